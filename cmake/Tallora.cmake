@@ -1,0 +1,35 @@
+# Sources are collected per layer so that a new file needs no CMake edit.
+function(tallora_collect_sources out dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.h ${dir}/*.hpp ${dir}/*.qrc)
+  set(${out} ${_srcs} PARENT_SCOPE)
+endfunction()
+
+# One test binary per leaf folder of tests/ that holds *_test.cpp files.
+# LINK names what the binary links (the layer under test plus support).
+function(tallora_add_test_dirs root prefix)
+  cmake_parse_arguments(A "" "MAIN" "LINK" ${ARGN})
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
+  set(_dirs "")
+  foreach(t ${_tests})
+    get_filename_component(d ${t} DIRECTORY)
+    list(APPEND _dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES _dirs)
+  foreach(d ${_dirs})
+    file(RELATIVE_PATH rel ${root} ${d})
+    string(REPLACE "/" "_" name "${rel}")
+    if(name STREQUAL "")
+      set(name "main")
+    endif()
+    set(target test_${prefix}_${name})
+    file(GLOB _srcs CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
+    add_executable(${target} ${_srcs} ${A_MAIN})
+    target_link_libraries(${target} PRIVATE ${A_LINK} GTest::gmock GTest::gtest)
+    target_include_directories(${target} PRIVATE ${d})
+    add_test(NAME ${prefix}/${rel} COMMAND ${target})
+    set_tests_properties(${prefix}/${rel} PROPERTIES
+      ENVIRONMENT "TZ=Asia/Shanghai;QT_QPA_PLATFORM=offscreen;TALLORA_TEST=1;LANG=C.UTF-8"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

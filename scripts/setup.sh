@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what the client and its tests need (Debian 12, as root), unless all is present.
+set -euo pipefail
+
+BUILD_PKGS=(
+  cmake g++ ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-speech-dev qt6-multimedia-dev
+  qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite
+  qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libqrencode-dev libquazip1-qt6-dev
+  libcups2-dev libbz2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  unicode-data fonts-noto-cjk
+)
+RUN_PKGS=(
+  qt6-speech-speechd-plugin speech-dispatcher espeak-ng sox gstreamer1.0-plugins-good
+)
+
+want=("${BUILD_PKGS[@]}")
+if [ "${1:-}" = "--run" ]; then want+=("${RUN_PKGS[@]}"); fi
+
+missing=()
+for p in "${want[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,30 @@
+#include "core/entity/record_codec.h"
+
+#include <QStringList>
+
+namespace tallora {
+
+JsonConvertClassCollection& JsonConvertClassCollection::instance() {
+  static JsonConvertClassCollection c;
+  return c;
+}
+
+bool JsonConvertClassCollection::containsKey(const QString& name) const {
+  return map_.contains(name);
+}
+
+JsonConvertClassCollection::Constructor JsonConvertClassCollection::operator[](
+    const QString& name) const {
+  return map_.value(name);
+}
+
+QStringList JsonConvertClassCollection::names() const { return order_; }
+
+bool JsonConvertClassCollection::add(const char* name, Constructor ctor) {
+  const QString n = QString::fromLatin1(name);
+  if (!map_.contains(n)) order_.push_back(n);
+  map_.insert(n, std::move(ctor));
+  return true;
+}
+
+}  // namespace tallora

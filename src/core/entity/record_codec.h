@@ -1,0 +1,168 @@
+#pragma once
+
+// The field table of a record: declared once, it drives from-JSON, to-JSON (keys in
+// declaration order, nulls included) and the registry entry.
+//
+// In the header:
+//   struct AccountEntity : BaseItemEntity {
+//     TALLORA_RECORD(AccountEntity)
+//     std::optional<qint64> uid;
+//   };
+// In the source:
+//   TALLORA_RECORD_CODEC(AccountEntity, c.field("uid", &AccountEntity::uid);)
+//
+// Decoding walks the object's members once and dispatches by key. A missing, null or
+// unconvertible value leaves the default; a list field whose value is not a list (or whose
+// element gives nothing) throws JsonTypeError, which aborts the record.
+
+#include <QHash>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/entity/json_convert.h"
+
+namespace tallora {
+
+namespace codec_detail {
+
+struct StringViewHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+template <class T>
+void assignConverted(T& dst, const Json& v, const char* key) {
+  using namespace json_detail;
+  if constexpr (IsOptional<T>::value) {
+    using E = typename IsOptional<T>::Element;
+    if constexpr (IsQList<E>::value) {
+      if (v.is_null()) return;
+    }
+    if (auto c = convert<E>(v, key)) dst = std::move(*c);
+  } else if constexpr (IsBox<T>::value) {
+    using E = typename IsBox<T>::Element;
+    if (auto c = convert<E>(v, key)) dst = std::move(*c);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    if (!v.is_null()) dst = v;
+  } else {
+    if constexpr (IsQList<T>::value) {
+      if (v.is_null()) return;
+    }
+    if (auto c = convert<T>(v, key)) dst = std::move(*c);
+  }
+}
+
+}  // namespace codec_detail
+
+template <class R>
+class RecordCodec {
+ public:
+  struct Field {
+    std::string key;
+    std::function<void(R&, const Json&, const char*)> decode;
+    std::function<Json(const R&)> encode;
+  };
+
+  explicit RecordCodec(const char* typeName) : typeName_(typeName) {}
+
+  // A field of any supported type: QString, integers, double, bool, enumerations, records
+  // (in a Box), QList of those, Json (any value), JsonMap, each optionally std::optional.
+  template <class T, class Owner>
+  RecordCodec& field(const char* key, T Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, R>);
+    T R::*m = member;
+    add(key, [m](R& r, const Json& v, const char* k) { codec_detail::assignConverted(r.*m, v, k); },
+        [m](const R& r) { return toJsonValue(r.*m); });
+    return *this;
+  }
+
+  // A field with its own conversion (misspelt keys, texts that hold JSON, and the like).
+  RecordCodec& custom(const char* key, std::function<void(R&, const Json&)> decode,
+                      std::function<Json(const R&)> encode) {
+    add(key, [d = std::move(decode)](R& r, const Json& v, const char*) { d(r, v); },
+        std::move(encode));
+    return *this;
+  }
+
+  // Fills `r` (holding its defaults) from an object. Throws JsonTypeError for a list
+  // failure or when the value is not an object.
+  void decodeInto(R& r, const Json& obj) const {
+    if (!obj.is_object()) throw JsonTypeError(std::string(typeName_) + ": not a map");
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+      auto f = index_.find(std::string_view(it.key()));
+      if (f == index_.end()) continue;
+      const Field& fd = fields_[f->second];
+      fd.decode(r, it.value(), fd.key.c_str());
+    }
+  }
+
+  R fromJson(const Json& obj) const {
+    R r;
+    decodeInto(r, obj);
+    return r;
+  }
+
+  Json toJson(const R& r) const {
+    Json out = Json::object();
+    for (const auto& f : fields_) out[f.key] = f.encode(r);
+    return out;
+  }
+
+  const std::vector<Field>& fields() const { return fields_; }
+  const char* typeName() const { return typeName_; }
+
+ private:
+  void add(const char* key, std::function<void(R&, const Json&, const char*)> d,
+           std::function<Json(const R&)> e) {
+    index_[std::string(key)] = fields_.size();
+    fields_.push_back(Field{key, std::move(d), std::move(e)});
+  }
+
+  const char* typeName_;
+  std::vector<Field> fields_;
+  std::unordered_map<std::string, size_t, codec_detail::StringViewHash, std::equal_to<>> index_;
+};
+
+// The registry of record types that can be built from a JSON object, by type name.
+class JsonConvertClassCollection {
+ public:
+  using Constructor = std::function<std::shared_ptr<void>(const Json&)>;
+  static JsonConvertClassCollection& instance();
+  bool containsKey(const QString& name) const;
+  Constructor operator[](const QString& name) const;
+  QStringList names() const;  // in registration order
+  bool add(const char* name, Constructor ctor);
+
+ private:
+  QHash<QString, Constructor> map_;
+  QStringList order_;
+};
+
+}  // namespace tallora
+
+// Declares the codec plumbing inside a record.
+#define TALLORA_RECORD(Type)                                                  \
+ public:                                                                      \
+  static constexpr const char* kTypeName = #Type;                             \
+  static const ::tallora::RecordCodec<Type>& codec();                         \
+  static Type fromJson(const ::tallora::Json& j) { return codec().fromJson(j); } \
+  ::tallora::Json toJson() const { return codec().toJson(*this); }
+
+// Defines the codec of a record; `c` is the codec being built. Also registers the type.
+#define TALLORA_RECORD_CODEC(Type, ...)                                                    \
+  const ::tallora::RecordCodec<Type>& Type::codec() {                                     \
+    static const ::tallora::RecordCodec<Type> instance = [] {                             \
+      ::tallora::RecordCodec<Type> c(#Type);                                              \
+      __VA_ARGS__                                                                         \
+      return c;                                                                           \
+    }();                                                                                  \
+    return instance;                                                                      \
+  }                                                                                       \
+  [[maybe_unused]] static const bool tallora_registered_##Type =                          \
+      ::tallora::JsonConvertClassCollection::instance().add(#Type, [](const ::tallora::Json& j) { \
+        return std::static_pointer_cast<void>(std::make_shared<Type>(Type::fromJson(j))); \
+      });

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/entity/base_item_entity.h"
+#include "core/enums/zelra.h"
+
+namespace tallora {
+
+// An available client update (also carried in the `update` field of every envelope).
+struct UpdateInfo : BaseItemEntity {
+  TALLORA_ITEM_RECORD(UpdateInfo)
+  qint64 vc = 0;
+  std::optional<QString> version;
+  std::optional<QString> url;
+  std::optional<QString> note;
+  std::optional<UpdateType> ut;
+  std::optional<QString> md5;
+  bool forced = false;
+  bool deployed = false;
+
+  QString getItem() const override;
+  QString getDescription() const override;
+  QHash<QString, QString> getTableColumns() const override;
+};
+
+}  // namespace tallora

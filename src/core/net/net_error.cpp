@@ -1,0 +1,36 @@
+#include "core/net/net_error.h"
+
+#include <QHash>
+
+namespace tallora {
+
+namespace {
+
+const QHash<int, QString>& table() {
+  static const QHash<int, QString> t = {
+      {1000, QStringLiteral("网络异常，请检查你的网络！")},
+      {1001, QStringLiteral("数据解析错误！")},
+      {1002, QStringLiteral("网络异常，请检查你的网络！")},
+      {1003, QStringLiteral("服务器异常，请稍后重试！")},
+      {1004, QStringLiteral("连接超时！")},
+      {1005, QStringLiteral("请求超时！")},
+      {1006, QStringLiteral("响应超时！")},
+      {1007, QStringLiteral("取消请求")},
+      {9002, QStringLiteral("数据为空！")},
+      {9999, QStringLiteral("未知异常")},
+  };
+  return t;
+}
+
+}  // namespace
+
+NetError ExceptionHandle::error(int code) {
+  const auto& t = table();
+  auto it = t.find(code);
+  if (it == t.end()) return NetError{9999, t.value(9999)};
+  return NetError{code, *it};
+}
+
+bool ExceptionHandle::contains(int code) { return table().contains(code); }
+
+}  // namespace tallora
