@@ -1,0 +1,14 @@
+#pragma once
+
+// Shell: the records issue completes these records in place.
+
+#include "core/entity/base_item_entity.h"
+
+namespace tallora {
+
+struct EmployeeItemEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(EmployeeItemEntity)
+  std::optional<QString> name;
+};
+
+}  // namespace tallora
