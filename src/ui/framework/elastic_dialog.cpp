@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QEasingCurve>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QScreen>
 #include <QVariantAnimation>
 #include <qcoro/qcorosignal.h>
 
@@ -16,6 +18,12 @@ Q_LOGGING_CATEGORY(lcDialog, "tallora.ui.dialog")
 constexpr int kTransitionMs = 100;
 constexpr qreal kSlideFrom = 0.3;
 const char* const kBackdrop = "elasticBackdrop";
+
+// X11 draws translucent windows black without a compositing manager; there the dialog
+// shows what was on the screen under it when it opened, darkened by the barrier.
+bool translucentWindows() {
+  return QGuiApplication::platformName() != QLatin1String("xcb");
+}
 }  // namespace
 
 ElasticDialogRoute::ElasticDialogRoute(QWidget* hostWindow, QWidget* content,
@@ -25,7 +33,7 @@ ElasticDialogRoute::ElasticDialogRoute(QWidget* hostWindow, QWidget* content,
       content_(content),
       barrierDismissible_(barrierDismissible),
       barrier_(barrierColor) {
-  setAttribute(Qt::WA_TranslucentBackground);
+  if (translucentWindows()) setAttribute(Qt::WA_TranslucentBackground);
   setModal(true);
   setWindowModality(Qt::WindowModal);
   setSizeGripEnabled(false);
@@ -78,6 +86,11 @@ bool ElasticDialogRoute::eventFilter(QObject* obj, QEvent* ev) {
 void ElasticDialogRoute::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (anim_) return;
+  if (!translucentWindows()) {
+    const QRect g = geometry();
+    if (QScreen* screen = host_ ? host_->screen() : nullptr)
+      backdrop_ = screen->grabWindow(0, g.x(), g.y(), g.width(), g.height());
+  }
   anim_ = new QVariantAnimation(this);
   anim_->setDuration(kTransitionMs);
   anim_->setStartValue(0.0);
@@ -86,10 +99,13 @@ void ElasticDialogRoute::showEvent(QShowEvent* e) {
   elastic.setAmplitude(1.0);
   elastic.setPeriod(0.85);
   const QEasingCurve fade(QEasingCurve::OutCubic);
+  // Platforms without window opacity (offscreen) only slide.
+  static const bool canFade = !QGuiApplication::platformName().startsWith(QLatin1String("offscreen")) &&
+                              QGuiApplication::platformName() != QLatin1String("minimal");
   auto apply = [this, elastic, fade](const QVariant& v) {
     const qreal t = v.toReal();
     slide_ = kSlideFrom * (1.0 - elastic.valueForProgress(t));
-    setWindowOpacity(fade.valueForProgress(t));
+    if (canFade) setWindowOpacity(fade.valueForProgress(t));
     placeContent();
   };
   apply(0.0);
@@ -99,6 +115,11 @@ void ElasticDialogRoute::showEvent(QShowEvent* e) {
 
 void ElasticDialogRoute::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (!backdrop_.isNull()) {
+    p.drawPixmap(rect(), backdrop_);
+    p.fillRect(rect(), barrier_);
+    return;
+  }
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(rect(), barrier_);
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
 #include <QVariant>
 #include <functional>
@@ -76,6 +77,7 @@ class ElasticDialogRoute : public QDialog {
   QWidget* content_;
   bool barrierDismissible_;
   QColor barrier_;
+  QPixmap backdrop_;
   QVariant settings_;
   QVariant result_;
   bool closed_ = false;

@@ -47,6 +47,7 @@ class TitleBar : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     const QRectF r(rect());
     path.addRoundedRect(r, kRadius, kRadius);
     path.addRect(r.adjusted(0, kRadius, 0, 0));
@@ -107,7 +108,13 @@ BaseDialog::BaseDialog(QWidget* child, std::function<void()> onPressed, const QS
   auto* col = new QVBoxLayout(column_);
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(0);
-  outer->addWidget(column_, 0, Qt::AlignHCenter);
+  // Stretches rather than an alignment: wrapped texts inside need their height for the
+  // column's width.
+  auto* row = new QHBoxLayout();
+  row->addStretch(1);
+  row->addWidget(column_);
+  row->addStretch(1);
+  outer->addLayout(row);
   outer->addStretch(1);
 
   card_ = new DialogCard(column_);
