@@ -63,6 +63,7 @@ class TestWindow {
 inline void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QWidget* target = QApplication::focusWidget();
   if (!target) target = QApplication::activeWindow();
+  if (!target) target = QApplication::activeModalWidget();
   if (!target) return;
   QKeyEvent press(QEvent::KeyPress, key, mods);
   QApplication::sendEvent(target, &press);
