@@ -77,3 +77,22 @@ TEST(HostileInputNesting, SelfNestedButtonsAsDeepAsTheParserAllows) {
   EXPECT_EQ(depth, levels);
   EXPECT_EQ(WxMenuMenuButton::fromJson(b.toJson()).toJson(), b.toJson());
 }
+
+TEST(Registry, KnowsTheseRecordsByNameButNotTheAddress) {
+  const auto& reg = JsonConvertClassCollection::instance();
+  for (const char* name :
+       {"BaseItemEntity", "HomeItem", "DatePairEntity", "FinalListItemEntity", "IdNameValueEntity",
+        "ObjectItemEntity", "Pagination", "ContractMeEntity", "FeedbackEntity",
+        "SignatureInfoEntity", "SysNoticeEntity", "UpdateInfo", "AnnouncementEntity",
+        "UseInstructionsEntity", "UseInstructionsCharacteristic", "UseInstructionsRole",
+        "UseInstructionsCustomer", "UseInstructionsContact", "UseInstructionsFunctions",
+        "UseInstructionsFunctionsItem", "UmengMessageEntity", "UmengMessageExtra",
+        "UmengMessageBody", "WxBossEntity", "WxBroadcastEntity", "WxKfMessageEntity",
+        "WxKfUserEntity", "WxMenuEntity", "WxMenuMenu", "WxMenuMenuButton", "WxReplyEntity"})
+    EXPECT_TRUE(reg.containsKey(QString::fromLatin1(name))) << name;
+  EXPECT_FALSE(reg.containsKey(QStringLiteral("AddressInfo")));
+  auto ctor = reg[QStringLiteral("WxReplyEntity")];
+  ASSERT_TRUE(ctor);
+  const auto reply = std::static_pointer_cast<WxReplyEntity>(ctor(Json::parse(R"({"keyWord":"k"})")));
+  EXPECT_EQ(reply->getItem(), QStringLiteral("关键词：k"));
+}

@@ -11,10 +11,7 @@
 #include "core/entity/record_test_util.h"
 
 using namespace tallora;
-using tallora::test::json;
-using tallora::test::keysOf;
-using tallora::test::nonNullKeys;
-using Keys = std::vector<std::string>;
+using namespace tallora::test;
 
 namespace {
 

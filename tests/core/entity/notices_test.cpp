@@ -13,10 +13,7 @@
 #include "support/log_capture.h"
 
 using namespace tallora;
-using tallora::test::json;
-using tallora::test::keysOf;
-using tallora::test::nonNullKeys;
-using Keys = std::vector<std::string>;
+using namespace tallora::test;
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 namespace tallora::test {
 
+using Keys = std::vector<std::string>;
+
 inline Json json(const char* text) { return Json::parse(text); }
 
 // The object's keys in the order they are stored.

@@ -11,10 +11,7 @@
 #include "core/entity/zelra/wx_reply_entity.h"
 
 using namespace tallora;
-using tallora::test::json;
-using tallora::test::keysOf;
-using tallora::test::nonNullKeys;
-using Keys = std::vector<std::string>;
+using namespace tallora::test;
 
 namespace {
 constexpr const char* kMay6 = "1714954150000";  // 2024-05-06 08:09:10 in Shanghai
