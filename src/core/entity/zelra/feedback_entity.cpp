@@ -1,6 +1,6 @@
 #include "core/entity/zelra/feedback_entity.h"
 
-#include "core/entity/display_time.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -18,7 +18,7 @@ TALLORA_RECORD_CODEC(FeedbackEntity,
 
 QHash<QString, QString> FeedbackEntity::getTableColumns() const {
   QHash<QString, QString> cells{{QStringLiteral("content"), content},
-                                {QStringLiteral("time"), epochMsText(cdate, kDateTimeText)}};
+                                {QStringLiteral("time"), intEx::toTime(cdate)}};
   if (!isSummary()) cells.insert(QStringLiteral("name"), name);
   return cells;
 }
@@ -28,6 +28,6 @@ QString FeedbackEntity::getItem() const {
   return isSummary() ? text : text + QStringLiteral("，人员：") + name;
 }
 
-QString FeedbackEntity::getDescription() const { return epochMsText(cdate, kDateTimeText); }
+QString FeedbackEntity::getDescription() const { return intEx::toTime(cdate); }
 
 }  // namespace tallora

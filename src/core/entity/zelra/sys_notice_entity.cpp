@@ -1,6 +1,6 @@
 #include "core/entity/zelra/sys_notice_entity.h"
 
-#include "core/entity/display_time.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -18,7 +18,8 @@ TALLORA_RECORD_CODEC(SysNoticeEntity,
 QString SysNoticeEntity::getItem() const { return title.value_or(QString()); }
 
 QString SysNoticeEntity::getDescription() const {
-  return QStringLiteral("发布时间：") + epochMsText(cdate.value_or(0), "yyyy年MM月dd日");
+  return QStringLiteral("发布时间：") +
+         intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日"));
 }
 
 }  // namespace tallora

@@ -1,6 +1,6 @@
 #include "core/entity/zelra/wx_broadcast_entity.h"
 
-#include "core/entity/display_time.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -18,7 +18,7 @@ TALLORA_RECORD_CODEC(WxBroadcastEntity,
 )
 
 QString WxBroadcastEntity::getDescription() const {
-  return epochMsText(cdate.value_or(0), kDateTimeText);
+  return intEx::toTime(cdate.value_or(0));
 }
 
 }  // namespace tallora

@@ -1,6 +1,6 @@
 #include "core/entity/zelra/wx_kf_entity.h"
 
-#include "core/entity/display_time.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -41,7 +41,7 @@ QString WxKfUserEntity::getItem() const {
 
 QString WxKfUserEntity::getDescription() const {
   return (read.value_or(false) ? QStringLiteral("已读") : QStringLiteral("未读")) +
-         QStringLiteral("，") + epochMsText(cdate.value_or(0), kDateTimeText);
+         QStringLiteral("，") + intEx::toTime(cdate.value_or(0));
 }
 
 namespace {
@@ -63,7 +63,7 @@ QString WxKfMessageEntity::getTypeDesc() const {
 }
 
 QString WxKfMessageEntity::getDescription() const {
-  return epochMsText(cdate.value_or(0), kDateTimeText);
+  return intEx::toTime(cdate.value_or(0));
 }
 
 }  // namespace tallora

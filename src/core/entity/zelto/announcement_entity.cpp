@@ -1,6 +1,6 @@
 #include "core/entity/zelto/announcement_entity.h"
 
-#include "core/entity/display_time.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -22,7 +22,7 @@ QHash<QString, QString> AnnouncementEntity::getTableColumns() const {
 }
 
 QString AnnouncementEntity::getDescription() const {
-  if (cdate && *cdate > 0) return QStringLiteral("创建于") + epochMsText(*cdate, kDateTimeText);
+  if (cdate && *cdate > 0) return QStringLiteral("创建于") + intEx::toTime(*cdate);
   return description.value_or(QString());
 }
 
