@@ -38,12 +38,17 @@ class AppKeyFilter : public QObject {
     auto* key = static_cast<QKeyEvent*>(ev);
     if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
     if (!obj->isWidgetType()) return false;
-    if (key->isAutoRepeat()) return true;
+    if (key->isAutoRepeat()) {
+      key->accept();
+      return true;
+    }
     const bool guarded = g_escGuard;
     redelivering_ = true;
     QCoreApplication::sendEvent(obj, ev);
     redelivering_ = false;
     if (!guarded) KeyOptions::dispatchEscKeyDown();
+    // Handled: the parents must not see this press again.
+    key->accept();
     return true;
   }
 

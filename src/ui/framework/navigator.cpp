@@ -188,6 +188,17 @@ QList<QWidget*> Navigator::entries() const {
   return out;
 }
 
+void Navigator::setRouteName(QWidget* entry, const QString& route) {
+  const int i = indexOf(entry);
+  if (i >= 0) entries_[i].route = route;
+}
+
+QString Navigator::routeNameOf(const QWidget* w) const {
+  const QWidget* e = entryOf(w);
+  const int i = e ? indexOf(e) : -1;
+  return i >= 0 ? entries_[i].route : QString();
+}
+
 void Navigator::addPopGuard(QWidget* owner, std::function<void(bool)> onPopInvoked) {
   removePopGuard(owner);
   guards_.append({owner, std::move(onPopInvoked)});

@@ -64,6 +64,11 @@ class Navigator : public QObject {
   int depth() const { return static_cast<int>(entries_.size()); }
   QList<QWidget*> entries() const;
 
+  // The route an entry was opened for ("/CustomerMain?id=3"), kept by whoever opened it.
+  void setRouteName(QWidget* entry, const QString& route);
+  // The route of the entry that holds `w`; empty when it has none.
+  QString routeNameOf(const QWidget* w) const;
+
   // While `owner` lives inside an entry, back and Escape do not close that entry;
   // `onPopInvoked(false)` runs instead and decides.
   void addPopGuard(QWidget* owner, std::function<void(bool didPop)> onPopInvoked);
@@ -81,6 +86,7 @@ class Navigator : public QObject {
     EntryKind kind = EntryKind::page;
     Closer closer;
     ResultCallback onResult;
+    QString route;
   };
   struct Guard {
     QPointer<QWidget> owner;

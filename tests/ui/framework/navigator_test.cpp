@@ -81,12 +81,17 @@ TEST(NavigatorStack, DestroyedEntriesLeaveTheStack) {
   EXPECT_EQ(w.nav->depth(), 1);
 }
 
-TEST(EscChain, ClosesTheTopEntry) {
+TEST(EscChain, OnePressClosesOnlyTheTopEntry) {
   TestWindow w;
+  auto* page = new QLabel("page");
+  w.nav->pushPage(page);
   ElasticDialogRoute* dlg = showElasticDialog(new QLabel("x"), w.window.get());
   ASSERT_TRUE(waitFor([&] { return dlg->isVisible(); }));
   pressKey(Qt::Key_Escape);
   EXPECT_EQ(w.dialogCount(), 0);
+  EXPECT_TRUE(w.nav->contains(page));
+  pressKey(Qt::Key_Escape);
+  EXPECT_FALSE(w.nav->contains(page));
 }
 
 TEST(EscChain, InterceptorsLastFirstAndErrorsSkipped) {

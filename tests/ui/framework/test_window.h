@@ -64,6 +64,7 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QWidget* target = QApplication::focusWidget();
   if (!target) target = QApplication::activeWindow();
   if (!target) target = QApplication::activeModalWidget();
+  if (!target && Navigator::root()) target = Navigator::root()->top();
   if (!target) return;
   QKeyEvent press(QEvent::KeyPress, key, mods);
   QApplication::sendEvent(target, &press);
