@@ -84,9 +84,9 @@ void KeyOptions::dispatchEscKeyDown() {
     try {
       if (it->fn && it->fn()) return;
     } catch (const std::exception& e) {
-      qCWarning(lcKeys).noquote() << "ESC interceptor error: " << e.what();
+      qCWarning(lcKeys).noquote() << QStringLiteral("ESC interceptor error: ") + QString::fromUtf8(e.what());
     } catch (...) {
-      qCWarning(lcKeys).noquote() << "ESC interceptor error: unknown";
+      qCWarning(lcKeys).noquote() << QStringLiteral("ESC interceptor error: unknown");
     }
   }
   Navigator* nav = Navigator::root();

@@ -85,10 +85,7 @@ void Navigator::setRootPage(QWidget* page) {
 
 void Navigator::pushPage(QWidget* page, ResultCallback onResult) {
   if (!page) return;
-  if (pageHost_) {
-    pageHost_->addWidget(page);
-    pageHost_->setCurrentWidget(page);
-  }
+  // On the stack before it is shown: a page that starts when shown finds its entry.
   Entry e;
   e.widget = page;
   e.raw = page;
@@ -96,6 +93,10 @@ void Navigator::pushPage(QWidget* page, ResultCallback onResult) {
   e.closer = [this](QWidget* w, const QVariant&) { closePage(w); };
   e.onResult = std::move(onResult);
   add(std::move(e));
+  if (pageHost_) {
+    pageHost_->addWidget(page);
+    pageHost_->setCurrentWidget(page);
+  }
 }
 
 void Navigator::registerEntry(QWidget* entry, EntryKind kind, Closer closer,
