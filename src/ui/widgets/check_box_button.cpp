@@ -54,13 +54,13 @@ QLabel* plainLabel(QWidget* parent, int px) {
 
 CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<void(bool)> onChanged,
                                Options options, QWidget* parent)
-    : QAbstractButton(parent),
+    : TapButton(parent),
       title_(title),
       value_(value),
       onChanged_(std::move(onChanged)),
       options_(std::move(options)) {
   setCheckable(true);
-  setFocusPolicy(Qt::StrongFocus);
+  setEnterActivates(false);
   setMinimumHeight(50);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 4, 16, 4);  // margin and padding of 8 by 2
@@ -126,7 +126,7 @@ void CheckBoxButton::refresh() {
   const bool end = options_.alignEnd && Device::isTablet(window()->size());
   titleLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
   subLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
-  QAbstractButton::setChecked(value_);
+  setChecked(value_);
   if (options_.enable) {
     switch_->on = value_;
     switch_->update();
@@ -193,16 +193,6 @@ void CheckBoxButton::paintEvent(QPaintEvent*) {
   if (hasFocus()) p.fillRect(box, ThemeExtension::selectItemColor());
   p.setPen(QPen(ThemeExtension::dividerColor(), 0.6));
   p.drawRect(box);
-}
-
-void CheckBoxButton::focusInEvent(QFocusEvent* e) {
-  update();
-  QAbstractButton::focusInEvent(e);
-}
-
-void CheckBoxButton::focusOutEvent(QFocusEvent* e) {
-  update();
-  QAbstractButton::focusOutEvent(e);
 }
 
 }  // namespace tallora

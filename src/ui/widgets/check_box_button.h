@@ -2,7 +2,7 @@
 
 // A labelled switch row; its spoken tooltip carries the state words, and Space toggles it.
 
-#include <QAbstractButton>
+#include "ui/widgets/tap_button.h"
 #include <functional>
 #include <qcoro/qcorotask.h>
 
@@ -24,7 +24,7 @@ struct CheckBoxButtonOptions {
   bool speakState = false;
 };
 
-class CheckBoxButton : public QAbstractButton {
+class CheckBoxButton : public TapButton {
   Q_OBJECT
  public:
   using Options = CheckBoxButtonOptions;
@@ -51,8 +51,6 @@ class CheckBoxButton : public QAbstractButton {
  protected:
   void nextCheckState() override;
   void paintEvent(QPaintEvent*) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   QCoro::Task<void> runToggle();

@@ -1,7 +1,6 @@
 #include "ui/widgets/layout_pieces.h"
 
 #include <QEasingCurve>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -67,8 +66,7 @@ void MyCard::paintEvent(QPaintEvent*) {
 
 MinimalGridCard::MinimalGridCard(QWidget* child, std::function<void()> onTap, qreal radius,
                                  QMargins padding, QWidget* parent)
-    : QAbstractButton(parent), onTap_(std::move(onTap)), radius_(radius) {
-  setFocusPolicy(Qt::StrongFocus);
+    : TapButton(parent), onTap_(std::move(onTap)), radius_(radius) {
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(padding + QMargins(1, 1, 1, 1));
   if (child) {
@@ -95,16 +93,6 @@ void MinimalGridCard::paintEvent(QPaintEvent*) {
   p.setPen(QPen(border, 1));
   p.drawPath(path);
 }
-
-void MinimalGridCard::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
-    click();
-    return;
-  }
-  QAbstractButton::keyPressEvent(e);
-}
-void MinimalGridCard::focusInEvent(QFocusEvent* e) { update(); QAbstractButton::focusInEvent(e); }
-void MinimalGridCard::focusOutEvent(QFocusEvent* e) { update(); QAbstractButton::focusOutEvent(e); }
 
 MyScrollView::MyScrollView(const QList<QWidget*>& children, QMargins padding,
                            Qt::Alignment crossAxisAlignment, QWidget* bottomButton,
@@ -138,9 +126,8 @@ MyScrollView::MyScrollView(const QList<QWidget*>& children, QMargins padding,
 
 BoxShadowState::BoxShadowState(const QString& title, const QVariant& type,
                                std::function<void()> onTap, QWidget* parent)
-    : QAbstractButton(parent), type_(type), onTap_(std::move(onTap)) {
+    : TapButton(parent), type_(type), onTap_(std::move(onTap)) {
   setText(title);
-  setFocusPolicy(Qt::StrongFocus);
   Spoken::setLabel(this, title);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   connect(this, &QAbstractButton::clicked, this, [this] {
@@ -169,30 +156,12 @@ void BoxShadowState::paintEvent(QPaintEvent*) {
   QPainterPath path;
   path.addRoundedRect(box, 8, 8);
   p.fillPath(path, g);
-  if (focused_) {
+  if (hasFocus()) {
     p.setPen(QPen(argb(0xFF96BBFA), 2));
     p.drawPath(path);
   }
   p.setPen(Qt::white);
   p.drawText(box, Qt::AlignCenter, text());
-}
-
-void BoxShadowState::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
-    click();
-    return;
-  }
-  QAbstractButton::keyPressEvent(e);
-}
-void BoxShadowState::focusInEvent(QFocusEvent* e) {
-  focused_ = true;
-  update();
-  QAbstractButton::focusInEvent(e);
-}
-void BoxShadowState::focusOutEvent(QFocusEvent* e) {
-  focused_ = false;
-  update();
-  QAbstractButton::focusOutEvent(e);
 }
 
 HoverMatrixPage::HoverMatrixPage(QWidget* child, int margin, QWidget* parent)

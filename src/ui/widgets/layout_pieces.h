@@ -3,7 +3,7 @@
 // Small pieces the pages assemble their views from: cards, tiles, the scrolling form
 // body, the hover effect of the desktop tiles and the fixed-column tile grid.
 
-#include <QAbstractButton>
+#include "ui/widgets/tap_button.h"
 #include <QColor>
 #include <QLayout>
 #include <QList>
@@ -39,7 +39,7 @@ class MyCard : public QWidget {
 };
 
 // A full-size tile with a thin border that takes taps and the focus.
-class MinimalGridCard : public QAbstractButton {
+class MinimalGridCard : public TapButton {
   Q_OBJECT
  public:
   MinimalGridCard(QWidget* child, std::function<void()> onTap, qreal radius = 8,
@@ -47,9 +47,6 @@ class MinimalGridCard : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   std::function<void()> onTap_;
@@ -73,25 +70,21 @@ class MyScrollView : public QWidget {
 };
 
 // A 40-high gradient tile with its title in white; a focused tile has a light border.
-class BoxShadowState : public QAbstractButton {
+class BoxShadowState : public TapButton {
   Q_OBJECT
  public:
   BoxShadowState(const QString& title, const QVariant& type, std::function<void()> onTap,
                  QWidget* parent = nullptr);
   QVariant type() const { return type_; }
-  bool isFocused() const { return focused_; }
+  bool isFocused() const { return hasFocus(); }
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   QVariant type_;
   std::function<void()> onTap_;
-  bool focused_ = false;
 };
 
 // Enlarges its child by 1.2 around the centre while the mouse is over it.

@@ -1,6 +1,5 @@
 #include "ui/widgets/my_button.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -15,9 +14,7 @@ constexpr int kOuter = 8;
 constexpr qreal kBorder = 0.6;
 }  // namespace
 
-MyButton::MyButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_Hover);
+MyButton::MyButton(const QString& text, QWidget* parent) : TapButton(parent) {
   setText(text);
   setEnabled(false);
   connect(this, &QAbstractButton::clicked, this, [this] {
@@ -29,7 +26,7 @@ MyButton::MyButton(const QString& text, QWidget* parent) : QAbstractButton(paren
 }
 
 void MyButton::setText(const QString& text) {
-  QAbstractButton::setText(text);
+  TapButton::setText(text);
   updateSpoken();
   updateGeometry();
   update();
@@ -122,7 +119,7 @@ void MyButton::paintEvent(QPaintEvent*) {
   path.addRoundedRect(box, radius_, radius_);
   p.fillPath(path, currentBackground());
   const bool dark = ThemeUtils::isDark();
-  if (isEnabled() && (hovered_ || hasFocus() || isDown())) {
+  if (isEnabled() && (isHovered() || hasFocus() || isDown())) {
     QColor overlay = textColor_.isValid() ? textColor_ : (dark ? argb(0xFF303233) : QColor(Qt::white));
     overlay.setAlphaF(overlay.alphaF() * 0.12);
     p.fillPath(path, overlay);
@@ -132,38 +129,6 @@ void MyButton::paintEvent(QPaintEvent*) {
   p.setFont(textFont());
   p.setPen(currentForeground());
   p.drawText(box.marginsRemoved(QMarginsF(padding_)), Qt::AlignCenter | Qt::TextSingleLine, text());
-}
-
-void MyButton::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() &&
-      e->modifiers() == Qt::NoModifier && isEnabled()) {
-    click();
-    e->accept();
-    return;
-  }
-  QAbstractButton::keyPressEvent(e);
-}
-
-void MyButton::enterEvent(QEnterEvent* e) {
-  hovered_ = true;
-  update();
-  QAbstractButton::enterEvent(e);
-}
-
-void MyButton::leaveEvent(QEvent* e) {
-  hovered_ = false;
-  update();
-  QAbstractButton::leaveEvent(e);
-}
-
-void MyButton::focusInEvent(QFocusEvent* e) {
-  update();
-  QAbstractButton::focusInEvent(e);
-}
-
-void MyButton::focusOutEvent(QFocusEvent* e) {
-  update();
-  QAbstractButton::focusOutEvent(e);
 }
 
 }  // namespace tallora

@@ -3,7 +3,7 @@
 // The themed text button of forms, bars and dialogs. Without a press handler it is
 // disabled and drawn in its disabled colours.
 
-#include <QAbstractButton>
+#include "ui/widgets/tap_button.h"
 #include <QColor>
 #include <QMargins>
 #include <functional>
@@ -12,7 +12,7 @@
 
 namespace tallora {
 
-class MyButton : public QAbstractButton {
+class MyButton : public TapButton {
   Q_OBJECT
  public:
   // A minimum width that makes the button take the full width it is given.
@@ -52,11 +52,6 @@ class MyButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   void updateSpoken();
@@ -74,7 +69,6 @@ class MyButton : public QAbstractButton {
   std::optional<qreal> minWidth_;
   QMargins padding_{16, 0, 16, 0};
   qreal radius_ = 8;
-  bool hovered_ = false;
 };
 
 }  // namespace tallora

@@ -1,6 +1,5 @@
 #include "ui/widgets/semantics.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,9 +12,7 @@ namespace tallora {
 
 SemanticsInkWell::SemanticsInkWell(QWidget* child, const QString& label, const QString& tooltip,
                                    bool button, QWidget* parent)
-    : QAbstractButton(parent), child_(child), button_(button) {
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_Hover);
+    : TapButton(parent), child_(child), button_(button) {
   if (child_) {
     child_->setParent(this);
     child_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -50,7 +47,7 @@ void SemanticsInkWell::resizeEvent(QResizeEvent*) {
 }
 
 void SemanticsInkWell::paintEvent(QPaintEvent*) {
-  if (!(hasFocus() || hovered_ || isDown())) return;
+  if (!(hasFocus() || isHovered() || isDown())) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   QColor c = focusColor_.isValid() ? focusColor_ : ThemeExtension::selectItemColor();
@@ -58,35 +55,6 @@ void SemanticsInkWell::paintEvent(QPaintEvent*) {
   QPainterPath path;
   path.addRoundedRect(QRectF(rect()), radius_, radius_);
   p.fillPath(path, c);
-}
-
-void SemanticsInkWell::keyPressEvent(QKeyEvent* e) {
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() &&
-      e->modifiers() == Qt::NoModifier) {
-    click();
-    e->accept();
-    return;
-  }
-  QAbstractButton::keyPressEvent(e);
-}
-
-void SemanticsInkWell::enterEvent(QEnterEvent* e) {
-  hovered_ = true;
-  update();
-  QAbstractButton::enterEvent(e);
-}
-void SemanticsInkWell::leaveEvent(QEvent* e) {
-  hovered_ = false;
-  update();
-  QAbstractButton::leaveEvent(e);
-}
-void SemanticsInkWell::focusInEvent(QFocusEvent* e) {
-  update();
-  QAbstractButton::focusInEvent(e);
-}
-void SemanticsInkWell::focusOutEvent(QFocusEvent* e) {
-  update();
-  QAbstractButton::focusOutEvent(e);
 }
 
 SemanticsIcon::SemanticsIcon(QWidget* child, std::function<void()> onPressed, const QString& label,

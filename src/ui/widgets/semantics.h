@@ -2,7 +2,7 @@
 
 // Tap areas, icons, images and groups with what the screen reader says of them.
 
-#include <QAbstractButton>
+#include "ui/widgets/tap_button.h"
 #include <QMargins>
 #include <functional>
 
@@ -10,7 +10,7 @@ namespace tallora {
 
 // A tap area around a child, spoken as one node with a label and a tooltip; a button
 // unless told otherwise. Space and Enter activate it.
-class SemanticsInkWell : public QAbstractButton {
+class SemanticsInkWell : public TapButton {
   Q_OBJECT
  public:
   SemanticsInkWell(QWidget* child, const QString& label, const QString& tooltip = QString(),
@@ -28,17 +28,11 @@ class SemanticsInkWell : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   QWidget* child_;
   bool button_;
-  bool hovered_ = false;
   std::function<void()> onTap_;
   QColor focusColor_;
   qreal radius_ = 4;

@@ -109,7 +109,9 @@ TEST(PageLifecycle, PresenterLinkedBeforeItStartsAndDisposedWithThePage) {
   EXPECT_EQ(w.dialogCount(), 0);  // its box went with it
   EventBus::instance().publish(Ping{2});
   tallora::test::drainEvents();
-  if (guard) EXPECT_EQ(guard->pings, QList<int>{1});
+  if (guard) {
+    EXPECT_EQ(guard->pings, QList<int>{1});
+  }
 }
 
 TEST(PageLifecycle, TopPageFollowsPushAndPop) {

@@ -80,7 +80,9 @@ TEST(BaseDialogFrame, CloseIconRules) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->closeIcon() != nullptr, c.icon)
         << c.hiddenBottomBtn << c.withBottomChild << c.hiddenCancel;
-    if (frame->closeIcon()) EXPECT_EQ(frame->closeIcon()->accessibleName(), "关闭");
+    if (frame->closeIcon()) {
+      EXPECT_EQ(frame->closeIcon()->accessibleName(), "关闭");
+    }
   }
 }
 

@@ -34,6 +34,12 @@ MyAppBar* pushBar(TestWindow& w, MyAppBar::Options o, BaseScaffold::Options so =
   return bar;
 }
 
+BaseScaffold::Options onRoute(const QString& route) {
+  BaseScaffold::Options o;
+  o.routeName = route;
+  return o;
+}
+
 QString toastText(TestWindow& w) {
   auto* r = w.topDialog();
   auto* d = r ? qobject_cast<ToastDialog*>(r->content()) : nullptr;
@@ -172,18 +178,18 @@ TEST(Scaffold, HelpButtonOnlyForCataloguedRoutes) {
     opened << QString("%1|%2|%3").arg(title, text).arg(width);
   };
 
-  BaseScaffold none(new QLabel, {.routeName = "/Other"});
+  BaseScaffold none(new QLabel, onRoute("/Other"));
   EXPECT_FALSE(none.helpButton());
 
-  BaseScaffold customer(new QLabel, {.routeName = "/CustomerMain"});
+  BaseScaffold customer(new QLabel, onRoute("/CustomerMain"));
   ASSERT_TRUE(customer.helpButton());
   EXPECT_EQ(customer.helpButton()->accessibleName(), "帮助");
   customer.helpButton()->click();
-  BaseScaffold untitled(new QLabel, {.routeName = "/Untitled"});
+  BaseScaffold untitled(new QLabel, onRoute("/Untitled"));
   untitled.checkHelp();
   EXPECT_EQ(opened, (QStringList{"会员帮助|会员说明|2", "帮助|说明|2"}));
 
-  BaseScaffold empty(new QLabel, {.routeName = "/ServiceMain"});
+  BaseScaffold empty(new QLabel, onRoute("/ServiceMain"));
   empty.checkHelp();
   EXPECT_EQ(toastText(w), "此界面暂无帮助信息");
   help = ScaffoldHelp{};
