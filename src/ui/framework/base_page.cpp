@@ -78,7 +78,11 @@ void BaseHotKeyPage::dispose() {
 BasePage::BasePage(QWidget* parent) : BaseHotKeyPage(parent) {}
 
 BasePage::~BasePage() {
-  if (!disposed_) BasePage::dispose();
+  if (disposed_) return;
+  // Taken down without being closed: the presenter still cancels its requests, but the
+  // page it would call back is half gone.
+  if (presenter_) presenter_->setView(nullptr);
+  BasePage::dispose();
 }
 
 bool BasePage::event(QEvent* e) {

@@ -213,7 +213,7 @@ void MyAppBar::updateBackIcon() {
     auto* fresh = new LoadAssetImage(tablet ? QStringLiteral("icons/close") : QStringLiteral("icons/arrow_back"),
                                      20, 20, img->parentWidget());
     fresh->setColor(ThemeUtils::getTextColorInThemeColor());
-    img->parentWidget()->layout()->replaceWidget(img, fresh);
+    delete img->parentWidget()->layout()->replaceWidget(img, fresh);
     img->deleteLater();
   }
   Spoken::setLabel(back_, tablet ? QStringLiteral("关闭") : QStringLiteral("返回"));

@@ -22,21 +22,21 @@ struct Ping {
 
 class CountingPresenter : public BasePresenter {
  public:
-  QStringList* log;
-  explicit CountingPresenter(QStringList* l) : log(l) {}
+  std::shared_ptr<QStringList> log;
+  explicit CountingPresenter(std::shared_ptr<QStringList> l) : log(std::move(l)) {}
   void initState() override { *log << (view() ? "presenter init with view" : "presenter init"); }
   void dispose() override { *log << "presenter dispose"; }
 };
 
 class TestPage : public BasePage {
  public:
-  QStringList log;
+  std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
   int saves = 0;
   bool throwOnSave = false;
   QList<int> pings;
 
  protected:
-  BasePresenter* createPresenter() override { return new CountingPresenter(&log); }
+  BasePresenter* createPresenter() override { return new CountingPresenter(log); }
   void initState() override {
     BasePage::initState();
     listen<Ping>([this](const Ping& p) { pings << p.n; });
@@ -98,13 +98,13 @@ TEST(PageLifecycle, PresenterLinkedBeforeItStartsAndDisposedWithThePage) {
   TestPage* page = pushPage(w);
   ASSERT_TRUE(page->presenter());
   EXPECT_EQ(page->presenter()->view(), static_cast<IMvpView*>(page));
-  EXPECT_EQ(page->log, QStringList{"presenter init with view"});
+  EXPECT_EQ(*page->log, QStringList{"presenter init with view"});
   EventBus::instance().publish(Ping{1});
   ASSERT_TRUE(waitFor([&] { return page->pings.size() == 1; }));
   page->showProgress();
   QPointer<TestPage> guard(page);
   w.nav->close(page);
-  EXPECT_EQ(page->log.last(), "presenter dispose");
+  EXPECT_EQ(page->log->last(), "presenter dispose");
   EXPECT_FALSE(page->mounted());
   EXPECT_EQ(w.dialogCount(), 0);  // its box went with it
   EventBus::instance().publish(Ping{2});
