@@ -32,7 +32,6 @@ RecordingSessionHooks::RecordingSessionHooks() : saved_(sessionHooks()) {
   auto rec = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
   h.releaseCacheHelper = rec("releaseCacheHelper");
   h.disposeRemote = rec("disposeRemote");
-  h.refreshMainPage = rec("refreshMainPage");
   h.reservationNotify = rec("reservationNotify");
   h.disposeTts = rec("disposeTts");
   h.releaseAudio = rec("releaseAudio");

@@ -35,7 +35,7 @@ class RecordingSessionHooks {
   ~RecordingSessionHooks();
 
   // Names of the hooks in call order: "releaseCacheHelper", "disposeRemote", "initStore",
-  // "refreshMainPage", "reservationNotify", "disposeTts", "releaseAudio",
+  // "reservationNotify", "disposeTts", "releaseAudio",
   // "releasePrinter", "releaseBle".
   QStringList calls;
   // Runs inside initStore (to inspect the session at that moment).

@@ -32,8 +32,6 @@ struct SessionHooks {
   std::function<void()> disposeRemote;
   // CommonService.initStore: loads the current store's lists.
   std::function<QCoro::Task<>()> initStore;
-  // The main page reloads after a store switch.
-  std::function<void()> refreshMainPage;
   // ClientCacheHelper.reservationNotify.
   std::function<void()> reservationNotify;
   // Shutdown of the devices and voice (TTSUtils.dispose, AudioPlayerUtils.release,

@@ -108,9 +108,10 @@ QCoro::Task<std::optional<Json>> parseAnswer(QString text, QByteArray utf8) {
   const bool onWorker = text.size() > kWorkerThreshold;
   Json j;
   if (onWorker) {
-    j = co_await QtConcurrent::run([bytes = std::move(utf8)] {
+    QFuture<Json> parsing = QtConcurrent::run([bytes = std::move(utf8)] {
       return parseJsonLenient(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     });
+    j = co_await parsing;
   } else {
     j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
   }
@@ -154,7 +155,8 @@ QCoro::Task<NetResult<HttpAnswer>> DioUtils::transfer(Method method, QString url
     o.timeouts.receiveMs = 10000;
     o.timeouts.sendMs = 10000;
   }
-  TransferOutcome out = co_await HttpClient::send(client, std::move(o), cancelToken);
+  auto sending = HttpClient::send(client, std::move(o), cancelToken);
+  TransferOutcome out = co_await sending;
   if (auto* e = std::get_if<TransferError>(&out))
     co_return NetResult<HttpAnswer>(ExceptionHandle::handleException(*e));
   co_return NetResult<HttpAnswer>(std::move(std::get<HttpAnswer>(out)));
@@ -162,14 +164,15 @@ QCoro::Task<NetResult<HttpAnswer>> DioUtils::transfer(Method method, QString url
 
 QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelToken, FormData data) {
   QPointer<CancelToken> token(cancelToken);
-  NetResult<HttpAnswer> answer =
-      co_await transfer(Method::post, QString::fromLatin1(kLoginEndpoint), std::move(data), token, false);
+  auto sending = transfer(Method::post, QString::fromLatin1(kLoginEndpoint), std::move(data), token, false);
+  NetResult<HttpAnswer> answer = co_await sending;
   if (!answer.ok()) co_return NetResult<std::optional<Json>>(answer.error());
   const QByteArray body = answer.value().body;
   if (body.isEmpty()) co_return NetResult<std::optional<Json>>(std::optional<Json>());
   const QString text = QString::fromUtf8(body);
   NetLog::logAnswer(text);
-  std::optional<Json> json = co_await net_detail::parseAnswer(text, body);
+  auto parsing = net_detail::parseAnswer(text, body);
+  std::optional<Json> json = co_await parsing;
   if (!json) co_return NetResult<std::optional<Json>>(ExceptionHandle::error(ExceptionHandle::kParse));
   co_return NetResult<std::optional<Json>>(std::move(json));
 }
@@ -177,7 +180,8 @@ QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelTo
 QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method, QString url,
                                                                   CancelToken* cancelToken, Json params) {
   QPointer<CancelToken> token(cancelToken);
-  NetResult<HttpAnswer> answer = co_await transfer(method, url, FormData::fromParams(params), token, true);
+  auto sending = transfer(method, url, FormData::fromParams(params), token, true);
+  NetResult<HttpAnswer> answer = co_await sending;
   if (!answer.ok()) co_return NetResult<StreamResult>(answer.error());
   const HttpAnswer& a = answer.value();
   NetLog::logLine(QStringLiteral("Received data: ") + firstBytesText(a.body));
@@ -196,7 +200,8 @@ QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method,
 QCoro::Task<> DioUtils::runStream(DioUtils* self, QString url, QPointer<CancelToken> token,
                                   ErrorCallback onError, std::function<void(const StreamResult&)> onResult,
                                   Json params) {
-  NetResult<StreamResult> r = co_await self->_requestWithStream(Method::post, url, token.data(), params);
+  auto requesting = self->_requestWithStream(Method::post, url, token.data(), params);
+  NetResult<StreamResult> r = co_await requesting;
   if (!r.ok()) {
     _onError(r.error().code, r.error().message, onError, true);
     co_return;
@@ -232,7 +237,8 @@ QCoro::Task<std::optional<NetError>> DioUtils::normalRequest(QString url, std::f
   auto client = std::make_shared<HttpClient>(QString(), std::nullopt, InterceptorList{});
   RequestOptions o = client->options("GET", url);
   o.acceptAnyStatus = false;
-  TransferOutcome out = co_await HttpClient::send(client, std::move(o), token);
+  auto sending = HttpClient::send(client, std::move(o), token);
+  TransferOutcome out = co_await sending;
   if (auto* e = std::get_if<TransferError>(&out)) co_return ExceptionHandle::handleException(*e);
   const QByteArray& body = std::get<HttpAnswer>(out).body;
   const Json j = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
@@ -254,7 +260,8 @@ QCoro::Task<std::optional<NetError>> DioUtils::normalRequestWithResponse(
   RequestOptions o = client->options("GET", url);
   o.acceptAnyStatus = false;
   o.bytesResponse = true;
-  TransferOutcome out = co_await HttpClient::send(client, std::move(o), {});
+  auto sending = HttpClient::send(client, std::move(o), {});
+  TransferOutcome out = co_await sending;
   if (auto* e = std::get_if<TransferError>(&out)) co_return ExceptionHandle::handleException(*e);
   const QByteArray& body = std::get<HttpAnswer>(out).body;
   if (body.isEmpty()) {

@@ -197,12 +197,17 @@ class DioUtils {
 };
 
 // --- templates ---
+//
+// Every awaited task is named before the co_await: g++ 12 mishandles temporaries inside a
+// co_await expression (a by-value argument's copy leaks, a lambda's captures are destroyed
+// twice), which corrupts implicitly shared Qt data.
 
 template <class T>
 QCoro::Task<BaseEntity<T>> DioUtils::decodeEnvelope(QByteArray body) {
   const QString text = QString::fromUtf8(body);
   NetLog::logAnswer(text);
-  const std::optional<Json> json = co_await net_detail::parseAnswer(text, body);
+  auto parsing = net_detail::parseAnswer(text, body);
+  const std::optional<Json> json = co_await parsing;
   if (!json) {
     NetLog::logLine(QStringLiteral("answer is not a JSON object"));
     co_return BaseEntity<T>::parseError();
@@ -220,18 +225,24 @@ QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::request(Method method, QString u
   QPointer<CancelToken> token(args.cancelToken);
   FormData form = args.data ? *args.data : FormData::fromParams(args.params);
   NetLog::logRequest(url, args.params);
-  NetResult<HttpAnswer> answer = co_await transfer(method, url, std::move(form), token, false);
+  auto sending = transfer(method, url, std::move(form), token, false);
+  NetResult<HttpAnswer> answer = co_await sending;
   if (!answer.ok()) co_return NetResult<BaseEntity<T>>(answer.error());
-  co_return NetResult<BaseEntity<T>>(co_await decodeEnvelope<T>(std::move(answer.value().body)));
+  auto decoding = decodeEnvelope<T>(std::move(answer.value().body));
+  BaseEntity<T> envelope = co_await decoding;
+  co_return NetResult<BaseEntity<T>>(std::move(envelope));
 }
 
 template <class T>
 QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::singleRequest(Method method, QString url,
                                                               CancelToken* cancelToken, Json params) {
   QPointer<CancelToken> token(cancelToken);
-  NetResult<HttpAnswer> answer = co_await transfer(method, url, FormData::fromParams(params), token, false);
+  auto sending = transfer(method, url, FormData::fromParams(params), token, false);
+  NetResult<HttpAnswer> answer = co_await sending;
   if (!answer.ok()) co_return NetResult<BaseEntity<T>>(answer.error());
-  co_return NetResult<BaseEntity<T>>(co_await decodeEnvelope<T>(std::move(answer.value().body)));
+  auto decoding = decodeEnvelope<T>(std::move(answer.value().body));
+  BaseEntity<T> envelope = co_await decoding;
+  co_return NetResult<BaseEntity<T>>(std::move(envelope));
 }
 
 template <class T>
@@ -250,7 +261,8 @@ std::optional<NetError> DioUtils::runSuccess(const NetworkCall<T>& call, const B
 template <class T>
 QCoro::Task<std::optional<NetError>> DioUtils::requestNetwork(QString url, NetworkCall<T> call) {
   RequestArgs args{call.params, call.data, call.cancelToken};
-  NetResult<BaseEntity<T>> r = co_await request<T>(Method::post, url, std::move(args));
+  auto requesting = request<T>(Method::post, url, std::move(args));
+  NetResult<BaseEntity<T>> r = co_await requesting;
   std::optional<NetError> failed;
   if (!r.ok()) {
     failed = r.error();
@@ -275,7 +287,8 @@ template <class T>
 QCoro::Task<> DioUtils::runAsync(DioUtils* self, QString url, std::function<void(const BaseEntity<T>&)> onSuccess,
                                  AsyncCall call, QPointer<CancelToken> token) {
   RequestArgs args{call.params, std::nullopt, token.data()};
-  NetResult<BaseEntity<T>> r = co_await self->request<T>(Method::post, url, std::move(args));
+  auto requesting = self->request<T>(Method::post, url, std::move(args));
+  NetResult<BaseEntity<T>> r = co_await requesting;
   if (!r.ok()) {
     _onError(r.error().code, r.error().message, call.onError, call.isShowErrorMsg);
     co_return;

@@ -168,7 +168,10 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     });
   }
 
-  if (!reply->isFinished()) co_await qCoro(reply).waitForFinished();
+  if (!reply->isFinished()) {
+    auto finished = qCoro(reply).waitForFinished();
+    co_await finished;
+  }
   timer.stop();
   QObject::disconnect(reply, nullptr, &ctx, nullptr);
   reply->deleteLater();

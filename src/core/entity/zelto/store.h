@@ -3,18 +3,9 @@
 #include <QStringList>
 
 #include "core/entity/base_item_entity.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
-
-// The store's size tier.
-enum class PricePolicy { TINY, SMALL, NORMAL, MEDIUM };
-
-template <>
-struct EnumTraits<PricePolicy> {
-  static constexpr const char* typeName = "PricePolicy";
-  static constexpr EnumEntry entries[] = {
-      {"TINY", "TINY"}, {"SMALL", "SMALL"}, {"NORMAL", "NORMAL"}, {"MEDIUM", "MEDIUM"}};
-};
 
 // One store as the login answer and the session's store lists carry it.
 struct Store : BaseItemEntity {
