@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/account_view_model.h"
@@ -343,4 +346,26 @@ TEST_F(SessionTest, TestEnvironmentSwitchIsKept) {
 
   initDio();
   EXPECT_EQ(accountBaseUrl(), accountServerSetting(false));
+}
+
+TEST(SpUtilHelperTest, TheSessionTokenStaysOutOfThePreferencesFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("shared_preferences.json"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"token":"left-over","storeid":3})");
+  }
+  SpUtilHelper::init(path);
+  EXPECT_TRUE(SpUtilHelper::token().isEmpty());
+  EXPECT_EQ(SpUtilHelper::storeId(), 3);
+  SpUtilHelper::setToken(QStringLiteral("tk-live"));
+  SpUtilHelper::setStoreId(4);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray onDisk = f.readAll();
+  EXPECT_FALSE(onDisk.contains("tk-live"));
+  EXPECT_FALSE(onDisk.contains("left-over"));
+  EXPECT_TRUE(onDisk.contains("\"storeid\":4"));
+  PreferenceStore::setInstance(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "core/entity/zelra/account_entity.h"
 
 #include "core/entity/record_setter.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -33,8 +34,7 @@ TALLORA_RECORD_CODEC(AccountEntity,
 )
 
 QString AccountEntity::getItem() const {
-  return QDateTime::fromMSecsSinceEpoch(cdate.value_or(0))
-             .toString(QStringLiteral("yyyy年MM月dd日 HH时mm分ss秒")) +
+  return intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH时mm分ss秒")) +
          QStringLiteral("：登录成功");
 }
 

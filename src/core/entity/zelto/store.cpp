@@ -1,6 +1,7 @@
 #include "core/entity/zelto/store.h"
 
 #include "core/entity/record_setter.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -67,7 +68,7 @@ QHash<QString, QString> Store::getTableColumns() const {
       {QStringLiteral("province"), location.value_or(QString())},
       {QStringLiteral("address"), address.value_or(QString())},
       {QStringLiteral("cdate"),
-       QDateTime::fromMSecsSinceEpoch(cdate.value_or(0)).toString(QStringLiteral("yyyy年MM月dd日"))},
+       intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日"))},
   };
 }
 
