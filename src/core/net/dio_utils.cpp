@@ -151,7 +151,6 @@ QCoro::Task<NetResult<HttpAnswer>> DioUtils::transfer(Method method, QString url
   RequestOptions o = client->options(methodValue(method), url);
   o.data = std::move(form);
   if (stream) {
-    o.bytesResponse = true;
     o.timeouts.receiveMs = 10000;
     o.timeouts.sendMs = 10000;
   }
@@ -259,7 +258,6 @@ QCoro::Task<std::optional<NetError>> DioUtils::normalRequestWithResponse(
   auto client = std::make_shared<HttpClient>(QString(), std::nullopt, InterceptorList{});
   RequestOptions o = client->options("GET", url);
   o.acceptAnyStatus = false;
-  o.bytesResponse = true;
   auto sending = HttpClient::send(client, std::move(o), {});
   TransferOutcome out = co_await sending;
   if (auto* e = std::get_if<TransferError>(&out)) co_return ExceptionHandle::handleException(*e);

@@ -185,6 +185,9 @@ class DioUtils {
   template <class T>
   static QCoro::Task<BaseEntity<T>> decodeEnvelope(QByteArray body);
   template <class T>
+  QCoro::Task<NetResult<BaseEntity<T>>> fetchEnvelope(Method method, QString url, FormData form,
+                                                      QPointer<CancelToken> token);
+  template <class T>
   static std::optional<NetError> runSuccess(const NetworkCall<T>& call, const BaseEntity<T>& e);
   template <class T>
   static QCoro::Task<> runAsync(DioUtils* self, QString url, std::function<void(const BaseEntity<T>&)> onSuccess,
@@ -221,10 +224,8 @@ QCoro::Task<BaseEntity<T>> DioUtils::decodeEnvelope(QByteArray body) {
 }
 
 template <class T>
-QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::request(Method method, QString url, RequestArgs args) {
-  QPointer<CancelToken> token(args.cancelToken);
-  FormData form = args.data ? *args.data : FormData::fromParams(args.params);
-  NetLog::logRequest(url, args.params);
+QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::fetchEnvelope(Method method, QString url, FormData form,
+                                                              QPointer<CancelToken> token) {
   auto sending = transfer(method, url, std::move(form), token, false);
   NetResult<HttpAnswer> answer = co_await sending;
   if (!answer.ok()) co_return NetResult<BaseEntity<T>>(answer.error());
@@ -234,15 +235,22 @@ QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::request(Method method, QString u
 }
 
 template <class T>
+QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::request(Method method, QString url, RequestArgs args) {
+  QPointer<CancelToken> token(args.cancelToken);
+  FormData form = args.data ? *args.data : FormData::fromParams(args.params);
+  NetLog::logRequest(url, args.params);
+  auto fetching = fetchEnvelope<T>(method, url, std::move(form), token);
+  NetResult<BaseEntity<T>> r = co_await fetching;
+  co_return r;
+}
+
+template <class T>
 QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::singleRequest(Method method, QString url,
                                                               CancelToken* cancelToken, Json params) {
   QPointer<CancelToken> token(cancelToken);
-  auto sending = transfer(method, url, FormData::fromParams(params), token, false);
-  NetResult<HttpAnswer> answer = co_await sending;
-  if (!answer.ok()) co_return NetResult<BaseEntity<T>>(answer.error());
-  auto decoding = decodeEnvelope<T>(std::move(answer.value().body));
-  BaseEntity<T> envelope = co_await decoding;
-  co_return NetResult<BaseEntity<T>>(std::move(envelope));
+  auto fetching = fetchEnvelope<T>(method, url, FormData::fromParams(params), token);
+  NetResult<BaseEntity<T>> r = co_await fetching;
+  co_return r;
 }
 
 template <class T>

@@ -27,7 +27,6 @@ struct RequestOptions {
   QList<QPair<QString, QString>> queryParameters;
   QList<QPair<QByteArray, QByteArray>> headers;
   FormData data;
-  bool bytesResponse = false;
   Timeouts timeouts;
   bool acceptAnyStatus = true;
 
