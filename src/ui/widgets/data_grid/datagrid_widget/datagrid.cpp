@@ -583,9 +583,6 @@ void DataGrid::paintRefreshIndicator(QPainter& p) {
 
 void DataGrid::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  container_->needToSetHorizontalOffset = true;
-  container_->isDirty = true;
-  container_->setRowHeights();
   markNeedsBuild();
 }
 
@@ -611,6 +608,13 @@ void DataGrid::onHorizontalScrolled() {
 
 bool DataGrid::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Leave) clearHover();
+  // The viewport also changes size when a scroll bar comes or goes.
+  if (event->type() == QEvent::Resize) {
+    container_->needToSetHorizontalOffset = true;
+    container_->isDirty = true;
+    container_->setRowHeights();
+    markNeedsBuild();
+  }
   return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -666,8 +670,9 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double click.
-  mousePressEvent(event);
+  // The second press of a double click has already arrived as a press; the cells tell taps
+  // from double taps themselves.
+  event->accept();
 }
 
 void DataGrid::mouseMoveEvent(QMouseEvent* event) {
