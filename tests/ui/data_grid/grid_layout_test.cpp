@@ -142,5 +142,26 @@ TEST(DataGridLayout, RowsAddedAtTheTopKeepOffsetZero) {
   EXPECT_DOUBLE_EQ(h.grid->container().verticalOffset(), 0);
 }
 
+TEST(DataGridLayout, TextScaleKeepsTheRowHeights) {
+  GridHarness h(kKeys, 5);
+  h.grid->setTextScaleFactor(1.25);
+  h.grid->ensureLayout();
+  VisualContainerHelper& c = h.grid->container();
+  EXPECT_DOUBLE_EQ(c.rowHeightsProvider[0], 35);
+  EXPECT_DOUBLE_EQ(c.rowHeightsProvider.defaultLineSize(), 40);
+  EXPECT_EQ(bodyRowTops(*h.grid), (std::vector<double>{0, 40, 80, 120, 160}));
+}
+
+TEST(DataGridLayout, NewWidthModeResizesTheColumns) {
+  GridHarness h({"a", "b", "c", "d"}, 3, QSize(800, 300), ColumnWidthMode::fill);
+  h.grid->ensureLayout();
+  EXPECT_DOUBLE_EQ(h.grid->container().columnWidthsProvider[0], 200);
+  h.grid->updateSettings(h.settingsFor(columnsFor({"a", "b", "c", "d"}), ColumnWidthMode::lastColumnFill));
+  h.grid->ensureLayout();
+  const LineSizeCollection& w = h.grid->container().columnWidthsProvider;
+  EXPECT_LT(w[0], 200) << "fitted to its short content";
+  EXPECT_DOUBLE_EQ(w[0] + w[1] + w[2] + w[3], 800);
+}
+
 }  // namespace
 }  // namespace tallora::test

@@ -106,3 +106,24 @@ TEST(DataGridPullToRefresh, NoRefreshWhenScrolledOrPulledTooLittle) {
 
 }  // namespace
 }  // namespace tallora::test
+
+namespace tallora::test {
+namespace {
+
+TEST(DataGridDisposal, SourceAndControllerOutliveTheGrid) {
+  auto h = std::make_unique<GridHarness>(QStringList{"a"}, 5);
+  RecordSource& source = h->source;
+  DataGridController& controller = h->controller;
+  ASSERT_TRUE(static_cast<bool>(source.dataGridStateDetails));
+  ASSERT_TRUE(static_cast<bool>(controller.dataGridStateDetails));
+  h->grid.reset();
+  EXPECT_FALSE(static_cast<bool>(source.dataGridStateDetails));
+  EXPECT_FALSE(static_cast<bool>(controller.dataGridStateDetails)) << "the controller reads as not attached";
+  source.setRecords(8);  // notifies nobody, touches nothing of the old grid
+  source._updateDataSource();
+  controller.onSelectedIndex(2);
+  EXPECT_EQ(source.effectiveRows().size(), 8);
+}
+
+}  // namespace
+}  // namespace tallora::test

@@ -150,11 +150,15 @@ void DataGrid::addSourceListeners() {
 }
 
 void DataGrid::removeSourceListeners() {
-  if (!attachedSource_ || sourceListenerIds_.size() != 3) return;
-  attachedSource_->_removeDataGridPropertyChangeListener(sourceListenerIds_[0]);
-  attachedSource_->_removeDataGridSourceListener(sourceListenerIds_[1]);
-  attachedSource_->removeListener(sourceListenerIds_[2]);
+  if (!attachedSource_) return;
+  if (sourceListenerIds_.size() == 3) {
+    attachedSource_->_removeDataGridPropertyChangeListener(sourceListenerIds_[0]);
+    attachedSource_->_removeDataGridSourceListener(sourceListenerIds_[1]);
+    attachedSource_->removeListener(sourceListenerIds_[2]);
+  }
   sourceListenerIds_.clear();
+  // The source outlives this grid and must not call back into it.
+  attachedSource_->dataGridStateDetails = nullptr;
 }
 
 void DataGrid::attachController() {
@@ -176,6 +180,7 @@ void DataGrid::detachController() {
   if (!attachedController_) return;
   for (ListenerId id : controllerListenerIds_) attachedController_->_removeDataGridPropertyChangeListener(id);
   controllerListenerIds_.clear();
+  attachedController_->dataGridStateDetails = nullptr;
   attachedController_ = nullptr;
 }
 
@@ -556,7 +561,19 @@ void DataGrid::paintEvent(QPaintEvent*) {
     const GridParentData& pd = header->parentData;
     if (pd.width > 0 && pd.height > 0) grid_render::paintRow(p, c, *header, pd.offset);
   }
+  paintResizeIndicator(p);
   paintRefreshIndicator(p);
+}
+
+void DataGrid::paintResizeIndicator(QPainter& p) {
+  const ColumnResizeController& r = *columnResizeController_;
+  if (!r.isResizing || !r.dataCell) return;
+  const int rowIndex = r.rowSpan > 0 ? r.rowIndex - r.rowSpan : r.rowIndex;
+  DistanceRangeCounterCollection& d = container_->rowHeightsProvider.distances();
+  const double top = rowIndex > 0 ? d.getCumulatedDistanceAt(rowIndex) : 0;
+  const double height = container_->scrollRows().totalExtent() - top;
+  const DataGridThemeHelper& t = configuration_.dataGridThemeHelper;
+  p.fillRect(QRectF(r.indicatorPosition, top, t.columnResizeIndicatorStrokeWidth, height), t.columnResizeIndicatorColor);
 }
 
 void DataGrid::paintRefreshIndicator(QPainter& p) {
@@ -654,6 +671,8 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
   pressButton_ = event->button();
   QPointF local;
   DataRowBase* row = rowAt(pos, &local);
+  pressRow_ = row;
+  lastMovePos_ = pos;
   pressCell_ = row ? grid_render::hitTestRow(*row, local) : nullptr;
   if (row && configuration_.allowColumnsResizing) {
     if (pressCell_) columnResizeController_->setDataCell(pressCell_);
@@ -681,6 +700,9 @@ void DataGrid::mouseMoveEvent(QMouseEvent* event) {
     updateHover(pos);
     return;
   }
+  if (pressRow_ && pressRow_->rowType == RowType::headerRow && configuration_.allowColumnsResizing)
+    columnResizeController_->onPointerMove(pos - lastMovePos_, *pressRow_);
+  lastMovePos_ = pos;
   const QPointF delta = pos - pressPos_;
   if (!pressMoved_ && std::hypot(delta.x(), delta.y()) > kTouchSlop) {
     pressMoved_ = true;
@@ -699,6 +721,7 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
   columnResizeController_->onPointerUp();
   DataCellBase* pressed = pressCell_;
   pressCell_ = nullptr;
+  pressRow_ = nullptr;
   if (pulling_) {
     pulling_ = false;
     const double threshold = std::max(kRefreshDisplacement, viewport()->height() * 0.25);
@@ -741,10 +764,19 @@ void DataGrid::updateHover(const QPointF& pos) {
   const bool resizing = columnResizeController_->isResizing;
   DataRowBase* hoverRow = (row && row->rowType == RowType::dataRow && !resizing && configuration_.isDesktop) ? row : nullptr;
   if (hoverRow != hoveredRow_) {
-    if (hoveredRow_) hoveredRow_->isHoveredRow = false;
+    // With a hover text style of its own a row restyles its cells on enter and exit.
+    const bool restyle = configuration_.dataGridThemeHelper.rowHoverTextStyle != configuration_.cellTextStyle();
+    auto setHovered = [&](DataRowBase* r, bool on) {
+      if (!r) return;
+      r->isHoveredRow = on;
+      if (!restyle) return;
+      r->rowIndexChanged();
+      if (attachedSource_) attachedSource_->notifyWithDataGridPropertyChangeListeners(QStringLiteral("hoverOnCell"));
+    };
+    DataRowBase* old = hoveredRow_;
     hoveredRow_ = hoverRow;
-    if (hoveredRow_) hoveredRow_->isHoveredRow = true;
-    // The hover text style equals the cell style here, so the cells need no rebuild.
+    setHovered(old, false);
+    setHovered(hoverRow, true);
     viewport()->update();
   }
   DataCellBase* headerCell = (cell && cell->cellType == CellType::headerCell && !resizing) ? cell : nullptr;

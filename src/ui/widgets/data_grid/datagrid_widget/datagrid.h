@@ -122,6 +122,7 @@ class DataGrid : public QAbstractScrollArea {
   DataRowBase* rowAt(const QPointF& viewportPos, QPointF* rowLocal);
   void startRefresh();
   void paintRefreshIndicator(QPainter& p);
+  void paintResizeIndicator(QPainter& p);
 
   DataGridSettings settings_;
   DataGridConfiguration configuration_;
@@ -152,6 +153,8 @@ class DataGrid : public QAbstractScrollArea {
 
   // Pointer state.
   DataCellBase* pressCell_ = nullptr;
+  DataRowBase* pressRow_ = nullptr;
+  QPointF lastMovePos_;
   Qt::MouseButton pressButton_ = Qt::NoButton;
   QPointF pressPos_;
   bool pressMoved_ = false;
