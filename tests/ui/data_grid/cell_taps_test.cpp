@@ -32,7 +32,19 @@ void doubleClick(QWidget* w, QPoint at) {
 
 struct TapGrid : GridHarness {
   TapGrid() : GridHarness({"name", "sex", "balance"}, 20) {}
+  ~TapGrid() {
+    if (original) config().rowSelectionManager = original;
+  }
   QWidget* vp() { return grid->viewport(); }
+  // Puts a recording selection manager in place of the grid's for the test.
+  RecordingSelection* recordSelection() {
+    original = config().rowSelectionManager;
+    recording = std::make_unique<RecordingSelection>(original->dataGridStateDetails);
+    config().rowSelectionManager = recording.get();
+    return recording.get();
+  }
+  RowSelectionManager* original = nullptr;
+  std::unique_ptr<RecordingSelection> recording;
 };
 
 TEST(DataGridTaps, SingleClickReportsTheTapAfterTheDoubleTapWait) {
@@ -83,10 +95,7 @@ TEST(DataGridTaps, RightClickIsTheSecondaryTapOnly) {
 
 TEST(DataGridTaps, DataTapsGoOnToTheSelectionAfterThePageHandler) {
   TapGrid g;
-  auto* selection = new RecordingSelection(g.config().rowSelectionManager->dataGridStateDetails);
-  std::unique_ptr<RowSelectionManager> keep(selection);
-  RowSelectionManager* original = g.config().rowSelectionManager;
-  g.config().rowSelectionManager = selection;
+  RecordingSelection* selection = g.recordSelection();
   bool pageFirst = false;
   g.config().onCellDoubleTap = [&](const DataGridCellDoubleTapDetails&) { pageFirst = selection->handled.isEmpty(); };
   doubleClick(g.vp(), g.cellCentre(2, 0));
@@ -94,22 +103,17 @@ TEST(DataGridTaps, DataTapsGoOnToTheSelectionAfterThePageHandler) {
   EXPECT_EQ(selection->handled, (QList<RowColumnIndex>{{2, 0}}));
   QTest::mouseClick(g.vp(), Qt::RightButton, {}, g.cellCentre(3, 0));
   EXPECT_EQ(selection->handled.size(), 1) << "a secondary tap does not select";
-  g.config().rowSelectionManager = original;
 }
 
 TEST(DataGridTaps, HeaderClickReportsRowZeroAndNeverSelects) {
   TapGrid g;
-  auto* selection = new RecordingSelection(g.config().rowSelectionManager->dataGridStateDetails);
-  std::unique_ptr<RowSelectionManager> keep(selection);
-  RowSelectionManager* original = g.config().rowSelectionManager;
-  g.config().rowSelectionManager = selection;
+  RecordingSelection* selection = g.recordSelection();
   QList<int> adapterIndexes;  // what the page hands the adapter: row index - 1
   g.config().onCellTap = [&](const DataGridCellTapDetails& d) { adapterIndexes.append(d.rowColumnIndex.rowIndex - 1); };
   QTest::mouseClick(g.vp(), Qt::LeftButton, {}, g.cellCentre(0, 1));
   ASSERT_TRUE(waitFor([&] { return !adapterIndexes.isEmpty(); }, 3000));
   EXPECT_EQ(adapterIndexes, QList<int>{-1});
   EXPECT_TRUE(selection->handled.isEmpty());
-  g.config().rowSelectionManager = original;
 }
 
 TEST(DataGridTaps, PendingTapIsDroppedWhenItsRowShowsAnotherRecord) {

@@ -6,24 +6,14 @@
 // rows in the source.
 
 #include <QAbstractScrollArea>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 #include <vector>
 
-#include "ui/widgets/data_grid/datagrid_widget/datagrid_source.h"
 #include "ui/widgets/data_grid/datagrid_widget/helper/datagrid_configuration.h"
 
 namespace tallora {
 
-class VisualContainerHelper;
-class RowGenerator;
-class ColumnSizer;
-class ColumnResizeController;
-class RowSelectionManager;
-class DataGridController;
-class GridScrollController;
-class GridCellRendererBase;
 class DataRowBase;
 class DataCellBase;
 

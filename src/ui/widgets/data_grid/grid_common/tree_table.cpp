@@ -35,6 +35,30 @@ void setBlack(TreeTableNode* n) {
 
 int64_t countOf(TreeTableNode* n) { return n ? n->getCount() : 0; }
 
+std::shared_ptr<TreeTableNode>& slot(TreeTableWithCounterBranch* b, bool left) { return left ? b->left : b->right; }
+TreeTableNode* childOf(TreeTableWithCounterBranch* b, bool left) { return slot(b, left).get(); }
+void setChild(TreeTableWithCounterBranch* b, bool left, std::shared_ptr<TreeTableNode> n) {
+  if (left)
+    b->setLeft(std::move(n));
+  else
+    b->setRight(std::move(n));
+}
+
+// The entry after (or before) `entry`: climb while coming from that side, then take the other
+// subtree's nearest entry.
+DistanceLineCounterEntry* neighbour(DistanceLineCounterEntry* entry, bool next) {
+  TreeTableNode* node = entry;
+  TreeTableWithCounterBranch* p = node ? node->parent : nullptr;
+  while (p && childOf(p, !next) == node) {
+    node = p;
+    p = p->parent;
+  }
+  if (!p) return nullptr;
+  node = childOf(p, !next);
+  while (auto* b = asBranch(node)) node = childOf(b, next);
+  return static_cast<DistanceLineCounterEntry*>(node);
+}
+
 }  // namespace
 
 // ---- DistanceLineCounter ----
@@ -326,31 +350,11 @@ bool DistanceLineCounterTree::containsBase(const DistanceLineCounterEntry* entry
 }
 
 DistanceLineCounterEntry* DistanceLineCounterTree::getNextEntry(DistanceLineCounterEntry* entry) const {
-  TreeTableNode* node = entry;
-  TreeTableWithCounterBranch* p = node ? node->parent : nullptr;
-  if (!p) return nullptr;
-  while (p && p->right.get() == node) {
-    node = p;
-    p = p->parent;
-  }
-  if (!p) return nullptr;
-  node = p->right.get();
-  while (auto* b = asBranch(node)) node = b->left.get();
-  return static_cast<DistanceLineCounterEntry*>(node);
+  return neighbour(entry, true);
 }
 
 DistanceLineCounterEntry* DistanceLineCounterTree::getPreviousEntry(DistanceLineCounterEntry* entry) const {
-  TreeTableNode* node = entry;
-  TreeTableWithCounterBranch* p = node ? node->parent : nullptr;
-  if (!p) return nullptr;
-  while (p && p->left.get() == node) {
-    node = p;
-    p = p->parent;
-  }
-  if (!p) return nullptr;
-  node = p->left.get();
-  while (auto* b = asBranch(node)) node = b->right.get();
-  return static_cast<DistanceLineCounterEntry*>(node);
+  return neighbour(entry, false);
 }
 
 void DistanceLineCounterTree::clear() {
@@ -437,83 +441,49 @@ void DistanceLineCounterTree::_replaceNode(TreeTableWithCounterBranch* branch, T
     branch->setRight(std::move(newChild));
 }
 
-void DistanceLineCounterTree::leftRotate(TreeTableWithCounterBranch* x) {
-  auto* y = asBranch(x->right.get());
+// A left rotation lifts x's right child above x; a right rotation is its mirror image. Each
+// child is parked on the empty placeholder while subtrees move so every count stays defined.
+void DistanceLineCounterTree::rotate(TreeTableWithCounterBranch* x, bool toLeft) {
+  const bool up = !toLeft;  // the side of x whose child moves up
+  auto* y = asBranch(childOf(x, up));
   if (!y) return;
   std::shared_ptr<TreeTableNode> xs = x->shared_from_this();
   std::shared_ptr<TreeTableNode> ys = y->shared_from_this();
-  std::shared_ptr<TreeTableNode> n = y->left;
+  std::shared_ptr<TreeTableNode> n = slot(y, toLeft);
   TreeTableWithCounterBranch* p = x->parent;
-  y->setLeft(nullptr);
-  if (!p) {
+  setChild(y, toLeft, nullptr);
+  if (!p)
     setRoot(ys);
-  } else if (p->left.get() == x) {
-    p->setLeft(ys);
-  } else {
-    p->setRight(ys);
-  }
-  x->setRight(nullptr);
-  y->setLeft(xs);
-  x->setRight(n);
+  else
+    setChild(p, p->left.get() == x, ys);
+  setChild(x, up, nullptr);
+  setChild(y, toLeft, xs);
+  setChild(x, up, n);
 }
 
-void DistanceLineCounterTree::rightRotate(TreeTableWithCounterBranch* x) {
-  auto* y = asBranch(x->left.get());
-  if (!y) return;
-  std::shared_ptr<TreeTableNode> xs = x->shared_from_this();
-  std::shared_ptr<TreeTableNode> ys = y->shared_from_this();
-  std::shared_ptr<TreeTableNode> n = y->right;
-  TreeTableWithCounterBranch* p = x->parent;
-  y->setRight(nullptr);
-  if (!p) {
-    setRoot(ys);
-  } else if (p->right.get() == x) {
-    p->setRight(ys);
-  } else {
-    p->setLeft(ys);
-  }
-  x->setLeft(nullptr);
-  y->setRight(xs);
-  x->setLeft(n);
-}
+void DistanceLineCounterTree::leftRotate(TreeTableWithCounterBranch* x) { rotate(x, true); }
+void DistanceLineCounterTree::rightRotate(TreeTableWithCounterBranch* x) { rotate(x, false); }
 
 void DistanceLineCounterTree::insertFixup(TreeTableWithCounterBranch* x) {
   x->color = x->parent ? TreeTableNodeColor::red : TreeTableNodeColor::black;
   while (x != root.get() && isRedBranch(x->parent) && x->parent->parent) {
     TreeTableWithCounterBranch* p = x->parent;
     TreeTableWithCounterBranch* g = p->parent;
-    if (p == g->left.get()) {
-      TreeTableNode* u = g->right.get();
-      if (isRedBranch(u)) {
-        p->color = TreeTableNodeColor::black;
-        u->color = TreeTableNodeColor::black;
-        g->color = TreeTableNodeColor::red;
-        x = g;
-      } else {
-        if (x == p->right.get()) {
-          x = p;
-          leftRotate(x);
-        }
-        x->parent->color = TreeTableNodeColor::black;
-        x->parent->parent->color = TreeTableNodeColor::red;
-        rightRotate(x->parent->parent);
-      }
+    const bool pLeft = p == g->left.get();  // the cases for a right parent mirror these
+    TreeTableNode* u = childOf(g, !pLeft);
+    if (isRedBranch(u)) {
+      p->color = TreeTableNodeColor::black;
+      u->color = TreeTableNodeColor::black;
+      g->color = TreeTableNodeColor::red;
+      x = g;
     } else {
-      TreeTableNode* u = g->left.get();
-      if (isRedBranch(u)) {
-        p->color = TreeTableNodeColor::black;
-        u->color = TreeTableNodeColor::black;
-        g->color = TreeTableNodeColor::red;
-        x = g;
-      } else {
-        if (x == p->left.get()) {
-          x = p;
-          rightRotate(x);
-        }
-        x->parent->color = TreeTableNodeColor::black;
-        x->parent->parent->color = TreeTableNodeColor::red;
-        leftRotate(x->parent->parent);
+      if (x == childOf(p, !pLeft)) {
+        x = p;
+        rotate(x, pLeft);
       }
+      x->parent->color = TreeTableNodeColor::black;
+      x->parent->parent->color = TreeTableNodeColor::red;
+      rotate(x->parent->parent, !pLeft);
     }
   }
   setBlack(asBranch(root.get()));
@@ -522,67 +492,36 @@ void DistanceLineCounterTree::insertFixup(TreeTableWithCounterBranch* x) {
 void DistanceLineCounterTree::deleteFixup(TreeTableNode* x) {
   while (x && x != root.get() && x->parent && isBlack(x)) {
     TreeTableWithCounterBranch* p = x->parent;
-    if (x == p->left.get()) {
-      TreeTableNode* w = p->right.get();
-      if (isRedBranch(w)) {
-        w->color = TreeTableNodeColor::black;
-        p->color = TreeTableNodeColor::red;
-        leftRotate(p);
-        w = p->right.get();
-      }
-      if (!w) break;
-      if (w->isEntry()) {
-        p->color = TreeTableNodeColor::black;
-        break;
-      }
-      auto* wb = asBranch(w);
-      if (isBlack(wb->left.get()) && isBlack(wb->right.get())) {
-        wb->color = TreeTableNodeColor::red;
-        x = p;
-      } else {
-        if (isBlack(wb->right.get())) {
-          setBlack(wb->left.get());
-          wb->color = TreeTableNodeColor::red;
-          rightRotate(wb);
-          wb = asBranch(p->right.get());
-        }
-        wb->color = p->color;
-        p->color = TreeTableNodeColor::black;
-        setBlack(wb->right.get());
-        leftRotate(p);
-        break;
-      }
-    } else {
-      TreeTableNode* w = p->left.get();
-      if (isRedBranch(w)) {
-        w->color = TreeTableNodeColor::black;
-        p->color = TreeTableNodeColor::red;
-        rightRotate(p);
-        w = p->left.get();
-      }
-      if (!w) break;
-      if (w->isEntry()) {
-        p->color = TreeTableNodeColor::black;
-        break;
-      }
-      auto* wb = asBranch(w);
-      if (isBlack(wb->left.get()) && isBlack(wb->right.get())) {
-        wb->color = TreeTableNodeColor::red;
-        x = p;
-      } else {
-        if (isBlack(wb->left.get())) {
-          setBlack(wb->right.get());
-          wb->color = TreeTableNodeColor::red;
-          leftRotate(wb);
-          wb = asBranch(p->left.get());
-        }
-        wb->color = p->color;
-        p->color = TreeTableNodeColor::black;
-        setBlack(wb->left.get());
-        rightRotate(p);
-        break;
-      }
+    const bool xLeft = x == p->left.get();  // the cases for a right child mirror these
+    TreeTableNode* w = childOf(p, !xLeft);
+    if (isRedBranch(w)) {
+      w->color = TreeTableNodeColor::black;
+      p->color = TreeTableNodeColor::red;
+      rotate(p, xLeft);
+      w = childOf(p, !xLeft);
     }
+    if (!w) break;
+    if (w->isEntry()) {
+      p->color = TreeTableNodeColor::black;
+      break;
+    }
+    auto* wb = asBranch(w);
+    if (isBlack(wb->left.get()) && isBlack(wb->right.get())) {
+      wb->color = TreeTableNodeColor::red;
+      x = p;
+      continue;
+    }
+    if (isBlack(childOf(wb, !xLeft))) {
+      setBlack(childOf(wb, xLeft));
+      wb->color = TreeTableNodeColor::red;
+      rotate(wb, !xLeft);
+      wb = asBranch(childOf(p, !xLeft));
+    }
+    wb->color = p->color;
+    p->color = TreeTableNodeColor::black;
+    setBlack(childOf(wb, !xLeft));
+    rotate(p, xLeft);
+    break;
   }
   if (x) x->color = TreeTableNodeColor::black;
 }

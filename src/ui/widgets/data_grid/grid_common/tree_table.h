@@ -154,6 +154,7 @@ class DistanceLineCounterTree {
   friend class TreeTableNode;
   void insertFixup(TreeTableWithCounterBranch* x);
   void deleteFixup(TreeTableNode* x);
+  void rotate(TreeTableWithCounterBranch* x, bool toLeft);
   void leftRotate(TreeTableWithCounterBranch* x);
   void rightRotate(TreeTableWithCounterBranch* x);
   void _replaceNode(TreeTableWithCounterBranch* branch, TreeTableNode* oldChild,

@@ -23,6 +23,21 @@ std::vector<std::pair<int, int>> columnRegions(const VisibleLinesCollection& v) 
   return out;
 }
 
+// The size of one visible line (0 off screen), or the body span of several.
+double lineExtent(ScrollAxisBase& axis, int start, int end) {
+  if (start == end) {
+    const VisibleLineInfo* line = axis.getVisibleLineAtLineIndex(start);
+    return line ? line->size : 0;
+  }
+  return axis.rangeToRegionPoints(start, end)[1].length();
+}
+
+DataRowBase* firstOfType(const std::vector<DataRowBase*>& rows, RowType type) {
+  for (DataRowBase* r : rows)
+    if (r->rowType == type) return r;
+  return nullptr;
+}
+
 }  // namespace
 
 // ---- cells ----
@@ -88,21 +103,11 @@ const VisibleLineInfo* DataRowBase::getColumnVisibleLineInfo(int index) {
 }
 
 double DataRowBase::getRowHeight(int start, int end) {
-  ScrollAxisBase& axis = dataGridStateDetails().container->scrollRows();
-  if (start == end) {
-    const VisibleLineInfo* line = axis.getVisibleLineAtLineIndex(start);
-    return line ? line->size : 0;
-  }
-  return axis.rangeToRegionPoints(start, end)[1].length();
+  return lineExtent(dataGridStateDetails().container->scrollRows(), start, end);
 }
 
 double DataRowBase::getColumnWidth(int start, int end) {
-  ScrollAxisBase& axis = dataGridStateDetails().container->scrollColumns();
-  if (start == end) {
-    const VisibleLineInfo* line = axis.getVisibleLineAtLineIndex(start);
-    return line ? line->size : 0;
-  }
-  return axis.rangeToRegionPoints(start, end)[1].length();
+  return lineExtent(dataGridStateDetails().container->scrollColumns(), start, end);
 }
 
 void DataRowBase::rowIndexChanged() {
@@ -316,12 +321,7 @@ void RowGenerator::_updateRow(const std::vector<DataRowBase*>& candidates, int i
 
 void RowGenerator::_updateDataRow(const std::vector<DataRowBase*>& candidates, int index, RowRegion region,
                                   const VisibleLinesCollection& visibleColumns) {
-  DataRowBase* row = nullptr;
-  for (DataRowBase* c : candidates)
-    if (c->rowType == RowType::dataRow) {
-      row = c;
-      break;
-    }
+  DataRowBase* row = firstOfType(candidates, RowType::dataRow);
   if (!row) {
     items.push_back(_createDataRow(index, visibleColumns));
     return;
@@ -341,12 +341,7 @@ void RowGenerator::_updateHeaderRow(const std::vector<DataRowBase*>& candidates,
                                     const VisibleLinesCollection& visibleColumns) {
   DataGridConfiguration& c = dataGridStateDetails();
   if (index != grid_helper::getHeaderIndex(c)) return;
-  DataRowBase* row = nullptr;
-  for (DataRowBase* cand : candidates)
-    if (cand->rowType == RowType::headerRow) {
-      row = cand;
-      break;
-    }
+  DataRowBase* row = firstOfType(candidates, RowType::headerRow);
   if (!row) {
     items.push_back(_createHeaderRow(index, visibleColumns));
     return;
