@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <set>
 
 #include "grid_fixture.h"
@@ -140,6 +142,20 @@ TEST(DataGridLayout, RowsAddedAtTheTopKeepOffsetZero) {
   h.grid->ensureLayout();
   EXPECT_EQ(h.grid->verticalScrollBar()->value(), 0);
   EXPECT_DOUBLE_EQ(h.grid->container().verticalOffset(), 0);
+}
+
+TEST(DataGridLayout, KeysGoOnToThePage) {
+  struct Page : QWidget {
+    int keys = 0;
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+  } page;
+  GridHarness h(kKeys, 50);
+  h.grid->setParent(&page);
+  QTest::keyClick(h.grid.get(), Qt::Key_PageDown);
+  QTest::keyClick(h.grid.get(), Qt::Key_Down);
+  EXPECT_EQ(page.keys, 2);
+  EXPECT_EQ(h.grid->verticalScrollBar()->value(), 0) << "the grid itself does not scroll on keys";
+  h.grid->setParent(nullptr);
 }
 
 TEST(DataGridLayout, TextScaleKeepsTheRowHeights) {

@@ -43,6 +43,10 @@ DataGrid::DataGrid(DataGridSettings settings, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setMouseTracking(true);
+  // The grid handles no keys and takes no focus of its own: the page's table adapter moves the
+  // row focus, so every key goes on to the page.
+  setFocusPolicy(Qt::NoFocus);
+  viewport()->setFocusPolicy(Qt::NoFocus);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setUp();
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onVerticalScrolled(); });
@@ -622,6 +626,8 @@ void DataGrid::onHorizontalScrolled() {
   container_->isDirty = true;
   markNeedsBuild();
 }
+
+void DataGrid::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 bool DataGrid::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Leave) clearHover();
