@@ -140,7 +140,9 @@ TEST(DistanceRangeCounterCollection, AgreesWithAPlainListUnderRandomChanges) {
     for (int64_t i = 0; i < static_cast<int64_t>(model.size()); ++i) {
       ASSERT_DOUBLE_EQ(d.getCumulatedDistanceAt(i), sum) << "step " << step << " line " << i;
       ASSERT_DOUBLE_EQ(d.distanceAt(i), model[i]);
-      if (model[i] > 0) ASSERT_EQ(d.indexOfCumulatedDistance(sum + model[i] / 2), i);
+      if (model[i] > 0) {
+        ASSERT_EQ(d.indexOfCumulatedDistance(sum + model[i] / 2), i);
+      }
       int64_t next = -1;
       for (int64_t j = i + 1; j < static_cast<int64_t>(model.size()); ++j)
         if (model[j] > 0) {

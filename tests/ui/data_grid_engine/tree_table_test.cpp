@@ -26,7 +26,9 @@ int checkNode(TreeTableNode* n, TreeTableWithCounterBranch* parent, std::vector<
   auto* b = static_cast<TreeTableWithCounterBranch*>(n);
   EXPECT_TRUE(b->left && b->right) << "a settled branch has two children";
   EXPECT_TRUE(b->color.has_value());
-  if (b->color == TreeTableNodeColor::red && parent) EXPECT_NE(parent->color, TreeTableNodeColor::red);
+  if (b->color == TreeTableNodeColor::red && parent) {
+    EXPECT_NE(parent->color, TreeTableNodeColor::red);
+  }
   const int hl = checkNode(b->left.get(), b, leaves);
   const int hr = checkNode(b->right.get(), b, leaves);
   EXPECT_EQ(hl, hr) << "black heights differ";
