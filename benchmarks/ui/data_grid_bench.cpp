@@ -80,12 +80,15 @@ std::unique_ptr<DataGrid> makeGrid(BenchSource& source, DataGridController& cont
 
 void BM_BuildGrid(benchmark::State& state) {
   BenchSource source(static_cast<int>(state.range(0)));
+  size_t rows = 0;
   for (auto _ : state) {
     DataGridController controller;
     auto grid = makeGrid(source, controller);
     grid->ensureLayout();
-    benchmark::DoNotOptimize(grid->bodyRows().size());
+    rows = grid->bodyRows().size();
+    benchmark::DoNotOptimize(rows);
   }
+  state.counters["rows_on_screen"] = static_cast<double>(rows);
 }
 
 void BM_RepaintAfterJump(benchmark::State& state) {
