@@ -166,6 +166,14 @@ bool tokenize(const QString& s, std::vector<Token>* out, QString* error) {
       t.kind = Token::Kind::Number;
       int j = i + 1;
       while (j < n && (s[j].isDigit() || s[j] == u'.')) ++j;
+      if (j < n && (s[j] == u'e' || s[j] == u'E')) {
+        int k = j + 1;
+        if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+        if (k < n && s[k].isDigit()) {
+          while (k < n && s[k].isDigit()) ++k;
+          j = k;
+        }
+      }
       bool ok = false;
       t.number = s.mid(i, j - i).toDouble(&ok);
       if (!ok || !std::isfinite(t.number)) {
