@@ -244,24 +244,17 @@ class Parser {
     return node;
   }
 
-  std::unique_ptr<Node> parseOr(int depth) {
-    auto left = parseAnd(depth);
-    while (left && isWord("or")) {
-      ++_i;
-      auto right = parseAnd(depth);
-      if (!right) return nullptr;
-      left = joinLogical(Node::Type::Or, std::move(left), std::move(right));
-    }
-    return left;
-  }
+  // "or" joins "and" groups, which join comparisons: "and" binds first, as in SQL.
+  std::unique_ptr<Node> parseOr(int depth) { return parseLogical(depth, true); }
 
-  std::unique_ptr<Node> parseAnd(int depth) {
-    auto left = parseComparison(depth);
-    while (left && isWord("and")) {
+  std::unique_ptr<Node> parseLogical(int depth, bool orLevel) {
+    const auto operand = [&] { return orLevel ? parseLogical(depth, false) : parseComparison(depth); };
+    auto left = operand();
+    while (left && isWord(orLevel ? "or" : "and")) {
       ++_i;
-      auto right = parseComparison(depth);
+      auto right = operand();
       if (!right) return nullptr;
-      left = joinLogical(Node::Type::And, std::move(left), std::move(right));
+      left = joinLogical(orLevel ? Node::Type::Or : Node::Type::And, std::move(left), std::move(right));
     }
     return left;
   }
