@@ -57,9 +57,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "替身服务器启动失败：%s\n", qPrintable(error));
     return 1;
   }
-  std::printf("账号服务器: %s\n店面服务器: %s\n联动中转: 127.0.0.1:%u\n数据文件: %s\n演示账号: %s (老板) 密码 %s\n",
+  const QString relay = server.relayPort() ? QStringLiteral("127.0.0.1:%1").arg(server.relayPort())
+                                            : QStringLiteral("未启动");
+  std::printf("账号服务器: %s\n店面服务器: %s\n联动中转: %s\n数据文件: %s\n演示账号: %s (老板) 密码 %s\n",
               qPrintable(server.accountBaseUrl()), qPrintable(server.storeBaseUrl()),
-              unsigned(server.relayPort()), qPrintable(options.dataPath),
+              qPrintable(relay), qPrintable(options.dataPath),
               qPrintable(tallora::standin::demo::kBossLogin), qPrintable(tallora::standin::demo::kPassword));
   std::fflush(stdout);
   return app.exec();

@@ -91,8 +91,12 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
     _relay = new RelayServer(this);
     QString relayError;
     if (!_relay->listen(options.relayPort, &relayError)) {
-      *error = QStringLiteral("联动中转无法在 127.0.0.1:%1 上监听：%2").arg(options.relayPort).arg(relayError);
-      return false;
+      // Linked mode is optional: the servers go on without the relay.
+      qCWarning(lcStandin).noquote() << QStringLiteral("联动中转无法在 127.0.0.1:%1 上监听：%2")
+                                            .arg(options.relayPort)
+                                            .arg(relayError);
+      delete _relay;
+      _relay = nullptr;
     }
   }
   return true;

@@ -32,6 +32,8 @@ class StandinServer : public QObject {
   explicit StandinServer(QObject* parent = nullptr);
   ~StandinServer() override;
 
+  // Fails when the data file or the HTTP port cannot be had; a busy relay port only
+  // leaves the relay off (relayPort() 0).
   bool start(const StandinOptions& options, QString* error);
 
   quint16 httpPort() const { return _httpPort; }
