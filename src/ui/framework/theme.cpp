@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "ui/framework/ui_prefs.h"
+#include "platform/prefs/preference_store.h"
 
 namespace tallora {
 namespace {
@@ -167,12 +167,12 @@ ThemeData ThemeProvider::getTheme(bool isDarkMode) {
 }
 
 ThemeMode ThemeProvider::getThemeMode() const {
-  return ThemeModeExtension::fromValue(ui_prefs::getString(kAppTheme));
+  return ThemeModeExtension::fromValue(PreferenceStore::instance().getString(kAppTheme));
 }
 
 void ThemeProvider::setTheme(const QString& colourKey, ThemeMode mode) {
-  ui_prefs::putString(kAppTheme, ThemeModeExtension::value(mode));
-  ui_prefs::putString(kAppThemeColor, colourKey);
+  PreferenceStore::instance().putString(kAppTheme, ThemeModeExtension::value(mode));
+  PreferenceStore::instance().putString(kAppThemeColor, colourKey);
   rebuild();
 }
 
@@ -201,7 +201,7 @@ void ThemeProvider::rebuild() {
 }
 
 void ThemeUtils::initThemeColor() {
-  g_colorKey = ui_prefs::getString(kAppThemeColor, kNormal);
+  g_colorKey = PreferenceStore::instance().getString(kAppThemeColor, kNormal);
   g_mainColor = Colours::themeColor(g_colorKey).value_or(QColor(Qt::white));
 }
 

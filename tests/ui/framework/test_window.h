@@ -12,14 +12,13 @@
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/key_options.h"
 #include "ui/framework/navigator.h"
-#include "ui/framework/ui_prefs.h"
+#include "support/scoped_prefs.h"
 
 namespace tallora::test {
 
 class TestWindow {
  public:
   explicit TestWindow(QSize size = QSize(1600, 900)) {
-    ui_prefs::clearAll();
     KeyOptions::installKeyFilter();
     KeyOptions::setEscGuard(false);
     window = std::make_unique<QWidget>();
@@ -45,6 +44,7 @@ class TestWindow {
   }
 
   QWidget* top() const { return nav->top(); }
+
   ElasticDialogRoute* topDialog() const { return qobject_cast<ElasticDialogRoute*>(nav->top()); }
   int dialogCount() const {
     int n = 0;
@@ -53,6 +53,7 @@ class TestWindow {
     return n;
   }
 
+  ScopedMemoryPrefs prefs;  // declared first: it outlives the widgets
   std::unique_ptr<QWidget> window;
   QStackedWidget* host = nullptr;
   Navigator* nav = nullptr;

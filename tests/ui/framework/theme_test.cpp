@@ -4,15 +4,12 @@
 
 #include "ui/framework/image_utils.h"
 #include "ui/framework/theme.h"
-#include "ui/framework/ui_prefs.h"
+#include "support/scoped_prefs.h"
 
 using namespace tallora;
 
 namespace {
-struct FreshPrefs {
-  FreshPrefs() { ui_prefs::clearAll(); }
-  ~FreshPrefs() { ui_prefs::clearAll(); }
-};
+using FreshPrefs = tallora::test::ScopedMemoryPrefs;
 quint32 rgba(const QColor& c) { return c.rgba(); }
 }  // namespace
 
@@ -41,8 +38,8 @@ TEST(Theme, ChoosingAnEntryStoresItsKeyAndMode) {
   const Case cases[] = {{"normal", "System"}, {"white", "Light"}, {"black", "Dark"}, {"teal", "Light"}};
   for (const Case& c : cases) {
     ThemeProvider::instance().chooseEntry(c.key);
-    EXPECT_EQ(ui_prefs::getString("AppThemeColor"), c.key);
-    EXPECT_EQ(ui_prefs::getString("AppTheme"), c.mode) << c.key;
+    EXPECT_EQ(PreferenceStore::instance().getString("AppThemeColor"), c.key);
+    EXPECT_EQ(PreferenceStore::instance().getString("AppTheme"), c.mode) << c.key;
   }
   EXPECT_EQ(changed.count(), 4);
 }

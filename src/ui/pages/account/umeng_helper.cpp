@@ -1,6 +1,6 @@
 #include "ui/pages/account/umeng_helper.h"
 
-#include "ui/framework/ui_prefs.h"
+#include "platform/prefs/preference_store.h"
 
 namespace tallora {
 namespace {
@@ -8,10 +8,11 @@ const QString kUmengAgree = QStringLiteral("umeng_agree");
 }
 
 std::optional<bool> UmengHelper::isAgreed() {
-  if (!ui_prefs::contains(kUmengAgree)) return std::nullopt;
-  return ui_prefs::getBool(kUmengAgree, false);
+  const auto v = PreferenceStore::instance().value(kUmengAgree);
+  if (!v || !v->is_boolean()) return std::nullopt;
+  return v->get<bool>();
 }
 
-void UmengHelper::agree() { ui_prefs::putBool(kUmengAgree, true); }
+void UmengHelper::agree() { PreferenceStore::instance().putBool(kUmengAgree, true); }
 
 }  // namespace tallora
