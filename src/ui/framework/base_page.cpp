@@ -117,6 +117,8 @@ void BasePage::updateElementFrame() {
   update();
 }
 
+ElasticDialogRoute* BasePage::progressDialog() const { return progress_; }
+
 void BasePage::showProgress() { showProgressTips(QStringLiteral("正在加载...")); }
 
 void BasePage::showProgressTips(const QString& text) {

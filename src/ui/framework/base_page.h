@@ -73,7 +73,7 @@ class BasePage : public BaseHotKeyPage, public IMvpView {
   void closeProgress() override;
   virtual void showProgressTips(const QString& text);
   bool isShowDialog() const { return isShowDialog_; }
-  ElasticDialogRoute* progressDialog() const { return progress_; }
+  ElasticDialogRoute* progressDialog() const;
 
   // Subscriptions the page opened; all are cancelled when it closes.
   virtual QList<EventBus::SubscriptionId>& subscriptions() { return subscriptions_; }

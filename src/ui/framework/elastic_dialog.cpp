@@ -188,7 +188,9 @@ QCoro::Task<QVariant> ElasticDialogRoute::result() {
   // The relay outlives the dialog (which is deleted once closed) until the waiter resumes.
   auto relay = std::make_unique<DialogResultRelay>();
   connect(this, &ElasticDialogRoute::closedWith, relay.get(), &DialogResultRelay::done);
-  const auto v = co_await qCoro(relay.get(), &DialogResultRelay::done);
+  // Awaitables are named before co_await (g++ 12 mishandles temporaries there).
+  auto closing = qCoro(relay.get(), &DialogResultRelay::done);
+  const auto v = co_await closing;
   co_return v;
 }
 

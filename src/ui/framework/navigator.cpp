@@ -4,6 +4,8 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include "ui/framework/ui_hooks_install.h"
+
 namespace tallora {
 namespace {
 Q_LOGGING_CATEGORY(lcNav, "tallora.ui.navigator")
@@ -18,6 +20,7 @@ Navigator::Navigator(QWidget* window, QStackedWidget* pageHost)
     : QObject(window), window_(window), pageHost_(pageHost) {
   allNavigators().append(this);
   if (!g_root) g_root = this;
+  installUiHooks();
 }
 
 Navigator::~Navigator() {

@@ -64,7 +64,8 @@ QCoro::Task<void> Toast::showTipDialog(const QString& message, std::function<voi
   if (!ctx) co_return;
   QPointer<ElasticDialogRoute> route = showDialog(ctx, message, [] {});
   if (!route) co_return;
-  co_await route->result();
+  auto closing = route->result();
+  co_await closing;
   if (callback) callback();
 }
 

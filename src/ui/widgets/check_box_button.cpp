@@ -162,7 +162,8 @@ QCoro::Task<void> CheckBoxButton::runToggle() {
   QPointer<CheckBoxButton> self(this);
   const bool current = value_;
   if (options_.beforeChange) {
-    const bool go = co_await options_.beforeChange(current);
+    auto asking = options_.beforeChange(current);
+    const bool go = co_await asking;
     if (!self) co_return;
     if (!go) {
       busy_ = false;
@@ -173,7 +174,8 @@ QCoro::Task<void> CheckBoxButton::runToggle() {
     ConfirmDialog::Options o;
     o.content = options_.confirmText;
     o.title = QStringLiteral("温馨提示");
-    const bool ok = co_await ConfirmDialog::ask(this, std::move(o));
+    auto confirming = ConfirmDialog::ask(this, std::move(o));
+    const bool ok = co_await confirming;
     if (!self) co_return;
     if (!ok) {
       busy_ = false;

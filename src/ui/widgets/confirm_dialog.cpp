@@ -81,7 +81,8 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context, Options options) {
   QPointer<ElasticDialogRoute> route =
       open(context, [confirmed] { *confirmed = true; }, std::move(options));
   if (!route) co_return false;
-  co_await route->result();
+  auto closing = route->result();
+  co_await closing;
   co_return *confirmed;
 }
 

@@ -84,7 +84,8 @@ QCoro::Task<void> DeerListView::runLoadMore() {
   if (isLoading_ || !hasMore_ || !loadMore_) co_return;
   isLoading_ = true;
   QPointer<DeerListView> self(this);
-  co_await loadMore_();
+  auto loading = loadMore_();
+  co_await loading;
   if (self) self->isLoading_ = false;
 }
 
@@ -95,7 +96,8 @@ QCoro::Task<void> DeerListView::runRefresh() {
   refreshing_ = true;
   refreshIndicator_->show();
   QPointer<DeerListView> self(this);
-  co_await onRefresh_();
+  auto refreshing = onRefresh_();
+  co_await refreshing;
   if (!self) co_return;
   refreshing_ = false;
   refreshIndicator_->hide();

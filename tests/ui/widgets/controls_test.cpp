@@ -165,7 +165,10 @@ TEST(PhoneList, OneLoadAtATime) {
       nullptr,
       [&]() -> QCoro::Task<void> {
         ++loads;
-        while (!release) co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        while (!release) {
+          auto pause = QCoro::sleepFor(std::chrono::milliseconds(5));
+          co_await pause;
+        }
       },
       [](int i) {
         auto* l = new QLabel(QString::number(i));

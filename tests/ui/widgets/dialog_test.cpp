@@ -212,7 +212,8 @@ TEST(ConfirmDialogAwait, AnswersTrueOnlyWhenConfirmed) {
   auto ask = [&]() -> QCoro::Task<void> {
     ConfirmDialog::Options o;
     o.content = "确定吗？";
-    answer = co_await ConfirmDialog::ask(w.window.get(), o);
+    auto asking = ConfirmDialog::ask(w.window.get(), o);
+    answer = co_await asking;
   };
   ask();
   auto* d = contentOf<ConfirmDialog>(w.topDialog());
@@ -289,7 +290,8 @@ TEST(ToastMessages, TipDialogCallbackRunsOnlyAfterClosing) {
   bool called = false;
   bool done = false;
   auto run = [&]() -> QCoro::Task<void> {
-    co_await Toast::showTipDialog("提示", [&] { called = true; });
+    auto tip = Toast::showTipDialog("提示", [&] { called = true; });
+    co_await tip;
     done = true;
   };
   run();
