@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/global/ui_hooks.h"
 #include "support/log_capture.h"
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/key_options.h"
@@ -362,4 +363,22 @@ TEST(UmentAgree, AgreeStoresConsentRefuseDoesNot) {
   EXPECT_EQ(agreed, 1);
   EXPECT_EQ(UmengHelper::isAgreed(), std::optional<bool>(true));
   EXPECT_EQ(w.dialogCount(), 0);
+}
+
+TEST(SessionDialogs, TheRequestCodesHooksOpenAndCloseTheRealDialogs) {
+  TestWindow w;
+  hooks::toastShow("店铺切换成功");
+  ASSERT_EQ(w.dialogCount(), 1);
+  EXPECT_TRUE(contentOf<ToastDialog>(w.topDialog()));
+  hooks::run(uiHooks().toastCancel);
+  EXPECT_EQ(w.dialogCount(), 0);
+
+  hooks::run(uiHooks().showProgress);
+  ASSERT_EQ(w.dialogCount(), 1);
+  Toast::show("加载中也可提示");
+  hooks::run(uiHooks().closeProgress);  // its own box, not the message above it
+  ASSERT_EQ(w.dialogCount(), 1);
+  EXPECT_TRUE(contentOf<ToastDialog>(w.topDialog()));
+  hooks::run(uiHooks().closeProgress);
+  EXPECT_EQ(w.dialogCount(), 1);
 }
