@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "platform/prefs/preference_store.h"
+#include "ui/widgets/data_grid/grid_theme.h"
 
 namespace tallora {
 namespace {
@@ -47,6 +48,24 @@ const ThemeRow* findRow(const QString& key) {
 // Shared state of the colour operations, set each time the theme is built.
 QString g_colorKey = kNormal;
 QColor g_mainColor = Qt::white;
+
+// The data grid's colours: lines in the app bar's colour at half opacity, the selected row
+// blue-grey 600 when dark and blue 100 otherwise.
+GridTheme gridThemeNow(const QWidget*) {
+  const ThemeData t = ThemeProvider::instance().current();
+  GridTheme g = defaultGridTheme(t.dark);
+  g.primary = t.primary;
+  g.background = t.scaffoldBackground;
+  g.textColor = ThemeUtils::getTextColor();
+  g.gridLineColor = colorWithOpacity(ThemeUtils::getAppBarThemeColor(), 0.5);
+  g.selectionColor = t.dark ? argb(0xFF546E7A) : argb(0xFFBBDEFB);
+  return g;
+}
+
+[[maybe_unused]] const bool g_gridThemeInstalled = [] {
+  setGridThemeResolver(gridThemeNow);
+  return true;
+}();
 
 }  // namespace
 

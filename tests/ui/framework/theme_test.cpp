@@ -4,6 +4,7 @@
 
 #include "ui/framework/image_utils.h"
 #include "ui/framework/theme.h"
+#include "ui/widgets/data_grid/grid_theme.h"
 #include "support/scoped_prefs.h"
 
 using namespace tallora;
@@ -94,4 +95,21 @@ TEST(ImageAssets, PathsAndBundledPictures) {
                            "state/zwdd", "state/zwwl", "state/zwxx", "state/zwzh", "shop/txzh"})
     EXPECT_FALSE(ImageUtils::getAssetImage(QString::fromUtf8(name)).isNull()) << name;
   EXPECT_TRUE(ImageUtils::getAssetImage("no/such").isNull());
+}
+
+TEST(Theme, TheDataGridTakesItsColoursFromTheTheme) {
+  FreshPrefs p;
+  GridTheme g = resolveGridTheme(nullptr);
+  EXPECT_FALSE(g.dark);
+  EXPECT_EQ(rgba(*g.gridLineColor), 0x80324465u);
+  EXPECT_EQ(rgba(*g.selectionColor), 0xFFBBDEFBu);
+  EXPECT_EQ(rgba(g.textColor), 0xFF000000u);
+  ThemeProvider::instance().chooseEntry("black");
+  g = resolveGridTheme(nullptr);
+  EXPECT_TRUE(g.dark);
+  EXPECT_EQ(rgba(*g.selectionColor), 0xFF546E7Au);
+  EXPECT_EQ(rgba(g.background), 0xFF18191Au);
+  EXPECT_EQ(rgba(g.textColor), 0xFFFFFFFFu);
+  ThemeProvider::instance().chooseEntry("green");
+  EXPECT_EQ(rgba(*resolveGridTheme(nullptr).gridLineColor), 0x804CAF50u);
 }
