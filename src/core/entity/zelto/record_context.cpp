@@ -45,4 +45,9 @@ const RecordContext& RecordContext::instance() { return g_context ? *g_context :
 
 void RecordContext::set(const RecordContext* context) { g_context = context; }
 
+bool commissionVisible() {
+  const auto& ctx = RecordContext::instance();
+  return ctx.canSeeCommission() || ctx.isBoss();
+}
+
 }  // namespace tallora

@@ -63,4 +63,7 @@ class RecordContext {
   static void set(const RecordContext* context);
 };
 
+// Whether commission figures may be shown: the right `lued`, or the boss.
+bool commissionVisible();
+
 }  // namespace tallora
