@@ -11,6 +11,11 @@
 #include "core/entity/zelto/fake_record_context.h"
 #include "core/utils/clock.h"
 
+// Readable failure messages for texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 namespace tallora::test {
 
 // Local time (Asia/Shanghai in the tests) as epoch milliseconds.
