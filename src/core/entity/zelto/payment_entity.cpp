@@ -59,9 +59,14 @@ TALLORA_RECORD_CODEC(ServiceSettlePriceEntity,
    .custom("prices",
        [](ServiceSettlePriceEntity& e, const Json& v) {
          if (v.is_null()) return;
-         if (!v.is_object()) throw JsonTypeError("prices is not a map");
+         // The record's own encoding writes the prices as a bare-key text: read that back too.
+         Json obj = v;
+         if (v.is_string()) {
+           if (auto parsed = readBareIntKeys(toQString(v.get_ref<const std::string&>()))) obj = *parsed;
+         }
+         if (!obj.is_object()) throw JsonTypeError("prices is not a map");
          QMap<qint64, double> prices;
-         for (auto it = v.begin(); it != v.end(); ++it) {
+         for (auto it = obj.begin(); it != obj.end(); ++it) {
            bool ok = false;
            const qint64 grade = toQString(it.key()).toLongLong(&ok);
            if (!ok) throw JsonTypeError("prices: a grade id is not an integer");
