@@ -77,6 +77,32 @@ struct ConsumeEntity : BaseItemEntity {
   QString findMajorPaymentName() const;
   QString findSecondaryPaymentName() const;
   QString findOnceCardInfos() const;
+
+  // Carry a reservation's prepayment (ReservationEntity), or the one a work order took over
+  // from its reservation (WorkOrderEntity), into a new bill. Written over the records' fields
+  // so that this header needs neither record.
+  template <class Reservation>
+  void updateFromReservation(const Reservation& reservation) {
+    rid = reservation.id;
+    wxhPayType = reservation.payType;
+    wxhPayMoney = reservation.payMoney;
+    couponMoney = reservation.couponMoney;
+    useCoupon = reservation.useCoupon;
+    customerId = orZero(reservation.customerId);
+  }
+  template <class WorkOrder>
+  void updateFromWorkOrder(const WorkOrder& order) {
+    rid = order.rid;
+    wxhPayType = order.wxhPayType;
+    wxhPayMoney = order.wxhPayMoney;
+    couponMoney = order.couponMoney;
+    useCoupon = order.useCoupon;
+    customerId = orZero(order.customerId);
+  }
+
+ private:
+  static qint64 orZero(const std::optional<qint64>& v) { return v.value_or(0); }
+  static qint64 orZero(qint64 v) { return v; }
 };
 
 struct ConsumeRechargeGroupStoreEntity : BaseItemEntity {

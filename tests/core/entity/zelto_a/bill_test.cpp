@@ -185,3 +185,40 @@ TEST_F(Bill, PaymentNamesAndOnceCardUse) {
   EXPECT_EQ(group.getDescription(), q("累积充值100元，累积消费50.5元"));
   EXPECT_EQ(group.getTableColumns().value("content"), q("【南店】会员在【未知店铺】，累积充值100元，累积消费50.5元"));
 }
+
+namespace {
+// The fields of a reservation and of a work order that a new bill takes over.
+struct PrepaidReservation {
+  std::optional<qint64> id = 31;
+  std::optional<WxhPayType> payType = WxhPayType::WX;
+  std::optional<double> payMoney = 88.5;
+  std::optional<double> couponMoney = 10;
+  std::optional<QString> useCoupon = QStringLiteral("满100减10");
+  std::optional<qint64> customerId;
+  std::optional<double> bonusMoney = 5;
+};
+struct PrepaidOrder {
+  std::optional<qint64> rid = 31;
+  std::optional<WxhPayType> wxhPayType = WxhPayType::Customer;
+  std::optional<double> wxhPayMoney = 60;
+  std::optional<double> couponMoney;
+  std::optional<QString> useCoupon;
+  qint64 customerId = 12;
+};
+}  // namespace
+
+TEST_F(Bill, PrepaymentCarriedIntoANewBill) {
+  ConsumeEntity b;
+  b.shouldPay = 100;
+  b.updateFromReservation(PrepaidReservation{});
+  EXPECT_EQ(b.rid, 31);
+  EXPECT_EQ(b.wxhPayType, WxhPayType::WX);
+  EXPECT_EQ(b.wxhPayMoney, 88.5);
+  EXPECT_EQ(b.useCoupon, q("满100减10"));
+  EXPECT_EQ(b.customerId, 0);
+  EXPECT_EQ(b.shouldPay, 100.0);  // nothing else changes
+  b.updateFromWorkOrder(PrepaidOrder{});
+  EXPECT_EQ(b.wxhPayType, WxhPayType::Customer);
+  EXPECT_FALSE(b.couponMoney);
+  EXPECT_EQ(b.customerId, 12);
+}
