@@ -4,7 +4,9 @@ namespace tallora {
 
 TALLORA_RECORD_CODEC(EmployeeItemEntity,
   c.field("id", &EmployeeItemEntity::id)
-   .field("name", &EmployeeItemEntity::name);
+   .field("name", &EmployeeItemEntity::name)
+   .field("role", &EmployeeItemEntity::role)
+   .field("gender", &EmployeeItemEntity::gender);
 )
 
 }  // namespace tallora
