@@ -11,6 +11,7 @@
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/semantics.h"
@@ -19,22 +20,6 @@ namespace tallora {
 namespace {
 
 constexpr qreal kRadius = 8;
-
-// The card: rounded, in the dialog colour; it takes the clicks that land on it.
-class DialogCard : public QWidget {
- public:
-  explicit DialogCard(QWidget* parent) : QWidget(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    p.fillPath(path, ThemeUtils::isDark() ? argb(0xFF18191A) : QColor(Qt::white));
-  }
-  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-};
 
 // The title bar, its top corners following the card's.
 class TitleBar : public QWidget {
@@ -117,7 +102,8 @@ BaseDialog::BaseDialog(QWidget* child, std::function<void()> onPressed, const QS
   outer->addLayout(row);
   outer->addStretch(1);
 
-  card_ = new DialogCard(column_);
+  card_ = new RoundedBox([] { return ThemeUtils::isDark() ? argb(0xFF18191A) : QColor(Qt::white); },
+                         kRadius, column_);
   col->addWidget(card_);
   auto* cardLay = new QVBoxLayout(card_);
   cardLay->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@
 #include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_button.h"
 
 namespace tallora {
@@ -20,14 +21,11 @@ ConfirmDialog::ConfirmDialog(std::function<void()> onConfirm, Options options, Q
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
 
-  auto* body = new QWidget();
-  auto* bl = new QVBoxLayout(body);
-  bl->setContentsMargins(15, 15, 15, 0);
-  text_ = new FocusText(options_.content, body);
+  text_ = new FocusText(options_.content);
   text_->setStyle(14);
   text_->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
   text_->setFocusColor(argb(0xFFCFD8DC));
-  bl->addWidget(text_);
+  QWidget* body = paddedBox(text_, QMargins(15, 15, 15, 0));
 
   const int mode = options_.escape;
   auto confirmThenClose = [this] { closeThen(onConfirm_); };

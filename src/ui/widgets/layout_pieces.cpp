@@ -1,6 +1,7 @@
 #include "ui/widgets/layout_pieces.h"
 
 #include <QEasingCurve>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -28,6 +29,29 @@ void paintSoftShadow(QPainter& p, const QRectF& box, qreal radius, const QColor&
                       radius + grow);
   }
   p.restore();
+}
+
+RoundedBox::RoundedBox(std::function<QColor()> colour, qreal radius, QWidget* parent)
+    : QWidget(parent), colour_(std::move(colour)), radius_(radius) {
+  connect(&ThemeProvider::instance(), &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
+}
+
+void RoundedBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  path.addRoundedRect(QRectF(rect()), radius_, radius_);
+  p.fillPath(path, colour_ ? colour_() : QColor(Qt::transparent));
+}
+
+void RoundedBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+QWidget* paddedBox(QWidget* child, QMargins margins, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* l = new QVBoxLayout(box);
+  l->setContentsMargins(margins);
+  if (child) l->addWidget(child);
+  return box;
 }
 
 namespace {

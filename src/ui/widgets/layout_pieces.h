@@ -20,6 +20,25 @@ namespace tallora {
 void paintSoftShadow(QPainter& p, const QRectF& box, qreal radius, const QColor& color,
                      qreal blur, QPointF offset);
 
+// A rounded box filled with the colour of the moment (the theme may change it); it takes
+// the clicks that land on it, so they never reach a dialog's barrier.
+class RoundedBox : public QWidget {
+  Q_OBJECT
+ public:
+  RoundedBox(std::function<QColor()> colour, qreal radius, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  std::function<QColor()> colour_;
+  qreal radius_;
+};
+
+// The child inside margins.
+QWidget* paddedBox(QWidget* child, QMargins margins, QWidget* parent = nullptr);
+
 // The child on a rounded card with a soft shadow.
 class MyCard : public QWidget {
   Q_OBJECT

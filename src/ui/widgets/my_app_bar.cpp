@@ -12,6 +12,7 @@
 #include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/semantics.h"
@@ -22,10 +23,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcBar, "tallora.ui.appbar")
 
 QWidget* padded(QWidget* child, QMargins m) {
-  auto* box = new QWidget();
-  auto* l = new QVBoxLayout(box);
-  l->setContentsMargins(m);
-  l->addWidget(child);
+  QWidget* box = paddedBox(child, m);
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
   return box;
 }

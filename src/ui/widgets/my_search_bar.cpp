@@ -8,29 +8,12 @@
 
 #include "ui/framework/navigator.h"
 #include "ui/framework/theme.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/semantics.h"
 
 namespace tallora {
-namespace {
-
-class FieldBox : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 4, 4);
-    p.fillPath(path, ThemeUtils::isDark() ? argb(0xFF303233) : argb(0xFFF6F6F6));
-  }
-};
-
-}  // namespace
-
 MySearchBar::MySearchBar(std::function<void(const QString&)> onSearch, QWidget* parent)
     : QWidget(parent), onSearch_(std::move(onSearch)) {
   setFixedHeight(48);
@@ -51,7 +34,8 @@ MySearchBar::MySearchBar(std::function<void(const QString&)> onSearch, QWidget* 
   back_->setFixedSize(48, 48);
   row->addWidget(back_);
 
-  fieldBox_ = new FieldBox(this);
+  fieldBox_ = new RoundedBox([] { return ThemeUtils::isDark() ? argb(0xFF303233) : argb(0xFFF6F6F6); }, 4,
+                             this);
   fieldBox_->setFixedHeight(32);
   auto* fl = new QHBoxLayout(fieldBox_);
   fl->setContentsMargins(8, 0, 0, 0);

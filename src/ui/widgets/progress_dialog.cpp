@@ -9,33 +9,15 @@
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/navigator.h"
 #include "ui/widgets/activity_indicator.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/spoken.h"
 
 namespace tallora {
-namespace {
-
-class ProgressBox : public QWidget {
- public:
-  explicit ProgressBox(QWidget* parent) : QWidget(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 8, 8);
-    p.fillPath(path, QColor::fromRgba(0xFF3A3A3A));
-  }
-  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-};
-
-}  // namespace
-
 ProgressDialog::ProgressDialog(const QString& hintText, QWidget* parent) : QWidget(parent) {
   ElasticDialogRoute::markBackdrop(this);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(40, 24, 40, 24);
-  box_ = new ProgressBox(this);
+  box_ = new RoundedBox([] { return QColor::fromRgba(0xFF3A3A3A); }, 8, this);
   box_->setFixedHeight(130);
   box_->setMinimumWidth(120);
   auto* col = new QVBoxLayout(box_);

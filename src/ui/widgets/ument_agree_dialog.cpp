@@ -9,6 +9,7 @@
 #include "ui/framework/toast.h"
 #include "ui/pages/account/umeng_helper.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/spoken.h"
 
@@ -77,12 +78,9 @@ UmentAgreeDialog::UmentAgreeDialog(std::function<void()> onAgree, QWidget* paren
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
 
-  auto* body = new QWidget();
-  auto* bl = new QVBoxLayout(body);
-  bl->setContentsMargins(15, 15, 15, 0);
-  text_ = new PolicyText(body);
+  text_ = new PolicyText(nullptr);
   Spoken::setLabel(text_, spokenText());
-  bl->addWidget(text_);
+  QWidget* body = paddedBox(text_, QMargins(15, 15, 15, 0));
   auto* keys = new ConfirmKeyCode([this] { onPress(); }, nullptr, body);
   Toast::focus(text_, true, 0);
 
