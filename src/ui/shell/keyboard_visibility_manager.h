@@ -21,6 +21,8 @@ class KeyboardVisibilityObserver : public QObject {
   // A change of the window's metrics with the keyboard's bottom inset.
   void didChangeMetrics(qreal bottomInset);
   bool visible() const { return visible_; }
+  // A report is waiting for the debounce to end.
+  bool pending() const { return debounce_.isActive(); }
 
  private:
   std::function<void()> onShow_;
