@@ -1,6 +1,8 @@
 #include "ui/framework/key_options.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <utility>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
@@ -239,8 +241,9 @@ void KeyOptions::registerEscKey() {
 }
 
 void KeyOptions::initCtrlSKey() {
-  registerHotKey(HotKey::make(Qt::Key_S, Qt::ControlModifier),
-                 [](const HotKey&) { BaseHotKeyPage::deliverSaveKey(); });
+  static const HotKey ctrlS = HotKey::make(Qt::Key_S, Qt::ControlModifier);
+  unregisterHotKey(ctrlS);
+  registerHotKey(ctrlS, [](const HotKey&) { BaseHotKeyPage::deliverSaveKey(); });
 }
 
 namespace {
