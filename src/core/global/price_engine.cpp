@@ -21,7 +21,7 @@ const QString& originalLabel() {
 double toMoney(double v) { return doubleEx::toFixMoney(v); }
 
 // Points times a decimal count, raised to the next whole number. The product is first
-// rounded to micro-units so that a whole result (10 × 0.3) is not lifted by the binary
+// rounded to micro-units so that a whole result (25 × 2.2) is not lifted by the binary
 // representation of the count.
 qint64 ceilPoints(qint64 points, double count) {
   const double product = std::round(static_cast<double>(points) * count * 1e6) / 1e6;
