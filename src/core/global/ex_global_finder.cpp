@@ -1,5 +1,6 @@
 #include "core/global/ex_global_finder.h"
 
+#include "core/global/cache_lookup.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 
@@ -7,13 +8,7 @@ namespace tallora {
 
 namespace {
 
-// The first element of `list` whose id equals `id`; an absent id matches only an absent id.
-template <class T>
-const T* firstById(const QList<T>& list, std::optional<qint64> id) {
-  for (const T& e : list)
-    if (e.id == id) return &e;
-  return nullptr;
-}
+using cache_lookup::firstById;
 
 template <class T>
 QString nameOf(const T* e) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/entity/zelto/service_price_entity.h"
+#include "core/global/cache_lookup.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
@@ -28,12 +29,7 @@ qint64 ceilPoints(qint64 points, double count) {
   return static_cast<qint64>(std::ceil(product));
 }
 
-template <class T>
-const T* firstById(const QList<T>& list, std::optional<qint64> id) {
-  for (const T& e : list)
-    if (e.id == id) return &e;
-  return nullptr;
-}
+using cache_lookup::firstById;
 
 const CustomerGradeEntity* defaultGrade() {
   for (const CustomerGradeEntity& g : GlobalInfo::grades)
