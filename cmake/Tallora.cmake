@@ -8,7 +8,7 @@ endfunction()
 # One test binary per leaf folder of tests/ that holds *_test.cpp files.
 # LINK names what the binary links (the layer under test plus support).
 function(tallora_add_test_dirs root prefix)
-  cmake_parse_arguments(A "" "MAIN" "LINK" ${ARGN})
+  cmake_parse_arguments(A "" "MAIN;PCH" "LINK" ${ARGN})
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
   set(_dirs "")
   foreach(t ${_tests})
@@ -27,6 +27,9 @@ function(tallora_add_test_dirs root prefix)
     add_executable(${target} ${_srcs} ${A_MAIN})
     target_link_libraries(${target} PRIVATE ${A_LINK} GTest::gmock GTest::gtest)
     target_include_directories(${target} PRIVATE ${d})
+    if(A_PCH)
+      target_precompile_headers(${target} REUSE_FROM ${A_PCH})
+    endif()
     add_test(NAME ${prefix}/${rel} COMMAND ${target})
     set_tests_properties(${prefix}/${rel} PROPERTIES
       ENVIRONMENT "TZ=Asia/Shanghai;QT_QPA_PLATFORM=offscreen;TALLORA_TEST=1;LANG=C.UTF-8"
