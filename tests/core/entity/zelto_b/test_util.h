@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,6 @@ inline std::vector<std::string> keysOf(const Json& obj) {
 inline QString u(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace tallora::test
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
