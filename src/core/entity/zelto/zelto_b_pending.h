@@ -168,5 +168,23 @@ class Session {
   }
 };
 
+// Commission figures show with the right `lued`, or to the boss.
+inline bool commissionVisible() {
+  return Session::get().canSeeCommission() || Session::get().isBoss();
+}
+
+inline QString maskNumber(const QString& text) {
+  const qsizetype n = text.size();
+  if (n <= 3) return QString(n, QLatin1Char('*'));
+  const qsizetype from = n >= 8 ? 3 : 0;
+  return text.left(from) + QStringLiteral("****") + text.right(4);
+}
+inline QString maskCardNumber(const QString& s) {
+  return Session::get().hasAuth("c_serial") ? s : maskNumber(s);
+}
+inline QString maskMemberPhone(const QString& s) {
+  return Session::get().hasAuth("c_tel") ? s : maskNumber(s);
+}
+
 }  // namespace pending
 }  // namespace tallora
