@@ -1,5 +1,6 @@
 #include "core/entity/object_item.h"
 
+#include "core/entity/date_entity.h"
 #include "platform/pinyin/pinyin.h"
 
 namespace tallora {
@@ -11,6 +12,7 @@ Json entityToJson(const std::any& a) {
   if (const auto* j = std::any_cast<Json>(&a)) return *j;
   if (const auto* b = std::any_cast<bool>(&a)) return *b;
   if (const auto* s = std::any_cast<QString>(&a)) return s->toStdString();
+  if (const auto* d = std::any_cast<DatePairEntity>(&a)) return d->toJson();
   if (const auto* l = std::any_cast<QList<ObjectItemEntity>>(&a)) return toJsonValue(*l);
   return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "core/net/net_log.h"
+
 namespace tallora {
 
 namespace {
@@ -32,5 +34,31 @@ NetError ExceptionHandle::error(int code) {
 }
 
 bool ExceptionHandle::contains(int code) { return table().contains(code); }
+
+int ExceptionHandle::errorCode(TransferError::Kind kind) {
+  using K = TransferError::Kind;
+  switch (kind) {
+    case K::connectTimeout: return kConnectTimeout;
+    case K::sendTimeout: return kSendTimeout;
+    case K::receiveTimeout: return kReceiveTimeout;
+    case K::cancel: return kCancel;
+    case K::unknown: return kUnknown;
+    case K::badCertificate:
+    case K::badResponse:
+    case K::connectionError: return 0;
+  }
+  return kUnknown;
+}
+
+NetError ExceptionHandle::handleException(const TransferError& e) {
+  NetLog::logLine(e.text);
+  if (const int code = errorCode(e.kind); code != 0) return error(code);
+  switch (e.inner) {
+    case TransferError::Inner::format: return error(kParse);
+    case TransferError::Inner::http: return error(kHttp);
+    case TransferError::Inner::socket: return error(kSocket);
+    default: return error(kUnknown);
+  }
+}
 
 }  // namespace tallora

@@ -11,6 +11,17 @@ struct NetError {
   bool operator==(const NetError&) const = default;
 };
 
+// A failure of the HTTP layer: its kind, and for the kinds that leave the decision to the
+// error inside, what that error is.
+struct TransferError {
+  enum class Kind { connectTimeout, sendTimeout, receiveTimeout, badCertificate, badResponse,
+                    cancel, connectionError, unknown };
+  enum class Inner { none, format, http, socket, other };
+  Kind kind = Kind::unknown;
+  Inner inner = Inner::none;
+  QString text;  // for the console; never holds the request's query
+};
+
 // The fixed error table.
 class ExceptionHandle {
  public:
@@ -30,6 +41,11 @@ class ExceptionHandle {
   // The table's row for a code; an unknown code gives 9999 "未知异常".
   static NetError error(int code);
   static bool contains(int code);
+
+  // The table's row for a failure of the HTTP layer; prints the failure to the console.
+  static NetError handleException(const TransferError& error);
+  // The code of a failure kind; 0 lets the error inside decide.
+  static int errorCode(TransferError::Kind kind);
 };
 
 }  // namespace tallora

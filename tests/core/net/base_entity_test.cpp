@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/entity/date_entity.h"
 #include "core/entity/object_item.h"
+#include "core/entity/zelra/sys_notice_entity.h"
+#include "core/entity/zelra/wx_boss_entity.h"
 
 using namespace tallora;
 
@@ -72,6 +75,36 @@ TEST(BaseEntity, ObjectsItemsAndPaging) {
   EXPECT_EQ(u.update->version, QStringLiteral("2.0"));
   EXPECT_FALSE(u.update->forced);
   EXPECT_EQ(u.update->vc, 0);
+}
+
+TEST(BaseEntity, TypedObjectsListObjectsAndItemsOfRecords) {
+  auto boss = BaseEntity<WxBossEntity>::parse(
+      R"({"code":200,"result":"","object":{"cloudId":"9","appId":"wx1","member":1}})");
+  ASSERT_TRUE(boss.object);
+  EXPECT_EQ(boss.object->cloudId, 9);
+  EXPECT_TRUE(boss.object->vs);
+  EXPECT_EQ(boss.object->member, true);
+  // An object of the wrong kind is no object, not a failed answer.
+  auto notBoss = BaseEntity<WxBossEntity>::parse(R"({"code":200,"result":"","object":"x"})");
+  EXPECT_TRUE(notBoss.isSuccess());
+  EXPECT_FALSE(notBoss.object);
+
+  // Suggested reservation slots come as a list object.
+  auto slots = BaseEntity<QList<DatePairEntity>>::parse(
+      R"({"code":200,"result":"","object":[{"start":1,"end":"2"},{"name":"b"}]})");
+  ASSERT_TRUE(slots.object);
+  ASSERT_EQ(slots.object->size(), 2);
+  EXPECT_EQ(slots.object->at(0).end, 2);
+  EXPECT_EQ(BaseEntity<QList<DatePairEntity>>::parse(
+                R"({"code":200,"result":"","object":[{"start":1},7]})").code, 1001);
+
+  auto notices = BaseEntity<SysNoticeEntity>::parse(
+      R"({"code":200,"result":"","items":[{"id":1,"title":"a"},{"id":"2","cdate":"x"}]})");
+  ASSERT_TRUE(notices.items);
+  ASSERT_EQ(notices.items->size(), 2);
+  EXPECT_EQ(notices.items->at(1).id, 2);
+  EXPECT_FALSE(notices.items->at(1).cdate);
+  EXPECT_EQ(notices.items->at(0).getItem(), QStringLiteral("a"));
 }
 
 TEST(ErrorTable, CodesAndMessages) {

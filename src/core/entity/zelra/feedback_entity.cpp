@@ -1,0 +1,33 @@
+#include "core/entity/zelra/feedback_entity.h"
+
+#include "core/utils/number_ex.h"
+
+namespace tallora {
+
+TALLORA_RECORD_CODEC(FeedbackEntity,
+  c.field("id", &FeedbackEntity::id)
+   .field("vs", &FeedbackEntity::vs)
+   .field("name", &FeedbackEntity::name)
+   .field("reply", &FeedbackEntity::reply)
+   .field("content", &FeedbackEntity::content)
+   .field("cdate", &FeedbackEntity::cdate)
+   .field("rdate", &FeedbackEntity::rdate)
+   .field("unread", &FeedbackEntity::unread)
+   .field("type", &FeedbackEntity::type);
+)
+
+QHash<QString, QString> FeedbackEntity::getTableColumns() const {
+  QHash<QString, QString> cells{{QStringLiteral("content"), content},
+                                {QStringLiteral("time"), intEx::toTime(cdate)}};
+  if (!isSummary()) cells.insert(QStringLiteral("name"), name);
+  return cells;
+}
+
+QString FeedbackEntity::getItem() const {
+  const QString text = QStringLiteral("内容：") + content;
+  return isSummary() ? text : text + QStringLiteral("，人员：") + name;
+}
+
+QString FeedbackEntity::getDescription() const { return intEx::toTime(cdate); }
+
+}  // namespace tallora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/entity/base_item_entity.h"
+
+namespace tallora {
+
+// One mass message sent to the account's followers.
+struct WxBroadcastEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(WxBroadcastEntity)
+  std::optional<qint64> cloudId;
+  std::optional<qint64> month;
+  std::optional<QString> msgId;
+  std::optional<QString> content;
+  std::optional<qint64> cdate;  // time of sending
+  std::optional<QString> data;
+  std::optional<bool> vs;
+
+  QString getDescription() const override;
+};
+
+}  // namespace tallora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/entity/base_item_entity.h"
+
+namespace tallora {
+
+// One keyword auto reply; without a keyword it is the universal reply.
+struct WxReplyEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(WxReplyEntity)
+  std::optional<bool> vs;
+  std::optional<qint64> cloudId;
+  std::optional<QString> content;
+  std::optional<QString> keyWord;
+
+  bool isUniversal() const { return !keyWord || keyWord->isEmpty(); }
+
+  // Columns "keyword" (note: not the JSON key "keyWord") and "content".
+  QHash<QString, QString> getTableColumns() const override;
+  QString getItem() const override;
+  QString getDescription() const override;
+};
+
+}  // namespace tallora

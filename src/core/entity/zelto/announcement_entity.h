@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/entity/base_item_entity.h"
+
+namespace tallora {
+
+// An announcement of the store. "cdate" travels as a number, "mdate" as text.
+struct AnnouncementEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(AnnouncementEntity)
+  std::optional<qint64> storeId;
+  std::optional<QString> title;
+  std::optional<QString> content;
+  std::optional<qint64> cdate;
+  std::optional<QString> mdate;
+
+  QHash<QString, QString> getTableColumns() const override;
+  // "创建于" and the creation time when it is set, else the description.
+  QString getDescription() const override;
+};
+
+}  // namespace tallora

@@ -1,0 +1,199 @@
+#include "core/global/global_info.h"
+
+#include <QFuture>
+#include <QPromise>
+
+#include <qcoro/qcorofuture.h>
+
+#include "core/eventbus/event_bus.h"
+#include "core/global/ui_hooks.h"
+#include "core/utils/sp_util_helper.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/secure/password_protector.h"
+
+namespace tallora {
+
+#define TALLORA_CACHED_LIST(member, endpoint, data, store)                                   \
+  GlobalInfo::CachedList {                                                                   \
+    #member, endpoint, data, store, [] { GlobalInfo::member.clear(); },                      \
+        []() -> qsizetype { return GlobalInfo::member.size(); }                              \
+  }
+
+const QList<GlobalInfo::CachedList>& GlobalInfo::cachedLists() {
+  static const QList<CachedList> table = {
+      TALLORA_CACHED_LIST(titles, "api/title/querylist.do", true, true),
+      TALLORA_CACHED_LIST(grades, "api/grade/querylist.do", true, false),
+      TALLORA_CACHED_LIST(services, "api/service/querylistall.do", true, false),
+      TALLORA_CACHED_LIST(store_services, "api/service/querylist.do", true, true),
+      TALLORA_CACHED_LIST(employees, "api/employee/querylist.do", true, true),
+      TALLORA_CACHED_LIST(queueEmployees, "api/queue2/getcurrentqueue.do", true, true),
+      TALLORA_CACHED_LIST(payments, "api/paytype/querylist.do", true, true),
+      TALLORA_CACHED_LIST(discounts, "api/offer/querylist.do", true, true),
+      TALLORA_CACHED_LIST(tokens, "api/token/querylist.do", true, true),
+      TALLORA_CACHED_LIST(rooms, "api/room/querylist.do", true, true),
+      TALLORA_CACHED_LIST(goods, "api/good/querylist.do", true, true),
+      TALLORA_CACHED_LIST(allGoods, "api/good/querylistall.do", true, false),
+      TALLORA_CACHED_LIST(allGoodsStatus, "api/expense/querystatus.do", true, true),
+      TALLORA_CACHED_LIST(storeOptions, "api/store/getoptions.do", true, true),
+      TALLORA_CACHED_LIST(bossOptions, "api/op/getoptions.do", true, false),
+      TALLORA_CACHED_LIST(chargeActivities, "api/chargeactivity/querylist.do", true, true),
+      TALLORA_CACHED_LIST(serviceSettlePrices, "api/settleprice/querylist.do", true, true),
+      TALLORA_CACHED_LIST(serviceSettlePricesCMine, "api/settleprice/querylist.do", false, false),
+      TALLORA_CACHED_LIST(myAuths, "api/employee/getauthority.do", true, false),
+      TALLORA_CACHED_LIST(servicePrices, "api/grade/queryallpriceswithsname.do", true, false),
+      TALLORA_CACHED_LIST(goodPrices, "api/grade/queryallgoodpriceswithsname.do", true, false),
+      TALLORA_CACHED_LIST(stores, "api/store/querylistbycloudid.do", true, false),
+      TALLORA_CACHED_LIST(aliasStores, "api/store/queryaliaslist.do", false, false),
+      TALLORA_CACHED_LIST(shifts, "api/shift/querylist.do", true, true),
+      TALLORA_CACHED_LIST(circles, "api/circle/querylist.do", true, true),
+      TALLORA_CACHED_LIST(balances, "api/balanceitem/querylist.do", true, true),
+      TALLORA_CACHED_LIST(orders, "api/order/querylist.do", true, true),
+  };
+  return table;
+}
+
+#undef TALLORA_CACHED_LIST
+
+void GlobalInfo::logoff() {
+  clearData();
+  if (uiHooks().pushAndClear) uiHooks().pushAndClear(QStringLiteral("/login?logoff=true"));
+}
+
+void GlobalInfo::clearData() {
+  for (const auto& l : cachedLists())
+    if (l.clearedByClearData) l.clear();
+  store.reset();
+  account.reset();
+  employee.reset();
+  wxBoss.reset();
+  finance.reset();
+  useInstructions.reset();
+  role.reset();
+  personalAuths = false;
+  myAuths.clear();
+  canViewCommission = false;
+  signatureInfo.reset();
+  // The token is a secret of the session: it ends with it.
+  SpUtilHelper::clearToken();
+  hooks::run(sessionHooks().releaseCacheHelper);
+  hooks::run(sessionHooks().disposeRemote);
+}
+
+void GlobalInfo::clearStoreData() {
+  for (const auto& l : cachedLists())
+    if (l.clearedByClearStoreData) l.clear();
+  remindShown = false;
+  hooks::run(sessionHooks().disposeRemote);
+}
+
+void GlobalInfo::release() {
+  EventBusManager::onDestroy();
+  hooks::run(uiHooks().toastCancel);
+  hooks::run(sessionHooks().disposeTts);
+  hooks::run(sessionHooks().releaseAudio);
+  hooks::run(sessionHooks().releasePrinter);
+  hooks::run(sessionHooks().releaseBle);
+  clearData();
+}
+
+void GlobalInfo::goHome() {
+  const bool blind = PreferenceStore::instance().getBool(PrefKeys::blindMode, false);
+  if (uiHooks().pushAndClear)
+    uiHooks().pushAndClear(blind ? QStringLiteral("/main_blind_pc_page") : QStringLiteral("/main_pc_page"));
+}
+
+bool GlobalInfo::isBv() {
+  if (PreferenceStore::instance().getBool(PrefKeys::bv, false)) return true;
+  return finance && finance->miniProgram == 1;
+}
+
+bool GlobalInfo::isTest() { return SpUtilHelper::isTest(); }
+
+std::optional<QString> GlobalInfo::getSignature() {
+  if (!signatureInfo || !signatureInfo->signature || signatureInfo->signature->isEmpty()) return std::nullopt;
+  return signatureInfo->signature;
+}
+
+namespace {
+
+using Bytes = std::optional<QByteArray>;
+
+// The protector answers through a callback; this turns it into something to await.
+template <class Start>
+QCoro::Task<Bytes> viaProtector(Start start) {
+  auto promise = std::make_shared<QPromise<Bytes>>();
+  QFuture<Bytes> future = promise->future();
+  promise->start();
+  start([promise](Bytes r) {
+    promise->addResult(std::move(r));
+    promise->finish();
+  });
+  Bytes got = co_await future;
+  co_return got;
+}
+
+}  // namespace
+
+QCoro::Task<bool> GlobalInfo::saveUserPassword(QString text) {
+  PreferenceStore& prefs = PreferenceStore::instance();
+  if (text.isEmpty()) {
+    prefs.putString(PrefKeys::password, QString());
+    co_return true;
+  }
+  const QByteArray plain = text.toUtf8();
+  auto protecting = viaProtector([plain](PasswordProtector::Done done) {
+    PasswordProtector::instance().protect(plain, std::move(done));
+  });
+  const Bytes sealed = co_await protecting;
+  if (!sealed) {
+    // Never fall back to a readable form.
+    prefs.putString(PrefKeys::password, QString());
+    co_return false;
+  }
+  Json j = Json::object();
+  j["password"] = sealed->toBase64().toStdString();
+  j["encode"] = true;
+  j["protected"] = true;
+  prefs.putString(PrefKeys::password, toQString(dumpJson(j)));
+  co_return true;
+}
+
+QCoro::Task<QString> GlobalInfo::findUserPassword() {
+  const QString stored = PreferenceStore::instance().getString(PrefKeys::password);
+  if (stored.isEmpty()) co_return QString();
+  const Json j = parseJsonLenient(stored.toStdString());
+  auto flag = [&j](const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+  };
+  auto base64Password = [&j]() -> std::optional<QByteArray> {
+    auto it = j.find("password");
+    if (it == j.end() || !it->is_string()) return std::nullopt;
+    auto r = QByteArray::fromBase64Encoding(QByteArray::fromStdString(it->get<std::string>()),
+                                            QByteArray::AbortOnBase64DecodingErrors);
+    if (!r) return std::nullopt;
+    return *r;
+  };
+  if (j.is_object() && flag("protected")) {
+    const std::optional<QByteArray> sealed = base64Password();
+    if (!sealed) co_return QString();
+    const QByteArray s = *sealed;
+    auto unprotecting = viaProtector([s](PasswordProtector::Done done) {
+      PasswordProtector::instance().unprotect(s, std::move(done));
+    });
+    const Bytes plain = co_await unprotecting;
+    co_return plain ? QString::fromUtf8(*plain) : QString();
+  }
+  QString password = stored;
+  if (j.is_object() && flag("encode")) {
+    const std::optional<QByteArray> raw = base64Password();
+    if (!raw) co_return QString();
+    password = QString::fromUtf8(*raw);
+  }
+  // An older form lies readable in the file: protect it now.
+  auto saving = saveUserPassword(password);
+  co_await saving;
+  co_return password;
+}
+
+}  // namespace tallora

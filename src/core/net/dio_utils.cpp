@@ -1,0 +1,297 @@
+#include "core/net/dio_utils.h"
+
+#include <QHostAddress>
+#include <QThread>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+#include "core/net/auth_interceptor.h"
+#include "core/utils/sp_util_helper.h"
+
+namespace tallora {
+
+namespace {
+
+// Built-in account server addresses: the local stand-in. Real deployments set them through
+// the environment.
+const char* const kBuiltInAccountUrl = "http://127.0.0.1:18080/zelra/";
+const char* const kBuiltInAccountTestUrl = "http://127.0.0.1:18080/zelra/";
+
+const QByteArray kSpreadsheetMagic = QByteArray::fromHex("D0CF11E0A1");
+const char* const kLoginEndpoint = "api/auth/login.do";
+const char* const kMediaEndpoint = "api/wx/media.do";
+
+struct DioState {
+  QString storeBaseUrl;
+  QString accountBaseUrl;
+  Timeouts timeouts;
+  InterceptorList interceptors;
+};
+
+DioState& state() {
+  static DioState s;
+  return s;
+}
+
+std::function<void(bool)>& decodeObserver() {
+  static std::function<void(bool)> f;
+  return f;
+}
+
+bool isLoopbackHost(const QString& host) {
+  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+  QHostAddress a;
+  return a.setAddress(host) && a.isLoopback();
+}
+
+QString firstBytesText(const QByteArray& bytes) {
+  QStringList parts;
+  for (qsizetype i = 0; i < qMin<qsizetype>(10, bytes.size()); ++i)
+    parts << QString::number(static_cast<quint8>(bytes[i]));
+  return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+}  // namespace
+
+QByteArray methodValue(Method m) {
+  return enumTitle(m).toLatin1();
+}
+
+bool isAcceptableServerUrl(const QString& url) {
+  const QUrl u(url, QUrl::StrictMode);
+  if (!u.isValid() || u.isRelative() || u.host().isEmpty()) return false;
+  const QString scheme = u.scheme().toLower();
+  if (scheme == QLatin1String("https")) return true;
+  return scheme == QLatin1String("http") && isLoopbackHost(u.host());
+}
+
+bool configDio(const DioConfig& c) {
+  if (c.baseUrl && !isAcceptableServerUrl(*c.baseUrl)) {
+    NetLog::logLine(QStringLiteral("store server address refused: not an https address"));
+    return false;
+  }
+  DioState& s = state();
+  s.timeouts = Timeouts{};
+  if (c.baseUrl) s.storeBaseUrl = *c.baseUrl;
+  if (c.baseZelraUrl) s.accountBaseUrl = *c.baseZelraUrl;
+  if (c.interceptors) s.interceptors = *c.interceptors;
+  return true;
+}
+
+void setDioTimeouts(const Timeouts& t) { state().timeouts = t; }
+Timeouts dioTimeouts() { return state().timeouts; }
+QString storeBaseUrl() { return state().storeBaseUrl; }
+QString accountBaseUrl() { return state().accountBaseUrl; }
+
+QString accountServerSetting(bool test) {
+  const QByteArray env = qgetenv(test ? "TALLORA_ACCOUNT_TEST_URL" : "TALLORA_ACCOUNT_URL");
+  if (!env.trimmed().isEmpty()) return QString::fromUtf8(env.trimmed());
+  return QString::fromLatin1(test ? kBuiltInAccountTestUrl : kBuiltInAccountUrl);
+}
+
+void initDio() {
+  DioConfig c;
+  c.baseZelraUrl = accountServerSetting(SpUtilHelper::isTest());
+  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+  configDio(c);
+}
+
+namespace net_detail {
+
+void setDecodeObserver(std::function<void(bool onWorker)> observer) {
+  decodeObserver() = std::move(observer);
+}
+
+QCoro::Task<std::optional<Json>> parseAnswer(QString text, QByteArray utf8) {
+  const bool onWorker = text.size() > kWorkerThreshold;
+  Json j;
+  if (onWorker) {
+    QFuture<Json> parsing = QtConcurrent::run([bytes = std::move(utf8)] {
+      return parseJsonLenient(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    });
+    j = co_await parsing;
+  } else {
+    j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  }
+  if (decodeObserver()) decodeObserver()(onWorker);
+  if (j.is_discarded() || !j.is_object()) co_return std::nullopt;
+  co_return j;
+}
+
+}  // namespace net_detail
+
+DioUtils::DioUtils(bool zelra) : zelra_(zelra) {
+  if (zelra_) refreshZELRA();
+  else refreshDio();
+}
+
+DioUtils& DioUtils::instance() {
+  static DioUtils d(false);
+  return d;
+}
+
+DioUtils& DioUtils::zelraDio() {
+  static DioUtils d(true);
+  return d;
+}
+
+void DioUtils::refreshDio() {
+  _dio = std::make_shared<HttpClient>(state().storeBaseUrl, state().timeouts, state().interceptors);
+}
+
+void DioUtils::refreshZELRA() {
+  _dio = std::make_shared<HttpClient>(state().accountBaseUrl, state().timeouts, state().interceptors);
+}
+
+QCoro::Task<NetResult<HttpAnswer>> DioUtils::transfer(Method method, QString url, FormData form,
+                                                      QPointer<CancelToken> cancelToken, bool stream) {
+  std::shared_ptr<HttpClient> client = _dio;
+  RequestOptions o = client->options(methodValue(method), url);
+  o.data = std::move(form);
+  if (stream) {
+    o.timeouts.receiveMs = 10000;
+    o.timeouts.sendMs = 10000;
+  }
+  auto sending = HttpClient::send(client, std::move(o), cancelToken);
+  TransferOutcome out = co_await sending;
+  if (auto* e = std::get_if<TransferError>(&out))
+    co_return NetResult<HttpAnswer>(ExceptionHandle::handleException(*e));
+  co_return NetResult<HttpAnswer>(std::move(std::get<HttpAnswer>(out)));
+}
+
+QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelToken, FormData data) {
+  QPointer<CancelToken> token(cancelToken);
+  auto sending = transfer(Method::post, QString::fromLatin1(kLoginEndpoint), std::move(data), token, false);
+  NetResult<HttpAnswer> answer = co_await sending;
+  if (!answer.ok()) co_return NetResult<std::optional<Json>>(answer.error());
+  const QByteArray body = answer.value().body;
+  if (body.isEmpty()) co_return NetResult<std::optional<Json>>(std::optional<Json>());
+  const QString text = QString::fromUtf8(body);
+  NetLog::logAnswer(text);
+  auto parsing = net_detail::parseAnswer(text, body);
+  std::optional<Json> json = co_await parsing;
+  if (!json) co_return NetResult<std::optional<Json>>(ExceptionHandle::error(ExceptionHandle::kParse));
+  co_return NetResult<std::optional<Json>>(std::move(json));
+}
+
+QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method, QString url,
+                                                                  CancelToken* cancelToken, Json params) {
+  QPointer<CancelToken> token(cancelToken);
+  auto sending = transfer(method, url, FormData::fromParams(params), token, true);
+  NetResult<HttpAnswer> answer = co_await sending;
+  if (!answer.ok()) co_return NetResult<StreamResult>(answer.error());
+  const HttpAnswer& a = answer.value();
+  NetLog::logLine(QStringLiteral("Received data: ") + firstBytesText(a.body));
+  StreamResult raw{a.status, QString::fromUtf8(a.statusText), a.body};
+  if (a.body.startsWith(kSpreadsheetMagic)) co_return NetResult<StreamResult>(std::move(raw));
+  const Json j = parseJsonLenient(std::string_view(a.body.constData(), static_cast<size_t>(a.body.size())));
+  if (j.is_discarded() || !j.is_object()) co_return NetResult<StreamResult>(std::move(raw));
+  try {
+    const BaseEntity<Json> e = BaseEntity<Json>::fromJson(j);
+    co_return NetResult<StreamResult>(StreamResult{e.code, e.result, std::nullopt});
+  } catch (const std::exception&) {
+    co_return NetResult<StreamResult>(std::move(raw));
+  }
+}
+
+QCoro::Task<> DioUtils::runStream(DioUtils* self, QString url, QPointer<CancelToken> token,
+                                  ErrorCallback onError, std::function<void(const StreamResult&)> onResult,
+                                  Json params) {
+  auto requesting = self->_requestWithStream(Method::post, url, token.data(), params);
+  NetResult<StreamResult> r = co_await requesting;
+  if (!r.ok()) {
+    _onError(r.error().code, r.error().message, onError, true);
+    co_return;
+  }
+  const StreamResult& s = r.value();
+  if (s.code && *s.code == 200) {
+    if (onResult) onResult(s);
+  } else {
+    _onError(s.code, s.msg, onError, true);
+  }
+}
+
+void DioUtils::asyncRequestNetworkWithStream(QString url, CancelToken* cancelToken, ErrorCallback onError,
+                                             std::function<void(const std::optional<QByteArray>&)> onSuccess,
+                                             Json params) {
+  auto forward = [onSuccess = std::move(onSuccess)](const StreamResult& s) {
+    if (onSuccess) onSuccess(s.data);
+  };
+  runStream(this, std::move(url), QPointer<CancelToken>(cancelToken), std::move(onError), std::move(forward),
+            std::move(params));
+}
+
+void DioUtils::asyncRequestNetworkWithStreamBackWhole(CancelToken* cancelToken, ErrorCallback onError,
+                                                      std::function<void(const StreamResult&)> onSuccess,
+                                                      Json params) {
+  runStream(this, QString::fromLatin1(kMediaEndpoint), QPointer<CancelToken>(cancelToken), std::move(onError),
+            std::move(onSuccess), std::move(params));
+}
+
+QCoro::Task<std::optional<NetError>> DioUtils::normalRequest(QString url, std::function<void(const Json&)> onSuccess,
+                                                             CancelToken* cancelToken, ErrorCallback onError) {
+  QPointer<CancelToken> token(cancelToken);
+  auto client = std::make_shared<HttpClient>(QString(), std::nullopt, InterceptorList{});
+  RequestOptions o = client->options("GET", url);
+  o.acceptAnyStatus = false;
+  auto sending = HttpClient::send(client, std::move(o), token);
+  TransferOutcome out = co_await sending;
+  if (auto* e = std::get_if<TransferError>(&out)) co_return ExceptionHandle::handleException(*e);
+  const QByteArray& body = std::get<HttpAnswer>(out).body;
+  const Json j = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
+  bool failed = j.is_discarded() || !j.is_object();
+  if (!failed && onSuccess) {
+    try {
+      onSuccess(j);
+    } catch (const std::exception&) {
+      failed = true;
+    }
+  }
+  if (failed && onError) onError(-1, QStringLiteral("数据解析错误！"));
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<NetError>> DioUtils::normalRequestWithResponse(
+    QString url, ErrorCallback onError, std::function<void(const QByteArray&)> onSuccess) {
+  auto client = std::make_shared<HttpClient>(QString(), std::nullopt, InterceptorList{});
+  RequestOptions o = client->options("GET", url);
+  o.acceptAnyStatus = false;
+  auto sending = HttpClient::send(client, std::move(o), {});
+  TransferOutcome out = co_await sending;
+  if (auto* e = std::get_if<TransferError>(&out)) co_return ExceptionHandle::handleException(*e);
+  const QByteArray& body = std::get<HttpAnswer>(out).body;
+  if (body.isEmpty()) {
+    const NetError n = ExceptionHandle::error(ExceptionHandle::kEmptyDownload);
+    if (onError) onError(n.code, n.message);
+    co_return std::nullopt;
+  }
+  try {
+    if (onSuccess) onSuccess(body);
+  } catch (const std::exception&) {
+    if (onError) onError(-1, QStringLiteral("数据解析错误！"));
+  }
+  co_return std::nullopt;
+}
+
+void DioUtils::showEnvelopeMessage(const QString& result) {
+  hooks::toastShow(result.size() <= 500 ? result : QStringLiteral("服务器异常"));
+}
+
+void DioUtils::_onError(std::optional<qint64> code, QString message, const ErrorCallback& onError,
+                        bool showError) {
+  if (code && *code == ExceptionHandle::kCancel) return;
+  if (!code) {
+    code = ExceptionHandle::kUnknown;
+    message = ExceptionHandle::error(ExceptionHandle::kUnknown).message;
+  }
+  message.remove(QStringLiteral("查询失败:"));
+  if (onError) onError(static_cast<int>(*code), message);
+  if (!showError) return;
+  if (message.size() > 500) hooks::toastShowTipDialog(message);
+  else if (message.isEmpty()) hooks::toastShow(QStringLiteral("数据解析异常：") + QString::number(*code));
+  else hooks::toastShow(message);
+}
+
+}  // namespace tallora

@@ -1,0 +1,206 @@
+#include "core/net/http_client.h"
+
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <qcoro/qcoronetworkreply.h>
+
+namespace tallora {
+
+namespace {
+
+using Kind = TransferError::Kind;
+using Inner = TransferError::Inner;
+
+// The address without its query, which carries the token.
+QString safeAddress(const QUrl& u) {
+  return u.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment)
+      .toString(QUrl::FullyEncoded);
+}
+
+QString describe(QNetworkReply::NetworkError e, const QUrl& url) {
+  const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(e);
+  return QStringLiteral("request failed: ") + QString::fromLatin1(name ? name : "?") +
+         QStringLiteral(" ") + safeAddress(url);
+}
+
+// Errors that Qt raises for an HTTP status of 4xx/5xx: the answer itself arrived.
+bool isStatusError(QNetworkReply::NetworkError e) {
+  const int v = static_cast<int>(e);
+  return (v >= 201 && v <= 299) || (v >= 401 && v <= 499) ||
+         e == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+TransferError classify(QNetworkReply::NetworkError e, const QUrl& url) {
+  TransferError t;
+  t.text = describe(e, url);
+  switch (e) {
+    case QNetworkReply::OperationCanceledError:
+      t.kind = Kind::cancel;
+      break;
+    case QNetworkReply::SslHandshakeFailedError:
+      t.kind = Kind::badCertificate;
+      t.inner = Inner::other;
+      break;
+    case QNetworkReply::ProtocolFailure:
+      t.kind = Kind::connectionError;
+      t.inner = Inner::http;
+      break;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+      t.kind = Kind::connectionError;
+      t.inner = Inner::socket;
+      break;
+    default:
+      t.kind = Kind::unknown;
+      t.inner = Inner::other;
+      break;
+  }
+  return t;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(QString baseUrl, std::optional<Timeouts> timeouts, InterceptorList interceptors)
+    : baseUrl_(std::move(baseUrl)),
+      timeouts_(timeouts),
+      interceptors_(std::move(interceptors)),
+      nam_(std::make_unique<QNetworkAccessManager>()) {
+  nam_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+HttpClient::~HttpClient() = default;
+
+RequestOptions HttpClient::options(QByteArray method, QString path) const {
+  RequestOptions o;
+  o.method = std::move(method);
+  o.baseUrl = baseUrl_;
+  o.path = std::move(path);
+  o.timeouts = timeouts_.value_or(Timeouts{0, 0, 0});
+  return o;
+}
+
+QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client, RequestOptions o,
+                                              QPointer<CancelToken> cancelToken) {
+  for (const auto& i : client->interceptors_) i->onRequest(o);
+  const QUrl url = o.uri();
+  if (cancelToken && cancelToken->isCancelled())
+    co_return TransferError{Kind::cancel, Inner::none, QStringLiteral("request cancelled ") + safeAddress(url)};
+
+  QNetworkRequest req(url);
+  for (const auto& h : o.headers) req.setRawHeader(h.first, h.second);
+  req.setAttribute(QNetworkRequest::EmitAllUploadProgressSignalsAttribute, true);
+  req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  req.setTransferTimeout(0);
+
+  QNetworkReply* reply = nullptr;
+  const bool hasBody = o.method != "GET";
+  if (!hasBody) {
+    reply = client->nam_->get(req);
+  } else {
+    req.setHeader(QNetworkRequest::ContentTypeHeader, o.data.contentType());
+    reply = client->nam_->sendCustomRequest(req, o.method, o.data.encode());
+  }
+
+  enum class Phase { connecting, sending, receiving };
+  Phase phase = Phase::connecting;
+  std::optional<Phase> timedOut;
+  bool cancelled = false;
+
+  QObject ctx;
+  QTimer timer;
+  timer.setSingleShot(true);
+  auto arm = [&timer](int ms) {
+    if (ms > 0) timer.start(ms);
+    else timer.stop();
+  };
+  // Aborting from inside one of our own handlers would resume this coroutine there.
+  auto abortLater = [reply] { QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection); };
+  arm(o.timeouts.connectMs);
+  // Qt reports the request as sent once its head is out; the body's progress tells when
+  // the sending really ends. The send timeout counts from the last progress.
+  QObject::connect(reply, &QNetworkReply::uploadProgress, &ctx, [&](qint64 sent, qint64 total) {
+    if (phase == Phase::receiving || sent <= 0) return;
+    if (total > 0 && sent >= total) {
+      phase = Phase::receiving;
+      arm(o.timeouts.receiveMs);
+    } else {
+      phase = Phase::sending;
+      arm(o.timeouts.sendMs);
+    }
+  });
+  QObject::connect(reply, &QNetworkReply::requestSent, &ctx, [&, hasBody] {
+    if (phase != Phase::connecting) return;
+    phase = hasBody ? Phase::sending : Phase::receiving;
+    arm(hasBody ? o.timeouts.sendMs : o.timeouts.receiveMs);
+  });
+  auto onData = [&] {
+    phase = Phase::receiving;
+    arm(o.timeouts.receiveMs);
+  };
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, &ctx, onData);
+  QObject::connect(reply, &QNetworkReply::readyRead, &ctx, onData);
+  QObject::connect(&timer, &QTimer::timeout, &ctx, [&] {
+    if (timedOut || cancelled) return;
+    timedOut = phase;
+    abortLater();
+  });
+  if (cancelToken) {
+    QObject::connect(cancelToken.data(), &CancelToken::cancelled, &ctx, [&] {
+      if (timedOut || cancelled) return;
+      cancelled = true;
+      abortLater();
+    });
+  }
+
+  if (!reply->isFinished()) {
+    auto finished = qCoro(reply).waitForFinished();
+    co_await finished;
+  }
+  timer.stop();
+  QObject::disconnect(reply, nullptr, &ctx, nullptr);
+  reply->deleteLater();
+
+  if (cancelled)
+    co_return TransferError{Kind::cancel, Inner::none, QStringLiteral("request cancelled ") + safeAddress(url)};
+  if (timedOut) {
+    TransferError t;
+    t.kind = *timedOut == Phase::connecting ? Kind::connectTimeout
+             : *timedOut == Phase::sending  ? Kind::sendTimeout
+                                            : Kind::receiveTimeout;
+    t.text = QStringLiteral("request timed out ") + safeAddress(url);
+    co_return t;
+  }
+
+  const QNetworkReply::NetworkError err = reply->error();
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (status.isValid() && (err == QNetworkReply::NoError || isStatusError(err))) {
+    HttpAnswer a;
+    a.status = status.toInt();
+    a.statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    a.body = reply->readAll();
+    if (!o.acceptAnyStatus && (a.status < 200 || a.status >= 300)) {
+      co_return TransferError{Kind::badResponse, Inner::none,
+                              QStringLiteral("HTTP status %1 ").arg(a.status) + safeAddress(url)};
+    }
+    co_return a;
+  }
+  co_return classify(err, url);
+}
+
+}  // namespace tallora

@@ -1,0 +1,92 @@
+#include "core/net/net_log.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "core/utils/sp_util_helper.h"
+
+namespace tallora {
+
+Q_LOGGING_CATEGORY(lcNet, "tallora.core.net")
+
+namespace NetLog {
+
+namespace {
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool containsSecretName(const QString& text) {
+  return text.contains(QLatin1String("passw"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("token"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("secret"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("aes"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+bool isSecretKey(std::string_view key) {
+  std::string lower(key);
+  for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("passw") != std::string::npos || iequals(key, "token") ||
+         iequals(key, "secret") || iequals(key, "aes");
+}
+
+Json masked(const Json& value) {
+  if (value.is_object()) {
+    Json out = Json::object();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (isSecretKey(it.key()) && !it.value().is_null())
+        out[it.key()] = kMask.toStdString();
+      else
+        out[it.key()] = masked(it.value());
+    }
+    return out;
+  }
+  if (value.is_array()) {
+    Json out = Json::array();
+    for (const auto& el : value) out.push_back(masked(el));
+    return out;
+  }
+  return value;
+}
+
+QString maskedAnswer(const QString& text) {
+  if (!containsSecretName(text)) return text;
+  const Json j = parseJsonLenient(text.toStdString());
+  if (!j.is_discarded()) return toQString(dumpJson(masked(j)));
+  static const QRegularExpression re(
+      QStringLiteral("(\"(?:[^\"]*passw[^\"]*|token|secret|aes)\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\]\\s]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString out = text;
+  out.replace(re, QStringLiteral("\\1\"") + kMask + QStringLiteral("\""));
+  return out;
+}
+
+QString scrub(const QString& line) {
+  const QString token = SpUtilHelper::token();
+  if (token.isEmpty()) return line;
+  QString out = line;
+  out.replace(token, kMask);
+  const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(token));
+  if (encoded != token) out.replace(encoded, kMask);
+  return out;
+}
+
+void logLine(const QString& line) { qCDebug(lcNet).noquote() << scrub(line); }
+
+void logRequest(const QString& url, const Json& params) {
+  const QString p = params.is_null() ? QStringLiteral("null") : toQString(dumpJson(masked(params)));
+  logLine(QStringLiteral("url:") + url + QStringLiteral(", params:") + p);
+}
+
+void logAnswer(const QString& text) { logLine(maskedAnswer(text)); }
+
+}  // namespace NetLog
+
+}  // namespace tallora

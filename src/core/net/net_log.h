@@ -1,0 +1,36 @@
+#pragma once
+
+// The console log of the request helper. Secrets never reach it: values of parameters whose
+// name contains "passw", and of the keys `token`, `secret` and `aes` (in parameters and in
+// answers), are printed masked, and the session token is scrubbed from every line.
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include "core/entity/json.h"
+
+namespace tallora {
+
+Q_DECLARE_LOGGING_CATEGORY(lcNet)
+
+namespace NetLog {
+
+inline const QString kMask = QStringLiteral("******");
+
+// Whether a key's value is a secret.
+bool isSecretKey(std::string_view key);
+// A copy with every secret value, at any depth, replaced by the mask.
+Json masked(const Json& value);
+// The text of an answer with its secrets masked (text that is no JSON is masked by key
+// patterns).
+QString maskedAnswer(const QString& text);
+// Removes the session token from a line.
+QString scrub(const QString& line);
+
+void logRequest(const QString& url, const Json& params);
+void logAnswer(const QString& text);
+void logLine(const QString& line);
+
+}  // namespace NetLog
+
+}  // namespace tallora

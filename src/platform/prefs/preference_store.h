@@ -1,0 +1,91 @@
+#pragma once
+
+// The local preferences: one flat JSON object of key → value.
+//
+// Keys named volatile are held in memory only: they are never written to the file, and a
+// value found for them in the file is dropped when the file is opened (the session token).
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace tallora {
+
+class PreferenceStore {
+ public:
+  using Value = nlohmann::ordered_json;
+
+  virtual ~PreferenceStore() = default;
+
+  virtual std::optional<Value> value(const QString& key) const = 0;
+  virtual void setValue(const QString& key, const Value& v) = 0;
+  virtual void remove(const QString& key) = 0;
+  virtual QStringList keys() const = 0;
+  virtual void clear() = 0;
+
+  bool contains(const QString& key) const { return value(key).has_value(); }
+
+  // Typed reads give `def` when the key is missing or holds another kind of value.
+  QString getString(const QString& key, const QString& def = QString()) const;
+  qint64 getInt(const QString& key, qint64 def = 0) const;
+  double getDouble(const QString& key, double def = 0) const;
+  bool getBool(const QString& key, bool def = false) const;
+
+  void putString(const QString& key, const QString& v) { setValue(key, v.toStdString()); }
+  void putInt(const QString& key, qint64 v) { setValue(key, v); }
+  void putDouble(const QString& key, double v) { setValue(key, v); }
+  void putBool(const QString& key, bool v) { setValue(key, v); }
+
+  // The store the program uses; an in-memory one until a real one is installed.
+  static PreferenceStore& instance();
+  // Installs a store (not owned); nullptr restores the built-in in-memory store.
+  static void setInstance(PreferenceStore* store);
+};
+
+// Preferences held in memory only (tests, and the store before start-up opens the file).
+class MemoryPreferenceStore : public PreferenceStore {
+ public:
+  std::optional<Value> value(const QString& key) const override;
+  void setValue(const QString& key, const Value& v) override;
+  void remove(const QString& key) override;
+  QStringList keys() const override;
+  void clear() override;
+
+ private:
+  Value map_ = Value::object();
+};
+
+// The preferences file "shared_preferences.json", rewritten atomically on every change.
+class JsonFilePreferenceStore : public PreferenceStore {
+ public:
+  // Opens `path`. A file that cannot be read or parsed is deleted and the store starts
+  // empty; a JSON value that is not an object also gives an empty store.
+  explicit JsonFilePreferenceStore(QString path, QSet<QString> volatileKeys = {});
+
+  // The file in the application-data folder.
+  static QString defaultPath();
+
+  std::optional<Value> value(const QString& key) const override;
+  void setValue(const QString& key, const Value& v) override;
+  void remove(const QString& key) override;
+  QStringList keys() const override;
+  void clear() override;
+
+  const QString& path() const { return path_; }
+  // False when the last write to the file failed (the value is still held in memory).
+  bool lastWriteOk() const { return lastWriteOk_; }
+
+ private:
+  void load();
+  void save();
+
+  QString path_;
+  QSet<QString> volatileKeys_;
+  Value map_ = Value::object();
+  Value memoryOnly_ = Value::object();
+  bool lastWriteOk_ = true;
+};
+
+}  // namespace tallora

@@ -1,0 +1,85 @@
+#include "platform/secure/password_protector.h"
+
+#include <QLoggingCategory>
+#include <qt6keychain/keychain.h>
+
+namespace tallora {
+
+Q_LOGGING_CATEGORY(lcSecure, "tallora.platform.secure")
+
+namespace {
+
+PasswordProtector* g_protector = nullptr;
+
+const QString kService = QStringLiteral("Tallora");
+const QString kEntry = QStringLiteral("login_password");
+const QByteArray kRefPrefix = QByteArrayLiteral("keychain:");
+
+}  // namespace
+
+PasswordProtector& PasswordProtector::instance() {
+  static KeychainPasswordProtector keychain;
+  return g_protector ? *g_protector : keychain;
+}
+
+void PasswordProtector::setInstance(PasswordProtector* p) { g_protector = p; }
+
+void KeychainPasswordProtector::protect(const QByteArray& plain, Done done) {
+  auto* job = new QKeychain::WritePasswordJob(kService);
+  job->setAutoDelete(true);
+  job->setInsecureFallback(false);
+  job->setKey(kEntry);
+  job->setBinaryData(plain);
+  QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* j) {
+    if (j->error() != QKeychain::NoError) {
+      qCWarning(lcSecure) << "credential store refused the password:" << j->errorString();
+      done(std::nullopt);
+      return;
+    }
+    done(kRefPrefix + kEntry.toUtf8());
+  });
+  job->start();
+}
+
+void KeychainPasswordProtector::unprotect(const QByteArray& protectedBytes, Done done) {
+  // Only references to our own entry are followed.
+  if (protectedBytes != kRefPrefix + kEntry.toUtf8()) {
+    done(std::nullopt);
+    return;
+  }
+  auto* job = new QKeychain::ReadPasswordJob(kService);
+  job->setAutoDelete(true);
+  job->setInsecureFallback(false);
+  job->setKey(kEntry);
+  QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* j) {
+    auto* r = static_cast<QKeychain::ReadPasswordJob*>(j);
+    if (r->error() != QKeychain::NoError) {
+      qCWarning(lcSecure) << "credential store gave no password:" << r->errorString();
+      done(std::nullopt);
+      return;
+    }
+    done(r->binaryData());
+  });
+  job->start();
+}
+
+void MemoryPasswordProtector::protect(const QByteArray& plain, Done done) {
+  ++protectCalls_;
+  if (failing_) {
+    done(std::nullopt);
+    return;
+  }
+  const QByteArray ref = "mem:" + QByteArray::number(secrets_.size() + 1);
+  secrets_.insert(ref, plain);
+  done(ref);
+}
+
+void MemoryPasswordProtector::unprotect(const QByteArray& protectedBytes, Done done) {
+  if (failing_ || !secrets_.contains(protectedBytes)) {
+    done(std::nullopt);
+    return;
+  }
+  done(secrets_.value(protectedBytes));
+}
+
+}  // namespace tallora

@@ -1,0 +1,544 @@
+#include "core/net/dio_utils.h"
+
+#include <gtest/gtest.h>
+
+#include "core/entity/zelto/store.h"
+#include "core/net/auth_interceptor.h"
+#include "core/utils/sp_util_helper.h"
+#include "support/fake_http_server.h"
+#include "support/log_capture.h"
+#include "support/recording_hooks.h"
+#include "support/scoped_prefs.h"
+#include "support/wait.h"
+
+using namespace tallora;
+using test::Reply;
+
+namespace {
+
+struct ErrorSeen {
+  int code = 0;
+  QString message;
+  int toastsBefore = -1;  // dialogs already shown when onError ran
+};
+
+class DioTest : public ::testing::Test {
+ protected:
+  void SetUp() override { pointAt(server.baseUrl()); }
+  void TearDown() override { setDioTimeouts(Timeouts{}); }
+
+  void pointAt(const QString& base) {
+    DioConfig c;
+    c.baseUrl = base;
+    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+    ASSERT_TRUE(configDio(c));
+    dio().refreshDio();
+  }
+  void shortTimeouts() {
+    setDioTimeouts(Timeouts{300, 300, 300});
+    dio().refreshDio();
+  }
+  static DioUtils& dio() { return DioUtils::instance(); }
+
+  ErrorCallback recordError(std::optional<ErrorSeen>& seen) {
+    return [this, &seen](int code, const QString& message) {
+      seen = ErrorSeen{code, message, static_cast<int>(ui.calls.size())};
+    };
+  }
+
+  // requestNetwork<Store> on "api/a/b.do" with the given call; waits for it.
+  std::optional<NetError> post(NetworkCall<Store> call) {
+    return QCoro::waitFor(dio().requestNetwork<Store>(QStringLiteral("api/a/b.do"), std::move(call)));
+  }
+
+  test::ScopedMemoryPrefs prefs;
+  test::RecordingUiHooks ui;
+  test::FakeHttpServer server;
+};
+
+const QByteArray kOk = R"({"code":200,"result":"ok"})";
+
+}  // namespace
+
+// --- what every request carries ---
+
+TEST_F(DioTest, InterceptorAddsTokenAndStoreIdAfterTheCallersFields) {
+  struct Case {
+    const char* name;
+    QString token;
+    std::optional<qint64> storeId;  // preference; none: never written
+    Json params;
+    QList<QPair<QString, QString>> fields;
+    QString query;
+    QByteArray storeHeader;
+  } cases[] = {
+      {"defaults", "tk", std::nullopt, Json{{"x", "1"}},
+       {{"x", "1"}, {"token", "tk"}, {"storeid", "2"}}, "token=tk&storeid=2", "2"},
+      {"store 0", "tk", 0, Json{{"x", "1"}}, {{"x", "1"}, {"token", "tk"}}, "token=tk", "0"},
+      {"nan_storeid", "tk", 5, Json{{"nan_storeid", 1}},
+       {{"nan_storeid", "1"}, {"token", "tk"}}, "token=tk", "5"},
+      {"own storeid", "tk", 5, Json{{"storeid", 9}}, {{"storeid", "9"}, {"token", "tk"}}, "token=tk", "5"},
+      {"no token", "", 7, Json{{"x", "1"}}, {{"x", "1"}, {"storeid", "7"}}, "storeid=7", "7"},
+  };
+  server.on("api/a/b.do", Reply::json(kOk));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs.clear();
+    if (!c.token.isEmpty()) SpUtilHelper::setToken(c.token);
+    if (c.storeId) SpUtilHelper::setStoreId(*c.storeId);
+    server.clearRequests();
+    post({.params = c.params});
+    ASSERT_EQ(server.count(), 1);
+    const auto& r = server.last();
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, "/api/a/b.do");
+    EXPECT_EQ(r.textFields(), c.fields);
+    EXPECT_EQ(r.query, c.query);
+    EXPECT_EQ(r.header("User-Agent"), "Mozilla/5.0");
+    EXPECT_EQ(r.header("storeid"), c.storeHeader);
+    EXPECT_TRUE(r.header("Content-Type").startsWith("multipart/form-data; boundary="));
+  }
+}
+
+TEST(FormDataTest, ParamsBecomeTextFieldsListsRepeatAndMapsNest) {
+  const Json params = Json::parse(
+      R"({"a":null,"ids":[1,2],"order":{"direction":1,"field":"cdate"},"money":2.0,"on":true,"t":"文字"})");
+  const FormData f = FormData::fromParams(params);
+  const auto fields = test::parseMultipart(f.encode(), f.contentType());
+  QList<QPair<QString, QString>> got;
+  for (const auto& x : fields) got.push_back({x.name, QString::fromUtf8(x.value)});
+  const QList<QPair<QString, QString>> want = {
+      {"a", ""},         {"ids", "1"},     {"ids", "2"},    {"order[direction]", "1"},
+      {"order[field]", "cdate"}, {"money", "2.0"}, {"on", "true"}, {"t", "文字"},
+  };
+  EXPECT_EQ(got, want);
+}
+
+TEST(FormDataTest, FilePartsTravelAsFiles) {
+  FormData f;
+  f.add(QStringLiteral("kind"), QStringLiteral("logo"));
+  f.addFile(QStringLiteral("file"), FormFile{QStringLiteral("a.png"), "image/png", QByteArray("\x89PNG\r\n", 6)});
+  const auto fields = test::parseMultipart(f.encode(), f.contentType());
+  ASSERT_EQ(fields.size(), 2);
+  EXPECT_EQ(fields[1].fileName, QStringLiteral("a.png"));
+  EXPECT_EQ(fields[1].contentType, "image/png");
+  EXPECT_EQ(fields[1].value, QByteArray("\x89PNG\r\n", 6));
+}
+
+// --- judging the answer ---
+
+TEST_F(DioTest, ServerFailureReachesOnErrorBeforeTheDialogWithoutThePrefix) {
+  server.on("api/a/b.do", Reply::json(R"({"code":500,"result":"查询失败:会员不存在"})"));
+  std::optional<ErrorSeen> seen;
+  EXPECT_FALSE(post({.onError = recordError(seen)}));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 500);
+  EXPECT_EQ(seen->message, QStringLiteral("会员不存在"));
+  EXPECT_EQ(seen->toastsBefore, 0);
+  EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("会员不存在")});
+}
+
+TEST_F(DioTest, HowAFailureMessageIsShown) {
+  struct Case {
+    const char* name;
+    QString result;
+    QStringList toasts;
+    QStringList tips;
+  } cases[] = {
+      {"empty", "", {QStringLiteral("数据解析异常：500")}, {}},
+      {"500 chars", QString(500, QChar('a')), {QString(500, QChar('a'))}, {}},
+      {"501 chars", QString(501, QChar('a')), {}, {QString(501, QChar('a'))}},
+      {"prefix anywhere", QStringLiteral("A查询失败:B查询失败:C"), {QStringLiteral("ABC")}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.toasts.clear();
+    ui.tipDialogs.clear();
+    Json env{{"code", 500}, {"result", c.result.toStdString()}};
+    server.on("api/a/b.do", Reply::json(QByteArray::fromStdString(env.dump())));
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(ui.toasts, c.toasts);
+    EXPECT_EQ(ui.tipDialogs, c.tips);
+  }
+}
+
+TEST_F(DioTest, AbsentCodeIsUnknownFailure) {
+  server.on("api/a/b.do", Reply::json(R"({"result":"x"})"));
+  std::optional<ErrorSeen> seen;
+  post({.onError = recordError(seen)});
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 9999);
+  EXPECT_EQ(seen->message, QStringLiteral("未知异常"));
+}
+
+TEST_F(DioTest, EmptyItemsFailWithTheServersTextOrDataEmpty) {
+  server.on("api/a/b.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
+  std::optional<ErrorSeen> seen;
+  bool succeeded = false;
+  post({.onSuccessList = [&](auto&) { succeeded = true; }, .onError = recordError(seen)});
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 200);
+  EXPECT_EQ(seen->message, QStringLiteral("ok"));
+
+  seen.reset();
+  dio().asyncRequestNetwork<Store>(
+      QStringLiteral("api/a/b.do"), [&](const BaseEntity<Store>&) { succeeded = true; },
+      {.onError = recordError(seen)});
+  ASSERT_TRUE(test::waitFor([&] { return seen.has_value(); }));
+  EXPECT_EQ(seen->code, 200);
+  EXPECT_EQ(seen->message, QStringLiteral("数据为空"));
+  EXPECT_FALSE(succeeded);
+}
+
+TEST_F(DioTest, OnlyTheFirstGivenSuccessCallbackRuns) {
+  server.on("api/a/b.do", Reply::json(R"({"code":200,"result":"ok","items":[{"id":5,"shopName":"一店"}]})"));
+  QStringList ran;
+  post({.onSuccess = [&](auto&) { ran << "object"; },
+        .onSuccessList = [&](const std::optional<QList<Store>>& items) {
+          ran << "list";
+          ASSERT_TRUE(items);
+          EXPECT_EQ(items->at(0).shopName, QStringLiteral("一店"));
+        },
+        .onSuccessData = [&](auto&) { ran << "data"; }});
+  post({.onSuccess = [&](auto&) { ran << "object"; },
+        .onSuccessList = [&](auto&) { ran << "list"; }});
+  EXPECT_EQ(ran, (QStringList{"data", "list"}));
+  EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(DioTest, AThrowingSuccessCallbackTakesTheFailureRoad) {
+  server.on("api/a/b.do", Reply::json(kOk));
+  std::optional<ErrorSeen> seen;
+  post({.onSuccessData = [](auto&) { throw std::runtime_error("boom"); }, .onError = recordError(seen)});
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 9999);
+  EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("未知异常")});
+}
+
+TEST_F(DioTest, AnswerThatIsNoEnvelopeIsParseError) {
+  for (const QByteArray& body : {QByteArray("<html>"), QByteArray(R"({"code":200})"), QByteArray()}) {
+    server.on("api/a/b.do", Reply::json(body, 502));
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen) << body.constData();
+    EXPECT_EQ(seen->code, 1001);
+    EXPECT_EQ(seen->message, QStringLiteral("数据解析错误！"));
+  }
+}
+
+TEST_F(DioTest, AnyHttpStatusWithAnEnvelopeIsAnAnswer) {
+  server.on("api/a/b.do", Reply::json(kOk, 500));
+  bool ok = false;
+  post({.onSuccessData = [&](auto&) { ok = true; }});
+  EXPECT_TRUE(ok);
+}
+
+TEST_F(DioTest, LongAnswersAreDecodedOnAWorkerWithTheSameResult) {
+  std::optional<bool> onWorker;
+  net_detail::setDecodeObserver([&](bool w) { onWorker = w; });
+  for (qsizetype size : {net_detail::kWorkerThreshold, net_detail::kWorkerThreshold + 1}) {
+    const QByteArray head = R"({"code":200,"result":")";
+    const QByteArray tail = R"("})";
+    QByteArray body = head + QByteArray(size - head.size() - tail.size(), 'r') + tail;
+    ASSERT_EQ(body.size(), size);
+    server.on("api/a/b.do", Reply::json(body));
+    onWorker.reset();
+    QString result;
+    post({.onSuccessData = [&](const BaseEntity<Store>& e) { result = e.result; }});
+    ASSERT_TRUE(onWorker);
+    EXPECT_EQ(*onWorker, size > net_detail::kWorkerThreshold);
+    EXPECT_EQ(result.size(), size - head.size() - tail.size());
+  }
+  net_detail::setDecodeObserver({});
+}
+
+// --- transfer failures ---
+
+TEST_F(DioTest, TransferFailuresMapToTheirCodes) {
+  shortTimeouts();
+  struct Case {
+    const char* name;
+    int code;
+    QString message;
+  };
+  {
+    SCOPED_TRACE("connect timeout");
+    test::StalledPort stalled;
+    pointAt(stalled.baseUrl());
+    shortTimeouts();
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->code, 1004);
+    EXPECT_EQ(seen->message, QStringLiteral("连接超时！"));
+    EXPECT_EQ(ui.toasts.value(0), QStringLiteral("连接超时！"));
+  }
+  {
+    SCOPED_TRACE("refused");
+    quint16 closed;
+    {
+      test::FakeHttpServer gone;
+      closed = gone.port();
+    }
+    pointAt(QStringLiteral("http://127.0.0.1:%1/").arg(closed));
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->code, 1002);
+    EXPECT_EQ(seen->message, QStringLiteral("网络异常，请检查你的网络！"));
+  }
+  {
+    SCOPED_TRACE("receive timeout");
+    pointAt(server.baseUrl());
+    shortTimeouts();
+    server.on("api/a/b.do", Reply::never());
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->code, 1006);
+    EXPECT_EQ(seen->message, QStringLiteral("响应超时！"));
+  }
+  {
+    SCOPED_TRACE("send timeout");
+    test::DeafPort deaf;
+    pointAt(deaf.baseUrl());
+    shortTimeouts();
+    std::optional<ErrorSeen> seen;
+    post({.params = Json{{"big", std::string(32 * 1024 * 1024, 'x')}}, .onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->code, 1005);
+    EXPECT_EQ(seen->message, QStringLiteral("请求超时！"));
+  }
+  {
+    SCOPED_TRACE("connection dropped");
+    pointAt(server.baseUrl());
+    server.on("api/a/b.do", Reply::close());
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->code, 1002);
+  }
+}
+
+TEST_F(DioTest, CancelledRequestIsSilent) {
+  server.on("api/a/b.do", Reply::never());
+  CancelToken token;
+  std::optional<ErrorSeen> seen;
+  auto task = dio().requestNetwork<Store>(QStringLiteral("api/a/b.do"),
+                                          {.cancelToken = &token, .onError = recordError(seen)});
+  ASSERT_TRUE(server.waitForRequests(1));
+  token.cancel();
+  EXPECT_FALSE(QCoro::waitFor(task));
+  EXPECT_FALSE(seen);
+  EXPECT_TRUE(ui.calls.isEmpty());
+
+  // A token cancelled beforehand stops the request before it is sent.
+  server.clearRequests();
+  bool called = false;
+  dio().asyncRequestNetwork<Store>(QStringLiteral("api/a/b.do"), [&](auto&) { called = true; },
+                                   {.cancelToken = &token, .onError = [&](int, const QString&) { called = true; }});
+  test::drainEvents();
+  EXPECT_EQ(server.count(), 0);
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(DioTest, WithoutErrorDisplayServerFailuresStillCallOnErrorAndTransferFailuresAreReturned) {
+  server.on("api/a/b.do", Reply::json(R"({"code":9004,"result":"无数据"})"));
+  std::optional<ErrorSeen> seen;
+  EXPECT_FALSE(post({.onError = recordError(seen), .showError = false}));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 9004);
+  EXPECT_TRUE(ui.calls.isEmpty());
+
+  seen.reset();
+  server.on("api/a/b.do", Reply::close());
+  const std::optional<NetError> failed = post({.onError = recordError(seen), .showError = false});
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->code, 1002);
+  EXPECT_FALSE(seen);
+  EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(DioTest, SingleRequestLeavesTheJudgingToTheCaller) {
+  server.on("api/auth/getbylogin.do", Reply::json(R"({"code":500,"result":"无此账号"})"));
+  auto r = QCoro::waitFor(dio().singleRequest<Json>(Method::post, QStringLiteral("api/auth/getbylogin.do"),
+                                                    nullptr, Json{{"login", "13800000000"}}));
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.value().code, 500);
+  EXPECT_EQ(server.last().field("login"), QStringLiteral("13800000000"));
+  EXPECT_TRUE(ui.calls.isEmpty());
+  DioUtils::onError(r.value());
+  EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("无此账号")});
+
+  BaseEntity<Json> noCode;
+  noCode.result = QString(600, QChar('x'));
+  DioUtils::onError(noCode);
+  EXPECT_EQ(noCode.code, 9999);
+  EXPECT_EQ(ui.toasts.last(), QStringLiteral("未知异常"));
+}
+
+TEST_F(DioTest, StoreLoginAnswerIsAPlainObject) {
+  server.onNext("api/auth/login.do", Reply::json(R"({"code":200,"result":"登录成功","role":"BOSS"})"));
+  server.onNext("api/auth/login.do", Reply::json(""));
+  FormData form;
+  form.add(QStringLiteral("console"), QStringLiteral("PC-NEW"));
+  auto r = QCoro::waitFor(dio().post(nullptr, form));
+  ASSERT_TRUE(r.ok());
+  ASSERT_TRUE(r.value());
+  EXPECT_EQ((*r.value())["role"], "BOSS");
+  EXPECT_EQ(server.last().field("console"), QStringLiteral("PC-NEW"));
+  auto empty = QCoro::waitFor(dio().post(nullptr, FormData()));
+  ASSERT_TRUE(empty.ok());
+  EXPECT_FALSE(empty.value());
+}
+
+// --- exports ---
+
+TEST_F(DioTest, StreamAnswers) {
+  const QByteArray xls = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(100, '\0');
+  std::optional<std::optional<QByteArray>> got;
+  std::optional<ErrorSeen> seen;
+  auto run = [&](const Reply& reply) {
+    server.on("api/export.do", reply);
+    got.reset();
+    seen.reset();
+    dio().asyncRequestNetworkWithStream(
+        QStringLiteral("api/export.do"), nullptr, recordError(seen),
+        [&](const std::optional<QByteArray>& bytes) { got = bytes; }, Json{{"page", -1}});
+    ASSERT_TRUE(test::waitFor([&] { return got || seen; }));
+  };
+  run(Reply::bytes(xls));
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ(**got, xls);
+
+  run(Reply::json(kOk));
+  ASSERT_TRUE(got);
+  EXPECT_FALSE(*got);
+
+  run(Reply::json(R"({"code":500,"result":"x"})"));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 500);
+  EXPECT_EQ(seen->message, QStringLiteral("x"));
+
+  run(Reply::bytes("not found", "text/plain", 404));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 404);
+}
+
+TEST_F(DioTest, MediaDownloadHandsOverTheWholeResult) {
+  server.on("api/wx/media.do", Reply::bytes(QByteArray::fromHex("D0CF11E0A1"), "application/octet-stream", 200));
+  std::optional<StreamResult> got;
+  dio().asyncRequestNetworkWithStreamBackWhole(nullptr, {}, [&](const StreamResult& r) { got = r; }, Json{});
+  ASSERT_TRUE(test::waitFor([&] { return got.has_value(); }));
+  EXPECT_EQ(got->code, 200);
+  EXPECT_EQ(got->data, QByteArray::fromHex("D0CF11E0A1"));
+}
+
+// --- plain GETs ---
+
+TEST_F(DioTest, NormalRequestIsAPlainGet) {
+  SpUtilHelper::setToken(QStringLiteral("tk"));
+  server.on("help.json", Reply::json(R"({"a":1})"));
+  Json got;
+  auto failed = QCoro::waitFor(DioUtils::normalRequest(server.baseUrl(QStringLiteral("/help.json?time=1")),
+                                                       [&](const Json& j) { got = j; }));
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(got["a"], 1);
+  EXPECT_EQ(server.last().method, "GET");
+  EXPECT_EQ(server.last().query, QStringLiteral("time=1"));
+  EXPECT_FALSE(server.last().hasHeader("storeid"));
+
+  std::optional<ErrorSeen> seen;
+  server.on("bad.json", Reply::json("[1]"));
+  QCoro::waitFor(DioUtils::normalRequest(server.baseUrl(QStringLiteral("/bad.json")), [](const Json&) {},
+                                         nullptr, recordError(seen)));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, -1);
+
+  auto notFound = QCoro::waitFor(DioUtils::normalRequest(server.baseUrl(QStringLiteral("/none")), [](const Json&) {}));
+  ASSERT_TRUE(notFound);
+  EXPECT_EQ(notFound->code, 9999);
+}
+
+TEST_F(DioTest, NormalRequestWithResponseGivesBytesOrDataEmpty) {
+  server.on("qr.png", Reply::bytes("PNG"));
+  server.on("empty.png", Reply::bytes(""));
+  QByteArray got;
+  std::optional<ErrorSeen> seen;
+  QCoro::waitFor(DioUtils::normalRequestWithResponse(server.baseUrl(QStringLiteral("/qr.png")), recordError(seen),
+                                                     [&](const QByteArray& b) { got = b; }));
+  EXPECT_EQ(got, "PNG");
+  QCoro::waitFor(DioUtils::normalRequestWithResponse(server.baseUrl(QStringLiteral("/empty.png")), recordError(seen),
+                                                     [&](const QByteArray&) {}));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->code, 9002);
+  EXPECT_EQ(seen->message, QStringLiteral("数据为空！"));
+}
+
+// --- configuration ---
+
+TEST_F(DioTest, StoreAddressMustBeHttpsOrLoopback) {
+  struct Case {
+    const char* url;
+    bool ok;
+  } cases[] = {
+      {"https://store.example.com/zelto/", true}, {"http://127.0.0.1:8080/", true},
+      {"http://localhost/x/", true},              {"http://[::1]:81/", true},
+      {"http://store.example.com/", false},       {"ftp://store.example.com/", false},
+      {"api/relative/", false},                   {"", false},
+      {"javascript:alert(1)", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isAcceptableServerUrl(QString::fromLatin1(c.url)), c.ok) << c.url;
+    DioConfig cfg;
+    cfg.baseUrl = QString::fromLatin1(c.url);
+    EXPECT_EQ(configDio(cfg), c.ok) << c.url;
+  }
+  EXPECT_EQ(storeBaseUrl(), QStringLiteral("http://[::1]:81/"));
+}
+
+TEST_F(DioTest, ARebuiltClientLeavesRequestsUnderWayOnTheOldOne) {
+  test::FakeHttpServer other;
+  server.on("api/a/b.do", Reply::json(kOk).delayed(100));
+  other.on("api/a/b.do", Reply::json(R"({"code":200,"result":"other"})"));
+  QString first;
+  auto task = dio().requestNetwork<Store>(QStringLiteral("api/a/b.do"),
+                                          {.onSuccessData = [&](auto& e) { first = e.result; }});
+  pointAt(other.baseUrl());
+  QString second;
+  post({.onSuccessData = [&](auto& e) { second = e.result; }});
+  QCoro::waitFor(task);
+  EXPECT_EQ(first, QStringLiteral("ok"));
+  EXPECT_EQ(second, QStringLiteral("other"));
+}
+
+// --- the console log ---
+
+TEST_F(DioTest, LogHoldsNoPasswordAndNoToken) {
+  test::LogCapture log;
+  SpUtilHelper::setToken(QStringLiteral("tok-123456"));
+  server.on("api/a/b.do",
+            Reply::json(R"({"code":200,"result":"ok","object":{"token":"tok-123456","secret":"s3cr3t","aes":"k3y","name":"n"}})"));
+  post({.params = Json{{"passwd", "pw123"}, {"newPassword", "pw456"}, {"login", "138"}}});
+  // The fake server's own request dump (Qt's HTTP server log) is not the client's log.
+  QStringList clientLines;
+  for (const QString& l : log.lines())
+    if (!l.startsWith(QLatin1String("Request: QHttpServerRequest"))) clientLines << l;
+  const QString all = clientLines.join(QLatin1Char('\n'));
+  EXPECT_TRUE(all.contains(QStringLiteral("url:api/a/b.do")));
+  EXPECT_TRUE(all.contains(QStringLiteral("138")));
+  for (const char* secret : {"pw123", "pw456", "tok-123456", "s3cr3t", "k3y"})
+    EXPECT_FALSE(all.contains(QString::fromLatin1(secret))) << secret;
+  EXPECT_TRUE(all.contains(QStringLiteral("\"name\":\"n\"")));
+}
+
+TEST(NetLogTest, MaskingOfAnswersThatAreNoJson) {
+  const QString text = QStringLiteral(R"({"token":"abc","x":1,"passWord":"p", broken)");
+  const QString m = NetLog::maskedAnswer(text);
+  EXPECT_FALSE(m.contains(QStringLiteral("abc")));
+  EXPECT_FALSE(m.contains(QStringLiteral("\"p\"")));
+  EXPECT_TRUE(m.contains(QStringLiteral("\"x\":1")));
+}
