@@ -30,7 +30,7 @@ QString ApplicationEntity::getItem() const {
 
 QString ApplicationEntity::getDescription() const {
   return (state ? enumTitle(*state) : QString()) + QStringLiteral("，申请时间：") +
-         pending::toTime(cdate.value_or(0));
+         intEx::toTime(cdate.value_or(0));
 }
 
 QHash<QString, QString> ApplicationEntity::getTableColumns() const {

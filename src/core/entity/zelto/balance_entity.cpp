@@ -85,11 +85,11 @@ QHash<QString, QString> BalanceEntity::getTableColumns() const {
   return {
       {QStringLiteral("name"), balanceItem ? orEmpty(balanceItem->name) : QString()},
       {QStringLiteral("type"), expense ? QStringLiteral("支出") : QStringLiteral("收入")},
-      {QStringLiteral("money"), pending::toMoney(money)},
+      {QStringLiteral("money"), doubleEx::toMoney(money)},
       {QStringLiteral("pay"), payName()},
       {QStringLiteral("operator"), operator_ ? orEmpty(operator_->name) : QString()},
       {QStringLiteral("time"),
-       cdate ? pending::toTime(*cdate, QStringLiteral("yyyy年MM月dd日 HH:mm:ss")) : QString()},
+       cdate ? intEx::toTime(*cdate, QStringLiteral("yyyy年MM月dd日 HH:mm:ss")) : QString()},
       {QStringLiteral("remark"), orEmpty(remark)},
   };
 }
@@ -97,11 +97,11 @@ QHash<QString, QString> BalanceEntity::getTableColumns() const {
 QString BalanceEntity::getItem() const {
   std::optional<QString> amount;
   if (balanceItem && balanceItem->type == BalanceType::RECEIPT)
-    amount = QStringLiteral("收入") + pending::toMoney(money);
+    amount = QStringLiteral("收入") + doubleEx::toMoney(money);
   else if (balanceItem && balanceItem->type == BalanceType::EXPENSE)
-    amount = QStringLiteral("支出") + pending::toMoney(money);
-  QString out = pending::toStrWithComma(balanceItem ? balanceItem->item : std::nullopt) +
-                pending::toStrWithComma(amount) + pending::toStrWithComma(payName());
+    amount = QStringLiteral("支出") + doubleEx::toMoney(money);
+  QString out = StringEx::toStrWithComma(balanceItem ? balanceItem->item : std::nullopt) +
+                StringEx::toStrWithComma(amount) + StringEx::toStrWithComma(payName());
   out.chop(1);
   return out;
 }
@@ -110,7 +110,7 @@ QString BalanceEntity::getDescription() const {
   QString out = operator_ ? pending::Session::get().findStoreNameById(operator_->storeId.value_or(0))
                           : QString();
   out += QStringLiteral("，\n") +
-         pending::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm"));
+         intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm"));
   if (remark && !remark->isEmpty()) out += QStringLiteral("，\n") + *remark;
   return out;
 }
@@ -124,20 +124,20 @@ QHash<QString, QString> BalanceSummaryEntity::getTableColumns() const {
                                    ? QStringLiteral("总计")
                                    : (balanceItem ? orEmpty(balanceItem->name) : QString())},
       {QStringLiteral("type"), kind},
-      {QStringLiteral("money"), pending::toMoney(money)},
+      {QStringLiteral("money"), doubleEx::toMoney(money)},
   };
 }
 
 QString BalanceSummaryEntity::getItem() const {
-  const QString m = pending::toMoney(money);
+  const QString m = doubleEx::toMoney(money);
   const bool total = index == 0;
   const std::optional<QString> itemName = balanceItem ? balanceItem->name : std::nullopt;
   if (type == QStringLiteral("RECEIPT"))
     return total ? QString(QStringLiteral("总收入，") + m)
-                 : QString(pending::toStrWithComma(itemName) + QStringLiteral("收入") + m);
+                 : QString(StringEx::toStrWithComma(itemName) + QStringLiteral("收入") + m);
   if (type == QStringLiteral("EXPENSE"))
     return total ? QString(QStringLiteral("总支出，") + m)
-                 : QString(pending::toStrWithComma(itemName) + QStringLiteral("支出") + m);
+                 : QString(StringEx::toStrWithComma(itemName) + QStringLiteral("支出") + m);
   if (type == QStringLiteral("ALL")) return QStringLiteral("总收入减总支出，") + m;
   return {};
 }

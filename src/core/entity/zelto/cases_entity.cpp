@@ -50,7 +50,7 @@ TALLORA_RECORD_CODEC(CasesLogEntity,
 namespace {
 
 QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
-QString timeOf(const std::optional<qint64>& ms) { return ms ? pending::toTime(*ms) : QString(); }
+QString timeOf(const std::optional<qint64>& ms) { return ms ? intEx::toTime(*ms) : QString(); }
 QString sexText(const C& c) {
   if (!c.sex) return {};
   return *c.sex ? QStringLiteral("男") : QStringLiteral("女");

@@ -113,7 +113,7 @@ QString EmployeeItemEntity::getOrder() {
 }
 
 QString EmployeeItemEntity::getArriveTime() const {
-  return circleDate ? pending::toTime(*circleDate, QStringLiteral("yyyy年MM月dd日"))
+  return circleDate ? intEx::toTime(*circleDate, QStringLiteral("yyyy年MM月dd日"))
                     : QStringLiteral("未设置");
 }
 
@@ -138,11 +138,11 @@ QString EmployeeItemEntity::findIcon() {
 }
 
 QList<qint64> EmployeeItemEntity::findBindServiceIds() const {
-  return pending::json2ListInt(bindServices).value_or(QList<qint64>{});
+  return StringEx::json2ListInt(bindServices).value_or(QList<qint64>{});
 }
 
 QList<qint64> EmployeeItemEntity::findBindStoreIds() const {
-  return pending::json2ListInt(bindStores).value_or(QList<qint64>{});
+  return StringEx::json2ListInt(bindStores).value_or(QList<qint64>{});
 }
 
 namespace {
@@ -193,7 +193,7 @@ QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
   if (t == QStringLiteral("business_search"))
     return {{QStringLiteral("name"), orEmpty(name)},
             {QStringLiteral("role"), titleOf(role)},
-            {QStringLiteral("left"), pending::toMoney(cash)},
+            {QStringLiteral("left"), doubleEx::toMoney(cash)},
             {QStringLiteral("shopName"),
              pending::Session::get().findStoreNameById(storeId.value_or(0))}};
   return {
@@ -214,7 +214,7 @@ QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
       {QStringLiteral("gender"), titleOf(gender)},
       {QStringLiteral("address"), orEmpty(location)},
       {QStringLiteral("addressDetail"), orEmpty(address)},
-      {QStringLiteral("ddate"), pending::toTime(ddate.value_or(0))},
+      {QStringLiteral("ddate"), intEx::toTime(ddate.value_or(0))},
       {QStringLiteral("queue"), circleOrder ? circleOrder->name : QString()},
       {QStringLiteral("index"), QString::number(index.value_or(0))},
       {QStringLiteral("extra_operation"), getBvExtraOpe()},

@@ -26,7 +26,7 @@ TALLORA_RECORD_CODEC(EmployeePayRollEntity,
 QString EmployeePayRollEntity::getItem() const {
   // A record without an amount reads as 0 yuan.
   return employeeName.value_or(QString()) + QStringLiteral("，发放金额：") +
-         pending::toStrWithDigits(money.value_or(0), 2) + QStringLiteral("元");
+         intEx::toStrWithDigits(money.value_or(0), 2) + QStringLiteral("元");
 }
 
 QString EmployeePayRollEntity::getDescription() const {
@@ -34,9 +34,9 @@ QString EmployeePayRollEntity::getDescription() const {
   const QString store = pending::Session::get().findStoreNameById(storeId.value_or(0));
   return (store.isEmpty() ? QString() : store + QStringLiteral("，")) +
          pending::Session::get().findPaymentName(paymentId.value_or(0)).value_or(QString()) +
-         QStringLiteral("，发放月份：") + pending::toDateTimeStrWithYM(month.value_or(0)) +
-         QStringLiteral("，支出时间：") + pending::toTime(cdate.value_or(0), form) +
-         QStringLiteral("，记录创建时间：") + pending::toTime(createTime.value_or(0), form);
+         QStringLiteral("，发放月份：") + intEx::toDateTimeStrWithYM(month.value_or(0)) +
+         QStringLiteral("，支出时间：") + intEx::toTime(cdate.value_or(0), form) +
+         QStringLiteral("，记录创建时间：") + intEx::toTime(createTime.value_or(0), form);
 }
 
 }  // namespace tallora

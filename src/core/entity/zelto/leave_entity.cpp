@@ -54,7 +54,7 @@ constexpr qint64 kHourMs = 3600000;
 constexpr qint64 kDayMs = 86400000;
 
 QString timeText(const std::optional<qint64>& ms, const QString& form) {
-  return ms ? pending::toTime(*ms, form) : QString();
+  return ms ? intEx::toTime(*ms, form) : QString();
 }
 
 // The length with the start and end in the form that goes with its unit.
@@ -76,9 +76,9 @@ LeaveSpan titleSpan(const LE& l) {
   const qint64 days = spanMs(l) / kDayMs;
   if (days >= 1) return spanWith(l, QString::number(days) + QStringLiteral("天"), kDay);
   const double m = minutesOf(l);
-  if (m < 60) return spanWith(l, pending::toStrWithSuffix(m, QStringLiteral("分钟")), kDayTime);
-  if (m < 1440) return spanWith(l, pending::toStrWithSuffix(m / 60, QStringLiteral("小时")), kDayTime);
-  return spanWith(l, pending::toStrWithSuffix(m / 720, QStringLiteral("天")), kDay);
+  if (m < 60) return spanWith(l, doubleEx::toStrWithSuffix(m, QStringLiteral("分钟")), kDayTime);
+  if (m < 1440) return spanWith(l, doubleEx::toStrWithSuffix(m / 60, QStringLiteral("小时")), kDayTime);
+  return spanWith(l, doubleEx::toStrWithSuffix(m / 720, QStringLiteral("天")), kDay);
 }
 
 // The grid takes the unit from the server's length and whole units of the span.
@@ -131,7 +131,7 @@ QString employeeNameOf(const AL& a) {
 }
 
 QString changeTime(const AL& a) {
-  return pending::toTime(a.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
+  return intEx::toTime(a.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ QString payPiece(const R& r) {
 QString itemsText(const QList<RD>& data, bool withTechnician) {
   QStringList parts;
   for (const auto& d : data) {
-    QString s = orEmpty(d.sname) + pending::toStrWithSuffix(d.count, QStringLiteral("次"));
+    QString s = orEmpty(d.sname) + doubleEx::toStrWithSuffix(d.count, QStringLiteral("次"));
     if (withTechnician) s += QStringLiteral("，技师：") + d.ename.value_or(QStringLiteral("不指定"));
     parts << s;
   }
@@ -118,7 +118,7 @@ void ReservationEntity::updateState(ReservState newState) {
 QString ReservationEntity::getItem() const {
   QString out = orEmpty(name) + kComma;
   if (pending::Session::get().hasAuth("show_res_phone")) out += orEmpty(tel) + kComma;
-  return out + srcTitle(*this) + kComma + QStringLiteral("预约时间：") + pending::getSmartTime(vdate);
+  return out + srcTitle(*this) + kComma + QStringLiteral("预约时间：") + intEx::getSmartTime(vdate);
 }
 
 QString ReservationEntity::findViewDescription() const {
@@ -149,7 +149,7 @@ QHash<QString, QString> ReservationEntity::getTableColumns() const {
   return {
       {QStringLiteral("name"), orEmpty(name)},
       {QStringLiteral("tel"), orEmpty(tel)},
-      {QStringLiteral("time"), pending::getSmartTime(vdate)},
+      {QStringLiteral("time"), intEx::getSmartTime(vdate)},
       {QStringLiteral("count"), QString::number(customerCount.value_or(0)) + QStringLiteral("人")},
       {QStringLiteral("info"), findReservDataDescription()},
       {QStringLiteral("status"),

@@ -49,7 +49,7 @@ std::optional<ReservationEntity> reservationOf(const std::optional<QString>& tex
 QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
 QString consoleText(const RL& l) { return l.console.value_or(QStringLiteral("苹果端")); }
 QString logTime(const RL& l) {
-  return pending::toTime(l.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
+  return intEx::toTime(l.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ QString ReservationLogEntity::findContent() const {
     if (!oldR) return QStringLiteral("删除预约");
     return QStringLiteral("删除预约：") + orEmpty(oldR->name) + kComma + orEmpty(oldR->tel) + kComma +
            (oldR->rs ? enumTitle(*oldR->rs) : QString()) + QStringLiteral("，预约时间：") +
-           pending::toTime(oldR->vdate, kMinuteForm) + kComma + orEmpty(oldR->reservDataDescription) +
+           intEx::toTime(oldR->vdate, kMinuteForm) + kComma + orEmpty(oldR->reservDataDescription) +
            kComma + orEmpty(oldR->remark);
   }
   QString changes;
@@ -75,8 +75,8 @@ QString ReservationLogEntity::findContent() const {
     piece("联系方式由", oldR->tel, newR->tel);
     piece("状态由", oldR->stateDesc, newR->stateDesc);
     if (oldR->vdate != newR->vdate)
-      piece("到店时间由", pending::toTime(oldR->vdate, kMinuteForm),
-            pending::toTime(newR->vdate, kMinuteForm));
+      piece("到店时间由", intEx::toTime(oldR->vdate, kMinuteForm),
+            intEx::toTime(newR->vdate, kMinuteForm));
     piece("预约项目由", oldR->reservDataDescription, newR->reservDataDescription);
     piece("备注由", oldR->remark, newR->remark);
   }
@@ -103,7 +103,7 @@ QHash<QString, QString> ReservationLogEntity::getTableColumns() const {
 }
 
 QString ReservationRecordEntity::getDescription() const {
-  return orEmpty(note) + kComma + pending::toTime(cdate.value_or(0));
+  return orEmpty(note) + kComma + intEx::toTime(cdate.value_or(0));
 }
 
 }  // namespace tallora

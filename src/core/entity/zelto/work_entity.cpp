@@ -55,7 +55,7 @@ std::optional<QString> assignTitle(const W& w) {
 }
 
 QString countAndHours(const W& w) {
-  return pending::toInteger(w.serviceCount) + QStringLiteral("次") + pending::toInteger(w.hours) +
+  return doubleEx::toInteger(w.serviceCount) + QStringLiteral("次") + doubleEx::toInteger(w.hours) +
          QStringLiteral("钟");
 }
 
@@ -63,33 +63,33 @@ QString countAndHours(const W& w) {
 // commissions.
 QString labelledCommission(const W& w) {
   if (!pending::commissionVisible()) return {};
-  return pending::toStringWithValue(QStringLiteral("提成金额"), pending::toMoney(w.fixDeduct));
+  return StringEx::toStringWithValue(QStringLiteral("提成金额"), doubleEx::toMoney(w.fixDeduct));
 }
 
 QString timeText(const std::optional<qint64>& ms, const QString& form) {
-  return ms ? pending::toTime(*ms, form) : QString();
+  return ms ? intEx::toTime(*ms, form) : QString();
 }
 
 }  // namespace
 
 QString WorkEntity::getItem() const {
-  return pending::toStrWithComma(ename) + pending::toStrWithComma(sname) +
-         pending::toStrWithComma(assignTitle(*this)) + countAndHours(*this) +
-         labelledCommission(*this) + pending::toStringWithValue(QStringLiteral("客户姓名"), cname);
+  return StringEx::toStrWithComma(ename) + StringEx::toStrWithComma(sname) +
+         StringEx::toStrWithComma(assignTitle(*this)) + countAndHours(*this) +
+         labelledCommission(*this) + StringEx::toStringWithValue(QStringLiteral("客户姓名"), cname);
 }
 
-QString WorkEntity::getDescription() const { return pending::toTime(cdate.value_or(0), kFullTime); }
+QString WorkEntity::getDescription() const { return intEx::toTime(cdate.value_or(0), kFullTime); }
 
 QString WorkEntity::getServiceDetailDescription() const {
   QString out = countAndHours(*this);
-  if (pending::commissionVisible()) out += QStringLiteral("，提成") + pending::toMoney(fixDeduct);
+  if (pending::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
   return out;
 }
 
 QString WorkEntity::getEmpSvcItem() const {
-  QString out = pending::toStrWithComma(sname) + pending::toStrWithComma(assignTitle(*this)) +
+  QString out = StringEx::toStrWithComma(sname) + StringEx::toStrWithComma(assignTitle(*this)) +
                 countAndHours(*this);
-  if (pending::commissionVisible()) out += QStringLiteral("，提成") + pending::toMoney(fixDeduct);
+  if (pending::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
   return out;
 }
 
@@ -98,13 +98,13 @@ QString WorkEntity::getEmpSvcDesc() const {
                     ? QStringLiteral("非会员")
                     : QStringLiteral("客户姓名：") + cname.value_or(QString());
   out += QStringLiteral("，") + getDescription();
-  out += pending::toStringWithValue(QStringLiteral("店名"), shopName);
+  out += StringEx::toStringWithValue(QStringLiteral("店名"), shopName);
   QString onceCard;
   if (onceCardCount.value_or(0) != 0)
     onceCard += QStringLiteral("抵扣") + QString::number(*onceCardCount / 10.0, 'f', 1) +
                 QStringLiteral("次，");
   if (onceCardTime.value_or(0) != 0)
-    onceCard += QStringLiteral("有效期至：") + pending::toTime(*onceCardTime, kFullTime) +
+    onceCard += QStringLiteral("有效期至：") + intEx::toTime(*onceCardTime, kFullTime) +
                 QStringLiteral("，");
   if (!onceCard.isEmpty()) {
     onceCard.chop(1);
@@ -114,15 +114,15 @@ QString WorkEntity::getEmpSvcDesc() const {
 }
 
 QHash<QString, QString> WorkEntity::getTableColumns() const {
-  const QString time = pending::toTime(cdate.value_or(0), kFullTime);
+  const QString time = intEx::toTime(cdate.value_or(0), kFullTime);
   if (type == QStringLiteral("service-detail")) {
     QString money = labelledCommission(*this);
     if (!money.isEmpty()) money.remove(0, 1);
     return {
         {QStringLiteral("ename"), ename.value_or(QString())},
         {QStringLiteral("sname"), sname.value_or(QString())},
-        {QStringLiteral("scount"), pending::toInteger(serviceCount) + QStringLiteral("次")},
-        {QStringLiteral("hours"), pending::toInteger(hours) + QStringLiteral("钟")},
+        {QStringLiteral("scount"), doubleEx::toInteger(serviceCount) + QStringLiteral("次")},
+        {QStringLiteral("hours"), doubleEx::toInteger(hours) + QStringLiteral("钟")},
         {QStringLiteral("pz"), assignTitle(*this).value_or(QString())},
         {QStringLiteral("money"), money},
         {QStringLiteral("cname"), cname.value_or(QString())},

@@ -66,7 +66,7 @@ QString snText(const D& d) {
 }
 QString assignTitle(const D& d) { return d.assignType ? enumTitle(*d.assignType) : QString(); }
 QString place(const D& d) { return d.room ? d.room->item.value_or(QString()) : QString(); }
-QString countText(double v) { return pending::toStrWithSuffix(v); }
+QString countText(double v) { return doubleEx::toStrWithSuffix(v); }
 QString quantity(double v) { return num(static_cast<qint64>(v)); }
 QString salerName(const D& d) {
   return d.saler && d.saler->name ? *d.saler->name : QStringLiteral("未指定");
@@ -101,18 +101,18 @@ QString WorkOrderDetailEntity::getSubDesc(const QString& prefix, qint64 minutes,
   if (notStarted()) {
     out = prefix + QStringLiteral("等待安排上钟，剩余") + num(planned) + QStringLiteral("分钟，");
   } else if (finished()) {
-    out = prefix + pending::getSmartTime(*cdate) + QStringLiteral("开始，") +
-          pending::getSmartTime(*fdate) + QStringLiteral("结束");
+    out = prefix + intEx::getSmartTime(*cdate) + QStringLiteral("开始，") +
+          intEx::getSmartTime(*fdate) + QStringLiteral("结束");
   } else {
     const qint64 elapsed = wholeMinutes(*cdate, Clock::currentMs());
     const qint64 rest = std::llabs(planned) - elapsed;
-    out = prefix + pending::getSmartTime(*cdate) + QStringLiteral("开始，已服务") + num(elapsed) +
+    out = prefix + intEx::getSmartTime(*cdate) + QStringLiteral("开始，已服务") + num(elapsed) +
           QStringLiteral("分钟，");
     if (rest < 0) {
       out += QStringLiteral("超时") + num(-rest) + QStringLiteral("分钟");
     } else if (isQueue && pending::Session::get().optionBool("employee_queue_show_finish_time")) {
       out += QStringLiteral("计划于") +
-             pending::toTime(*cdate + planned * 60000, QStringLiteral("yyyy-MM-dd HH:mm")) +
+             intEx::toTime(*cdate + planned * 60000, QStringLiteral("yyyy-MM-dd HH:mm")) +
              QStringLiteral("下钟");
     } else {
       out += QStringLiteral("剩余") + num(rest) + QStringLiteral("分钟，");
@@ -139,7 +139,7 @@ QString WorkOrderDetailEntity::findViewStatus() const {
 
 QString WorkOrderDetailEntity::findViewRemainTime(qint64 addMinutes) const {
   if (finished())
-    return QStringLiteral("已于") + pending::getSmartTime(*fdate) + QStringLiteral("完成");
+    return QStringLiteral("已于") + intEx::getSmartTime(*fdate) + QStringLiteral("完成");
   if (cdate.value_or(0) <= 0) return num(duration.value_or(0) + addMinutes) + QStringLiteral("分钟");
   return {};
 }
@@ -153,7 +153,7 @@ QString WorkOrderDetailEntity::getPcDuration() const {
   if (paused()) return QStringLiteral("服务暂停中");
   qint64 minutes = wholeMinutes(cdate.value_or(0), fdate.value_or(0));
   if (minutes < 0) minutes = 0;
-  return pending::getSmartTimeByMinute(minutes);
+  return intEx::getSmartTimeByMinute(minutes);
 }
 
 QString WorkOrderDetailEntity::getViewDesc() const {
@@ -169,8 +169,8 @@ QString WorkOrderDetailEntity::getWorkDetailItem() const {
 QString WorkOrderDetailEntity::getWorkDetailDescrition() const {
   QString out = assignTitle(*this) + kComma + serviceName(*this) + countText(serviceCount) +
                 QStringLiteral("次，") + num(wholeMinutes(cdate.value_or(0), fdate.value_or(0))) +
-                QStringLiteral("分钟，\n开始时间：") + pending::toTime(cdate.value_or(0), kDateTime) +
-                QStringLiteral("，结束时间：") + pending::toTime(fdate.value_or(0), kDateTime);
+                QStringLiteral("分钟，\n开始时间：") + intEx::toTime(cdate.value_or(0), kDateTime) +
+                QStringLiteral("，结束时间：") + intEx::toTime(fdate.value_or(0), kDateTime);
   if (room) out += QStringLiteral("，\n房间：") + place(*this);
   if (bed) out += QStringLiteral("，\n床位：") + bed->name.value_or(QString());
   return out;
@@ -222,8 +222,8 @@ QString WorkOrderDetailEntity::getViewItem(int format, qint64 addTime) const {
 }
 
 QHash<QString, QString> WorkOrderDetailEntity::getTableColumns() const {
-  const QString start = pending::toTime(cdate.value_or(0), kDateTime);
-  const QString end = pending::toTime(fdate.value_or(0), kDateTime);
+  const QString start = intEx::toTime(cdate.value_or(0), kDateTime);
+  const QString end = intEx::toTime(fdate.value_or(0), kDateTime);
   return {
       {QStringLiteral("sn"), employee ? employee->sn.value_or(QString()) : QString()},
       {QStringLiteral("name"), employeeName(*this)},

@@ -135,7 +135,7 @@ QHash<QString, QString> WorkOrderEntity::getTableColumns() const {
   QString status;
   if (first) status = first->paused() ? QStringLiteral("暂停中") : first->findViewStatus();
   QString reservation = QStringLiteral("未支付");
-  if (wxhPayMoney && wxhPayType) reservation = enumTitle(*wxhPayType) + pending::toMoney(wxhPayMoney);
+  if (wxhPayMoney && wxhPayType) reservation = enumTitle(*wxhPayType) + doubleEx::toMoney(wxhPayMoney);
   return {
       {QStringLiteral("id"), id ? QString::number(*id) : QString()},
       {QStringLiteral("count"), first ? first->getViewItem(2) : QStringLiteral("0")},
@@ -150,7 +150,7 @@ QHash<QString, QString> WorkOrderEntity::getTableColumns() const {
                                    : QString()},
       {QStringLiteral("status"), status},
       {QStringLiteral("up_time"),
-       first && first->cdate ? pending::getSmartTime(*first->cdate) : QString()},
+       first && first->cdate ? intEx::getSmartTime(*first->cdate) : QString()},
       {QStringLiteral("bed"), option("workorder_bed_enable") && first && first->bed
                                   ? first->bed->name.value_or(QString())
                                   : QString()},
@@ -166,7 +166,7 @@ namespace {
 
 QString actionTitle(const L& l) { return l.action ? enumTitle(*l.action) : QString(); }
 QString refText(const L& l) { return l.refId ? QString::number(*l.refId) : QString(); }
-QString logTime(const L& l) { return pending::toTime(l.cdate.value_or(0)); }
+QString logTime(const L& l) { return intEx::toTime(l.cdate.value_or(0)); }
 
 }  // namespace
 

@@ -50,7 +50,7 @@ QString queueText(const QString& text, bool withSuspension) {
   return out;
 }
 
-QString logTime(const Q& q) { return pending::toTime(q.cdate.value_or(0)); }
+QString logTime(const Q& q) { return intEx::toTime(q.cdate.value_or(0)); }
 
 }  // namespace
 
