@@ -1,0 +1,38 @@
+#pragma once
+
+// Everything the two stand-in servers share: the data file, its tables and the sessions.
+
+#include <QString>
+
+#include "lib/database.h"
+#include "lib/form_data.h"
+#include "lib/sessions.h"
+#include "lib/stores.h"
+
+namespace tallora::standin {
+
+struct StandinContext {
+  Database db;
+  AccountStore accounts{db};
+  RecordStore records{db};
+  OptionStore options{db};
+  AuthorityStore rights{db};
+  SessionRegistry sessions;
+  QString storeBaseUrl;  // named in the account login answer
+};
+
+// One request as the servers see it: the endpoint below the base path and its fields.
+struct ApiRequest {
+  QString endpoint;  // for example "api/service/querylist.do"
+  FormData form;
+};
+
+// Internal modules, kept in the records table but never reachable through the generic
+// operations (their names cannot match an endpoint's module).
+namespace internal_module {
+inline const QString kFinance = QStringLiteral("_finance");
+inline const QString kServicePrices = QStringLiteral("_serviceprice");
+inline const QString kGoodPrices = QStringLiteral("_goodprice");
+}  // namespace internal_module
+
+}  // namespace tallora::standin

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the stand-in knows per record module ("api/<module>/..."): which change bits a
+// write sets, whether the rows belong to the whole chain, and which fields carry an
+// enumeration by name.
+
+#include <QString>
+
+#include "lib/criteria.h"
+
+namespace tallora::standin {
+
+// Change bits of the answers' `cn`.
+namespace change {
+constexpr qint64 kRooms = 0x4;
+constexpr qint64 kChargeActivities = 0x10;
+constexpr qint64 kEmployees = 0x20;
+constexpr qint64 kPayments = 0x40;
+constexpr qint64 kServices = 0x80;
+constexpr qint64 kTitles = 0x100;
+constexpr qint64 kOrders = 0x200;
+constexpr qint64 kStores = 0x400;
+constexpr qint64 kGrades = 0x800;
+constexpr qint64 kStoreOptions = 0x1000;
+constexpr qint64 kStoreCatalogue = 0x2000;
+constexpr qint64 kReservations = 0x4000;
+constexpr qint64 kAllGoods = 0x10000;
+constexpr qint64 kQueue = 0x100000;
+constexpr qint64 kOperatorOptions = 0x400000;
+constexpr qint64 kSettlePrices = 0x1000000;
+constexpr qint64 kOffers = 0x10000000;
+constexpr qint64 kRoleOrRights = 0x40000000;
+}  // namespace change
+
+struct ModuleInfo {
+  qint64 changeBits = 0;
+  // Rows shared by every store of the chain (cards, members, the catalogue of services
+  // and goods as a whole); other modules keep rows per store.
+  bool chainWide = false;
+  const EnumFields* enums = nullptr;
+  // The records keep their creation time as text rather than epoch milliseconds.
+  bool textCdate = false;
+};
+
+ModuleInfo moduleInfo(const QString& module);
+
+}  // namespace tallora::standin

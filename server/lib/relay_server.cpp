@@ -1,0 +1,174 @@
+#include "lib/relay_server.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
+
+namespace tallora::standin {
+
+namespace {
+
+// The 8-byte identity header at the start of a phone request or a PC registration.
+std::optional<quint64> identityOf(const QByteArray& payload) {
+  if (payload.size() < 8) return std::nullopt;
+  const quint64 server = qFromBigEndian<quint32>(payload.constData());
+  const quint64 store = qFromBigEndian<quint32>(payload.constData() + 4);
+  return (server << 32) | store;
+}
+
+}  // namespace
+
+RelayServer::RelayServer(QObject* parent) : QObject(parent), _server(new QTcpServer(this)) {
+  connect(_server, &QTcpServer::newConnection, this, &RelayServer::accept);
+}
+
+RelayServer::~RelayServer() = default;
+
+bool RelayServer::listen(quint16 port, QString* error) {
+  if (!_server->listen(QHostAddress::LocalHost, port)) {
+    *error = _server->errorString();
+    return false;
+  }
+  return true;
+}
+
+quint16 RelayServer::port() const { return _server->serverPort(); }
+
+void RelayServer::accept() {
+  while (QTcpSocket* socket = _server->nextPendingConnection()) {
+    if (_peers.size() >= kMaxConnections) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    _peers.insert(socket, Peer{});
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+  }
+}
+
+void RelayServer::read(QTcpSocket* socket) {
+  auto it = _peers.find(socket);
+  if (it == _peers.end()) return;
+  const QList<RelayFrame> frames = it->decoder.feed(socket->readAll());
+  const bool broken = it->decoder.broken();
+  for (const auto& f : frames) handle(socket, f);
+  if (broken) socket->abort();  // abort() emits disconnected, which drops the peer
+}
+
+void RelayServer::drop(QTcpSocket* socket) {
+  if (!_peers.remove(socket)) return;
+  for (auto it = _links.begin(); it != _links.end();) {
+    if (it->pc == socket) it->pc.clear();
+    if (it->cardAsker == socket) it->cardAsker.clear();
+    if (it->passwordAsker == socket) it->passwordAsker.clear();
+    if (!it->pc && !it->cardAsker && !it->passwordAsker)
+      it = _links.erase(it);
+    else
+      ++it;
+  }
+  socket->deleteLater();
+}
+
+void RelayServer::send(QTcpSocket* socket, quint32 command, const QByteArray& payload) {
+  if (socket && socket->state() == QAbstractSocket::ConnectedState)
+    socket->write(encodeRelayFrame(command, payload));
+}
+
+void RelayServer::sendNotLinked(QTcpSocket* socket, quint32 command) {
+  // An error payload of a kind the phone reads as "the PC is not linked".
+  send(socket, command, QByteArray("\xFF\x04\x00\x01", 4));
+}
+
+void RelayServer::handle(QTcpSocket* socket, const RelayFrame& frame) {
+  using namespace relay_command;
+  switch (frame.command) {
+    case kHeartbeat:
+      return;
+    case kPcRegister: {
+      const auto id = identityOf(frame.payload);
+      if (!id) return;
+      // A PC that reconnects takes over its identity from its earlier connection.
+      for (auto& link : _links)
+        if (link.pc == socket) link.pc.clear();
+      _links[*id].pc = socket;
+      send(socket, kPcRegistered);
+      return;
+    }
+    case kPhoneAsksCard:
+    case kPhoneAsksPassword:
+    case kPhoneAsksPrint:
+    case kCommon: {
+      const auto id = identityOf(frame.payload);
+      if (!id) return;
+      fromPhone(socket, frame, *id);
+      return;
+    }
+    case kCardWantedTaken:
+    case kPasswordWantedTaken:
+    case kPcCard:
+    case kPcPassword:
+      fromPc(socket, frame);
+      return;
+    default:
+      return;
+  }
+}
+
+void RelayServer::fromPhone(QTcpSocket* socket, const RelayFrame& frame, quint64 identity) {
+  using namespace relay_command;
+  auto it = _links.find(identity);
+  if (it == _links.end() || !it->pc) {
+    sendNotLinked(socket, frame.command);
+    return;
+  }
+  Link& link = *it;
+  switch (frame.command) {
+    case kPhoneAsksCard:
+      link.cardAsker = socket;
+      send(link.pc, kCardWanted);
+      break;
+    case kPhoneAsksPassword:
+      link.passwordAsker = socket;
+      send(link.pc, kPasswordWanted);
+      break;
+    case kPhoneAsksPrint:
+      send(link.pc, kPrintWanted, frame.payload);
+      break;
+    case kCommon:
+      send(link.pc, kCommon, frame.payload);
+      break;
+    default:
+      break;
+  }
+}
+
+void RelayServer::fromPc(QTcpSocket* socket, const RelayFrame& frame) {
+  using namespace relay_command;
+  // Only the registered PC of an identity answers its phone; anything else is ignored.
+  for (auto& link : _links) {
+    if (link.pc != socket) continue;
+    switch (frame.command) {
+      case kCardWantedTaken:
+        send(link.cardAsker, kCardWantedTaken);
+        break;
+      case kPasswordWantedTaken:
+        send(link.passwordAsker, kPasswordWantedTaken);
+        break;
+      case kPcCard:
+        send(link.cardAsker, kCardForPhone, frame.payload);
+        link.cardAsker.clear();
+        break;
+      case kPcPassword:
+        // The password goes only to the phone that asked for it, once.
+        send(link.passwordAsker, kPasswordForPhone, frame.payload);
+        link.passwordAsker.clear();
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,49 @@
+#include "lib/sessions.h"
+
+#include <algorithm>
+
+#include "lib/credentials.h"
+
+namespace tallora::standin {
+
+Session& SessionRegistry::create(qint64 accountId) {
+  QList<const Session*> mine;
+  for (const auto& s : _sessions)
+    if (s.accountId == accountId) mine.append(&s);
+  if (mine.size() >= kMaxPerAccount) {
+    std::sort(mine.begin(), mine.end(),
+              [](const Session* a, const Session* b) { return a->serial < b->serial; });
+    QStringList stale;
+    for (int i = 0; i <= mine.size() - kMaxPerAccount; ++i) stale.append(mine[i]->token);
+    for (const auto& t : stale) _sessions.remove(t);
+  }
+  Session s;
+  do {
+    s.token = newToken();
+  } while (_sessions.contains(s.token));
+  s.accountId = accountId;
+  s.serial = ++_serial;
+  return _sessions.insert(s.token, s).value();
+}
+
+Session* SessionRegistry::find(const QString& token) {
+  if (token.isEmpty()) return nullptr;
+  auto it = _sessions.find(token);
+  return it == _sessions.end() ? nullptr : &it.value();
+}
+
+void SessionRegistry::drop(const QString& token) { _sessions.remove(token); }
+
+void SessionRegistry::changed(qint64 storeId, qint64 cloudId, bool chainWide, qint64 bits,
+                              const QString& exceptToken, const QMap<qint64, QString>& notices) {
+  if (bits == 0) return;
+  for (auto& s : _sessions) {
+    if (s.token == exceptToken) continue;
+    const bool concerned = chainWide ? (s.cloudId == cloudId && cloudId != 0) : s.storeId == storeId;
+    if (!concerned) continue;
+    s.pendingBits |= bits;
+    for (auto it = notices.begin(); it != notices.end(); ++it) s.pendingNotices.insert(it.key(), it.value());
+  }
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,40 @@
+#pragma once
+
+// Signed-in sessions, keyed by their random token, and the change bits each one has not
+// yet been told about.
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+namespace tallora::standin {
+
+struct Session {
+  QString token;
+  qint64 accountId = 0;
+  qint64 storeId = 0;  // the store the session works in; 0 before the store login
+  qint64 cloudId = 0;
+  qint64 serial = 0;   // creation order, to drop the oldest session of an account
+  qint64 pendingBits = 0;
+  QMap<qint64, QString> pendingNotices;
+};
+
+class SessionRegistry {
+ public:
+  // Sessions one account may hold at once; a newer login drops the oldest beyond it.
+  static constexpr int kMaxPerAccount = 16;
+
+  Session& create(qint64 accountId);
+  Session* find(const QString& token);
+  void drop(const QString& token);
+
+  // Records a change for every other session of the store (or of the whole chain).
+  void changed(qint64 storeId, qint64 cloudId, bool chainWide, qint64 bits,
+               const QString& exceptToken, const QMap<qint64, QString>& notices = {});
+
+ private:
+  QHash<QString, Session> _sessions;
+  qint64 _serial = 0;
+};
+
+}  // namespace tallora::standin

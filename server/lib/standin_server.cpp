@@ -1,0 +1,127 @@
+#include "lib/standin_server.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QLoggingCategory>
+
+#include "lib/account_api.h"
+#include "lib/context.h"
+#include "lib/envelope.h"
+#include "lib/relay_server.h"
+#include "lib/seed.h"
+#include "lib/store_api.h"
+
+Q_LOGGING_CATEGORY(lcStandin, "tallora.standin")
+
+namespace tallora::standin {
+
+namespace {
+
+QByteArray headerValue(const QHttpServerRequest& req, const QByteArray& name) {
+  for (const auto& h : req.headers())
+    if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
+  return {};
+}
+
+QHttpServerResponse jsonResponse(const Json& body,
+                                 QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok) {
+  return QHttpServerResponse(QByteArrayLiteral("application/json;charset=UTF-8"),
+                             QByteArray::fromStdString(dumpJson(body)), status);
+}
+
+}  // namespace
+
+StandinServer::StandinServer(QObject* parent) : QObject(parent) {}
+
+StandinServer::~StandinServer() = default;
+
+quint16 StandinServer::relayPort() const { return _relay ? _relay->port() : 0; }
+
+QString StandinServer::accountBaseUrl() const {
+  return QStringLiteral("http://127.0.0.1:%1/zelra/").arg(_httpPort);
+}
+
+QString StandinServer::storeBaseUrl() const {
+  return QStringLiteral("http://127.0.0.1:%1/zelto/").arg(_httpPort);
+}
+
+bool StandinServer::start(const StandinOptions& options, QString* error) {
+  _ctx = std::make_unique<StandinContext>();
+  bool created = false;
+  if (!_ctx->db.open(options.dataPath, &created, error)) return false;
+  if (created) {
+    try {
+      seedDemoChain(*_ctx);
+    } catch (const std::exception& e) {
+      *error = QStringLiteral("无法写入演示数据：%1").arg(QString::fromUtf8(e.what()));
+      return false;
+    }
+  }
+  _account = std::make_unique<AccountApi>(*_ctx);
+  _store = std::make_unique<StoreApi>(*_ctx);
+
+  _http = new QHttpServer(this);
+  _http->route(QStringLiteral("/zelra/<arg>"), QHttpServerRequest::Method::Post,
+               [this](const QUrl& rest, const QHttpServerRequest& req) {
+                 return answer(Side::Account, rest.path(), req);
+               });
+  _http->route(QStringLiteral("/zelto/<arg>"), QHttpServerRequest::Method::Post,
+               [this](const QUrl& rest, const QHttpServerRequest& req) {
+                 return answer(Side::Store, rest.path(), req);
+               });
+  _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+    responder.write(QByteArray::fromStdString(dumpJson(
+                        envelope(code::kUnknownOperation, QStringLiteral("暂不支持该操作")))),
+                    QByteArrayLiteral("application/json;charset=UTF-8"),
+                    QHttpServerResponder::StatusCode::NotFound);
+  });
+  _http->afterRequest([](QHttpServerResponse&& resp) {
+    resp.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    return std::move(resp);
+  });
+  _httpPort = _http->listen(QHostAddress::LocalHost, options.httpPort);
+  if (_httpPort == 0) {
+    *error = QStringLiteral("无法在 127.0.0.1:%1 上监听").arg(options.httpPort);
+    return false;
+  }
+  _ctx->storeBaseUrl = storeBaseUrl();
+
+  if (options.relay) {
+    _relay = new RelayServer(this);
+    QString relayError;
+    if (!_relay->listen(options.relayPort, &relayError)) {
+      // Linked mode is optional: the servers go on without the relay.
+      qCWarning(lcStandin).noquote() << QStringLiteral("联动中转无法在 127.0.0.1:%1 上监听：%2")
+                                            .arg(options.relayPort)
+                                            .arg(relayError);
+      delete _relay;
+      _relay = nullptr;
+    }
+  }
+  return true;
+}
+
+QHttpServerResponse StandinServer::answer(Side side, const QString& path, const QHttpServerRequest& req) {
+  ApiRequest api;
+  api.endpoint = path;
+  const FormResult form = parseRequestForm(headerValue(req, "Content-Type"), req.body(), req.query());
+  Json body;
+  if (!form.form) {
+    body = envelope(code::kBadRequest, QStringLiteral("请求格式错误：") + form.error);
+  } else {
+    api.form = *form.form;
+    try {
+      body = side == Side::Account ? _account->handle(api) : _store->handle(api);
+    } catch (const std::exception& e) {
+      qCWarning(lcStandin) << "request failed:" << path << e.what();
+      body = envelope(code::kServerError, QStringLiteral("服务器内部错误"));
+    }
+  }
+  // Endpoint and outcome only: forms carry tokens and password digests.
+  qCInfo(lcStandin).noquote() << (side == Side::Account ? "zelra" : "zelto") << path << "->"
+                              << body.value("code", 0);
+  return jsonResponse(body);
+}
+
+}  // namespace tallora::standin

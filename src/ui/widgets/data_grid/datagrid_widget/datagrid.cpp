@@ -1,0 +1,823 @@
+#include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <cmath>
+
+#include "ui/widgets/data_grid/datagrid_widget/helper/datagrid_helper.h"
+#include "ui/widgets/data_grid/datagrid_widget/helper/scroll_controller.h"
+#include "ui/widgets/data_grid/datagrid_widget/runtime/cell_renderers.h"
+#include "ui/widgets/data_grid/datagrid_widget/runtime/column.h"
+#include "ui/widgets/data_grid/datagrid_widget/runtime/generator.h"
+#include "ui/widgets/data_grid/datagrid_widget/selection/selection_manager.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/cell_widget.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/rendering_widget.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
+
+namespace tallora {
+
+namespace {
+
+// How far a press may move and still count as a tap.
+constexpr double kTouchSlop = 18;
+// Where the refresh indicator settles below the header, and its stroke.
+constexpr double kRefreshDisplacement = 40;
+constexpr double kRefreshStrokeWidth = 2;
+
+bool sameColumns(const QList<GridColumnPtr>& a, const QList<GridColumnPtr>& b) {
+  if (a.size() != b.size()) return false;
+  for (int i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+DataGrid::DataGrid(DataGridSettings settings, QWidget* parent)
+    : QAbstractScrollArea(parent), settings_(std::move(settings)) {
+  detailsGetter_ = [this]() -> DataGridConfiguration& { return configuration_; };
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setMouseTracking(true);
+  // The grid handles no keys and takes no focus of its own: the page's table adapter moves the
+  // row focus, so every key goes on to the page.
+  setFocusPolicy(Qt::NoFocus);
+  viewport()->setFocusPolicy(Qt::NoFocus);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setUp();
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onVerticalScrolled(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { onHorizontalScrolled(); });
+}
+
+DataGrid::~DataGrid() {
+  removeSourceListeners();
+  detachController();
+  if (verticalController_) verticalController_->detach(verticalScrollBar());
+  if (horizontalController_) horizontalController_->detach(horizontalScrollBar());
+  configuration_.gridPaint = false;
+  // Rows and cells go before the container and renderers they refer to.
+  rowGenerator_->items.clear();
+}
+
+// ---- set-up and settings ----
+
+void DataGrid::setUp() {
+  configuration_.gridPaint = true;
+  rowGenerator_ = std::make_unique<RowGenerator>(detailsGetter_);
+  container_ = std::make_unique<VisualContainerHelper>(detailsGetter_, *rowGenerator_);
+
+  attachedSource_ = settings_.source;
+  if (attachedSource_) {
+    attachedSource_->dataGridStateDetails = detailsGetter_;
+    addSourceListeners();
+  }
+  renderers_.clear();
+  configuration_.cellRenderers.clear();
+  auto text = std::make_unique<GridCellTextFieldRenderer>(detailsGetter_);
+  auto header = std::make_unique<GridHeaderCellRenderer>(detailsGetter_);
+  configuration_.cellRenderers.insert(QStringLiteral("TextField"), text.get());
+  configuration_.cellRenderers.insert(QStringLiteral("ColumnHeader"), header.get());
+  renderers_.push_back(std::move(text));
+  renderers_.push_back(std::move(header));
+
+  columnSizer_ = std::make_unique<ColumnSizer>(detailsGetter_);
+  rowSelectionManager_ = std::make_unique<RowSelectionManager>(detailsGetter_);
+  selectionListenerId_ = rowSelectionManager_->addListener([this] { markNeedsBuild(); });
+  columnResizeController_ = std::make_unique<ColumnResizeController>(detailsGetter_);
+  attachController();
+
+  configuration_.ownsVerticalScrollController = false;
+  attachVerticalController(settings_.verticalScrollController);
+  horizontalController_ = std::make_unique<GridScrollController>();
+  horizontalController_->attach(horizontalScrollBar());
+
+  if (!sameColumns(columns_, settings_.columns)) columns_ = settings_.columns;
+  _updateDataGridStateDetails();
+  _updateDataGridStateDetails();
+  if (attachedSource_) attachedSource_->_updateDataSource();
+
+  // Dependencies: a desktop client, the window's theme.
+  configuration_.isDesktop = true;
+  if (configuration_.allowColumnsResizing) columnResizeController_->setHitTestPrecision();
+  configuration_.defaultColumnWidth = configuration_.isDesktop ? 100 : 90;
+  setGridTheme(resolveGridTheme(this));
+}
+
+void DataGrid::_updateDataGridStateDetails() {
+  DataGridConfiguration& c = configuration_;
+  c.source = attachedSource_;
+  c.columns = columns_;
+  c.container = container_.get();
+  c.rowGenerator = rowGenerator_.get();
+  c.headerLineCount = container_->headerLineCount;
+  c.gridLinesVisibility = GridLinesVisibility::both;
+  c.headerGridLinesVisibility = GridLinesVisibility::both;
+  c.columnWidthMode = settings_.columnWidthMode;
+  c.columnWidthCalculationRange = ColumnWidthCalculationRange::visibleRows;
+  c.selectionMode = SelectionMode::single;
+  c.navigationMode = GridNavigationMode::row;
+  c.onCellTap = settings_.onCellTap;
+  c.onCellDoubleTap = settings_.onCellDoubleTap;
+  c.onCellSecondaryTap = settings_.onCellSecondaryTap;
+  c.onColumnResizeUpdate = settings_.onColumnResizeUpdate;
+  c.allowColumnsResizing = true;
+  c.columnResizeMode = ColumnResizeMode::onResizeEnd;
+  c.allowPullToRefresh = true;
+  c.scrollbarsAlwaysShown = true;
+  c.rowHeight = 40;
+  c.headerRowHeight = 35;
+  c.columnSizer = columnSizer_.get();
+  c.rowSelectionManager = rowSelectionManager_.get();
+  c.columnResizeController = columnResizeController_.get();
+  c.controller = attachedController_;
+  c.verticalScrollController = verticalController_.data();
+  c.horizontalScrollController = horizontalController_.get();
+}
+
+void DataGrid::addSourceListeners() {
+  DataGridSource* s = attachedSource_;
+  sourceListenerIds_.push_back(s->_addDataGridPropertyChangeListener(
+      [this](std::optional<RowColumnIndex> i, const QString& name, bool recalc) {
+        _handleDataGridPropertyChangeListeners(i, name, recalc);
+      }));
+  sourceListenerIds_.push_back(s->_addDataGridSourceListener([this](std::optional<RowColumnIndex> i) {
+    if (i)
+      _processCellUpdate(*i);
+    else
+      _processUpdateDataSource();
+  }));
+  sourceListenerIds_.push_back(s->addListener([this] { _processUpdateDataSource(); }));
+}
+
+void DataGrid::removeSourceListeners() {
+  if (!attachedSource_) return;
+  if (sourceListenerIds_.size() == 3) {
+    attachedSource_->_removeDataGridPropertyChangeListener(sourceListenerIds_[0]);
+    attachedSource_->_removeDataGridSourceListener(sourceListenerIds_[1]);
+    attachedSource_->removeListener(sourceListenerIds_[2]);
+  }
+  sourceListenerIds_.clear();
+  // The source outlives this grid and must not call back into it.
+  attachedSource_->dataGridStateDetails = nullptr;
+}
+
+void DataGrid::attachController() {
+  attachedController_ = settings_.controller;
+  configuration_.controller = attachedController_;
+  if (!attachedController_) return;
+  attachedController_->dataGridStateDetails = detailsGetter_;
+  controllerListenerIds_.push_back(attachedController_->_addDataGridPropertyChangeListener(
+      [this](std::optional<RowColumnIndex> i, const QString& name, bool recalc) {
+        _handleDataGridPropertyChangeListeners(i, name, recalc);
+      }));
+  controllerListenerIds_.push_back(attachedController_->_addDataGridPropertyChangeListener(
+      [this](std::optional<RowColumnIndex>, const QString& name, bool) {
+        rowSelectionManager_->handleSelectionPropertyChanged(name);
+      }));
+}
+
+void DataGrid::detachController() {
+  if (!attachedController_) return;
+  for (ListenerId id : controllerListenerIds_) attachedController_->_removeDataGridPropertyChangeListener(id);
+  controllerListenerIds_.clear();
+  attachedController_->dataGridStateDetails = nullptr;
+  attachedController_ = nullptr;
+}
+
+void DataGrid::attachVerticalController(GridScrollController* controller) {
+  if (verticalController_) verticalController_->detach(verticalScrollBar());
+  if (!controller) {
+    if (!ownVerticalController_) ownVerticalController_ = std::make_unique<GridScrollController>();
+    controller = ownVerticalController_.get();
+  }
+  verticalController_ = controller;
+  controller->attach(verticalScrollBar());
+  configuration_.verticalScrollController = controller;
+}
+
+GridScrollController& DataGrid::verticalScrollController() { return *verticalController_; }
+
+void DataGrid::updateSettings(DataGridSettings settings) {
+  DataGridSettings old = std::move(settings_);
+  settings_ = std::move(settings);
+  const bool sourceChanged = old.source != settings_.source;
+  const bool rowsChanged = false;  // the same source object always has the same row list
+  const bool columnsChanged = !sameColumns(columns_, settings_.columns);
+  const bool columnCountChanged = old.columns.size() != settings_.columns.size();
+  const bool widthModeChanged = old.columnWidthMode != settings_.columnWidthMode;
+  const bool controllerChanged = old.controller != settings_.controller;
+
+  if (old.verticalScrollController != settings_.verticalScrollController) {
+    configuration_.ownsVerticalScrollController = false;
+    attachVerticalController(settings_.verticalScrollController);
+  }
+  if (sourceChanged || columnCountChanged) _initializeDataGridDataSource();
+  if (controllerChanged) {
+    detachController();
+    attachController();
+  }
+  if (!sameColumns(columns_, settings_.columns)) columns_ = settings_.columns;
+  _updateDataGridStateDetails();
+  if (columnsChanged) container_->refreshHeaderLineCount();
+  container_->refreshDefaultLineSize();
+  container_->updateRowAndColumnCount();
+  if (sourceChanged) rowSelectionManager_->selectedRows.clear();
+  if (controllerChanged) _ensureSelectionProperties();
+  if (sourceChanged || columnsChanged || widthModeChanged) {
+    _resetColumn();
+    if (widthModeChanged) columnSizer_->_resetAutoCalculation();
+  }
+  if (sourceChanged || columnCountChanged || rowsChanged) container_->refreshView();
+  if (sourceChanged || rowsChanged) _refreshScrollOffsets(true);
+  container_->isDirty = true;
+  markNeedsBuild();
+}
+
+void DataGrid::_initializeDataGridDataSource() {
+  if (attachedSource_ != settings_.source) {
+    removeSourceListeners();
+    attachedSource_ = settings_.source;
+    if (attachedSource_) {
+      attachedSource_->dataGridStateDetails = detailsGetter_;
+      addSourceListeners();
+    }
+  }
+  configuration_.source = attachedSource_;
+  if (attachedSource_) attachedSource_->_updateDataSource();
+}
+
+void DataGrid::_ensureSelectionProperties() {
+  DataGridController* ctl = attachedController_;
+  if (!ctl) return;
+  if (!ctl->selectedRows.isEmpty()) rowSelectionManager_->handleSelectionPropertyChanged(QStringLiteral("selectedRows"));
+  if (ctl->selectedRow) rowSelectionManager_->handleSelectionPropertyChanged(QStringLiteral("selectedRow"));
+  if (ctl->selectedIndex != -1) rowSelectionManager_->handleSelectionPropertyChanged(QStringLiteral("selectedIndex"));
+}
+
+void DataGrid::_resetColumn() {
+  columns_ = settings_.columns;
+  configuration_.columns = columns_;
+  for (auto& row : rowGenerator_->items)
+    for (auto& cell : row->visibleColumns) cell->columnIndex = -1;
+  container_->columnsNeedRefresh = true;
+}
+
+void DataGrid::_refreshScrollOffsets(bool includeHorizontal) {
+  if (verticalController_ && verticalController_->hasClients() && verticalController_->pixels() == 0 &&
+      container_->verticalOffset() > 0) {
+    container_->setVerticalOffset(0);
+    container_->verticalScrollBar().setValue(0);
+  }
+  if (includeHorizontal && horizontalController_->hasClients() && horizontalController_->pixels() == 0 &&
+      container_->horizontalOffset() > 0) {
+    container_->setHorizontalOffset(0);
+    container_->horizontalScrollBar().setValue(0);
+  }
+}
+
+void DataGrid::_processUpdateDataSource() {
+  _initializeDataGridDataSource();
+  configuration_.source = attachedSource_;
+  rowSelectionManager_->removeUnWantedDataGridRows();
+  if (!sameColumns(columns_, settings_.columns)) _resetColumn();
+  container_->updateRowAndColumnCount();
+  container_->refreshView();
+  container_->isDirty = true;
+  _refreshScrollOffsets();
+  markNeedsBuild();
+}
+
+void DataGrid::_processCellUpdate(const RowColumnIndex& index) {
+  const int rowIndex = grid_helper::resolveToRowIndex(configuration_, index.rowIndex);
+  if (rowIndex == -1) {
+    markNeedsBuild();
+    return;
+  }
+  DataRowBase* row = nullptr;
+  for (auto& r : rowGenerator_->items)
+    if (r->rowIndex == rowIndex) row = r.get();
+  if (!row || !attachedSource_) return;
+  row->dataGridRow = grid_helper::getDataGridRow(configuration_, rowIndex);
+  if (row->dataGridRow)
+    row->dataGridRowAdapter = grid_helper::getDataGridRowAdapter(configuration_, *row->dataGridRow, rowIndex);
+  for (auto& cell : row->visibleColumns)
+    if (cell->columnIndex == index.columnIndex) {
+      cell->isDirty = true;
+      cell->updateColumn();
+      markNeedsBuild();
+      break;
+    }
+}
+
+void DataGrid::_handleDataGridPropertyChangeListeners(std::optional<RowColumnIndex> index, const QString& name,
+                                                      bool recalculateRowHeight) {
+  if (name == QLatin1String("hoverOnCell") || name == QLatin1String("columnResizing")) {
+    markNeedsBuild();
+  } else if (name == QLatin1String("Swiping")) {
+    container_->isDirty = true;
+    markNeedsBuild();
+  } else if (name == QLatin1String("refreshRow") && index) {
+    const int rowIndex = grid_helper::resolveToRowIndex(configuration_, index->rowIndex);
+    for (auto& r : rowGenerator_->items) {
+      if (r->rowIndex != rowIndex) continue;
+      r->isDirty = true;
+      r->dataGridRow = grid_helper::getDataGridRow(configuration_, rowIndex);
+      if (r->dataGridRow)
+        r->dataGridRowAdapter = grid_helper::getDataGridRowAdapter(configuration_, *r->dataGridRow, rowIndex);
+      r->rowIndexChanged();
+      if (recalculateRowHeight) {
+        container_->rowHeightManager.setDirty(rowIndex);
+        container_->columnsNeedRefresh = true;
+        container_->setRowHeights();
+      }
+      break;
+    }
+    markNeedsBuild();
+  } else if (name == QLatin1String("Sorting") && !index) {
+    container_->updateRowAndColumnCount();
+    container_->refreshView();
+    container_->isDirty = true;
+    markNeedsBuild();
+  } else if (name == QLatin1String("editing") && index) {
+    _processCellUpdate(*index);
+  } else if (name == QLatin1String("Filtering")) {
+    container_->setRowHeights();
+    container_->updateRowAndColumnCount();
+    container_->refreshView();
+    container_->isDirty = true;
+    _refreshScrollOffsets();
+    markNeedsBuild();
+  } else if (name == QLatin1String("columnDragAndDrop")) {
+    if (DataRowBase* h = headerRow()) {
+      h->isDirty = true;
+      h->rowIndexChanged();
+    }
+    markNeedsBuild();
+  }
+}
+
+void DataGrid::setGridTheme(const GridTheme& theme) {
+  if (themeSet_ && theme == theme_) return;
+  themeSet_ = true;
+  theme_ = theme;
+  configuration_.colorScheme = theme;
+  configuration_.dataGridThemeHelper = DataGridThemeHelper(theme);
+  container_->refreshViewStyle();
+  markNeedsBuild();
+}
+
+void DataGrid::setTextScaleFactor(double factor) {
+  DataGridConfiguration& c = configuration_;
+  if (factor == c.textScaleFactor) return;
+  c.textScaleFactor = factor;
+  c.headerRowHeight = 35;
+  c.rowHeight = 40;
+  if (!container_->isGridLoaded) return;
+  if (c.columnWidthMode != ColumnWidthMode::none) {
+    columnSizer_->_resetAutoCalculation();
+    if (!container_->isDirty) columnSizer_->_refresh(0);
+  }
+  _updateHeaderRowHeight();
+  container_->rowHeightsProvider.setDefaultLineSize(c.rowHeight);
+  if (!container_->isDirty) container_->setRowHeights();
+  markNeedsBuild();
+}
+
+void DataGrid::_updateHeaderRowHeight() {
+  LineSizeCollection& rows = container_->rowHeightsProvider;
+  if (rows.lineCount() > 0) {
+    const int headerIndex = grid_helper::getHeaderIndex(configuration_);
+    for (int i = 0; i <= headerIndex; ++i) rows.setRange(i, i, configuration_.headerRowHeight);
+  }
+  container_->updateScrollBars();
+}
+
+// ---- build and layout ----
+
+void DataGrid::markNeedsBuild() {
+  needsBuild_ = true;
+  viewport()->update();
+}
+
+void DataGrid::ensureLayout() { build(); }
+
+void DataGrid::build() {
+  if (building_) return;
+  building_ = true;
+  // Scroll bar ranges may clamp the offsets, which asks for one more pass.
+  for (int pass = 0; pass < 4 && needsBuild_; ++pass) buildOnce();
+  building_ = false;
+}
+
+void DataGrid::buildOnce() {
+  needsBuild_ = false;
+  DataGridConfiguration& c = configuration_;
+  const double width = viewport()->width();
+  const double height = viewport()->height();
+  VisualContainerHelper& ct = *container_;
+
+  if (!ct.isGridLoaded) {
+    ct.refreshDefaultLineSize();
+    _ensureSelectionProperties();
+    ct.refreshHeaderLineCount();
+    c.headerLineCount = ct.headerLineCount;
+    ct.updateRowAndColumnCount();
+    ct.isGridLoaded = true;
+    ct.isDirty = true;
+    columnSizer_->initialRefresh = true;
+  }
+
+  if (ct.isDirty && !scrollInProgress_) {
+    c.viewHeight = height;
+    c.viewWidth = width;
+    ct.updateAxis(QSizeF(width, height));
+    if (columnSizer_->initialRefresh) {
+      columnSizer_->_initialRefresh(width);
+      columnSizer_->initialRefresh = false;
+    } else {
+      columnSizer_->_refresh(width);
+    }
+    ct.setRowHeights();
+    ct.columnsNeedRefresh = true;
+  }
+  if (ct.needToSetHorizontalOffset) {
+    ct.setHorizontalOffset(horizontalController_->pixels());
+    ct.scrollColumns().linesDirty = true;
+    ct.needToSetHorizontalOffset = false;
+  }
+  syncScrollBars();
+  if (ct.isDirty) _ensureWidgets();
+  layoutRows();
+  ct.isDirty = false;
+  scrollInProgress_ = false;
+  // The render pass takes the dirty flags over and clears them on the models.
+  for (auto& row : rowGenerator_->items) {
+    row->isDirty = false;
+    for (auto& cell : row->visibleColumns) cell->isDirty = false;
+  }
+}
+
+void DataGrid::_ensureWidgets() {
+  VisualContainerHelper& ct = *container_;
+  if (!ct.rowsPreGenerated) {
+    ct._preGenerateItems();
+    return;
+  }
+  const bool refreshColumns = ct.columnsNeedRefresh;
+  ct.columnsNeedRefresh = false;
+  VisibleLinesCollection& rows = ct.scrollRows().getVisibleLines();
+  VisibleLinesCollection& columns = ct.scrollColumns().getVisibleLines();
+  if (ct.isGridLoaded && !columns.empty()) rowGenerator_->ensureRows(rows, columns);
+  if (refreshColumns && !columns.empty()) rowGenerator_->ensureColumns(columns);
+}
+
+double DataGrid::headerExtent() {
+  return container_->scrollRows().rangeToRegionPoints(0, grid_helper::getHeaderIndex(configuration_))[1].length();
+}
+
+void DataGrid::syncScrollBars() {
+  VisualContainerHelper& ct = *container_;
+  const double width = viewport()->width();
+  const double height = viewport()->height();
+  const double rowsTotal = ct.scrollRows().totalExtent();
+  const double columnsTotal = ct.scrollColumns().totalExtent();
+  const double h = std::max(0.0, headerExtent());
+  QScrollBar* v = verticalScrollBar();
+  QScrollBar* hz = horizontalScrollBar();
+  v->setRange(0, static_cast<int>(std::max(0.0, std::ceil(rowsTotal - height))));
+  v->setPageStep(static_cast<int>(std::max(1.0, height - h)));
+  v->setSingleStep(static_cast<int>(configuration_.rowHeight));
+  hz->setRange(0, static_cast<int>(std::max(0.0, std::ceil(columnsTotal - width))));
+  hz->setPageStep(static_cast<int>(std::max(1.0, width)));
+  hz->setSingleStep(20);
+}
+
+DataRowBase* DataGrid::headerRow() const {
+  for (const auto& row : rowGenerator_->items)
+    if (row->rowIndex >= 0 && row->rowRegion == RowRegion::header && row->rowType == RowType::headerRow)
+      return row.get();
+  return nullptr;
+}
+
+std::vector<DataRowBase*> DataGrid::bodyRows() const {
+  std::vector<DataRowBase*> out;
+  auto take = [&](RowRegion region, std::initializer_list<RowType> types) {
+    for (const auto& row : rowGenerator_->items) {
+      if (row->rowIndex < 0 || row->rowRegion != region) continue;
+      if (std::find(types.begin(), types.end(), row->rowType) != types.end()) out.push_back(row.get());
+    }
+  };
+  take(RowRegion::header, {RowType::dataRow, RowType::tableSummaryRow, RowType::tableSummaryCoveredRow});
+  take(RowRegion::body, {RowType::dataRow, RowType::footerRow});
+  take(RowRegion::footer,
+       {RowType::dataRow, RowType::footerRow, RowType::tableSummaryRow, RowType::tableSummaryCoveredRow});
+  return out;
+}
+
+void DataGrid::layoutRows() {
+  DataGridConfiguration& c = configuration_;
+  VisualContainerHelper& ct = *container_;
+  const double width = viewport()->width();
+  PixelScrollAxis& rows = ct.scrollRows();
+  PixelScrollAxis& cols = ct.scrollColumns();
+  const bool canDisableHorizontal = cols.headerExtent() + cols.footerExtent() > width;
+  const double rowWidth = canDisableHorizontal ? width : std::max(width, cols.totalExtent());
+
+  if (DataRowBase* header = headerRow()) {
+    const VisibleLineInfo* line = rows.getVisibleLineAtLineIndex(header->rowIndex);
+    header->parentData = GridParentData{QPointF(-ct.horizontalOffset(), line ? line->origin() : 0),
+                                        header->isVisible ? rowWidth : 0, line ? line->size : 0, std::nullopt};
+    grid_render::layoutRow(c, *header);
+  }
+  grid_render::layoutContainer(c, bodyRows(), rowWidth);
+}
+
+// ---- painting ----
+
+void DataGrid::paintEvent(QPaintEvent*) {
+  build();
+  QPainter p(viewport());
+  DataGridConfiguration& c = configuration_;
+  const QRectF area(QPointF(0, 0), QSizeF(viewport()->size()));
+  p.fillRect(area, c.dataGridThemeHelper.backgroundColor);
+  const double h = headerExtent();
+  p.save();
+  p.setClipRect(QRectF(0, h, area.width(), std::max(0.0, area.height() - h)));
+  p.translate(-container_->horizontalOffset(), h - container_->verticalOffset());
+  for (DataRowBase* row : bodyRows()) {
+    const GridParentData& pd = row->parentData;
+    if (pd.width <= 0 || pd.height <= 0) continue;
+    if (pd.clip) {
+      p.save();
+      p.setClipRect(pd.clip->translated(pd.offset), Qt::IntersectClip);
+      grid_render::paintRow(p, c, *row, pd.offset);
+      p.restore();
+    } else {
+      grid_render::paintRow(p, c, *row, pd.offset);
+    }
+  }
+  p.restore();
+  if (DataRowBase* header = headerRow()) {
+    const GridParentData& pd = header->parentData;
+    if (pd.width > 0 && pd.height > 0) grid_render::paintRow(p, c, *header, pd.offset);
+  }
+  paintResizeIndicator(p);
+  paintRefreshIndicator(p);
+}
+
+void DataGrid::paintResizeIndicator(QPainter& p) {
+  const ColumnResizeController& r = *columnResizeController_;
+  if (!r.isResizing || !r.dataCell) return;
+  const int rowIndex = r.rowSpan > 0 ? r.rowIndex - r.rowSpan : r.rowIndex;
+  DistanceRangeCounterCollection& d = container_->rowHeightsProvider.distances();
+  const double top = rowIndex > 0 ? d.getCumulatedDistanceAt(rowIndex) : 0;
+  const double height = container_->scrollRows().totalExtent() - top;
+  const DataGridThemeHelper& t = configuration_.dataGridThemeHelper;
+  p.fillRect(QRectF(r.indicatorPosition, top, t.columnResizeIndicatorStrokeWidth, height), t.columnResizeIndicatorColor);
+}
+
+void DataGrid::paintRefreshIndicator(QPainter& p) {
+  if (!refreshing_ && !(pulling_ && pullDistance_ > 0)) return;
+  const double threshold = std::max(kRefreshDisplacement, viewport()->height() * 0.25);
+  const double progress = refreshing_ ? 1.0 : std::min(1.0, pullDistance_ / threshold);
+  const double h = headerExtent();
+  const double y = h + (refreshing_ ? kRefreshDisplacement : kRefreshDisplacement * progress);
+  const QPointF centre(viewport()->width() / 2.0, y);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(configuration_.dataGridThemeHelper.backgroundColor);
+  p.drawEllipse(centre, 18, 18);
+  QPen pen(configuration_.dataGridThemeHelper.columnResizeIndicatorColor, kRefreshStrokeWidth);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const QRectF arc(centre.x() - 10, centre.y() - 10, 20, 20);
+  p.drawArc(arc, 90 * 16, static_cast<int>(-300 * 16 * progress));
+  p.restore();
+}
+
+// ---- geometry and scrolling ----
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  markNeedsBuild();
+}
+
+void DataGrid::scrollContentsBy(int, int) {
+  // Every frame is painted from the visible lines; nothing is moved by pixels.
+}
+
+void DataGrid::onVerticalScrolled() {
+  container_->setVerticalOffset(verticalScrollBar()->value());
+  container_->setRowHeights();
+  scrollInProgress_ = true;
+  container_->isDirty = true;
+  markNeedsBuild();
+}
+
+void DataGrid::onHorizontalScrolled() {
+  container_->setHorizontalOffset(horizontalScrollBar()->value());
+  container_->setRowHeights();
+  if (!columnResizeController_->isResizing) scrollInProgress_ = true;
+  container_->isDirty = true;
+  markNeedsBuild();
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+bool DataGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) clearHover();
+  // The viewport also changes size when a scroll bar comes or goes.
+  if (event->type() == QEvent::Resize) {
+    container_->needToSetHorizontalOffset = true;
+    container_->isDirty = true;
+    container_->setRowHeights();
+    markNeedsBuild();
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+void DataGrid::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    setGridTheme(resolveGridTheme(this));
+}
+
+// ---- hit testing and pointer input ----
+
+DataRowBase* DataGrid::rowAt(const QPointF& pos, QPointF* rowLocal) {
+  build();
+  if (DataRowBase* header = headerRow()) {
+    const GridParentData& pd = header->parentData;
+    if (pd.width > 0 && pos.y() >= pd.offset.y() && pos.y() < pd.offset.y() + pd.height) {
+      if (rowLocal) *rowLocal = pos - pd.offset;
+      return header;
+    }
+  }
+  const double h = headerExtent();
+  if (pos.y() < h) return nullptr;
+  const QPointF containerPos(pos.x() + container_->horizontalOffset(), pos.y() - h + container_->verticalOffset());
+  return grid_render::hitTestContainer(bodyRows(), containerPos, rowLocal);
+}
+
+DataCellBase* DataGrid::cellAt(const QPointF& pos) {
+  QPointF local;
+  DataRowBase* row = rowAt(pos, &local);
+  return row ? grid_render::hitTestRow(*row, local) : nullptr;
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+  const QPointF pos = event->position();
+  pressPos_ = pos;
+  pressMoved_ = false;
+  pressButton_ = event->button();
+  QPointF local;
+  DataRowBase* row = rowAt(pos, &local);
+  pressRow_ = row;
+  lastMovePos_ = pos;
+  pressCell_ = row ? grid_render::hitTestRow(*row, local) : nullptr;
+  if (row && configuration_.allowColumnsResizing) {
+    if (pressCell_) columnResizeController_->setDataCell(pressCell_);
+    columnResizeController_->onPointerDown(local, *row);
+  }
+  pulling_ = event->button() == Qt::LeftButton && configuration_.allowPullToRefresh && !refreshing_ &&
+             pos.y() >= headerExtent() && verticalScrollBar()->value() == 0;
+  pullDistance_ = 0;
+  if (!pressCell_ || event->button() != Qt::LeftButton) return;
+  if (pressCell_->cellType == CellType::headerCell)
+    cell_gestures::headerCellTapDown(*pressCell_);
+  else
+    cell_gestures::dataCellTapDown(*pressCell_);
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click has already arrived as a press; the cells tell taps
+  // from double taps themselves.
+  event->accept();
+}
+
+void DataGrid::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF pos = event->position();
+  if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton))) {
+    updateHover(pos);
+    return;
+  }
+  if (pressRow_ && pressRow_->rowType == RowType::headerRow && configuration_.allowColumnsResizing)
+    columnResizeController_->onPointerMove(pos - lastMovePos_, *pressRow_);
+  lastMovePos_ = pos;
+  const QPointF delta = pos - pressPos_;
+  if (!pressMoved_ && std::hypot(delta.x(), delta.y()) > kTouchSlop) {
+    pressMoved_ = true;
+    if (pressCell_ && pressButton_ == Qt::LeftButton && pressCell_->cellType != CellType::headerCell)
+      cell_gestures::dataCellTapCancel(*pressCell_);
+    pressCell_ = nullptr;
+  }
+  if (pulling_) {
+    pullDistance_ = std::max(0.0, delta.y());
+    viewport()->update();
+  }
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF pos = event->position();
+  columnResizeController_->onPointerUp();
+  DataCellBase* pressed = pressCell_;
+  pressCell_ = nullptr;
+  pressRow_ = nullptr;
+  if (pulling_) {
+    pulling_ = false;
+    const double threshold = std::max(kRefreshDisplacement, viewport()->height() * 0.25);
+    if (pressMoved_ && pullDistance_ >= threshold) {
+      pullDistance_ = 0;
+      startRefresh();
+      return;
+    }
+    pullDistance_ = 0;
+    viewport()->update();
+  }
+  if (!pressed || pressMoved_ || event->button() != pressButton_) return;
+  if (cellAt(pos) != pressed) {
+    if (pressButton_ == Qt::LeftButton && pressed->cellType != CellType::headerCell)
+      cell_gestures::dataCellTapCancel(*pressed);
+    return;
+  }
+  if (event->button() == Qt::RightButton) {
+    if (pressed->cellType == CellType::headerCell)
+      cell_gestures::headerCellSecondaryTapUp(*pressed);
+    else
+      cell_gestures::dataCellSecondaryTapUp(*pressed);
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (pressed->cellType == CellType::headerCell)
+    cell_gestures::headerCellTapUp(*pressed, QApplication::doubleClickInterval());
+  else
+    cell_gestures::dataCellTapCompleted(*pressed);
+}
+
+void DataGrid::updateHover(const QPointF& pos) {
+  QPointF local;
+  DataRowBase* row = rowAt(pos, &local);
+  DataCellBase* cell = row ? grid_render::hitTestRow(*row, local) : nullptr;
+  if (row && configuration_.allowColumnsResizing) {
+    if (cell) columnResizeController_->setDataCell(cell);
+    columnResizeController_->onPointerEnter(local, *row);
+  }
+  const bool resizing = columnResizeController_->isResizing;
+  DataRowBase* hoverRow = (row && row->rowType == RowType::dataRow && !resizing && configuration_.isDesktop) ? row : nullptr;
+  if (hoverRow != hoveredRow_) {
+    // With a hover text style of its own a row restyles its cells on enter and exit.
+    const bool restyle = configuration_.dataGridThemeHelper.rowHoverTextStyle != configuration_.cellTextStyle();
+    auto setHovered = [&](DataRowBase* r, bool on) {
+      if (!r) return;
+      r->isHoveredRow = on;
+      if (!restyle) return;
+      r->rowIndexChanged();
+      if (attachedSource_) attachedSource_->notifyWithDataGridPropertyChangeListeners(QStringLiteral("hoverOnCell"));
+    };
+    DataRowBase* old = hoveredRow_;
+    hoveredRow_ = hoverRow;
+    setHovered(old, false);
+    setHovered(hoverRow, true);
+    viewport()->update();
+  }
+  DataCellBase* headerCell = (cell && cell->cellType == CellType::headerCell && !resizing) ? cell : nullptr;
+  if (headerCell != hoveredHeaderCell_) {
+    if (hoveredHeaderCell_) hoveredHeaderCell_->isHovered = false;
+    hoveredHeaderCell_ = headerCell;
+    if (hoveredHeaderCell_) hoveredHeaderCell_->isHovered = true;
+    viewport()->update();
+  }
+  viewport()->setCursor(columnResizeController_->showResizeCursor ? Qt::SplitHCursor : Qt::ArrowCursor);
+}
+
+void DataGrid::clearHover() {
+  if (hoveredRow_) hoveredRow_->isHoveredRow = false;
+  if (hoveredHeaderCell_) hoveredHeaderCell_->isHovered = false;
+  if (hoveredRow_ || hoveredHeaderCell_) viewport()->update();
+  hoveredRow_ = nullptr;
+  hoveredHeaderCell_ = nullptr;
+}
+
+void DataGrid::leaveEvent(QEvent* event) {
+  clearHover();
+  QAbstractScrollArea::leaveEvent(event);
+}
+
+// ---- pull to refresh ----
+
+void DataGrid::startRefresh() {
+  if (refreshing_ || !attachedSource_) return;
+  refreshing_ = true;
+  viewport()->update();
+  QCoro::connect(attachedSource_->handleRefresh(), this, [this] {
+    refreshing_ = false;
+    viewport()->update();
+  });
+}
+
+}  // namespace tallora

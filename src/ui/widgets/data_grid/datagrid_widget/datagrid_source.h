@@ -1,0 +1,146 @@
+#pragma once
+
+// Rows, cells and columns as the grid receives them, and the base of every data source.
+
+#include <QColor>
+#include <QList>
+#include <QMarginsF>
+#include <QString>
+#include <QtCore/qnamespace.h>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "ui/widgets/data_grid/grid_common/row_column_index.h"
+
+namespace tallora {
+
+struct ColumnEntity;
+struct DataGridConfiguration;
+using DataGridStateDetails = std::function<DataGridConfiguration&()>;
+
+// What a cell shows: a light description the grid paints itself. Text is always plain text.
+struct GridCellView {
+  enum class Kind { text, checkBox };
+  Kind kind = Kind::text;
+  QString text;
+  bool checked = false;
+  // Text (or check-box) colour; none takes the cell's default text style.
+  std::optional<QColor> color;
+  Qt::Alignment alignment = Qt::AlignCenter;
+  QMarginsF padding;
+  // What a screen reader hears for the cell; empty means the text.
+  QString accessibleText;
+
+  bool operator==(const GridCellView&) const = default;
+};
+
+struct DataGridCell {
+  QString columnKey;
+  QString value;
+};
+
+struct DataGridRow {
+  QList<DataGridCell> cells;
+  // Shown in place of the first cell (the row's focus element).
+  std::optional<GridCellView> rowHeader;
+  std::optional<QColor> backgroundColor;
+  std::optional<QColor> textColor;
+};
+using DataGridRowPtr = std::shared_ptr<DataGridRow>;
+
+// A row as built for display: its background and one view per column, in column order.
+struct DataGridRowAdapter {
+  std::optional<QColor> backgroundColor;
+  QList<GridCellView> cells;
+};
+
+struct GridColumn {
+  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+  GridColumn(QString columnKey, GridCellView label, double width = kNaN)
+      : columnKey(std::move(columnKey)), label(std::move(label)), width(width) {}
+  // The page's column: key `column`, the name centred with an inset of 1 in the theme's text
+  // colour, the requested width.
+  static std::shared_ptr<GridColumn> fromColumnEntity(const ColumnEntity& entity, const QColor& textColor);
+
+  QString columnKey;
+  GridCellView label;
+  double width = kNaN;  // requested width; NaN lets the column sizer decide
+  double _actualWidth = kNaN;
+  double _autoWidth = kNaN;
+  double minimumWidth = 50;
+  double maximumWidth = kNaN;
+};
+using GridColumnPtr = std::shared_ptr<GridColumn>;
+
+using ListenerId = std::uint64_t;
+using DataGridSourceListener = std::function<void(std::optional<RowColumnIndex>)>;
+using DataGridPropertyChangeListener =
+    std::function<void(std::optional<RowColumnIndex> rowColumnIndex, const QString& propertyName,
+                       bool recalculateRowHeight)>;
+
+// Change notification with plain listeners and two lists of named listeners. Each add gives
+// an id for the matching remove; the same callback may be added more than once.
+class DataGridSourceChangeNotifier {
+ public:
+  virtual ~DataGridSourceChangeNotifier() = default;
+
+  ListenerId addListener(std::function<void()> listener);
+  void removeListener(ListenerId id);
+  void notifyListeners();
+
+  ListenerId _addDataGridSourceListener(DataGridSourceListener listener);
+  void _removeDataGridSourceListener(ListenerId id);
+  ListenerId _addDataGridPropertyChangeListener(DataGridPropertyChangeListener listener);
+  void _removeDataGridPropertyChangeListener(ListenerId id);
+  // Calls every property-change listener in order. Adding or removing one meanwhile is a
+  // programming error (std::logic_error).
+  void notifyWithDataGridPropertyChangeListeners(const QString& propertyName);
+
+ private:
+  template <class F>
+  struct Slot {
+    ListenerId id;
+    F fn;
+  };
+  ListenerId nextId_ = 1;
+  std::vector<Slot<std::function<void()>>> listeners_;
+  std::vector<Slot<DataGridSourceListener>> sourceListeners_;
+  std::vector<Slot<DataGridPropertyChangeListener>> propertyListeners_;
+  int notifyingProperties_ = 0;
+};
+
+// The base of a data source: the rows the grid shows and the hooks it calls.
+class DataGridSource : public DataGridSourceChangeNotifier {
+ public:
+  DataGridSource();
+  ~DataGridSource() override;
+
+  // The concrete source's own list of rows.
+  virtual QList<DataGridRowPtr>& rows() = 0;
+  // The row as shown at grid line `rowIndex`.
+  virtual DataGridRowAdapter buildRow(const DataGridRow& row, int rowIndex) = 0;
+  // Awaited when the user pulls the list down to refresh.
+  virtual QCoro::Task<> handleRefresh();
+
+  // The rows the grid shows, in display order. Without sorting this is `rows()` itself, so
+  // later changes to that list are seen at once.
+  const QList<DataGridRowPtr>& effectiveRows() const { return *effectiveRows_; }
+  // The effective row at `index`; std::out_of_range outside them.
+  const DataGridRowPtr& operator[](int index) const;
+  void _updateDataSource();
+
+  DataGridStateDetails dataGridStateDetails;
+
+ private:
+  QList<DataGridRowPtr> noRows_;
+  const QList<DataGridRowPtr>* effectiveRows_ = &noRows_;
+};
+
+}  // namespace tallora

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+#include <QtEndian>
+#include <memory>
+
+#include "lib/relay_server.h"
+#include "support/wait.h"
+
+using namespace tallora::standin;
+using namespace tallora::standin::relay_command;
+
+namespace {
+
+QByteArray identity(quint32 server, quint32 store) {
+  QByteArray out(8, Qt::Uninitialized);
+  qToBigEndian(server, out.data());
+  qToBigEndian(store, out.data() + 4);
+  return out;
+}
+
+QByteArray text(const QByteArray& s) {
+  QByteArray out(4, Qt::Uninitialized);
+  qToBigEndian<quint32>(quint32(s.size()), out.data());
+  return out + s;
+}
+
+QByteArray withJson(const QByteArray& header, const QByteArray& json) { return header + text(json); }
+
+// One end of the link: a socket and the frames it has received.
+struct End {
+  QTcpSocket socket;
+  RelayFrameDecoder decoder;
+  QList<RelayFrame> received;
+
+  explicit End(quint16 port) {
+    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += decoder.feed(socket.readAll()); });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(tallora::test::waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+  }
+  void send(quint32 command, const QByteArray& payload = {}) { socket.write(encodeRelayFrame(command, payload)); }
+  bool waitFrames(int n) { return tallora::test::waitFor([&] { return received.size() >= n; }); }
+};
+
+class RelayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(_relay.listen(0, &error)) << error.toStdString();
+  }
+  std::unique_ptr<End> end() { return std::make_unique<End>(_relay.port()); }
+  // A registered PC for the identity (1, 2).
+  std::unique_ptr<End> pc() {
+    auto e = end();
+    e->send(kPcRegister, identity(1, 2));
+    EXPECT_TRUE(e->waitFrames(1));
+    EXPECT_EQ(e->received.value(0).command, kPcRegistered);
+    e->received.clear();
+    return e;
+  }
+
+  RelayServer _relay;
+};
+
+TEST_F(RelayTest, PairsAPhoneWithThePcOfItsIdentityAndPassesAnswersBack) {
+  auto desk = pc();
+  auto phone = end();
+
+  phone->send(kPhoneAsksCard, identity(1, 2));
+  ASSERT_TRUE(desk->waitFrames(1));
+  EXPECT_EQ(desk->received[0].command, kCardWanted);
+  EXPECT_TRUE(desk->received[0].payload.isEmpty());
+
+  desk->send(kCardWantedTaken);
+  desk->send(kPcCard, text("8001"));
+  ASSERT_TRUE(phone->waitFrames(2));
+  EXPECT_EQ(phone->received[0].command, kCardWantedTaken);
+  EXPECT_EQ(phone->received[1].command, kCardForPhone);
+  EXPECT_EQ(phone->received[1].payload, text("8001"));
+
+  phone->send(kPhoneAsksPassword, identity(1, 2));
+  ASSERT_TRUE(desk->waitFrames(2));
+  EXPECT_EQ(desk->received[1].command, kPasswordWanted);
+  desk->send(kPcPassword, text("123456"));
+  ASSERT_TRUE(phone->waitFrames(3));
+  EXPECT_EQ(phone->received[2].command, kPasswordForPhone);
+  EXPECT_EQ(phone->received[2].payload, text("123456"));
+
+  // Print and common requests reach the PC with their identity and JSON intact.
+  const QByteArray print = withJson(identity(1, 2), R"({"type":"consume","id":12})");
+  phone->send(kPhoneAsksPrint, print);
+  phone->send(kCommon, withJson(identity(1, 2), R"({"request":"speakTips","msg":"会员转账成功"})"));
+  ASSERT_TRUE(desk->waitFrames(4));
+  EXPECT_EQ(desk->received[2].command, kPrintWanted);
+  EXPECT_EQ(desk->received[2].payload, print);
+  EXPECT_EQ(desk->received[3].command, kCommon);
+}
+
+TEST_F(RelayTest, APhoneWithoutALinkedPcGetsAnErrorFrame) {
+  auto desk = pc();
+  auto phone = end();
+  phone->send(kPhoneAsksCard, identity(1, 3));  // another store
+  ASSERT_TRUE(phone->waitFrames(1));
+  EXPECT_EQ(phone->received[0].command, kPhoneAsksCard);
+  EXPECT_EQ(phone->received[0].payload, QByteArray("\xFF\x04\x00\x01", 4));
+
+  // After the PC leaves, its identity is unlinked.
+  desk->socket.disconnectFromHost();
+  ASSERT_TRUE(tallora::test::waitFor([&] { return desk->socket.state() == QAbstractSocket::UnconnectedState; }));
+  ASSERT_TRUE(tallora::test::waitFor([&] {
+    phone->send(kPhoneAsksPassword, identity(1, 2));
+    return phone->waitFrames(2);
+  }));
+  EXPECT_EQ(phone->received[1].payload.at(0), '\xFF');
+}
+
+TEST_F(RelayTest, OnlyTheRegisteredPcAnswersAndAPasswordGoesOnceToWhoAsked) {
+  auto desk = pc();
+  auto phone = end();
+  auto other = end();
+  phone->send(kPhoneAsksPassword, identity(1, 2));
+  ASSERT_TRUE(desk->waitFrames(1));
+
+  other->send(kPcPassword, text("999999"));  // not the PC of any identity
+  desk->send(kPcPassword, text("123456"));
+  desk->send(kPcPassword, text("again"));    // nobody is waiting any more
+  ASSERT_TRUE(phone->waitFrames(1));
+  // A round trip through the relay shows nothing else is on its way to the phone.
+  phone->send(kPhoneAsksCard, identity(1, 2));
+  ASSERT_TRUE(desk->waitFrames(2));
+  desk->send(kPcCard, text("x"));
+  ASSERT_TRUE(phone->waitFrames(2));
+  ASSERT_EQ(phone->received.size(), 2);
+  EXPECT_EQ(phone->received[0].payload, text("123456"));
+  EXPECT_EQ(phone->received[1].command, kCardForPhone);
+  EXPECT_TRUE(other->received.isEmpty());
+}
+
+TEST_F(RelayTest, OversizedFramesAreSkippedAndABrokenStreamIsClosed) {
+  auto desk = pc();
+  auto phone = end();
+  QByteArray huge(8, Qt::Uninitialized);
+  qToBigEndian<quint32>(0x100001, huge.data());
+  qToBigEndian<quint32>(kPhoneAsksCard, huge.data() + 4);
+  phone->socket.write(huge + QByteArray(0x100001 - 4, 'x'));
+  phone->send(kPhoneAsksCard, identity(1, 2));
+  ASSERT_TRUE(desk->waitFrames(1));
+  EXPECT_EQ(desk->received.size(), 1);
+  EXPECT_EQ(desk->received[0].command, kCardWanted);
+
+  phone->socket.write(QByteArray("\x00\x00\x00\x02\x00\x00", 6));  // a length that holds no command
+  EXPECT_TRUE(tallora::test::waitFor([&] { return phone->socket.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST(RelayFrames, ReassemblesChunksOfAnySize) {
+  const QByteArray a = encodeRelayFrame(21);
+  EXPECT_EQ(a, QByteArray("\x00\x00\x00\x04\x00\x00\x00\x15", 8));
+  const QByteArray b = encodeRelayFrame(39, text("8001"));
+  const QByteArray stream = a + b + a;
+  for (int chunk : {1, 3, 5, 8, 13, int(stream.size())}) {
+    RelayFrameDecoder d;
+    QList<RelayFrame> frames;
+    for (int i = 0; i < stream.size(); i += chunk) frames += d.feed(stream.mid(i, chunk));
+    ASSERT_EQ(frames.size(), 3) << chunk;
+    EXPECT_EQ(frames[0].command, 21u);
+    EXPECT_EQ(frames[1].command, 39u);
+    EXPECT_EQ(frames[1].payload, text("8001"));
+    EXPECT_EQ(frames[2].command, 21u);
+  }
+}
+
+TEST(RelayFrames, SkipsAnOversizedFrameAcrossChunks) {
+  QByteArray header(8, Qt::Uninitialized);
+  qToBigEndian<quint32>(0x200000, header.data());
+  qToBigEndian<quint32>(28, header.data() + 4);
+  RelayFrameDecoder d;
+  EXPECT_TRUE(d.feed(header + QByteArray(1000, 'x')).isEmpty());
+  EXPECT_TRUE(d.feed(QByteArray(0x200000 - 4 - 1000 - 10, 'y')).isEmpty());
+  const auto frames = d.feed(QByteArray(10, 'z') + encodeRelayFrame(21));
+  ASSERT_EQ(frames.size(), 1);
+  EXPECT_EQ(frames[0].command, 21u);
+  EXPECT_FALSE(d.broken());
+}
+
+}  // namespace

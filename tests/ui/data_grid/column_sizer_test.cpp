@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "grid_fixture.h"
+#include "ui/widgets/data_grid/datagrid_widget/runtime/column.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
+
+namespace tallora::test {
+namespace {
+
+std::vector<double> widths(GridHarness& h) {
+  h.grid->ensureLayout();
+  std::vector<double> out;
+  const LineSizeCollection& w = h.grid->container().columnWidthsProvider;
+  for (int i = 0; i < w.lineCount(); ++i) out.push_back(w[i]);
+  return out;
+}
+
+double measured(GridHarness& h, const QString& text, int weight) {
+  TextStyle style = weight == 500 ? h.config().headerTextStyle() : h.config().cellTextStyle();
+  return std::round(QFontMetricsF(style.font()).horizontalAdvance(text) + 1 + 32);
+}
+
+// The viewport is the grid's width while no vertical scroll bar shows (few rows).
+TEST(ColumnSizer, FillSharesTheViewInWholePixels) {
+  GridHarness h({"a", "b", "c"}, 2, QSize(1000, 300));
+  EXPECT_EQ(h.config().columnWidthMode, ColumnWidthMode::fill) << "three columns fill";
+  EXPECT_EQ(widths(h), (std::vector<double>{333, 333, 334}));
+}
+
+TEST(ColumnSizer, FillNeverGoesBelowTheMinimum) {
+  GridHarness h({"a", "b", "c", "d"}, 2, QSize(150, 300), ColumnWidthMode::fill);
+  EXPECT_EQ(widths(h), (std::vector<double>{50, 50, 50, 50}));
+  EXPECT_DOUBLE_EQ(h.grid->container().scrollColumns().totalExtent(), 200);
+}
+
+TEST(ColumnSizer, LastColumnFillFitsContentAndGivesTheRestToTheLast) {
+  const QStringList keys{"k1", "k2", "k3", "k4"};
+  const QStringList names{"姓名", "性别", "余额", "备注"};
+  GridHarness h(keys, 3, QSize(800, 300), std::nullopt, columnsFor(keys, names));
+  EXPECT_EQ(h.config().columnWidthMode, ColumnWidthMode::lastColumnFill) << "more than three columns";
+  const auto w = widths(h);
+  ASSERT_EQ(w.size(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    // Cells read "k<i>0".."k<i>2"; headers are measured from the label shown.
+    const double expected = std::max({measured(h, names[i], 500), measured(h, keys[i] + "2", 400), 50.0});
+    EXPECT_DOUBLE_EQ(w[i], expected) << i;
+  }
+  EXPECT_DOUBLE_EQ(w[3], 800 - w[0] - w[1] - w[2]);
+}
+
+TEST(ColumnSizer, LastColumnGetsAtLeastTheMinimumOrTheDefault) {
+  QList<GridColumnPtr> cols = columnsFor({"a", "b", "c", "d"});
+  cols[0]->width = 140;
+  cols[1]->width = 140;
+  GridHarness h({"a", "b", "c", "d"}, 1, QSize(400, 300), ColumnWidthMode::lastColumnFill, cols);
+  const auto w = widths(h);
+  EXPECT_DOUBLE_EQ(w[0], 140);
+  EXPECT_DOUBLE_EQ(w[1], 140);
+  EXPECT_DOUBLE_EQ(w[2], 50);
+  EXPECT_DOUBLE_EQ(w[3], 70);
+  // Past the view the last column takes the default width.
+  QList<GridColumnPtr> wide = columnsFor({"a", "b", "c", "d"});
+  wide[0]->width = 500;
+  GridHarness g({"a", "b", "c", "d"}, 1, QSize(400, 300), ColumnWidthMode::lastColumnFill, wide);
+  EXPECT_DOUBLE_EQ(widths(g)[3], 100);
+}
+
+TEST(ColumnSizer, RequestedWidthsAreKeptExactly) {
+  QList<GridColumnPtr> cols = columnsFor({"a", "b", "c"});
+  cols[0]->width = 120;
+  cols[1]->width = 30;  // below the minimum: the second pass applies it as it stands
+  GridHarness h({"a", "b", "c"}, 2, QSize(600, 300), ColumnWidthMode::fill, cols);
+  const auto w = widths(h);
+  EXPECT_DOUBLE_EQ(w[0], 120);
+  EXPECT_DOUBLE_EQ(w[1], 30);
+  EXPECT_DOUBLE_EQ(w[2], 450);
+}
+
+TEST(ColumnSizer, EmptySourceMeasuresHeadersOnly) {
+  const QStringList keys{"a", "b", "c", "d"};
+  const QStringList names{"很长很长的列名称", "x", "y", "z"};
+  GridHarness h(keys, 0, QSize(900, 300), ColumnWidthMode::lastColumnFill, columnsFor(keys, names));
+  const auto w = widths(h);
+  EXPECT_DOUBLE_EQ(w[0], std::max(50.0, measured(h, names[0], 500)));
+  EXPECT_DOUBLE_EQ(w[1], 50) << "a short header gets the minimum";
+}
+
+}  // namespace
+}  // namespace tallora::test
