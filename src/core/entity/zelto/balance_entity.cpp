@@ -1,6 +1,8 @@
 #include "core/entity/zelto/balance_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
 
 namespace tallora {
 
@@ -77,7 +79,8 @@ QString BalanceItemEntity::getDescription() const {
 }
 
 QString BalanceEntity::payName() const {
-  return pending::Session::get().findPaymentRecordName(paymentId.value_or(0)).value_or(QString());
+  const auto payment = RecordContext::instance().findPayment(paymentId.value_or(0));
+  return payment ? payment->name.value_or(QString()) : QString();
 }
 
 QHash<QString, QString> BalanceEntity::getTableColumns() const {
@@ -107,7 +110,7 @@ QString BalanceEntity::getItem() const {
 }
 
 QString BalanceEntity::getDescription() const {
-  QString out = operator_ ? pending::Session::get().findStoreNameById(operator_->storeId.value_or(0))
+  QString out = operator_ ? RecordContext::instance().findStoreNameById(operator_->storeId.value_or(0))
                           : QString();
   out += QStringLiteral("，\n") +
          intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm"));

@@ -1,6 +1,7 @@
 #include "core/entity/zelto/cases_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/display_mask.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -59,8 +60,8 @@ QString marriageText(const C& c) {
   if (!c.marriage) return {};
   return *c.marriage ? QStringLiteral("未婚") : QStringLiteral("已婚");
 }
-QString cardNumber(const C& c) { return pending::maskCardNumber(orEmpty(c.serial)); }
-QString phoneNumber(const C& c) { return pending::maskMemberPhone(orEmpty(c.phone)); }
+QString cardNumber(const C& c) { return DisplayMask::cardNumber(orEmpty(c.serial)); }
+QString phoneNumber(const C& c) { return DisplayMask::memberPhone(orEmpty(c.phone)); }
 
 }  // namespace
 

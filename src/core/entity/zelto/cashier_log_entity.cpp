@@ -1,6 +1,6 @@
 #include "core/entity/zelto/cashier_log_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 

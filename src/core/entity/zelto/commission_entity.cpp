@@ -1,6 +1,9 @@
 #include "core/entity/zelto/commission_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
 
 namespace tallora {
 
@@ -44,13 +47,13 @@ QString memberName(const CE& c) {
   return QStringLiteral("匿名会员");
 }
 QString memberSerial(const CE& c) {
-  return c.secure && c.secure->customer ? pending::maskCardNumber(c.secure->customer->serial) : QString();
+  return c.secure && c.secure->customer ? DisplayMask::cardNumber(c.secure->customer->serial) : QString();
 }
 QString referName(const CE& c) { return c.refer ? c.refer->name.value_or(QString()) : QString(); }
 QString payName(const CE& c) { return c.secure ? c.secure->findPaymentName() : QString(); }
 // A record without a store is looked up as store 0, which names no store.
 QString storeName(const CE& c) {
-  return pending::Session::get().findStoreNameById(c.storeId.value_or(0));
+  return RecordContext::instance().findStoreNameById(c.storeId.value_or(0));
 }
 QString commissionTime(const CE& c) { return intEx::toTime(c.cdate.value_or(0)); }
 
@@ -70,7 +73,7 @@ QString CommissionEntity::getItem() const {
 QString CommissionEntity::getDescription() const {
   QString out;
   if (secure) out += findPayInfo() + QStringLiteral("，\n");
-  if (pending::commissionVisible()) out += QStringLiteral("推荐提成") + moneyText(money) + QStringLiteral("，\n");
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("推荐提成") + moneyText(money) + QStringLiteral("，\n");
   return out + storeName(*this) + QStringLiteral("，\n") + commissionTime(*this);
 }
 
@@ -83,7 +86,7 @@ QString CommissionEntity::getEmpItem() const {
            QStringLiteral("，赠送金额") + moneyText(fee(*this, &SecureLogEntity::fee4)) + kComma +
            payName(*this) + QStringLiteral("，推荐员工：") + referName(*this);
   }
-  if (pending::commissionVisible()) out += QStringLiteral("，推荐提成") + moneyText(money);
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("，推荐提成") + moneyText(money);
   return out;
 }
 
@@ -95,7 +98,7 @@ QHash<QString, QString> CommissionEntity::getTableColumns() const {
       {QStringLiteral("number"), memberSerial(*this)},
       {QStringLiteral("remark"), secure ? findPayInfo() : QString()},
       {QStringLiteral("refer"), referName(*this)},
-      {QStringLiteral("dedect"), pending::commissionVisible() ? moneyText(money) : QString()},
+      {QStringLiteral("dedect"), DisplayMask::commissionVisible() ? moneyText(money) : QString()},
       {QStringLiteral("operator"), QStringLiteral("操作员：") + operatorName},
       {QStringLiteral("time"), commissionTime(*this)},
       {QStringLiteral("shopname"), storeName(*this)},
@@ -108,7 +111,7 @@ QString SellCommisionEntity::getItem() const {
 
 QString SellCommisionEntity::getDescription() const {
   QString out = QStringLiteral("累积销售商品数量：") + QString::number(goodCount.value_or(0));
-  if (pending::commissionVisible()) out += QStringLiteral("\n销售提成总额：") + doubleEx::toMoney(commission);
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("\n销售提成总额：") + doubleEx::toMoney(commission);
   return out;
 }
 
@@ -116,7 +119,7 @@ QHash<QString, QString> SellCommisionEntity::getTableColumns() const {
   return {
       {QStringLiteral("s-name"), ename.value_or(QString())},
       {QStringLiteral("s-count"), QString::number(goodCount.value_or(0))},
-      {QStringLiteral("s-money"), pending::commissionVisible() ? doubleEx::toMoney(commission) : QString()},
+      {QStringLiteral("s-money"), DisplayMask::commissionVisible() ? doubleEx::toMoney(commission) : QString()},
   };
 }
 

@@ -1,6 +1,10 @@
 #include "core/entity/zelto/employee_item_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/store.h"
+
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
 
 namespace tallora {
 
@@ -93,20 +97,16 @@ QString EmployeeItemEntity::getItemTag() const {
 }
 
 QString EmployeeItemEntity::findOrderName() const {
-  if (const auto* circles = pending::Session::get().circles()) {
-    for (const auto& c : *circles)
-      if (c.id == circleId) return orEmpty(c.name);
-  }
+  for (const auto& c : RecordContext::instance().circles())
+    if (c.id == circleId) return orEmpty(c.name);
   return QStringLiteral("未设置");
 }
 
 QString EmployeeItemEntity::getOrder() {
-  if (const auto* circles = pending::Session::get().circles()) {
-    for (const auto& c : *circles) {
-      if (c.id == circleId) {
-        circleName = c.name;
-        return orEmpty(c.name);
-      }
+  for (const auto& c : RecordContext::instance().circles()) {
+    if (c.id == circleId) {
+      circleName = c.name;
+      return orEmpty(c.name);
     }
   }
   return QStringLiteral("未设置");
@@ -123,12 +123,10 @@ QString EmployeeItemEntity::getEmpQueueDesc() {
 
 QString EmployeeItemEntity::findIcon() {
   if (!gender) {
-    if (const auto* employees = pending::Session::get().employees()) {
-      for (const auto& e : *employees) {
-        if (e.id == id) {
-          gender = e.gender;
-          break;
-        }
+    for (const auto& e : RecordContext::instance().employees()) {
+      if (e.id == id) {
+        gender = e.gender;
+        break;
       }
     }
   }
@@ -149,11 +147,11 @@ namespace {
 
 // The names of the session's stores with the bound ids, each followed by "，".
 QString boundShopNames(const QList<qint64>& ids) {
-  const auto stores = pending::Session::get().stores();
+  const auto& stores = RecordContext::instance().stores();
   QString out;
   for (qint64 id : ids)
-    for (const auto& [sid, shopName] : stores)
-      if (sid == id) out += shopName + QStringLiteral("，");
+    for (const auto& store : stores)
+      if (store.id == id) out += store.shopName.value_or(QString()) + QStringLiteral("，");
   return out;
 }
 
@@ -168,7 +166,7 @@ QString EmployeeItemEntity::getBindingShops() const {
 QString EmployeeItemEntity::bossGetBindingShops() const {
   QString out;
   for (qint64 id : findBindStoreIds())
-    out += pending::Session::get().findStoreNameById(id) + QStringLiteral("，");
+    out += RecordContext::instance().findStoreNameById(id) + QStringLiteral("，");
   out.chop(1);
   return out;
 }
@@ -176,7 +174,7 @@ QString EmployeeItemEntity::bossGetBindingShops() const {
 QString EmployeeItemEntity::bossBindingShops() const {
   QString names = boundShopNames(findBindStoreIds());
   names.chop(1);
-  if (names.isEmpty()) names = pending::Session::get().findStoreNameById(storeId.value_or(0));
+  if (names.isEmpty()) names = RecordContext::instance().findStoreNameById(storeId.value_or(0));
   return QStringLiteral("可管理店面：") + names;
 }
 
@@ -195,7 +193,7 @@ QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
             {QStringLiteral("role"), titleOf(role)},
             {QStringLiteral("left"), doubleEx::toMoney(cash)},
             {QStringLiteral("shopName"),
-             pending::Session::get().findStoreNameById(storeId.value_or(0))}};
+             RecordContext::instance().findStoreNameById(storeId.value_or(0))}};
   return {
       {QStringLiteral("lv"), lv ? QString::number(*lv) : QStringLiteral("1")},
       {QStringLiteral("sn"), orEmpty(sn)},
@@ -218,7 +216,7 @@ QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
       {QStringLiteral("queue"), circleOrder ? circleOrder->name : QString()},
       {QStringLiteral("index"), QString::number(index.value_or(0))},
       {QStringLiteral("extra_operation"), getBvExtraOpe()},
-      {QStringLiteral("status"), pending::Session::get().isBv() ? getBvStatus() : getStatus()},
+      {QStringLiteral("status"), RecordContext::instance().isBv() ? getBvStatus() : getStatus()},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "core/entity/zelto/employee_pay_roll_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -31,9 +32,9 @@ QString EmployeePayRollEntity::getItem() const {
 
 QString EmployeePayRollEntity::getDescription() const {
   const QString form = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
-  const QString store = pending::Session::get().findStoreNameById(storeId.value_or(0));
+  const QString store = RecordContext::instance().findStoreNameById(storeId.value_or(0));
   return (store.isEmpty() ? QString() : store + QStringLiteral("，")) +
-         pending::Session::get().findPaymentName(paymentId.value_or(0)).value_or(QString()) +
+         RecordContext::instance().findPaymentName(paymentId.value_or(0)).value_or(QString()) +
          QStringLiteral("，发放月份：") + intEx::toDateTimeStrWithYM(month.value_or(0)) +
          QStringLiteral("，支出时间：") + intEx::toTime(cdate.value_or(0), form) +
          QStringLiteral("，记录创建时间：") + intEx::toTime(createTime.value_or(0), form);

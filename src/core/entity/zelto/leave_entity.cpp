@@ -1,7 +1,8 @@
 #include "core/entity/zelto/leave_entity.h"
 
 #include "core/entity/json_convert.h"
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -127,7 +128,7 @@ QHash<QString, QString> LeaveEntity::getTableColumns() const {
 namespace {
 
 QString employeeNameOf(const AL& a) {
-  return pending::Session::get().findEmployeeNameById(a.employeeId.value_or(0));
+  return RecordContext::instance().findEmployeeNameById(a.employeeId.value_or(0));
 }
 
 QString changeTime(const AL& a) {

@@ -5,7 +5,7 @@
 #include "core/entity/zelto/room_entity.h"
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/record_context.h"
 
 namespace tallora {
 
@@ -15,9 +15,7 @@ const QString kComma = QStringLiteral("，");
 
 template <class Fn>
 void forEachOpenLine(Fn&& fn) {
-  const auto* orders = pending::Session::get().orders();
-  if (!orders) return;
-  for (const auto& order : *orders) {
+  for (const auto& order : RecordContext::instance().orders()) {
     if (!order.orderDetail) continue;
     for (const auto& line : *order.orderDetail) fn(line);
   }
@@ -44,12 +42,10 @@ QString EmployeeItemEntity::getStatus() const {
 }
 
 QString EmployeeItemEntity::findStatusWithEmployeeId(bool isDialog) const {
-  if (const auto* queue = pending::Session::get().queueEmployees()) {
-    for (const auto& entry : *queue) {
-      if (entry.id != id) continue;
-      if (entry.leaved == true || entry.queueState == 2) return QStringLiteral("停牌");
-      break;
-    }
+  for (const auto& entry : RecordContext::instance().queueEmployees()) {
+    if (entry.id != id) continue;
+    if (entry.leaved == true || entry.queueState == 2) return QStringLiteral("停牌");
+    break;
   }
   const WorkOrderDetailEntity* found = nullptr;
   forEachOpenLine([&](const WorkOrderDetailEntity& line) {

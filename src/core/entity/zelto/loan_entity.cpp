@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/clock.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -53,7 +55,7 @@ QString recordTime(const AM& a) {
 }
 
 QString paymentNameOf(const std::optional<qint64>& id) {
-  return pending::Session::get().findPaymentName(id.value_or(0)).value_or(QString());
+  return RecordContext::instance().findPaymentName(id.value_or(0)).value_or(QString());
 }
 
 // Year and month of a six-digit month number.

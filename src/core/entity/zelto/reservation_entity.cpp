@@ -1,6 +1,8 @@
 #include "core/entity/zelto/reservation_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -112,12 +114,12 @@ QString itemsText(const QList<RD>& data, bool withTechnician) {
 
 void ReservationEntity::updateState(ReservState newState) {
   state = newState;
-  if (id) pending::Session::get().updateReservationById(*id, newState);
+  if (id) RecordContext::instance().updateReservationById(*id, newState);
 }
 
 QString ReservationEntity::getItem() const {
   QString out = orEmpty(name) + kComma;
-  if (pending::Session::get().hasAuth("show_res_phone")) out += orEmpty(tel) + kComma;
+  if (DisplayMask::reservationPhoneVisible()) out += orEmpty(tel) + kComma;
   return out + srcTitle(*this) + kComma + QStringLiteral("预约时间：") + intEx::getSmartTime(vdate);
 }
 
@@ -148,7 +150,7 @@ QString ReservationEntity::findReservaServiceData() const { return itemsText(dat
 QHash<QString, QString> ReservationEntity::getTableColumns() const {
   return {
       {QStringLiteral("name"), orEmpty(name)},
-      {QStringLiteral("tel"), orEmpty(tel)},
+      {QStringLiteral("tel"), DisplayMask::reservationPhone(orEmpty(tel))},
       {QStringLiteral("time"), intEx::getSmartTime(vdate)},
       {QStringLiteral("count"), QString::number(customerCount.value_or(0)) + QStringLiteral("人")},
       {QStringLiteral("info"), findReservDataDescription()},

@@ -3,7 +3,10 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
 
 namespace tallora {
 
@@ -59,7 +62,7 @@ QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString());
 bool filled(const std::optional<QString>& s) { return s && !s->isEmpty(); }
 QString money(const std::optional<double>& v) { return doubleEx::toMoney(v); }
 QString absMoney(const std::optional<double>& v) { return doubleEx::toMoney(std::fabs(v.value_or(0))); }
-QString store(qint64 id) { return pending::Session::get().findStoreNameById(id); }
+QString store(qint64 id) { return RecordContext::instance().findStoreNameById(id); }
 QString date(const std::optional<qint64>& ms, const QString& form) {
   return intEx::toTime(ms.value_or(0), form);
 }
@@ -79,7 +82,7 @@ bool hasOnceCard(const S& s) {
 }
 QString memberName(const S& s) { return s.customer ? s.customer->name : QString(); }
 QString memberSerial(const S& s) {
-  return s.customer ? pending::maskCardNumber(s.customer->serial) : QString();
+  return s.customer ? DisplayMask::cardNumber(s.customer->serial) : QString();
 }
 std::optional<QString> gradeName(const S& s) {
   const auto* g = gradeOf(s);
@@ -171,8 +174,8 @@ Body bodyOf(const S& s, const std::optional<QString>& c) {
     case A::UPDATECONSUMETIME:
       return {(filled(c) ? *c + kComma : QString()) + kCommaLf};
     case A::CHANGE:
-      return {QStringLiteral("旧卡号：") + pending::maskCardNumber(orEmpty(s.serialOld)) +
-              QStringLiteral("，\n新卡号：") + pending::maskCardNumber(orEmpty(s.serialNew)) +
+      return {QStringLiteral("旧卡号：") + DisplayMask::cardNumber(orEmpty(s.serialOld)) +
+              QStringLiteral("，\n新卡号：") + DisplayMask::cardNumber(orEmpty(s.serialNew)) +
               QStringLiteral("，\n换卡费用：") + money(s.fee1) + QStringLiteral("，\n卡内余额：") +
               money(s.fee3) + kCommaLf};
     case A::RECOVERY:
@@ -213,7 +216,7 @@ QString descCell(const S& s, bool showAction) {
 }  // namespace
 
 QString SecureLogEntity::findPaymentName() const {
-  if (auto name = pending::Session::get().findPaymentName(paymentId.value_or(0))) return *name;
+  if (auto name = RecordContext::instance().findPaymentName(paymentId.value_or(0))) return *name;
   return orEmpty(paymentName);
 }
 
@@ -281,7 +284,7 @@ QString SecureLogEntity::getTitle() const {
 QString SecureLogEntity::getCreateCardTitle() const {
   return StringEx::format(memberName(*this) + kComma + StringEx::toStrWithComma(gradeName(*this)) +
                           StringEx::toStrWithComma(memberSerial(*this)) +
-                          (customer ? pending::maskMemberPhone(orEmpty(customer->tel)) : QString()));
+                          (customer ? DisplayMask::memberPhone(orEmpty(customer->tel)) : QString()));
 }
 
 QString SecureLogEntity::getCRDetailItem() const {
@@ -317,7 +320,7 @@ QHash<QString, QString> SecureLogEntity::getTableColumns() const {
         {QStringLiteral("inname"), name.isEmpty() ? QStringLiteral("匿名") : name},
         {QStringLiteral("innumber"), memberSerial(*this)},
         {QStringLiteral("outname"), targetName.value_or(QStringLiteral("匿名"))},
-        {QStringLiteral("outnumber"), pending::maskCardNumber(orEmpty(targetSerial))},
+        {QStringLiteral("outnumber"), DisplayMask::cardNumber(orEmpty(targetSerial))},
         {QStringLiteral("money"), money(transMoney)},
         {QStringLiteral("remark"), orEmpty(remark)},
         {QStringLiteral("operator"), operatorNameOf(*this)},
@@ -339,7 +342,7 @@ QHash<QString, QString> SecureLogEntity::getTableColumns() const {
     return {
         {QStringLiteral("name"), name},
         {QStringLiteral("type"), orEmpty(gradeItem(*this))},
-        {QStringLiteral("phone"), customer ? pending::maskMemberPhone(orEmpty(customer->tel)) : QString()},
+        {QStringLiteral("phone"), customer ? DisplayMask::memberPhone(orEmpty(customer->tel)) : QString()},
         {QStringLiteral("otype"), actionTitle(*this)},
         {QStringLiteral("operator"), operatorCell(*this)},
         {QStringLiteral("time"), time},
@@ -370,8 +373,8 @@ QHash<QString, QString> SecureLogEntity::getTableColumns() const {
 
   QHash<QString, QString> cells;
   if (kind == QStringLiteral("change_card")) {
-    cells[QStringLiteral("serialNew")] = pending::maskCardNumber(orEmpty(serialNew));
-    cells[QStringLiteral("serialOld")] = pending::maskCardNumber(orEmpty(serialOld));
+    cells[QStringLiteral("serialNew")] = DisplayMask::cardNumber(orEmpty(serialNew));
+    cells[QStringLiteral("serialOld")] = DisplayMask::cardNumber(orEmpty(serialOld));
   } else if (kind == QStringLiteral("customer_log")) {
     cells[QStringLiteral("serial")] = memberSerial(*this);
     cells[QStringLiteral("action")] = actionTitle(*this);

@@ -1,6 +1,8 @@
 #include "core/entity/zelto/work_entity.h"
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/display_mask.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
 
 namespace tallora {
 
@@ -62,7 +64,7 @@ QString countAndHours(const W& w) {
 // "，提成金额12元"; nothing for a zero or missing commission, or when the user may not see
 // commissions.
 QString labelledCommission(const W& w) {
-  if (!pending::commissionVisible()) return {};
+  if (!DisplayMask::commissionVisible()) return {};
   return StringEx::toStringWithValue(QStringLiteral("提成金额"), doubleEx::toMoney(w.fixDeduct));
 }
 
@@ -82,14 +84,14 @@ QString WorkEntity::getDescription() const { return intEx::toTime(cdate.value_or
 
 QString WorkEntity::getServiceDetailDescription() const {
   QString out = countAndHours(*this);
-  if (pending::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
   return out;
 }
 
 QString WorkEntity::getEmpSvcItem() const {
   QString out = StringEx::toStrWithComma(sname) + StringEx::toStrWithComma(assignTitle(*this)) +
                 countAndHours(*this);
-  if (pending::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
   return out;
 }
 

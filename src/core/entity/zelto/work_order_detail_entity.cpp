@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
 #include "core/utils/clock.h"
 
 namespace tallora {
@@ -110,7 +111,7 @@ QString WorkOrderDetailEntity::getSubDesc(const QString& prefix, qint64 minutes,
           QStringLiteral("分钟，");
     if (rest < 0) {
       out += QStringLiteral("超时") + num(-rest) + QStringLiteral("分钟");
-    } else if (isQueue && pending::Session::get().optionBool("employee_queue_show_finish_time")) {
+    } else if (isQueue && RecordContext::instance().boolOption("employee_queue_show_finish_time")) {
       out += QStringLiteral("计划于") +
              intEx::toTime(*cdate + planned * 60000, QStringLiteral("yyyy-MM-dd HH:mm")) +
              QStringLiteral("下钟");

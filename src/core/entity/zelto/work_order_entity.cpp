@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/utils/number_ex.h"
 #include "core/utils/clock.h"
 
 namespace tallora {
@@ -46,7 +47,7 @@ namespace {
 const QString kComma = QStringLiteral("，");
 const QString kMinutes = QStringLiteral("分钟");
 
-bool option(const char* key) { return pending::Session::get().optionBool(key); }
+bool option(const char* key) { return RecordContext::instance().boolOption(key); }
 
 // Services (goodId 0) first, then by line id; lines not yet saved (no id) last.
 QList<WorkOrderDetailEntity> sortedLines(const QList<WorkOrderDetailEntity>& lines) {

@@ -1,7 +1,7 @@
 #include "core/entity/zelto/work_queue_log_entity.h"
 
 #include "core/entity/json_convert.h"
-#include "core/entity/zelto/zelto_b_pending.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 

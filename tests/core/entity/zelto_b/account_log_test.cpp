@@ -23,7 +23,7 @@ class AccountLogTest : public ::testing::Test {
   FakeSession session;
   void SetUp() override {
     session.paymentNames = {{-1, u("现金支付")}};
-    session.storeList = {{2, u("二店")}};
+    session.addStore(2, u("二店"));
   }
   static SecureLogEntity entry(const char* action, const char* extra = "") {
     const std::string text = std::string(R"({"id":5,"paymentId":-1,"action":")") + action + "\"" +
@@ -248,7 +248,7 @@ TEST_F(AccountLogTest, ReferralCommissionTexts) {
   EXPECT_EQ(none.getItem(), u("匿名会员，，推荐员工："));
   EXPECT_EQ(none.getTableColumns()["remark"], QString());
   EXPECT_EQ(none.getDescription(), u("，\n1970-01-01 08:00:00"));
-  session.commission = true;
+  session.commissionVisible = true;
   EXPECT_EQ(none.getDescription(), u("推荐提成20元，\n，\n1970-01-01 08:00:00"));
 
   auto c = CommissionEntity::fromJson(j(R"({"type":"CHARGE","money":20,"storeId":2,
@@ -274,10 +274,10 @@ TEST_F(AccountLogTest, ReferralCommissionTexts) {
 
   // Without a store id the record names no store, never another one.
   c.storeId.reset();
-  session.storeList.push_back({0, QString()});
+  session.addStore(0, QString());
   EXPECT_EQ(c.getTableColumns()["shopname"], QString());
 
-  session.commission = false;
+  session.commissionVisible = false;
   EXPECT_EQ(c.getTableColumns()["dedect"], QString());
   EXPECT_FALSE(c.getEmpItem().contains(u("推荐提成")));
   session.boss = true;

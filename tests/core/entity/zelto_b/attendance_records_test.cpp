@@ -37,7 +37,7 @@ TEST(WorkEntity, TextsFollowTheCommissionRight) {
   EXPECT_EQ(w.getItem(), u("李四，足疗，点钟，1次1.5钟，提成金额12.5元，客户姓名王女士"));
   EXPECT_EQ(w.getServiceDetailDescription(), u("1次1.5钟，提成12.5元"));
   session.boss = false;
-  session.commission = true;
+  session.commissionVisible = true;
   EXPECT_EQ(w.getEmpSvcItem(), u("足疗，点钟，1次1.5钟，提成12.5元"));
 
   w.cdate = at(2024, 3, 15, 9, 30);
@@ -93,7 +93,7 @@ TEST(WorkAddtimeEntity, RemarkNeverNull) {
 TEST(EmployeePayRollEntity, CentsMonthAndStore) {
   FakeSession session;
   session.paymentNames = {{-1, u("现金支付")}};
-  session.storeList = {{3, u("总店")}};
+  session.addStore(3, u("总店"));
   auto p = EmployeePayRollEntity::fromJson(j(R"({"employeeName":"李四","money":1250,"month":202403,
       "paymentId":-1})"));
   ASSERT_EQ(keysOf(p.toJson()).size(), 14u);
@@ -183,7 +183,7 @@ TEST(AttendanceLogEntity, EmployeeNameAndDefaultAction) {
   EXPECT_EQ(log.getTableColumns()["name"], QString());
   EXPECT_EQ(log.getTableColumns()["changedmodule"], u("修改工作时段"));
   EXPECT_EQ(log.getDescription(), u("操作员：店长，修改时间：1970年01月01日 08:00:00"));
-  session.employeeList = {EmployeeItemEntity::fromJson(j(R"({"id":4,"item":"8号，李四"})"))};
+  session.employeeNames.insert(4, u("8号，李四"));
   log.action = u("班次");
   log.data = u("早班");
   log.remark = u("调班");

@@ -72,9 +72,9 @@ TEST(EmployeeItemEntity, RotationIconAndBoundStoresReadTheSession) {
   FakeSession s;
   s.circleList = {CircleEntity::fromJson(j(R"({"id":3,"name":"早班"})"))};
   s.employeeList = {EmployeeItemEntity::fromJson(j(R"({"id":9,"gender":"FEMALE"})"))};
-  s.storeList = {{1, u("总店")}, {2, u("二店")}};
-  s.currentStoreId = 5;
-  s.currentStoreName = u("本店");
+  s.addStore(1, u("总店"));
+  s.addStore(2, u("二店"));
+  s.storeNames.insert(5, u("本店"));  // the current store, not in the account's list
 
   EmployeeItemEntity e;
   e.circleId = 4;
@@ -112,7 +112,7 @@ TEST(EmployeeItemEntity, RotationIconAndBoundStoresReadTheSession) {
 
 TEST(EmployeeItemEntity, GridLayoutsByType) {
   FakeSession s;
-  s.storeList = {{1, u("总店")}};
+  s.addStore(1, u("总店"));
   EmployeeItemEntity e = EmployeeItemEntity::fromJson(j(R"({"id":1,"sn":"8","name":"李四",
       "item":"8号，李四","role":"EMPLOYEE","gender":"MALE","cloudId":0,"storeId":1,
       "location":"浙江","address":"西湖路","circleOrder":{"name":"晚班"}})"));

@@ -117,8 +117,8 @@ TEST(CashierLogEntity, DescriptionNamesTheDeviceWhenKnown) {
 
 TEST(BalanceEntity, ItemsEntriesAndTheirTexts) {
   FakeSession session;
-  session.paymentRecords = {{-1, u("现金支付")}};
-  session.storeList = {{2, u("二店")}};
+  session.addPayment(-1, u("现金支付"));
+  session.addStore(2, u("二店"));
   const auto item = BalanceItemEntity::fromJson(j(R"({"name":"房租","type":"EXPENSE","remark":"月付"})"));
   EXPECT_EQ(item.getDescription(), u("支出，月付"));
   EXPECT_EQ(item.getTableColumns()["type"], u("支出"));

@@ -164,9 +164,9 @@ TEST_F(LiveStatusTest, EmployeeStatusFromTheQueueAndTheOpenOrders) {
   auto e = EmployeeItemEntity::fromJson(j(R"({"id":5,"name":"李四"})"));
   EXPECT_EQ(e.getStatus(), u("空闲"));
 
-  session.queue = {EmployeeItemEntity::fromJson(j(R"({"id":5,"queueState":2,"leaved":false})"))};
+  session.queueList = {EmployeeItemEntity::fromJson(j(R"({"id":5,"queueState":2,"leaved":false})"))};
   EXPECT_EQ(e.findStatusWithEmployeeId(), u("停牌"));
-  session.queue.clear();
+  session.queueList.clear();
 
   e.leaved = true;
   EXPECT_EQ(e.getStatus(), u("停牌"));
@@ -197,7 +197,7 @@ TEST_F(LiveStatusTest, QueueWaitOfFormatSix) {
   session.orderList = {order({running, line(3, 5, std::nullopt, 30)}),
                        order({line(4, 5, std::nullopt, 45), line(5, 6, std::nullopt, 99)})};
   EXPECT_EQ(running.getViewItem(6), u("09:40开始，已服务20分钟，剩余115分钟"));
-  session.options.insert(QStringLiteral("employee_queue_show_finish_time"));
+  session.onOptions.insert(QStringLiteral("employee_queue_show_finish_time"));
   EXPECT_EQ(running.getViewItem(6), u("09:40开始，已服务20分钟，计划于2024-03-15 11:55下钟"));
   running.addDuration = 10;
   EXPECT_EQ(running.queueWaitMinutes(), 85);
@@ -213,6 +213,6 @@ TEST_F(LiveStatusTest, ChainEditionStatusAndGridCell) {
   e = EmployeeItemEntity::fromJson(j(R"({"id":5,"scheduleRun":2})"));
   EXPECT_EQ(e.getBvStatus(), u("加班中，空闲"));
   EXPECT_EQ(e.getTableColumns()["status"], u("空闲"));
-  session.bv = true;
+  session.chainEdition = true;
   EXPECT_EQ(e.getTableColumns()["status"], u("加班中，空闲"));
 }

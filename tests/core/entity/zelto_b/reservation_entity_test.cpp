@@ -86,6 +86,7 @@ TEST(ReservationEntity, ListTitleItemsAndCells) {
       {"sname":"足疗","count":1,"ename":"李四"},{"sname":"按摩","count":1.5}]})"));
   r.vdate = kNow + 86400000LL + 3600000;
   EXPECT_EQ(r.getItem(), u("王女士，电话预约，预约时间：明天11:00"));
+  EXPECT_EQ(r.getTableColumns()["tel"], QString());
   session.rights.insert(QStringLiteral("show_res_phone"));
   EXPECT_EQ(r.getItem(), u("王女士，13800001234，电话预约，预约时间：明天11:00"));
   EXPECT_EQ(r.findReservDataDescription(), u("足疗1次，技师：李四；按摩1.5次，技师：不指定"));

@@ -59,7 +59,7 @@ TEST_F(WorkLineTest, TimingTextOfARunningLine) {
 
   d.cdate = kNow - 10 * kMin;
   EXPECT_EQ(d.getSubDesc(u("x"), 0, true), u("x09:50开始，已服务10分钟，剩余50分钟"));
-  session.options.insert(QStringLiteral("employee_queue_show_finish_time"));
+  session.onOptions.insert(QStringLiteral("employee_queue_show_finish_time"));
   EXPECT_EQ(d.getSubDesc(QString(), 0, true), u("09:50开始，已服务10分钟，计划于2024-03-15 10:50下钟"));
   EXPECT_EQ(d.getSubDesc(QString(), 0, false), u("09:50开始，已服务10分钟，剩余50分钟"));
 

@@ -69,7 +69,7 @@ TEST(WorkOrderEntity, TakesOverAReservationAndUndoesIt) {
 TEST_F(WorkOrderTest, ListTitleFollowsTheTokenOption) {
   auto o = WorkOrderEntity::fromJson(j(R"({"wxhPayType":"WX"})"));
   EXPECT_EQ(o.getItem(), u("已支付【微信支付】"));
-  session.options.insert(QStringLiteral("workorder_token_enabled"));
+  session.onOptions.insert(QStringLiteral("workorder_token_enabled"));
   EXPECT_EQ(o.getItem(), u("已支付【微信支付】，手牌：未指定"));
   o.token.emplace().item = u("08号");
   o.wxhPayType.reset();
@@ -110,7 +110,7 @@ TEST_F(WorkOrderTest, GridCellsReadTheFirstLine) {
   EXPECT_EQ(cells["reservation_info"], u("微信支付50元"));
   EXPECT_EQ(cells["remark"], u("r"));
 
-  session.options = {QStringLiteral("workorder_token_enabled"), QStringLiteral("workorder_room_enabled"),
+  session.onOptions = {QStringLiteral("workorder_token_enabled"), QStringLiteral("workorder_room_enabled"),
                      QStringLiteral("workorder_bed_enable")};
   (*o.orderDetail)[0].cdate = kNow - 20 * kMin;
   (*o.orderDetail)[0].pauseDate = kNow + kMin;
