@@ -261,3 +261,14 @@ TEST_F(Sale, GradePriceUpdates) {
   EXPECT_EQ(row.getTableColumns(), cells);
   EXPECT_EQ(GradeGoodPricePriceGradeQueries().getDescription(), q("价格：0元，积分：0"));
 }
+
+TEST_F(Sale, BuiltInKindsBecomePaymentRecords) {
+  const PaymentEntity cash = toPayment(PaymentType::CASH);
+  EXPECT_EQ(cash.id, -1);
+  EXPECT_EQ(cash.name, q("现金支付"));
+  EXPECT_EQ(cash.ratio, 100.0);
+  EXPECT_FALSE(cash.lv);
+  const PaymentEntity debt = toOwConsumePayment();
+  EXPECT_EQ(debt.id, -999);
+  EXPECT_EQ(debt.name, q("欠费结账"));
+}
