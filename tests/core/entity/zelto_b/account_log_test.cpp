@@ -9,15 +9,9 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
+using namespace tallora::test;
 
 namespace {
-
-const qint64 kT = QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)).toMSecsSinceEpoch();
-
 class AccountLogTest : public ::testing::Test {
  protected:
   FakeSession session;
@@ -124,7 +118,7 @@ TEST_F(AccountLogTest, ConsumptionFallbackAndRechargeContent) {
 
 TEST_F(AccountLogTest, ListTitlesAndDescriptions) {
   auto open = entry("OPEN", R"(,"remark":"新客","storeId":2,"operatorName":"小王","console":"PC")");
-  open.cdate = kT;
+  open.cdate = stampMs();
   open.customer = member();
   EXPECT_EQ(open.getDescription(), u("开卡，\n备注：新客\n二店，\n操作时间：2024年03月15日 09:30:05，\n操作员：小王，PC"));
   EXPECT_EQ(open.getTitle(), u("王女士，金卡，888****1234"));
@@ -154,7 +148,7 @@ TEST_F(AccountLogTest, ListTitlesAndDescriptions) {
   EXPECT_EQ(transfer.getItem(), u("转出会员：王女士，88881234，转入会员：李先生，转账金额：100元，备注：代付"));
 
   auto detail = entry("CONSUME", R"(,"fee0":200,"fee1":100,"fee3":100,"remark":"r","operator":{"storeId":2})");
-  detail.cdate = kT;
+  detail.cdate = stampMs();
   EXPECT_EQ(detail.getCRDetailDs(), u("消费，原卡值：200元，操作（本金）：100元，操作（赠金）：0元，充值消费后余额：100元，"
                                       "\n支付方式：现金支付，备注：r，\n操作分店：二店，\n操作时间：2024年03月15日 09:30"));
 }
@@ -162,7 +156,7 @@ TEST_F(AccountLogTest, ListTitlesAndDescriptions) {
 TEST_F(AccountLogTest, GridCellsByViewKind) {
   auto e = entry("OPEN", R"(,"remark":"新客","operatorName":"小王","console":"PC","shopName":"总店",
       "operator":{"name":"王经理","storeId":2},"targetName":null,"targetSerial":"99990000")");
-  e.cdate = kT;
+  e.cdate = stampMs();
   e.customer = member();
   e.type = u("customer_log");
   auto cells = e.getTableColumns();
@@ -219,7 +213,7 @@ TEST_F(AccountLogTest, OnceCardLogTexts) {
       "customer":{"grade":{"name":"次卡"}},"operator":{"name":"小王"},"console":"PC"})"));
   EXPECT_EQ(keysOf(log.toJson()).size(), 14u);
   EXPECT_EQ(log.getItem(), u("会员卡充值日志，次卡，获得服务：B2次，A1次"));
-  log.cdate = kT;
+  log.cdate = stampMs();
   EXPECT_EQ(log.getDescription(), u("操作员：小王， 设备：PC， 2024年03月15日 09:30:05"));
   auto cells = log.getTableColumns();
   EXPECT_EQ(cells["type"], u("次卡充值日志"));
@@ -254,7 +248,7 @@ TEST_F(AccountLogTest, ReferralCommissionTexts) {
   auto c = CommissionEntity::fromJson(j(R"({"type":"CHARGE","money":20,"storeId":2,
       "refer":{"name":"李四"},"secure":{"fee1":100,"fee4":10,"fee2":90,"paymentId":-1,
       "operator":{"name":"小王"},"customer":{"name":"王女士","serial":"88881234"}}})"));
-  c.cdate = kT;
+  c.cdate = stampMs();
   EXPECT_EQ(c.findPayInfo(), u("充值100元，赠送10元，现金支付90元"));
   session.paymentNames[-1] = u("现金");
   EXPECT_EQ(c.findPayInfo(), u("充值100元，赠送10元，现金支付90元"));

@@ -10,16 +10,7 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
-
-namespace {
-qint64 at(int y, int mo, int d, int h = 0, int mi = 0) {
-  return QDateTime(QDate(y, mo, d), QTime(h, mi)).toMSecsSinceEpoch();
-}
-}  // namespace
+using namespace tallora::test;
 
 TEST(WorkEntity, TextsFollowTheCommissionRight) {
   FakeSession session;

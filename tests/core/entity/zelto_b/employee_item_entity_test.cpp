@@ -6,10 +6,7 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
+using namespace tallora::test;
 
 TEST(EmployeeItemEntity, DefaultsKeyOrderAndLenientFields) {
   const auto e = EmployeeItemEntity::fromJson(j("{}"));

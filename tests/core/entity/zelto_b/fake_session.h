@@ -2,7 +2,11 @@
 
 // The record context of a test, installed for the test's scope, with two shorthands.
 
+#include <gtest/gtest.h>
+
 #include "core/entity/zelto/fake_record_context.h"
+#include "core/utils/clock.h"
+#include "test_util.h"
 
 namespace tallora::test {
 
@@ -24,6 +28,14 @@ struct FakeSession : FakeRecordContext {
     p.name = name;
     payments.push_back(p);
   }
+};
+
+// A test at a fixed "now" with its own session.
+class SessionAtNow : public ::testing::Test {
+ protected:
+  ScopedFixedClock clock{nowMs()};
+  FakeSession session;
+  void SetUp() override { clock.install(); }
 };
 
 }  // namespace tallora::test

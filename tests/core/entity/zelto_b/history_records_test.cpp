@@ -9,13 +9,7 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
-
-namespace {
-const qint64 kT = QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)).toMSecsSinceEpoch();
-}
+using namespace tallora::test;
 
 TEST(WorkQueueLogEntity, QueueStatesAndDetail) {
   auto log = WorkQueueLogEntity::fromJson(j(R"({"type":"CLOCK","description":"上钟",
@@ -27,7 +21,7 @@ TEST(WorkQueueLogEntity, QueueStatesAndDetail) {
   EXPECT_EQ(log.toJson()["type"], "CLOCK");
   EXPECT_EQ(log.getQueue(), u("12号张三(3圈)(停牌)，李四(0圈)，"));
   EXPECT_EQ(log.getLastQueue(), u("12号张三(3圈)，"));
-  log.cdate = kT;
+  log.cdate = stampMs();
   EXPECT_EQ(log.getDescription(), u("变更前：【12号张三(3圈)】，\n变更后：【12号张三(3圈)(停牌)，李四(0圈)】\n"
                                     "操作时间：2024-03-15 09:30:05"));
   log.operatorName = u("王五");
@@ -72,7 +66,7 @@ TEST(ReservationLogEntity, DeletionAndChangeTexts) {
   change.new_date = u("not json");
   EXPECT_EQ(change.findContent(), u("原预约：王女士，138，无修改"));
 
-  change.cdate = kT;
+  change.cdate = stampMs();
   EXPECT_EQ(change.getItem(), u("2024年03月15日 09:30:05"));
   EXPECT_EQ(change.getDescription(), u("原预约：王女士，138，无修改\n操作员：，苹果端"));
   change.operator_.emplace().name = u("前台");
@@ -86,7 +80,7 @@ TEST(ReservationLogEntity, DeletionAndChangeTexts) {
                                       "storeId", "item", "description", "operator"}));
 
   auto rec = ReservationRecordEntity::fromJson(j(R"({"note":"已提醒","item":"提醒"})"));
-  rec.cdate = kT;
+  rec.cdate = stampMs();
   EXPECT_EQ(rec.getDescription(), u("已提醒，2024-03-15 09:30:05"));
   EXPECT_EQ(rec.getItem(), u("提醒"));
   EXPECT_EQ(keysOf(rec.toJson()), (std::vector<std::string>{"rid", "title", "note", "cdate", "id",
@@ -100,7 +94,7 @@ TEST(ApplicationEntity, TextsAndCodec) {
   EXPECT_EQ(a.getItem(), u("小王，"));
   EXPECT_EQ(a.getDescription(), u("，申请时间：1970-01-01 08:00:00"));
   a.state = ApplicationState::NOT_HANDLED;
-  a.cdate = kT;
+  a.cdate = stampMs();
   a.remark = u("我是小王");
   a.tel = u("139");
   const auto cells = a.getTableColumns();

@@ -9,14 +9,7 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
-
-namespace {
-const qint64 kT = QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)).toMSecsSinceEpoch();
-}
+using namespace tallora::test;
 
 TEST(CasesEntity, EmptyCaseAndDescription) {
   FakeSession session;
@@ -37,7 +30,7 @@ TEST(CasesEntity, EmptyCaseAndDescription) {
   c.marriage = true;
   c.nation = u("汉");
   c.job = u("教师");
-  c.cdate = kT;
+  c.cdate = stampMs();
   c.modifier = u("医生甲");
   EXPECT_EQ(c.getDescription(), u("女，30岁，汉，教师，未婚，\n就诊日期：2024-03-15 09:30:05，\n最后由医生甲修改于"));
   EXPECT_EQ(c.getTableColumns()["marriage"], u("未婚"));
@@ -65,7 +58,7 @@ TEST(CasesLogEntity, OperationTextsAndNoStrayCommaBeforeTheTime) {
     log.type = t;
     EXPECT_EQ(log.getItem(), u(text)) << t;
   }
-  log.cdate = kT;
+  log.cdate = stampMs();
   EXPECT_EQ(log.getDescription(), u("操作人：医生甲，\n操作时间：2024-03-15 09:30:05，\n新建"));
   EXPECT_EQ(CasesLogEntity().getDescription(), u("操作人：，\n操作时间：，\n"));
   EXPECT_EQ(log.getTableColumns()["cdate"], u("2024-03-15 09:30:05"));
@@ -104,7 +97,7 @@ TEST(CashierLogEntity, TitlesByActionAndMissingMoney) {
 
 TEST(CashierLogEntity, DescriptionNamesTheDeviceWhenKnown) {
   auto c = CashierLogEntity::fromJson(j(R"({"operator":{"name":"小王"}})"));
-  c.cdate = kT;
+  c.cdate = stampMs();
   EXPECT_EQ(c.getDescription(), u("操作员：小王，  2024年03月15日 09:30:05"));
   c.console = u("前台PC");
   EXPECT_EQ(c.getDescription(), u("操作员：小王， 设备：前台PC， 2024年03月15日 09:30:05"));
@@ -131,7 +124,7 @@ TEST(BalanceEntity, ItemsEntriesAndTheirTexts) {
                                       "money", "operator", "paymentId", "remark", "storeId",
                                       "viewMode"}));
   EXPECT_EQ(e.getItem(), u("房租，支出12.5元，现金支付"));
-  e.cdate = kT;
+  e.cdate = stampMs();
   EXPECT_EQ(e.getDescription(), u("二店，\n2024年03月15日 09:30，\n三月"));
   auto cells = e.getTableColumns();
   EXPECT_EQ(cells["name"], u("房租"));

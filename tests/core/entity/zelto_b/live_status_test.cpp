@@ -8,16 +8,9 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
+using namespace tallora::test;
 
 namespace {
-
-const qint64 kNow = QDateTime(QDate(2024, 3, 15), QTime(10, 0)).toMSecsSinceEpoch();
-constexpr qint64 kMin = 60000;
-
 WorkOrderDetailEntity line(qint64 id, qint64 employeeId, std::optional<qint64> cdate,
                            qint64 duration, std::optional<qint64> bedId = std::nullopt) {
   auto d = WorkOrderDetailEntity::fromJson(j(R"({"serviceCount":1,"assignType":"QUEUE",
@@ -40,12 +33,7 @@ WorkOrderEntity order(QList<WorkOrderDetailEntity> lines) {
   return o;
 }
 
-class LiveStatusTest : public ::testing::Test {
- protected:
-  ScopedFixedClock clock{kNow};
-  FakeSession session;
-  void SetUp() override { clock.install(); }
-};
+using LiveStatusTest = SessionAtNow;
 
 RoomEntity roomWithBeds() {
   return RoomEntity::fromJson(j(R"({"name":"A101","id":1,"bedList":[
@@ -109,14 +97,14 @@ TEST_F(LiveStatusTest, ABedIsBusyWhileItsLineRunsAndFreeOnceItIsFinished) {
   EXPECT_EQ(room.getBedStatus(), u("空闲"));
   EXPECT_EQ(room.findHomeDescription(), u("床位：7号床，空闲"));
 
-  session.orderList = {order({line(1, 5, kNow - 10 * kMin, 60, 7)})};
+  session.orderList = {order({line(1, 5, nowMs() - 10 * kMin, 60, 7)})};
   EXPECT_EQ(room.getBedStatus(), u("繁忙"));
   EXPECT_EQ(room.getTableColumns()["status"], u("繁忙"));
   EXPECT_TRUE(room.isBedBusy((*room.bedList)[0]));
   EXPECT_FALSE(room.isBedBusy((*room.bedList)[1]));
 
   // The line is clocked off: the same room record reads free again.
-  (*session.orderList[0].orderDetail)[0].fdate = kNow;
+  (*session.orderList[0].orderDetail)[0].fdate = nowMs();
   EXPECT_EQ(room.getBedStatus(), u("空闲"));
   EXPECT_FALSE(room.isBedBusy((*room.bedList)[0]));
   // The server's own busy flag still counts.
@@ -126,10 +114,10 @@ TEST_F(LiveStatusTest, ABedIsBusyWhileItsLineRunsAndFreeOnceItIsFinished) {
 
 TEST_F(LiveStatusTest, LinesWithoutRoomBedOrStartDoNotOccupyBeds) {
   RoomEntity room = roomWithBeds();
-  auto noRoom = line(1, 5, kNow - kMin, 60, 7);
+  auto noRoom = line(1, 5, nowMs() - kMin, 60, 7);
   noRoom.room.reset();
   auto notStarted = line(2, 5, std::nullopt, 60, 8);
-  auto noBed = line(3, 5, kNow - kMin, 60, 8);
+  auto noBed = line(3, 5, nowMs() - kMin, 60, 8);
   noBed.bed.reset();
   WorkOrderEntity withoutLines;
   session.orderList = {order({noRoom, notStarted, noBed}), withoutLines};
@@ -140,11 +128,11 @@ TEST_F(LiveStatusTest, LinesWithoutRoomBedOrStartDoNotOccupyBeds) {
 
 TEST_F(LiveStatusTest, BedsInUseAndTheirServices) {
   RoomEntity room = roomWithBeds();
-  auto a = line(1, 5, kNow - 10 * kMin, 60, 7);
-  auto b = line(2, 6, kNow - 5 * kMin, 60, 7);
+  auto a = line(1, 5, nowMs() - 10 * kMin, 60, 7);
+  auto b = line(2, 6, nowMs() - 5 * kMin, 60, 7);
   b.employee->name = u("王五");
   b.service->name = u("按摩");
-  auto elsewhere = line(3, 6, kNow - 5 * kMin, 60, 99);
+  auto elsewhere = line(3, 6, nowMs() - 5 * kMin, 60, 99);
   session.orderList = {order({a}), order({b, elsewhere})};
 
   const auto busy = room.getBusyBed();
@@ -178,7 +166,7 @@ TEST_F(LiveStatusTest, EmployeeStatusFromTheQueueAndTheOpenOrders) {
   EXPECT_EQ(e.getStatus(), u("等待安排上钟，服务时长60分钟"));
   EXPECT_EQ(e.findStatusWithEmployeeId(true), u("等待安排上钟"));
 
-  auto running = line(2, 5, kNow - 20 * kMin, 60);
+  auto running = line(2, 5, nowMs() - 20 * kMin, 60);
   session.orderList = {order({running, line(3, 5, std::nullopt, 30)}),
                        order({line(4, 5, std::nullopt, 45), line(5, 6, std::nullopt, 99)})};
   EXPECT_EQ(e.findStatusWithEmployeeId(true), u("足疗60分钟，正在服务"));
@@ -186,14 +174,14 @@ TEST_F(LiveStatusTest, EmployeeStatusFromTheQueueAndTheOpenOrders) {
 
   // cdate 0 and finished lines are not kept; the next own line decides.
   auto zero = line(6, 5, 0, 60);
-  auto done = line(7, 5, kNow - 90 * kMin, 60);
-  done.fdate = kNow - kMin;
+  auto done = line(7, 5, nowMs() - 90 * kMin, 60);
+  done.fdate = nowMs() - kMin;
   session.orderList = {order({zero, done})};
   EXPECT_EQ(e.getStatus(), u("空闲"));
 }
 
 TEST_F(LiveStatusTest, QueueWaitOfFormatSix) {
-  auto running = line(2, 5, kNow - 20 * kMin, 60);
+  auto running = line(2, 5, nowMs() - 20 * kMin, 60);
   session.orderList = {order({running, line(3, 5, std::nullopt, 30)}),
                        order({line(4, 5, std::nullopt, 45), line(5, 6, std::nullopt, 99)})};
   EXPECT_EQ(running.getViewItem(6), u("09:40开始，已服务20分钟，剩余115分钟"));

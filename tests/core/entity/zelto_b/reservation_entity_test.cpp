@@ -7,17 +7,10 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
-
-namespace {
-const qint64 kNow = QDateTime(QDate(2024, 3, 15), QTime(10, 0)).toMSecsSinceEpoch();
-}
+using namespace tallora::test;
 
 TEST(ReservationEntity, DefaultsKeyOrderAndStrictLists) {
-  ScopedFixedClock clock(kNow);
+  ScopedFixedClock clock(nowMs());
   clock.install();
   const auto r = ReservationEntity::fromJson(j(R"({"vdate":null,"data":null,"rs":"WEIXIN",
       "state":"BAD","payType":"ToStore"})"));
@@ -78,13 +71,13 @@ TEST(ReservationEntity, PaymentStateTexts) {
 }
 
 TEST(ReservationEntity, ListTitleItemsAndCells) {
-  ScopedFixedClock clock(kNow);
+  ScopedFixedClock clock(nowMs());
   clock.install();
   FakeSession session;
   auto r = ReservationEntity::fromJson(j(R"({"id":9,"name":"王女士","tel":"13800001234","rs":"TEL",
       "state":"HANDLED","customerCount":2,"remark":"靠窗","data":[
       {"sname":"足疗","count":1,"ename":"李四"},{"sname":"按摩","count":1.5}]})"));
-  r.vdate = kNow + 86400000LL + 3600000;
+  r.vdate = nowMs() + 86400000LL + 3600000;
   EXPECT_EQ(r.getItem(), u("王女士，电话预约，预约时间：明天11:00"));
   EXPECT_EQ(r.getTableColumns()["tel"], QString());
   session.rights.insert(QStringLiteral("show_res_phone"));

@@ -5,9 +5,7 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
+using namespace tallora::test;
 
 TEST(ShiftEntity, DefaultsKeyOrderAndCopyByCodec) {
   const ShiftEntity s = ShiftEntity::fromJson(j("{}"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <ostream>
 #include <string>
@@ -18,6 +19,15 @@ inline std::vector<std::string> keysOf(const Json& obj) {
 }
 
 inline QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Epoch ms of a local time.
+inline qint64 at(int y, int mo, int d, int h = 0, int mi = 0, int sec = 0) {
+  return QDateTime(QDate(y, mo, d), QTime(h, mi, sec)).toMSecsSinceEpoch();
+}
+// "Now" of the tests that fix the clock, and a time stamp of the texts.
+inline qint64 nowMs() { return at(2024, 3, 15, 10); }
+inline qint64 stampMs() { return at(2024, 3, 15, 9, 30, 5); }
+constexpr qint64 kMin = 60000;
 
 }  // namespace tallora::test
 

@@ -7,22 +7,11 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
+using namespace tallora::test;
 
 namespace {
-
-const qint64 kNow = QDateTime(QDate(2024, 3, 15), QTime(10, 0)).toMSecsSinceEpoch();
-constexpr qint64 kMin = 60000;
-
-class WorkLineTest : public ::testing::Test {
+class WorkLineTest : public SessionAtNow {
  protected:
-  ScopedFixedClock clock{kNow};
-  FakeSession session;
-  void SetUp() override { clock.install(); }
-
   static WorkOrderDetailEntity serviceLine() {
     return WorkOrderDetailEntity::fromJson(j(R"({"id":1,"orderId":77,"serviceCount":1,
         "assignType":"APPOINT","duration":60,"service":{"name":"足疗"},
@@ -52,21 +41,21 @@ TEST(WorkOrderDetailEntity, DefaultsKeyOrderAndClientOnlyFields) {
 
 TEST_F(WorkLineTest, TimingTextOfARunningLine) {
   auto d = serviceLine();
-  d.cdate = kNow - 10 * kMin - 30000;
+  d.cdate = nowMs() - 10 * kMin - 30000;
   EXPECT_EQ(d.getSubDesc(QString(), 0), u("09:49开始，已服务10分钟，剩余50分钟"));
-  d.cdate = kNow - 75 * kMin;
+  d.cdate = nowMs() - 75 * kMin;
   EXPECT_EQ(d.getSubDesc(QString(), 0), u("08:45开始，已服务75分钟，超时15分钟"));
 
-  d.cdate = kNow - 10 * kMin;
+  d.cdate = nowMs() - 10 * kMin;
   EXPECT_EQ(d.getSubDesc(u("x"), 0, true), u("x09:50开始，已服务10分钟，剩余50分钟"));
   session.onOptions.insert(QStringLiteral("employee_queue_show_finish_time"));
   EXPECT_EQ(d.getSubDesc(QString(), 0, true), u("09:50开始，已服务10分钟，计划于2024-03-15 10:50下钟"));
   EXPECT_EQ(d.getSubDesc(QString(), 0, false), u("09:50开始，已服务10分钟，剩余50分钟"));
 
-  d.pauseDate = kNow + kMin;
+  d.pauseDate = nowMs() + kMin;
   EXPECT_EQ(d.getSubDesc(QString(), 0), u("09:50开始，已服务10分钟，剩余50分钟，服务暂停中"));
   EXPECT_EQ(d.getTableColumns()["duration"], u("服务暂停中"));
-  d.pauseDate = kNow;
+  d.pauseDate = nowMs();
   EXPECT_EQ(d.getTableColumns()["duration"], u("0分钟"));
 
   // A negative planned time counts by its size.
@@ -82,8 +71,8 @@ TEST_F(WorkLineTest, TimingTextOfWaitingAndFinishedLines) {
   d.cdate = -5;
   EXPECT_EQ(d.getSubDesc(QString(), 0), u("等待安排上钟，剩余30分钟"));
   EXPECT_EQ(d.findViewStatus(), u("进行中"));
-  d.cdate = kNow - 2 * 86400000LL;
-  d.fdate = kNow - 86400000LL;
+  d.cdate = nowMs() - 2 * 86400000LL;
+  d.fdate = nowMs() - 86400000LL;
   EXPECT_EQ(d.getSubDesc(QString(), 0), u("前天10:00开始，昨天10:00结束"));
   EXPECT_EQ(d.findViewRemainTime(), u("已于昨天10:00完成"));
   EXPECT_EQ(d.getPcDuration(), u("1天0小时0分钟"));
@@ -97,9 +86,9 @@ TEST_F(WorkLineTest, StatusServiceDescAndEndTime) {
   } cases[] = {
       {std::nullopt, std::nullopt, std::nullopt, "未开始"},
       {0, std::nullopt, 1, "已结账，未开始"},
-      {kNow, std::nullopt, 0, "进行中"},
-      {kNow, kNow, 3, "已结账，已完成"},
-      {kNow, 0, std::nullopt, "进行中"},
+      {nowMs(), std::nullopt, 0, "进行中"},
+      {nowMs(), nowMs(), 3, "已结账，已完成"},
+      {nowMs(), 0, std::nullopt, "进行中"},
   };
   for (const auto& c : cases) {
     d.cdate = c.cdate;
@@ -113,12 +102,12 @@ TEST_F(WorkLineTest, StatusServiceDescAndEndTime) {
   d.serviceCount = 1.5;
   EXPECT_EQ(d.findServiceDesc(), u("点钟1.5次(加钟2次)"));
 
-  d.cdate = kNow;
+  d.cdate = nowMs();
   d.fdate = std::nullopt;
   d.duration = 45;
   d.addDuration = 30;
-  EXPECT_EQ(d.findTipsEndTime(), kNow + 4500000);
-  d.fdate = kNow + 1;
+  EXPECT_EQ(d.findTipsEndTime(), nowMs() + 4500000);
+  d.fdate = nowMs() + 1;
   EXPECT_EQ(d.findTipsEndTime(), 0);
   d.cdate = 0;
   d.fdate = std::nullopt;
@@ -134,7 +123,7 @@ TEST_F(WorkLineTest, ViewTextsOfServiceAndGoodsLines) {
   d.room.emplace().item = u("A101");
   d.bed.emplace().description = u("靠窗床");
   d.bed->name = u("1号床");
-  d.cdate = kNow - 10 * kMin;
+  d.cdate = nowMs() - 10 * kMin;
 
   EXPECT_EQ(d.getViewItem(0), u("足疗，点钟1次，上钟人员：8号李四"));
   EXPECT_EQ(d.getViewItem(1), u("8号李四，点钟1次，A101，靠窗床，09:50开始，已服务10分钟，剩余50分钟"));

@@ -7,24 +7,9 @@
 #include "test_util.h"
 
 using namespace tallora;
-using tallora::test::FakeSession;
-using tallora::test::j;
-using tallora::test::keysOf;
-using tallora::test::u;
+using namespace tallora::test;
 
-namespace {
-
-const qint64 kNow = QDateTime(QDate(2024, 3, 15), QTime(10, 0)).toMSecsSinceEpoch();
-constexpr qint64 kMin = 60000;
-
-class WorkOrderTest : public ::testing::Test {
- protected:
-  ScopedFixedClock clock{kNow};
-  FakeSession session;
-  void SetUp() override { clock.install(); }
-};
-
-}  // namespace
+using WorkOrderTest = SessionAtNow;
 
 TEST(WorkOrderEntity, DefaultsKeyOrderAndClientOnlyFields) {
   const auto o = WorkOrderEntity::fromJson(j(R"({"customerId":5,"addDuration":3,"wxhPayType":"WX",
@@ -94,7 +79,7 @@ TEST_F(WorkOrderTest, GridCellsReadTheFirstLine) {
       "duration":30,"service":{"name":"足疗"},"employee":{"sn":"8","name":"李四"},
       "room":{"item":"A101"},"bed":{"name":"1号床"}}]})"));
   o.addDuration = 30;
-  (*o.orderDetail)[0].cdate = kNow - 70 * kMin;
+  (*o.orderDetail)[0].cdate = nowMs() - 70 * kMin;
   auto cells = o.getTableColumns();
   EXPECT_EQ(cells["id"], u("4"));
   EXPECT_EQ(cells["count"], u("足疗，轮钟1次"));
@@ -112,8 +97,8 @@ TEST_F(WorkOrderTest, GridCellsReadTheFirstLine) {
 
   session.onOptions = {QStringLiteral("workorder_token_enabled"), QStringLiteral("workorder_room_enabled"),
                      QStringLiteral("workorder_bed_enable")};
-  (*o.orderDetail)[0].cdate = kNow - 20 * kMin;
-  (*o.orderDetail)[0].pauseDate = kNow + kMin;
+  (*o.orderDetail)[0].cdate = nowMs() - 20 * kMin;
+  (*o.orderDetail)[0].pauseDate = nowMs() + kMin;
   cells = o.getTableColumns();
   EXPECT_EQ(cells["token"], u("08号"));
   EXPECT_EQ(cells["room"], u("A101"));
@@ -123,8 +108,8 @@ TEST_F(WorkOrderTest, GridCellsReadTheFirstLine) {
 
   (*o.orderDetail)[0].cdate.reset();
   EXPECT_EQ(o.getTableColumns()["remain_time"], u("60分钟"));
-  (*o.orderDetail)[0].cdate = kNow - 90 * kMin;
-  (*o.orderDetail)[0].fdate = kNow - kMin;
+  (*o.orderDetail)[0].cdate = nowMs() - 90 * kMin;
+  (*o.orderDetail)[0].fdate = nowMs() - kMin;
   EXPECT_EQ(o.getTableColumns()["remain_time"], u("已于09:59完成"));
 }
 
