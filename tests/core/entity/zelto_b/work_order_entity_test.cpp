@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/entity/zelto/consume_entity.h"
 #include "core/utils/clock.h"
 #include "fake_session.h"
 #include "test_util.h"
@@ -157,4 +158,37 @@ TEST(WorkOrderLogEntity, TextsAndCells) {
   EXPECT_EQ(cells["content"], u("a，b"));
   EXPECT_EQ(cells["operator"], QString());
   EXPECT_EQ(cells["time"], u("2024-03-15 09:30:00"));
+}
+
+TEST(WorkOrderEntity, CopiesAreDeepDownToTheTitleRules) {
+  WorkOrderEntity cached = WorkOrderEntity::fromJson(j(R"({"id":1,"orderDetail":[
+      {"id":2,"employee":{"id":5,"title":{"name":"技师"}},"room":{"bedList":[{"id":7}]}}]})"));
+  (*cached.orderDetail)[0].employee->title->deductEntity.allHourFixedDeduct = 10;
+
+  WorkOrderEntity copy = cached;
+  auto& line = (*copy.orderDetail)[0];
+  line.employee->title->deductEntity.allHourFixedDeduct = 20;
+  line.employee->title->name = u("高级技师");
+  (*line.room->bedList)[0].busy = true;
+  const auto& original = (*cached.orderDetail)[0];
+  EXPECT_EQ(original.employee->title->deductEntity.allHourFixedDeduct, 10);
+  EXPECT_EQ(original.employee->title->name, u("技师"));
+  EXPECT_FALSE((*original.room->bedList)[0].busy);
+
+  const std::unique_ptr<BaseItemEntity> cloned = original.employee->clone();
+  static_cast<EmployeeItemEntity&>(*cloned).title->deductEntity.allHourFixedDeduct = 30;
+  EXPECT_EQ(original.employee->title->deductEntity.allHourFixedDeduct, 10);
+}
+
+TEST(WorkOrderEntity, ABillTakesOverTheOrdersPrepayment) {
+  WorkOrderEntity o;
+  o.updateFromConsume(ReservationEntity::fromJson(
+      j(R"({"id":12,"payType":"WX","payMoney":30,"couponMoney":5,"useCoupon":"券","customerId":8})")));
+  ConsumeEntity bill;
+  bill.updateFromWorkOrder(o);
+  EXPECT_EQ(bill.rid, 12);
+  EXPECT_EQ(bill.wxhPayType, WxhPayType::WX);
+  EXPECT_EQ(bill.wxhPayMoney, 30);
+  EXPECT_EQ(bill.couponMoney, 5);
+  EXPECT_EQ(bill.customerId, 8);
 }
