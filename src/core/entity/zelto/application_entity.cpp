@@ -1,5 +1,6 @@
 #include "core/entity/zelto/application_entity.h"
 
+#include "core/entity/record_setter.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -40,6 +41,14 @@ QHash<QString, QString> ApplicationEntity::getTableColumns() const {
       {QStringLiteral("remark"), remark.value_or(QString())},
       {QStringLiteral("state"), getDescription()},
   };
+}
+
+bool ApplicationEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  return false;
 }
 
 }  // namespace tallora

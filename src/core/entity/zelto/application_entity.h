@@ -10,6 +10,10 @@ namespace tallora {
 
 struct ApplicationEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ApplicationEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `remark`, `cdate`, `description`, `name`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> cloudId;
   std::optional<qint64> storeId;
   std::optional<QString> name;

@@ -1,8 +1,8 @@
 #include "core/entity/zelto/employee_item_entity.h"
 
-#include "core/entity/zelto/store.h"
-
+#include "core/entity/record_setter.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/store.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
@@ -218,6 +218,16 @@ QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
       {QStringLiteral("extra_operation"), getBvExtraOpe()},
       {QStringLiteral("status"), RecordContext::instance().isBv() ? getBvStatus() : getStatus()},
   };
+}
+
+bool EmployeeItemEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("type")) return setOptionalField(type, value);
+  if (key == QLatin1String("title")) return setOptionalField(title, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  return false;
 }
 
 }  // namespace tallora

@@ -15,6 +15,10 @@ namespace tallora {
 
 struct EmployeeItemEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(EmployeeItemEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `type`, `title`, `description`, `name`, `remark`, `cdate`.
+  bool setByName(const QString& key, const Json& value);
+
 
   std::optional<qint64> cdate;
   std::optional<qint64> storeId;

@@ -1,5 +1,6 @@
 #include "core/entity/zelto/once_card_log_entity.h"
 
+#include "core/entity/record_setter.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -80,6 +81,12 @@ QHash<QString, QString> OnceCardLogEntity::getTableColumns() const {
       {QStringLiteral("operator"), operatorName(*this)},
       {QStringLiteral("console"), console.value_or(QString())},
   };
+}
+
+bool OnceCardLogEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  return false;
 }
 
 }  // namespace tallora

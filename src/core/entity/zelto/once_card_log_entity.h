@@ -10,6 +10,10 @@ namespace tallora {
 
 struct OnceCardLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(OnceCardLogEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `description`, `cdate`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<QString> infos;  // JSON list of once-card items
   std::optional<qint64> cdate;
   std::optional<qint64> storeId;

@@ -1,5 +1,6 @@
 #include "core/entity/zelto/reservation_entity.h"
 
+#include "core/entity/record_setter.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/record_context.h"
 #include "core/utils/number_ex.h"
@@ -159,6 +160,34 @@ QHash<QString, QString> ReservationEntity::getTableColumns() const {
       {QStringLiteral("type"), srcTitle(*this)},
       {QStringLiteral("remark"), orEmpty(remark)},
   };
+}
+
+bool ReservationEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  return false;
+}
+
+bool ReservationDataEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("onceCardInfos")) {
+    if (value.is_null()) {
+      onceCardInfos.reset();
+      return true;
+    }
+    try {
+      auto list = convert<QList<OnceCardInfoEntity>>(value, "onceCardInfos");
+      if (!list) return false;
+      onceCardInfos = std::move(*list);
+      return true;
+    } catch (const JsonTypeError&) {
+      return false;
+    }
+  }
+  if (key == QLatin1String("startDate")) return setOptionalField(startDate, value);
+  if (key == QLatin1String("endDate")) return setOptionalField(endDate, value);
+  return false;
 }
 
 }  // namespace tallora

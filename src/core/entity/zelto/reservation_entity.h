@@ -14,6 +14,10 @@ namespace tallora {
 // One reserved service.
 struct ReservationDataEntity {
   TALLORA_RECORD(ReservationDataEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `onceCardInfos`, `startDate`, `endDate`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> employeeId;  // below 1: no technician asked for
   std::optional<QString> ename;
   std::optional<qint64> serviceId;
@@ -35,6 +39,10 @@ struct ReservationDataEntity {
 
 struct ReservationEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ReservationEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `remark`, `cdate`, `description`, `name`.
+  bool setByName(const QString& key, const Json& value);
+
 
   std::optional<QString> name;
   std::optional<QString> tel;

@@ -1,5 +1,6 @@
 #include "core/entity/zelto/reservation_log_entity.h"
 
+#include "core/entity/record_setter.h"
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/utils/number_ex.h"
 
@@ -104,6 +105,20 @@ QHash<QString, QString> ReservationLogEntity::getTableColumns() const {
 
 QString ReservationRecordEntity::getDescription() const {
   return orEmpty(note) + kComma + intEx::toTime(cdate.value_or(0));
+}
+
+bool ReservationLogEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("type")) return setOptionalField(type, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool ReservationRecordEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("title")) return setOptionalField(title, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
 }
 
 }  // namespace tallora

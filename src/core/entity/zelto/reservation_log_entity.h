@@ -10,6 +10,10 @@ namespace tallora {
 
 struct ReservationLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ReservationLogEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `cdate`, `type`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<QString> old_date;  // JSON text of the reservation before the change
   std::optional<QString> new_date;  // and after it
   std::optional<qint64> type;       // 1 is a deletion
@@ -26,6 +30,10 @@ struct ReservationLogEntity : BaseItemEntity {
 
 struct ReservationRecordEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ReservationRecordEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `cdate`, `title`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> rid;
   std::optional<QString> title;
   std::optional<QString> note;

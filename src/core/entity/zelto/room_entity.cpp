@@ -1,5 +1,7 @@
 #include "core/entity/zelto/room_entity.h"
 
+#include "core/entity/record_setter.h"
+
 namespace tallora {
 
 TALLORA_RECORD_CODEC(WorkBedEntity,
@@ -90,6 +92,28 @@ QString WorkTokenEntity::getAppointToken() const {
          item.value_or(QString()) + QStringLiteral(" ，记录时间：") +
          remark.value_or(QStringLiteral("无")) + QStringLiteral(" ，预约项目：") +
          description.value_or(QStringLiteral("无"));
+}
+
+bool WorkBedEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool RoomEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool WorkTokenEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
 }
 
 }  // namespace tallora

@@ -14,6 +14,10 @@ namespace tallora {
 struct WorkBedEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkBedEntity)
   WorkBedEntity() { id = 0; }
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `name`, `remark`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
 
   std::optional<QString> name;
   std::optional<QString> remark;
@@ -35,6 +39,10 @@ struct RoomBedService {
 struct RoomEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(RoomEntity)
   RoomEntity() { id = 0; }
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `name`, `remark`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
 
   std::optional<QString> name;
   std::optional<QString> remark;
@@ -83,6 +91,10 @@ struct AppointProEntity {
 
 struct WorkTokenEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkTokenEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `name`, `remark`, `cdate`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> storeId;
   std::optional<QString> name;
   std::optional<QString> remark;

@@ -1,5 +1,6 @@
 #include "core/entity/zelto/work_entity.h"
 
+#include "core/entity/record_setter.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
@@ -152,6 +153,29 @@ QHash<QString, QString> WorkAddtimeEntity::getTableColumns() const {
       {QStringLiteral("endtime"), timeText(endDate, kMinuteTime)},
       {QStringLiteral("remark"), remark},
   };
+}
+
+bool WorkEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("type")) return setOptionalField(type, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool WorkAddtimeEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("remark")) {
+    if (value.is_null()) {
+      remark.clear();
+      return true;
+    }
+    if (!value.is_string()) return false;
+    remark = toQString(value.get_ref<const std::string&>());
+    return true;
+  }
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("endDate")) return setOptionalField(endDate, value);
+  if (key == QLatin1String("startDate")) return setOptionalField(startDate, value);
+  return false;
 }
 
 }  // namespace tallora

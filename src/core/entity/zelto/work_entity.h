@@ -10,6 +10,10 @@ namespace tallora {
 
 struct WorkEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `cdate`, `type`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> serviceId;
   std::optional<QString> sname;
   std::optional<qint64> employeeId;
@@ -38,6 +42,10 @@ struct WorkEntity : BaseItemEntity {
 
 struct WorkAddtimeEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkAddtimeEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `remark`, `cdate`, `endDate`, `startDate`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> employeeId;
   std::optional<QString> employeeName;
   std::optional<qint64> startDate;

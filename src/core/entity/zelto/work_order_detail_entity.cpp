@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/entity/record_setter.h"
 #include "core/entity/zelto/record_context.h"
-#include "core/utils/number_ex.h"
 #include "core/utils/clock.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -243,6 +244,14 @@ QHash<QString, QString> WorkOrderDetailEntity::getTableColumns() const {
       {QStringLiteral("remark"), QString()},
       {QStringLiteral("duration"), getPcDuration()},
   };
+}
+
+bool WorkOrderDetailEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("employee")) return setOptionalField(employee, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
 }
 
 }  // namespace tallora

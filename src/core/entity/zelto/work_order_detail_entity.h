@@ -14,6 +14,10 @@ namespace tallora {
 
 struct WorkOrderDetailEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkOrderDetailEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `remark`, `cdate`, `employee`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
 
   std::optional<qint64> orderId;
   std::optional<qint64> storeId;

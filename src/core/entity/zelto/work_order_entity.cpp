@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "core/entity/record_setter.h"
 #include "core/entity/zelto/record_context.h"
-#include "core/utils/number_ex.h"
 #include "core/utils/clock.h"
+#include "core/utils/number_ex.h"
 
 namespace tallora {
 
@@ -199,6 +200,21 @@ QHash<QString, QString> WorkOrderLogEntity::getTableColumns() const {
       {QStringLiteral("operator"), op ? op->name.value_or(QString()) : QString()},
       {QStringLiteral("time"), logTime(*this)},
   };
+}
+
+bool WorkOrderEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool WorkOrderLogEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("content")) return setOptionalField(content, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
 }
 
 }  // namespace tallora

@@ -15,6 +15,10 @@ namespace tallora {
 
 struct WorkOrderEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkOrderEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `remark`, `cdate`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
 
   std::optional<qint64> storeId;
   std::optional<qint64> cdate;
@@ -66,6 +70,10 @@ struct EnumTraits<WorkOrderAction> {
 
 struct WorkOrderLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkOrderLogEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `remark`, `cdate`, `content`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> storeId;
   std::optional<qint64> cdate;
   std::optional<QString> remark;

@@ -1,6 +1,7 @@
 #include "core/entity/zelto/work_queue_log_entity.h"
 
 #include "core/entity/json_convert.h"
+#include "core/entity/record_setter.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -82,6 +83,23 @@ QHash<QString, QString> WorkQueueLogEntity::getTableColumns() const {
       {QStringLiteral("console"), console.value_or(QString())},
       {QStringLiteral("time"), logTime(*this)},
   };
+}
+
+bool WorkQueueLogEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("type")) {
+    if (value.is_null()) {
+      type.reset();
+      return true;
+    }
+    if (!value.is_string()) return false;
+    const auto t = enumByName<WorkQueueType>(value.get_ref<const std::string&>());
+    if (!t) return false;
+    type = *t;
+    return true;
+  }
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
 }
 
 }  // namespace tallora

@@ -25,6 +25,10 @@ struct EnumTraits<WorkQueueType> {
 
 struct WorkQueueLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkQueueLogEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `cdate`, `type`, `description`.
+  bool setByName(const QString& key, const Json& value);
+
   std::optional<qint64> storeId;
   std::optional<WorkQueueType> type;
   std::optional<QString> queue;       // JSON text: the queue after the change
