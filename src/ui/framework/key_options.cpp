@@ -285,10 +285,11 @@ void KeyOptions::setFunctionKeyAccess(std::function<CatalogueAccess()> access) {
 
 CatalogueAccess KeyOptions::functionKeyAccess() {
   if (accessProvider()) return accessProvider()();
-  // Without a rights check installed only the functions that need no right are offered.
+  // The signed-in session.
   CatalogueAccess a;
   a.role = GlobalInfo::role.value_or(RoleEnum::unkonw);
   a.hasWxBoss = GlobalInfo::wxBoss.has_value();
+  a.hasAuth = [](AllAuth auth) { return GlobalInfo::hasAuth(auth); };
   return a;
 }
 

@@ -96,7 +96,8 @@ class KeyOptions {
   // key when absent): while nothing is open over the main frame and the user may use the
   // function, its route opens half the window wide.
   static QList<HotKey> initOtherKey(QWidget* context);
-  // Who the signed-in user is, for the function keys' availability check.
+  // Who the signed-in user is, for the function keys' availability check (the session's
+  // role and rights unless another is installed).
   static void setFunctionKeyAccess(std::function<CatalogueAccess()> access);
   static CatalogueAccess functionKeyAccess();
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/enums/key_code_function.h"
+#include "core/global/global_info.h"
 #include "shell_fixture.h"
 #include "support/log_capture.h"
 #include "ui/framework/base_page.h"
@@ -224,7 +225,15 @@ TEST(FunctionKeys, OpenTheirFunctionHalfTheWindowWideOnTheBareFrame) {
   EXPECT_FALSE(w.nav()->canPop());
   pressKey(Qt::Key_F9);
   EXPECT_EQ(topRoute(w), "/StoreSetting");
+  w.topDialog()->closeWith();
+
+  // By default the session decides: a cashier granted "ac" may add members.
   KeyOptions::setFunctionKeyAccess({});
+  GlobalInfo::role = RoleEnum::CASHIER;
+  GlobalInfo::myAuths = {"c_ac"};
+  pressKey(Qt::Key_F5);
+  EXPECT_EQ(topRoute(w), "/CustomerCreateAndCharge");
+  GlobalInfo::clearData();
 }
 
 TEST(FunctionKeys, WhoMayUseWhich) {
