@@ -237,7 +237,8 @@ RowFocusNodePtr MyTableDataSource::traversalFocusNode() const {
 void MyTableDataSource::loadMore() {
   if (!onLoadMore) return;
   // The page's loader keeps one request in flight; nothing here waits for it.
-  QCoro::connect(onLoadMore(), &scrollController, [] {});
+  auto task = onLoadMore();
+  QCoro::connect(std::move(task), &scrollController, [] {});
 }
 
 void MyTableDataSource::onScroll() {

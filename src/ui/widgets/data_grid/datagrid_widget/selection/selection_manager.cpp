@@ -43,10 +43,6 @@ DataGridRowPtr getRecord(const DataGridConfiguration& c, int index) {
 
 using selection_helper::getRecord;
 
-DataGridController* RowSelectionManager::controller() const {
-  return dataGridStateDetails ? dataGridStateDetails().controller : nullptr;
-}
-
 void RowSelectionManager::handleSelectionPropertyChanged(const QString& name) {
   if (name == QLatin1String("selectedIndex"))
     onSelectedIndexChanged();
@@ -56,46 +52,46 @@ void RowSelectionManager::handleSelectionPropertyChanged(const QString& name) {
     onSelectedRowsChanged();
 }
 
-void RowSelectionManager::onSelectedIndexChanged() {
-  if (!dataGridStateDetails) return;
+DataGridConfiguration* RowSelectionManager::selectingConfiguration() const {
+  if (!dataGridStateDetails) return nullptr;
   DataGridConfiguration& c = dataGridStateDetails();
-  DataGridController* ctl = c.controller;
-  if (c.selectionMode == SelectionMode::none || !ctl || !c.source) return;
-  const int i = ctl->selectedIndex;
-  const int n = static_cast<int>(c.source->effectiveRows().size());
-  if (n == 0 || i > n) return;
-  if (i == -1 && !selectedRows.isEmpty()) {
-    _clearSelectedRow();
-    notifyListeners();
-    return;
-  }
-  const DataGridRowPtr record = getRecord(c, i);
-  if (!record || isSelectedRow(record)) return;
+  if (c.selectionMode == SelectionMode::none || !c.controller || !c.source) return nullptr;
+  return &c;
+}
+
+void RowSelectionManager::clearAndNotify() {
+  _clearSelectedRow();
+  notifyListeners();
+}
+
+void RowSelectionManager::selectOnly(const DataGridRowPtr& record, int lineIndex) {
   if (!selectedRows.isEmpty()) _clearSelectedRow();
-  currentCell._updateCurrentRowColumnIndex(grid_helper::resolveToRowIndex(c, record), 0);
+  currentCell._updateCurrentRowColumnIndex(lineIndex, 0);
   _addSelection(record);
   notifyListeners();
 }
 
+void RowSelectionManager::onSelectedIndexChanged() {
+  DataGridConfiguration* c = selectingConfiguration();
+  if (!c) return;
+  const int i = c->controller->selectedIndex;
+  const int n = static_cast<int>(c->source->effectiveRows().size());
+  if (n == 0 || i > n) return;
+  if (i == -1 && !selectedRows.isEmpty()) return clearAndNotify();
+  const DataGridRowPtr record = getRecord(*c, i);
+  if (!record || isSelectedRow(record)) return;
+  selectOnly(record, grid_helper::resolveToRowIndex(*c, record));
+}
+
 void RowSelectionManager::onSelectedRowChanged() {
-  if (!dataGridStateDetails) return;
-  DataGridConfiguration& c = dataGridStateDetails();
-  DataGridController* ctl = c.controller;
-  if (c.selectionMode == SelectionMode::none || !ctl || !c.source) return;
-  if (!ctl->selectedRow && !selectedRows.isEmpty()) {
-    _clearSelectedRow();
-    notifyListeners();
-    return;
-  }
-  const DataGridRowPtr record = ctl->selectedRow;
-  const int pos = record ? static_cast<int>(c.source->effectiveRows().indexOf(record)) : -1;
-  const int line = grid_helper::resolveToRowIndex(c, pos);
-  if (line < grid_helper::getHeaderIndex(c) || line < 0) return;
-  if (isSelectedRow(record)) return;
-  if (!selectedRows.isEmpty()) _clearSelectedRow();
-  currentCell._updateCurrentRowColumnIndex(line, 0);
-  _addSelection(record);
-  notifyListeners();
+  DataGridConfiguration* c = selectingConfiguration();
+  if (!c) return;
+  const DataGridRowPtr record = c->controller->selectedRow;
+  if (!record && !selectedRows.isEmpty()) return clearAndNotify();
+  const int pos = record ? static_cast<int>(c->source->effectiveRows().indexOf(record)) : -1;
+  const int line = grid_helper::resolveToRowIndex(*c, pos);
+  if (line < grid_helper::getHeaderIndex(*c) || line < 0 || isSelectedRow(record)) return;
+  selectOnly(record, line);
 }
 
 void RowSelectionManager::onSelectedRowsChanged() {
@@ -154,23 +150,26 @@ void RowSelectionManager::removeUnWantedDataGridRows() {
 }
 
 void RowSelectionManager::_addSelection(const DataGridRowPtr& record) {
-  if (!record || selectedRows.contains(record)) return;
-  DataGridConfiguration& c = dataGridStateDetails();
-  const int line = grid_helper::resolveToRowIndex(c, record);
-  selectedRows.append(record);
-  if (c.controller) c.controller->selectedRows.append(record);
-  _refreshSelection();
-  _setRowSelection(line, true);
+  if (record && !selectedRows.contains(record)) _changeSelection(record, true);
 }
 
 void RowSelectionManager::_removeSelection(const DataGridRowPtr& record) {
-  if (!selectedRows.contains(record)) return;
+  if (selectedRows.contains(record)) _changeSelection(record, false);
+}
+
+void RowSelectionManager::_changeSelection(const DataGridRowPtr& record, bool selected) {
   DataGridConfiguration& c = dataGridStateDetails();
   const int line = grid_helper::resolveToRowIndex(c, record);
-  selectedRows.removeOne(record);
-  if (c.controller) c.controller->selectedRows.removeOne(record);
+  // The manager's list and the controller's stay the same list.
+  for (QList<DataGridRowPtr>* list : {&selectedRows, c.controller ? &c.controller->selectedRows : nullptr}) {
+    if (!list) continue;
+    if (selected)
+      list->append(record);
+    else
+      list->removeOne(record);
+  }
   _refreshSelection();
-  _setRowSelection(line, false);
+  _setRowSelection(line, selected);
 }
 
 void RowSelectionManager::_clearSelectedRow() {

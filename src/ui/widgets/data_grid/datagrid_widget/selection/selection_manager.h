@@ -72,10 +72,15 @@ class RowSelectionManager : public DataGridSourceChangeNotifier {
   void onGridSelectionModeChanged();
 
  private:
-  DataGridController* controller() const;
+  // The configuration while a selection can be applied from the controller; none otherwise.
+  DataGridConfiguration* selectingConfiguration() const;
+  void clearAndNotify();
+  // Makes `record` the one selected record (current cell on its line) and tells the listeners.
+  void selectOnly(const DataGridRowPtr& record, int lineIndex);
   void _applySelection(const RowColumnIndex& rowColumnIndex);
   void _addSelection(const DataGridRowPtr& record);
   void _removeSelection(const DataGridRowPtr& record);
+  void _changeSelection(const DataGridRowPtr& record, bool selected);
   void _clearSelectedRow();
   void _clearSelectedRows();
   void _clearSelection();
