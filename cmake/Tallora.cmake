@@ -36,3 +36,14 @@ function(tallora_add_test_dirs root prefix)
       TIMEOUT 300)
   endforeach()
 endfunction()
+
+# Moc does not notice a header added to an existing build tree on its own: hand the
+# target's source list to autogen as a dependency, rewritten only when the list changes.
+function(tallora_autogen_tracks_sources target)
+  get_target_property(_srcs ${target} SOURCES)
+  list(SORT _srcs)
+  string(REPLACE ";" "\n" _text "${_srcs}")
+  set(_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${_file} CONTENT "${_text}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_file})
+endfunction()
