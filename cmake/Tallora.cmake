@@ -37,13 +37,20 @@ function(tallora_add_test_dirs root prefix)
   endforeach()
 endfunction()
 
-# Moc does not notice a header added to an existing build tree on its own: hand the
-# target's source list to autogen as a dependency, rewritten only when the list changes.
+# Moc does not notice a header added to an existing build tree on its own: when the
+# target's source list changed since the last configure, drop autogen's output so it reruns.
 function(tallora_autogen_tracks_sources target)
   get_target_property(_srcs ${target} SOURCES)
   list(SORT _srcs)
   string(REPLACE ";" "\n" _text "${_srcs}")
   set(_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-  file(CONFIGURE OUTPUT ${_file} CONTENT "${_text}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_file})
+  set(_old "")
+  if(EXISTS ${_file})
+    file(READ ${_file} _old)
+  endif()
+  if(NOT _old STREQUAL _text)
+    file(WRITE ${_file} "${_text}")
+    file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/ParseCache.txt)
+  endif()
 endfunction()
