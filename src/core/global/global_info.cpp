@@ -97,7 +97,7 @@ void GlobalInfo::release() {
 }
 
 void GlobalInfo::goHome() {
-  const bool blind = PreferenceStore::instance().getBool(PrefKeys::blindMode, false);
+  const bool blind = SpUtilHelper::isBlindMode();
   if (uiHooks().pushAndClear)
     uiHooks().pushAndClear(blind ? QStringLiteral("/main_blind_pc_page") : QStringLiteral("/main_pc_page"));
 }
