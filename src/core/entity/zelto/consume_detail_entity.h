@@ -1,14 +1,71 @@
 #pragma once
 
-// Shell: the records issue completes these records in place.
+// One service line of a bill.
+
+#include <QList>
+#include <QMap>
+#include <optional>
 
 #include "core/entity/base_item_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/once_card_info_entity.h"
+#include "core/entity/zelto/service_record_entity.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
 
 struct ConsumeDetailEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ConsumeDetailEntity)
-  std::optional<QString> name;
+  std::optional<qint64> storeId;
+  qint64 serviceId = 0;
+  std::optional<QString> sname;
+  std::optional<QString> person;
+  qint64 employeeId = 0;
+  std::optional<QString> ename;
+  std::optional<qint64> customerId;
+  std::optional<QString> cname;
+  double serviceCount = 0.0;
+  std::optional<double> hours;
+  std::optional<double> fixDeduct;
+  std::optional<double> shouldPay;
+  double realPay = 0.0;
+  std::optional<double> realMoney;
+  std::optional<double> csMoney;
+  std::optional<double> benefit;
+  qint64 points = 0;
+  std::optional<qint64> cdate;
+  std::optional<AssignType> assignType;
+  std::optional<qint64> flag;
+  std::optional<QString> shopName;
+  std::optional<double> oncePrice;
+  std::optional<double> halfPrice;
+  bool notUseOnceCard = false;
+  std::optional<qint64> onceCardCount;  // tenths taken from once-card items
+  std::optional<qint64> onceCardTime;
+  std::optional<QString> onceCardInfos;  // items text of the items the line used
+  std::optional<QString> payRemark;
+  std::optional<qint64> saleId;
+  Box<EmployeeItemEntity> serviceEmployee;
+  std::optional<QList<ServiceRecordAssigns>> assigns;
+  double stMoney = 0.0;
+  std::optional<qint64> boosId;
+  std::optional<ValidState> vs;
+  std::optional<QString> type;  // "consume_detail": the full cells of the line grid
+  std::optional<qint64> settleId;
+  qint64 lastServiceId = 0;
+
+  // Not on the wire.
+  QMap<qint64, double> onceCardBalance;  // service id → remaining once-card times
+  QMap<qint64, double> settleInfo;       // service id → settle amount per time
+
+  QString getDescription() const override;
+  QHash<QString, QString> getTableColumns() const override;
+  QList<OnceCardInfoEntity> findOnceCardInfo() const;
+  QString findConsumeItem() const;
+  QString findConsumeDescriptionWithPayRemark(int type) const;
+  QString findConsumeOnceCardDescription() const;
+  QString consumeDetailItem() const;
+  QString consumeDetailItemDescription() const;
 };
 
 }  // namespace tallora

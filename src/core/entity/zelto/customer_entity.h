@@ -1,14 +1,135 @@
 #pragma once
 
-// Shell: the records issue completes these records in place.
+// A member of the store: identity, card, balances and debts, points, validity, grade and
+// once-card items, with the texts that show a member on screen. The card password digest
+// (`passwd`) and the WeChat password (`wxpasswd`) travel on the wire only: no text shows them.
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <optional>
 
 #include "core/entity/base_item_entity.h"
+#include "core/entity/zelto/customer_grade_entity.h"
+#include "core/entity/zelto/once_card_info_entity.h"
+#include "core/enums/gender.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
 
 struct CustomerEntity : BaseItemEntity {
-  TALLORA_ITEM_RECORD(CustomerEntity)
-  std::optional<QString> name;
+  // The codec plumbing by hand: `transCustomer` is decoded but never encoded.
+  static constexpr const char* kTypeName = "CustomerEntity";
+  static const RecordCodec<CustomerEntity>& codec();
+  static CustomerEntity fromJson(const Json& j);
+  Json toJson() const { return codec().toJson(*this); }
+  std::unique_ptr<BaseItemEntity> clone() const override { return std::make_unique<CustomerEntity>(*this); }
+  Json encodeJson() const override { return toJson(); }
+  const char* recordTypeName() const override { return kTypeName; }
+
+  std::optional<qint64> bossId;
+  std::optional<qint64> storeId;
+  std::optional<qint64> sn;
+  std::optional<Gender> gender;
+  QString name;
+  std::optional<QString> identity;
+  QString serial;
+  std::optional<QString> fingerprint;
+  std::optional<QString> passwd;    // MD5 digest of the card password; a secret
+  std::optional<QString> wxpasswd;  // a secret
+  std::optional<double> owCharge;
+  std::optional<double> owConsume;
+  std::optional<double> refund;
+  std::optional<double> realRefund;
+  std::optional<double> totalDiscount;
+  std::optional<double> money;
+  std::optional<double> bonus;
+  std::optional<double> totalMoney;
+  std::optional<double> totalBonus;
+  std::optional<QString> tel;
+  std::optional<QString> location;
+  std::optional<QString> address;
+  std::optional<qint64> cdate;
+  std::optional<QString> remark;
+  std::optional<QString> organization;
+  std::optional<QString> py;
+  std::optional<QString> pinyin;
+  std::optional<MemberState> vs;
+  std::optional<qint64> points;
+  std::optional<qint64> vdate;
+  std::optional<qint64> smsPolicy;
+  std::optional<qint64> month;
+  std::optional<qint64> day;
+  std::optional<bool> lunar;
+  std::optional<bool> wx;
+  std::optional<bool> frozen;
+  std::optional<QString> reason;
+  std::optional<bool> expired;
+  std::optional<qint64> source;
+  std::optional<qint64> mpUserId;
+  std::optional<bool> binded;
+  std::optional<qint64> serverId;
+  std::optional<QString> region;
+  std::optional<bool> forcePassword;
+  std::optional<qint64> ldate;
+  std::optional<qint64> flag;
+  std::optional<bool> canGetCardCommission;
+  std::optional<bool> wxMainCard;
+  std::optional<bool> wxhToStorePay;
+  std::optional<QString> onceCardInfos;
+  std::optional<QString> onceCardInfoDesc;
+  std::optional<QString> shopName;
+  std::optional<bool> customerExpiredConsume;
+  std::optional<qint64> ddate;
+  std::optional<QString> dop;
+  Box<CustomerGradeEntity> grade;
+  std::optional<QString> supplyMoneyDesc;
+  std::optional<bool> noPassword;
+  std::optional<bool> selected;
+  std::optional<QString> type;  // "points_exchange" switches the grid and finance texts
+  std::optional<qint64> todayConsumeCount;
+  std::optional<QList<QString>> transInPrintData;
+  std::optional<QList<QString>> transOutPrintData;
+  qint64 transOutLogId = 0;
+  qint64 transInLogId = 0;
+  Box<CustomerEntity> transCustomer;  // never encoded
+
+  // --- money, validity and once-card items
+  double getTotalMoney() const;    // money + bonus, rounded to cents
+  double getTotalOwMoney() const;  // owConsume + owCharge, rounded to cents
+  void clearMoney();
+  // Expired when `vdate` is above 0 and before yesterday 23:59:59 local time.
+  bool judgeExpired() const;
+  QString getVdateDesc() const;
+  // The store's validity policy for this member's card type.
+  qint64 getCustomerExpiredConsume() const;
+  bool hasOnceCard() const;
+  bool noOnceCard() const;
+  // Whether one usable item of the service holds at least `num` tenths of a time.
+  bool hasEnoughService(qint64 serviceId, qint64 num = 1) const;
+  // Usable times per service (items of one service add up).
+  QMap<qint64, double> findOnceCardCount() const;
+
+  // The member's once-card items and their texts.
+  QList<OnceCardInfoEntity> getBoundsCounts() const;
+  QString getOnceCardInfoDescription() const;
+  QString getOnceCardInfoDescriptionWithDetail() const;
+
+  // --- display texts; phone and card numbers pass the display mask
+  QHash<QString, QString> getTableColumns() const override;
+  QString getViewTitle(int form) const;
+  QString getViewDescription() const;
+  QString findFinance() const;
+  QString findCardSource() const;
+  QString getTitle() const;
+  QString getItem() const override;
+  QString findSimpleInfo() const;
+};
+
+// The argument of the member picker opened with a search.
+struct CustomerSearchParams {
+  std::optional<QString> searchText;
+  std::optional<QString> criteria;
 };
 
 }  // namespace tallora

@@ -1,19 +1,43 @@
 #pragma once
 
-// Shell: the records issue completes these records in place.
+// The store's payment methods and the settle prices of a service for another chain's members.
+
+#include <QMap>
+#include <optional>
 
 #include "core/entity/base_item_entity.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
 
 struct PaymentEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(PaymentEntity)
   std::optional<QString> name;
+  std::optional<QString> remark;
+  std::optional<qint64> cdate;
+  std::optional<double> ratio;   // percent of the amount due that is received; none reads 100
+  std::optional<PaymentType> category;
+  std::optional<QString> prices;  // JSON text of the method's service prices
+  std::optional<qint64> lv;      // sort order; none reads 1
+  std::optional<qint64> ddate;
+  std::optional<QString> dop;
+  std::optional<qint64> storeId;
+  std::optional<double> fee;     // handling fee in percent
+
+  QHash<QString, QString> getTableColumns() const override;
+  QString getDescription() const override;
+  QString findSortDescription() const;
 };
 
 struct ServiceSettlePriceEntity : BaseItemEntity {
+  // `prices` reads as an object and writes back as a bare-key text.
   TALLORA_ITEM_RECORD(ServiceSettlePriceEntity)
+  qint64 serviceId = 0;
   std::optional<QString> name;
+  std::optional<QMap<qint64, double>> prices;  // card-grade id → price of one time
+  double benefit = 0.0;                        // settled per time between the stores
+  qint64 bossId = 0;
+  qint64 storeId = 0;
 };
 
 }  // namespace tallora

@@ -1,19 +1,67 @@
 #pragma once
 
-// Shell: the records issue completes these records in place.
+// Store offers: a price reduction inside a recurring time window (week days, days of every
+// month, or dates of every year), with rules that say which services and customers it covers.
+
+#include <QList>
+#include <optional>
 
 #include "core/entity/base_item_entity.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
+
+// One rule of an offer. All four numbers are never null.
+struct StoreOfferRuleItemEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(StoreOfferRuleItemEntity)
+  qint64 serviceId = 0;  // 0: every service
+  qint64 gradeId = -1;   // -1 all customers, 0 all members, else the members of that grade
+  qint64 type = 0;       // 0 discount, 1 fixed price
+  qint64 value = 100;    // type 0: percent charged; type 1: price of one unit in cents
+
+  QString getItem() const override;
+  QString findCardTypeDesc() const;
+  QString findOfferInfo() const;
+  QString getDescription() const override;
+  QHash<QString, QString> getTableColumns() const override;
+
+  // Whether the rule covers a customer of the grade (0 for one without a card) and the
+  // service; the second test wants a rule for that very service.
+  bool checkValid(qint64 gradeId, qint64 serviceId) const;
+  bool checkValidWithServiceId(qint64 gradeId, qint64 serviceId) const;
+
+  // The id of the built-in grade of customers without a card: the first cached grade whose
+  // `readonly` is 1, or 0.
+  static qint64 nonMemberGradeId();
+};
 
 struct StoreOfferActivityEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(StoreOfferActivityEntity)
   std::optional<QString> name;
-};
+  bool enable = false;
+  std::optional<bool> showInWechat;
+  std::optional<PeriodLoopEnum> periodLoop;
+  std::optional<QString> weekDays;   // JSON list of day numbers, 1 Monday ... 7 Sunday
+  std::optional<QString> startDate;  // YEAR "MMdd"; MONTH "15" or counted back "-1"
+  std::optional<QString> endDate;
+  std::optional<qint64> startTime;   // minute of the day
+  std::optional<qint64> endTime;     // minute from the start day's midnight; 1440+ next day
+  std::optional<QString> rules;      // JSON list of StoreOfferRuleItemEntity
+  std::optional<qint64> storeId;
 
-struct StoreOfferRuleItemEntity : BaseItemEntity {
-  TALLORA_ITEM_RECORD(StoreOfferRuleItemEntity)
-  std::optional<QString> name;
+  QHash<QString, QString> getTableColumns() const override;
+  QString getItem() const override;
+
+  // Whether the offer applies at `time` (epoch ms) or, without one, now.
+  bool checkInTime(std::optional<qint64> time = std::nullopt) const;
+  bool isReverse() const;
+  QString findStartTimeDesc() const;
+  QString findEndTimeDesc() const;
+  static QString findStartDateDesc(PeriodLoopEnumEx kind, const std::optional<QString>& date);
+  static QString findWeekDaysDesc(const std::optional<QString>& weekDays);
+
+  // The rules decoded anew on every call; an empty list when `rules` is unreadable.
+  QList<StoreOfferRuleItemEntity> getRuleItems() const;
 };
 
 }  // namespace tallora

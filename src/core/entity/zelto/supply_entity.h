@@ -1,14 +1,128 @@
 #pragma once
 
-// Shell: the records issue completes these records in place.
+// Goods sales (with their lines) and the goods lines of a purchase or sale, which also serve
+// as the store's stock rows. The JSON key "operator" is held in `operator_` (a C++ keyword).
+
+#include <QList>
+#include <optional>
 
 #include "core/entity/base_item_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/enums/card_type.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
 
+// One line of a goods sale.
+struct SupplyDetailEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(SupplyDetailEntity)
+  std::optional<qint64> storeId;
+  Box<EmployeeItemEntity> operator_;
+  std::optional<double> benefit;
+  qint64 goodId = 0;
+  std::optional<QString> gname;
+  qint64 goodCount = 0;
+  std::optional<qint64> totalCount;
+  std::optional<double> price;
+  std::optional<qint64> paymentId;
+  qint64 employeeId = 0;
+  std::optional<QString> ename;
+  std::optional<double> commission;
+  std::optional<qint64> cdate;
+  std::optional<QString> remark;
+  std::optional<SupplyExpenseType> type;
+  std::optional<double> shouldPay;
+  std::optional<double> realPay;
+  std::optional<double> csMoney;
+  std::optional<double> debt;
+  std::optional<QString> payRemark;
+  qint64 points = 0;
+
+  QString getItem() const override;
+  // The goods name; a line without seller gets the seller "未指定" first.
+  QString getEmpItem();
+  QString getDescription() const override;
+  QString findConsumeWithPayRemarkDescription(int kind) const;
+  QHash<QString, QString> getTableColumns() const override;
+};
+
+// One goods sale.
+struct SupplyEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(SupplyEntity)
+  std::optional<qint64> storeId;
+  Box<EmployeeItemEntity> operator_;
+  std::optional<qint64> majorPaymentId;
+  std::optional<double> majorPaymentValue;
+  std::optional<qint64> secondaryPaymentId;
+  std::optional<double> secondaryPaymentValue;
+  std::optional<qint64> pointPaymentValue;  // 1 or more: paid in points
+  std::optional<qint64> points;
+  std::optional<double> realMoney;
+  std::optional<double> csMoney;
+  std::optional<double> moneyAfterConsume;
+  std::optional<qint64> pointsAfterConsume;
+  double debt = 0;
+  std::optional<double> shouldPay;
+  std::optional<CardType> pointGrade;
+  std::optional<QString> secondaryPaymentName;
+  std::optional<qint64> customerId;
+  std::optional<QString> cname;
+  std::optional<QString> serial;
+  std::optional<qint64> cdate;
+  std::optional<QString> remark;
+  std::optional<QString> console;
+  std::optional<qint64> gradeId;
+  std::optional<QString> gradeName;
+  std::optional<ValidState> vs;
+  QList<SupplyDetailEntity> supplyExpenses;
+
+  QString getContent() const;
+  QHash<QString, QString> getTableColumns() const override;
+  QString getItem() const override;
+  QString getDescription() const override;
+  // The price (points) of a goods item for this sale's grade: the last matching row of the
+  // session's goods prices; 0 when none matches, nothing when that row has none.
+  std::optional<double> getPrice(qint64 goodId) const;
+  std::optional<qint64> getPoints(qint64 goodId) const;
+  QString findMajorPaymentName() const;
+  QString findSecondaryPaymentName() const;
+};
+
+// A goods line of a purchase or sale, or a stock row of a goods item.
 struct SupplyExpenseEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SupplyExpenseEntity)
-  std::optional<QString> name;
+  std::optional<qint64> storeId;
+  Box<EmployeeItemEntity> operator_;
+  std::optional<qint64> goodId;
+  std::optional<QString> gname;
+  std::optional<QString> console;
+  std::optional<qint64> goodCount;
+  std::optional<qint64> totalCount;
+  std::optional<double> price;
+  std::optional<qint64> paymentId;
+  std::optional<qint64> employeeId;
+  std::optional<qint64> gradeId;
+  std::optional<double> commission;
+  std::optional<qint64> cdate;
+  std::optional<QString> remark;
+  std::optional<double> shouldPay;
+  std::optional<double> realPay;
+  std::optional<double> csMoney;
+  std::optional<double> debt;
+  std::optional<qint64> commType;  // 0 amount in yuan, else percentage
+  std::optional<qint64> points;
+  bool checked = false;
+
+  // A new stock row for a catalogue goods item.
+  static SupplyExpenseEntity withItem(const std::optional<QString>& gname,
+                                      std::optional<double> commission,
+                                      const std::optional<QString>& remark, qint64 commType);
+  QString findGname() const;
+  QString getItem() const override { return findGname(); }
+  QString findStoreGoodsTitle() const;
+  QString findStoreGoodsDescription() const;
+  QString getDescription() const override;
+  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

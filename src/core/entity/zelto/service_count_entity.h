@@ -1,0 +1,22 @@
+#pragma once
+
+// A service with a price and a number, a row of the card-type service lists.
+
+#include <optional>
+
+#include "core/entity/base_item_entity.h"
+
+namespace tallora {
+
+struct ServiceCountEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(ServiceCountEntity)
+  std::optional<QString> serviceName;
+  std::optional<double> price;   // yuan
+  std::optional<qint64> points;  // points, or uses in tenths on once-card rows
+
+  QHash<QString, QString> getTableColumns() const override;
+  QString getItem() const override { return serviceName.value_or(QString()); }
+  QString getDescription() const override;
+};
+
+}  // namespace tallora

@@ -1,0 +1,200 @@
+#include "ui/widgets/check_box_button.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "core/utils/device_utils.h"
+#include "ui/framework/theme.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/spoken.h"
+
+namespace tallora {
+
+// The switch of the row: drawn only, never focused, not read by the screen reader.
+class SwitchTrack : public QWidget {
+ public:
+  explicit SwitchTrack(QWidget* parent) : QWidget(parent) {
+    setFixedSize(40, 22);
+    Spoken::hide(this);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  bool on = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 3, -1, -3);
+    QPainterPath track;
+    track.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    p.fillPath(track, on ? ThemeUtils::getButtonThemeColor() : argb(0x8A000000));
+    const qreal d = height() - 2;
+    const QRectF knob(on ? width() - d - 1 : 1, 1, d, d);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(knob);
+  }
+};
+
+namespace {
+QLabel* plainLabel(QWidget* parent, int px) {
+  auto* l = new QLabel(parent);
+  Spoken::plain(l);
+  Spoken::hide(l);
+  QFont f = l->font();
+  f.setPixelSize(px);
+  l->setFont(f);
+  return l;
+}
+}  // namespace
+
+CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<void(bool)> onChanged,
+                               Options options, QWidget* parent)
+    : TapButton(parent),
+      title_(title),
+      value_(value),
+      onChanged_(std::move(onChanged)),
+      options_(std::move(options)) {
+  setCheckable(true);
+  setEnterActivates(false);
+  setMinimumHeight(50);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(16, 4, 16, 4);  // margin and padding of 8 by 2
+  auto* left = new QWidget(this);
+  left->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* ll = new QVBoxLayout(left);
+  ll->setContentsMargins(0, 0, 0, 0);
+  ll->setSpacing(2);
+  titleLabel_ = plainLabel(left, 14);
+  titleLabel_->setText(title_);
+  ll->addWidget(titleLabel_);
+  subLabel_ = plainLabel(left, 12);
+  subLabel_->setText(options_.subTitle);
+  subLabel_->setVisible(!options_.subTitle.isEmpty());
+  ll->addWidget(subLabel_);
+  row->addWidget(left, 7);
+
+  auto* right = new QWidget(this);
+  right->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* rl = new QHBoxLayout(right);
+  rl->setContentsMargins(0, 0, 0, 0);
+  rl->addStretch(1);
+  valueLabel_ = plainLabel(right, 14);
+  if (options_.enable) {
+    switch_ = new SwitchTrack(right);
+    rl->addWidget(switch_);
+  }
+  rl->addWidget(valueLabel_);
+  row->addWidget(right, 3);
+  connect(this, &QAbstractButton::clicked, this, [this] { toggle(); });
+  connect(&ThemeProvider::instance(), &ThemeProvider::changed, this, [this] { refresh(); });
+  refresh();
+}
+
+QString CheckBoxButton::stateWords(int wordType, bool checked) {
+  switch (wordType) {
+    case 1: return checked ? QStringLiteral("已选中") : QStringLiteral("未选中");
+    case 2: return checked ? QStringLiteral("已启用") : QStringLiteral("未启用");
+    default: return checked ? QStringLiteral("已开启") : QStringLiteral("已关闭");
+  }
+}
+
+QString CheckBoxButton::readOnlyText() const {
+  return !options_.valueText.isEmpty() ? options_.valueText : stateWords(options_.wordType, value_);
+}
+
+QString CheckBoxButton::spokenTooltip() const {
+  QString t;
+  if (options_.speakState) t += value_ ? QStringLiteral("已选中，") : QStringLiteral("未选中，");
+  t += title_ + QLatin1Char(',');
+  if (!options_.subTitle.isEmpty()) t += options_.subTitle + QLatin1Char(',');
+  if (!options_.valueText.isEmpty()) t += options_.valueText + QLatin1Char(',');
+  return t;
+}
+
+void CheckBoxButton::refresh() {
+  const QColor text = ThemeProvider::instance().current().bodyText.color;
+  for (QLabel* l : {titleLabel_, subLabel_, valueLabel_}) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, text);
+    l->setPalette(p);
+  }
+  const bool end = options_.alignEnd && Device::isTablet(window()->size());
+  titleLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
+  subLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
+  setChecked(value_);
+  if (options_.enable) {
+    switch_->on = value_;
+    switch_->update();
+    valueLabel_->setText(options_.valueText);
+    Spoken::set(this, QString(), spokenTooltip());
+  } else {
+    valueLabel_->setText(readOnlyText());
+    Spoken::set(this, title_ + QStringLiteral("，") + readOnlyText());
+  }
+  update();
+}
+
+void CheckBoxButton::setValue(bool value) {
+  if (value == value_) return;
+  value_ = value;
+  refresh();
+}
+
+void CheckBoxButton::updateState() {
+  value_ = true;
+  refresh();
+}
+
+void CheckBoxButton::nextCheckState() {
+  // The state changes only through toggle(), which may ask first.
+}
+
+void CheckBoxButton::toggle() { runToggle(); }
+
+QCoro::Task<void> CheckBoxButton::runToggle() {
+  if (!options_.enable || busy_) co_return;
+  busy_ = true;
+  QPointer<CheckBoxButton> self(this);
+  const bool current = value_;
+  if (options_.beforeChange) {
+    auto asking = options_.beforeChange(current);
+    const bool go = co_await asking;
+    if (!self) co_return;
+    if (!go) {
+      busy_ = false;
+      co_return;
+    }
+  }
+  if (!options_.confirmText.isEmpty()) {
+    ConfirmDialog::Options o;
+    o.content = options_.confirmText;
+    o.title = QStringLiteral("温馨提示");
+    auto confirming = ConfirmDialog::ask(this, std::move(o));
+    const bool ok = co_await confirming;
+    if (!self) co_return;
+    if (!ok) {
+      busy_ = false;
+      co_return;
+    }
+  }
+  busy_ = false;
+  value_ = !current;
+  refresh();
+  if (onChanged_) onChanged_(value_);
+}
+
+void CheckBoxButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(8.3, 2.3, -8.3, -2.3);
+  if (hasFocus()) p.fillRect(box, ThemeExtension::selectItemColor());
+  p.setPen(QPen(ThemeExtension::dividerColor(), 0.6));
+  p.drawRect(box);
+}
+
+}  // namespace tallora

@@ -1,0 +1,70 @@
+#pragma once
+
+// A labelled switch row; its spoken tooltip carries the state words, and Space toggles it.
+
+#include "ui/widgets/tap_button.h"
+#include <functional>
+#include <qcoro/qcorotask.h>
+
+class QLabel;
+
+namespace tallora {
+
+class SwitchTrack;
+
+struct CheckBoxButtonOptions {
+  QString subTitle;
+  QString valueText;
+  bool enable = true;
+  QString confirmText;  // when not empty, a confirmation asks before the change
+  bool alignEnd = false;
+  int wordType = 0;
+  // Awaited with the current value; the change goes ahead only when it answers true.
+  std::function<QCoro::Task<bool>(bool current)> beforeChange;
+  bool speakState = false;
+};
+
+class CheckBoxButton : public TapButton {
+  Q_OBJECT
+ public:
+  using Options = CheckBoxButtonOptions;
+
+  CheckBoxButton(const QString& title, bool value, std::function<void(bool)> onChanged,
+                 Options options = {}, QWidget* parent = nullptr);
+
+  bool value() const { return value_; }
+  // The page built the row again with this value: a different one replaces the state.
+  void setValue(bool value);
+  // Sets the box to checked.
+  void updateState();
+  // Toggles as a tap does (asking first when configured).
+  void toggle();
+
+  // The spoken tooltip: state words (with speakState), title, subtitle, value text.
+  QString spokenTooltip() const;
+  // The words a disabled row shows for its state.
+  static QString stateWords(int wordType, bool checked);
+  // What a disabled row shows as its value.
+  QString readOnlyText() const;
+  bool isEnabledRow() const { return options_.enable; }
+
+ protected:
+  void nextCheckState() override;
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QCoro::Task<void> runToggle();
+  void refresh();
+
+  QString title_;
+  bool value_;
+  std::function<void(bool)> onChanged_;
+  Options options_;
+  bool busy_ = false;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* subLabel_ = nullptr;
+  QLabel* valueLabel_ = nullptr;
+  SwitchTrack* switch_ = nullptr;
+};
+
+}  // namespace tallora

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "core/net/auth_interceptor.h"
+#include "core/net/dio_utils.h"
+#include "support/fake_http_server.h"
+#include "ui/framework/base_info_page.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/elastic_dialog.h"
+#include "ui/framework/test_window.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/toast_dialog.h"
+
+using namespace tallora;
+using tallora::test::FakeHttpServer;
+using tallora::test::Reply;
+using tallora::test::TestWindow;
+using tallora::test::waitFor;
+
+namespace {
+
+// Keeps a task's value once it completes.
+template <class T>
+std::shared_ptr<std::optional<T>> collect(QCoro::Task<T> task) {
+  auto out = std::make_shared<std::optional<T>>();
+  auto run = [](QCoro::Task<T> t, std::shared_ptr<std::optional<T>> o) -> QCoro::Task<void> {
+    T v = co_await t;
+    *o = std::move(v);
+  };
+  run(std::move(task), out);
+  return out;
+}
+
+const QByteArray kObject = R"({"code":200,"result":"ok","object":{"id":7}})";
+
+class PresenterPage : public BasePage {
+ public:
+  BasePagePresenter* p() const { return presenterAs<BasePagePresenter>(); }
+
+ protected:
+  BasePresenter* createPresenter() override { return new BasePagePresenter(); }
+};
+
+class InfoPage : public BaseInfoPageMixin {
+ protected:
+  BasePresenter* createPresenter() override { return new BasePagePresenter(); }
+};
+
+// A window with a page, both servers pointed at one scripted fake.
+class PresenterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DioConfig c;
+    c.baseUrl = server.baseUrl("/store/");
+    c.baseZelraUrl = server.baseUrl("/zelra/");
+    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+    ASSERT_TRUE(configDio(c));
+    DioUtils::instance().refreshDio();
+    DioUtils::zelraDio().refreshZELRA();
+    page = new PresenterPage();
+    w.nav->pushPage(page);
+    ASSERT_TRUE(waitFor([this] { return page->mounted(); }));
+  }
+
+  QStringList messages() const {
+    QStringList out;
+    for (QWidget* e : w.nav->entries())
+      if (auto* r = qobject_cast<ElasticDialogRoute*>(e))
+        if (auto* d = qobject_cast<ToastDialog*>(r->content())) out << d->messageText()->text();
+    return out;
+  }
+
+  TestWindow w;
+  FakeHttpServer server;
+  PresenterPage* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PresenterTest, SuccessClosesTheProgressThenCallsBack) {
+  server.on("api/a/b.do", Reply::json(kObject).delayed(50));
+  std::optional<Json> got;
+  bool boxOpenAtCallback = true;
+  PageRequest<Json> r;
+  r.onSuccess = [&](const std::optional<Json>& o) {
+    got = o;
+    boxOpenAtCallback = page->isShowDialog();
+  };
+  auto t = page->p()->requestNetwork<Json>(Json{{"x", "1"}}, "api/a/b.do", r);
+  ASSERT_TRUE(waitFor([&] { return page->isShowDialog(); }));
+  ASSERT_TRUE(waitFor([&] { return got.has_value(); }));
+  EXPECT_EQ((*got)["id"], 7);
+  EXPECT_FALSE(boxOpenAtCallback);
+  EXPECT_EQ(w.dialogCount(), 0);
+  EXPECT_EQ(server.last().field("x"), "1");
+}
+
+TEST_F(PresenterTest, FailureClosesTheBoxShowsTheMessageAndCallsOnError) {
+  server.on("api/a/b.do", Reply::json(R"({"code":500,"result":"查询失败:会员不存在"})"));
+  std::optional<std::pair<int, QString>> err;
+  PageRequest<Json> r;
+  r.onError = [&](int code, const QString& m) { err = {code, m}; };
+  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
+  ASSERT_TRUE(waitFor([&] { return err.has_value(); }));
+  EXPECT_EQ(*err, std::make_pair(500, QString("会员不存在")));
+  EXPECT_FALSE(page->isShowDialog());
+  ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }));
+  EXPECT_EQ(messages(), QStringList{"会员不存在"});
+}
+
+TEST_F(PresenterTest, WithoutProgressAFailureStillClosesThePagesBox) {
+  server.on("api/a/b.do", Reply::json(R"({"code":500,"result":"x"})"));
+  page->showProgress();
+  bool failed = false;
+  PageRequest<Json> r;
+  r.isShow = false;
+  r.showError = false;
+  r.onError = [&](int, const QString&) { failed = true; };
+  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
+  ASSERT_TRUE(waitFor([&] { return failed; }));
+  EXPECT_FALSE(page->isShowDialog());
+  tallora::test::drainEvents();
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PresenterTest, CancelledRunsNoCallbackAndShowsNothing) {
+  server.on("api/a/b.do", Reply::never());
+  int callbacks = 0;
+  PageRequest<Json> r;
+  r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
+  r.onError = [&](int, const QString&) { ++callbacks; };
+  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
+  ASSERT_TRUE(server.waitForRequests(1));
+  page->p()->cancelToken()->cancel();
+  tallora::test::drainEvents();
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PresenterTest, ClosingThePageMidRequestRunsNoCallback) {
+  server.on("api/a/b.do", Reply::json(kObject).delayed(100));
+  int callbacks = 0;
+  PageRequest<Json> r;
+  r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
+  r.onError = [&](int, const QString&) { ++callbacks; };
+  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
+  ASSERT_TRUE(server.waitForRequests(1));
+  w.nav->close(page);
+  EXPECT_EQ(w.dialogCount(), 0);
+  for (int i = 0; i < 20; ++i) tallora::test::drainEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(waitFor([&] { return t.isReady(); }));
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PresenterTest, AsyncRequestWithAnEmptyAnswerReportsNoData) {
+  server.on("api/a/b.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
+  std::optional<std::pair<int, QString>> err;
+  PageAsyncRequest r;
+  r.isShowErrorMsg = false;
+  r.onError = [&](int code, const QString& m) { err = {code, m}; };
+  page->p()->asyncRequestNetwork<Json>([](const BaseEntity<Json>&) {}, Json::object(), "api/a/b.do", r);
+  ASSERT_TRUE(waitFor([&] { return err.has_value(); }));
+  EXPECT_EQ(*err, std::make_pair(200, QString("数据为空")));
+  EXPECT_FALSE(page->isShowDialog());
+  tallora::test::drainEvents();
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PresenterTest, UploadImgPostsTheFileNameOnlyToTheAccountServer) {
+  server.on("api/attachment/upload.do", Reply::json(R"({"code":200,"result":"img/2024/a.png"})"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath("photo.png");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\x89PNG\r\n\x1a\n-bytes");
+  f.close();
+  auto t = collect(page->p()->uploadImg(path));
+  ASSERT_TRUE(waitFor([&] { return t->has_value(); }));
+  EXPECT_EQ(**t, "img/2024/a.png");
+  const auto& req = server.last();
+  EXPECT_EQ(req.path, "/zelra/api/attachment/upload.do");
+  // The session's own fields (the interceptor's `storeid`) follow the form's two.
+  ASSERT_GE(req.fields.size(), 2);
+  EXPECT_EQ(req.fields[1].name, "name");
+  EXPECT_EQ(req.fields[0].name, "file");
+  EXPECT_EQ(req.fields[0].fileName, std::optional<QString>("photo.png"));
+  EXPECT_EQ(req.fields[0].value, QByteArray("\x89PNG\r\n\x1a\n-bytes"));
+  EXPECT_EQ(req.field("name"), "photo.png");
+  EXPECT_FALSE(page->isShowDialog());
+}
+
+TEST_F(PresenterTest, UploadNamesAndAnUnreadableFile) {
+  EXPECT_EQ(upload_detail::uploadFileName("/home/u/pics/photo.png"), "photo.png");
+  EXPECT_EQ(upload_detail::uploadFileName("C:\\Users\\wang\\photo.png"), "photo.png");
+  EXPECT_EQ(upload_detail::uploadFileName("photo.png"), "photo.png");
+  auto t = collect(page->p()->uploadImg("/no/such/dir/photo.png"));
+  ASSERT_TRUE(waitFor([&] { return t->has_value(); }));
+  EXPECT_EQ(**t, "");
+  EXPECT_EQ(messages(), QStringList{"图片上传失败！"});
+  EXPECT_EQ(server.count(), 0);
+  EXPECT_FALSE(page->isShowDialog());
+}
+
+TEST_F(PresenterTest, ImportAnswersTheResultAndHandsOnTheEnvelope) {
+  server.on("api/customer/import.do", Reply::json(R"({"code":200,"result":"导入3条"})"));
+  QTemporaryDir dir;
+  QFile f(dir.filePath("members.xls"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("data");
+  f.close();
+  QString seen;
+  auto t = collect(page->p()->importDate(f.fileName(), "api/customer/import.do",
+                                         [&](const BaseEntity<Json>& e) { seen = e.result; }));
+  ASSERT_TRUE(waitFor([&] { return t->has_value(); }));
+  EXPECT_EQ(**t, "导入3条");
+  EXPECT_EQ(seen, "导入3条");
+  EXPECT_EQ(server.last().path, "/store/api/customer/import.do");
+  EXPECT_EQ(server.last().field("name"), "members.xls");
+}
+
+TEST_F(PresenterTest, InfoPageCallbacksAndUploadLeaveTheCallersBox) {
+  auto* info = new InfoPage();
+  w.nav->pushPage(info);
+  ASSERT_TRUE(waitFor([&] { return info->mounted(); }));
+  server.on("api/a/b.do", Reply::json(kObject));
+  QStringList calls;
+  InfoRequest<Json> both;
+  both.onSuccess = [&](const std::optional<Json>&) { calls << "object"; };
+  both.onSuccessData = [&](const BaseEntity<Json>&) { calls << "envelope"; };
+  auto t1 = info->requestNetwork<Json>("api/a/b.do", Json::object(), both);
+  ASSERT_TRUE(waitFor([&] { return t1.isReady(); }));
+  EXPECT_EQ(calls, QStringList{"envelope"});
+  EXPECT_FALSE(info->isShowDialog());
+
+  server.on("api/a/c.do", Reply::json(R"({"code":500,"result":"不行"})"));
+  InfoRequest<Json> quiet;
+  quiet.showError = false;
+  quiet.onError = [&](int code, const QString&) { calls << QString::number(code); };
+  auto t2 = info->requestNetwork<Json>("api/a/c.do", Json::object(), quiet);
+  ASSERT_TRUE(waitFor([&] { return t2.isReady(); }));
+  EXPECT_EQ(calls.last(), "500");
+  EXPECT_TRUE(messages().isEmpty());
+
+  server.on("api/attachment/upload.do", Reply::json(R"({"code":200,"result":"ref"})"));
+  QTemporaryDir dir;
+  QFile f(dir.filePath("a.jpg"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("jpg");
+  f.close();
+  info->showProgress();
+  auto t3 = collect(info->uploadImg(f.fileName()));
+  ASSERT_TRUE(waitFor([&] { return t3->has_value(); }));
+  EXPECT_EQ(**t3, "ref");
+  EXPECT_TRUE(info->isShowDialog());  // the caller's box stays
+}
+
+TEST_F(PresenterTest, TheRequestHelpersLongMessagesOpenTheTipDialog) {
+  const QString longText(501, QChar(u'长'));
+  server.on("api/a/b.do", Reply::json(QByteArray(R"({"code":500,"result":")") + longText.toUtf8() + R"("})"));
+  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", {});
+  ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }));
+  EXPECT_EQ(messages(), QStringList{longText});
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// A main window with the navigator, as the client's window has it, for widget tests.
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
+
+#include "support/wait.h"
+#include "ui/framework/elastic_dialog.h"
+#include "ui/framework/key_options.h"
+#include "ui/framework/navigator.h"
+#include "support/scoped_prefs.h"
+
+namespace tallora::test {
+
+class TestWindow {
+ public:
+  explicit TestWindow(QSize size = QSize(1600, 900)) {
+    KeyOptions::installKeyFilter();
+    KeyOptions::setEscGuard(false);
+    window = std::make_unique<QWidget>();
+    window->resize(size);
+    auto* lay = new QVBoxLayout(window.get());
+    lay->setContentsMargins(0, 0, 0, 0);
+    host = new QStackedWidget(window.get());
+    lay->addWidget(host);
+    nav = new Navigator(window.get(), host);
+    Navigator::setRoot(nav);
+    rootPage = new QWidget();
+    nav->setRootPage(rootPage);
+    window->show();
+    window->activateWindow();
+    waitFor([this] { return window->isVisible(); });
+  }
+  ~TestWindow() {
+    // Dialogs are separate windows: take them down with the window.
+    for (QWidget* e : nav->entries())
+      if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) delete d;
+    window.reset();
+    drainEvents();
+  }
+
+  QWidget* top() const { return nav->top(); }
+
+  ElasticDialogRoute* topDialog() const { return qobject_cast<ElasticDialogRoute*>(nav->top()); }
+  int dialogCount() const {
+    int n = 0;
+    for (QWidget* e : nav->entries())
+      if (nav->kindOf(e) == Navigator::EntryKind::dialog) ++n;
+    return n;
+  }
+
+  ScopedMemoryPrefs prefs;  // declared first: it outlives the widgets
+  std::unique_ptr<QWidget> window;
+  QStackedWidget* host = nullptr;
+  Navigator* nav = nullptr;
+  QWidget* rootPage = nullptr;
+};
+
+// Sends a key press and release to the focused widget of the active window.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = QApplication::activeWindow();
+  if (!target) target = QApplication::activeModalWidget();
+  if (!target && Navigator::root()) target = Navigator::root()->top();
+  if (!target) return;
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(target, &release);
+}
+
+}  // namespace tallora::test
