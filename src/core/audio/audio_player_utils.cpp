@@ -16,6 +16,11 @@ namespace {
 
 const QString kChime = QStringLiteral("audio/tinkle.wav");
 
+const bool kInstalled = [] {
+  sessionHooks().releaseAudio = [] { AudioPlayerUtils::getInstance().release(); };
+  return true;
+}();
+
 }  // namespace
 
 AudioPlayerUtils& AudioPlayerUtils::getInstance() {
@@ -26,7 +31,6 @@ AudioPlayerUtils& AudioPlayerUtils::getInstance() {
 void AudioPlayerUtils::init() {
   if (initialized) return;
   AudioPlayer::useSystemPlayer();
-  sessionHooks().releaseAudio = [] { AudioPlayerUtils::getInstance().release(); };
   initReportType();
   initialized = true;
 }
@@ -143,6 +147,10 @@ QCoro::Task<> AudioPlayerUtils::reportWorkOrderFinish(QString sn, QString item) 
   auto s = speak(sn + QStringLiteral("号的") + item + QStringLiteral("已完成"));
   co_await s;
 }
+
+void AudioPlayerUtils::offClockAsk() {}
+
+QCoro::Task<> AudioPlayerUtils::offAskWithDetail(QString) { co_return; }
 
 void AudioPlayerUtils::release() {}
 

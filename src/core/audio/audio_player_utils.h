@@ -42,6 +42,12 @@ class AudioPlayerUtils {
   QCoro::Task<> reportWorkOrderRemind(QString sn, qint64 minutes, QString item);
   QCoro::Task<> reportWorkOrderFinish(QString sn, QString item);
 
+  // The finish calls of the lines the server names (store option ORDER_CALL_ASSIGN_OFF);
+  // starts and returns.
+  void offClockAsk();
+  // The finish call of one employee number, repeated ORDER_CALL_REPEAT_COUNT times.
+  QCoro::Task<> offAskWithDetail(QString number);
+
   // Shutdown; the player ends with the process.
   void release();
 

@@ -37,7 +37,7 @@ void run(const std::function<void()>& f) {
 
 bool hasOverlay() { return uiHooks().hasOverlay && uiHooks().hasOverlay(); }
 
-QCoro::Task<> load(const LoaderHooks::Loader& loader) {
+QCoro::Task<> load(LoaderHooks::Loader loader) {
   if (!loader) co_return;
   QCoro::Task<> loading = loader();
   co_await loading;

@@ -106,7 +106,7 @@ void toastShowTipDialog(const QString& text, std::function<void()> onClosed = {}
 void run(const std::function<void()>& f);
 bool hasOverlay();
 // Runs the loader when it is installed and completes when it does.
-QCoro::Task<> load(const LoaderHooks::Loader& loader);
+QCoro::Task<> load(LoaderHooks::Loader loader);
 // The dialogs and routes above, awaited: each completes at once when its hook is unset.
 QCoro::Task<> showForcedTipDialog(QString text);
 QCoro::Task<> showTipDialog(QString text);

@@ -77,6 +77,8 @@ QCoro::Task<> delay(qint64 ms);
 class FakeTime : public FixedClock, public TimerSource {
  public:
   using FixedClock::FixedClock;
+  // Sets the time without firing anything on the way.
+  using FixedClock::set;
 
   TimerId start(qint64 ms, bool repeat, std::function<void()> fn) override;
   void cancel(TimerId id) override;

@@ -1,9 +1,13 @@
 #include "core/utils/when_called.h"
 
+#include <QLoggingCategory>
 #include <coroutine>
+#include <exception>
 #include <memory>
 
 namespace tallora {
+
+Q_LOGGING_CATEGORY(lcTasks, "tallora.core.tasks")
 
 namespace {
 
@@ -36,10 +40,28 @@ struct CallbackAwaiter {
   void await_resume() const noexcept {}
 };
 
+QCoro::Task<> guarded(QCoro::Task<> task, const char* what) {
+  try {
+    co_await task;
+  } catch (const std::exception& e) {
+    qCWarning(lcTasks) << what << "failed:" << e.what();
+  } catch (...) {
+    qCWarning(lcTasks) << what << "failed";
+  }
+}
+
 }  // namespace
 
+void runDetached(QCoro::Task<> task, const char* what) {
+  // The task ends by itself; dropping the guard does not stop it.
+  QCoro::Task<> g = guarded(std::move(task), what);
+  (void)g;
+}
+
 QCoro::Task<> whenCalled(std::function<void(std::function<void()> done)> start) {
-  co_await CallbackAwaiter{std::move(start)};
+  // Named first: g++ 12 destroys temporaries of a co_await expression twice.
+  CallbackAwaiter awaiter{std::move(start)};
+  co_await awaiter;
 }
 
 }  // namespace tallora
