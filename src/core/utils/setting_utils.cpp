@@ -88,7 +88,7 @@ QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
   const qint64 month = DateTimeExUtils::toMonth(0, true);
   const QList<qint64> range = DateTimeExUtils::monthCriteriaWithStamp(0, true);
   if (range.isEmpty()) co_return;
-  const QDateTime start = QDateTime::fromSecsSinceEpoch(range.first());
+  const QDateTime start = QDateTime::fromMSecsSinceEpoch(range.first());  // milliseconds here
   const QDateTime day29 = start.addSecs(29 * 24 * 3600);
   const QDateTime day30 = start.addSecs(30 * 24 * 3600);
   const QDateTime now = Clock::now();
