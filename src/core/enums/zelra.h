@@ -10,7 +10,7 @@ namespace tallora {
 enum class UpdateType {
   PC_CLIENT, MOBILE_CLIENT, PC_NOTE, MOBILE_NOTE, SEVICE_POCLICY, TRANSFER_QJ, IC_DRIVER,
   SMS_DRIVER, IM_SDK, IM_MEDIA, IM_DECODE, URL, SOUND_PAK, NEW_MOBILE_CLIENT, IOS_CLIENT,
-  TALLORA_ANDROID, TALLORA_IOS, TALLORA_PC,
+  ANDROID_MOBILE_CLIENT, IOS_MOBILE_CLIENT, DESKTOP_WINDOWS_CLIENT,
 };
 
 template <>
@@ -32,14 +32,14 @@ struct EnumTraits<UpdateType> {
       {"SOUND_PAK", "语音包"},
       {"NEW_MOBILE_CLIENT", "(新)手机端"},
       {"IOS_CLIENT", "苹果手机端"},
-      {"TALLORA_ANDROID", "安卓客户端"},
-      {"TALLORA_IOS", "苹果客户端"},
-      {"TALLORA_PC", "PC通用版客户端"},
+      {"ANDROID_MOBILE_CLIENT", "安卓客户端"},
+      {"IOS_MOBILE_CLIENT", "苹果客户端"},
+      {"DESKTOP_WINDOWS_CLIENT", "PC通用版客户端"},
   };
 };
 
 // This client's own kind (position 17).
-inline constexpr UpdateType kOwnUpdateType = UpdateType::TALLORA_PC;
+inline constexpr UpdateType kOwnUpdateType = UpdateType::DESKTOP_WINDOWS_CLIENT;
 
 // The kind with that name, PC_CLIENT when none has it.
 inline UpdateType updateTypeFromJson(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSysInfo>
+#include "core/enums/zelra.h"
 
 namespace tallora {
 namespace {
@@ -37,7 +38,7 @@ Json Device::getAccountDeviceInfo() {
   return info;
 }
 
-QString Device::getUpdateType() { return QStringLiteral("DESKTOP_WINDOWS_CLIENT"); }
+QString Device::getUpdateType() { return enumNameQ(kOwnUpdateType); }
 
 QString Device::snFromMachineId(const QString& machineId) {
   QString sn = machineId;

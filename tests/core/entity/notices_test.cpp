@@ -78,8 +78,8 @@ TEST(Notices, UpdateInfoDefaultsAndUnknownKind) {
   EXPECT_FALSE(u.deployed);
   EXPECT_FALSE(u.ut);
   EXPECT_EQ(log.count("asT<UpdateType> ut"), 1);
-  EXPECT_EQ(UpdateInfo::fromJson(json(R"({"ut":"TALLORA_PC","forced":"true"})")).toJson()["ut"],
-            "TALLORA_PC");
+  EXPECT_EQ(UpdateInfo::fromJson(json(R"({"ut":"DESKTOP_WINDOWS_CLIENT","forced":"true"})")).toJson()["ut"],
+            "DESKTOP_WINDOWS_CLIENT");
   EXPECT_TRUE(UpdateInfo::fromJson(json(R"({"forced":"true"})")).forced);
 }
 

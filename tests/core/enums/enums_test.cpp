@@ -22,7 +22,7 @@ namespace {
 TALLORA_LAST_IS(RoleEnum, unkonw)
 TALLORA_LAST_IS(CardType, EQUITY_CARD)
 TALLORA_LAST_IS(Gender, FEMALE)
-TALLORA_LAST_IS(UpdateType, TALLORA_PC)
+TALLORA_LAST_IS(UpdateType, DESKTOP_WINDOWS_CLIENT)
 TALLORA_LAST_IS(AssignType, ADDWORK)
 TALLORA_LAST_IS(CustomerTerm, NONE)
 TALLORA_LAST_IS(GradeVdateType, custom_date)
@@ -95,7 +95,7 @@ TEST(EnumsTest, NamesTitlesAndPositions) {
       {row(CardType::ONCE_CARD), "CardType.ONCE_CARD", "计次卡", 2},
       {row(Gender::FEMALE), "Gender.FEMALE", "女性", 2},
       {row(UpdateType::SEVICE_POCLICY), "UpdateType.SEVICE_POCLICY", "使用协议", 4},
-      {row(UpdateType::TALLORA_PC), "UpdateType.TALLORA_PC", "PC通用版客户端", 17},
+      {row(UpdateType::DESKTOP_WINDOWS_CLIENT), "UpdateType.DESKTOP_WINDOWS_CLIENT", "PC通用版客户端", 17},
       {row(WxhPayType::ToStore), "WxhPayType.ToStore", "到店支付", 2},
       {row(AssignType::ADDWORK), "AssignType.ADDWORK", "加班", 5},
       {row(GradeVdateType::custom_date), "GradeVdateType.custom_date", "指定日期", 7},
@@ -181,7 +181,7 @@ TEST(EnumsTest, LookUpsFallBackAsDefined) {
   EXPECT_EQ(leaveTypeByName(QStringLiteral("休假 ")), LeaveType::LEAVE);  // the whole text only
 
   EXPECT_EQ(updateTypeFromJson(QString()), UpdateType::PC_CLIENT);
-  EXPECT_EQ(updateTypeFromJson(QStringLiteral("TALLORA_PC")), UpdateType::TALLORA_PC);
+  EXPECT_EQ(updateTypeFromJson(QStringLiteral("DESKTOP_WINDOWS_CLIENT")), UpdateType::DESKTOP_WINDOWS_CLIENT);
 
   EXPECT_EQ(roleFromName(QStringLiteral("BOSS")), RoleEnum::BOSS);
   EXPECT_EQ(roleFromName(QStringLiteral("boss")), RoleEnum::unkonw);
