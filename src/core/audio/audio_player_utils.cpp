@@ -1,6 +1,9 @@
 #include "core/audio/audio_player_utils.h"
 
+#include "core/entity/zelto/work_order_entity.h"
 #include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/net/dio_utils.h"
 #include "core/global/ui_hooks.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/chinese_number.h"
@@ -148,9 +151,56 @@ QCoro::Task<> AudioPlayerUtils::reportWorkOrderFinish(QString sn, QString item) 
   co_await s;
 }
 
-void AudioPlayerUtils::offClockAsk() {}
+namespace {
 
-QCoro::Task<> AudioPlayerUtils::offAskWithDetail(QString) { co_return; }
+std::optional<qint64> intMember(const Json& j, const char* key) {
+  if (!j.is_object()) return std::nullopt;
+  const auto it = j.find(key);
+  return it == j.end() ? std::nullopt : convert<qint64>(*it, key);
+}
+
+QCoro::Task<> offClockCalls() {
+  RequestArgs args;
+  auto asking = DioUtils::instance().request<Json>(Method::post, QStringLiteral("api/order/queryautoworkactions.do"),
+                                                   std::move(args));
+  const NetResult<BaseEntity<Json>> r = co_await asking;
+  if (!r.ok() || !r.value().isSuccess()) co_return;
+  QStringList numbers;
+  for (const Json& item : r.value().items.value_or(QList<Json>{})) {
+    const std::optional<qint64> detailId = intMember(item, "detailId");
+    const std::optional<qint64> orderId = intMember(item, "orderId");
+    if (!detailId || !orderId) continue;
+    for (const WorkOrderEntity& o : GlobalInfo::orders) {
+      if (o.id != orderId) continue;
+      for (const WorkOrderDetailEntity& l : o.orderDetail.value_or(QList<WorkOrderDetailEntity>{}))
+        if (l.id == detailId) numbers << (l.employee ? l.employee->sn.value_or(QString()) : QString());
+      break;
+    }
+  }
+  for (const QString& n : numbers) {
+    auto calling = AudioPlayerUtils::getInstance().offAskWithDetail(n);
+    co_await calling;
+  }
+}
+
+}  // namespace
+
+void AudioPlayerUtils::offClockAsk() {
+  if (StoreOptionUtils::getOptionByKey(ZELKIOption::ORDER_CALL_ASSIGN_OFF).toLongLong() == 0) return;
+  runDetached(offClockCalls(), "clock-off calls");
+}
+
+QCoro::Task<> AudioPlayerUtils::offAskWithDetail(QString number) {
+  const qint64 times = StoreOptionUtils::getOptionByKey(ZELKIOption::ORDER_CALL_REPEAT_COUNT).toLongLong();
+  for (qint64 i = 0; i < times; ++i) {
+    auto chime = playPath(kChime, 1.0);
+    co_await chime;
+    auto calling = speak(number + QStringLiteral("号已下钟"));
+    co_await calling;
+    auto pause = delay(4000);
+    co_await pause;
+  }
+}
 
 void AudioPlayerUtils::release() {}
 

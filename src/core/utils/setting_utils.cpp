@@ -1,10 +1,12 @@
 #include "core/utils/setting_utils.h"
 
 #include <QPointer>
+#include <any>
 
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/clock.h"
@@ -122,6 +124,117 @@ QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
     co_await telling;
     PreferenceStore::instance().putInt(PrefKeys::tipsLastDayMonth(storeId), month);
   }
+}
+
+QCoro::Task<> SettingUtils::showSmsCountDialog() {
+  if (!hooks::hasOverlay()) co_return;
+  const qint64 threshold = StoreOptionUtils::getOptionByKey(ZELKIOption::NOTIFY_REMIND_SMS).toLongLong();
+  if (!GlobalInfo::finance) co_return;
+  const qint64 left = GlobalInfo::finance->sms.value_or(0);
+  if (left > 0 && left <= threshold) {
+    auto telling = hooks::showForcedTipDialog(QStringLiteral("短信条数不足，剩余") + QString::number(left) +
+                                              QStringLiteral("条，请尽快购买"));
+    co_await telling;
+  }
+  GlobalInfo::remindShown = true;
+}
+
+namespace {
+
+CardType cardKind(const CustomerEntity& member) {
+  return member.grade && member.grade->cardType ? *member.grade->cardType : CardType::NORMAL;
+}
+
+qint64 option(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toLongLong(); }
+
+// Opens the page that extends or changes the card, with the member as its argument; the
+// member record it returns goes to `onChanged`.
+void openCardPage(const QString& route, const CustomerEntity& member,
+                  const std::function<void(const CustomerEntity&)>& onChanged) {
+  hooks::pushResult(route, std::any(member), [onChanged](const std::any& result) {
+    if (const CustomerEntity* changed = std::any_cast<CustomerEntity>(&result); changed && onChanged)
+      onChanged(*changed);
+  });
+}
+
+}  // namespace
+
+QCoro::Task<bool> SettingUtils::showMemberCardExpireDialog(QObject* context, CustomerEntity member,
+                                                           std::function<void(const CustomerEntity&)> onChanged) {
+  const QPointer<QObject> page(context);
+  if (!member.judgeExpired()) co_return true;
+  const CardType kind = cardKind(member);
+  qint64 policy = 0;
+  if (kind == CardType::TIME_CARD) {
+    policy = option(ZELKIOption::TIME_CARD_EXPIRED_CONSUME) == 1 ? 3 : 1;
+  } else if (kind == CardType::ONCE_CARD) {
+    const qint64 v = option(ZELKIOption::ONCE_CARD_EXPIRED_CONSUME);
+    policy = v >= 0 && v <= 3 ? v : 1;
+  } else if (kind == CardType::EQUITY_CARD) {
+    policy = option(ZELKIOption::EQUITY_CARD_EXPIRED_CONSUME);
+  } else {
+    policy = option(ZELKIOption::VIP_EXPIRED_METHOD_CONSUME);
+  }
+  if (policy <= 0 || policy >= 5) co_return true;
+  if (policy == 1) {
+    auto telling = hooks::showTipDialog(QStringLiteral("会员卡已过期，不允许消费"));
+    co_await telling;
+    co_return false;
+  }
+  if (policy == 2) {
+    auto asking = hooks::showConfirmDialog(QString(), QStringLiteral("会员卡已过期，是否允许消费"));
+    const bool yes = co_await asking;
+    co_return yes;
+  }
+  const bool equity = kind == CardType::EQUITY_CARD;
+  if (policy == 3) {
+    auto asking = hooks::showConfirmDialog(QString(), equity ? QStringLiteral("当前会员已过期，是否立即续费，不续费不允许消费？")
+                                                             : QStringLiteral("会员卡已过期，是否延期，不延期不允许消费？"));
+    const bool yes = co_await asking;
+    if (!yes) co_return false;
+    if (!GlobalInfo::hasAuth(AllAuth::dcv)) {
+      hooks::toastShow(QStringLiteral("您无权限延期会员卡"));
+    } else if (page) {
+      openCardPage(equity ? QStringLiteral("/ChargeActivityAdd?action=0&customerId=") +
+                                QString::number(member.id.value_or(0)) + QStringLiteral("&tag=1&layer=1")
+                          : QStringLiteral("/CustomerInfo?action=11&type=1"),
+                   member, onChanged);
+    }
+    co_return false;
+  }
+  auto asking = hooks::showConfirmDialog(
+      QString(), QStringLiteral("会员卡已过期，若不更换会员卡将不允许继续使用该会员卡进行结账，是否更换会员卡"));
+  const bool yes = co_await asking;
+  if (!yes) co_return false;
+  if (!GlobalInfo::hasAuth(AllAuth::mcg)) hooks::toastShow(QStringLiteral("您无权限修改卡类型"));
+  else if (page) openCardPage(QStringLiteral("/CustomerInfo?action=9&type=1"), member, onChanged);
+  co_return false;
+}
+
+QCoro::Task<bool> SettingUtils::showMemberCardExpireRechargeDialog(
+    QObject* context, CustomerEntity member, std::function<void(const CustomerEntity&)> onChanged) {
+  const QPointer<QObject> page(context);
+  if (!member.judgeExpired()) co_return true;
+  const CardType kind = cardKind(member);
+  const qint64 policy = option(kind == CardType::EQUITY_CARD ? ZELKIOption::EQUITY_CARD_EXPIRED_CHARGE
+                               : kind == CardType::TIME_CARD ? ZELKIOption::TIME_CARD_EXPIRED_CHARGE
+                               : kind == CardType::ONCE_CARD ? ZELKIOption::ONCE_CARD_EXPIRED_CHARGE
+                                                             : ZELKIOption::VIP_EXPIRED_METHOD_CHARGE);
+  if (policy <= 0 || policy >= 4) co_return true;
+  if (policy == 1) {
+    auto telling = hooks::showTipDialog(QStringLiteral("会员卡已过期，不允许充值"));
+    co_await telling;
+    co_return false;
+  }
+  if (policy == 2) {
+    auto asking = hooks::showConfirmDialog(QString(), QStringLiteral("会员卡已过期，是否允许充值"));
+    const bool yes = co_await asking;
+    co_return yes;
+  }
+  auto asking = hooks::showConfirmDialog(QString(), QStringLiteral("会员卡已过期，是否延期，不延期不允许充值？"));
+  const bool yes = co_await asking;
+  if (yes && page) openCardPage(QStringLiteral("/CustomerInfo?action=11&type=1"), member, onChanged);
+  co_return false;
 }
 
 bool SettingUtils::handleRoute(const QString& route, QObject* context) {
