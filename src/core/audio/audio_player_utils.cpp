@@ -7,6 +7,7 @@
 #include "core/global/ui_hooks.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/chinese_number.h"
+#include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"

@@ -118,8 +118,10 @@ QCoro::Task<> ClientCacheHelper::reservationNotify() {
   if (!isFrontDesk()) co_return;
   const QString from = QDateTime(Clock::now().date(), QTime(3, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   Json params = Json::object();
-  params["criteria"] = ("({alias}.state = 0 or {alias}.state = 1 or {alias}.state = 3 or {alias}.state = 6) and "
-                        "({alias}.vdate >= '" + from + "')").toStdString();
+  const QString criteria =
+      QStringLiteral("({alias}.state = 0 or {alias}.state = 1 or {alias}.state = 3 or {alias}.state = 6) and "
+                     "({alias}.vdate >= '") + from + QStringLiteral("')");
+  params["criteria"] = criteria.toStdString();
   params["page"] = -1;
   params["order"] = R"({"direction":0,"field":"vdate"})";
   auto fetching = fetchReservations(QStringLiteral("api/reservation/querylist.do"), std::move(params));
