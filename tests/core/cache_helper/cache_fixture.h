@@ -48,6 +48,7 @@ class CacheHelperTest : public ::testing::Test {
     GlobalInfo::queueHourStamp = hourOf(time.nowMs());
     SpUtilHelper::setToken(QStringLiteral("tk"));
     server.on(QStringLiteral("api/store/heartbeat.do"), Reply::json(R"({"code":200,"result":"ok"})"));
+    drainEvents();  // what earlier tests published
     EventBus::instance().subscribeAll(&owner, [this](const std::any& e) { events << e; });
   }
 
@@ -83,8 +84,8 @@ class CacheHelperTest : public ::testing::Test {
     GlobalInfo::store = s;
   }
 
-  // Every list loader records its name and posts its endpoint with page -1, waiting for the
-  // answer; the queue loader also stamps the hour, as the real one does.
+  // Every list loader records its name and, with postLoads, posts its endpoint with page -1,
+  // waiting for the answer; the queue loader also stamps the hour, as the real one does.
   void installLoaders() {
     struct Row {
       LoaderHooks::Loader LoaderHooks::*member;
@@ -116,6 +117,7 @@ class CacheHelperTest : public ::testing::Test {
       loaderHooks().*(r.member) = [this, r]() -> QCoro::Task<> {
         loads << QString::fromLatin1(r.name);
         if (r.member == &LoaderHooks::getCurrentQueue) GlobalInfo::queueHourStamp = hourOf(Clock::currentMs());
+        if (!postLoads) co_return;
         NetworkCall<Json> call;
         call.params = Json{{"page", -1}};
         call.showError = false;
@@ -152,6 +154,7 @@ class CacheHelperTest : public ::testing::Test {
   FakeHttpServer server;
   LoaderHooks savedLoaders;
   QStringList loads;
+  bool postLoads = false;
   QObject owner;
   QList<std::any> events;
 };

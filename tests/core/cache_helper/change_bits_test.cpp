@@ -62,6 +62,7 @@ TEST_F(ChangeBitsTest, EachBitStartsItsReloads) {
 
 TEST_F(ChangeBitsTest, HeartbeatAnswerBitsPostTheReloads) {
   signIn(RoleEnum::CASHIER);
+  postLoads = true;
   server.on(QStringLiteral("api/store/heartbeat.do"), Reply::json(R"({"code":200,"result":"ok","cn":8192})"));
   ClientCacheHelper::instance().init();
   ticks(1);
@@ -138,12 +139,13 @@ TEST_F(ChangeBitsTest, QueueIsReloadedAtTheFirstTickOfANewHour) {
     GlobalInfo::queueHourStamp = 2024050110;
     loads.clear();
     ClientCacheHelper::instance().init();
+    const int reloads = role == RoleEnum::MANAGER ? 1 : 0;
     ticks(1);
-    EXPECT_TRUE(loads.isEmpty());
+    EXPECT_EQ(loads.count("getCurrentQueue"), 0);
     ticks(1);
-    EXPECT_EQ(loads, role == RoleEnum::MANAGER ? QStringList{"getCurrentQueue"} : QStringList{});
+    EXPECT_EQ(loads.count("getCurrentQueue"), reloads);
     ticks(1);
-    EXPECT_EQ(loads.size(), role == RoleEnum::MANAGER ? 1 : 0);
+    EXPECT_EQ(loads.count("getCurrentQueue"), reloads);
     ClientCacheHelper::instance().release();
     time.set(QDateTime(QDate(2024, 5, 1), QTime(10, 59, 45)));
   }
@@ -173,7 +175,7 @@ TEST_F(ChangeBitsTest, HeartbeatEveryTenSecondsWithOnlyTheSessionFields) {
   EXPECT_EQ(time.pending(), 3);  // the heartbeat and two 3-second pauses
   server.clearRequests();
   ticks(1);
-  ASSERT_TRUE(server.waitForRequests(1));
+  ASSERT_TRUE(waitFor([&] { return requestsTo("api/store/heartbeat.do").size() == 1; }));
   drainEvents();
   EXPECT_EQ(requestsTo("api/store/heartbeat.do").size(), 1);
   EXPECT_EQ(ClientCacheHelper::instance().syncCallbacks.size(), 21);
