@@ -157,6 +157,22 @@ void openCardPage(const QString& route, const CustomerEntity& member,
   });
 }
 
+// Policies 1 (refuse with a tip) and 2 (ask) of an expired card, for "消费" or "充值"; none
+// for the other policies.
+QCoro::Task<std::optional<bool>> refuseOrAsk(qint64 policy, QString action) {
+  if (policy == 1) {
+    auto telling = hooks::showTipDialog(QStringLiteral("会员卡已过期，不允许") + action);
+    co_await telling;
+    co_return false;
+  }
+  if (policy == 2) {
+    auto asking = hooks::showConfirmDialog(QString(), QStringLiteral("会员卡已过期，是否允许") + action);
+    const bool yes = co_await asking;
+    co_return yes;
+  }
+  co_return std::nullopt;
+}
+
 }  // namespace
 
 QCoro::Task<bool> SettingUtils::showMemberCardExpireDialog(QObject* context, CustomerEntity member,
@@ -176,16 +192,8 @@ QCoro::Task<bool> SettingUtils::showMemberCardExpireDialog(QObject* context, Cus
     policy = option(ZELKIOption::VIP_EXPIRED_METHOD_CONSUME);
   }
   if (policy <= 0 || policy >= 5) co_return true;
-  if (policy == 1) {
-    auto telling = hooks::showTipDialog(QStringLiteral("会员卡已过期，不允许消费"));
-    co_await telling;
-    co_return false;
-  }
-  if (policy == 2) {
-    auto asking = hooks::showConfirmDialog(QString(), QStringLiteral("会员卡已过期，是否允许消费"));
-    const bool yes = co_await asking;
-    co_return yes;
-  }
+  auto simple = refuseOrAsk(policy, QStringLiteral("消费"));
+  if (const std::optional<bool> decided = co_await simple) co_return *decided;
   const bool equity = kind == CardType::EQUITY_CARD;
   if (policy == 3) {
     auto asking = hooks::showConfirmDialog(QString(), equity ? QStringLiteral("当前会员已过期，是否立即续费，不续费不允许消费？")
@@ -221,16 +229,8 @@ QCoro::Task<bool> SettingUtils::showMemberCardExpireRechargeDialog(
                                : kind == CardType::ONCE_CARD ? ZELKIOption::ONCE_CARD_EXPIRED_CHARGE
                                                              : ZELKIOption::VIP_EXPIRED_METHOD_CHARGE);
   if (policy <= 0 || policy >= 4) co_return true;
-  if (policy == 1) {
-    auto telling = hooks::showTipDialog(QStringLiteral("会员卡已过期，不允许充值"));
-    co_await telling;
-    co_return false;
-  }
-  if (policy == 2) {
-    auto asking = hooks::showConfirmDialog(QString(), QStringLiteral("会员卡已过期，是否允许充值"));
-    const bool yes = co_await asking;
-    co_return yes;
-  }
+  auto simple = refuseOrAsk(policy, QStringLiteral("充值"));
+  if (const std::optional<bool> decided = co_await simple) co_return *decided;
   auto asking = hooks::showConfirmDialog(QString(), QStringLiteral("会员卡已过期，是否延期，不延期不允许充值？"));
   const bool yes = co_await asking;
   if (yes && page) openCardPage(QStringLiteral("/CustomerInfo?action=11&type=1"), member, onChanged);

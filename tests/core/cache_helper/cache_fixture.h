@@ -22,6 +22,7 @@
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
+#include "support/store_session.h"
 #include "support/wait.h"
 
 namespace tallora::test {
@@ -35,11 +36,7 @@ class CacheHelperTest : public ::testing::Test {
 
   void SetUp() override {
     time.install();
-    DioConfig c;
-    c.baseUrl = server.baseUrl();
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    pointStoreServerAt(server.baseUrl());
     savedLoaders = loaderHooks();
     installLoaders();
     resetHelper();

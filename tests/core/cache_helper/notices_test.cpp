@@ -15,14 +15,6 @@ class NoticesTest : public CacheHelperTest {
  protected:
   static qint64 at(int h, int m, int s = 0) { return QDateTime(QDate(2024, 5, 1), QTime(h, m, s)).toMSecsSinceEpoch(); }
 
-  static void setOption(ZELKIOption option, const QString& value) {
-    StoreOption o;
-    o.key = zelkiOptionKey(option);
-    o.value = value;
-    GlobalInfo::storeOptions.removeIf([&](const StoreOption& s) { return s.key == o.key; });
-    GlobalInfo::storeOptions << o;
-  }
-
   static ReservationEntity reservation(qint64 id, qint64 vdate, ReservState state, ReservSrc rs = ReservSrc::TEL) {
     ReservationEntity r;
     r.id = id;
@@ -192,8 +184,8 @@ TEST_F(NoticesTest, ReminderWindowAndWeChatList) {
   EXPECT_FALSE(ids(h.reservations).contains(9));  // refused ones are dropped
 
   // With both options 0 only the current minute is due.
-  setOption(ZELKIOption::RESERVATION_REMIND_FORNT, QStringLiteral("0"));
-  setOption(ZELKIOption::RESERVATION_REMIND_AFTER, QStringLiteral("0"));
+  setStoreOption(ZELKIOption::RESERVATION_REMIND_FORNT, QStringLiteral("0"));
+  setStoreOption(ZELKIOption::RESERVATION_REMIND_AFTER, QStringLiteral("0"));
   h.reservations = {reservation(1, at(14, 0, 59), ReservState::NEW), reservation(2, at(14, 1), ReservState::NEW),
                     reservation(3, at(13, 59, 59), ReservState::NEW)};
   checkNow();
@@ -351,7 +343,7 @@ TEST_F(NoticesTest, AMissedMessageListDoesNotHoldBackTheNextOne) {
 // --- work reminders ---
 
 TEST_F(NoticesTest, RunningServiceIsRemindedOnceBeforeItsEnd) {
-  setOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
+  setStoreOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
   signIn(RoleEnum::MANAGER);
   GlobalInfo::orders = {order(1, at(14, 0), 60)};
   // Ticks at 14:54:55, 14:55:05 and 14:55:15.
@@ -371,7 +363,7 @@ TEST_F(NoticesTest, RunningServiceIsRemindedOnceBeforeItsEnd) {
 }
 
 TEST_F(NoticesTest, TechnicianHearsOwnLinesAndTheFinish) {
-  setOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
+  setStoreOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
   signIn(RoleEnum::EMPLOYEE, 7);
   GlobalInfo::orders = {order(1, at(14, 0), 60), order(2, at(14, 0), 60, 9)};
   time.set(QDateTime::fromMSecsSinceEpoch(at(14, 55, 5)));
@@ -406,7 +398,7 @@ TEST_F(NoticesTest, NoMinutesNoRemindersButTheRefreshGoesOn) {
   runDetached(ClientCacheHelper::instance().workFinishTips(), "work");
   EXPECT_TRUE(loads.contains("getAllOrders"));
   signIn(RoleEnum::ACCOUNTING);
-  setOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
+  setStoreOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
   ClientCacheHelper::instance().workRefreshCount = 3;
   events.clear();
   runDetached(ClientCacheHelper::instance().workFinishTips(), "work");
@@ -417,7 +409,7 @@ TEST_F(NoticesTest, NoMinutesNoRemindersButTheRefreshGoesOn) {
 }
 
 TEST_F(NoticesTest, NewOrderCallDependsOnTheTechniciansRunningService) {
-  setOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
+  setStoreOption(ZELKIOption::NOTIFY_BEFORE_EXPIRED, QStringLiteral("5"));
   signIn(RoleEnum::EMPLOYEE, 7);
   const qint64 now = Clock::currentMs();
   struct Case {
@@ -427,7 +419,7 @@ TEST_F(NoticesTest, NewOrderCallDependsOnTheTechniciansRunningService) {
   } cases[] = {{"0", true, true}, {"1", true, false}, {"1", false, true}, {"2", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.option << (c.busy ? " busy" : " free"));
-    setOption(ZELKIOption::EMPLOYEE_CALL_CREATE_ORDER, QString::fromLatin1(c.option));
+    setStoreOption(ZELKIOption::EMPLOYEE_CALL_CREATE_ORDER, QString::fromLatin1(c.option));
     ClientCacheHelper::instance().notifiedOrderIds.clear();
     tts.spoken.clear();
     WorkOrderEntity fresh = order(5, 0, 60, 7, now - 20000);  // not started yet
@@ -439,7 +431,7 @@ TEST_F(NoticesTest, NewOrderCallDependsOnTheTechniciansRunningService) {
     EXPECT_EQ(ClientCacheHelper::instance().notifiedOrderIds, c.called ? QList<qint64>{5} : QList<qint64>{});
   }
   // Announced once only.
-  setOption(ZELKIOption::EMPLOYEE_CALL_CREATE_ORDER, QStringLiteral("0"));
+  setStoreOption(ZELKIOption::EMPLOYEE_CALL_CREATE_ORDER, QStringLiteral("0"));
   for (int i = 0; i < 2; ++i) {
     runDetached(ClientCacheHelper::instance().workFinishTips(), "work");
     time.advance(1000);

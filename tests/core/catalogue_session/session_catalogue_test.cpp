@@ -6,6 +6,7 @@
 #include "core/enums/zelki_option.h"
 #include "core/utils/sp_util_helper.h"
 #include "support/scoped_prefs.h"
+#include "support/store_session.h"
 
 using namespace tallora;
 
@@ -20,13 +21,6 @@ class SessionCatalogueTest : public ::testing::Test {
     GlobalInfo::role = role;
     GlobalInfo::myAuths.clear();
   }
-  static void setOption(ZELKIOption option, const char* value) {
-    StoreOption o;
-    o.key = zelkiOptionKey(option);
-    o.value = QString::fromLatin1(value);
-    GlobalInfo::storeOptions << o;
-  }
-
   test::ScopedMemoryPrefs prefs;
 };
 
@@ -71,14 +65,14 @@ TEST_F(SessionCatalogueTest, PhoneTilesReadOptionsPreferencesAndTheAccount) {
     as(r);
     EXPECT_FALSE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A18)) << enumName(r);
   }
-  setOption(ZELKIOption::QUEUE_EVERYDAY_RESET_ENABLE, "false");
+  test::setStoreOption(ZELKIOption::QUEUE_EVERYDAY_RESET_ENABLE, "false");
   as(RoleEnum::CASHIER);
   EXPECT_TRUE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A18));
   as(RoleEnum::EMPLOYEE);
   EXPECT_FALSE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A18));
 
   EXPECT_FALSE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A28));
-  setOption(ZELKIOption::ENABLE_TOKEN, "true");
+  test::setStoreOption(ZELKIOption::ENABLE_TOKEN, "true");
   EXPECT_TRUE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A28));
 
   EXPECT_FALSE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A30));

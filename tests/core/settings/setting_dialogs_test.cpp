@@ -7,6 +7,7 @@
 #include "core/utils/setting_utils.h"
 #include "support/recording_hooks.h"
 #include "support/scoped_prefs.h"
+#include "support/store_session.h"
 
 using namespace tallora;
 
@@ -19,14 +20,6 @@ class SettingDialogsTest : public ::testing::Test {
     clock.install();
   }
   void TearDown() override { GlobalInfo::clearData(); }
-
-  static void setOption(ZELKIOption option, const QString& value) {
-    StoreOption o;
-    o.key = zelkiOptionKey(option);
-    o.value = value;
-    GlobalInfo::storeOptions.removeIf([&](const StoreOption& s) { return s.key == o.key; });
-    GlobalInfo::storeOptions << o;
-  }
 
   // A member whose card ended two days ago.
   CustomerEntity expired(std::optional<CardType> kind) const {
@@ -98,26 +91,26 @@ TEST_F(SettingDialogsTest, ExpiredCardAtCheckoutFollowsTheCardKindsPolicy) {
   // The stored-value card's default policy refuses.
   EXPECT_FALSE(consume(expired(std::nullopt)));
   EXPECT_EQ(ui.tipDialogs, QStringList{"会员卡已过期，不允许消费"});
-  setOption(ZELKIOption::VIP_EXPIRED_METHOD_CONSUME, "0");
+  test::setStoreOption(ZELKIOption::VIP_EXPIRED_METHOD_CONSUME, "0");
   EXPECT_TRUE(consume(expired(CardType::DISCOUNT_CARD)));
 
   // A time card: 2 refuses, 1 asks to extend.
-  setOption(ZELKIOption::TIME_CARD_EXPIRED_CONSUME, "2");
+  test::setStoreOption(ZELKIOption::TIME_CARD_EXPIRED_CONSUME, "2");
   EXPECT_FALSE(consume(expired(CardType::TIME_CARD)));
   EXPECT_EQ(ui.tipDialogs.size(), 2);
-  setOption(ZELKIOption::TIME_CARD_EXPIRED_CONSUME, "1");
+  test::setStoreOption(ZELKIOption::TIME_CARD_EXPIRED_CONSUME, "1");
   GlobalInfo::role = RoleEnum::CASHIER;  // without the right to extend
   EXPECT_FALSE(consume(expired(CardType::TIME_CARD)));
   EXPECT_EQ(ui.confirms.last(), "|会员卡已过期，是否延期，不延期不允许消费？");
   EXPECT_EQ(ui.toasts, QStringList{"您无权限延期会员卡"});
 
   // A once-card with an unknown policy is refused.
-  setOption(ZELKIOption::ONCE_CARD_EXPIRED_CONSUME, "7");
+  test::setStoreOption(ZELKIOption::ONCE_CARD_EXPIRED_CONSUME, "7");
   EXPECT_FALSE(consume(expired(CardType::ONCE_CARD)));
   EXPECT_EQ(ui.tipDialogs.size(), 3);
 
   // 2 asks and returns the answer.
-  setOption(ZELKIOption::EQUITY_CARD_EXPIRED_CONSUME, "2");
+  test::setStoreOption(ZELKIOption::EQUITY_CARD_EXPIRED_CONSUME, "2");
   ui.confirmAnswers = {true, false};
   EXPECT_TRUE(consume(expired(CardType::EQUITY_CARD)));
   EXPECT_FALSE(consume(expired(CardType::EQUITY_CARD)));
@@ -126,7 +119,7 @@ TEST_F(SettingDialogsTest, ExpiredCardAtCheckoutFollowsTheCardKindsPolicy) {
 
 TEST_F(SettingDialogsTest, ExtendingOrChangingTheCardOpensItsPage) {
   GlobalInfo::role = RoleEnum::BOSS;
-  setOption(ZELKIOption::EQUITY_CARD_EXPIRED_CONSUME, "3");
+  test::setStoreOption(ZELKIOption::EQUITY_CARD_EXPIRED_CONSUME, "3");
   EXPECT_FALSE(consume(expired(CardType::EQUITY_CARD)));
   EXPECT_EQ(ui.confirms.last(), "|当前会员已过期，是否立即续费，不续费不允许消费？");
   ASSERT_EQ(ui.pushes, QStringList{"/ChargeActivityAdd?action=0&customerId=51&tag=1&layer=1"});
@@ -137,7 +130,7 @@ TEST_F(SettingDialogsTest, ExtendingOrChangingTheCardOpensItsPage) {
   ui.pushResults[0](std::any(QStringLiteral("not a member")));
   EXPECT_EQ(changed, QList<qint64>{52});
 
-  setOption(ZELKIOption::VIP_EXPIRED_METHOD_CONSUME, "4");
+  test::setStoreOption(ZELKIOption::VIP_EXPIRED_METHOD_CONSUME, "4");
   EXPECT_FALSE(consume(expired(CardType::NORMAL)));
   EXPECT_EQ(ui.confirms.last(), "|会员卡已过期，若不更换会员卡将不允许继续使用该会员卡进行结账，是否更换会员卡");
   EXPECT_EQ(ui.pushes.last(), "/CustomerInfo?action=9&type=1");
@@ -154,20 +147,20 @@ TEST_F(SettingDialogsTest, ExtendingOrChangingTheCardOpensItsPage) {
 
 TEST_F(SettingDialogsTest, ExpiredCardAtRecharge) {
   // The default recharge policy of a discount card lets it through only when it allows.
-  setOption(ZELKIOption::VIP_EXPIRED_METHOD_CHARGE, "1");
+  test::setStoreOption(ZELKIOption::VIP_EXPIRED_METHOD_CHARGE, "1");
   EXPECT_FALSE(recharge(expired(CardType::DISCOUNT_CARD)));
   EXPECT_EQ(ui.tipDialogs, QStringList{"会员卡已过期，不允许充值"});
-  setOption(ZELKIOption::VIP_EXPIRED_METHOD_CHARGE, "4");
+  test::setStoreOption(ZELKIOption::VIP_EXPIRED_METHOD_CHARGE, "4");
   EXPECT_TRUE(recharge(expired(CardType::DISCOUNT_CARD)));
 
   // Policy 3 opens the extension page without any right.
-  setOption(ZELKIOption::VIP_EXPIRED_METHOD_CHARGE, "3");
+  test::setStoreOption(ZELKIOption::VIP_EXPIRED_METHOD_CHARGE, "3");
   GlobalInfo::role = RoleEnum::EMPLOYEE;
   EXPECT_FALSE(recharge(expired(CardType::DISCOUNT_CARD)));
   EXPECT_EQ(ui.confirms.last(), "|会员卡已过期，是否延期，不延期不允许充值？");
   EXPECT_EQ(ui.pushes, QStringList{"/CustomerInfo?action=11&type=1"});
 
-  setOption(ZELKIOption::ONCE_CARD_EXPIRED_CHARGE, "2");
+  test::setStoreOption(ZELKIOption::ONCE_CARD_EXPIRED_CHARGE, "2");
   ui.confirmAnswers = {false};
   EXPECT_FALSE(recharge(expired(CardType::ONCE_CARD)));
   EXPECT_EQ(ui.confirms.last(), "|会员卡已过期，是否允许充值");

@@ -13,6 +13,7 @@
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
+#include "support/store_session.h"
 #include "support/wait.h"
 
 using namespace tallora;
@@ -25,11 +26,7 @@ const QString kZw = QString(QChar(0x200C));
 class SettingUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl();
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    test::pointStoreServerAt(server.baseUrl());
     GlobalInfo::clearData();
     Store s;
     s.id = 35;

@@ -9,22 +9,11 @@
 #include "support/fake_http_server.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
+#include "support/store_session.h"
 #include "support/wait.h"
 
 using namespace tallora;
 using test::Reply;
-
-namespace {
-
-void setOption(ZELKIOption option, const QString& value) {
-  StoreOption o;
-  o.key = zelkiOptionKey(option);
-  o.value = value;
-  GlobalInfo::storeOptions.removeIf([&](const StoreOption& s) { return s.key == o.key; });
-  GlobalInfo::storeOptions << o;
-}
-
-}  // namespace
 
 TEST(OffClock, FinishCallsForTheLinesTheServerNames) {
   test::ScopedMemoryPrefs prefs;
@@ -33,11 +22,7 @@ TEST(OffClock, FinishCallsForTheLinesTheServerNames) {
   test::FakeHttpServer server;
   ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(15, 0)));
   time.install();
-  DioConfig c;
-  c.baseUrl = server.baseUrl();
-  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-  ASSERT_TRUE(configDio(c));
-  DioUtils::instance().refreshDio();
+  test::pointStoreServerAt(server.baseUrl());
   GlobalInfo::clearData();
   GlobalInfo::orders = {WorkOrderEntity::fromJson(Json::parse(R"({"id":1,"orderDetail":[
       {"id":10,"employee":{"id":7,"sn":"08"}},{"id":11,"employee":{"id":8,"sn":"12"}},{"id":12}]})"))};
@@ -49,8 +34,8 @@ TEST(OffClock, FinishCallsForTheLinesTheServerNames) {
   test::drainEvents();
   EXPECT_EQ(server.count(), 0);
 
-  setOption(ZELKIOption::ORDER_CALL_ASSIGN_OFF, QStringLiteral("1"));
-  setOption(ZELKIOption::ORDER_CALL_REPEAT_COUNT, QStringLiteral("2"));
+  test::setStoreOption(ZELKIOption::ORDER_CALL_ASSIGN_OFF, QStringLiteral("1"));
+  test::setStoreOption(ZELKIOption::ORDER_CALL_REPEAT_COUNT, QStringLiteral("2"));
   AudioPlayerUtils::getInstance().offClockAsk();
   ASSERT_TRUE(test::waitFor([&] { return tts.spoken.size() == 1; }));
   EXPECT_EQ(server.last().fieldNames(), QStringList{"storeid"});  // no fields of its own
