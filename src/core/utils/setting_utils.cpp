@@ -98,32 +98,35 @@ QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
   const QString d29 = QString::number(day29.date().day());
   const QString d30 = QString::number(day30.date().day());
 
+  // The reminder that is due, and the key that remembers it was shown this month.
+  QString key;
+  QString text;
   if (today == DateTimeExUtils::toDayWithDateTime(start) &&
       prefs.getInt(PrefKeys::tipsStartDayMonth(storeId), 0) != month) {
     const int dom = now.date().day();
-    const QString text = QStringLiteral("尊敬的客户，今日（") + QString::number(dom) + QStringLiteral("号）起至") +
+    key = PrefKeys::tipsStartDayMonth(storeId);
+    text = QStringLiteral("尊敬的客户，今日（") + QString::number(dom) + QStringLiteral("号）起至") +
                          (day29.date().day() < dom ? QStringLiteral("下一个月") : QString()) + d29 +
                          QStringLiteral("号期间，您可修改") + zw(QStringLiteral("上月数据")) +
                          QStringLiteral("。请注意：") + d30 +
                          QStringLiteral("号03:00 后将无法修改上月及之前的数据；本月数据") +
                          zw(QStringLiteral("不可修改至上月或更早日期")) +
                          QStringLiteral("。请及时核对并调整数据，逾期将无法操作。");
-    auto telling = hooks::showForcedTipDialog(text);
-    co_await telling;
-    PreferenceStore::instance().putInt(PrefKeys::tipsStartDayMonth(storeId), month);
   } else if (today == DateTimeExUtils::toDayWithDateTime(day29) &&
              prefs.getInt(PrefKeys::tipsLastDayMonth(storeId), 0) != month) {
-    const QString text = QStringLiteral("尊敬的客户，今天是修改") + zw(QStringLiteral("上月数据")) +
+    key = PrefKeys::tipsLastDayMonth(storeId);
+    text = QStringLiteral("尊敬的客户，今天是修改") + zw(QStringLiteral("上月数据")) +
                          QStringLiteral("的") + zw(QStringLiteral("最后一天")) + QStringLiteral("（") + d29 +
                          QStringLiteral("号），截止时间为") + kZwnj + QStringLiteral("（") + d30 +
                          QStringLiteral("号2:59") + kZwnj +
                          QStringLiteral("）。请注意：03:00起，系统将关闭上月及历史数据修改权限；本月数据") +
                          zw(QStringLiteral("禁止修改至上月或之前日期")) +
                          QStringLiteral("。为避免影响后续流程，请务必在今日完成核对！");
-    auto telling = hooks::showForcedTipDialog(text);
-    co_await telling;
-    PreferenceStore::instance().putInt(PrefKeys::tipsLastDayMonth(storeId), month);
   }
+  if (key.isEmpty()) co_return;
+  auto telling = hooks::showForcedTipDialog(text);
+  co_await telling;
+  PreferenceStore::instance().putInt(key, month);
 }
 
 QCoro::Task<> SettingUtils::showSmsCountDialog() {
