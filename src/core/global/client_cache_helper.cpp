@@ -87,6 +87,9 @@ const bool kInstalled = [] {
   sessionHooks().reservationNotify = [] {
     runDetached(ClientCacheHelper::instance().reservationNotify(), "reservation notice");
   };
+  sessionHooks().updateReservationById = [](qint64 id, ReservState state) {
+    ClientCacheHelper::instance().updateReservationById(id, state, false);
+  };
   return true;
 }();
 

@@ -1,5 +1,7 @@
 #include "core/global/ex_global_finder.h"
 
+#include <algorithm>
+
 #include "core/global/cache_lookup.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -115,6 +117,75 @@ QList<CustomerGradeEntity> GlobalInfo::findGradeBySort(bool needShowHide) {
 }
 
 QList<ServiceItemEntity> GlobalInfo::findStoreServiceBySort() { return store_services; }
+
+QList<EmployeeItemEntity> GlobalInfo::findQueueEmployeeWithServiceId(bool boundOnly, qint64 serviceId) {
+  QList<EmployeeItemEntity> result;
+  if (StoreOptionUtils::getOptionByKey(ZELKIOption::QUEUE_ENABLE).toBool()) {
+    result = queueEmployees.isEmpty() ? employees : queueEmployees;
+    if (!StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_EMPLOYEE_IN_QUEUE).toBool()) {
+      for (const EmployeeItemEntity& e : findEmployeeBySort())
+        if (!firstById(result, e.id)) result.append(e);
+    }
+  } else {
+    result = findEmployeeBySort();
+  }
+  if (boundOnly && serviceId > 0) {
+    // Bound services are read from the employee list, not from the queue's copies.
+    result.removeIf([serviceId](const EmployeeItemEntity& e) {
+      const EmployeeItemEntity* record = firstById(employees, e.id);
+      return !record || !record->bindServices || !record->findBindServiceIds().contains(serviceId);
+    });
+  }
+  return result;
+}
+
+QList<WorkOrderDetailEntity> GlobalInfo::mergeOrderDetail(const QList<WorkOrderDetailEntity>& lines) {
+  QList<WorkOrderDetailEntity> result;
+  for (const WorkOrderDetailEntity& line : lines) {
+    if (line.assignType == AssignType::ADD) continue;
+    result.append(line);
+    result.last().addDuration = 0;
+    result.last().addCount = 0;
+  }
+  for (const WorkOrderDetailEntity& add : lines) {
+    if (add.assignType != AssignType::ADD) continue;
+    const auto serviceId = [](const WorkOrderDetailEntity& l) {
+      return l.service ? l.service->id : std::optional<qint64>{};
+    };
+    // Two absent services, or absent ids, count as equal.
+    auto parent = std::find_if(result.begin(), result.end(), [&](const WorkOrderDetailEntity& l) {
+      return l.id == add.detailId && serviceId(l) == serviceId(add);
+    });
+    if (parent != result.end()) {
+      parent->addCount += add.serviceCount;
+      parent->addDuration += add.duration.value_or(0);
+    } else {
+      // Its line is gone: it stays as a line of its own, which later added time may extend.
+      result.append(add);
+      result.last().addDuration = 0;
+      result.last().addCount = 0;
+    }
+  }
+  return result;
+}
+
+QList<WorkOrderEntity> GlobalInfo::mergeOrder(const QList<WorkOrderEntity>& orders) {
+  QList<WorkOrderEntity> result;
+  for (const WorkOrderEntity& order : orders) {
+    const QList<WorkOrderDetailEntity> merged =
+        mergeOrderDetail(order.orderDetail.value_or(QList<WorkOrderDetailEntity>{}));
+    if (merged.isEmpty()) continue;
+    // A copy through the JSON form carries no client-only values.
+    const Json form = order.toJson();
+    for (const WorkOrderDetailEntity& line : merged) {
+      WorkOrderEntity copy = WorkOrderEntity::fromJson(form);
+      copy.addDuration = line.addDuration;
+      copy.orderDetail = QList<WorkOrderDetailEntity>{line};
+      result.append(std::move(copy));
+    }
+  }
+  return result;
+}
 
 std::optional<PaymentEntity> GlobalFinder::findPayment(std::optional<qint64> id) {
   if (!id || *id == 0) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "core/global/ex_global_finder.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
+#include "core/global/ui_hooks.h"
 
 namespace tallora {
 
@@ -38,14 +39,13 @@ class SessionRecordContext final : public RecordContext {
   }
   qint64 intOption(std::string_view key) const override {
     const QString k = text(key);
-    qint64 fallback = 0;
-    for (ZELKIOption o : enumValues<ZELKIOption>()) {
-      if (zelkiOptionKey(o) != k) continue;
-      fallback = StringEx::toInt(zelkiOptionDefault(o)).value_or(0);
-      break;
-    }
-    return StoreOptionUtils::getOptionIntByKey(k, fallback);
+    return StoreOptionUtils::getOptionIntByKey(k, StringEx::toInt(defaultOf(k)).value_or(0));
   }
+  bool boolOption(std::string_view key) const override {
+    const QString k = text(key);
+    return StoreOptionUtils::getOptionBoolByKey(k, defaultOf(k) == QLatin1String("true"));
+  }
+  bool isBv() const override { return GlobalInfo::isBv(); }
 
   QString findServiceNameById(qint64 id) const override { return GlobalInfo::findServiceNameById(id); }
   QString findEmployeeNameById(qint64 id) const override { return GlobalInfo::findEmployeeNameById(id); }
@@ -59,6 +59,23 @@ class SessionRecordContext final : public RecordContext {
 
   const QList<CustomerGradeEntity>& grades() const override { return GlobalInfo::grades; }
   const QList<GradeGoodPriceEntity>& goodPrices() const override { return GlobalInfo::goodPrices; }
+  const QList<CircleEntity>& circles() const override { return GlobalInfo::circles; }
+  const QList<EmployeeItemEntity>& employees() const override { return GlobalInfo::employees; }
+  const QList<EmployeeItemEntity>& queueEmployees() const override { return GlobalInfo::queueEmployees; }
+  const QList<WorkOrderEntity>& orders() const override { return GlobalInfo::orders; }
+  const QList<Store>& stores() const override { return GlobalInfo::stores; }
+  void updateReservationById(qint64 id, ReservState state) const override {
+    if (const auto& f = sessionHooks().updateReservationById) f(id, state);
+  }
+
+ private:
+  // The default text of the store option with that key ("" for a key no option has); the
+  // records name options by key.
+  static QString defaultOf(const QString& key) {
+    for (ZELKIOption o : enumValues<ZELKIOption>())
+      if (zelkiOptionKey(o) == key) return zelkiOptionDefault(o);
+    return QString();
+  }
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace tallora {
 
 struct ReservationEvent;
 class ReservationPageKey;
+enum class ReservState;
 
 struct UiHooks {
   // A modal tip dialog with one confirm action over the top page (Toast.show).
@@ -87,6 +88,9 @@ struct SessionHooks {
   std::function<QCoro::Task<>()> initStore;
   // ClientCacheHelper.reservationNotify.
   std::function<void()> reservationNotify;
+  // ClientCacheHelper.updateReservationById without deleting: a reservation record changed
+  // its state, and the session's reminder copy follows.
+  std::function<void(qint64 id, ReservState state)> updateReservationById;
   // Shutdown of the devices and voice (TTSUtils.dispose, AudioPlayerUtils.release,
   // BlePrinter.release, BleUtils.release).
   std::function<void()> disposeTts;

@@ -3,30 +3,12 @@
 #include "core/entity/zelto/record_context.h"
 #include "core/global/ex_global_finder.h"
 #include "core/global/global_info.h"
-#include "core/global/store_option_util.h"
+#include "finder_support.h"
 
 using namespace tallora;
+using namespace tallora::test;
 
 namespace {
-
-template <class T>
-T rec(const char* json) {
-  return T::fromJson(Json::parse(json));
-}
-
-template <class T>
-QList<qint64> ids(const QList<T>& list) {
-  QList<qint64> r;
-  for (const auto& e : list) r.append(e.id.value_or(-1));
-  return r;
-}
-
-void setOption(ZELKIOption o, const char* value) {
-  StoreOption s;
-  s.key = zelkiOptionKey(o);
-  s.value = QString::fromUtf8(value);
-  StoreOptionUtils::saveOptions({s});
-}
 
 class FinderTest : public ::testing::Test {
  protected:
