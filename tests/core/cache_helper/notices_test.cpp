@@ -297,9 +297,13 @@ TEST_F(NoticesTest, PagesUpdateTheWatchedReservations) {
   EXPECT_EQ(ids(h.reservations), (QList<qint64>{2, 3}));
   h.updateReservationById(42, ReservState::FINISHED, true);
   EXPECT_EQ(h.reservations.size(), 2);
-  // The next check drops the refused one.
+  // A reservation record that changes its state updates the watched copy.
+  ReservationEntity edited = reservation(2, at(14, 0), ReservState::HANDLED);
+  edited.updateState(ReservState::CANCELED);
+  EXPECT_EQ(h.reservations[0].state, ReservState::CANCELED);
+  // The next check drops the refused and cancelled ones.
   checkNow();
-  EXPECT_EQ(ids(h.reservations), QList<qint64>{2});
+  EXPECT_TRUE(h.reservations.isEmpty());
 }
 
 // --- WeChat messages ---
