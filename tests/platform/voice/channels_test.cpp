@@ -2,26 +2,10 @@
 
 #include "platform/audio/audio_player.h"
 #include "platform/tts/text_to_speech.h"
+#include "support/recording_voice.h"
 
 using namespace tallora;
 
-namespace {
-
-class CountingTts : public TextToSpeech {
- public:
-  void speak(const QString&, Done done) override {
-    ++spoken;
-    if (done) done();
-  }
-  void setTtsPitch(int) override {}
-  void setTtsSpeed(int) override {}
-  void setTtsVolume(int) override {}
-  void setTtsVoiceId(int) override {}
-  void stop() override {}
-  int spoken = 0;
-};
-
-}  // namespace
 
 TEST(VoiceChannels, UntilARealOneIsInstalledNothingIsHeardAndCallersGoOn) {
   bool done = false;
@@ -33,10 +17,8 @@ TEST(VoiceChannels, UntilARealOneIsInstalledNothingIsHeardAndCallersGoOn) {
 }
 
 TEST(VoiceChannels, TheSystemEngineNeverReplacesAnInstalledChannel) {
-  CountingTts mine;
-  TextToSpeech::setInstance(&mine);
+  test::RecordingTextToSpeech mine;
   TextToSpeech::useSystemEngine();
   TextToSpeech::instance().speak(QStringLiteral("一"), {});
-  EXPECT_EQ(mine.spoken, 1);
-  TextToSpeech::setInstance(nullptr);
+  EXPECT_EQ(mine.spoken, QStringList{"一"});
 }
