@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/framework/theme.h"
+#include "ui/shell/keyboard_visibility_manager.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/spoken.h"
@@ -32,11 +33,6 @@ void setTextColour(QLabel* l, const QColor& c) {
 }
 
 }  // namespace
-
-std::function<void()>& listItemUnFocusHook() {
-  static std::function<void()> hook;
-  return hook;
-}
 
 ListItemIconView::ListItemIconView(ListItemIcon icon, int size, QColor color, QWidget* parent)
     : QWidget(parent), icon_(icon), size_(size), color_(std::move(color)) {
@@ -168,7 +164,8 @@ void BaseListItem::applyTexts() {
 
 void BaseListItem::tapped() {
   if (!options_.onTapMenu) return;
-  if (listItemUnFocusHook()) listItemUnFocusHook()();
+  // The text field that last took the focus ends its editing first.
+  KeyboardVisibilityManager::instance().unFocus();
   options_.onTapMenu();
 }
 

@@ -123,8 +123,4 @@ class BaseImageItem : public TapButton {
   LoadImage* image_ = nullptr;
 };
 
-// What a tap on a row does first: the text field that last took the focus gives it up.
-// The shell installs it; none does nothing.
-std::function<void()>& listItemUnFocusHook();
-
 }  // namespace tallora

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,6 +14,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/navigator.h"
 #include "ui/framework/theme.h"
+#include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/grid_theme.h"
@@ -26,8 +26,6 @@
 namespace tallora {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcListPage, "tallora.ui.listpage")
 
 // The header's card: flat, in the page's background colour.
 class HeaderCard : public QWidget {
@@ -46,11 +44,6 @@ class HeaderCard : public QWidget {
 };
 
 }  // namespace
-
-ListPageNavigation& ListPageNavigation::instance() {
-  static ListPageNavigation n;
-  return n;
-}
 
 BaseMainPageStateBase::BaseMainPageStateBase(QWidget* parent) : BaseListPageMixin(parent) {
   outer_ = new QVBoxLayout(this);
@@ -315,12 +308,7 @@ QString BaseMainPageStateBase::withAction(const QString& route, int action) {
 void BaseMainPageStateBase::openEditRoute(const QString& route, int action, const QVariant& arguments,
                                           std::function<void(const QVariant&)> onResult) {
   if (route.isEmpty()) return;
-  const ListPageNavigation& nav = ListPageNavigation::instance();
-  if (!nav.pushResult) {
-    qCWarning(lcListPage) << "no navigation installed; route not opened:" << route;
-    return;
-  }
-  nav.pushResult(this, withAction(route, action), std::move(onResult), arguments);
+  NavigatorUtils::pushResult(this, withAction(route, action), std::move(onResult), arguments);
 }
 
 void BaseMainPageStateBase::onTapAdd() {
@@ -392,11 +380,7 @@ void BaseManagerMainPageState::onTapMenu(const ObjectItemEntity& item, int index
   }
   const QString* route = item.entityAs<QString>();
   if (!route || route->isEmpty()) return;
-  const ListPageNavigation& nav = ListPageNavigation::instance();
-  if (nav.push)
-    nav.push(this, *route);
-  else
-    qCWarning(lcListPage) << "no navigation installed; route not opened:" << *route;
+  NavigatorUtils::push(this, *route);
 }
 
 QWidget* BaseManagerMainPageState::createBuildItem(int index) {

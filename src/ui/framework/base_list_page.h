@@ -45,17 +45,6 @@ class MyAppBar;
 class MyTableDataSource;
 struct DataGridSettings;
 
-// How list pages open other routes. The shell's navigation installs itself here.
-struct ListPageNavigation {
-  using ResultAction = std::function<void(const QVariant& result)>;
-  // Opens `route` with `arguments`; `onResult` receives what the page closes with.
-  std::function<void(QWidget* context, const QString& route, ResultAction onResult, const QVariant& arguments)>
-      pushResult;
-  // Opens `route` and expects nothing back.
-  std::function<void(QWidget* context, const QString& route)> push;
-  static ListPageNavigation& instance();
-};
-
 // List pages add nothing to the page view base of their own.
 class BaseListPageMixin : public BasePage {
   Q_OBJECT

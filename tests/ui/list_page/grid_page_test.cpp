@@ -72,6 +72,7 @@ TEST_F(GridPage, RowsOpenTheEditRouteInViewingModeAndApplyItsResult) {
   EXPECT_EQ(page->rowName(4), "会员6");
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 29);
   EXPECT_EQ(page->dataSource->lastIndex, 4);
+  page->window()->activateWindow();
   ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == page->tableWidget()->rowFocus(); }));
 
   // The last row deleted: the one above takes the focus.
@@ -82,12 +83,14 @@ TEST_F(GridPage, RowsOpenTheEditRouteInViewingModeAndApplyItsResult) {
 
   // Refresh reloads page 1; something else changes nothing.
   const int before = server.count();
-  keyOnRow(page, 0, Qt::Key_Return);
-  routes.answer(QVariant::fromValue(OperationType::CHARGE));
-  routes.answer(QVariant(QStringLiteral("其他")));
-  drainEvents();
+  for (const QVariant& other : {QVariant::fromValue(OperationType::CHARGE), QVariant(QStringLiteral("其他")), QVariant()}) {
+    keyOnRow(page, 0, Qt::Key_Return);
+    routes.answer(other);
+  }
+  EXPECT_EQ(routes.opened.size(), 6);
   EXPECT_EQ(server.count(), before);
   EXPECT_EQ(page->rows(), 28);
+  keyOnRow(page, 0, Qt::Key_Return);
   routes.answer(QVariant::fromValue(OperationType::REFRESH));
   ASSERT_TRUE(server.waitForRequests(before + 1));
   EXPECT_EQ(server.last().field("page"), "1");
@@ -257,6 +260,9 @@ TEST_F(GridPage, ASmallWindowShowsThePhoneListAndGrowingItTheGrid) {
   first->click();
   ASSERT_EQ(routes.opened.size(), 1);
   EXPECT_EQ(routes.opened[0].route, "/CustomerEdit?action=2");
+  EXPECT_TRUE(w->nav->isTopMostAndVisible(routes.opened[0].page)) << "a whole page on a phone";
+  routes.answer(QVariant());
+  EXPECT_TRUE(w->nav->isTopMostAndVisible(page));
 
   w->window->resize(1400, 900);
   ASSERT_TRUE(waitFor([&] { return page->isGridLayout(); }));

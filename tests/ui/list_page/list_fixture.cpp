@@ -1,5 +1,7 @@
 #include "list_fixture.h"
 
+#include <QLabel>
+
 #include "ui/widgets/data_grid/datagrid_widget/runtime/cell_renderers.h"
 #include "ui/widgets/data_grid/datagrid_widget/runtime/generator.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
@@ -38,18 +40,23 @@ QPoint cellCentre(DataGrid* grid, int record, int column) {
                 static_cast<int>((r->clippedOrigin + r->clippedCorner()) / 2));
 }
 
-RouteRecorder::RouteRecorder() : saved_(ListPageNavigation::instance()) {
-  ListPageNavigation& nav = ListPageNavigation::instance();
-  nav.pushResult = [this](QWidget*, const QString& route, ListPageNavigation::ResultAction onResult,
-                          const QVariant& arguments) { opened.append({route, arguments, std::move(onResult)}); };
-  nav.push = [this](QWidget*, const QString& route) { pushed.append(route); };
+RouteRecorder::RouteRecorder(QStringList paths) {
+  Routes::router().clear();
+  for (const QString& path : paths)
+    Routes::router().define(path, [this](const RouteContext& ctx) -> QWidget* {
+      auto* page = new QLabel(ctx.name);
+      opened.append({ctx.name, ctx.arguments, page});
+      return page;
+    });
 }
 
-RouteRecorder::~RouteRecorder() { ListPageNavigation::instance() = saved_; }
+RouteRecorder::~RouteRecorder() { Routes::router().clear(); }
 
 void RouteRecorder::answer(const QVariant& result) {
   ASSERT_FALSE(opened.isEmpty());
-  opened.last().onResult(result);
+  ASSERT_TRUE(opened.last().page);
+  NavigatorUtils::goBackWithParams(opened.last().page, result);
+  drainEvents();
 }
 
 void ListPageTest::SetUp() {

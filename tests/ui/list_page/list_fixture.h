@@ -23,6 +23,8 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/test_window.h"
 #include "ui/framework/theme.h"
+#include "ui/shell/routers/navigator_utils.h"
+#include "ui/shell/routers/routes.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/deer_list_view.h"
@@ -112,23 +114,20 @@ class MemberListPage : public BaseMainPageState<Member> {
 // Viewport centre of a record's cell in the grid, after layout.
 QPoint cellCentre(DataGrid* grid, int record, int column);
 
-// Stands in for the shell: records every route a list page opens and answers for it.
+// Routes the list pages open: each opened page is recorded with its route name and
+// arguments, and closes with the result a test gives.
 class RouteRecorder {
  public:
   struct Opened {
-    QString route;
+    QString route;  // as navigated, query included
     QVariant arguments;
-    ListPageNavigation::ResultAction onResult;
+    QPointer<QWidget> page;
   };
-  RouteRecorder();
+  explicit RouteRecorder(QStringList paths = {"/CustomerEdit", "/X", "/EmployeeMain"});
   ~RouteRecorder();
   QList<Opened> opened;
-  QStringList pushed;
   // The page opened last closes with `result`.
   void answer(const QVariant& result);
-
- private:
-  ListPageNavigation saved_;
 };
 
 // A window (desktop size unless given), the store server on the scripted fake, and the

@@ -1,6 +1,8 @@
 #include <QLabel>
+#include <QLineEdit>
 
 #include "list_fixture.h"
+#include "ui/shell/keyboard_visibility_manager.h"
 #include "ui/widgets/load_image.h"
 
 namespace tallora::test {
@@ -70,16 +72,22 @@ TEST(ListItem, LeadingPictureOrIconAndTheTap) {
   BaseListItem::Options o;
   o.item = &m;
   o.showImg = true;
+  // A search field that was being typed into.
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   int taps = 0;
-  int unfocused = 0;
-  std::function<void()> savedHook = listItemUnFocusHook();
-  listItemUnFocusHook() = [&] { ++unfocused; };
   o.onTapMenu = [&] {
-    EXPECT_EQ(unfocused, taps + 1) << "the field gives up its focus first";
+    EXPECT_FALSE(field->hasFocus()) << "the field gives up its focus first";
     ++taps;
   };
   {
     BaseListItem row(o);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    KeyboardVisibilityManager::instance().setFocusNode(field);
     auto* icon = qobject_cast<ListItemIconView*>(row.leading());
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->icon(), ListItemIcon::accessTime);
@@ -102,11 +110,13 @@ TEST(ListItem, LeadingPictureOrIconAndTheTap) {
   BaseListItem::Options plain;
   plain.item = &m;
   BaseListItem row(plain);
+  field->setFocus();
+  KeyboardVisibilityManager::instance().setFocusNode(field);
   row.click();
-  EXPECT_EQ(unfocused, 2);
+  EXPECT_TRUE(field->hasFocus());
   EXPECT_EQ(row.focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(row.leading(), nullptr);
-  listItemUnFocusHook() = savedHook;
+  KeyboardVisibilityManager::instance().setFocusNode(nullptr);
 }
 
 TEST(ListItem, ColoursFollowTheRowOrTheTheme) {

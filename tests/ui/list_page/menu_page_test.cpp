@@ -32,14 +32,14 @@ TEST_F(MenuPage, RowsAreThePagesOwnMenuWithoutARequest) {
 
   // The row without an id opens its route; the others go to the page.
   first->click();
-  EXPECT_EQ(routes.pushed, QStringList{"/EmployeeMain"});
+  ASSERT_EQ(routes.opened.size(), 1);
+  EXPECT_EQ(routes.opened[0].route, "/EmployeeMain");
   qobject_cast<BaseListItem*>(p->phoneList()->scrollArea()->widget()->layout()->itemAt(1)->widget())->click();
   qobject_cast<BaseListItem*>(p->phoneList()->scrollArea()->widget()->layout()->itemAt(2)->widget())->click();
   ASSERT_EQ(p->called.size(), 2);
   EXPECT_EQ(p->called[0].getItem(), "打印设置");
   EXPECT_EQ(p->called[1].getItem(), "关于");
-  EXPECT_EQ(routes.pushed.size(), 1);
-  EXPECT_TRUE(routes.opened.isEmpty());
+  EXPECT_EQ(routes.opened.size(), 1);
 }
 
 }  // namespace
