@@ -103,8 +103,10 @@ class BaseListRowsPresenter : public ListPagePresenterBase {
 
   // Accumulates the rows of an answer (none: an empty first page) and hands them on.
   virtual void loadData(const std::optional<BaseEntity<T>>& envelope);
-  // Hands a list the presenter built itself to the view; `items` keeps none of its rows.
-  void loadDataWithOther(const QList<T>& list, const std::optional<Pagination>& page);
+  // Hands a list the presenter built itself (rows of the view's type U, which may differ
+  // from the answer's) to the view; `items` keeps none of its rows.
+  template <class U>
+  void loadDataWithOther(const QList<U>& list, const std::optional<Pagination>& page);
 
   void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
                                                      Callback onError) override;
@@ -119,10 +121,11 @@ class BaseListRowsPresenter : public ListPagePresenterBase {
   }
 };
 
-// The list presenter of a page whose view interface is V.
+// The list presenter of a page whose view interface is V (a ListIMvpView of T, or of the rows
+// the presenter builds from T for loadDataWithOther).
 template <class V, class T>
 class BaseListPagePresenter : public BaseListRowsPresenter<T> {
-  static_assert(std::is_base_of_v<ListIMvpView<T>, V>, "the view of a list presenter is a ListIMvpView");
+  static_assert(std::is_base_of_v<IMvpView, V>, "the view of a list presenter is a view interface");
 
  public:
   using View = V;
@@ -140,20 +143,18 @@ void BaseListRowsPresenter<T>::loadData(const std::optional<BaseEntity<T>>& enve
   ListIMvpView<T>* v = rowsView();
   if (!v) return;
   v->setItems(items, first);
-  // The page may have closed inside setItems.
-  if (!rowsView()) return;
   v->addItems(rows, isShow);
 }
 
 template <class T>
-void BaseListRowsPresenter<T>::loadDataWithOther(const QList<T>& list, const std::optional<Pagination>& page) {
+template <class U>
+void BaseListRowsPresenter<T>::loadDataWithOther(const QList<U>& list, const std::optional<Pagination>& page) {
   pagination = page;
   const bool first = !pagination || isFirstPage(pagination->page.value_or(1));
   if (first) items.clear();
-  ListIMvpView<T>* v = rowsView();
+  auto* v = this->template viewAs<ListIMvpView<U>>();
   if (!v) return;
   v->setItems(list, first);
-  if (!rowsView()) return;
   v->addItems(list, isShow);
 }
 

@@ -191,3 +191,50 @@ TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {
 
 }  // namespace
 }  // namespace tallora::test
+
+namespace tallora::test {
+namespace {
+
+// Regroups the server's members into selection rows of its own.
+class GroupedPresenter : public BaseListPagePresenter<ListIMvpView<ObjectItemEntity>, Member> {
+ public:
+  void loadData(const std::optional<BaseEntity<Member>>& envelope) override {
+    QList<ObjectItemEntity> rows;
+    if (envelope && envelope->items)
+      for (const Member& m : *envelope->items) rows.append(ObjectItemEntity(m.id, m.getItem() + "（" + *m.sex + "）"));
+    loadDataWithOther(rows, envelope ? envelope->page : std::nullopt);
+  }
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/customer/query.do"); }
+};
+
+class GroupedPage : public BaseMainPageState<ObjectItemEntity> {
+ public:
+  QString getTitle() override { return QStringLiteral("分组"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override {
+    return QList<ColumnEntity>{ColumnEntity("名称", "item")};
+  }
+  int rows() const { return rowCount(); }
+
+ protected:
+  BasePresenter* createPresenter() override { return new GroupedPresenter(); }
+};
+
+TEST_F(ListRequest, APresenterCanShowRowsOfAnotherType) {
+  server.on(path, Reply::json(pageAnswer(1, 3, 1, false)));
+  w = std::make_unique<TestWindow>(QSize(1600, 900));
+  auto* p = new GroupedPage();
+  w->nav->pushPage(p);
+  ASSERT_TRUE(waitFor([&] { return p->rows() == 3; }));
+  EXPECT_EQ(p->rowAt(2)->getItem(), "会员3（女）");
+  EXPECT_EQ(p->dataSource->dataGridRows.size(), 3);
+  EXPECT_TRUE(p->presenterAs<GroupedPresenter>()->items.isEmpty()) << "the presenter keeps none of them";
+  // A local change stays with the rows shown.
+  p->onDeleteCallback(0);
+  EXPECT_EQ(p->rows(), 2);
+  EXPECT_TRUE(p->presenterAs<GroupedPresenter>()->items.isEmpty());
+}
+
+}  // namespace
+}  // namespace tallora::test
