@@ -57,6 +57,7 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
     : TapButton(parent),
       title_(title),
       value_(value),
+      configured_(value),
       onChanged_(std::move(onChanged)),
       options_(std::move(options)) {
   setCheckable(true);
@@ -140,7 +141,10 @@ void CheckBoxButton::refresh() {
 }
 
 void CheckBoxButton::setValue(bool value) {
-  if (value == value_) return;
+  // Only a changed configuration replaces the state: a check made by hand survives a
+  // rebuild with the same configured value.
+  if (value == configured_) return;
+  configured_ = value;
   value_ = value;
   refresh();
 }
