@@ -72,15 +72,8 @@ InputDialog::InputDialog(Config config, std::function<void(const QString&)> onCo
   under->setSpacing(16);
   under->addStretch(1);
   if (config_.max > 0) {
-    counter_ = new QLabel(body);
-    Spoken::plain(counter_);
-    Spoken::hide(counter_);
-    QFont f = counter_->font();
-    f.setPixelSize(14);
-    counter_->setFont(f);
-    QPalette pal = counter_->palette();
-    pal.setColor(QPalette::WindowText, argb(0x8A000000));
-    counter_->setPalette(pal);
+    counter_ = new PaintedText(14, body);
+    counter_->setColor(argb(0x8A000000));
     under->addWidget(counter_);
   }
   clear_ = new SemanticsIcon(new PaintedIcon(PaintedIcon::Kind::clear, 20), [this] {

@@ -10,10 +10,10 @@
 
 #include "ui/framework/text_edit_controller.h"
 
-class QLabel;
 
 namespace tallora {
 
+class PaintedText;
 class BaseDialog;
 class SemanticsIcon;
 class SpecialTextField;
@@ -44,7 +44,7 @@ class InputDialog : public QWidget {
   TextField* field() const { return field_; }
   SpecialTextField* specialField() const { return special_; }
   TextEditController* controller() const { return controller_; }
-  QLabel* counter() const { return counter_; }
+  PaintedText* counter() const { return counter_; }
   SemanticsIcon* clearIcon() const { return clear_; }
 
   // The filters of an input kind in this dialog (the decimal kind goes up to 1000000.00).
@@ -59,7 +59,7 @@ class InputDialog : public QWidget {
   BaseDialog* frame_ = nullptr;
   TextField* field_ = nullptr;
   SpecialTextField* special_ = nullptr;
-  QLabel* counter_ = nullptr;
+  PaintedText* counter_ = nullptr;
   SemanticsIcon* clear_ = nullptr;
   bool closed_ = false;
 };

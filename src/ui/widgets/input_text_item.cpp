@@ -44,9 +44,7 @@ InputTextItem::InputTextItem(TextEditingController* controller, const QString& t
   auto* under = new QHBoxLayout();
   under->setSpacing(16);
   under->addStretch(1);
-  counter_ = new QLabel(this);
-  Spoken::plain(counter_);
-  Spoken::hide(counter_);
+  counter_ = new PaintedText(14, this);
   under->addWidget(counter_);
   clear_ = new SemanticsIcon(new PaintedIcon(PaintedIcon::Kind::clear, 18), [this] {
     if (controller_) controller_->clear();

@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
 
 namespace tallora {
 
+class PaintedText;
 class DrawerItem;
 class SemanticsIcon;
 class TextEditingController;
@@ -27,7 +27,7 @@ class InputTextItem : public QWidget {
   int maxLength() const { return _maxLength; }
   TextField* field() const { return field_; }
   DrawerItem* heading() const { return heading_; }
-  QLabel* counter() const { return counter_; }
+  PaintedText* counter() const { return counter_; }
   SemanticsIcon* clearIcon() const { return clear_; }
   // What the counter would say; the counter itself stays outside the screen reader's view.
   QString counterSpokenText() const;
@@ -39,7 +39,7 @@ class InputTextItem : public QWidget {
   QPointer<TextEditingController> controller_;
   DrawerItem* heading_ = nullptr;
   TextField* field_ = nullptr;
-  QLabel* counter_ = nullptr;
+  PaintedText* counter_ = nullptr;
   SemanticsIcon* clear_ = nullptr;
 };
 

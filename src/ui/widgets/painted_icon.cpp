@@ -70,4 +70,36 @@ void PaintedIcon::paintEvent(QPaintEvent*) {
   }
 }
 
+PaintedText::PaintedText(int pixelSize, QWidget* parent) : QWidget(parent) {
+  QFont f = font();
+  f.setPixelSize(pixelSize);
+  setFont(f);
+  Spoken::hide(this);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(&ThemeProvider::instance(), &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
+}
+
+void PaintedText::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  updateGeometry();
+  update();
+}
+
+void PaintedText::setColor(const QColor& c) {
+  color_ = c;
+  update();
+}
+
+QSize PaintedText::sizeHint() const {
+  const QFontMetrics fm(font());
+  return QSize(fm.horizontalAdvance(text_) + 2, fm.height());
+}
+
+void PaintedText::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(color_.isValid() ? color_ : ThemeUtils::getTextLightColor());
+  p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, text_);
+}
+
 }  // namespace tallora

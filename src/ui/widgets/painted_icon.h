@@ -30,4 +30,25 @@ class PaintedIcon : public QWidget {
   QColor color_;
 };
 
+// A short text drawn, not a label: counters and the like that the screen reader must not
+// read. Not focusable, no accessible name.
+class PaintedText : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PaintedText(int pixelSize = 14, QWidget* parent = nullptr);
+  void setText(const QString& text);
+  QString text() const { return text_; }
+  // Invalid: the theme's light text colour.
+  void setColor(const QColor& c);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString text_;
+  QColor color_;
+};
+
 }  // namespace tallora

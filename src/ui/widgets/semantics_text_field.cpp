@@ -72,14 +72,8 @@ SemanticsTextField::SemanticsTextField(const QString& hintText,
   col->setSpacing(2);
   col->addWidget(special_);
   if (showCounter) {
-    counter_ = new QLabel(this);
-    Spoken::plain(counter_);
-    Spoken::hide(counter_);
-    counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont f = counter_->font();
-    f.setPixelSize(12);
-    counter_->setFont(f);
-    col->addWidget(counter_);
+    counter_ = new PaintedText(12, this);
+    col->addWidget(counter_, 0, Qt::AlignRight);
     connect(controller_, &TextEditingController::changed, this, &SemanticsTextField::updateCounter);
     updateCounter();
   }

@@ -14,10 +14,10 @@
 
 #include "ui/framework/text_edit_controller.h"
 
-class QLabel;
 
 namespace tallora {
 
+class PaintedText;
 class SemanticsIcon;
 class SpecialTextField;
 class TextField;
@@ -46,7 +46,7 @@ class SemanticsTextField : public QWidget {
   TextField* field() const { return field_; }
   SpecialTextField* specialField() const { return special_; }
   int maxLength() const { return maxLength_; }
-  QLabel* counter() const { return counter_; }
+  PaintedText* counter() const { return counter_; }
   SemanticsIcon* clearIcon() const { return clear_; }
 
   // The spoken content of a text: empty for an empty text; otherwise the text (each
@@ -61,7 +61,7 @@ class SemanticsTextField : public QWidget {
   int maxLength_ = 0;
   TextField* field_ = nullptr;
   SpecialTextField* special_ = nullptr;
-  QLabel* counter_ = nullptr;
+  PaintedText* counter_ = nullptr;
   SemanticsIcon* clear_ = nullptr;
 };
 

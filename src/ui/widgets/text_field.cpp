@@ -74,11 +74,6 @@ TextField::TextField(TextEditingController* controller, Config config, QWidget* 
 
   row_ = new QHBoxLayout(this);
   row_->setSpacing(6);
-  prefix_ = new QLabel(this);
-  Spoken::plain(prefix_);
-  Spoken::hide(prefix_);
-  prefix_->hide();
-  row_->addWidget(prefix_);
 
   auto onFocus = [this](bool in) {
     update();
@@ -149,20 +144,20 @@ int TextField::extentOffset() const {
 
 void TextField::setLabel(const QString& label) {
   label_ = label;
-  Spoken::setLabel(editor_, prefix_->isVisible() ? prefix_->text() : label_);
+  Spoken::setLabel(editor_, hasPrefix_ ? prefix_ : label_);
   updatePlaceholder();
   applyLook();
 }
 
 void TextField::setPrefix(const QString& prefix) {
-  prefix_->setText(prefix);
-  prefix_->setVisible(!prefix.isEmpty());
+  prefix_ = prefix;
+  hasPrefix_ = !prefix.isEmpty();
   Spoken::setLabel(editor_, prefix.isEmpty() ? label_ : prefix);
   updatePlaceholder();
   applyLook();
 }
 
-QString TextField::prefix() const { return prefix_->isVisible() ? prefix_->text() : QString(); }
+QString TextField::prefix() const { return prefix_; }
 
 void TextField::setHint(const QString& hint) {
   hint_ = hint;
@@ -177,7 +172,7 @@ void TextField::addTrailing(QWidget* w) {
 void TextField::focusNext() { focusNextAfter(editor_); }
 
 bool TextField::labelFloats() const {
-  return !label_.isEmpty() && !prefix_->isVisible() && (editor_->hasFocus() || !text().isEmpty());
+  return !label_.isEmpty() && !hasPrefix_ && (editor_->hasFocus() || !text().isEmpty());
 }
 
 QList<InputFilter> TextField::allFilters() const {
@@ -245,10 +240,10 @@ void TextField::syncFromController() {
 }
 
 void TextField::updatePlaceholder() {
-  // A label that does not float stands where the text will be; the hint shows only under a
-  // floating label (or without a label).
+  // A label that does not float stands where the text will be (painted); the hint shows
+  // only under a floating label (or without a label).
   QString shown = hint_;
-  if (!label_.isEmpty() && !prefix_->isVisible() && !labelFloats()) shown = label_;
+  if (!label_.isEmpty() && !hasPrefix_ && !labelFloats()) shown.clear();
   if (line_) {
     if (line_->placeholderText() != shown) line_->setPlaceholderText(shown);
   } else if (plain_->placeholderText() != shown) {
@@ -260,17 +255,21 @@ void TextField::applyLook() {
   QFont f = editor_->font();
   f.setPixelSize(qRound(config_.fontSize));
   editor_->setFont(f);
-  prefix_->setFont(f);
   QPalette pal = editor_->palette();
   pal.setColor(QPalette::Text, ThemeUtils::getTextColor());
   pal.setColor(QPalette::PlaceholderText, ThemeUtils::getTextLightColor());
   editor_->setPalette(pal);
-  QPalette pp = prefix_->palette();
-  pp.setColor(QPalette::WindowText, ThemeUtils::getTextColor());
-  prefix_->setPalette(pp);
-  const bool labelled = !label_.isEmpty() && !prefix_->isVisible();
+  const bool labelled = !label_.isEmpty() && !hasPrefix_;
   const int side = config_.outlined ? 10 : 4;
-  row_->setContentsMargins(side, labelled ? kLabelPx + 4 : 4, side, 4);
+  // Room for the floating label above the text; the controls beside it stay centred.
+  // A prefix is drawn in front of the value, in the room left for it.
+  const int prefixRoom = hasPrefix_ ? QFontMetrics(f).horizontalAdvance(prefix_) + 8 : 0;
+  if (line_) {
+    line_->setTextMargins(0, labelled ? kLabelPx : 0, 0, 0);
+    row_->setContentsMargins(side + prefixRoom, 4, side, 4);
+  } else {
+    row_->setContentsMargins(side + prefixRoom, labelled ? kLabelPx + 4 : 4, side, 4);
+  }
   update();
 }
 
@@ -292,14 +291,31 @@ void TextField::paintEvent(QPaintEvent*) {
     p.setPen(QPen(line, width));
     p.drawPath(path);
   }
+  const int side = config_.outlined ? 10 : 4;
   if (labelFloats()) {
     QFont f = font();
     f.setPixelSize(kLabelPx);
     p.setFont(f);
     p.setPen(focused ? ThemeExtension::primaryColor() : ThemeUtils::getTextLightColor());
-    const int side = config_.outlined ? 10 : 4;
     p.drawText(QRectF(side, 3, width() - 2 * side, kLabelPx + 2), Qt::AlignLeft | Qt::AlignVCenter,
                label_);
+  } else if (hasPrefix_) {
+    QFont f = font();
+    f.setPixelSize(qRound(config_.fontSize));
+    p.setFont(f);
+    p.setPen(ThemeUtils::getTextColor());
+    const QRectF r = isMultiLine() ? QRectF(side, 8, width() - 2 * side, f.pixelSize() + 8)
+                                   : QRectF(side, 0, width() - 2 * side, height());
+    p.drawText(r, Qt::AlignLeft | (isMultiLine() ? Qt::AlignTop : Qt::AlignVCenter), prefix_);
+  } else if (!label_.isEmpty()) {
+    // The label at rest, where the text will be.
+    QFont f = font();
+    f.setPixelSize(qRound(config_.fontSize));
+    p.setFont(f);
+    p.setPen(ThemeUtils::getTextLightColor());
+    const QRectF r = isMultiLine() ? QRectF(side, 6, width() - 2 * side, f.pixelSize() + 8)
+                                   : QRectF(side, 0, width() - 2 * side, height());
+    p.drawText(r, Qt::AlignLeft | (isMultiLine() ? Qt::AlignTop : Qt::AlignVCenter), label_);
   }
 }
 

@@ -17,7 +17,6 @@
 #include "ui/framework/text_edit_controller.h"
 
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -104,11 +103,12 @@ class TextField : public QWidget {
   QWidget* editor_ = nullptr;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* plain_ = nullptr;
-  QLabel* prefix_ = nullptr;
+  QString prefix_;
   QHBoxLayout* row_ = nullptr;
   QString label_;
   QString hint_;
   bool syncing_ = false;
+  bool hasPrefix_ = false;
 };
 
 }  // namespace tallora

@@ -19,6 +19,7 @@
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"

@@ -9,6 +9,7 @@
 #include "forms_support.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/painted_icon.h"
 #include "ui/widgets/my_text_field.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/semantics_text_field.h"
