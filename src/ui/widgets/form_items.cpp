@@ -18,16 +18,6 @@ namespace {
 // The margin of the form rows around their box.
 const QMargins kMargin(8, 4, 8, 4);
 
-QLabel* textLabel(QWidget* parent, int px, bool elided = false) {
-  QLabel* l = elided ? new ElidedLabel(parent) : new QLabel(parent);
-  Spoken::plain(l);
-  Spoken::hide(l);
-  QFont f = l->font();
-  f.setPixelSize(px);
-  l->setFont(f);
-  return l;
-}
-
 void setColour(QLabel* l, const QColor& c) {
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, c);
@@ -59,7 +49,12 @@ void paintRowBox(QWidget* w, const QColor& background, bool border, bool highlig
 
 // --- ElidedLabel ---
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+ElidedLabel::ElidedLabel(int pixelSize, QWidget* parent) : QLabel(parent) {
+  Spoken::plain(this);
+  Spoken::hide(this);
+  QFont f = font();
+  f.setPixelSize(pixelSize);
+  setFont(f);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
@@ -91,10 +86,10 @@ ClickItem::ClickItem(const QString& title, const QString& content, std::function
   auto* row = new QHBoxLayout(inner);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(16);
-  title_ = textLabel(inner, 14);
+  title_ = Spoken::partLabel(inner, 14);
   title_->setText(title);
   setColour(title_, options_.titleColor.isValid() ? options_.titleColor : ThemeUtils::getTextColor());
-  content_ = static_cast<ElidedLabel*>(textLabel(inner, 14, true));
+  content_ = new ElidedLabel(14, inner);
   content_->setFullText(content);
   setColour(content_, ThemeUtils::getTextColor());
   row->addWidget(title_, 7);
@@ -168,12 +163,12 @@ ClickMultipleItem::ClickMultipleItem(const QString& title, const QString& subTit
   row->setContentsMargins(0, 0, 0, 0);
   auto* col = new QVBoxLayout();
   col->setSpacing(2);
-  QLabel* t = textLabel(inner, 15);
+  QLabel* t = Spoken::partLabel(inner, 15);
   t->setText(title);
   setColour(t, ThemeUtils::getTextColor());
   col->addWidget(t);
   if (!subTitle.isEmpty()) {
-    QLabel* s = textLabel(inner, 12);
+    QLabel* s = Spoken::partLabel(inner, 12);
     s->setText(subTitle);
     s->setWordWrap(true);
     setColour(s, ThemeUtils::isDark() ? QColor(Qt::white) : argb(0x8A000000));
@@ -265,8 +260,8 @@ DrawerItem::DrawerItem(const QString& title, std::function<void()> onTap, Option
     icon_ = new PaintedIcon(PaintedIcon::Kind::menu, 24, inner);
     row->addWidget(icon_);
   }
-  QLabel* t = textLabel(inner, 16, true);
-  static_cast<ElidedLabel*>(t)->setFullText(title);
+  ElidedLabel* t = new ElidedLabel(16, inner);
+  t->setFullText(title);
   QFont f = t->font();
   f.setWeight(QFont::ExtraBold);
   t->setFont(f);

@@ -18,11 +18,12 @@ namespace tallora {
 
 class PaintedIcon;
 
-// A one-line label that ends in "…" when the text does not fit.
+// A one-line label that ends in "…" when the text does not fit; a part of a row that the
+// screen reader reads as a whole.
 class ElidedLabel : public QLabel {
   Q_OBJECT
  public:
-  explicit ElidedLabel(QWidget* parent = nullptr);
+  explicit ElidedLabel(int pixelSize = 14, QWidget* parent = nullptr);
   void setFullText(const QString& text);
   QString fullText() const { return full_; }
   QSize minimumSizeHint() const override;

@@ -22,37 +22,24 @@ constexpr qreal kRadius = 4;
 
 // The editors tell their field about focus changes after they have handled them (a line
 // edit selects its text on a Tab focus), so that the field's owner acts last.
-class LineEditor : public QLineEdit {
+template <class Editor>
+class FocusReporting : public Editor {
  public:
-  explicit LineEditor(QWidget* parent) : QLineEdit(parent) {}
+  explicit FocusReporting(QWidget* parent) : Editor(parent) {}
   std::function<void(bool)> onFocus;
 
  protected:
   void focusInEvent(QFocusEvent* e) override {
-    QLineEdit::focusInEvent(e);
+    Editor::focusInEvent(e);
     if (onFocus) onFocus(true);
   }
   void focusOutEvent(QFocusEvent* e) override {
-    QLineEdit::focusOutEvent(e);
+    Editor::focusOutEvent(e);
     if (onFocus) onFocus(false);
   }
 };
-
-class PlainEditor : public QPlainTextEdit {
- public:
-  explicit PlainEditor(QWidget* parent) : QPlainTextEdit(parent) {}
-  std::function<void(bool)> onFocus;
-
- protected:
-  void focusInEvent(QFocusEvent* e) override {
-    QPlainTextEdit::focusInEvent(e);
-    if (onFocus) onFocus(true);
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    QPlainTextEdit::focusOutEvent(e);
-    if (onFocus) onFocus(false);
-  }
-};
+using LineEditor = FocusReporting<QLineEdit>;
+using PlainEditor = FocusReporting<QPlainTextEdit>;
 
 // The next control in the focus chain that takes the focus by Tab.
 void focusNextAfter(QWidget* w) {

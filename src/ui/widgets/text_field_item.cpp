@@ -46,12 +46,7 @@ class RowBox : public QWidget {
 };
 
 QLabel* rowLabel(QWidget* parent, Qt::Alignment align) {
-  auto* l = new QLabel(parent);
-  Spoken::plain(l);
-  Spoken::hide(l);
-  QFont f = l->font();
-  f.setPixelSize(14);
-  l->setFont(f);
+  QLabel* l = Spoken::partLabel(parent, 14);
   l->setAlignment(align | Qt::AlignVCenter);
   return l;
 }
