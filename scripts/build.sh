@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release with debug info, Ninja, ccache when present).
+# Configures and builds. BUILD_DIR (default build/) and extra CMake arguments pick the kind
+# of build: the run command builds with optimisation and debug information, the test
+# command a lighter -O1 build of its own, which compiles about twice as fast.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
+dir=${BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
 # Let ccache reuse objects across checkouts and with precompiled headers.
 export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja "$@"
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja "$@"
 fi
-cmake --build build -j "$jobs"
+cmake --build "$dir" -j "$jobs"

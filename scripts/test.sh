@@ -4,8 +4,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 scripts/setup.sh
-scripts/build.sh
+BUILD_DIR=build-test scripts/build.sh -DCMAKE_BUILD_TYPE=Tests
 jobs=$(nproc 2>/dev/null || echo 2)
 export TZ=Asia/Shanghai QT_QPA_PLATFORM=offscreen
-cd build
+cd build-test
 ctest -j "$jobs" --output-on-failure --timeout 600

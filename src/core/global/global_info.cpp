@@ -6,12 +6,17 @@
 #include <qcoro/qcorofuture.h>
 
 #include "core/eventbus/event_bus.h"
+#include "core/global/session_record_context.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/secure/password_protector.h"
 
 namespace tallora {
+
+// The records read rights, options and caches through their context: from the start on, it
+// is this session.
+[[maybe_unused]] static const bool kRecordContextInstalled = (installSessionRecordContext(), true);
 
 #define TALLORA_CACHED_LIST(member, endpoint, data, store)                                   \
   GlobalInfo::CachedList {                                                                   \

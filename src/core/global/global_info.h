@@ -30,7 +30,11 @@
 #include "core/entity/zelto/supply_good_entity.h"
 #include "core/entity/zelto/title_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
+#include "core/entity/zelto/customer_entity.h"
+#include "core/entity/zelto/work_order_detail_entity.h"
+#include "core/enums/auth.h"
 #include "core/enums/role.h"
+#include "core/global/price_engine.h"
 
 namespace tallora {
 
@@ -120,6 +124,82 @@ class GlobalInfo {
   static bool isTest();
   // The store's SMS signature; none when absent or empty.
   static std::optional<QString> getSignature();
+
+  // --- permission check (global_auth.cpp) ---
+  // Whether the signed-in user holds the right: boss, accountant and goods manager always;
+  // managers and cashiers `store_options` always and otherwise what myAuths grants their
+  // family; employees what myAuths grants; an absent or unknown role nothing.
+  static bool hasAuth(AllAuth auth);
+  // hasAuth for every code; true for an empty list.
+  static bool hasAuths(const QList<AllAuth>& auths);
+
+  // --- finders over the cached lists (ex_global_finder.cpp) ---
+  // Ids compare as integers, an absent id equals only an absent id; the first match in
+  // cache order wins.
+  static QString findEmployeeNameById(std::optional<qint64> id);
+  static QString findServiceNameById(std::optional<qint64> id);  // over all services
+  static QString findGradeNameById(std::optional<qint64> id);
+  static std::optional<QString> findGoodNameById(std::optional<qint64> id);  // this store's goods
+  // The good's name followed by "(" stock ")" when the stock list has the good.
+  static std::optional<QString> findGoodNameWithCountById(std::optional<qint64> id);
+  // The current store's name when `id` is its id (and not 0), else the name in `stores`.
+  static QString findStoreNameById(std::optional<qint64> id, const QString& defaultName = QString());
+  // The payment type's name ending in "支付": built-in ids, -999 "欠费结账", -998 "积分结账",
+  // the store's types by their `item`; none for 0, unknown ids and empty names.
+  static std::optional<QString> findPaymentName(std::optional<qint64> id);
+  static std::optional<EmployeeItemEntity> findSalerById(std::optional<qint64> id);
+  // Never none: an empty record for an unknown id.
+  static PaymentEntity findPaymentById(std::optional<qint64> id);
+  static bool hasOtherStore();
+
+  // The store's payment types, then cash, then the member card, voucher and multiple
+  // payment when asked for.
+  static QList<PaymentEntity> findAllPayments(bool hasCustomerPay, bool hasMpConsume, bool hasMultiConsume);
+  // findAllPayments in the order of SORT_PAYMENT.
+  static QList<PaymentEntity> findPaymentBySort(bool hasCustomerPay = false, bool hasMpConsume = false,
+                                                bool hasMultiConsume = false);
+  static QList<EmployeeItemEntity> findEmployeeBySort();
+  // The grades in the order of SORT_GRADE; grades it does not list are hidden and follow
+  // only with `needShowHide`.
+  static QList<CustomerGradeEntity> findGradeBySort(bool needShowHide = false);
+  static QList<ServiceItemEntity> findStoreServiceBySort();
+  // The employees offered for a service line; `boundOnly` keeps those bound to the service.
+  static QList<EmployeeItemEntity> findQueueEmployeeWithServiceId(bool boundOnly, qint64 serviceId);
+
+  // The lines without added-time lines, each added-time line folded into the line it
+  // extends (its minutes into addDuration, its count into addCount); one whose line is
+  // missing stays on its own. The given lines are not changed.
+  static QList<WorkOrderDetailEntity> mergeOrderDetail(const QList<WorkOrderDetailEntity>& lines);
+  // One copy of an order (without client-only values) per merged line, holding that line.
+  static QList<WorkOrderEntity> mergeOrder(const QList<WorkOrderEntity>& orders);
+
+  // --- price engine (price_engine.cpp) ---
+  // Times are epoch ms; a time below 1 stands for now. Grade id 0 is the default grade (the
+  // first grade with readonly 1). Nothing fails: missing data gives the fallback quote.
+  static PriceQuote findServicePriceByGradeId(qint64 gradeId, qint64 serviceId, double count,
+                                              const CustomerEntity* customer = nullptr);
+  static PriceQuote findServicePriceByGradeIdWithDiscount(qint64 gradeId, qint64 serviceId, double count,
+                                                          const CustomerEntity* customer, bool exactTime,
+                                                          qint64 time);
+  static PriceQuote findServicePriceByPayType(qint64 payTypeId, qint64 serviceId, double count);
+  static PriceQuote findServicePriceByPayTypeWithDistance(qint64 payTypeId, qint64 serviceId, double count,
+                                                          bool exactTime, qint64 time);
+  // The offer rule that applies: the first offer in time that has a rule for the customer.
+  static std::optional<StoreOfferRuleItemEntity> findServicePriceByDiscount(qint64 gradeId, qint64 serviceId,
+                                                                            bool exactTime, qint64 time);
+  // The first rule for this very service, else the first rule that holds at all.
+  static std::optional<StoreOfferRuleItemEntity> findBestRule(const QList<StoreOfferRuleItemEntity>& rules,
+                                                              qint64 gradeId, qint64 serviceId);
+  // True when an offer would apply at the bill's time but none applies now.
+  static bool checkTipServicePriceByDiscount(qint64 gradeId, qint64 serviceId, bool exactTime, qint64 time);
+  static PriceQuote findGoodsPriceByGradeId(qint64 gradeId, qint64 goodId, qint64 count,
+                                            const CustomerEntity* customer = nullptr);
+  static PriceQuote findGoodsPriceByPayType(qint64 payTypeId, qint64 goodId, qint64 count);
+  // After the goods page saved a good: its prices and points per grade id, in the given
+  // order, into the cached goods price table.
+  static void saveGoodsPriceAndPoints(qint64 goodId, const QString& goodName,
+                                      const QList<QPair<qint64, double>>& prices,
+                                      const QList<QPair<qint64, qint64>>& points);
 
   // Stores the login password protected for the current user (the empty text as it is).
   // False when the protection failed; the preference then holds the empty text.

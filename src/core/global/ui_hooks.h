@@ -11,6 +11,8 @@
 
 namespace tallora {
 
+enum class ReservState;
+
 struct UiHooks {
   // A modal tip dialog with one confirm action over the top page (Toast.show).
   std::function<void(const QString& text)> toastShow;
@@ -34,6 +36,9 @@ struct SessionHooks {
   std::function<QCoro::Task<>()> initStore;
   // ClientCacheHelper.reservationNotify.
   std::function<void()> reservationNotify;
+  // ClientCacheHelper.updateReservationById without deleting: a reservation record changed
+  // its state, and the session's reminder copy follows.
+  std::function<void(qint64 id, ReservState state)> updateReservationById;
   // Shutdown of the devices and voice (TTSUtils.dispose, AudioPlayerUtils.release,
   // BlePrinter.release, BleUtils.release).
   std::function<void()> disposeTts;

@@ -9,7 +9,9 @@ namespace {
 
 TEST(ColumnEntity, JsonKeysAndWidth) {
   const ColumnEntity sized(QStringLiteral("姓名"), QStringLiteral("name"), 60);
-  EXPECT_EQ(dumpJson(sized.toJson()), R"({"name":"姓名","column":"name","width":60.0})");
+  EXPECT_EQ(dumpJson(sized.toJson()), R"({"name":"姓名","column":"name","width":60})") << "a whole width as an integer";
+  EXPECT_EQ(dumpJson(ColumnEntity(QStringLiteral("a"), QStringLiteral("a"), 60.5).toJson()),
+            R"({"name":"a","column":"a","width":60.5})");
   const ColumnEntity back = ColumnEntity::fromJson(parseJsonLenient(R"({"name":"余额","column":"balance","width":"88.5"})"));
   EXPECT_EQ(back.name, QStringLiteral("余额"));
   EXPECT_EQ(back.column, QStringLiteral("balance"));

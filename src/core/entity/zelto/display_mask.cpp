@@ -29,4 +29,9 @@ QString DisplayMask::reservationPhone(const QString& tel) {
   return reservationPhoneVisible() ? tel : QString();
 }
 
+bool DisplayMask::commissionVisible() {
+  const RecordContext& c = RecordContext::instance();
+  return c.canSeeCommission() || c.isBoss();
+}
+
 }  // namespace tallora

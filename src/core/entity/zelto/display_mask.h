@@ -25,6 +25,8 @@ class DisplayMask {
   static bool reservationPhoneVisible();
   // The reservation's phone number, or the empty text without `show_res_phone`.
   static QString reservationPhone(const QString& tel);
+  // Whether commission amounts may be shown: the right `lued`, or the boss.
+  static bool commissionVisible();
 };
 
 }  // namespace tallora

@@ -28,6 +28,10 @@ qint64 FakeRecordContext::intOption(std::string_view key) const {
   return options.value(latin(key), 0);
 }
 
+bool FakeRecordContext::boolOption(std::string_view key) const {
+  return onOptions.contains(latin(key));
+}
+
 QString FakeRecordContext::findStoreNameById(qint64 id, const QString& defaultName) const {
   return storeNames.value(id, defaultName);
 }

@@ -7,7 +7,11 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/shift_entity.h"
+#include "core/entity/zelto/store.h"
+#include "core/entity/zelto/work_order_entity.h"
 
 namespace tallora {
 
@@ -33,6 +37,14 @@ class FakeRecordContext : public RecordContext {
   QList<PaymentEntity> payments;        // findPayment gives the last with the id
   QList<CustomerGradeEntity> gradeList;
   QList<GradeGoodPriceEntity> goodPriceList;
+  QSet<QString> onOptions;          // on/off options that are on
+  bool chainEdition = false;        // isBv
+  QList<CircleEntity> circleList;
+  QList<EmployeeItemEntity> employeeList;
+  QList<EmployeeItemEntity> queueList;
+  QList<WorkOrderEntity> orderList;
+  QList<Store> storeList;
+  mutable QList<std::pair<qint64, ReservState>> reservationUpdates;
 
   bool hasAuth(std::string_view code) const override;
   bool canSeeCommission() const override { return commissionVisible; }
@@ -51,6 +63,16 @@ class FakeRecordContext : public RecordContext {
   std::optional<PaymentEntity> findPayment(qint64 id) const override;
   const QList<CustomerGradeEntity>& grades() const override { return gradeList; }
   const QList<GradeGoodPriceEntity>& goodPrices() const override { return goodPriceList; }
+  bool boolOption(std::string_view key) const override;
+  bool isBv() const override { return chainEdition; }
+  const QList<CircleEntity>& circles() const override { return circleList; }
+  const QList<EmployeeItemEntity>& employees() const override { return employeeList; }
+  const QList<EmployeeItemEntity>& queueEmployees() const override { return queueList; }
+  const QList<WorkOrderEntity>& orders() const override { return orderList; }
+  const QList<Store>& stores() const override { return storeList; }
+  void updateReservationById(qint64 id, ReservState state) const override {
+    reservationUpdates.push_back({id, state});
+  }
 
  private:
   bool installed_ = false;

@@ -1,5 +1,10 @@
 #include "core/entity/zelto/record_context.h"
 
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/shift_entity.h"
+#include "core/entity/zelto/store.h"
+#include "core/entity/zelto/work_order_entity.h"
+
 namespace tallora {
 
 namespace {
@@ -40,6 +45,33 @@ const QList<GradeGoodPriceEntity>& RecordContext::goodPrices() const {
   static const QList<GradeGoodPriceEntity> none;
   return none;
 }
+
+bool RecordContext::boolOption(std::string_view) const { return false; }
+bool RecordContext::isBv() const { return false; }
+
+const QList<CircleEntity>& RecordContext::circles() const {
+  static const QList<CircleEntity> none;
+  return none;
+}
+
+const QList<EmployeeItemEntity>& RecordContext::employees() const {
+  static const QList<EmployeeItemEntity> none;
+  return none;
+}
+
+const QList<EmployeeItemEntity>& RecordContext::queueEmployees() const { return employees(); }
+
+const QList<WorkOrderEntity>& RecordContext::orders() const {
+  static const QList<WorkOrderEntity> none;
+  return none;
+}
+
+const QList<Store>& RecordContext::stores() const {
+  static const QList<Store> none;
+  return none;
+}
+
+void RecordContext::updateReservationById(qint64, ReservState) const {}
 
 const RecordContext& RecordContext::instance() { return g_context ? *g_context : emptyContext(); }
 

@@ -14,8 +14,14 @@
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/grade_good_price_entity.h"
 #include "core/entity/zelto/payment_entity.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
+
+struct CircleEntity;
+struct EmployeeItemEntity;
+struct Store;
+struct WorkOrderEntity;
 
 class RecordContext {
  public:
@@ -56,6 +62,21 @@ class RecordContext {
   // --- caches
   virtual const QList<CustomerGradeEntity>& grades() const;
   virtual const QList<GradeGoodPriceEntity>& goodPrices() const;
+
+  // --- what the staff, room, work-order and reservation records read
+  // An on/off store option by its wire key ("workorder_room_enabled", ...); false when unset.
+  virtual bool boolOption(std::string_view key) const;
+  // The chain edition is on.
+  virtual bool isBv() const;
+  // The store's rotations, employees, turn queue, open work orders and the stores the
+  // account sees.
+  virtual const QList<CircleEntity>& circles() const;
+  virtual const QList<EmployeeItemEntity>& employees() const;
+  virtual const QList<EmployeeItemEntity>& queueEmployees() const;
+  virtual const QList<WorkOrderEntity>& orders() const;
+  virtual const QList<Store>& stores() const;
+  // Sets the state of the session's reminder copy of a reservation (nothing when none).
+  virtual void updateReservationById(qint64 id, ReservState state) const;
 
   // The installed context, or the empty one.
   static const RecordContext& instance();

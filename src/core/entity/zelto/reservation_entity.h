@@ -1,19 +1,114 @@
 #pragma once
 
-// Shell: the records issue completes these records in place.
+// A customer's reservation with its reserved services, and the preset refusal reasons.
+
+#include <QHash>
+#include <QList>
 
 #include "core/entity/base_item_entity.h"
+#include "core/entity/zelto/once_card_info_entity.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
 
+// One reserved service.
 struct ReservationDataEntity {
   TALLORA_RECORD(ReservationDataEntity)
-  std::optional<qint64> id;
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `onceCardInfos`, `startDate`, `endDate`.
+  bool setByName(const QString& key, const Json& value);
+
+  std::optional<qint64> employeeId;  // below 1: no technician asked for
+  std::optional<QString> ename;
+  std::optional<qint64> serviceId;
+  std::optional<QString> sname;
+  std::optional<double> count;
+  std::optional<qint64> startDate;
+  std::optional<qint64> endDate;
+  std::optional<qint64> priority;
+  std::optional<qint64> customerIndex;
+  std::optional<qint64> totalEmployeeCount;
+  std::optional<double> oncePrice;
+  std::optional<double> halfPrice;
+  std::optional<QList<OnceCardInfoEntity>> onceCardInfos;
+  // Client only: the customer's remaining once-card counts by service id, and whether the
+  // customer's card is a once card.
+  QHash<qint64, double> onceCardCounts;
+  std::optional<bool> onceCardCustomer;
 };
 
 struct ReservationEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ReservationEntity)
+  // Sets a field by name for generic page code; false (nothing changed) for another key
+  // or a value of another type. Keys: `remark`, `cdate`, `description`, `name`.
+  bool setByName(const QString& key, const Json& value);
+
+
   std::optional<QString> name;
+  std::optional<QString> tel;
+  std::optional<QString> remark;
+  std::optional<qint64> serviceId;
+  std::optional<QString> sname;
+  std::optional<qint64> customerId;
+  std::optional<qint64> employeeId;
+  std::optional<QString> ename;
+  std::optional<qint64> cdate;
+  qint64 vdate = 0;  // arrival time
+  std::optional<double> times;
+  std::optional<qint64> customerCount;
+  std::optional<qint64> opId;
+  std::optional<QString> oper;
+  std::optional<ReservSrc> rs;
+  std::optional<ReservState> state;
+  std::optional<QString> shopName;
+  std::optional<QString> shopImg;
+  std::optional<bool> remind;
+  std::optional<QString> statusNote;
+  std::optional<QString> dataJson;
+  std::optional<QString> md5Info;
+  std::optional<bool> addBusyTime;
+  std::optional<qint64> addFreeTime;
+  std::optional<bool> commentable;
+  std::optional<bool> commented;
+  std::optional<qint64> payId;
+  std::optional<QString> payRecordObj;
+  std::optional<bool> pay;
+  std::optional<WxhPayType> payType;
+  std::optional<double> payMoney;
+  std::optional<double> realMoney;
+  std::optional<double> bonusMoney;
+  std::optional<double> couponMoney;
+  std::optional<QString> useCoupon;
+  std::optional<QString> payFailReason;
+  std::optional<QString> refundReason;
+  std::optional<bool> waitRefund;
+  std::optional<QString> refuseReason;
+  std::optional<qint64> consumeId;
+  std::optional<bool> forceState;
+  std::optional<bool> onceCard;
+  std::optional<QString> address;
+  std::optional<QString> rsDesc;
+  std::optional<QString> payTypeDesc;
+  std::optional<WxReservState> wxReservState;
+  std::optional<qint64> storeId;
+  QList<ReservationDataEntity> data;
+  std::optional<QString> stateDesc;
+  std::optional<QString> reservDataDescription;
+
+  // Sets the state here and on the session's reminder copy of this reservation.
+  void updateState(ReservState newState);
+  QString getItem() const override;
+  QString getDescription() const override { return findViewDescription(); }
+  QString findViewDescription() const;
+  QString findPayInfoOther() const;
+  QString findReservDataDescription() const;
+  QString findReservaServiceData() const;
+  QHash<QString, QString> getTableColumns() const override;
+};
+
+// One preset reason for refusing a reservation.
+struct ReservationRefuse : BaseItemEntity {
+  TALLORA_ITEM_RECORD(ReservationRefuse)
 };
 
 }  // namespace tallora

@@ -1,15 +1,119 @@
 #include "core/entity/zelto/room_entity.h"
 
+#include "core/entity/record_setter.h"
+
 namespace tallora {
 
+TALLORA_RECORD_CODEC(WorkBedEntity,
+  c.field("name", &WorkBedEntity::name)
+   .field("remark", &WorkBedEntity::remark)
+   .field("busy", &WorkBedEntity::busy)
+   .field("id", &WorkBedEntity::id)
+   .field("storeId", &WorkBedEntity::storeId)
+   .field("item", &WorkBedEntity::item)
+   .field("description", &WorkBedEntity::description);
+)
+
+// Colours, status and bed services live only in the client.
 TALLORA_RECORD_CODEC(RoomEntity,
-  c.field("id", &RoomEntity::id)
-   .field("name", &RoomEntity::name);
+  c.field("name", &RoomEntity::name)
+   .field("remark", &RoomEntity::remark)
+   .field("id", &RoomEntity::id)
+   .field("storeId", &RoomEntity::storeId)
+   .field("item", &RoomEntity::item)
+   .field("description", &RoomEntity::description)
+   .field("bedList", &RoomEntity::bedList);
+)
+
+TALLORA_RECORD_CODEC(AppointProEntity,
+  c.field("assignType", &AppointProEntity::assignType)
+   .field("employeeId", &AppointProEntity::employeeId)
+   .field("employeeName", &AppointProEntity::employeeName)
+   .field("employeeNo", &AppointProEntity::employeeNo)
+   .field("indexId", &AppointProEntity::indexId)
+   .field("projectCount", &AppointProEntity::projectCount)
+   .field("projectId", &AppointProEntity::projectId)
+   .field("projectType", &AppointProEntity::projectType)
+   .field("projectName", &AppointProEntity::projectName);
 )
 
 TALLORA_RECORD_CODEC(WorkTokenEntity,
   c.field("id", &WorkTokenEntity::id)
-   .field("name", &WorkTokenEntity::name);
+   .field("storeId", &WorkTokenEntity::storeId)
+   .field("name", &WorkTokenEntity::name)
+   .field("remark", &WorkTokenEntity::remark)
+   .field("busy", &WorkTokenEntity::busy)
+   .field("item", &WorkTokenEntity::item)
+   .field("description", &WorkTokenEntity::description)
+   .field("yuyueId", &WorkTokenEntity::yuyueId)
+   .field("data", &WorkTokenEntity::data)
+   .field("cdate", &WorkTokenEntity::cdate)
+   .field("tokenId", &WorkTokenEntity::tokenId)
+   .field("details", &WorkTokenEntity::details);
 )
+
+QString WorkBedEntity::getDescription() const { return remark.value_or(QString()); }
+
+QHash<QString, QString> RoomEntity::getTableColumns() const {
+  const bool hasBed = bedList && !bedList->isEmpty();
+  return {
+      {QStringLiteral("name"), name.value_or(QString())},
+      {QStringLiteral("remark"), remark.value_or(QString())},
+      {QStringLiteral("bed"), hasBed ? bedList->first().name.value_or(QString()) : QString()},
+      {QStringLiteral("status"), status ? *status : getBedStatus()},
+  };
+}
+
+QString RoomEntity::findHomeDescription() const {
+  const bool hasBed = bedList && !bedList->isEmpty();
+  return QStringLiteral("床位：") + (hasBed ? bedList->first().name.value_or(QString()) : QString()) +
+         QStringLiteral("，") + (status ? *status : getBedStatus());
+}
+
+QString WorkTokenEntity::getItem() const {
+  if (name) return *name;
+  return item.value_or(QString());
+}
+
+QHash<QString, QString> WorkTokenEntity::getTableColumns() const {
+  const QString n = name.value_or(QString());
+  return {
+      {QStringLiteral("name"), n},
+      {QStringLiteral("token"), n},
+      {QStringLiteral("state"), item.value_or(QString())},
+      {QStringLiteral("time"), remark.value_or(QStringLiteral("无"))},
+      {QStringLiteral("pre_pro"), description.value_or(QStringLiteral("无"))},
+      {QStringLiteral("remark"), QString()},
+  };
+}
+
+QString WorkTokenEntity::getAppointToken() const {
+  return QStringLiteral("手牌：") + name.value_or(QString()) + QStringLiteral("，状态：") +
+         item.value_or(QString()) + QStringLiteral(" ，记录时间：") +
+         remark.value_or(QStringLiteral("无")) + QStringLiteral(" ，预约项目：") +
+         description.value_or(QStringLiteral("无"));
+}
+
+bool WorkBedEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool RoomEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool WorkTokenEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("name")) return setOptionalField(name, value);
+  if (key == QLatin1String("remark")) return setOptionalField(remark, value);
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
 
 }  // namespace tallora

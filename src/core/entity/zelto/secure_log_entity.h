@@ -1,14 +1,67 @@
 #pragma once
 
-// Shell: the records issue completes these records in place.
+// One entry of a member's account log, with the texts and grid cells of every view kind.
+
+#include <QList>
 
 #include "core/entity/base_item_entity.h"
+#include "core/entity/zelto/customer_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/enums/zelto.h"
 
 namespace tallora {
 
 struct SecureLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SecureLogEntity)
-  std::optional<QString> name;
+  std::optional<qint64> storeId;
+  Box<EmployeeItemEntity> operator_;
+  std::optional<QString> operatorName;
+  Box<CustomerEntity> customer;  // none for a non-member
+  std::optional<QString> serialOld;
+  std::optional<QString> serialNew;
+  std::optional<double> fee0;
+  std::optional<double> fee1;
+  std::optional<double> fee2;
+  std::optional<double> fee3;
+  std::optional<double> fee4;
+  std::optional<double> fee5;
+  std::optional<qint64> fee6;
+  std::optional<qint64> fee7;
+  std::optional<QString> fee8;
+  std::optional<double> transMoney;
+  std::optional<QString> targetSerial;
+  std::optional<QString> targetName;
+  std::optional<qint64> consumeId;
+  std::optional<qint64> sellId;
+  std::optional<qint64> orderId;
+  std::optional<CustomerActionType> action;
+  std::optional<qint64> paymentId;
+  std::optional<QString> paymentName;
+  std::optional<QString> remark;
+  std::optional<qint64> cdate;
+  std::optional<QString> shopName;
+  std::optional<QString> cdateDesc;
+  std::optional<QString> wxhDiaplayName;
+  std::optional<QString> console;
+  std::optional<QString> data;
+  std::optional<QString> consume;
+  std::optional<QString> type;  // view kind set by the list page
+  std::optional<QList<QString>> transferPrintData;
+  // Client only: how many entries the server's totals entry sums up.
+  std::optional<qint64> entryCount;
+
+  QString findPaymentName() const;
+  QString findDescContent(bool showAction = true) const;
+  QString findRechargeRealContent() const;
+  QString getCustomerRecharge() const;
+  QString findFixDescription() const;
+  QString getDescription() const override { return findFixDescription(); }
+  QString getTitle() const;
+  QString getCreateCardTitle() const;
+  QString getCRDetailItem() const;
+  QString getCRDetailDs() const;
+  QString getItem() const override;
+  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -15,6 +15,7 @@
 #include "ui/widgets/data_grid/datagrid_widget/selection/selection_manager.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/cell_widget.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/rendering_widget.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/row_focus_widget.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
 
 namespace tallora {
@@ -48,6 +49,8 @@ DataGrid::DataGrid(DataGridSettings settings, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   viewport()->setFocusPolicy(Qt::NoFocus);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  configuration_.ensureLayout = [this] { build(); };
+  rowFocus_ = new RowFocusProxy(detailsGetter_, viewport());
   setUp();
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onVerticalScrolled(); });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { onHorizontalScrolled(); });
@@ -99,6 +102,8 @@ void DataGrid::setUp() {
   _updateDataGridStateDetails();
   _updateDataGridStateDetails();
   if (attachedSource_) attachedSource_->_updateDataSource();
+  if (attachedSource_)
+    if (RowFocusNodePtr pending = attachedSource_->_takePendingFocus()) rowFocus_->focusRow(pending);
 
   // Dependencies: a desktop client, the window's theme.
   configuration_.isDesktop = true;
@@ -140,6 +145,8 @@ void DataGrid::_updateDataGridStateDetails() {
 
 void DataGrid::addSourceListeners() {
   DataGridSource* s = attachedSource_;
+  s->_rowFocusHost = rowFocus_;
+  s->_detachFromGrid = [this] { sourceDestroyed(); };
   sourceListenerIds_.push_back(s->_addDataGridPropertyChangeListener(
       [this](std::optional<RowColumnIndex> i, const QString& name, bool recalc) {
         _handleDataGridPropertyChangeListeners(i, name, recalc);
@@ -163,6 +170,30 @@ void DataGrid::removeSourceListeners() {
   sourceListenerIds_.clear();
   // The source outlives this grid and must not call back into it.
   attachedSource_->dataGridStateDetails = nullptr;
+  attachedSource_->_rowFocusHost = nullptr;
+  attachedSource_->_detachFromGrid = nullptr;
+  rowFocus_->unbind();
+}
+
+void DataGrid::sourceDestroyed() {
+  // The source is going: forget it without calling into it.
+  sourceListenerIds_.clear();
+  attachedSource_ = nullptr;
+  settings_.source = nullptr;
+  configuration_.source = nullptr;
+  rowFocus_->unbind();
+  rowSelectionManager_->selectedRows.clear();
+  container_->updateRowAndColumnCount();
+  container_->refreshView();
+  container_->isDirty = true;
+  markNeedsBuild();
+}
+
+void DataGrid::controllerDestroyed() {
+  controllerListenerIds_.clear();
+  attachedController_ = nullptr;
+  settings_.controller = nullptr;
+  configuration_.controller = nullptr;
 }
 
 void DataGrid::attachController() {
@@ -170,6 +201,7 @@ void DataGrid::attachController() {
   configuration_.controller = attachedController_;
   if (!attachedController_) return;
   attachedController_->dataGridStateDetails = detailsGetter_;
+  attachedController_->_detachFromGrid = [this] { controllerDestroyed(); };
   controllerListenerIds_.push_back(attachedController_->_addDataGridPropertyChangeListener(
       [this](std::optional<RowColumnIndex> i, const QString& name, bool recalc) {
         _handleDataGridPropertyChangeListeners(i, name, recalc);
@@ -185,7 +217,9 @@ void DataGrid::detachController() {
   for (ListenerId id : controllerListenerIds_) attachedController_->_removeDataGridPropertyChangeListener(id);
   controllerListenerIds_.clear();
   attachedController_->dataGridStateDetails = nullptr;
+  attachedController_->_detachFromGrid = nullptr;
   attachedController_ = nullptr;
+  configuration_.controller = nullptr;
 }
 
 void DataGrid::attachVerticalController(GridScrollController* controller) {
@@ -197,6 +231,15 @@ void DataGrid::attachVerticalController(GridScrollController* controller) {
   verticalController_ = controller;
   controller->attach(verticalScrollBar());
   configuration_.verticalScrollController = controller;
+  if (controller != ownVerticalController_.get()) {
+    // A page's controller that goes before the grid hands the scroll bar back to the grid's own.
+    connect(controller, &QObject::destroyed, this, [this, controller](QObject*) {
+      if (settings_.verticalScrollController == controller) settings_.verticalScrollController = nullptr;
+      if (configuration_.verticalScrollController != controller) return;
+      verticalController_ = nullptr;
+      attachVerticalController(nullptr);
+    });
+  }
 }
 
 GridScrollController& DataGrid::verticalScrollController() { return *verticalController_; }
@@ -225,7 +268,8 @@ void DataGrid::updateSettings(DataGridSettings settings) {
   if (columnsChanged) container_->refreshHeaderLineCount();
   container_->refreshDefaultLineSize();
   container_->updateRowAndColumnCount();
-  if (sourceChanged) rowSelectionManager_->selectedRows.clear();
+  if (sourceChanged) rowSelectionManager_->handleDataGridSourceChanges();
+  rowSelectionManager_->updateSelectionController(rowsChanged, false, false);
   if (controllerChanged) _ensureSelectionProperties();
   if (sourceChanged || columnsChanged || widthModeChanged) {
     _resetColumn();
@@ -245,6 +289,12 @@ void DataGrid::_initializeDataGridDataSource() {
       attachedSource_->dataGridStateDetails = detailsGetter_;
       addSourceListeners();
     }
+    configuration_.source = attachedSource_;
+    if (attachedSource_) {
+      attachedSource_->_updateDataSource();
+      if (RowFocusNodePtr pending = attachedSource_->_takePendingFocus()) rowFocus_->focusRow(pending);
+    }
+    return;
   }
   configuration_.source = attachedSource_;
   if (attachedSource_) attachedSource_->_updateDataSource();
@@ -288,6 +338,7 @@ void DataGrid::_processUpdateDataSource() {
   container_->refreshView();
   container_->isDirty = true;
   _refreshScrollOffsets();
+  rowFocus_->sourceChanged();
   markNeedsBuild();
 }
 
@@ -450,8 +501,10 @@ void DataGrid::buildOnce() {
     ct.needToSetHorizontalOffset = false;
   }
   syncScrollBars();
+  if (verticalController_) verticalController_->notifyLaidOut();
   if (ct.isDirty) _ensureWidgets();
   layoutRows();
+  rowFocus_->updatePlacement();
   ct.isDirty = false;
   scrollInProgress_ = false;
   // The render pass takes the dirty flags over and clears them on the models.
@@ -631,6 +684,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 bool DataGrid::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Leave) clearHover();
+  if (event->type() == QEvent::TouchCancel || event->type() == QEvent::UngrabMouse) cancelPointer();
   // The viewport also changes size when a scroll bar comes or goes.
   if (event->type() == QEvent::Resize) {
     container_->needToSetHorizontalOffset = true;
@@ -645,6 +699,27 @@ void DataGrid::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
     setGridTheme(resolveGridTheme(this));
+  // A window that loses activation mid-press never delivers the release.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) cancelPointer();
+}
+
+void DataGrid::hideEvent(QHideEvent* event) {
+  cancelPointer();
+  QAbstractScrollArea::hideEvent(event);
+}
+
+void DataGrid::cancelPointer() {
+  columnResizeController_->onPointerCancel();
+  if (pressCell_ && pressButton_ == Qt::LeftButton && pressCell_->cellType != CellType::headerCell)
+    cell_gestures::dataCellTapCancel(*pressCell_);
+  pressCell_ = nullptr;
+  pressViewTap_ = nullptr;
+  pressRow_ = nullptr;
+  if (pulling_) {
+    pulling_ = false;
+    pullDistance_ = 0;
+    viewport()->update();
+  }
 }
 
 // ---- hit testing and pointer input ----
@@ -680,6 +755,10 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
   pressRow_ = row;
   lastMovePos_ = pos;
   pressCell_ = row ? grid_render::hitTestRow(*row, local) : nullptr;
+  pressViewTap_ = nullptr;
+  if (pressCell_ && event->button() == Qt::LeftButton && pressCell_->cellType != CellType::headerCell)
+    if (auto target = grid_render::tapTargetRect(configuration_, *pressCell_); target && target->contains(local))
+      pressViewTap_ = pressCell_;
   if (row && configuration_.allowColumnsResizing) {
     if (pressCell_) columnResizeController_->setDataCell(pressCell_);
     columnResizeController_->onPointerDown(local, *row);
@@ -688,6 +767,8 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
              pos.y() >= headerExtent() && verticalScrollBar()->value() == 0;
   pullDistance_ = 0;
   if (!pressCell_ || event->button() != Qt::LeftButton) return;
+  // A view with a tap of its own takes the click; the cell's own tap does not start.
+  if (pressViewTap_) return;
   if (pressCell_->cellType == CellType::headerCell)
     cell_gestures::headerCellTapDown(*pressCell_);
   else
@@ -715,6 +796,7 @@ void DataGrid::mouseMoveEvent(QMouseEvent* event) {
     if (pressCell_ && pressButton_ == Qt::LeftButton && pressCell_->cellType != CellType::headerCell)
       cell_gestures::dataCellTapCancel(*pressCell_);
     pressCell_ = nullptr;
+    pressViewTap_ = nullptr;
   }
   if (pulling_) {
     pullDistance_ = std::max(0.0, delta.y());
@@ -726,7 +808,9 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF pos = event->position();
   columnResizeController_->onPointerUp();
   DataCellBase* pressed = pressCell_;
+  DataCellBase* viewTap = pressViewTap_;
   pressCell_ = nullptr;
+  pressViewTap_ = nullptr;
   pressRow_ = nullptr;
   if (pulling_) {
     pulling_ = false;
@@ -740,6 +824,17 @@ void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
     viewport()->update();
   }
   if (!pressed || pressMoved_ || event->button() != pressButton_) return;
+  if (viewTap) {
+    QPointF local;
+    DataRowBase* row = rowAt(pos, &local);
+    if (row && grid_render::hitTestRow(*row, local) == viewTap) {
+      const auto target = grid_render::tapTargetRect(configuration_, *viewTap);
+      // Copied: the handler may rebuild the row and its views.
+      const std::function<void()> onTap = viewTap->columnElement ? viewTap->columnElement->child.onTap : nullptr;
+      if (target && target->contains(local) && onTap) onTap();
+    }
+    return;
+  }
   if (cellAt(pos) != pressed) {
     if (pressButton_ == Qt::LeftButton && pressed->cellType != CellType::headerCell)
       cell_gestures::dataCellTapCancel(*pressed);

@@ -16,6 +16,7 @@ namespace tallora {
 
 class DataRowBase;
 class DataCellBase;
+class RowFocusProxy;
 
 // What the list page hands the grid on every build.
 struct DataGridSettings {
@@ -63,6 +64,8 @@ class DataGrid : public QAbstractScrollArea {
   DataCellBase* cellAt(const QPointF& viewportPos);
   // Whether the pull-to-refresh indicator is showing.
   bool isRefreshing() const { return refreshing_; }
+  // The widget that holds the keyboard focus for the source's focused row.
+  RowFocusProxy* rowFocus() const { return rowFocus_; }
 
   QSize sizeHint() const override { return QSize(600, 400); }
 
@@ -78,6 +81,7 @@ class DataGrid : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   DataGridConfiguration& details() { return configuration_; }
@@ -87,6 +91,10 @@ class DataGrid : public QAbstractScrollArea {
   void _initializeDataGridDataSource();
   void addSourceListeners();
   void removeSourceListeners();
+  void sourceDestroyed();
+  void controllerDestroyed();
+  // The pointer was taken away mid-press: what it started ends without its release.
+  void cancelPointer();
   void attachController();
   void detachController();
   void attachVerticalController(GridScrollController* controller);
@@ -143,7 +151,9 @@ class DataGrid : public QAbstractScrollArea {
   bool syncingBars_ = false;
 
   // Pointer state.
+  RowFocusProxy* rowFocus_ = nullptr;
   DataCellBase* pressCell_ = nullptr;
+  DataCellBase* pressViewTap_ = nullptr;
   DataRowBase* pressRow_ = nullptr;
   QPointF lastMovePos_;
   Qt::MouseButton pressButton_ = Qt::NoButton;

@@ -72,7 +72,34 @@ void DataGridSourceChangeNotifier::notifyWithDataGridPropertyChangeListeners(con
 }
 
 DataGridSource::DataGridSource() = default;
-DataGridSource::~DataGridSource() = default;
+DataGridSource::~DataGridSource() { detachFromGrid(); }
+
+void DataGridSource::detachFromGrid() {
+  if (!_detachFromGrid) return;
+  auto detach = std::move(_detachFromGrid);
+  _detachFromGrid = nullptr;
+  detach();
+}
+
+void DataGridSource::requestRowFocus(const RowFocusNodePtr& node) {
+  if (!node) return;
+  if (_rowFocusHost) {
+    pendingFocus_.reset();
+    _rowFocusHost->focusRow(node);
+  } else {
+    pendingFocus_ = node;
+  }
+}
+
+bool DataGridSource::rowHasPrimaryFocus(const RowFocusNode& node) const {
+  return _rowFocusHost && _rowFocusHost->hasPrimaryFocus(node);
+}
+
+RowFocusNodePtr DataGridSource::_takePendingFocus() {
+  RowFocusNodePtr node = pendingFocus_.lock();
+  pendingFocus_.reset();
+  return node;
+}
 
 QCoro::Task<> DataGridSource::handleRefresh() { co_return; }
 

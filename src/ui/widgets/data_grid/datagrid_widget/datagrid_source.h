@@ -24,6 +24,23 @@ struct ColumnEntity;
 struct DataGridConfiguration;
 using DataGridStateDetails = std::function<DataGridConfiguration&()>;
 
+// The keyboard focus of one row. The data source owns one per row; the grid that shows the
+// source holds the real keyboard focus for whichever row asked for it last. Only a node that
+// can take focus is reached by Tab.
+struct RowFocusNode {
+  bool canRequestFocus = false;
+};
+using RowFocusNodePtr = std::shared_ptr<RowFocusNode>;
+
+// The grid side of row focus: gives the keyboard focus to a row's node.
+class RowFocusHost {
+ public:
+  virtual ~RowFocusHost() = default;
+  virtual void focusRow(const RowFocusNodePtr& node) = 0;
+  // Whether the node's row holds the keyboard focus of its window.
+  virtual bool hasPrimaryFocus(const RowFocusNode& node) const = 0;
+};
+
 // What a cell shows: a light description the grid paints itself. Text is always plain text.
 struct GridCellView {
   enum class Kind { text, checkBox };
@@ -36,8 +53,11 @@ struct GridCellView {
   QMarginsF padding;
   // What a screen reader hears for the cell; empty means the text.
   QString accessibleText;
-
-  bool operator==(const GridCellView&) const = default;
+  // A view with a tap of its own (a check box): a click on it runs this instead of the cell's
+  // tap handling.
+  std::function<void()> onTap;
+  // Set on a row's focus element: the node whose keyboard focus speaks `accessibleText`.
+  RowFocusNodePtr focusNode;
 };
 
 struct DataGridCell {
@@ -120,6 +140,7 @@ class DataGridSourceChangeNotifier {
 class DataGridSource : public DataGridSourceChangeNotifier {
  public:
   DataGridSource();
+  // A source destroyed while a grid still shows it lets go of that grid first.
   ~DataGridSource() override;
 
   // The concrete source's own list of rows.
@@ -136,9 +157,27 @@ class DataGridSource : public DataGridSourceChangeNotifier {
   const DataGridRowPtr& operator[](int index) const;
   void _updateDataSource();
 
+  // Row focus through the grid that shows the source. A request made while no grid shows it
+  // waits for the next grid.
+  void requestRowFocus(const RowFocusNodePtr& node);
+  bool rowHasPrimaryFocus(const RowFocusNode& node) const;
+  // The node Tab enters the table at; none when no row can take focus.
+  virtual RowFocusNodePtr traversalFocusNode() const { return nullptr; }
+
   DataGridStateDetails dataGridStateDetails;
 
+  // Set by the grid while it shows the source.
+  RowFocusHost* _rowFocusHost = nullptr;
+  std::function<void()> _detachFromGrid;
+  RowFocusNodePtr _takePendingFocus();
+
+ protected:
+  // Lets go of the grid that shows the source (a derived source calls it first thing in its
+  // destructor, before its rows go).
+  void detachFromGrid();
+
  private:
+  std::weak_ptr<RowFocusNode> pendingFocus_;
   QList<DataGridRowPtr> noRows_;
   const QList<DataGridRowPtr>* effectiveRows_ = &noRows_;
 };

@@ -101,6 +101,8 @@ struct DataGridConfiguration {
   std::function<bool(const ColumnResizeUpdateDetails&)> onColumnResizeUpdate;
   // Rows paint their backgrounds and hover colours only while the grid holds its paint.
   bool gridPaint = false;
+  // Runs the grid's pending build and layout now (scrolling to a row needs the current lines).
+  std::function<void()> ensureLayout;
 
   // Header style: on-surface at 0.87, size 14, weight 500.
   TextStyle headerTextStyle() const;

@@ -3,11 +3,13 @@
 // Index conversions between records, row lines and columns, and row-region queries.
 
 #include "ui/widgets/data_grid/datagrid_widget/datagrid_source.h"
+#include "ui/widgets/data_grid/datagrid_widget/helper/enums.h"
 
 namespace tallora {
 
 struct DataGridConfiguration;
 class VisibleLinesCollection;
+class ScrollAxisBase;
 
 namespace grid_helper {
 
@@ -25,6 +27,18 @@ DataGridRowPtr getDataGridRow(const DataGridConfiguration& c, int lineIndex);
 DataGridRowAdapter getDataGridRowAdapter(const DataGridConfiguration& c, const DataGridRow& row, int lineIndex);
 // The visible column lines, left to right.
 VisibleLinesCollection& getVisibleLines(const DataGridConfiguration& c);
+
+// Scrolling a row into view. Offsets are body offsets: 0 shows the first record right under
+// the header. Jumps have no animation.
+void scrollToCell(DataGridConfiguration& c, double rowIndex, double columnIndex, DataGridScrollPosition rowPosition);
+// The offset that puts a line at the start of the body; the current offset for a negative line.
+double getVerticalOffset(DataGridConfiguration& c, int lineIndex);
+double getHorizontalOffset(DataGridConfiguration& c, int columnIndex);
+double resolveScrollOffsetToPosition(DataGridScrollPosition position, ScrollAxisBase& axis, double offset,
+                                     double viewSize, double headerExtent, double footerExtent, double lineSize,
+                                     double currentOffset, int lineIndex);
+void scrollVertical(DataGridConfiguration& c, double offset);
+void scrollHorizontal(DataGridConfiguration& c, double offset);
 
 }  // namespace grid_helper
 }  // namespace tallora

@@ -27,9 +27,12 @@ class GridScrollController : public QObject {
 
   void attach(QScrollBar* bar);
   void detach(QScrollBar* bar);
+  // The grid showing this position laid its rows out (the range may be unchanged).
+  void notifyLaidOut() { Q_EMIT laidOut(); }
 
  Q_SIGNALS:
   void positionChanged();
+  void laidOut();
 
  private:
   QPointer<QScrollBar> bar_;

@@ -6,6 +6,7 @@
 
 #include "ui/widgets/data_grid/datagrid_widget/helper/datagrid_helper.h"
 #include "ui/widgets/data_grid/datagrid_widget/helper/scroll_controller.h"
+#include "ui/widgets/data_grid/datagrid_widget/runtime/generator.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
 
 namespace tallora {
@@ -242,6 +243,162 @@ void ColumnResizeController::setHitTestPrecision() {
 
 double ColumnResizeController::getXPosition(const DataGridConfiguration& c, double x) const {
   return x - (c.horizontalScrollController ? c.horizontalScrollController->pixels() : 0);
+}
+
+namespace {
+
+bool isHeaderRow(const DataRowBase& row) {
+  return row.rowType == RowType::headerRow || row.rowType == RowType::stackedHeaderRow;
+}
+
+}  // namespace
+
+std::optional<VisibleLineInfo> ColumnResizeController::_getResizingLine(double vx, bool canAllowBuffer) {
+  PixelScrollAxis& columns = dataGridStateDetails().container->scrollColumns();
+  const double p = precision();
+  const VisibleLineInfo* line = columns.getVisibleLineAtPoint(vx, true);
+  if (!canAllowBuffer) return line ? std::optional<VisibleLineInfo>(*line) : std::nullopt;
+  if (line && std::fabs(vx - line->corner()) < p) return *line;
+  // Just right of an edge the pointer is over the next column: the edge belongs to the one before.
+  const VisibleLineInfo* near = columns.getLineNearCornerWithFourArgs(vx, p);
+  if (near && std::fabs(vx - near->corner()) < p) return *near;
+  return std::nullopt;
+}
+
+std::optional<VisibleLineInfo> ColumnResizeController::_getHitTestResult(double x, bool canAllowBuffer, bool isPressed) {
+  if (resizeMoved) return std::nullopt;
+  DataGridConfiguration& c = dataGridStateDetails();
+  const double vx = getXPosition(c, x);
+  resizingLine = _getResizingLine(vx, canAllowBuffer);
+  if (!resizingLine || resizingLine->lineIndex < 0) return std::nullopt;
+  // No stacked header rows: nothing limits resizing within a header span.
+  if (!isPressed) return resizingLine;
+  // A column cut by the right end of the view cannot be resized.
+  if (resizingLine->cornerOverhang > 0) return std::nullopt;
+  _onResizingStart();
+  return resizingLine;
+}
+
+void ColumnResizeController::_ensureCursorVisibility(const QPointF& position, DataRowBase& row) {
+  if (resizeMoved) return;
+  if (isHeaderRow(row))
+    showResizeCursor = _getHitTestResult(position.x()).has_value();
+  else
+    showResizeCursor = false;
+}
+
+void ColumnResizeController::onPointerEnter(const QPointF& localPosition, DataRowBase& row) {
+  _ensureCursorVisibility(localPosition, row);
+}
+
+void ColumnResizeController::setDataCell(DataCellBase* cell) {
+  if (!cell || !cell->dataRow || !isHeaderRow(*cell->dataRow)) return;
+  if (!dataGridStateDetails().allowColumnsResizing || resizeMoved || isResizing) return;
+  dataCell = cell;
+  rowIndex = cell->rowIndex;
+  rowSpan = cell->rowSpan;
+}
+
+void ColumnResizeController::_onResizingStart() {
+  if (!resizingLine || isResizing) return;
+  DataGridConfiguration& c = dataGridStateDetails();
+  if (resizingLine->lineIndex >= c.columns.size()) return;
+  resizingColumn = c.columns[resizingLine->lineIndex];
+  // No start callback is configured: a resize always starts.
+  isResizing = true;
+  indicatorPosition = _getIndicatorPosition(*resizingLine, 0, true);
+  currentWidth = resizingLine->size;
+  c.container->setRowHeights();
+}
+
+double ColumnResizeController::_getIndicatorPosition(const VisibleLineInfo& line, double currentColumnWidth,
+                                                     bool isDefault) const {
+  // The 2-wide line is centred on the edge.
+  const double edge = isDefault ? line.corner() : line.origin() + currentColumnWidth;
+  return edge - 1;
+}
+
+void ColumnResizeController::onPointerDown(const QPointF& localPosition, DataRowBase& row) {
+  if (!isHeaderRow(row)) {
+    if (isResizing) {
+      _resetColumnResize();
+      _rebuild();
+    }
+    return;
+  }
+  const std::optional<VisibleLineInfo> r = _getHitTestResult(localPosition.x(), true, true);
+  if (!r || !isResizing) {
+    // A resize left over from a lost release ends here, without an update.
+    if (isResizing) {
+      _resetColumnResize(false);
+      _rebuild();
+    }
+  } else if (dataGridStateDetails().isDesktop) {
+    _rebuild();
+  }
+}
+
+void ColumnResizeController::onPointerMove(const QPointF& localDelta, DataRowBase& row) {
+  if (!isHeaderRow(row) || !resizingLine || !isResizing || !resizingColumn) return;
+  double width = currentWidth + localDelta.x();
+  if (std::isnan(width) || width < resizingColumn->minimumWidth) width = resizingColumn->minimumWidth;
+  if (isNumber(resizingColumn->maximumWidth) && width > resizingColumn->maximumWidth)
+    width = resizingColumn->maximumWidth;
+  if (width < 0) width = 0;
+  currentWidth = width;
+  _onResizing(width, _getIndicatorPosition(*resizingLine, width, false));
+}
+
+void ColumnResizeController::_onResizing(double, double position) {
+  if (!resizingLine || !isResizing) return;
+  resizeMoved = true;
+  const VisibleLineInfo* line =
+      dataGridStateDetails().container->scrollColumns().getVisibleLineAtLineIndex(resizingLine->lineIndex);
+  resizingLine = line ? std::optional<VisibleLineInfo>(*line) : std::nullopt;
+  // The column keeps its width until the release; only the indicator follows the pointer.
+  indicatorPosition = position;
+  _rebuild();
+}
+
+void ColumnResizeController::onPointerUp() {
+  if (!isResizing) return;
+  _raiseColumnResizeUpdate(currentWidth);
+  _resetColumnResize();
+  _rebuild();
+}
+
+void ColumnResizeController::onPointerCancel() {
+  if (!isResizing) return;
+  _resetColumnResize();
+  _rebuild();
+}
+
+bool ColumnResizeController::_raiseColumnResizeUpdate(double width) {
+  DataGridConfiguration& c = dataGridStateDetails();
+  if (!c.onColumnResizeUpdate || !resizingColumn) return true;
+  int index = -1;
+  for (int i = 0; i < c.columns.size(); ++i)
+    if (c.columns[i]->columnKey == resizingColumn->columnKey) {
+      index = i;
+      break;
+    }
+  // The callback may hand the grid new columns; keep the handler alive while it runs.
+  const auto callback = c.onColumnResizeUpdate;
+  return callback(ColumnResizeUpdateDetails{width, index});
+}
+
+void ColumnResizeController::_resetColumnResize(bool canResetDataCell) {
+  if (canResetDataCell) dataCell = nullptr;
+  resizeMoved = false;
+  resizingLine.reset();
+  resizingColumn.reset();
+  isResizing = false;
+}
+
+void ColumnResizeController::_rebuild() {
+  DataGridConfiguration& c = dataGridStateDetails();
+  c.container->isDirty = true;
+  if (c.source) c.source->notifyWithDataGridPropertyChangeListeners(QStringLiteral("columnResizing"));
 }
 
 }  // namespace tallora

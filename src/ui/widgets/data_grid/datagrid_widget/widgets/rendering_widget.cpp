@@ -24,20 +24,33 @@ double headerExtentOf(DataGridConfiguration& c) {
 
 void clipTo(QPainter& p, const QRectF& r) { p.setClipRect(r, Qt::IntersectClip); }
 
+QRectF checkBoxRect(const GridCellView& v, const QRectF& inner) {
+  const double side = std::min(18.0, std::min(inner.width(), inner.height()));
+  QRectF r(0, 0, side, side);
+  if (v.alignment & Qt::AlignLeft)
+    r.moveLeft(inner.left());
+  else if (v.alignment & Qt::AlignRight)
+    r.moveRight(inner.right());
+  else
+    r.moveLeft(inner.center().x() - side / 2);
+  r.moveTop(inner.center().y() - side / 2);
+  return r;
+}
+
+// The part of a cell box inside its grid lines.
+QRectF contentBox(const DataGridConfiguration& c, const DataCellBase& cell, const QRectF& box) {
+  const CellBorders b = _getCellBorder(c, cell);
+  const double w = c.dataGridThemeHelper.gridLineStrokeWidth;
+  return box.adjusted(b.start ? w : 0, b.top ? w : 0, b.end ? -w : 0, b.bottom ? -w : 0);
+}
+
 void drawText(QPainter& p, GridCellElement& e, const QRectF& box, const QColor& color) {
   const GridCellView& v = e.child;
   const QRectF inner = box.marginsRemoved(v.padding);
   if (inner.width() <= 0 || inner.height() <= 0) return;
   if (v.kind == GridCellView::Kind::checkBox) {
-    const double side = std::min(18.0, std::min(inner.width(), inner.height()));
-    QRectF r(0, 0, side, side);
-    if (v.alignment & Qt::AlignLeft)
-      r.moveLeft(inner.left());
-    else if (v.alignment & Qt::AlignRight)
-      r.moveRight(inner.right());
-    else
-      r.moveLeft(inner.center().x() - side / 2);
-    r.moveTop(inner.center().y() - side / 2);
+    const QRectF r = checkBoxRect(v, inner);
+    const double side = r.width();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(color, 2);
@@ -209,10 +222,20 @@ void paintCell(QPainter& p, DataGridConfiguration& c, DataCellBase& cell, const 
   if (b.end) p.fillRect(QRectF(box.right() - w, box.top(), w, box.height()), line);
   if (b.top) p.fillRect(QRectF(box.left(), box.top(), box.width(), w), line);
   if (b.start) p.fillRect(QRectF(box.left(), box.top(), w, box.height()), line);
-  const QRectF content = box.adjusted(b.start ? w : 0, b.top ? w : 0, b.end ? -w : 0, b.bottom ? -w : 0);
+  const QRectF content = contentBox(c, cell, box);
   const QColor color = e->child.color.value_or(e->textStyle.color);
   drawText(p, *e, content, color);
   p.restore();
+}
+
+std::optional<QRectF> tapTargetRect(DataGridConfiguration& c, DataCellBase& cell) {
+  const GridCellElement* e = cell.columnElement.get();
+  if (!e || !e->child.onTap || e->child.kind != GridCellView::Kind::checkBox) return std::nullopt;
+  const GridParentData& pd = cell.parentData;
+  if (pd.width <= 0 || pd.height <= 0) return std::nullopt;
+  const QRectF inner = contentBox(c, cell, QRectF(pd.offset, QSizeF(pd.width, pd.height))).marginsRemoved(e->child.padding);
+  if (inner.width() <= 0 || inner.height() <= 0) return std::nullopt;
+  return checkBoxRect(e->child, inner);
 }
 
 DataRowBase* hitTestContainer(const std::vector<DataRowBase*>& rows, const QPointF& position, QPointF* local) {

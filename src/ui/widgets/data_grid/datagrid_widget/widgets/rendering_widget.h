@@ -40,6 +40,9 @@ QRectF getRowRect(DataGridConfiguration& c, DataRowBase& row, const QPointF& off
 void paintRow(QPainter& p, DataGridConfiguration& c, DataRowBase& row, const QPointF& offset);
 void paintCell(QPainter& p, DataGridConfiguration& c, DataCellBase& cell, const QPointF& offset);
 
+// Where a view with a tap of its own (a check box) takes it, in its row's coordinates.
+std::optional<QRectF> tapTargetRect(DataGridConfiguration& c, DataCellBase& cell);
+
 // The row under a point in container coordinates (rows tested from the last to the first),
 // and the cell under a point in that row's coordinates.
 DataRowBase* hitTestContainer(const std::vector<DataRowBase*>& rows, const QPointF& position, QPointF* local);

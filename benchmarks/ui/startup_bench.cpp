@@ -1,0 +1,132 @@
+// Time from process start to the first paint of the login window, next to a bare Qt window
+// started the same way (offscreen platform). Each run starts this program again in a child
+// mode: the client mode runs the client's own start-up, the bare mode shows one empty window
+// of the same size. The child prints one line at its first paint and ends at once; the time
+// is taken from just before the process starts to that line.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "ui/shell/client_startup.h"
+#include "ui/shell/window_manager.h"
+
+namespace {
+
+const char* const kClientMode = "--child=client";
+const char* const kBareMode = "--child=bare";
+const char* const kPainted = "painted";
+
+// Ends the child at the first paint of a widget of `window`.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* window) : window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (ev->type() == QEvent::Paint && obj->isWidgetType() &&
+        static_cast<QWidget*>(obj)->window() == window_) {
+      std::printf("%s\n", kPainted);
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+int runChild(bool client, int argc, char** argv) {
+  if (client) {
+    tallora::GuardedApplication app(argc, argv);
+    auto session = tallora::ClientStartup::start({});
+    if (!session) return 2;
+    FirstPaint probe(tallora::WindowManager::current()->window());
+    app.installEventFilter(&probe);
+    return app.exec();
+  }
+  QApplication app(argc, argv);
+  QWidget w;
+  w.setWindowTitle(QStringLiteral("Tallora通用版"));
+  w.resize(1600, 900);
+  FirstPaint probe(&w);
+  app.installEventFilter(&probe);
+  w.show();
+  return app.exec();
+}
+
+struct Totals {
+  double seconds = 0;
+  int runs = 0;
+  double mean() const { return runs ? seconds / runs : 0; }
+};
+Totals g_bare;
+Totals g_client;
+QString g_self;
+
+// One start of the child, in folders of its own: its preferences and its single-instance
+// socket never meet the user's.
+void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
+  for (auto _ : state) {
+    QTemporaryDir home;
+    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer timer;
+    timer.start();
+    p.start(g_self, {QString::fromLatin1(mode)});
+    QByteArray out;
+    while (!out.contains(kPainted) && p.waitForReadyRead(30000)) out += p.readAllStandardOutput();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    p.waitForFinished(30000);
+    if (!out.contains(kPainted)) {
+      state.SkipWithError("the child did not paint");
+      return;
+    }
+    state.SetIterationTime(seconds);
+    totals.seconds += seconds;
+    ++totals.runs;
+  }
+}
+
+void BM_BareWindowFirstPaint(benchmark::State& state) { startOnce(state, kBareMode, g_bare); }
+void BM_ClientLoginFirstPaint(benchmark::State& state) { startOnce(state, kClientMode, g_client); }
+
+BENCHMARK(BM_BareWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ClientLoginFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], kClientMode) == 0) return runChild(true, argc, argv);
+    if (std::strcmp(argv[i], kBareMode) == 0) return runChild(false, argc, argv);
+  }
+  QCoreApplication app(argc, argv);
+  g_self = QCoreApplication::applicationFilePath();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_bare.runs && g_client.runs)
+    std::printf("first paint: bare window %.1f ms, client login window %.1f ms, ratio %.2f\n",
+                g_bare.mean() * 1000, g_client.mean() * 1000, g_client.mean() / g_bare.mean());
+  return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// A customer's case record (health record) and the log of changes to it.
+
+#include <QList>
+#include <utility>
+
+#include "core/entity/base_item_entity.h"
+
+namespace tallora {
+
+struct CasesEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(CasesEntity)
+  std::optional<QString> serial;  // the customer's card number
+  std::optional<QString> name;
+  std::optional<QString> phone;
+  std::optional<bool> sex;       // true male
+  std::optional<qint64> age;
+  std::optional<QString> nation;
+  std::optional<QString> job;
+  std::optional<bool> marriage;  // true UNmarried
+  std::optional<qint64> diseaseDate;
+  std::optional<bool> heredity;
+  std::optional<qint64> cdate;   // date of the visit
+  std::optional<QString> chiefComplaint;
+  std::optional<QString> preliminaryDiagnosis;
+  std::optional<QString> treatmentPrinciple;
+  std::optional<QString> presentIllnessHistory;
+  std::optional<QString> pastHistory;
+  std::optional<QString> treatmentPlan;
+  std::optional<QString> revisitComment;
+  std::optional<QString> prescription;
+  std::optional<QString> detailedCondition;
+  std::optional<QString> doctorComment;
+  std::optional<QString> creator;
+  std::optional<QString> modifier;
+  std::optional<qint64> mdate;
+
+  QHash<QString, QString> getTableColumns() const override;
+  // The ten sections in their fixed order, label and text.
+  QList<std::pair<QString, QString>> findDetailContents() const;
+  QString getItem() const override;
+  QString getDescription() const override;
+};
+
+struct CasesLogEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(CasesLogEntity)
+  std::optional<qint64> caseId;
+  std::optional<QString> operator_;
+  std::optional<qint64> operatorId;
+  std::optional<qint64> cdate;
+  std::optional<QString> content;
+  qint64 type = 0;  // 0 create, 1 change, 2 delete, 3 import, 4 export
+
+  QString getItem() const override;
+  QHash<QString, QString> getTableColumns() const override;
+  QString getDescription() const override;
+};
+
+}  // namespace tallora

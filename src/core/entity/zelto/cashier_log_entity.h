@@ -1,0 +1,30 @@
+#pragma once
+
+// One movement of the front desk's cash drawer: hand-over, withdrawal, top-up, hand-in.
+
+#include "core/entity/base_item_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/enums/zelto.h"
+
+namespace tallora {
+
+struct CashierLogEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(CashierLogEntity)
+  std::optional<qint64> storeId;
+  std::optional<double> cash;
+  std::optional<double> cash1;
+  std::optional<double> cash2;
+  std::optional<CashierAction> action;
+  std::optional<qint64> employeeId;
+  std::optional<QString> name;  // the other employee
+  std::optional<QString> remark;
+  std::optional<qint64> cdate;
+  std::optional<QString> console;
+  Box<EmployeeItemEntity> operator_;  // the employee on duty
+
+  QString getItem() const override;
+  QString getDescription() const override;
+  QHash<QString, QString> getTableColumns() const override;
+};
+
+}  // namespace tallora

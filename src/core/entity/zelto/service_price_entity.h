@@ -1,0 +1,19 @@
+#pragma once
+
+// A payment type's fixed price for one service; a payment type keeps a JSON list of these in
+// its `prices` text.
+
+#include <optional>
+
+#include "core/entity/base_item_entity.h"
+
+namespace tallora {
+
+struct ServicePriceEntity : BaseItemEntity {
+  TALLORA_ITEM_RECORD(ServicePriceEntity)
+  std::optional<qint64> serviceId;
+  std::optional<qint64> price;  // cents
+  std::optional<QString> serviceName;
+};
+
+}  // namespace tallora

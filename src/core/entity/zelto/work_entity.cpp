@@ -1,0 +1,181 @@
+#include "core/entity/zelto/work_entity.h"
+
+#include "core/entity/record_setter.h"
+#include "core/entity/zelto/display_mask.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+
+namespace tallora {
+
+using W = WorkEntity;
+using WA = WorkAddtimeEntity;
+
+TALLORA_RECORD_CODEC(WorkEntity,
+  c.field("item", &W::item)
+   .field("description", &W::description)
+   .field("id", &W::id)
+   .field("serviceId", &W::serviceId)
+   .field("sname", &W::sname)
+   .field("employeeId", &W::employeeId)
+   .field("ename", &W::ename)
+   .field("customerId", &W::customerId)
+   .field("cname", &W::cname)
+   .field("serviceCount", &W::serviceCount)
+   .field("hours", &W::hours)
+   .field("fixDeduct", &W::fixDeduct)
+   .field("points", &W::points)
+   .field("cdate", &W::cdate)
+   .field("assignType", &W::assignType)
+   .field("flag", &W::flag)
+   .field("shopName", &W::shopName)
+   .field("onceCardCount", &W::onceCardCount)
+   .field("onceCardTime", &W::onceCardTime)
+   .field("type", &W::type);
+)
+
+TALLORA_RECORD_CODEC(WorkAddtimeEntity,
+  c.field("employeeId", &WA::employeeId)
+   .field("employeeName", &WA::employeeName)
+   .field("startDate", &WA::startDate)
+   .field("endDate", &WA::endDate)
+   .field("day", &WA::day)
+   .field("duration", &WA::duration)
+   .field("opId", &WA::opId)
+   .field("id", &WA::id)
+   .field("opName", &WA::opName)
+   .field("cdate", &WA::cdate)
+   .field("remark", &WA::remark);
+)
+
+namespace {
+
+const QString kFullTime = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
+const QString kMinuteTime = QStringLiteral("yyyy年MM月dd日 HH:mm");
+
+std::optional<QString> assignTitle(const W& w) {
+  if (!w.assignType) return std::nullopt;
+  return enumTitle(*w.assignType);
+}
+
+QString countAndHours(const W& w) {
+  return doubleEx::toInteger(w.serviceCount) + QStringLiteral("次") + doubleEx::toInteger(w.hours) +
+         QStringLiteral("钟");
+}
+
+// "，提成金额12元"; nothing for a zero or missing commission, or when the user may not see
+// commissions.
+QString labelledCommission(const W& w) {
+  if (!DisplayMask::commissionVisible()) return {};
+  return StringEx::toStringWithValue(QStringLiteral("提成金额"), doubleEx::toMoney(w.fixDeduct));
+}
+
+QString timeText(const std::optional<qint64>& ms, const QString& form) {
+  return ms ? intEx::toTime(*ms, form) : QString();
+}
+
+}  // namespace
+
+QString WorkEntity::getItem() const {
+  return StringEx::toStrWithComma(ename) + StringEx::toStrWithComma(sname) +
+         StringEx::toStrWithComma(assignTitle(*this)) + countAndHours(*this) +
+         labelledCommission(*this) + StringEx::toStringWithValue(QStringLiteral("客户姓名"), cname);
+}
+
+QString WorkEntity::getDescription() const { return intEx::toTime(cdate.value_or(0), kFullTime); }
+
+QString WorkEntity::getServiceDetailDescription() const {
+  QString out = countAndHours(*this);
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
+  return out;
+}
+
+QString WorkEntity::getEmpSvcItem() const {
+  QString out = StringEx::toStrWithComma(sname) + StringEx::toStrWithComma(assignTitle(*this)) +
+                countAndHours(*this);
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
+  return out;
+}
+
+QString WorkEntity::getEmpSvcDesc() const {
+  QString out = customerId.value_or(0) == 0
+                    ? QStringLiteral("非会员")
+                    : QStringLiteral("客户姓名：") + cname.value_or(QString());
+  out += QStringLiteral("，") + getDescription();
+  out += StringEx::toStringWithValue(QStringLiteral("店名"), shopName);
+  QString onceCard;
+  if (onceCardCount.value_or(0) != 0)
+    onceCard += QStringLiteral("抵扣") + QString::number(*onceCardCount / 10.0, 'f', 1) +
+                QStringLiteral("次，");
+  if (onceCardTime.value_or(0) != 0)
+    onceCard += QStringLiteral("有效期至：") + intEx::toTime(*onceCardTime, kFullTime) +
+                QStringLiteral("，");
+  if (!onceCard.isEmpty()) {
+    onceCard.chop(1);
+    out += QStringLiteral("。\n") + onceCard;
+  }
+  return out;
+}
+
+QHash<QString, QString> WorkEntity::getTableColumns() const {
+  const QString time = intEx::toTime(cdate.value_or(0), kFullTime);
+  if (type == QStringLiteral("service-detail")) {
+    QString money = labelledCommission(*this);
+    if (!money.isEmpty()) money.remove(0, 1);
+    return {
+        {QStringLiteral("ename"), ename.value_or(QString())},
+        {QStringLiteral("sname"), sname.value_or(QString())},
+        {QStringLiteral("scount"), doubleEx::toInteger(serviceCount) + QStringLiteral("次")},
+        {QStringLiteral("hours"), doubleEx::toInteger(hours) + QStringLiteral("钟")},
+        {QStringLiteral("pz"), assignTitle(*this).value_or(QString())},
+        {QStringLiteral("money"), money},
+        {QStringLiteral("cname"), cname.value_or(QString())},
+        {QStringLiteral("time"), time},
+    };
+  }
+  return {
+      {QStringLiteral("name"), time + QStringLiteral("，") + cname.value_or(QStringLiteral("匿名客户"))},
+      {QStringLiteral("content"), getServiceDetailDescription()},
+  };
+}
+
+QString WorkAddtimeEntity::getItem() const {
+  QString out = employeeName.value_or(QString()) + QStringLiteral("，加班开始时间：") +
+                timeText(startDate, kMinuteTime) + QStringLiteral("，加班结束时间：") +
+                timeText(endDate, kMinuteTime);
+  if (!remark.isEmpty()) out += QStringLiteral("，备注：") + remark;
+  return out;
+}
+
+QHash<QString, QString> WorkAddtimeEntity::getTableColumns() const {
+  return {
+      {QStringLiteral("name"), employeeName.value_or(QString())},
+      {QStringLiteral("starttime"), timeText(startDate, kMinuteTime)},
+      {QStringLiteral("endtime"), timeText(endDate, kMinuteTime)},
+      {QStringLiteral("remark"), remark},
+  };
+}
+
+bool WorkEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("type")) return setOptionalField(type, value);
+  if (key == QLatin1String("description")) return setOptionalField(description, value);
+  return false;
+}
+
+bool WorkAddtimeEntity::setByName(const QString& key, const Json& value) {
+  if (key == QLatin1String("remark")) {
+    if (value.is_null()) {
+      remark.clear();
+      return true;
+    }
+    if (!value.is_string()) return false;
+    remark = toQString(value.get_ref<const std::string&>());
+    return true;
+  }
+  if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
+  if (key == QLatin1String("endDate")) return setOptionalField(endDate, value);
+  if (key == QLatin1String("startDate")) return setOptionalField(startDate, value);
+  return false;
+}
+
+}  // namespace tallora

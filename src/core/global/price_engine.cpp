@@ -1,0 +1,293 @@
+#include "core/global/price_engine.h"
+
+#include <cmath>
+
+#include "core/entity/zelto/service_price_entity.h"
+#include "core/global/cache_lookup.h"
+#include "core/global/global_info.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+
+namespace tallora {
+
+namespace {
+
+constexpr qint64 kHalfHourMs = 1'800'000;
+
+const QString& originalLabel() {
+  static const QString text = QStringLiteral("原价");
+  return text;
+}
+
+double toMoney(double v) { return doubleEx::toFixMoney(v); }
+
+// Points times a decimal count, raised to the next whole number. The product is first
+// rounded to micro-units so that a whole result (25 × 2.2) is not lifted by the binary
+// representation of the count.
+qint64 ceilPoints(qint64 points, double count) {
+  const double product = std::round(static_cast<double>(points) * count * 1e6) / 1e6;
+  return static_cast<qint64>(std::ceil(product));
+}
+
+using cache_lookup::firstById;
+
+const CustomerGradeEntity* defaultGrade() {
+  for (const CustomerGradeEntity& g : GlobalInfo::grades)
+    if (g.readonly == 1) return &g;
+  return nullptr;
+}
+
+qint64 defaultGradeId() {
+  const CustomerGradeEntity* g = defaultGrade();
+  return g ? g->id.value_or(0) : 0;
+}
+
+// Grade 0 stands for the default grade.
+const CustomerGradeEntity* gradeOrDefault(qint64 gradeId) {
+  return gradeId == 0 ? defaultGrade() : firstById(GlobalInfo::grades, gradeId);
+}
+
+CardType cardTypeOf(const CustomerGradeEntity& g) { return g.cardType.value_or(CardType::NORMAL); }
+
+struct TableEntry {
+  double price = 0;
+  qint64 points = 0;
+};
+
+// The first row of the grade, then its first entry of the item.
+const GradeGoodPriceEntity* tableRow(const QList<GradeGoodPriceEntity>& table, std::optional<qint64> gradeId) {
+  for (const GradeGoodPriceEntity& row : table)
+    if (row.gradeId == gradeId) return &row;
+  return nullptr;
+}
+
+TableEntry tableEntry(const QList<GradeGoodPriceEntity>& table, std::optional<qint64> gradeId, qint64 itemId) {
+  const GradeGoodPriceEntity* row = tableRow(table, gradeId);
+  if (!row || !row->priceGradeQueries) return {};
+  for (const auto& e : *row->priceGradeQueries)
+    if (e.pid == itemId) return {e.price.value_or(0), e.points.value_or(0)};
+  return {};
+}
+
+QString gradeLabel(qint64 gradeId, const CustomerGradeEntity& grade) {
+  return gradeId != 0 ? grade.name.value_or(QString()) + QStringLiteral("价格") : originalLabel();
+}
+
+// A member of another account: the customer's account differs from the current store's
+// (two absent values count as equal).
+bool crossAccount(const CustomerEntity* customer) {
+  if (!customer) return false;
+  const std::optional<qint64> cloudId = GlobalInfo::store ? GlobalInfo::store->cloudId : std::nullopt;
+  return customer->bossId != cloudId;
+}
+
+bool inTime(const StoreOfferActivityEntity& offer, std::optional<qint64> time) { return offer.checkInTime(time); }
+
+bool inTimeAround(const StoreOfferActivityEntity& offer, qint64 time) {
+  return inTime(offer, time - kHalfHourMs) || inTime(offer, time + kHalfHourMs);
+}
+
+// An offer rule on a quote; a percentage applies to `percentBase`.
+PriceQuote applyRule(const PriceQuote& base, const StoreOfferRuleItemEntity& rule, double count, double percentBase) {
+  PriceQuote q = base;
+  if (rule.type != 0) {
+    q.payAmount = toMoney(count * static_cast<double>(rule.value) / 100.0);
+    q.label = QStringLiteral("活动优惠价");
+  } else {
+    q.payAmount = toMoney(static_cast<double>(rule.value) / 100.0 * percentBase);
+    q.label = base.label + QStringLiteral("，活动折上折");
+  }
+  return q;
+}
+
+const PaymentEntity* paymentById(qint64 id) { return firstById(GlobalInfo::payments, id); }
+
+// The price of a service for a grade. `fallback` marks the one permitted step down to the
+// default grade: there the default grade's own card kind is not followed again, so a default
+// grade that is itself a time or discount card is priced from its grade table.
+PriceQuote serviceQuote(qint64 gradeId, qint64 serviceId, double count, const CustomerEntity* customer,
+                        bool fallback) {
+  const CustomerGradeEntity* grade = gradeOrDefault(gradeId);
+  if (!grade) return {0, 0, originalLabel(), 0};
+
+  if (!fallback) {
+    switch (cardTypeOf(*grade)) {
+      case CardType::TIME_CARD:
+        if (customer && customer->judgeExpired()) return {0, 0, QStringLiteral("时效卡已过期"), 0};
+        if (grade->timeCardHasService(serviceId)) return {0, 0, QStringLiteral("时效卡服务价格"), 0};
+        return serviceQuote(0, serviceId, count, nullptr, true);
+      case CardType::DISCOUNT_CARD: {
+        const qint64 r = grade->discountRate.value_or(100);
+        const qint64 rate = r >= 1 && r <= 99 ? r : 100;
+        const double base = serviceQuote(0, serviceId, count, nullptr, true).fullAmount;
+        const double amount = toMoney(base * static_cast<double>(rate) / 100.0);
+        const qint64 points = ceilPoints(tableEntry(GlobalInfo::servicePrices, grade->id, serviceId).points, count);
+        return {amount, amount, grade->name.value_or(QString()) + QStringLiteral("价格"), points};
+      }
+      default:
+        break;
+    }
+  }
+
+  if (count == 0.5) {
+    if (const ServiceItemEntity* s = firstById(GlobalInfo::store_services, serviceId)) {
+      if (const auto half = s->getHalfPriceData()) {
+        if (const auto entry = half->findPrice(grade->id.value_or(0))) {
+          const double amount = toMoney(entry->halfTimePrice.value_or(0));
+          const qint64 points = entry->integration.value_or(0);
+          if (amount > 0 || points > 0) return {amount, amount, QStringLiteral("半次服务价格"), points};
+        }
+      }
+    }
+  }
+
+  const TableEntry e = tableEntry(GlobalInfo::servicePrices, grade->id, serviceId);
+  const double amount = toMoney(e.price * count);
+  return {amount, amount, gradeLabel(gradeId, *grade), ceilPoints(e.points, count)};
+}
+
+}  // namespace
+
+PriceQuote GlobalInfo::findServicePriceByGradeId(qint64 gradeId, qint64 serviceId, double count,
+                                                 const CustomerEntity* customer) {
+  return serviceQuote(gradeId, serviceId, count, customer, false);
+}
+
+PriceQuote GlobalInfo::findServicePriceByGradeIdWithDiscount(qint64 gradeId, qint64 serviceId, double count,
+                                                             const CustomerEntity* customer, bool exactTime,
+                                                             qint64 time) {
+  // Grade 0 names no grade here.
+  const CustomerGradeEntity* grade = gradeId == 0 ? nullptr : firstById(grades, gradeId);
+  // Without a grade there is no card kind; NORMAL matches none of the kinds tested below.
+  const CardType type = grade ? cardTypeOf(*grade) : CardType::NORMAL;
+
+  if (crossAccount(customer)) {
+    if (type == CardType::ONCE_CARD || type == CardType::TIME_CARD || type == CardType::EQUITY_CARD)
+      return {0, 0, QStringLiteral("跨店服务价"), 0};
+    double unit = 0;
+    for (const ServiceSettlePriceEntity& row : serviceSettlePrices) {
+      if (row.serviceId != serviceId || row.bossId != customer->bossId) continue;
+      if (row.prices) unit = row.prices->value(gradeId, 0);
+      break;
+    }
+    const double amount = toMoney(unit * count);
+    return {amount, amount, QStringLiteral("跨店服务价"), 0};
+  }
+
+  const PriceQuote base = findServicePriceByGradeId(gradeId, serviceId, count, customer);
+  if (type == CardType::TIME_CARD) return base;
+  const auto rule = findServicePriceByDiscount(gradeId, serviceId, exactTime, time);
+  if (!rule) return base;
+  return applyRule(base, *rule, count, base.fullAmount);
+}
+
+PriceQuote GlobalInfo::findServicePriceByPayType(qint64 payTypeId, qint64 serviceId, double count) {
+  const PriceQuote base = findServicePriceByGradeId(0, serviceId, count);
+  if (count == 0.5) {
+    if (const ServiceItemEntity* s = firstById(services, serviceId)) {
+      const auto half = s->getHalfPriceData();
+      // The payment type does not change a half service's price.
+      if (half && half->allowHalfTime == 1) return base;
+    }
+  }
+  const PaymentEntity* payment = paymentById(payTypeId);
+  if (!payment) return base;
+  const double full = base.fullAmount;
+  const QString name = payment->name.value_or(QString());
+  for (const ServicePriceEntity& p : StringEx::json2List<ServicePriceEntity>(payment->prices).value_or(QList<ServicePriceEntity>{})) {
+    if (p.serviceId == serviceId && p.price)
+      return {full, toMoney(count * static_cast<double>(*p.price) / 100.0), name + QStringLiteral("价格"), 0};
+  }
+  return {full, toMoney(full * payment->ratio.value_or(100) / 100.0), name + QStringLiteral("折扣"), 0};
+}
+
+PriceQuote GlobalInfo::findServicePriceByPayTypeWithDistance(qint64 payTypeId, qint64 serviceId, double count,
+                                                             bool exactTime, qint64 time) {
+  const PriceQuote base = findServicePriceByPayType(payTypeId, serviceId, count);
+  const auto rule = findServicePriceByDiscount(0, serviceId, exactTime, time);
+  if (!rule) return base;
+  // Without a card a percentage applies to the payment type's price, not the full amount.
+  return applyRule(base, *rule, count, base.payAmount);
+}
+
+std::optional<StoreOfferRuleItemEntity> GlobalInfo::findServicePriceByDiscount(qint64 gradeId, qint64 serviceId,
+                                                                               bool exactTime, qint64 time) {
+  const qint64 grade = gradeId == 0 ? defaultGradeId() : gradeId;
+  for (const StoreOfferActivityEntity& offer : discounts) {
+    bool applies = false;
+    if (time < 1 || exactTime) applies = inTime(offer, exactTime ? std::optional(time) : std::nullopt);
+    else applies = inTime(offer, time) || inTimeAround(offer, time);
+    if (!applies) continue;
+    const QList<StoreOfferRuleItemEntity> rules = offer.getRuleItems();
+    if (rules.isEmpty()) continue;
+    if (auto best = findBestRule(rules, grade, serviceId)) return best;
+  }
+  return std::nullopt;
+}
+
+std::optional<StoreOfferRuleItemEntity> GlobalInfo::findBestRule(const QList<StoreOfferRuleItemEntity>& rules,
+                                                                 qint64 gradeId, qint64 serviceId) {
+  for (const auto& r : rules)
+    if (r.checkValidWithServiceId(gradeId, serviceId)) return r;
+  for (const auto& r : rules)
+    if (r.checkValid(gradeId, serviceId)) return r;
+  return std::nullopt;
+}
+
+bool GlobalInfo::checkTipServicePriceByDiscount(qint64 gradeId, qint64 serviceId, bool exactTime, qint64 time) {
+  const qint64 grade = gradeId == 0 ? defaultGradeId() : gradeId;
+  for (const StoreOfferActivityEntity& offer : discounts) {
+    if (inTime(offer, std::nullopt)) {
+      // An offer applies now: no hint needed.
+      const QList<StoreOfferRuleItemEntity> rules = offer.getRuleItems();
+      if (!rules.isEmpty() && findBestRule(rules, grade, serviceId)) return false;
+      continue;
+    }
+    if (exactTime) {
+      if (!inTime(offer, time)) continue;
+    } else if (time < 1 || !inTimeAround(offer, time)) {
+      continue;
+    }
+    const QList<StoreOfferRuleItemEntity> rules = offer.getRuleItems();
+    if (!rules.isEmpty() && findBestRule(rules, grade, serviceId)) return true;
+  }
+  return false;
+}
+
+PriceQuote GlobalInfo::findGoodsPriceByGradeId(qint64 gradeId, qint64 goodId, qint64 count,
+                                               const CustomerEntity* customer) {
+  if (crossAccount(customer)) return {0, 0, QStringLiteral("跨店商品价"), 0};
+  const CustomerGradeEntity* grade = gradeOrDefault(gradeId);
+  if (!grade || !tableRow(goodPrices, grade->id)) return {0, 0, originalLabel(), 0};
+  const TableEntry e = tableEntry(goodPrices, grade->id, goodId);
+  const double amount = toMoney(e.price * static_cast<double>(count));
+  return {amount, amount, gradeLabel(gradeId, *grade), e.points * count};
+}
+
+PriceQuote GlobalInfo::findGoodsPriceByPayType(qint64 payTypeId, qint64 goodId, qint64 count) {
+  const PriceQuote base = findGoodsPriceByGradeId(0, goodId, count);
+  const PaymentEntity* payment = paymentById(payTypeId);
+  if (!payment) return base;
+  return {base.fullAmount, toMoney(base.fullAmount * payment->ratio.value_or(100) / 100.0),
+          payment->name.value_or(QString()) + QStringLiteral("折扣"), 0};
+}
+
+void GlobalInfo::saveGoodsPriceAndPoints(qint64 goodId, const QString& goodName,
+                                         const QList<QPair<qint64, double>>& prices,
+                                         const QList<QPair<qint64, qint64>>& points) {
+  const auto rowOf = [](qint64 gradeId) -> GradeGoodPriceEntity* {
+    for (GradeGoodPriceEntity& row : goodPrices)
+      if (row.gradeId == gradeId) return &row;
+    return nullptr;
+  };
+  for (const auto& [gradeId, price] : prices) {
+    if (GradeGoodPriceEntity* row = rowOf(gradeId)) row->updatePrice(goodId, goodName, price);
+    else goodPrices.append(GradeGoodPriceEntity::withPriceAndPoints(gradeId, goodName, goodId, price, 0));
+  }
+  for (const auto& [gradeId, pts] : points) {
+    if (GradeGoodPriceEntity* row = rowOf(gradeId)) row->updatePoints(goodId, goodName, pts);
+    else goodPrices.append(GradeGoodPriceEntity::withPriceAndPoints(gradeId, goodName, goodId, 0, pts));
+  }
+}
+
+}  // namespace tallora

@@ -1,0 +1,49 @@
+#pragma once
+
+// The two Windows conveniences of the settings: starting with Windows and a desktop
+// shortcut, both made by batch files delivered beside the executable ("set_autostart.bat",
+// "create_shortcut.bat") and run through "cmd.exe /c". On other systems the layer reports
+// that it cannot; a batch file that is missing, cannot start or ends with an error is a
+// failure, never a success.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tallora {
+
+enum class ShellResult { done, failed, unsupported };
+
+class ShellIntegration {
+ public:
+  using Done = std::function<void(ShellResult)>;
+  virtual ~ShellIntegration() = default;
+
+  virtual bool supported() const = 0;
+  // "set_autostart.bat" with "1" (on) or "0", the executable's folder and "zeldeskclient".
+  virtual void setAutostart(bool on, Done done) = 0;
+  // "create_shortcut.bat" with "Tallora通用版", the executable's path and its folder.
+  virtual void createDesktopShortcut(Done done) = 0;
+
+  // The layer the program uses (the system's until another is installed; not owned).
+  static ShellIntegration& instance();
+  static void setInstance(ShellIntegration* integration);
+
+  // The command line after "cmd.exe" that runs `batchFile` with `arguments`: /c, then the
+  // whole command in quotes, each piece in quotes of its own, so that spaces and "&" in a
+  // path stay in it. Empty when a piece holds a quote, which no path can.
+  static QString batchCommandLine(const QString& batchFile, const QStringList& arguments);
+};
+
+// Runs the batch files on Windows; reports `unsupported` elsewhere.
+class SystemShellIntegration : public ShellIntegration {
+ public:
+  bool supported() const override;
+  void setAutostart(bool on, Done done) override;
+  void createDesktopShortcut(Done done) override;
+
+ private:
+  void run(const QString& batchFile, const QStringList& arguments, Done done);
+};
+
+}  // namespace tallora

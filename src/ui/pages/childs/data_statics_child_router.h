@@ -1,0 +1,14 @@
+#pragma once
+
+// The statistics pages.
+
+#include "ui/shell/routers/router.h"
+
+namespace tallora {
+
+class StatisticsChildsRouter : public IRouterProvider {
+ public:
+  void initRouter(Router& router) override;
+};
+
+}  // namespace tallora

@@ -1,0 +1,14 @@
+#pragma once
+
+// The settings and administration pages.
+
+#include "ui/shell/routers/router.h"
+
+namespace tallora {
+
+class SettingChildsRouter : public IRouterProvider {
+ public:
+  void initRouter(Router& router) override;
+};
+
+}  // namespace tallora

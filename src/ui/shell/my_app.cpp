@@ -1,0 +1,100 @@
+#include "ui/shell/my_app.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTranslator>
+
+#include "core/enums/functions.h"
+#include "core/global/ui_hooks.h"
+#include "core/net/dio_utils.h"
+#include "ui/framework/key_options.h"
+#include "ui/framework/navigator.h"
+#include "ui/framework/theme.h"
+#include "ui/pages/account/login_page.h"
+#include "ui/shell/routers/navigator_utils.h"
+#include "ui/shell/routers/routes.h"
+#include "ui/shell/text_size_provider.h"
+#include "ui/shell/window_manager.h"
+#include "ui/widgets/base_scaffold.h"
+
+namespace tallora {
+namespace {
+
+constexpr int kLogPiece = 512;
+QtMessageHandler g_previousHandler = nullptr;
+
+void pieceHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (type == QtDebugMsg || type == QtInfoMsg || msg.size() <= kLogPiece) {
+    g_previousHandler(type, ctx, msg);
+    return;
+  }
+  for (int i = 0; i < msg.size(); i += kLogPiece) g_previousHandler(type, ctx, msg.mid(i, kLogPiece));
+}
+
+}  // namespace
+
+LifecycleEventHandler::LifecycleEventHandler(std::function<void()> detachedCallback, QObject* parent)
+    : QObject(parent), detached_(std::move(detachedCallback)) {
+  if (QCoreApplication* app = QCoreApplication::instance())
+    connect(app, &QCoreApplication::aboutToQuit, this,
+            [this] { didChangeAppLifecycleState(AppLifecycleState::detached); });
+}
+
+void LifecycleEventHandler::didChangeAppLifecycleState(AppLifecycleState state) {
+  if (state != AppLifecycleState::detached || done_ || !detached_) return;
+  done_ = true;
+  try {
+    detached_();
+  } catch (...) {
+    // The client is ending; nothing is left to tell.
+  }
+}
+
+MyApp::MyApp() {
+  configureLogging();
+  initDio();
+  // Text-to-speech applies its saved voice settings itself when the speech layer starts.
+  Routes::initRoutes();
+  installShellHooks();
+}
+
+Navigator* MyApp::navigatorKey() { return Navigator::root(); }
+Navigator* MyApp::routeObserver() { return Navigator::root(); }
+
+void MyApp::initDio() { tallora::initDio(); }
+
+void MyApp::configureLogging() {
+  if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+  if (!g_previousHandler) g_previousHandler = qInstallMessageHandler(pieceHandler);
+}
+
+void MyApp::installShellHooks() {
+  uiHooks().pushAndClear = [](const QString& route) { NavigatorUtils::pushAndClear(nullptr, route); };
+  ScaffoldHelp& help = BaseScaffold::help();
+  if (!help.findFunction)
+    help.findFunction = [](const QString& route) -> std::optional<QString> {
+      if (const auto f = functionsFindByRoute(route)) return enumNameQ(*f);
+      return std::nullopt;
+    };
+  if (!help.openContentPage)
+    help.openContentPage = [](QWidget* context, const QString& title, const QString& text, double widthSize) {
+      NavigatorUtils::goContentPage(context, title, text, widthSize);
+    };
+}
+
+void MyApp::build(WindowManager& windowManager) {
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  static QTranslator qtTranslator;
+  if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTranslator);
+  ThemeProvider::instance().rebuild();
+  TextSizeProvider::instance().apply();
+  if (Navigator* nav = windowManager.window() ? windowManager.window()->navigator() : nullptr)
+    nav->setRootPage(new LoginPage(false, false));
+  windowManager.setReadyToShow();
+}
+
+}  // namespace tallora
