@@ -9,6 +9,7 @@
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/framework/toast.h"
+#include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/layout_pieces.h"
@@ -16,38 +17,9 @@
 #include "ui/widgets/text_field_item.h"
 
 namespace tallora {
-namespace {
-
-std::function<void(QWidget*, const QString&)>& routeOpener() {
-  static std::function<void(QWidget*, const QString&)> f;
-  return f;
-}
-
-// The member-recharge right of the signed-in user.
-bool mayRecharge() {
-  switch (GlobalInfo::role.value_or(RoleEnum::unkonw)) {
-    case RoleEnum::BOSS:
-    case RoleEnum::ACCOUNTING:
-    case RoleEnum::GOODMANAGER:
-      return true;
-    case RoleEnum::CASHIER:
-    case RoleEnum::MANAGER:
-    case RoleEnum::EMPLOYEE:
-      return GlobalInfo::myAuths.contains(grantedName(*GlobalInfo::role, AllAuth::cr));
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 QString ConsumeConfirmDialog::rechargeRoute(qint64 customerId) {
   return QStringLiteral("/ChargeActivityAdd?customerId=%1&layer=1").arg(customerId);
-}
-
-void ConsumeConfirmDialog::setRouteOpener(
-    std::function<void(QWidget* context, const QString& route)> opener) {
-  routeOpener() = std::move(opener);
 }
 
 ConsumeConfirmDialog::ConsumeConfirmDialog(const QString& tips, bool recharge, qint64 customerId,
@@ -73,9 +45,10 @@ ConsumeConfirmDialog::ConsumeConfirmDialog(const QString& tips, bool recharge, q
   tips_->setTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);
   col->addWidget(tips_);
   col->addSpacing(16);
-  if (recharge && mayRecharge()) {
+  if (recharge && GlobalInfo::hasAuth(AllAuth::cr)) {
+    // The recharge page opens above this dialog, which stays open.
     recharge_ = new BoxShadowState(QStringLiteral("会员充值"), QVariant(), [this] {
-      if (routeOpener()) routeOpener()(this, rechargeRoute(customerId_));
+      NavigatorUtils::push(this, rechargeRoute(customerId_));
     }, body);
     col->addWidget(recharge_);
     col->addSpacing(16);

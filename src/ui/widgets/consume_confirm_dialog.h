@@ -28,8 +28,6 @@ class ConsumeConfirmDialog : public QWidget {
 
   // The recharge page of the member, opened above this dialog.
   static QString rechargeRoute(qint64 customerId);
-  // How a route is opened from here (the navigation installs it).
-  static void setRouteOpener(std::function<void(QWidget* context, const QString& route)> opener);
 
   BaseDialog* frame() const { return frame_; }
   FocusText* tipsText() const { return tips_; }

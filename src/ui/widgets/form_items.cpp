@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/utils/device_utils.h"
-#include "ui/framework/keyboard_visibility_manager.h"
+#include "ui/shell/keyboard_visibility_manager.h"
 #include "ui/framework/theme.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/spoken.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/framework/blind_mode.h"
-#include "ui/framework/keyboard_visibility_manager.h"
+#include "ui/shell/keyboard_visibility_manager.h"
 #include "ui/framework/theme.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/form_items.h"

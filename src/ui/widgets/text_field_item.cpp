@@ -11,7 +11,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 #include "ui/framework/blind_mode.h"
-#include "ui/framework/keyboard_visibility_manager.h"
+#include "ui/shell/keyboard_visibility_manager.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"

@@ -12,6 +12,7 @@
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/framework/utils.h"
+#include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/consume_confirm_dialog.h"
@@ -232,15 +233,18 @@ TEST(ConsumeConfirm, TitleRechargeRightAndEmptyPassword) {
 TEST(ConsumeConfirm, RechargeTileWithTheRightOpensTheMembersRechargeAbove) {
   TestWindow w;
   ScopedSession cashier(RoleEnum::CASHIER, {"c_cr"});
-  QStringList opened;
-  ConsumeConfirmDialog::setRouteOpener([&](QWidget*, const QString& r) { opened << r; });
+  Routes::initRoutes();
   auto asking = Utils::showConsumeInputDialogAwait(w.window.get(), "x", true, 42);
   auto* d = topContent<ConsumeConfirmDialog>(w);
   ASSERT_TRUE(d && d->rechargeTile());
+  QWidget* dialog = w.nav->top();
   d->rechargeTile()->click();
-  EXPECT_EQ(opened, QStringList{"/ChargeActivityAdd?customerId=42&layer=1"});
-  EXPECT_EQ(topContent<ConsumeConfirmDialog>(w), d);  // stays open
-  ConsumeConfirmDialog::setRouteOpener({});
+  // The member's recharge page is above the dialog, which stays open under it.
+  EXPECT_EQ(w.nav->routeNameOf(w.nav->top()), "/ChargeActivityAdd?customerId=42&layer=1");
+  EXPECT_TRUE(w.nav->contains(dialog));
+  w.nav->close(w.nav->top());
+  drainEvents();
+  EXPECT_EQ(w.nav->top(), dialog);
   d->frame()->cancelButton()->click();
   drainEvents();
 }

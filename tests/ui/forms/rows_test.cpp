@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "forms_support.h"
-#include "ui/framework/keyboard_visibility_manager.h"
+#include "ui/shell/keyboard_visibility_manager.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/input_text_item.h"
