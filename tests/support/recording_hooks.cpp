@@ -23,6 +23,53 @@ RecordingUiHooks::RecordingUiHooks() : saved_(uiHooks()) {
   };
   h.showProgress = [this] { calls << QStringLiteral("progress"); };
   h.closeProgress = [this] { calls << QStringLiteral("progressClosed"); };
+  h.hasOverlay = [this] { return overlay; };
+  h.showForcedTipDialog = [this](const QString& t, std::function<void()> onClosed) {
+    forcedTips << t;
+    calls << QStringLiteral("forcedTip:") + t;
+    if (holdForcedTips) heldForcedTips << std::move(onClosed);
+    else if (onClosed) onClosed();
+  };
+  h.showConfirmDialog = [this](const QString& title, const QString& message, std::function<void(bool)> onAnswer) {
+    confirms << title + QLatin1Char('|') + message;
+    calls << QStringLiteral("confirm:") + title + QLatin1Char('|') + message;
+    const bool yes = confirmAnswers.isEmpty() ? defaultConfirmAnswer : confirmAnswers.takeFirst();
+    if (onAnswer) onAnswer(yes);
+  };
+  h.push = [this](const QString& r) {
+    pushes << r;
+    calls << QStringLiteral("push:") + r;
+  };
+  h.pushResult = [this](const QString& r, std::any args, std::function<void(const std::any&)> onResult) {
+    pushes << r;
+    calls << QStringLiteral("pushResult:") + r;
+    pushArguments << std::move(args);
+    pushResults << std::move(onResult);
+  };
+  h.showReservationDialog = [this](std::shared_ptr<ReservationPageKey> key, const ReservationEvent& event) {
+    auto d = std::make_shared<ReservationDialog>();
+    d->key = key;
+    d->event = event;
+    std::weak_ptr<ReservationDialog> weak = d;
+    key->updateMessage = [weak](const QList<ReservationEntity>& list) {
+      if (auto p = weak.lock()) p->updates << list;
+    };
+    key->closeDialog = [weak] {
+      if (auto p = weak.lock()) {
+        p->closed = true;
+        p->key->unbind();
+      }
+    };
+    key->mounted = [] { return true; };
+    reservationDialogs << d;
+    calls << QStringLiteral("reservationDialog:") + event.title.value_or(QString());
+  };
+}
+
+void RecordingUiHooks::closeForcedTip() {
+  if (heldForcedTips.isEmpty()) return;
+  std::function<void()> f = heldForcedTips.takeFirst();
+  if (f) f();
 }
 
 RecordingUiHooks::~RecordingUiHooks() { uiHooks() = saved_; }

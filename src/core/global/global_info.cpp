@@ -8,6 +8,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/global/session_record_context.h"
 #include "core/global/ui_hooks.h"
+#include "core/utils/date_time_ex_utils.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/secure/password_protector.h"
@@ -59,6 +60,19 @@ const QList<GlobalInfo::CachedList>& GlobalInfo::cachedLists() {
 
 #undef TALLORA_CACHED_LIST
 
+namespace {
+
+// Settlement months follow the current store's settlement day.
+const bool kSettlementDayRegistered = [] {
+  DateTimeExUtils::setSettlementDaySource([]() -> std::optional<qint64> {
+    if (!GlobalInfo::store) return std::nullopt;
+    return GlobalInfo::store->sdate;
+  });
+  return true;
+}();
+
+}  // namespace
+
 void GlobalInfo::logoff() {
   clearData();
   if (uiHooks().pushAndClear) uiHooks().pushAndClear(QStringLiteral("/login?logoff=true"));
@@ -102,7 +116,7 @@ void GlobalInfo::release() {
 }
 
 void GlobalInfo::goHome() {
-  const bool blind = PreferenceStore::instance().getBool(PrefKeys::blindMode, false);
+  const bool blind = SpUtilHelper::isBlindMode();
   if (uiHooks().pushAndClear)
     uiHooks().pushAndClear(blind ? QStringLiteral("/main_blind_pc_page") : QStringLiteral("/main_pc_page"));
 }

@@ -5,12 +5,16 @@
 // here; an empty function does nothing.
 
 #include <QString>
+#include <any>
 #include <functional>
+#include <memory>
 
 #include <qcoro/qcorotask.h>
 
 namespace tallora {
 
+struct ReservationEvent;
+class ReservationPageKey;
 enum class ReservState;
 
 struct UiHooks {
@@ -25,6 +29,54 @@ struct UiHooks {
   // The progress dialog of long session operations (the store switch).
   std::function<void()> showProgress;
   std::function<void()> closeProgress;
+
+  // Whether the root navigator's overlay exists and is mounted; without it no dialog is
+  // shown and no page is pushed by code outside the pages. Unset: there is none.
+  std::function<bool()> hasOverlay;
+  // The forced tip dialog (Utils.showTipDialogAwait with forced true); `onClosed` runs once
+  // the user has closed it.
+  std::function<void(const QString& text, std::function<void()> onClosed)> showForcedTipDialog;
+  // The confirmation dialog (Utils.showConfirmDialogAwait); `onAnswer` gets true when the
+  // user confirms, false otherwise. Unset: the answer is false.
+  std::function<void(const QString& title, const QString& message, std::function<void(bool)> onAnswer)>
+      showConfirmDialog;
+  // Opens the page of a route text over the top page (NavigatorUtils.push).
+  std::function<void(const QString& route)> push;
+  // Opens the page of a route text with `arguments`; `onResult` gets what the page closes
+  // with, when it closes with a result (NavigatorUtils.pushResult).
+  std::function<void(const QString& route, std::any arguments, std::function<void(const std::any&)> onResult)>
+      pushResult;
+  // A reminder dialog that a tap outside does not close: the reservation list page showing
+  // `event` in a box a third of the screen wide and the screen's height less 100 high. The
+  // page binds itself to `key` while it lives (ReservationPageKey).
+  std::function<void(std::shared_ptr<ReservationPageKey> key, const ReservationEvent& event)>
+      showReservationDialog;
+};
+
+// The list loaders of the start-up loading (CommonService) that the change notices run
+// again. Each completes as the loader does: after its answer was handled, or once its
+// request was sent. Unset: nothing is loaded.
+struct LoaderHooks {
+  using Loader = std::function<QCoro::Task<>()>;
+  Loader queryBossOptions;
+  Loader queryOptions;
+  Loader queryServiceStoreList;
+  Loader queryServiceAllList;
+  Loader queryStoreAllPrices;
+  Loader queryRoomList;
+  Loader queryGoodsAllList;
+  Loader queryGoodsList;
+  Loader queryStoreChargeActivity;
+  Loader queryEmployeeList;
+  Loader queryPaymentList;
+  Loader getTitleData;
+  Loader queryStoreList;
+  Loader queryCustomerCardsData;
+  Loader getCurrentQueue;
+  Loader getAllOrders;
+  Loader queryStoreSettlePrices;
+  Loader queryDiscountList;
+  Loader queryUnReadKfMessageCount;
 };
 
 struct SessionHooks {
@@ -49,12 +101,22 @@ struct SessionHooks {
 
 UiHooks& uiHooks();
 SessionHooks& sessionHooks();
+LoaderHooks& loaderHooks();
 
 namespace hooks {
 // Call the installed function, if any.
 void toastShow(const QString& text);
 void toastShowTipDialog(const QString& text, std::function<void()> onClosed = {});
 void run(const std::function<void()>& f);
+bool hasOverlay();
+// Runs the loader when it is installed and completes when it does.
+QCoro::Task<> load(LoaderHooks::Loader loader);
+// The dialogs and routes above, awaited: each completes at once when its hook is unset.
+QCoro::Task<> showForcedTipDialog(QString text);
+QCoro::Task<> showTipDialog(QString text);
+QCoro::Task<bool> showConfirmDialog(QString title, QString message);
+void push(const QString& route);
+void pushResult(const QString& route, std::any arguments, std::function<void(const std::any&)> onResult);
 }  // namespace hooks
 
 }  // namespace tallora

@@ -29,6 +29,16 @@ qint64 SpUtilHelper::storeId() { return PreferenceStore::instance().getInt(PrefK
 
 void SpUtilHelper::setStoreId(qint64 id) { PreferenceStore::instance().putInt(PrefKeys::storeid, id); }
 
+bool SpUtilHelper::isBlindMode() { return PreferenceStore::instance().getBool(PrefKeys::blindMode, true); }
+
+QString PrefKeys::tipsStartDayMonth(qint64 storeId) {
+  return QString::number(storeId) + QStringLiteral("_tips_s_day_month");
+}
+
+QString PrefKeys::tipsLastDayMonth(qint64 storeId) {
+  return QString::number(storeId) + QStringLiteral("_tips_l_day_month");
+}
+
 bool SpUtilHelper::isTest() { return PreferenceStore::instance().getBool(PrefKeys::test, false); }
 
 }  // namespace tallora

@@ -179,10 +179,11 @@ TEST_F(SessionTest, LogoffAndGoHome) {
   EXPECT_EQ(ui.routes, QStringList{QStringLiteral("/login?logoff=true")});
   EXPECT_TRUE(SpUtilHelper::token().isEmpty());
 
+  // Blind mode is on until switched off.
   GlobalInfo::goHome();
-  PreferenceStore::instance().putBool(PrefKeys::blindMode, true);
+  PreferenceStore::instance().putBool(PrefKeys::blindMode, false);
   GlobalInfo::goHome();
-  EXPECT_EQ(ui.routes.mid(1), (QStringList{"/main_pc_page", "/main_blind_pc_page"}));
+  EXPECT_EQ(ui.routes.mid(1), (QStringList{"/main_blind_pc_page", "/main_pc_page"}));
 
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+// The client's one entry point for synthesised speech.
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+namespace tallora {
+
+class TTSUtils {
+ public:
+  static TTSUtils& instance();
+
+  // Reads the voice preferences and hands them to the speech channel (pitch, speed, volume,
+  // voice, in this order). Uses the system engine unless a channel is installed.
+  void init();
+  // Speaks `text`; completes when the channel is done with it. An empty text is not spoken.
+  QCoro::Task<> speak(QString text);
+  // Stops what is being spoken (shutdown).
+  void dispose();
+
+  double volume = 1.0;
+  double pitch = 1.0;
+  double rate = 1.0;
+  qint64 voiceId = 0;
+
+ private:
+  TTSUtils() = default;
+};
+
+}  // namespace tallora

@@ -1,0 +1,117 @@
+#include "platform/tts/text_to_speech.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTextToSpeech>
+#include <QTimer>
+#include <QVoice>
+#include <algorithm>
+#include <memory>
+
+namespace tallora {
+
+Q_LOGGING_CATEGORY(lcTts, "tallora.platform.tts")
+
+namespace {
+
+class SilentTextToSpeech : public TextToSpeech {
+ public:
+  void speak(const QString& text, Done done) override {
+    qCDebug(lcTts) << "no speech engine; not spoken:" << text;
+    if (done) done();
+  }
+  void setTtsPitch(int) override {}
+  void setTtsSpeed(int) override {}
+  void setTtsVolume(int) override {}
+  void setTtsVoiceId(int) override {}
+  void stop() override {}
+};
+
+// -1..1 around the engine's normal value, from a percentage where 50 is normal.
+double aroundNormal(int percent) { return std::clamp((percent - 50) / 50.0, -1.0, 1.0); }
+
+class SystemTextToSpeech : public TextToSpeech {
+ public:
+  SystemTextToSpeech() {
+    engine_ = new QTextToSpeech();
+    QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State s) {
+      if (s == QTextToSpeech::Speaking) speaking_ = true;
+      if ((s == QTextToSpeech::Ready && speaking_) || s == QTextToSpeech::Error) finish();
+    });
+    const QLocale zh(QLocale::Chinese, QLocale::China);
+    if (engine_->availableLocales().contains(zh)) engine_->setLocale(zh);
+    voices_ = engine_->availableVoices();
+    // espeak-ng names its Mandarin voice "cmn"; prefer it when the locale gave none.
+    if (voices_.isEmpty() || engine_->locale() != zh) {
+      for (const QLocale& l : engine_->availableLocales())
+        if (l.language() == QLocale::Chinese) {
+          engine_->setLocale(l);
+          voices_ = engine_->availableVoices();
+          break;
+        }
+    }
+  }
+  ~SystemTextToSpeech() override { delete engine_; }
+
+  void speak(const QString& text, Done done) override {
+    finish();  // the engine cuts off what it was saying
+    pending_ = std::move(done);
+    speaking_ = false;
+    if (engine_->state() == QTextToSpeech::Error) {
+      qCWarning(lcTts) << "speech engine unavailable:" << engine_->errorString();
+      finish();
+      return;
+    }
+    engine_->say(text);
+    // An engine that never starts must not hold the caller.
+    const quint64 turn = ++turn_;
+    QTimer::singleShot(3000, engine_, [this, turn] {
+      if (turn == turn_ && !speaking_) finish();
+    });
+  }
+  void setTtsPitch(int percent) override { engine_->setPitch(aroundNormal(percent)); }
+  void setTtsSpeed(int percent) override { engine_->setRate(aroundNormal(percent)); }
+  void setTtsVolume(int percent) override { engine_->setVolume(std::clamp(percent / 100.0, 0.0, 1.0)); }
+  void setTtsVoiceId(int voiceId) override {
+    if (voiceId >= 0 && voiceId < voices_.size()) engine_->setVoice(voices_.at(voiceId));
+  }
+  void stop() override {
+    engine_->stop();
+    finish();
+  }
+
+ private:
+  void finish() {
+    Done d = std::exchange(pending_, Done{});
+    if (d) d();
+  }
+
+  QTextToSpeech* engine_ = nullptr;
+  QList<QVoice> voices_;
+  Done pending_;
+  bool speaking_ = false;
+  quint64 turn_ = 0;
+};
+
+TextToSpeech* g_tts = nullptr;
+std::unique_ptr<TextToSpeech> g_system;
+
+TextToSpeech& silent() {
+  static SilentTextToSpeech s;
+  return s;
+}
+
+}  // namespace
+
+TextToSpeech& TextToSpeech::instance() { return g_tts ? *g_tts : silent(); }
+
+void TextToSpeech::setInstance(TextToSpeech* tts) { g_tts = tts; }
+
+void TextToSpeech::useSystemEngine() {
+  if (g_tts) return;
+  if (!g_system) g_system = std::make_unique<SystemTextToSpeech>();
+  g_tts = g_system.get();
+}
+
+}  // namespace tallora

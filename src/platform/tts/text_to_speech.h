@@ -1,0 +1,36 @@
+#pragma once
+
+// The speech channel of the client: the texts to speak and the voice settings, handed to the
+// system's speech engine.
+
+#include <QString>
+#include <functional>
+
+namespace tallora {
+
+class TextToSpeech {
+ public:
+  // Runs once the engine is done with the text: spoken, cut off by the next one, or failed.
+  using Done = std::function<void()>;
+
+  virtual ~TextToSpeech() = default;
+
+  virtual void speak(const QString& text, Done done) = 0;
+  // Percentages as the voice settings store them (50 is the engine's normal pitch and speed).
+  virtual void setTtsPitch(int percent) = 0;
+  virtual void setTtsSpeed(int percent) = 0;
+  virtual void setTtsVolume(int percent) = 0;
+  // The number of one of the engine's Chinese voices; an unknown number keeps the default.
+  virtual void setTtsVoiceId(int voiceId) = 0;
+  // Stops what is being spoken.
+  virtual void stop() = 0;
+
+  // The channel the program speaks through: the installed one, else a silent one.
+  static TextToSpeech& instance();
+  // Installs a channel (not owned); nullptr restores the silent one.
+  static void setInstance(TextToSpeech* tts);
+  // Installs the system engine unless a channel is installed already.
+  static void useSystemEngine();
+};
+
+}  // namespace tallora
