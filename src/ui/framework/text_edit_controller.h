@@ -123,16 +123,16 @@ class FocusNode : public QObject {
 struct TextEditOptions {
   bool check = false;
   bool enabled = true;
-  QString endSuffix;
+  QString endSuffix{};
   FocusNode* focusNode = nullptr;  // the page's; not owned
-  QString hintText;
+  QString hintText{};
   KeyboardType keyboardType = KeyboardType::text;
   int maxLength = 30;
   int maxLines = 1;
   bool obscureText = false;
   bool serial = false;
   bool showAfterForcus = false;
-  QString text;
+  QString text{};
   Qt::Alignment textAlign = Qt::AlignRight;
 };
 

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QInputMethod>
@@ -18,10 +17,13 @@
 
 #include "core/entity/zelto/bare_key_json.h"
 #include "core/entity/zelto/display_mask.h"
+#include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/urls/url_launcher.h"
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/navigator.h"
 #include "ui/framework/toast.h"
@@ -33,11 +35,6 @@
 
 namespace tallora {
 namespace {
-
-std::function<void()>& passwordPrompt() {
-  static std::function<void()> f;
-  return f;
-}
 
 // One folder or file name that stays inside its folder: no separators, no "." or "..", no
 // characters Windows refuses in names.
@@ -150,13 +147,12 @@ QCoro::Task<std::optional<QString>> Utils::showInputDialogAwait(QWidget* context
   co_return *answer;
 }
 
-void Utils::setPasswordPromptPlayer(std::function<void()> player) {
-  passwordPrompt() = std::move(player);
-}
-
 QCoro::Task<QString> Utils::showConsumeInputDialogAwait(QWidget* context, QString tips,
                                                         bool recharge, qint64 customerId) {
-  if (passwordPrompt()) passwordPrompt()();
+  // The recorded prompt asks the member for the card password while the dialog opens.
+  AudioPlayerUtils& audio = AudioPlayerUtils::getInstance();
+  auto prompt = audio.playPath(audio.clipPath(QStringLiteral("请输入会员密码")), audio.clipVolume);
+  runDetached(std::move(prompt), "password prompt");
   auto answer = std::make_shared<QString>();
   QPointer<ElasticDialogRoute> route = showElasticDialog(
       new ConsumeConfirmDialog(tips, recharge, customerId,
@@ -334,7 +330,7 @@ void Utils::launchTelURL(const QString& tel) {
   QUrl url;
   url.setScheme(QStringLiteral("tel"));
   url.setPath(tel);
-  QDesktopServices::openUrl(url);
+  UrlLauncher::instance().openUrl(url.toString());
 }
 
 void Utils::launchSmsURL() { Toast::toast(QStringLiteral("本地短信无法发送！")); }
@@ -355,7 +351,7 @@ void Utils::callQQ(const QString& number, const QString& label) {
   q.addQueryItem(QStringLiteral("card_type"), QStringLiteral("group"));
   q.addQueryItem(QStringLiteral("source"), QStringLiteral("qrcode"));
   url.setQuery(q);
-  if (QDesktopServices::openUrl(url)) return;
+  if (UrlLauncher::instance().openUrl(url.toString(QUrl::FullyEncoded))) return;
   copyToClipboard(number);
   Toast::toast(label + QStringLiteral("复制成功"));
 }

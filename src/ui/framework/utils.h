@@ -27,26 +27,26 @@ namespace tallora {
 class ElasticDialogRoute;
 
 struct ConfirmAwaitOptions {
-  QString cancelBtnText;
-  QString confirmBtnText;
+  QString cancelBtnText{};
+  QString confirmBtnText{};
   int escape = 0;
 };
 
 struct InputDialogOptions {
-  QString hintText;
+  QString hintText{};
   KeyboardType keyboardType = KeyboardType::text;
   int max = -1;  // -1: no limit
   int min = 1;
-  std::optional<qint64> minNumber;
-  QString value;
+  std::optional<qint64> minNumber{};
+  QString value{};
 };
 
 struct InputDialogAwaitOptions {
-  QString hintText;
+  QString hintText{};
   KeyboardType keyboardType = KeyboardType::text;
   int max = -1;
   int min = 1;
-  QString title;
+  QString title{};
 };
 
 class Utils {
@@ -89,9 +89,6 @@ class Utils {
                                                           bool recharge, qint64 customerId);
   // True only when the user agreed.
   static QCoro::Task<bool> showUmengAgreeDialogAwait(QWidget* context);
-
-  // How the voice prompt "请输入会员密码" is played (the voice layer installs it).
-  static void setPasswordPromptPlayer(std::function<void()> player);
 
   // --- editable months of date entry ---
 

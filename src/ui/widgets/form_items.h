@@ -38,8 +38,8 @@ class ElidedLabel : public QLabel {
 
 struct ClickItemOptions {
   bool enabled = true;
-  QColor titleColor;       // invalid: the theme's text colour
-  QColor backgroundColor;  // invalid: none
+  QColor titleColor{};       // invalid: the theme's text colour
+  QColor backgroundColor{};  // invalid: none
   bool centerAlign = false;
   bool semantics = true;   // false: the row is hidden from the screen reader
   bool editHint = false;   // a plain editable entry: padding 8, no border, "轻点两下以编辑"
@@ -119,9 +119,9 @@ class TextItem : public QWidget {
 
 struct DrawerItemOptions {
   bool showIcon = false;
-  std::optional<bool> expanded;
+  std::optional<bool> expanded{};
   bool clickable = true;  // false: a plain header, no tap, no spoken node of its own
-  QString hint;           // spoken after the title when there is no expanded state
+  QString hint{};           // spoken after the title when there is no expanded state
 };
 
 class DrawerItem : public SemanticsInkWell {

@@ -20,13 +20,13 @@ class SpecialTextField;
 class TextField;
 
 struct InputDialogConfig {
-  QString title;
-  QString hintText;  // empty: "请填写" + title
-  QString value;
+  QString title{};
+  QString hintText{};  // empty: "请填写" + title
+  QString value{};
   int min = 1;
   int max = -1;  // 0 or less: no limit and no counter
   KeyboardType keyboardType = KeyboardType::text;
-  std::optional<qint64> minNumber;
+  std::optional<qint64> minNumber{};
 };
 
 class InputDialog : public QWidget {

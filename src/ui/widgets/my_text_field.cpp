@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/utils/clock.h"
 #include "ui/framework/blind_mode.h"
 #include "ui/shell/keyboard_visibility_manager.h"
 #include "ui/framework/theme.h"
@@ -165,13 +166,14 @@ QCoro::Task<void> MyTextField::_getVCode() {
   _currentSecond = 60;
   ticks_ = 0;
   code_->setText(codeCaption());
-  auto* timer = new QTimer(this);
-  timer->setInterval(1000);
-  connect(timer, &QTimer::timeout, this, [this, timer] {
-    tick();
-    if (canRequest_) timer->deleteLater();
+  QPointer<MyTextField> guard(this);
+  timerId_ = TimerSource::instance().start(1000, true, [guard] {
+    if (guard) guard->tick();
   });
-  timer->start();
+}
+
+MyTextField::~MyTextField() {
+  if (timerId_) TimerSource::instance().cancel(timerId_);
 }
 
 void MyTextField::tick() {
@@ -180,6 +182,8 @@ void MyTextField::tick() {
   if (_currentSecond <= 0) {
     _currentSecond = 0;
     canRequest_ = true;
+    TimerSource::instance().cancel(timerId_);
+    timerId_ = 0;
   }
   if (code_) code_->setText(codeCaption());
 }

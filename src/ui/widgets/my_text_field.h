@@ -25,17 +25,17 @@ class TextField;
 struct MyTextFieldOptions {
   TextEditingController* controller = nullptr;  // required
   FocusNode* focusNode = nullptr;
-  QString labelText;
+  QString labelText{};
   KeyboardType keyboardType = KeyboardType::text;
-  std::optional<TextInputAction> textInputAction;  // none: next
+  std::optional<TextInputAction> textInputAction{};  // none: next
   int maxLength = 0;
   bool isPassword = false;
   bool enabled = true;
-  std::function<void(const QString&)> onChanged;
-  std::function<void()> onSubmitted;
+  std::function<void(const QString&)> onChanged{};
+  std::function<void()> onSubmitted{};
   // Asks for a code; true when it was sent. None: no code button.
-  std::function<QCoro::Task<bool>()> getVCode;
-  QString keyName;  // the clear icon is named keyName + "_delete"
+  std::function<QCoro::Task<bool>()> getVCode{};
+  QString keyName{};  // the clear icon is named keyName + "_delete"
 };
 
 class MyTextField : public QWidget {
@@ -44,6 +44,7 @@ class MyTextField : public QWidget {
   using Options = MyTextFieldOptions;
 
   explicit MyTextField(Options options, QWidget* parent = nullptr);
+  ~MyTextField() override;
 
   TextField* field() const { return field_; }
   SemanticsIcon* clearIcon() const { return clear_; }

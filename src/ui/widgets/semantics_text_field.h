@@ -23,12 +23,12 @@ class SpecialTextField;
 class TextField;
 
 struct SemanticsTextFieldOptions {
-  std::optional<QString> content;
+  std::optional<QString> content{};
   TextEditingController* controller = nullptr;
   bool enable = true;
   int maxLines = 5;
-  std::function<void(const QString&)> onAction;
-  std::function<void(const QString&)> onChange;
+  std::function<void(const QString&)> onAction{};
+  std::function<void(const QString&)> onChange{};
   bool showLabel = true;
 };
 

@@ -4,16 +4,18 @@
 #include <QVBoxLayout>
 
 #include "ui/framework/blind_mode.h"
-#include "ui/framework/toast.h"
+#include "core/tts/tts_utils.h"
+#include "core/utils/when_called.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/text_field.h"
 
 namespace tallora {
 
 namespace fieldSpeech {
-void speak(const QString& text, bool symbols) {
-  Q_UNUSED(symbols);
-  Toast::toast(text);
+void speak(const QString& text) {
+  if (text.isEmpty()) return;
+  auto speaking = TTSUtils::instance().speak(text);
+  runDetached(std::move(speaking), "field speech");
 }
 }  // namespace fieldSpeech
 
@@ -83,18 +85,18 @@ void SpecialTextField::keyPressed(int key) {
   switch (key) {
     case Qt::Key_Backspace:
       if (o <= 0) fieldSpeech::speak(kLineStart);
-      else fieldSpeech::speak(charBefore(t, o), true);
+      else fieldSpeech::speak(charBefore(t, o));
       break;
     case Qt::Key_Left: {
       const int p = o <= 0 ? 0 : prevStart(t, o);
       if (p <= 0) fieldSpeech::speak(kLineStart);
-      else fieldSpeech::speak(charBefore(t, p), true);
+      else fieldSpeech::speak(charBefore(t, p));
       break;
     }
     case Qt::Key_Right:
     case Qt::Key_Delete:
       if (o >= len) fieldSpeech::speak(kLineEnd);
-      else fieldSpeech::speak(charAt(t, o), true);
+      else fieldSpeech::speak(charAt(t, o));
       break;
     default:
       break;

@@ -15,17 +15,16 @@ namespace tallora {
 
 class TextField;
 
-// Speech of the text controls.
+// Speech of the text controls: handed to the speech layer, not waited for.
 namespace fieldSpeech {
-// Speaks a text; with `symbols` punctuation and symbols are read by their names.
-void speak(const QString& text, bool symbols = false);
+void speak(const QString& text);
 }  // namespace fieldSpeech
 
 struct SpecialTextFieldOptions {
-  QString tooltip;
+  QString tooltip{};
   bool hasMulLength = false;  // several lines: Enter and the vertical arrows speak lines
   // The release of ArrowUp or ArrowDown in a one-line field, in blind mode.
-  std::function<void(QKeyEvent*)> onKeyEvent;
+  std::function<void(QKeyEvent*)> onKeyEvent{};
 };
 
 class SpecialTextField : public QWidget {

@@ -24,7 +24,7 @@ namespace tallora {
 
 struct TextFieldConfig {
   KeyboardType keyboardType = KeyboardType::text;
-  QList<InputFilter> filters;
+  QList<InputFilter> filters{};
   int maxLength = 0;  // most characters a user edit may leave; 0 or less: no limit
   int maxLines = 1;   // above 1: a field of several lines
   bool obscure = false;
@@ -32,7 +32,7 @@ struct TextFieldConfig {
   TextInputAction action = TextInputAction::next;
   qreal fontSize = 14;
   bool outlined = true;
-  std::function<QColor()> fill;  // none: not filled
+  std::function<QColor()> fill{};  // none: not filled
   bool enabled = true;
 };
 

@@ -31,15 +31,15 @@ struct TextFieldItemOptions {
   bool enabled = true;
   bool focusSelectAll = false;
   qreal height = 60.0;
-  std::function<void(const QString&)> onChanged;
-  std::function<void()> onFocus;
-  std::function<void()> onMoreTap;
-  QString onMoreTapLabel;  // empty: "下拉选择"
-  std::function<void(const QString&)> onSearch;
+  std::function<void(const QString&)> onChanged{};
+  std::function<void()> onFocus{};
+  std::function<void()> onMoreTap{};
+  QString onMoreTapLabel{};  // empty: "下拉选择"
+  std::function<void(const QString&)> onSearch{};
   bool selectCount = false;
-  std::optional<double> stepMaxNumber;
-  std::optional<double> stepMinNumber;
-  std::optional<double> stepNumber;
+  std::optional<double> stepMaxNumber{};
+  std::optional<double> stepMinNumber{};
+  std::optional<double> stepNumber{};
 };
 
 class TextFieldItem : public QWidget {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
+#include "support/recording_voice.h"
 #include "ui/framework/text_edit_controller.h"
+#include "ui/framework/toast.h"
 #include "ui/framework/utils.h"
 
 using namespace tallora;
@@ -215,4 +219,25 @@ TEST(UtilsEditableMonths, LimitBySettlementDay) {
   for (const Case& c : cases)
     EXPECT_EQ(Utils::editableMonthsStart(QDateTime(c.today, QTime(12, 0)), c.sdate), c.limit)
         << c.today.toString().toStdString();
+}
+
+TEST(UtilsLinks, TelephoneAndQqGroupLinks) {
+  tallora::test::RecordingUrlLauncher links;
+  Utils::launchTelURL("");
+  EXPECT_TRUE(links.opened.isEmpty());
+  Utils::launchTelURL("13812345678");
+  EXPECT_EQ(links.opened, QStringList{"tel:13812345678"});
+  Utils::callQQ("123456", "QQ群号");
+  ASSERT_EQ(links.opened.size(), 2);
+  EXPECT_EQ(links.opened[1],
+            "mqqapi://card/show_pslcard?src_type=internal&version=1&uin=123456&card_type=group&source=qrcode");
+  // Without the QQ application the number goes to the clipboard.
+  QStringList spoken;
+  Toast::setSpeaker([&](const QString& t) { spoken << t; });
+  links.answer = false;
+  Utils::callQQ("654321", "QQ群号");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "654321");
+  Utils::callQQ("", "QQ群号");
+  EXPECT_EQ(spoken, (QStringList{"QQ群号复制成功", "QQ群号不能为空！"}));
+  Toast::setSpeaker({});
 }

@@ -195,8 +195,7 @@ TEST(ConsumeConfirm, TitleRechargeRightAndEmptyPassword) {
   TestWindow w;
   ScopedSession cashier(RoleEnum::CASHIER, {});
   std::optional<QString> answer;
-  int prompts = 0;
-  Utils::setPasswordPromptPlayer([&] { ++prompts; });
+  RecordingAudioPlayer player;
   auto run = [&](bool recharge) -> QCoro::Task<void> {
     auto asking = Utils::showConsumeInputDialogAwait(w.window.get(), "本次消费100元", recharge, 7);
     answer = co_await asking;
@@ -204,7 +203,7 @@ TEST(ConsumeConfirm, TitleRechargeRightAndEmptyPassword) {
   run(true);
   auto* d = topContent<ConsumeConfirmDialog>(w);
   ASSERT_TRUE(d);
-  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(player.played, QStringList{"asset:audio/女声/请输入会员密码.wav"});
   EXPECT_EQ(d->frame()->titleText()->text(), "确认结账");
   EXPECT_EQ(d->tipsText()->text(), "本次消费100元");
   EXPECT_FALSE(d->rechargeTile());  // no right `cr`
@@ -227,7 +226,6 @@ TEST(ConsumeConfirm, TitleRechargeRightAndEmptyPassword) {
   topContent<ConsumeConfirmDialog>(w)->frame()->cancelButton()->click();
   ASSERT_TRUE(waitFor([&] { return answer.has_value(); }));
   EXPECT_EQ(*answer, "");
-  Utils::setPasswordPromptPlayer({});
 }
 
 TEST(ConsumeConfirm, RechargeTileWithTheRightOpensTheMembersRechargeAbove) {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "core/utils/clock.h"
 #include "forms_support.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
@@ -216,4 +217,57 @@ TEST(AccountField, PasswordReadOnlyFormShowsStars) {
   f->readOnlyRow()->click();
   ASSERT_TRUE(f->field());
   EXPECT_EQ(f->field()->lineEdit()->echoMode(), QLineEdit::Password);
+}
+
+TEST(AccountField, CodeButtonCountsDownAfterASuccessfulRequest) {
+  ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
+  time.install();
+  TestWindow w;
+  FormPage page(w);
+  TextEditingController code;
+  int requests = 0;
+  bool answer = false;
+  auto* f = page.add(new MyTextField({.controller = &code,
+                                      .labelText = "请输入验证码",
+                                      .keyboardType = KeyboardType::number,
+                                      .maxLength = 6,
+                                      .getVCode = [&]() -> QCoro::Task<bool> {
+                                        ++requests;
+                                        co_return answer;
+                                      }}));
+  MyButton* button = f->codeButton();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->objectName(), "getVerificationCode");
+  EXPECT_EQ(button->text(), "获取验证码");
+  button->click();
+  drainEvents();
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(button->text(), "获取验证码");  // refused: no countdown
+  EXPECT_EQ(time.pending(), 0);
+
+  answer = true;
+  button->click();
+  drainEvents();
+  EXPECT_EQ(button->text(), "（60 s）");
+  time.advance(1000);
+  EXPECT_EQ(button->text(), "（59 s）");
+  button->click();  // during the countdown a press does nothing
+  drainEvents();
+  EXPECT_EQ(requests, 2);
+  time.advance(58000);
+  EXPECT_EQ(button->text(), "（1 s）");
+  time.advance(1000);
+  EXPECT_EQ(button->text(), "获取验证码");
+  EXPECT_TRUE(f->canRequest());
+  EXPECT_EQ(time.pending(), 0);
+}
+
+TEST(FieldSpeechChannel, TheFieldsSpeakThroughTheSpeechLayer) {
+  ScopedBlindMode blind(true);
+  RecordingTextToSpeech tts;
+  Wrapped w("abc");
+  placeCaret(w.field, 3);
+  QTest::keyClick(w.editor(), Qt::Key_Right);
+  drainEvents();
+  EXPECT_EQ(tts.calls, QStringList{"speak:已到行尾"});
 }

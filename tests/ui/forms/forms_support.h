@@ -13,7 +13,7 @@
 #include "core/eventbus/events.h"
 #include "ui/framework/blind_mode.h"
 #include "ui/framework/test_window.h"
-#include "ui/framework/toast.h"
+#include "support/recording_voice.h"
 #include "ui/widgets/text_field.h"
 
 namespace tallora::test {
@@ -21,12 +21,9 @@ namespace tallora::test {
 // Collects what the controls speak while it lives.
 class SpokenTexts {
  public:
-  SpokenTexts() {
-    Toast::setSpeaker([this](const QString& t) { texts << t; });
-  }
-  ~SpokenTexts() { Toast::setSpeaker({}); }
   QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
-  QStringList texts;
+  RecordingTextToSpeech channel;
+  QStringList& texts = channel.spoken;
 };
 
 // Sets blind mode for a test and restores "not set" afterwards.
