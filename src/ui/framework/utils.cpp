@@ -19,6 +19,7 @@
 #include "core/entity/zelto/display_mask.h"
 #include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
+#include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
@@ -272,6 +273,8 @@ std::optional<Utils::IntKeyMap> Utils::jsonToMapInt(const QString& text) {
 }
 
 // --- texts ---
+
+QString Utils::convertToChineseNumber(double amount) { return tallora::convertToChineseNumber(amount); }
 
 QString Utils::showTel(const QString& tel) { return DisplayMask::masked(tel); }
 

@@ -142,6 +142,8 @@ class Utils {
 
   // --- texts ---
 
+  // An amount as it is read out ("1十2点5元"); the one reading lives in core/utils.
+  static QString convertToChineseNumber(double amount);
   static QString showTel(const QString& tel);
   // The next card number: the trailing run of 9s and the digit before it count up
   // ("VIP0009" → "VIP0010", "199" → "200").
