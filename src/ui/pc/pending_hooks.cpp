@@ -53,9 +53,6 @@ PendingHooks makeHooks() {
   h.updateShopManager = [](QWidget* context) { openPlaceholder(context, QStringLiteral("/updateShopManager")); };
   h.commonServiceInit = []() -> QCoro::Task<std::optional<NetError>> { co_return std::nullopt; };
   h.showSelectList = plainSelectList;
-  h.showInputDialog = [](QWidget*, PendingInputDialog) -> QCoro::Task<std::optional<QString>> {
-    co_return std::nullopt;
-  };
   h.serviceCommands = [](QWidget* context) { openPlaceholder(context, QStringLiteral("指令")); };
   h.playEmpty = [] {};
   return h;

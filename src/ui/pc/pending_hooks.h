@@ -2,8 +2,8 @@
 
 // Services the sign-in and the main frames call whose owners are not in the client yet.
 // Each hook has a stand-in until its owner fills it: the store switch opens the shared
-// placeholder page, the list selection is a plain list of buttons, the input dialog and the
-// start-up load do nothing.
+// placeholder page, the list selection is a plain list of buttons, the start-up load does
+// nothing.
 
 #include <QList>
 #include <QString>
@@ -20,14 +20,6 @@ namespace tallora {
 
 class ElasticDialogRoute;
 
-struct PendingInputDialog {
-  QString title;
-  QString hintText;
-  int min = 1;
-  int max = -1;
-  bool numbers = false;
-};
-
 struct PendingHooks {
   // DialogSelectUtils.updateShop and updateShopManager: the store switch.
   std::function<void(QWidget* context)> updateShop;
@@ -38,8 +30,6 @@ struct PendingHooks {
   std::function<ElasticDialogRoute*(QWidget* context, const QString& title, const QList<ObjectItemEntity>& rows,
                                     std::function<void(const ObjectItemEntity&)> onSelect)>
       showSelectList;
-  // Utils.showInputDialogAwait: the accepted text, none when cancelled.
-  std::function<QCoro::Task<std::optional<QString>>(QWidget* context, PendingInputDialog options)> showInputDialog;
   // DialogSelectUtils.onSearch: the service command box of test mode.
   std::function<void(QWidget* context)> serviceCommands;
   // AudioPlayerUtils.playEmpty: readies the audio output.

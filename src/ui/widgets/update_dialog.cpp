@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/global/ui_hooks.h"
 #include "core/utils/clock.h"
 #include "platform/update/update_host.h"
 #include "platform/zip/zip_extractor.h"
@@ -185,34 +186,34 @@ void UpdateDialog::startUpdate() {
 
 void UpdateDialog::failDownload(const QString& why) {
   qCWarning(lcUpdateDialog).noquote() << "update download failed:" << why;
-  Toast::show(kDownloadFailed);
+  hooks::toastShow(kDownloadFailed);
   setDownloading(false);
 }
 
 void UpdateDialog::_download() {
   const QString url = updateInfo_.url.value_or(QString());
   if (url.isEmpty()) {
-    Toast::show(QStringLiteral("下载链接为空"));
+    hooks::toastShow(QStringLiteral("下载链接为空"));
     setDownloading(false);
     return;
   }
   const QString version = updateInfo_.version.value_or(QString());
   if (!isSafeVersion(version)) {
     qCWarning(lcUpdateDialog) << "update refused: the version is not a plain number";
-    Toast::show(QStringLiteral("版本号无效，无法更新"));
+    hooks::toastShow(QStringLiteral("版本号无效，无法更新"));
     setDownloading(false);
     return;
   }
   if (updateInfo_.md5.value_or(QString()).trimmed().isEmpty()) {
     qCWarning(lcUpdateDialog) << "update refused: the record carries no digest";
-    Toast::show(QStringLiteral("更新包缺少校验信息，无法更新"));
+    hooks::toastShow(QStringLiteral("更新包缺少校验信息，无法更新"));
     setDownloading(false);
     return;
   }
   UpdateHost& host = UpdateHost::instance();
   const QString downloads = host.downloadsFolder();
   if (downloads.isEmpty()) {
-    Toast::show(QStringLiteral("没有可保存的下载目录!"));
+    hooks::toastShow(QStringLiteral("没有可保存的下载目录!"));
     setDownloading(false);
     return;
   }
@@ -274,13 +275,13 @@ bool UpdateDialog::beginInstall(const QString& path) {
   const QString downloads = host.downloadsFolder();
   const QString version = updateInfo_.version.value_or(QString());
   if (downloads.isEmpty() || !isSafeVersion(version)) {
-    Toast::show(kUnpackFailed);
+    hooks::toastShow(kUnpackFailed);
     return false;
   }
   if (!digestMatches(path)) {
     qCWarning(lcUpdateDialog) << "update refused: the package does not match its digest";
     QFile::remove(path);
-    Toast::show(kUnpackFailed);
+    hooks::toastShow(kUnpackFailed);
     return false;
   }
   // An emptied folder of the package's name; a link of that name is removed, not followed.
@@ -291,19 +292,19 @@ bool UpdateDialog::beginInstall(const QString& path) {
   else if (info.isDir()) cleared = QDir(folder).removeRecursively();
   if (!cleared || !QDir().mkpath(folder)) {
     qCWarning(lcUpdateDialog) << "the unpack folder cannot be emptied";
-    Toast::show(kUnpackFailed);
+    hooks::toastShow(kUnpackFailed);
     return false;
   }
   const ZipResult unpacked = ZipExtractor::instance().extract(path, folder);
   if (unpacked.skipped > 0) qCWarning(lcUpdateDialog) << unpacked.skipped << "unsafe entries of the package skipped";
   if (!unpacked.ok) {
     qCWarning(lcUpdateDialog).noquote() << "the package cannot be unpacked:" << unpacked.error;
-    Toast::show(kUnpackFailed);
+    hooks::toastShow(kUnpackFailed);
     return false;
   }
   if (!host.startUpdateScript(folder, program, kExecutable)) {
     qCWarning(lcUpdateDialog) << "the update script could not be started";
-    Toast::show(QStringLiteral("更新程序无法启动"));
+    hooks::toastShow(QStringLiteral("更新程序无法启动"));
     return false;
   }
   return true;

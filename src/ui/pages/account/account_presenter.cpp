@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/global/ui_hooks.h"
 #include "core/entity/zelra/account_entity.h"
 #include "core/global/account_view_model.h"
 #include "core/utils/device_utils.h"
@@ -69,7 +70,7 @@ QCoro::Task<> AccountPresenter::login(QWidget* context, QString account, QString
     co_return;
   }
   if (!answer.object) {
-    Toast::show(kLoginFailed);
+    hooks::toastShow(kLoginFailed);
     _defaultError(kNoAnswer, kLoginFailed, onError);
     co_return;
   }
@@ -105,7 +106,7 @@ QCoro::Task<> AccountPresenter::storeStep(QString model, LoginSuccess onSuccess,
   if (!self) co_return;
   if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
   if (!r.ok() && r.error().code == ExceptionHandle::kParse) {
-    Toast::show(r.error().message);
+    hooks::toastShow(r.error().message);
     _defaultError(r.error().code, r.error().message, onError);
     co_return;
   }
@@ -118,7 +119,7 @@ QCoro::Task<> AccountPresenter::storeStep(QString model, LoginSuccess onSuccess,
   QString message = answer ? answer->result.value_or(QString()) : QString();
   if (message.isEmpty()) message = kLoginFailed;
   const int code = answer && answer->code ? static_cast<int>(*answer->code) : kNoAnswer;
-  Toast::show(message);
+  hooks::toastShow(message);
   _defaultError(code, message, onError);
 }
 

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/global/ui_hooks.h"
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/application_entity.h"
 #include "core/global/account_view_model.h"
@@ -20,7 +20,10 @@
 #include "core/utils/when_called.h"
 #include "platform/connectivity/connectivity.h"
 #include "platform/prefs/preference_store.h"
+#include "ui/framework/blind_mode.h"
 #include "ui/framework/elastic_dialog.h"
+#include "ui/framework/text_edit_controller.h"
+#include "ui/framework/utils.h"
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"
 #include "ui/pages/account/account_presenter.h"
@@ -29,13 +32,13 @@
 #include "ui/shell/routers/navigator_utils.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/check_box_button.h"
-#include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/my_text_field.h"
+#include "ui/widgets/text_field.h"
 #include "ui/widgets/notice_dialog.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/tap_button.h"
-#include "ui/widgets/ument_agree_dialog.h"
 
 namespace tallora {
 namespace {
@@ -81,21 +84,6 @@ class LinkButton : public TapButton {
  private:
   QString text_;
 };
-
-// A single-line field with its label as the spoken name and the grey hint.
-QLineEdit* formField(const QString& label, const QString& key) {
-  auto* f = new QLineEdit();
-  f->setObjectName(key);
-  f->setPlaceholderText(label);
-  f->setMinimumHeight(44);
-  f->setClearButtonEnabled(true);
-  if (auto* clear = f->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
-    clear->setText(QStringLiteral("清除"));
-    clear->setToolTip(QStringLiteral("清除"));
-  }
-  Spoken::setLabel(f, label);
-  return f;
-}
 
 // Runs `fn` once the widget's first frame is on screen, so that a dialog opened then shows
 // the page beneath it.
@@ -148,38 +136,61 @@ LoginPage::LoginPage(bool logoff, bool firstAutoLogin, QWidget* parent)
   outer->addWidget(heading_);
   outer->addSpacing(8);
 
-  account_ = formField(QStringLiteral("请输入登录账号"), QStringLiteral("phone"));
-  account_->setMaxLength(11);
-  account_->setInputMethodHints(Qt::ImhDigitsOnly);
-  account_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,11}")), account_));
+  accountText_ = new TextEditingController(QString(), this);
+  passwordText_ = new TextEditingController(QString(), this);
+  accountFocus_ = new FocusNode(this);
+  passwordFocus_ = new FocusNode(this);
+  MyTextField::Options ao;
+  ao.controller = accountText_;
+  ao.focusNode = accountFocus_;
+  ao.labelText = QStringLiteral("请输入登录账号");
+  ao.keyboardType = KeyboardType::phone;
+  ao.maxLength = 11;
+  ao.keyName = QStringLiteral("phone");
+  ao.onSubmitted = [this] { beginLogin(); };
+  // A new account makes the password typed for the last one useless.
+  ao.onChanged = [this](const QString&) {
+    if (!passwordText_->text().isEmpty()) passwordText_->clear();
+  };
+  account_ = new MyTextField(ao);
+  account_->setObjectName(QStringLiteral("phone"));
   outer->addWidget(account_);
 
-  password_ = formField(QStringLiteral("请输入登录密码"), QStringLiteral("password"));
-  password_->setMaxLength(16);
-  password_->setEchoMode(QLineEdit::Password);
-  password_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-  // Chinese characters are refused.
-  password_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\p{Han}]{0,16}")), password_));
-  QAction* reveal = password_->addAction(QIcon(), QLineEdit::TrailingPosition);
-  reveal->setText(QStringLiteral("显示密码"));
-  reveal->setToolTip(QStringLiteral("显示密码"));
-  reveal->setIcon([] {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x88, 0x88, 0x88), 1.6));
-    p.drawEllipse(QRectF(2, 6, 16, 8));
-    p.setBrush(QColor(0x88, 0x88, 0x88));
-    p.drawEllipse(QRectF(7.5, 7.5, 5, 5));
-    return QIcon(pm);
-  }());
-  connect(reveal, &QAction::triggered, password_, [this, reveal] {
-    const bool hidden = password_->echoMode() == QLineEdit::Password;
-    password_->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
-    reveal->setText(hidden ? QStringLiteral("隐藏密码") : QStringLiteral("显示密码"));
-    reveal->setToolTip(reveal->text());
-  });
+  MyTextField::Options po;
+  po.controller = passwordText_;
+  po.focusNode = passwordFocus_;
+  po.labelText = QStringLiteral("请输入登录密码");
+  po.maxLength = 16;
+  po.isPassword = true;
+  po.keyName = QStringLiteral("password");
+  po.onSubmitted = [this] { beginLogin(); };
+  password_ = new MyTextField(po);
+  password_->setObjectName(QStringLiteral("password"));
+  if (QLineEdit* line = password_->field() ? password_->field()->lineEdit() : nullptr) {
+    // The show/hide toggle of the password.
+    QAction* reveal = line->addAction(QIcon(), QLineEdit::TrailingPosition);
+    reveal->setIcon([] {
+      QPixmap pm(20, 20);
+      pm.fill(Qt::transparent);
+      QPainter p(&pm);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(0x88, 0x88, 0x88), 1.6));
+      p.drawEllipse(QRectF(2, 6, 16, 8));
+      p.setBrush(QColor(0x88, 0x88, 0x88));
+      p.drawEllipse(QRectF(7.5, 7.5, 5, 5));
+      return QIcon(pm);
+    }());
+    const auto label = [reveal](bool hidden) {
+      reveal->setText(hidden ? QStringLiteral("显示密码") : QStringLiteral("隐藏密码"));
+      reveal->setToolTip(reveal->text());
+    };
+    label(true);
+    connect(reveal, &QAction::triggered, line, [line, label] {
+      const bool hidden = line->echoMode() == QLineEdit::Password;
+      line->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
+      label(!hidden);
+    });
+  }
   outer->addWidget(password_);
 
   boxes_ = new QVBoxLayout();
@@ -214,8 +225,6 @@ LoginPage::LoginPage(bool logoff, bool firstAutoLogin, QWidget* parent)
   outer->addWidget(reg, 0, Qt::AlignHCenter);
   outer->addStretch(1);
 
-  connect(account_, &QLineEdit::returnPressed, this, [this] { beginLogin(); });
-  connect(password_, &QLineEdit::returnPressed, this, [this] { beginLogin(); });
 }
 
 LoginPage::~LoginPage() = default;
@@ -226,24 +235,20 @@ AccountPresenter* LoginPage::accountPresenter() const { return presenterAs<Accou
 
 void LoginPage::initState() {
   BasePage::initState();
-  account_->setText(prefs().getString(keys::username));
+  accountText_->setText(prefs().getString(keys::username));
   autoLogin_ = prefs().getBool(keys::autologin, false);
   rememberPassword_ = prefs().getBool(keys::rememberpwd, false);
   blindMode_ = prefs().getBool(PrefKeys::blindMode, true);
-  GlobalInfo::blindModeOn = blindMode_;
+  BlindMode::set(blindMode_);
 
   rebuildRememberBox();
-  autoBox_ = new CheckBoxButton(QStringLiteral("自动登录"), autoLogin_, [this](bool v) { _changeAutoLogin(v); });
-  boxes_->addWidget(autoBox_);
+  rebuildAutoBox();
   blindBox_ = new CheckBoxButton(QStringLiteral("无障碍模式"), blindMode_, [this](bool v) { _changeBlindModel(v); });
   boxes_->addWidget(blindBox_);
 
-  // Every change of the fields checks the form; typing an account empties the password.
-  connect(account_, &QLineEdit::textChanged, this, [this] {
-    if (!password_->text().isEmpty()) password_->clear();
-    _verify();
-  });
-  connect(password_, &QLineEdit::textChanged, this, [this] { _verify(); });
+  // Every change of either field checks the form.
+  connect(accountText_, &TextEditingController::changed, this, [this] { _verify(); });
+  connect(passwordText_, &TextEditingController::changed, this, [this] { _verify(); });
 
   fixTabOrder();
 
@@ -266,11 +271,7 @@ QCoro::Task<> LoginPage::enter() {
     auto reading = GlobalInfo::findUserPassword();
     const QString saved = co_await reading;
     if (!self) co_return;
-    if (!saved.isEmpty()) {
-      QSignalBlocker blocker(account_);  // the account listener would empty it again
-      password_->setText(saved);
-      _verify();
-    }
+    if (!saved.isEmpty()) passwordText_->setText(saved);
   } else {
     auto erasing = GlobalInfo::saveUserPassword(QString());
     co_await erasing;
@@ -280,27 +281,37 @@ QCoro::Task<> LoginPage::enter() {
   if (automatic) {
     QTimer::singleShot(0, this, [this] { _login(); });
   } else {
-    QTimer::singleShot(500, this, [this] { account_->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(500, this, [this] { accountFocus_->requestFocus(); });
   }
 }
 
 void LoginPage::dispose() { BasePage::dispose(); }
 
+void LoginPage::replaceBox(CheckBoxButton*& slot, CheckBoxButton* fresh, int position) {
+  if (slot) {
+    boxes_->replaceWidget(slot, fresh);
+    const bool focused = slot->hasFocus();
+    slot->deleteLater();
+    if (focused) fresh->setFocus();
+  } else {
+    boxes_->insertWidget(position, fresh);
+  }
+  slot = fresh;
+  fixTabOrder();
+}
+
 void LoginPage::rebuildRememberBox() {
   CheckBoxButton::Options o;
   o.enable = !autoLogin_;
-  auto* box = new CheckBoxButton(QStringLiteral("记住密码"), rememberPassword_ || autoLogin_,
-                                 [this](bool v) { _rememberPwdState(v); }, o);
-  if (rememberBox_) {
-    boxes_->replaceWidget(rememberBox_, box);
-    const bool focused = rememberBox_->hasFocus();
-    rememberBox_->deleteLater();
-    if (focused) box->setFocus();
-  } else {
-    boxes_->insertWidget(0, box);
-  }
-  rememberBox_ = box;
-  fixTabOrder();
+  replaceBox(rememberBox_,
+             new CheckBoxButton(QStringLiteral("记住密码"), rememberPassword_ || autoLogin_,
+                                [this](bool v) { _rememberPwdState(v); }, o),
+             0);
+}
+
+void LoginPage::rebuildAutoBox() {
+  replaceBox(autoBox_, new CheckBoxButton(QStringLiteral("自动登录"), autoLogin_, [this](bool v) { _changeAutoLogin(v); }),
+             1);
 }
 
 void LoginPage::fixTabOrder() {
@@ -311,12 +322,12 @@ void LoginPage::fixTabOrder() {
 }
 
 void LoginPage::_verify(bool needUpdate) {
-  const QString account = account_->text();
+  const QString account = accountText_->text();
   bool valid = false;
   QString message;
   if (account.isEmpty()) message = QStringLiteral("请输入账号");
   else if (!RegExpUtils::isPhoneNumber(account)) message = QStringLiteral("请输入正确的手机号");
-  else if (password_->text().isEmpty()) message = QStringLiteral("请输入密码");
+  else if (passwordText_->text().isEmpty()) message = QStringLiteral("请输入密码");
   else valid = true;
   checkMessage_ = message;
   if (valid != formValid_ || needUpdate) {
@@ -327,11 +338,11 @@ void LoginPage::_verify(bool needUpdate) {
 
 void LoginPage::beginLogin() {
   if (!formValid_) {
-    if (!checkMessage_.isEmpty()) Toast::show(checkMessage_);
+    if (!checkMessage_.isEmpty()) hooks::toastShow(checkMessage_);
     return;
   }
   if (!Connectivity::instance().hasConnection()) {
-    Toast::show(QStringLiteral("网络连接异常，请检查网络连接"));
+    hooks::toastShow(QStringLiteral("网络连接异常，请检查网络连接"));
     return;
   }
   _login();
@@ -341,8 +352,8 @@ void LoginPage::showLoginProgress() { showProgressTips(kProgressText); }
 
 void LoginPage::_login() {
   if (!mounted()) return;
-  const QString account = account_->text();
-  const QString password = password_->text();
+  const QString account = accountText_->text();
+  const QString password = passwordText_->text();
   showLoginProgress();
   QPointer<LoginPage> self(this);
   auto onSuccess = [self, account, password](const LoginResponseEntity& answer) {
@@ -427,7 +438,7 @@ QCoro::Task<> LoginPage::loginAfterFirstStore() {
   if (!self) co_return;
   closeProgress();
   if (!r.ok() || !r.value() || r.value()->code != 200) {
-    Toast::show(kLoginFailed);
+    hooks::toastShow(kLoginFailed);
     co_return;
   }
   AccountViewModel::setLoginData(*r.value());
@@ -437,21 +448,21 @@ QCoro::Task<> LoginPage::loginAfterFirstStore() {
 
 QCoro::Task<> LoginPage::applyToJoin() {
   QPointer<LoginPage> self(this);
-  PendingInputDialog o;
+  InputDialogAwaitOptions o;
   o.title = QStringLiteral("申请加入店");
   o.hintText = QStringLiteral("请输入老板的电话号码");
-  o.numbers = true;
+  o.keyboardType = KeyboardType::number;
   o.min = 6;
   o.max = 11;
-  auto asking = pendingHooks().showInputDialog(this, o);
+  auto asking = Utils::showInputDialogAwait(this, o);
   const std::optional<QString> text = co_await asking;
   if (!self || !text) co_return;
   if (text->size() < 6) {
-    Toast::show(QStringLiteral("请输入至少6个字符"));
+    hooks::toastShow(QStringLiteral("请输入至少6个字符"));
     co_return;
   }
   if (text->size() > 18) {
-    Toast::show(QStringLiteral("最多可输入18个字符"));
+    hooks::toastShow(QStringLiteral("最多可输入18个字符"));
     co_return;
   }
   showLoginProgress();
@@ -479,22 +490,17 @@ QCoro::Task<> LoginPage::applyToJoin() {
 
 QCoro::Task<> LoginPage::askAccountLogoff() {
   QPointer<LoginPage> self(this);
-  ConfirmDialog::Options o;
-  o.title = QStringLiteral("温馨提示");
-  o.content = QStringLiteral(
+  const QString content = QStringLiteral(
       "账号注销后，和本账号相关的个人数据将被删除，无法找回！注意：和本账号关联的员工服务记录数据和相关销售记录等，因"
       "不属于个人账号数据，不会移除。确认要注销吗？");
-  auto asking = ConfirmDialog::ask(this, o);
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), content);
   const bool confirmed = co_await asking;
   if (self && confirmed) NavigatorUtils::push(self, QStringLiteral("/logoff"));
 }
 
 QCoro::Task<> LoginPage::withdrawApplication(LoginResponseEntity answer) {
   QPointer<LoginPage> self(this);
-  ConfirmDialog::Options o;
-  o.title = QStringLiteral("温馨提示");
-  o.content = QStringLiteral("确定要撤销加入申请吗？");
-  auto asking = ConfirmDialog::ask(this, o);
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要撤销加入申请吗？"));
   const bool confirmed = co_await asking;
   if (!self || !confirmed) co_return;
   showLoginProgress();
@@ -507,7 +513,7 @@ QCoro::Task<> LoginPage::withdrawApplication(LoginResponseEntity answer) {
   closeProgress();
   if (!**ok) co_return;
   closeActionList();
-  auto tip = Toast::showTipDialog(QStringLiteral("撤销成功"), {}, this);
+  auto tip = hooks::showTipDialog(QStringLiteral("撤销成功"));
   co_await tip;
   if (self) self->_login();
 }
@@ -540,7 +546,7 @@ QCoro::Task<> LoginPage::_goHome() {
   if (failed) {
     // The start-up load did not finish: the user stays here and learns why.
     if (failed->code != ExceptionHandle::kCancel)
-      Toast::show(failed->message.isEmpty() ? ExceptionHandle::error(failed->code).message : failed->message);
+      hooks::toastShow(failed->message.isEmpty() ? ExceptionHandle::error(failed->code).message : failed->message);
     co_return;
   }
 
@@ -549,7 +555,7 @@ QCoro::Task<> LoginPage::_goHome() {
   WindowManager* wm = WindowManager::current();
   const QSize size = wm && wm->window() ? wm->window()->size() : window()->size();
   const QString route =
-      mainRoute(GlobalInfo::role.value_or(RoleEnum::unkonw), GlobalInfo::blindModeOn.value_or(true), Device::isTablet(size));
+      mainRoute(GlobalInfo::role.value_or(RoleEnum::unkonw), BlindMode::on(), Device::isTablet(size));
   pendingHooks().playEmpty();
   const QString shop = GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
   runDetached(TTSUtils::instance().speak(QStringLiteral("当前店面:") + shop), "store name");
@@ -559,9 +565,9 @@ QCoro::Task<> LoginPage::_goHome() {
 
 QCoro::Task<> LoginPage::_showPrivacyPolicy() {
   if (UmengHelper::isAgreed().value_or(false)) co_return;
-  // "同意" stores the consent; "不同意" only closes the dialog.
-  showElasticDialog(new UmentAgreeDialog({}), this, false);
-  co_return;
+  // "同意" stores the consent; "不同意" only closes the dialog. The page goes on either way.
+  auto asking = Utils::showUmengAgreeDialogAwait(this);
+  co_await asking;
 }
 
 void LoginPage::_setWindowSize() {
@@ -591,11 +597,12 @@ void LoginPage::_setDefaultWindowSize() {
 // ---- the boxes and links ----
 
 void LoginPage::_changeAutoLogin(bool value) {
-  if (account_->text() == testSwitchCode()) {
+  if (accountText_->text() == testSwitchCode()) {
     // The hidden switch between the production and the test account server.
     SessionSwitch::changeTestEnv(value);
-    Toast::show(QStringLiteral("测试模式已") + (value ? QStringLiteral("开启") : QStringLiteral("关闭")));
-    autoBox_->setValue(autoLogin_);
+    hooks::toastShow(QStringLiteral("测试模式已") + (value ? QStringLiteral("开启") : QStringLiteral("关闭")));
+    // The box keeps showing the auto-login option, which this does not change.
+    rebuildAutoBox();
     return;
   }
   autoLogin_ = value;
@@ -616,14 +623,14 @@ void LoginPage::_rememberPwdState(bool value) {
 void LoginPage::_changeBlindModel(bool value) {
   blindMode_ = value;
   prefs().putBool(PrefKeys::blindMode, value);
-  GlobalInfo::blindModeOn = value;
+  BlindMode::set(value);
 }
 
 void LoginPage::_register() { NavigatorUtils::push(this, QStringLiteral("/register")); }
 
 void LoginPage::_forgetPassword() {
   PushOptions o;
-  o.arguments = QVariant(account_->text());
+  o.arguments = QVariant(accountText_->text());
   NavigatorUtils::push(this, QStringLiteral("/forgetPassword"), o);
 }
 

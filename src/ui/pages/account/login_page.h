@@ -18,7 +18,6 @@
 #include "ui/framework/elastic_dialog.h"
 
 class QLabel;
-class QLineEdit;
 class QVBoxLayout;
 
 namespace tallora {
@@ -26,8 +25,11 @@ namespace tallora {
 class AccountPresenter;
 class CheckBoxButton;
 class ElasticDialogRoute;
+class FocusNode;
 class FocusText;
 class MyButton;
+class MyTextField;
+class TextEditingController;
 struct ObjectItemEntity;
 
 class LoginPage : public BasePage {
@@ -57,14 +59,16 @@ class LoginPage : public BasePage {
   bool blindMode() const { return blindMode_; }
 
   FocusText* heading() const { return heading_; }
-  QLineEdit* accountField() const { return account_; }
-  QLineEdit* passwordField() const { return password_; }
+  MyTextField* accountField() const { return account_; }
+  MyTextField* passwordField() const { return password_; }
+  TextEditingController* accountText() const { return accountText_; }
+  TextEditingController* passwordText() const { return passwordText_; }
   CheckBoxButton* rememberBox() const { return rememberBox_; }
   CheckBoxButton* autoLoginBox() const { return autoBox_; }
   CheckBoxButton* blindBox() const { return blindBox_; }
   MyButton* loginButton() const { return loginButton_; }
   ElasticDialogRoute* actionList() const { return actionList_; }
-  // Completes once the saved password is in place and the entry steps are done.
+  // The saved password is in place and the entry steps are done.
   bool entryDone() const { return entryDone_; }
 
  protected:
@@ -95,7 +99,9 @@ class LoginPage : public BasePage {
   void _changeBlindModel(bool value);
   void _register();
   void _forgetPassword();
+  void replaceBox(CheckBoxButton*& slot, CheckBoxButton* fresh, int position);
   void rebuildRememberBox();
+  void rebuildAutoBox();
   void fixTabOrder();
   void showLoginProgress();
   void closeActionList();
@@ -110,8 +116,12 @@ class LoginPage : public BasePage {
   bool entryDone_ = false;
 
   FocusText* heading_ = nullptr;
-  QLineEdit* account_ = nullptr;
-  QLineEdit* password_ = nullptr;
+  TextEditingController* accountText_ = nullptr;
+  TextEditingController* passwordText_ = nullptr;
+  FocusNode* accountFocus_ = nullptr;
+  FocusNode* passwordFocus_ = nullptr;
+  MyTextField* account_ = nullptr;
+  MyTextField* password_ = nullptr;
   QVBoxLayout* boxes_ = nullptr;
   CheckBoxButton* rememberBox_ = nullptr;
   CheckBoxButton* autoBox_ = nullptr;

@@ -1,64 +1,29 @@
 #include "ui/pages/childs/search/quick_search_main_page.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/entity/page_arguments.h"
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
+#include "ui/framework/text_edit_controller.h"
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"
 #include "ui/pc/pending_hooks.h"
 #include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/text_field_item.h"
 
 namespace tallora {
 namespace {
 
 const QString kFunctionWord = QStringLiteral("功能项");
 const QString kSettingWord = QStringLiteral("设置项");
-constexpr int kSearchMaxLength = 30;
-
-// One result row: the title and, as its second text, what kind of hit it is.
-class ResultRow : public TapButton {
- public:
-  ResultRow(const FunctionsItem& item, QWidget* parent) : TapButton(parent), item_(item) {
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    setFixedHeight(50);
-    Spoken::setLabel(this, item_.title + QStringLiteral("，") + secondText());
-  }
-  QString secondText() const { return item_.kind == 1 ? kSettingWord : kFunctionWord; }
-  const FunctionsItem& item() const { return item_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    // Settings lie on blue-grey (shade 300); functions have no background.
-    if (item_.kind == 1) p.fillRect(rect(), argb(0xFF90A4AE));
-    if (hasFocus() || isHovered()) p.fillRect(rect(), ThemeExtension::selectItemColor());
-    p.setPen(ThemeExtension::dividerColor());
-    p.drawLine(16, height() - 1, width(), height() - 1);
-    QFont f = font();
-    f.setPixelSize(16);
-    p.setFont(f);
-    p.setPen(ThemeUtils::getTextColor());
-    p.drawText(rect().adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft, item_.title);
-    f.setPixelSize(14);
-    p.setFont(f);
-    p.setPen(ThemeUtils::getTextLightColor());
-    p.drawText(rect().adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignRight, secondText());
-  }
-
- private:
-  FunctionsItem item_;
-};
 
 FunctionsItem itemOf(Functions f) {
   return FunctionsItem{functionTitle(f), functionRoute(f), functionInitials(f), 0};
@@ -114,18 +79,16 @@ QuickSearchMainPage::QuickSearchMainPage(QWidget* parent) : BasePage(parent) {
   }
   auto* appBar = new MyAppBar(bar);
 
-  field_ = new QLineEdit();
-  field_->setMaxLength(kSearchMaxLength);
-  field_->setPlaceholderText(QStringLiteral("请输入功能项关键字、拼音首字母或设置项的关键字"));
-  field_->setMinimumHeight(44);
-  Spoken::set(field_, QStringLiteral("快捷搜索"), QStringLiteral("请输入功能项关键字、拼音首字母或设置项的关键字"));
-  auto* caption = new QLabel(QStringLiteral("快捷搜索"));
-  Spoken::hide(caption);
-  auto* fieldRow = new QWidget();
-  auto* fieldLay = new QHBoxLayout(fieldRow);
-  fieldLay->setContentsMargins(16, 8, 16, 8);
-  fieldLay->addWidget(caption);
-  fieldLay->addWidget(field_, 1);
+  TextEditController::Options fo;
+  fo.hintText = QStringLiteral("请输入功能项关键字、拼音首字母或设置项的关键字");
+  fo.focusNode = new FocusNode(this);
+  search_ = new TextEditController(QStringLiteral("search"), QStringLiteral("快捷搜索"), fo, this);
+  TextFieldItem::Options io;
+  io.onChanged = [this](const QString& text) {
+    if (auto* p = presenterAs<QuickSearchMainPresenter>()) p->search(text);
+  };
+  field_ = new TextFieldItem(search_, io);
+  QWidget* fieldRow = field_;
 
   auto* rows = new QWidget();
   rowsLayout_ = new QVBoxLayout(rows);
@@ -139,17 +102,18 @@ QuickSearchMainPage::QuickSearchMainPage(QWidget* parent) : BasePage(parent) {
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(scaffold);
-  setFocusProxy(field_);
 }
 
 BasePresenter* QuickSearchMainPage::createPresenter() { return new QuickSearchMainPresenter(); }
 
 void QuickSearchMainPage::initState() {
   BasePage::initState();
-  connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (auto* p = presenterAs<QuickSearchMainPresenter>()) p->search(text);
-  });
-  Toast::focus(field_, true, 300);
+  if (field_->field()) Toast::focus(field_->field()->editor(), true, 300);
+}
+
+void QuickSearchMainPage::dispose() {
+  BasePage::dispose();
+  search_->dispose();
 }
 
 void QuickSearchMainPage::setItems(const QList<FunctionsItem>& list) {
@@ -157,8 +121,11 @@ void QuickSearchMainPage::setItems(const QList<FunctionsItem>& list) {
   for (QWidget* r : rows_) r->deleteLater();
   rows_.clear();
   for (const FunctionsItem& item : items_) {
-    auto* row = new ResultRow(item, nullptr);
-    connect(row, &QAbstractButton::clicked, this, [this, item] { open(item); });
+    ClickItem::Options o;
+    // Settings lie on blue-grey (shade 300); functions have no background.
+    if (item.kind == 1) o.backgroundColor = argb(0xFF90A4AE);
+    auto* row = new ClickItem(item.title, item.kind == 1 ? kSettingWord : kFunctionWord,
+                              [this, item] { open(item); }, o);
     rowsLayout_->addWidget(row);
     rows_.append(row);
   }

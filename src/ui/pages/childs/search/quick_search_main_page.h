@@ -12,10 +12,13 @@
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/mvp_views.h"
 
-class QLineEdit;
 class QVBoxLayout;
 
 namespace tallora {
+
+class ClickItem;
+class TextEditController;
+class TextFieldItem;
 
 // One row of the result.
 struct FunctionsItem {
@@ -60,20 +63,23 @@ class QuickSearchMainPage : public BasePage, public QuickIview {
   void closeProgress() override { BasePage::closeProgress(); }
 
   const QList<FunctionsItem>& items() const { return items_; }
-  QLineEdit* searchField() const { return field_; }
-  QList<QWidget*> rows() const { return rows_; }
+  TextFieldItem* searchField() const { return field_; }
+  TextEditController* searchController() const { return search_; }
+  const QList<ClickItem*>& rows() const { return rows_; }
   // What a tap on a row does.
   void open(const FunctionsItem& item);
 
  protected:
+  void dispose() override;
   BasePresenter* createPresenter() override;
   void initState() override;
 
  private:
   QList<FunctionsItem> items_;
-  QLineEdit* field_ = nullptr;
+  TextEditController* search_ = nullptr;
+  TextFieldItem* field_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
-  QList<QWidget*> rows_;
+  QList<ClickItem*> rows_;
 };
 
 }  // namespace tallora
