@@ -22,6 +22,7 @@
 #include "ui/shell/routers/navigator_utils.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/load_image.h"
+#include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/spoken.h"
 
@@ -76,21 +77,6 @@ class RailDestination : public TapButton {
   NavigationRail* rail_;
 };
 
-// A white glyph inside an icon button.
-QWidget* glyph(const QString& text, int px) {
-  auto* l = new QLabel(text);
-  QFont f = l->font();
-  f.setPixelSize(px);
-  f.setBold(true);
-  l->setFont(f);
-  l->setAlignment(Qt::AlignCenter);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(pal);
-  Spoken::hide(l);
-  return l;
-}
-
 }  // namespace
 
 // ---- rail ----
@@ -103,8 +89,9 @@ NavigationRail::NavigationRail(MainPcProvider* provider, std::function<void(int)
   lay->setContentsMargins(0, 8, 0, 20);
   lay->setSpacing(0);
 
-  auto* menu = new SemanticsIcon(glyph(QStringLiteral("☰"), 22), [this] { setExtended(!extended_); },
-                                 QStringLiteral("菜单"));
+  auto* bars = new PaintedIcon(PaintedIcon::Kind::menu, 24);
+  bars->setColor(Qt::white);
+  auto* menu = new SemanticsIcon(bars, [this] { setExtended(!extended_); }, QStringLiteral("菜单"));
   menu_ = menu;
   lay->addWidget(menu, 0, Qt::AlignHCenter);
   lay->addSpacing(8);

@@ -319,6 +319,9 @@ void LoginPage::fixTabOrder() {
   QList<QWidget*> chain{heading_, account_, password_, rememberBox_, autoBox_, blindBox_, loginButton_, forgot_, register_};
   chain.removeAll(nullptr);
   for (int i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+  // The screen reader walks the children in their order: the same order.
+  for (QWidget* w : chain)
+    if (w->parentWidget() == this) w->raise();
 }
 
 void LoginPage::_verify(bool needUpdate) {
@@ -566,8 +569,11 @@ QCoro::Task<> LoginPage::_goHome() {
 QCoro::Task<> LoginPage::_showPrivacyPolicy() {
   if (UmengHelper::isAgreed().value_or(false)) co_return;
   // "同意" stores the consent; "不同意" only closes the dialog. The page goes on either way.
+  QPointer<LoginPage> self(this);
   auto asking = Utils::showUmengAgreeDialogAwait(this);
   co_await asking;
+  // The focus the dialog took goes back to the account field, unless a login is under way.
+  if (self && self->mounted() && !self->isShowDialog()) self->accountFocus_->requestFocus();
 }
 
 void LoginPage::_setWindowSize() {

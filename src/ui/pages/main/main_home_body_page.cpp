@@ -1,7 +1,6 @@
 #include "ui/pages/main/main_home_body_page.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -13,6 +12,7 @@
 #include "ui/framework/theme.h"
 #include "ui/pc/menu_icon.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/spoken.h"
 
@@ -103,16 +103,10 @@ MainHomeBodyPage::MainHomeBodyPage(QList<HomeItem> items, QWidget* parent)
 
   refresh_ = new SemanticsIcon(
       [] {
-        auto* l = new QLabel(QStringLiteral("↻"));
-        QFont f = l->font();
-        f.setPixelSize(26);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, ThemeUtils::isNormal() ? QColor(Qt::black) : QColor(Qt::white));
-        l->setPalette(pal);
-        Spoken::hide(l);
-        return l;
+        auto* glyph = new PaintedText(26);
+        glyph->setText(QStringLiteral("↻"));
+        glyph->setColor(ThemeUtils::isNormal() ? QColor(Qt::black) : QColor(Qt::white));
+        return glyph;
       }(),
       [this] { refreshCurrent(); }, QStringLiteral("刷新"), QMargins(14, 10, 14, 10), this);
   Spoken::setTooltip(refresh_, QStringLiteral("刷新"));
