@@ -336,11 +336,11 @@ TEST_F(SessionTest, ChangeShopRunsItsStepsInOrder) {
 }
 
 TEST_F(SessionTest, TestEnvironmentSwitchIsKept) {
-  qputenv("TALLORA_ACCOUNT_TEST_URL", "http://127.0.0.1:1/test/zelra/");
+  qputenv("TALLORA_ACCOUNT_TEST_URL", "https://test.example.com/test/zelra/");
   SessionSwitch::changeTestEnv(true);
   EXPECT_TRUE(GlobalInfo::isTest());
-  EXPECT_EQ(accountBaseUrl(), QStringLiteral("http://127.0.0.1:1/test/zelra/"));
-  EXPECT_EQ(DioUtils::zelraDio().client()->baseUrl(), QStringLiteral("http://127.0.0.1:1/test/zelra/"));
+  EXPECT_EQ(accountBaseUrl(), QStringLiteral("https://test.example.com/test/zelra/"));
+  EXPECT_EQ(DioUtils::zelraDio().client()->baseUrl(), QStringLiteral("https://test.example.com/test/zelra/"));
   qunsetenv("TALLORA_ACCOUNT_TEST_URL");
   SessionSwitch::changeTestEnv(false);
   EXPECT_FALSE(GlobalInfo::isTest());

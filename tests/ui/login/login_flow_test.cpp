@@ -210,7 +210,10 @@ TEST_F(LoginFixture, AFailedStartUpLoadClosesTheProgressAndShowsTheMessage) {
   EXPECT_EQ(loads, 1);
   EXPECT_FALSE(page->isShowDialog());
   EXPECT_EQ(nav()->rootPage(), page);
+  // The login shape stays: 400 × 600, closing without a question.
   EXPECT_EQ(window_->window()->size(), QSize(400, 600));
+  EXPECT_FALSE(window_->wm->isPreventClose());
+  EXPECT_FALSE(window_->wm->isMaximizable());
   EXPECT_TRUE(tts.spoken.isEmpty());
 }
 
