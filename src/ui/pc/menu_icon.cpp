@@ -9,17 +9,6 @@
 namespace tallora {
 namespace {
 
-QPixmap tinted(const QPixmap& pm, const QColor& tint) {
-  QPixmap out(pm.size());
-  out.setDevicePixelRatio(pm.devicePixelRatio());
-  out.fill(Qt::transparent);
-  QPainter p(&out);
-  p.drawPixmap(0, 0, pm);
-  p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  p.fillRect(out.rect(), tint);
-  return out;
-}
-
 QChar firstCharacter(const QString& caption) {
   for (const QChar c : caption)
     if (!c.isSpace()) return c;
@@ -34,7 +23,7 @@ QPixmap menuIcon(const QString& assetName, const QString& caption, int size, con
   if (!asset.isNull()) {
     QPixmap scaled = asset.scaled(QSize(size, size) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(dpr);
-    return tint.isValid() ? tinted(scaled, tint) : scaled;
+    return tint.isValid() ? ImageUtils::tinted(scaled, tint) : scaled;
   }
   QPixmap pm(QSize(size, size) * dpr);
   pm.setDevicePixelRatio(dpr);

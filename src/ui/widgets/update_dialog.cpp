@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -19,7 +19,7 @@
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"
-#include "ui/widgets/dialog_header_image.h"
+#include "ui/widgets/dialog_card_parts.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
 
@@ -31,41 +31,11 @@ const QString kExecutable = QStringLiteral("zeldeskclient.exe");
 const QString kUnpackFailed = QStringLiteral("解压失败");
 const QString kDownloadFailed = QStringLiteral("下载失败!");
 
-MyButton* dialogButton(const QString& text, bool filled, qreal fontSize) {
-  auto* b = new MyButton(text);
-  b->setFontSize(fontSize);
-  b->setMinHeight(40);
-  b->setMinWidth(MyButton::kFullWidth);
-  b->setPadding(QMargins(16, 0, 16, 0));
-  b->setRadius(18);
-  b->setDisabledTextColor(Qt::white);
-  b->setDisabledBackgroundColor(argb(0xFF999999));
-  const QColor primary = ThemeExtension::primaryColor();
-  b->setTextColor(filled ? QColor(Qt::white) : primary);
-  b->setBackgroundColor(filled ? primary : QColor(Qt::transparent));
-  return b;
-}
-
 }  // namespace
 
 UpdateDialog::UpdateDialog(UpdateInfo updateInfo, std::function<void(bool)> onPress, QWidget* parent)
     : QWidget(parent), updateInfo_(std::move(updateInfo)), onPress_(std::move(onPress)) {
-  ElasticDialogRoute::markBackdrop(this);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addStretch(1);
-
-  auto* card = new QWidget();
-  card->setFixedWidth(280);
-  auto* cardLay = new QVBoxLayout(card);
-  cardLay->setContentsMargins(0, 0, 0, 0);
-  cardLay->setSpacing(0);
-  cardLay->addWidget(new DialogHeaderImage(QStringLiteral("update_head"), ImageFormat::jpg));
-
-  auto* body = new DialogBodyCard();
-  auto* lay = new QVBoxLayout(body);
-  lay->setContentsMargins(15, 15, 15, 15);
-  lay->setSpacing(8);
+  QVBoxLayout* lay = buildDialogCard(this, QStringLiteral("update_head"), ImageFormat::jpg, 280, 0, QMargins());
   title_ = new FocusText(QStringLiteral("有新版本啦~"));
   title_->setStyle(16);
   lay->addWidget(title_);
@@ -77,13 +47,7 @@ UpdateDialog::UpdateDialog(UpdateInfo updateInfo, std::function<void(bool)> onPr
   note_ = new FocusText(QStringLiteral("本次更新内容：\n\n") + (updateInfo_.note ? note : QStringLiteral("无")));
   note_->setStyle(12);
   note_->setWordWrap(true);
-  auto* scroll = new QScrollArea();
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setMaximumHeight(200);
-  scroll->setWidget(note_);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  lay->addWidget(scroll);
+  lay->addWidget(boundedScroll(note_, 200));
 
   bar_ = new QProgressBar();
   bar_->setRange(0, 1000);
@@ -100,25 +64,18 @@ UpdateDialog::UpdateDialog(UpdateInfo updateInfo, std::function<void(bool)> onPr
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
   if (!updateInfo_.forced) {
-    later_ = dialogButton(QStringLiteral("下次再说"), false, 16);
+    later_ = roundDialogButton(QStringLiteral("下次再说"), false, 16);
     later_->setOnPressed([this] {
       closeDialog();
       if (onPress_) onPress_(false);
     });
     row->addWidget(later_);
   }
-  now_ = dialogButton(QStringLiteral("立即更新"), true, 16);
+  now_ = roundDialogButton(QStringLiteral("立即更新"), true, 16);
   now_->setOnPressed([this] { startUpdate(); });
   row->addWidget(now_);
   lay->addWidget(buttons_);
 
-  cardLay->addWidget(body);
-  auto* centre = new QHBoxLayout();
-  centre->addStretch(1);
-  centre->addWidget(card);
-  centre->addStretch(1);
-  outer->addLayout(centre);
-  outer->addStretch(1);
   Toast::focus(title_, true, 400);
 }
 

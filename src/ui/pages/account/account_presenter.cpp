@@ -21,6 +21,25 @@ const QString kLoginFailed = QStringLiteral("登录失败！");
 constexpr qint64 kForcedUpdate = 9018;
 constexpr int kNoAnswer = 500;
 
+// The successful answer of a request; none after a failure, whose message is shown
+// (a cancelled request shows nothing and sets `cancelled`).
+template <class T>
+std::optional<BaseEntity<T>> successOrShown(const NetResult<BaseEntity<T>>& r, bool& cancelled) {
+  cancelled = false;
+  if (!r.ok()) {
+    const NetError failure = r.error();
+    cancelled = failure.code == ExceptionHandle::kCancel;
+    if (!cancelled) DioUtils::_onError(failure.code, failure.message, {}, true);
+    return std::nullopt;
+  }
+  BaseEntity<T> answer = r.value();
+  if (!answer.isSuccess()) {
+    DioUtils::onError(answer);
+    return std::nullopt;
+  }
+  return answer;
+}
+
 }  // namespace
 
 Json AccountPresenter::loginForm(const QString& account, const QString& password) {
@@ -138,19 +157,15 @@ QCoro::Task<> AccountPresenter::queryAccountByTel(QString tel, std::function<voi
       DioUtils::zelraDio().request<AccountEntity>(Method::post, QStringLiteral("api/auth/getbylogin.do"), std::move(args));
   NetResult<BaseEntity<AccountEntity>> r = co_await requesting;
   if (!self) co_return;
-  if (!r.ok()) {
-    if (r.error().code == ExceptionHandle::kCancel) co_return;
-    DioUtils::_onError(r.error().code, r.error().message, {}, true);
+  bool cancelled = false;
+  std::optional<BaseEntity<AccountEntity>> answer = successOrShown(r, cancelled);
+  if (cancelled) co_return;
+  if (answer && !answer->object) DioUtils::onError(*answer);
+  if (!answer || !answer->object) {
     if (callback) callback(0);
     co_return;
   }
-  BaseEntity<AccountEntity> answer = r.value();
-  if (!answer.isSuccess() || !answer.object) {
-    DioUtils::onError(answer);
-    if (callback) callback(0);
-    co_return;
-  }
-  const AccountEntity& account = *answer.object;
+  const AccountEntity& account = *answer->object;
   if (account.server && account.server->url) {
     // An address that is not https is refused (the message is shown).
     if (!AccountLogin::applyAccountServer(account)) {
@@ -172,19 +187,9 @@ QCoro::Task<> AccountPresenter::cancelJoinApply(qint64 storeId, qint64 id, std::
       DioUtils::instance().request<Json>(Method::post, QStringLiteral("api/applicant/cancel.do"), std::move(args));
   NetResult<BaseEntity<Json>> r = co_await requesting;
   if (!self) co_return;
-  if (!r.ok()) {
-    if (r.error().code == ExceptionHandle::kCancel) co_return;
-    DioUtils::_onError(r.error().code, r.error().message, {}, true);
-    if (callback) callback(false);
-    co_return;
-  }
-  BaseEntity<Json> answer = r.value();
-  if (answer.isSuccess()) {
-    if (callback) callback(true);
-    co_return;
-  }
-  DioUtils::onError(answer);
-  if (callback) callback(false);
+  bool cancelled = false;
+  const bool done = successOrShown(r, cancelled).has_value();
+  if (!cancelled && callback) callback(done);
 }
 
 }  // namespace tallora

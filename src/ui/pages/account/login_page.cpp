@@ -576,29 +576,27 @@ QCoro::Task<> LoginPage::_showPrivacyPolicy() {
   if (self && self->mounted() && !self->isShowDialog()) self->accountFocus_->requestFocus();
 }
 
-void LoginPage::_setWindowSize() {
+namespace {
+
+// The window's shape while signing in, and its working shape afterwards.
+void applyWindowShape(bool working) {
   WindowManager* wm = WindowManager::current();
   if (!wm) return;
-  wm->setPreventClose(false);
-  wm->setMaximizable(false);
-  wm->setMinimizable(false);
+  wm->setPreventClose(working);
+  wm->setMaximizable(working);
+  wm->setMinimizable(working);
   wm->setMinimumSize(QSize(400, 500));
-  wm->setSize(QSize(400, 600));
-  wm->setTitle(QStringLiteral("Tallora通用版"));
+  wm->setSize(working ? QSize(1600, 800) : QSize(400, 600));
+  if (!working) wm->setTitle(QStringLiteral("Tallora通用版"));
   wm->center();
+  if (working) wm->show();
 }
 
-void LoginPage::_setDefaultWindowSize() {
-  WindowManager* wm = WindowManager::current();
-  if (!wm) return;
-  wm->setPreventClose(true);
-  wm->setMaximizable(true);
-  wm->setMinimizable(true);
-  wm->setMinimumSize(QSize(400, 500));
-  wm->setSize(QSize(1600, 800));
-  wm->center();
-  wm->show();
-}
+}  // namespace
+
+void LoginPage::_setWindowSize() { applyWindowShape(false); }
+
+void LoginPage::_setDefaultWindowSize() { applyWindowShape(true); }
 
 // ---- the boxes and links ----
 
