@@ -43,7 +43,7 @@ void MainBodyTile::paintEvent(QPaintEvent*) {
   path.addRoundedRect(card, kRadius, kRadius);
   p.fillPath(path, tileColour(isHovered()));
   if (hasFocus()) {
-    p.setPen(QPen(ThemeUtils::themeMainColor(), 2));
+    p.setPen(QPen(ThemeExtension::primaryColor(), 2));
     p.drawPath(path);
   }
 

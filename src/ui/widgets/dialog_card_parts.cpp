@@ -44,7 +44,7 @@ void DialogHeaderImage::paintEvent(QPaintEvent*) {
     return;
   }
   QLinearGradient g(0, 0, width(), height());
-  const QColor main = ThemeUtils::themeMainColor();
+  const QColor main = ThemeExtension::primaryColor();
   g.setColorAt(0, main.lighter(130));
   g.setColorAt(1, main);
   p.fillRect(rect(), g);

@@ -82,6 +82,7 @@ QuickSearchMainPage::QuickSearchMainPage(QWidget* parent) : BasePage(parent) {
   TextEditController::Options fo;
   fo.hintText = QStringLiteral("请输入功能项关键字、拼音首字母或设置项的关键字");
   fo.focusNode = new FocusNode(this);
+  fo.textAlign = Qt::AlignLeft;
   search_ = new TextEditController(QStringLiteral("search"), QStringLiteral("快捷搜索"), fo, this);
   TextFieldItem::Options io;
   io.onChanged = [this](const QString& text) {
