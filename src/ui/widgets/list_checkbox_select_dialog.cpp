@@ -64,6 +64,11 @@ ListCheckBoxSelectDialog::ListCheckBoxSelectDialog(Options options, QWidget* par
     entries.append(row);
   }
   list_->setEntries(entries);
+  // Tab visits a row, then its switch, then the next row.
+  for (int i = 0; i < rowWidgets_.size(); ++i) {
+    QWidget::setTabOrder(rowWidgets_[i], switches_[i]);
+    if (i + 1 < rowWidgets_.size()) QWidget::setTabOrder(switches_[i], rowWidgets_[i + 1]);
+  }
   // The first row at once; the title 400 ms later, so that it is read first.
   if (!rowWidgets_.isEmpty()) Toast::focus(rowWidgets_.first(), true, 0);
 
