@@ -13,6 +13,7 @@
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/image_picker.h"
 #include "ui/framework/image_utils.h"
+#include "ui/framework/toast.h"
 #include "ui/widgets/activity_indicator.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/semantics.h"
@@ -156,8 +157,8 @@ ShowImageWidget::ShowImageWidget(const QStringList& images, std::function<void(c
   }
   lay->addWidget(gallery_, 1);
   refreshTitle();
-  if (images_.isEmpty()) back_->setFocus();
-  else gallery_->setFocus();
+  // The gallery takes the keys (turning, zooming, Enter); without pictures the back arrow.
+  Toast::focus(images_.isEmpty() ? static_cast<QWidget*>(back_) : gallery_, true, 0);
 }
 
 ZoomImage* ShowImageWidget::page(int index) const {

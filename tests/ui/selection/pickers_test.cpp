@@ -161,11 +161,10 @@ TEST_F(PickerTest, EmployeeRowsAndFilters) {
   GlobalInfo::employee = GlobalInfo::employees[0];
   const auto rows = [](bool canEmpty, EmployeeSelectOptions o) {
     o.backItems = true;
+    const auto rows = DialogSelectUtils::showServiceEmployeeSelectDialog(canEmpty, "技师", nullptr,
+                                                                         [](std::optional<EmployeeItemEntity>) {}, o);
     QStringList out;
-    for (const ObjectItemEntity& r :
-         *DialogSelectUtils::showServiceEmployeeSelectDialog(canEmpty, "技师", nullptr,
-                                                             [](std::optional<EmployeeItemEntity>) {}, o))
-      out << *r.item;
+    for (const ObjectItemEntity& r : rows.value_or(QList<ObjectItemEntity>{})) out << *r.item;
     return out;
   };
   struct Case {
