@@ -1,0 +1,391 @@
+#pragma once
+
+// The base of every list page. From a few answers of the page (title, columns, edit route,
+// header, footer, search) it builds the app bar and the rows: on a desktop-size window with
+// declared columns the keyboard-driven grid, else the phone list of row views with
+// pull-to-refresh and load-more; the empty state; loading of further pages at the end of the
+// list; opening the add and edit pages, and applying their results to the rows without a
+// request.
+//
+// A page derives from BaseMainPageState<T> (T its row record), supplies its presenter (a
+// BaseListPagePresenter over T) and `getTitle()`, and overrides what it needs. Results of
+// the add and edit pages travel as QVariant: a row as QVariant::fromValue(T), the other
+// outcomes as QVariant::fromValue(OperationType::…).
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/column_entity.h"
+#include "core/entity/object_item.h"
+#include "core/enums/others.h"
+#include "ui/framework/base_list_page_presenter.h"
+#include "ui/framework/base_page.h"
+#include "ui/framework/change_notifier.h"
+#include "ui/widgets/data_grid/datagrid_widget/helper/enums.h"
+#include "ui/widgets/state_layout.h"
+
+class QScrollBar;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace tallora {
+
+class BaseScaffold;
+class DataGrid;
+class DeerListView;
+class MyAppBar;
+class MyTableDataSource;
+struct DataGridSettings;
+
+// List pages add nothing to the page view base of their own.
+class BaseListPageMixin : public BasePage {
+  Q_OBJECT
+ public:
+  using BasePage::BasePage;
+};
+
+// The rows a list page shows: the presenter's own list, shared with it.
+template <class T>
+class BaseListMainProvider : public ChangeNotifier {
+ public:
+  using ChangeNotifier::ChangeNotifier;
+  std::optional<QList<T>> items;
+  void setItems(const std::optional<QList<T>>& list) {
+    items = list;
+    notifyListeners();
+  }
+};
+
+// What a list page is whatever its rows.
+class BaseMainPageStateBase : public BaseListPageMixin {
+  Q_OBJECT
+ public:
+  explicit BaseMainPageStateBase(QWidget* parent = nullptr);
+  ~BaseMainPageStateBase() override;
+
+  // Set by setItems and the delete results.
+  StateType stateType = StateType::data;
+  // A further page is being requested.
+  bool isLoadingMore = false;
+  // Whether the phone layout's app bar shows its back button.
+  bool isShowBack = true;
+  // The grid's table adapter; only when the page declares columns.
+  std::unique_ptr<MyTableDataSource> dataSource;
+  // The grid's columns.
+  QList<ColumnEntity> columns;
+
+  // --- what a page answers ---
+  virtual QString getTitle() = 0;
+  virtual QString getSubTitle() { return {}; }
+  // The app bar's action: empty for the accountant role (hidden), else "添加".
+  virtual QString getMenuTitle();
+  // Spoken label of the search icon; none shows "更多筛选".
+  virtual std::optional<QString> getSearchHint() { return std::nullopt; }
+  virtual bool isShowSearch() { return false; }
+  virtual void onSearch() {}
+  virtual bool isHeaderInBarBottom() { return false; }
+  virtual void onTapBottomMenuClick(int index) { Q_UNUSED(index); }
+  virtual bool hasBottomMenu() { return false; }
+  virtual bool isShowAppBar() { return true; }
+  virtual bool isResizeForKeyboard() { return false; }
+  // The grid's columns; none or empty: the phone list on every window.
+  virtual std::optional<QList<ColumnEntity>> findColumnEntity() { return std::nullopt; }
+  virtual std::optional<ColumnWidthMode> getTableColumnWidthMode() { return std::nullopt; }
+  // Shown above and below the rows; built once, the page keeps them up to date itself.
+  virtual QWidget* buildHeader() { return nullptr; }
+  virtual QWidget* buildFooter() { return nullptr; }
+  // One row of the phone list.
+  virtual QWidget* createBuildItem(int index);
+  // Subscribes to the page's events (through `listen`).
+  virtual void initEventBus() {}
+  // Route of the add and edit page, e.g. "/CustomerEdit".
+  virtual QString getEditRoutePage() { return {}; }
+  // The app bar's action: opens the edit route with "action=0".
+  virtual void onTapAdd();
+  // The rows begin with one row that is no record of its own.
+  virtual bool hasLeadingRow() { return false; }
+  // Whether pull-to-refresh and refresh results reload the list.
+  virtual bool isRefreshEnabled() { return true; }
+  // The grid's selection colour: blue grey 600 in the dark theme, else blue 100.
+  virtual QColor getSelectedColor();
+
+  // --- operations ---
+  void initTablet();
+  // Lays the page out for its window again (layout, app bar, rows, grid colours).
+  void build();
+  // The progress dialog, but not while the grid loads a further page.
+  void showProgress() override;
+  // Asks for the next page when there is one and none is being loaded.
+  QCoro::Task<> _loadMore();
+  // Reloads from page 1 when refresh is enabled.
+  QCoro::Task<> onBaseRefresh();
+  // Opens `route` with `action` appended ("?action=" or "&action=") and `arguments`;
+  // `onResult` gets what the page closes with. Nothing for an empty route.
+  void openEditRoute(const QString& route, int action, const QVariant& arguments,
+                     std::function<void(const QVariant&)> onResult);
+  void updateSubTitle();
+  void updateSearchHint();
+  void updateMyBar();
+  void updateColumns(const QList<ColumnEntity>& list);
+  // Jumps the phone list to its end.
+  void scrollToBottom();
+
+  // The route with the page mode appended.
+  static QString withAction(const QString& route, int action);
+
+  // --- what the page shows ---
+  MyAppBar* appBar() const;
+  BaseScaffold* scaffold() const;
+  bool isGridLayout() const { return built_ && grid_; }
+  DataGrid* tableWidget() const;
+  DeerListView* phoneList() const;
+  // The empty state of the grid layout.
+  StateLayout* gridStateView() const;
+  // The phone list's scroll position.
+  QScrollBar* scrollController() const;
+  ListPagePresenterBase* listPresenter() const { return presenterAs<ListPagePresenterBase>(); }
+
+ protected:
+  void initState() override;
+  void dispose() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // The rows shown and their typed handling, supplied by BaseMainPageState<T>.
+  virtual int rowCount() const = 0;
+  virtual void openRow(int index) = 0;
+  virtual void onAddResult(const QVariant& result) = 0;
+
+  // Rebuilds the rows view after the rows changed.
+  void rebuildRows();
+  // Scrolls the phone list back to its top.
+  void scrollToTop();
+  bool pageHasNext() const;
+
+ private:
+  QSize screenSize() const;
+  bool wantsGrid() const;
+  void layoutPage(bool grid);
+  void buildTableWidget();
+  DataGridSettings tableSettings();
+  void watchScreen();
+
+  bool built_ = false;
+  bool grid_ = false;
+  bool headerBuilt_ = false;
+  QVBoxLayout* outer_ = nullptr;
+  QPointer<BaseScaffold> scaffold_;
+  QPointer<MyAppBar> appBar_;
+  QPointer<QWidget> header_;
+  QPointer<QWidget> footer_;
+  QPointer<DeerListView> phoneList_;
+  QPointer<QStackedWidget> gridRows_;
+  QPointer<DataGrid> table_;
+  QPointer<StateLayout> gridState_;
+  QPointer<QWidget> watchedScreen_;
+};
+
+// T is the row record; V the view interface the page's presenter calls (a ListIMvpView<T>).
+template <class T, class V = ListIMvpView<T>>
+class BaseMainPageState : public BaseMainPageStateBase, public V {
+  static_assert(std::is_base_of_v<BaseItemEntity, T>, "list rows are BaseItemEntity records");
+  static_assert(std::is_base_of_v<ListIMvpView<T>, V>, "the view of a list page is a ListIMvpView");
+
+ public:
+  using Row = T;
+  using BaseMainPageStateBase::BaseMainPageStateBase;
+
+  BaseListMainProvider<T> provider;
+
+  // Both view interfaces reach the page's one progress dialog.
+  void showProgress() override { BaseMainPageStateBase::showProgress(); }
+  void closeProgress() override { BaseMainPageStateBase::closeProgress(); }
+
+  // The full list of rows loaded so far.
+  void setItems(const std::optional<QList<T>>& list, bool isTop = false) override {
+    if (!mounted()) return;
+    stateType = !list || list->isEmpty() ? StateType::list : StateType::data;
+    if (isTop) scrollToTop();
+    rowsArePresenters_ = rowsPresenter() && list && list->isSharedWith(rowsPresenter()->items);
+    provider.setItems(list);
+    isLoadingMore = false;
+  }
+  // The rows of the last answer, for the grid.
+  void addItems(const std::optional<QList<T>>& list, bool requestFocus = true) override;
+
+  // A route chosen per row; empty: getEditRoutePage().
+  virtual QString getEditRoutePageByItemAndIndex(const T& item, int index) {
+    Q_UNUSED(item);
+    Q_UNUSED(index);
+    return {};
+  }
+  // The argument of the edit route; none: the row itself.
+  virtual std::optional<QVariant> getEditRoutePageArguments(const T& item) {
+    Q_UNUSED(item);
+    return std::nullopt;
+  }
+  // Activation of a row (Enter, double click, a tap on a phone row).
+  virtual void onTapMenu(const T& item, int index) { onTapEdit(item, index); }
+  virtual void onTapEdit(const T& item, int index) { onTapEditWithAction(item, index); }
+  // Opens the edit page of a row (2 viewing, 1 editing, 0 adding) and applies its result.
+  void onTapEditWithAction(const T& item, int index, int action = 2);
+  virtual void onAddCallback(const T& item);
+  virtual void onTapEditCallback(int index, const T& item);
+  virtual void onDeleteCallback(int index);
+  virtual void onDeleteAllCallback();
+
+  // The row shown at `index`; none outside the rows.
+  const T* rowAt(int index) const {
+    if (!provider.items || index < 0 || index >= provider.items->size()) return nullptr;
+    return &provider.items->at(index);
+  }
+
+ protected:
+  void initState() override {
+    QObject::connect(&provider, &ChangeNotifier::changed, this, [this] { rebuildRows(); });
+    BaseMainPageStateBase::initState();
+  }
+  int rowCount() const override { return provider.items ? static_cast<int>(provider.items->size()) : 0; }
+  void openRow(int index) override {
+    if (const T* row = rowAt(index)) {
+      const T copy = *row;  // the handler may change the rows
+      onTapMenu(copy, index);
+    }
+  }
+  void onAddResult(const QVariant& result) override {
+    if (result.metaType() == QMetaType::fromType<OperationType>()) {
+      if (result.value<OperationType>() == OperationType::REFRESH) onBaseRefresh();
+      return;
+    }
+    if (result.metaType() == QMetaType::fromType<T>()) onAddCallback(result.value<T>());
+  }
+
+  BaseListRowsPresenter<T>* rowsPresenter() const { return presenterAs<BaseListRowsPresenter<T>>(); }
+
+  // Changes the rows in place; the presenter's list follows when the rows are its own.
+  void editRows(const std::function<void(QList<T>&)>& change) {
+    if (!provider.items) provider.items = QList<T>();
+    change(*provider.items);
+    if (rowsArePresenters_)
+      if (BaseListRowsPresenter<T>* p = rowsPresenter()) p->items = *provider.items;
+    provider.notifyListeners();
+  }
+
+ private:
+  bool rowsArePresenters_ = false;
+};
+
+// A menu page: its rows are a fixed list the page supplies; a row with an id goes to the
+// page, one without names the route it opens.
+class BaseManagerMainPageState
+    : public BaseMainPageState<ObjectItemEntity, MainManagerIMvpView<ObjectItemEntity>> {
+ public:
+  using BaseMainPageState::BaseMainPageState;
+
+  // The menu rows.
+  QList<ObjectItemEntity> getItems() override = 0;
+  // A row with an id other than 0.
+  virtual void onTapMenuCallback(const ObjectItemEntity& item) { Q_UNUSED(item); }
+  void onTapMenu(const ObjectItemEntity& item, int index) override;
+  QWidget* createBuildItem(int index) override;
+
+ protected:
+  BasePresenter* createPresenter() override;
+};
+
+// The presenter of a menu page: no request, the page's own rows.
+class MainManagerPresenter
+    : public BaseListPagePresenter<MainManagerIMvpView<ObjectItemEntity>, ObjectItemEntity> {
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  void requestData(int page) override;
+};
+
+// --- templates ---
+
+void baseListAddToGrid(MyTableDataSource& source, const QList<const BaseItemEntity*>& rows, bool first,
+                       bool hasMore, bool requestFocus);
+void baseListAppendRow(MyTableDataSource& source, const BaseItemEntity& row);
+void baseListUpdateRow(MyTableDataSource& source, const BaseItemEntity& row, int index);
+// Removes a deleted row from the grid; with a leading row and two rows left, all of them.
+void baseListRemoveRow(MyTableDataSource& source, int index, bool hasLeadingRow);
+void baseListClearGrid(MyTableDataSource& source);
+
+template <class T, class V>
+void BaseMainPageState<T, V>::addItems(const std::optional<QList<T>>& list, bool requestFocus) {
+  if (!dataSource) return;
+  const ListPagePresenterBase* p = listPresenter();
+  const int page = p ? p->currentPage() : 1;
+  const bool hasMore = p && p->hasNext();
+  QList<const BaseItemEntity*> rows;
+  if (list) {
+    rows.reserve(list->size());
+    for (const T& r : *list) rows.append(&r);
+  }
+  baseListAddToGrid(*dataSource, rows, ListPagePresenterBase::isFirstPage(page), hasMore, requestFocus);
+}
+
+template <class T, class V>
+void BaseMainPageState<T, V>::onTapEditWithAction(const T& item, int index, int action) {
+  QString route = getEditRoutePageByItemAndIndex(item, index);
+  if (route.isEmpty()) route = getEditRoutePage();
+  const std::optional<QVariant> args = getEditRoutePageArguments(item);
+  QPointer<BaseMainPageState> self(this);
+  openEditRoute(route, action, args ? *args : QVariant::fromValue(item), [self, index](const QVariant& result) {
+    if (!self || !self->mounted()) return;
+    if (result.metaType() == QMetaType::fromType<T>()) {
+      self->onTapEditCallback(index, result.value<T>());
+    } else if (result.metaType() == QMetaType::fromType<OperationType>()) {
+      switch (result.value<OperationType>()) {
+        case OperationType::DELETE: self->onDeleteCallback(index); break;
+        case OperationType::DELETE_ALL: self->onDeleteAllCallback(); break;
+        case OperationType::REFRESH: self->onBaseRefresh(); break;
+        default: break;
+      }
+    }
+  });
+}
+
+template <class T, class V>
+void BaseMainPageState<T, V>::onAddCallback(const T& item) {
+  // With further pages the new row arrives with them.
+  if (pageHasNext()) return;
+  editRows([&](QList<T>& rows) { rows.append(item); });
+  if (dataSource) baseListAppendRow(*dataSource, item);
+}
+
+template <class T, class V>
+void BaseMainPageState<T, V>::onTapEditCallback(int index, const T& item) {
+  if (!rowAt(index)) return;
+  editRows([&](QList<T>& rows) { rows[index] = item; });
+  if (dataSource) baseListUpdateRow(*dataSource, item, index);
+}
+
+template <class T, class V>
+void BaseMainPageState<T, V>::onDeleteCallback(int index) {
+  if (!rowAt(index)) return;
+  const bool leading = hasLeadingRow();
+  editRows([&](QList<T>& rows) {
+    rows.removeAt(index);
+    if (leading && rows.size() == 1) rows.removeAt(0);
+    if (rows.isEmpty()) stateType = StateType::data;
+  });
+  if (dataSource) baseListRemoveRow(*dataSource, index, leading);
+}
+
+template <class T, class V>
+void BaseMainPageState<T, V>::onDeleteAllCallback() {
+  editRows([&](QList<T>& rows) { rows.clear(); });
+  stateType = StateType::data;
+  if (dataSource) baseListClearGrid(*dataSource);
+}
+
+}  // namespace tallora

@@ -1,0 +1,102 @@
+#include "list_fixture.h"
+
+#include <QLabel>
+
+#include "ui/widgets/data_grid/datagrid_widget/runtime/cell_renderers.h"
+#include "ui/widgets/data_grid/datagrid_widget/runtime/generator.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
+
+namespace tallora::test {
+
+TALLORA_RECORD_CODEC(Member,
+  c.field("id", &Member::id)
+   .field("name", &Member::name)
+   .field("tel", &Member::tel)
+   .field("sex", &Member::sex)
+   .field("money", &Member::money);
+)
+
+QByteArray pageAnswer(int from, int count, int page, bool hasNext, const QString& prefix) {
+  Json items = Json::array();
+  for (int i = from; i < from + count; ++i) items.push_back(member(i, prefix + QString::number(i)).toJson());
+  Json e = {{"code", 200},
+            {"result", "ok"},
+            {"items", items},
+            {"page", {{"page", page}, {"pageSize", 20}, {"hasNext", hasNext}, {"hasPrev", page > 1}}}};
+  return QByteArray::fromStdString(dumpJson(e));
+}
+
+QByteArray failureAnswer(int code, const QString& message) {
+  return QByteArray::fromStdString(dumpJson(Json{{"code", code}, {"result", toStd(message)}}));
+}
+
+QPoint cellCentre(DataGrid* grid, int record, int column) {
+  grid->ensureLayout();
+  VisualContainerHelper& c = grid->container();
+  const VisibleLineInfo* r = c.scrollRows().getVisibleLineAtLineIndex(record + 1);
+  const VisibleLineInfo* col = c.scrollColumns().getVisibleLineAtLineIndex(column);
+  if (!r || !col) return QPoint(-1, -1);
+  return QPoint(static_cast<int>((col->clippedOrigin + col->clippedCorner()) / 2),
+                static_cast<int>((r->clippedOrigin + r->clippedCorner()) / 2));
+}
+
+RouteRecorder::RouteRecorder(QStringList paths) {
+  Routes::router().clear();
+  for (const QString& path : paths)
+    Routes::router().define(path, [this](const RouteContext& ctx) -> QWidget* {
+      auto* page = new QLabel(ctx.name);
+      opened.append({ctx.name, ctx.arguments, page});
+      return page;
+    });
+}
+
+RouteRecorder::~RouteRecorder() { Routes::router().clear(); }
+
+void RouteRecorder::answer(const QVariant& result) {
+  ASSERT_FALSE(opened.isEmpty());
+  ASSERT_TRUE(opened.last().page);
+  NavigatorUtils::goBackWithParams(opened.last().page, result);
+  drainEvents();
+}
+
+void ListPageTest::SetUp() {
+  DioConfig c;
+  c.baseUrl = server.baseUrl("/store/");
+  c.baseZelraUrl = server.baseUrl("/zelra/");
+  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+  ASSERT_TRUE(configDio(c));
+  DioUtils::instance().refreshDio();
+  GlobalInfo::role = RoleEnum::BOSS;
+}
+
+void ListPageTest::TearDown() {
+  w.reset();
+  GlobalInfo::role.reset();
+}
+
+MemberListPage* ListPageTest::open(QSize window, std::function<void(MemberListPage&)> before) {
+  w = std::make_unique<TestWindow>(window);
+  page = new MemberListPage();
+  if (before) before(*page);
+  w->nav->pushPage(page);
+  EXPECT_TRUE(waitFor([this] { return page->mounted(); }));
+  return page;
+}
+
+bool ListPageTest::waitRows(int n) {
+  return waitFor([this, n] { return page->rows() == n && !page->isShowDialog(); });
+}
+
+QStringList ListPageTest::headers() const {
+  QStringList out;
+  DataGrid* grid = page->tableWidget();
+  if (!grid) return out;
+  grid->ensureLayout();
+  DataRowBase* header = grid->headerRow();
+  if (!header) return out;
+  for (const auto& cell : header->visibleColumns)
+    if (cell->columnElement) out << cell->columnElement->child.text;
+  return out;
+}
+
+}  // namespace tallora::test

@@ -1,0 +1,240 @@
+#include "core/utils/criteria_utils.h"
+#include "list_fixture.h"
+
+namespace tallora::test {
+namespace {
+
+using ListRequest = ListPageTest;
+
+QStringList fieldNames(const RecordedRequest& r) { return r.fieldNames(); }
+
+TEST_F(ListRequest, TheFirstPagePostsThePageAndThePagesFieldsWithTheFilterJoinedByAnd) {
+  const QString a = CriterionUtils::eq("{alias}.sex", "女");
+  const QString b = CriterionUtils::gt("{alias}.money", 10);
+  struct Case {
+    std::optional<QString> criteria;
+    std::optional<QString> extra;
+    std::optional<QString> sent;  // none: no criteria field
+  } cases[] = {
+      {std::nullopt, std::nullopt, std::nullopt},
+      {QString(), QString(), std::nullopt},
+      {a, b, "(" + a + " and " + b + ")"},
+      {std::nullopt, b, b},
+      {QString(), b, b},
+      {a, std::nullopt, a},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(QString(k.criteria.value_or("<none>") + " / " + k.extra.value_or("<none>")).toStdString());
+    server.clearRequests();
+    server.on(path, Reply::json(pageAnswer(1, 3, 1, false)));
+    open(QSize(1600, 900), [&](MemberListPage& pg) {
+      pg.setUp = [&](MemberListPresenter& p) {
+        p.criteria = k.criteria;
+        p.extra = k.extra;
+      };
+    });
+    ASSERT_TRUE(server.waitForRequests(1));
+    const RecordedRequest r = server.last();
+    EXPECT_TRUE(r.path.endsWith(path));
+    EXPECT_EQ(r.field("storeid"), "2");
+    EXPECT_EQ(r.field("page"), "1");
+    if (k.sent) {
+      EXPECT_EQ(fieldNames(r), (QStringList{"storeid", "page", "criteria"}));
+      EXPECT_EQ(r.field("criteria"), *k.sent);
+    } else {
+      EXPECT_EQ(fieldNames(r), (QStringList{"storeid", "page"}));
+    }
+    ASSERT_TRUE(waitRows(3));
+    w.reset();
+  }
+}
+
+TEST_F(ListRequest, FormRulesOrderPageOfTheCallerAndNoFieldsOfItsOwn) {
+  server.on(path, Reply::json(pageAnswer(1, 3, 1, false)));
+  open(QSize(1600, 900), [](MemberListPage& pg) {
+    pg.setUp = [](MemberListPresenter& p) {
+      p.fields = std::nullopt;
+      p.order = CriterionUtils::order("cdate", false);
+    };
+  });
+  ASSERT_TRUE(server.waitForRequests(1));
+  // The store id is the session's, added to every request.
+  EXPECT_EQ(fieldNames(server.last()), (QStringList{"page", "order", "storeid"}));
+  EXPECT_EQ(server.last().field("order"), R"({"direction":1,"field":"cdate"})");
+  ASSERT_TRUE(waitRows(3));
+
+  // A page the caller put into its own fields wins over the page asked for.
+  MemberListPresenter* p = page->p();
+  p->requestDataWithParamCallback(Json{{"page", 3}, {"name", "王"}}, 7, {});
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(server.last().field("page"), "3");
+  EXPECT_EQ(fieldNames(server.last()), (QStringList{"page", "name", "order", "storeid"}));
+  EXPECT_EQ(p->findMap(Json::object(), -1), (Json{{"page", -1}, {"order", R"({"direction":1,"field":"cdate"})"}}));
+}
+
+TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
+  server.onNext(path, Reply::json(pageAnswer(1, 30, 1, true)));
+  open();
+  ASSERT_TRUE(waitRows(30));
+  MemberListPresenter* p = page->p();
+  ASSERT_TRUE(page->isGridLayout());
+  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+
+  // 9004 for page 2: a failure; rows, paging and the grid stay.
+  server.onNext(path, Reply::json(failureAnswer(9004, "查询失败:数据为空")));
+  int successes = 0, errors = 0;
+  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 2, [&] { ++successes; }, [&] { ++errors; });
+  ASSERT_TRUE(waitFor([&] { return errors == 1; }));
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(page->rows(), 30);
+  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_TRUE(p->hasNext());
+  EXPECT_EQ(hooks.toasts.last(), "数据为空");
+
+  // Without an error callback the page's own reaction runs.
+  server.onNext(path, Reply::json(failureAnswer(500, "服务器忙")));
+  p->requestData(2);
+  ASSERT_TRUE(waitFor([&] { return p->baseErrors == 1; }));
+  EXPECT_EQ(page->rows(), 30);
+
+  // 9004 for page 1: an empty list, the grid empties and the empty state shows.
+  server.onNext(path, Reply::json(failureAnswer(9004, "查询失败:数据为空")));
+  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, [&] { ++successes; }, [&] { ++errors; });
+  ASSERT_TRUE(waitFor([&] { return successes == 1; }));
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(page->rows(), 0);
+  EXPECT_TRUE(p->items.isEmpty());
+  EXPECT_EQ(page->dataSource->dataGridRows.size(), 0);
+  EXPECT_FALSE(p->hasNext());
+  EXPECT_EQ(page->stateType, StateType::list);
+  ASSERT_TRUE(page->gridStateView());
+  EXPECT_TRUE(page->gridStateView()->isVisible());
+  EXPECT_FALSE(page->tableWidget()->isVisible());
+  EXPECT_EQ(page->gridStateView()->shownText(), "数据为空");
+}
+
+TEST_F(ListRequest, AnAnswerWithoutRowsOnALaterPageAppendsNothing) {
+  server.onNext(path, Reply::json(pageAnswer(1, 30, 1, true)));
+  open();
+  ASSERT_TRUE(waitRows(30));
+  MemberListPresenter* p = page->p();
+  const QList<Member> before = p->items;
+  BaseEntity<Member> e;
+  e.code = 200;
+  e.page = Pagination();
+  e.page->page = 2;
+  e.page->hasNext = false;
+  p->loadData(e);
+  EXPECT_EQ(page->rows(), 30);
+  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_FALSE(p->hasNext());
+  // All rows (-1) without a page block count as a first page.
+  BaseEntity<Member> all;
+  all.code = 200;
+  all.items = QList<Member>{member(900, "全部")};
+  p->loadData(all);
+  EXPECT_EQ(page->rows(), 1);
+  EXPECT_EQ(page->rowName(0), "全部");
+}
+
+TEST_F(ListRequest, APageOfTheOldListArrivingAfterARefreshIsDropped) {
+  server.onNext(path, Reply::json(pageAnswer(1, 30, 1, true)));
+  open();
+  ASSERT_TRUE(waitRows(30));
+  int decoded = 0;
+  net_detail::setDecodeObserver([&](bool) { ++decoded; });
+  server.onNext(path, Reply::json(pageAnswer(31, 30, 2, true, "旧")).delayed(300));
+  server.onNext(path, Reply::json(pageAnswer(1, 30, 1, true, "新")));
+  auto more = page->_loadMore();
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(server.last().field("page"), "2");
+  auto refresh = page->onBaseRefresh();
+  ASSERT_TRUE(server.waitForRequests(3));
+  EXPECT_EQ(server.last().field("page"), "1");
+  ASSERT_TRUE(waitFor([&] { return page->rowName(0) == "新1"; }));
+  // The old page arrives after the new list is shown.
+  ASSERT_TRUE(waitFor([&] { return decoded == 2; }));
+  drainEvents();
+  net_detail::setDecodeObserver({});
+  EXPECT_EQ(page->rows(), 30);
+  EXPECT_EQ(page->p()->items.size(), 30);
+  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_EQ(page->rowName(29), "新30");
+  EXPECT_EQ(page->p()->currentPage(), 1);
+}
+
+TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {
+  server.onNext(path, Reply::json(pageAnswer(1, 25, 1, true)));
+  open(QSize(400, 700));
+  ASSERT_TRUE(waitRows(25));
+  ASSERT_FALSE(page->isGridLayout());
+  QScrollBar* bar = page->scrollController();
+  ASSERT_TRUE(waitFor([&] { return bar->maximum() > 0; }));
+
+  server.onNext(path, Reply::json(failureAnswer(500, "服务器忙")));
+  bar->setValue(bar->maximum());
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(server.last().field("page"), "2");
+  ASSERT_TRUE(waitFor([&] { return page->p()->baseErrors == 1; }));
+  EXPECT_FALSE(page->isLoadingMore);
+  EXPECT_EQ(page->rows(), 25);
+
+  server.onNext(path, Reply::json(pageAnswer(26, 5, 2, false)));
+  bar->setValue(bar->maximum() - 50);
+  bar->setValue(bar->maximum());
+  ASSERT_TRUE(server.waitForRequests(3));
+  EXPECT_EQ(server.last().field("page"), "2");
+  ASSERT_TRUE(waitRows(30));
+  EXPECT_EQ(page->rowName(29), "会员30");
+  EXPECT_FALSE(page->isLoadingMore);
+}
+
+}  // namespace
+}  // namespace tallora::test
+
+namespace tallora::test {
+namespace {
+
+// Regroups the server's members into selection rows of its own.
+class GroupedPresenter : public BaseListPagePresenter<ListIMvpView<ObjectItemEntity>, Member> {
+ public:
+  void loadData(const std::optional<BaseEntity<Member>>& envelope) override {
+    QList<ObjectItemEntity> rows;
+    if (envelope && envelope->items)
+      for (const Member& m : *envelope->items) rows.append(ObjectItemEntity(m.id, m.getItem() + "（" + *m.sex + "）"));
+    loadDataWithOther(rows, envelope ? envelope->page : std::nullopt);
+  }
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/customer/query.do"); }
+};
+
+class GroupedPage : public BaseMainPageState<ObjectItemEntity> {
+ public:
+  QString getTitle() override { return QStringLiteral("分组"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override {
+    return QList<ColumnEntity>{ColumnEntity("名称", "item")};
+  }
+  int rows() const { return rowCount(); }
+
+ protected:
+  BasePresenter* createPresenter() override { return new GroupedPresenter(); }
+};
+
+TEST_F(ListRequest, APresenterCanShowRowsOfAnotherType) {
+  server.on(path, Reply::json(pageAnswer(1, 3, 1, false)));
+  w = std::make_unique<TestWindow>(QSize(1600, 900));
+  auto* p = new GroupedPage();
+  w->nav->pushPage(p);
+  ASSERT_TRUE(waitFor([&] { return p->rows() == 3; }));
+  EXPECT_EQ(p->rowAt(2)->getItem(), "会员3（女）");
+  EXPECT_EQ(p->dataSource->dataGridRows.size(), 3);
+  EXPECT_TRUE(p->presenterAs<GroupedPresenter>()->items.isEmpty()) << "the presenter keeps none of them";
+  // A local change stays with the rows shown.
+  p->onDeleteCallback(0);
+  EXPECT_EQ(p->rows(), 2);
+  EXPECT_TRUE(p->presenterAs<GroupedPresenter>()->items.isEmpty());
+}
+
+}  // namespace
+}  // namespace tallora::test
