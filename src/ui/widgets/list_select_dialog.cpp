@@ -157,14 +157,9 @@ ListSelectDialog::~ListSelectDialog() {
 
 void ListSelectDialog::makeSearchController() {
   if (!options_.search || items_.size() < kSearchFrom) return;
-  TextEditController::Options o;
-  o.hintText = QStringLiteral("请输入关键字、拼音或拼音首字母");
-  o.textAlign = Qt::AlignLeft;
-  searchController_ = new TextEditController(QStringLiteral("search"), QStringLiteral("搜索"), o, this);
-  TextFieldItem::Options ro;
-  ro.height = 50;
-  ro.onChanged = [this](const QString& text) { search(text); };
-  searchRow_ = new TextFieldItem(searchController_, ro);
+  const SelectionSearch s = SelectionSearch::make(this, 50, [this](const QString& text) { search(text); });
+  searchController_ = s.controller;
+  searchRow_ = s.row;
 }
 
 QList<ObjectItemEntity*> ListSelectDialog::items() const {

@@ -22,14 +22,9 @@ OrderListCheckBoxSelectDialog::OrderListCheckBoxSelectDialog(Confirm onConfirm, 
   setFocusPolicy(Qt::ClickFocus);
   for (int i = 0; i < items_.size(); ++i) visible_.append(i);
   if (items_.size() >= kSearchFrom) {
-    TextEditController::Options o;
-    o.hintText = QStringLiteral("请输入关键字、拼音或拼音首字母");
-    o.textAlign = Qt::AlignLeft;
-    searchController_ = new TextEditController(QStringLiteral("search"), QStringLiteral("搜索"), o, this);
-    TextFieldItem::Options ro;
-    ro.height = 40;
-    ro.onChanged = [this](const QString& text) { search(text); };
-    searchRow_ = new TextFieldItem(searchController_, ro);
+    const SelectionSearch s = SelectionSearch::make(this, 40, [this](const QString& text) { search(text); });
+    searchController_ = s.controller;
+    searchRow_ = s.row;
   }
   for (int i = 0; i < items_.size(); ++i) {
     CheckBoxButton::Options bo;

@@ -5,7 +5,24 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "ui/framework/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+
 namespace tallora {
+
+SelectionSearch SelectionSearch::make(QObject* owner, qreal height, std::function<void(const QString&)> onChanged) {
+  TextEditController::Options o;
+  o.hintText = QStringLiteral("请输入关键字、拼音或拼音首字母");
+  o.textAlign = Qt::AlignLeft;
+  SelectionSearch s;
+  s.controller = new TextEditController(QStringLiteral("search"), QStringLiteral("搜索"), o, owner);
+  TextFieldItem::Options ro;
+  ro.height = height;
+  ro.onChanged = std::move(onChanged);
+  s.row = new TextFieldItem(s.controller, ro);
+  return s;
+}
+
 namespace {
 
 // The widget of an entry that takes the keyboard focus: the entry itself, else its first

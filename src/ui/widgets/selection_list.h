@@ -8,10 +8,22 @@
 #include <QList>
 #include <QPointer>
 #include <QScrollArea>
+#include <functional>
 
 class QVBoxLayout;
 
 namespace tallora {
+
+class TextEditController;
+class TextFieldItem;
+
+// The search field of the selection dialogs (key "search", title "搜索", the keyword and
+// pinyin hint): its controller belongs to `owner`; every edit runs `onChanged`.
+struct SelectionSearch {
+  TextEditController* controller = nullptr;
+  TextFieldItem* row = nullptr;
+  static SelectionSearch make(QObject* owner, qreal height, std::function<void(const QString&)> onChanged);
+};
 
 class SelectionList : public QScrollArea {
   Q_OBJECT
