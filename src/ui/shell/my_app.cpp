@@ -9,9 +9,13 @@
 #include "core/enums/functions.h"
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
+#include "core/tts/tts_utils.h"
+#include "core/utils/when_called.h"
 #include "ui/framework/key_options.h"
 #include "ui/framework/navigator.h"
 #include "ui/framework/theme.h"
+#include "ui/framework/toast.h"
+#include "ui/framework/utils.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/shell/routers/navigator_utils.h"
 #include "ui/shell/routers/routes.h"
@@ -71,7 +75,38 @@ void MyApp::configureLogging() {
 }
 
 void MyApp::installShellHooks() {
-  uiHooks().pushAndClear = [](const QString& route) { NavigatorUtils::pushAndClear(nullptr, route); };
+  UiHooks& h = uiHooks();
+  h.pushAndClear = [](const QString& route) { NavigatorUtils::pushAndClear(nullptr, route); };
+  h.hasOverlay = [] { return Navigator::root() != nullptr; };
+  h.push = [](const QString& route) { NavigatorUtils::push(nullptr, route); };
+  h.pushResult = [](const QString& route, std::any arguments,
+                    std::function<void(const std::any&)> onResult) {
+    NavigatorUtils::pushResult(
+        nullptr, route,
+        [done = std::move(onResult)](const QVariant& r) {
+          if (done) done(r.canConvert<std::any>() ? r.value<std::any>() : std::any(r));
+        },
+        QVariant::fromValue(std::move(arguments)));
+  };
+  h.showForcedTipDialog = [](const QString& text, std::function<void()> onClosed) {
+    auto telling = [](QString t, std::function<void()> done) -> QCoro::Task<> {
+      auto shown = Utils::showTipDialogAwait(nullptr, t, true);
+      co_await shown;
+      if (done) done();
+    }(text, std::move(onClosed));
+    runDetached(std::move(telling), "forced tip dialog");
+  };
+  h.showConfirmDialog = [](const QString& title, const QString& message,
+                           std::function<void(bool)> onAnswer) {
+    auto asking = [](QString t, QString m, std::function<void(bool)> done) -> QCoro::Task<> {
+      auto answer = Utils::showConfirmDialogAwait(nullptr, t, m);
+      const bool yes = co_await answer;
+      if (done) done(yes);
+    }(title, message, std::move(onAnswer));
+    runDetached(std::move(asking), "confirmation dialog");
+  };
+  // Short messages that are only spoken go through the speech layer.
+  Toast::setSpeaker([](const QString& text) { runDetached(TTSUtils::instance().speak(text), "toast speech"); });
   ScaffoldHelp& help = BaseScaffold::help();
   if (!help.findFunction)
     help.findFunction = [](const QString& route) -> std::optional<QString> {

@@ -40,23 +40,12 @@ class SwitchTrack : public QWidget {
   }
 };
 
-namespace {
-QLabel* plainLabel(QWidget* parent, int px) {
-  auto* l = new QLabel(parent);
-  Spoken::plain(l);
-  Spoken::hide(l);
-  QFont f = l->font();
-  f.setPixelSize(px);
-  l->setFont(f);
-  return l;
-}
-}  // namespace
-
 CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<void(bool)> onChanged,
                                Options options, QWidget* parent)
     : TapButton(parent),
       title_(title),
       value_(value),
+      configured_(value),
       onChanged_(std::move(onChanged)),
       options_(std::move(options)) {
   setCheckable(true);
@@ -69,10 +58,10 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
   auto* ll = new QVBoxLayout(left);
   ll->setContentsMargins(0, 0, 0, 0);
   ll->setSpacing(2);
-  titleLabel_ = plainLabel(left, 14);
+  titleLabel_ = Spoken::partLabel(left, 14);
   titleLabel_->setText(title_);
   ll->addWidget(titleLabel_);
-  subLabel_ = plainLabel(left, 12);
+  subLabel_ = Spoken::partLabel(left, 12);
   subLabel_->setText(options_.subTitle);
   subLabel_->setVisible(!options_.subTitle.isEmpty());
   ll->addWidget(subLabel_);
@@ -83,7 +72,7 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
   auto* rl = new QHBoxLayout(right);
   rl->setContentsMargins(0, 0, 0, 0);
   rl->addStretch(1);
-  valueLabel_ = plainLabel(right, 14);
+  valueLabel_ = Spoken::partLabel(right, 14);
   if (options_.enable) {
     switch_ = new SwitchTrack(right);
     rl->addWidget(switch_);
@@ -140,7 +129,10 @@ void CheckBoxButton::refresh() {
 }
 
 void CheckBoxButton::setValue(bool value) {
-  if (value == value_) return;
+  // Only a changed configuration replaces the state: a check made by hand survives a
+  // rebuild with the same configured value.
+  if (value == configured_) return;
+  configured_ = value;
   value_ = value;
   refresh();
 }

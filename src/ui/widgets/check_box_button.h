@@ -33,7 +33,8 @@ class CheckBoxButton : public TapButton {
                  Options options = {}, QWidget* parent = nullptr);
 
   bool value() const { return value_; }
-  // The page built the row again with this value: a different one replaces the state.
+  // The page built the row again with this configured value: one that differs from the
+  // previous configured value replaces the state.
   void setValue(bool value);
   // Sets the box to checked.
   void updateState();
@@ -58,6 +59,7 @@ class CheckBoxButton : public TapButton {
 
   QString title_;
   bool value_;
+  bool configured_;
   std::function<void(bool)> onChanged_;
   Options options_;
   bool busy_ = false;

@@ -33,4 +33,14 @@ void Spoken::plain(QLabel* label) {
   if (label) label->setTextFormat(Qt::PlainText);
 }
 
+QLabel* Spoken::partLabel(QWidget* parent, int pixelSize) {
+  auto* l = new QLabel(parent);
+  plain(l);
+  hide(l);
+  QFont f = l->font();
+  f.setPixelSize(pixelSize);
+  l->setFont(f);
+  return l;
+}
+
 }  // namespace tallora

@@ -20,6 +20,9 @@ class Spoken {
   static void hide(QWidget* w);
   // A label that shows outside text: plain text, never rich text.
   static void plain(QLabel* label);
+  // A plain label of `pixelSize` that is part of a control read as a whole: the control
+  // carries the spoken text, the label itself says nothing.
+  static QLabel* partLabel(QWidget* parent, int pixelSize);
 };
 
 }  // namespace tallora
