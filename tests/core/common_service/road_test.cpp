@@ -14,7 +14,7 @@
 namespace tallora::test {
 namespace {
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public StartupWorld {
  protected:
   void SetUp() override {
     time.install();
@@ -60,13 +60,6 @@ class RoadTest : public ::testing::Test {
     ASSERT_TRUE(waitFor([] { return CommonService::loadsUnderWay() == 0; }, 15000));
   }
 
-  ScopedFakeTime time{QDateTime(QDate(2024, 3, 15), QTime(9, 40))};
-  ScopedMemoryPrefs prefs;
-  RecordingUiHooks ui;
-  RecordingTextToSpeech tts;
-  RecordingAudioPlayer audio;
-  RecordingReceiptPrinter printer;
-  RecordingCardReader reader;
   QTemporaryDir dir;
   standin::StandinServer standin;
 };

@@ -78,11 +78,23 @@ inline void resetStartupSession() {
   GlobalInfo::blindModeOn.reset();
 }
 
-class StartupTest : public ::testing::Test {
+// Fake time, standing at 2024-03-15 09:40 local time, and recorders of everything the load
+// reaches beyond the servers: preferences, dialogs, voice and devices.
+class StartupWorld : public ::testing::Test {
  protected:
-  // 2024-03-15 09:40 local time.
-  StartupTest() : time(QDateTime(QDate(2024, 3, 15), QTime(9, 40))) {}
+  StartupWorld() : time(QDateTime(QDate(2024, 3, 15), QTime(9, 40))) {}
 
+  ScopedFakeTime time;
+  ScopedMemoryPrefs prefs;
+  RecordingUiHooks ui;
+  RecordingTextToSpeech tts;
+  RecordingAudioPlayer audio;
+  RecordingReceiptPrinter printer;
+  RecordingCardReader reader;
+};
+
+class StartupTest : public StartupWorld {
+ protected:
   void SetUp() override {
     time.install();
     sent = std::make_shared<SentRequests>();
@@ -166,13 +178,6 @@ class StartupTest : public ::testing::Test {
       "api/employee/getauthority.do", "api/employee/getroleauthority.do", "api/store/heartbeat.do",
       "zelto/use_instructions.json"};
 
-  ScopedFakeTime time;
-  ScopedMemoryPrefs prefs;
-  RecordingUiHooks ui;
-  RecordingTextToSpeech tts;
-  RecordingAudioPlayer audio;
-  RecordingReceiptPrinter printer;
-  RecordingCardReader reader;
   FakeHttpServer server;
   std::shared_ptr<SentRequests> sent;
 };
