@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "ui/selection/selection_fixture.h"
@@ -178,11 +179,15 @@ TEST(ListSelectDialogPick, WithoutNeedBackStaysOpenForEveryPick) {
   QStringList picked;
   ListSelectWithItemOptions o;
   o.needBack = false;
+  QList<ObjectItemEntity> rows = numberedRows(12);
+  rows[0].item = QStringLiteral("<b>加粗</b>");  // outside text stays text
   DialogSelectUtils::showListSelectWithItemDialog(
-      w.window.get(), "条件", numberedRows(12), [&](const ObjectItemEntity& r) { picked << *r.item; }, o);
+      w.window.get(), "条件", rows, [&](const ObjectItemEntity& r) { picked << *r.item; }, o);
   auto* d = topContent<ListSelectDialog>(w);
   ASSERT_TRUE(d);
   EXPECT_FALSE(d->searchRow());  // the item dialog searches only when asked to
+  for (QLabel* l : d->rowWidget(0)->findChildren<QLabel*>()) EXPECT_EQ(l->textFormat(), Qt::PlainText);
+  EXPECT_EQ(d->rowWidget(0)->shownText(), "<b>加粗</b>");
   d->activate(2);
   d->activate(4);
   EXPECT_EQ(picked, (QStringList{"行3", "行5"}));

@@ -120,6 +120,24 @@ TEST_F(StoreSwitchTest, FailedLoadClosesItsBoxAndShowsTheMessage) {
   EXPECT_EQ(GlobalInfo::store->id, 2);  // the session works in the new store
 }
 
+TEST_F(StoreSwitchTest, AfterADeletedBranchNothingIsSpoken) {
+  RecordingSessionHooks session;
+  QStringList events;
+  QObject owner;
+  EventBus::instance().subscribe<ChangeShopEvent>(&owner, [&](const ChangeShopEvent&) { events << "shop"; });
+  EventBus::instance().subscribe<OperationType>(&owner, [&](const OperationType& t) {
+    if (t == OperationType::REFRESH_MAIN_PAGE) events << "refresh";
+  });
+  int called = 0;
+  auto switching = DialogSelectUtils::changeShop(w.window.get(), 2, [&] { ++called; }, true);
+  EXPECT_TRUE(QCoro::waitFor(switching));
+  ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+  EXPECT_EQ(events, (QStringList{"shop", "refresh"}));
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(spoken.isEmpty());
+  EXPECT_TRUE(waitFor([&] { return w.dialogCount() == 0; }));
+}
+
 TEST_F(StoreSwitchTest, BossWithOneStoreSeesOnlyTheOpenStoreTile) {
   GlobalInfo::stores = {store(1, "总店")};
   ListSelectDialog* d = openSwitch();
