@@ -10,7 +10,7 @@
 #include "core/utils/string_ex.h"
 #include "platform/prefs/preference_store.h"
 #include "ui/framework/key_options.h"
-#include "ui/pc/pending_hooks.h"
+#include "ui/framework/dialog_select_utils.h"
 #include "ui/shell/routers/navigator_utils.h"
 
 namespace tallora {
@@ -313,9 +313,9 @@ void MainPcProvider::updateQuickItems() {
 void MainPcProvider::openItem(const HomeItem& item, QWidget* context) {
   const QString route = item.routeName.value_or(QString());
   if (route == QLatin1String("/updateShop")) {
-    pendingHooks().updateShop(context);
+    DialogSelectUtils::updateShop(context);
   } else if (route == QLatin1String("/updateShopManager")) {
-    pendingHooks().updateShopManager(context);
+    DialogSelectUtils::updateShopManager(context);
   } else if (route == QLatin1String("/privacyPolicy")) {
     NavigatorUtils::goWebViewPage(context, QStringLiteral("隐私政策"));
   } else if (!SettingUtils::handleRoute(route, context)) {

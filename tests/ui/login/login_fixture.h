@@ -20,7 +20,6 @@
 #include "support/wait.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/pages/account/login_page.h"
-#include "ui/pc/pending_hooks.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace tallora::test {
@@ -50,7 +49,6 @@ class LoginFixture : public ::testing::Test {
     GlobalInfo::clearData();
     GlobalInfo::sysNotice.reset();
     GlobalInfo::remindShown = true;
-    savedHooks_ = pendingHooks();
     window_ = std::make_unique<ShellWindow>(QSize(1600, 900));
     prefs().putBool(QStringLiteral("umeng_agree"), true);
     Device::setMachineIdSource([] { return std::optional<QString>(QStringLiteral("{4C4C4544-0042-1010}")); });
@@ -65,7 +63,6 @@ class LoginFixture : public ::testing::Test {
 
   void TearDown() override {
     window_.reset();
-    pendingHooks() = savedHooks_;
     Device::setMachineIdSource({});
     GlobalInfo::clearData();
     GlobalInfo::sysNotice.reset();
@@ -105,8 +102,6 @@ class LoginFixture : public ::testing::Test {
   std::unique_ptr<ShellWindow> window_;
   QPointer<LoginPage> page_;
 
- private:
-  PendingHooks savedHooks_;
 };
 
 }  // namespace tallora::test

@@ -7,6 +7,8 @@
 #include "ui/common_view/not_found_page.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_text_field.h"
 #include "ui/widgets/text_field.h"
@@ -34,6 +36,14 @@ QString routeOf(QWidget* root) {
   return QString();
 }
 
+// The login requests a server received (the start-up load posts many more).
+QList<RecordedRequest> logins(const FakeHttpServer& server) {
+  QList<RecordedRequest> out;
+  for (const RecordedRequest& r : server.requests())
+    if (r.path.endsWith(QStringLiteral("api/auth/login.do"))) out << r;
+  return out;
+}
+
 // The page's own fields of a store request, without the session fields of the interceptor.
 QStringList pageFields(const RecordedRequest& r) {
   QStringList names = r.fieldNames();
@@ -51,8 +61,8 @@ TEST_F(LoginFixture, TheBossSignsInOnBothServersAndReachesThePcMainWindow) {
   page->beginLogin();
   QWidget* main = waitForMainFrame();
 
-  ASSERT_EQ(account.count(), 1);
-  const RecordedRequest a = account.requests().first();
+  ASSERT_EQ(logins(account).size(), 1);
+  const RecordedRequest a = logins(account).first();
   EXPECT_EQ(a.path, QStringLiteral("/zelra/api/auth/login.do"));
   const QList<QPair<QString, QString>> expected = {
       {"login", "13800138000"},
@@ -66,11 +76,15 @@ TEST_F(LoginFixture, TheBossSignsInOnBothServersAndReachesThePcMainWindow) {
   };
   EXPECT_EQ(a.textFields().mid(0, expected.size()), expected);
 
-  ASSERT_EQ(store.count(), 1);
-  EXPECT_EQ(store.last().path, QStringLiteral("/zelto/api/auth/login.do"));
-  EXPECT_EQ(pageFields(store.last()), QStringList{QStringLiteral("console")});
-  EXPECT_EQ(store.last().field(QStringLiteral("console")), QStringLiteral("Windows-NEW"));
-  EXPECT_EQ(store.last().field(QStringLiteral("token")), QStringLiteral("tk1"));
+  const QList<RecordedRequest> storeLogins = logins(store);
+  ASSERT_EQ(storeLogins.size(), 1);
+  const RecordedRequest& s = storeLogins.first();
+  EXPECT_EQ(s.path, QStringLiteral("/zelto/api/auth/login.do"));
+  EXPECT_EQ(pageFields(s), QStringList{QStringLiteral("console")});
+  EXPECT_EQ(s.field(QStringLiteral("console")), QStringLiteral("Windows-NEW"));
+  EXPECT_EQ(s.field(QStringLiteral("token")), QStringLiteral("tk1"));
+  // The start-up load ran before the main frame: the services list, for one.
+  EXPECT_GT(store.count(), 1);
 
   ASSERT_TRUE(qobject_cast<MainPcPage*>(main)) << routeOf(main).toStdString();
   EXPECT_EQ(window_->wm->title(), QStringLiteral("演示店 - 老板账号，王老板"));
@@ -187,7 +201,7 @@ TEST_F(LoginFixture, RefusalsOfEitherServerAreShownAndLeaveThePage) {
     page->beginLogin();
     ASSERT_TRUE(waitFor([this] { return !ui.toasts.isEmpty(); })) << c.message;
     EXPECT_EQ(ui.toasts, QStringList{QString::fromUtf8(c.message)});
-    EXPECT_EQ(store.count(), c.storeRequests) << c.message;
+    EXPECT_EQ(logins(store).size(), c.storeRequests) << c.message;
     EXPECT_TRUE(waitFor([page] { return !page->isShowDialog(); }));
     EXPECT_EQ(nav()->rootPage(), page);
     EXPECT_EQ(page->accountText()->text(), QStringLiteral("13800138000"));
@@ -197,17 +211,14 @@ TEST_F(LoginFixture, RefusalsOfEitherServerAreShownAndLeaveThePage) {
 }
 
 TEST_F(LoginFixture, AFailedStartUpLoadClosesTheProgressAndShowsTheMessage) {
-  int loads = 0;
-  pendingHooks().commonServiceInit = [&loads]() -> QCoro::Task<std::optional<NetError>> {
-    ++loads;
-    co_return NetError{1004, QStringLiteral("连接超时！")};
-  };
+  // The boss's load waits for the services list; its connection drops.
+  store.on(QStringLiteral("api/service/querylistall.do"), Reply::close());
   prefs().putBool(QStringLiteral("blindMode"), false);
   LoginPage* page = openLogin();
   type(QStringLiteral("13800138000"), QStringLiteral("123456"));
   page->beginLogin();
-  ASSERT_TRUE(waitFor([this] { return ui.toasts.contains(QStringLiteral("连接超时！")); }));
-  EXPECT_EQ(loads, 1);
+  ASSERT_TRUE(waitFor([this] { return !ui.toasts.isEmpty(); }, 8000));
+  EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("网络异常，请检查你的网络！")});
   EXPECT_FALSE(page->isShowDialog());
   EXPECT_EQ(nav()->rootPage(), page);
   // The login shape stays: 400 × 600, closing without a question.
@@ -218,42 +229,37 @@ TEST_F(LoginFixture, AFailedStartUpLoadClosesTheProgressAndShowsTheMessage) {
 }
 
 TEST_F(LoginFixture, AnAccountWithoutAStoreGetsTheAccountActions) {
-  QString title;
-  QList<ObjectItemEntity> rows;
-  pendingHooks().showSelectList = [&](QWidget*, const QString& t, const QList<ObjectItemEntity>& r,
-                                      std::function<void(const ObjectItemEntity&)>) -> ElasticDialogRoute* {
-    title = t;
-    rows = r;
-    return nullptr;
+  const auto rowsOf = [](ListSelectDialog* list) {
+    QStringList texts;
+    for (const ObjectItemEntity* r : list->items())
+      texts << QString::number(r->id.value_or(-1)) + QLatin1Char(' ') + r->item.value_or(QString()) +
+                   (r->description ? QLatin1Char('|') + *r->description : QString());
+    return texts;
   };
   store.on(QStringLiteral("api/auth/login.do"), Reply::json(R"({"code":200,"result":"ok","stores":[]})"));
   LoginPage* page = openLogin();
   type(QStringLiteral("13800138000"), QStringLiteral("123456"));
   page->beginLogin();
-  ASSERT_TRUE(waitFor([&] { return !rows.isEmpty(); }));
-  EXPECT_EQ(title, QStringLiteral("操作"));
-  QStringList items;
-  QList<qint64> ids;
-  for (const ObjectItemEntity& r : rows) {
-    items << r.item.value_or(QString());
-    ids << r.id.value_or(-1);
-  }
-  EXPECT_EQ(items, (QStringList{"我想要开店", "我想申请加入店", "账号注销"}));
-  EXPECT_EQ(ids, (QList<qint64>{0, 1, 3}));
+  ASSERT_TRUE(waitFor([page] { return page->actionList() != nullptr; }));
+  EXPECT_EQ(rowsOf(page->actionList()), (QStringList{"0 我想要开店", "1 我想申请加入店", "3 账号注销"}));
   EXPECT_EQ(nav()->rootPage(), page);
   EXPECT_FALSE(GlobalInfo::role);
 
+  // A choice leaves the list open: the log-off question comes over it.
+  page->actionList()->activate(2);
+  ASSERT_TRUE(waitFor([this] { return qobject_cast<ConfirmDialog*>(qobject_cast<ElasticDialogRoute*>(nav()->top())->content()); }));
+  EXPECT_TRUE(page->actionList());
+  qobject_cast<ElasticDialogRoute*>(nav()->top())->closeWith();
+  test::drainEvents();
+
   // A pending join application offers only its withdrawal, naming the store and the time.
-  rows.clear();
   const qint64 cdate = QDateTime(QDate(2024, 3, 15), QTime(9, 40, 5)).toMSecsSinceEpoch();
   store.on(QStringLiteral("api/auth/login.do"),
            Reply::json(QByteArray(R"({"code":200,"result":"ok","stores":[{"id":2}],"store":{"id":2,"shopName":"演示店"},)") +
                        R"("applicantSent":{"id":9,"cdate":)" + QByteArray::number(cdate) + "}}"));
   page->beginLogin();
-  ASSERT_TRUE(waitFor([&] { return !rows.isEmpty(); }));
-  ASSERT_EQ(rows.size(), 1);
-  EXPECT_EQ(rows[0].item, QStringLiteral("撤销加入申请"));
-  EXPECT_EQ(rows[0].description, QStringLiteral("演示店，申请时间：2024-03-15 09:40:05"));
+  ASSERT_TRUE(waitFor([&] { return page->actionList() && rowsOf(page->actionList()).size() == 1; }));
+  EXPECT_EQ(rowsOf(page->actionList()), QStringList{"0 撤销加入申请|演示店，申请时间：2024-03-15 09:40:05"});
 }
 
 TEST_F(LoginFixture, AutoLoginForcesRememberPasswordOn) {
@@ -303,8 +309,8 @@ TEST_F(LoginFixture, TheFirstLoginAfterJoiningAStoreUsesTheSavedPassword) {
   ASSERT_TRUE(QCoro::waitFor(GlobalInfo::saveUserPassword(QStringLiteral("123456"))));
   prefs().putBool(QStringLiteral("blindMode"), false);
   openLogin(false, true);
-  ASSERT_TRUE(waitFor([this] { return account.count() == 1; }));
-  EXPECT_EQ(account.last().field(QStringLiteral("password")), StringEx::md5String(QStringLiteral("123456")));
+  ASSERT_TRUE(waitFor([this] { return logins(account).size() == 1; }));
+  EXPECT_EQ(logins(account).first().field(QStringLiteral("password")), StringEx::md5String(QStringLiteral("123456")));
   EXPECT_TRUE(qobject_cast<MainPcPage*>(waitForMainFrame()));
 
   // After a log-off the page never logs in by itself.
@@ -312,7 +318,7 @@ TEST_F(LoginFixture, TheFirstLoginAfterJoiningAStoreUsesTheSavedPassword) {
   prefs().putBool(QStringLiteral("autologin"), true);
   openLogin(true, false);
   drainEvents();
-  EXPECT_EQ(account.count(), 0);
+  EXPECT_TRUE(logins(account).isEmpty());
 }
 
 TEST_F(LoginFixture, TheHiddenSwitchChangesTheAccountServerNotAutoLogin) {
@@ -396,6 +402,6 @@ TEST_F(LoginFixture, AnOfferedUpdateCanBePutOffButNotAForcedOne) {
   EXPECT_TRUE(d->updateInfo().forced);
   drainEvents();
   EXPECT_TRUE(ui.toasts.isEmpty());
-  EXPECT_EQ(store.count(), 0);
+  EXPECT_TRUE(logins(store).isEmpty());
   EXPECT_EQ(nav()->rootPage(), page);
 }

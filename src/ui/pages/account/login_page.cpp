@@ -14,6 +14,7 @@
 #include "core/entity/zelto/application_entity.h"
 #include "core/global/account_view_model.h"
 #include "core/global/global_info.h"
+#include "core/mvp/common_service.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/sp_util_helper.h"
@@ -21,6 +22,7 @@
 #include "platform/connectivity/connectivity.h"
 #include "platform/prefs/preference_store.h"
 #include "ui/framework/blind_mode.h"
+#include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/framework/utils.h"
@@ -32,6 +34,7 @@
 #include "ui/shell/routers/navigator_utils.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/my_text_field.h"
@@ -400,16 +403,24 @@ void LoginPage::_openStore(const LoginResponseEntity& answer) {
   }
   closeActionList();
   QPointer<LoginPage> self(this);
-  actionList_ = pendingHooks().showSelectList(this, QStringLiteral("操作"), rows,
-                                              [self, answer](const ObjectItemEntity& row) {
-                                                if (self) self->onAction(row, answer);
-                                              });
+  // The list stays open after a choice; the steps that follow close it.
+  actionList_ = std::make_shared<ListSelectDialogKey>();
+  ListSelectWithItemOptions o;
+  o.needBack = false;
+  o.key = actionList_;
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作"), rows,
+                                                  [self, answer](const ObjectItemEntity& row) {
+                                                    if (self) self->onAction(row, answer);
+                                                  },
+                                                  o);
 }
 
 void LoginPage::closeActionList() {
-  if (actionList_) actionList_->closeWith();
-  actionList_.clear();
+  if (actionList_ && actionList_->dialog) closeDialogOf(actionList_->dialog);
+  actionList_.reset();
 }
+
+ListSelectDialog* LoginPage::actionList() const { return actionList_ ? actionList_->dialog.data() : nullptr; }
 
 void LoginPage::onAction(const ObjectItemEntity& row, const LoginResponseEntity& answer) {
   if (answer.applicantSent) {
@@ -542,7 +553,7 @@ QCoro::Task<> LoginPage::_goHome() {
   if (!self) co_return;
 
   showLoginProgress();
-  auto loading = pendingHooks().commonServiceInit();
+  auto loading = CommonService::init();
   const std::optional<NetError> failed = co_await loading;
   if (!self) co_return;
   closeProgress();
@@ -603,7 +614,7 @@ void LoginPage::_setDefaultWindowSize() { applyWindowShape(true); }
 void LoginPage::_changeAutoLogin(bool value) {
   if (accountText_->text() == testSwitchCode()) {
     // The hidden switch between the production and the test account server.
-    SessionSwitch::changeTestEnv(value);
+    DialogSelectUtils::changeTestEnv(value);
     hooks::toastShow(QStringLiteral("测试模式已") + (value ? QStringLiteral("开启") : QStringLiteral("关闭")));
     // The box keeps showing the auto-login option, which this does not change.
     rebuildAutoBox();

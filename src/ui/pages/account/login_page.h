@@ -10,12 +10,12 @@
 // blind mode), asks once for the privacy consent and holds the hidden test-server switch.
 
 #include <QPointer>
+#include <memory>
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/zelto/login_response_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
-#include "ui/framework/elastic_dialog.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -24,7 +24,8 @@ namespace tallora {
 
 class AccountPresenter;
 class CheckBoxButton;
-class ElasticDialogRoute;
+class ListSelectDialog;
+struct ListSelectDialogKey;
 class FocusNode;
 class FocusText;
 class MyButton;
@@ -67,7 +68,8 @@ class LoginPage : public BasePage {
   CheckBoxButton* autoLoginBox() const { return autoBox_; }
   CheckBoxButton* blindBox() const { return blindBox_; }
   MyButton* loginButton() const { return loginButton_; }
-  ElasticDialogRoute* actionList() const { return actionList_; }
+  // The account actions, while they show.
+  ListSelectDialog* actionList() const;
   // The saved password is in place and the entry steps are done.
   bool entryDone() const { return entryDone_; }
 
@@ -129,7 +131,7 @@ class LoginPage : public BasePage {
   MyButton* loginButton_ = nullptr;
   QWidget* forgot_ = nullptr;
   QWidget* register_ = nullptr;
-  QPointer<ElasticDialogRoute> actionList_;
+  std::shared_ptr<ListSelectDialogKey> actionList_;
 };
 
 }  // namespace tallora

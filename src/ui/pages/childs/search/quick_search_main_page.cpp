@@ -9,7 +9,7 @@
 #include "ui/framework/text_edit_controller.h"
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"
-#include "ui/pc/pending_hooks.h"
+#include "ui/framework/dialog_select_utils.h"
 #include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -75,7 +75,7 @@ QuickSearchMainPage::QuickSearchMainPage(QWidget* parent) : BasePage(parent) {
   bar.title = QStringLiteral("快捷搜索");
   if (GlobalInfo::isTest()) {
     bar.actionName = QStringLiteral("指令");
-    bar.onPressed = [this] { pendingHooks().serviceCommands(this); };
+    bar.onPressed = [this] { DialogSelectUtils::onSearch(this); };
   }
   auto* appBar = new MyAppBar(bar);
 
