@@ -254,7 +254,7 @@ void MainPcPage::onOperation(OperationType type) {
       break;
     case OperationType::REFRESH_MAIN_BOSS_BODY:
       provider_->setRefreshTag();
-      update();
+      refreshBossBody();
       break;
     case OperationType::REFRESH_QUICK_KEY:
       updateQickItems();
@@ -318,6 +318,21 @@ void MainPcPage::onKey(int keyCode) {
       selectTitle(i);
       return;
     }
+  }
+}
+
+void MainPcPage::refreshBossBody() {
+  // The tiles of 我是老板 again, with the new unread count in their caption.
+  const QList<HomeItem>& titles = MainPcProvider::main_titles;
+  for (int i = 1; i < titles.size() && i < body_->count(); ++i) {
+    if (titles[i].shortcutKey != Qt::Key_L) continue;
+    QWidget* old = body_->widget(i);
+    const bool shown = body_->currentIndex() == i;
+    auto* fresh = new MainBodyView(provider_->findItemsByIndex(i));
+    body_->insertWidget(i, fresh);
+    body_->removeWidget(old);
+    old->deleteLater();
+    if (shown) body_->setCurrentIndex(i);
   }
 }
 

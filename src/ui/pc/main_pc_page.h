@@ -62,6 +62,7 @@ class MainPcPage : public BaseHotKeyPage {
   void initEvent();
   void onOperation(OperationType type);
   void rebuildQuickBar();
+  void refreshBossBody();
   void onSearch();
 
   MainPcProvider* provider_ = nullptr;

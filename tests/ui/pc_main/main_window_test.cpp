@@ -157,6 +157,16 @@ TEST_F(MainWindowTest, EventsRefreshTheBarTheKeysAndTheWindow) {
   EXPECT_EQ(topRoute(), QStringLiteral("/WorkWorkEdit"));
   w.nav()->maybePop();
 
+  // A new unread count reaches the boss menu's caption.
+  GlobalInfo::unreadKfCount = 5;
+  EventBus::instance().publish(OperationType::REFRESH_MAIN_BOSS_BODY);
+  const auto kfCaption = [page] {
+    for (MainBodyTile* t : page->bodyView(3)->tiles())
+      if (t->item().routeName == QStringLiteral("/WxKfUserMain")) return t->item().title.value_or(QString());
+    return QString();
+  };
+  ASSERT_TRUE(waitFor([&] { return kfCaption() == QStringLiteral("微信客服(5)"); }));
+
   GlobalInfo::store->shopName = QStringLiteral("新店名");
   EventBus::instance().publish(OperationType::SHOP_NAME);
   ASSERT_TRUE(waitFor([this] { return w.wm->title().startsWith(QStringLiteral("新店名")); }));

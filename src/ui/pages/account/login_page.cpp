@@ -288,8 +288,6 @@ QCoro::Task<> LoginPage::enter() {
   }
 }
 
-void LoginPage::dispose() { BasePage::dispose(); }
-
 void LoginPage::replaceBox(CheckBoxButton*& slot, CheckBoxButton* fresh, int position) {
   if (slot) {
     boxes_->replaceWidget(slot, fresh);

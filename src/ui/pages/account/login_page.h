@@ -76,7 +76,6 @@ class LoginPage : public BasePage {
  protected:
   BasePresenter* createPresenter() override;
   void initState() override;
-  void dispose() override;
 
  private:
   AccountPresenter* accountPresenter() const;
