@@ -409,11 +409,9 @@ QCoro::Task<bool> DialogSelectUtils::changeShop(QWidget* context, qint64 storeId
                                                 bool delet) {
   Q_UNUSED(context);
   // The session's switch shows and closes the loading box itself (through the page
-  // framework's hooks) and reports a failed load. Its notice is asked for silently here:
-  // the success is spoken, not shown in a box.
-  auto switching = SessionSwitch::changeShop(storeId, std::move(callback), true);
+  // framework's hooks), reports a failed load and speaks its success.
+  auto switching = SessionSwitch::changeShop(storeId, std::move(callback), delet);
   const bool ok = co_await switching;
-  if (ok && !delet) Toast::toast(QStringLiteral("店铺切换成功"));
   co_return ok;
 }
 
