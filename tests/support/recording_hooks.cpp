@@ -84,10 +84,11 @@ RecordingSessionHooks::RecordingSessionHooks() : saved_(sessionHooks()) {
   h.releaseAudio = rec("releaseAudio");
   h.releasePrinter = rec("releasePrinter");
   h.releaseBle = rec("releaseBle");
-  h.initStore = [this]() -> QCoro::Task<> {
+  h.openOrCloseRemote = rec("openOrCloseRemote");
+  h.initStore = [this]() -> QCoro::Task<std::optional<NetError>> {
     calls << QStringLiteral("initStore");
     if (duringInitStore) duringInitStore();
-    co_return;
+    co_return initStoreFailure;
   };
 }
 

@@ -67,12 +67,14 @@ class RecordingSessionHooks {
   RecordingSessionHooks();
   ~RecordingSessionHooks();
 
-  // Names of the hooks in call order: "releaseCacheHelper", "disposeRemote", "initStore",
-  // "reservationNotify", "disposeTts", "releaseAudio",
+  // Names of the hooks in call order: "releaseCacheHelper", "disposeRemote",
+  // "openOrCloseRemote", "initStore", "reservationNotify", "disposeTts", "releaseAudio",
   // "releasePrinter", "releaseBle".
   QStringList calls;
   // Runs inside initStore (to inspect the session at that moment).
   std::function<void()> duringInitStore;
+  // What initStore ends with (a failure stands for a store whose lists could not load).
+  std::optional<NetError> initStoreFailure;
 
  private:
   SessionHooks saved_;

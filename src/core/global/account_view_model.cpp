@@ -102,17 +102,21 @@ QCoro::Task<bool> SessionSwitch::changeShop(qint64 storeId, std::function<void()
   GlobalInfo::clearStoreData();
   GlobalInfo::store = target;
   SpUtilHelper::setStoreId(storeId);
+  std::optional<NetError> failed;
   if (sessionHooks().initStore) {
-    QCoro::Task<> loading = sessionHooks().initStore();
-    co_await loading;
+    QCoro::Task<std::optional<NetError>> loading = sessionHooks().initStore();
+    failed = co_await loading;
   }
   hooks::run(uiHooks().closeProgress);
   if (callback) callback();
+  // The session works in the new store even when some of its lists could not be loaded:
+  // the pages follow it, and the user learns why lists are missing.
   EventBus::instance().publish(ChangeShopEvent{});
-  if (!delet) hooks::toastShow(QStringLiteral("店铺切换成功"));
+  if (failed) hooks::toastShow(failed->message);
+  else if (!delet) hooks::toastShow(QStringLiteral("店铺切换成功"));
   EventBus::instance().publish(OperationType::REFRESH_MAIN_PAGE);
   hooks::run(sessionHooks().reservationNotify);
-  co_return true;
+  co_return !failed;
 }
 
 void SessionSwitch::changeTestEnv(bool on) {

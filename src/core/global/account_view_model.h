@@ -45,6 +45,8 @@ class SessionSwitch {
   // The store switch: clearStoreData, the new store and its saved id, the store's lists,
   // then `callback`, ChangeShopEvent, the toast (unless `delet`), the main page and the
   // reservation notice. A store that is not in the session's list changes nothing (false).
+  // When the store's lists fail to load on the network, the failure's message takes the
+  // place of the toast and the result is false.
   static QCoro::Task<bool> changeShop(qint64 storeId, std::function<void()> callback = {}, bool delet = false);
 
   // The hidden test-mode switch: the account server of the test environment or of

@@ -8,8 +8,11 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
+
+#include "core/net/net_error.h"
 
 namespace tallora {
 
@@ -84,8 +87,11 @@ struct SessionHooks {
   std::function<void()> releaseCacheHelper;
   // RemoteOperationInstance.dispose: the relay socket is closed.
   std::function<void()> disposeRemote;
-  // CommonService.initStore: loads the current store's lists.
-  std::function<QCoro::Task<>()> initStore;
+  // RemoteOperationInstance.openOrCloseRemote: linked mode follows its preference.
+  std::function<void()> openOrCloseRemote;
+  // CommonService.initStore: loads the current store's lists; the failure that stopped it,
+  // if any.
+  std::function<QCoro::Task<std::optional<NetError>>()> initStore;
   // ClientCacheHelper.reservationNotify.
   std::function<void()> reservationNotify;
   // ClientCacheHelper.updateReservationById without deleting: a reservation record changed
