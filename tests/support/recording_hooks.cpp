@@ -8,6 +8,7 @@ RecordingUiHooks::RecordingUiHooks() : saved_(uiHooks()) {
     toasts << t;
     calls << QStringLiteral("toast:") + t;
   };
+  h.toastSpeak = [this](const QString& t) { calls << QStringLiteral("speak:") + t; };
   h.toastShowTipDialog = [this](const QString& t, std::function<void()> onClosed) {
     tipDialogs << t;
     calls << QStringLiteral("tip:") + t;

@@ -113,7 +113,7 @@ QCoro::Task<bool> SessionSwitch::changeShop(qint64 storeId, std::function<void()
   // the pages follow it, and the user learns why lists are missing.
   EventBus::instance().publish(ChangeShopEvent{});
   if (failed) hooks::toastShow(failed->message);
-  else if (!delet) hooks::toastShow(QStringLiteral("店铺切换成功"));
+  else if (!delet) hooks::toastSpeak(QStringLiteral("店铺切换成功"));
   EventBus::instance().publish(OperationType::REFRESH_MAIN_PAGE);
   hooks::run(sessionHooks().reservationNotify);
   co_return !failed;

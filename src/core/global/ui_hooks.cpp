@@ -27,6 +27,10 @@ void toastShow(const QString& text) {
   if (uiHooks().toastShow) uiHooks().toastShow(text);
 }
 
+void toastSpeak(const QString& text) {
+  if (uiHooks().toastSpeak) uiHooks().toastSpeak(text);
+}
+
 void toastShowTipDialog(const QString& text, std::function<void()> onClosed) {
   if (uiHooks().toastShowTipDialog) uiHooks().toastShowTipDialog(text, std::move(onClosed));
 }

@@ -23,6 +23,8 @@ enum class ReservState;
 struct UiHooks {
   // A modal tip dialog with one confirm action over the top page (Toast.show).
   std::function<void(const QString& text)> toastShow;
+  // A short message that is only spoken (Toast.toast).
+  std::function<void(const QString& text)> toastSpeak;
   // The same dialog; `onClosed` runs when the user confirms (Toast.showTipDialog).
   std::function<void(const QString& text, std::function<void()> onClosed)> toastShowTipDialog;
   // Closes any toast on screen.
@@ -112,6 +114,7 @@ LoaderHooks& loaderHooks();
 namespace hooks {
 // Call the installed function, if any.
 void toastShow(const QString& text);
+void toastSpeak(const QString& text);
 void toastShowTipDialog(const QString& text, std::function<void()> onClosed = {});
 void run(const std::function<void()>& f);
 bool hasOverlay();

@@ -24,6 +24,7 @@ QList<QPointer<ElasticDialogRoute>>& sessionBoxes() {
 void installUiHooks() {
   UiHooks& h = uiHooks();
   if (!h.toastShow) h.toastShow = [](const QString& text) { Toast::show(text); };
+  if (!h.toastSpeak) h.toastSpeak = [](const QString& text) { Toast::toast(text); };
   if (!h.toastShowTipDialog)
     h.toastShowTipDialog = [](const QString& text, std::function<void()> onClosed) {
       Toast::showTipDialog(text, std::move(onClosed));

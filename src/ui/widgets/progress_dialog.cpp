@@ -45,14 +45,4 @@ void ProgressDialog::setHintText(const QString& text) {
   Spoken::setLabel(box_, text);
 }
 
-ElasticDialogRoute* DialogSelectUtils::showProgress(QWidget* context, const QString& hintText) {
-  auto* content = new ProgressDialog(hintText);
-  ElasticDialogRoute* route = showElasticDialog(content, context, false);
-  if (route) {
-    // The work it covers must not be interrupted: Escape leaves it open.
-    if (Navigator* nav = Navigator::of(route)) nav->addPopGuard(route, [](bool) {});
-  }
-  return route;
-}
-
 }  // namespace tallora

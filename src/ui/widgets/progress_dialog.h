@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+// DialogSelectUtils::showProgress opens it.
+#include "ui/framework/dialog_select_utils.h"
+
 class QLabel;
 
 namespace tallora {
@@ -22,14 +25,6 @@ class ProgressDialog : public QWidget {
  private:
   QWidget* box_;
   QLabel* hint_;
-};
-
-class DialogSelectUtils {
- public:
-  // Opens a loading box that neither a click outside nor Escape closes; it returns at once.
-  // Each call opens a new box, and each must be closed through its handle.
-  static ElasticDialogRoute* showProgress(QWidget* context,
-                                          const QString& hintText = QStringLiteral("正在加载中"));
 };
 
 }  // namespace tallora

@@ -167,7 +167,7 @@ TEST_F(StartupTest, StoreSwitchLoadsTheNewStoreAndReportsAFailure) {
   EXPECT_EQ(sent->paths().first(), QStringLiteral("api/queue2/getcurrentqueue.do"));
   EXPECT_EQ(sent->to("api/employee/querylist.do").first().field("storeid"), QStringLiteral("5"));
   EXPECT_EQ(GlobalInfo::employees.size(), 1);
-  EXPECT_EQ(ui.calls, (QStringList{"progress", "progressClosed", QStringLiteral("toast:店铺切换成功")}));
+  EXPECT_EQ(ui.calls, (QStringList{"progress", "progressClosed", QStringLiteral("speak:店铺切换成功")}));
 
   // The network is gone: the box closes and the user learns why.
   ui.calls.clear();
@@ -176,7 +176,7 @@ TEST_F(StartupTest, StoreSwitchLoadsTheNewStoreAndReportsAFailure) {
   ASSERT_EQ(ui.calls.size(), 3);
   EXPECT_EQ(ui.calls.mid(0, 2), (QStringList{"progress", "progressClosed"}));
   EXPECT_TRUE(ui.calls[2].startsWith(QStringLiteral("toast:")));
-  EXPECT_NE(ui.calls[2], QStringLiteral("toast:店铺切换成功"));
+  EXPECT_NE(ui.calls[2], QStringLiteral("speak:店铺切换成功"));
   EXPECT_EQ(GlobalInfo::store->id, 2);
 }
 

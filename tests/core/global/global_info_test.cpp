@@ -324,7 +324,7 @@ TEST_F(SessionTest, ChangeShopRunsItsStepsInOrder) {
   EXPECT_TRUE(QCoro::waitFor(SessionSwitch::changeShop(7, [&] { calledBack = true; })));
   EXPECT_TRUE(calledBack);
   EXPECT_EQ(session.calls, (QStringList{"disposeRemote", "initStore", "reservationNotify"}));
-  EXPECT_EQ(ui.calls, (QStringList{"progress", "progressClosed", QStringLiteral("toast:店铺切换成功")}));
+  EXPECT_EQ(ui.calls, (QStringList{"progress", "progressClosed", QStringLiteral("speak:店铺切换成功")}));
   ASSERT_TRUE(test::waitFor([&] { return published.size() == 2; }));
   EXPECT_EQ(published, (QStringList{"shop", "REFRESH_MAIN_PAGE"}));
 

@@ -1,0 +1,102 @@
+#include "ui/framework/dialog_select_utils.h"
+
+#include "ui/framework/elastic_dialog.h"
+#include "ui/framework/navigator.h"
+#include "ui/shell/routers/navigator_utils.h"
+#include "ui/widgets/list_checkbox_select_dialog.h"
+#include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/multiple_select_dialog.h"
+#include "ui/widgets/order_list_select_dialog.h"
+#include "ui/widgets/photo_dialog.h"
+#include "ui/widgets/progress_dialog.h"
+
+namespace tallora {
+
+void DialogSelectUtils::openListSelect(QWidget* context, const QString& title,
+                                       const QList<ObjectItemEntity>& items,
+                                       std::function<void(const ObjectItemEntity&)> onSelect,
+                                       ListSelectOptions options) {
+  ListSelectDialog::Options o;
+  o.title = title;
+  o.items = items;
+  o.onSelect = std::move(onSelect);
+  o.search = options.search;
+  o.needBack = options.needBack;
+  o.moreItems = std::move(options.moreItems);
+  o.focusIndex = options.focusIndex;
+  showElasticDialog(new ListSelectDialog(std::move(o)), context, false);
+}
+
+void DialogSelectUtils::showListSelectWithItemDialog(QWidget* context, const QString& title,
+                                                     const QList<ObjectItemEntity>& items,
+                                                     std::function<void(const ObjectItemEntity&)> onSelect,
+                                                     ListSelectWithItemOptions options) {
+  ListSelectDialog::Options o;
+  o.key = std::move(options.key);
+  o.confirmPressed = std::move(options.confirmPressed);
+  o.needBack = options.needBack;
+  o.title = title;
+  o.items = items;
+  o.onSelect = std::move(onSelect);
+  o.search = options.search;
+  showElasticDialog(new ListSelectDialog(std::move(o)), context, false);
+}
+
+void DialogSelectUtils::showListSelectWithCheckBoxDialog(
+    QWidget* context, const QString& title, const QList<ShiftEntity>& shifts,
+    std::function<void(const ShiftEntity&)> onRow, std::function<void(ListCheckBoxSelectDialog&)> onConfirm,
+    bool needBack) {
+  ListCheckBoxSelectDialog::Options o;
+  o.confirmPressed = std::move(onConfirm);
+  o.needBack = needBack;
+  o.title = title;
+  o.items = shifts;
+  o.onRowTap = std::move(onRow);
+  showElasticDialog(new ListCheckBoxSelectDialog(std::move(o)), context, false);
+}
+
+void DialogSelectUtils::showMultipleSelectDialog(
+    QWidget* context, const QString& title, const QList<ObjectItemEntity>& items,
+    const QList<ObjectItemEntity>& preselected, std::function<bool(const QList<ObjectItemEntity>&)> onConfirm) {
+  showElasticDialog(new MultipleSelectDialogPage(title, preselected, items, std::move(onConfirm)), context, false);
+}
+
+void DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
+    QWidget* context, const QString& title, const QList<ObjectItemEntity>& items,
+    std::function<void(const QList<ObjectItemEntity>&)> onConfirm) {
+  // Copies through the rows' JSON form: switching never touches the caller's rows. The
+  // payload becomes the row's on/off flag.
+  QList<ObjectItemEntity> copies;
+  copies.reserve(items.size());
+  for (const ObjectItemEntity& r : items) {
+    ObjectItemEntity c = ObjectItemEntity::fromJson(r.toJson());
+    c.entity = c.selected();
+    copies.append(std::move(c));
+  }
+  showElasticDialog(new OrderListCheckBoxSelectDialog(std::move(onConfirm), title, copies), context, false);
+}
+
+void DialogSelectUtils::showRemarkInputDialog(QWidget* context, const QString& text,
+                                              std::function<void(const QString&)> onText) {
+  NavigatorUtils::goInputTextPage(context, QStringLiteral("备注"), QStringLiteral("请填写备注…"), text,
+                                  [onText = std::move(onText)](const QVariant& result) {
+                                    if (onText) onText(result.toString());
+                                  });
+}
+
+void DialogSelectUtils::showImageDialog(QWidget* context, const QStringList& images,
+                                        std::function<void(const QString&)> onTap) {
+  showElasticDialog(new ShowImageWidget(images, std::move(onTap)), context, false);
+}
+
+ElasticDialogRoute* DialogSelectUtils::showProgress(QWidget* context, const QString& hintText) {
+  auto* content = new ProgressDialog(hintText);
+  ElasticDialogRoute* route = showElasticDialog(content, context, false);
+  if (route) {
+    // The work it covers must not be interrupted: Escape leaves it open.
+    if (Navigator* nav = Navigator::of(route)) nav->addPopGuard(route, [](bool) {});
+  }
+  return route;
+}
+
+}  // namespace tallora
