@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
+#include "support/wait.h"
 
 namespace tallora::test {
 
@@ -14,6 +15,12 @@ void pointStoreServerAt(const QString& baseUrl) {
   c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
   configDio(c);
   DioUtils::instance().refreshDio();
+}
+
+bool settleStoreRequests(int timeoutMs) {
+  // Every request holds the client it was sent with until its transfer has ended.
+  const std::weak_ptr<HttpClient> client = DioUtils::instance().client();
+  return waitFor([&] { return client.use_count() <= 1; }, timeoutMs);
 }
 
 void setStoreOption(ZELKIOption option, const QString& value) {

@@ -37,24 +37,34 @@ ClientCacheHelper::SyncCallback publishing(Event e) {
   return [e](qint64, const std::optional<NotifyInfoMap>&) { EventBus::instance().publish(e); };
 }
 
+// Whether the session that `started` is still the current one.
+bool sameSession(quint64 started) { return ClientCacheHelper::instance().session() == started; }
+
 QCoro::Task<> reloadEmployees() {
+  const quint64 session = ClientCacheHelper::instance().session();
   auto loading = hooks::load(loaderHooks().queryEmployeeList);
   co_await loading;
+  if (!sameSession(session)) co_return;
   ClientCacheHelper::instance().syncWorkOrderAndQueue();
 }
 
 QCoro::Task<> reloadQueue() {
+  const quint64 session = ClientCacheHelper::instance().session();
   auto loading = hooks::load(loaderHooks().getCurrentQueue);
   co_await loading;
+  if (!sameSession(session)) co_return;
   EventBus::instance().publish(WorkQueueEvent{false, std::nullopt});
 }
 
 QCoro::Task<> reloadOrdersAndQueue() {
+  const quint64 session = ClientCacheHelper::instance().session();
   ClientCacheHelper::instance().workRefreshCount = 0;
   auto orders = hooks::load(loaderHooks().getAllOrders);
   co_await orders;
+  if (!sameSession(session)) co_return;
   auto queue = hooks::load(loaderHooks().getCurrentQueue);
   co_await queue;
+  if (!sameSession(session)) co_return;
   ClientCacheHelper::instance().syncWorkOrderAndQueue();
 }
 
@@ -102,8 +112,11 @@ void ClientCacheHelper::init() {
 
 QCoro::Task<> ClientCacheHelper::listen() {
   registerForRole();
+  const quint64 session = session_;
   auto pause = delay(3000);
   co_await pause;
+  // A logoff within the pause: the next login has its own first notice.
+  if (session != session_) co_return;
   auto notifying = reservationNotify();
   co_await notifying;
 }
@@ -191,14 +204,19 @@ QCoro::Task<> ClientCacheHelper::sentHeart() {
   NetworkCall<Json> call;
   call.showError = false;
   call.onError = [failure](int code, const QString& message) { *failure = Failure{code, message}; };
+  const quint64 session = session_;
   auto posting = DioUtils::instance().requestNetwork<Json>(QStringLiteral("api/store/heartbeat.do"), std::move(call));
   co_await posting;
+  // The answer of a session that has ended meanwhile no longer concerns this client: a late
+  // 9000 would otherwise throw out whoever signed in next.
+  if (session != session_) co_return;
   if (!*failure || (*failure)->code != 9000) co_return;
   if (!hooks::hasOverlay()) co_return;
+  // On a slow line several heartbeats are out at once; the first 9000 ends the session.
+  if (GlobalInfo::forceExited) co_return;
   GlobalInfo::forceExited = true;
-  auto telling = hooks::showForcedTipDialog((*failure)->message);
-  co_await telling;
-  GlobalInfo::logoff();
+  auto exiting = forceExit((*failure)->message);
+  co_await exiting;
 }
 
 QCoro::Task<> ClientCacheHelper::checkForceExit(std::optional<NotifyInfoMap> notifyInfo) {
@@ -214,10 +232,22 @@ QCoro::Task<> ClientCacheHelper::checkForceExit(std::optional<NotifyInfoMap> not
   }
   if (notice.role && notice.role != GlobalInfo::role) co_return;
   if (!hooks::hasOverlay()) co_return;
-  auto telling =
-      hooks::showForcedTipDialog(QStringLiteral("检测到当前账号角色或权限发生变动，需要重新登录一下Tallora通用版！"));
+  auto exiting = forceExit(QStringLiteral("检测到当前账号角色或权限发生变动，需要重新登录一下Tallora通用版！"));
+  co_await exiting;
+}
+
+QCoro::Task<> ClientCacheHelper::forceExit(QString message) {
+  // Every answer carries the bits, so one notice may come in several answers at once, and a
+  // 9000 may come while its message is open: the user sees one message and is logged off once.
+  if (forcingExit_) co_return;
+  forcingExit_ = true;
+  const quint64 session = session_;
+  auto telling = hooks::showForcedTipDialog(message);
   co_await telling;
+  // Logged off some other way while the message was open: the session now is not ours to end.
+  if (session != session_) co_return;
   GlobalInfo::logoff();
+  forcingExit_ = false;
 }
 
 void ClientCacheHelper::syncWorkOrderAndQueue() {
@@ -234,6 +264,8 @@ void ClientCacheHelper::release() {
   wxTipsDialogKey.reset();
   reservations.clear();
   tipsCount = 0;
+  ++session_;
+  forcingExit_ = false;
 }
 
 }  // namespace tallora

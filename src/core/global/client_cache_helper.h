@@ -58,8 +58,12 @@ class ClientCacheHelper {
   // WorkOrderNotifyEvent, WorkQueueEvent and RoomEvent, in this order.
   void syncWorkOrderAndQueue();
   // At logoff: callbacks, heartbeat, the dialog keys, the watched reservations and the tick
-  // counter of the reservation check go; the flags and the announced ids stay.
+  // counter of the reservation check go; the flags and the announced ids stay. The session
+  // ends here: work it started that is still waiting (a request, a sound, a pause) stops
+  // when it wakes, so that nothing of it acts on the next session.
   void release();
+  // The current session, counted up by release(); work compares it with the one it began in.
+  quint64 session() const { return session_; }
 
   // --- reservation notices and work reminders ---
 
@@ -96,13 +100,20 @@ class ClientCacheHelper {
 
  private:
   ClientCacheHelper();
+  // Shows the forced-exit message, then logs off; one forced exit per session, so nothing
+  // when one is already under way.
+  QCoro::Task<> forceExit(QString message);
   void registerForRole();
   // Shows or updates one of the two reminder dialogs.
   void pushReminderDialog(const QList<ReservationEntity>& list, bool wechat);
   // Empties and closes a reminder dialog when nothing is due any more.
   void clearReminderDialog(bool wechat);
   // The watched list after a successful reservation refresh.
-  QCoro::Task<> takeReservations(QList<ReservationEntity> answer);
+  QCoro::Task<> takeReservations(QList<ReservationEntity> answer, quint64 session);
+
+  quint64 session_ = 0;
+  // A forced exit of the current session is showing its message.
+  bool forcingExit_ = false;
 };
 
 }  // namespace tallora

@@ -116,6 +116,7 @@ QCoro::Task<> ClientCacheHelper::reservationNotify() {
     co_return;
   }
   if (!isFrontDesk()) co_return;
+  const quint64 session = session_;
   const QString from = QDateTime(Clock::now().date(), QTime(3, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   Json params = Json::object();
   const QString criteria =
@@ -126,12 +127,13 @@ QCoro::Task<> ClientCacheHelper::reservationNotify() {
   params["order"] = R"({"direction":0,"field":"vdate"})";
   auto fetching = fetchReservations(QStringLiteral("api/reservation/querylist.do"), std::move(params));
   const std::optional<QList<ReservationEntity>> answer = co_await fetching;
-  if (!answer) co_return;
-  auto taking = takeReservations(*answer);
+  // The list of a session that has ended (a logoff, a store switch) is not watched.
+  if (!answer || session != session_) co_return;
+  auto taking = takeReservations(*answer, session);
   co_await taking;
 }
 
-QCoro::Task<> ClientCacheHelper::takeReservations(QList<ReservationEntity> answer) {
+QCoro::Task<> ClientCacheHelper::takeReservations(QList<ReservationEntity> answer, quint64 session) {
   dropUnpaid(answer);
   if (!reservations.isEmpty() && !answer.isEmpty()) {
     bool cancelled = false;
@@ -146,6 +148,7 @@ QCoro::Task<> ClientCacheHelper::takeReservations(QList<ReservationEntity> answe
     if (cancelled) {
       auto telling = AudioPlayerUtils::getInstance().reportReservationCancel();
       co_await telling;
+      if (session != session_) co_return;
     }
   }
   answer.removeIf([](const ReservationEntity& r) { return isState(r, {ReservState::CANCELED, ReservState::REFUNDED}); });
@@ -158,10 +161,11 @@ QCoro::Task<> ClientCacheHelper::takeReservations(QList<ReservationEntity> answe
 
 QCoro::Task<> ClientCacheHelper::reservationNotifyWithEmployee() {
   if (GlobalInfo::role != RoleEnum::EMPLOYEE) co_return;
+  const quint64 session = session_;
   auto fetching = fetchReservations(QStringLiteral("api/reservation/querylistbyemployee.do"),
                                     Json{{"page", -1}, {"state", "HANDLED"}});
   std::optional<QList<ReservationEntity>> answer = co_await fetching;
-  if (!answer) co_return;
+  if (!answer || session != session_) co_return;
   dropUnpaid(*answer);
   const qint64 me = myEmployeeId();
   const qint64 now = Clock::currentMs();
@@ -178,9 +182,11 @@ QCoro::Task<> ClientCacheHelper::reservationNotifyWithEmployee() {
     co_await chime;
     auto pause = delay(500);
     co_await pause;
+    if (session != session_) co_return;
     auto telling = audio.reportReservationAsk(r.vdate, services.join(QStringLiteral("、")), r.customerCount.value_or(1));
     co_await telling;
     notifiedReservationIds << r.id.value_or(0);
+    if (session != session_) co_return;
   }
 }
 
@@ -193,6 +199,8 @@ QCoro::Task<> ClientCacheHelper::checkNeedTips(bool needSound) {
   }
   tipsCount = 0;
   if (reservations.isEmpty()) co_return;
+  // The reminders of a session stop at its end; sounds and pauses may outlast it.
+  const quint64 session = session_;
   reservations.removeIf([](const ReservationEntity& r) {
     return isState(r, {ReservState::REFUSE, ReservState::CANCELED, ReservState::REFUNDED});
   });
@@ -221,6 +229,7 @@ QCoro::Task<> ClientCacheHelper::checkNeedTips(bool needSound) {
         runDetached(audio.playPath(kNotice), "notice sound");
         auto pause = delay(500);
         co_await pause;
+        if (session != session_) co_return;
       }
       if (voice && needSound) {
         runDetached(audio.reportReservationRemind(due.size()), "reservation reminder");
@@ -258,11 +267,13 @@ QCoro::Task<> ClientCacheHelper::checkNeedTips(bool needSound) {
     }
     auto pause = delay(500);
     co_await pause;
+    if (session != session_) co_return;
   }
   if (wxVoice && needSound) {
     if (spoken) {
       auto gap = delay(3000);
       co_await gap;
+      if (session != session_) co_return;
     }
     runDetached(audio.reportReservationDeal(waiting.size()), "WeChat reservation reminder");
   }
@@ -325,10 +336,12 @@ void ClientCacheHelper::updateReservationById(qint64 id, ReservState state, bool
 
 QCoro::Task<> ClientCacheHelper::weChatMessageNotify() {
   AudioPlayerUtils& audio = AudioPlayerUtils::getInstance();
+  const quint64 session = session_;
   if (pref(PrefKeys::wxKfSound)) {
     runDetached(audio.playPath(kNotice), "notice sound");
     auto pause = delay(500);
     co_await pause;
+    if (session != session_) co_return;
   }
   if (pref(PrefKeys::wxKfVoice)) runDetached(TTSUtils::instance().speak(QStringLiteral("您有新的微信消息")), "message notice");
   // Only a list that was really opened holds back the next one.
@@ -338,12 +351,15 @@ QCoro::Task<> ClientCacheHelper::weChatMessageNotify() {
   }
   auto counting = hooks::load(loaderHooks().queryUnReadKfMessageCount);
   co_await counting;
+  if (session != session_) co_return;
   EventBus::instance().publish(OperationType::REFRESH_MAIN_BOSS_BODY);
 }
 
 QCoro::Task<> ClientCacheHelper::workFinishTips() {
   const bool employee = GlobalInfo::role == RoleEnum::EMPLOYEE;
   if (!employee && !isFrontDesk()) co_return;
+  // The reminders of a session stop at its end; loads, sounds and pauses may outlast it.
+  const quint64 session = session_;
   if (workRefreshCount < 3) {
     ++workRefreshCount;
   } else {
@@ -351,6 +367,7 @@ QCoro::Task<> ClientCacheHelper::workFinishTips() {
     if (employee) {
       auto loading = hooks::load(loaderHooks().getAllOrders);
       co_await loading;
+      if (session != session_) co_return;
       EventBus::instance().publish(WorkOrderNotifyEvent{false});
     } else {
       EventBus::instance().publish(WorkOrderNotifyEvent{false});
@@ -382,8 +399,10 @@ QCoro::Task<> ClientCacheHelper::workFinishTips() {
         notifiedOrderIds << o.id.value_or(0);
         auto pause = delay(500);
         co_await pause;
+        if (session != session_) co_return;
         auto telling = audio.reportWorkOrderAsk(placeOf(*line), serviceNameOf(*line), assignTitleOf(*line));
         co_await telling;
+        if (session != session_) co_return;
         break;
       }
     }
@@ -400,16 +419,20 @@ QCoro::Task<> ClientCacheHelper::workFinishTips() {
       runDetached(audio.playPath(kNotice), "notice sound");
       auto pause = delay(500);
       co_await pause;
+      if (session != session_) co_return;
       auto telling = audio.reportWorkOrderRemind(snOf(line), (end - now) / kMinuteMs + 1, item);
       co_await telling;
       auto after = delay(500);
       co_await after;
+      if (session != session_) co_return;
     } else if (employee && end > now && end < now + 10000) {
       runDetached(audio.playPath(kNotice), "notice sound");
       auto pause = delay(500);
       co_await pause;
+      if (session != session_) co_return;
       auto telling = audio.reportWorkOrderFinish(snOf(line), item);
       co_await telling;
+      if (session != session_) co_return;
       EventBus::instance().publish(WorkOrderNotifyEvent{true});
     }
   }

@@ -9,6 +9,7 @@
 #include <any>
 #include <memory>
 
+#include "core/audio/audio_player_utils.h"
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/client_cache_helper.h"
@@ -32,7 +33,7 @@ class CacheHelperTest : public ::testing::Test {
   // 2024-05-01 14:00:00 local time.
   static QDateTime start() { return QDateTime(QDate(2024, 5, 1), QTime(14, 0)); }
 
-  CacheHelperTest() : time(start()) {}
+  CacheHelperTest() : time(start()), savedAudio(AudioPlayerUtils::getInstance()) {}
 
   void SetUp() override {
     time.install();
@@ -50,11 +51,17 @@ class CacheHelperTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ClientCacheHelper::instance().release();
+    // The session ends first, so that what is still under way finds nothing to act on; then
+    // the answers still out come in while this test's server, hooks and fakes stand.
+    GlobalInfo::clearData();
+    EXPECT_TRUE(settleStoreRequests()) << "requests of this test are still out";
+    drainEvents();
     resetHelper();
     GlobalInfo::clearData();
     GlobalInfo::forceExited = false;
+    GlobalInfo::queueHourStamp.reset();
     loaderHooks() = savedLoaders;
+    AudioPlayerUtils::getInstance() = savedAudio;
   }
 
   static void resetHelper() {
@@ -150,6 +157,7 @@ class CacheHelperTest : public ::testing::Test {
   RecordingAudioPlayer audio;
   FakeHttpServer server;
   LoaderHooks savedLoaders;
+  AudioPlayerUtils savedAudio;  // the voice settings that a test may reload from its prefs
   QStringList loads;
   bool postLoads = false;
   QObject owner;

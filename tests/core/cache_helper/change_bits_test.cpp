@@ -223,6 +223,71 @@ TEST_F(ChangeBitsTest, Code9000WithoutANavigatorChangesNothing) {
   EXPECT_TRUE(ui.calls.isEmpty());
 }
 
+TEST_F(ChangeBitsTest, A9000ForAnEndedSessionLeavesTheNextOneAlone) {
+  signIn(RoleEnum::MANAGER);
+  server.on(QStringLiteral("api/store/heartbeat.do"),
+            Reply::json(R"({"code":9000,"result":"下线"})").delayed(100));
+  ClientCacheHelper::instance().init();
+  ticks(1);
+  ASSERT_TRUE(server.waitForRequests(1));
+  // The user logs off and signs in again while the answer is on its way.
+  GlobalInfo::logoff();
+  ui.routes.clear();
+  signIn(RoleEnum::MANAGER);
+  SpUtilHelper::setToken(QStringLiteral("tk"));
+  ClientCacheHelper::instance().init();
+  ASSERT_TRUE(settleStoreRequests());
+  drainEvents();
+  EXPECT_TRUE(ui.forcedTips.isEmpty());
+  EXPECT_TRUE(ui.routes.isEmpty());
+  EXPECT_FALSE(GlobalInfo::forceExited);
+  EXPECT_EQ(GlobalInfo::role, RoleEnum::MANAGER);
+  EXPECT_TRUE(ClientCacheHelper::instance().heartBeatTimer);
+}
+
+TEST_F(ChangeBitsTest, OneForcedExitHoweverManyAnswersAskForIt) {
+  const QString kText = QStringLiteral("检测到当前账号角色或权限发生变动，需要重新登录一下Tallora通用版！");
+  const Json notice = Json{{"code", 200}, {"result", "ok"}, {"cn", 0x40000000},
+                           {"notifyInfo", Json{{"1073741824", R"({"role":"CASHIER"})"}}}};
+  signIn(RoleEnum::CASHIER);
+  server.on(QStringLiteral("api/store/heartbeat.do"), Reply::json(R"({"code":9000,"result":"下线"})"));
+  ui.holdForcedTips = true;
+  ClientCacheHelper::instance().init();
+  // Two heartbeats out at once on a slow line, both answered 9000.
+  ticks(1);
+  ticks(1);
+  ASSERT_TRUE(settleStoreRequests());
+  drainEvents();
+  ASSERT_EQ(requestsTo("api/store/heartbeat.do").size(), 2);
+  EXPECT_EQ(ui.forcedTips, QStringList{"下线"});
+  // The same rights notice in further answers while the message is open.
+  BaseEntity<Json>::decode(notice);
+  BaseEntity<Json>::decode(notice);
+  drainEvents();
+  EXPECT_EQ(ui.forcedTips, QStringList{"下线"});
+  ui.closeForcedTip();
+  EXPECT_EQ(ui.routes, QStringList{"/login?logoff=true"});
+
+  // A rights notice first: a 9000 and the notice again while its message is open add nothing.
+  ui.routes.clear();
+  ui.forcedTips.clear();
+  GlobalInfo::forceExited = false;
+  signIn(RoleEnum::CASHIER);
+  SpUtilHelper::setToken(QStringLiteral("tk"));
+  server.clearRequests();
+  ClientCacheHelper::instance().init();
+  BaseEntity<Json>::decode(notice);
+  ticks(1);
+  ASSERT_TRUE(settleStoreRequests());
+  ASSERT_EQ(requestsTo("api/store/heartbeat.do").size(), 1);
+  BaseEntity<Json>::decode(notice);
+  drainEvents();
+  EXPECT_EQ(ui.forcedTips, QStringList{kText});
+  ui.closeForcedTip();
+  EXPECT_EQ(ui.routes, QStringList{"/login?logoff=true"});
+  EXPECT_TRUE(ui.heldForcedTips.isEmpty());
+}
+
 // --- forced exit on a change of role or rights ---
 
 TEST_F(ChangeBitsTest, RoleOrRightsNoticeForcesOutWhomItNames) {

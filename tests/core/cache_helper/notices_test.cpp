@@ -154,6 +154,52 @@ TEST_F(NoticesTest, TechnicianHearsEachNewReservationOnce) {
   EXPECT_EQ(tts.spoken.size(), 1);
 }
 
+TEST_F(NoticesTest, WorkOfAnEndedSessionStopsWhereItWaited) {
+  ClientCacheHelper& h = ClientCacheHelper::instance();
+  auto newSession = [this] {
+    GlobalInfo::clearData();
+    signIn(RoleEnum::MANAGER);
+    SpUtilHelper::setToken(QStringLiteral("tk"));
+  };
+
+  // A logoff within the pause after login: only the next login's notice asks the server.
+  signIn(RoleEnum::MANAGER);
+  server.on(QStringLiteral("api/reservation/querylist.do"), Reply::json(R"({"code":9004,"result":"无数据"})"));
+  h.init();
+  time.advance(1000);
+  newSession();
+  h.init();
+  time.advance(3000);
+  ASSERT_TRUE(settleStoreRequests());
+  EXPECT_EQ(requestsTo("api/reservation/querylist.do").size(), 1);
+  h.release();
+
+  // The reservations of the store the user left are not watched in the next session.
+  newSession();
+  server.on(QStringLiteral("api/reservation/querylist.do"),
+            Reply::json(R"({"code":200,"result":"ok","items":[{"id":1,"vdate":1,"state":"NEW"}]})").delayed(100));
+  const int before = server.count();
+  runDetached(h.reservationNotify(), "notice");
+  ASSERT_TRUE(server.waitForRequests(before + 1));
+  newSession();
+  ASSERT_TRUE(settleStoreRequests());
+  drainEvents();
+  EXPECT_TRUE(h.reservations.isEmpty());
+  EXPECT_EQ(h.tipsCount, 0);
+
+  // A reminder that was waiting behind its sound shows nothing after the logoff.
+  prefs.putBool(PrefKeys::subscribeSound, true);
+  prefs.putBool(PrefKeys::subscribeVoice, true);
+  prefs.putBool(PrefKeys::subscribePopup, true);
+  h.reservations = {reservation(1, at(14, 10), ReservState::NEW)};
+  checkNow();
+  EXPECT_EQ(audio.played, QStringList{"asset:audio/notification.wav"});
+  newSession();
+  time.advance(500);
+  EXPECT_EQ(audio.played.size(), 1);
+  EXPECT_TRUE(ui.reservationDialogs.isEmpty());
+}
+
 // --- reminders ---
 
 TEST_F(NoticesTest, ReminderWindowAndWeChatList) {
