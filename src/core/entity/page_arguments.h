@@ -28,4 +28,10 @@ struct MultipleSelectPageArgumentsData {
   QList<ObjectItemEntity> items;
 };
 
+// The argument of a store option page: the title of the one setting a search asked for
+// (none: every setting).
+struct SettingSearchData {
+  std::optional<QString> searchKey;
+};
+
 }  // namespace tallora

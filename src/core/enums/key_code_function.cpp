@@ -1,5 +1,7 @@
 #include "core/enums/key_code_function.h"
 
+#include "platform/prefs/preference_store.h"
+
 namespace tallora {
 namespace {
 
@@ -70,6 +72,13 @@ bool check(KeyCodeFunction function, const CatalogueAccess& access) {
   if (r.bossOnly) return access.role == RoleEnum::BOSS;
   if (r.managersOnly && access.role != RoleEnum::MANAGER && access.role != RoleEnum::BOSS) return false;
   return !r.right || access.holds(*r.right);
+}
+
+int boundKeyIndex(KeyCodeFunction function) {
+  const PreferenceStore& prefs = PreferenceStore::instance();
+  const QString name = enumNameQ(function);
+  if (!prefs.contains(name)) return enumIndex(keyCodeFunctionDefaultKey(function));
+  return static_cast<int>(prefs.getInt(name, -1));
 }
 
 std::optional<HomeItem> findHomeItem(KeyCodeFunction function, int keyIndex,

@@ -68,6 +68,9 @@ namespace KeyCodeFunctionExtension {
 // `ac`, 今日营业 with `vstat`, 工资预提 with `wppm`; the management functions only for a
 // manager or the boss holding their right; 微信客服消息 only for the boss.
 bool check(KeyCodeFunction function, const CatalogueAccess& access);
+// The position in the `SettingKeyCode` table of the key the user bound to the function: the
+// integer preference named after it, else the function's default key.
+int boundKeyIndex(KeyCodeFunction function);
 // The quick button of the main window for a function and the position of its bound key:
 // none when the function has no default key or the user may not use it; the title carries
 // the key's label in brackets ("开单[F1]"), the bare title when the bound key is NONE.

@@ -1,12 +1,12 @@
 #include "core/global/account_view_model.h"
 
-#include <QSysInfo>
 
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
+#include "core/utils/device_utils.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 
@@ -73,19 +73,25 @@ bool AccountLogin::applyAccountLogin(const AccountEntity& account) {
   return true;
 }
 
-QString AccountLogin::deviceModel() { return QSysInfo::prettyProductName(); }
+QString AccountLogin::deviceModel() {
+  const Json info = Device::getAccountDeviceInfo();
+  const auto it = info.find("model");
+  return it != info.end() && it->is_string() ? toQString(it->get<std::string>()) : QString();
+}
 
-QCoro::Task<NetResult<LoginResponseEntity>> AccountLogin::storeLogin(CancelToken* cancelToken) {
+QCoro::Task<NetResult<std::optional<LoginResponseEntity>>> AccountLogin::storeLogin(CancelToken* cancelToken,
+                                                                                    std::optional<QString> model) {
+  using Result = NetResult<std::optional<LoginResponseEntity>>;
   FormData form;
-  form.add(QStringLiteral("console"), deviceModel() + QStringLiteral("-NEW"));
+  form.add(QStringLiteral("console"), model.value_or(deviceModel()) + QStringLiteral("-NEW"));
   auto posting = DioUtils::instance().post(cancelToken, std::move(form));
   NetResult<std::optional<Json>> r = co_await posting;
-  if (!r.ok()) co_return NetResult<LoginResponseEntity>(r.error());
-  if (!r.value()) co_return NetResult<LoginResponseEntity>(ExceptionHandle::error(ExceptionHandle::kParse));
+  if (!r.ok()) co_return Result(r.error());
+  if (!r.value()) co_return Result(std::optional<LoginResponseEntity>());
   try {
-    co_return NetResult<LoginResponseEntity>(LoginResponseEntity::fromJson(*r.value()));
+    co_return Result(std::optional<LoginResponseEntity>(LoginResponseEntity::fromJson(*r.value())));
   } catch (const std::exception&) {
-    co_return NetResult<LoginResponseEntity>(ExceptionHandle::error(ExceptionHandle::kParse));
+    co_return Result(ExceptionHandle::error(ExceptionHandle::kParse));
   }
 }
 

@@ -33,10 +33,13 @@ class AccountLogin {
   // kept as the session token, the account signed in and its notice kept.
   static bool applyAccountLogin(const AccountEntity& account);
 
-  // The store login: "api/auth/login.do" with `console` = the device model + "-NEW".
-  static QCoro::Task<NetResult<LoginResponseEntity>> storeLogin(CancelToken* cancelToken = nullptr);
+  // The store login: "api/auth/login.do" with `console` = the device model (`model`, else
+  // deviceModel()) + "-NEW". An answer without a body gives no record; one that is no
+  // login record gives 1001.
+  static QCoro::Task<NetResult<std::optional<LoginResponseEntity>>> storeLogin(
+      CancelToken* cancelToken = nullptr, std::optional<QString> model = std::nullopt);
 
-  // The device model sent in `console`.
+  // The device model sent in `console`: the model of Device::getAccountDeviceInfo.
   static QString deviceModel();
 };
 

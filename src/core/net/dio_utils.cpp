@@ -87,8 +87,14 @@ QString accountBaseUrl() { return state().accountBaseUrl; }
 
 QString accountServerSetting(bool test) {
   const QByteArray env = qgetenv(test ? "TALLORA_ACCOUNT_TEST_URL" : "TALLORA_ACCOUNT_URL");
-  if (!env.trimmed().isEmpty()) return QString::fromUtf8(env.trimmed());
-  return QString::fromLatin1(test ? kBuiltInAccountTestUrl : kBuiltInAccountUrl);
+  const QString url = !env.trimmed().isEmpty() ? QString::fromUtf8(env.trimmed())
+                                               : QString::fromLatin1(test ? kBuiltInAccountTestUrl : kBuiltInAccountUrl);
+  // The test server is reached over https only; without one, test mode stays on production.
+  if (test && QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+    NetLog::logLine(QStringLiteral("test account server refused: not an https address"));
+    return accountServerSetting(false);
+  }
+  return url;
 }
 
 void initDio() {

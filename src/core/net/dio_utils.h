@@ -59,7 +59,8 @@ QString accountBaseUrl();
 bool isAcceptableServerUrl(const QString& url);
 
 // The account server's base URL of production (false) or test (true): the environment
-// variables TALLORA_ACCOUNT_URL and TALLORA_ACCOUNT_TEST_URL, else the built-in values.
+// variables TALLORA_ACCOUNT_URL and TALLORA_ACCOUNT_TEST_URL, else the built-in values. A test
+// server that is not an https address is not used: the production server stands in.
 QString accountServerSetting(bool test);
 
 // MyApp.initDio: one AuthInterceptor and the account server chosen by the preference `test`.

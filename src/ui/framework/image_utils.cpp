@@ -1,6 +1,7 @@
 #include "ui/framework/image_utils.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QPixmapCache>
 
 #include "ui/framework/theme.h"
@@ -47,6 +48,17 @@ LoadAssetImage* ImageUtils::getChangeShopIcon(const QColor& defaultColor, QWidge
   auto* img = new LoadAssetImage(QStringLiteral("goods/切换分店"), 30, 30, parent);
   img->setColor(defaultColor.isValid() ? defaultColor : ThemeUtils::getTextColorInThemeColor());
   return img;
+}
+
+QPixmap ImageUtils::tinted(const QPixmap& src, const QColor& c) {
+  QPixmap out(src.size());
+  out.setDevicePixelRatio(src.devicePixelRatio());
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.drawPixmap(0, 0, src);
+  p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  p.fillRect(out.rect(), c);
+  return out;
 }
 
 }  // namespace tallora

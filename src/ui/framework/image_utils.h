@@ -36,6 +36,8 @@ class ImageUtils {
   static QString resourcePath(const QString& name, ImageFormat format = ImageFormat::png);
   // The asset's picture; a null pixmap when the client has no such asset.
   static QPixmap getAssetImage(const QString& name, ImageFormat format = ImageFormat::png);
+  // The picture painted in `c`, its alpha kept.
+  static QPixmap tinted(const QPixmap& src, const QColor& c);
 
   // "order/icon_search", size × size, tinted with `defaultColor` or the text colour on the
   // theme colour.

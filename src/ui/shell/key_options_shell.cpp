@@ -74,14 +74,11 @@ void KeyOptions::initSearchKey() {
 
 QList<HotKey> KeyOptions::initOtherKey(QWidget* context) {
   QList<HotKey> out;
-  const PreferenceStore& prefs = PreferenceStore::instance();
   for (KeyCodeFunction f : enumValues<KeyCodeFunction>()) {
-    const QString name = enumNameQ(f);
-    const qint64 position =
-        prefs.contains(name) ? prefs.getInt(name, -1) : enumIndex(keyCodeFunctionDefaultKey(f));
-    const auto bound = enumAt<SettingKeyCode>(static_cast<int>(position));
+    const int position = KeyCodeFunctionExtension::boundKeyIndex(f);
+    const auto bound = enumAt<SettingKeyCode>(position);
     if (!bound) {
-      qCDebug(lcShellKeys).noquote() << name << "has no key at position" << position;
+      qCDebug(lcShellKeys).noquote() << enumNameQ(f) << "has no key at position" << position;
       continue;
     }
     const auto hk = findHotKey(*bound);

@@ -26,16 +26,6 @@ QNetworkAccessManager* imageNetwork() {
   return nam;
 }
 
-QPixmap tinted(const QPixmap& src, const QColor& c) {
-  QPixmap out(src.size());
-  out.setDevicePixelRatio(src.devicePixelRatio());
-  out.fill(Qt::transparent);
-  QPainter p(&out);
-  p.drawPixmap(0, 0, src);
-  p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  p.fillRect(out.rect(), c);
-  return out;
-}
 
 }  // namespace
 
@@ -90,7 +80,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   const QRectF r((box.width() - target.width()) / 2, (box.height() - target.height()) / 2,
                  target.width(), target.height());
   p.setClipRect(rect());
-  p.drawPixmap(r, tint_.isValid() ? tinted(picture_, tint_) : picture_, QRectF(picture_.rect()));
+  p.drawPixmap(r, tint_.isValid() ? ImageUtils::tinted(picture_, tint_) : picture_, QRectF(picture_.rect()));
 }
 
 LoadAssetImage::LoadAssetImage(const QString& name, int width, int height, QWidget* parent)

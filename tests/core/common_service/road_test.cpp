@@ -52,9 +52,9 @@ class RoadTest : public StartupWorld {
     QCoro::waitFor(DioUtils::zelraDio().requestNetwork<AccountEntity>(QStringLiteral("api/auth/login.do"), call));
     ASSERT_TRUE(*account);
     ASSERT_TRUE(AccountLogin::applyAccountLogin(**account));
-    const NetResult<LoginResponseEntity> store = QCoro::waitFor(AccountLogin::storeLogin());
-    ASSERT_TRUE(store.ok());
-    AccountViewModel::setLoginData(store.value());
+    const NetResult<std::optional<LoginResponseEntity>> store = QCoro::waitFor(AccountLogin::storeLogin());
+    ASSERT_TRUE(store.ok() && store.value());
+    AccountViewModel::setLoginData(*store.value());
     const LoadResult failed = QCoro::waitFor(CommonService::init());
     ASSERT_FALSE(failed) << failed->message.toStdString();
     ASSERT_TRUE(waitFor([] { return CommonService::loadsUnderWay() == 0; }, 15000));

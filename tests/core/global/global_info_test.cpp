@@ -292,10 +292,11 @@ TEST_F(SessionTest, StoreLoginPostsTheConsoleAndDecodesTheAnswer) {
   SpUtilHelper::setToken(QStringLiteral("tk"));
   auto r = QCoro::waitFor(AccountLogin::storeLogin());
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(r.value().role, RoleEnum::BOSS);
+  ASSERT_TRUE(r.value());
+  EXPECT_EQ(r.value()->role, RoleEnum::BOSS);
   EXPECT_EQ(server.last().path, QStringLiteral("/zelto/api/auth/login.do"));
   EXPECT_EQ(server.last().fieldNames(), (QStringList{"console", "token", "storeid"}));
-  EXPECT_TRUE(server.last().field("console").endsWith(QStringLiteral("-NEW")));
+  EXPECT_EQ(server.last().field("console"), QStringLiteral("Windows-NEW"));
 
   server.on("api/auth/login.do", test::Reply::json(R"({"code":200,"stores":[null]})"));
   auto bad = QCoro::waitFor(AccountLogin::storeLogin());
@@ -335,11 +336,11 @@ TEST_F(SessionTest, ChangeShopRunsItsStepsInOrder) {
 }
 
 TEST_F(SessionTest, TestEnvironmentSwitchIsKept) {
-  qputenv("TALLORA_ACCOUNT_TEST_URL", "http://127.0.0.1:1/test/zelra/");
+  qputenv("TALLORA_ACCOUNT_TEST_URL", "https://test.example.com/test/zelra/");
   SessionSwitch::changeTestEnv(true);
   EXPECT_TRUE(GlobalInfo::isTest());
-  EXPECT_EQ(accountBaseUrl(), QStringLiteral("http://127.0.0.1:1/test/zelra/"));
-  EXPECT_EQ(DioUtils::zelraDio().client()->baseUrl(), QStringLiteral("http://127.0.0.1:1/test/zelra/"));
+  EXPECT_EQ(accountBaseUrl(), QStringLiteral("https://test.example.com/test/zelra/"));
+  EXPECT_EQ(DioUtils::zelraDio().client()->baseUrl(), QStringLiteral("https://test.example.com/test/zelra/"));
   qunsetenv("TALLORA_ACCOUNT_TEST_URL");
   SessionSwitch::changeTestEnv(false);
   EXPECT_FALSE(GlobalInfo::isTest());

@@ -8,7 +8,6 @@
 
 #include "platform/single_instance/single_instance.h"
 #include "shell_fixture.h"
-#include "ui/pages/account/login_page.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -40,7 +39,8 @@ class PrivateRuntime {
   QByteArray old_;
 };
 
-// The client as start-up leaves it: window manager, guard, listener, keys, login page.
+// The client as start-up leaves it: window manager, guard, listener, keys, and a home page
+// that leaves the window's shape alone (the login page gives it its own, tested with it).
 class StartedClient {
  public:
   StartedClient() {
@@ -49,7 +49,7 @@ class StartedClient {
     wm->setExitAction([this] { ++exits; });
     startup = KeyOptions::initWindowsManager({});
     shownBeforeReady = wm->window()->isVisible();
-    wm->window()->navigator()->setRootPage(new LoginPage(false, false));
+    wm->window()->navigator()->setRootPage(new QWidget());
     wm->setReadyToShow();
     waitFor([this] { return wm->window()->isVisible(); });
     wm->focus();

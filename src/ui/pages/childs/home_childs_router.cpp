@@ -1,5 +1,6 @@
 #include "ui/pages/childs/home_childs_router.h"
 
+#include "ui/pages/childs/search/quick_search_main_page.h"
 #include "ui/shell/routers/routes.h"
 
 namespace tallora {
@@ -9,7 +10,7 @@ void HomeChildsRouter::initRouter(Router& router) {
   // the page the route opens.
   const RouteHandler p = Routes::pending();
   router.define(QStringLiteral("/InputTextAction"), p);  // InputTextActionPage
-  router.define(QStringLiteral("/QuickSearchMain"), p);  // QuickSearchMainPage
+  router.define(QStringLiteral("/QuickSearchMain"), [](const RouteContext&) -> QWidget* { return new QuickSearchMainPage(); });
   router.define(QStringLiteral("/MultipleSelect"), p);  // MultipleSelectPage
   router.define(QStringLiteral("/AddressSelect"), p);  // AddressSelectPage
   router.define(QStringLiteral("/ServiceMain"), p);  // ServiceMainPage

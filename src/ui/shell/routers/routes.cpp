@@ -11,6 +11,7 @@
 #include "ui/pages/childs/home_childs_router.h"
 #include "ui/pages/childs/setting_childs_router.h"
 #include "ui/pages/main/main_router.h"
+#include "ui/pc/main_pc_page.h"
 
 namespace tallora {
 namespace {
@@ -40,7 +41,7 @@ void Routes::initRoutes() {
   // The main frames, the role home pages, the web pages, the text input and content pages.
   const RouteHandler p = pending();
   r.define(QStringLiteral("/main_page"), p);            // MainPage
-  r.define(QStringLiteral("/main_pc_page"), p);         // MainPcPage
+  r.define(QStringLiteral("/main_pc_page"), [](const RouteContext&) -> QWidget* { return new MainPcPage(); });
   r.define(QStringLiteral("/main_blind_pc_page"), p);   // MainBlindPcPage
   r.define(QStringLiteral("/empMain"), p);              // EmployeeMainPage
   r.define(QStringLiteral("/accountingMain"), p);       // AccountingMainPage

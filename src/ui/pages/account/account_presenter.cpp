@@ -1,0 +1,195 @@
+#include "ui/pages/account/account_presenter.h"
+
+#include <QPointer>
+#include <memory>
+
+#include "core/global/ui_hooks.h"
+#include "core/entity/zelra/account_entity.h"
+#include "core/global/account_view_model.h"
+#include "core/utils/device_utils.h"
+#include "core/utils/string_ex.h"
+#include "platform/prefs/preference_store.h"
+#include "ui/framework/elastic_dialog.h"
+#include "ui/framework/toast.h"
+#include "ui/widgets/update_dialog.h"
+
+namespace tallora {
+namespace {
+
+const QString kLoginEndpoint = QStringLiteral("api/auth/login.do");
+const QString kLoginFailed = QStringLiteral("登录失败！");
+constexpr qint64 kForcedUpdate = 9018;
+constexpr int kNoAnswer = 500;
+
+// The successful answer of a request; none after a failure, whose message is shown
+// (a cancelled request shows nothing and sets `cancelled`).
+template <class T>
+std::optional<BaseEntity<T>> successOrShown(const NetResult<BaseEntity<T>>& r, bool& cancelled) {
+  cancelled = false;
+  if (!r.ok()) {
+    const NetError failure = r.error();
+    cancelled = failure.code == ExceptionHandle::kCancel;
+    if (!cancelled) DioUtils::_onError(failure.code, failure.message, {}, true);
+    return std::nullopt;
+  }
+  BaseEntity<T> answer = r.value();
+  if (!answer.isSuccess()) {
+    DioUtils::onError(answer);
+    return std::nullopt;
+  }
+  return answer;
+}
+
+}  // namespace
+
+Json AccountPresenter::loginForm(const QString& account, const QString& password) {
+  const Json device = Device::getAccountDeviceInfo();
+  Json form = Json::object();
+  form["login"] = toStd(account);
+  form["password"] = toStd(StringEx::md5String(password));
+  form["updateType"] = toStd(Device::getUpdateType());
+  form["allowKj"] = true;
+  // The build number itself, not the device description's own vc.
+  form["vc"] = std::to_string(TALLORA_BUILD_NUMBER);
+  form["sn"] = device.value("sn", std::string("sn0001"));
+  form["model"] = device.value("model", std::string("Windows"));
+  form["general"] = device.value("general", 2);
+  return form;
+}
+
+void AccountPresenter::_defaultError(int code, const QString& message, const ErrorCallback& onError) {
+  if (onError) onError(code, message);
+}
+
+QCoro::Task<> AccountPresenter::login(QWidget* context, QString account, QString password, LoginSuccess onSuccess,
+                                      ErrorCallback onError) {
+  QPointer<AccountPresenter> self(this);
+  QPointer<QWidget> ctx(context);
+  RequestArgs args;
+  args.params = loginForm(account, password);
+  args.cancelToken = cancelToken();
+  auto requesting = DioUtils::zelraDio().request<AccountEntity>(Method::post, kLoginEndpoint, std::move(args));
+  NetResult<BaseEntity<AccountEntity>> r = co_await requesting;
+  if (!self) co_return;
+  if (!r.ok()) {
+    DioUtils::_onError(r.error().code, r.error().message, onError, true);
+    co_return;
+  }
+  BaseEntity<AccountEntity> answer = r.value();
+
+  if (!answer.isSuccess()) {
+    _defaultError(static_cast<int>(answer.code.value_or(ExceptionHandle::kUnknown)), answer.result, onError);
+    if (answer.code == kForcedUpdate && answer.update) {
+      UpdateInfo forced = *answer.update;
+      forced.forced = true;
+      UpdateDialog::open(ctx, forced, {});
+    } else {
+      DioUtils::onError(answer);
+    }
+    co_return;
+  }
+  if (!answer.object) {
+    hooks::toastShow(kLoginFailed);
+    _defaultError(kNoAnswer, kLoginFailed, onError);
+    co_return;
+  }
+
+  if (answer.update) {
+    PreferenceStore::instance().putInt(QStringLiteral("current_vc"), answer.update->vc);
+    auto chose = std::make_shared<bool>(false);
+    QPointer<ElasticDialogRoute> route =
+        UpdateDialog::open(ctx, *answer.update, [chose](bool update) { *chose = update; });
+    if (route) {
+      auto closing = route->result();
+      co_await closing;
+    }
+    if (!self) co_return;
+    // The update takes over; the login goes no further.
+    if (answer.update->forced || *chose) co_return;
+  }
+
+  // Token, the store server of the account, the session's account and its notice; an
+  // account whose server address is not usable stops here (the message is shown).
+  if (!AccountLogin::applyAccountLogin(*answer.object)) {
+    _defaultError(kNoAnswer, QStringLiteral("服务器地址无效，无法登录！"), onError);
+    co_return;
+  }
+  auto storing = storeStep(AccountLogin::deviceModel(), std::move(onSuccess), std::move(onError));
+  co_await storing;
+}
+
+QCoro::Task<> AccountPresenter::storeStep(QString model, LoginSuccess onSuccess, ErrorCallback onError) {
+  QPointer<AccountPresenter> self(this);
+  auto logging = zeltoLogin(model);
+  NetResult<std::optional<LoginResponseEntity>> r = co_await logging;
+  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kParse) {
+    hooks::toastShow(r.error().message);
+    _defaultError(r.error().code, r.error().message, onError);
+    co_return;
+  }
+  const std::optional<LoginResponseEntity> answer = r.ok() ? r.value() : std::nullopt;
+  if (answer && answer->code == 200) {
+    if (onSuccess) onSuccess(*answer);
+    co_return;
+  }
+  // No answer (a transport failure counts as none), or a refusal.
+  QString message = answer ? answer->result.value_or(QString()) : QString();
+  if (message.isEmpty()) message = kLoginFailed;
+  const int code = answer && answer->code ? static_cast<int>(*answer->code) : kNoAnswer;
+  hooks::toastShow(message);
+  _defaultError(code, message, onError);
+}
+
+QCoro::Task<NetResult<std::optional<LoginResponseEntity>>> AccountPresenter::zeltoLogin(std::optional<QString> model) {
+  auto logging = AccountLogin::storeLogin(cancelToken(), model);
+  NetResult<std::optional<LoginResponseEntity>> r = co_await logging;
+  co_return r;
+}
+
+QCoro::Task<> AccountPresenter::queryAccountByTel(QString tel, std::function<void(qint64)> callback) {
+  QPointer<AccountPresenter> self(this);
+  RequestArgs args;
+  args.params = Json::object({{"login", toStd(tel)}});
+  args.cancelToken = cancelToken();
+  auto requesting =
+      DioUtils::zelraDio().request<AccountEntity>(Method::post, QStringLiteral("api/auth/getbylogin.do"), std::move(args));
+  NetResult<BaseEntity<AccountEntity>> r = co_await requesting;
+  if (!self) co_return;
+  bool cancelled = false;
+  std::optional<BaseEntity<AccountEntity>> answer = successOrShown(r, cancelled);
+  if (cancelled) co_return;
+  if (answer && !answer->object) DioUtils::onError(*answer);
+  if (!answer || !answer->object) {
+    if (callback) callback(0);
+    co_return;
+  }
+  const AccountEntity& account = *answer->object;
+  if (account.server && account.server->url) {
+    // An address that is not https is refused (the message is shown).
+    if (!AccountLogin::applyAccountServer(account)) {
+      if (callback) callback(0);
+      co_return;
+    }
+  } else {
+    DioUtils::instance().refreshDio();
+  }
+  if (callback) callback(account.id.value_or(0));
+}
+
+QCoro::Task<> AccountPresenter::cancelJoinApply(qint64 storeId, qint64 id, std::function<void(bool)> callback) {
+  QPointer<AccountPresenter> self(this);
+  RequestArgs args;
+  args.params = Json::object({{"id", id}, {"storeid", storeId}});
+  args.cancelToken = cancelToken();
+  auto requesting =
+      DioUtils::instance().request<Json>(Method::post, QStringLiteral("api/applicant/cancel.do"), std::move(args));
+  NetResult<BaseEntity<Json>> r = co_await requesting;
+  if (!self) co_return;
+  bool cancelled = false;
+  const bool done = successOrShown(r, cancelled).has_value();
+  if (!cancelled && callback) callback(done);
+}
+
+}  // namespace tallora

@@ -1,0 +1,10 @@
+#include "ui/pc/pending_hooks.h"
+
+namespace tallora {
+
+PendingHooks& pendingHooks() {
+  static PendingHooks hooks{[] {}};
+  return hooks;
+}
+
+}  // namespace tallora

@@ -1,0 +1,270 @@
+#include "ui/widgets/update_dialog.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QLoggingCategory>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/global/ui_hooks.h"
+#include "core/utils/clock.h"
+#include "platform/update/update_host.h"
+#include "platform/zip/zip_extractor.h"
+#include "ui/framework/elastic_dialog.h"
+#include "ui/framework/theme.h"
+#include "ui/framework/toast.h"
+#include "ui/widgets/dialog_card_parts.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/my_button.h"
+
+namespace tallora {
+namespace {
+Q_LOGGING_CATEGORY(lcUpdateDialog, "tallora.ui.update")
+
+const QString kExecutable = QStringLiteral("zeldeskclient.exe");
+const QString kUnpackFailed = QStringLiteral("解压失败");
+const QString kDownloadFailed = QStringLiteral("下载失败!");
+
+}  // namespace
+
+UpdateDialog::UpdateDialog(UpdateInfo updateInfo, std::function<void(bool)> onPress, QWidget* parent)
+    : QWidget(parent), updateInfo_(std::move(updateInfo)), onPress_(std::move(onPress)) {
+  QVBoxLayout* lay = buildDialogCard(this, QStringLiteral("update_head"), ImageFormat::jpg, 280, 0, QMargins());
+  title_ = new FocusText(QStringLiteral("有新版本啦~"));
+  title_->setStyle(16);
+  lay->addWidget(title_);
+  auto* version = new FocusText(QStringLiteral("版本号：") + updateInfo_.version.value_or(QString()));
+  version->setStyle(12, QColor(0xFF, 0x98, 0x00), true);
+  lay->addWidget(version);
+
+  const QString note = updateInfo_.note.value_or(QString());
+  note_ = new FocusText(QStringLiteral("本次更新内容：\n\n") + (updateInfo_.note ? note : QStringLiteral("无")));
+  note_->setStyle(12);
+  note_->setWordWrap(true);
+  lay->addWidget(boundedScroll(note_, 200));
+
+  bar_ = new QProgressBar();
+  bar_->setRange(0, 1000);
+  bar_->setTextVisible(false);
+  bar_->setFixedHeight(6);
+  bar_->setStyleSheet(QStringLiteral("QProgressBar { background: #EEEEEE; border: none; }"
+                                     "QProgressBar::chunk { background: %1; }")
+                          .arg(ThemeExtension::primaryColor().name()));
+  bar_->hide();
+  lay->addWidget(bar_);
+
+  buttons_ = new QWidget();
+  auto* row = new QVBoxLayout(buttons_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(8);
+  if (!updateInfo_.forced) {
+    later_ = roundDialogButton(QStringLiteral("下次再说"), false, 16);
+    later_->setOnPressed([this] {
+      closeDialog();
+      if (onPress_) onPress_(false);
+    });
+    row->addWidget(later_);
+  }
+  now_ = roundDialogButton(QStringLiteral("立即更新"), true, 16);
+  now_->setOnPressed([this] { startUpdate(); });
+  row->addWidget(now_);
+  lay->addWidget(buttons_);
+
+  Toast::focus(title_, true, 400);
+}
+
+UpdateDialog::~UpdateDialog() {
+  // Closed while the package was still coming: the download stops with it.
+  if (downloading_ && abort_) {
+    cancelled_ = true;
+    abort_();
+  }
+}
+
+ElasticDialogRoute* UpdateDialog::open(QWidget* context, UpdateInfo updateInfo, std::function<void(bool)> onPress) {
+  auto* dialog = new UpdateDialog(std::move(updateInfo), std::move(onPress));
+  ElasticDialogRoute* route = showElasticDialog(dialog, context, false);
+  if (route) {
+    QPointer<UpdateDialog> d(dialog);
+    QObject::connect(route, &ElasticDialogRoute::closedWith, dialog, [d] {
+      if (d && d->downloading_ && d->abort_) {
+        d->cancelled_ = true;
+        d->abort_();
+      }
+    });
+  }
+  return route;
+}
+
+bool UpdateDialog::isSafeVersion(const QString& version) {
+  static const QRegularExpression re(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,3}$"));
+  return re.match(version).hasMatch();
+}
+
+QString UpdateDialog::packageFileName(const QString& version) { return unpackFolderName(version) + QStringLiteral(".zip"); }
+
+QString UpdateDialog::unpackFolderName(const QString& version) { return QStringLiteral("ZELTO_") + version; }
+
+QString UpdateDialog::fileMd5(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Md5);
+  if (!hash.addData(&f)) return {};
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+bool UpdateDialog::digestMatches(const QString& path) const {
+  const QString expected = updateInfo_.md5.value_or(QString()).trimmed().toLower();
+  static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
+  if (!hex.match(expected).hasMatch()) return false;
+  return fileMd5(path) == expected;
+}
+
+void UpdateDialog::setDownloading(bool on) {
+  downloading_ = on;
+  bar_->setVisible(on);
+  buttons_->setVisible(!on);
+  bar_->setValue(static_cast<int>(progress_ * 1000));
+}
+
+void UpdateDialog::closeDialog() { closeDialogOf(this); }
+
+void UpdateDialog::startUpdate() {
+  if (onPress_) onPress_(true);
+  setDownloading(true);
+  _download();
+}
+
+void UpdateDialog::failDownload(const QString& why) {
+  qCWarning(lcUpdateDialog).noquote() << "update download failed:" << why;
+  hooks::toastShow(kDownloadFailed);
+  setDownloading(false);
+}
+
+void UpdateDialog::_download() {
+  const QString url = updateInfo_.url.value_or(QString());
+  if (url.isEmpty()) {
+    hooks::toastShow(QStringLiteral("下载链接为空"));
+    setDownloading(false);
+    return;
+  }
+  const QString version = updateInfo_.version.value_or(QString());
+  if (!isSafeVersion(version)) {
+    qCWarning(lcUpdateDialog) << "update refused: the version is not a plain number";
+    hooks::toastShow(QStringLiteral("版本号无效，无法更新"));
+    setDownloading(false);
+    return;
+  }
+  if (updateInfo_.md5.value_or(QString()).trimmed().isEmpty()) {
+    qCWarning(lcUpdateDialog) << "update refused: the record carries no digest";
+    hooks::toastShow(QStringLiteral("更新包缺少校验信息，无法更新"));
+    setDownloading(false);
+    return;
+  }
+  UpdateHost& host = UpdateHost::instance();
+  const QString downloads = host.downloadsFolder();
+  if (downloads.isEmpty()) {
+    hooks::toastShow(QStringLiteral("没有可保存的下载目录!"));
+    setDownloading(false);
+    return;
+  }
+  const QDir dir(downloads);
+  const QString running = host.runningVersion();
+  if (isSafeVersion(running) && running != version) QFile::remove(dir.filePath(packageFileName(running)));
+
+  const QString path = dir.filePath(packageFileName(version));
+  if (QFileInfo::exists(path)) {
+    if (digestMatches(path)) {
+      // The package of an earlier attempt: installed at once, the dialog stays.
+      beginInstall(path);
+      return;
+    }
+    qCWarning(lcUpdateDialog) << "the package in Downloads does not match its digest; fetching it again";
+    QFile::remove(path);
+  }
+
+  QUrl address(url);
+  address.setQuery(QStringLiteral("t=%1").arg(Clock::currentMs()));
+  QPointer<UpdateDialog> self(this);
+  cancelled_ = false;
+  abort_ = host.download(
+      address, path,
+      [self](qint64 received, qint64 total) {
+        if (self) self->onProgress(received, total);
+      },
+      [self, path](bool ok, const QString& error) {
+        if (self) self->onDownloaded(ok, error, path);
+      });
+}
+
+void UpdateDialog::onProgress(qint64 received, qint64 total) {
+  if (total <= 0) return;  // unknown length: nothing to show
+  progress_ = static_cast<double>(received) / static_cast<double>(total);
+  if ((progress_ - lastSpoken_) * 100 > 40) {
+    Toast::toast(QStringLiteral("已下载%1%").arg(std::lround(progress_ * 100)));
+    lastSpoken_ = progress_;
+  }
+  bar_->setValue(static_cast<int>(progress_ * 1000));
+}
+
+void UpdateDialog::onDownloaded(bool ok, const QString& error, const QString& path) {
+  abort_ = nullptr;
+  if (cancelled_) return;  // the dialog was closed: nothing more to say
+  if (!ok) {
+    failDownload(error);
+    return;
+  }
+  Toast::toast(QStringLiteral("下载完成，准备安装"));
+  downloading_ = false;
+  closeDialog();
+  beginInstall(path);
+}
+
+bool UpdateDialog::beginInstall(const QString& path) {
+  UpdateHost& host = UpdateHost::instance();
+  const QString program = host.programFolder();
+  const QString downloads = host.downloadsFolder();
+  const QString version = updateInfo_.version.value_or(QString());
+  if (downloads.isEmpty() || !isSafeVersion(version)) {
+    hooks::toastShow(kUnpackFailed);
+    return false;
+  }
+  if (!digestMatches(path)) {
+    qCWarning(lcUpdateDialog) << "update refused: the package does not match its digest";
+    QFile::remove(path);
+    hooks::toastShow(kUnpackFailed);
+    return false;
+  }
+  // An emptied folder of the package's name; a link of that name is removed, not followed.
+  const QString folder = QDir(downloads).filePath(unpackFolderName(version));
+  const QFileInfo info(folder);
+  bool cleared = true;
+  if (info.isSymLink() || info.isFile()) cleared = QFile::remove(folder);
+  else if (info.isDir()) cleared = QDir(folder).removeRecursively();
+  if (!cleared || !QDir().mkpath(folder)) {
+    qCWarning(lcUpdateDialog) << "the unpack folder cannot be emptied";
+    hooks::toastShow(kUnpackFailed);
+    return false;
+  }
+  const ZipResult unpacked = ZipExtractor::instance().extract(path, folder);
+  if (unpacked.skipped > 0) qCWarning(lcUpdateDialog) << unpacked.skipped << "unsafe entries of the package skipped";
+  if (!unpacked.ok) {
+    qCWarning(lcUpdateDialog).noquote() << "the package cannot be unpacked:" << unpacked.error;
+    hooks::toastShow(kUnpackFailed);
+    return false;
+  }
+  if (!host.startUpdateScript(folder, program, kExecutable)) {
+    qCWarning(lcUpdateDialog) << "the update script could not be started";
+    hooks::toastShow(QStringLiteral("更新程序无法启动"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tallora

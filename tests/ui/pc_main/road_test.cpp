@@ -1,0 +1,79 @@
+// The whole road against the local stand-in servers: the boss of the demo store signs in on
+// the login page and works from the PC main window.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/net/auth_interceptor.h"
+#include "core/net/dio_utils.h"
+#include "lib/standin_server.h"
+#include "pc_fixture.h"
+#include "platform/connectivity/connectivity.h"
+#include "support/recording_voice.h"
+#include "ui/framework/text_edit_controller.h"
+#include "ui/pages/account/login_page.h"
+#include "ui/pc/main_pc_page.h"
+#include "ui/pc/main_pc_provider.h"
+#include "ui/pc/navigation_text_button.h"
+#include "ui/widgets/check_box_button.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+class AlwaysOnline : public Connectivity {
+ public:
+  AlwaysOnline() { Connectivity::setInstance(this); }
+  ~AlwaysOnline() override { Connectivity::setInstance(nullptr); }
+  bool hasConnection() override { return true; }
+};
+
+}  // namespace
+
+TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  standin::StandinServer server;
+  standin::StandinOptions options;
+  options.dataPath = dir.filePath(QStringLiteral("standin.sqlite"));
+  options.httpPort = 0;
+  options.relay = false;
+  QString error;
+  ASSERT_TRUE(server.start(options, &error)) << error.toStdString();
+
+  ScopedMemoryProtector protector;
+  RecordingTextToSpeech tts;
+  AlwaysOnline online;
+  GlobalInfo::clearData();
+  GlobalInfo::remindShown = true;
+  ShellWindow w;
+  w.prefs.putBool(QStringLiteral("umeng_agree"), true);
+  DioConfig c;
+  c.baseZelraUrl = server.accountBaseUrl();
+  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+  configDio(c);
+  DioUtils::zelraDio().refreshZELRA();
+
+  QPointer<LoginPage> page = new LoginPage(false, false);
+  w.nav()->setRootPage(page);
+  ASSERT_TRUE(waitFor([&] { return page->entryDone(); }));
+  page->blindBox()->toggle();  // blind mode off, as the user does on the login page
+  ASSERT_TRUE(waitFor([&] { return !page->blindMode(); }));
+  page->accountText()->setText(QStringLiteral("13800138000"));
+  page->passwordText()->setText(QStringLiteral("123456"));
+  page->beginLogin();
+
+  ASSERT_TRUE(waitFor([&] { return !page; }, 15000));
+  auto* main = qobject_cast<MainPcPage*>(w.nav()->rootPage());
+  ASSERT_TRUE(main);
+  EXPECT_EQ(GlobalInfo::role, RoleEnum::BOSS);
+  EXPECT_EQ(w.wm->title(), QStringLiteral("Tallora演示店 - 老板账号，王老板"));
+  EXPECT_EQ(MainPcProvider::main_titles.size(), 6);
+  ASSERT_FALSE(main->quickButtons().isEmpty());
+  EXPECT_EQ(main->quickButtons().first()->caption(), QStringLiteral("开单[F1]"));
+  ASSERT_TRUE(waitFor([&] { return !tts.spoken.isEmpty(); }));
+  EXPECT_EQ(tts.spoken.first(), QStringLiteral("当前店面:Tallora演示店"));
+  GlobalInfo::clearData();
+}
