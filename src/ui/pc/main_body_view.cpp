@@ -74,6 +74,7 @@ MainBodyView::MainBodyView(QList<HomeItem> items, QWidget* parent) : QWidget(par
 
   area_ = new QScrollArea(this);
   area_->setFrameShape(QFrame::NoFrame);
+  area_->setFocusPolicy(Qt::NoFocus);  // the tiles take the focus, not the area around them
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area_->setWidgetResizable(false);
   grid_ = new QWidget();

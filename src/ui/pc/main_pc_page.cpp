@@ -159,6 +159,7 @@ MainPcPage::MainPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
   topLay->setSpacing(0);
   auto* scroll = new QScrollArea();
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // the buttons take the focus, not the row around them
   scroll->setWidgetResizable(true);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

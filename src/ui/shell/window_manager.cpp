@@ -102,7 +102,11 @@ void WindowManager::setFlag(Qt::WindowType flag, bool on) {
   window_->setWindowFlag(Qt::WindowSystemMenuHint, true);
   window_->setWindowFlag(Qt::WindowCloseButtonHint, true);
   window_->setWindowFlag(flag, on);
-  if (shown) window_->show();
+  if (shown) {
+    window_->show();
+    // The new native window takes the keyboard back, or no control of it has focus.
+    window_->activateWindow();
+  }
 }
 
 void WindowManager::setMaximizable(bool on) { setFlag(Qt::WindowMaximizeButtonHint, on); }

@@ -4,7 +4,9 @@
 
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
+#include "core/global/ui_hooks.h"
 #include "pc_fixture.h"
+#include "support/store_session.h"
 #include "ui/common_view/not_found_page.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pc/main_body_view.h"
@@ -175,4 +177,47 @@ TEST_F(MainWindowTest, EventsRefreshTheBarTheKeysAndTheWindow) {
   EventBus::instance().publish(OperationType::REFRESH_MAIN_PAGE);
   ASSERT_TRUE(waitFor([&] { return !old; }));
   EXPECT_TRUE(qobject_cast<MainPcPage*>(w.nav()->rootPage()));
+}
+
+TEST_F(MainWindowTest, TheSmsReminderFollowsTheFirstOpeningOnly) {
+  const UiHooks saved = uiHooks();
+  QStringList tips;
+  uiHooks().hasOverlay = [] { return true; };
+  uiHooks().showForcedTipDialog = [&tips](const QString& text, std::function<void()> onClosed) {
+    tips << text;
+    if (onClosed) onClosed();
+  };
+  signIn(RoleEnum::BOSS);
+  GlobalInfo::remindShown = false;
+  Finance f;
+  f.sms = 5;
+  GlobalInfo::finance = f;
+  setStoreOption(ZELKIOption::NOTIFY_REMIND_SMS, QStringLiteral("15"));
+  auto* page = new MainPcPage();
+  w.nav()->setRootPage(page);
+  EXPECT_TRUE(waitFor([&] { return !tips.isEmpty(); }));
+  EXPECT_EQ(tips, QStringList{QStringLiteral("短信条数不足，剩余5条，请尽快购买")});
+  EXPECT_TRUE(GlobalInfo::remindShown);
+
+  // A window rebuilt in the same run does not remind again.
+  auto* again = new MainPcPage();
+  w.nav()->setRootPage(again);
+  waitFor([again] { return again->isVisible(); });
+  drainEvents();
+  EXPECT_EQ(tips.size(), 1);
+  uiHooks() = saved;
+}
+
+TEST_F(MainWindowTest, EveryFocusStopIsSpoken) {
+  MainPcPage* page = open(RoleEnum::BOSS);
+  page->rail()->setExtended(true);
+  QStringList unnamed;
+  int stops = 0;
+  for (QWidget* wdg : page->findChildren<QWidget*>()) {
+    if (!(wdg->focusPolicy() & Qt::TabFocus) || !wdg->isEnabled()) continue;
+    ++stops;
+    if (wdg->accessibleName().trimmed().isEmpty()) unnamed << QString::fromLatin1(wdg->metaObject()->className());
+  }
+  EXPECT_GT(stops, 11 + 6 + 5);  // quick items, titles, tabs at least
+  EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
 }

@@ -44,7 +44,9 @@ class TabEntry : public TapButton {
     const bool dark = ThemeUtils::isDark();
     if (hasFocus()) p.fillRect(rect(), ThemeExtension::selectItemColor());
     const QString title = item_.title.value_or(QString());
-    const QPixmap pm = menuIcon(item_.icon.value_or(QString()), title, kIconSize);
+    // Several titles start alike ("当前…"); a drawn stand-in takes the list kind's name.
+    const QString icon = item_.icon.value_or(QString());
+    const QPixmap pm = menuIcon(icon, icon.section(QLatin1Char('/'), -1), kIconSize);
     const int top = (height() - kIconSize - 22) / 2;
     p.drawPixmap(QPointF((width() - kIconSize) / 2.0, top), pm);
     QFont f = font();
