@@ -40,7 +40,7 @@ NotFoundPage::NotFoundPage(QWidget* parent) : QWidget(parent) {
 PendingRoutePage::PendingRoutePage(const QString& routeName, bool showBack, QWidget* parent)
     : QWidget(parent), route_(routeName), title_(titleOf(routeName)) {
   fill(this, title_,
-       new StateLayout(StateType::data, QStringLiteral("页面建设中：%1").arg(Router::pathOf(routeName))),
+       new StateLayout(StateType::data, QStringLiteral("页面建设中：%1").arg(title_)),
        showBack);
 }
 

@@ -204,13 +204,13 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
   }
 }
 
-TEST_F(RoutesTest, APageNotBuiltYetNamesItsRoute) {
+TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   auto catalogued = open("/CustomerMain");
   auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
   ASSERT_TRUE(pending);
   EXPECT_EQ(pending->title(), "会员管理");
   EXPECT_EQ(barTitle(pending), "会员管理");
-  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：CustomerMain");
+  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：会员管理");
   auto withQuery = open("/ConsumeEdit?type=1");
   EXPECT_EQ(qobject_cast<PendingRoutePage*>(withQuery.get())->title(), "会员结账");
   auto uncatalogued = open("/AddressSelect");
