@@ -1,5 +1,6 @@
 #include "ui/widgets/check_box_button.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -40,6 +41,55 @@ class SwitchTrack : public QWidget {
   }
 };
 
+namespace {
+
+// The row as the screen reader meets it: one check box carrying the row's name and state.
+// The labels and the switch inside only draw it, so they are not offered as children.
+class CheckBoxRowAccessible : public QAccessibleWidget {
+ public:
+  explicit CheckBoxRowAccessible(CheckBoxButton* row) : QAccessibleWidget(row, QAccessible::CheckBox) {}
+
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = row()->value();
+    if (!row()->isEnabledRow()) s.readOnly = true;
+    return s;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (row()->isEnabledRow()) names.prepend(toggleAction());
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (name == toggleAction() || name == pressAction()) row()->toggle();
+    else QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  CheckBoxButton* row() const { return static_cast<CheckBoxButton*>(widget()); }
+};
+
+QAccessibleInterface* checkBoxRowFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("tallora::CheckBoxButton") && object && object->isWidgetType())
+    return new CheckBoxRowAccessible(static_cast<CheckBoxButton*>(object));
+  return nullptr;
+}
+
+void installAccessibleFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(checkBoxRowFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
 CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<void(bool)> onChanged,
                                Options options, QWidget* parent)
     : TapButton(parent),
@@ -48,6 +98,7 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
       configured_(value),
       onChanged_(std::move(onChanged)),
       options_(std::move(options)) {
+  installAccessibleFactory();
   setCheckable(true);
   setEnterActivates(false);
   setMinimumHeight(50);
@@ -96,6 +147,13 @@ QString CheckBoxButton::readOnlyText() const {
   return !options_.valueText.isEmpty() ? options_.valueText : stateWords(options_.wordType, value_);
 }
 
+QString CheckBoxButton::spokenName() const {
+  QStringList parts{title_};
+  if (!options_.subTitle.isEmpty()) parts << options_.subTitle;
+  if (!options_.valueText.isEmpty()) parts << options_.valueText;
+  return parts.join(QStringLiteral("，"));
+}
+
 QString CheckBoxButton::spokenTooltip() const {
   QString t;
   if (options_.speakState) t += value_ ? QStringLiteral("已选中，") : QStringLiteral("未选中，");
@@ -120,7 +178,7 @@ void CheckBoxButton::refresh() {
     switch_->on = value_;
     switch_->update();
     valueLabel_->setText(options_.valueText);
-    Spoken::set(this, QString(), spokenTooltip());
+    Spoken::set(this, spokenName(), spokenTooltip());
   } else {
     valueLabel_->setText(readOnlyText());
     Spoken::set(this, title_ + QStringLiteral("，") + readOnlyText());
