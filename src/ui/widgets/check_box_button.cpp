@@ -29,13 +29,16 @@ class SwitchTrack : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(1, 3, -1, -3);
+    // The knob sits inside the track, a little in from its ends, so that it reads as one
+    // control on any background.
+    const QRectF r = QRectF(rect()).adjusted(1, 2, -1, -2);
     QPainterPath track;
     track.addRoundedRect(r, r.height() / 2, r.height() / 2);
     p.fillPath(track, on ? ThemeUtils::getButtonThemeColor() : argb(0x8A000000));
-    const qreal d = height() - 2;
-    const QRectF knob(on ? width() - d - 1 : 1, 1, d, d);
-    p.setPen(Qt::NoPen);
+    constexpr qreal inset = 2;
+    const qreal d = r.height() - 2 * inset;
+    const QRectF knob(on ? r.right() - inset - d : r.left() + inset, r.top() + inset, d, d);
+    p.setPen(QPen(argb(0x33000000), 0.5));
     p.setBrush(Qt::white);
     p.drawEllipse(knob);
   }
@@ -109,6 +112,8 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
   auto* ll = new QVBoxLayout(left);
   ll->setContentsMargins(0, 0, 0, 0);
   ll->setSpacing(2);
+  // The title (and the subtitle under it) centred in the row's height, beside the switch.
+  ll->addStretch(1);
   titleLabel_ = Spoken::partLabel(left, 14);
   titleLabel_->setText(title_);
   ll->addWidget(titleLabel_);
@@ -116,6 +121,7 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
   subLabel_->setText(options_.subTitle);
   subLabel_->setVisible(!options_.subTitle.isEmpty());
   ll->addWidget(subLabel_);
+  ll->addStretch(1);
   row->addWidget(left, 7);
 
   auto* right = new QWidget(this);
@@ -171,8 +177,9 @@ void CheckBoxButton::refresh() {
     l->setPalette(p);
   }
   const bool end = options_.alignEnd && Device::isTablet(window()->size());
-  titleLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
-  subLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
+  const Qt::Alignment side = (end ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  titleLabel_->setAlignment(side);
+  subLabel_->setAlignment(side);
   setChecked(value_);
   if (options_.enable) {
     switch_->on = value_;
