@@ -1,5 +1,6 @@
 #include "ui/widgets/check_box_button.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -28,17 +29,69 @@ class SwitchTrack : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(1, 3, -1, -3);
+    // The knob sits inside the track, a little in from its ends, so that it reads as one
+    // control on any background.
+    const QRectF r = QRectF(rect()).adjusted(1, 2, -1, -2);
     QPainterPath track;
     track.addRoundedRect(r, r.height() / 2, r.height() / 2);
     p.fillPath(track, on ? ThemeUtils::getButtonThemeColor() : argb(0x8A000000));
-    const qreal d = height() - 2;
-    const QRectF knob(on ? width() - d - 1 : 1, 1, d, d);
-    p.setPen(Qt::NoPen);
+    constexpr qreal inset = 2;
+    const qreal d = r.height() - 2 * inset;
+    const QRectF knob(on ? r.right() - inset - d : r.left() + inset, r.top() + inset, d, d);
+    p.setPen(QPen(argb(0x33000000), 0.5));
     p.setBrush(Qt::white);
     p.drawEllipse(knob);
   }
 };
+
+namespace {
+
+// The row as the screen reader meets it: one check box carrying the row's name and state.
+// The labels and the switch inside only draw it, so they are not offered as children.
+class CheckBoxRowAccessible : public QAccessibleWidget {
+ public:
+  explicit CheckBoxRowAccessible(CheckBoxButton* row) : QAccessibleWidget(row, QAccessible::CheckBox) {}
+
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = row()->value();
+    if (!row()->isEnabledRow()) s.readOnly = true;
+    return s;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (row()->isEnabledRow()) names.prepend(toggleAction());
+    return names;
+  }
+  void doAction(const QString& name) override {
+    if (name == toggleAction() || name == pressAction()) row()->toggle();
+    else QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  CheckBoxButton* row() const { return static_cast<CheckBoxButton*>(widget()); }
+};
+
+QAccessibleInterface* checkBoxRowFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("tallora::CheckBoxButton") && object && object->isWidgetType())
+    return new CheckBoxRowAccessible(static_cast<CheckBoxButton*>(object));
+  return nullptr;
+}
+
+void installAccessibleFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(checkBoxRowFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
 
 CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<void(bool)> onChanged,
                                Options options, QWidget* parent)
@@ -48,6 +101,7 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
       configured_(value),
       onChanged_(std::move(onChanged)),
       options_(std::move(options)) {
+  installAccessibleFactory();
   setCheckable(true);
   setEnterActivates(false);
   setMinimumHeight(50);
@@ -58,6 +112,8 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
   auto* ll = new QVBoxLayout(left);
   ll->setContentsMargins(0, 0, 0, 0);
   ll->setSpacing(2);
+  // The title (and the subtitle under it) centred in the row's height, beside the switch.
+  ll->addStretch(1);
   titleLabel_ = Spoken::partLabel(left, 14);
   titleLabel_->setText(title_);
   ll->addWidget(titleLabel_);
@@ -65,6 +121,7 @@ CheckBoxButton::CheckBoxButton(const QString& title, bool value, std::function<v
   subLabel_->setText(options_.subTitle);
   subLabel_->setVisible(!options_.subTitle.isEmpty());
   ll->addWidget(subLabel_);
+  ll->addStretch(1);
   row->addWidget(left, 7);
 
   auto* right = new QWidget(this);
@@ -96,6 +153,13 @@ QString CheckBoxButton::readOnlyText() const {
   return !options_.valueText.isEmpty() ? options_.valueText : stateWords(options_.wordType, value_);
 }
 
+QString CheckBoxButton::spokenName() const {
+  QStringList parts{title_};
+  if (!options_.subTitle.isEmpty()) parts << options_.subTitle;
+  if (!options_.valueText.isEmpty()) parts << options_.valueText;
+  return parts.join(QStringLiteral("，"));
+}
+
 QString CheckBoxButton::spokenTooltip() const {
   QString t;
   if (options_.speakState) t += value_ ? QStringLiteral("已选中，") : QStringLiteral("未选中，");
@@ -113,14 +177,15 @@ void CheckBoxButton::refresh() {
     l->setPalette(p);
   }
   const bool end = options_.alignEnd && Device::isTablet(window()->size());
-  titleLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
-  subLabel_->setAlignment(end ? Qt::AlignRight : Qt::AlignLeft);
+  const Qt::Alignment side = (end ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  titleLabel_->setAlignment(side);
+  subLabel_->setAlignment(side);
   setChecked(value_);
   if (options_.enable) {
     switch_->on = value_;
     switch_->update();
     valueLabel_->setText(options_.valueText);
-    Spoken::set(this, QString(), spokenTooltip());
+    Spoken::set(this, spokenName(), spokenTooltip());
   } else {
     valueLabel_->setText(readOnlyText());
     Spoken::set(this, title_ + QStringLiteral("，") + readOnlyText());

@@ -41,6 +41,9 @@ class CheckBoxButton : public TapButton {
   // Toggles as a tap does (asking first when configured).
   void toggle();
 
+  // The row's accessible name: title, subtitle and value text. The checked state is the
+  // check box's own, so the reader says it in its own words.
+  QString spokenName() const;
   // The spoken tooltip: state words (with speakState), title, subtitle, value text.
   QString spokenTooltip() const;
   // The words a disabled row shows for its state.

@@ -78,10 +78,12 @@ QVBoxLayout* buildDialogCard(QWidget* dialog, const QString& asset, ImageFormat 
   lay->setContentsMargins(15, 15, 15, 15);
   lay->setSpacing(8);
   cardLay->addWidget(body);
+  // A card without a fixed width takes the width inside the outer padding, up to its
+  // largest width; what is left on a wide window is shared by the two sides.
   auto* centre = new QHBoxLayout();
-  centre->addStretch(1);
-  centre->addWidget(card, 4);
-  centre->addStretch(1);
+  centre->addStretch(0);
+  centre->addWidget(card, 1);
+  centre->addStretch(0);
   column->addLayout(centre);
   column->addStretch(1);
   return lay;

@@ -78,7 +78,10 @@ void MyTextField::buildEditable() {
     field_->editor()->setFocus(Qt::OtherFocusReason);
   }, QString(), QMargins(0, 11, 0, 11));
   clear_->setObjectName(options_.keyName + QStringLiteral("_delete"));
+  // Out of the focus order, as a mouse aid; a reader that walks the window still meets a
+  // button, so it says what the button does.
   Spoken::hide(clear_);
+  Spoken::setLabel(clear_, QStringLiteral("清空"));
   tl->addWidget(clear_);
   if (options_.isPassword) tl->addSpacing(15);
   tl->addSpacing(8);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QUrlQuery>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -189,8 +190,12 @@ void UpdateDialog::_download() {
     QFile::remove(path);
   }
 
+  // The time keeps caches from answering with an old package; a query the address already
+  // has stays in front of it.
   QUrl address(url);
-  address.setQuery(QStringLiteral("t=%1").arg(Clock::currentMs()));
+  QUrlQuery query(address);
+  query.addQueryItem(QStringLiteral("t"), QString::number(Clock::currentMs()));
+  address.setQuery(query);
   QPointer<UpdateDialog> self(this);
   cancelled_ = false;
   abort_ = host.download(

@@ -191,6 +191,9 @@ TEST(AccountField, FiltersClearIconAndSpokenLabel) {
   EXPECT_EQ(account.text(), "138");
   EXPECT_EQ(f->clearIcon()->objectName(), "account_delete");
   EXPECT_TRUE(f->clearIcon()->isVisible());
+  // Out of the focus order, yet never a nameless button to a reader walking the window.
+  EXPECT_EQ(f->clearIcon()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(f->clearIcon()->accessibleName(), "清空");
   f->clearIcon()->click();
   EXPECT_EQ(account.text(), "");
   EXPECT_FALSE(f->clearIcon()->isVisible());

@@ -7,6 +7,7 @@
 #include "ui/common_view/not_found_page.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/base_dialog.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -260,6 +261,47 @@ TEST_F(LoginFixture, AnAccountWithoutAStoreGetsTheAccountActions) {
   page->beginLogin();
   ASSERT_TRUE(waitFor([&] { return page->actionList() && rowsOf(page->actionList()).size() == 1; }));
   EXPECT_EQ(rowsOf(page->actionList()), QStringList{"0 撤销加入申请|演示店，申请时间：2024-03-15 09:40:05"});
+}
+
+TEST_F(LoginFixture, AWithdrawnJoinApplicationIsFollowedByAFreshLogin) {
+  store.onNext(QStringLiteral("api/auth/login.do"),
+               Reply::json(R"({"code":200,"result":"ok","store":{"id":2,"shopName":"演示店"},"applicantSent":{"id":9,"cdate":0}})"));
+  store.onNext(QStringLiteral("api/applicant/cancel.do"), Reply::json(R"({"code":500,"result":"申请已处理"})"));
+  store.on(QStringLiteral("api/applicant/cancel.do"), Reply::json(R"({"code":200,"result":"ok"})"));
+  prefs().putBool(QStringLiteral("blindMode"), false);
+  LoginPage* page = openLogin();
+  type(QStringLiteral("13800138000"), QStringLiteral("123456"));
+  page->beginLogin();
+  ASSERT_TRUE(waitFor([page] { return page->actionList() != nullptr; }));
+
+  const auto withdraw = [&] {
+    page->actionList()->activate(0);
+    ConfirmDialog* ask = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (ask = openDialog<ConfirmDialog>(nav())) != nullptr; }));
+    EXPECT_EQ(ask->contentText()->text(), QStringLiteral("确定要撤销加入申请吗？"));
+    ask->frame()->confirmButton()->click();
+  };
+  // Refused: the message, and the list stays for another try.
+  withdraw();
+  ASSERT_TRUE(waitFor([this] { return !ui.toasts.isEmpty(); }));
+  EXPECT_EQ(ui.toasts, QStringList{QStringLiteral("申请已处理")});
+  EXPECT_TRUE(waitFor([page] { return !page->isShowDialog() || page->actionList(); }));
+  ASSERT_TRUE(page->actionList());
+  EXPECT_TRUE(ui.tipDialogs.isEmpty());
+
+  // Withdrawn: the tip, then a fresh login with the typed account and password, which now
+  // finds the store.
+  withdraw();
+  EXPECT_TRUE(qobject_cast<MainPcPage*>(waitForMainFrame()));
+  EXPECT_EQ(ui.tipDialogs, QStringList{QStringLiteral("撤销成功")});
+  QList<RecordedRequest> cancels;
+  for (const RecordedRequest& r : store.requests())
+    if (r.path.endsWith(QStringLiteral("api/applicant/cancel.do"))) cancels << r;
+  ASSERT_EQ(cancels.size(), 2);
+  EXPECT_EQ(cancels.last().field(QStringLiteral("id")), QStringLiteral("9"));
+  EXPECT_EQ(cancels.last().field(QStringLiteral("storeid")), QStringLiteral("2"));
+  ASSERT_EQ(logins(account).size(), 2);
+  EXPECT_EQ(logins(account).last().field(QStringLiteral("password")), StringEx::md5String(QStringLiteral("123456")));
 }
 
 TEST_F(LoginFixture, AutoLoginForcesRememberPasswordOn) {

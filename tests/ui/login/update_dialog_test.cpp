@@ -167,6 +167,14 @@ TEST_F(UpdateDialogTest, DownloadsChecksUnpacksAndStartsTheScript) {
   EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/stale.txt")));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("escape.txt"))));
   EXPECT_TRUE(ui.toasts.isEmpty());
+
+  // An address with a query of its own keeps it; the time comes after it.
+  UpdateInfo signedUrl = info(QStringLiteral("1.3.0"));
+  signedUrl.url = QStringLiteral("https://dl.example.com/ZELTO.zip?sign=ab12");
+  open(signedUrl)->nowButton()->click();
+  ASSERT_EQ(host.urls.size(), 2);
+  EXPECT_TRUE(host.urls[1].query().startsWith(QStringLiteral("sign=ab12&t="))) << host.urls[1].toString().toStdString();
+  route->closeWith();
 }
 
 TEST_F(UpdateDialogTest, APackageIsRefusedWithoutAMatchingDigest) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -60,6 +62,21 @@ TEST(MyButtonLook, MinimumSizeOnlyWithAMinimumWidth) {
   EXPECT_EQ(b.accessibleName(), "确定");
 }
 
+TEST(CheckBoxRow, TheReaderMeetsOneNamedCheckBox) {
+  CheckBoxButton row("记住密码", false, [](bool) {});
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&row);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::CheckBox);
+  EXPECT_EQ(a->text(QAccessible::Name), "记住密码");
+  EXPECT_EQ(a->childCount(), 0);  // the labels and the switch inside are its drawing
+  EXPECT_TRUE(a->state().checkable);
+  EXPECT_FALSE(a->state().checked);
+  ASSERT_TRUE(a->actionInterface());
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(waitFor([&] { return row.value(); }));
+  EXPECT_TRUE(a->state().checked);
+}
+
 TEST(CheckBoxRow, TooltipAndStateWords) {
   CheckBoxButton::Options o;
   o.subTitle = "副标题";
@@ -67,7 +84,7 @@ TEST(CheckBoxRow, TooltipAndStateWords) {
   o.speakState = true;
   CheckBoxButton row("标题", false, [](bool) {}, o);
   EXPECT_EQ(row.toolTip(), "未选中，标题,副标题,值,");
-  EXPECT_TRUE(row.accessibleName().isEmpty());
+  EXPECT_EQ(row.accessibleName(), "标题，副标题，值");
 
   CheckBoxButton::Options off;
   off.enable = false;

@@ -582,7 +582,12 @@ QCoro::Task<> LoginPage::_showPrivacyPolicy() {
   auto asking = Utils::showUmengAgreeDialogAwait(this);
   co_await asking;
   // The focus the dialog took goes back to the account field, unless a login is under way.
-  if (self && self->mounted() && !self->isShowDialog()) self->accountFocus_->requestFocus();
+  // The window is made active again first: without that the field holds the focus of a
+  // window that has none, and the screen reader hears nothing focused.
+  if (self && self->mounted() && !self->isShowDialog()) {
+    if (QWidget* w = self->window(); w && !w->isActiveWindow()) w->activateWindow();
+    self->accountFocus_->requestFocus();
+  }
 }
 
 namespace {
