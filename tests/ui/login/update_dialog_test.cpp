@@ -110,11 +110,13 @@ class UpdateDialogTest : public ::testing::Test {
     f.write(bytes);
   }
 
+  // Declared first so it outlives the window: a dialog still downloading at teardown
+  // reaches the host while it closes.
+  FakeUpdateHost host;
   TestWindow window;
   RecordingUiHooks ui;
   RecordingTextToSpeech tts;
   QTemporaryDir dir;
-  FakeUpdateHost host;
   QPointer<ElasticDialogRoute> route;
 };
 
