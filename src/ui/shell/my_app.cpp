@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QTranslator>
 
 #include "core/enums/functions.h"
@@ -59,7 +60,9 @@ void LifecycleEventHandler::didChangeAppLifecycleState(AppLifecycleState state) 
 MyApp::MyApp() {
   configureLogging();
   initDio();
-  // Text-to-speech applies its saved voice settings itself when the speech layer starts.
+  // The login page already speaks in accessible mode, so the speech engine takes the saved
+  // voice settings at start; not awaited, so the window shows first.
+  QTimer::singleShot(0, [] { TTSUtils::instance().init(); });
   Routes::initRoutes();
   installShellHooks();
 }
