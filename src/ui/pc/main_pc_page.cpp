@@ -40,7 +40,10 @@ class RailDestination : public TapButton {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     const QString caption = item_.title.value_or(QString());
-    Spoken::set(this, caption, caption);
+    // The caption pads short titles with spaces to line them up ("首    页  [E]"); a reader
+    // would pause at each, so it hears the title without them.
+    const QString spoken = QString(caption).remove(QLatin1Char(' '));
+    Spoken::set(this, spoken, spoken);
     setFixedHeight(24 + 30);
   }
   bool selected = false;

@@ -58,7 +58,9 @@ SemanticsTextField::SemanticsTextField(const QString& hintText,
       if (options_.onChange) options_.onChange(QString());
       field_->editor()->setFocus(Qt::OtherFocusReason);
     }, QString(), QMargins(2, 2, 2, 2));
+    // Out of the focus order; a reader walking the window still hears what it does.
     Spoken::hide(clear_);
+    Spoken::setLabel(clear_, QStringLiteral("清空"));
     field_->addTrailing(clear_);
   }
 

@@ -168,7 +168,7 @@ TEST(SemanticsField, ClearWithoutOnChangeAndThePagesController) {
                                             {.controller = controller}));
   ASSERT_TRUE(f->clearIcon());
   EXPECT_EQ(f->clearIcon()->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(f->clearIcon()->accessibleName(), "");
+  EXPECT_EQ(f->clearIcon()->accessibleName(), "清空");
   EXPECT_EQ(f->counter()->text(), "5/300");
   f->clearIcon()->click();
   EXPECT_EQ(controller->text(), "");

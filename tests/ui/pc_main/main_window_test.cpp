@@ -212,12 +212,17 @@ TEST_F(MainWindowTest, EveryFocusStopIsSpoken) {
   MainPcPage* page = open(RoleEnum::BOSS);
   page->rail()->setExtended(true);
   QStringList unnamed;
+  QStringList names;
   int stops = 0;
   for (QWidget* wdg : page->findChildren<QWidget*>()) {
     if (!(wdg->focusPolicy() & Qt::TabFocus) || !wdg->isEnabled()) continue;
     ++stops;
+    names << wdg->accessibleName();
     if (wdg->accessibleName().trimmed().isEmpty()) unnamed << QString::fromLatin1(wdg->metaObject()->className());
   }
   EXPECT_GT(stops, 11 + 6 + 5);  // quick items, titles, tabs at least
   EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+  // The padded rail captions are heard without their padding.
+  EXPECT_TRUE(names.contains(QStringLiteral("首页[E]")));
+  EXPECT_TRUE(names.contains(QStringLiteral("设置[S]")));
 }
