@@ -51,7 +51,6 @@ namespace keys {
 const QString username = QStringLiteral("username");
 const QString rememberpwd = QStringLiteral("rememberpwd");
 const QString autologin = QStringLiteral("autologin");
-const QString lastNoticeSysId = QStringLiteral("last_notice_sys_id");
 }  // namespace keys
 
 const QString kLoginFailed = QStringLiteral("登录失败！");
@@ -241,7 +240,7 @@ void LoginPage::initState() {
   accountText_->setText(prefs().getString(keys::username));
   autoLogin_ = prefs().getBool(keys::autologin, false);
   rememberPassword_ = prefs().getBool(keys::rememberpwd, false);
-  blindMode_ = prefs().getBool(PrefKeys::blindMode, true);
+  blindMode_ = SpUtilHelper::isBlindMode();
   BlindMode::set(blindMode_);
 
   rebuildRememberBox();
@@ -537,7 +536,7 @@ QCoro::Task<> LoginPage::checkNoticeSys() {
   if (!GlobalInfo::sysNotice) co_return;
   const SysNoticeEntity notice = *GlobalInfo::sysNotice;
   const qint64 id = notice.id.value_or(0);
-  if (id <= 0 || id == prefs().getInt(keys::lastNoticeSysId, 0)) co_return;
+  if (id <= 0 || id == prefs().getInt(PrefKeys::lastNoticeSysId, 0)) co_return;
   QPointer<ElasticDialogRoute> route = NoticeDialog::open(this, notice, {});
   if (!route) co_return;
   auto closing = route->result();
