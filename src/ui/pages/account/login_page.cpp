@@ -1,6 +1,5 @@
 #include "ui/pages/account/login_page.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "core/mvp/common_service.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/device_utils.h"
+#include "core/utils/number_ex.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "platform/connectivity/connectivity.h"
@@ -394,8 +394,7 @@ void LoginPage::_openStore(const LoginResponseEntity& answer) {
          << ObjectItemEntity(3, QStringLiteral("账号注销"));
   } else {
     const QString shop = answer.store ? answer.store->shopName.value_or(QString()) : QString();
-    const qint64 cdate = answer.applicantSent->cdate.value_or(0);
-    const QString when = QDateTime::fromMSecsSinceEpoch(cdate).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString when = intEx::toTime(answer.applicantSent->cdate.value_or(0));
     rows << ObjectItemEntity(0, QStringLiteral("撤销加入申请"), shop + QStringLiteral("，申请时间：") + when);
   }
   closeActionList();
