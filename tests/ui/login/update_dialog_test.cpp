@@ -8,6 +8,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
 
 #include "core/tts/tts_utils.h"
@@ -79,6 +80,7 @@ class GatedExtractor : public ZipExtractor {
   GatedExtractor() { ZipExtractor::setInstance(this); }
   ~GatedExtractor() override {
     gate.release(8);
+    QThreadPool::globalInstance()->waitForDone(5000);  // no unpacking still inside this object
     ZipExtractor::setInstance(nullptr);
   }
   ZipResult extract(const QString&, const QString&) override {
