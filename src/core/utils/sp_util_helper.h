@@ -13,6 +13,8 @@ inline const QString test = QStringLiteral("test");
 inline const QString password = QStringLiteral("password");
 inline const QString blindMode = QStringLiteral("blindMode");
 inline const QString bv = QStringLiteral("bv");
+// The id of the last system notice the user acknowledged ("我知道了").
+inline const QString lastNoticeSysId = QStringLiteral("last_notice_sys_id");
 
 // The voice announcer and the speech channel.
 inline const QString voiceOpen = QStringLiteral("voice_argument_open_voice");

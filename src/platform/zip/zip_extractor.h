@@ -21,7 +21,8 @@ class ZipExtractor {
   virtual ~ZipExtractor() = default;
 
   // Unpacks `zipPath` into `folder`, which must exist. A file replaces one of the same
-  // name. Stops at the first entry that cannot be read or written.
+  // name. Stops at the first entry that cannot be read or written. Callers may run it on a
+  // worker thread (the built-in extractor keeps no state).
   virtual ZipResult extract(const QString& zipPath, const QString& folder) = 0;
 
   // The target of an entry name inside `folder`; empty when the entry must be skipped.

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
+#include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/theme.h"
@@ -14,11 +15,6 @@
 #include "ui/widgets/my_button.h"
 
 namespace tallora {
-namespace {
-
-const QString kLastNoticeSysId = QStringLiteral("last_notice_sys_id");
-
-}  // namespace
 
 NoticeDialog::NoticeDialog(SysNoticeEntity notice, std::function<void(bool)> onPress, QWidget* parent)
     : QWidget(parent), notice_(std::move(notice)), onPress_(std::move(onPress)) {
@@ -55,7 +51,7 @@ ElasticDialogRoute* NoticeDialog::open(QWidget* context, SysNoticeEntity notice,
 
 void NoticeDialog::finish(bool acknowledge) {
   GlobalInfo::sysNotice.reset();
-  if (acknowledge) PreferenceStore::instance().putInt(kLastNoticeSysId, notice_.id.value_or(0));
+  if (acknowledge) PreferenceStore::instance().putInt(PrefKeys::lastNoticeSysId, notice_.id.value_or(0));
   auto onPress = onPress_;
   closeDialogOf(this);
   if (onPress) onPress(false);

@@ -4,17 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QHBoxLayout>
-#include <QScrollArea>
-#include <QUrlQuery>
 #include <QLoggingCategory>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QUrlQuery>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
+#include <qcoro/qcorofuture.h>
 
 #include "core/global/ui_hooks.h"
 #include "core/utils/clock.h"
+#include "core/utils/when_called.h"
 #include "platform/update/update_host.h"
 #include "platform/zip/zip_extractor.h"
 #include "ui/framework/elastic_dialog.h"
@@ -31,6 +35,40 @@ Q_LOGGING_CATEGORY(lcUpdateDialog, "tallora.ui.update")
 const QString kExecutable = QStringLiteral("zeldeskclient.exe");
 const QString kUnpackFailed = QStringLiteral("解压失败");
 const QString kDownloadFailed = QStringLiteral("下载失败!");
+
+bool digestMatches(const QString& path, const QString& md5) {
+  const QString expected = md5.trimmed().toLower();
+  static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
+  if (!hex.match(expected).hasMatch()) return false;
+  return UpdateDialog::fileMd5(path) == expected;
+}
+
+enum class Unpacked { done, digestDiffers, failed };
+
+// The digest check and the unpacking, which read the whole package: run on a worker thread.
+// A package that does not match its digest is deleted.
+Unpacked unpackPackage(const QString& path, const QString& md5, const QString& folder) {
+  if (!digestMatches(path, md5)) {
+    QFile::remove(path);
+    return Unpacked::digestDiffers;
+  }
+  // An emptied folder of the package's name; a link of that name is removed, not followed.
+  const QFileInfo info(folder);
+  bool cleared = true;
+  if (info.isSymLink() || info.isFile()) cleared = QFile::remove(folder);
+  else if (info.isDir()) cleared = QDir(folder).removeRecursively();
+  if (!cleared || !QDir().mkpath(folder)) {
+    qCWarning(lcUpdateDialog) << "the unpack folder cannot be emptied";
+    return Unpacked::failed;
+  }
+  const ZipResult unpacked = ZipExtractor::instance().extract(path, folder);
+  if (unpacked.skipped > 0) qCWarning(lcUpdateDialog) << unpacked.skipped << "unsafe entries of the package skipped";
+  if (!unpacked.ok) {
+    qCWarning(lcUpdateDialog).noquote() << "the package cannot be unpacked:" << unpacked.error;
+    return Unpacked::failed;
+  }
+  return Unpacked::done;
+}
 
 }  // namespace
 
@@ -94,6 +132,7 @@ ElasticDialogRoute* UpdateDialog::open(QWidget* context, UpdateInfo updateInfo, 
   if (route) {
     QPointer<UpdateDialog> d(dialog);
     QObject::connect(route, &ElasticDialogRoute::closedWith, dialog, [d] {
+      if (d) d->closed_ = true;
       if (d && d->downloading_ && d->abort_) {
         d->cancelled_ = true;
         d->abort_();
@@ -118,13 +157,6 @@ QString UpdateDialog::fileMd5(const QString& path) {
   QCryptographicHash hash(QCryptographicHash::Md5);
   if (!hash.addData(&f)) return {};
   return QString::fromLatin1(hash.result().toHex());
-}
-
-bool UpdateDialog::digestMatches(const QString& path) const {
-  const QString expected = updateInfo_.md5.value_or(QString()).trimmed().toLower();
-  static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
-  if (!hex.match(expected).hasMatch()) return false;
-  return fileMd5(path) == expected;
 }
 
 void UpdateDialog::setDownloading(bool on) {
@@ -181,24 +213,23 @@ void UpdateDialog::_download() {
 
   const QString path = dir.filePath(packageFileName(version));
   if (QFileInfo::exists(path)) {
-    if (digestMatches(path)) {
-      // The package of an earlier attempt: installed at once, the dialog stays.
-      beginInstall(path);
-      return;
-    }
-    qCWarning(lcUpdateDialog) << "the package in Downloads does not match its digest; fetching it again";
-    QFile::remove(path);
+    // The package of an earlier attempt: installed at once, the dialog stays.
+    runDetached(beginInstall(path, true), "update install");
+    return;
   }
+  fetch(path);
+}
 
+void UpdateDialog::fetch(const QString& path) {
   // The time keeps caches from answering with an old package; a query the address already
   // has stays in front of it.
-  QUrl address(url);
+  QUrl address(updateInfo_.url.value_or(QString()));
   QUrlQuery query(address);
   query.addQueryItem(QStringLiteral("t"), QString::number(Clock::currentMs()));
   address.setQuery(query);
   QPointer<UpdateDialog> self(this);
   cancelled_ = false;
-  abort_ = host.download(
+  abort_ = UpdateHost::instance().download(
       address, path,
       [self](qint64 received, qint64 total) {
         if (self) self->onProgress(received, total);
@@ -228,48 +259,41 @@ void UpdateDialog::onDownloaded(bool ok, const QString& error, const QString& pa
   Toast::toast(QStringLiteral("下载完成，准备安装"));
   downloading_ = false;
   closeDialog();
-  beginInstall(path);
+  runDetached(beginInstall(path), "update install");
 }
 
-bool UpdateDialog::beginInstall(const QString& path) {
+QCoro::Task<> UpdateDialog::beginInstall(QString path, bool reused) {
+  QPointer<UpdateDialog> self(this);
   UpdateHost& host = UpdateHost::instance();
   const QString program = host.programFolder();
   const QString downloads = host.downloadsFolder();
   const QString version = updateInfo_.version.value_or(QString());
+  const QString md5 = updateInfo_.md5.value_or(QString());
   if (downloads.isEmpty() || !isSafeVersion(version)) {
     hooks::toastShow(kUnpackFailed);
-    return false;
+    co_return;
   }
-  if (!digestMatches(path)) {
-    qCWarning(lcUpdateDialog) << "update refused: the package does not match its digest";
-    QFile::remove(path);
-    hooks::toastShow(kUnpackFailed);
-    return false;
-  }
-  // An emptied folder of the package's name; a link of that name is removed, not followed.
   const QString folder = QDir(downloads).filePath(unpackFolderName(version));
-  const QFileInfo info(folder);
-  bool cleared = true;
-  if (info.isSymLink() || info.isFile()) cleared = QFile::remove(folder);
-  else if (info.isDir()) cleared = QDir(folder).removeRecursively();
-  if (!cleared || !QDir().mkpath(folder)) {
-    qCWarning(lcUpdateDialog) << "the unpack folder cannot be emptied";
-    hooks::toastShow(kUnpackFailed);
-    return false;
+  QFuture<Unpacked> working = QtConcurrent::run([path, md5, folder] { return unpackPackage(path, md5, folder); });
+  const Unpacked unpacked = co_await working;
+  // Nothing of the dialog is touched past this point but through `self`.
+  if (unpacked == Unpacked::digestDiffers) {
+    if (reused) {
+      qCWarning(lcUpdateDialog) << "the package in Downloads does not match its digest; fetching it again";
+      if (self && !self->closed_) self->fetch(path);
+      co_return;
+    }
+    qCWarning(lcUpdateDialog) << "update refused: the package does not match its digest";
   }
-  const ZipResult unpacked = ZipExtractor::instance().extract(path, folder);
-  if (unpacked.skipped > 0) qCWarning(lcUpdateDialog) << unpacked.skipped << "unsafe entries of the package skipped";
-  if (!unpacked.ok) {
-    qCWarning(lcUpdateDialog).noquote() << "the package cannot be unpacked:" << unpacked.error;
+  if (unpacked != Unpacked::done) {
     hooks::toastShow(kUnpackFailed);
-    return false;
+    co_return;
   }
-  if (!host.startUpdateScript(folder, program, kExecutable)) {
+  if (!UpdateHost::instance().startUpdateScript(folder, program, kExecutable)) {
     qCWarning(lcUpdateDialog) << "the update script could not be started";
     hooks::toastShow(QStringLiteral("更新程序无法启动"));
-    return false;
+    co_return;
   }
-  return true;
 }
 
 }  // namespace tallora

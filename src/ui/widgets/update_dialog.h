@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <qcoro/qcorotask.h>
 
 #include "core/entity/update_info.h"
 
@@ -54,16 +55,18 @@ class UpdateDialog : public QWidget {
   void startUpdate();
   // Fetches the package (or takes the one already in Downloads) and installs it.
   void _download();
-  // Checks, unpacks and starts the update script; false when it stopped.
-  bool beginInstall(const QString& path);
+  // Checks, unpacks and starts the update script. The package is hashed and unpacked on a
+  // worker thread; the dialog may close meanwhile. `reused`: the package of an earlier
+  // attempt, which is fetched again (while the dialog is open) when it does not match.
+  QCoro::Task<> beginInstall(QString path, bool reused = false);
 
  private:
+  void fetch(const QString& path);
   void onProgress(qint64 received, qint64 total);
   void onDownloaded(bool ok, const QString& error, const QString& path);
   void failDownload(const QString& why);
   void setDownloading(bool on);
   void closeDialog();
-  bool digestMatches(const QString& path) const;
 
   UpdateInfo updateInfo_;
   std::function<void(bool)> onPress_;
@@ -71,6 +74,7 @@ class UpdateDialog : public QWidget {
   double progress_ = 0;
   double lastSpoken_ = 0;
   bool cancelled_ = false;
+  bool closed_ = false;
   std::function<void()> abort_;
   FocusText* title_ = nullptr;
   FocusText* note_ = nullptr;

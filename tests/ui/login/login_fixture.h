@@ -12,7 +12,7 @@
 #include "core/net/dio_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/sp_util_helper.h"
-#include "platform/connectivity/connectivity.h"
+#include "support/fake_connectivity.h"
 #include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
@@ -23,14 +23,6 @@
 #include "ui/shell/shell_fixture.h"
 
 namespace tallora::test {
-
-class FakeConnectivity : public Connectivity {
- public:
-  FakeConnectivity() { Connectivity::setInstance(this); }
-  ~FakeConnectivity() override { Connectivity::setInstance(nullptr); }
-  bool hasConnection() override { return online; }
-  bool online = true;
-};
 
 // The account server's answer to a login, naming `storeUrl` as the account's store server.
 inline QByteArray accountAnswer(const QString& storeUrl, const QByteArray& extra = {}) {

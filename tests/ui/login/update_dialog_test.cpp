@@ -5,11 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
 
 #include "core/tts/tts_utils.h"
 #include "core/utils/when_called.h"
 #include "platform/update/update_host.h"
+#include "platform/zip/zip_extractor.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
 #include "support/wait.h"
@@ -67,6 +72,27 @@ class FakeUpdateHost : public UpdateHost {
   Done done;
   int aborts = 0;
   QList<QStringList> scripts;
+};
+
+// An unpacking that waits for the test's word, noting the thread it runs on.
+class GatedExtractor : public ZipExtractor {
+ public:
+  GatedExtractor() { ZipExtractor::setInstance(this); }
+  ~GatedExtractor() override {
+    gate.release(8);
+    QThreadPool::globalInstance()->waitForDone(5000);  // no unpacking still inside this object
+    ZipExtractor::setInstance(nullptr);
+  }
+  ZipResult extract(const QString&, const QString&) override {
+    onUiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    entered.release();
+    ZipResult r;
+    r.ok = gate.tryAcquire(1, 5000);  // never blocks a test for good when run on the UI thread
+    return r;
+  }
+  QSemaphore entered;
+  QSemaphore gate;
+  std::atomic<bool> onUiThread{true};
 };
 
 QByteArray package() {
@@ -161,6 +187,8 @@ TEST_F(UpdateDialogTest, DownloadsChecksUnpacksAndStartsTheScript) {
   host.finish(package());
   EXPECT_TRUE(tts.spoken.contains(QStringLiteral("下载完成，准备安装")));
   EXPECT_TRUE(waitFor([this] { return !route || route->isClosed(); }));
+  // The package is checked and unpacked on a worker.
+  ASSERT_TRUE(waitFor([this] { return !host.scripts.isEmpty(); }));
 
   const QString folder = dir.filePath(QStringLiteral("ZELTO_1.2.0"));
   EXPECT_EQ(host.scripts, (QList<QStringList>{{folder, QStringLiteral("C:\\Program Files\\Tallora"),
@@ -202,6 +230,7 @@ TEST_F(UpdateDialogTest, APackageIsRefusedWithoutAMatchingDigest) {
     UpdateDialog* d = open(u);
     d->nowButton()->click();
     if (c.downloads) host.finish(package());
+    EXPECT_TRUE(waitFor([this] { return !ui.toasts.isEmpty(); })) << c.message;
     EXPECT_EQ(ui.toasts, QStringList{QString::fromUtf8(c.message)}) << c.message;
     EXPECT_EQ(host.urls.size(), c.downloads) << c.message;
     EXPECT_TRUE(host.scripts.isEmpty()) << c.message;
@@ -217,6 +246,7 @@ TEST_F(UpdateDialogTest, APackageAlreadyInDownloadsIsCheckedToo) {
   writeFile(QStringLiteral("ZELTO_1.2.0.zip"), package());
   UpdateDialog* d = open(info());
   d->nowButton()->click();
+  EXPECT_TRUE(waitFor([this] { return !host.scripts.isEmpty(); }));
   EXPECT_TRUE(host.urls.isEmpty());
   EXPECT_EQ(host.scripts.size(), 1);
   EXPECT_TRUE(route);
@@ -227,9 +257,11 @@ TEST_F(UpdateDialogTest, APackageAlreadyInDownloadsIsCheckedToo) {
   writeFile(QStringLiteral("ZELTO_1.2.0.zip"), "tampered");
   d = open(info());
   d->nowButton()->click();
+  EXPECT_TRUE(waitFor([this] { return !host.urls.isEmpty(); }));
   EXPECT_EQ(host.urls.size(), 1);
   EXPECT_TRUE(host.scripts.isEmpty());
   host.finish(package());
+  EXPECT_TRUE(waitFor([this] { return !host.scripts.isEmpty(); }));
   EXPECT_EQ(host.scripts.size(), 1);
 }
 
@@ -250,6 +282,7 @@ TEST_F(UpdateDialogTest, AFailedOrUnknownLengthDownload) {
   f.write(package());
   f.close();
   host.done(true, QString());
+  EXPECT_TRUE(waitFor([this] { return !host.scripts.isEmpty(); }));
   EXPECT_EQ(host.scripts.size(), 1);
   EXPECT_EQ(tts.spoken, QStringList{QStringLiteral("下载完成，准备安装")});
 }
@@ -263,4 +296,21 @@ TEST_F(UpdateDialogTest, ClosingTheDialogStopsTheDownloadSilently) {
   drainEvents();
   EXPECT_TRUE(ui.toasts.isEmpty());
   EXPECT_TRUE(host.scripts.isEmpty());
+}
+
+TEST_F(UpdateDialogTest, ThePackageIsUnpackedOffTheUiThreadAndOutlivesTheDialog) {
+  GatedExtractor zip;
+  UpdateDialog* d = open(info());
+  d->nowButton()->click();
+  host.finish(package());  // closes the dialog; the install goes on without it
+  ASSERT_TRUE(zip.entered.tryAcquire(1, 5000));
+  EXPECT_FALSE(zip.onUiThread);
+  QPointer<UpdateDialog> dialog(d);
+  EXPECT_TRUE(waitFor([this] { return !route || route->isClosed(); }));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(dialog);
+  EXPECT_TRUE(host.scripts.isEmpty());
+  zip.gate.release();
+  EXPECT_TRUE(waitFor([this] { return !host.scripts.isEmpty(); }));
+  EXPECT_TRUE(ui.toasts.isEmpty());
 }

@@ -9,7 +9,7 @@
 #include "core/net/dio_utils.h"
 #include "lib/standin_server.h"
 #include "pc_fixture.h"
-#include "platform/connectivity/connectivity.h"
+#include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/pages/account/login_page.h"
@@ -20,17 +20,6 @@
 
 using namespace tallora;
 using namespace tallora::test;
-
-namespace {
-
-class AlwaysOnline : public Connectivity {
- public:
-  AlwaysOnline() { Connectivity::setInstance(this); }
-  ~AlwaysOnline() override { Connectivity::setInstance(nullptr); }
-  bool hasConnection() override { return true; }
-};
-
-}  // namespace
 
 TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
   QTemporaryDir dir;
@@ -45,7 +34,7 @@ TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
 
   ScopedMemoryProtector protector;
   RecordingTextToSpeech tts;
-  AlwaysOnline online;
+  FakeConnectivity online;
   GlobalInfo::clearData();
   GlobalInfo::remindShown = true;
   ShellWindow w;

@@ -1,6 +1,5 @@
 #include "ui/pages/account/login_page.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "core/mvp/common_service.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/device_utils.h"
+#include "core/utils/number_ex.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "platform/connectivity/connectivity.h"
@@ -51,7 +51,6 @@ namespace keys {
 const QString username = QStringLiteral("username");
 const QString rememberpwd = QStringLiteral("rememberpwd");
 const QString autologin = QStringLiteral("autologin");
-const QString lastNoticeSysId = QStringLiteral("last_notice_sys_id");
 }  // namespace keys
 
 const QString kLoginFailed = QStringLiteral("登录失败！");
@@ -241,7 +240,7 @@ void LoginPage::initState() {
   accountText_->setText(prefs().getString(keys::username));
   autoLogin_ = prefs().getBool(keys::autologin, false);
   rememberPassword_ = prefs().getBool(keys::rememberpwd, false);
-  blindMode_ = prefs().getBool(PrefKeys::blindMode, true);
+  blindMode_ = SpUtilHelper::isBlindMode();
   BlindMode::set(blindMode_);
 
   rebuildRememberBox();
@@ -395,8 +394,7 @@ void LoginPage::_openStore(const LoginResponseEntity& answer) {
          << ObjectItemEntity(3, QStringLiteral("账号注销"));
   } else {
     const QString shop = answer.store ? answer.store->shopName.value_or(QString()) : QString();
-    const qint64 cdate = answer.applicantSent->cdate.value_or(0);
-    const QString when = QDateTime::fromMSecsSinceEpoch(cdate).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString when = intEx::toTime(answer.applicantSent->cdate.value_or(0));
     rows << ObjectItemEntity(0, QStringLiteral("撤销加入申请"), shop + QStringLiteral("，申请时间：") + when);
   }
   closeActionList();
@@ -537,7 +535,7 @@ QCoro::Task<> LoginPage::checkNoticeSys() {
   if (!GlobalInfo::sysNotice) co_return;
   const SysNoticeEntity notice = *GlobalInfo::sysNotice;
   const qint64 id = notice.id.value_or(0);
-  if (id <= 0 || id == prefs().getInt(keys::lastNoticeSysId, 0)) co_return;
+  if (id <= 0 || id == prefs().getInt(PrefKeys::lastNoticeSysId, 0)) co_return;
   QPointer<ElasticDialogRoute> route = NoticeDialog::open(this, notice, {});
   if (!route) co_return;
   auto closing = route->result();
