@@ -285,13 +285,20 @@ QCoro::Task<> UpdateDialog::beginInstall(QString path, bool reused) {
     }
     qCWarning(lcUpdateDialog) << "update refused: the package does not match its digest";
   }
+  // A reused package installs with the dialog still open: after a failure its buttons come
+  // back, so the user is not left before a bar that never moves.
+  auto offerAgain = [self] {
+    if (self && !self->closed_) self->setDownloading(false);
+  };
   if (unpacked != Unpacked::done) {
     hooks::toastShow(kUnpackFailed);
+    offerAgain();
     co_return;
   }
   if (!UpdateHost::instance().startUpdateScript(folder, program, kExecutable)) {
     qCWarning(lcUpdateDialog) << "the update script could not be started";
     hooks::toastShow(QStringLiteral("更新程序无法启动"));
+    offerAgain();
     co_return;
   }
 }

@@ -52,7 +52,7 @@ class FakeUpdateHost : public UpdateHost {
   }
   bool startUpdateScript(const QString& unpackFolder, const QString& program, const QString& exe) override {
     scripts << QStringList{unpackFolder, program, exe};
-    return true;
+    return scriptStarts;
   }
 
   // The download delivers `bytes` and ends.
@@ -72,6 +72,7 @@ class FakeUpdateHost : public UpdateHost {
   Done done;
   int aborts = 0;
   QList<QStringList> scripts;
+  bool scriptStarts = true;
 };
 
 // An unpacking that waits for the test's word, noting the thread it runs on.
@@ -263,6 +264,19 @@ TEST_F(UpdateDialogTest, APackageAlreadyInDownloadsIsCheckedToo) {
   host.finish(package());
   EXPECT_TRUE(waitFor([this] { return !host.scripts.isEmpty(); }));
   EXPECT_EQ(host.scripts.size(), 1);
+}
+
+TEST_F(UpdateDialogTest, AReusedPackageThatCannotInstallGivesTheButtonsBack) {
+  host.scriptStarts = false;  // as on any system without the update script's shell
+  writeFile(QStringLiteral("ZELTO_1.2.0.zip"), package());
+  UpdateDialog* d = open(info());
+  d->nowButton()->click();
+  EXPECT_TRUE(waitFor([d] { return !d->downloading(); }));
+  EXPECT_EQ(host.scripts.size(), 1);
+  EXPECT_TRUE(ui.toasts.contains(QStringLiteral("更新程序无法启动")));
+  EXPECT_TRUE(route);
+  EXPECT_FALSE(d->nowButton()->isHidden());
+  EXPECT_TRUE(d->progressBar()->isHidden());
 }
 
 TEST_F(UpdateDialogTest, AFailedOrUnknownLengthDownload) {
