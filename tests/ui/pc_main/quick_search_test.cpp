@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "pc_fixture.h"
+#include "support/recording_hooks.h"
 #include "ui/pages/childs/search/quick_search_main_page.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_field.h"
@@ -98,4 +99,18 @@ TEST_F(QuickSearchTest, RoleLevelsDecideWhatIsOffered) {
       if (functionInfo(f).roleScope == 2 && titles.contains(functionTitle(f))) anyManagerLevel = true;
     EXPECT_EQ(anyManagerLevel, c.managers) << enumName(c.role);
   }
+}
+
+TEST_F(QuickSearchTest, AFunctionOpensAsItsTileDoes) {
+  // The attendance function is an action key: its check runs, then its page is asked for.
+  open(RoleEnum::BOSS);
+  RecordingUiHooks ui;
+  GlobalInfo::store->attendanceEnabled = true;
+  std::optional<FunctionsItem> attendance;
+  for (const FunctionsItem& i : page->items())
+    if (i.route == QStringLiteral("/AttendanceManage")) attendance = i;
+  ASSERT_TRUE(attendance);
+  page->open(*attendance);
+  EXPECT_TRUE(waitFor([&] { return !ui.pushes.isEmpty(); }));
+  EXPECT_EQ(ui.pushes, QStringList{"/AttendanceManage"});
 }

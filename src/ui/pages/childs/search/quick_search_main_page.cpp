@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/entity/home_item_entity.h"
 #include "core/entity/page_arguments.h"
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pc/main_pc_provider.h"
 #include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -138,10 +140,12 @@ void QuickSearchMainPage::open(const FunctionsItem& item) {
     o.arguments = QVariant::fromValue(SettingSearchData{item.title});
     o.widthSize = 2.0;
     NavigatorUtils::push(this, item.route, o);
-  } else if (item.route == QLatin1String("/privacyPolicy")) {
-    NavigatorUtils::goWebViewPage(this, QStringLiteral("隐私政策"));
   } else {
-    NavigatorUtils::push(this, item.route);
+    // A function found here opens as its tile does, action keys included (the attendance
+    // check, the store switch, the privacy policy …).
+    HomeItem tile;
+    tile.routeName = item.route;
+    MainPcProvider::openItem(tile, this);
   }
 }
 
