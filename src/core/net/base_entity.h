@@ -1,6 +1,7 @@
 #pragma once
 
-// The response envelope of both servers.
+// The response envelope of both servers. Decoding one is pure: it reads no session and
+// calls no hook, so the request helper may decode a long answer on a worker thread.
 
 #include <QMap>
 #include <QString>
@@ -17,8 +18,9 @@ namespace tallora {
 
 using NotifyInfoMap = QMap<qint64, QString>;
 
-// Where every envelope decoded from JSON hands its change bits, inside the decode and so
-// before the caller's own callback. The change notifications install themselves here.
+// Where the change bits of every answer go: the request helper hands them over once per
+// envelope it decoded, on the UI thread, before the caller's own code sees the answer.
+// The change notifications install themselves here.
 class EnvelopeHooks {
  public:
   using ChangeHandler = std::function<void(qint64 cn, const std::optional<NotifyInfoMap>&)>;
@@ -74,7 +76,8 @@ struct BaseEntity {
     }
   }
 
-  // Fills the envelope from a decoded map; throws on a malformed envelope.
+  // Fills the envelope from a decoded map; throws on a malformed envelope. Hands nothing on
+  // (see handOverChanges).
   static BaseEntity fromJson(const Json& json) {
     using namespace envelope_detail;
     if (!json.is_object()) throw JsonTypeError("envelope is not a map");
@@ -107,7 +110,6 @@ struct BaseEntity {
       e.page = Pagination::fromJson(*p);
     }
     e.logId = strictInt(json, "logId", false);
-    EnvelopeHooks::notifyChange(e.cn.value_or(0), e.notifyInfo);
     return e;
   }
 
@@ -129,5 +131,13 @@ struct BaseEntity {
     }
   }
 };
+
+// Hands an answer's change bits (0 when absent) to the change notifications. Called by the
+// request helper for each answer it decoded; a page that builds an envelope itself hands
+// nothing on.
+template <class T>
+void handOverChanges(const BaseEntity<T>& envelope) {
+  EnvelopeHooks::notifyChange(envelope.cn.value_or(0), envelope.notifyInfo);
+}
 
 }  // namespace tallora

@@ -1,11 +1,7 @@
 #include "core/net/dio_utils.h"
 
 #include <QHostAddress>
-#include <QThread>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <qcoro/qcorofuture.h>
 
 #include "core/net/auth_interceptor.h"
 #include "core/utils/sp_util_helper.h"
@@ -110,18 +106,48 @@ void setDecodeObserver(std::function<void(bool onWorker)> observer) {
   decodeObserver() = std::move(observer);
 }
 
-QCoro::Task<std::optional<Json>> parseAnswer(QString text, QByteArray utf8) {
-  const bool onWorker = text.size() > kWorkerThreshold;
-  Json j;
-  if (onWorker) {
-    QFuture<Json> parsing = QtConcurrent::run([bytes = std::move(utf8)] {
-      return parseJsonLenient(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    });
-    j = co_await parsing;
-  } else {
-    j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-  }
+void observeDecode(bool onWorker) {
   if (decodeObserver()) decodeObserver()(onWorker);
+}
+
+bool isLongAnswer(const QByteArray& utf8) {
+  // A UTF-16 unit takes one to three bytes (a pair takes four), so only answers between
+  // the threshold and three times it need counting.
+  if (utf8.size() <= kWorkerThreshold) return false;
+  if (utf8.size() > 3 * kWorkerThreshold) return true;
+  qsizetype units = 0;
+  for (const char c : utf8) {
+    const auto b = static_cast<quint8>(c);
+    if ((b & 0xC0) != 0x80) ++units;  // not a continuation byte
+    if (b >= 0xF0) ++units;           // a surrogate pair
+  }
+  return units > kWorkerThreshold;
+}
+
+QCoro::Task<> decodeOff(QByteArray body, std::function<void()> decode) {
+  const bool onWorker = isLongAnswer(body);
+  // What only the UI thread may read is taken here; the log line itself is written with the
+  // decode.
+  const NetLog::AnswerLog log = NetLog::AnswerLog::capture();
+  auto work = [&log, &body, &decode] {
+    log.write(body);
+    decode();
+  };
+  if (onWorker) {
+    auto working = runOnWorker(work);
+    co_await working;
+  } else {
+    work();
+  }
+  observeDecode(onWorker);
+}
+
+QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
+  Json j;
+  auto parsing = decodeOff(utf8, [&j, &utf8] {
+    j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  });
+  co_await parsing;
   if (j.is_discarded() || !j.is_object()) co_return std::nullopt;
   co_return j;
 }
@@ -174,9 +200,7 @@ QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelTo
   if (!answer.ok()) co_return NetResult<std::optional<Json>>(answer.error());
   const QByteArray body = answer.value().body;
   if (body.isEmpty()) co_return NetResult<std::optional<Json>>(std::optional<Json>());
-  const QString text = QString::fromUtf8(body);
-  NetLog::logAnswer(text);
-  auto parsing = net_detail::parseAnswer(text, body);
+  auto parsing = net_detail::parseAnswer(body);
   std::optional<Json> json = co_await parsing;
   if (!json) co_return NetResult<std::optional<Json>>(ExceptionHandle::error(ExceptionHandle::kParse));
   co_return NetResult<std::optional<Json>>(std::move(json));
@@ -196,9 +220,24 @@ QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method,
   if (j.is_discarded() || !j.is_object()) co_return NetResult<StreamResult>(std::move(raw));
   try {
     const BaseEntity<Json> e = BaseEntity<Json>::fromJson(j);
+    handOverChanges(e);
     co_return NetResult<StreamResult>(StreamResult{e.code, e.result, std::nullopt});
   } catch (const std::exception&) {
     co_return NetResult<StreamResult>(std::move(raw));
+  }
+}
+
+void DioUtils::deliverStream(const NetResult<StreamResult>& r, const ErrorCallback& onError,
+                             const std::function<void(const StreamResult&)>& onResult) {
+  if (!r.ok()) {
+    _onError(r.error(), onError, true);
+    return;
+  }
+  const StreamResult& s = r.value();
+  if (s.code && *s.code == 200) {
+    if (onResult) onResult(s);
+  } else {
+    _onError(s.code, s.msg, onError, true);
   }
 }
 
@@ -207,16 +246,7 @@ QCoro::Task<> DioUtils::runStream(DioUtils* self, QString url, QPointer<CancelTo
                                   Json params) {
   auto requesting = self->_requestWithStream(Method::post, url, token.data(), params);
   NetResult<StreamResult> r = co_await requesting;
-  if (!r.ok()) {
-    _onError(r.error().code, r.error().message, onError, true);
-    co_return;
-  }
-  const StreamResult& s = r.value();
-  if (s.code && *s.code == 200) {
-    if (onResult) onResult(s);
-  } else {
-    _onError(s.code, s.msg, onError, true);
-  }
+  deliverStream(r, onError, onResult);
 }
 
 void DioUtils::asyncRequestNetworkWithStream(QString url, CancelToken* cancelToken, ErrorCallback onError,
@@ -279,6 +309,13 @@ QCoro::Task<std::optional<NetError>> DioUtils::normalRequestWithResponse(
     if (onError) onError(-1, QStringLiteral("数据解析错误！"));
   }
   co_return std::nullopt;
+}
+
+NetError DioUtils::refusal(std::optional<qint64> code, const QString& message) {
+  if (!code) return ExceptionHandle::error(ExceptionHandle::kUnknown);
+  QString text = message;
+  text.remove(QStringLiteral("查询失败:"));
+  return NetError{static_cast<int>(*code), text};
 }
 
 void DioUtils::showEnvelopeMessage(const QString& result) {

@@ -1,8 +1,22 @@
 #pragma once
 
 // The request helper: the client's only road to the account server and the store server.
-// Every request is a multipart POST; the answer becomes a response envelope, and failures
-// go to the caller's callbacks and to the tip dialogs.
+// Every request is a multipart POST; the answer becomes a response envelope.
+//
+// One coroutine does the work of every request (`request`: send, decode, hand the change
+// bits over); the other operations are layers over it. Code that waits on an answer awaits
+// `fetch`:
+//
+//   auto loading = DioUtils::instance().fetch<Store>(QStringLiteral("api/store/query.do"),
+//                                                    {.params = Json{{"id", id}}});
+//   NetResult<BaseEntity<Store>> r = co_await loading;
+//   if (!r) co_return;            // the failure, already shown (r.error() says which)
+//   use(r.value().object);
+//
+// The callback operations the screens know (`requestNetwork`, `asyncRequestNetwork`, the
+// exports) run the same request and hand its outcome to their callbacks. Pages use the page
+// framework's request (ui/framework/page_request.h), which adds the progress dialog and the
+// page's lifetime.
 
 #include <QByteArray>
 #include <QPointer>
@@ -20,6 +34,7 @@
 #include "core/net/http_client.h"
 #include "core/net/net_log.h"
 #include "core/net/net_result.h"
+#include "core/utils/when_called.h"
 
 namespace tallora {
 
@@ -100,12 +115,49 @@ struct AsyncCall {
 };
 
 namespace net_detail {
-// Decodes an answer text into a JSON object, on a worker when it is longer than 10,240
-// characters; nothing when it is not a JSON object.
-QCoro::Task<std::optional<Json>> parseAnswer(QString text, QByteArray utf8);
+// Answers longer than this many characters are parsed and decoded on a worker thread.
 inline constexpr qsizetype kWorkerThreshold = 10240;
+// Whether an answer of these UTF-8 bytes is longer than kWorkerThreshold characters
+// (UTF-16 units), without converting it.
+bool isLongAnswer(const QByteArray& utf8);
 // Tests learn where each answer was decoded.
 void setDecodeObserver(std::function<void(bool onWorker)> observer);
+void observeDecode(bool onWorker);
+
+// Parses an answer into a JSON object (on a worker when it is long); none when it is not a
+// JSON object. Logs the answer.
+QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8);
+
+// An answer as an envelope of T, on any thread: none when it is no envelope.
+template <class T>
+std::optional<BaseEntity<T>> envelopeOf(const QByteArray& utf8) {
+  const Json json = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  if (json.is_discarded() || !json.is_object()) {
+    NetLog::logLine(QStringLiteral("answer is not a JSON object"));
+    return std::nullopt;
+  }
+  try {
+    return BaseEntity<T>::fromJson(json);
+  } catch (const std::exception& e) {
+    NetLog::logLine(QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what()));
+    return std::nullopt;
+  }
+}
+
+// Logs an answer and runs `decode` over it: on a worker thread when the answer is long,
+// else at once. `decode` must not touch the session.
+QCoro::Task<> decodeOff(QByteArray body, std::function<void()> decode);
+
+// Decodes an answer into an envelope of T and logs it. A long answer is parsed and decoded
+// on a worker thread, so that only the finished records reach the UI thread. None when the
+// answer is no envelope. Hands nothing on: the caller does, on the UI thread.
+template <class T>
+QCoro::Task<std::optional<BaseEntity<T>>> decodeAnswer(QByteArray body) {
+  std::optional<BaseEntity<T>> envelope;
+  auto decoding = decodeOff(body, [&envelope, &body] { envelope = envelopeOf<T>(body); });
+  co_await decoding;
+  co_return envelope;
+}
 }  // namespace net_detail
 
 class DioUtils {
@@ -120,17 +172,23 @@ class DioUtils {
   void refreshZELRA();
   std::shared_ptr<HttpClient> client() const { return _dio; }
 
-  // Posts a form and decodes the envelope. A transfer failure (timeout, connection,
-  // cancel) gives its NetError; an answer that is no envelope gives the 1001 envelope.
+  // Posts a form and decodes the envelope; hands the answer's change bits over before it
+  // completes. A transfer failure (timeout, connection, cancel) gives its NetError; an answer
+  // that is no envelope gives the 1001 envelope; a refused envelope is an answer too.
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> request(Method method, QString url, RequestArgs args = {});
 
-  // Posts and hands the outcome to the callbacks. Completes once the outcome has been
-  // handled; carries a NetError only when a transfer failed with showError false.
+  // Posts a form (POST) and judges the answer: ok() is a success, anything else the failure
+  // of failureOf, shown first unless `showError` is false (a cancel never is).
+  template <class T>
+  QCoro::Task<NetResult<BaseEntity<T>>> fetch(QString url, RequestArgs args = {}, bool showError = true);
+
+  // Posts and hands the outcome to the callbacks (see deliver). Completes once the outcome
+  // has been handled; carries a NetError only when a transfer failed with showError false.
   template <class T>
   QCoro::Task<std::optional<NetError>> requestNetwork(QString url, NetworkCall<T> call);
 
-  // Returns at once; the outcome arrives later.
+  // Returns at once; the outcome arrives later (see deliverAsync).
   template <class T>
   void asyncRequestNetwork(QString url, std::function<void(const BaseEntity<T>&)> onSuccess,
                            AsyncCall call = {});
@@ -139,6 +197,24 @@ class DioUtils {
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> singleRequest(Method method, QString url, CancelToken* cancelToken,
                                                       Json params);
+
+  // The failure an answer stands for, none for a success: the transfer's own failure; for
+  // an envelope whose code is not 200 its code and message ("查询失败:" removed; no code:
+  // 9999 "未知异常"); for a success without record and with an empty item list, 200 and
+  // the envelope's message.
+  template <class T>
+  static std::optional<NetError> failureOf(const NetResult<BaseEntity<T>>& answer);
+
+  // How requestNetwork hands an answer to its callbacks: a success to the first given of
+  // onSuccessData, onSuccessList, onSuccess (one that throws counts as 9999); a failure to
+  // _onError, except a transfer failure with showError false, which is returned instead.
+  template <class T>
+  static std::optional<NetError> deliver(const NetResult<BaseEntity<T>>& answer, const NetworkCall<T>& call);
+  // How asyncRequestNetwork does it: the same, with "数据为空" for the empty answer and every
+  // failure through _onError.
+  template <class T>
+  static void deliverAsync(const NetResult<BaseEntity<T>>& answer,
+                           const std::function<void(const BaseEntity<T>&)>& onSuccess, const AsyncCall& call);
 
   // The store login "api/auth/login.do": the answer as a JSON object, no envelope; an
   // answer without a body gives no object.
@@ -154,6 +230,10 @@ class DioUtils {
                                               Json params);
   QCoro::Task<NetResult<StreamResult>> _requestWithStream(Method method, QString url,
                                                           CancelToken* cancelToken, Json params);
+  // How the exports hand a stream result over: code 200 to onResult, anything else (a
+  // transfer failure included) to _onError, always shown.
+  static void deliverStream(const NetResult<StreamResult>& result, const ErrorCallback& onError,
+                            const std::function<void(const StreamResult&)>& onResult);
 
   // A GET of an absolute URL on a plain client (no base URL, interceptors or timeouts;
   // only 2xx succeeds). The answer is a JSON object / raw bytes.
@@ -173,18 +253,21 @@ class DioUtils {
     showEnvelopeMessage(envelope.result);
   }
 
-  // The failure path of the callback operations.
+  // The failure path of the callback operations: nothing for a cancel; else onError, then
+  // the message when showError.
   static void _onError(std::optional<qint64> code, QString message, const ErrorCallback& onError,
                        bool showError);
+  static void _onError(const NetError& failure, const ErrorCallback& onError, bool showError) {
+    _onError(failure.code, failure.message, onError, showError);
+  }
 
  private:
   explicit DioUtils(bool zelra);
   static void showEnvelopeMessage(const QString& result);
+  static NetError refusal(std::optional<qint64> code, const QString& message);
   // Sends a form on this instance's client; the failure is already mapped to a NetError.
   QCoro::Task<NetResult<HttpAnswer>> transfer(Method method, QString url, FormData form,
                                               QPointer<CancelToken> cancelToken, bool stream);
-  template <class T>
-  static QCoro::Task<BaseEntity<T>> decodeEnvelope(QByteArray body);
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> fetchEnvelope(Method method, QString url, FormData form,
                                                       QPointer<CancelToken> token);
@@ -207,32 +290,17 @@ class DioUtils {
 // twice), which corrupts implicitly shared Qt data.
 
 template <class T>
-QCoro::Task<BaseEntity<T>> DioUtils::decodeEnvelope(QByteArray body) {
-  const QString text = QString::fromUtf8(body);
-  NetLog::logAnswer(text);
-  auto parsing = net_detail::parseAnswer(text, body);
-  const std::optional<Json> json = co_await parsing;
-  if (!json) {
-    NetLog::logLine(QStringLiteral("answer is not a JSON object"));
-    co_return BaseEntity<T>::parseError();
-  }
-  try {
-    co_return BaseEntity<T>::fromJson(*json);
-  } catch (const std::exception& e) {
-    NetLog::logLine(QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what()));
-    co_return BaseEntity<T>::parseError();
-  }
-}
-
-template <class T>
 QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::fetchEnvelope(Method method, QString url, FormData form,
                                                               QPointer<CancelToken> token) {
   auto sending = transfer(method, url, std::move(form), token, false);
   NetResult<HttpAnswer> answer = co_await sending;
   if (!answer.ok()) co_return NetResult<BaseEntity<T>>(answer.error());
-  auto decoding = decodeEnvelope<T>(std::move(answer.value().body));
-  BaseEntity<T> envelope = co_await decoding;
-  co_return NetResult<BaseEntity<T>>(std::move(envelope));
+  auto decoding = net_detail::decodeAnswer<T>(std::move(answer.value().body));
+  std::optional<BaseEntity<T>> envelope = co_await decoding;
+  if (!envelope) co_return NetResult<BaseEntity<T>>(BaseEntity<T>::parseError());
+  // Back on the UI thread: the change notifications start before the caller sees the answer.
+  handOverChanges(*envelope);
+  co_return NetResult<BaseEntity<T>>(std::move(*envelope));
 }
 
 template <class T>
@@ -255,6 +323,26 @@ QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::singleRequest(Method method, QSt
 }
 
 template <class T>
+std::optional<NetError> DioUtils::failureOf(const NetResult<BaseEntity<T>>& answer) {
+  if (!answer.ok()) return answer.error();
+  const BaseEntity<T>& e = answer.value();
+  if (e.isEmptyAnswer()) return refusal(200, e.result);
+  if (!e.isSuccess()) return refusal(e.code, e.result);
+  return std::nullopt;
+}
+
+template <class T>
+QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::fetch(QString url, RequestArgs args, bool showError) {
+  auto requesting = request<T>(Method::post, url, std::move(args));
+  NetResult<BaseEntity<T>> r = co_await requesting;
+  if (const std::optional<NetError> failed = failureOf(r)) {
+    _onError(*failed, {}, showError);
+    co_return NetResult<BaseEntity<T>>(*failed);
+  }
+  co_return r;
+}
+
+template <class T>
 std::optional<NetError> DioUtils::runSuccess(const NetworkCall<T>& call, const BaseEntity<T>& e) {
   try {
     if (call.onSuccessData) call.onSuccessData(e);
@@ -268,28 +356,45 @@ std::optional<NetError> DioUtils::runSuccess(const NetworkCall<T>& call, const B
 }
 
 template <class T>
+std::optional<NetError> DioUtils::deliver(const NetResult<BaseEntity<T>>& answer, const NetworkCall<T>& call) {
+  std::optional<NetError> failed;
+  if (!answer.ok()) {
+    failed = answer.error();
+  } else if (const std::optional<NetError> refused = failureOf(answer)) {
+    _onError(*refused, call.onError, call.showError);
+  } else {
+    failed = runSuccess(call, answer.value());
+  }
+  if (failed) {
+    if (!call.showError) return failed;
+    _onError(*failed, call.onError, true);
+  }
+  return std::nullopt;
+}
+
+template <class T>
+void DioUtils::deliverAsync(const NetResult<BaseEntity<T>>& answer,
+                            const std::function<void(const BaseEntity<T>&)>& onSuccess, const AsyncCall& call) {
+  if (std::optional<NetError> failed = failureOf(answer)) {
+    if (answer.ok() && answer.value().isEmptyAnswer()) failed->message = QStringLiteral("数据为空");
+    _onError(*failed, call.onError, call.isShowErrorMsg);
+    return;
+  }
+  if (!onSuccess) return;
+  try {
+    onSuccess(answer.value());
+  } catch (const std::exception& ex) {
+    NetLog::logLine(QStringLiteral("success callback failed: ") + QString::fromUtf8(ex.what()));
+    _onError(ExceptionHandle::error(ExceptionHandle::kUnknown), call.onError, call.isShowErrorMsg);
+  }
+}
+
+template <class T>
 QCoro::Task<std::optional<NetError>> DioUtils::requestNetwork(QString url, NetworkCall<T> call) {
   RequestArgs args{call.params, call.data, call.cancelToken};
   auto requesting = request<T>(Method::post, url, std::move(args));
   NetResult<BaseEntity<T>> r = co_await requesting;
-  std::optional<NetError> failed;
-  if (!r.ok()) {
-    failed = r.error();
-  } else {
-    const BaseEntity<T>& e = r.value();
-    if (e.isEmptyAnswer()) {
-      _onError(200, e.result, call.onError, call.showError);
-    } else if (e.isSuccess()) {
-      failed = runSuccess(call, e);
-    } else {
-      _onError(e.code, e.result, call.onError, call.showError);
-    }
-  }
-  if (failed) {
-    if (!call.showError) co_return failed;
-    _onError(failed->code, failed->message, call.onError, true);
-  }
-  co_return std::nullopt;
+  co_return deliver(r, call);
 }
 
 template <class T>
@@ -298,26 +403,7 @@ QCoro::Task<> DioUtils::runAsync(DioUtils* self, QString url, std::function<void
   RequestArgs args{call.params, std::nullopt, token.data()};
   auto requesting = self->request<T>(Method::post, url, std::move(args));
   NetResult<BaseEntity<T>> r = co_await requesting;
-  if (!r.ok()) {
-    _onError(r.error().code, r.error().message, call.onError, call.isShowErrorMsg);
-    co_return;
-  }
-  const BaseEntity<T>& e = r.value();
-  if (e.isEmptyAnswer()) {
-    _onError(200, QStringLiteral("数据为空"), call.onError, call.isShowErrorMsg);
-  } else if (e.isSuccess()) {
-    if (onSuccess) {
-      try {
-        onSuccess(e);
-      } catch (const std::exception& ex) {
-        NetLog::logLine(QStringLiteral("success callback failed: ") + QString::fromUtf8(ex.what()));
-        const NetError n = ExceptionHandle::error(ExceptionHandle::kUnknown);
-        _onError(n.code, n.message, call.onError, call.isShowErrorMsg);
-      }
-    }
-  } else {
-    _onError(e.code, e.result, call.onError, call.isShowErrorMsg);
-  }
+  deliverAsync(r, onSuccess, call);
 }
 
 template <class T>

@@ -1,8 +1,12 @@
 #pragma once
 
-// The base of every presenter: it runs the page's requests through the request helper
-// under the page's one progress dialog, with one cancel token that the page's closing
-// cancels, so that no callback of a closed page runs.
+// The base of every presenter: it runs the page's requests through the page-level request
+// (ui/framework/page_request.h) under the page's one progress dialog, with one cancel token
+// that the page's closing cancels, so that no callback of a closed page runs.
+//
+// An operation its page waits on returns its outcome (Task<bool>, Task<std::optional<T>>)
+// and is built on pageRequest; the callback forms below are the same request with the
+// callbacks the screens' descriptions give.
 
 #include <QPointer>
 #include <QString>
@@ -14,6 +18,7 @@
 #include "core/net/dio_utils.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/mvp_views.h"
+#include "ui/framework/page_request.h"
 
 namespace tallora {
 
@@ -50,9 +55,21 @@ class BasePagePresenter : public BasePresenter {
   explicit BasePagePresenter(QObject* parent = nullptr);
 
   CancelToken* cancelToken() const { return cancelToken_; }
+  // The page this presenter serves; none before the page set itself as the view.
+  BasePage* page() const;
 
-  // Posts `params` to `url` on the store server. Completes when the outcome has been
-  // handled; carries the failure only when a transfer failed with showError false.
+  // The page-level request (page_request.h) with the presenter's cancel token unless the
+  // options give another.
+  template <class T>
+  QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
+                                                    PageRequestOptions options = {}) {
+    if (!options.cancelToken) options.cancelToken = cancelToken_.data();
+    return tallora::pageRequest<T>(page(), std::move(url), std::move(params), std::move(options));
+  }
+
+  // Posts `params` to `url` on the store server and hands the outcome to the callbacks
+  // (DioUtils::deliver), the progress dialog already closed. Completes when the outcome has
+  // been handled; carries the failure only when a transfer failed with showError false.
   template <class T>
   QCoro::Task<std::optional<NetError>> requestNetwork(Json params, QString url, PageRequest<T> r = {});
 
@@ -82,6 +99,12 @@ class BasePagePresenter : public BasePresenter {
   void closeViewProgress();
 
  private:
+  PageRequestOptions optionsOf(CancelToken* token, bool isShow, bool showError) const;
+  template <class T>
+  QCoro::Task<> runAsync(std::function<void(const BaseEntity<T>&)> onSuccess, Json params, QString url,
+                         PageAsyncRequest r);
+  QCoro::Task<> runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess, Json params,
+                          QString url);
   QCoro::Task<QString> upload(DioUtils& dio, QString filePath, std::optional<QString> name, QString url,
                               QString failure, std::function<void(const BaseEntity<Json>&)> onSuccess);
   QPointer<CancelToken> cancelToken_;
@@ -90,63 +113,34 @@ class BasePagePresenter : public BasePresenter {
 template <class T>
 QCoro::Task<std::optional<NetError>> BasePagePresenter::requestNetwork(Json params, QString url,
                                                                         PageRequest<T> r) {
-  QPointer<BasePagePresenter> self(this);
-  const bool isShow = r.isShow;
-  if (isShow) showViewProgress();
+  auto sending = page_detail::send<T>(page(), std::move(url), std::move(params),
+                                      optionsOf(r.cancelToken, r.isShow, r.showError));
+  NetResult<BaseEntity<T>> answer = co_await sending;
   NetworkCall<T> call;
-  call.params = std::move(params);
-  call.cancelToken = r.cancelToken ? r.cancelToken : cancelToken_.data();
+  call.onSuccess = std::move(r.onSuccess);
+  call.onSuccessList = std::move(r.onSuccessList);
+  call.onSuccessData = std::move(r.onSuccessData);
+  call.onError = std::move(r.onError);
   call.showError = r.showError;
-  // Each wrapper closes the progress first; none runs once the presenter is gone.
-  if (r.onSuccess)
-    call.onSuccess = [self, isShow, cb = r.onSuccess](const std::optional<T>& o) {
-      if (!self) return;
-      if (isShow) self->closeViewProgress();
-      cb(o);
-    };
-  if (r.onSuccessList)
-    call.onSuccessList = [self, isShow, cb = r.onSuccessList](const std::optional<QList<T>>& items) {
-      if (!self) return;
-      if (isShow) self->closeViewProgress();
-      cb(items);
-    };
-  if (r.onSuccessData)
-    call.onSuccessData = [self, isShow, cb = r.onSuccessData](const BaseEntity<T>& e) {
-      if (!self) return;
-      if (isShow) self->closeViewProgress();
-      cb(e);
-    };
-  call.onError = [self, cb = r.onError](int code, const QString& message) {
-    if (self) self->doError(code, message, cb);
-  };
-  auto requesting = DioUtils::instance().requestNetwork<T>(std::move(url), std::move(call));
-  std::optional<NetError> failed = co_await requesting;
-  // With showError off a transfer failure comes back here instead: the box still closes.
-  if (failed && self && failed->code != ExceptionHandle::kCancel) self->closeViewProgress();
-  co_return failed;
+  co_return DioUtils::deliver(answer, call);
+}
+
+template <class T>
+QCoro::Task<> BasePagePresenter::runAsync(std::function<void(const BaseEntity<T>&)> onSuccess, Json params,
+                                          QString url, PageAsyncRequest r) {
+  auto sending = page_detail::send<T>(page(), std::move(url), std::move(params),
+                                      optionsOf(r.cancelToken, r.isShow, r.isShowErrorMsg));
+  NetResult<BaseEntity<T>> answer = co_await sending;
+  AsyncCall call;
+  call.isShowErrorMsg = r.isShowErrorMsg;
+  call.onError = std::move(r.onError);
+  DioUtils::deliverAsync(answer, onSuccess, call);
 }
 
 template <class T>
 void BasePagePresenter::asyncRequestNetwork(std::function<void(const BaseEntity<T>&)> onSuccess,
                                             Json params, QString url, PageAsyncRequest r) {
-  QPointer<BasePagePresenter> self(this);
-  const bool isShow = r.isShow;
-  if (isShow) showViewProgress();
-  AsyncCall call;
-  call.params = std::move(params);
-  call.cancelToken = r.cancelToken ? r.cancelToken : cancelToken_.data();
-  call.isShowErrorMsg = r.isShowErrorMsg;
-  call.onError = [self, cb = r.onError](int code, const QString& message) {
-    if (self) self->doError(code, message, cb);
-  };
-  DioUtils::instance().asyncRequestNetwork<T>(
-      std::move(url),
-      [self, isShow, cb = std::move(onSuccess)](const BaseEntity<T>& e) {
-        if (!self) return;
-        if (isShow) self->closeViewProgress();
-        if (cb) cb(e);
-      },
-      std::move(call));
+  runDetached(runAsync<T>(std::move(onSuccess), std::move(params), std::move(url), std::move(r)), "page request");
 }
 
 }  // namespace tallora
