@@ -70,18 +70,25 @@ void measure(benchmark::State& state,
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRecords);
 }
 
-// The whole decode on the UI thread: the time it is blocked.
+// The whole decode on the UI thread (parse, then the records): the time it is blocked.
 void BM_DecodeOnUiThread(benchmark::State& state) {
-  measure(state, [](const QByteArray& body) { return net_detail::envelopeOf<CustomerEntity>(body); });
+  measure(state, [](const QByteArray& body) -> std::optional<BaseEntity<CustomerEntity>> {
+    const Json json = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
+    BaseEntity<CustomerEntity> e = BaseEntity<CustomerEntity>::decode(json);
+    handOverChanges(e);
+    return e;
+  });
 }
 
-// The request helper's decode: the UI thread only starts it, waits idle and takes the records.
+// The request helper's decode: the UI thread only starts it, waits idle, hands the change
+// bits over and takes the records.
 void BM_DecodeThroughRequestHelper(benchmark::State& state) {
-  measure(state, [](const QByteArray& body) {
-    auto decoding = net_detail::decodeAnswer<CustomerEntity>(body);
-    std::optional<BaseEntity<CustomerEntity>> e = QCoro::waitFor(decoding);
-    if (e) handOverChanges(*e);
-    return e;
+  measure(state, [](const QByteArray& body) -> std::optional<BaseEntity<CustomerEntity>> {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<CustomerEntity>>();
+    auto decoding = net_detail::decodeAnswer(body, sink);
+    if (!QCoro::waitFor(decoding)) return std::nullopt;
+    handOverChanges(sink->envelope);
+    return std::move(sink->envelope);
   });
 }
 

@@ -106,10 +106,6 @@ void setDecodeObserver(std::function<void(bool onWorker)> observer) {
   decodeObserver() = std::move(observer);
 }
 
-void observeDecode(bool onWorker) {
-  if (decodeObserver()) decodeObserver()(onWorker);
-}
-
 bool isLongAnswer(const QByteArray& utf8) {
   // A UTF-16 unit takes one to three bytes (a pair takes four), so only answers between
   // the threshold and three times it need counting.
@@ -124,32 +120,64 @@ bool isLongAnswer(const QByteArray& utf8) {
   return units > kWorkerThreshold;
 }
 
+namespace {
+
+// Logs an answer and runs `decode` over it: on a worker thread when the answer is long,
+// else at once. What only the UI thread may read (the log switch, the token to mask) is
+// taken first; the log line, as long as the answer, is written with the decode.
 QCoro::Task<> decodeOff(QByteArray body, std::function<void()> decode) {
   const bool onWorker = isLongAnswer(body);
-  // What only the UI thread may read is taken here; the log line itself is written with the
-  // decode.
   const NetLog::AnswerLog log = NetLog::AnswerLog::capture();
-  auto work = [&log, &body, &decode] {
+  auto work = [log, body, decode = std::move(decode)] {
     log.write(body);
     decode();
   };
   if (onWorker) {
-    auto working = runOnWorker(work);
+    auto working = runOnWorker(std::move(work));
     co_await working;
   } else {
     work();
   }
-  observeDecode(onWorker);
+  if (decodeObserver()) decodeObserver()(onWorker);
 }
 
+}  // namespace
+
 QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
-  Json j;
-  auto parsing = decodeOff(utf8, [&j, &utf8] {
-    j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  auto j = std::make_shared<Json>();
+  auto parsing = decodeOff(utf8, [j, utf8] {
+    *j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
   });
   co_await parsing;
-  if (j.is_discarded() || !j.is_object()) co_return std::nullopt;
-  co_return j;
+  if (j->is_discarded() || !j->is_object()) co_return std::nullopt;
+  co_return std::move(*j);
+}
+
+QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
+  auto decoded = std::make_shared<bool>(false);
+  auto decoding = decodeOff(body, [sink, body, decoded] {
+    const Json json = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
+    if (json.is_discarded() || !json.is_object()) {
+      NetLog::logLine(QStringLiteral("answer is not a JSON object"));
+      sink->head().setParseError();
+      return;
+    }
+    try {
+      sink->decode(json);
+      *decoded = true;
+    } catch (const std::exception& e) {
+      NetLog::logLine(QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what()));
+      sink->head().setParseError();
+    }
+  });
+  co_await decoding;
+  co_return *decoded;
+}
+
+QCoro::Task<> withoutOutcome(QCoro::Task<std::optional<NetError>> task) { co_await task; }
+
+void runDetached(QCoro::Task<std::optional<NetError>> task, const char* what) {
+  tallora::runDetached(withoutOutcome(std::move(task)), what);
 }
 
 }  // namespace net_detail
@@ -191,6 +219,73 @@ QCoro::Task<NetResult<HttpAnswer>> DioUtils::transfer(Method method, QString url
   if (auto* e = std::get_if<TransferError>(&out))
     co_return NetResult<HttpAnswer>(ExceptionHandle::handleException(*e));
   co_return NetResult<HttpAnswer>(std::move(std::get<HttpAnswer>(out)));
+}
+
+QCoro::Task<std::optional<NetError>> DioUtils::exchange(Method method, QString url, RequestArgs args,
+                                                       net_detail::AnswerSinkPtr sink, bool logRequest) {
+  QPointer<CancelToken> token(args.cancelToken);
+  FormData form = args.data ? std::move(*args.data) : FormData::fromParams(args.params);
+  if (logRequest) NetLog::logRequest(url, args.params);
+  auto sending = transfer(method, url, std::move(form), token, false);
+  NetResult<HttpAnswer> answer = co_await sending;
+  if (!answer.ok()) co_return answer.error();
+  auto decoding = net_detail::decodeAnswer(std::move(answer.value().body), sink);
+  const bool decoded = co_await decoding;
+  // Back on the UI thread: the change notifications start before the caller sees the answer.
+  if (decoded) handOverChanges(sink->head());
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<NetError>> DioUtils::fetchInto(QString url, RequestArgs args, bool showError,
+                                                        net_detail::AnswerSinkPtr sink) {
+  auto requesting = exchange(Method::post, std::move(url), std::move(args), sink);
+  const std::optional<NetError> transferFailed = co_await requesting;
+  std::optional<NetError> failed = failureOf(transferFailed, *sink);
+  if (failed) _onError(*failed, {}, showError);
+  co_return failed;
+}
+
+QCoro::Task<std::optional<NetError>> DioUtils::requestInto(QString url, RequestArgs args,
+                                                          net_detail::AnswerSinkPtr sink, net_detail::Delivery d) {
+  auto requesting = exchange(Method::post, std::move(url), std::move(args), sink);
+  const std::optional<NetError> transferFailed = co_await requesting;
+  co_return deliver(transferFailed, *sink, d);
+}
+
+std::optional<NetError> DioUtils::failureOf(const std::optional<NetError>& transfer, net_detail::AnswerSink& sink) {
+  if (transfer) return transfer;
+  const EnvelopeHead& e = sink.head();
+  if (sink.isEmptyAnswer()) return refusal(200, e.result);
+  if (!e.isSuccess()) return refusal(e.code, e.result);
+  return std::nullopt;
+}
+
+std::optional<NetError> DioUtils::deliver(const std::optional<NetError>& transfer, net_detail::AnswerSink& sink,
+                                          const net_detail::Delivery& d) {
+  if (d.async) {
+    if (std::optional<NetError> failed = failureOf(transfer, sink)) {
+      if (!transfer && sink.isEmptyAnswer()) failed->message = QStringLiteral("数据为空");
+      _onError(*failed, d.onError, d.showError);
+      return std::nullopt;
+    }
+  } else if (transfer) {
+    if (!d.showError) return transfer;
+    _onError(*transfer, d.onError, true);
+    return std::nullopt;
+  } else if (const std::optional<NetError> refused = failureOf(std::nullopt, sink)) {
+    _onError(*refused, d.onError, d.showError);
+    return std::nullopt;
+  }
+  if (!d.onSuccess) return std::nullopt;
+  try {
+    d.onSuccess();
+  } catch (const std::exception& ex) {
+    NetLog::logLine(QStringLiteral("success callback failed: ") + QString::fromUtf8(ex.what()));
+    const NetError unknown = ExceptionHandle::error(ExceptionHandle::kUnknown);
+    if (!d.async && !d.showError) return unknown;
+    _onError(unknown, d.onError, d.showError);
+  }
+  return std::nullopt;
 }
 
 QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelToken, FormData data) {
@@ -316,6 +411,14 @@ NetError DioUtils::refusal(std::optional<qint64> code, const QString& message) {
   QString text = message;
   text.remove(QStringLiteral("查询失败:"));
   return NetError{static_cast<int>(*code), text};
+}
+
+void DioUtils::onError(EnvelopeHead& envelope) {
+  if (!envelope.code) {
+    envelope.code = ExceptionHandle::kUnknown;
+    envelope.result = ExceptionHandle::error(ExceptionHandle::kUnknown).message;
+  }
+  showEnvelopeMessage(envelope.result);
 }
 
 void DioUtils::showEnvelopeMessage(const QString& result) {

@@ -40,51 +40,37 @@ class BaseInfoPageMixin : public BasePage {
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
                                                     PageRequestOptions options = {}) {
-    return tallora::pageRequest<T>(this, std::move(url), std::move(params), std::move(options));
+    return tallora::pageRequest<T>(this, this, std::move(url), std::move(params), std::move(options));
   }
 
   // Store server, under the page's progress dialog; the outcome goes to the callbacks
   // (DioUtils::deliver), the dialog already closed. Completes when the request and its
   // callback have run.
   template <class T>
-  QCoro::Task<std::optional<NetError>> requestNetwork(QString url, Json params, InfoRequest<T> r = {});
+  QCoro::Task<std::optional<NetError>> requestNetwork(QString url, Json params, InfoRequest<T> r = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf<T>(sink, std::move(r.onSuccess), {}, std::move(r.onSuccessData)),
+                           std::move(r.onError), r.showError, false};
+    PageRequestOptions o;
+    o.showError = r.showError;
+    return page_detail::deliver(this, this, std::move(url), std::move(params), std::move(o), sink, std::move(d));
+  }
 
   // Account server, under the progress dialog; a failure is only shown.
   template <class T>
   QCoro::Task<> requestZELRANetwork(QString url, std::function<void(const std::optional<T>&)> onSuccess,
-                                    Json params);
+                                    Json params) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf<T>(sink, std::move(onSuccess), {}, {})};
+    PageRequestOptions o;
+    o.dio = &DioUtils::zelraDio();
+    return net_detail::withoutOutcome(
+        page_detail::deliver(this, this, std::move(url), std::move(params), std::move(o), sink, std::move(d)));
+  }
 
   // Uploads a picture to the account server; opens no progress dialog of its own. The
   // answer's reference text, empty when there is none.
   QCoro::Task<QString> uploadImg(QString filePath, std::optional<QString> name = std::nullopt);
 };
-
-template <class T>
-QCoro::Task<std::optional<NetError>> BaseInfoPageMixin::requestNetwork(QString url, Json params,
-                                                                        InfoRequest<T> r) {
-  PageRequestOptions o;
-  o.showError = r.showError;
-  auto sending = page_detail::send<T>(this, std::move(url), std::move(params), std::move(o));
-  NetResult<BaseEntity<T>> answer = co_await sending;
-  NetworkCall<T> call;
-  call.onSuccess = std::move(r.onSuccess);
-  call.onSuccessData = std::move(r.onSuccessData);
-  call.onError = std::move(r.onError);
-  call.showError = r.showError;
-  co_return DioUtils::deliver(answer, call);
-}
-
-template <class T>
-QCoro::Task<> BaseInfoPageMixin::requestZELRANetwork(QString url,
-                                                     std::function<void(const std::optional<T>&)> onSuccess,
-                                                     Json params) {
-  PageRequestOptions o;
-  o.dio = &DioUtils::zelraDio();
-  auto sending = page_detail::send<T>(this, std::move(url), std::move(params), std::move(o));
-  NetResult<BaseEntity<T>> answer = co_await sending;
-  NetworkCall<T> call;
-  call.onSuccess = std::move(onSuccess);
-  DioUtils::deliver(answer, call);
-}
 
 }  // namespace tallora

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 
+#include "ui/framework/base_page.h"
 #include "ui/widgets/toast.h"
 
 namespace tallora {
@@ -92,16 +93,11 @@ QCoro::Task<QString> BasePagePresenter::upload(DioUtils& dio, QString filePath, 
   PageRequestOptions o = optionsOf(nullptr, true, true);
   o.data = std::move(*form);
   o.dio = &dio;
-  auto sending = page_detail::send<Json>(page(), std::move(url), Json(), std::move(o));
-  const NetResult<BaseEntity<Json>> answer = co_await sending;
-  QString result;
-  NetworkCall<Json> call;
-  call.onSuccessData = [&result, &onSuccess](const BaseEntity<Json>& e) {
-    result = e.result;
-    if (onSuccess) onSuccess(e);
-  };
-  DioUtils::deliver(answer, call);
-  co_return result;
+  auto sending = pageRequest<Json>(std::move(url), Json(), std::move(o));
+  const NetResult<BaseEntity<Json>> r = co_await sending;
+  if (!r) co_return QString();
+  if (onSuccess) onSuccess(r.value());
+  co_return r.value().result;
 }
 
 QCoro::Task<QString> BasePagePresenter::uploadImg(QString filePath, std::optional<QString> name) {

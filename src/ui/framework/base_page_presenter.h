@@ -64,19 +64,34 @@ class BasePagePresenter : public BasePresenter {
   QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
                                                     PageRequestOptions options = {}) {
     if (!options.cancelToken) options.cancelToken = cancelToken_.data();
-    return tallora::pageRequest<T>(page(), std::move(url), std::move(params), std::move(options));
+    return tallora::pageRequest<T>(page(), this, std::move(url), std::move(params), std::move(options));
   }
 
   // Posts `params` to `url` on the store server and hands the outcome to the callbacks
   // (DioUtils::deliver), the progress dialog already closed. Completes when the outcome has
   // been handled; carries the failure only when a transfer failed with showError false.
   template <class T>
-  QCoro::Task<std::optional<NetError>> requestNetwork(Json params, QString url, PageRequest<T> r = {});
+  QCoro::Task<std::optional<NetError>> requestNetwork(Json params, QString url, PageRequest<T> r = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf(sink, std::move(r.onSuccess), std::move(r.onSuccessList),
+                                                 std::move(r.onSuccessData)),
+                           std::move(r.onError), r.showError, false};
+    return page_detail::deliver(page(), this, std::move(url), std::move(params),
+                                optionsOf(r.cancelToken, r.isShow, r.showError), sink, std::move(d));
+  }
 
   // Started and not awaited; an answer without a record or rows fails with "数据为空".
   template <class T>
   void asyncRequestNetwork(std::function<void(const BaseEntity<T>&)> onSuccess, Json params,
-                           QString url, PageAsyncRequest r = {});
+                           QString url, PageAsyncRequest r = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf<T>(sink, {}, {}, std::move(onSuccess)), std::move(r.onError),
+                           r.isShowErrorMsg, true};
+    net_detail::runDetached(page_detail::deliver(page(), this, std::move(url), std::move(params),
+                                                 optionsOf(r.cancelToken, r.isShow, r.isShowErrorMsg), sink,
+                                                 std::move(d)),
+                            "page request");
+  }
 
   // An export: the spreadsheet's bytes reach onSuccess (none for a plain success).
   void asyncRequestNetworkWithStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
@@ -100,47 +115,11 @@ class BasePagePresenter : public BasePresenter {
 
  private:
   PageRequestOptions optionsOf(CancelToken* token, bool isShow, bool showError) const;
-  template <class T>
-  QCoro::Task<> runAsync(std::function<void(const BaseEntity<T>&)> onSuccess, Json params, QString url,
-                         PageAsyncRequest r);
   QCoro::Task<> runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess, Json params,
                           QString url);
   QCoro::Task<QString> upload(DioUtils& dio, QString filePath, std::optional<QString> name, QString url,
                               QString failure, std::function<void(const BaseEntity<Json>&)> onSuccess);
   QPointer<CancelToken> cancelToken_;
 };
-
-template <class T>
-QCoro::Task<std::optional<NetError>> BasePagePresenter::requestNetwork(Json params, QString url,
-                                                                        PageRequest<T> r) {
-  auto sending = page_detail::send<T>(page(), std::move(url), std::move(params),
-                                      optionsOf(r.cancelToken, r.isShow, r.showError));
-  NetResult<BaseEntity<T>> answer = co_await sending;
-  NetworkCall<T> call;
-  call.onSuccess = std::move(r.onSuccess);
-  call.onSuccessList = std::move(r.onSuccessList);
-  call.onSuccessData = std::move(r.onSuccessData);
-  call.onError = std::move(r.onError);
-  call.showError = r.showError;
-  co_return DioUtils::deliver(answer, call);
-}
-
-template <class T>
-QCoro::Task<> BasePagePresenter::runAsync(std::function<void(const BaseEntity<T>&)> onSuccess, Json params,
-                                          QString url, PageAsyncRequest r) {
-  auto sending = page_detail::send<T>(page(), std::move(url), std::move(params),
-                                      optionsOf(r.cancelToken, r.isShow, r.isShowErrorMsg));
-  NetResult<BaseEntity<T>> answer = co_await sending;
-  AsyncCall call;
-  call.isShowErrorMsg = r.isShowErrorMsg;
-  call.onError = std::move(r.onError);
-  DioUtils::deliverAsync(answer, onSuccess, call);
-}
-
-template <class T>
-void BasePagePresenter::asyncRequestNetwork(std::function<void(const BaseEntity<T>&)> onSuccess,
-                                            Json params, QString url, PageAsyncRequest r) {
-  runDetached(runAsync<T>(std::move(onSuccess), std::move(params), std::move(url), std::move(r)), "page request");
-}
 
 }  // namespace tallora

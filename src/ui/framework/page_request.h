@@ -4,7 +4,8 @@
 // (BasePagePresenter::pageRequest) and detail pages (BaseInfoPageMixin::pageRequest) both
 // go through it, and so do their callback forms (`requestNetwork`, `asyncRequestNetwork`).
 //
-// A presenter operation that its page waits on returns its outcome:
+// A presenter operation that its page waits on returns its outcome (Task<bool>,
+// Task<std::optional<T>>), never a callback or a shared optional:
 //
 //   QCoro::Task<std::optional<RoomEntity>> RoomPresenter::load(qint64 id) {
 //     auto loading = pageRequest<RoomEntity>(QStringLiteral("api/room/query.do"), Json{{"id", id}});
@@ -13,11 +14,21 @@
 //     co_return r.value().object;       // the page is still open here
 //   }
 //
-//   // in the page:
-//   QPointer<RoomPage> self(this);
-//   auto loading = presenterAs<RoomPresenter>()->load(id);
-//   const std::optional<RoomEntity> room = co_await loading;
-//   if (!self || !room) co_return;
+//   QCoro::Task<bool> RoomPresenter::save(const RoomEntity& room) {
+//     auto saving = pageRequest<Json>(QStringLiteral("api/room/update.do"), room.toJson(),
+//                                     {.showError = true});
+//     const NetResult<BaseEntity<Json>> r = co_await saving;
+//     co_return r.ok();
+//   }
+//
+//   // in the page (name every awaited task first: g++ 12 mishandles temporaries in co_await):
+//   QCoro::Task<> RoomPage::open(qint64 id) {
+//     QPointer<RoomPage> self(this);
+//     auto loading = presenterAs<RoomPresenter>()->load(id);
+//     const std::optional<RoomEntity> room = co_await loading;
+//     if (!self || !room) co_return;    // the page closed, or the failure was shown
+//     show(*room);
+//   }
 //
 // What it promises:
 // - The page's progress dialog opens when `isShow` and is closed on every road out (answer,
@@ -30,16 +41,22 @@
 // - A page closed while the request ran gets 1007 whatever came back, and none of its
 //   callbacks runs. The request itself runs to its end unless its cancel token was
 //   cancelled (a presenter's is, when its page closes), and a failure is still shown.
-// - The answer's change bits were handed over before it completes.
+// - The answer's change bits were handed over before it completes; a long answer was
+//   decoded off the UI thread.
+//
+// Build cost: everything but the record type's decode and the hand-over of the typed
+// envelope is compiled once, in page_request.cpp and dio_utils.cpp. Keep it so: a helper
+// added here takes an AnswerSink, not a T.
 
 #include <QPointer>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "core/net/dio_utils.h"
-#include "ui/framework/base_page.h"
 
 namespace tallora {
+
+class BasePage;
 
 struct PageRequestOptions {
   bool isShow = true;                  // the page's progress dialog covers the request
@@ -52,62 +69,46 @@ struct PageRequestOptions {
 namespace page_detail {
 
 // Opens the page's progress dialog when asked and closes it when it goes out of scope (or
-// at close()), whatever road the request took.
+// at close()), whatever road the request took; a page already gone is left alone.
 class ProgressGuard {
  public:
-  ProgressGuard(BasePage* page, bool show) : page_(show ? page : nullptr) {
-    if (page_) page_->showProgress();
-  }
-  ~ProgressGuard() { close(); }
+  ProgressGuard(BasePage* page, bool show);
+  ~ProgressGuard();
   ProgressGuard(const ProgressGuard&) = delete;
   ProgressGuard& operator=(const ProgressGuard&) = delete;
-
-  void close() {
-    if (page_) page_->closeProgress();
-    page_ = nullptr;
-  }
+  void close();
 
  private:
   QPointer<BasePage> page_;
 };
 
-// The road of every page-level request: progress, request, page check. The answer as
-// DioUtils::request gives it (a refused envelope is an answer), or 1007 when the page
-// closed meanwhile. Without a page it is the plain request.
-template <class T>
-QCoro::Task<NetResult<BaseEntity<T>>> send(QPointer<BasePage> page, QString url, Json params,
-                                           PageRequestOptions o) {
-  const bool forPage = !page.isNull();
-  ProgressGuard progress(page, o.isShow);
-  DioUtils& dio = o.dio ? *o.dio : DioUtils::instance();
-  RequestArgs args{std::move(params), std::move(o.data), o.cancelToken};
-  auto requesting = dio.request<T>(Method::post, std::move(url), std::move(args));
-  NetResult<BaseEntity<T>> r = co_await requesting;
-  const std::optional<NetError> failed = DioUtils::failureOf(r);
-  if (forPage && (!page || page->disposed())) {
-    // Nothing of the page runs any more; what went wrong is still the user's to know.
-    if (failed) DioUtils::_onError(*failed, {}, o.showError);
-    co_return NetResult<BaseEntity<T>>(ExceptionHandle::error(ExceptionHandle::kCancel));
-  }
-  progress.close();
-  if (failed && failed->code != ExceptionHandle::kCancel && page) page->closeProgress();
-  co_return r;
-}
+// The page road, compiled once: the page's progress while it runs, the request, then the
+// check that the page is still open. `page` is the page whose progress it shows and whose
+// closing ends it, `owner` the object whose code its callbacks run (the presenter, or the
+// page itself); with neither it is a plain request. None: the sink holds the answer of an open page; else
+// the transfer failure, or 1007 for a page closed meanwhile (after the answer's failure,
+// if any, was shown when `showError`).
+QCoro::Task<std::optional<NetError>> exchange(BasePage* page, QObject* owner, QString url, Json params, PageRequestOptions o,
+                                              net_detail::AnswerSinkPtr sink);
+// pageRequest's road: the answer judged (DioUtils::failureOf), its failure shown unless
+// `showError` is false.
+QCoro::Task<std::optional<NetError>> fetch(BasePage* page, QObject* owner, QString url, Json params, PageRequestOptions o,
+                                           net_detail::AnswerSinkPtr sink);
+// The callback forms' road: the outcome handed to the callbacks (DioUtils::deliver).
+QCoro::Task<std::optional<NetError>> deliver(BasePage* page, QObject* owner, QString url, Json params, PageRequestOptions o,
+                                             net_detail::AnswerSinkPtr sink, net_detail::Delivery d);
 
 }  // namespace page_detail
 
-// The page-level request of `page` (see above). Posts `params` to `url`.
+// The page-level request of `page` (see above), its callbacks' code belonging to `owner`
+// (none: the page). Posts `params` to `url`.
 template <class T>
-QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(BasePage* page, QString url, Json params = Json::object(),
-                                                  PageRequestOptions options = {}) {
-  const bool showError = options.showError;
-  auto sending = page_detail::send<T>(QPointer<BasePage>(page), std::move(url), std::move(params), std::move(options));
-  NetResult<BaseEntity<T>> r = co_await sending;
-  if (const std::optional<NetError> failed = DioUtils::failureOf(r)) {
-    DioUtils::_onError(*failed, {}, showError);
-    co_return NetResult<BaseEntity<T>>(*failed);
-  }
-  co_return r;
+QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(BasePage* page, QObject* owner, QString url,
+                                                  Json params = Json::object(), PageRequestOptions options = {}) {
+  auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+  return net_detail::typedAnswer<T>(page_detail::fetch(page, owner, std::move(url),
+                                                       std::move(params), std::move(options), sink),
+                                    sink);
 }
 
 }  // namespace tallora
