@@ -5,7 +5,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/key_options.h"
 #include "ui/framework/text_edit_controller.h"
-#include "ui/selection/selection_fixture.h"
+#include "ui/widgets/selection_fixture.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"

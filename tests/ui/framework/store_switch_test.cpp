@@ -10,7 +10,7 @@
 #include "ui/framework/hidden_commands.h"
 #include "ui/framework/toast.h"
 #include "ui/framework/ui_hooks_install.h"
-#include "ui/selection/selection_fixture.h"
+#include "ui/widgets/selection_fixture.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/focus_text.h"

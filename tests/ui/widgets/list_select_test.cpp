@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/selection/selection_fixture.h"
+#include "ui/widgets/selection_fixture.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/text_edit_controller.h"
 #include "ui/widgets/base_dialog.h"
