@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "core/utils/clock.h"
-#include "ui/framework/test_window.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -16,6 +15,7 @@
 #include "ui/widgets/my_flexible_space_bar.h"
 #include "ui/widgets/my_search_bar.h"
 #include "ui/widgets/semantics.h"
+#include "ui/widgets/test_window.h"
 #include "ui/widgets/theme.h"
 #include "ui/widgets/toast_dialog.h"
 

@@ -19,9 +19,9 @@
 #include "support/recording_voice.h"
 #include "support/wait.h"
 #include "support/zip_writer.h"
-#include "ui/framework/test_window.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/test_window.h"
 #include "ui/widgets/toast.h"
 #include "ui/widgets/update_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/global/global_info.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/selection/selection_fixture.h"
+#include "ui/widgets/selection_fixture.h"
 #include "ui/widgets/list_select_dialog.h"
 
 using namespace tallora;

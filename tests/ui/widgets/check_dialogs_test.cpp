@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/selection/selection_fixture.h"
 #include "ui/shell/key_options.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
@@ -12,6 +11,7 @@
 #include "ui/widgets/multiple_select_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/order_list_select_dialog.h"
+#include "ui/widgets/selection_fixture.h"
 #include "ui/widgets/tap_button.h"
 #include "ui/widgets/text_edit_controller.h"
 

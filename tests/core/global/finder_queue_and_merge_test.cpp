@@ -134,9 +134,11 @@ TEST_F(QueueAndMergeTest, StaffRecordsSeeTheSessionThroughTheirContext) {
   EXPECT_EQ(&ctx.stores(), &GlobalInfo::stores);
 
   QList<std::pair<qint64, ReservState>> seen;
+  const auto cacheHelpers = sessionHooks().updateReservationById;  // the process's, put back below
   sessionHooks().updateReservationById = [&seen](qint64 id, ReservState s) { seen.append({id, s}); };
   ctx.updateReservationById(8, ReservState::HANDLED);
   sessionHooks().updateReservationById = nullptr;
   ctx.updateReservationById(9, ReservState::REFUSE);  // no helper installed: nothing happens
+  sessionHooks().updateReservationById = cacheHelpers;
   EXPECT_EQ(seen, (QList<std::pair<qint64, ReservState>>{{8, ReservState::HANDLED}}));
 }

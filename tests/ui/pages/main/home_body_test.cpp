@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pc_fixture.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pc/main_pc_provider.h"
+#include "ui/pc/pc_fixture.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "support/log_capture.h"
-#include "ui/framework/test_window.h"
 #include "ui/shell/key_options.h"
 #include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/test_window.h"
 
 using namespace tallora;
 using tallora::test::pressKey;

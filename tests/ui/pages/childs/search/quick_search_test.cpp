@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-#include "pc_fixture.h"
 #include "support/recording_hooks.h"
 #include "ui/pages/childs/search/quick_search_main_page.h"
+#include "ui/pc/pc_fixture.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"
