@@ -170,12 +170,6 @@ Json listAnswer(QList<Json> rows, const ListControls& lc, const EnumFields* enum
   return j;
 }
 
-Json listOf(const QList<StoredRecord>& rows) {
-  Json items = Json::array();
-  for (const auto& r : rows) items.push_back(r.json);
-  return items;
-}
-
 Json itemsAnswer(Json items) {
   if (!items.is_array() || items.empty()) return emptyEnvelope();
   Json j = okEnvelope();
