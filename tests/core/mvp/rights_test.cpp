@@ -55,9 +55,10 @@ TEST_F(RightsTest, PersonalThenRoleThenAllRights) {
     EXPECT_EQ(GlobalInfo::personalAuths, c.personalAuths);
     EXPECT_EQ(GlobalInfo::canViewCommission, GlobalInfo::hasAuth(AllAuth::lued));
     EXPECT_EQ(sent->to(QStringLiteral("api/employee/getroleauthority.do")).size(), c.roleAsked ? 1 : 0);
-    if (c.roleAsked)
+    if (c.roleAsked) {
       EXPECT_EQ(ownFields("api/employee/getroleauthority.do"),
                 (QList<QPair<QString, QString>>{{"storeid", "2"}, {"role", enumNameQ(c.role)}}));
+    }
   }
   EXPECT_EQ(authFamilyNames(RoleEnum::MANAGER).size(), 118);
 }

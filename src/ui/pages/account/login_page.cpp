@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
@@ -45,7 +44,6 @@
 
 namespace tallora {
 namespace {
-Q_LOGGING_CATEGORY(lcLogin, "tallora.ui.login")
 
 namespace keys {
 const QString username = QStringLiteral("username");

@@ -17,7 +17,9 @@ void expectFocusedRow(TablePage& p, int record) {
   ASSERT_NE(row, nullptr) << "the focused row is in view";
   EXPECT_TRUE(row->isSelectedRow());
   for (int i = 0; i < p.source.focusNodes.size(); ++i)
-    if (i != record) EXPECT_FALSE(p.source.focusNodes[i]->canRequestFocus) << "only one row takes Tab, not " << i;
+    if (i != record) {
+      EXPECT_FALSE(p.source.focusNodes[i]->canRequestFocus) << "only one row takes Tab, not " << i;
+    }
 }
 
 TEST(TableKeys, ArrowsMoveTheFocusedRowWithinTheRows) {

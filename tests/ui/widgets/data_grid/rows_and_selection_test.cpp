@@ -24,7 +24,9 @@ TEST(TableRows, RemovingARowFocusesItsNeighbour) {
     EXPECT_EQ(p.source.focusNodes.size(), c.rows - 1);
     EXPECT_TRUE(p.rowFocus()->hasFocus());
     EXPECT_EQ(p.rowFocus()->recordIndex(), c.focusAfter);
-    if (!next.isEmpty() && c.focusAfter == c.removed) EXPECT_EQ(nameOf(p, c.focusAfter), next);
+    if (!next.isEmpty() && c.focusAfter == c.removed) {
+      EXPECT_EQ(nameOf(p, c.focusAfter), next);
+    }
   }
 }
 
