@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "core/enums/key_code_function.h"
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 #include "platform/single_instance/single_instance.h"
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/key_options.h"
@@ -31,8 +31,8 @@ std::optional<HotKey> choiceKey(qint64 choice, int letter) {
   }
 }
 
-void reRegisterChoice(HotKey& current, const QString& pref, int letter, KeyOptions::KeyAction onRelease) {
-  const qint64 choice = PreferenceStore::instance().getInt(pref, 0);
+void reRegisterChoice(HotKey& current, const Pref<qint64>& pref, int letter, KeyOptions::KeyAction onRelease) {
+  const qint64 choice = SpUtil::get(pref);
   KeyOptions::unregisterHotKey(current);
   if (const auto hk = choiceKey(choice, letter)) current = *hk;
   KeyOptions::registerHotKey(current, {}, std::move(onRelease));
@@ -55,7 +55,7 @@ void KeyOptions::initKeySetting() {
 }
 
 void KeyOptions::initMiniKey() {
-  reRegisterChoice(miniHotKey(), QStringLiteral("hotkey_switch"), Qt::Key_D, [](const HotKey&) {
+  reRegisterChoice(miniHotKey(), Prefs::hotkeySwitch, Qt::Key_D, [](const HotKey&) {
     WindowManager* wm = WindowManager::current();
     if (!wm) return;
     if (wm->isMinimized())
@@ -66,7 +66,7 @@ void KeyOptions::initMiniKey() {
 }
 
 void KeyOptions::initSearchKey() {
-  reRegisterChoice(searchHotKey(), QStringLiteral("hotkey_search"), Qt::Key_Q, [](const HotKey&) {
+  reRegisterChoice(searchHotKey(), Prefs::hotkeySearch, Qt::Key_Q, [](const HotKey&) {
     Navigator* nav = Navigator::root();
     if (nav && nav->window()) NavigatorUtils::push(nav->window(), QStringLiteral("/QuickSearchMain"));
   });

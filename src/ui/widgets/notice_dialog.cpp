@@ -5,8 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
-#include "core/utils/sp_util_helper.h"
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 #include "ui/framework/elastic_dialog.h"
 #include "ui/framework/theme.h"
 #include "ui/framework/toast.h"
@@ -51,7 +50,7 @@ ElasticDialogRoute* NoticeDialog::open(QWidget* context, SysNoticeEntity notice,
 
 void NoticeDialog::finish(bool acknowledge) {
   GlobalInfo::sysNotice.reset();
-  if (acknowledge) PreferenceStore::instance().putInt(PrefKeys::lastNoticeSysId, notice_.id.value_or(0));
+  if (acknowledge) SpUtil::set(Prefs::lastNoticeSysId, notice_.id.value_or(0));
   auto onPress = onPress_;
   closeDialogOf(this);
   if (onPress) onPress(false);
