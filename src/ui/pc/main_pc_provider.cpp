@@ -8,9 +8,9 @@
 #include "core/global/store_option_util.h"
 #include "core/utils/setting_utils.h"
 #include "core/utils/sp_util.h"
-#include "ui/framework/key_options.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/shell/key_options.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
 namespace {
