@@ -9,10 +9,9 @@
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util_helper.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
 #include "platform/audio/audio_player.h"
-#include "platform/prefs/preference_store.h"
 
 namespace tallora {
 
@@ -40,12 +39,11 @@ void AudioPlayerUtils::init() {
 }
 
 void AudioPlayerUtils::initReportType() {
-  const PreferenceStore& p = PreferenceStore::instance();
-  voiceOpen = p.getBool(PrefKeys::voiceOpen, true);
-  voiceType = p.getInt(PrefKeys::voiceType, 2);
-  closingType = p.getInt(PrefKeys::voiceClosingType, 1);
-  closingText = p.getString(PrefKeys::voiceClosingText, QStringLiteral("请您带好随身物品，欢迎您的下次光临。"));
-  if (voiceType == 1 || voiceType == 2) clipVolume = p.getInt(PrefKeys::voiceRealVolume, 50) / 100.0;
+  voiceOpen = SpUtil::get(Prefs::voiceOpen);
+  voiceType = SpUtil::get(Prefs::voiceType);
+  closingType = SpUtil::get(Prefs::voiceClosingType);
+  closingText = SpUtil::get(Prefs::voiceClosingText);
+  if (voiceType == 1 || voiceType == 2) clipVolume = SpUtil::get(Prefs::voiceRealVolume) / 100.0;
 }
 
 QString AudioPlayerUtils::clipPath(const QString& phrase) const {

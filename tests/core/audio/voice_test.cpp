@@ -5,6 +5,7 @@
 #include "core/tts/tts_utils.h"
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/audio/audio_player.h"
 #include "support/recording_voice.h"
@@ -51,10 +52,10 @@ TEST_F(VoiceTest, SpeechChannelGetsTheVoiceSettingsInOrder) {
   TTSUtils::instance().init();
   EXPECT_EQ(tts.calls, (QStringList{"pitch:50", "speed:50", "volume:100", "voice:0"}));
   tts.calls.clear();
-  prefs.putInt(PrefKeys::voiceSpeed, 60);
-  prefs.putInt(PrefKeys::voiceVolume, 29);
-  prefs.putInt(PrefKeys::voicePitch, 50);
-  prefs.putInt(PrefKeys::voicePerson, 2);
+  SpUtil::set(Prefs::voiceSpeed, 60);
+  SpUtil::set(Prefs::voiceVolume, 29);
+  SpUtil::set(Prefs::voicePitch, 50);
+  SpUtil::set(Prefs::voicePerson, 2);
   TTSUtils::instance().init();
   EXPECT_EQ(tts.calls, (QStringList{"pitch:50", "speed:60", "volume:29", "voice:2"}));
   tts.calls.clear();
@@ -70,8 +71,8 @@ TEST_F(VoiceTest, CountedRemindersPlayTheChimeAndOneClipPerCharacter) {
             "audio/女声/条预约提醒.wav");
   EXPECT_DOUBLE_EQ(audio.volumes[0], 0.5);  // the clip volume never saved plays at half
 
-  prefs.putInt(PrefKeys::voiceType, 1);
-  prefs.putInt(PrefKeys::voiceRealVolume, 80);
+  SpUtil::set(Prefs::voiceType, 1);
+  SpUtil::set(Prefs::voiceRealVolume, 80);
   AudioPlayerUtils::getInstance().initReportType();
   run(AudioPlayerUtils::getInstance().reportReservationDeal(3));
   EXPECT_EQ(audio.played[1], "sequence:audio/tinkle.wav|audio/男声/您有.wav|audio/男声/3.wav|audio/男声/条微信预约还未处理.wav");
@@ -79,12 +80,12 @@ TEST_F(VoiceTest, CountedRemindersPlayTheChimeAndOneClipPerCharacter) {
 }
 
 TEST_F(VoiceTest, WithSpeechTheCountedReminderIsOneTextWithTheClosing) {
-  prefs.putInt(PrefKeys::voiceType, 0);
+  SpUtil::set(Prefs::voiceType, 0);
   AudioPlayerUtils::getInstance().initReportType();
   run(AudioPlayerUtils::getInstance().reportReservationDeal(3));
   EXPECT_EQ(audio.played, QStringList{"asset:audio/tinkle.wav"});
   EXPECT_EQ(tts.spoken, QStringList{"您有，3，条微信预约还未处理，请您带好随身物品，欢迎您的下次光临。"});
-  prefs.putInt(PrefKeys::voiceClosingType, 2);
+  SpUtil::set(Prefs::voiceClosingType, 2);
   AudioPlayerUtils::getInstance().initReportType();
   run(AudioPlayerUtils::getInstance().reportReservationRemind(1));
   EXPECT_EQ(tts.spoken.last(), "您有，1，条预约提醒");
@@ -109,7 +110,7 @@ TEST_F(VoiceTest, AnnouncementsFollowTheVoiceSwitchExceptForAnEmployee) {
                                      "08号的点钟足疗已完成", "您有一条微信预约被用户取消"}));
   EXPECT_EQ(audio.played.size(), 1);
 
-  prefs.putBool(PrefKeys::voiceOpen, false);
+  SpUtil::set(Prefs::voiceOpen, false);
   a.initReportType();
   tts.spoken.clear();
   audio.played.clear();

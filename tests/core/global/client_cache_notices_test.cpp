@@ -3,6 +3,7 @@
 #include "core/audio/audio_player_utils.h"
 #include "core/enums/zelki_option.h"
 #include "core/global/reservation_page_key.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
 #include "platform/prefs/preference_store.h"
 
@@ -37,9 +38,9 @@ class NoticesTest : public CacheHelperTest {
   }
 
   void allReminderPrefs() {
-    for (const QString& k : {PrefKeys::subscribeSound, PrefKeys::subscribeVoice, PrefKeys::subscribePopup,
-                             PrefKeys::wxSubscribeVoice, PrefKeys::wxSubscribePopup})
-      prefs.putBool(k, true);
+    for (const Pref<bool>& k : {Prefs::subscribeSound, Prefs::subscribeVoice, Prefs::subscribePopup,
+                              Prefs::wxSubscribeVoice, Prefs::wxSubscribePopup})
+      SpUtil::set(k, true);
   }
 
   // A running line of technician 7 ("08"): 点钟足疗, on at `on` for `minutes`.
@@ -188,9 +189,9 @@ TEST_F(NoticesTest, WorkOfAnEndedSessionStopsWhereItWaited) {
   EXPECT_EQ(h.tipsCount, 0);
 
   // A reminder that was waiting behind its sound shows nothing after the logoff.
-  prefs.putBool(PrefKeys::subscribeSound, true);
-  prefs.putBool(PrefKeys::subscribeVoice, true);
-  prefs.putBool(PrefKeys::subscribePopup, true);
+  SpUtil::set(Prefs::subscribeSound, true);
+  SpUtil::set(Prefs::subscribeVoice, true);
+  SpUtil::set(Prefs::subscribePopup, true);
   h.reservations = {reservation(1, at(14, 10), ReservState::NEW)};
   checkNow();
   EXPECT_EQ(audio.played, QStringList{"asset:audio/notification.wav"});
@@ -204,8 +205,8 @@ TEST_F(NoticesTest, WorkOfAnEndedSessionStopsWhereItWaited) {
 
 TEST_F(NoticesTest, ReminderWindowAndWeChatList) {
   signIn(RoleEnum::MANAGER);
-  prefs.putBool(PrefKeys::subscribePopup, true);
-  prefs.putBool(PrefKeys::wxSubscribePopup, true);
+  SpUtil::set(Prefs::subscribePopup, true);
+  SpUtil::set(Prefs::wxSubscribePopup, true);
   ClientCacheHelper& h = ClientCacheHelper::instance();
   ReservationEntity refunding = reservation(5, at(14, 0), ReservState::HANDLED);
   refunding.waitRefund = true;
@@ -242,7 +243,7 @@ TEST_F(NoticesTest, ReminderWindowAndWeChatList) {
 TEST_F(NoticesTest, SoundsAndVoiceOfTheReminders) {
   signIn(RoleEnum::CASHIER);
   allReminderPrefs();
-  prefs.putInt(PrefKeys::wxSubscribeSoundType, 2);
+  SpUtil::set(Prefs::wxSubscribeSoundType, 2);
   AudioPlayerUtils::getInstance().initReportType();
   ClientCacheHelper::instance().reservations = {reservation(1, at(14, 10), ReservState::NEW, ReservSrc::WEIXIN)};
   checkNow();
@@ -263,7 +264,7 @@ TEST_F(NoticesTest, SoundsAndVoiceOfTheReminders) {
   // Without sound (an edit on a reminder page) only the dialogs follow; an own sound file
   // with an empty path plays nothing and still pauses.
   audio.played.clear();
-  prefs.putInt(PrefKeys::wxSubscribeSoundType, -1);
+  SpUtil::set(Prefs::wxSubscribeSoundType, -1);
   checkNow(false);
   EXPECT_TRUE(audio.played.isEmpty());
   EXPECT_EQ(ui.reservationDialogs[0]->updates.size(), 1);
@@ -277,7 +278,7 @@ TEST_F(NoticesTest, SoundsAndVoiceOfTheReminders) {
 
 TEST_F(NoticesTest, TheCheckRunsOnEveryEighthCall) {
   signIn(RoleEnum::MANAGER);
-  prefs.putBool(PrefKeys::subscribePopup, true);
+  SpUtil::set(Prefs::subscribePopup, true);
   ClientCacheHelper& h = ClientCacheHelper::instance();
   h.reservations = {reservation(1, at(14, 10), ReservState::NEW)};
   h.tipsCount = 0;
@@ -290,7 +291,7 @@ TEST_F(NoticesTest, TheCheckRunsOnEveryEighthCall) {
 
 TEST_F(NoticesTest, ReminderDialogIsSingleAndClosesWhenNothingIsDue) {
   signIn(RoleEnum::MANAGER);
-  prefs.putBool(PrefKeys::subscribePopup, true);
+  SpUtil::set(Prefs::subscribePopup, true);
   ClientCacheHelper& h = ClientCacheHelper::instance();
   h.reservations = {reservation(1, at(14, 10), ReservState::NEW)};
   checkNow();
@@ -357,7 +358,7 @@ TEST_F(NoticesTest, PagesUpdateTheWatchedReservations) {
 TEST_F(NoticesTest, WeChatMessageSoundsSpeaksAndOpensTheListOnce) {
   signIn(RoleEnum::BOSS);
 
-  for (const QString& k : {PrefKeys::wxKfSound, PrefKeys::wxKfVoice, PrefKeys::wxKfPopup}) prefs.putBool(k, true);
+  for (const Pref<bool>& k : {Prefs::wxKfSound, Prefs::wxKfVoice, Prefs::wxKfPopup}) SpUtil::set(k, true);
   ClientCacheHelper& h = ClientCacheHelper::instance();
   QCoro::Task<> listening = h.listen();
   h.onDataChange(0x20000000);
@@ -379,7 +380,7 @@ TEST_F(NoticesTest, WeChatMessageSoundsSpeaksAndOpensTheListOnce) {
 
 TEST_F(NoticesTest, AMissedMessageListDoesNotHoldBackTheNextOne) {
   signIn(RoleEnum::BOSS);
-  prefs.putBool(PrefKeys::wxKfPopup, true);
+  SpUtil::set(Prefs::wxKfPopup, true);
   ClientCacheHelper& h = ClientCacheHelper::instance();
   ui.overlay = false;
   runDetached(h.weChatMessageNotify(), "missed");

@@ -1,4 +1,5 @@
 #include "core/global/session_catalogue.h"
+#include "core/utils/sp_util.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(SessionCatalogueTest, PhoneTilesReadOptionsPreferencesAndTheAccount) {
   EXPECT_TRUE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A28));
 
   EXPECT_FALSE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A30));
-  prefs.putBool(PrefKeys::linkageShow, true);
+  SpUtil::set(Prefs::linkageShow, true);
   EXPECT_TRUE(PhoneMainDisplayEnumExtension::check(PhoneMainDisplayEnum::A30));
 
   as(RoleEnum::MANAGER);

@@ -4,6 +4,7 @@
 #include "core/entity/zelto/record_context.h"
 #include "core/global/account_view_model.h"
 #include "core/global/ui_hooks.h"
+#include "core/utils/sp_util.h"
 #include "startup_fixture.h"
 
 namespace tallora::test {
@@ -109,7 +110,7 @@ TEST_F(StartupTest, BossAwaitsTheUnreadCountAndAsksForNoRights) {
 
 TEST_F(StartupTest, ChainEditionAsksForTheMiniProgramQueue) {
   signIn(RoleEnum::MANAGER);
-  prefs.putBool(PrefKeys::bv, true);
+  SpUtil::set(Prefs::bv, true);
   EXPECT_FALSE(run(CommonService::getCurrentQueue()));
   EXPECT_EQ(ownFields("api/queue2/getcurrentqueue.do"), (Fields{{"page", "-1"}, {"miniprogram", "true"}, {"storeid", "2"}}));
 }
@@ -223,7 +224,7 @@ TEST_F(StartupTest, MemberDisplaySettingsComeFromThePreference) {
     signIn(RoleEnum::EMPLOYEE);
     prefs.putString(QStringLiteral("pc_customer_display"), QString::fromUtf8(c.text));
     prefs.putBool(QStringLiteral("phone_main_search_show"), false);
-    prefs.putBool(PrefKeys::blindMode, false);
+    SpUtil::set(Prefs::blindMode, false);
     EXPECT_FALSE(run(CommonService::init()));
     EXPECT_EQ(GlobalInfo::customerDisplaySettings, c.settings);
     EXPECT_EQ(RecordContext::instance().showCustomerPoints(), c.showPoints);

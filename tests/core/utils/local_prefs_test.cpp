@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 
@@ -43,7 +44,7 @@ TEST_F(LocalPrefsTest, DamagedFileIsRemovedAtStartAndEveryPreferenceReadsItsDefa
     EXPECT_EQ(SpUtilHelper::storeId(), 2);
     EXPECT_TRUE(SpUtilHelper::isBlindMode());
     EXPECT_FALSE(SpUtilHelper::isTest());
-    EXPECT_EQ(PreferenceStore::instance().getInt(PrefKeys::tipsStartDayMonth(35), 0), 0);
+    EXPECT_EQ(SpUtil::get(Prefs::tipsStartDayMonth.at(35)), 0);
   }
 }
 
@@ -52,7 +53,7 @@ TEST_F(LocalPrefsTest, GoodFileIsReadAndPerStoreKeysCarryTheStoreId) {
   SpUtilHelper::init(path());
   EXPECT_FALSE(SpUtilHelper::isBlindMode());
   EXPECT_EQ(SpUtilHelper::storeId(), 35);
-  EXPECT_EQ(PrefKeys::tipsStartDayMonth(35), QStringLiteral("35_tips_s_day_month"));
-  EXPECT_EQ(PrefKeys::tipsLastDayMonth(0), QStringLiteral("0_tips_l_day_month"));
-  EXPECT_EQ(PreferenceStore::instance().getInt(PrefKeys::tipsStartDayMonth(35), 0), 202405);
+  EXPECT_EQ(Prefs::tipsStartDayMonth.at(35).key, QStringLiteral("35_tips_s_day_month"));
+  EXPECT_EQ(Prefs::tipsLastDayMonth.at(0).key, QStringLiteral("0_tips_l_day_month"));
+  EXPECT_EQ(SpUtil::get(Prefs::tipsStartDayMonth.at(35)), 202405);
 }

@@ -3,6 +3,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 #include "support/recording_hooks.h"
@@ -188,26 +189,26 @@ TEST(HiddenCommandInput, ExactPhrasesSwitchTheLocalModes) {
   RecordingUiHooks ui;
   struct Case {
     QString phrase;
-    QString key;
+    Pref<bool> key;
     bool value;
     QString question;
     bool logsOff;
   };
   const Case cases[] = {
-      {"晴川通道打开", PrefKeys::bv, true, "已切换为Brevik模式，是否退出重登？", true},
-      {"晴川通道合上", PrefKeys::bv, false, "已关闭Brevik模式，是否退出重登？", true},
-      {"编写帮助通道打开", "edit_use_instructions", true, "已开启使用说明编写模式？", false},
-      {"编写帮助通道合上", "edit_use_instructions", false, "已关闭使用说明编写模式？", false},
+      {"晴川通道打开", Prefs::bv, true, "已切换为Brevik模式，是否退出重登？", true},
+      {"晴川通道合上", Prefs::bv, false, "已关闭Brevik模式，是否退出重登？", true},
+      {"编写帮助通道打开", Prefs::editUseInstructions, true, "已开启使用说明编写模式？", false},
+      {"编写帮助通道合上", Prefs::editUseInstructions, false, "已关闭使用说明编写模式？", false},
   };
   for (const Case& c : cases) {
     ui.routes.clear();
-    PreferenceStore::instance().putBool(c.key, !c.value);
+    SpUtil::set(c.key, !c.value);
     auto running = DialogSelectUtils::runCommand(w.window.get(), c.phrase);
     QString asked;
     ASSERT_TRUE(confirmTop(w, &asked)) << c.phrase.toStdString();
     EXPECT_TRUE(QCoro::waitFor(running));
     EXPECT_EQ(asked, c.question);
-    EXPECT_EQ(PreferenceStore::instance().getBool(c.key, !c.value), c.value);
+    EXPECT_EQ(SpUtil::find(c.key).value_or(!c.value), c.value);
     EXPECT_EQ(ui.routes.contains("/login?logoff=true"), c.logsOff) << c.phrase.toStdString();
     waitFor([&] { return w.dialogCount() == 0; });
   }
@@ -234,7 +235,7 @@ TEST(HiddenCommandInput, PhrasesAreSettings) {
 
 TEST(HiddenCommandInput, TheInputDialogRunsWhatIsConfirmed) {
   TestWindow w;
-  PreferenceStore::instance().putBool("edit_use_instructions", false);
+  SpUtil::set(Prefs::editUseInstructions, false);
   DialogSelectUtils::onSearch(w.window.get());
   auto* input = topContent<InputDialog>(w);
   ASSERT_TRUE(input);
@@ -245,5 +246,5 @@ TEST(HiddenCommandInput, TheInputDialogRunsWhatIsConfirmed) {
   QString asked;
   ASSERT_TRUE(confirmTop(w, &asked));
   EXPECT_EQ(asked, "已开启使用说明编写模式？");
-  EXPECT_TRUE(PreferenceStore::instance().getBool("edit_use_instructions", false));
+  EXPECT_TRUE(SpUtil::get(Prefs::editUseInstructions));
 }
