@@ -10,23 +10,16 @@
 
 namespace tallora {
 
-namespace {
-
-// Shutdown stops the speech.
-const bool kInstalled = [] {
-  sessionHooks().disposeTts = [] { TTSUtils::instance().dispose(); };
-  return true;
-}();
-
-}  // namespace
-
 TTSUtils& TTSUtils::instance() {
   static TTSUtils t;
   return t;
 }
 
+void TTSUtils::installHooks() {
+  sessionHooks().disposeTts = [] { TTSUtils::instance().dispose(); };
+}
+
 void TTSUtils::init() {
-  TextToSpeech::useSystemEngine();
   const PreferenceStore& p = PreferenceStore::instance();
   rate = p.getInt(PrefKeys::voiceSpeed, 50) / 100.0;
   volume = p.getInt(PrefKeys::voiceVolume, 100) / 100.0;

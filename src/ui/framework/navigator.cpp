@@ -4,7 +4,6 @@
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "ui/framework/ui_hooks_install.h"
 
 namespace tallora {
 namespace {
@@ -20,7 +19,6 @@ Navigator::Navigator(QWidget* window, QStackedWidget* pageHost)
     : QObject(window), window_(window), pageHost_(pageHost) {
   allNavigators().append(this);
   if (!g_root) g_root = this;
-  installUiHooks();
 }
 
 Navigator::~Navigator() {

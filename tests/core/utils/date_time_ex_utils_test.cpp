@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/clock.h"
+#include "support/fake_time.h"
 
 using namespace tallora;
 
@@ -23,7 +24,7 @@ class DateTimeExUtilsTest : public ::testing::Test {
   void settleOn(std::optional<qint64> day) {
     DateTimeExUtils::setSettlementDaySource([day] { return day; });
   }
-  ScopedFixedClock clock_{0};
+  test::ScopedFixedClock clock_{0};
   void now(const QDateTime& t) {
     clock_.set(t);
     clock_.install();
