@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "core/global/core_hooks.h"
-#include "ui/framework/ui_hooks_install.h"
+#include "ui/widgets/ui_hooks_install.h"
 
 // The core's pieces and the page framework's dialogs are connected as in the client; the
 // shell's routes are a test's to install, and every platform seam keeps its inert stand-in

@@ -14,8 +14,8 @@
 #include "platform/tts/text_to_speech.h"
 #include "platform/update/update_host.h"
 #include "platform/urls/url_launcher.h"
-#include "ui/framework/key_options.h"
-#include "ui/framework/ui_hooks_install.h"
+#include "ui/shell/key_options.h"
+#include "ui/widgets/ui_hooks_install.h"
 #include "ui/shell/my_app.h"
 #include "ui/shell/window_manager.h"
 

@@ -9,9 +9,9 @@
 #include "core/utils/clock.h"
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/toast.h"
 #include "ui/framework/utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast.h"
 
 using namespace tallora;
 
