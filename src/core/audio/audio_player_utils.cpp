@@ -19,11 +19,6 @@ namespace {
 
 const QString kChime = QStringLiteral("audio/tinkle.wav");
 
-const bool kInstalled = [] {
-  sessionHooks().releaseAudio = [] { AudioPlayerUtils::getInstance().release(); };
-  return true;
-}();
-
 }  // namespace
 
 AudioPlayerUtils& AudioPlayerUtils::getInstance() {
@@ -31,9 +26,12 @@ AudioPlayerUtils& AudioPlayerUtils::getInstance() {
   return a;
 }
 
+void AudioPlayerUtils::installHooks() {
+  sessionHooks().releaseAudio = [] { AudioPlayerUtils::getInstance().release(); };
+}
+
 void AudioPlayerUtils::init() {
   if (initialized) return;
-  AudioPlayer::useSystemPlayer();
   initReportType();
   initialized = true;
 }

@@ -6,7 +6,6 @@
 #include <qcoro/qcorofuture.h>
 
 #include "core/eventbus/event_bus.h"
-#include "core/global/session_record_context.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "core/utils/sp_util.h"
@@ -14,10 +13,6 @@
 #include "platform/secure/password_protector.h"
 
 namespace tallora {
-
-// The records read rights, options and caches through their context: from the start on, it
-// is this session.
-[[maybe_unused]] static const bool kRecordContextInstalled = (installSessionRecordContext(), true);
 
 #define TALLORA_CACHED_LIST(member, endpoint, data, store)                                   \
   GlobalInfo::CachedList {                                                                   \
@@ -60,18 +55,12 @@ const QList<GlobalInfo::CachedList>& GlobalInfo::cachedLists() {
 
 #undef TALLORA_CACHED_LIST
 
-namespace {
-
-// Settlement months follow the current store's settlement day.
-const bool kSettlementDayRegistered = [] {
+void GlobalInfo::installHooks() {
   DateTimeExUtils::setSettlementDaySource([]() -> std::optional<qint64> {
     if (!GlobalInfo::store) return std::nullopt;
     return GlobalInfo::store->sdate;
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 void GlobalInfo::logoff() {
   clearData();

@@ -48,7 +48,7 @@ int& underWay() {
 QCoro::Task<> observed(QCoro::Task<LoadResult> task, const char* what) {
   const LoadResult failed = co_await task;
   --underWay();
-  if (failed) qCInfo(lcStartup) << what << "failed:" << failed->code << failed->message;
+  if (failed) qCWarning(lcStartup) << what << "failed:" << failed->code << failed->message;
 }
 
 void start(QCoro::Task<LoadResult> task, const char* what) {
@@ -159,9 +159,9 @@ QCoro::Task<> discarding(QCoro::Task<LoadResult> task, const char* what) {
   co_await observing;
 }
 
-// The change notices run the loaders again, the store switch the store's part, and the
-// session's shutdown lets the devices go.
-const bool kInstalled = [] {
+}  // namespace
+
+void CommonService::installHooks() {
   LoaderHooks& l = loaderHooks();
   l.queryBossOptions = [] { return discarding(CommonService::queryBossOptions(), "queryBossOptions"); };
   l.queryOptions = [] { return discarding(CommonService::queryOptions(), "queryOptions"); };
@@ -190,10 +190,7 @@ const bool kInstalled = [] {
   s.initStore = [] { return CommonService::initStore(); };
   s.releasePrinter = [] { ReceiptPrinter::instance().release(); };
   s.releaseBle = [] { CardReader::instance().release(); };
-  return true;
-}();
-
-}  // namespace
+}
 
 // --- the whole load ---
 

@@ -9,23 +9,16 @@
 
 namespace tallora {
 
-namespace {
-
-// Shutdown stops the speech.
-const bool kInstalled = [] {
-  sessionHooks().disposeTts = [] { TTSUtils::instance().dispose(); };
-  return true;
-}();
-
-}  // namespace
-
 TTSUtils& TTSUtils::instance() {
   static TTSUtils t;
   return t;
 }
 
+void TTSUtils::installHooks() {
+  sessionHooks().disposeTts = [] { TTSUtils::instance().dispose(); };
+}
+
 void TTSUtils::init() {
-  TextToSpeech::useSystemEngine();
   rate = SpUtil::get(Prefs::voiceSpeed) / 100.0;
   volume = SpUtil::get(Prefs::voiceVolume) / 100.0;
   pitch = SpUtil::get(Prefs::voicePitch) / 100.0;

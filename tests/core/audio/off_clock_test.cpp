@@ -7,6 +7,7 @@
 #include "core/net/dio_utils.h"
 #include "core/utils/clock.h"
 #include "support/fake_http_server.h"
+#include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
@@ -20,7 +21,7 @@ TEST(OffClock, FinishCallsForTheLinesTheServerNames) {
   test::RecordingTextToSpeech tts;
   test::RecordingAudioPlayer audio;
   test::FakeHttpServer server;
-  ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(15, 0)));
+  test::ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(15, 0)));
   time.install();
   test::pointStoreServerAt(server.baseUrl());
   GlobalInfo::clearData();

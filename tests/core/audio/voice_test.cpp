@@ -8,6 +8,7 @@
 #include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/audio/audio_player.h"
+#include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
 
@@ -92,7 +93,7 @@ TEST_F(VoiceTest, WithSpeechTheCountedReminderIsOneTextWithTheClosing) {
 }
 
 TEST_F(VoiceTest, AnnouncementsFollowTheVoiceSwitchExceptForAnEmployee) {
-  ScopedFixedClock clock(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
+  test::ScopedFixedClock clock(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
   clock.install();
   const qint64 at1030 = QDateTime(QDate(2024, 5, 1), QTime(10, 30)).toMSecsSinceEpoch();
   AudioPlayerUtils& a = AudioPlayerUtils::getInstance();

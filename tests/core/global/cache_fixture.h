@@ -20,6 +20,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/sp_util_helper.h"
 #include "support/fake_http_server.h"
+#include "support/fake_time.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
@@ -150,7 +151,7 @@ class CacheHelperTest : public ::testing::Test {
     return out;
   }
 
-  ScopedFakeTime time;
+  test::ScopedFakeTime time;
   ScopedMemoryPrefs prefs;
   RecordingUiHooks ui;
   RecordingTextToSpeech tts;

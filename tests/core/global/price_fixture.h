@@ -10,6 +10,7 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
+#include "support/fake_time.h"
 
 namespace tallora::test {
 
@@ -86,7 +87,7 @@ class PriceTest : public ::testing::Test {
   static CustomerEntity member(const std::string& json) { return rec<CustomerEntity>(json); }
 
   // A Wednesday noon: the default "now" of these tests.
-  ScopedFixedClock clock{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
+  test::ScopedFixedClock clock{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
 };
 
 }  // namespace tallora::test

@@ -20,6 +20,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/sp_util_helper.h"
 #include "support/fake_http_server.h"
+#include "support/fake_time.h"
 #include "support/recording_devices.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
@@ -84,7 +85,7 @@ class StartupWorld : public ::testing::Test {
  protected:
   StartupWorld() : time(QDateTime(QDate(2024, 3, 15), QTime(9, 40))) {}
 
-  ScopedFakeTime time;
+  test::ScopedFakeTime time;
   ScopedMemoryPrefs prefs;
   RecordingUiHooks ui;
   RecordingTextToSpeech tts;

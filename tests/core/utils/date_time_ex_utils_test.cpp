@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/clock.h"
+#include "support/fake_time.h"
 
 using namespace tallora;
 
@@ -25,7 +26,7 @@ class DateTimeExUtilsTest : public ::testing::Test {
     DateTimeExUtils::setSettlementDaySource([day] { return day; });
   }
   DateTimeExUtils::SettlementDaySource sessionSource_ = DateTimeExUtils::setSettlementDaySource(nullptr);
-  ScopedFixedClock clock_{0};
+  test::ScopedFixedClock clock_{0};
   void now(const QDateTime& t) {
     clock_.set(t);
     clock_.install();

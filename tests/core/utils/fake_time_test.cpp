@@ -4,6 +4,7 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/when_called.h"
+#include "support/fake_time.h"
 #include "support/wait.h"
 
 using namespace tallora;
@@ -15,7 +16,7 @@ QDateTime at(int h, int m, int s = 0) { return QDateTime(QDate(2024, 5, 1), QTim
 }  // namespace
 
 TEST(FakeTime, FiresDueTimersInOrderWithTheClockAtEachDueTime) {
-  ScopedFakeTime time(at(14, 0));
+  test::ScopedFakeTime time(at(14, 0));
   time.install();
   QStringList fired;
   auto note = [&](const char* name) {
@@ -38,7 +39,7 @@ TEST(FakeTime, FiresDueTimersInOrderWithTheClockAtEachDueTime) {
 }
 
 TEST(FakeTime, TimersStartedByACallbackFireWithinTheSameAdvance) {
-  ScopedFakeTime time(at(9, 0));
+  test::ScopedFakeTime time(at(9, 0));
   time.install();
   int second = 0;
   TimerSource::instance().start(1000, false, [&] {
@@ -51,7 +52,7 @@ TEST(FakeTime, TimersStartedByACallbackFireWithinTheSameAdvance) {
 }
 
 TEST(FakeTime, DelaysResumeOnlyWhenTimeReachesThem) {
-  ScopedFakeTime time(at(9, 0));
+  test::ScopedFakeTime time(at(9, 0));
   time.install();
   QStringList steps;
   auto run = [&]() -> QCoro::Task<> {

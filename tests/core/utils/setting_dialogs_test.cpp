@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/setting_utils.h"
+#include "support/fake_time.h"
 #include "support/recording_hooks.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
@@ -45,7 +46,7 @@ class SettingDialogsTest : public ::testing::Test {
     }));
   }
 
-  ScopedFixedClock clock{QDateTime(QDate(2024, 5, 1), QTime(10, 0))};
+  test::ScopedFixedClock clock{QDateTime(QDate(2024, 5, 1), QTime(10, 0))};
   test::ScopedMemoryPrefs prefs;
   test::RecordingUiHooks ui;
   QObject page;

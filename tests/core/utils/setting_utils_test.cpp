@@ -10,6 +10,7 @@
 #include "core/utils/time_utils.h"
 #include "core/utils/wx_mini_program_utils.h"
 #include "support/fake_http_server.h"
+#include "support/fake_time.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
@@ -47,7 +48,7 @@ class SettingUtilsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SettingUtilsTest, SettlementRemindersShowOncePerMonthAndStore) {
-  ScopedFixedClock clock(at(2024, 5, 25));
+  test::ScopedFixedClock clock(at(2024, 5, 25));
   clock.install();
   run(SettingUtils::settleDayAlert(&page));
   ASSERT_EQ(ui.forcedTips.size(), 1);
@@ -80,7 +81,7 @@ TEST_F(SettingUtilsTest, SettlementRemindersShowOncePerMonthAndStore) {
 
 TEST_F(SettingUtilsTest, SettlementMonthWithinOneCalendarMonth) {
   GlobalInfo::store->sdate = 1;
-  ScopedFixedClock clock(at(2024, 5, 1));
+  test::ScopedFixedClock clock(at(2024, 5, 1));
   clock.install();
   run(SettingUtils::settleDayAlert(&page));
   ASSERT_EQ(ui.forcedTips.size(), 1);
@@ -178,7 +179,7 @@ TEST(TimeUtilsTest, CalendarArithmetic) {
             QDateTime(QDate(2026, 1, 30), QTime(8, 0)));
   EXPECT_EQ(TimeUtils::addDaysToDate(jan31, -2), jan31.addMSecs(-2LL * 24 * 3600 * 1000));
 
-  ScopedFixedClock clock(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)));
+  test::ScopedFixedClock clock(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)));
   clock.install();
   EXPECT_EQ(TimeUtils::getToday(), QDateTime(QDate(2023, 12, 31), QTime(0, 0)));
   EXPECT_EQ(TimeUtils::getTomorrow(), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));

@@ -7,6 +7,7 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
+#include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -198,7 +199,7 @@ TEST(UtilsTexts, CardNumbersPhonesAndSms) {
 }
 
 TEST(UtilsTexts, MinutesSinceCreation) {
-  ScopedFixedClock clock(qint64(10 * 60000 + 59000));
+  test::ScopedFixedClock clock(qint64(10 * 60000 + 59000));
   clock.install();
   EXPECT_EQ(Utils::getDifferenceNowToCdate(0, 5), 15);
   EXPECT_EQ(Utils::getDifferenceNowToCdate(20 * 60000, 0), -9);  // toward zero

@@ -9,6 +9,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "forms_support.h"
+#include "support/fake_time.h"
 #include "ui/framework/utils.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
@@ -317,7 +318,7 @@ TEST(TipAwait, FalseOnceClosedAndForcedClosesBesideIt) {
 
 TEST(EditableMonths, RefusedBeforeTheLimitWithTheFormattedLimit) {
   TestWindow w;
-  ScopedFixedClock clock(QDateTime(QDate(2024, 5, 15), QTime(12, 0)));
+  test::ScopedFixedClock clock(QDateTime(QDate(2024, 5, 15), QTime(12, 0)));
   clock.install();
   GlobalInfo::store.reset();
   EXPECT_TRUE(Utils::checkEditableMonths(QDateTime(QDate(2024, 4, 1), QTime(10, 0)), 0));

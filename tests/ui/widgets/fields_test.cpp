@@ -8,10 +8,11 @@
 
 #include "core/utils/clock.h"
 #include "forms_support.h"
+#include "support/fake_time.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
-#include "ui/widgets/painted_icon.h"
 #include "ui/widgets/my_text_field.h"
+#include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/semantics_text_field.h"
 #include "ui/widgets/special_text_field.h"
@@ -223,7 +224,7 @@ TEST(AccountField, PasswordReadOnlyFormShowsStars) {
 }
 
 TEST(AccountField, CodeButtonCountsDownAfterASuccessfulRequest) {
-  ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
+  test::ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
   time.install();
   TestWindow w;
   FormPage page(w);

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/entity/zelto/fake_record_context.h"
 #include "core/utils/clock.h"
+#include "support/fake_record_context.h"
+#include "support/fake_time.h"
 #include "test_util.h"
 
 namespace tallora::test {
 
-struct FakeSession : FakeRecordContext {
+struct FakeSession : test::FakeRecordContext {
   FakeSession() { install(); }
 
   // A store the account sees, found by id too.
@@ -33,7 +34,7 @@ struct FakeSession : FakeRecordContext {
 // A test at a fixed "now" with its own session.
 class SessionAtNow : public ::testing::Test {
  protected:
-  ScopedFixedClock clock{nowMs()};
+  test::ScopedFixedClock clock{nowMs()};
   FakeSession session;
   void SetUp() override { clock.install(); }
 };

@@ -8,8 +8,9 @@
 #include <QDateTime>
 
 #include "core/entity/record_test_util.h"
-#include "core/entity/zelto/fake_record_context.h"
 #include "core/utils/clock.h"
+#include "support/fake_record_context.h"
+#include "support/fake_time.h"
 
 // Readable failure messages for texts.
 QT_BEGIN_NAMESPACE
@@ -30,12 +31,12 @@ class RecordTest : public ::testing::Test {
   RecordTest() { ctx.install(); }
   void setNow(qint64 ms) { clock.setMs(ms); }
 
-  FakeRecordContext ctx;
-  ScopedFixedClock clock{at(2024, 3, 15, 12, 0, 0)};
+  test::FakeRecordContext ctx;
+  test::ScopedFixedClock clock{at(2024, 3, 15, 12, 0, 0)};
 
  private:
   struct Installer {
-    explicit Installer(ScopedFixedClock& c) { c.install(); }
+    explicit Installer(test::ScopedFixedClock& c) { c.install(); }
   } installer_{clock};
 };
 

@@ -5,6 +5,7 @@
 #include "core/entity/zelto/loan_entity.h"
 #include "core/utils/clock.h"
 #include "fake_session.h"
+#include "support/fake_time.h"
 #include "test_util.h"
 
 using namespace tallora;
@@ -43,7 +44,7 @@ TEST(AddMinusItemEntity, KindAmountAndMonthByType) {
 }
 
 TEST(LoanEntity, MonthFormsAndTexts) {
-  ScopedFixedClock clock(at(2024, 5, 20, 12));
+  test::ScopedFixedClock clock(at(2024, 5, 20, 12));
   clock.install();
   FakeSession session;
   session.paymentNames = {{-1, u("现金支付")}};

@@ -4,13 +4,14 @@
 
 #include "core/utils/clock.h"
 #include "fake_session.h"
+#include "support/fake_time.h"
 #include "test_util.h"
 
 using namespace tallora;
 using namespace tallora::test;
 
 TEST(ReservationEntity, DefaultsKeyOrderAndStrictLists) {
-  ScopedFixedClock clock(nowMs());
+  test::ScopedFixedClock clock(nowMs());
   clock.install();
   const auto r = ReservationEntity::fromJson(j(R"({"vdate":null,"data":null,"rs":"WEIXIN",
       "state":"BAD","payType":"ToStore"})"));
@@ -71,7 +72,7 @@ TEST(ReservationEntity, PaymentStateTexts) {
 }
 
 TEST(ReservationEntity, ListTitleItemsAndCells) {
-  ScopedFixedClock clock(nowMs());
+  test::ScopedFixedClock clock(nowMs());
   clock.install();
   FakeSession session;
   auto r = ReservationEntity::fromJson(j(R"({"id":9,"name":"王女士","tel":"13800001234","rs":"TEL",

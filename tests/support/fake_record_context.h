@@ -1,8 +1,8 @@
 #pragma once
 
-// A session stand-in for tests: every answer of the record context comes from plain data
-// that the test sets. Installed for the scope of a test with install(); the destructor puts
-// the empty context back.
+// A session stand-in: every answer of the record context comes from plain data that the
+// test sets. Installed for the scope of a test with install(); the destructor puts back the
+// context that was installed before.
 
 #include <QHash>
 #include <QSet>
@@ -13,7 +13,7 @@
 #include "core/entity/zelto/store.h"
 #include "core/entity/zelto/work_order_entity.h"
 
-namespace tallora {
+namespace tallora::test {
 
 class FakeRecordContext : public RecordContext {
  public:
@@ -75,7 +75,7 @@ class FakeRecordContext : public RecordContext {
   }
 
  private:
-  bool installed_ = false;
+  const RecordContext* previous_ = nullptr;
 };
 
-}  // namespace tallora
+}  // namespace tallora::test

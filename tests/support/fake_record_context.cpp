@@ -1,6 +1,6 @@
-#include "core/entity/zelto/fake_record_context.h"
+#include "support/fake_record_context.h"
 
-namespace tallora {
+namespace tallora::test {
 
 namespace {
 QString latin(std::string_view s) {
@@ -9,12 +9,12 @@ QString latin(std::string_view s) {
 }  // namespace
 
 FakeRecordContext::~FakeRecordContext() {
-  if (installed_) RecordContext::set(nullptr);
+  if (previous_) RecordContext::set(previous_);
 }
 
 FakeRecordContext& FakeRecordContext::install() {
+  if (!previous_) previous_ = &RecordContext::instance();
   RecordContext::set(this);
-  installed_ = true;
   return *this;
 }
 
@@ -52,4 +52,4 @@ std::optional<PaymentEntity> FakeRecordContext::findPayment(qint64 id) const {
   return std::nullopt;
 }
 
-}  // namespace tallora
+}  // namespace tallora::test
