@@ -154,24 +154,25 @@ QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
 }
 
 QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
-  auto decoded = std::make_shared<bool>(false);
-  auto decoding = decodeOff(body, [sink, body, decoded] {
+  // What went wrong is logged back on the UI thread: the log line masks the session's token.
+  auto problem = std::make_shared<std::optional<QString>>();
+  auto decoding = decodeOff(body, [sink, body, problem] {
     const Json json = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
     if (json.is_discarded() || !json.is_object()) {
-      NetLog::logLine(QStringLiteral("answer is not a JSON object"));
+      *problem = QStringLiteral("answer is not a JSON object");
       sink->head().setParseError();
       return;
     }
     try {
       sink->decode(json);
-      *decoded = true;
     } catch (const std::exception& e) {
-      NetLog::logLine(QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what()));
+      *problem = QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what());
       sink->head().setParseError();
     }
   });
   co_await decoding;
-  co_return *decoded;
+  if (*problem) NetLog::logLine(**problem);
+  co_return !*problem;
 }
 
 QCoro::Task<> withoutOutcome(QCoro::Task<std::optional<NetError>> task) { co_await task; }
