@@ -86,16 +86,11 @@ QCoro::Task<AccountPresenter::LoginOutcome> AccountPresenter::login(QWidget* con
 
   if (answer.update) {
     SpUtil::set(Prefs::currentVc, answer.update->vc);
-    auto chose = std::make_shared<bool>(false);
-    QPointer<ElasticDialogRoute> route =
-        UpdateDialog::open(ctx, *answer.update, [chose](bool update) { *chose = update; });
-    if (route) {
-      auto closing = route->result();
-      co_await closing;
-    }
+    auto asking = UpdateDialog::ask(ctx, *answer.update);
+    const bool updating = co_await asking;
     if (!self) co_return LoginOutcome{};
     // The update takes over; the login goes no further.
-    if (answer.update->forced || *chose) co_return LoginOutcome{std::nullopt, true};
+    if (answer.update->forced || updating) co_return LoginOutcome{std::nullopt, true};
   }
 
   // Token, the store server of the account, the session's account and its notice; an
