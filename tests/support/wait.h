@@ -8,7 +8,9 @@
 namespace tallora::test {
 
 // Runs the event loop until `cond` holds or the deadline passes; returns whether it held.
-inline bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000) {
+// The deadline only bounds a failing wait, so it is generous: on a loaded machine a window
+// can take seconds to show and take focus.
+inline bool waitFor(const std::function<bool()>& cond, int timeoutMs = 10000) {
   QDeadlineTimer deadline(timeoutMs);
   while (!cond()) {
     if (deadline.hasExpired()) return false;

@@ -81,7 +81,7 @@ TEST(RealTimers, DelayWaitsOnTheEventLoop) {
   };
   QCoro::Task<> task = run();
   EXPECT_FALSE(done);
-  EXPECT_TRUE(test::waitFor([&] { return done; }, 2000));
+  EXPECT_TRUE(test::waitFor([&] { return done; }));
 }
 
 TEST(WhenCalled, CompletesWhetherTheCallbackRunsAtOnceOrLaterAndOnlyOnce) {

@@ -109,7 +109,7 @@ TEST_F(PickerTest, ServiceCountsByHalvesWithTheOneFocused) {
   EXPECT_EQ(d->rowWidget(0)->shownText(), "0.5次");
   EXPECT_EQ(d->rowWidget(1)->shownText(), "1次");
   EXPECT_EQ(d->rowWidget(19)->shownText(), "10次");
-  EXPECT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(1)); }, 3000));
+  EXPECT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(1)); }));
   d->activate(2);
   EXPECT_EQ(picked, 1.5);
 

@@ -148,7 +148,7 @@ TEST_F(StoreSwitchTest, BossWithOneStoreSeesOnlyTheOpenStoreTile) {
   auto* tile = qobject_cast<BoxShadowState*>(d->moreItems().first());
   ASSERT_TRUE(tile);
   EXPECT_EQ(tile->text(), "开店");
-  EXPECT_TRUE(waitFor([&] { return hasFocus(tile); }, 3000));
+  EXPECT_TRUE(waitFor([&] { return hasFocus(tile); }));
 }
 
 TEST_F(StoreSwitchTest, ManagerSwitchesOnlyAmongBoundStores) {

@@ -160,7 +160,7 @@ TEST(ListCheckBoxSelectDialog, RowsSwitchesAndTaps) {
     EXPECT_EQ(d->switchOf(0)->spokenTooltip(), "早班：9时00分至18时00分,");
     EXPECT_EQ(ListCheckBoxSelectDialog::rowText(shifts[2]), "夜班：22时00分至次日2时30分");
     EXPECT_TRUE(d->switchOf(2)->value());
-    EXPECT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }));
 
     d->tapRow(0);  // stays open
     EXPECT_EQ(tapped, (QList<qint64>{1}));

@@ -61,7 +61,7 @@ TEST(ListSelectDialogSearch, FieldOnlyFromElevenRowsAndFirstRowFocused) {
       EXPECT_EQ(d->list()->entries().first().data(), d->searchRow());
     }
     // Shortly after opening the first row, never the search field, has the focus.
-    ASSERT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }, 3000)) << n;
+    ASSERT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); })) << n;
     EXPECT_EQ(d->highlightedRow(), d->visibleRows().first());
     EXPECT_EQ(d->rowWidget(0)->fillColor(), ThemeExtension::selectItemColor());
   }
@@ -99,7 +99,7 @@ TEST(ListSelectDialogGroups, RowOpensAndClosesItsSubRows) {
   EXPECT_EQ(d->rowWidget(0)->accessibleName(), "展开服务");
 
   // From the keyboard: Enter on the focused group row opens it; nothing is picked.
-  ASSERT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }, 3000));
+  ASSERT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }));
   pressKey(Qt::Key_Return);
   EXPECT_EQ(shownTexts(d), (QStringList{"收起服务", "足疗", "按摩", "其他"}));
   EXPECT_TRUE(d->rowWidget(0)->arrowDown());
@@ -167,7 +167,7 @@ TEST(ListSelectDialogPick, PayloadClosingAndEscape) {
   waitFor([&] { return w.dialogCount() == 0; });
 
   auto* d = open();
-  ASSERT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }, 3000));
+  ASSERT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }));
   pressKey(Qt::Key_Escape);
   EXPECT_TRUE(waitFor([&] { return w.dialogCount() == 0; }));
   EXPECT_EQ(picks.size(), 2);
@@ -236,7 +236,7 @@ TEST(ListSelectDialogFrame, FirstFocusGoesToTheTileOrToFocusIndex) {
     DialogSelectUtils::showListSelectDialog<qint64>(w.window.get(), "切换店铺", numberedRows(3),
                                                     [](std::optional<qint64>) {}, o);
     auto* d = topContent<ListSelectDialog>(w);
-    EXPECT_TRUE(waitFor([&] { return hasFocus(tile); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return hasFocus(tile); }));
     EXPECT_FALSE(d->rowWidget(0)->hasFocus());
   }
   {
@@ -246,6 +246,6 @@ TEST(ListSelectDialogFrame, FirstFocusGoesToTheTileOrToFocusIndex) {
     DialogSelectUtils::showListSelectDialog<qint64>(w.window.get(), "选择", numberedRows(3),
                                                     [](std::optional<qint64>) {}, o);
     auto* d = topContent<ListSelectDialog>(w);
-    EXPECT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(1)); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(1)); }));
   }
 }

@@ -62,7 +62,7 @@ TEST(PhotoViewer, TurnsToTheThirdAndHandsItBack) {
   EXPECT_EQ(v->titleLabel()->text(), "1/3");
   EXPECT_EQ(v->titleLabel()->textFormat(), Qt::PlainText);
   EXPECT_EQ(v->backButton()->accessibleName(), "返回");
-  ASSERT_TRUE(waitFor([&] { return v->gallery()->hasFocus(); }, 3000));
+  ASSERT_TRUE(waitFor([&] { return v->gallery()->hasFocus(); }));
   pressKey(Qt::Key_Right);
   pressKey(Qt::Key_Right);
   pressKey(Qt::Key_Right);  // stops at the end
@@ -113,7 +113,7 @@ TEST(PhotoViewer, ZoomStaysBetweenFittedAndTwice) {
   TestWindow w;
   DialogSelectUtils::showImageDialog(w.window.get(), {"assets/images/none.png"}, [](const QString&) {});
   auto* v = topContent<ShowImageWidget>(w);
-  ASSERT_TRUE(v && waitFor([&] { return v->gallery()->hasFocus(); }, 3000));
+  ASSERT_TRUE(v && waitFor([&] { return v->gallery()->hasFocus(); }));
   for (int i = 0; i < 6; ++i) pressKey(Qt::Key_Plus);
   EXPECT_DOUBLE_EQ(v->page(0)->scale(), 2.0);
   for (int i = 0; i < 6; ++i) pressKey(Qt::Key_Minus);

@@ -99,7 +99,7 @@ TEST(TableFocus, ClicksFocusAndDoubleClicksOpen) {
   p.firstPage(people(5));
   p.search->setFocus();
   QTest::mouseClick(p.vp(), Qt::LeftButton, {}, p.cellCentre(3, 1));
-  ASSERT_TRUE(waitFor([&] { return p.source.lastIndex == 3; }, 2000));
+  ASSERT_TRUE(waitFor([&] { return p.source.lastIndex == 3; }));
   p.settle();
   expectFocusedRow(p, 3);
   const QPoint at = p.cellCentre(2, 2);

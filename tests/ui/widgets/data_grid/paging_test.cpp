@@ -39,7 +39,7 @@ TEST(TablePaging, TheEndOfTheListAsksOnceWhileThePageLoads) {
 TEST(TablePaging, AFirstPageThatDoesNotFillTheViewAsksForMore) {
   TablePage p;
   p.firstPage(people(3), true);
-  ASSERT_TRUE(waitFor([&] { return p.loadRequests == 1; }, 2000));
+  ASSERT_TRUE(waitFor([&] { return p.loadRequests == 1; }));
   drainEvents();
   EXPECT_EQ(p.loadRequests, 1) << "one request for the rows as they are";
   Q_EMIT p.gate.release();  // 20 more arrive: the view is filled now

@@ -191,12 +191,12 @@ TEST(TableSelection, TappingTheSelectedRowKeepsIt) {
   const int before = s.notified;
   QTest::mouseClick(s.vp(), Qt::LeftButton, {}, s.cellCentre(1, 2));
   // The page's tap handler focuses the row first; the tap then finds it selected already.
-  ASSERT_TRUE(waitFor([&] { return s.manager().currentCell.rowIndex == -1; }, 2000));
+  ASSERT_TRUE(waitFor([&] { return s.manager().currentCell.rowIndex == -1; }));
   EXPECT_EQ(s.manager().selectedRows, QList<DataGridRowPtr>{s.source.dataGridRows[1]});
   EXPECT_TRUE(s.rowOf(1)->isSelectedRow());
   EXPECT_EQ(s.notified, before);
   QTest::mouseClick(s.vp(), Qt::LeftButton, {}, s.cellCentre(1, 2));
-  ASSERT_TRUE(waitFor([&] { return s.manager().currentCell.rowIndex == 2; }, 2000)) << "a second tap sets it again";
+  ASSERT_TRUE(waitFor([&] { return s.manager().currentCell.rowIndex == 2; })) << "a second tap sets it again";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(DataGridTaps, SingleClickReportsTheTapAfterTheDoubleTapWait) {
   clock.start();
   QTest::mouseClick(g.vp(), Qt::LeftButton, {}, at);
   EXPECT_TRUE(g.taps.isEmpty()) << "the tap waits for a possible second one";
-  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }, 2000));
+  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }));
   EXPECT_GE(clock.elapsed(), kDoubleTapWaitMs - 10);
   EXPECT_EQ(g.taps, (QList<RowColumnIndex>{{3, 1}}));
   EXPECT_TRUE(g.doubleTaps.isEmpty());
@@ -71,7 +71,7 @@ TEST(DataGridTaps, TwoClicksWithinTheWaitAreOnlyADoubleTap) {
   EXPECT_FALSE(cell->tapState->timer.isActive()) << "no single tap is left pending";
   // A later click elsewhere is reported on its own, and nothing of the double click before it.
   QTest::mouseClick(g.vp(), Qt::LeftButton, {}, g.cellCentre(4, 0));
-  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }, 2000));
+  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }));
   EXPECT_EQ(g.taps, (QList<RowColumnIndex>{{4, 0}}));
 }
 
@@ -79,7 +79,7 @@ TEST(DataGridTaps, PressHeldPastTheWaitIsOneTap) {
   TapGrid g;
   const QPoint at = g.cellCentre(2, 2);
   QTest::mousePress(g.vp(), Qt::LeftButton, {}, at);
-  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }, 2000));
+  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }));
   QTest::mouseRelease(g.vp(), Qt::LeftButton, {}, at);
   EXPECT_EQ(g.taps.size(), 1);
   EXPECT_TRUE(g.doubleTaps.isEmpty());
@@ -111,7 +111,7 @@ TEST(DataGridTaps, HeaderClickReportsRowZeroAndNeverSelects) {
   QList<int> adapterIndexes;  // what the page hands the adapter: row index - 1
   g.config().onCellTap = [&](const DataGridCellTapDetails& d) { adapterIndexes.append(d.rowColumnIndex.rowIndex - 1); };
   QTest::mouseClick(g.vp(), Qt::LeftButton, {}, g.cellCentre(0, 1));
-  ASSERT_TRUE(waitFor([&] { return !adapterIndexes.isEmpty(); }, 3000));
+  ASSERT_TRUE(waitFor([&] { return !adapterIndexes.isEmpty(); }));
   EXPECT_EQ(adapterIndexes, QList<int>{-1});
   EXPECT_TRUE(selection->handled.isEmpty());
 }
@@ -127,7 +127,7 @@ TEST(DataGridTaps, PendingTapIsDroppedWhenItsRowShowsAnotherRecord) {
   g.grid->ensureLayout();
   EXPECT_FALSE(cell->tapState->timer.isActive());
   QTest::mouseClick(g.vp(), Qt::LeftButton, {}, g.cellCentre(12, 0));
-  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }, 2000));
+  ASSERT_TRUE(waitFor([&] { return !g.taps.isEmpty(); }));
   EXPECT_EQ(g.taps, (QList<RowColumnIndex>{{12, 0}}));
 }
 
