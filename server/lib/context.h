@@ -8,6 +8,7 @@
 
 #include "lib/database.h"
 #include "lib/form_data.h"
+#include "lib/login_throttle.h"
 #include "lib/sessions.h"
 #include "lib/stores.h"
 
@@ -20,6 +21,7 @@ struct StandinContext {
   OptionStore options{db};
   AuthorityStore rights{db};
   SessionRegistry sessions;
+  LoginThrottle logins;
   QString storeBaseUrl;  // named in the account login answer
   // The servers' "now" in epoch milliseconds; the system clock unless a test sets one. The
   // stand-in is another program than the client, so the client's clock does not move it.
@@ -33,6 +35,7 @@ struct StandinContext {
 struct ApiRequest {
   QString endpoint;  // for example "api/service/querylist.do"
   FormData form;
+  QString peer;  // the caller's address
 };
 
 // Internal modules, kept in the records table but never reachable through the generic

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "core/enums/enum_traits.h"
+#include "core/enums/functions.h"
 #include "lib/criteria.h"
 
 namespace tallora::standin {
@@ -42,6 +45,9 @@ struct ModuleInfo {
   const EnumFields* enums = nullptr;
   // The records keep their creation time as text rather than epoch milliseconds.
   bool textCdate = false;
+  // The client page that edits the records: a create, update or delete needs its roles and
+  // rights. None: any member of the store may write them (orders, reservations, the queue).
+  std::optional<Functions> writePage = std::nullopt;
 };
 
 // The value names of an enumeration in declaration order, for EnumFields.

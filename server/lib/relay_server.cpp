@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 
 namespace tallora::standin {
@@ -18,7 +19,8 @@ std::optional<quint64> identityOf(const QByteArray& payload) {
 
 }  // namespace
 
-RelayServer::RelayServer(QObject* parent) : QObject(parent), _server(new QTcpServer(this)) {
+RelayServer::RelayServer(RelayLimits limits, QObject* parent)
+    : QObject(parent), _limits(limits), _server(new QTcpServer(this)) {
   connect(_server, &QTcpServer::newConnection, this, &RelayServer::accept);
 }
 
@@ -36,12 +38,20 @@ quint16 RelayServer::port() const { return _server->serverPort(); }
 
 void RelayServer::accept() {
   while (QTcpSocket* socket = _server->nextPendingConnection()) {
-    if (_peers.size() >= kMaxConnections) {
+    int fromAddress = 0;
+    for (auto it = _peers.cbegin(); it != _peers.cend(); ++it)
+      fromAddress += it.key()->peerAddress() == socket->peerAddress() ? 1 : 0;
+    if (_peers.size() >= _limits.maxConnections || fromAddress >= _limits.maxPerAddress) {
       socket->abort();
       socket->deleteLater();
       continue;
     }
-    _peers.insert(socket, Peer{});
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    idle->setInterval(_limits.idleTimeoutMs);
+    connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+    idle->start();
+    _peers.insert(socket, Peer{{}, idle});
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
   }
@@ -50,6 +60,7 @@ void RelayServer::accept() {
 void RelayServer::read(QTcpSocket* socket) {
   auto it = _peers.find(socket);
   if (it == _peers.end()) return;
+  it->idle->start();
   const QList<RelayFrame> frames = it->decoder.feed(socket->readAll());
   const bool broken = it->decoder.broken();
   for (const auto& f : frames) handle(socket, f);
@@ -71,8 +82,14 @@ void RelayServer::drop(QTcpSocket* socket) {
 }
 
 void RelayServer::send(QTcpSocket* socket, quint32 command, const QByteArray& payload) {
-  if (socket && socket->state() == QAbstractSocket::ConnectedState)
-    socket->write(encodeRelayFrame(command, payload));
+  if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
+  const QByteArray frame = encodeRelayFrame(command, payload);
+  if (socket->bytesToWrite() + frame.size() > _limits.maxPendingBytes) {
+    // Later, once the sender's loop is done: the peer's links are cleared as it goes.
+    QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+    return;
+  }
+  socket->write(frame);
 }
 
 void RelayServer::sendNotLinked(QTcpSocket* socket, quint32 command) {

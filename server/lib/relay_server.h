@@ -12,6 +12,7 @@
 #include "lib/relay_frames.h"
 
 class QTcpServer;
+class QTimer;
 class QTcpSocket;
 
 namespace tallora::standin {
@@ -35,21 +36,34 @@ constexpr quint32 kPasswordForPhone = 40;
 constexpr quint32 kCommon = 50;
 }  // namespace relay_command
 
+// What one relay lets its peers hold.
+struct RelayLimits {
+  int maxConnections = 256;
+  int maxPerAddress = 32;
+  // Bytes waiting to be written to one peer; a peer that reads slower than it is sent to is
+  // dropped rather than let the relay's memory grow.
+  qint64 maxPendingBytes = 4 * 1024 * 1024;
+  // A peer that sends nothing, not even its heartbeat (every 30 s), for this long is closed.
+  int idleTimeoutMs = 90'000;
+};
+
 class RelayServer : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kMaxConnections = 256;
-
-  explicit RelayServer(QObject* parent = nullptr);
+  explicit RelayServer(QObject* parent = nullptr) : RelayServer(RelayLimits{}, parent) {}
+  explicit RelayServer(RelayLimits limits, QObject* parent = nullptr);
   ~RelayServer() override;
 
   // Listens on 127.0.0.1 only; port 0 picks a free one.
   bool listen(quint16 port, QString* error);
   quint16 port() const;
+  // Peers connected now.
+  int peerCount() const { return static_cast<int>(_peers.size()); }
 
  private:
   struct Peer {
     RelayFrameDecoder decoder;
+    QTimer* idle = nullptr;  // the socket's child
   };
   // Who is linked under one identity.
   struct Link {
@@ -64,9 +78,10 @@ class RelayServer : public QObject {
   void handle(QTcpSocket* socket, const RelayFrame& frame);
   void fromPhone(QTcpSocket* socket, const RelayFrame& frame, quint64 identity);
   void fromPc(QTcpSocket* socket, const RelayFrame& frame);
-  static void send(QTcpSocket* socket, quint32 command, const QByteArray& payload = {});
-  static void sendNotLinked(QTcpSocket* socket, quint32 command);
+  void send(QTcpSocket* socket, quint32 command, const QByteArray& payload = {});
+  void sendNotLinked(QTcpSocket* socket, quint32 command);
 
+  RelayLimits _limits;
   QTcpServer* _server;
   QHash<QTcpSocket*, Peer> _peers;
   QHash<quint64, Link> _links;

@@ -86,7 +86,11 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
     resp.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
     return std::move(resp);
   });
-  _httpPort = _http->listen(QHostAddress::LocalHost, options.httpPort);
+  _tcp = new GuardedTcpServer(options.limits, this);
+  if (_tcp->listen(QHostAddress::LocalHost, options.httpPort)) {
+    _http->bind(_tcp);
+    _httpPort = _tcp->serverPort();
+  }
   if (_httpPort == 0) {
     *error = QStringLiteral("无法在 127.0.0.1:%1 上监听").arg(options.httpPort);
     return false;
@@ -94,7 +98,7 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
   _ctx->storeBaseUrl = storeBaseUrl();
 
   if (options.relay) {
-    _relay = new RelayServer(this);
+    _relay = new RelayServer(options.relayLimits, this);
     QString relayError;
     if (!_relay->listen(options.relayPort, &relayError)) {
       // Linked mode is optional: the servers go on without the relay.
@@ -111,6 +115,7 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
 QHttpServerResponse StandinServer::answer(Side side, const QString& path, const QHttpServerRequest& req) {
   ApiRequest api;
   api.endpoint = path;
+  api.peer = req.remoteAddress().toString();
   const FormResult form = parseRequestForm(headerValue(req, "Content-Type"), req.body(), req.query());
   Json body;
   if (!form.form) {

@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "lib/guarded_tcp_server.h"
+#include "lib/relay_server.h"
+
 class QHttpServer;
 class QHttpServerRequest;
 class QHttpServerResponse;
@@ -28,6 +31,10 @@ struct StandinOptions {
   // "Now" in epoch milliseconds for the servers and the seed of a new file; the system
   // clock when empty (tests set it).
   std::function<qint64()> clock;
+  // Body size and idle time of the HTTP connections.
+  HttpLimits limits;
+  // The relay's limits.
+  RelayLimits relayLimits;
 };
 
 class StandinServer : public QObject {
@@ -42,8 +49,12 @@ class StandinServer : public QObject {
 
   quint16 httpPort() const { return _httpPort; }
   quint16 relayPort() const;
+  // HTTP connections open now.
+  int openHttpConnections() const { return _tcp ? _tcp->openConnections() : 0; }
   QString accountBaseUrl() const;
   QString storeBaseUrl() const;
+  // The servers' data, for tests that set up what no endpoint makes; null before start.
+  StandinContext* context() const { return _ctx.get(); }
 
  private:
   enum class Side { Account, Store };
@@ -53,6 +64,7 @@ class StandinServer : public QObject {
   std::unique_ptr<AccountApi> _account;
   std::unique_ptr<StoreApi> _store;
   QHttpServer* _http = nullptr;
+  GuardedTcpServer* _tcp = nullptr;
   RelayServer* _relay = nullptr;
   quint16 _httpPort = 0;
 };

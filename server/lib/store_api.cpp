@@ -3,6 +3,7 @@
 #include "lib/api/areas.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/rights.h"
 
 namespace tallora::standin {
 
@@ -32,8 +33,7 @@ Json StoreApi::handle(const ApiRequest& req) {
   c.cloudId = store->cloudId;
   c.store = store->json;
 
-  // Rights: the check of what the caller may do goes here, once for every endpoint, the
-  // endpoint's `right` for area handlers and the module's write rights for the generic ones.
+  if (const auto refused = refusal(c, endpoint)) return *refused;
   return endpoint ? endpoint->run(c) : genericOperation(c);
 }
 

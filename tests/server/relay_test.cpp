@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 #include <memory>
+#include <vector>
 
 #include "lib/relay_server.h"
 #include "support/wait.h"
@@ -40,6 +42,18 @@ struct End {
   }
   void send(quint32 command, const QByteArray& payload = {}) { socket.write(encodeRelayFrame(command, payload)); }
   bool waitFrames(int n) { return tallora::test::waitFor([&] { return received.size() >= n; }); }
+};
+
+// A peer that only counts whether the relay closed it.
+struct RelayPeer {
+  QTcpSocket socket;
+  bool closed = false;
+  explicit RelayPeer(quint16 port) {
+    QObject::connect(&socket, &QTcpSocket::disconnected, [this] { closed = true; });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    // A refused peer may be closed before it is seen connected.
+    EXPECT_TRUE(tallora::test::waitFor([this] { return closed || socket.state() == QAbstractSocket::ConnectedState; }));
+  }
 };
 
 class RelayTest : public ::testing::Test {
@@ -150,6 +164,50 @@ TEST_F(RelayTest, OversizedFramesAreSkippedAndABrokenStreamIsClosed) {
 
   phone->socket.write(QByteArray("\x00\x00\x00\x02\x00\x00", 6));  // a length that holds no command
   EXPECT_TRUE(tallora::test::waitFor([&] { return phone->socket.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST(RelayLimitsTest, APcThatNeverReadsIsDroppedNotBuffered) {
+  RelayLimits limits;
+  limits.maxPendingBytes = 2 * 1024 * 1024;
+  RelayServer relay(limits);
+  QString error;
+  ASSERT_TRUE(relay.listen(0, &error)) << error.toStdString();
+  RelayPeer desk(relay.port());
+  desk.socket.write(encodeRelayFrame(relay_command::kPcRegister, identity(1, 2)));
+  ASSERT_TRUE(tallora::test::waitFor([&] { return desk.socket.bytesAvailable() > 0; }));
+  desk.socket.setReadBufferSize(1);  // from here on the PC reads nothing
+  desk.socket.readAll();
+
+  RelayPeer phone(relay.port());
+  const QByteArray frame = encodeRelayFrame(relay_command::kCommon, identity(1, 2) + QByteArray(1000 * 1000, 'p'));
+  // 200 MB would be sent; the relay gives up on the PC long before.
+  for (int i = 0; i < 200 && relay.peerCount() == 2; ++i) {
+    phone.socket.write(frame);
+    tallora::test::waitFor([&] { return phone.socket.bytesToWrite() == 0 || relay.peerCount() < 2; });
+  }
+  EXPECT_TRUE(tallora::test::waitFor([&] { return relay.peerCount() == 1; }));
+  EXPECT_FALSE(phone.closed);  // the phone stays linked to the relay
+}
+
+TEST(RelayLimitsTest, IdlePeersAreClosedAndOneAddressCannotTakeEverySlot) {
+  RelayLimits limits;
+  limits.maxPerAddress = 3;
+  limits.idleTimeoutMs = 500;
+  RelayServer relay(limits);
+  QString error;
+  ASSERT_TRUE(relay.listen(0, &error)) << error.toStdString();
+  std::vector<std::unique_ptr<RelayPeer>> peers;
+  peers.push_back(std::make_unique<RelayPeer>(relay.port()));
+  // A peer that keeps its heartbeat stays; the silent ones go.
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] { peers[0]->socket.write(encodeRelayFrame(relay_command::kHeartbeat)); });
+  beat.start(100);
+  for (int i = 1; i < 4; ++i) peers.push_back(std::make_unique<RelayPeer>(relay.port()));
+  EXPECT_TRUE(tallora::test::waitFor([&] { return peers[3]->closed; }));
+  EXPECT_FALSE(peers[1]->closed || peers[2]->closed);
+  EXPECT_TRUE(tallora::test::waitFor([&] { return peers[1]->closed && peers[2]->closed; }));
+  EXPECT_FALSE(peers[0]->closed);
+  EXPECT_EQ(relay.peerCount(), 1);
 }
 
 TEST(RelayFrames, ReassemblesChunksOfAnySize) {

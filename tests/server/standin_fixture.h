@@ -41,6 +41,7 @@ class StandinFixture : public ::testing::Test {
     options.httpPort = 0;
     options.relayPort = 0;
     options.clock = _clock;
+    options.limits = _limits;
     ASSERT_TRUE(_server->start(options, &error)) << error.toStdString();
   }
 
@@ -101,6 +102,7 @@ class StandinFixture : public ::testing::Test {
 
   QTemporaryDir _dir;
   std::function<qint64()> _clock;  // the servers' clock from the next startServer(); empty: the system's
+  HttpLimits _limits;              // the HTTP limits from the next startServer()
   std::unique_ptr<StandinServer> _server;
   QNetworkAccessManager _nam;
 

@@ -5,9 +5,9 @@
 namespace tallora::standin {
 
 void registerCatalogueApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("service"), {.changeBits = change::kServices | change::kStoreCatalogue});
+  routes.describe(QStringLiteral("service"), {.changeBits = change::kServices | change::kStoreCatalogue, .writePage = Functions::serviceMain});
   routes.describe(QStringLiteral("good"),
-                  {.changeBits = change::kAllGoods | change::kStoreCatalogue, .textCdate = true});
+                  {.changeBits = change::kAllGoods | change::kStoreCatalogue, .textCdate = true, .writePage = Functions::GoodsMain});
   // The demo store has no stock movements yet.
   routes.add(QStringLiteral("expense/querystatus"), [](Call&) { return emptyEnvelope(); });
 }

@@ -29,7 +29,7 @@ void keepChain(const StoredRecord& before, Json& merged, QMap<qint64, QString>&)
 }  // namespace
 
 void registerChainApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("store"), {.changeBits = change::kStores, .chainWide = true});
+  routes.describe(QStringLiteral("store"), {.changeBits = change::kStores, .chainWide = true, .writePage = Functions::StoreManager});
   routes.describe(QStringLiteral("settleprice"), {.changeBits = change::kSettlePrices});
 
   routes.add(QStringLiteral("store/querylistbycloudid"), storesOfChain);

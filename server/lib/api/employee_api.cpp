@@ -38,8 +38,8 @@ void registerEmployeeApi(StoreRoutes& routes) {
   static const EnumFields employeeEnums{{QStringLiteral("role"), enumNames<RoleEnum>()},
                                         {QStringLiteral("gender"), enumNames<Gender>()}};
   static const EnumFields titleEnums{{QStringLiteral("vs"), enumNames<ValidState>()}};
-  routes.describe(QStringLiteral("employee"), {.changeBits = change::kEmployees, .enums = &employeeEnums});
-  routes.describe(QStringLiteral("title"), {.changeBits = change::kTitles, .enums = &titleEnums});
+  routes.describe(QStringLiteral("employee"), {.changeBits = change::kEmployees, .enums = &employeeEnums, .writePage = Functions::EmployeeMain});
+  routes.describe(QStringLiteral("title"), {.changeBits = change::kTitles, .enums = &titleEnums, .writePage = Functions::PositionSetting});
 
   routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); });
   routes.add(QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); });

@@ -55,6 +55,14 @@ std::string storedKeyFor(const Json& record, const QString& name) {
 
 }  // namespace
 
+Result<std::optional<Json>> sentRecord(const Call& c) { return jsonRecordField(c.form(), c.module); }
+
+qint64 sentRecordId(const Call& c, const std::optional<Json>& sent) {
+  // The id travels as a field of its own or inside the record.
+  const qint64 id = c.form().integer(QStringLiteral("id")).value_or(0);
+  return id <= 0 && sent ? jsonInt(*sent, "id") : id;
+}
+
 Json genericOperation(Call& c) {
   if (c.op == QLatin1String("querylist")) return queryRecords(c, false);
   if (c.op == QLatin1String("querylistall")) return queryRecords(c, true);
@@ -79,7 +87,7 @@ Json queryRecord(Call& c) {
 }
 
 Json createRecord(Call& c) {
-  auto sent = jsonRecordField(c.form(), c.module);
+  auto sent = sentRecord(c);
   if (!sent) return sent.failure();
   std::optional<Json>& record = *sent;
   if (!record) {
@@ -104,13 +112,10 @@ Json createRecord(Call& c) {
 }
 
 Json updateRecord(Call& c, const UpdateHook& hook) {
-  const auto sentField = jsonRecordField(c.form(), c.module);
+  const auto sentField = sentRecord(c);
   if (!sentField) return sentField.failure();
   const std::optional<Json>& sent = *sentField;
-  // The id travels as a field of its own or inside the record.
-  qint64 id = c.form().integer(QStringLiteral("id")).value_or(0);
-  if (id <= 0 && sent) id = jsonInt(*sent, "id");
-  const auto row = ownRecord(c, id);
+  const auto row = ownRecord(c, sentRecordId(c, sent));
   if (!row) return row.failure();
 
   Json merged = row->json;

@@ -13,6 +13,12 @@ namespace tallora::standin {
 
 Json genericOperation(Call& c);
 
+// The record a create or update carries: the JSON field named after the module, or else the
+// only field whose text is a JSON object; nothing when the form has none.
+Result<std::optional<Json>> sentRecord(const Call& c);
+// The id an update or delete names: the form's "id", else the sent record's.
+qint64 sentRecordId(const Call& c, const std::optional<Json>& sent);
+
 // The module's rows (the whole chain's with `wholeChain`) as a list answer.
 Json queryRecords(Call& c, bool wholeChain);
 Json queryRecord(Call& c);

@@ -39,7 +39,7 @@ Json gradePrices(Call& c, const QString& priceModule, const QString& itemModule)
 void registerGradeApi(StoreRoutes& routes) {
   static const EnumFields gradeEnums{{QStringLiteral("cardType"), enumNames<CardType>()},
                                      {QStringLiteral("termType"), enumNames<CustomerTerm>()}};
-  routes.describe(QStringLiteral("grade"), {.changeBits = change::kGrades, .chainWide = true, .enums = &gradeEnums});
+  routes.describe(QStringLiteral("grade"), {.changeBits = change::kGrades, .chainWide = true, .enums = &gradeEnums, .writePage = Functions::CustomerMainList});
 
   routes.add(QStringLiteral("grade/queryallpriceswithsname"), [](Call& c) {
     return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service"));

@@ -5,7 +5,7 @@
 namespace tallora::standin {
 
 void registerOfferApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("offer"), {.changeBits = change::kOffers});
+  routes.describe(QStringLiteral("offer"), {.changeBits = change::kOffers, .writePage = Functions::OfferActivityMain});
 }
 
 }  // namespace tallora::standin

@@ -71,8 +71,10 @@ Json setOptions(Call& c, Scope scope, bool many) {
 
 void registerOptionApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("store/getoptions"), [](Call& c) { return getOptions(c, Scope::Store); });
-  routes.add(QStringLiteral("store/setoption"), [](Call& c) { return setOptions(c, Scope::Store, false); });
-  routes.add(QStringLiteral("store/setoptions"), [](Call& c) { return setOptions(c, Scope::Store, true); });
+  routes.add(QStringLiteral("store/setoption"), [](Call& c) { return setOptions(c, Scope::Store, false); },
+             {.page = Functions::StoreSetting});
+  routes.add(QStringLiteral("store/setoptions"), [](Call& c) { return setOptions(c, Scope::Store, true); },
+             {.page = Functions::StoreSetting});
   routes.add(QStringLiteral("op/getoptions"), [](Call& c) { return getOptions(c, Scope::Operator); });
   routes.add(QStringLiteral("op/setoption"), [](Call& c) { return setOptions(c, Scope::Operator, false); });
   routes.add(QStringLiteral("op/setoptions"), [](Call& c) { return setOptions(c, Scope::Operator, true); });

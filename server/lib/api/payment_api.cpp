@@ -7,7 +7,7 @@ namespace tallora::standin {
 
 void registerPaymentApi(StoreRoutes& routes) {
   static const EnumFields paymentEnums{{QStringLiteral("category"), enumNames<PaymentType>()}};
-  routes.describe(QStringLiteral("paytype"), {.changeBits = change::kPayments, .enums = &paymentEnums});
+  routes.describe(QStringLiteral("paytype"), {.changeBits = change::kPayments, .enums = &paymentEnums, .writePage = Functions::PaymentTypeMain});
 }
 
 }  // namespace tallora::standin

@@ -5,7 +5,7 @@
 namespace tallora::standin {
 
 void registerRechargeApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("chargeactivity"), {.changeBits = change::kChargeActivities});
+  routes.describe(QStringLiteral("chargeactivity"), {.changeBits = change::kChargeActivities, .writePage = Functions::RechargeActivityMain});
 }
 
 }  // namespace tallora::standin

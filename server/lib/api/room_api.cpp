@@ -6,7 +6,7 @@ namespace tallora::standin {
 
 void registerRoomApi(StoreRoutes& routes) {
   // Beds travel inside their room's "bedList"; tokens set no change bit.
-  routes.describe(QStringLiteral("room"), {.changeBits = change::kRooms});
+  routes.describe(QStringLiteral("room"), {.changeBits = change::kRooms, .writePage = Functions::RoomMain});
 }
 
 }  // namespace tallora::standin

@@ -13,6 +13,7 @@
 
 #include "core/entity/json.h"
 #include "core/enums/auth.h"
+#include "core/enums/functions.h"
 #include "lib/module_catalog.h"
 
 namespace tallora::standin {
@@ -51,22 +52,32 @@ class EndpointTable {
 
 using StoreHandler = std::function<Json(Call&)>;
 
+// What a caller must be allowed before an endpoint runs (StoreApi::handle checks it): the
+// roles and rights of the client page it serves, as the function catalogue gives them, and
+// a right of its own.
+struct Access {
+  std::optional<Functions> page = std::nullopt;
+  std::optional<AllAuth> right = std::nullopt;
+};
+
 struct StoreEndpoint {
   StoreHandler run;
-  // The right a caller must hold to use the endpoint. Not checked yet: StoreApi::handle
-  // has the one place where the check goes.
+  // The right a caller must hold to use the endpoint.
   std::optional<AllAuth> right;
+  // The page whose roles and rights the caller needs; for a create, update or delete
+  // without one, the module's write page (ModuleInfo::writePage).
+  std::optional<Functions> page;
   // Answers on the session alone, before the call's store is settled (the store login).
   bool beforeStore = false;
 };
 
 class StoreRoutes {
  public:
-  StoreEndpoint& add(const QString& key, StoreHandler run, std::optional<AllAuth> right = {}) {
-    return _endpoints.add(key, {std::move(run), right, false});
+  StoreEndpoint& add(const QString& key, StoreHandler run, Access access = {}) {
+    return _endpoints.add(key, {std::move(run), access.right, access.page, false});
   }
   StoreEndpoint& addBeforeStore(const QString& key, StoreHandler run) {
-    return _endpoints.add(key, {std::move(run), {}, true});
+    return _endpoints.add(key, {std::move(run), {}, {}, true});
   }
   const StoreEndpoint* find(const QString& key) const { return _endpoints.find(key); }
 

@@ -55,6 +55,24 @@ std::span<const EnumEntry> authFamily(RoleEnum role) {
   }
 }
 
+bool roleHolds(RoleEnum role, AllAuth auth, const std::function<bool(const QString& entry)>& granted) {
+  switch (role) {
+    case RoleEnum::BOSS:
+    case RoleEnum::ACCOUNTING:
+    case RoleEnum::GOODMANAGER:
+      return true;
+    case RoleEnum::CASHIER:
+    case RoleEnum::MANAGER:
+      if (auth == AllAuth::store_options) return true;
+      [[fallthrough]];
+    case RoleEnum::EMPLOYEE:
+      return granted && granted(grantedName(role, auth));
+    case RoleEnum::unkonw:
+      break;
+  }
+  return false;
+}
+
 QStringList authFamilyNames(RoleEnum role) {
   QStringList names;
   for (const EnumEntry& e : authFamily(role)) names.push_back(QString::fromLatin1(e.name));

@@ -5,6 +5,7 @@
 // prefix ("m_", "c_", "e_") followed by the code.
 
 #include <QStringList>
+#include <functional>
 #include <span>
 
 #include "core/enums/enum_table.h"
@@ -396,6 +397,12 @@ QString grantedName(RoleEnum role, AllAuth auth);
 // every other role.
 std::span<const EnumEntry> authFamily(RoleEnum role);
 QStringList authFamilyNames(RoleEnum role);
+
+// Whether a user of `role` holds `auth`, given which entries of the role's family are granted
+// (`granted("m_lued")`): the boss, accountant and goods manager hold every code; managers and
+// cashiers `store_options` always and otherwise what is granted; employees what is granted;
+// an unknown role nothing. The client (GlobalInfo::hasAuth) and the stand-in both ask this.
+bool roleHolds(RoleEnum role, AllAuth auth, const std::function<bool(const QString& entry)>& granted);
 
 // The code name without its role prefix ("lued" for m_lued).
 QString authStem(ManageAuth auth);

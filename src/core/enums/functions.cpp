@@ -249,11 +249,14 @@ bool roleScopeAdmits(int roleScope, RoleEnum role) {
   }
 }
 
+bool functionAllowed(Functions function, const CatalogueAccess& access) {
+  return roleScopeAdmits(functionInfo(function).roleScope, access.role) && access.holdsAll(functionRights(function));
+}
+
 bool functionOffered(Functions function, const CatalogueAccess& access) {
   const FunctionInfo& info = functionInfo(function);
-  return FunctionEnumExtension::check(function) && info.searchable &&
-         (!info.needsWeChat || access.hasWxBoss) && roleScopeAdmits(info.roleScope, access.role) &&
-         access.holdsAll(functionRights(function));
+  return FunctionEnumExtension::check(function) && info.searchable && (!info.needsWeChat || access.hasWxBoss) &&
+         functionAllowed(function, access);
 }
 
 QList<Functions> offeredFunctions(const CatalogueAccess& access) {

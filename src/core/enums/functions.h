@@ -239,9 +239,11 @@ bool check(Functions function);
 // 1 admits the boss only, 2 the boss and the manager, any other value every role.
 bool roleScopeAdmits(int roleScope, RoleEnum role);
 
+// Whether the user may use the function's page: its role scope admits the role and the user
+// holds every one of its rights. The stand-in asks the same before a write.
+bool functionAllowed(Functions function, const CatalogueAccess& access);
 // Whether the function is offered to the user: it passes FunctionEnumExtension::check, is
-// searchable, needs no official account or the store has one, its role scope admits the
-// role, and the user holds every one of its rights.
+// searchable, needs no official account or the store has one, and functionAllowed.
 bool functionOffered(Functions function, const CatalogueAccess& access);
 // The offered functions in catalogue order.
 QList<Functions> offeredFunctions(const CatalogueAccess& access);

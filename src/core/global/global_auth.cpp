@@ -3,21 +3,8 @@
 namespace tallora {
 
 bool GlobalInfo::hasAuth(AllAuth auth) {
-  switch (role.value_or(RoleEnum::unkonw)) {
-    case RoleEnum::BOSS:
-    case RoleEnum::ACCOUNTING:
-    case RoleEnum::GOODMANAGER:
-      return true;
-    case RoleEnum::CASHIER:
-    case RoleEnum::MANAGER:
-      if (auth == AllAuth::store_options) return true;
-      [[fallthrough]];
-    case RoleEnum::EMPLOYEE:
-      return myAuths.contains(grantedName(*role, auth));
-    case RoleEnum::unkonw:
-      break;
-  }
-  return false;
+  if (!role) return false;
+  return roleHolds(*role, auth, [](const QString& entry) { return myAuths.contains(entry); });
 }
 
 bool GlobalInfo::hasAuths(const QList<AllAuth>& auths) {

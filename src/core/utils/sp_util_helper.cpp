@@ -1,7 +1,10 @@
 #include "core/utils/sp_util_helper.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <memory>
 
+#include "core/global/ui_hooks.h"
 #include "core/utils/sp_util.h"
 #include "platform/prefs/preference_store.h"
 
@@ -16,6 +19,12 @@ void SpUtilHelper::init(const QString& path) {
   g_fileStore = std::make_unique<JsonFilePreferenceStore>(
       path.isEmpty() ? JsonFilePreferenceStore::defaultPath() : path,
       QSet<QString>{QString::fromUtf8(Prefs::token.key)});
+  // The file is opened before any window exists: its problems are shown once the event loop
+  // runs, when the first page is up.
+  g_fileStore->setNoticeHandler([](const QString& text) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, [text] { hooks::toastShow(text); }, Qt::QueuedConnection);
+  });
   PreferenceStore::setInstance(g_fileStore.get());
 }
 

@@ -10,10 +10,10 @@ namespace tallora {
 class SpUtilHelper {
  public:
   // Opens the preferences file of the application-data folder (or `path`) and installs it
-  // as the program's store. A file that cannot be read, or is no JSON (not UTF-8 text, a
-  // lone "{"), is deleted first, so that start-up goes on with every preference at its
-  // default; any JSON value is kept. Nothing may read a preference before this. The session token is kept in memory only: never written to
-  // the file, and a token found in the file is removed.
+  // as the program's store (JsonFilePreferenceStore says how a damaged or unreadable file is
+  // handled); its problems reach the user as tip dialogs once the event loop runs. Nothing
+  // may read a preference before this. The session token is kept in memory only: never
+  // written to the file, and a token found in the file is removed.
   static void init(const QString& path = QString());
 
   // The session token (empty when none).

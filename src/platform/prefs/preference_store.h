@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -66,16 +67,26 @@ class MemoryPreferenceStore : public PreferenceStore {
 };
 
 // The preferences file "shared_preferences.json", rewritten atomically on every change.
+//
+// Only a regular file of at most kMaxFileBytes, nested at most kMaxDepth levels, is read.
+// - A file that is damaged (no JSON, no JSON object, too deep, too large, a FIFO or a device)
+//   is moved aside as "<name>.damaged-<yyyyMMdd-HHmmss>" and the store starts empty.
+// - A file that cannot be read (no permission, a folder in its place) is left as it is and
+//   never written: the store keeps this run's changes in memory only.
+// - A write that fails keeps the value in memory.
+// Each of these is told to the user once per run, in the program's words (setNoticeHandler).
 class JsonFilePreferenceStore : public PreferenceStore {
  public:
-  // Opens `path`. A file that cannot be read or parsed is deleted and the store starts
-  // empty; a JSON value that is not an object also gives an empty store.
+  static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+  static constexpr int kMaxDepth = 64;
+
   explicit JsonFilePreferenceStore(QString path, QSet<QString> volatileKeys = {});
 
   // The file in the application-data folder.
   static QString defaultPath();
 
   std::optional<Value> value(const QString& key) const override;
+  // A value nested deeper than kMaxDepth is refused (kept neither in memory nor on disk).
   void setValue(const QString& key, const Value& v) override;
   void remove(const QString& key) override;
   QStringList keys() const override;
@@ -84,16 +95,31 @@ class JsonFilePreferenceStore : public PreferenceStore {
   const QString& path() const { return path_; }
   // False when the last write to the file failed (the value is still held in memory).
   bool lastWriteOk() const { return lastWriteOk_; }
+  // True when the file found at start could not be read: nothing is written to it.
+  bool memoryOnly() const { return memoryOnly_; }
+  // Where a damaged file was moved; empty when none was.
+  const QString& damagedCopy() const { return damagedCopy_; }
+
+  // Who tells the user: notices raised before it is set are handed over at once, later ones
+  // as they arise. Each kind of problem is told once per run.
+  void setNoticeHandler(std::function<void(const QString&)> handler);
 
  private:
   void load();
   void save();
+  void setAside(const QString& why);
+  void notice(const QString& text);
 
   QString path_;
   QSet<QString> volatileKeys_;
   Value map_ = Value::object();
-  Value memoryOnly_ = Value::object();
+  Value volatileValues_ = Value::object();
   bool lastWriteOk_ = true;
+  bool memoryOnly_ = false;
+  bool toldWriteFailure_ = false;
+  QString damagedCopy_;
+  QStringList pendingNotices_;
+  std::function<void(const QString&)> noticeHandler_;
 };
 
 }  // namespace tallora

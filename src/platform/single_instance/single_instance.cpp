@@ -49,10 +49,20 @@ QString SingleInstance::privateDirectory() {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir::isAbsolutePath(QString::fromLocal8Bit(runtime)) && isPrivateDir(runtime))
     return QString::fromLocal8Bit(runtime);
-  const QString own = QDir::tempPath() + QStringLiteral("/zeldeskclient-%1").arg(::getuid());
+  // Not the shared temporary folder: another user could create our folder's name there
+  // first. The user's own cache folder is out of everyone else's reach.
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (cache.isEmpty() || !QDir().mkpath(cache)) return QString();
+  const QString own = cache + QStringLiteral("/instance");
   const QByteArray ownPath = QFile::encodeName(own);
-  // Made with its final mode at once; an existing one must already be ours and closed.
-  if (::mkdir(ownPath.constData(), 0700) != 0 && errno != EEXIST) return QString();
+  // Made with its final mode at once; an existing one must be ours, and is closed to others.
+  if (::mkdir(ownPath.constData(), 0700) != 0) {
+    if (errno != EEXIST) return QString();
+    struct stat st {};
+    if (::lstat(ownPath.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+      return QString();
+    if ((st.st_mode & 077) != 0 && ::chmod(ownPath.constData(), 0700) != 0) return QString();
+  }
   return isPrivateDir(ownPath) ? own : QString();
 #else
   return QStandardPaths::writableLocation(QStandardPaths::TempLocation);

@@ -42,8 +42,8 @@ class SingleInstance : public QObject {
   // The socket's name: a full path in the private folder (Windows: the pipe's name).
   QString serverName() const;
   // The user's private folder for the lock and the socket: $XDG_RUNTIME_DIR when it is the
-  // user's own and closed to others, else a folder of the user's own in the temporary
-  // folder with mode 0700; empty when neither can be had. On Windows the user's temporary
+  // user's own and closed to others, else "instance" in the user's cache folder with mode
+  // 0700; empty when neither can be had. On Windows the user's temporary
   // folder.
   static QString privateDirectory();
 

@@ -8,7 +8,9 @@
 #include "core/entity/json.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
+#include "support/recording_hooks.h"
 #include "support/scoped_prefs.h"
+#include "support/wait.h"
 
 using namespace tallora;
 
@@ -134,4 +136,22 @@ TEST(LocalPrefTable, JsonObjectsAreKeptAsTextAndUnreadableTextGivesTheDefault) {
     prefs.putString(QStringLiteral("pc_main_display"), QString::fromUtf8(c.text));
     EXPECT_EQ(SpUtil::get(Prefs::pcMainDisplay), c.want);
   }
+}
+
+TEST(LocalPrefTable, AProblemWithTheFileReachesTheUserOnceTheEventLoopRuns) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("shared_preferences.json"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"storeid\":");
+  }
+  test::RecordingUiHooks ui;
+  SpUtilHelper::init(path);
+  EXPECT_TRUE(ui.toasts.isEmpty());  // no window yet
+  test::drainEvents();
+  ASSERT_EQ(ui.toasts.size(), 1);
+  EXPECT_TRUE(ui.toasts.first().startsWith(QStringLiteral("设置文件已损坏"))) << qPrintable(ui.toasts.first());
+  EXPECT_EQ(SpUtil::get(Prefs::storeid), 2);
+  PreferenceStore::setInstance(nullptr);
 }

@@ -4,7 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tallora;
 using Value = PreferenceStore::Value;
@@ -68,21 +73,117 @@ TEST_F(PrefsFileTest, VolatileKeysNeverReachTheFile) {
   EXPECT_FALSE(s.contains(QStringLiteral("token")));
 }
 
-TEST_F(PrefsFileTest, DamagedFileIsDeletedOtherJsonGivesAnEmptyStore) {
-  writeFile(path(), "{\"a\":");
-  {
-    JsonFilePreferenceStore s(path());
-    EXPECT_TRUE(s.keys().isEmpty());
-    EXPECT_FALSE(QFile::exists(path()));
-    s.putInt(QStringLiteral("a"), 1);
+TEST_F(PrefsFileTest, DamagedFilesAreMovedAsideAndTheUserToldOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& path)> make;
+  };
+  const Case cases[] = {
+      {"no JSON", [](const QString& p) { writeFile(p, "{\"a\":"); }},
+      {"no JSON object", [](const QString& p) { writeFile(p, "[1,2]"); }},
+      // Valid JSON, but writing it back would recurse once per level.
+      {"nested 100000 levels",
+       [](const QString& p) {
+         writeFile(p, "{\"a\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}");
+       }},
+      {"larger than the limit",
+       [](const QString& p) {
+         writeFile(p, "{\"a\":\"" + QByteArray(JsonFilePreferenceStore::kMaxFileBytes, 'x') + "\"}");
+       }},
+      // Opening a FIFO for reading would wait for a writer for ever.
+      {"a FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+      // A device would be read without end.
+      {"a link to /dev/zero", [](const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir d;
+    const QString p = d.filePath(QStringLiteral("shared_preferences.json"));
+    c.make(p);
+    QStringList told;
+    {
+      JsonFilePreferenceStore s(p);
+      s.setNoticeHandler([&](const QString& text) { told << text; });
+      EXPECT_TRUE(s.keys().isEmpty());
+      ASSERT_FALSE(s.damagedCopy().isEmpty());
+      EXPECT_TRUE(QFileInfo(s.damagedCopy()).fileName().startsWith(QStringLiteral("shared_preferences.json.damaged-")));
+      EXPECT_TRUE(QFileInfo(s.damagedCopy()).exists() || QFileInfo(s.damagedCopy()).isSymLink());
+      s.putInt(QStringLiteral("b"), 2);
+      s.putInt(QStringLiteral("c"), 3);
+      EXPECT_TRUE(s.lastWriteOk());
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("设置将从默认值重新开始"))) << qPrintable(told.first());
+    EXPECT_EQ(Value::parse(readFile(p).toStdString()), Value::parse(R"({"b":2,"c":3})"));
   }
-  EXPECT_EQ(JsonFilePreferenceStore(path()).getInt(QStringLiteral("a")), 1);
+}
 
-  writeFile(path(), "[1,2]");
+TEST_F(PrefsFileTest, ValuesNestedTooDeepAreRefusedAndTheFileStaysReadable) {
   JsonFilePreferenceStore s(path());
-  EXPECT_TRUE(s.keys().isEmpty());
-  s.putInt(QStringLiteral("b"), 2);
-  EXPECT_EQ(Value::parse(readFile(path()).toStdString()), Value::parse(R"({"b":2})"));
+  Value deep = 1;
+  for (int i = 0; i < 100000; ++i) {
+    Value outer = Value::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  s.setValue(QStringLiteral("deep"), deep);
+  s.putInt(QStringLiteral("a"), 1);
+  EXPECT_FALSE(s.contains(QStringLiteral("deep")));
+  EXPECT_EQ(Value::parse(readFile(path()).toStdString()), Value::parse(R"({"a":1})"));
+}
+
+TEST_F(PrefsFileTest, AFileThatCannotBeReadIsNeverDeletedOrOverwritten) {
+  QStringList told;
+  auto check = [&](const QString& p, const QByteArray& before) {
+    told.clear();
+    {
+      JsonFilePreferenceStore s(p);
+      s.setNoticeHandler([&](const QString& text) { told << text; });
+      EXPECT_TRUE(s.memoryOnly());
+      s.putInt(QStringLiteral("storeid"), 9);
+      s.putInt(QStringLiteral("other"), 1);
+      EXPECT_EQ(s.getInt(QStringLiteral("storeid")), 9);  // kept for this run
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("设置文件无法读取"))) << qPrintable(told.first());
+    EXPECT_EQ(QDir(QFileInfo(p).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+    if (!before.isNull()) {
+      QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+      EXPECT_EQ(readFile(p), before);
+    }
+  };
+  // A folder where the file should be.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared_preferences.json")));
+  check(path(), QByteArray());
+  EXPECT_TRUE(QFileInfo(path()).isDir());
+
+  // A file of another owner: only a user without every right can be kept out of it.
+  if (::geteuid() == 0) return;
+  QTemporaryDir d;
+  const QString p = d.filePath(QStringLiteral("shared_preferences.json"));
+  const QByteArray settings = R"({"storeid":5,"blindMode":false})";
+  writeFile(p, settings);
+  QFile::setPermissions(p, QFileDevice::Permissions());
+  check(p, settings);
+}
+
+TEST_F(PrefsFileTest, AFailedWriteIsToldOnceAndTheValuesStayForThisRun) {
+  QStringList told;
+  JsonFilePreferenceStore s(path());
+  s.setNoticeHandler([&](const QString& text) { told << text; });
+  s.putInt(QStringLiteral("a"), 1);
+  ASSERT_TRUE(s.lastWriteOk());
+  // Something else takes the file's place (a folder resists even an administrator).
+  ASSERT_TRUE(QFile::remove(path()));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shared_preferences.json")));
+  s.putInt(QStringLiteral("a"), 2);
+  EXPECT_FALSE(s.lastWriteOk());
+  s.putInt(QStringLiteral("b"), 3);
+  EXPECT_EQ(s.getInt(QStringLiteral("a")), 2);
+  EXPECT_EQ(s.getInt(QStringLiteral("b")), 3);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told.first().startsWith(QStringLiteral("设置无法保存："))) << qPrintable(told.first());
+  EXPECT_TRUE(told.first().contains(QStringLiteral("文件夹"))) << qPrintable(told.first());
 }
 
 TEST_F(PrefsFileTest, DefaultPathIsInTheApplicationDataFolder) {

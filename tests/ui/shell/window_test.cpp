@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLocalSocket>
@@ -188,17 +189,39 @@ TEST(SingleInstanceGuard, ThePlaceIsPrivateToTheUser) {
   ASSERT_TRUE(first.listen());
   EXPECT_EQ(first.serverName(), runtime.path() + "/zeldeskclient");
 
-  // A runtime folder that others may enter is not used: a folder of the user's own is.
+  // A runtime folder that others may enter is not used, nor a folder of the expected name
+  // that someone made first in the shared temporary folder: the user's cache folder is.
   QTemporaryDir open;
-  QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+  QTemporaryDir home;
+  const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  QFile::setPermissions(open.path(), everyone);
+  const QString taken = open.path() + QStringLiteral("/zeldeskclient-%1").arg(::getuid());
+  ASSERT_TRUE(QDir().mkdir(taken));
+  QFile::setPermissions(taken, everyone);
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
+  qputenv("TMPDIR", QFile::encodeName(open.path()));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
   const QString fallback = SingleInstance::privateDirectory();
-  EXPECT_NE(fallback, open.path());
-  ASSERT_FALSE(fallback.isEmpty());
-  const QFileDevice::Permissions perms = QFile::permissions(fallback);
-  EXPECT_FALSE(perms & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup |
-                        QFileDevice::WriteGroup));
+  EXPECT_TRUE(fallback.startsWith(home.path() + QLatin1Char('/'))) << qPrintable(fallback);
+  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  EXPECT_FALSE(QFile::permissions(fallback) & others);
+  // A second copy started there is kept out by the first.
+  {
+    SingleInstance a(QStringLiteral("guard-fallback"));
+    SingleInstance b(QStringLiteral("guard-fallback"));
+    EXPECT_TRUE(a.tryBecomePrimary());
+    EXPECT_FALSE(b.tryBecomePrimary());
+  }
+  // Loosened since, it is closed again.
+  QFile::setPermissions(fallback, everyone);
+  EXPECT_EQ(SingleInstance::privateDirectory(), fallback);
+  EXPECT_FALSE(QFile::permissions(fallback) & others);
+  oldTmp.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTmp);
+  oldCache.isEmpty() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", oldCache);
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 }
 

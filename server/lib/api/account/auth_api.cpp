@@ -19,10 +19,16 @@ Json login(AccountCall& c) {
   const QString login = c.form().text(QStringLiteral("login")).value_or(QString()).trimmed();
   const QString digest = c.form().text(QStringLiteral("password")).value_or(QString());
   if (login.isEmpty() || digest.isEmpty()) return missingField(QStringLiteral("请输入账号和密码"));
-  if (!c.ctx.accounts.checkPassword(login, digest))
+  if (const qint64 wait = c.ctx.logins.waitMs(login, c.req.peer, c.ctx.nowMs()); wait > 0) {
+    const qint64 minutes = (wait + 59'999) / 60'000;
+    return envelope(code::kLoginFailed, QStringLiteral("登录失败次数过多，请%1分钟后再试").arg(minutes));
+  }
+  const auto account = c.ctx.accounts.checkPassword(login, digest) ? c.ctx.accounts.byLogin(login) : std::nullopt;
+  if (!account) {
+    c.ctx.logins.failed(login, c.req.peer, c.ctx.nowMs());
     return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
-  const auto account = c.ctx.accounts.byLogin(login);
-  if (!account) return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
+  }
+  c.ctx.logins.succeeded(login);
 
   Session& session = c.ctx.sessions.create(account->id);
   Json a = Json::object();

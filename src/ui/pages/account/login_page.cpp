@@ -369,8 +369,9 @@ QCoro::Task<> LoginPage::afterLogins(QString account, QString password, LoginRes
   closeProgress();
   SpUtil::set(Prefs::username, account);
   auto saving = GlobalInfo::saveUserPassword(password);
-  co_await saving;
+  const bool kept = co_await saving;
   if (!self) co_return;
+  if (!kept && (rememberPassword_ || autoLogin_)) _passwordCannotBeKept();
   const bool noStore = !answer.store && (!answer.stores || answer.stores->isEmpty());
   if (noStore || answer.applicantSent) {
     _openStore(answer);
@@ -626,6 +627,17 @@ void LoginPage::_changeAutoLogin(bool value) {
 void LoginPage::_rememberPwdState(bool value) {
   rememberPassword_ = value;
   SpUtil::set(Prefs::rememberpwd, value);
+}
+
+void LoginPage::_passwordCannotBeKept() {
+  // Both boxes promise a saved password; the boxes show what will really happen next time.
+  rememberPassword_ = false;
+  autoLogin_ = false;
+  SpUtil::set(Prefs::rememberpwd, false);
+  SpUtil::set(Prefs::autologin, false);
+  rebuildRememberBox();
+  rebuildAutoBox();
+  hooks::toastShow(QStringLiteral("这台电脑上没有可以保存密码的地方，无法记住密码，“记住密码”和“自动登录”已关闭。"));
 }
 
 void LoginPage::_changeBlindModel(bool value) {

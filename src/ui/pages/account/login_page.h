@@ -98,6 +98,8 @@ class LoginPage : public BasePage {
   void _setDefaultWindowSize();
   void _changeAutoLogin(bool value);
   void _rememberPwdState(bool value);
+  // The credential store refused the password: both boxes go off and the user is told.
+  void _passwordCannotBeKept();
   void _changeBlindModel(bool value);
   void _register();
   void _forgetPassword();

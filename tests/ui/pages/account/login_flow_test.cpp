@@ -345,6 +345,35 @@ TEST_F(LoginFixture, TheSavedPasswordIsKeptOnlyWhenAskedFor) {
   EXPECT_EQ(account.count(), 0);
 }
 
+TEST_F(LoginFixture, WithoutACredentialStoreRememberPasswordTurnsOffAndSaysSo) {
+  protector.setFailing(true);  // no keychain on this machine
+  prefs().putBool(QStringLiteral("blindMode"), false);
+  prefs().putBool(QStringLiteral("rememberpwd"), true);
+  prefs().putBool(QStringLiteral("autologin"), true);
+  openLogin(true);  // after a log-off: the page waits for the user
+  type(QStringLiteral("13800138000"), QStringLiteral("123456"));
+  page_->beginLogin();
+  EXPECT_TRUE(qobject_cast<MainPcPage*>(waitForMainFrame()));
+  EXPECT_EQ(ui.toasts.filter(QStringLiteral("无法记住密码")).size(), 1) << qPrintable(ui.toasts.join(u'|'));
+  EXPECT_FALSE(prefs().getBool(QStringLiteral("rememberpwd"), true));
+  EXPECT_FALSE(prefs().getBool(QStringLiteral("autologin"), true));
+  EXPECT_TRUE(prefs().getString(QStringLiteral("password")).isEmpty());
+
+  LoginPage* again = openLogin(true);
+  EXPECT_FALSE(again->rememberBox()->value());
+  EXPECT_FALSE(again->autoLoginBox()->value());
+
+  // With a credential store the same login says nothing.
+  protector.setFailing(false);
+  ui.toasts.clear();
+  again->rememberBox()->toggle();
+  type(QStringLiteral("13800138000"), QStringLiteral("123456"));
+  again->beginLogin();
+  EXPECT_TRUE(qobject_cast<MainPcPage*>(waitForMainFrame()));
+  EXPECT_TRUE(ui.toasts.filter(QStringLiteral("无法记住密码")).isEmpty());
+  EXPECT_TRUE(prefs().getBool(QStringLiteral("rememberpwd")));
+}
+
 TEST_F(LoginFixture, TheFirstLoginAfterJoiningAStoreUsesTheSavedPassword) {
   // Neither box is set, yet the automatic login after joining a store needs the password.
   prefs().putString(QStringLiteral("username"), QStringLiteral("13800138000"));

@@ -1,0 +1,39 @@
+#pragma once
+
+// The listening socket of the stand-in's HTTP server, which guards each connection before
+// the HTTP server reads from it:
+// - a request whose body (declared, or sent without a length) exceeds the limit is answered
+//   413 with an envelope, before its body is read, and the connection is closed;
+// - a head larger than 64 KiB is answered 431 the same way;
+// - a connection must finish its next request within the idle time after it opened or after
+//   its last answer; else it is closed (idle and half-sent connections alike);
+// - "Connection: close" (and HTTP/1.0 without keep-alive) closes it once the answer is out.
+
+#include <QTcpServer>
+
+namespace tallora::standin {
+
+struct HttpLimits {
+  qint64 maxBodyBytes = 32 * 1024 * 1024;
+  int idleTimeoutMs = 30'000;
+};
+
+class GuardedTcpServer : public QTcpServer {
+  Q_OBJECT
+ public:
+  static constexpr qint64 kMaxHeadBytes = 64 * 1024;
+
+  explicit GuardedTcpServer(HttpLimits limits, QObject* parent = nullptr);
+
+  // Connections open now (for tests and the log).
+  int openConnections() const { return _open; }
+
+ protected:
+  void incomingConnection(qintptr handle) override;
+
+ private:
+  HttpLimits _limits;
+  int _open = 0;
+};
+
+}  // namespace tallora::standin

@@ -1,0 +1,152 @@
+#include <QTcpSocket>
+#include <memory>
+#include <vector>
+
+#include "standin_fixture.h"
+
+namespace tallora::standin::test {
+namespace {
+
+using tallora::test::waitFor;
+
+int codeOf(const Json& j) { return j.value("code", -1); }
+
+// A raw connection to the stand-in's HTTP port, for what a well-behaved client never sends.
+struct RawClient {
+  QTcpSocket socket;
+  QByteArray received;
+  bool closed = false;
+
+  explicit RawClient(quint16 port) {
+    QObject::connect(&socket, &QTcpSocket::readyRead, [this] { received += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, [this] { closed = true; });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+  }
+  bool connected() { return waitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }); }
+  // The status line and the body of the first answer, once it is whole.
+  bool waitAnswer() {
+    return waitFor([this] {
+      const qsizetype head = received.indexOf("\r\n\r\n");
+      return head >= 0 && received.size() > head + 4 && received.endsWith('}');
+    });
+  }
+  QByteArray statusLine() const { return received.left(received.indexOf("\r\n")); }
+  Json body() const { return parseJsonLenient(received.mid(received.indexOf("\r\n\r\n") + 4).toStdString()); }
+};
+
+QByteArray loginRequest(const QByteArray& extraHeaders) {
+  const QByteArray form = "login=" + demo::kBossLogin.toUtf8() + "&password=" + md5Hex(demo::kPassword).toUtf8();
+  return "POST /zelra/api/auth/login.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+         QByteArray::number(form.size()) + "\r\n" + extraHeaders + "\r\n" + form;
+}
+
+}  // namespace
+
+TEST_F(StandinFixture, RepeatedFailedLoginsWaitLongerEachTime) {
+  qint64 now = 1'700'000'000'000;
+  _clock = [&now] { return now; };
+  startServer();
+  auto login = [this](const QString& who, const QString& password) {
+    return account(QStringLiteral("api/auth/login.do"), {{"login", who}, {"password", md5Hex(password)}});
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(toQString(login(demo::kBossLogin, "wrong")["result"]), "账号或密码错误");
+  // Even the right password waits now.
+  const Json waiting = login(demo::kBossLogin, demo::kPassword);
+  EXPECT_EQ(codeOf(waiting), 4100);
+  EXPECT_EQ(toQString(waiting["result"]), "登录失败次数过多，请1分钟后再试");
+  EXPECT_EQ(codeOf(login(demo::kManagerLogin, demo::kPassword)), 200);  // other logins are not held up
+  now += 60'000;
+  EXPECT_EQ(toQString(login(demo::kBossLogin, "wrong")["result"]), "账号或密码错误");
+  EXPECT_EQ(toQString(login(demo::kBossLogin, demo::kPassword)["result"]), "登录失败次数过多，请2分钟后再试");
+  now += 120'000;
+  EXPECT_EQ(codeOf(login(demo::kBossLogin, demo::kPassword)), 200);
+  // A success starts the count afresh.
+  for (int i = 0; i < 4; ++i) login(demo::kBossLogin, "wrong");
+  EXPECT_EQ(codeOf(login(demo::kBossLogin, demo::kPassword)), 200);
+
+  // One address guessing across many logins is slowed as well.
+  for (int i = 0; i < 20; ++i) login(QStringLiteral("1390000%1").arg(i, 4, 10, QLatin1Char('0')), "wrong");
+  EXPECT_EQ(toQString(login(demo::kCashierLogin, demo::kPassword)["result"]), "登录失败次数过多，请1分钟后再试");
+}
+
+TEST_F(StandinFixture, ABodyAboveTheLimitIsRefusedBeforeItIsRead) {
+  // Declared: 100 MB announced, 1 MB sent, the answer comes at once.
+  RawClient declared(_server->httpPort());
+  ASSERT_TRUE(declared.connected());
+  declared.socket.write("POST /zelto/api/customer/create.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 104857600\r\n\r\n" +
+                        QByteArray(1024 * 1024, 'x'));
+  ASSERT_TRUE(declared.waitAnswer()) << declared.received.left(200).toStdString();
+  EXPECT_EQ(declared.statusLine(), "HTTP/1.1 413 Payload Too Large");
+  EXPECT_EQ(codeOf(declared.body()), 4000);
+  EXPECT_EQ(toQString(declared.body()["result"]), "请求内容过大");
+  EXPECT_TRUE(waitFor([&] { return declared.closed; }));
+
+  // Streamed without a length: refused once the limit is passed.
+  _limits.maxBodyBytes = 256 * 1024;
+  startServer();
+  RawClient streamed(_server->httpPort());
+  ASSERT_TRUE(streamed.connected());
+  streamed.socket.write("POST /zelto/api/customer/create.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        "Transfer-Encoding: chunked\r\n\r\n");
+  const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'y') + "\r\n";
+  for (int i = 0; i < 16 && streamed.received.isEmpty(); ++i) {
+    streamed.socket.write(chunk);
+    waitFor([&] { return streamed.socket.bytesToWrite() == 0; });
+  }
+  ASSERT_TRUE(streamed.waitAnswer());
+  EXPECT_EQ(streamed.statusLine(), "HTTP/1.1 413 Payload Too Large");
+
+  // Requests within the limit go on as before.
+  EXPECT_FALSE(accountToken(demo::kBossLogin).isEmpty());
+}
+
+TEST_F(StandinFixture, IdleAndHalfSentConnectionsAreClosedAfterTheTimeout) {
+  _limits.idleTimeoutMs = 300;
+  startServer();
+  constexpr int kConnections = 2000;
+  std::vector<std::unique_ptr<RawClient>> clients;
+  for (int i = 0; i < kConnections; ++i) {
+    clients.push_back(std::make_unique<RawClient>(_server->httpPort()));
+    // Every other one starts a request and never finishes it.
+    if (i % 2) clients.back()->socket.write("POST /zelra/api/auth/login.do HTTP/1.1\r\nHost: 1");
+    // In groups smaller than the listen queue, which the server empties between them.
+    if (i % 40 == 39) {
+      waitFor([&] {
+        for (int j = i - 39; j <= i; ++j)
+          if (clients[j]->socket.state() != QAbstractSocket::ConnectedState && !clients[j]->closed) return false;
+        return true;
+      });
+    }
+  }
+  EXPECT_TRUE(waitFor([&] {
+    for (const auto& c : clients)
+      if (!c->closed) return false;
+    return true;
+  }, 30000));
+  EXPECT_TRUE(waitFor([&] { return _server->openHttpConnections() == 0; }));
+  EXPECT_FALSE(accountToken(demo::kBossLogin).isEmpty());
+}
+
+TEST_F(StandinFixture, ConnectionCloseIsHonouredKeepAliveIsKept) {
+  RawClient closing(_server->httpPort());
+  ASSERT_TRUE(closing.connected());
+  closing.socket.write(loginRequest("Connection: close\r\n"));
+  ASSERT_TRUE(closing.waitAnswer());
+  EXPECT_EQ(closing.statusLine(), "HTTP/1.1 200 OK");
+  EXPECT_EQ(codeOf(closing.body()), 200);
+  EXPECT_TRUE(waitFor([&] { return closing.closed; }));
+
+  RawClient kept(_server->httpPort());
+  ASSERT_TRUE(kept.connected());
+  kept.socket.write(loginRequest({}));
+  ASSERT_TRUE(kept.waitAnswer());
+  kept.received.clear();
+  kept.socket.write(loginRequest({}));
+  ASSERT_TRUE(kept.waitAnswer());
+  EXPECT_EQ(codeOf(kept.body()), 200);
+  EXPECT_FALSE(kept.closed);
+}
+
+}  // namespace tallora::standin::test
