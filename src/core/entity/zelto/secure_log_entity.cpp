@@ -238,7 +238,7 @@ QString SecureLogEntity::findRechargeRealContent() const {
     s += QStringLiteral("赠送服务：") + *data + kCommaLf;
   if (fee5.value_or(0) > 0)
     s += QStringLiteral("会员充值欠费") + money(fee5) + QStringLiteral("，总欠费") +
-         (customer ? money(customer->getTotalOwMoney()) : QString()) + kCommaLf;
+         (customer ? doubleEx::toMoney(customer->getTotalOwMoney()) : QString()) + kCommaLf;
   if (hasOnceCard(*this))
     s += QStringLiteral("剩余服务次数：") + orEmpty(fee8) + kCommaLf;
   else

@@ -253,9 +253,9 @@ const GradeGoodPricePriceGradeQueries* lastGradeRow(const std::optional<qint64>&
 
 }  // namespace
 
-std::optional<double> SupplyEntity::getPrice(qint64 goodId) const {
+std::optional<Money> SupplyEntity::getPrice(qint64 goodId) const {
   const auto* row = lastGradeRow(gradeId, goodId);
-  return row ? row->price : std::optional<double>(0.0);
+  return row ? row->price : std::optional<Money>(Money());
 }
 
 std::optional<qint64> SupplyEntity::getPoints(qint64 goodId) const {

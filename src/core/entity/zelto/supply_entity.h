@@ -82,7 +82,7 @@ struct SupplyEntity : BaseItemEntity {
   QString getDescription() const override;
   // The price (points) of a goods item for this sale's grade: the last matching row of the
   // session's goods prices; 0 when none matches, nothing when that row has none.
-  std::optional<double> getPrice(qint64 goodId) const;
+  std::optional<Money> getPrice(qint64 goodId) const;
   std::optional<qint64> getPoints(qint64 goodId) const;
   QString findMajorPaymentName() const;
   QString findSecondaryPaymentName() const;

@@ -269,7 +269,7 @@ TEST(RecordShape, ListFieldsThatOnlyFailThemselves) {
   EXPECT_FALSE(half.prices);
   // Grade prices: numbers stay, anything else reads 0.
   const auto grade = CustomerGradeEntity::fromJson(json(R"({"nonVipPrices":[12,"abc",null]})"));
-  EXPECT_EQ(grade.nonVipPrices, (QList<double>{12.0, 0.0, 0.0}));
+  EXPECT_EQ(grade.nonVipPrices, (QList<Money>{Money::fromYuan(12.0), Money(), Money()}));
 }
 
 TEST(RecordShape, SecretsNeverReachALogLine) {

@@ -173,7 +173,7 @@ TEST_F(Commission, CatalogueCellsAndTexts) {
   const auto half = s.getHalfPriceData();
   ASSERT_TRUE(half);
   EXPECT_EQ(half->allowHalfTime, 0);
-  EXPECT_EQ(half->findPrice(7)->halfTimePrice, 49.5);
+  EXPECT_EQ(half->findPrice(7)->halfTimePrice, Money::fromYuan(49.5));
   EXPECT_FALSE(half->findPrice(8));
   EXPECT_FALSE(HalfPriceInfoEntity{}.findPrice(7));
 
