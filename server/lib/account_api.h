@@ -1,9 +1,10 @@
 #pragma once
 
-// The stand-in account server: login, account lookup and the few start-up queries the
-// client sends it.
+// The stand-in account server: login, account look-up and the few start-up queries the
+// client sends it, answered from the areas' table (lib/api/areas.cpp).
 
 #include "core/entity/json.h"
+#include "lib/api/routes.h"
 
 namespace tallora::standin {
 
@@ -12,14 +13,13 @@ struct StandinContext;
 
 class AccountApi {
  public:
-  explicit AccountApi(StandinContext& ctx) : _ctx(ctx) {}
+  // Throws std::logic_error when two areas claim one endpoint.
+  explicit AccountApi(StandinContext& ctx);
   Json handle(const ApiRequest& req);
 
  private:
-  Json login(const ApiRequest& req);
-  Json getByLogin(const ApiRequest& req);
-
   StandinContext& _ctx;
+  AccountRoutes _routes;
 };
 
 }  // namespace tallora::standin

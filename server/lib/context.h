@@ -2,7 +2,9 @@
 
 // Everything the two stand-in servers share: the data file, its tables and the sessions.
 
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 #include "lib/database.h"
 #include "lib/form_data.h"
@@ -19,6 +21,12 @@ struct StandinContext {
   AuthorityStore rights{db};
   SessionRegistry sessions;
   QString storeBaseUrl;  // named in the account login answer
+  // The servers' "now" in epoch milliseconds; the system clock unless a test sets one. The
+  // stand-in is another program than the client, so the client's clock does not move it.
+  std::function<qint64()> clock;
+
+  qint64 nowMs() const { return clock ? clock() : QDateTime::currentMSecsSinceEpoch(); }
+  QDateTime now() const { return QDateTime::fromMSecsSinceEpoch(nowMs()); }
 };
 
 // One request as the servers see it: the endpoint below the base path and its fields.

@@ -2,10 +2,12 @@
 
 // What the stand-in knows per record module ("api/<module>/..."): which change bits a
 // write sets, whether the rows belong to the whole chain, and which fields carry an
-// enumeration by name.
+// enumeration by name. Each area describes its modules (StoreRoutes::describe).
 
 #include <QString>
+#include <QStringList>
 
+#include "core/enums/enum_traits.h"
 #include "lib/criteria.h"
 
 namespace tallora::standin {
@@ -42,6 +44,12 @@ struct ModuleInfo {
   bool textCdate = false;
 };
 
-ModuleInfo moduleInfo(const QString& module);
+// The value names of an enumeration in declaration order, for EnumFields.
+template <class E>
+QStringList enumNames() {
+  QStringList out;
+  for (const auto& e : EnumTraits<E>::entries) out.append(QString::fromLatin1(e.name));
+  return out;
+}
 
 }  // namespace tallora::standin

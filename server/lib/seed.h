@@ -21,7 +21,8 @@ inline const QString kEmployeeLogin = QStringLiteral("13800138003");
 inline const QString kStoreName = QStringLiteral("Tallora演示店");
 }  // namespace demo
 
-// Writes the demo chain in one transaction and marks the file as seeded.
+// Writes the demo chain in one transaction, one seed per area (lib/seed/seeds.h), and marks
+// the file as seeded.
 void seedDemoChain(StandinContext& ctx);
 
 }  // namespace tallora::standin

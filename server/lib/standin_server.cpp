@@ -48,6 +48,14 @@ QString StandinServer::storeBaseUrl() const {
 
 bool StandinServer::start(const StandinOptions& options, QString* error) {
   _ctx = std::make_unique<StandinContext>();
+  _ctx->clock = options.clock;
+  try {
+    _account = std::make_unique<AccountApi>(*_ctx);
+    _store = std::make_unique<StoreApi>(*_ctx);
+  } catch (const std::logic_error& e) {
+    *error = QStringLiteral("接口表有误：%1").arg(QString::fromUtf8(e.what()));
+    return false;
+  }
   bool created = false;
   if (!_ctx->db.open(options.dataPath, &created, error)) return false;
   if (created) {
@@ -58,8 +66,6 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
       return false;
     }
   }
-  _account = std::make_unique<AccountApi>(*_ctx);
-  _store = std::make_unique<StoreApi>(*_ctx);
 
   _http = new QHttpServer(this);
   _http->route(QStringLiteral("/zelra/<arg>"), QHttpServerRequest::Method::Post,

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QHttpServer;
@@ -24,6 +25,9 @@ struct StandinOptions {
   quint16 httpPort = 18080;  // 0 picks a free port
   quint16 relayPort = 9111;  // 0 picks a free port
   bool relay = true;
+  // "Now" in epoch milliseconds for the servers and the seed of a new file; the system
+  // clock when empty (tests set it).
+  std::function<qint64()> clock;
 };
 
 class StandinServer : public QObject {

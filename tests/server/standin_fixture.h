@@ -40,6 +40,7 @@ class StandinFixture : public ::testing::Test {
     options.dataPath = _dir.filePath(QStringLiteral("standin.sqlite"));
     options.httpPort = 0;
     options.relayPort = 0;
+    options.clock = _clock;
     ASSERT_TRUE(_server->start(options, &error)) << error.toStdString();
   }
 
@@ -99,6 +100,7 @@ class StandinFixture : public ::testing::Test {
   }
 
   QTemporaryDir _dir;
+  std::function<qint64()> _clock;  // the servers' clock from the next startServer(); empty: the system's
   std::unique_ptr<StandinServer> _server;
   QNetworkAccessManager _nam;
 

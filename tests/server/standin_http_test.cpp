@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QRegularExpression>
 
 #include "core/net/base_entity.h"
@@ -344,6 +345,26 @@ TEST_F(StandinFixture, RightsAnswerTheMapAsJsonText) {
   EXPECT_EQ(store("api/employee/getroleauthority.do", token, {{"role", "MANAGER"}})["object"], "{}");
   EXPECT_EQ(codeOf(store("api/employee/getroleauthority.do", token, {{"role", "KING"}})), 4000);
   EXPECT_EQ(codeOf(store("api/employee/getauthority.do", token, {})), 4001);
+}
+
+TEST_F(StandinFixture, TheServersClockDatesTheSeedAndTheWrites) {
+  const QDateTime now(QDate(2024, 3, 1), QTime(9, 30));
+  _clock = [&] { return now.toMSecsSinceEpoch(); };
+  _server.reset();
+  ASSERT_TRUE(QFile::remove(_dir.filePath(QStringLiteral("standin.sqlite"))));
+  startServer();
+
+  const Json signedIn = account("api/auth/login.do", {{"login", demo::kBossLogin}, {"password", md5Hex(demo::kPassword)}});
+  EXPECT_EQ(signedIn["object"]["cdate"], now.toMSecsSinceEpoch());
+  const QString token = toQString(signedIn["object"]["token"].get<std::string>());
+  const Json login = store("api/auth/login.do", token, {{"console", "Windows-NEW"}});
+  EXPECT_EQ(login["serverDate"], now.toMSecsSinceEpoch());
+  EXPECT_EQ(login["store"]["cdate"], now.addDays(-30).toMSecsSinceEpoch());  // the demo store opened a month ago
+
+  EXPECT_EQ(store("api/room/create.do", token, {{"room", R"({"name":"201"})"}})["object"]["cdate"],
+            now.toMSecsSinceEpoch());
+  EXPECT_EQ(store("api/good/create.do", token, {{"good", R"({"name":"毛巾"})"}})["object"]["cdate"],
+            "2024-03-01 09:30:00");
 }
 
 // ---- bad input --------------------------------------------------------------------------

@@ -1,0 +1,49 @@
+#include "lib/api/areas.h"
+
+#include "lib/api/account/auth_api.h"
+#include "lib/api/account/sms_api.h"
+#include "lib/api/account/wx_api.h"
+#include "lib/api/catalogue_api.h"
+#include "lib/api/chain_api.h"
+#include "lib/api/customer_api.h"
+#include "lib/api/employee_api.h"
+#include "lib/api/grade_api.h"
+#include "lib/api/offer_api.h"
+#include "lib/api/option_api.h"
+#include "lib/api/order_api.h"
+#include "lib/api/payment_api.h"
+#include "lib/api/queue_api.h"
+#include "lib/api/recharge_api.h"
+#include "lib/api/reservation_api.h"
+#include "lib/api/room_api.h"
+#include "lib/api/routes.h"
+#include "lib/api/session_api.h"
+
+namespace tallora::standin {
+
+// One line per area, in any order: an endpoint or module claimed twice stops the server
+// from starting.
+void registerStoreAreas(StoreRoutes& routes) {
+  registerCatalogueApi(routes);
+  registerChainApi(routes);
+  registerCustomerApi(routes);
+  registerEmployeeApi(routes);
+  registerGradeApi(routes);
+  registerOfferApi(routes);
+  registerOptionApi(routes);
+  registerOrderApi(routes);
+  registerPaymentApi(routes);
+  registerQueueApi(routes);
+  registerRechargeApi(routes);
+  registerReservationApi(routes);
+  registerRoomApi(routes);
+  registerSessionApi(routes);
+}
+
+void registerAccountAreas(AccountRoutes& routes) {
+  registerAccountAuthApi(routes);
+  registerAccountSmsApi(routes);
+  registerWxApi(routes);
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,246 @@
+#include "lib/api/call.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace tallora::standin {
+
+namespace {
+
+constexpr int kDefaultPageSize = 20;
+constexpr int kMaxPageSize = 1000;
+
+bool isIdentifier(const QString& s) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
+  return re.match(s).hasMatch();
+}
+
+Failure missing(const QString& what) { return missingField(QStringLiteral("缺少") + what); }
+Failure invalid(const QString& what) { return badRequest(what + QStringLiteral("无效")); }
+
+struct ListControls {
+  std::optional<Criteria> criteria;
+  QString orderField;
+  bool descending = false;
+  qint64 page = -1;
+  qint64 pageSize = kDefaultPageSize;
+};
+
+Result<ListControls> listControls(const FormData& form) {
+  ListControls lc;
+  QString error;
+  lc.criteria = Criteria::parse(form.text(QStringLiteral("criteria")).value_or(QString()), &error);
+  if (!lc.criteria) return badRequest(QStringLiteral("查询条件格式错误：") + error);
+  const QString orderText = form.text(QStringLiteral("order")).value_or(QString()).trimmed();
+  if (!orderText.isEmpty()) {
+    const auto order = parseJsonText(orderText);
+    if (!order || !order->is_object()) return badRequest(QStringLiteral("排序格式错误"));
+    lc.orderField = jsonText(*order, "field");
+    const qint64 direction = jsonInt(*order, "direction", -1);
+    if (!isIdentifier(lc.orderField) || (direction != 0 && direction != 1))
+      return badRequest(QStringLiteral("排序格式错误"));
+    lc.descending = direction == 1;
+  }
+  if (form.has(QStringLiteral("page"))) {
+    const auto page = form.integer(QStringLiteral("page"));
+    if (!page || (*page != -1 && *page < 1)) return badRequest(QStringLiteral("页码无效"));
+    lc.page = *page;
+  }
+  for (const QString& name : {QStringLiteral("pageSize"), QStringLiteral("pagesize")}) {
+    if (!form.has(name)) continue;
+    const auto size = form.integer(name);
+    if (!size || *size < 1 || *size > kMaxPageSize) return badRequest(QStringLiteral("每页条数无效"));
+    lc.pageSize = *size;
+  }
+  return lc;
+}
+
+}  // namespace
+
+// ---- form fields ------------------------------------------------------------------------
+
+Result<qint64> needInt(const FormData& form, const QString& name, const QString& what) {
+  if (!form.has(name)) return missing(what);
+  const auto v = form.integer(name);
+  if (!v) return invalid(what);
+  return *v;
+}
+
+Result<qint64> intOr(const FormData& form, const QString& name, qint64 fallback, const QString& what) {
+  if (!form.has(name)) return fallback;
+  return needInt(form, name, what);
+}
+
+Result<double> needNumber(const FormData& form, const QString& name, const QString& what) {
+  const auto text = form.text(name);
+  if (!text) return missing(what);
+  bool ok = false;
+  const double v = text->trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return invalid(what);
+  return v;
+}
+
+Result<bool> needBool(const FormData& form, const QString& name, const QString& what) {
+  const auto text = form.text(name);
+  if (!text) return missing(what);
+  const QString t = text->trimmed();
+  if (t == QLatin1String("true") || t == QLatin1String("1")) return true;
+  if (t == QLatin1String("false") || t == QLatin1String("0")) return false;
+  return invalid(what);
+}
+
+Result<QString> needText(const FormData& form, const QString& name, const QString& what) {
+  const QString t = form.text(name).value_or(QString()).trimmed();
+  if (t.isEmpty()) return missing(what);
+  return t;
+}
+
+Result<Json> needJson(const FormData& form, const QString& name, const QString& what) {
+  const auto text = form.text(name);
+  if (!text) return missing(what);
+  auto j = parseJsonText(*text);
+  if (!j) return badRequest(what + QStringLiteral("格式错误"));
+  return std::move(*j);
+}
+
+bool isControlField(const QString& name) {
+  static const QStringList names{QStringLiteral("token"),    QStringLiteral("storeid"),
+                                 QStringLiteral("nan_storeid"), QStringLiteral("criteria"),
+                                 QStringLiteral("order"),    QStringLiteral("page"),
+                                 QStringLiteral("pageSize"), QStringLiteral("pagesize")};
+  return names.contains(name);
+}
+
+// ---- JSON values ------------------------------------------------------------------------
+
+std::optional<Json> parseJsonText(const QString& text) {
+  Json j = parseJsonLenient(text.toStdString());
+  if (j.is_discarded()) return std::nullopt;
+  return j;
+}
+
+qint64 jsonInt(const Json& j, const char* key, qint64 fallback) {
+  if (!j.is_object()) return fallback;
+  const auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (it->is_number()) return it->get<qint64>();
+  if (it->is_string()) {
+    bool ok = false;
+    const qint64 v = toQString(it->get<std::string>()).toLongLong(&ok);
+    return ok ? v : fallback;
+  }
+  return fallback;
+}
+
+QString jsonText(const Json& j, const char* key) {
+  if (!j.is_object()) return {};
+  const auto it = j.find(key);
+  return it != j.end() && it->is_string() ? toQString(it->get<std::string>()) : QString();
+}
+
+// ---- answers ----------------------------------------------------------------------------
+
+Json itemsAnswer(Json items) {
+  if (!items.is_array() || items.empty()) return emptyEnvelope();
+  Json j = okEnvelope();
+  j["items"] = std::move(items);
+  return j;
+}
+
+Json objectAnswer(Json object, const QString& result) {
+  Json j = okEnvelope(result);
+  j["object"] = std::move(object);
+  return j;
+}
+
+Json jsonOf(const QList<StoredRecord>& rows) {
+  Json items = Json::array();
+  for (const auto& r : rows) items.push_back(r.json);
+  return items;
+}
+
+Json listAnswer(const Call& c, QList<Json> rows) { return listAnswer(c, std::move(rows), c.info.enums); }
+
+Json listAnswer(const Call& c, QList<Json> rows, const EnumFields* enums) {
+  const auto lc = listControls(c.form());
+  if (!lc) return lc.failure();
+  QList<Json> hits;
+  for (auto& r : rows)
+    if (lc->criteria->matches(r, enums)) hits.append(std::move(r));
+  if (!lc->orderField.isEmpty()) {
+    const std::string field = lc->orderField.toStdString();
+    std::stable_sort(hits.begin(), hits.end(), [&](const Json& a, const Json& b) {
+      const Json& x = a.contains(field) ? a[field] : Json();
+      const Json& y = b.contains(field) ? b[field] : Json();
+      const int cmp = compareForOrder(x, y);
+      return lc->descending ? cmp > 0 : cmp < 0;
+    });
+  }
+  const qint64 total = hits.size();
+  Json j = okEnvelope();
+  Json items = Json::array();
+  if (lc->page == -1) {
+    for (auto& h : hits) items.push_back(std::move(h));
+  } else {
+    const qint64 first = (lc->page - 1) * lc->pageSize;
+    for (qint64 i = first; i < total && i < first + lc->pageSize; ++i) items.push_back(hits[i]);
+    const qint64 pages = (total + lc->pageSize - 1) / lc->pageSize;
+    j["page"] = Json{{"page", lc->page},          {"pageSize", lc->pageSize},
+                     {"hasNext", lc->page < pages}, {"hasPrev", lc->page > 1},
+                     {"total", total},            {"pages", pages}};
+  }
+  if (items.empty()) return emptyEnvelope();
+  j["items"] = std::move(items);
+  return j;
+}
+
+Json changed(Call& c, Json answer, qint64 bits, bool chainWide, const QMap<qint64, QString>& notices) {
+  c.ctx.sessions.changed(c.storeId, c.cloudId, chainWide, bits, c.session.token, notices);
+  answer["cn"] = bits;
+  if (!notices.isEmpty()) answer["notifyInfo"] = noticesJson(notices);
+  return answer;
+}
+
+Json noticesJson(const QMap<qint64, QString>& notices) {
+  Json info = Json::object();
+  for (auto it = notices.begin(); it != notices.end(); ++it) info[QString::number(it.key()).toStdString()] = toStd(it.value());
+  return info;
+}
+
+Json changed(Call& c, Json answer) {
+  return changed(c, std::move(answer), c.info.changeBits, c.info.chainWide);
+}
+
+// ---- records ----------------------------------------------------------------------------
+
+RecordScope storeScope(const Call& c) { return {RecordScope::Kind::Store, c.storeId, c.cloudId}; }
+RecordScope chainScope(const Call& c) { return {RecordScope::Kind::Chain, c.storeId, c.cloudId}; }
+
+QList<StoredRecord> visibleRows(const Call& c, const QString& module) {
+  return c.ctx.records.list(module, c.routes.moduleInfo(module).chainWide ? chainScope(c) : storeScope(c));
+}
+
+Result<StoredRecord> ownRecord(const Call& c, qint64 id) { return ownRecord(c, c.module, id); }
+
+Result<StoredRecord> ownRecord(const Call& c, const QString& module, qint64 id) {
+  if (id <= 0) return missingField(QStringLiteral("缺少记录编号"));
+  auto row = c.ctx.records.get(module, id);
+  const bool chain = c.routes.moduleInfo(module).chainWide;
+  if (!row || (chain ? row->cloudId != c.cloudId : row->storeId != c.storeId))
+    return failure(code::kEmpty, QStringLiteral("查询失败:记录不存在"));
+  return std::move(*row);
+}
+
+std::optional<Json> employeeOf(StandinContext& ctx, const Membership& m) {
+  const auto e = ctx.records.get(QStringLiteral("employee"), m.employeeId);
+  if (!e || e->storeId != m.storeId) return std::nullopt;
+  return e->json;
+}
+
+QString operatorName(const Call& c) {
+  const auto e = employeeOf(c.ctx, c.member);
+  return e ? jsonText(*e, "name") : QString();
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,148 @@
+#pragma once
+
+// What a handler of the stand-in works with: the call (session, store, module, form), typed
+// form fields that answer 4001 when missing and 4000 when malformed, the answers of lists,
+// objects and changes, and the look-up of the caller's own records.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+#include "core/entity/json.h"
+#include "lib/api/routes.h"
+#include "lib/context.h"
+#include "lib/criteria.h"
+#include "lib/envelope.h"
+#include "lib/module_catalog.h"
+
+namespace tallora::standin {
+
+// ---- results ----------------------------------------------------------------------------
+
+// The envelope to answer instead of a value; a handler may return it as its answer.
+struct Failure {
+  Json answer;
+  operator Json() const { return answer; }
+};
+
+inline Failure failure(int code, const QString& why) { return {envelope(code, why)}; }
+inline Failure badRequest(const QString& why) { return failure(code::kBadRequest, why); }
+inline Failure missingField(const QString& why) { return failure(code::kMissingField, why); }
+inline Json unknownOperation() { return envelope(code::kUnknownOperation, QStringLiteral("暂不支持该操作")); }
+
+// A value, or the failure envelope to answer instead:
+//   const auto id = needInt(c.form(), "id", "员工编号");
+//   if (!id) return id.failure();
+template <class T>
+class Result {
+ public:
+  Result(T value) : _value(std::move(value)) {}
+  Result(Failure f) : _failure(std::move(f.answer)) {}
+
+  explicit operator bool() const { return _value.has_value(); }
+  T& operator*() { return *_value; }
+  const T& operator*() const { return *_value; }
+  T* operator->() { return &*_value; }
+  const T* operator->() const { return &*_value; }
+  const Json& failure() const { return _failure; }
+
+ private:
+  std::optional<T> _value;
+  Json _failure;
+};
+
+// ---- the call ---------------------------------------------------------------------------
+
+// One call of the store server. Before the store is settled (endpoints added with
+// addBeforeStore) `member` and `store` are empty and the ids are the session's.
+struct Call {
+  StandinContext& ctx;
+  const StoreRoutes& routes;
+  const ApiRequest& req;
+  Session& session;
+  Membership member;
+  qint64 storeId = 0;
+  qint64 cloudId = 0;
+  Json store;
+  QString module;
+  QString op;
+  ModuleInfo info;  // of `module`
+
+  const FormData& form() const { return req.form; }
+};
+
+// One call of the account server; `session` is null only for endpoints that need none.
+struct AccountCall {
+  StandinContext& ctx;
+  const ApiRequest& req;
+  Session* session = nullptr;
+
+  const FormData& form() const { return req.form; }
+};
+
+// ---- form fields ------------------------------------------------------------------------
+// `what` names the field in the answer: "缺少<what>" (4001) when absent, "<what>无效" or
+// "<what>格式错误" (4000) when it cannot be read.
+
+Result<qint64> needInt(const FormData& form, const QString& name, const QString& what);
+// The field's integer, or `fallback` when the field is absent.
+Result<qint64> intOr(const FormData& form, const QString& name, qint64 fallback, const QString& what);
+Result<double> needNumber(const FormData& form, const QString& name, const QString& what);
+// "true"/"1" or "false"/"0".
+Result<bool> needBool(const FormData& form, const QString& name, const QString& what);
+// The text with surrounding blanks removed; a blank text counts as missing.
+Result<QString> needText(const FormData& form, const QString& name, const QString& what);
+// The field's text parsed as JSON (any shape; the caller checks the one it wants).
+Result<Json> needJson(const FormData& form, const QString& name, const QString& what);
+
+// Form fields that carry the session and the list controls, never record data.
+bool isControlField(const QString& name);
+
+// ---- JSON values ------------------------------------------------------------------------
+
+std::optional<Json> parseJsonText(const QString& text);
+// A number or numeric text under `key`, else `fallback`.
+qint64 jsonInt(const Json& j, const char* key, qint64 fallback = 0);
+// A text under `key`, else an empty text.
+QString jsonText(const Json& j, const char* key);
+
+// ---- answers ----------------------------------------------------------------------------
+
+// The items as a list answer; 9004 when there are none.
+Json itemsAnswer(Json items);
+Json objectAnswer(Json object, const QString& result = QString());
+Json jsonOf(const QList<StoredRecord>& rows);  // the records' JSON as an array
+
+// The rows as a list answer, with the form's criteria, order and paging ("page" -1 for all
+// rows, else pages of "pageSize" with a page block): 9004 when no row is left, 4000 when a
+// control is malformed. Enumerated fields are those of the call's module unless given.
+Json listAnswer(const Call& c, QList<Json> rows);
+Json listAnswer(const Call& c, QList<Json> rows, const EnumFields* enums);
+
+// Marks the change for the other sessions of the store (or of the whole chain) and puts
+// the bits, with any notices keyed by their bit, into the caller's answer.
+Json changed(Call& c, Json answer, qint64 bits, bool chainWide, const QMap<qint64, QString>& notices = {});
+// The same with the change bits and reach of the call's module.
+Json changed(Call& c, Json answer);
+// Notices as the answers' "notifyInfo": the bit's decimal text → the notice.
+Json noticesJson(const QMap<qint64, QString>& notices);
+
+// ---- records ----------------------------------------------------------------------------
+
+RecordScope storeScope(const Call& c);
+RecordScope chainScope(const Call& c);
+// The rows of a module that the call sees: the chain's for chain-wide modules, else the store's.
+QList<StoredRecord> visibleRows(const Call& c, const QString& module);
+
+// The row of the call's module (or of `module`) with that id, when the caller's store, or
+// chain for chain-wide modules, owns it: 4001 without an id, 9004 when there is no such row.
+Result<StoredRecord> ownRecord(const Call& c, qint64 id);
+Result<StoredRecord> ownRecord(const Call& c, const QString& module, qint64 id);
+
+// The employee record a membership points at, when it belongs to that store.
+std::optional<Json> employeeOf(StandinContext& ctx, const Membership& m);
+// The caller's employee name, for the operator fields of records.
+QString operatorName(const Call& c);
+
+}  // namespace tallora::standin

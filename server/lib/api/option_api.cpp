@@ -1,0 +1,81 @@
+#include "lib/api/option_api.h"
+
+#include "lib/api/call.h"
+
+namespace tallora::standin {
+
+namespace {
+
+constexpr int kMaxOptionsPerSave = 1000;
+
+using Scope = OptionStore::Scope;
+
+// An option record as a save sends it: {"key": text, "value": text, "cloudId": …}.
+Result<StoredOption> optionFrom(const Json& j) {
+  if (!j.is_object()) return badRequest(QStringLiteral("设置项须是对象"));
+  StoredOption o;
+  o.key = jsonText(j, "key");
+  if (o.key.isEmpty() || o.key.size() > 256) return badRequest(QStringLiteral("设置项缺少有效的 key"));
+  if (const auto it = j.find("value"); it != j.end() && !it->is_null())
+    o.value = it->is_string() ? toQString(it->get<std::string>()) : toQString(dumpJson(*it));
+  return o;
+}
+
+Json optionJson(const StoredOption& o, std::optional<qint64> cloudId) {
+  Json j = Json::object();
+  j["key"] = toStd(o.key);
+  j["value"] = o.value ? Json(toStd(*o.value)) : Json();
+  j["cloudId"] = cloudId ? Json(*cloudId) : Json();
+  return j;
+}
+
+// Operator options belong to the chain: a form naming another chain is refused.
+bool otherChain(const Call& c) {
+  return c.form().has(QStringLiteral("cloudid")) && c.form().integer(QStringLiteral("cloudid")) != c.cloudId;
+}
+
+Json getOptions(Call& c, Scope scope) {
+  const bool op = scope == Scope::Operator;
+  if (op && otherChain(c)) return envelope(code::kForbidden, QStringLiteral("无权读取其他连锁的设置"));
+  Json items = Json::array();
+  for (const auto& o : c.ctx.options.list(scope, op ? c.cloudId : c.storeId))
+    items.push_back(optionJson(o, op ? std::optional<qint64>(c.cloudId) : std::nullopt));
+  return itemsAnswer(std::move(items));
+}
+
+// One option (an object) or many (an array) in the form's "option" field.
+Json setOptions(Call& c, Scope scope, bool many) {
+  const bool op = scope == Scope::Operator;
+  if (op && otherChain(c)) return envelope(code::kForbidden, QStringLiteral("无权修改其他连锁的设置"));
+  const auto parsed = needJson(c.form(), QStringLiteral("option"), QStringLiteral("设置项"));
+  if (!parsed) return parsed.failure();
+  if (many ? !parsed->is_array() : !parsed->is_object()) return badRequest(QStringLiteral("设置项格式错误"));
+  const Json list = many ? *parsed : Json::array({*parsed});
+  if (list.size() > kMaxOptionsPerSave) return badRequest(QStringLiteral("设置项过多"));
+
+  QList<StoredOption> options;
+  for (const auto& item : list) {
+    const auto o = optionFrom(item);
+    if (!o) return o.failure();
+    options.append(*o);
+  }
+  const qint64 owner = op ? c.cloudId : c.storeId;
+  c.ctx.db.transaction([&] {
+    for (const auto& o : options) c.ctx.options.set(scope, owner, o);
+  });
+  return changed(c, okEnvelope(QStringLiteral("保存成功")), op ? change::kOperatorOptions : change::kStoreOptions,
+                 op);
+}
+
+}  // namespace
+
+void registerOptionApi(StoreRoutes& routes) {
+  routes.add(QStringLiteral("store/getoptions"), [](Call& c) { return getOptions(c, Scope::Store); });
+  routes.add(QStringLiteral("store/setoption"), [](Call& c) { return setOptions(c, Scope::Store, false); });
+  routes.add(QStringLiteral("store/setoptions"), [](Call& c) { return setOptions(c, Scope::Store, true); });
+  routes.add(QStringLiteral("op/getoptions"), [](Call& c) { return getOptions(c, Scope::Operator); });
+  routes.add(QStringLiteral("op/setoption"), [](Call& c) { return setOptions(c, Scope::Operator, false); });
+  routes.add(QStringLiteral("op/setoptions"), [](Call& c) { return setOptions(c, Scope::Operator, true); });
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,107 @@
+#pragma once
+
+// The endpoint tables of the two servers: an endpoint "api/<module>/<op>.do" is looked up by
+// its key "module/op". Each business area adds its endpoints through its register function
+// (the list of areas is lib/api/areas.cpp); a store endpoint without a handler falls back to
+// the generic record operations.
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "core/entity/json.h"
+#include "core/enums/auth.h"
+#include "lib/module_catalog.h"
+
+namespace tallora::standin {
+
+struct Call;
+struct AccountCall;
+
+// "module/op" of "api/<module>/<op>.do"; nothing for a path of another shape.
+struct EndpointKey {
+  QString module;
+  QString op;
+  QString key() const { return module + u'/' + op; }
+};
+std::optional<EndpointKey> splitEndpoint(const QString& endpoint);
+
+// Endpoint → entry, refusing a second handler for one endpoint: two areas answering the
+// same endpoint is a mistake that would otherwise pass silently.
+template <class Entry>
+class EndpointTable {
+ public:
+  Entry& add(const QString& key, Entry entry) {
+    if (_entries.contains(key))
+      throw std::logic_error("endpoint registered twice: " + key.toStdString());
+    return *_entries.insert(key, std::move(entry));
+  }
+  const Entry* find(const QString& key) const {
+    const auto it = _entries.constFind(key);
+    return it == _entries.cend() ? nullptr : &*it;
+  }
+
+ private:
+  QHash<QString, Entry> _entries;
+};
+
+// ---- store server -----------------------------------------------------------------------
+
+using StoreHandler = std::function<Json(Call&)>;
+
+struct StoreEndpoint {
+  StoreHandler run;
+  // The right a caller must hold to use the endpoint. Not checked yet: StoreApi::handle
+  // has the one place where the check goes.
+  std::optional<AllAuth> right;
+  // Answers on the session alone, before the call's store is settled (the store login).
+  bool beforeStore = false;
+};
+
+class StoreRoutes {
+ public:
+  StoreEndpoint& add(const QString& key, StoreHandler run, std::optional<AllAuth> right = {}) {
+    return _endpoints.add(key, {std::move(run), right, false});
+  }
+  StoreEndpoint& addBeforeStore(const QString& key, StoreHandler run) {
+    return _endpoints.add(key, {std::move(run), {}, true});
+  }
+  const StoreEndpoint* find(const QString& key) const { return _endpoints.find(key); }
+
+  // What the generic operations need to know of a record module (its change bits, whether
+  // its rows belong to the whole chain, its enumerated fields); a module nobody describes
+  // keeps rows per store and sets no change bit.
+  void describe(const QString& module, ModuleInfo info);
+  ModuleInfo moduleInfo(const QString& module) const { return _modules.value(module); }
+
+ private:
+  EndpointTable<StoreEndpoint> _endpoints;
+  QHash<QString, ModuleInfo> _modules;
+};
+
+// ---- account server ---------------------------------------------------------------------
+
+using AccountHandler = std::function<Json(AccountCall&)>;
+
+struct AccountEndpoint {
+  AccountHandler run;
+  bool needsSession = true;  // false only for the login itself
+};
+
+class AccountRoutes {
+ public:
+  AccountEndpoint& add(const QString& key, AccountHandler run) {
+    return _endpoints.add(key, {std::move(run), true});
+  }
+  AccountEndpoint& addWithoutSession(const QString& key, AccountHandler run) {
+    return _endpoints.add(key, {std::move(run), false});
+  }
+  const AccountEndpoint* find(const QString& key) const { return _endpoints.find(key); }
+
+ private:
+  EndpointTable<AccountEndpoint> _endpoints;
+};
+
+}  // namespace tallora::standin

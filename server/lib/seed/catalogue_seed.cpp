@@ -1,0 +1,42 @@
+#include "lib/seed/demo_seed.h"
+#include "lib/seed/seeds.h"
+
+namespace tallora::standin {
+
+namespace {
+
+void service(DemoSeed& seed, qint64 id, const char* name, const char* pinyin, const char* py, double hours,
+             int duration, int flag) {
+  seed.add(QStringLiteral("service"),
+           Json{{"id", id}, {"item", name}, {"name", name}, {"pinyin", pinyin}, {"py", py},
+                {"hours", hours}, {"duration", duration}, {"flag", flag}, {"turnCount", flag == 0 ? 1 : 0},
+                {"halfTurnCount", 0}, {"saleDeduct", 0.0}, {"wxprice", 0.0}, {"priority", id},
+                {"hideInWechat", false}, {"remark", ""}, {"checked", false}});
+}
+
+void good(DemoSeed& seed, qint64 id, const char* name, double commission) {
+  seed.add(QStringLiteral("good"),
+           Json{{"id", id}, {"bossId", demo::kCloudId}, {"name", name}, {"remark", ""}, {"commission", commission},
+                {"commType", 0}, {"cdate", toStd(DemoSeed::text(QDateTime::fromMSecsSinceEpoch(seed.openedMs)))},
+                {"item", name}, {"description", name}, {"supplier", nullptr}});
+}
+
+}  // namespace
+
+// Six services (ids 1–6: 足疗, 中式推拿, 泰式按摩, 精油SPA, 修脚, and 拔罐 as a minor item
+// outside the turn count) and three goods (ids 1–3: 矿泉水, 薰衣草精油, 草本足浴包). Their
+// prices per card grade come with the grades.
+void seedCatalogue(DemoSeed& seed) {
+  service(seed, 1, "足疗", "zu liao", "zl", 1.0, 60, 0);
+  service(seed, 2, "中式推拿", "zhong shi tui na", "zstn", 1.0, 60, 0);
+  service(seed, 3, "泰式按摩", "tai shi an mo", "tsam", 1.5, 90, 0);
+  service(seed, 4, "精油SPA", "jing you SPA", "jySPA", 1.5, 90, 0);
+  service(seed, 5, "修脚", "xiu jiao", "xj", 0.5, 30, 0);
+  service(seed, 6, "拔罐", "ba guan", "bg", 0.5, 20, 1);
+
+  good(seed, 1, "矿泉水", 0.0);
+  good(seed, 2, "薰衣草精油", 10.0);
+  good(seed, 3, "草本足浴包", 5.0);
+}
+
+}  // namespace tallora::standin

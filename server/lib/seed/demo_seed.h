@@ -1,0 +1,43 @@
+#pragma once
+
+// What every seed function of the demo chain works with: the data file, the moment the file
+// is made (dates of the demo data are relative to it) and short ways to add rows.
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include "core/entity/json.h"
+#include "lib/context.h"
+#include "lib/seed.h"
+
+namespace tallora::standin {
+
+class DemoSeed {
+ public:
+  explicit DemoSeed(StandinContext& ctx);
+
+  StandinContext& ctx;
+  // When the data file is made, by the servers' clock.
+  const QDateTime made;
+  // When the demo store opened: thirty days before the file was made. The creation time of
+  // records that have always been there.
+  const qint64 openedMs;
+
+  // A moment on the day `days` after the day the file is made (negative: before it), at
+  // `time` local time: onDay(0, QTime(14, 30)) is half past two the same day, whatever the
+  // time the file is made.
+  QDateTime onDay(int days, QTime time) const;
+  static qint64 ms(const QDateTime& t) { return t.toMSecsSinceEpoch(); }
+  // "yyyy-MM-dd HH:mm:ss", the way records with text times keep them.
+  static QString text(const QDateTime& t);
+
+  // Adds a row of the demo store; a record without an "id" gets the module's next one.
+  // Returns the stored record.
+  Json add(const QString& module, Json record);
+  // A row an earlier seed added; a missing one is a fault of the seed order and throws.
+  Json record(const QString& module, qint64 id) const;
+  void option(OptionStore::Scope scope, const char* key, const char* value);
+};
+
+}  // namespace tallora::standin

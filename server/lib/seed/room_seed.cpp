@@ -1,0 +1,33 @@
+#include "lib/seed/demo_seed.h"
+#include "lib/seed/seeds.h"
+
+namespace tallora::standin {
+
+namespace {
+
+void room(DemoSeed& seed, qint64 id, const char* name, const Json& beds) {
+  seed.add(QStringLiteral("room"),
+           Json{{"name", name}, {"remark", ""}, {"id", id}, {"storeId", demo::kStoreId},
+                {"item", std::string(name) + "房"}, {"description", name}, {"bedList", beds}});
+}
+
+Json bed(qint64 id, const char* name) {
+  return Json{{"name", name}, {"remark", ""}, {"busy", false}, {"id", id}, {"storeId", demo::kStoreId},
+              {"item", std::string("床位：") + name}, {"description", name}};
+}
+
+}  // namespace
+
+// Three rooms with five beds (101 and 102 with two each, VIP with one; beds 1–5), and five
+// free hand tokens 001 to 005.
+void seedRooms(DemoSeed& seed) {
+  room(seed, 1, "101", Json::array({bed(1, "1号床"), bed(2, "2号床")}));
+  room(seed, 2, "102", Json::array({bed(3, "3号床"), bed(4, "4号床")}));
+  room(seed, 3, "VIP", Json::array({bed(5, "贵宾床")}));
+  const char* tokens[] = {"001", "002", "003", "004", "005"};
+  for (int t = 0; t < 5; ++t)
+    seed.add(QStringLiteral("token"), Json{{"id", t + 1}, {"storeId", demo::kStoreId}, {"name", tokens[t]},
+                                           {"remark", ""}, {"busy", false}});
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,34 @@
+#pragma once
+
+// The seed functions of the demo chain, one per area, each in lib/seed/<area>_seed.cpp
+// where it says what it adds.
+
+namespace tallora::standin {
+
+class DemoSeed;
+
+void seedStore(DemoSeed& seed);
+void seedEmployees(DemoSeed& seed);
+void seedCatalogue(DemoSeed& seed);
+void seedGrades(DemoSeed& seed);
+void seedPayments(DemoSeed& seed);
+void seedRooms(DemoSeed& seed);
+void seedCustomers(DemoSeed& seed);
+void seedOptions(DemoSeed& seed);
+
+// The order they run in: a seed may use what an earlier one added (members name their
+// card grade, grade prices name services and goods). A new area adds its line where its
+// records' dependencies are already there.
+using SeedFunction = void (*)(DemoSeed&);
+inline constexpr SeedFunction kDemoSeeds[] = {
+    seedStore,
+    seedEmployees,
+    seedCatalogue,
+    seedGrades,
+    seedPayments,
+    seedRooms,
+    seedCustomers,
+    seedOptions,
+};
+
+}  // namespace tallora::standin
