@@ -1,7 +1,7 @@
 #include "ui/framework/base_info_page.h"
 
 #include "ui/framework/base_page_presenter.h"
-#include "ui/framework/toast.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/framework/theme.h"
-#include "ui/shell/keyboard_visibility_manager.h"
+#include "ui/widgets/keyboard_visibility_manager.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 

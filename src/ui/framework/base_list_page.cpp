@@ -12,9 +12,6 @@
 #include "core/global/global_info.h"
 #include "core/utils/device_utils.h"
 #include "ui/framework/base_list_item.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/theme.h"
-#include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/grid_theme.h"
@@ -22,6 +19,9 @@
 #include "ui/widgets/deer_list_view.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 

@@ -11,47 +11,13 @@
 
 #include "core/eventbus/event_bus.h"
 #include "ui/framework/mvp_views.h"
+#include "ui/widgets/base_hot_key_page.h"
 
 namespace tallora {
 
 class BasePresenter;
 class ElasticDialogRoute;
 class Navigator;
-
-class BaseHotKeyPage : public QWidget {
-  Q_OBJECT
- public:
-  explicit BaseHotKeyPage(QWidget* parent = nullptr);
-  ~BaseHotKeyPage() override;
-
-  // The page last pushed or last uncovered; none at start.
-  static BaseHotKeyPage* topPage();
-
-  // The application's save key (Ctrl+S): the top page saves when nothing covers it.
-  static void deliverSaveKey();
-
-  // Saves the page; nothing by default.
-  virtual void keyCtrlS2SaveData() {}
-
-  // The page is started and not yet closed.
-  bool mounted() const { return started_ && !disposed_; }
-
- protected:
-  // Subscribes to the navigator's changes; the page becomes the top page.
-  virtual void didChangeDependencies();
-  virtual void didPush();
-  virtual void didPopNext();
-  virtual void dispose();
-
-  bool started_ = false;
-  bool disposed_ = false;
-  QPointer<Navigator> navigator_;
-  QPointer<QWidget> entry_;
-
- private:
-  void unsubscribe();
-  QMetaObject::Connection removedConn_;
-};
 
 class BasePage : public BaseHotKeyPage, public IMvpView {
   Q_OBJECT

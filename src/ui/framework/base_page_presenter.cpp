@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 
-#include "ui/framework/toast.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

@@ -13,10 +13,10 @@
 #include "platform/prefs/preference_store.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hidden_commands.h"
-#include "ui/framework/toast.h"
 #include "ui/framework/utils.h"
-#include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -1,14 +1,14 @@
 #include "ui/framework/dialog_select_utils.h"
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/navigator.h"
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_checkbox_select_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/multiple_select_dialog.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/order_list_select_dialog.h"
 #include "ui/widgets/photo_dialog.h"
 #include "ui/widgets/progress_dialog.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
 
@@ -90,13 +90,7 @@ void DialogSelectUtils::showImageDialog(QWidget* context, const QStringList& ima
 }
 
 ElasticDialogRoute* DialogSelectUtils::showProgress(QWidget* context, const QString& hintText) {
-  auto* content = new ProgressDialog(hintText);
-  ElasticDialogRoute* route = showElasticDialog(content, context, false);
-  if (route) {
-    // The work it covers must not be interrupted: Escape leaves it open.
-    if (Navigator* nav = Navigator::of(route)) nav->addPopGuard(route, [](bool) {});
-  }
-  return route;
+  return ProgressDialog::open(context, hintText);
 }
 
 }  // namespace tallora

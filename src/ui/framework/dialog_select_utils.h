@@ -28,11 +28,11 @@
 #include "core/entity/zelto/payment_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/entity/zelto/shift_entity.h"
+#include "core/enums/addminus_more_type.h"
 #include "core/enums/card_type.h"
 #include "core/enums/gender.h"
 #include "core/enums/role.h"
 #include "core/enums/zelto.h"
-#include "ui/pages/childs/setting/add_minus_item/data/addminus_more_type.h"
 
 class QWidget;
 
@@ -147,8 +147,7 @@ class DialogSelectUtils {
   // The photo viewer on the first image; a tap closes it and hands over the image shown.
   static void showImageDialog(QWidget* context, const QStringList& images,
                               std::function<void(const QString&)> onTap);
-  // Opens a loading box that neither a click outside nor Escape closes; it returns at once.
-  // Each call opens a new box, and each must be closed through its handle.
+  // ProgressDialog::open: a loading box that neither a click outside nor Escape closes.
   static ElasticDialogRoute* showProgress(QWidget* context,
                                           const QString& hintText = QStringLiteral("正在加载中"));
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/framework/navigator.h"
+#include "ui/widgets/navigator.h"
 
 namespace tallora {
 

@@ -15,9 +15,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/audio/audio_player_utils.h"
 #include "core/entity/zelto/bare_key_json.h"
 #include "core/entity/zelto/display_mask.h"
-#include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
@@ -25,12 +25,12 @@
 #include "core/utils/when_called.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/urls/url_launcher.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/consume_confirm_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/input_dialog.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/toast.h"
 #include "ui/widgets/toast_dialog.h"
 #include "ui/widgets/ument_agree_dialog.h"
 
@@ -246,12 +246,7 @@ bool Utils::isTop(const QWidget* context) {
   return entry && entry == nav->top();
 }
 
-bool Utils::isTopMostAndVisible(const QWidget* context) {
-  if (!context) return false;
-  Navigator* nav = Navigator::of(context);
-  if (!nav || !nav->entryOf(context)) return true;
-  return nav->isTopMostAndVisible(context);
-}
+bool Utils::isTopMostAndVisible(const QWidget* context) { return Navigator::onTop(context); }
 
 QString Utils::mapIntToJson(const IntKeyMap& map) {
   Json obj = Json::object();

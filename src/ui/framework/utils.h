@@ -18,7 +18,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/json.h"
-#include "ui/framework/text_edit_controller.h"
+#include "ui/widgets/text_edit_controller.h"
 
 class QWidget;
 
@@ -130,8 +130,8 @@ class Utils {
   static void removeEmptyListValue(QList<Json>& maps);
   // Whether the entry holding the widget is the top of its navigator.
   static bool isTop(const QWidget* context);
-  // False for none; a widget outside any navigator entry counts as visible; otherwise true
-  // when nothing is open above its entry.
+  // Navigator::onTop: false for none; a widget outside any navigator entry counts as
+  // visible; otherwise true when nothing is open above its entry.
   static bool isTopMostAndVisible(const QWidget* context);
 
   // Maps with integer keys in the server's text form, whose keys stand without quotes.

@@ -7,10 +7,10 @@
 #include <QScroller>
 #include <QVBoxLayout>
 
-#include "ui/framework/theme.h"
 #include "ui/pc/main_pc_provider.h"
 #include "ui/pc/menu_icon.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

@@ -11,20 +11,20 @@
 #include "core/global/global_info.h"
 #include "core/utils/setting_utils.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/image_utils.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/theme.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pc/main_body_view.h"
 #include "ui/pc/main_pc_provider.h"
 #include "ui/pc/menu_icon.h"
 #include "ui/pc/navigation_text_button.h"
-#include "ui/shell/routers/navigator_utils.h"
 #include "ui/shell/window_manager.h"
+#include "ui/widgets/image_utils.h"
 #include "ui/widgets/load_image.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/painted_icon.h"
+#include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {
@@ -200,7 +200,6 @@ MainPcPage::MainPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
     rail_->refresh();
     rebuildQuickBar();
   });
-
 
   initKey();
   initEvent();

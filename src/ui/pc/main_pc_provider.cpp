@@ -9,9 +9,9 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/string_ex.h"
 #include "platform/prefs/preference_store.h"
-#include "ui/framework/key_options.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/shell/key_options.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
 namespace {

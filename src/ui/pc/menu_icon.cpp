@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "ui/framework/image_utils.h"
-#include "ui/framework/theme.h"
+#include "ui/widgets/image_utils.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/sp_util_helper.h"
-#include "ui/framework/key_options.h"
+#include "ui/shell/key_options.h"
 #include "ui/shell/my_app.h"
 #include "ui/shell/window_manager.h"
 

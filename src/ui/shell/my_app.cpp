@@ -12,17 +12,17 @@
 #include "core/net/dio_utils.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/key_options.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/login_page.h"
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/shell/text_size_provider.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/framework/key_options.h"
-#include "ui/framework/navigator.h"
+#include "ui/shell/key_options.h"
+#include "ui/widgets/navigator.h"
 
 namespace tallora {
 namespace {

@@ -4,12 +4,12 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "ui/framework/navigator.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/semantics.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "core/utils/device_utils.h"
-#include "ui/framework/theme.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 

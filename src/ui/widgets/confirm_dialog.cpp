@@ -4,16 +4,21 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/key_options.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
+namespace {
+bool g_escGuard = false;
+}  // namespace
+
+bool ConfirmDialog::escGuard() { return g_escGuard; }
+void ConfirmDialog::setEscGuard(bool on) { g_escGuard = on; }
 
 ConfirmDialog::ConfirmDialog(std::function<void()> onConfirm, Options options, QWidget* parent)
     : QWidget(parent), onConfirm_(std::move(onConfirm)), options_(std::move(options)) {
@@ -90,7 +95,7 @@ void ConfirmDialog::showEvent(QShowEvent* e) {
   opened_ = true;
   Toast::focus(text_, true, 450);
   if (options_.escape == 1) {
-    KeyOptions::setEscGuard(true);
+    setEscGuard(true);
     guardRaised_ = true;
   }
   if (auto* route = ElasticDialogRoute::of(this))
@@ -100,7 +105,7 @@ void ConfirmDialog::showEvent(QShowEvent* e) {
 void ConfirmDialog::closed() {
   if (guardRaised_) {
     guardRaised_ = false;
-    KeyOptions::setEscGuard(false);
+    setEscGuard(false);
   }
 }
 

@@ -41,6 +41,11 @@ class ConfirmDialog : public QWidget {
   FocusText* contentText() const { return text_; }
   int escapeMode() const { return options_.escape; }
 
+  // While set (a question with escape mode 1 is showing) the application's ESC chain does
+  // nothing: the question answers Escape itself.
+  static bool escGuard();
+  static void setEscGuard(bool on);
+
  protected:
   void showEvent(QShowEvent* e) override;
 

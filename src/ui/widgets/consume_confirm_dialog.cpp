@@ -6,15 +6,15 @@
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/toast.h"
-#include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

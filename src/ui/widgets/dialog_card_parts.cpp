@@ -7,10 +7,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/theme.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "ui/framework/image_utils.h"
+#include "ui/widgets/image_utils.h"
 
 class QScrollArea;
 class QVBoxLayout;

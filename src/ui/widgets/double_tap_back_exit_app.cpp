@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "core/utils/clock.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/toast.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

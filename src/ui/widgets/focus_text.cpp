@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

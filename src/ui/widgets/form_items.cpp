@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "core/utils/device_utils.h"
-#include "ui/shell/keyboard_visibility_manager.h"
-#include "ui/framework/theme.h"
+#include "ui/widgets/keyboard_visibility_manager.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

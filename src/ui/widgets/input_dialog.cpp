@@ -6,15 +6,15 @@
 
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/special_text_field.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/text_field.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

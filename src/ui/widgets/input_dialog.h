@@ -8,8 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/framework/text_edit_controller.h"
-
+#include "ui/widgets/text_edit_controller.h"
 
 namespace tallora {
 

@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

@@ -8,8 +8,8 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-#include "ui/framework/theme.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 

@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/selection_list.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/tap_button.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -6,16 +6,16 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/selection_list.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

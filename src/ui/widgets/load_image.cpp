@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "ui/framework/image_utils.h"
-#include "ui/framework/theme.h"
+#include "ui/widgets/image_utils.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {
@@ -25,7 +25,6 @@ QNetworkAccessManager* imageNetwork() {
   }
   return nam;
 }
-
 
 }  // namespace
 

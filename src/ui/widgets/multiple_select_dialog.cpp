@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/selection_list.h"
 
 namespace tallora {

@@ -6,17 +6,17 @@
 #include <QVBoxLayout>
 
 #include "core/utils/device_utils.h"
-#include "ui/framework/image_utils.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/image_utils.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -4,8 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "ui/framework/theme.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/framework/theme.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

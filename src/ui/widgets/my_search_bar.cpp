@@ -6,12 +6,12 @@
 #include <QPainterPath>
 #include <QTimer>
 
-#include "ui/framework/navigator.h"
-#include "ui/framework/theme.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/semantics.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 MySearchBar::MySearchBar(std::function<void(const QString&)> onSearch, QWidget* parent)

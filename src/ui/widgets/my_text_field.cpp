@@ -7,17 +7,17 @@
 #include <QVBoxLayout>
 
 #include "core/utils/clock.h"
-#include "ui/framework/blind_mode.h"
-#include "ui/shell/keyboard_visibility_manager.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/utils.h"
+#include "ui/widgets/blind_mode.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/keyboard_visibility_manager.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/special_text_field.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/text_field.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {
@@ -108,7 +108,7 @@ void MyTextField::buildEditable() {
     if (options_.onSubmitted) options_.onSubmitted();
   });
   connect(field_, &TextField::focusChanged, this, [this](bool in) {
-    if (!Utils::isTopMostAndVisible(this)) return;
+    if (!Navigator::onTop(this)) return;
     if (in) KeyboardVisibilityManager::instance().setFocusNode(field_->editor());
     update();
   });

@@ -12,7 +12,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "ui/framework/text_edit_controller.h"
+#include "ui/widgets/text_edit_controller.h"
 
 namespace tallora {
 

@@ -7,12 +7,12 @@
 #include "core/global/global_info.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/dialog_card_parts.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

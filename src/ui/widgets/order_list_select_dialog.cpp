@@ -4,13 +4,13 @@
 #include <QVBoxLayout>
 
 #include "core/utils/string_ex.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/selection_list.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

@@ -11,8 +11,7 @@
 #include <QList>
 
 #include "core/entity/object_item.h"
-#include "ui/framework/base_presenter.h"  // base_page.h needs it complete
-#include "ui/framework/base_page.h"
+#include "ui/widgets/base_hot_key_page.h"
 
 namespace tallora {
 

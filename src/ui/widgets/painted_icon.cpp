@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/framework/theme.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 

@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/image_picker.h"
-#include "ui/framework/image_utils.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/activity_indicator.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/image_picker.h"
+#include "ui/widgets/image_utils.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -6,10 +6,10 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/navigator.h"
 #include "ui/widgets/activity_indicator.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/spoken.h"
 
 namespace tallora {
@@ -43,6 +43,15 @@ QString ProgressDialog::hintText() const { return hint_->text(); }
 void ProgressDialog::setHintText(const QString& text) {
   hint_->setText(text);
   Spoken::setLabel(box_, text);
+}
+
+ElasticDialogRoute* ProgressDialog::open(QWidget* context, const QString& hintText) {
+  ElasticDialogRoute* route = showElasticDialog(new ProgressDialog(hintText), context, false);
+  if (route) {
+    // The work it covers must not be interrupted: Escape leaves it open.
+    if (Navigator* nav = Navigator::of(route)) nav->addPopGuard(route, [](bool) {});
+  }
+  return route;
 }
 
 }  // namespace tallora

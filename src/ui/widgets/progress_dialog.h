@@ -5,9 +5,6 @@
 
 #include <QWidget>
 
-// DialogSelectUtils::showProgress opens it.
-#include "ui/framework/dialog_select_utils.h"
-
 class QLabel;
 
 namespace tallora {
@@ -18,6 +15,9 @@ class ProgressDialog : public QWidget {
   Q_OBJECT
  public:
   explicit ProgressDialog(const QString& hintText, QWidget* parent = nullptr);
+  // Opens a loading box that neither a click outside nor Escape closes; it returns at once.
+  // Each call opens a new box, and each must be closed through its handle.
+  static ElasticDialogRoute* open(QWidget* context, const QString& hintText = QStringLiteral("正在加载中"));
   QString hintText() const;
   void setHintText(const QString& text);
   QWidget* box() const { return box_; }

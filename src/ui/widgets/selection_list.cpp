@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "ui/framework/text_edit_controller.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 
 namespace tallora {

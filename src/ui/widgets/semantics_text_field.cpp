@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/special_text_field.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/text_field.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 

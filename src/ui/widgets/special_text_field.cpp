@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "ui/framework/blind_mode.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/when_called.h"
+#include "ui/widgets/blind_mode.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/text_field.h"
 

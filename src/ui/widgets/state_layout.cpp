@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "ui/framework/theme.h"
 #include "ui/widgets/activity_indicator.h"
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 

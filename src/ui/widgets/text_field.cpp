@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "ui/framework/theme.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

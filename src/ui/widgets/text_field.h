@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/framework/text_edit_controller.h"
+#include "ui/widgets/text_edit_controller.h"
 
 class QHBoxLayout;
 class QLineEdit;

@@ -10,17 +10,17 @@
 #include "core/eventbus/events.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
-#include "ui/framework/blind_mode.h"
-#include "ui/shell/keyboard_visibility_manager.h"
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
-#include "ui/framework/utils.h"
+#include "ui/widgets/blind_mode.h"
+#include "ui/widgets/keyboard_visibility_manager.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/special_text_field.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {
@@ -192,7 +192,7 @@ void TextFieldItem::updateText(const QString& text) {
 }
 
 void TextFieldItem::onFocusChanged(bool focused) {
-  if (!controller_ || !Utils::isTopMostAndVisible(this) || options_.selectCount) return;
+  if (!controller_ || !Navigator::onTop(this) || options_.selectCount) return;
   if (focused) {
     if (options_.onFocus) options_.onFocus();
     KeyboardVisibilityManager::instance().setFocusNode(field_->editor());

@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/layout_pieces.h"
 

@@ -4,14 +4,14 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
-#include "ui/pages/account/umeng_helper.h"
+#include "core/global/umeng_helper.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

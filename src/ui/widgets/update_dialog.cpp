@@ -21,12 +21,12 @@
 #include "core/utils/when_called.h"
 #include "platform/update/update_host.h"
 #include "platform/zip/zip_extractor.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/dialog_card_parts.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -5,7 +5,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "platform/shell_integration/shell_integration.h"
-#include "ui/framework/toast.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -8,9 +8,9 @@
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "support/recording_voice.h"
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/toast.h"
 #include "ui/framework/utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast.h"
 
 using namespace tallora;
 

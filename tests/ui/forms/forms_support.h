@@ -11,9 +11,9 @@
 
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
-#include "ui/framework/blind_mode.h"
-#include "ui/framework/test_window.h"
 #include "support/recording_voice.h"
+#include "ui/framework/test_window.h"
+#include "ui/widgets/blind_mode.h"
 #include "ui/widgets/text_field.h"
 
 namespace tallora::test {

@@ -6,13 +6,13 @@
 #include <QTest>
 
 #include "forms_support.h"
-#include "ui/shell/keyboard_visibility_manager.h"
-#include "ui/framework/text_edit_controller.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/input_text_item.h"
+#include "ui/widgets/keyboard_visibility_manager.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/special_text_field.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "support/log_capture.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/key_options.h"
 #include "ui/framework/test_window.h"
+#include "ui/shell/key_options.h"
+#include "ui/widgets/elastic_dialog.h"
 
 using namespace tallora;
 using tallora::test::pressKey;
@@ -129,10 +129,10 @@ TEST(EscChain, GuardSilencesItAndRootAsksToQuit) {
   TestWindow w;
   int quits = 0;
   KeyOptions::setQuitHandler([&] { ++quits; });
-  KeyOptions::setEscGuard(true);
+  ConfirmDialog::setEscGuard(true);
   KeyOptions::dispatchEscKeyDown();
   EXPECT_EQ(quits, 0);
-  KeyOptions::setEscGuard(false);
+  ConfirmDialog::setEscGuard(false);
   KeyOptions::dispatchEscKeyDown();
   EXPECT_EQ(quits, 1);
   KeyOptions::setQuitHandler({});

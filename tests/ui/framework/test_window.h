@@ -8,11 +8,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "support/wait.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/key_options.h"
-#include "ui/framework/navigator.h"
 #include "support/scoped_prefs.h"
+#include "support/wait.h"
+#include "ui/shell/key_options.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/navigator.h"
 
 namespace tallora::test {
 
@@ -20,7 +21,7 @@ class TestWindow {
  public:
   explicit TestWindow(QSize size = QSize(1600, 900)) {
     KeyOptions::installKeyFilter();
-    KeyOptions::setEscGuard(false);
+    ConfirmDialog::setEscGuard(false);
     window = std::make_unique<QWidget>();
     window->resize(size);
     auto* lay = new QVBoxLayout(window.get());

@@ -2,10 +2,10 @@
 
 #include <QSignalSpy>
 
-#include "ui/framework/image_utils.h"
-#include "ui/framework/theme.h"
-#include "ui/widgets/data_grid/grid_theme.h"
 #include "support/scoped_prefs.h"
+#include "ui/widgets/data_grid/grid_theme.h"
+#include "ui/widgets/image_utils.h"
+#include "ui/widgets/theme.h"
 
 using namespace tallora;
 

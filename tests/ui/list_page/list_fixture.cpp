@@ -41,16 +41,16 @@ QPoint cellCentre(DataGrid* grid, int record, int column) {
 }
 
 RouteRecorder::RouteRecorder(QStringList paths) {
-  Routes::router().clear();
+  Router::shared().clear();
   for (const QString& path : paths)
-    Routes::router().define(path, [this](const RouteContext& ctx) -> QWidget* {
+    Router::shared().define(path, [this](const RouteContext& ctx) -> QWidget* {
       auto* page = new QLabel(ctx.name);
       opened.append({ctx.name, ctx.arguments, page});
       return page;
     });
 }
 
-RouteRecorder::~RouteRecorder() { Routes::router().clear(); }
+RouteRecorder::~RouteRecorder() { Router::shared().clear(); }
 
 void RouteRecorder::answer(const QVariant& result) {
   ASSERT_FALSE(opened.isEmpty());

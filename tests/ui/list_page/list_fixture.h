@@ -22,12 +22,12 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/test_window.h"
-#include "ui/framework/theme.h"
-#include "ui/shell/routers/navigator_utils.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/deer_list_view.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora::test {
 

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "list_fixture.h"
-#include "ui/shell/keyboard_visibility_manager.h"
+#include "ui/widgets/keyboard_visibility_manager.h"
 #include "ui/widgets/load_image.h"
 
 namespace tallora::test {

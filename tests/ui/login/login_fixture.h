@@ -18,9 +18,9 @@
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
 #include "support/wait.h"
-#include "ui/framework/text_edit_controller.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/shell/shell_fixture.h"
+#include "ui/widgets/text_edit_controller.h"
 
 namespace tallora::test {
 

@@ -4,17 +4,17 @@
 
 #include "core/utils/string_ex.h"
 #include "login_fixture.h"
-#include "ui/common_view/not_found_page.h"
 #include "ui/pc/main_pc_page.h"
-#include "ui/widgets/check_box_button.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/check_box_button.h"
 #include "ui/widgets/confirm_dialog.h"
-#include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/focus_text.h"
-#include "ui/widgets/my_text_field.h"
-#include "ui/widgets/text_field.h"
+#include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/my_text_field.h"
 #include "ui/widgets/notice_dialog.h"
+#include "ui/widgets/routers/not_found_page.h"
+#include "ui/widgets/text_field.h"
 #include "ui/widgets/update_dialog.h"
 
 using namespace tallora;

@@ -20,9 +20,9 @@
 #include "support/wait.h"
 #include "support/zip_writer.h"
 #include "ui/framework/test_window.h"
-#include "ui/framework/toast.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/toast.h"
 #include "ui/widgets/update_dialog.h"
 
 using namespace tallora;

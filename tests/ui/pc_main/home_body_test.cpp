@@ -3,7 +3,7 @@
 #include "pc_fixture.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pc/main_pc_provider.h"
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
 
 using namespace tallora;

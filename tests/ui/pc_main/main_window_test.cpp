@@ -7,14 +7,14 @@
 #include "core/global/ui_hooks.h"
 #include "pc_fixture.h"
 #include "support/store_session.h"
-#include "ui/common_view/not_found_page.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pc/main_body_view.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/pc/main_pc_provider.h"
 #include "ui/pc/navigation_text_button.h"
-#include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/routers/not_found_page.h"
 
 using namespace tallora;
 using namespace tallora::test;

@@ -11,12 +11,12 @@
 #include "pc_fixture.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
-#include "ui/framework/text_edit_controller.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/pc/main_pc_provider.h"
 #include "ui/pc/navigation_text_button.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
 using namespace tallora::test;

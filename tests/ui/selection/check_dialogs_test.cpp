@@ -3,9 +3,8 @@
 #include <QTest>
 
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/key_options.h"
-#include "ui/framework/text_edit_controller.h"
 #include "ui/selection/selection_fixture.h"
+#include "ui/shell/key_options.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
@@ -14,6 +13,7 @@
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/order_list_select_dialog.h"
 #include "ui/widgets/tap_button.h"
+#include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
 using namespace tallora::test;

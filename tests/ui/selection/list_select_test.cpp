@@ -4,16 +4,16 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ui/selection/selection_fixture.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/text_edit_controller.h"
+#include "ui/selection/selection_fixture.h"
 #include "ui/widgets/base_dialog.h"
-#include "ui/framework/theme.h"
 #include "ui/widgets/layout_pieces.h"
-#include "ui/widgets/selection_list.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/selection_list.h"
 #include "ui/widgets/semantics.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/theme.h"
 
 using namespace tallora;
 using namespace tallora::test;

@@ -8,8 +8,8 @@
 
 #include "support/fake_http_server.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/image_picker.h"
 #include "ui/selection/selection_fixture.h"
+#include "ui/widgets/image_picker.h"
 #include "ui/widgets/photo_dialog.h"
 #include "ui/widgets/semantics.h"
 

@@ -8,9 +8,9 @@
 #include <any>
 
 #include "core/entity/object_item.h"
-#include "ui/framework/elastic_dialog.h"
 #include "ui/forms/forms_support.h"
 #include "ui/framework/test_window.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"
 

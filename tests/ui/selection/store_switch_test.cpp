@@ -8,8 +8,6 @@
 #include "support/recording_hooks.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hidden_commands.h"
-#include "ui/framework/toast.h"
-#include "ui/framework/ui_hooks_install.h"
 #include "ui/selection/selection_fixture.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -19,7 +17,9 @@
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/progress_dialog.h"
+#include "ui/widgets/toast.h"
 #include "ui/widgets/toast_dialog.h"
+#include "ui/widgets/ui_hooks_install.h"
 
 using namespace tallora;
 using namespace tallora::test;

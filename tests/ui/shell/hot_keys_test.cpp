@@ -8,7 +8,7 @@
 #include "support/log_capture.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 using namespace tallora;
 using tallora::test::pressKey;

@@ -5,10 +5,10 @@
 #include "core/entity/page_arguments.h"
 #include "core/global/ui_hooks.h"
 #include "shell_fixture.h"
-#include "ui/common_view/not_found_page.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/shell/my_app.h"
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/routers/not_found_page.h"
 
 using namespace tallora;
 using tallora::test::ShellWindow;
@@ -24,7 +24,7 @@ class ResultPage : public QLabel {
 ResultPage* asResultPage(QWidget* w) { return dynamic_cast<ResultPage*>(w); }
 
 void defineResultPage(QVariant* lastArguments = nullptr) {
-  Routes::router().define("/ResultPage", [lastArguments](const RouteContext& c) -> QWidget* {
+  Router::shared().define("/ResultPage", [lastArguments](const RouteContext& c) -> QWidget* {
     if (lastArguments) *lastArguments = c.arguments;
     return new ResultPage(c.name);
   });
@@ -179,9 +179,9 @@ TEST(Navigation, HelpersNameTheirRoutesAndArguments) {
     name = c.name;
     return new QLabel();
   };
-  Routes::router().clear();
+  Router::shared().clear();
   for (const char* route : {"/inputTextPage", "/InputTextAction", "/contentPage", "/webViewWindows3"})
-    Routes::router().define(route, record);
+    Router::shared().define(route, record);
 
   NavigatorUtils::goInputTextPage(w.rootPage, "标题", "提示", "内容", [](const QVariant&) {});
   auto a = args.value<InputTextPageArgumentsData>();
@@ -207,7 +207,7 @@ TEST(Navigation, HelpersNameTheirRoutesAndArguments) {
   qputenv("TALLORA_WEB_PAGE_URL", "https://zelra.example/zelra/admin/login.do?a=1&b=2");
   NavigatorUtils::goWebViewPage(w.rootPage, "隐私 & 政策");
   qunsetenv("TALLORA_WEB_PAGE_URL");
-  const auto m = Routes::router().match(name);
+  const auto m = Router::shared().match(name);
   ASSERT_TRUE(m);
   EXPECT_EQ(m->path, "webViewWindows3");
   EXPECT_EQ(m->params.value("title"), QStringList{"隐私 & 政策"});

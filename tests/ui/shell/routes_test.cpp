@@ -7,11 +7,11 @@
 #include "core/enums/key_code_function.h"
 #include "support/log_capture.h"
 #include "support/scoped_prefs.h"
-#include "ui/common_view/not_found_page.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/not_found_page.h"
 #include "ui/widgets/state_layout.h"
 
 using namespace tallora;
@@ -31,13 +31,13 @@ QString barTitle(QWidget* page) {
 
 // The page a name opens, owned by the caller.
 std::unique_ptr<QWidget> open(const QString& name, const QVariant& args = {}) {
-  return std::unique_ptr<QWidget>(Routes::buildPage(name, nullptr, args));
+  return std::unique_ptr<QWidget>(Router::shared().buildPage(name, nullptr, args));
 }
 
 }  // namespace
 
 TEST_F(RoutesTest, EveryTableRegistersItsNamesOnceAndInOrder) {
-  const QStringList names = Routes::router().names();
+  const QStringList names = Router::shared().names();
   // 12 top-level, 5 account, 6 main, 81 home, 19 statistics, 46 data search, 160 settings,
   // 11 employee.
   EXPECT_EQ(names.size(), 340);
@@ -50,7 +50,7 @@ TEST_F(RoutesTest, EveryTableRegistersItsNamesOnceAndInOrder) {
   EXPECT_EQ(Routes::listRouter().size(), 7);
   // Starting again gives the same table, not a doubled one.
   Routes::initRoutes();
-  EXPECT_EQ(Routes::router().names(), names);
+  EXPECT_EQ(Router::shared().names(), names);
 }
 
 TEST_F(RoutesTest, NamesMatchCaseSensitivelyWithOrWithoutTheLeadingSlash) {
@@ -65,7 +65,7 @@ TEST_F(RoutesTest, NamesMatchCaseSensitivelyWithOrWithoutTheLeadingSlash) {
       {"/customerlog", false},     {"//CustomerMain", false}, {"/CustomerMain/x", false},
       {"/CustomerMain?id=3", true}, {"", false},              {"/", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(Routes::router().contains(c.name), c.found) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Router::shared().contains(c.name), c.found) << c.name;
 
   // The same name with and without "/" builds the same page.
   auto a = open("EmployeeSort");
@@ -174,11 +174,11 @@ TEST(RouterDefinitions, FirstDefinitionWinsAndTheDefaultRouteOnce) {
 }
 
 TEST_F(RoutesTest, AFailingFactoryLeavesAnErrorPageAndNoFactoryAnEmptyOne) {
-  Routes::router().define("/failing", [](const RouteContext& c) -> QWidget* {
+  Router::shared().define("/failing", [](const RouteContext& c) -> QWidget* {
     c.requiredInt("id");
     return new QLabel();
   });
-  Routes::router().define("/nothing", [](const RouteContext&) -> QWidget* { return nullptr; });
+  Router::shared().define("/nothing", [](const RouteContext&) -> QWidget* { return nullptr; });
   test::LogCapture log;
   auto failed = open("/failing");
   EXPECT_TRUE(qobject_cast<RouteErrorPage*>(failed.get()));
@@ -196,11 +196,11 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
                                  "/updateShopManager",  "/AttendanceManage", "/privacyPolicy",
                                  "__tlq_pravel_miniprogram__"};
   for (KeyCodeFunction f : enumValues<KeyCodeFunction>())
-    EXPECT_TRUE(Routes::router().contains(keyCodeFunctionRoute(f))) << keyCodeFunctionRoute(f).toStdString();
+    EXPECT_TRUE(Router::shared().contains(keyCodeFunctionRoute(f))) << keyCodeFunctionRoute(f).toStdString();
   for (Functions f : enumValues<Functions>()) {
     const QString route = functionRoute(f);
     if (route.isEmpty() || actionKeys.contains(route)) continue;
-    EXPECT_TRUE(Routes::router().contains(route)) << route.toStdString();
+    EXPECT_TRUE(Router::shared().contains(route)) << route.toStdString();
   }
 }
 

@@ -10,11 +10,11 @@
 #include "support/scoped_prefs.h"
 #include "support/wait.h"
 #include "ui/framework/test_window.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/key_options.h"
-#include "ui/framework/navigator.h"
+#include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/shell/window_manager.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/navigator.h"
 
 namespace tallora::test {
 
@@ -23,7 +23,7 @@ class ShellWindow {
   explicit ShellWindow(QSize size = QSize(1600, 900)) {
     KeyOptions::unregisterAll();
     KeyOptions::installKeyFilter();
-    KeyOptions::setEscGuard(false);
+    ConfirmDialog::setEscGuard(false);
     KeyOptions::setQuitHandler(&KeyOptions::quitApplicationWithConfirm);
     Routes::initRoutes();
     wm = std::make_unique<WindowManager>();

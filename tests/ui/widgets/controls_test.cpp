@@ -9,13 +9,13 @@
 #include <QTest>
 #include <qcoro/qcorotimer.h>
 
-#include "ui/framework/elastic_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/test_window.h"
-#include "ui/framework/theme.h"
+#include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/confirm_dialog.h"
-#include "ui/widgets/base_dialog.h"
 #include "ui/widgets/deer_list_view.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
@@ -23,6 +23,7 @@
 #include "ui/widgets/progress_dialog.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/state_layout.h"
+#include "ui/widgets/theme.h"
 
 using namespace tallora;
 using tallora::test::TestWindow;

@@ -5,18 +5,18 @@
 #include <QTest>
 
 #include "core/global/ui_hooks.h"
+#include "core/global/umeng_helper.h"
 #include "support/log_capture.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/key_options.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/framework/test_window.h"
-#include "ui/pages/account/umeng_helper.h"
+#include "ui/shell/key_options.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/semantics.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 #include "ui/widgets/toast_dialog.h"
 #include "ui/widgets/ument_agree_dialog.h"
 
@@ -151,7 +151,7 @@ TEST(ConfirmDialogKeys, EscapeModeZero) {
 TEST(ConfirmDialogKeys, EscapeModeOneSwapsKeysAndBlocksTheChain) {
   {
     Question q(1);
-    EXPECT_TRUE(KeyOptions::escGuard());
+    EXPECT_TRUE(ConfirmDialog::escGuard());
     bool interceptorAsked = false;
     auto remove = KeyOptions::registerEscInterceptor([&] {
       interceptorAsked = true;
@@ -162,7 +162,7 @@ TEST(ConfirmDialogKeys, EscapeModeOneSwapsKeysAndBlocksTheChain) {
     EXPECT_EQ(q.cancels, 0);
     EXPECT_FALSE(q.open());
     EXPECT_FALSE(interceptorAsked);
-    EXPECT_FALSE(KeyOptions::escGuard());  // cleared as soon as it closed
+    EXPECT_FALSE(ConfirmDialog::escGuard());  // cleared as soon as it closed
     remove();
   }
   {
@@ -171,13 +171,13 @@ TEST(ConfirmDialogKeys, EscapeModeOneSwapsKeysAndBlocksTheChain) {
     EXPECT_EQ(q.cancels, 1);
     EXPECT_EQ(q.confirms, 0);
     EXPECT_FALSE(q.open());
-    EXPECT_FALSE(KeyOptions::escGuard());
+    EXPECT_FALSE(ConfirmDialog::escGuard());
   }
 }
 
 TEST(ConfirmDialogKeys, OtherModeEnterCancels) {
   Question q(2);
-  EXPECT_FALSE(KeyOptions::escGuard());
+  EXPECT_FALSE(ConfirmDialog::escGuard());
   pressKey(Qt::Key_Return);
   EXPECT_EQ(q.cancels, 1);
   EXPECT_EQ(q.confirms, 0);

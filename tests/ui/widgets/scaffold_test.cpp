@@ -6,17 +6,17 @@
 #include <QTest>
 
 #include "core/utils/clock.h"
-#include "ui/framework/elastic_dialog.h"
 #include "ui/framework/test_window.h"
-#include "ui/framework/theme.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/my_flexible_space_bar.h"
 #include "ui/widgets/my_search_bar.h"
 #include "ui/widgets/semantics.h"
+#include "ui/widgets/theme.h"
 #include "ui/widgets/toast_dialog.h"
 
 using namespace tallora;

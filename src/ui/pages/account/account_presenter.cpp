@@ -3,14 +3,14 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/global/ui_hooks.h"
 #include "core/entity/zelra/account_entity.h"
 #include "core/global/account_view_model.h"
+#include "core/global/ui_hooks.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/string_ex.h"
 #include "platform/prefs/preference_store.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/toast.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/toast.h"
 #include "ui/widgets/update_dialog.h"
 
 namespace tallora {

@@ -1,14 +1,13 @@
 #include "ui/pages/account/login_router.h"
 
 #include "ui/pages/account/login_page.h"
-#include "ui/shell/routers/routes.h"
 
 namespace tallora {
 
 void LoginRouter::initRouter(Router& router) {
   // In table order; a page not built yet opens the shared placeholder. Each comment names
   // the page the route opens.
-  const RouteHandler p = Routes::pending();
+  const RouteHandler p = Router::pending();
   router.define(QStringLiteral("/register"), p);  // RegisterPage
   router.define(QStringLiteral("/login"), [](const RouteContext& c) -> QWidget* {
     return new LoginPage(c.equalsTrue(QStringLiteral("logoff")), c.equalsTrue(QStringLiteral("firstAutoLogin")));

@@ -2,7 +2,7 @@
 
 // The account pages: registration, login, account log-off, joining a store.
 
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 

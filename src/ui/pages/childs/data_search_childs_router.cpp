@@ -1,13 +1,11 @@
 #include "ui/pages/childs/data_search_childs_router.h"
 
-#include "ui/shell/routers/routes.h"
-
 namespace tallora {
 
 void DateSearchChildsRouter::initRouter(Router& router) {
   // In table order; a page not built yet opens the shared placeholder. Each comment names
   // the page the route opens.
-  const RouteHandler p = Routes::pending();
+  const RouteHandler p = Router::pending();
   router.define(QStringLiteral("/QuickConsume"), p);  // QuickConsumePage
   router.define(QStringLiteral("/ConsumeRecord"), p);  // ConsumeRecordPage
   router.define(QStringLiteral("/SupplyExpense"), p);  // ExpenseStorePage

@@ -2,7 +2,7 @@
 
 // The data-search pages.
 
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 

@@ -1,13 +1,11 @@
 #include "ui/pages/childs/data_statics_child_router.h"
 
-#include "ui/shell/routers/routes.h"
-
 namespace tallora {
 
 void StatisticsChildsRouter::initRouter(Router& router) {
   // In table order; a page not built yet opens the shared placeholder. Each comment names
   // the page the route opens.
-  const RouteHandler p = Routes::pending();
+  const RouteHandler p = Router::pending();
   router.define(QStringLiteral("/AuditBusiness"), p);  // AuditBusinessMainPage
   router.define(QStringLiteral("/employeeFlow"), p);  // EmployeeFlowPage
   router.define(QStringLiteral("/employeeFlowCashier"), p);  // EmployeeFlowCashierPage

@@ -2,7 +2,7 @@
 
 // The statistics pages.
 
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 

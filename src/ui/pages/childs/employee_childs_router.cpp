@@ -1,13 +1,11 @@
 #include "ui/pages/childs/employee_childs_router.h"
 
-#include "ui/shell/routers/routes.h"
-
 namespace tallora {
 
 void EmployeeChildRouter::initRouter(Router& router) {
   // In table order; a page not built yet opens the shared placeholder. Each comment names
   // the page the route opens.
-  const RouteHandler p = Routes::pending();
+  const RouteHandler p = Router::pending();
   router.define(QStringLiteral("/myWorkOrder"), p);  // EmpWorkOrderMainPage
   router.define(QStringLiteral("/myWorkOrderEdit"), p);  // EmpOrderEditPage
   router.define(QStringLiteral("/myQueue"), p);  // QueueStatePage

@@ -2,7 +2,7 @@
 
 // The pages of the employee role.
 
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 

@@ -1,14 +1,13 @@
 #include "ui/pages/childs/home_childs_router.h"
 
 #include "ui/pages/childs/search/quick_search_main_page.h"
-#include "ui/shell/routers/routes.h"
 
 namespace tallora {
 
 void HomeChildsRouter::initRouter(Router& router) {
   // In table order; a page not built yet opens the shared placeholder. Each comment names
   // the page the route opens.
-  const RouteHandler p = Routes::pending();
+  const RouteHandler p = Router::pending();
   router.define(QStringLiteral("/InputTextAction"), p);  // InputTextActionPage
   router.define(QStringLiteral("/QuickSearchMain"), [](const RouteContext&) -> QWidget* { return new QuickSearchMainPage(); });
   router.define(QStringLiteral("/MultipleSelect"), p);  // MultipleSelectPage

@@ -2,7 +2,7 @@
 
 // The pages of the store's daily work, the shared pickers and the quick search.
 
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 

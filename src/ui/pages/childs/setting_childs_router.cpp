@@ -1,13 +1,11 @@
 #include "ui/pages/childs/setting_childs_router.h"
 
-#include "ui/shell/routers/routes.h"
-
 namespace tallora {
 
 void SettingChildsRouter::initRouter(Router& router) {
   // In table order; a page not built yet opens the shared placeholder. Each comment names
   // the page the route opens.
-  const RouteHandler p = Routes::pending();
+  const RouteHandler p = Router::pending();
   router.define(QStringLiteral("/ThemeMain"), p);  // ThemePage
   router.define(QStringLiteral("StoreMain"), p);  // StoreMainPage
   router.define(QStringLiteral("/StoreManager"), p);  // StoreManagerMainPage

@@ -2,7 +2,7 @@
 
 // The settings and administration pages.
 
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 

@@ -6,15 +6,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ui/common_view/not_found_page.h"
 #include "ui/framework/base_page_presenter.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/theme.h"
 #include "ui/pc/menu_icon.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/painted_icon.h"
+#include "ui/widgets/routers/not_found_page.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 namespace {

@@ -1,13 +1,11 @@
 #include "ui/pages/main/main_router.h"
 
-#include "ui/shell/routers/routes.h"
-
 namespace tallora {
 
 void MainRouter::initRouter(Router& router) {
   // In table order; a page not built yet opens the shared placeholder. Each comment names
   // the page the route opens.
-  const RouteHandler p = Routes::pending();
+  const RouteHandler p = Router::pending();
   router.define(QStringLiteral("/home_page"), p);  // HomePage
   router.define(QStringLiteral("/work_queue_page"), p);  // WorkQueuePage
   router.define(QStringLiteral("/data_search_page"), p);  // DataSearchPage

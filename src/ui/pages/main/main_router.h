@@ -2,7 +2,7 @@
 
 // The tabs of the phone-size main frame and the chain edition's data export.
 
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 

@@ -1,9 +1,7 @@
 #include "ui/shell/routers/routes.h"
 
-#include <QLoggingCategory>
 #include <vector>
 
-#include "ui/common_view/not_found_page.h"
 #include "ui/pages/account/login_router.h"
 #include "ui/pages/childs/data_search_childs_router.h"
 #include "ui/pages/childs/data_statics_child_router.h"
@@ -12,11 +10,10 @@
 #include "ui/pages/childs/setting_childs_router.h"
 #include "ui/pages/main/main_router.h"
 #include "ui/pc/main_pc_page.h"
+#include "ui/widgets/routers/not_found_page.h"
 
 namespace tallora {
 namespace {
-Q_LOGGING_CATEGORY(lcRoutes, "tallora.ui.routes")
-
 std::vector<std::unique_ptr<IRouterProvider>>& providers() {
   static std::vector<std::unique_ptr<IRouterProvider>> list;
   return list;
@@ -24,22 +21,13 @@ std::vector<std::unique_ptr<IRouterProvider>>& providers() {
 
 }  // namespace
 
-Router& Routes::router() {
-  static Router r;
-  return r;
-}
-
-RouteHandler Routes::pending() {
-  return [](const RouteContext& c) -> QWidget* { return new PendingRoutePage(c.name); };
-}
-
 void Routes::initRoutes() {
-  Router& r = router();
+  Router& r = Router::shared();
   r.clear();
   r.setNotFoundHandler([](const RouteContext&) -> QWidget* { return new NotFoundPage(); });
 
   // The main frames, the role home pages, the web pages, the text input and content pages.
-  const RouteHandler p = pending();
+  const RouteHandler p = Router::pending();
   r.define(QStringLiteral("/main_page"), p);            // MainPage
   r.define(QStringLiteral("/main_pc_page"), [](const RouteContext&) -> QWidget* { return new MainPcPage(); });
   r.define(QStringLiteral("/main_blind_pc_page"), p);   // MainBlindPcPage
@@ -69,33 +57,6 @@ QList<IRouterProvider*> Routes::listRouter() {
   QList<IRouterProvider*> out;
   for (const auto& p : providers()) out.append(p.get());
   return out;
-}
-
-QWidget* Routes::buildPage(const QString& name, QWidget* context, const QVariant& arguments) {
-  RouteContext c;
-  c.name = name;
-  c.path = Router::pathOf(name);
-  c.arguments = arguments;
-  c.context = context;
-  const auto m = router().match(name);
-  RouteHandler handler;
-  if (m) {
-    handler = m->handler;
-    c.params = m->params;
-  } else {
-    // The name only, no parameters.
-    handler = router().notFoundHandler();
-    if (!handler) return new NotFoundPage();
-  }
-  try {
-    QWidget* page = handler ? handler(c) : nullptr;
-    return page ? page : new QWidget();  // a factory that gives nothing: an empty page
-  } catch (const std::exception& e) {
-    qCWarning(lcRoutes).noquote() << "route" << c.path << "failed:" << e.what();
-  } catch (...) {
-    qCWarning(lcRoutes).noquote() << "route" << c.path << "failed";
-  }
-  return new RouteErrorPage(name);
 }
 
 }  // namespace tallora

@@ -7,19 +7,19 @@
 #include "core/entity/page_arguments.h"
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
-#include "ui/framework/text_edit_controller.h"
-#include "ui/framework/theme.h"
-#include "ui/framework/toast.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pc/main_pc_provider.h"
-#include "ui/shell/routers/navigator_utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/spoken.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"
+#include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/framework/theme.h"
+#include "ui/widgets/theme.h"
 
 #include <QApplication>
 #include <QSettings>

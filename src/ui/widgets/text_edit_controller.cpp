@@ -1,4 +1,4 @@
-#include "ui/framework/text_edit_controller.h"
+#include "ui/widgets/text_edit_controller.h"
 
 #include <QWidget>
 

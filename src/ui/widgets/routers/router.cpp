@@ -1,13 +1,17 @@
-#include "ui/shell/routers/router.h"
+#include "ui/widgets/routers/router.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include "ui/widgets/routers/not_found_page.h"
 
 namespace tallora {
 
 RouteError::RouteError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 namespace {
+Q_LOGGING_CATEGORY(lcRoutes, "tallora.ui.routes")
 
 QString decodeComponent(QString s) {
   s.replace(QLatin1Char('+'), QLatin1Char(' '));
@@ -122,6 +126,42 @@ RouteParams Router::parseQuery(const QString& query) {
     out[decodeComponent(m.captured(1))].append(decodeComponent(m.captured(2)));
   }
   return out;
+}
+
+Router& Router::shared() {
+  static Router r;
+  return r;
+}
+
+RouteHandler Router::pending() {
+  return [](const RouteContext& c) -> QWidget* { return new PendingRoutePage(c.name); };
+}
+
+QWidget* Router::buildPage(const QString& name, QWidget* context, const QVariant& arguments) const {
+  RouteContext c;
+  c.name = name;
+  c.path = pathOf(name);
+  c.arguments = arguments;
+  c.context = context;
+  const auto m = match(name);
+  RouteHandler handler;
+  if (m) {
+    handler = m->handler;
+    c.params = m->params;
+  } else {
+    // The name only, no parameters.
+    handler = notFound_;
+    if (!handler) return new NotFoundPage();
+  }
+  try {
+    QWidget* page = handler ? handler(c) : nullptr;
+    return page ? page : new QWidget();  // a factory that gives nothing: an empty page
+  } catch (const std::exception& e) {
+    qCWarning(lcRoutes).noquote() << "route" << c.path << "failed:" << e.what();
+  } catch (...) {
+    qCWarning(lcRoutes).noquote() << "route" << c.path << "failed";
+  }
+  return new RouteErrorPage(name);
 }
 
 }  // namespace tallora

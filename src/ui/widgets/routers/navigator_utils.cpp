@@ -1,4 +1,4 @@
-#include "ui/shell/routers/navigator_utils.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -8,10 +8,10 @@
 #include "core/entity/page_arguments.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/device_utils.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/navigator.h"
-#include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/routers/router.h"
 
 namespace tallora {
 namespace {
@@ -43,7 +43,7 @@ void whenClosed(Navigator* nav, QWidget* entry, std::function<void()> fn) {
 
 QWidget* pushPage(Navigator* nav, QWidget* context, const QString& name, const QVariant& arguments,
                   Navigator::ResultCallback onResult) {
-  QWidget* page = Routes::buildPage(name, context, arguments);
+  QWidget* page = Router::shared().buildPage(name, context, arguments);
   nav->pushPage(page, std::move(onResult));
   nav->setRouteName(page, name);
   return page;
@@ -119,7 +119,7 @@ QWidget* NavigatorUtils::pushDialog(QWidget* context, const QString& name, const
   Navigator* nav = navigatorFor(context);
   if (!nav || !nav->window()) return nullptr;
   const QSizeF box = dialogBoxSize(nav->window()->size(), widthSize);
-  QWidget* page = Routes::buildPage(name, context, arguments);
+  QWidget* page = Router::shared().buildPage(name, context, arguments);
   auto* content = new DialogPageBox(page, box, name);
   ElasticDialogRoute* route =
       showElasticDialog(content, context, false, arguments, guarded(std::move(onResult)));
@@ -146,7 +146,7 @@ void NavigatorUtils::pushResultDialog(QWidget* context, const QString& name, Res
 void NavigatorUtils::pushAndClear(QWidget* context, const QString& name) {
   Navigator* nav = navigatorFor(context);
   if (!nav) return;
-  nav->setRootPage(Routes::buildPage(name, context));
+  nav->setRootPage(Router::shared().buildPage(name, context));
 }
 
 void NavigatorUtils::goBack(QWidget* context) { closeLayers(context, 1); }

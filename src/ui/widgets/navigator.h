@@ -60,6 +60,9 @@ class Navigator : public QObject {
   EntryKind kindOf(const QWidget* entry) const;
   // True when w's entry is the top of the stack: nothing is open above it.
   bool isTopMostAndVisible(const QWidget* w) const;
+  // The same through the context's own navigator: false for none; a widget outside any
+  // navigator entry counts as on top.
+  static bool onTop(const QWidget* context);
   bool hasAbove(const QWidget* w) const { return !isTopMostAndVisible(w); }
   int depth() const { return static_cast<int>(entries_.size()); }
   QList<QWidget*> entries() const;

@@ -1,4 +1,4 @@
-#include "ui/pages/account/umeng_helper.h"
+#include "core/global/umeng_helper.h"
 
 #include "platform/prefs/preference_store.h"
 

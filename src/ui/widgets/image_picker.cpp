@@ -1,4 +1,4 @@
-#include "ui/framework/image_picker.h"
+#include "ui/widgets/image_picker.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "ui/common_view/not_found_page.h"
+#include "ui/widgets/routers/not_found_page.h"
 
 #include <QVBoxLayout>
 
 #include "core/enums/functions.h"
-#include "ui/shell/routers/router.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/router.h"
 #include "ui/widgets/state_layout.h"
 
 namespace tallora {

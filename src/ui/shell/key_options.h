@@ -58,9 +58,7 @@ class KeyOptions {
   static QList<HotKey> registeredHotKeys();
 
   // ---- the ESC chain ----
-  // While set (a confirmation with escape mode 1 is showing) the ESC chain does nothing.
-  static bool escGuard();
-  static void setEscGuard(bool on);
+  // It does nothing while ConfirmDialog::escGuard() is up.
   // Pages put interceptors in front of the default close; the last registered is asked
   // first, and the first answering true ends the chain. Returns the remover.
   static std::function<void()> registerEscInterceptor(std::function<bool()> interceptor);

@@ -1,11 +1,11 @@
-#include "ui/framework/image_utils.h"
+#include "ui/widgets/image_utils.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 
-#include "ui/framework/theme.h"
 #include "ui/widgets/load_image.h"
+#include "ui/widgets/theme.h"
 
 // The assets are compiled into the widget library; a static library must register them.
 static void initImageResources() { Q_INIT_RESOURCE(images); }

@@ -1,13 +1,13 @@
-#include "ui/framework/ui_hooks_install.h"
+#include "ui/widgets/ui_hooks_install.h"
 
 #include <QList>
 #include <QPointer>
 
 #include "core/global/ui_hooks.h"
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/navigator.h"
-#include "ui/framework/toast.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/progress_dialog.h"
+#include "ui/widgets/toast.h"
 #include "ui/widgets/toast_dialog.h"
 
 namespace tallora {
@@ -42,7 +42,7 @@ void installUiHooks() {
     h.showProgress = [] {
       Navigator* nav = Navigator::root();
       if (!nav || !nav->window()) return;
-      sessionBoxes().append(DialogSelectUtils::showProgress(nav->window()));
+      sessionBoxes().append(ProgressDialog::open(nav->window()));
     };
   if (!h.closeProgress)
     h.closeProgress = [] {

@@ -1,4 +1,4 @@
-#include "ui/framework/elastic_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
 
 #include <QCloseEvent>
 #include <QEasingCurve>
@@ -10,7 +10,7 @@
 #include <QVariantAnimation>
 #include <qcoro/qcorosignal.h>
 
-#include "ui/framework/navigator.h"
+#include "ui/widgets/navigator.h"
 
 namespace tallora {
 namespace {

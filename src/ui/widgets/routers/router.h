@@ -69,6 +69,12 @@ using RouteHandler = std::function<QWidget*(const RouteContext&)>;
 
 class Router {
  public:
+  // The client's one router: the shell defines every route on it at start
+  // (Routes::initRoutes), and every navigation builds its page through it.
+  static Router& shared();
+  // The factory of a route whose page is not built yet: the shared placeholder naming it.
+  static RouteHandler pending();
+
   struct Match {
     RouteHandler handler;
     QString path;  // the defined name
@@ -80,6 +86,10 @@ class Router {
   void define(const QString& name, RouteHandler handler);
   // The route of a name and its query; none when nothing matches.
   std::optional<Match> match(const QString& name) const;
+  // The page of a route name: its factory's page, the not-found handler's (NotFoundPage
+  // without one) when nothing matches, or the error page when the factory fails (logged,
+  // never thrown).
+  QWidget* buildPage(const QString& name, QWidget* context = nullptr, const QVariant& arguments = QVariant()) const;
 
   void setNotFoundHandler(RouteHandler handler) { notFound_ = std::move(handler); }
   const RouteHandler& notFoundHandler() const { return notFound_; }

@@ -1,12 +1,12 @@
-#include "ui/framework/toast.h"
+#include "ui/widgets/toast.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/framework/elastic_dialog.h"
-#include "ui/framework/navigator.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/toast_dialog.h"
 
 namespace tallora {

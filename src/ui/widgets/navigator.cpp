@@ -1,10 +1,10 @@
-#include "ui/framework/navigator.h"
+#include "ui/widgets/navigator.h"
 
 #include <QLoggingCategory>
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "ui/framework/ui_hooks_install.h"
+#include "ui/widgets/ui_hooks_install.h"
 
 namespace tallora {
 namespace {
@@ -178,6 +178,13 @@ bool Navigator::contains(const QWidget* entry) const { return indexOf(entry) >= 
 Navigator::EntryKind Navigator::kindOf(const QWidget* entry) const {
   const int i = indexOf(entry);
   return i < 0 ? EntryKind::page : entries_[i].kind;
+}
+
+bool Navigator::onTop(const QWidget* context) {
+  if (!context) return false;
+  Navigator* nav = of(context);
+  if (!nav || !nav->entryOf(context)) return true;
+  return nav->isTopMostAndVisible(context);
 }
 
 bool Navigator::isTopMostAndVisible(const QWidget* w) const {

@@ -1,8 +1,7 @@
-#include "ui/framework/key_options.h"
+#include "ui/shell/key_options.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <utility>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
@@ -10,11 +9,19 @@
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
+#include "core/enums/key_code_function.h"
 #include "core/global/global_info.h"
-#include "ui/framework/base_page.h"
-#include "ui/framework/base_presenter.h"
-#include "ui/framework/navigator.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/single_instance/single_instance.h"
+#include "ui/shell/window_manager.h"
+#include "ui/widgets/base_hot_key_page.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
 namespace {
@@ -24,7 +31,6 @@ const QString kEscId = QStringLiteral("ESC");
 constexpr Qt::KeyboardModifiers kModifierMask =
     Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
 
-bool g_escGuard = false;
 std::function<void()> g_quit;
 
 struct Interceptor {
@@ -118,7 +124,7 @@ class AppKeyFilter : public QObject {
     if (r->hotKey.identifier == kEscId) {
       // The focused control sees Escape first (a dialog's key wrapper acts on it), then
       // the chain runs, unless the guard was up when the key was pressed.
-      const bool guarded = g_escGuard;
+      const bool guarded = ConfirmDialog::escGuard();
       redelivering_ = true;
       QCoreApplication::sendEvent(obj, ev);
       redelivering_ = false;
@@ -193,9 +199,6 @@ QList<HotKey> KeyOptions::registeredHotKeys() {
   return out;
 }
 
-bool KeyOptions::escGuard() { return g_escGuard; }
-void KeyOptions::setEscGuard(bool on) { g_escGuard = on; }
-
 std::function<void()> KeyOptions::registerEscInterceptor(std::function<bool()> interceptor) {
   const quint64 id = g_nextId++;
   interceptors().append({id, std::move(interceptor)});
@@ -205,7 +208,7 @@ std::function<void()> KeyOptions::registerEscInterceptor(std::function<bool()> i
 void KeyOptions::setQuitHandler(std::function<void()> handler) { g_quit = std::move(handler); }
 
 void KeyOptions::dispatchEscKeyDown() {
-  if (g_escGuard) return;
+  if (ConfirmDialog::escGuard()) return;
   // A copy: an interceptor may remove itself while it runs.
   const QList<Interceptor> list = interceptors();
   for (auto it = list.crbegin(); it != list.crend(); ++it) {
@@ -291,6 +294,148 @@ CatalogueAccess KeyOptions::functionKeyAccess() {
   a.hasWxBoss = GlobalInfo::wxBoss.has_value();
   a.hasAuth = [](AllAuth auth) { return GlobalInfo::hasAuth(auth); };
   return a;
+}
+
+namespace {
+
+QPointer<ElasticDialogRoute> g_quitQuestion;
+
+// 0: Ctrl+letter, 1: Shift+letter, 2: Ctrl+Shift+letter; none for other values.
+std::optional<HotKey> choiceKey(qint64 choice, int letter) {
+  switch (choice) {
+    case 0: return HotKey::make(letter, Qt::ControlModifier);
+    case 1: return HotKey::make(letter, Qt::ShiftModifier);
+    case 2: return HotKey::make(letter, Qt::ControlModifier | Qt::ShiftModifier);
+    default: return std::nullopt;
+  }
+}
+
+void reRegisterChoice(HotKey& current, const QString& pref, int letter, KeyOptions::KeyAction onRelease) {
+  const qint64 choice = PreferenceStore::instance().getInt(pref, 0);
+  KeyOptions::unregisterHotKey(current);
+  if (const auto hk = choiceKey(choice, letter)) current = *hk;
+  KeyOptions::registerHotKey(current, {}, std::move(onRelease));
+}
+
+void destroyWindow() {
+  if (WindowManager* wm = WindowManager::current())
+    wm->destroy();
+  else
+    QCoreApplication::quit();
+}
+
+}  // namespace
+
+void KeyOptions::initKeySetting() {
+  registerEscKey();
+  initMiniKey();
+  initSearchKey();
+  initCtrlSKey();
+}
+
+void KeyOptions::initMiniKey() {
+  reRegisterChoice(miniHotKey(), QStringLiteral("hotkey_switch"), Qt::Key_D, [](const HotKey&) {
+    WindowManager* wm = WindowManager::current();
+    if (!wm) return;
+    if (wm->isMinimized())
+      wm->restore();
+    else
+      wm->minimize();
+  });
+}
+
+void KeyOptions::initSearchKey() {
+  reRegisterChoice(searchHotKey(), QStringLiteral("hotkey_search"), Qt::Key_Q, [](const HotKey&) {
+    Navigator* nav = Navigator::root();
+    if (nav && nav->window()) NavigatorUtils::push(nav->window(), QStringLiteral("/QuickSearchMain"));
+  });
+}
+
+QList<HotKey> KeyOptions::initOtherKey(QWidget* context) {
+  QList<HotKey> out;
+  for (KeyCodeFunction f : enumValues<KeyCodeFunction>()) {
+    const int position = KeyCodeFunctionExtension::boundKeyIndex(f);
+    const auto bound = enumAt<SettingKeyCode>(position);
+    if (!bound) {
+      qCDebug(lcKeys).noquote() << enumNameQ(f) << "has no key at position" << position;
+      continue;
+    }
+    const auto hk = findHotKey(*bound);
+    if (!hk) continue;
+    QPointer<QWidget> ctx(context);
+    registerHotKey(
+        *hk,
+        [f, ctx](const HotKey&) {
+          Navigator* nav = Navigator::root();
+          if (nav && nav->canPop()) return;  // a page or dialog is open over the frame
+          if (!KeyCodeFunctionExtension::check(f, functionKeyAccess())) return;
+          PushOptions o;
+          o.widthSize = 2.0;
+          NavigatorUtils::push(ctx, keyCodeFunctionRoute(f), o);
+        },
+        {}, context);
+    out.append(*hk);
+  }
+  return out;
+}
+
+KeyOptions::Startup KeyOptions::initWindowsManager(const QStringList& arguments) {
+  WindowManager* wm = WindowManager::current();
+  if (!wm) {
+    wm = new WindowManager();
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, wm, &QObject::deleteLater);
+  }
+
+  auto* instance = new SingleInstance(QStringLiteral("zeldeskclient"), wm);
+  if (!instance->tryBecomePrimary()) {
+    if (!instance->sendToPrimary(arguments))
+      qCWarning(lcKeys) << "the running copy could not be reached";
+    delete instance;
+    return Startup::handedOver;
+  }
+  instance->listen();
+  QObject::connect(instance, &SingleInstance::argumentsReceived, wm, [wm](const QStringList& args) {
+    // The arguments change nothing: the running window comes to the front.
+    if (wm->isMinimized()) wm->restore();
+    wm->focus();
+    Q_EMIT wm->secondLaunch(args);
+  });
+
+  wm->waitUntilReadyToShow([wm] {
+    wm->setTitle(QStringLiteral("Tallora通用版"));
+    wm->setIcon(WindowManager::appIcon());
+    wm->setSize(QSize(1600, 900));
+    wm->setMinimumSize(QSize(400, 500));
+    wm->center();
+    wm->show();
+    wm->setSkipTaskbar(false);
+  });
+
+  new MyWindowListener(wm);
+  // Closing asks first; the login page turns this off while it shows.
+  wm->setPreventClose(true);
+  setQuitHandler(&KeyOptions::quitApplicationWithConfirm);
+
+  unregisterAll();
+  initKeySetting();
+  return Startup::primary;
+}
+
+void KeyOptions::quitApplicationWithConfirm() {
+  Navigator* nav = Navigator::root();
+  QWidget* overlay = nav ? nav->window() : nullptr;
+  if (!overlay || !overlay->isVisible()) {
+    destroyWindow();
+    return;
+  }
+  if (g_quitQuestion && !g_quitQuestion->isClosed()) {
+    g_quitQuestion->activateWindow();
+    return;
+  }
+  ConfirmDialog::Options o;
+  o.title = QStringLiteral("温馨提示");
+  o.content = QStringLiteral("确定要退出Tallora通用版吗？");
+  g_quitQuestion = ConfirmDialog::open(overlay, &destroyWindow, std::move(o));
 }
 
 }  // namespace tallora

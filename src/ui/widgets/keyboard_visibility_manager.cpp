@@ -1,4 +1,4 @@
-#include "ui/shell/keyboard_visibility_manager.h"
+#include "ui/widgets/keyboard_visibility_manager.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
