@@ -81,12 +81,30 @@ QColor BaseMainPageStateBase::getSelectedColor() {
 
 void BaseMainPageStateBase::initState() {
   BaseListPageMixin::initState();
-  // A failed request ends the load-more that asked for it: the next end of the list asks again.
-  if (ListPagePresenterBase* p = listPresenter())
+  if (ListPagePresenterBase* p = listPresenter()) {
+    // The presenter's list is the page's rows: the page follows its one notification.
+    rows_ = &p->shownRows();
+    takeRows(*rows_);
+    connect(rows_, &RowList::changed, this, &BaseMainPageStateBase::onRowsChanged);
+    // A failed request ends the load-more that asked for it: the next end of the list asks again.
     connect(p, &ListPagePresenterBase::listRequestFailed, this, [this] { isLoadingMore = false; });
+  }
   initEventBus();
   initTablet();
   build();
+}
+
+void BaseMainPageStateBase::onRowsChanged(const RowsChange& change) {
+  if (disposed_) return;
+  if (dataSource && rows_) {
+    const ListPagePresenterBase* p = listPresenter();
+    dataSource->applyRowsChange(*rows_, change, pageHasNext(), p && p->isShow);
+  }
+  rebuildRows();
+}
+
+void BaseMainPageStateBase::warnRowType() const {
+  qCWarning(lcList) << metaObject()->className() << "shows rows of another type than its presenter's";
 }
 
 void BaseMainPageStateBase::dispose() {
@@ -100,6 +118,9 @@ void BaseMainPageStateBase::initTablet() {
   dataSource = std::make_unique<MyTableDataSource>([this] { return _loadMore(); }, [this] { return onBaseRefresh(); },
                                                    [this](int index) { openRow(index); }, *list);
   columns = *list;
+  // Rows the presenter already holds.
+  if (rows_ && !rows_->isEmpty())
+    dataSource->applyRowsChange(*rows_, {RowsChange::Kind::reset, 0, rows_->size()}, pageHasNext(), false);
 }
 
 QSize BaseMainPageStateBase::screenSize() const {
@@ -344,29 +365,6 @@ void BaseMainPageStateBase::keyPressEvent(QKeyEvent* event) {
   }
   event->ignore();
 }
-
-void baseListAddToGrid(MyTableDataSource& source, const QList<const BaseItemEntity*>& rows, bool first,
-                       bool hasMore, bool requestFocus) {
-  if (first)
-    source.setItems(rows, hasMore, requestFocus);
-  else
-    source.addItems(rows, hasMore);
-}
-
-void baseListAppendRow(MyTableDataSource& source, const BaseItemEntity& row) { source.addItem(row, true); }
-
-void baseListUpdateRow(MyTableDataSource& source, const BaseItemEntity& row, int index) {
-  source.updateItems(row, index, false);
-}
-
-void baseListRemoveRow(MyTableDataSource& source, int index, bool hasLeadingRow) {
-  if (hasLeadingRow && source.dataGridRows.size() == 2)
-    source.removeAllItems();
-  else
-    source.removeItems(index);
-}
-
-void baseListClearGrid(MyTableDataSource& source) { source.removeAllItems(); }
 
 // --- menu pages ---
 

@@ -7,10 +7,36 @@
 // list; opening the add and edit pages, and applying their results to the rows without a
 // request.
 //
+// The rows have one owner, the presenter's list (`items`, a ListRows of
+// ui/widgets/list_rows.h). The page reads it through `provider`; the grid's table adapter
+// and the phone list follow its one change notification (reset, insert, update, remove),
+// so a change made anywhere shows in both layouts, and nobody keeps a copy.
+//
 // A page derives from BaseMainPageState<T> (T its row record), supplies its presenter (a
-// BaseListPagePresenter over T) and `getTitle()`, and overrides what it needs. Results of
-// the add and edit pages travel as QVariant: a row as QVariant::fromValue(T), the other
-// outcomes as QVariant::fromValue(OperationType::…).
+// BaseListPagePresenter over T) and `getTitle()`, and overrides what it needs:
+//
+//   class MemberListPage : public BaseMainPageState<CustomerEntity> {
+//     QString getTitle() override { return QStringLiteral("会员列表"); }
+//     std::optional<QList<ColumnEntity>> findColumnEntity() override { return columns_; }
+//     QString getEditRoutePage() override { return QStringLiteral("/CustomerEdit"); }
+//     QWidget* createBuildItem(int index) override;  // a phone row of rowAt(index)
+//     BasePresenter* createPresenter() override { return new MemberListPresenter(); }
+//   };
+//
+// The add and edit pages close with their result as QVariant: a row as
+// QVariant::fromValue(T) (added, or the changed row), else QVariant::fromValue(
+// OperationType::DELETE / DELETE_ALL / REFRESH). The base applies it to the presenter's
+// list, once: onAddCallback appends, onTapEditCallback replaces, onDeleteCallback removes,
+// onDeleteAllCallback empties, REFRESH reloads page 1. A page that overrides one of them
+// changes the same list, e.g.
+//
+//   void MemberListPage::onTapEditCallback(int index, const CustomerEntity& item) {
+//     if (item.isDeleted()) provider.items->removeAt(index);
+//     else provider.items->replace(index, item);
+//   }
+//
+// The presenter changes its rows the same way (items.append / replace / removeAt); see
+// base_list_page_presenter.h.
 
 #include <QColor>
 #include <QList>
@@ -28,8 +54,8 @@
 #include "core/enums/others.h"
 #include "ui/framework/base_list_page_presenter.h"
 #include "ui/framework/base_page.h"
-#include "ui/framework/change_notifier.h"
 #include "ui/widgets/data_grid/datagrid_widget/helper/enums.h"
+#include "ui/widgets/list_rows.h"
 #include "ui/widgets/state_layout.h"
 
 class QScrollBar;
@@ -52,16 +78,16 @@ class BaseListPageMixin : public BasePage {
   using BasePage::BasePage;
 };
 
-// The rows a list page shows: the presenter's own list, shared with it.
+// The rows a list page shows: a handle on its presenter's list, which owns them. It is set
+// when the page's presenter is made.
 template <class T>
-class BaseListMainProvider : public ChangeNotifier {
- public:
-  using ChangeNotifier::ChangeNotifier;
-  std::optional<QList<T>> items;
-  void setItems(const std::optional<QList<T>>& list) {
-    items = list;
-    notifyListeners();
-  }
+struct BaseListMainProvider {
+  // The presenter's rows; none before the page has its presenter.
+  ListRows<T>* items = nullptr;
+
+  int size() const { return items ? items->size() : 0; }
+  // The row at `index`; none outside the rows.
+  const T* at(int index) const { return items ? items->find(index) : nullptr; }
 };
 
 // What a list page is whatever its rows.
@@ -159,16 +185,23 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // The rows shown and their typed handling, supplied by BaseMainPageState<T>.
-  virtual int rowCount() const = 0;
+  // The rows' typed handling, supplied by BaseMainPageState<T>.
   virtual void openRow(int index) = 0;
   virtual void onAddResult(const QVariant& result) = 0;
+  // The presenter's rows have been found (`shownRows`); the typed handle takes them.
+  virtual void takeRows(RowList& rows) = 0;
 
+  // The number of rows shown (the presenter's list).
+  int rowCount() const { return rows_ ? rows_->size() : 0; }
+  // Shows one change of the presenter's rows in the grid's adapter and the rows view.
+  void onRowsChanged(const RowsChange& change);
   // Rebuilds the rows view after the rows changed.
   void rebuildRows();
   // Scrolls the phone list back to its top.
   void scrollToTop();
   bool pageHasNext() const;
+  // The presenter's rows are of another record type than the page's.
+  void warnRowType() const;
 
  private:
   QSize screenSize() const;
@@ -191,6 +224,7 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   QPointer<DataGrid> table_;
   QPointer<StateLayout> gridState_;
   QPointer<QWidget> watchedScreen_;
+  QPointer<RowList> rows_;
 };
 
 // T is the row record; V the view interface the page's presenter calls (a ListIMvpView<T>).
@@ -209,17 +243,13 @@ class BaseMainPageState : public BaseMainPageStateBase, public V {
   void showProgress() override { BaseMainPageStateBase::showProgress(); }
   void closeProgress() override { BaseMainPageStateBase::closeProgress(); }
 
-  // The full list of rows loaded so far.
-  void setItems(const std::optional<QList<T>>& list, bool isTop = false) override {
+  // An answer is in the presenter's rows (already shown through their notification).
+  void setItems(const ListRows<T>& rows, bool isTop = false) override {
     if (!mounted()) return;
-    stateType = !list || list->isEmpty() ? StateType::list : StateType::data;
+    stateType = rows.isEmpty() ? StateType::list : StateType::data;
     if (isTop) scrollToTop();
-    rowsArePresenters_ = rowsPresenter() && list && list->isSharedWith(rowsPresenter()->items);
-    provider.setItems(list);
     isLoadingMore = false;
   }
-  // The rows of the last answer, for the grid.
-  void addItems(const std::optional<QList<T>>& list, bool requestFocus = true) override;
 
   // A route chosen per row; empty: getEditRoutePage().
   virtual QString getEditRoutePageByItemAndIndex(const T& item, int index) {
@@ -237,23 +267,16 @@ class BaseMainPageState : public BaseMainPageStateBase, public V {
   virtual void onTapEdit(const T& item, int index) { onTapEditWithAction(item, index); }
   // Opens the edit page of a row (2 viewing, 1 editing, 0 adding) and applies its result.
   void onTapEditWithAction(const T& item, int index, int action = 2);
+  // The results of the add and edit pages, each one change of the presenter's list.
   virtual void onAddCallback(const T& item);
   virtual void onTapEditCallback(int index, const T& item);
   virtual void onDeleteCallback(int index);
   virtual void onDeleteAllCallback();
 
   // The row shown at `index`; none outside the rows.
-  const T* rowAt(int index) const {
-    if (!provider.items || index < 0 || index >= provider.items->size()) return nullptr;
-    return &provider.items->at(index);
-  }
+  const T* rowAt(int index) const { return provider.at(index); }
 
  protected:
-  void initState() override {
-    QObject::connect(&provider, &ChangeNotifier::changed, this, [this] { rebuildRows(); });
-    BaseMainPageStateBase::initState();
-  }
-  int rowCount() const override { return provider.items ? static_cast<int>(provider.items->size()) : 0; }
   void openRow(int index) override {
     if (const T* row = rowAt(index)) {
       const T copy = *row;  // the handler may change the rows
@@ -267,20 +290,10 @@ class BaseMainPageState : public BaseMainPageStateBase, public V {
     }
     if (result.metaType() == QMetaType::fromType<T>()) onAddCallback(result.value<T>());
   }
-
-  BaseListRowsPresenter<T>* rowsPresenter() const { return presenterAs<BaseListRowsPresenter<T>>(); }
-
-  // Changes the rows in place; the presenter's list follows when the rows are its own.
-  void editRows(const std::function<void(QList<T>&)>& change) {
-    if (!provider.items) provider.items = QList<T>();
-    change(*provider.items);
-    if (rowsArePresenters_)
-      if (BaseListRowsPresenter<T>* p = rowsPresenter()) p->items = *provider.items;
-    provider.notifyListeners();
+  void takeRows(RowList& rows) override {
+    provider.items = dynamic_cast<ListRows<T>*>(&rows);
+    if (!provider.items) warnRowType();
   }
-
- private:
-  bool rowsArePresenters_ = false;
 };
 
 // A menu page: its rows are a fixed list the page supplies; a row with an id goes to the
@@ -311,28 +324,6 @@ class MainManagerPresenter
 
 // --- templates ---
 
-void baseListAddToGrid(MyTableDataSource& source, const QList<const BaseItemEntity*>& rows, bool first,
-                       bool hasMore, bool requestFocus);
-void baseListAppendRow(MyTableDataSource& source, const BaseItemEntity& row);
-void baseListUpdateRow(MyTableDataSource& source, const BaseItemEntity& row, int index);
-// Removes a deleted row from the grid; with a leading row and two rows left, all of them.
-void baseListRemoveRow(MyTableDataSource& source, int index, bool hasLeadingRow);
-void baseListClearGrid(MyTableDataSource& source);
-
-template <class T, class V>
-void BaseMainPageState<T, V>::addItems(const std::optional<QList<T>>& list, bool requestFocus) {
-  if (!dataSource) return;
-  const ListPagePresenterBase* p = listPresenter();
-  const int page = p ? p->currentPage() : 1;
-  const bool hasMore = p && p->hasNext();
-  QList<const BaseItemEntity*> rows;
-  if (list) {
-    rows.reserve(list->size());
-    for (const T& r : *list) rows.append(&r);
-  }
-  baseListAddToGrid(*dataSource, rows, ListPagePresenterBase::isFirstPage(page), hasMore, requestFocus);
-}
-
 template <class T, class V>
 void BaseMainPageState<T, V>::onTapEditWithAction(const T& item, int index, int action) {
   QString route = getEditRoutePageByItemAndIndex(item, index);
@@ -357,35 +348,30 @@ void BaseMainPageState<T, V>::onTapEditWithAction(const T& item, int index, int 
 template <class T, class V>
 void BaseMainPageState<T, V>::onAddCallback(const T& item) {
   // With further pages the new row arrives with them.
-  if (pageHasNext()) return;
-  editRows([&](QList<T>& rows) { rows.append(item); });
-  if (dataSource) baseListAppendRow(*dataSource, item);
+  if (pageHasNext() || !provider.items) return;
+  provider.items->append(item);
 }
 
 template <class T, class V>
 void BaseMainPageState<T, V>::onTapEditCallback(int index, const T& item) {
-  if (!rowAt(index)) return;
-  editRows([&](QList<T>& rows) { rows[index] = item; });
-  if (dataSource) baseListUpdateRow(*dataSource, item, index);
+  if (provider.items) provider.items->replace(index, item);
 }
 
 template <class T, class V>
 void BaseMainPageState<T, V>::onDeleteCallback(int index) {
   if (!rowAt(index)) return;
-  const bool leading = hasLeadingRow();
-  editRows([&](QList<T>& rows) {
-    rows.removeAt(index);
-    if (leading && rows.size() == 1) rows.removeAt(0);
-    if (rows.isEmpty()) stateType = StateType::data;
-  });
-  if (dataSource) baseListRemoveRow(*dataSource, index, leading);
+  // A leading row goes with the last record.
+  if (hasLeadingRow() && provider.size() == 2)
+    provider.items->removeAt(0, 2);
+  else
+    provider.items->removeAt(index);
+  if (provider.size() == 0) stateType = StateType::data;
 }
 
 template <class T, class V>
 void BaseMainPageState<T, V>::onDeleteAllCallback() {
-  editRows([&](QList<T>& rows) { rows.clear(); });
+  if (provider.items) provider.items->clear();
   stateType = StateType::data;
-  if (dataSource) baseListClearGrid(*dataSource);
 }
 
 }  // namespace tallora

@@ -6,6 +6,8 @@
 
 namespace tallora {
 
+Q_LOGGING_CATEGORY(lcList, "tallora.ui.list")
+
 ListPagePresenterBase::ListPagePresenterBase(QObject* parent) : BasePagePresenter(parent) {}
 
 void ListPagePresenterBase::initState() {

@@ -1,16 +1,31 @@
 #pragma once
 
 // The presenter of every paged list. It builds the list request (the page's own form fields,
-// `page`, the `criteria` filter and the `order`), keeps the rows of all pages loaded so far,
-// tells an empty first page (9004, or 200 without rows) from a failure, and hands the rows
-// to its view: first the whole list (`setItems`), then the rows of the last answer
-// (`addItems`, for the grid).
+// `page`, the `criteria` filter and the `order`), keeps the rows of all pages loaded so far
+// in `items`, tells an empty first page (9004, or 200 without rows) from a failure, and
+// tells its view that an answer is in (`setItems`).
+//
+// `items` is the one owner of the page's rows (a ListRows, ui/widgets/list_rows.h): the
+// page's grid and phone list read it and follow its change notification; the page applies
+// the results of its add and edit pages to it. A presenter that adds, changes or removes a
+// row itself (after a request of its own, or an event) does so on `items` too:
+//
+//   void MemberListPresenter::onMemberSaved(const CustomerEntity& saved) {
+//     for (int i = 0; i < items.size(); ++i) {
+//       if (items[i].id == saved.id) {
+//         items.replace(i, saved);  // the grid and the phone list redraw that row
+//         return;
+//       }
+//     }
+//     items.append(saved);
+//   }
 //
 // A refresh and a further page may overlap. An answer of a request that was started before
 // the latest first-page request is dropped: a further page of the old list is never mixed
 // into the new one.
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -20,6 +35,7 @@
 #include "core/net/base_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/mvp_views.h"
+#include "ui/widgets/list_rows.h"
 
 namespace tallora {
 
@@ -67,6 +83,10 @@ class ListPagePresenterBase : public BasePagePresenter {
   // 1 and -1 (all rows) ask for a first page.
   static bool isFirstPage(qint64 page) { return page == 1 || page == -1; }
 
+  // The rows the page shows, whatever their type: `items`, or the rows of the view's own
+  // type that a presenter builds itself (loadDataWithOther).
+  virtual RowList& shownRows() = 0;
+
  Q_SIGNALS:
   // A list request failed (not an empty first page); the page lets load-more ask again.
   void listRequestFailed(int page);
@@ -91,22 +111,28 @@ class ListPagePresenterBase : public BasePagePresenter {
   quint64 generation_ = 0;
 };
 
-// The rows of a list presenter. The page's add, edit and delete results change `items` in
-// place through the page, so that a later page appends to what is shown.
+// The list pages' and list presenters' log.
+Q_DECLARE_LOGGING_CATEGORY(lcList)
+
+// The rows of a list presenter.
 template <class T>
 class BaseListRowsPresenter : public ListPagePresenterBase {
  public:
   using Row = T;
   using ListPagePresenterBase::ListPagePresenterBase;
 
-  QList<T> items;
+  // All rows loaded so far, first page first; the page shows and changes this very list.
+  ListRows<T> items;
 
-  // Accumulates the rows of an answer (none: an empty first page) and hands them on.
+  // A first page replaces `items` with the answer's rows (none: an empty first page), a
+  // later one appends them; then the view hears of it.
   virtual void loadData(const std::optional<BaseEntity<T>>& envelope);
-  // Hands a list the presenter built itself (rows of the view's type U, which may differ
-  // from the answer's) to the view; `items` keeps none of its rows.
+  // The same with rows the presenter built itself, of the view's row type U (which may
+  // differ from the answer's): they go to the shown rows, `items` takes none of them.
   template <class U>
   void loadDataWithOther(const QList<U>& list, const std::optional<Pagination>& page);
+
+  RowList& shownRows() override { return items; }
 
   void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
                                                      Callback onError) override;
@@ -121,6 +147,16 @@ class BaseListRowsPresenter : public ListPagePresenterBase {
   }
 };
 
+namespace list_detail {
+// The shown rows of a presenter whose view rows (U) are not the answer's (T).
+template <class U, class T>
+struct OtherRows {
+  ListRows<U> rows;
+};
+template <class T>
+struct OtherRows<T, T> {};
+}  // namespace list_detail
+
 // The list presenter of a page whose view interface is V (a ListIMvpView of T, or of the rows
 // the presenter builds from T for loadDataWithOther).
 template <class V, class T>
@@ -131,19 +167,28 @@ class BaseListPagePresenter : public BaseListRowsPresenter<T> {
   using View = V;
   using BaseListRowsPresenter<T>::BaseListRowsPresenter;
   V* mView() const { return this->template viewAs<V>(); }
+
+  RowList& shownRows() override {
+    if constexpr (std::is_same_v<typename V::Row, T>)
+      return this->items;
+    else
+      return other_.rows;
+  }
+
+ private:
+  [[no_unique_address]] list_detail::OtherRows<typename V::Row, T> other_;
 };
 
 template <class T>
 void BaseListRowsPresenter<T>::loadData(const std::optional<BaseEntity<T>>& envelope) {
   pagination = envelope ? envelope->page : std::nullopt;
   const bool first = !pagination || isFirstPage(pagination->page.value_or(1));
-  if (first) items.clear();
-  const QList<T> rows = envelope && envelope->items ? *envelope->items : QList<T>();
-  items.append(rows);
-  ListIMvpView<T>* v = rowsView();
-  if (!v) return;
-  v->setItems(items, first);
-  v->addItems(rows, isShow);
+  QList<T> rows = envelope && envelope->items ? *envelope->items : QList<T>();
+  if (first)
+    items.reset(std::move(rows));
+  else
+    items.append(rows);
+  if (ListIMvpView<T>* v = rowsView()) v->setItems(items, first);
 }
 
 template <class T>
@@ -151,11 +196,17 @@ template <class U>
 void BaseListRowsPresenter<T>::loadDataWithOther(const QList<U>& list, const std::optional<Pagination>& page) {
   pagination = page;
   const bool first = !pagination || isFirstPage(pagination->page.value_or(1));
-  if (first) items.clear();
-  auto* v = this->template viewAs<ListIMvpView<U>>();
-  if (!v) return;
-  v->setItems(list, first);
-  v->addItems(list, isShow);
+  auto* rows = dynamic_cast<ListRows<U>*>(&shownRows());
+  if (!rows) {
+    qCWarning(lcList) << "loadDataWithOther: the view does not show rows of this type";
+    return;
+  }
+  if (first && static_cast<RowList*>(rows) != &items) items.clear();
+  if (first)
+    rows->reset(list);
+  else
+    rows->append(list);
+  if (auto* v = this->template viewAs<ListIMvpView<U>>()) v->setItems(*rows, first);
 }
 
 template <class T>

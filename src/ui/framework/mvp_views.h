@@ -7,6 +7,9 @@
 
 namespace tallora {
 
+template <class T>
+class ListRows;
+
 class IMvpView {
  public:
   virtual ~IMvpView() = default;
@@ -14,11 +17,15 @@ class IMvpView {
   virtual void closeProgress() = 0;
 };
 
+// The view of a list presenter. The rows themselves reach the views through the change
+// notification of the presenter's list (ui/widgets/list_rows.h); this call only says that
+// an answer has been applied to it.
 template <class T>
 class ListIMvpView : public IMvpView {
  public:
-  virtual void setItems(const std::optional<QList<T>>& list, bool isTop = false) = 0;
-  virtual void addItems(const std::optional<QList<T>>& list, bool requestFocus = true) = 0;
+  using Row = T;
+  // `rows` (the presenter's own list, not a copy) holds an answer; `isTop`: a first page.
+  virtual void setItems(const ListRows<T>& rows, bool isTop = false) = 0;
 };
 
 // A search found nothing.

@@ -118,7 +118,6 @@ TEST_F(ListRequest, AnAnswerWithoutRowsOnALaterPageAppendsNothing) {
   open();
   ASSERT_TRUE(waitRows(30));
   MemberListPresenter* p = page->p();
-  const QList<Member> before = p->items;
   BaseEntity<Member> e;
   e.code = 200;
   e.page = Pagination();

@@ -105,10 +105,11 @@ void MyTableDataSource::updateItems(const BaseItemEntity& entity, int index, boo
   requestFocusIndex(index, requestFocus, index);
 }
 
-void MyTableDataSource::removeItems(int index) {
-  if (index < 0 || index >= dataGridRows.size()) return;
-  dataGridRows.removeAt(index);
-  focusNodes.removeAt(index);
+void MyTableDataSource::removeItems(int index, int count) {
+  if (index < 0 || index >= dataGridRows.size() || count < 1) return;
+  count = std::min(count, static_cast<int>(dataGridRows.size()) - index);
+  dataGridRows.remove(index, count);
+  focusNodes.remove(index, count);
   notifyListeners();
   const int n = static_cast<int>(dataGridRows.size());
   if (n == 0) {
@@ -118,7 +119,57 @@ void MyTableDataSource::removeItems(int index) {
   if (n == 1)
     requestFocusIndex(0);
   else
-    requestFocusIndex(index == n ? index - 1 : index);
+    requestFocusIndex(index >= n ? n - 1 : index);
+}
+
+void MyTableDataSource::insertItems(int index, const QList<const BaseItemEntity*>& list) {
+  if (columns.isEmpty() || list.isEmpty() || index < 0 || index > dataGridRows.size()) return;
+  for (int i = 0; i < list.size(); ++i) {
+    DataGridRowPtr row = buildDataGridRow(*list[i]);
+    auto node = std::make_shared<RowFocusNode>();
+    node->canRequestFocus = focusNodes.isEmpty();
+    row->rowHeader->focusNode = node;
+    dataGridRows.insert(index + i, row);
+    focusNodes.insert(index + i, node);
+  }
+  const bool moved = lastIndex >= index;
+  if (moved) lastIndex += static_cast<int>(list.size());
+  notifyListeners();
+  if (lastIndex == -1)
+    requestFirst();
+  else if (moved)
+    controller.onSelectedIndex(lastIndex);  // the selection stays on the focused record
+}
+
+void MyTableDataSource::applyRowsChange(const RowList& rows, const RowsChange& change, bool hasNextPage, bool focus) {
+  const auto entities = [&rows](int from, int count) {
+    QList<const BaseItemEntity*> out;
+    for (int i = std::max(from, 0); i < from + count && i < rows.size(); ++i) out.append(&rows.entityAt(i));
+    return out;
+  };
+  switch (change.kind) {
+    case RowsChange::Kind::reset:
+      setItems(entities(0, rows.size()), hasNextPage, focus);
+      return;
+    case RowsChange::Kind::insert:
+      if (change.index < dataGridRows.size()) {
+        insertItems(change.index, entities(change.index, change.count));
+        return;
+      }
+      addItems(entities(change.index, change.count), hasNextPage);
+      if (lastIndex == -1) requestFirst();
+      return;
+    case RowsChange::Kind::update:
+      for (int i = change.index; i < change.index + change.count && i < rows.size(); ++i)
+        updateItems(rows.entityAt(i), i, false);
+      return;
+    case RowsChange::Kind::remove:
+      if (rows.isEmpty())
+        removeAllItems();
+      else
+        removeItems(change.index, change.count);
+      return;
+  }
 }
 
 void MyTableDataSource::removeAllItems() {

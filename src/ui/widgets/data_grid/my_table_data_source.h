@@ -11,6 +11,10 @@
 // calling `onCellTap(row − 1)`, double- and secondary-tap handlers calling
 // `onCellDoubleTap(row − 1)`; every key event that reaches the page goes to
 // `onHandlerKeyEvent`, and the page ignores the events it answers false for.
+//
+// The records are not the adapter's: a list page's rows belong to its presenter's list
+// (ui/widgets/list_rows.h). The adapter builds its grid rows from that list and follows
+// it, one `applyRowsChange` per change notification of the list.
 
 #include <QColor>
 #include <QHash>
@@ -23,6 +27,7 @@
 
 #include "core/entity/base_item_entity.h"
 #include "core/entity/column_entity.h"
+#include "ui/widgets/list_rows.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid_source.h"
 #include "ui/widgets/data_grid/datagrid_widget/helper/scroll_controller.h"
 #include "ui/widgets/data_grid/datagrid_widget/selection/selection_manager.h"
@@ -104,9 +109,16 @@ class MyTableDataSource : public DataGridSource {
   }
   // Replaces the row at `index` (an edited record), keeping the record's row colours.
   void updateItems(const BaseItemEntity& entity, int index, bool requestFocus = true);
-  // Removes the row at `index`; the focus goes to the row now there, or the new last row.
-  void removeItems(int index);
+  // Removes `count` rows from `index`; the focus goes to the row now there, or the new last
+  // row.
+  void removeItems(int index, int count = 1);
   void removeAllItems();
+  // Follows the page's rows: `rows` has just gone through `change`. A reset replaces the
+  // grid rows as setItems does (with `focus`, row 0 takes the keyboard focus); inserted rows
+  // leave the focus where it is, and the first row takes it when no row had it (an added
+  // record in an empty table); an updated row is rebuilt without taking the focus; removed
+  // rows hand the focus to their neighbour (removeItems), all rows gone as removeAllItems.
+  void applyRowsChange(const RowList& rows, const RowsChange& change, bool hasNextPage, bool focus);
   // Swaps two rows; the focus goes to `toIndex`. Nothing unless both lie inside the rows.
   void changePos(int toIndex, int fromIndex);
   void requestFirst() { requestFocusIndex(0); }
@@ -136,6 +148,8 @@ class MyTableDataSource : public DataGridSource {
  private:
   int beginSetItems();
   DataGridRowPtr buildDataGridRow(const BaseItemEntity& entity) const;
+  // Rows inserted before `index`; the focused record keeps the focus.
+  void insertItems(int index, const QList<const BaseItemEntity*>& list);
   void loadMore();
   void checkViewFilled();
 
