@@ -22,8 +22,8 @@ struct ServiceItemEntity : BaseItemEntity {
   std::optional<qint64> flag;          // 0 main item, else sub-item
   std::optional<qint64> turnCount;
   std::optional<qint64> halfTurnCount;
-  std::optional<double> saleDeduct;
-  double wxprice = 0;
+  std::optional<Money> saleDeduct;
+  Money wxprice;
   std::optional<qint64> priority;
   std::optional<bool> hideInWechat;
   std::optional<QString> remark;

@@ -134,7 +134,7 @@ struct TitleEntity : BaseItemEntity {
   std::optional<QString> name;
   std::optional<DeductType> deduct;
   std::optional<qint64> storeId;
-  std::optional<double> salary;
+  std::optional<Money> salary;
   std::optional<qint64> accumulation;
   std::optional<QString> data;
   std::optional<ValidState> vs;
