@@ -5,9 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "core/entity/zelto/customer_entity.h"
-#include "core/entity/zelto/fake_record_context.h"
 #include "core/net/base_entity.h"
 #include "core/utils/clock.h"
+#include "support/fake_record_context.h"
+#include "support/fake_time.h"
 
 using namespace tallora;
 
@@ -77,8 +78,8 @@ struct Session {
     ctx.install();
     clock.install();
   }
-  FakeRecordContext ctx;
-  ScopedFixedClock clock;
+  test::FakeRecordContext ctx;
+  test::ScopedFixedClock clock;
 };
 
 void BM_DecodeMembers(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
+#include "support/fake_time.h"
 
 using namespace tallora;
 
@@ -105,7 +106,7 @@ struct Session {
     fillSession();
   }
   ~Session() { GlobalInfo::clearData(); }
-  ScopedFixedClock clock{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
+  test::ScopedFixedClock clock{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
 };
 
 // A member bill: every line through the member price with offers, the grade changing by line.

@@ -5,8 +5,10 @@
 namespace tallora::standin {
 
 void FormData::add(const QString& name, const QByteArray& value, bool isFile) {
-  _fields.append({name, value, isFile});
+  _fields.append({name, value, isFile, {}, {}});
 }
+
+void FormData::add(FormField field) { _fields.append(std::move(field)); }
 
 bool FormData::has(const QString& name) const {
   for (const auto& f : _fields)
@@ -132,24 +134,30 @@ FormResult parseMultipart(const QByteArray& boundary, const QByteArray& body) {
 
     QByteArray name;
     bool haveName = false;
-    bool isFile = false;
+    FormField field;
     for (QByteArray line : headerLines) {
       line = line.trimmed();
       if (line.isEmpty()) continue;
       const qsizetype colon = line.indexOf(':');
       if (colon <= 0) return failed(QStringLiteral("表单段头部格式错误"));
       const QByteArray key = line.left(colon).trimmed().toLower();
+      if (key == "content-type") {
+        field.contentType = line.mid(colon + 1).trimmed();
+        continue;
+      }
       if (key != "content-disposition") continue;
       bool ok = false;
       const auto params = headerParams(line.mid(colon + 1), &ok);
       if (!ok || params.isEmpty() || params[0].first != "form-data")
         return failed(QStringLiteral("表单段头部格式错误"));
       name = paramOf(params, "name", &haveName);
-      paramOf(params, "filename", &isFile);
+      field.fileName = QString::fromUtf8(paramOf(params, "filename", &field.isFile));
     }
     if (!haveName) return failed(QStringLiteral("表单段缺少字段名"));
     if (form.fields().size() >= kMaxFormFields) return failed(QStringLiteral("表单字段过多"));
-    form.add(QString::fromUtf8(name), body.mid(contentStart, contentEnd - contentStart), isFile);
+    field.name = QString::fromUtf8(name);
+    field.value = body.mid(contentStart, contentEnd - contentStart);
+    form.add(std::move(field));
     pos = next + delimiter.size();
   }
 }

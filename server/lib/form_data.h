@@ -14,12 +14,15 @@ namespace tallora::standin {
 struct FormField {
   QString name;
   QByteArray value;
-  bool isFile = false;
+  bool isFile = false;     // the part named a file name, even an empty one
+  QString fileName;        // that file name
+  QByteArray contentType;  // the part's own Content-Type; empty when it sent none
 };
 
 class FormData {
  public:
   void add(const QString& name, const QByteArray& value, bool isFile = false);
+  void add(FormField field);
 
   bool has(const QString& name) const;
   // The first field of that name as UTF-8 text.

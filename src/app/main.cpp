@@ -2,8 +2,12 @@
 
 int main(int argc, char** argv) {
   tallora::GuardedApplication app(argc, argv);
-  // Preferences (SpUtilHelper::init), the window and its single-instance guard, the hot
-  // keys, then the application object (initDio, the routes) and the login page.
+  // Everything the client installs, and in which order, is listed at ClientStartup::start
+  // (src/ui/shell/client_startup.cpp): the preferences file, the window and its
+  // single-instance guard, this computer's services (credential store, speech, sound,
+  // receipt printer, card reader, connectivity, URL launcher, update host, shell
+  // integration), the hooks of the core, of the page framework and of the shell, then the
+  // application object (initDio, the routes) and the login page.
   std::unique_ptr<tallora::ClientSession> session;
   const bool started = tallora::handleError([&] {
     session = tallora::ClientStartup::start(app.arguments().mid(1));

@@ -38,8 +38,12 @@ TEST(FormData, QuotedBoundaryQuotedNamesAndFileParts) {
   ASSERT_TRUE(r.form) << r.error.toStdString();
   ASSERT_EQ(r.form->fields().size(), 2);
   EXPECT_EQ(r.form->fields()[0].name, "x\"y");
+  EXPECT_EQ(r.form->fields()[0].contentType, "text/plain");
+  EXPECT_FALSE(r.form->fields()[0].isFile);
   EXPECT_EQ(r.form->fields()[1].name, "file");
   EXPECT_TRUE(r.form->fields()[1].isFile);
+  EXPECT_EQ(r.form->fields()[1].fileName, "p.png");
+  EXPECT_EQ(r.form->fields()[1].contentType, "");
   EXPECT_EQ(r.form->fields()[1].value, "PNG");
 }
 

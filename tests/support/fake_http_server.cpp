@@ -101,49 +101,9 @@ Reply Reply::delayed(int ms) const {
 
 // --- multipart ---
 
-QList<MultipartField> parseMultipart(const QByteArray& body, const QByteArray& contentType) {
-  QList<MultipartField> out;
-  const int b = contentType.indexOf("boundary=");
-  if (b < 0) return out;
-  QByteArray boundary = contentType.mid(b + 9);
-  if (const int semi = boundary.indexOf(';'); semi >= 0) boundary = boundary.left(semi);
-  boundary = boundary.trimmed();
-  if (boundary.startsWith('"') && boundary.endsWith('"')) boundary = boundary.mid(1, boundary.size() - 2);
-  const QByteArray delim = "--" + boundary;
-  qsizetype pos = body.indexOf(delim);
-  while (pos >= 0) {
-    pos += delim.size();
-    if (body.mid(pos, 2) == "--") break;
-    if (body.mid(pos, 2) == "\r\n") pos += 2;
-    const qsizetype headerEnd = body.indexOf("\r\n\r\n", pos);
-    if (headerEnd < 0) break;
-    const qsizetype next = body.indexOf(QByteArray("\r\n" + delim), headerEnd + 4);
-    if (next < 0) break;
-    MultipartField f;
-    for (const QByteArray& line : body.mid(pos, headerEnd - pos).split('\n')) {
-      const QByteArray l = line.trimmed();
-      const QByteArray lower = l.toLower();
-      if (lower.startsWith("content-disposition:")) {
-        auto param = [&](const QByteArray& key) -> std::optional<QByteArray> {
-          const QByteArray pat = key + "=\"";
-          qsizetype i = lower.indexOf(QByteArray("; " + pat));
-          if (i < 0) return std::nullopt;
-          i += pat.size() + 2;
-          const qsizetype e = l.indexOf('"', i);
-          return l.mid(i, e - i);
-        };
-        if (auto n = param("name")) f.name = QString::fromUtf8(*n);
-        if (auto fn = param("filename")) f.fileName = QString::fromUtf8(*fn);
-      } else if (lower.startsWith("content-type:")) {
-        f.contentType = l.mid(13).trimmed();
-      }
-    }
-    f.value = body.mid(headerEnd + 4, next - headerEnd - 4);
-    out.push_back(std::move(f));
-    pos = next + 2;
-    pos = body.indexOf(delim, pos);
-  }
-  return out;
+QList<FormField> parseMultipart(const QByteArray& body, const QByteArray& contentType) {
+  const standin::FormResult read = standin::parseRequestForm(contentType, body, QUrlQuery());
+  return read.form ? read.form->fields() : QList<FormField>();
 }
 
 // --- server ---

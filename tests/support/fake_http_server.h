@@ -18,14 +18,11 @@
 #include <memory>
 #include <optional>
 
+#include "lib/form_data.h"
+
 namespace tallora::test {
 
-struct MultipartField {
-  QString name;
-  QByteArray value;
-  std::optional<QString> fileName;
-  QByteArray contentType;
-};
+using standin::FormField;
 
 struct RecordedRequest {
   QByteArray method;
@@ -34,7 +31,7 @@ struct RecordedRequest {
   QList<QPair<QString, QString>> queryItems;  // decoded, in order
   QList<QPair<QByteArray, QByteArray>> headers;
   QByteArray body;
-  QList<MultipartField> fields;  // of a multipart/form-data body, in order
+  QList<FormField> fields;  // of a multipart or url-encoded body, in order
 
   QByteArray header(const QByteArray& name) const;  // case-insensitive; empty when absent
   bool hasHeader(const QByteArray& name) const;
@@ -126,7 +123,7 @@ class DeafPort {
   quint16 port_ = 0;
 };
 
-// Multipart parsing, exposed for the server's own tests.
-QList<MultipartField> parseMultipart(const QByteArray& body, const QByteArray& contentType);
+// The fields of a form body as the stand-in reads them; none when it cannot read the body.
+QList<FormField> parseMultipart(const QByteArray& body, const QByteArray& contentType);
 
 }  // namespace tallora::test

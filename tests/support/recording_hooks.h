@@ -20,8 +20,8 @@ class RecordingUiHooks {
   RecordingUiHooks();
   ~RecordingUiHooks();
 
-  QStringList toasts;      // Toast.show texts
-  QStringList tipDialogs;  // Toast.showTipDialog texts
+  QStringList toasts;      // `Toast::show` texts
+  QStringList tipDialogs;  // `Toast::showTipDialog` texts
   QStringList routes;      // pushAndClear routes
   int toastCancels = 0;
   // Everything in call order: "toast:<text>", "tip:<text>", "route:<r>", "progress",

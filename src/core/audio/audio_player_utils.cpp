@@ -9,21 +9,15 @@
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util_helper.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
 #include "platform/audio/audio_player.h"
-#include "platform/prefs/preference_store.h"
 
 namespace tallora {
 
 namespace {
 
 const QString kChime = QStringLiteral("audio/tinkle.wav");
-
-const bool kInstalled = [] {
-  sessionHooks().releaseAudio = [] { AudioPlayerUtils::getInstance().release(); };
-  return true;
-}();
 
 }  // namespace
 
@@ -32,20 +26,22 @@ AudioPlayerUtils& AudioPlayerUtils::getInstance() {
   return a;
 }
 
+void AudioPlayerUtils::installHooks() {
+  sessionHooks().releaseAudio = [] { AudioPlayerUtils::getInstance().release(); };
+}
+
 void AudioPlayerUtils::init() {
   if (initialized) return;
-  AudioPlayer::useSystemPlayer();
   initReportType();
   initialized = true;
 }
 
 void AudioPlayerUtils::initReportType() {
-  const PreferenceStore& p = PreferenceStore::instance();
-  voiceOpen = p.getBool(PrefKeys::voiceOpen, true);
-  voiceType = p.getInt(PrefKeys::voiceType, 2);
-  closingType = p.getInt(PrefKeys::voiceClosingType, 1);
-  closingText = p.getString(PrefKeys::voiceClosingText, QStringLiteral("请您带好随身物品，欢迎您的下次光临。"));
-  if (voiceType == 1 || voiceType == 2) clipVolume = p.getInt(PrefKeys::voiceRealVolume, 50) / 100.0;
+  voiceOpen = SpUtil::get(Prefs::voiceOpen);
+  voiceType = SpUtil::get(Prefs::voiceType);
+  closingType = SpUtil::get(Prefs::voiceClosingType);
+  closingText = SpUtil::get(Prefs::voiceClosingText);
+  if (voiceType == 1 || voiceType == 2) clipVolume = SpUtil::get(Prefs::voiceRealVolume) / 100.0;
 }
 
 QString AudioPlayerUtils::clipPath(const QString& phrase) const {

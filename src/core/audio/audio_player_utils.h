@@ -13,8 +13,10 @@ namespace tallora {
 class AudioPlayerUtils {
  public:
   static AudioPlayerUtils& getInstance();
+  // The session's shutdown releases the announcer (start-up).
+  static void installHooks();
 
-  // Once per process: the system player (unless one is installed), then the preferences.
+  // Once per process: reads the preferences; the sound goes to the installed player.
   void init();
   // Reloads the voice preferences; the voice settings page calls it after saving.
   void initReportType();

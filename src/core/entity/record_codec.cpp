@@ -4,11 +4,6 @@
 
 namespace tallora {
 
-JsonConvertClassCollection& JsonConvertClassCollection::instance() {
-  static JsonConvertClassCollection c;
-  return c;
-}
-
 bool JsonConvertClassCollection::containsKey(const QString& name) const {
   return map_.contains(name);
 }
@@ -20,11 +15,10 @@ JsonConvertClassCollection::Constructor JsonConvertClassCollection::operator[](
 
 QStringList JsonConvertClassCollection::names() const { return order_; }
 
-bool JsonConvertClassCollection::add(const char* name, Constructor ctor) {
+void JsonConvertClassCollection::add(const char* name, Constructor ctor) {
   const QString n = QString::fromLatin1(name);
   if (!map_.contains(n)) order_.push_back(n);
   map_.insert(n, std::move(ctor));
-  return true;
 }
 
 }  // namespace tallora

@@ -1,7 +1,8 @@
 #pragma once
 
 // The field table of a record: declared once, it drives from-JSON, to-JSON (keys in
-// declaration order, nulls included) and the registry entry.
+// declaration order, nulls included) and the registry entry (one line in
+// record_registry.cpp for each record that is looked up by type name).
 //
 // In the header:
 //   struct AccountEntity : BaseItemEntity {
@@ -143,17 +144,19 @@ class RecordCodec {
   std::unordered_map<std::string, size_t, codec_detail::StringViewHash, std::equal_to<>> index_;
 };
 
-// The registry of record types that can be built from a JSON object, by type name.
+// The registry of record types that can be built from a JSON object, by type name: the
+// literal list of record_registry.cpp, built on first use.
 class JsonConvertClassCollection {
  public:
   using Constructor = std::function<std::shared_ptr<void>(const Json&)>;
   static JsonConvertClassCollection& instance();
   bool containsKey(const QString& name) const;
   Constructor operator[](const QString& name) const;
-  QStringList names() const;  // in registration order
-  bool add(const char* name, Constructor ctor);
+  QStringList names() const;  // in the list's order
 
  private:
+  void add(const char* name, Constructor ctor);
+
   QHash<QString, Constructor> map_;
   QStringList order_;
 };
@@ -168,7 +171,7 @@ class JsonConvertClassCollection {
   static Type fromJson(const ::tallora::Json& j) { return codec().fromJson(j); } \
   ::tallora::Json toJson() const { return codec().toJson(*this); }
 
-// Defines the codec of a record; `c` is the codec being built. Also registers the type.
+// Defines the codec of a record; `c` is the codec being built.
 #define TALLORA_RECORD_CODEC(Type, ...)                                                    \
   const ::tallora::RecordCodec<Type>& Type::codec() {                                     \
     static const ::tallora::RecordCodec<Type> instance = [] {                             \
@@ -177,8 +180,4 @@ class JsonConvertClassCollection {
       return c;                                                                           \
     }();                                                                                  \
     return instance;                                                                      \
-  }                                                                                       \
-  [[maybe_unused]] static const bool tallora_registered_##Type =                          \
-      ::tallora::JsonConvertClassCollection::instance().add(#Type, [](const ::tallora::Json& j) { \
-        return std::static_pointer_cast<void>(std::make_shared<Type>(Type::fromJson(j))); \
-      });
+  }

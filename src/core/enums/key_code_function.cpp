@@ -1,6 +1,6 @@
 #include "core/enums/key_code_function.h"
 
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 
 namespace tallora {
 namespace {
@@ -75,10 +75,8 @@ bool check(KeyCodeFunction function, const CatalogueAccess& access) {
 }
 
 int boundKeyIndex(KeyCodeFunction function) {
-  const PreferenceStore& prefs = PreferenceStore::instance();
-  const QString name = enumNameQ(function);
-  if (!prefs.contains(name)) return enumIndex(keyCodeFunctionDefaultKey(function));
-  return static_cast<int>(prefs.getInt(name, -1));
+  const qint64 ownDefault = enumIndex(keyCodeFunctionDefaultKey(function));
+  return static_cast<int>(SpUtil::get(Prefs::functionKey.at(enumNameQ(function), ownDefault)));
 }
 
 std::optional<HomeItem> findHomeItem(KeyCodeFunction function, int keyIndex,

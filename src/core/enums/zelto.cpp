@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 
-#include "core/entity/zelto/payment_entity.h"
-
 namespace tallora {
 
 AssignType assignTypeFindByName(const QString& name) {
@@ -20,25 +18,6 @@ std::optional<PaymentType> paymentTypeIdOf(qint64 id) {
   for (PaymentType t : enumValues<PaymentType>())
     if (paymentTypeId(t) == id) return t;
   return std::nullopt;
-}
-
-namespace {
-
-// Built through the record's own decoder, so every field not named here keeps its default.
-PaymentEntity paymentRecord(qint64 id, const QString& name) {
-  Json j = Json::object();
-  j["id"] = id;
-  j["name"] = name.toStdString();
-  j["ratio"] = 100.0;
-  return PaymentEntity::fromJson(j);
-}
-
-}  // namespace
-
-PaymentEntity toPayment(PaymentType type) { return paymentRecord(paymentTypeId(type), enumTitle(type)); }
-
-PaymentEntity toOwConsumePayment() {
-  return paymentRecord(kOwConsumePaymentId, QStringLiteral("欠费结账"));
 }
 
 QString getTermDesc(std::optional<CustomerTerm> term, qint64 value, const QString& endSuffix,

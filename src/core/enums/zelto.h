@@ -6,8 +6,6 @@
 
 namespace tallora {
 
-struct PaymentEntity;
-
 // How an employee was assigned to a service.
 enum class AssignType { QUEUE, APPOINT, CONDITION, TEMP, ADD, ADDWORK };
 template <>
@@ -427,11 +425,7 @@ LeaveType leaveTypeByName(const QString& title);
 // The built-in payment kind with that id, or nothing.
 std::optional<PaymentType> paymentTypeIdOf(qint64 id);
 
-// A payment record standing for the built-in kind: its id, its title as name, ratio 100.
-PaymentEntity toPayment(PaymentType type);
-
-// The pseudo payment of a bill settled on debt: id -999, "欠费结账", ratio 100.
-PaymentEntity toOwConsumePayment();
+// The id of the pseudo payment of a bill settled on debt (`toOwConsumePayment` builds its record).
 inline constexpr qint64 kOwConsumePaymentId = -999;
 
 // The display text of a validity term; `value` is epoch ms for TIMESTAMP, else a count.

@@ -7,8 +7,8 @@
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/device_utils.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
-#include "platform/prefs/preference_store.h"
 
 namespace tallora {
 
@@ -130,7 +130,7 @@ void SessionSwitch::changeTestEnv(bool on) {
   c.baseZelraUrl = accountServerSetting(on);
   configDio(c);
   DioUtils::zelraDio().refreshZELRA();
-  PreferenceStore::instance().putBool(PrefKeys::test, on);
+  SpUtil::set(Prefs::test, on);
 }
 
 }  // namespace tallora

@@ -85,11 +85,7 @@ ClientCacheHelper& ClientCacheHelper::instance() {
 
 ClientCacheHelper::ClientCacheHelper() = default;
 
-namespace {
-
-// Every envelope hands its bits here, and the session's clears release the helper; both are
-// in place before the first request of the process.
-const bool kInstalled = [] {
+void ClientCacheHelper::installHooks() {
   EnvelopeHooks::setChangeHandler([](qint64 cn, const std::optional<NotifyInfoMap>& info) {
     ClientCacheHelper::instance().onDataChange(cn, info);
   });
@@ -100,10 +96,7 @@ const bool kInstalled = [] {
   sessionHooks().updateReservationById = [](qint64 id, ReservState state) {
     ClientCacheHelper::instance().updateReservationById(id, state, false);
   };
-  return true;
-}();
-
-}  // namespace
+}
 
 void ClientCacheHelper::init() {
   initHeartBeat();

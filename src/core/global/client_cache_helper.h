@@ -31,6 +31,9 @@ class ClientCacheHelper {
   static constexpr qint64 kForceExitBit = 0x40000000;
 
   static ClientCacheHelper& instance();
+  // Every envelope's change bits come here, and the session's clears, reminders and
+  // reservation updates reach the helper (start-up, before the first request).
+  static void installHooks();
 
   // --- arming and the change bits ---
 

@@ -14,9 +14,8 @@
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
 #include "core/tts/tts_utils.h"
-#include "core/utils/sp_util_helper.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
-#include "platform/prefs/preference_store.h"
 
 namespace tallora {
 
@@ -26,8 +25,6 @@ const QString kNotice = QStringLiteral("audio/notification.wav");
 constexpr qint64 kMinuteMs = 60000;
 
 qint64 optionInt(ZELKIOption option) { return StoreOptionUtils::getOptionByKey(option).toLongLong(); }
-
-bool pref(const QString& key) { return PreferenceStore::instance().getBool(key, false); }
 
 bool isFrontDesk() {
   return GlobalInfo::role == RoleEnum::MANAGER || GlobalInfo::role == RoleEnum::BOSS ||
@@ -206,9 +203,9 @@ QCoro::Task<> ClientCacheHelper::checkNeedTips(bool needSound) {
   });
   const qint64 front = optionInt(ZELKIOption::RESERVATION_REMIND_FORNT);
   const qint64 after = optionInt(ZELKIOption::RESERVATION_REMIND_AFTER);
-  const bool sound = pref(PrefKeys::subscribeSound);
-  const bool voice = pref(PrefKeys::subscribeVoice);
-  const bool popup = pref(PrefKeys::subscribePopup);
+  const bool sound = SpUtil::get(Prefs::subscribeSound);
+  const bool voice = SpUtil::get(Prefs::subscribeVoice);
+  const bool popup = SpUtil::get(Prefs::subscribePopup);
   const qint64 now = Clock::currentMs();
   // The list may change while a sound plays.
   const QList<ReservationEntity> watched = reservations;
@@ -241,9 +238,9 @@ QCoro::Task<> ClientCacheHelper::checkNeedTips(bool needSound) {
     }
   }
 
-  const qint64 soundType = PreferenceStore::instance().getInt(PrefKeys::wxSubscribeSoundType, 0);
-  const bool wxVoice = pref(PrefKeys::wxSubscribeVoice);
-  const bool wxPopup = pref(PrefKeys::wxSubscribePopup);
+  const qint64 soundType = SpUtil::get(Prefs::wxSubscribeSoundType);
+  const bool wxVoice = SpUtil::get(Prefs::wxSubscribeVoice);
+  const bool wxPopup = SpUtil::get(Prefs::wxSubscribePopup);
   if (soundType == 0 && !wxVoice && !wxPopup) co_return;
   QList<ReservationEntity> waiting;
   for (const ReservationEntity& r : watched) {
@@ -256,7 +253,7 @@ QCoro::Task<> ClientCacheHelper::checkNeedTips(bool needSound) {
   }
   if (soundType != 0 && needSound) {
     if (soundType == -1) {
-      const QString file = PreferenceStore::instance().getString(PrefKeys::wxSubscribeSoundPath);
+      const QString file = SpUtil::get(Prefs::wxSubscribeSoundPath);
       if (!file.isEmpty()) {
         auto playing = audio.playVoice(file);
         co_await playing;
@@ -337,15 +334,15 @@ void ClientCacheHelper::updateReservationById(qint64 id, ReservState state, bool
 QCoro::Task<> ClientCacheHelper::weChatMessageNotify() {
   AudioPlayerUtils& audio = AudioPlayerUtils::getInstance();
   const quint64 session = session_;
-  if (pref(PrefKeys::wxKfSound)) {
+  if (SpUtil::get(Prefs::wxKfSound)) {
     runDetached(audio.playPath(kNotice), "notice sound");
     auto pause = delay(500);
     co_await pause;
     if (session != session_) co_return;
   }
-  if (pref(PrefKeys::wxKfVoice)) runDetached(TTSUtils::instance().speak(QStringLiteral("您有新的微信消息")), "message notice");
+  if (SpUtil::get(Prefs::wxKfVoice)) runDetached(TTSUtils::instance().speak(QStringLiteral("您有新的微信消息")), "message notice");
   // Only a list that was really opened holds back the next one.
-  if (pref(PrefKeys::wxKfPopup) && !isWxKfPageShow && hooks::hasOverlay()) {
+  if (SpUtil::get(Prefs::wxKfPopup) && !isWxKfPageShow && hooks::hasOverlay()) {
     isWxKfPageShow = true;
     hooks::push(QStringLiteral("/WxKfUserMain"));
   }

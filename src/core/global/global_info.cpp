@@ -6,18 +6,13 @@
 #include <qcoro/qcorofuture.h>
 
 #include "core/eventbus/event_bus.h"
-#include "core/global/session_record_context.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/date_time_ex_utils.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/secure/password_protector.h"
 
 namespace tallora {
-
-// The records read rights, options and caches through their context: from the start on, it
-// is this session.
-[[maybe_unused]] static const bool kRecordContextInstalled = (installSessionRecordContext(), true);
 
 #define TALLORA_CACHED_LIST(member, endpoint, data, store)                                   \
   GlobalInfo::CachedList {                                                                   \
@@ -60,18 +55,12 @@ const QList<GlobalInfo::CachedList>& GlobalInfo::cachedLists() {
 
 #undef TALLORA_CACHED_LIST
 
-namespace {
-
-// Settlement months follow the current store's settlement day.
-const bool kSettlementDayRegistered = [] {
+void GlobalInfo::installHooks() {
   DateTimeExUtils::setSettlementDaySource([]() -> std::optional<qint64> {
     if (!GlobalInfo::store) return std::nullopt;
     return GlobalInfo::store->sdate;
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 void GlobalInfo::logoff() {
   clearData();
@@ -122,7 +111,7 @@ void GlobalInfo::goHome() {
 }
 
 bool GlobalInfo::isBv() {
-  if (PreferenceStore::instance().getBool(PrefKeys::bv, false)) return true;
+  if (SpUtil::get(Prefs::bv)) return true;
   return finance && finance->miniProgram == 1;
 }
 
@@ -154,9 +143,8 @@ QCoro::Task<Bytes> viaProtector(Start start) {
 }  // namespace
 
 QCoro::Task<bool> GlobalInfo::saveUserPassword(QString text) {
-  PreferenceStore& prefs = PreferenceStore::instance();
   if (text.isEmpty()) {
-    prefs.putString(PrefKeys::password, QString());
+    SpUtil::set(Prefs::password, QString());
     co_return true;
   }
   const QByteArray plain = text.toUtf8();
@@ -166,19 +154,19 @@ QCoro::Task<bool> GlobalInfo::saveUserPassword(QString text) {
   const Bytes sealed = co_await protecting;
   if (!sealed) {
     // Never fall back to a readable form.
-    prefs.putString(PrefKeys::password, QString());
+    SpUtil::set(Prefs::password, QString());
     co_return false;
   }
   Json j = Json::object();
   j["password"] = sealed->toBase64().toStdString();
   j["encode"] = true;
   j["protected"] = true;
-  prefs.putString(PrefKeys::password, toQString(dumpJson(j)));
+  SpUtil::set(Prefs::password, toQString(dumpJson(j)));
   co_return true;
 }
 
 QCoro::Task<QString> GlobalInfo::findUserPassword() {
-  const QString stored = PreferenceStore::instance().getString(PrefKeys::password);
+  const QString stored = SpUtil::get(Prefs::password);
   if (stored.isEmpty()) co_return QString();
   const Json j = parseJsonLenient(stored.toStdString());
   auto flag = [&j](const char* key) {

@@ -107,6 +107,9 @@ class GlobalInfo {
   };
   static const QList<CachedList>& cachedLists();
 
+  // Settlement months follow the current store's settlement day (start-up).
+  static void installHooks();
+
   // Ends the session: clearData, then only the login page remains.
   static void logoff();
   // Empties the session (also the session token).

@@ -2,8 +2,7 @@
 
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
-#include "core/utils/sp_util_helper.h"
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 
 namespace tallora {
 
@@ -22,7 +21,7 @@ PhoneTileAccess sessionPhoneTileAccess() {
   if (GlobalInfo::account) a.accountId = GlobalInfo::account->id;
   a.queueEverydayResetEnabled = StoreOptionUtils::getOptionByKey(ZELKIOption::QUEUE_EVERYDAY_RESET_ENABLE).toBool();
   a.tokenEnabled = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_TOKEN).toBool();
-  a.linkageShow = PreferenceStore::instance().getBool(PrefKeys::linkageShow, false);
+  a.linkageShow = SpUtil::get(Prefs::linkageShow);
   return a;
 }
 

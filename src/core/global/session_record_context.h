@@ -1,7 +1,7 @@
 #pragma once
 
-// What the records read of the signed-in session, answered from GlobalInfo. Installed once
-// when the session code is linked in; records then see the live caches, rights and options.
+// What the records read of the signed-in session, answered from GlobalInfo. Installed by the
+// start-up (installCoreHooks); records then see the live caches, rights and options.
 
 namespace tallora {
 

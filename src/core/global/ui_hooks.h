@@ -21,15 +21,15 @@ class ReservationPageKey;
 enum class ReservState;
 
 struct UiHooks {
-  // A modal tip dialog with one confirm action over the top page (Toast.show).
+  // A modal tip dialog with one confirm action over the top page (`Toast::show`).
   std::function<void(const QString& text)> toastShow;
-  // A short message that is only spoken (Toast.toast).
+  // A short message that is only spoken (`Toast::toast`).
   std::function<void(const QString& text)> toastSpeak;
-  // The same dialog; `onClosed` runs when the user confirms (Toast.showTipDialog).
+  // The same dialog; `onClosed` runs when the user confirms (`Toast::showTipDialog`).
   std::function<void(const QString& text, std::function<void()> onClosed)> toastShowTipDialog;
   // Closes any toast on screen.
   std::function<void()> toastCancel;
-  // Replaces every route by `route` (NavigatorUtils.pushAndClear).
+  // Replaces every route by `route` (`NavigatorUtils::pushAndClear`).
   std::function<void(const QString& route)> pushAndClear;
   // The progress dialog of long session operations (the store switch).
   std::function<void()> showProgress;
@@ -38,17 +38,17 @@ struct UiHooks {
   // Whether the root navigator's overlay exists and is mounted; without it no dialog is
   // shown and no page is pushed by code outside the pages. Unset: there is none.
   std::function<bool()> hasOverlay;
-  // The forced tip dialog (Utils.showTipDialogAwait with forced true); `onClosed` runs once
+  // The forced tip dialog (`Utils::showTipDialogAwait` with `forced` true); `onClosed` runs once
   // the user has closed it.
   std::function<void(const QString& text, std::function<void()> onClosed)> showForcedTipDialog;
-  // The confirmation dialog (Utils.showConfirmDialogAwait); `onAnswer` gets true when the
+  // The confirmation dialog (`Utils::showConfirmDialogAwait`); `onAnswer` gets true when the
   // user confirms, false otherwise. Unset: the answer is false.
   std::function<void(const QString& title, const QString& message, std::function<void(bool)> onAnswer)>
       showConfirmDialog;
-  // Opens the page of a route text over the top page (NavigatorUtils.push).
+  // Opens the page of a route text over the top page (`NavigatorUtils::push`).
   std::function<void(const QString& route)> push;
   // Opens the page of a route text with `arguments`; `onResult` gets what the page closes
-  // with, when it closes with a result (NavigatorUtils.pushResult).
+  // with, when it closes with a result (`NavigatorUtils::pushResult`).
   std::function<void(const QString& route, std::any arguments, std::function<void(const std::any&)> onResult)>
       pushResult;
   // A reminder dialog that a tap outside does not close: the reservation list page showing
@@ -85,22 +85,22 @@ struct LoaderHooks {
 };
 
 struct SessionHooks {
-  // ClientCacheHelper.release: its listeners and the heartbeat stop.
+  // `ClientCacheHelper::release`: its listeners and the heartbeat stop.
   std::function<void()> releaseCacheHelper;
-  // RemoteOperationInstance.dispose: the relay socket is closed.
+  // The remote operation link closes its relay socket.
   std::function<void()> disposeRemote;
-  // RemoteOperationInstance.openOrCloseRemote: linked mode follows its preference.
+  // The remote operation link opens or closes as the linked-mode preference says.
   std::function<void()> openOrCloseRemote;
-  // CommonService.initStore: loads the current store's lists; the failure that stopped it,
+  // `CommonService::initStore`: loads the current store's lists; the failure that stopped it,
   // if any.
   std::function<QCoro::Task<std::optional<NetError>>()> initStore;
-  // ClientCacheHelper.reservationNotify.
+  // `ClientCacheHelper::reservationNotify`.
   std::function<void()> reservationNotify;
-  // ClientCacheHelper.updateReservationById without deleting: a reservation record changed
+  // `ClientCacheHelper::updateReservationById` without deleting: a reservation record changed
   // its state, and the session's reminder copy follows.
   std::function<void(qint64 id, ReservState state)> updateReservationById;
-  // Shutdown of the devices and voice (TTSUtils.dispose, AudioPlayerUtils.release,
-  // BlePrinter.release, BleUtils.release).
+  // Shutdown of the devices and voice (`TTSUtils::dispose`, `AudioPlayerUtils::release`,
+  // `ReceiptPrinter::release`, `CardReader::release`).
   std::function<void()> disposeTts;
   std::function<void()> releaseAudio;
   std::function<void()> releasePrinter;

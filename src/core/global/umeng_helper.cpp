@@ -1,18 +1,11 @@
 #include "core/global/umeng_helper.h"
 
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 
 namespace tallora {
-namespace {
-const QString kUmengAgree = QStringLiteral("umeng_agree");
-}
 
-std::optional<bool> UmengHelper::isAgreed() {
-  const auto v = PreferenceStore::instance().value(kUmengAgree);
-  if (!v || !v->is_boolean()) return std::nullopt;
-  return v->get<bool>();
-}
+std::optional<bool> UmengHelper::isAgreed() { return SpUtil::find(Prefs::umengAgree); }
 
-void UmengHelper::agree() { PreferenceStore::instance().putBool(kUmengAgree, true); }
+void UmengHelper::agree() { SpUtil::set(Prefs::umengAgree, true); }
 
 }  // namespace tallora

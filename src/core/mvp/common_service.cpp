@@ -12,10 +12,10 @@
 #include "core/net/dio_utils.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/clock.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "platform/ble/card_reader.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/printer/receipt_printer.h"
 
 // Every awaited task is named before the co_await (see dio_utils.h).
@@ -25,9 +25,6 @@ namespace tallora {
 Q_LOGGING_CATEGORY(lcStartup, "tallora.core.startup")
 
 namespace {
-
-const QString kPrefCustomerDisplay = QStringLiteral("pc_customer_display");
-const QString kPrefPhoneSearch = QStringLiteral("phone_main_search_show");
 
 Json allRows() { return Json{{"page", -1}}; }
 
@@ -51,7 +48,7 @@ int& underWay() {
 QCoro::Task<> observed(QCoro::Task<LoadResult> task, const char* what) {
   const LoadResult failed = co_await task;
   --underWay();
-  if (failed) qCInfo(lcStartup) << what << "failed:" << failed->code << failed->message;
+  if (failed) qCWarning(lcStartup) << what << "failed:" << failed->code << failed->message;
 }
 
 void start(QCoro::Task<LoadResult> task, const char* what) {
@@ -155,16 +152,6 @@ bool switchedOff(const Json& authorities, const char* name) {
 
 qint64 hourStamp() { return Clock::now().toString(QStringLiteral("yyyyMMddHH")).toLongLong(); }
 
-// The member-display settings of the preference; a text that is no JSON object gives none.
-Json customerDisplaySettingsFromPreference() {
-  const QString text = PreferenceStore::instance().getString(kPrefCustomerDisplay, QString());
-  if (text.isEmpty()) return Json::object();
-  Json map = parseJsonLenient(text.toStdString());
-  if (map.is_object()) return map;
-  qCWarning(lcStartup) << "the member display settings are unreadable; all are shown";
-  return Json::object();
-}
-
 // A loader run for a change notice; its caller waits for it, and its failure is logged.
 QCoro::Task<> discarding(QCoro::Task<LoadResult> task, const char* what) {
   ++underWay();
@@ -172,9 +159,9 @@ QCoro::Task<> discarding(QCoro::Task<LoadResult> task, const char* what) {
   co_await observing;
 }
 
-// The change notices run the loaders again, the store switch the store's part, and the
-// session's shutdown lets the devices go.
-const bool kInstalled = [] {
+}  // namespace
+
+void CommonService::installHooks() {
   LoaderHooks& l = loaderHooks();
   l.queryBossOptions = [] { return discarding(CommonService::queryBossOptions(), "queryBossOptions"); };
   l.queryOptions = [] { return discarding(CommonService::queryOptions(), "queryOptions"); };
@@ -203,10 +190,7 @@ const bool kInstalled = [] {
   s.initStore = [] { return CommonService::initStore(); };
   s.releasePrinter = [] { ReceiptPrinter::instance().release(); };
   s.releaseBle = [] { CardReader::instance().release(); };
-  return true;
-}();
-
-}  // namespace
+}
 
 // --- the whole load ---
 
@@ -258,8 +242,8 @@ QCoro::Task<LoadResult> CommonService::init() {
 
   // The member rows read the points switches (the display entry "A2" and the operator
   // option "vip_points_turn_on") from these settings and the operator options at once.
-  GlobalInfo::customerDisplaySettings = customerDisplaySettingsFromPreference();
-  GlobalInfo::phoneMainSearchShow = PreferenceStore::instance().getBool(kPrefPhoneSearch, true);
+  GlobalInfo::customerDisplaySettings = SpUtil::get(Prefs::pcCustomerDisplay);
+  GlobalInfo::phoneMainSearchShow = SpUtil::get(Prefs::phoneMainSearchShow);
 
   TTSUtils::instance().init();
   AudioPlayerUtils::getInstance().init();

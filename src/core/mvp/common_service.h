@@ -26,6 +26,10 @@ class CommonService {
  public:
   CommonService() = delete;
 
+  // The change notices run the loaders again, the store switch the store's part, and the
+  // session's shutdown lets the printer and the card reader go (start-up).
+  static void installHooks();
+
   // The whole load of the signed-in user, once per login, before the role's main page
   // opens. Stops at the first awaited step that fails and completes with its failure.
   static QCoro::Task<LoadResult> init();

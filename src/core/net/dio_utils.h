@@ -33,7 +33,7 @@ struct EnumTraits<Method> {
                                           {"patch", "PATCH"}, {"delete", "DELETE"}, {"head", "HEAD"}};
 };
 
-// MethodExtension.value: the method text of a value.
+// The method text of a value, as the request line carries it.
 QByteArray methodValue(Method m);
 
 // Replaces the store base URL, the account base URL and the interceptors by the values
@@ -63,7 +63,7 @@ bool isAcceptableServerUrl(const QString& url);
 // server that is not an https address is not used: the production server stands in.
 QString accountServerSetting(bool test);
 
-// MyApp.initDio: one AuthInterceptor and the account server chosen by the preference `test`.
+// `MyApp::initDio`: one `AuthInterceptor` and the account server chosen by the preference `test`.
 void initDio();
 
 using ErrorCallback = std::function<void(int code, const QString& message)>;

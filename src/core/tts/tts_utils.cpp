@@ -3,35 +3,26 @@
 #include <cmath>
 
 #include "core/global/ui_hooks.h"
-#include "core/utils/sp_util_helper.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/tts/text_to_speech.h"
 
 namespace tallora {
-
-namespace {
-
-// Shutdown stops the speech.
-const bool kInstalled = [] {
-  sessionHooks().disposeTts = [] { TTSUtils::instance().dispose(); };
-  return true;
-}();
-
-}  // namespace
 
 TTSUtils& TTSUtils::instance() {
   static TTSUtils t;
   return t;
 }
 
+void TTSUtils::installHooks() {
+  sessionHooks().disposeTts = [] { TTSUtils::instance().dispose(); };
+}
+
 void TTSUtils::init() {
-  TextToSpeech::useSystemEngine();
-  const PreferenceStore& p = PreferenceStore::instance();
-  rate = p.getInt(PrefKeys::voiceSpeed, 50) / 100.0;
-  volume = p.getInt(PrefKeys::voiceVolume, 100) / 100.0;
-  pitch = p.getInt(PrefKeys::voicePitch, 50) / 100.0;
-  voiceId = p.getInt(PrefKeys::voicePerson, 0);
+  rate = SpUtil::get(Prefs::voiceSpeed) / 100.0;
+  volume = SpUtil::get(Prefs::voiceVolume) / 100.0;
+  pitch = SpUtil::get(Prefs::voicePitch) / 100.0;
+  voiceId = SpUtil::get(Prefs::voicePerson);
   TextToSpeech& tts = TextToSpeech::instance();
   tts.setTtsPitch(static_cast<int>(std::lround(pitch * 100)));
   tts.setTtsSpeed(static_cast<int>(std::lround(rate * 100)));

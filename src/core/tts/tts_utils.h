@@ -11,9 +11,11 @@ namespace tallora {
 class TTSUtils {
  public:
   static TTSUtils& instance();
+  // The session's shutdown stops the speech (start-up).
+  static void installHooks();
 
-  // Reads the voice preferences and hands them to the speech channel (pitch, speed, volume,
-  // voice, in this order). Uses the system engine unless a channel is installed.
+  // Reads the voice preferences and hands them to the installed speech channel (pitch,
+  // speed, volume, voice, in this order).
   void init();
   // Speaks `text`; completes when the channel is done with it. An empty text is not spoken.
   QCoro::Task<> speak(QString text);

@@ -1,5 +1,7 @@
 #include "core/utils/date_time_ex_utils.h"
 
+#include <utility>
+
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
 
@@ -59,7 +61,9 @@ QList<qint64> stamps(const Range& r) {
 
 }  // namespace
 
-void DateTimeExUtils::setSettlementDaySource(SettlementDaySource s) { source() = std::move(s); }
+DateTimeExUtils::SettlementDaySource DateTimeExUtils::setSettlementDaySource(SettlementDaySource s) {
+  return std::exchange(source(), std::move(s));
+}
 
 int DateTimeExUtils::settlementDay() {
   const auto& s = source();

@@ -18,9 +18,10 @@ class DateTimeExUtils {
 
   // Where the settlement day comes from: the session registers a source that gives the
   // current store's `sdate` (nothing without a current store). Without a source, or when it
-  // gives nothing or a value outside 1..28, the settlement day is 1.
+  // gives nothing or a value outside 1..28, the settlement day is 1. Gives back the source it
+  // replaces, so that a test can put the session's back.
   using SettlementDaySource = std::function<std::optional<qint64>()>;
-  static void setSettlementDaySource(SettlementDaySource source);
+  static SettlementDaySource setSettlementDaySource(SettlementDaySource source);
   static int settlementDay();
 
   // The business day n days from now, as criteria (start excluded, end included) and as

@@ -11,10 +11,9 @@
 #include "core/net/dio_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/date_time_ex_utils.h"
-#include "core/utils/sp_util_helper.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
 #include "core/utils/wx_mini_program_utils.h"
-#include "platform/prefs/preference_store.h"
 
 namespace tallora {
 
@@ -85,8 +84,9 @@ QCoro::Task<> SettingUtils::queue2Turn(QObject* context) {
 
 QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
   Q_UNUSED(context);
-  PreferenceStore& prefs = PreferenceStore::instance();
   const qint64 storeId = currentStoreId();
+  const PrefKey<qint64> startShown = Prefs::tipsStartDayMonth.at(storeId);
+  const PrefKey<qint64> lastShown = Prefs::tipsLastDayMonth.at(storeId);
   const qint64 month = DateTimeExUtils::toMonth(0, true);
   const QList<qint64> range = DateTimeExUtils::monthCriteriaWithStamp(0, true);
   if (range.isEmpty()) co_return;
@@ -98,13 +98,13 @@ QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
   const QString d29 = QString::number(day29.date().day());
   const QString d30 = QString::number(day30.date().day());
 
-  // The reminder that is due, and the key that remembers it was shown this month.
-  QString key;
+  // The reminder that is due, and the preference that remembers it was shown this month.
+  std::optional<PrefKey<qint64>> shown;
   QString text;
   if (today == DateTimeExUtils::toDayWithDateTime(start) &&
-      prefs.getInt(PrefKeys::tipsStartDayMonth(storeId), 0) != month) {
+      SpUtil::get(startShown) != month) {
     const int dom = now.date().day();
-    key = PrefKeys::tipsStartDayMonth(storeId);
+    shown = startShown;
     text = QStringLiteral("尊敬的客户，今日（") + QString::number(dom) + QStringLiteral("号）起至") +
                          (day29.date().day() < dom ? QStringLiteral("下一个月") : QString()) + d29 +
                          QStringLiteral("号期间，您可修改") + zw(QStringLiteral("上月数据")) +
@@ -113,8 +113,8 @@ QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
                          zw(QStringLiteral("不可修改至上月或更早日期")) +
                          QStringLiteral("。请及时核对并调整数据，逾期将无法操作。");
   } else if (today == DateTimeExUtils::toDayWithDateTime(day29) &&
-             prefs.getInt(PrefKeys::tipsLastDayMonth(storeId), 0) != month) {
-    key = PrefKeys::tipsLastDayMonth(storeId);
+             SpUtil::get(lastShown) != month) {
+    shown = lastShown;
     text = QStringLiteral("尊敬的客户，今天是修改") + zw(QStringLiteral("上月数据")) +
                          QStringLiteral("的") + zw(QStringLiteral("最后一天")) + QStringLiteral("（") + d29 +
                          QStringLiteral("号），截止时间为") + kZwnj + QStringLiteral("（") + d30 +
@@ -123,10 +123,10 @@ QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
                          zw(QStringLiteral("禁止修改至上月或之前日期")) +
                          QStringLiteral("。为避免影响后续流程，请务必在今日完成核对！");
   }
-  if (key.isEmpty()) co_return;
+  if (!shown) co_return;
   auto telling = hooks::showForcedTipDialog(text);
   co_await telling;
-  PreferenceStore::instance().putInt(key, month);
+  SpUtil::set(*shown, month);
 }
 
 QCoro::Task<> SettingUtils::showSmsCountDialog() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/utils/sp_util.h"
 #include "platform/prefs/preference_store.h"
 
 namespace tallora {
@@ -13,32 +14,23 @@ std::unique_ptr<JsonFilePreferenceStore> g_fileStore;
 void SpUtilHelper::init(const QString& path) {
   PreferenceStore::setInstance(nullptr);
   g_fileStore = std::make_unique<JsonFilePreferenceStore>(
-      path.isEmpty() ? JsonFilePreferenceStore::defaultPath() : path, QSet<QString>{PrefKeys::token});
+      path.isEmpty() ? JsonFilePreferenceStore::defaultPath() : path,
+      QSet<QString>{QString::fromUtf8(Prefs::token.key)});
   PreferenceStore::setInstance(g_fileStore.get());
 }
 
-QString SpUtilHelper::token() { return PreferenceStore::instance().getString(PrefKeys::token); }
+QString SpUtilHelper::token() { return SpUtil::get(Prefs::token); }
 
-void SpUtilHelper::setToken(const QString& token) {
-  PreferenceStore::instance().putString(PrefKeys::token, token);
-}
+void SpUtilHelper::setToken(const QString& token) { SpUtil::set(Prefs::token, token); }
 
-void SpUtilHelper::clearToken() { PreferenceStore::instance().remove(PrefKeys::token); }
+void SpUtilHelper::clearToken() { SpUtil::remove(Prefs::token); }
 
-qint64 SpUtilHelper::storeId() { return PreferenceStore::instance().getInt(PrefKeys::storeid, 2); }
+qint64 SpUtilHelper::storeId() { return SpUtil::get(Prefs::storeid); }
 
-void SpUtilHelper::setStoreId(qint64 id) { PreferenceStore::instance().putInt(PrefKeys::storeid, id); }
+void SpUtilHelper::setStoreId(qint64 id) { SpUtil::set(Prefs::storeid, id); }
 
-bool SpUtilHelper::isBlindMode() { return PreferenceStore::instance().getBool(PrefKeys::blindMode, true); }
+bool SpUtilHelper::isBlindMode() { return SpUtil::get(Prefs::blindMode); }
 
-QString PrefKeys::tipsStartDayMonth(qint64 storeId) {
-  return QString::number(storeId) + QStringLiteral("_tips_s_day_month");
-}
-
-QString PrefKeys::tipsLastDayMonth(qint64 storeId) {
-  return QString::number(storeId) + QStringLiteral("_tips_l_day_month");
-}
-
-bool SpUtilHelper::isTest() { return PreferenceStore::instance().getBool(PrefKeys::test, false); }
+bool SpUtilHelper::isTest() { return SpUtil::get(Prefs::test); }
 
 }  // namespace tallora

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace tallora {
 
@@ -29,8 +30,14 @@ class AudioPlayer {
   static AudioPlayer& instance();
   // Installs a player (not owned); nullptr restores the silent one.
   static void setInstance(AudioPlayer* player);
-  // Installs the system player unless a player is installed already.
-  static void useSystemPlayer();
+  // The system's player (QtMultimedia). It makes its media player on the first sound, and
+  // only when the media backend has every element it needs; otherwise it stays silent and
+  // says once on the console what is missing.
+  static std::unique_ptr<AudioPlayer> makeSystem();
+  // The media backend's elements that this system lacks for playing the program's sounds
+  // (GStreamer's, asked of its registry without making a player); empty when it has them
+  // all or uses another backend.
+  static QStringList missingMediaElements();
 
   // The folder of the program's sound files: TALLORA_ASSETS_DIR when set, else "assets"
   // next to the executable.

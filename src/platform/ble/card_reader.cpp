@@ -18,6 +18,12 @@ class SystemCardReader : public CardReader {
   void release() override {}
 };
 
+class NoCardReader : public CardReader {
+ public:
+  bool start() override { return false; }
+  void release() override {}
+};
+
 CardReader*& installed() {
   static CardReader* r = nullptr;
   return r;
@@ -26,9 +32,11 @@ CardReader*& installed() {
 }  // namespace
 
 CardReader& CardReader::instance() {
-  static SystemCardReader system;
-  return installed() ? *installed() : system;
+  static NoCardReader none;
+  return installed() ? *installed() : none;
 }
+
+std::unique_ptr<CardReader> CardReader::makeSystem() { return std::make_unique<SystemCardReader>(); }
 
 void CardReader::setInstance(CardReader* reader) { installed() = reader; }
 

@@ -2,6 +2,8 @@
 
 // The Bluetooth LE card reader at the counter: what it reads arrives as input events.
 
+#include <memory>
+
 namespace tallora {
 
 class CardReader {
@@ -13,10 +15,12 @@ class CardReader {
   // Shutdown: the reader is disconnected.
   virtual void release() = 0;
 
-  // The reader the program uses: the installed one, else the system's.
+  // The reader the program uses: the installed one, else none (start finds no reader).
   static CardReader& instance();
-  // Installs a reader (not owned); nullptr restores the system's.
+  // Installs a reader (not owned); nullptr restores none.
   static void setInstance(CardReader* reader);
+  // The system's Bluetooth reader.
+  static std::unique_ptr<CardReader> makeSystem();
 };
 
 }  // namespace tallora

@@ -14,6 +14,11 @@ class SystemConnectivity : public Connectivity {
   }
 };
 
+class AlwaysConnected : public Connectivity {
+ public:
+  bool hasConnection() override { return true; }
+};
+
 Connectivity*& installed() {
   static Connectivity* c = nullptr;
   return c;
@@ -22,9 +27,11 @@ Connectivity*& installed() {
 }  // namespace
 
 Connectivity& Connectivity::instance() {
-  static SystemConnectivity system;
-  return installed() ? *installed() : system;
+  static AlwaysConnected always;
+  return installed() ? *installed() : always;
 }
+
+std::unique_ptr<Connectivity> Connectivity::makeSystem() { return std::make_unique<SystemConnectivity>(); }
 
 void Connectivity::setInstance(Connectivity* connectivity) { installed() = connectivity; }
 

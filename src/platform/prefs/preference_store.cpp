@@ -38,27 +38,27 @@ PreferenceStore& PreferenceStore::instance() { return g_store ? *g_store : built
 
 void PreferenceStore::setInstance(PreferenceStore* store) { g_store = store; }
 
-QString PreferenceStore::getString(const QString& key, const QString& def) const {
+std::optional<QString> PreferenceStore::findString(const QString& key) const {
   auto v = value(key);
-  if (!v || !v->is_string()) return def;
+  if (!v || !v->is_string()) return std::nullopt;
   return QString::fromStdString(v->get<std::string>());
 }
 
-qint64 PreferenceStore::getInt(const QString& key, qint64 def) const {
+std::optional<qint64> PreferenceStore::findInt(const QString& key) const {
   auto v = value(key);
-  if (!v || !v->is_number_integer()) return def;
+  if (!v || !v->is_number_integer()) return std::nullopt;
   return v->get<qint64>();
 }
 
-double PreferenceStore::getDouble(const QString& key, double def) const {
+std::optional<double> PreferenceStore::findDouble(const QString& key) const {
   auto v = value(key);
-  if (!v || !v->is_number()) return def;
+  if (!v || !v->is_number()) return std::nullopt;
   return v->get<double>();
 }
 
-bool PreferenceStore::getBool(const QString& key, bool def) const {
+std::optional<bool> PreferenceStore::findBool(const QString& key) const {
   auto v = value(key);
-  if (!v || !v->is_boolean()) return def;
+  if (!v || !v->is_boolean()) return std::nullopt;
   return v->get<bool>();
 }
 

@@ -27,11 +27,19 @@ class PreferenceStore {
 
   bool contains(const QString& key) const { return value(key).has_value(); }
 
-  // Typed reads give `def` when the key is missing or holds another kind of value.
-  QString getString(const QString& key, const QString& def = QString()) const;
-  qint64 getInt(const QString& key, qint64 def = 0) const;
-  double getDouble(const QString& key, double def = 0) const;
-  bool getBool(const QString& key, bool def = false) const;
+  // Typed reads give nothing when the key is missing or holds another kind of value (an
+  // integer wants a whole JSON number, a real any number).
+  std::optional<QString> findString(const QString& key) const;
+  std::optional<qint64> findInt(const QString& key) const;
+  std::optional<double> findDouble(const QString& key) const;
+  std::optional<bool> findBool(const QString& key) const;
+  // ... and these give `def` then.
+  QString getString(const QString& key, const QString& def = QString()) const {
+    return findString(key).value_or(def);
+  }
+  qint64 getInt(const QString& key, qint64 def = 0) const { return findInt(key).value_or(def); }
+  double getDouble(const QString& key, double def = 0) const { return findDouble(key).value_or(def); }
+  bool getBool(const QString& key, bool def = false) const { return findBool(key).value_or(def); }
 
   void putString(const QString& key, const QString& v) { setValue(key, v.toStdString()); }
   void putInt(const QString& key, qint64 v) { setValue(key, v); }

@@ -24,6 +24,12 @@ class SystemReceiptPrinter : public ReceiptPrinter {
   bool picked_ = false;
 };
 
+class NoReceiptPrinter : public ReceiptPrinter {
+ public:
+  bool init() override { return false; }
+  void release() override {}
+};
+
 ReceiptPrinter*& installed() {
   static ReceiptPrinter* p = nullptr;
   return p;
@@ -32,9 +38,11 @@ ReceiptPrinter*& installed() {
 }  // namespace
 
 ReceiptPrinter& ReceiptPrinter::instance() {
-  static SystemReceiptPrinter system;
-  return installed() ? *installed() : system;
+  static NoReceiptPrinter none;
+  return installed() ? *installed() : none;
 }
+
+std::unique_ptr<ReceiptPrinter> ReceiptPrinter::makeSystem() { return std::make_unique<SystemReceiptPrinter>(); }
 
 void ReceiptPrinter::setInstance(ReceiptPrinter* printer) { installed() = printer; }
 

@@ -2,6 +2,8 @@
 
 // The shop's receipt printer: raw ESC/POS jobs to a printer of the system's spooler.
 
+#include <memory>
+
 namespace tallora {
 
 class ReceiptPrinter {
@@ -14,10 +16,12 @@ class ReceiptPrinter {
   // Shutdown: the printer is let go.
   virtual void release() = 0;
 
-  // The printer the program uses: the installed one, else the system's.
+  // The printer the program uses: the installed one, else none (init finds no printer).
   static ReceiptPrinter& instance();
-  // Installs a printer (not owned); nullptr restores the system's.
+  // Installs a printer (not owned); nullptr restores none.
   static void setInstance(ReceiptPrinter* printer);
+  // The system spooler's printer.
+  static std::unique_ptr<ReceiptPrinter> makeSystem();
 };
 
 }  // namespace tallora

@@ -1,5 +1,6 @@
 #include "platform/secure/password_protector.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <qt6keychain/keychain.h>
 
@@ -15,14 +16,40 @@ const QString kService = QStringLiteral("Tallora");
 const QString kEntry = QStringLiteral("login_password");
 const QByteArray kRefPrefix = QByteArrayLiteral("keychain:");
 
+class KeychainPasswordProtector : public PasswordProtector {
+ public:
+  void protect(const QByteArray& plain, Done done) override;
+  void unprotect(const QByteArray& protectedBytes, Done done) override;
+};
+
+class MemoryPasswordProtector : public PasswordProtector {
+ public:
+  void protect(const QByteArray& plain, Done done) override {
+    const QByteArray ref = "mem:" + QByteArray::number(secrets_.size() + 1);
+    secrets_.insert(ref, plain);
+    done(ref);
+  }
+  void unprotect(const QByteArray& protectedBytes, Done done) override {
+    const auto it = secrets_.constFind(protectedBytes);
+    done(it == secrets_.cend() ? std::nullopt : std::optional<QByteArray>(*it));
+  }
+
+ private:
+  QHash<QByteArray, QByteArray> secrets_;
+};
+
 }  // namespace
 
 PasswordProtector& PasswordProtector::instance() {
-  static KeychainPasswordProtector keychain;
-  return g_protector ? *g_protector : keychain;
+  static MemoryPasswordProtector memory;
+  return g_protector ? *g_protector : memory;
 }
 
 void PasswordProtector::setInstance(PasswordProtector* p) { g_protector = p; }
+
+std::unique_ptr<PasswordProtector> PasswordProtector::makeSystem() {
+  return std::make_unique<KeychainPasswordProtector>();
+}
 
 void KeychainPasswordProtector::protect(const QByteArray& plain, Done done) {
   auto* job = new QKeychain::WritePasswordJob(kService);
@@ -61,25 +88,6 @@ void KeychainPasswordProtector::unprotect(const QByteArray& protectedBytes, Done
     done(r->binaryData());
   });
   job->start();
-}
-
-void MemoryPasswordProtector::protect(const QByteArray& plain, Done done) {
-  ++protectCalls_;
-  if (failing_) {
-    done(std::nullopt);
-    return;
-  }
-  const QByteArray ref = "mem:" + QByteArray::number(secrets_.size() + 1);
-  secrets_.insert(ref, plain);
-  done(ref);
-}
-
-void MemoryPasswordProtector::unprotect(const QByteArray& protectedBytes, Done done) {
-  if (failing_ || !secrets_.contains(protectedBytes)) {
-    done(std::nullopt);
-    return;
-  }
-  done(secrets_.value(protectedBytes));
 }
 
 }  // namespace tallora

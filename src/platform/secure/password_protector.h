@@ -5,8 +5,8 @@
 // Both complete through a callback, possibly later on the UI thread; nothing on failure.
 
 #include <QByteArray>
-#include <QHash>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tallora {
@@ -19,32 +19,14 @@ class PasswordProtector {
   virtual void protect(const QByteArray& plain, Done done) = 0;
   virtual void unprotect(const QByteArray& protectedBytes, Done done) = 0;
 
-  // The program's protector (the system credential store unless one is installed).
+  // The program's protector: the installed one, else one that keeps secrets in this
+  // process's memory only (nothing outlives the process).
   static PasswordProtector& instance();
-  // Installs a protector (not owned); nullptr restores the credential-store one.
+  // Installs a protector (not owned); nullptr restores the in-memory one.
   static void setInstance(PasswordProtector* p);
-};
-
-// Keeps the password in the user's credential store (Secret Service, Windows credential
-// manager); the protected bytes only name the entry. There is no clear-text fallback.
-class KeychainPasswordProtector : public PasswordProtector {
- public:
-  void protect(const QByteArray& plain, Done done) override;
-  void unprotect(const QByteArray& protectedBytes, Done done) override;
-};
-
-// A stand-in for tests: secrets stay in this object; can be told to fail.
-class MemoryPasswordProtector : public PasswordProtector {
- public:
-  void protect(const QByteArray& plain, Done done) override;
-  void unprotect(const QByteArray& protectedBytes, Done done) override;
-  void setFailing(bool failing) { failing_ = failing; }
-  int protectCalls() const { return protectCalls_; }
-
- private:
-  QHash<QByteArray, QByteArray> secrets_;
-  bool failing_ = false;
-  int protectCalls_ = 0;
+  // The user's credential store (Secret Service, Windows credential manager); the protected
+  // bytes only name the entry. There is no clear-text fallback.
+  static std::unique_ptr<PasswordProtector> makeSystem();
 };
 
 }  // namespace tallora

@@ -24,12 +24,21 @@ void report(const ShellIntegration::Done& done, ShellResult r) {
   if (done) done(r);
 }
 
+class NoShellIntegration : public ShellIntegration {
+ public:
+  bool supported() const override { return false; }
+  void setAutostart(bool, Done done) override { report(done, ShellResult::unsupported); }
+  void createDesktopShortcut(Done done) override { report(done, ShellResult::unsupported); }
+};
+
 }  // namespace
 
 ShellIntegration& ShellIntegration::instance() {
-  static SystemShellIntegration system;
-  return g_installed ? *g_installed : system;
+  static NoShellIntegration none;
+  return g_installed ? *g_installed : none;
 }
+
+std::unique_ptr<ShellIntegration> ShellIntegration::makeSystem() { return std::make_unique<SystemShellIntegration>(); }
 
 void ShellIntegration::setInstance(ShellIntegration* integration) { g_installed = integration; }
 

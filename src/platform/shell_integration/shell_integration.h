@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace tallora {
 
@@ -25,9 +26,11 @@ class ShellIntegration {
   // "create_shortcut.bat" with "Tallora通用版", the executable's path and its folder.
   virtual void createDesktopShortcut(Done done) = 0;
 
-  // The layer the program uses (the system's until another is installed; not owned).
+  // The layer the program uses: the installed one (not owned), else one that reports
+  // `unsupported` and runs nothing.
   static ShellIntegration& instance();
   static void setInstance(ShellIntegration* integration);
+  static std::unique_ptr<ShellIntegration> makeSystem();
 
   // The command line after "cmd.exe" that runs `batchFile` with `arguments`: /c, then the
   // whole command in quotes, each piece in quotes of its own, so that spaces and "&" in a

@@ -33,7 +33,40 @@ double aroundNormal(int percent) { return std::clamp((percent - 50) / 50.0, -1.0
 
 class SystemTextToSpeech : public TextToSpeech {
  public:
-  SystemTextToSpeech() {
+  ~SystemTextToSpeech() override { delete engine_; }
+
+  void speak(const QString& text, Done done) override {
+    finish();  // the engine cuts off what it was saying
+    pending_ = std::move(done);
+    speaking_ = false;
+    QTextToSpeech* e = engine();
+    if (e->state() == QTextToSpeech::Error) {
+      qCWarning(lcTts) << "speech engine unavailable:" << e->errorString();
+      finish();
+      return;
+    }
+    e->say(text);
+    // An engine that never starts must not hold the caller.
+    const quint64 turn = ++turn_;
+    QTimer::singleShot(3000, e, [this, turn] {
+      if (turn == turn_ && !speaking_) finish();
+    });
+  }
+  void setTtsPitch(int percent) override { engine()->setPitch(aroundNormal(percent)); }
+  void setTtsSpeed(int percent) override { engine()->setRate(aroundNormal(percent)); }
+  void setTtsVolume(int percent) override { engine()->setVolume(std::clamp(percent / 100.0, 0.0, 1.0)); }
+  void setTtsVoiceId(int voiceId) override {
+    QTextToSpeech* e = engine();
+    if (voiceId >= 0 && voiceId < voices_.size()) e->setVoice(voices_.at(voiceId));
+  }
+  void stop() override {
+    if (engine_) engine_->stop();
+    finish();
+  }
+
+ private:
+  QTextToSpeech* engine() {
+    if (engine_) return engine_;
     engine_ = new QTextToSpeech();
     QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State s) {
       if (s == QTextToSpeech::Speaking) speaking_ = true;
@@ -51,37 +84,9 @@ class SystemTextToSpeech : public TextToSpeech {
           break;
         }
     }
-  }
-  ~SystemTextToSpeech() override { delete engine_; }
-
-  void speak(const QString& text, Done done) override {
-    finish();  // the engine cuts off what it was saying
-    pending_ = std::move(done);
-    speaking_ = false;
-    if (engine_->state() == QTextToSpeech::Error) {
-      qCWarning(lcTts) << "speech engine unavailable:" << engine_->errorString();
-      finish();
-      return;
-    }
-    engine_->say(text);
-    // An engine that never starts must not hold the caller.
-    const quint64 turn = ++turn_;
-    QTimer::singleShot(3000, engine_, [this, turn] {
-      if (turn == turn_ && !speaking_) finish();
-    });
-  }
-  void setTtsPitch(int percent) override { engine_->setPitch(aroundNormal(percent)); }
-  void setTtsSpeed(int percent) override { engine_->setRate(aroundNormal(percent)); }
-  void setTtsVolume(int percent) override { engine_->setVolume(std::clamp(percent / 100.0, 0.0, 1.0)); }
-  void setTtsVoiceId(int voiceId) override {
-    if (voiceId >= 0 && voiceId < voices_.size()) engine_->setVoice(voices_.at(voiceId));
-  }
-  void stop() override {
-    engine_->stop();
-    finish();
+    return engine_;
   }
 
- private:
   void finish() {
     Done d = std::exchange(pending_, Done{});
     if (d) d();
@@ -95,7 +100,6 @@ class SystemTextToSpeech : public TextToSpeech {
 };
 
 TextToSpeech* g_tts = nullptr;
-std::unique_ptr<TextToSpeech> g_system;
 
 TextToSpeech& silent() {
   static SilentTextToSpeech s;
@@ -108,10 +112,6 @@ TextToSpeech& TextToSpeech::instance() { return g_tts ? *g_tts : silent(); }
 
 void TextToSpeech::setInstance(TextToSpeech* tts) { g_tts = tts; }
 
-void TextToSpeech::useSystemEngine() {
-  if (g_tts) return;
-  if (!g_system) g_system = std::make_unique<SystemTextToSpeech>();
-  g_tts = g_system.get();
-}
+std::unique_ptr<TextToSpeech> TextToSpeech::makeSystem() { return std::make_unique<SystemTextToSpeech>(); }
 
 }  // namespace tallora

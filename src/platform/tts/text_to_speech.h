@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace tallora {
 
@@ -29,8 +30,9 @@ class TextToSpeech {
   static TextToSpeech& instance();
   // Installs a channel (not owned); nullptr restores the silent one.
   static void setInstance(TextToSpeech* tts);
-  // Installs the system engine unless a channel is installed already.
-  static void useSystemEngine();
+  // The system's speech engine (QTextToSpeech). It connects to the engine on first use, so
+  // that making it costs the start nothing.
+  static std::unique_ptr<TextToSpeech> makeSystem();
 };
 
 }  // namespace tallora

@@ -20,6 +20,25 @@ Q_LOGGING_CATEGORY(lcUpdate, "tallora.platform.update")
 
 constexpr int kTransferTimeoutMs = 30000;
 
+QString exeFolder() {
+  QString dir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+  while (dir.size() > 1 && (dir.endsWith(QLatin1Char('\\')) || dir.endsWith(QLatin1Char('/')))) dir.chop(1);
+  return dir;
+}
+
+// Until the start-up installs the system's: no Downloads folder, nothing fetched or started.
+class NoUpdateHost : public UpdateHost {
+ public:
+  QString downloadsFolder() const override { return QString(); }
+  QString runningVersion() const override { return QStringLiteral(TALLORA_VERSION); }
+  QString programFolder() const override { return exeFolder(); }
+  Abort download(const QUrl&, const QString&, Progress, Done done) override {
+    if (done) done(false, QStringLiteral("no downloads in this process"));
+    return [] {};
+  }
+  bool startUpdateScript(const QString&, const QString&, const QString&) override { return false; }
+};
+
 class SystemUpdateHost : public UpdateHost {
  public:
   QString downloadsFolder() const override {
@@ -28,11 +47,7 @@ class SystemUpdateHost : public UpdateHost {
 
   QString runningVersion() const override { return QStringLiteral(TALLORA_VERSION); }
 
-  QString programFolder() const override {
-    QString dir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    while (dir.size() > 1 && (dir.endsWith(QLatin1Char('\\')) || dir.endsWith(QLatin1Char('/')))) dir.chop(1);
-    return dir;
-  }
+  QString programFolder() const override { return exeFolder(); }
 
   Abort download(const QUrl& url, const QString& filePath, Progress progress, Done done) override {
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty()) {
@@ -106,11 +121,6 @@ class SystemUpdateHost : public UpdateHost {
   }
 };
 
-SystemUpdateHost& systemHost() {
-  static SystemUpdateHost h;
-  return h;
-}
-
 UpdateHost*& installed() {
   static UpdateHost* h = nullptr;
   return h;
@@ -118,7 +128,12 @@ UpdateHost*& installed() {
 
 }  // namespace
 
-UpdateHost& UpdateHost::instance() { return installed() ? *installed() : systemHost(); }
+UpdateHost& UpdateHost::instance() {
+  static NoUpdateHost none;
+  return installed() ? *installed() : none;
+}
+
+std::unique_ptr<UpdateHost> UpdateHost::makeSystem() { return std::make_unique<SystemUpdateHost>(); }
 
 void UpdateHost::setInstance(UpdateHost* host) { installed() = host; }
 

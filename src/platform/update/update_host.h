@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 namespace tallora {
 
@@ -37,9 +38,11 @@ class UpdateHost {
   virtual bool startUpdateScript(const QString& unpackFolder, const QString& programFolder,
                                  const QString& exeName) = 0;
 
+  // The installed host, else one without a Downloads folder that fetches and starts nothing.
   static UpdateHost& instance();
-  // Installs a host (not owned); nullptr restores the system's.
+  // Installs a host (not owned); nullptr restores the one that does nothing.
   static void setInstance(UpdateHost* host);
+  static std::unique_ptr<UpdateHost> makeSystem();
 };
 
 }  // namespace tallora

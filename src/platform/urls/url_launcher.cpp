@@ -18,14 +18,21 @@ class SystemUrlLauncher : public UrlLauncher {
   }
 };
 
+class NoUrlLauncher : public UrlLauncher {
+ public:
+  bool openUrl(const QString&) override { return false; }
+};
+
 UrlLauncher* g_launcher = nullptr;
 
 }  // namespace
 
 UrlLauncher& UrlLauncher::instance() {
-  static SystemUrlLauncher system;
-  return g_launcher ? *g_launcher : system;
+  static NoUrlLauncher none;
+  return g_launcher ? *g_launcher : none;
 }
+
+std::unique_ptr<UrlLauncher> UrlLauncher::makeSystem() { return std::make_unique<SystemUrlLauncher>(); }
 
 void UrlLauncher::setInstance(UrlLauncher* launcher) { g_launcher = launcher; }
 

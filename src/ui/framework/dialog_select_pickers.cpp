@@ -7,10 +7,9 @@
 #include "core/global/account_view_model.h"
 #include "core/global/ex_global_finder.h"
 #include "core/global/global_info.h"
-#include "core/utils/sp_util_helper.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
-#include "platform/prefs/preference_store.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hidden_commands.h"
 #include "ui/framework/utils.h"
@@ -446,11 +445,11 @@ QCoro::Task<bool> DialogSelectUtils::runCommand(QWidget* context, QString text) 
   bool thenLogoff = true;
   switch (*command) {
     case HiddenCommand::bvOn:
-      PreferenceStore::instance().putBool(PrefKeys::bv, true);
+      SpUtil::set(Prefs::bv, true);
       question = QStringLiteral("已切换为Brevik模式，是否退出重登？");
       break;
     case HiddenCommand::bvOff:
-      PreferenceStore::instance().putBool(PrefKeys::bv, false);
+      SpUtil::set(Prefs::bv, false);
       question = QStringLiteral("已关闭Brevik模式，是否退出重登？");
       break;
     case HiddenCommand::testOn:
@@ -462,12 +461,12 @@ QCoro::Task<bool> DialogSelectUtils::runCommand(QWidget* context, QString text) 
       question = QStringLiteral("已关闭测试环境，是否退出重登？");
       break;
     case HiddenCommand::helpEditOn:
-      PreferenceStore::instance().putBool(QStringLiteral("edit_use_instructions"), true);
+      SpUtil::set(Prefs::editUseInstructions, true);
       question = QStringLiteral("已开启使用说明编写模式？");
       thenLogoff = false;
       break;
     case HiddenCommand::helpEditOff:
-      PreferenceStore::instance().putBool(QStringLiteral("edit_use_instructions"), false);
+      SpUtil::set(Prefs::editUseInstructions, false);
       question = QStringLiteral("已关闭使用说明编写模式？");
       thenLogoff = false;
       break;

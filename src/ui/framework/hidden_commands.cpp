@@ -1,17 +1,15 @@
 #include "ui/framework/hidden_commands.h"
 
-#include "platform/prefs/preference_store.h"
-
 namespace tallora {
 
 const QList<HiddenCommandSetting>& HiddenCommands::settings() {
   static const QList<HiddenCommandSetting> table = {
-      {HiddenCommand::bvOn, "TALLORA_COMMAND_BV_ON", "command_bv_on", "晴川通道打开"},
-      {HiddenCommand::bvOff, "TALLORA_COMMAND_BV_OFF", "command_bv_off", "晴川通道合上"},
-      {HiddenCommand::testOn, "TALLORA_COMMAND_TEST_ON", "command_test_on", "演练环境打开"},
-      {HiddenCommand::testOff, "TALLORA_COMMAND_TEST_OFF", "command_test_off", "演练环境合上"},
-      {HiddenCommand::helpEditOn, "TALLORA_COMMAND_HELP_EDIT_ON", "command_help_edit_on", "编写帮助通道打开"},
-      {HiddenCommand::helpEditOff, "TALLORA_COMMAND_HELP_EDIT_OFF", "command_help_edit_off", "编写帮助通道合上"},
+      {HiddenCommand::bvOn, "TALLORA_COMMAND_BV_ON", Prefs::commandBvOn, "晴川通道打开"},
+      {HiddenCommand::bvOff, "TALLORA_COMMAND_BV_OFF", Prefs::commandBvOff, "晴川通道合上"},
+      {HiddenCommand::testOn, "TALLORA_COMMAND_TEST_ON", Prefs::commandTestOn, "演练环境打开"},
+      {HiddenCommand::testOff, "TALLORA_COMMAND_TEST_OFF", Prefs::commandTestOff, "演练环境合上"},
+      {HiddenCommand::helpEditOn, "TALLORA_COMMAND_HELP_EDIT_ON", Prefs::commandHelpEditOn, "编写帮助通道打开"},
+      {HiddenCommand::helpEditOff, "TALLORA_COMMAND_HELP_EDIT_OFF", Prefs::commandHelpEditOff, "编写帮助通道合上"},
   };
   return table;
 }
@@ -21,7 +19,7 @@ QString HiddenCommands::phrase(HiddenCommand command) {
     if (s.command != command) continue;
     const QString env = qEnvironmentVariable(s.environment);
     if (!env.isEmpty()) return env;
-    const QString pref = PreferenceStore::instance().getString(QString::fromLatin1(s.preference));
+    const QString pref = SpUtil::get(s.preference);
     if (!pref.isEmpty()) return pref;
     return QString::fromUtf8(s.builtIn);
   }

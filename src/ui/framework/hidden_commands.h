@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/utils/sp_util.h"
+
 namespace tallora {
 
 enum class HiddenCommand { bvOn, bvOff, testOn, testOff, helpEditOn, helpEditOff };
@@ -15,7 +17,7 @@ enum class HiddenCommand { bvOn, bvOff, testOn, testOff, helpEditOn, helpEditOff
 struct HiddenCommandSetting {
   HiddenCommand command;
   const char* environment;  // e.g. TALLORA_COMMAND_BV_ON
-  const char* preference;   // e.g. command_bv_on
+  Pref<QString> preference;  // e.g. Prefs::commandBvOn
   const char* builtIn;
 };
 

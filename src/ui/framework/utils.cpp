@@ -21,9 +21,9 @@
 #include "core/global/global_info.h"
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/consume_confirm_dialog.h"
@@ -367,7 +367,7 @@ void Utils::hideKeyShowfocus() {
 }
 
 QString Utils::getCurrLocale() {
-  const QString pref = PreferenceStore::instance().getString(QStringLiteral("locale"));
+  const QString pref = SpUtil::get(Prefs::locale);
   if (!pref.isEmpty()) return pref;
   return QLocale::system().name().section(QLatin1Char('_'), 0, 0);
 }

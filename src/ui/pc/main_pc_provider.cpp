@@ -7,8 +7,7 @@
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/setting_utils.h"
-#include "core/utils/string_ex.h"
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/shell/key_options.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -16,8 +15,6 @@
 namespace tallora {
 namespace {
 
-const QString kPcMainDisplay = QStringLiteral("pc_main_display");
-const QString kPcMainListDisplay = QStringLiteral("pc_main_list_display");
 
 RoleEnum role() { return GlobalInfo::role.value_or(RoleEnum::unkonw); }
 bool isBoss() { return role() == RoleEnum::BOSS; }
@@ -64,13 +61,6 @@ HomeItem lettered(const QString& title, int key, const QString& icon, const QStr
   item.shortcutKey = key;
   item.tileKey = QStringLiteral("menuKey_") + QChar(key);
   return item;
-}
-
-// A JSON object preference: empty text gives an empty map, anything else is decoded.
-Json switchMap(const QString& key) {
-  const QString text = PreferenceStore::instance().getString(key);
-  if (text.isEmpty()) return Json::object();
-  return StringEx::toJson(text).value_or(Json::object());
 }
 
 // A switch is off only when the map holds false under its name.
@@ -123,7 +113,7 @@ QList<HomeItem> MainPcProvider::findHomeManagerItem() {
 bool MainPcProvider::isListShown(const HomeItem& item) {
   const auto sw = pcListDisplayInTitle(item.title.value_or(QString()));
   if (!sw) return true;
-  return switchOn(switchMap(kPcMainListDisplay), enumName(*sw));
+  return switchOn(SpUtil::get(Prefs::pcMainListDisplay), enumName(*sw));
 }
 
 QList<HomeItem> MainPcProvider::findStoreManagerItems() {
@@ -295,7 +285,7 @@ void MainPcProvider::setQuickItems(QList<HomeItem> items) {
 
 void MainPcProvider::updateQuickItems() {
   base_quick_items = findQuickItems();
-  const Json map = switchMap(kPcMainDisplay);
+  const Json map = SpUtil::get(Prefs::pcMainDisplay);
   QList<HomeItem> shown;
   for (PcMainDisplayEnum sw : enumValues<PcMainDisplayEnum>()) {
     if (!switchOn(map, enumName(sw))) continue;

@@ -7,7 +7,7 @@
 namespace tallora {
 
 struct PendingHooks {
-  // AudioPlayerUtils.playEmpty: readies the audio output before the store name is spoken.
+  // The audio player plays silence: readies the audio output before the store name is spoken.
   std::function<void()> playEmpty;
 };
 

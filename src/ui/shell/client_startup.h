@@ -1,9 +1,9 @@
 #pragma once
 
-// The client's start, in order: the preferences store (a corrupt file is deleted), the
-// window manager with the single-instance guard (a second launch hands its arguments over
-// and ends here), the window's look once it is ready, the close listener and the hot keys;
-// the release of the session when the client ends; the application object; the home page.
+// The client's start (ClientStartup::start; the order and its reasons are at its
+// definition): the preferences file, the window with the single-instance guard, this
+// computer's services, the hooks of the core, of the page framework and of the shell, the
+// release of the session when the client ends, the application object and the home page.
 
 #include <QApplication>
 #include <QStringList>
@@ -12,9 +12,37 @@
 
 namespace tallora {
 
+class AudioPlayer;
+class CardReader;
+class Connectivity;
 class LifecycleEventHandler;
 class MyApp;
+class PasswordProtector;
+class ReceiptPrinter;
+class ShellIntegration;
+class TextToSpeech;
+class UpdateHost;
+class UrlLauncher;
 class WindowManager;
+
+// The real services of this computer, installed for the client's run in place of the inert
+// ones that every seam starts with; the inert ones are back once these end.
+struct PlatformServices {
+  PlatformServices();
+  ~PlatformServices();
+  PlatformServices(const PlatformServices&) = delete;
+  PlatformServices& operator=(const PlatformServices&) = delete;
+
+  std::unique_ptr<PasswordProtector> credentials;
+  std::unique_ptr<TextToSpeech> speech;
+  std::unique_ptr<AudioPlayer> sound;
+  std::unique_ptr<ReceiptPrinter> printer;
+  std::unique_ptr<CardReader> cardReader;
+  std::unique_ptr<Connectivity> connectivity;
+  std::unique_ptr<UrlLauncher> urls;
+  std::unique_ptr<UpdateHost> updates;
+  std::unique_ptr<ShellIntegration> shell;
+};
 
 // An application whose event handlers run inside the guarded zone: an uncaught error of
 // any handler is dropped and the client carries on.
@@ -35,6 +63,7 @@ class ClientSession {
   ClientSession();
   ~ClientSession();
   std::unique_ptr<WindowManager> windowManager;
+  std::unique_ptr<PlatformServices> services;
   std::unique_ptr<LifecycleEventHandler> lifecycle;
   std::unique_ptr<MyApp> app;
 };

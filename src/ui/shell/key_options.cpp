@@ -14,7 +14,7 @@
 
 #include "core/enums/key_code_function.h"
 #include "core/global/global_info.h"
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 #include "platform/single_instance/single_instance.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/base_hot_key_page.h"
@@ -310,8 +310,8 @@ std::optional<HotKey> choiceKey(qint64 choice, int letter) {
   }
 }
 
-void reRegisterChoice(HotKey& current, const QString& pref, int letter, KeyOptions::KeyAction onRelease) {
-  const qint64 choice = PreferenceStore::instance().getInt(pref, 0);
+void reRegisterChoice(HotKey& current, const Pref<qint64>& pref, int letter, KeyOptions::KeyAction onRelease) {
+  const qint64 choice = SpUtil::get(pref);
   KeyOptions::unregisterHotKey(current);
   if (const auto hk = choiceKey(choice, letter)) current = *hk;
   KeyOptions::registerHotKey(current, {}, std::move(onRelease));
@@ -334,7 +334,7 @@ void KeyOptions::initKeySetting() {
 }
 
 void KeyOptions::initMiniKey() {
-  reRegisterChoice(miniHotKey(), QStringLiteral("hotkey_switch"), Qt::Key_D, [](const HotKey&) {
+  reRegisterChoice(miniHotKey(), Prefs::hotkeySwitch, Qt::Key_D, [](const HotKey&) {
     WindowManager* wm = WindowManager::current();
     if (!wm) return;
     if (wm->isMinimized())
@@ -345,7 +345,7 @@ void KeyOptions::initMiniKey() {
 }
 
 void KeyOptions::initSearchKey() {
-  reRegisterChoice(searchHotKey(), QStringLiteral("hotkey_search"), Qt::Key_Q, [](const HotKey&) {
+  reRegisterChoice(searchHotKey(), Prefs::hotkeySearch, Qt::Key_Q, [](const HotKey&) {
     Navigator* nav = Navigator::root();
     if (nav && nav->window()) NavigatorUtils::push(nav->window(), QStringLiteral("/QuickSearchMain"));
   });

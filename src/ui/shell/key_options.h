@@ -99,7 +99,7 @@ class KeyOptions {
   static void setFunctionKeyAccess(std::function<CatalogueAccess()> access);
   static CatalogueAccess functionKeyAccess();
 
-  // SettingKeyCodeExtension.findHotKey: F1–F12 alone, Ctrl with a digit; none for NONE.
+  // The hot key of a setting key code: F1–F12 alone, Ctrl with a digit; none for NONE.
   static std::optional<HotKey> findHotKey(SettingKeyCode key);
 
   // ---- the window ----

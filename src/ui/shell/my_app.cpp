@@ -64,7 +64,6 @@ MyApp::MyApp() {
   // voice settings at start; not awaited, so the window shows first.
   QTimer::singleShot(0, [] { TTSUtils::instance().init(); });
   Routes::initRoutes();
-  installShellHooks();
 }
 
 Navigator* MyApp::navigatorKey() { return Navigator::root(); }

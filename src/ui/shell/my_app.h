@@ -28,7 +28,7 @@ class LifecycleEventHandler : public QObject {
 
 class MyApp {
  public:
-  // Logging, the account server's client, then the route table and the shell's hooks.
+  // Logging, the account server's client, then the route table.
   MyApp();
 
   // The root navigator (none before the window exists); non-page code reaches the pages
@@ -41,7 +41,8 @@ class MyApp {
   // Console logging without debug lines (unless QT_LOGGING_RULES says otherwise); warning
   // and error lines in pieces of at most 512 characters.
   static void configureLogging();
-  // Fills the hooks through which the session and the shared controls reach the routes.
+  // Fills the hooks through which the session and the shared controls reach the routes
+  // (start-up).
   static void installShellHooks();
 
   // Theme, locale, text scale and the home page (the login page) in the window; then the

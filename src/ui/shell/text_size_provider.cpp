@@ -2,14 +2,9 @@
 
 #include <QApplication>
 
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 
 namespace tallora {
-namespace {
-const QString kTextScale = QStringLiteral("textScale");
-const QString kTextBold = QStringLiteral("textBold");
-const QString kAccessibleNavigation = QStringLiteral("accessibleNavigation");
-}  // namespace
 
 TextSizeProvider& TextSizeProvider::instance() {
   static TextSizeProvider p;
@@ -28,23 +23,23 @@ double TextSizeProvider::factorForCode(qint64 code) {
 }
 
 double TextSizeProvider::textScaleFactor() const {
-  return factorForCode(PreferenceStore::instance().getInt(kTextScale, 1));
+  return factorForCode(SpUtil::get(Prefs::textScale));
 }
 
-bool TextSizeProvider::textBold() const { return PreferenceStore::instance().getBool(kTextBold, false); }
+bool TextSizeProvider::textBold() const { return SpUtil::get(Prefs::textBold); }
 
 bool TextSizeProvider::accessibleNavigation() const {
-  return PreferenceStore::instance().getBool(kAccessibleNavigation, false);
+  return SpUtil::get(Prefs::accessibleNavigation);
 }
 
 void TextSizeProvider::setTextScale(int code) {
-  PreferenceStore::instance().putInt(kTextScale, code);
+  SpUtil::set(Prefs::textScale, code);
   apply();
   Q_EMIT changed();
 }
 
 void TextSizeProvider::setTextBold(bool bold) {
-  PreferenceStore::instance().putBool(kTextBold, bold);
+  SpUtil::set(Prefs::textBold, bold);
   apply();
   Q_EMIT changed();
 }

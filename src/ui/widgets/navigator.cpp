@@ -4,8 +4,6 @@
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "ui/widgets/ui_hooks_install.h"
-
 namespace tallora {
 namespace {
 Q_LOGGING_CATEGORY(lcNav, "tallora.ui.navigator")
@@ -20,7 +18,6 @@ Navigator::Navigator(QWidget* window, QStackedWidget* pageHost)
     : QObject(window), window_(window), pageHost_(pageHost) {
   allNavigators().append(this);
   if (!g_root) g_root = this;
-  installUiHooks();
 }
 
 Navigator::~Navigator() {

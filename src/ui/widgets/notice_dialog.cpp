@@ -5,8 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
-#include "core/utils/sp_util_helper.h"
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 #include "ui/widgets/dialog_card_parts.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -51,7 +50,7 @@ ElasticDialogRoute* NoticeDialog::open(QWidget* context, SysNoticeEntity notice,
 
 void NoticeDialog::finish(bool acknowledge) {
   GlobalInfo::sysNotice.reset();
-  if (acknowledge) PreferenceStore::instance().putInt(PrefKeys::lastNoticeSysId, notice_.id.value_or(0));
+  if (acknowledge) SpUtil::set(Prefs::lastNoticeSysId, notice_.id.value_or(0));
   auto onPress = onPress_;
   closeDialogOf(this);
   if (onPress) onPress(false);

@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "platform/prefs/preference_store.h"
+#include "core/utils/sp_util.h"
 #include "ui/widgets/data_grid/grid_theme.h"
 
 namespace tallora {
 namespace {
 
-const QString kAppTheme = QStringLiteral("AppTheme");
-const QString kAppThemeColor = QStringLiteral("AppThemeColor");
 const QString kNormal = QStringLiteral("normal");
 const QString kWhite = QStringLiteral("white");
 
@@ -186,12 +184,12 @@ ThemeData ThemeProvider::getTheme(bool isDarkMode) {
 }
 
 ThemeMode ThemeProvider::getThemeMode() const {
-  return ThemeModeExtension::fromValue(PreferenceStore::instance().getString(kAppTheme));
+  return ThemeModeExtension::fromValue(SpUtil::get(Prefs::appTheme));
 }
 
 void ThemeProvider::setTheme(const QString& colourKey, ThemeMode mode) {
-  PreferenceStore::instance().putString(kAppTheme, ThemeModeExtension::value(mode));
-  PreferenceStore::instance().putString(kAppThemeColor, colourKey);
+  SpUtil::set(Prefs::appTheme, ThemeModeExtension::value(mode));
+  SpUtil::set(Prefs::appThemeColor, colourKey);
   rebuild();
 }
 
@@ -220,7 +218,7 @@ void ThemeProvider::rebuild() {
 }
 
 void ThemeUtils::initThemeColor() {
-  g_colorKey = PreferenceStore::instance().getString(kAppThemeColor, kNormal);
+  g_colorKey = SpUtil::get(Prefs::appThemeColor);
   g_mainColor = Colours::themeColor(g_colorKey).value_or(QColor(Qt::white));
 }
 

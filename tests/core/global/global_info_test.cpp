@@ -1,4 +1,5 @@
 #include "core/global/global_info.h"
+#include "core/utils/sp_util.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST_F(SessionTest, LogoffAndGoHome) {
 
   // Blind mode is on until switched off.
   GlobalInfo::goHome();
-  PreferenceStore::instance().putBool(PrefKeys::blindMode, false);
+  SpUtil::set(Prefs::blindMode, false);
   GlobalInfo::goHome();
   EXPECT_EQ(ui.routes.mid(1), (QStringList{"/main_blind_pc_page", "/main_pc_page"}));
 
@@ -189,9 +190,9 @@ TEST_F(SessionTest, LogoffAndGoHome) {
 
 TEST_F(SessionTest, ChainEditionAndSignature) {
   EXPECT_FALSE(GlobalInfo::isBv());
-  PreferenceStore::instance().putBool(PrefKeys::bv, true);
+  SpUtil::set(Prefs::bv, true);
   EXPECT_TRUE(GlobalInfo::isBv());
-  PreferenceStore::instance().putBool(PrefKeys::bv, false);
+  SpUtil::set(Prefs::bv, false);
   GlobalInfo::finance = Finance{};
   GlobalInfo::finance->miniProgram = 2;
   EXPECT_FALSE(GlobalInfo::isBv());
@@ -208,7 +209,7 @@ TEST_F(SessionTest, ChainEditionAndSignature) {
 
 TEST_F(SessionTest, SavedPasswordIsProtectedAndReadBack) {
   EXPECT_TRUE(QCoro::waitFor(GlobalInfo::saveUserPassword(QStringLiteral("密码pw1"))));
-  const QString stored = prefs.getString(PrefKeys::password);
+  const QString stored = SpUtil::get(Prefs::password);
   EXPECT_FALSE(stored.contains(QStringLiteral("pw1")));
   const Json j = Json::parse(stored.toStdString());
   EXPECT_EQ(j["encode"], true);
@@ -216,7 +217,7 @@ TEST_F(SessionTest, SavedPasswordIsProtectedAndReadBack) {
   EXPECT_EQ(QCoro::waitFor(GlobalInfo::findUserPassword()), QStringLiteral("密码pw1"));
 
   EXPECT_TRUE(QCoro::waitFor(GlobalInfo::saveUserPassword(QString())));
-  EXPECT_EQ(prefs.getString(PrefKeys::password, QStringLiteral("?")), QString());
+  EXPECT_EQ(SpUtil::find(Prefs::password).value_or(QStringLiteral("?")), QString());
   EXPECT_EQ(QCoro::waitFor(GlobalInfo::findUserPassword()), QString());
 }
 
@@ -231,9 +232,9 @@ TEST_F(SessionTest, OlderPasswordFormsAreProtectedAtOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    prefs.putString(PrefKeys::password, c.stored);
+    SpUtil::set(Prefs::password, c.stored);
     EXPECT_EQ(QCoro::waitFor(GlobalInfo::findUserPassword()), c.want);
-    const QString now = prefs.getString(PrefKeys::password);
+    const QString now = SpUtil::get(Prefs::password);
     EXPECT_FALSE(now.contains(QStringLiteral("pw123")));
     EXPECT_FALSE(now.contains(QStringLiteral("cHcxMjM=")));
     EXPECT_EQ(QCoro::waitFor(GlobalInfo::findUserPassword()), c.want);
@@ -244,12 +245,12 @@ TEST_F(SessionTest, UnreadablePasswordsGiveTheEmptyText) {
   for (const QString& stored : {QStringLiteral(R"({"password":"***","encode":true,"protected":true})"),
                                 QStringLiteral(R"({"password":"bWVtOjk5","encode":true,"protected":true})"),
                                 QStringLiteral(R"({"password":"%%","encode":true})")}) {
-    prefs.putString(PrefKeys::password, stored);
+    SpUtil::set(Prefs::password, stored);
     EXPECT_EQ(QCoro::waitFor(GlobalInfo::findUserPassword()), QString()) << qPrintable(stored);
   }
   protector.setFailing(true);
   EXPECT_FALSE(QCoro::waitFor(GlobalInfo::saveUserPassword(QStringLiteral("pw"))));
-  EXPECT_EQ(prefs.getString(PrefKeys::password, QStringLiteral("?")), QString());
+  EXPECT_EQ(SpUtil::find(Prefs::password).value_or(QStringLiteral("?")), QString());
 }
 
 // --- the login callers and the switches ---

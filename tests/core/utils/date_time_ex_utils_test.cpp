@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/clock.h"
+#include "support/fake_time.h"
 
 using namespace tallora;
 
@@ -19,11 +20,13 @@ QString range(const char* field, const char* s, const char* e) {
 
 class DateTimeExUtilsTest : public ::testing::Test {
  protected:
-  void TearDown() override { DateTimeExUtils::setSettlementDaySource(nullptr); }
+  // The session's source is put back: the setting tests in this binary read it.
+  void TearDown() override { DateTimeExUtils::setSettlementDaySource(sessionSource_); }
   void settleOn(std::optional<qint64> day) {
     DateTimeExUtils::setSettlementDaySource([day] { return day; });
   }
-  ScopedFixedClock clock_{0};
+  DateTimeExUtils::SettlementDaySource sessionSource_ = DateTimeExUtils::setSettlementDaySource(nullptr);
+  test::ScopedFixedClock clock_{0};
   void now(const QDateTime& t) {
     clock_.set(t);
     clock_.install();

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "core/utils/clock.h"
+#include "support/fake_time.h"
 
 using namespace tallora;
 
@@ -107,7 +108,7 @@ TEST(IntEx, DurationsInWords) {
 }
 
 TEST(IntEx, StampsRelativeToNow) {
-  ScopedFixedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  test::ScopedFixedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
   clock.install();
   EXPECT_EQ(intEx::toTime(stampOf(2024, 3, 5, 8, 7, 6)), QStringLiteral("2024-03-05 08:07:06"));
   EXPECT_EQ(intEx::toTime(stampOf(2024, 3, 5), QStringLiteral("yyyy年MM月dd日")),
@@ -130,7 +131,7 @@ TEST(IntEx, StampsRelativeToNow) {
 }
 
 TEST(IntEx, ValidityEnd) {
-  ScopedFixedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+  test::ScopedFixedClock clock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
   clock.install();
   struct Case {
     qint64 stamp;

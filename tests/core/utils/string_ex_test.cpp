@@ -5,6 +5,7 @@
 #include "core/entity/pagination.h"
 #include "core/utils/clock.h"
 #include "core/utils/color_ex.h"
+#include "support/fake_time.h"
 
 using namespace tallora;
 
@@ -86,7 +87,7 @@ TEST(StringEx, HoursAndMinutes) {
   EXPECT_EQ(StringEx::toIntByHHmm(QString()), 0);
 
   const QDateTime now(QDate(2024, 3, 15), QTime(10, 11, 12));
-  ScopedFixedClock clock(now);
+  test::ScopedFixedClock clock(now);
   clock.install();
   EXPECT_EQ(StringEx::toDateTime(u8("09:30")), QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
   EXPECT_EQ(StringEx::toDateTime(u8("9:30")), now);

@@ -6,8 +6,8 @@
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/change_notifier.h"
-#include "ui/framework/test_window.h"
 #include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/test_window.h"
 
 using namespace tallora;
 using tallora::test::pressKey;

@@ -9,9 +9,9 @@
 #include "support/fake_http_server.h"
 #include "ui/framework/base_info_page.h"
 #include "ui/framework/base_page_presenter.h"
-#include "ui/framework/test_window.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/test_window.h"
 #include "ui/widgets/toast_dialog.h"
 
 using namespace tallora;

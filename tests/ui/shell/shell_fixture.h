@@ -9,12 +9,12 @@
 
 #include "support/scoped_prefs.h"
 #include "support/wait.h"
-#include "ui/framework/test_window.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/navigator.h"
+#include "ui/widgets/test_window.h"
 
 namespace tallora::test {
 

@@ -10,7 +10,6 @@
 #include <qcoro/qcorotimer.h>
 
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/test_window.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -23,6 +22,7 @@
 #include "ui/widgets/progress_dialog.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/state_layout.h"
+#include "ui/widgets/test_window.h"
 #include "ui/widgets/theme.h"
 
 using namespace tallora;

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "core/utils/clock.h"
-#include "ui/framework/test_window.h"
+#include "support/fake_time.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -16,6 +16,7 @@
 #include "ui/widgets/my_flexible_space_bar.h"
 #include "ui/widgets/my_search_bar.h"
 #include "ui/widgets/semantics.h"
+#include "ui/widgets/test_window.h"
 #include "ui/widgets/theme.h"
 #include "ui/widgets/toast_dialog.h"
 
@@ -212,7 +213,7 @@ TEST(Scaffold, RouteNameFromTheNavigator) {
 
 TEST(DoubleTapBack, SecondPressWithinTwoAndAHalfSeconds) {
   TestWindow w;
-  ScopedFixedClock clock(QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+  test::ScopedFixedClock clock(QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
   clock.install();
   int background = 0;
   DoubleTapBackExitApp::setMoveToBackground([&](QWidget*) { ++background; });

@@ -83,4 +83,23 @@ TALLORA_RECORD_CODEC(ServiceSettlePriceEntity,
        });
 )
 
+namespace {
+
+// Built through the record's own decoder, so every field not named here keeps its default.
+PaymentEntity paymentRecord(qint64 id, const QString& name) {
+  Json j = Json::object();
+  j["id"] = id;
+  j["name"] = name.toStdString();
+  j["ratio"] = 100.0;
+  return PaymentEntity::fromJson(j);
+}
+
+}  // namespace
+
+PaymentEntity toPayment(PaymentType type) { return paymentRecord(paymentTypeId(type), enumTitle(type)); }
+
+PaymentEntity toOwConsumePayment() {
+  return paymentRecord(kOwConsumePaymentId, QStringLiteral("欠费结账"));
+}
+
 }  // namespace tallora

@@ -29,6 +29,12 @@ struct PaymentEntity : BaseItemEntity {
   QString findSortDescription() const;
 };
 
+// A payment record standing for the built-in kind: its id, its title as name, ratio 100.
+PaymentEntity toPayment(PaymentType type);
+
+// The pseudo payment of a bill settled on debt: id -999, "欠费结账", ratio 100.
+PaymentEntity toOwConsumePayment();
+
 struct ServiceSettlePriceEntity : BaseItemEntity {
   // `prices` reads as an object and writes back as a bare-key text.
   TALLORA_ITEM_RECORD(ServiceSettlePriceEntity)

@@ -7,8 +7,8 @@
 #include "core/global/account_view_model.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/device_utils.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/string_ex.h"
-#include "platform/prefs/preference_store.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/toast.h"
 #include "ui/widgets/update_dialog.h"
@@ -95,7 +95,7 @@ QCoro::Task<> AccountPresenter::login(QWidget* context, QString account, QString
   }
 
   if (answer.update) {
-    PreferenceStore::instance().putInt(QStringLiteral("current_vc"), answer.update->vc);
+    SpUtil::set(Prefs::currentVc, answer.update->vc);
     auto chose = std::make_shared<bool>(false);
     QPointer<ElasticDialogRoute> route =
         UpdateDialog::open(ctx, *answer.update, [chose](bool update) { *chose = update; });

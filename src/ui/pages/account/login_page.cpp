@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
@@ -18,10 +17,10 @@
 #include "core/tts/tts_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/number_ex.h"
+#include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "platform/connectivity/connectivity.h"
-#include "platform/prefs/preference_store.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_presenter.h"
@@ -45,18 +44,9 @@
 
 namespace tallora {
 namespace {
-Q_LOGGING_CATEGORY(lcLogin, "tallora.ui.login")
-
-namespace keys {
-const QString username = QStringLiteral("username");
-const QString rememberpwd = QStringLiteral("rememberpwd");
-const QString autologin = QStringLiteral("autologin");
-}  // namespace keys
 
 const QString kLoginFailed = QStringLiteral("登录失败！");
 const QString kProgressText = QStringLiteral("正在加载中...");
-
-PreferenceStore& prefs() { return PreferenceStore::instance(); }
 
 // A link under the form: plain coloured text that takes the focus and Enter.
 class LinkButton : public TapButton {
@@ -237,9 +227,9 @@ AccountPresenter* LoginPage::accountPresenter() const { return presenterAs<Accou
 
 void LoginPage::initState() {
   BasePage::initState();
-  accountText_->setText(prefs().getString(keys::username));
-  autoLogin_ = prefs().getBool(keys::autologin, false);
-  rememberPassword_ = prefs().getBool(keys::rememberpwd, false);
+  accountText_->setText(SpUtil::get(Prefs::username));
+  autoLogin_ = SpUtil::get(Prefs::autologin);
+  rememberPassword_ = SpUtil::get(Prefs::rememberpwd);
   blindMode_ = SpUtilHelper::isBlindMode();
   BlindMode::set(blindMode_);
 
@@ -371,7 +361,7 @@ void LoginPage::_login() {
 QCoro::Task<> LoginPage::afterLogins(QString account, QString password, LoginResponseEntity answer) {
   QPointer<LoginPage> self(this);
   closeProgress();
-  prefs().putString(keys::username, account);
+  SpUtil::set(Prefs::username, account);
   auto saving = GlobalInfo::saveUserPassword(password);
   co_await saving;
   if (!self) co_return;
@@ -535,7 +525,7 @@ QCoro::Task<> LoginPage::checkNoticeSys() {
   if (!GlobalInfo::sysNotice) co_return;
   const SysNoticeEntity notice = *GlobalInfo::sysNotice;
   const qint64 id = notice.id.value_or(0);
-  if (id <= 0 || id == prefs().getInt(PrefKeys::lastNoticeSysId, 0)) co_return;
+  if (id <= 0 || id == SpUtil::get(Prefs::lastNoticeSysId)) co_return;
   QPointer<ElasticDialogRoute> route = NoticeDialog::open(this, notice, {});
   if (!route) co_return;
   auto closing = route->result();
@@ -622,10 +612,10 @@ void LoginPage::_changeAutoLogin(bool value) {
     return;
   }
   autoLogin_ = value;
-  prefs().putBool(keys::autologin, value);
+  SpUtil::set(Prefs::autologin, value);
   if (value) {
     rememberPassword_ = true;
-    prefs().putBool(keys::rememberpwd, true);
+    SpUtil::set(Prefs::rememberpwd, true);
   }
   rebuildRememberBox();
   update();
@@ -633,12 +623,12 @@ void LoginPage::_changeAutoLogin(bool value) {
 
 void LoginPage::_rememberPwdState(bool value) {
   rememberPassword_ = value;
-  prefs().putBool(keys::rememberpwd, value);
+  SpUtil::set(Prefs::rememberpwd, value);
 }
 
 void LoginPage::_changeBlindModel(bool value) {
   blindMode_ = value;
-  prefs().putBool(PrefKeys::blindMode, value);
+  SpUtil::set(Prefs::blindMode, value);
   BlindMode::set(value);
 }
 

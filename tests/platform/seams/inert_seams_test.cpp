@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QFile>
+
+#include "platform/audio/audio_player.h"
+#include "platform/ble/card_reader.h"
+#include "platform/connectivity/connectivity.h"
+#include "platform/printer/receipt_printer.h"
+#include "platform/secure/password_protector.h"
+#include "platform/shell_integration/shell_integration.h"
+#include "platform/tts/text_to_speech.h"
+#include "platform/update/update_host.h"
+#include "platform/urls/url_launcher.h"
+#include "support/log_capture.h"
+
+using namespace tallora;
+
+// Nothing of this computer is reached until the client's start-up installs it: a test that
+// forgets a fake gets silence, no device and no network.
+TEST(InertSeams, UntilTheStartUpInstallsTheRealOnesNothingOfTheComputerIsReached) {
+  bool spoken = false;
+  TextToSpeech::instance().speak(QStringLiteral("你好"), [&] { spoken = true; });
+  EXPECT_TRUE(spoken) << "the caller goes on at once";
+  std::optional<bool> started;
+  AudioPlayer::instance().playAsset(QStringLiteral("audio/tinkle.wav"), 1.0, [&](bool s) { started = s; });
+  EXPECT_EQ(started, false);
+
+  EXPECT_FALSE(ReceiptPrinter::instance().init());
+  EXPECT_FALSE(CardReader::instance().start());
+  EXPECT_TRUE(Connectivity::instance().hasConnection());
+  EXPECT_FALSE(UrlLauncher::instance().openUrl(QStringLiteral("https://example.com/")));
+
+  UpdateHost& updates = UpdateHost::instance();
+  EXPECT_TRUE(updates.downloadsFolder().isEmpty());
+  std::optional<bool> fetched;
+  updates.download(QUrl(QStringLiteral("https://example.com/p.zip")), QStringLiteral("p.zip"), {},
+                   [&](bool ok, const QString&) { fetched = ok; });
+  EXPECT_EQ(fetched, false) << "fails at once, without a request";
+  EXPECT_FALSE(updates.startUpdateScript(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("x.exe")));
+
+  std::optional<ShellResult> shell;
+  EXPECT_FALSE(ShellIntegration::instance().supported());
+  ShellIntegration::instance().setAutostart(true, [&](ShellResult r) { shell = r; });
+  EXPECT_EQ(shell, ShellResult::unsupported);
+}
+
+TEST(InertSeams, TheCredentialStoreKeepsSecretsInMemoryForThisProcess) {
+  PasswordProtector& p = PasswordProtector::instance();
+  std::optional<QByteArray> ref;
+  p.protect("123456", [&](std::optional<QByteArray> r) { ref = r; });
+  ASSERT_TRUE(ref);
+  EXPECT_FALSE(ref->contains("123456"));
+  std::optional<QByteArray> back;
+  p.unprotect(*ref, [&](std::optional<QByteArray> r) { back = r; });
+  EXPECT_EQ(back, QByteArray("123456"));
+  std::optional<QByteArray> unknown = QByteArray("x");
+  p.unprotect("keychain:login_password", [&](std::optional<QByteArray> r) { unknown = r; });
+  EXPECT_FALSE(unknown);
+}
+
+// Without GStreamer's plugins a media player made by QtMultimedia crashes the client; the
+// system player asks the registry first and stays silent.
+TEST(SystemSound, WithoutTheMediaBackendsElementsStaysSilentAndSaysWhatIsMissing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // Before GStreamer starts in this process: no plugin folder, a registry of its own.
+  qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", "/nonexistent");
+  qputenv("GST_PLUGIN_PATH_1_0", "/nonexistent");
+  qputenv("GST_REGISTRY_1_0", dir.filePath(QStringLiteral("registry.bin")).toLocal8Bit());
+  qunsetenv("QT_MEDIA_BACKEND");
+  QFile clip(dir.filePath(QStringLiteral("clip.wav")));
+  ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+  clip.write("RIFF");
+  clip.close();
+
+  test::LogCapture log;
+  std::unique_ptr<AudioPlayer> player = AudioPlayer::makeSystem();
+  QList<bool> started;
+  player->playFile(clip.fileName(), 1.0, [&](bool s) { started << s; });
+  player->playFile(clip.fileName(), 1.0, [&](bool s) { started << s; });
+  player->stop();
+
+  EXPECT_EQ(started, (QList<bool>{false, false}));
+  EXPECT_TRUE(AudioPlayer::missingMediaElements().contains(QStringLiteral("autoaudiosink")));
+  EXPECT_EQ(log.count(QStringLiteral("no sound: the media backend lacks")), 1) << log.lines().join('\n').toStdString();
+}
