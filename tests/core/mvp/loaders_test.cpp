@@ -118,7 +118,7 @@ TEST_F(LoaderTest, DutyCashTouchesOnlyTheCashAndShowsItsFailures) {
   server.on("api/employee/query.do", object(R"({"id":7,"name":"别人","cash":120.5})"));
   EXPECT_FALSE(run(CommonService::getDutyCash()));
   EXPECT_EQ(ownFields("api/employee/query.do"), (QList<QPair<QString, QString>>{{"id", "7"}, {"storeid", "2"}}));
-  EXPECT_EQ(GlobalInfo::employee->cash, 120.5);
+  EXPECT_EQ(GlobalInfo::employee->cash, Money::fromYuan(120.5));
   EXPECT_EQ(GlobalInfo::employee->name, QStringLiteral("刘芳"));
 
   server.on("api/employee/query.do", Reply::json(R"({"code":500,"result":"服务器忙"})"));

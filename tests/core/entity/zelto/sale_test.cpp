@@ -129,7 +129,7 @@ TEST_F(Sale, StockRows) {
   auto row = SupplyExpenseEntity::withItem(q("精油"), 10, std::nullopt, 1);
   EXPECT_EQ(row.goodCount, 0);
   EXPECT_EQ(row.totalCount, 0);
-  EXPECT_EQ(row.price, 0.0);
+  EXPECT_EQ(row.price, Money());
   EXPECT_FALSE(row.checked);
   EXPECT_EQ(row.findStoreGoodsDescription(), q("当前数量0件，平均采购价格0元，提成额度10.0%。"));
   row.goodId = 8;
@@ -140,7 +140,7 @@ TEST_F(Sale, StockRows) {
   row.gname.reset();
   EXPECT_EQ(row.findGname(), q("未知商品"));
   row.totalCount = 4;
-  row.price = 100;
+  row.price = Money::fromYuan(100);
   row.goodCount = 3;
   row.commType = 0;
   row.commission = 12.5;

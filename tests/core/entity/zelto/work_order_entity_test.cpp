@@ -37,10 +37,10 @@ TEST(WorkOrderEntity, TakesOverAReservationAndUndoesIt) {
   o.updateFromConsume(r);
   EXPECT_EQ(o.rid, 12);
   EXPECT_EQ(o.wxhPayType, WxhPayType::Customer);
-  EXPECT_EQ(o.wxhPayMoney, 88.5);
+  EXPECT_EQ(o.wxhPayMoney, Money::fromYuan(88.5));
   EXPECT_EQ(o.statusColor, 1);
   EXPECT_EQ(o.unmodifiable, true);
-  EXPECT_EQ(o.couponMoney, 10);
+  EXPECT_EQ(o.couponMoney, Money::fromYuan(10));
   EXPECT_EQ(o.useCoupon, u("满100减10"));
   EXPECT_EQ(o.customerId, 33);
   o.clearReserve();
