@@ -28,7 +28,7 @@ TEST_F(LoaderTest, TitlesKeepTheirOrderAndAnUnreadableRuleLeavesEmptyRules) {
   const DeductEntity& rules = GlobalInfo::titles[0].deductEntity;
   EXPECT_EQ(rules.type, DeductType::FIXED_DEDUCT_PER_SERVICE);
   ASSERT_TRUE(rules.perServiceFixedDeduct.find(QStringLiteral("12")));
-  EXPECT_DOUBLE_EQ(*rules.perServiceFixedDeduct.find(QStringLiteral("12")), 5.0);
+  EXPECT_EQ(*rules.perServiceFixedDeduct.find(QStringLiteral("12")), Money::fromYuan(5));
   for (int i : {1, 2, 3}) {
     EXPECT_FALSE(GlobalInfo::titles[i].deductEntity.type) << i;
     EXPECT_TRUE(GlobalInfo::titles[i].deductEntity.perServiceFixedDeduct.isEmpty()) << i;

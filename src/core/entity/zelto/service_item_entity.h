@@ -39,7 +39,7 @@ struct ServiceItemEntity : BaseItemEntity {
 
   // The commission of this service per assign type under `currentDeduct`, keyed by the short
   // keys lz, dz, bpz, xz, jz, jbz.
-  KeyedMap<double> perService() const;
+  KeyedMap<Money> perService() const;
   KeyedMap<double> ratioService() const;
   KeyedMap<QString> rationMoneyService() const;
 
