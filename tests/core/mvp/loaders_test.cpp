@@ -124,7 +124,7 @@ TEST_F(LoaderTest, DutyCashTouchesOnlyTheCashAndShowsItsFailures) {
   server.on("api/employee/query.do", Reply::json(R"({"code":500,"result":"服务器忙"})"));
   EXPECT_FALSE(run(CommonService::getDutyCash()));
   EXPECT_EQ(ui.toasts, QStringList{"服务器忙"});
-  EXPECT_EQ(GlobalInfo::employee->cash, 120.5);
+  EXPECT_EQ(GlobalInfo::employee->cash, Money::fromYuan(120.5));
 }
 
 TEST_F(LoaderTest, UnreadCountIsZeroWithoutItsKey) {

@@ -188,7 +188,7 @@ TEST(WorkOrderEntity, ABillTakesOverTheOrdersPrepayment) {
   bill.updateFromWorkOrder(o);
   EXPECT_EQ(bill.rid, 12);
   EXPECT_EQ(bill.wxhPayType, WxhPayType::WX);
-  EXPECT_EQ(bill.wxhPayMoney, 30);
-  EXPECT_EQ(bill.couponMoney, 5);
+  EXPECT_EQ(bill.wxhPayMoney, Money::fromYuan(30));
+  EXPECT_EQ(bill.couponMoney, Money::fromYuan(5));
   EXPECT_EQ(bill.customerId, 8);
 }
