@@ -48,7 +48,7 @@ void fillSession() {
     for (int s = 1; s <= kServices; ++s) {
       GradeGoodPricePriceGradeQueries e;
       e.pid = s;
-      e.price = 50.0 + (s % 300) + g;
+      e.price = Money::fromFen((50 + s % 300 + g) * 100);
       e.points = s % 7;
       entries.append(e);
     }
@@ -114,7 +114,7 @@ void BM_PriceMemberBill(benchmark::State& state) {
   Session session;
   CustomerEntity customer;
   customer.bossId = 9;
-  double total = 0;
+  Money total;
   for (auto _ : state) {
     for (int line = 0; line < kLines; ++line) {
       const qint64 grade = 2 + line % (kGrades - 1);
@@ -133,7 +133,7 @@ BENCHMARK(BM_PriceMemberBill)->Unit(benchmark::kMicrosecond);
 // A bill without a member: every line through the payment-type price with offers.
 void BM_PriceWalkInBill(benchmark::State& state) {
   Session session;
-  double total = 0;
+  Money total;
   for (auto _ : state) {
     for (int line = 0; line < kLines; ++line) {
       const qint64 payType = 101 + line % kPayments;

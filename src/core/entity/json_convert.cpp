@@ -135,6 +135,15 @@ std::optional<double> toDouble(const Json& v, const char* key) {
   }
 }
 
+std::optional<Money> toFen(const Json& v, const char* key) {
+  if (v.is_null() || v.is_discarded()) return std::nullopt;
+  const std::optional<qint64> fen = toInt(v, key);
+  if (!fen) return std::nullopt;
+  return Money::fromFen(*fen);
+}
+
+Json fenJson(const std::optional<Money>& m) { return m ? Json(m->fen()) : Json(nullptr); }
+
 std::optional<bool> toBool(const Json& v) {
   switch (v.type()) {
     case Json::value_t::boolean: return v.get<bool>();

@@ -18,6 +18,7 @@
 
 #include "core/entity/json.h"
 #include "core/enums/enum_traits.h"
+#include "core/utils/money.h"
 
 namespace tallora {
 
@@ -84,6 +85,11 @@ std::optional<qint64> toInt(const Json& v, const char* key);
 std::optional<double> toDouble(const Json& v, const char* key);
 std::optional<bool> toBool(const Json& v);
 
+// An amount the server sends in whole fen rather than yuan (a number or numeric text; a real
+// is cut to its whole part, as for any integer field). Written back as an integer.
+std::optional<Money> toFen(const Json& v, const char* key);
+Json fenJson(const std::optional<Money>& m);
+
 template <class T>
 struct IsQList : std::false_type {};
 template <class T>
@@ -121,6 +127,7 @@ const char* jsonTypeName() {
   else if constexpr (std::is_same_v<T, bool>) return "bool";
   else if constexpr (std::is_integral_v<T>) return "int";
   else if constexpr (std::is_floating_point_v<T>) return "double";
+  else if constexpr (std::is_same_v<T, Money>) return "Money";
   else if constexpr (std::is_same_v<T, JsonMap>) return "Map";
   else if constexpr (std::is_same_v<T, Json>) return "dynamic";
   else if constexpr (IsEnum<T>) return EnumTraits<T>::typeName;
@@ -152,6 +159,8 @@ std::optional<T> convert(const Json& v, const char* key = nullptr) {
     auto r = toDouble(v, key);
     if (!r) return std::nullopt;
     return static_cast<T>(*r);
+  } else if constexpr (std::is_same_v<T, Money>) {
+    return Money::fromJson(v, key);
   } else if constexpr (std::is_same_v<T, Json>) {
     return v;
   } else if constexpr (std::is_same_v<T, JsonMap>) {
@@ -203,6 +212,8 @@ Json toJsonValue(const T& v) {
     return v.value;
   } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
     return v;
+  } else if constexpr (std::is_same_v<T, Money>) {
+    return v.toJson();
   } else if constexpr (IsEnum<T>) {
     return std::string(enumName(v));
   } else if constexpr (Record<T>) {

@@ -70,14 +70,30 @@ class RecordCodec {
 
   explicit RecordCodec(const char* typeName) : typeName_(typeName) {}
 
-  // A field of any supported type: QString, integers, double, bool, enumerations, records
-  // (in a Box), QList of those, Json (any value), JsonMap, each optionally std::optional.
+  // A field of any supported type: QString, integers, double, bool, Money (yuan on the
+  // wire), enumerations, records (in a Box), QList of those, Json (any value), JsonMap, each
+  // optionally std::optional.
   template <class T, class Owner>
   RecordCodec& field(const char* key, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, R>);
     T R::*m = member;
     add(key, [m](R& r, const Json& v, const char* k) { codec_detail::assignConverted(r.*m, v, k); },
         [m](const R& r) { return toJsonValue(r.*m); });
+    return *this;
+  }
+
+  // An amount of money (`Money` or `std::optional<Money>`) that the server sends in whole
+  // fen; a `field` of Money reads and writes yuan.
+  template <class T, class Owner>
+  RecordCodec& fen(const char* key, T Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, R>);
+    static_assert(std::is_same_v<T, Money> || std::is_same_v<T, std::optional<Money>>);
+    T R::*m = member;
+    add(key,
+        [m](R& r, const Json& v, const char* k) {
+          if (auto f = json_detail::toFen(v, k)) r.*m = *f;
+        },
+        [m](const R& r) { return json_detail::fenJson(r.*m); });
     return *this;
   }
 

@@ -201,7 +201,7 @@ class GlobalInfo {
   // After the goods page saved a good: its prices and points per grade id, in the given
   // order, into the cached goods price table.
   static void saveGoodsPriceAndPoints(qint64 goodId, const QString& goodName,
-                                      const QList<QPair<qint64, double>>& prices,
+                                      const QList<QPair<qint64, Money>>& prices,
                                       const QList<QPair<qint64, qint64>>& points);
 
   // Stores the login password protected for the current user (the empty text as it is).

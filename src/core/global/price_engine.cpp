@@ -5,7 +5,6 @@
 #include "core/entity/zelto/service_price_entity.h"
 #include "core/global/cache_lookup.h"
 #include "core/global/global_info.h"
-#include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
 namespace tallora {
@@ -19,7 +18,8 @@ const QString& originalLabel() {
   return text;
 }
 
-double toMoney(double v) { return doubleEx::toFixMoney(v); }
+// A half service is sold by the count 0.5; counts are decimals typed or carried as such.
+bool isHalfCount(double count) { return std::fabs(count - 0.5) < 1e-9; }
 
 // Points times a decimal count, raised to the next whole number. The product is first
 // rounded to micro-units so that a whole result (25 × 2.2) is not lifted by the binary
@@ -50,7 +50,7 @@ const CustomerGradeEntity* gradeOrDefault(qint64 gradeId) {
 CardType cardTypeOf(const CustomerGradeEntity& g) { return g.cardType.value_or(CardType::NORMAL); }
 
 struct TableEntry {
-  double price = 0;
+  Money price;
   qint64 points = 0;
 };
 
@@ -65,7 +65,7 @@ TableEntry tableEntry(const QList<GradeGoodPriceEntity>& table, std::optional<qi
   const GradeGoodPriceEntity* row = tableRow(table, gradeId);
   if (!row || !row->priceGradeQueries) return {};
   for (const auto& e : *row->priceGradeQueries)
-    if (e.pid == itemId) return {e.price.value_or(0), e.points.value_or(0)};
+    if (e.pid == itemId) return {e.price.value_or(Money()), e.points.value_or(0)};
   return {};
 }
 
@@ -88,13 +88,13 @@ bool inTimeAround(const StoreOfferActivityEntity& offer, qint64 time) {
 }
 
 // An offer rule on a quote; a percentage applies to `percentBase`.
-PriceQuote applyRule(const PriceQuote& base, const StoreOfferRuleItemEntity& rule, double count, double percentBase) {
+PriceQuote applyRule(const PriceQuote& base, const StoreOfferRuleItemEntity& rule, double count, Money percentBase) {
   PriceQuote q = base;
   if (rule.type != 0) {
-    q.payAmount = toMoney(count * static_cast<double>(rule.value) / 100.0);
+    q.payAmount = rule.unitPrice().times(count);
     q.label = QStringLiteral("活动优惠价");
   } else {
-    q.payAmount = toMoney(static_cast<double>(rule.value) / 100.0 * percentBase);
+    q.payAmount = percentBase.percent(static_cast<double>(rule.value));
     q.label = base.label + QStringLiteral("，活动折上折");
   }
   return q;
@@ -108,19 +108,19 @@ const PaymentEntity* paymentById(qint64 id) { return firstById(GlobalInfo::payme
 PriceQuote serviceQuote(qint64 gradeId, qint64 serviceId, double count, const CustomerEntity* customer,
                         bool fallback) {
   const CustomerGradeEntity* grade = gradeOrDefault(gradeId);
-  if (!grade) return {0, 0, originalLabel(), 0};
+  if (!grade) return {Money(), Money(), originalLabel(), 0};
 
   if (!fallback) {
     switch (cardTypeOf(*grade)) {
       case CardType::TIME_CARD:
-        if (customer && customer->judgeExpired()) return {0, 0, QStringLiteral("时效卡已过期"), 0};
-        if (grade->timeCardHasService(serviceId)) return {0, 0, QStringLiteral("时效卡服务价格"), 0};
+        if (customer && customer->judgeExpired()) return {Money(), Money(), QStringLiteral("时效卡已过期"), 0};
+        if (grade->timeCardHasService(serviceId)) return {Money(), Money(), QStringLiteral("时效卡服务价格"), 0};
         return serviceQuote(0, serviceId, count, nullptr, true);
       case CardType::DISCOUNT_CARD: {
         const qint64 r = grade->discountRate.value_or(100);
         const qint64 rate = r >= 1 && r <= 99 ? r : 100;
-        const double base = serviceQuote(0, serviceId, count, nullptr, true).fullAmount;
-        const double amount = toMoney(base * static_cast<double>(rate) / 100.0);
+        const Money base = serviceQuote(0, serviceId, count, nullptr, true).fullAmount;
+        const Money amount = base.percent(static_cast<double>(rate));
         const qint64 points = ceilPoints(tableEntry(GlobalInfo::servicePrices, grade->id, serviceId).points, count);
         return {amount, amount, grade->name.value_or(QString()) + QStringLiteral("价格"), points};
       }
@@ -129,20 +129,20 @@ PriceQuote serviceQuote(qint64 gradeId, qint64 serviceId, double count, const Cu
     }
   }
 
-  if (count == 0.5) {
+  if (isHalfCount(count)) {
     if (const ServiceItemEntity* s = firstById(GlobalInfo::store_services, serviceId)) {
       if (const auto half = s->getHalfPriceData()) {
         if (const auto entry = half->findPrice(grade->id.value_or(0))) {
-          const double amount = toMoney(entry->halfTimePrice.value_or(0));
+          const Money amount = entry->halfTimePrice.value_or(Money());
           const qint64 points = entry->integration.value_or(0);
-          if (amount > 0 || points > 0) return {amount, amount, QStringLiteral("半次服务价格"), points};
+          if (amount > Money() || points > 0) return {amount, amount, QStringLiteral("半次服务价格"), points};
         }
       }
     }
   }
 
   const TableEntry e = tableEntry(GlobalInfo::servicePrices, grade->id, serviceId);
-  const double amount = toMoney(e.price * count);
+  const Money amount = e.price.times(count);
   return {amount, amount, gradeLabel(gradeId, *grade), ceilPoints(e.points, count)};
 }
 
@@ -163,14 +163,14 @@ PriceQuote GlobalInfo::findServicePriceByGradeIdWithDiscount(qint64 gradeId, qin
 
   if (crossAccount(customer)) {
     if (type == CardType::ONCE_CARD || type == CardType::TIME_CARD || type == CardType::EQUITY_CARD)
-      return {0, 0, QStringLiteral("跨店服务价"), 0};
-    double unit = 0;
+      return {Money(), Money(), QStringLiteral("跨店服务价"), 0};
+    Money unit;
     for (const ServiceSettlePriceEntity& row : serviceSettlePrices) {
       if (row.serviceId != serviceId || row.bossId != customer->bossId) continue;
-      if (row.prices) unit = row.prices->value(gradeId, 0);
+      if (row.prices) unit = row.prices->value(gradeId, Money());
       break;
     }
-    const double amount = toMoney(unit * count);
+    const Money amount = unit.times(count);
     return {amount, amount, QStringLiteral("跨店服务价"), 0};
   }
 
@@ -183,7 +183,7 @@ PriceQuote GlobalInfo::findServicePriceByGradeIdWithDiscount(qint64 gradeId, qin
 
 PriceQuote GlobalInfo::findServicePriceByPayType(qint64 payTypeId, qint64 serviceId, double count) {
   const PriceQuote base = findServicePriceByGradeId(0, serviceId, count);
-  if (count == 0.5) {
+  if (isHalfCount(count)) {
     if (const ServiceItemEntity* s = firstById(services, serviceId)) {
       const auto half = s->getHalfPriceData();
       // The payment type does not change a half service's price.
@@ -192,13 +192,13 @@ PriceQuote GlobalInfo::findServicePriceByPayType(qint64 payTypeId, qint64 servic
   }
   const PaymentEntity* payment = paymentById(payTypeId);
   if (!payment) return base;
-  const double full = base.fullAmount;
+  const Money full = base.fullAmount;
   const QString name = payment->name.value_or(QString());
   for (const ServicePriceEntity& p : StringEx::json2List<ServicePriceEntity>(payment->prices).value_or(QList<ServicePriceEntity>{})) {
     if (p.serviceId == serviceId && p.price)
-      return {full, toMoney(count * static_cast<double>(*p.price) / 100.0), name + QStringLiteral("价格"), 0};
+      return {full, p.price->times(count), name + QStringLiteral("价格"), 0};
   }
-  return {full, toMoney(full * payment->ratio.value_or(100) / 100.0), name + QStringLiteral("折扣"), 0};
+  return {full, full.percent(payment->ratio.value_or(100)), name + QStringLiteral("折扣"), 0};
 }
 
 PriceQuote GlobalInfo::findServicePriceByPayTypeWithDistance(qint64 payTypeId, qint64 serviceId, double count,
@@ -256,11 +256,11 @@ bool GlobalInfo::checkTipServicePriceByDiscount(qint64 gradeId, qint64 serviceId
 
 PriceQuote GlobalInfo::findGoodsPriceByGradeId(qint64 gradeId, qint64 goodId, qint64 count,
                                                const CustomerEntity* customer) {
-  if (crossAccount(customer)) return {0, 0, QStringLiteral("跨店商品价"), 0};
+  if (crossAccount(customer)) return {Money(), Money(), QStringLiteral("跨店商品价"), 0};
   const CustomerGradeEntity* grade = gradeOrDefault(gradeId);
-  if (!grade || !tableRow(goodPrices, grade->id)) return {0, 0, originalLabel(), 0};
+  if (!grade || !tableRow(goodPrices, grade->id)) return {Money(), Money(), originalLabel(), 0};
   const TableEntry e = tableEntry(goodPrices, grade->id, goodId);
-  const double amount = toMoney(e.price * static_cast<double>(count));
+  const Money amount = e.price * count;
   return {amount, amount, gradeLabel(gradeId, *grade), e.points * count};
 }
 
@@ -268,12 +268,12 @@ PriceQuote GlobalInfo::findGoodsPriceByPayType(qint64 payTypeId, qint64 goodId, 
   const PriceQuote base = findGoodsPriceByGradeId(0, goodId, count);
   const PaymentEntity* payment = paymentById(payTypeId);
   if (!payment) return base;
-  return {base.fullAmount, toMoney(base.fullAmount * payment->ratio.value_or(100) / 100.0),
+  return {base.fullAmount, base.fullAmount.percent(payment->ratio.value_or(100)),
           payment->name.value_or(QString()) + QStringLiteral("折扣"), 0};
 }
 
 void GlobalInfo::saveGoodsPriceAndPoints(qint64 goodId, const QString& goodName,
-                                         const QList<QPair<qint64, double>>& prices,
+                                         const QList<QPair<qint64, Money>>& prices,
                                          const QList<QPair<qint64, qint64>>& points) {
   const auto rowOf = [](qint64 gradeId) -> GradeGoodPriceEntity* {
     for (GradeGoodPriceEntity& row : goodPrices)
@@ -286,7 +286,7 @@ void GlobalInfo::saveGoodsPriceAndPoints(qint64 goodId, const QString& goodName,
   }
   for (const auto& [gradeId, pts] : points) {
     if (GradeGoodPriceEntity* row = rowOf(gradeId)) row->updatePoints(goodId, goodName, pts);
-    else goodPrices.append(GradeGoodPriceEntity::withPriceAndPoints(gradeId, goodName, goodId, 0, pts));
+    else goodPrices.append(GradeGoodPriceEntity::withPriceAndPoints(gradeId, goodName, goodId, Money(), pts));
   }
 }
 

@@ -4,11 +4,13 @@
 
 #include <QString>
 
+#include "core/utils/money.h"
+
 namespace tallora {
 
 struct PriceQuote {
-  double fullAmount = 0;  // yuan, before offers and payment-type discounts (the line's shouldPay)
-  double payAmount = 0;   // yuan, to pay (realPay)
+  Money fullAmount;  // before offers and payment-type discounts (the line's shouldPay)
+  Money payAmount;   // to pay (realPay)
   QString label;          // shown on the line (payRemark)
   qint64 points = 0;      // member points the line earns
 

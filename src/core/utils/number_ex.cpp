@@ -68,6 +68,13 @@ QString fixed2Text(const Fixed2& f) {
                              f.digits.substr(n - 2));
 }
 
+// "12.50" → "12.5", "12.00" → "12".
+QString withoutTrailingZeros(QString s) {
+  while (s.endsWith(u'0')) s.chop(1);
+  if (s.endsWith(u'.')) s.chop(1);
+  return s;
+}
+
 QString dateText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy年MM月dd日")); }
 
 QString twoDigits(qint64 v) {
@@ -177,10 +184,7 @@ QString toFixed2(double v) { return fixed2Text(fixed2(v)); }
 
 QString toStrWithSuffix(std::optional<double> v, const QString& endSuffix) {
   if (!v) return {};
-  QString s = toFixed2(*v);
-  while (s.endsWith(u'0')) s.chop(1);
-  if (s.endsWith(u'.')) s.chop(1);
-  return s + endSuffix;
+  return withoutTrailingZeros(toFixed2(*v)) + endSuffix;
 }
 
 QString toMoney(std::optional<double> v) {
@@ -213,6 +217,24 @@ qint64 toCent(double yuan) {
   }
   return f.negative ? -cents : cents;
 }
+
+QString toFixed2(Money m) {
+  const qint64 fen = m.fen();
+  const quint64 a = fen < 0 ? 0 - static_cast<quint64>(fen) : static_cast<quint64>(fen);
+  return (fen < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
+         QString::number(a % 100).rightJustified(2, u'0');
+}
+
+QString toStrWithSuffix(const std::optional<Money>& m, const QString& endSuffix) {
+  if (!m) return {};
+  return withoutTrailingZeros(toFixed2(*m)) + endSuffix;
+}
+
+QString toMoney(const std::optional<Money>& m) {
+  return toStrWithSuffix(m.value_or(Money()), QStringLiteral("元"));
+}
+
+QString toStr(const std::optional<Money>& m) { return m ? toStr(m->toYuan()) : QString(); }
 
 double add(std::optional<double> a, double b) { return toFixMoney(a.value_or(0.0) + b); }
 double add(std::optional<double> a, const QString& b) {

@@ -11,6 +11,8 @@
 #include <concepts>
 #include <optional>
 
+#include "core/utils/money.h"
+
 namespace tallora {
 
 namespace intEx {
@@ -53,6 +55,17 @@ QString toStr(std::optional<double> v);
 double toFixMoney(double v);
 // Yuan to whole cents, to the nearest cent, halves away from zero (19.99 → 1999).
 qint64 toCent(double yuan);
+
+// The same texts for an amount of money (exact: no rounding is needed). toStr is the wire
+// text of the amount: a whole amount keeps ".0" ("100.0", "12.5").
+QString toFixed2(Money m);
+QString toStrWithSuffix(const std::optional<Money>& m, const QString& endSuffix = {});
+QString toMoney(const std::optional<Money>& m);
+QString toStr(const std::optional<Money>& m);
+// A bare std::nullopt is a missing number of either kind.
+inline QString toStrWithSuffix(std::nullopt_t, const QString& = {}) { return {}; }
+inline QString toMoney(std::nullopt_t) { return toMoney(std::optional<Money>()); }
+inline QString toStr(std::nullopt_t) { return {}; }
 
 // a (0 when missing) plus b, rounded to two decimals. A text b is read as a number (0 when
 // unreadable); a missing b adds nothing.

@@ -6,7 +6,7 @@ using namespace tallora::test;
 namespace {
 
 PriceQuote quote(double full, double pay, const char* label, qint64 points) {
-  return {full, pay, QString::fromUtf8(label), points};
+  return {Money::fromYuan(full), Money::fromYuan(pay), QString::fromUtf8(label), points};
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST_F(PriceTest, DefaultGradeOfATimeOrDiscountKindFallsBackOneLevelOnly) {
     EXPECT_EQ(GlobalInfo::findServicePriceByGradeId(kDiscount, kFoot, 1), quote(102, 102, "折扣卡价格", 5)) << kind;
     // Asked for directly, the default grade's own kind applies once.
     const PriceQuote direct = GlobalInfo::findServicePriceByGradeId(0, kFoot, 1);
-    EXPECT_EQ(direct.fullAmount, std::string(kind) == "TIME_CARD" ? 120 : 60) << kind;
+    EXPECT_EQ(direct.fullAmount, Money::fromYuan(std::string(kind) == "TIME_CARD" ? 120 : 60)) << kind;
   }
 }
 
@@ -166,7 +166,8 @@ TEST_F(PriceTest, OfferSlotsJudgedAroundTheBillsTime) {
   EXPECT_TRUE(GlobalInfo::findServicePriceByDiscount(kGold, kFoot, false, order));
   EXPECT_FALSE(GlobalInfo::findServicePriceByDiscount(kGold, kFoot, true, order));
   EXPECT_FALSE(GlobalInfo::findServicePriceByDiscount(kGold, kFoot, false, 0));  // judged now
-  EXPECT_EQ(GlobalInfo::findServicePriceByGradeIdWithDiscount(kGold, kFoot, 1, nullptr, false, order).payAmount, 50);
+  EXPECT_EQ(GlobalInfo::findServicePriceByGradeIdWithDiscount(kGold, kFoot, 1, nullptr, false, order).payAmount,
+            Money::fromYuan(50));
 
   // The hint: an offer would apply at the bill's time, none applies now.
   EXPECT_TRUE(GlobalInfo::checkTipServicePriceByDiscount(kGold, kFoot, false, order));
@@ -197,7 +198,8 @@ TEST_F(PriceTest, GoodsPrices) {
 }
 
 TEST_F(PriceTest, SavedGoodsPricesGoIntoTheCachedTable) {
-  GlobalInfo::saveGoodsPriceAndPoints(32, QStringLiteral("毛巾"), {{kGold, 8.0}, {kOnce, 6.0}},
+  GlobalInfo::saveGoodsPriceAndPoints(32, QStringLiteral("毛巾"),
+                                      {{kGold, Money::fromYuan(8.0)}, {kOnce, Money::fromYuan(6.0)}},
                                       {{kGold, 4}, {kDiscount, 2}});
   EXPECT_EQ(GlobalInfo::findGoodsPriceByGradeId(kGold, 32, 1), quote(8, 8, "金卡价格", 4));
   EXPECT_EQ(GlobalInfo::findGoodsPriceByGradeId(kGold, 31, 1), quote(12.5, 12.5, "金卡价格", 7));

@@ -28,7 +28,7 @@ TEST_F(LoaderTest, TitlesKeepTheirOrderAndAnUnreadableRuleLeavesEmptyRules) {
   const DeductEntity& rules = GlobalInfo::titles[0].deductEntity;
   EXPECT_EQ(rules.type, DeductType::FIXED_DEDUCT_PER_SERVICE);
   ASSERT_TRUE(rules.perServiceFixedDeduct.find(QStringLiteral("12")));
-  EXPECT_DOUBLE_EQ(*rules.perServiceFixedDeduct.find(QStringLiteral("12")), 5.0);
+  EXPECT_EQ(*rules.perServiceFixedDeduct.find(QStringLiteral("12")), Money::fromYuan(5));
   for (int i : {1, 2, 3}) {
     EXPECT_FALSE(GlobalInfo::titles[i].deductEntity.type) << i;
     EXPECT_TRUE(GlobalInfo::titles[i].deductEntity.perServiceFixedDeduct.isEmpty()) << i;
@@ -118,13 +118,13 @@ TEST_F(LoaderTest, DutyCashTouchesOnlyTheCashAndShowsItsFailures) {
   server.on("api/employee/query.do", object(R"({"id":7,"name":"别人","cash":120.5})"));
   EXPECT_FALSE(run(CommonService::getDutyCash()));
   EXPECT_EQ(ownFields("api/employee/query.do"), (QList<QPair<QString, QString>>{{"id", "7"}, {"storeid", "2"}}));
-  EXPECT_EQ(GlobalInfo::employee->cash, 120.5);
+  EXPECT_EQ(GlobalInfo::employee->cash, Money::fromYuan(120.5));
   EXPECT_EQ(GlobalInfo::employee->name, QStringLiteral("刘芳"));
 
   server.on("api/employee/query.do", Reply::json(R"({"code":500,"result":"服务器忙"})"));
   EXPECT_FALSE(run(CommonService::getDutyCash()));
   EXPECT_EQ(ui.toasts, QStringList{"服务器忙"});
-  EXPECT_EQ(GlobalInfo::employee->cash, 120.5);
+  EXPECT_EQ(GlobalInfo::employee->cash, Money::fromYuan(120.5));
 }
 
 TEST_F(LoaderTest, UnreadCountIsZeroWithoutItsKey) {

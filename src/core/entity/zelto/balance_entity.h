@@ -14,7 +14,7 @@ struct BalanceItemEntity : BaseItemEntity {
   std::optional<qint64> storeId;
   std::optional<QString> name;
   std::optional<QString> remark;
-  std::optional<double> money;
+  std::optional<Money> money;
   std::optional<BalanceType> type;
 
   QHash<QString, QString> getTableColumns() const override;
@@ -54,7 +54,7 @@ struct BalanceSummaryEntity : BaseItemEntity {
   std::optional<qint64> storeId;
   Box<BalanceSummaryBalanceItem> balanceItem;
   std::optional<QString> type;  // "RECEIPT", "EXPENSE" or "ALL"
-  std::optional<double> money;
+  std::optional<Money> money;
   std::optional<qint64> paymentId;
   std::optional<qint64> index;  // 0: the total of all income or expenses
   std::optional<QString> criteria;

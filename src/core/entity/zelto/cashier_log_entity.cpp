@@ -27,7 +27,7 @@ namespace {
 
 QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
 QString operatorName(const CL& c) { return c.operator_ ? orEmpty(c.operator_->name) : QString(); }
-QString money(const std::optional<double>& v) { return doubleEx::toMoney(v); }
+QString money(const std::optional<Money>& v) { return doubleEx::toMoney(v); }
 QString logTime(const CL& c) {
   return intEx::toTime(c.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
 }

@@ -11,9 +11,9 @@ namespace tallora {
 struct CashierLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(CashierLogEntity)
   std::optional<qint64> storeId;
-  std::optional<double> cash;
-  std::optional<double> cash1;
-  std::optional<double> cash2;
+  std::optional<Money> cash;
+  std::optional<Money> cash1;
+  std::optional<Money> cash2;
   std::optional<CashierAction> action;
   std::optional<qint64> employeeId;
   std::optional<QString> name;  // the other employee

@@ -15,16 +15,16 @@ struct ChargeActivityEntity : BaseItemEntity {
   std::optional<bool> onceCard;
   std::optional<QString> remark;
   std::optional<qint64> cdate;
-  std::optional<double> chargeValue;
-  std::optional<double> addValue;
+  std::optional<Money> chargeValue;
+  std::optional<Money> addValue;
   CustomerTerm termType = CustomerTerm::NONE;
   std::optional<qint64> term;
   std::optional<qint64> gradeId;   // 0 or none: every grade
   std::optional<QString> gradeName;
   std::optional<QString> gradeIds;
   std::optional<qint64> priority;
-  std::optional<double> commission_money;
-  std::optional<double> card_commission_money;
+  std::optional<Money> commission_money;
+  std::optional<Money> card_commission_money;
   std::optional<QString> addOnceCardInfos;  // items text of the services included or given
   std::optional<QString> termDesc;
   std::optional<qint64> storeId;

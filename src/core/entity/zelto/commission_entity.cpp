@@ -37,8 +37,8 @@ namespace {
 
 const QString kComma = QStringLiteral("，");
 
-QString moneyText(const std::optional<double>& v) { return doubleEx::toMoney(v); }
-std::optional<double> fee(const CE& c, std::optional<double> SecureLogEntity::*f) {
+QString moneyText(const std::optional<Money>& v) { return doubleEx::toMoney(v); }
+std::optional<Money> fee(const CE& c, std::optional<Money> SecureLogEntity::*f) {
   return c.secure ? (*c.secure).*f : std::nullopt;
 }
 QString memberName(const CE& c) {

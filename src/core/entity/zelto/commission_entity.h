@@ -14,7 +14,7 @@ namespace tallora {
 struct CommissionEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(CommissionEntity)
   std::optional<qint64> storeId;
-  std::optional<double> money;  // the referral commission, yuan
+  std::optional<Money> money;  // the referral commission, yuan
   std::optional<qint64> cdate;
   std::optional<CommissionType> type;
   std::optional<QString> shopName;
@@ -35,7 +35,7 @@ struct SellCommisionEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SellCommisionEntity)
   std::optional<qint64> employeeId;
   std::optional<qint64> goodCount;
-  std::optional<double> commission;
+  std::optional<Money> commission;
   std::optional<QString> ename;
   std::optional<QString> sn;
 

@@ -132,7 +132,7 @@ QString ConsumeDetailEntity::findConsumeDescriptionWithPayRemark(int type) const
       type == 1 ? QStringLiteral("兑换积分：") + QString::number(points) + QStringLiteral("，") : QString();
   const QString tail = pointsPiece + QStringLiteral("上钟人员：") + employeeOrUnset(ename) +
                        referrerPiece(saleId) + consumerPiece(person) + QStringLiteral("。");
-  if (shouldPay.value_or(0) > 0)
+  if (shouldPay.value_or(Money()) > Money())
     return QStringLiteral("应收") + doubleEx::toMoney(shouldPay) + QStringLiteral("，实收") +
            doubleEx::toMoney(realPay) + QStringLiteral("，") +
            payRemark.value_or(QStringLiteral("原价")) + QStringLiteral("，") + tail;

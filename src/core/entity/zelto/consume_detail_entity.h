@@ -26,19 +26,19 @@ struct ConsumeDetailEntity : BaseItemEntity {
   std::optional<QString> cname;
   double serviceCount = 0.0;
   std::optional<double> hours;
-  std::optional<double> fixDeduct;
-  std::optional<double> shouldPay;
-  double realPay = 0.0;
-  std::optional<double> realMoney;
-  std::optional<double> csMoney;
-  std::optional<double> benefit;
+  std::optional<Money> fixDeduct;
+  std::optional<Money> shouldPay;
+  Money realPay;
+  std::optional<Money> realMoney;
+  std::optional<Money> csMoney;
+  std::optional<Money> benefit;
   qint64 points = 0;
   std::optional<qint64> cdate;
   std::optional<AssignType> assignType;
   std::optional<qint64> flag;
   std::optional<QString> shopName;
-  std::optional<double> oncePrice;
-  std::optional<double> halfPrice;
+  std::optional<Money> oncePrice;
+  std::optional<Money> halfPrice;
   bool notUseOnceCard = false;
   std::optional<qint64> onceCardCount;  // tenths taken from once-card items
   std::optional<qint64> onceCardTime;
@@ -47,7 +47,7 @@ struct ConsumeDetailEntity : BaseItemEntity {
   std::optional<qint64> saleId;
   Box<EmployeeItemEntity> serviceEmployee;
   std::optional<QList<ServiceRecordAssigns>> assigns;
-  double stMoney = 0.0;
+  Money stMoney;
   std::optional<qint64> boosId;
   std::optional<ValidState> vs;
   std::optional<QString> type;  // "consume_detail": the full cells of the line grid
@@ -56,7 +56,7 @@ struct ConsumeDetailEntity : BaseItemEntity {
 
   // Not on the wire.
   QMap<qint64, double> onceCardBalance;  // service id → remaining once-card times
-  QMap<qint64, double> settleInfo;       // service id → settle amount per time
+  QMap<qint64, Money> settleInfo;        // service id → settle amount per time
 
   QString getDescription() const override;
   QHash<QString, QString> getTableColumns() const override;

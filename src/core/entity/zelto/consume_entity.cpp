@@ -96,8 +96,8 @@ QString paymentPieces(const ConsumeEntity& c, const QString& end) {
   if (isOnceCardBill(c)) return {};
   QString out;
   if (c.majorPaymentId != 0) {
-    if (c.debt > 0)
-      out += c.findMajorPaymentName() + doubleEx::toMoney(doubleEx::subtract(c.majorPaymentValue, c.debt)) +
+    if (c.debt > Money())
+      out += c.findMajorPaymentName() + doubleEx::toMoney(c.majorPaymentValue.value_or(Money()) - c.debt) +
              QStringLiteral("，消费欠款") + doubleEx::toMoney(c.debt) + end;
     else
       out += c.findMajorPaymentName() + doubleEx::toMoney(c.majorPaymentValue) + end;
@@ -136,7 +136,7 @@ QString ConsumeEntity::getFirstLineTitle(const std::optional<QString>& paymentNa
                 QStringLiteral("，总实收") + doubleEx::toMoney(realPay);
   if (notEmpty(paymentName))
     out += kComma + *paymentName + QStringLiteral("消费总计") +
-           doubleEx::toMoney(doubleEx::add(majorPaymentValue, secondaryPaymentValue));
+           doubleEx::toMoney(majorPaymentValue.value_or(Money()) + secondaryPaymentValue.value_or(Money()));
   return out;
 }
 
@@ -210,12 +210,12 @@ QString ConsumeEntity::getSerSeviceInfo() const {
   for (qint64 service : order) {
     double count = 0;
     QString name;
-    double settle = 0.0;
+    Money settle;
     for (const auto& line : consumeDetail) {
       if (line.serviceId != service) continue;
       count += line.serviceCount;
       name = line.sname.value_or(QString());
-      settle = line.settleInfo.value(service, 0.0);
+      settle = line.settleInfo.value(service);
     }
     QString text = name + QStringLiteral("(") + doubleEx::toStr(count) + QStringLiteral(")次");
     if (!settled) text += QStringLiteral("，单次结算金额：") + doubleEx::toMoney(settle);

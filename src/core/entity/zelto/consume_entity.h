@@ -29,18 +29,18 @@ struct ConsumeEntity : BaseItemEntity {
   std::optional<PaymentType> majorPaymentType;
   qint64 majorPaymentId = 0;
   std::optional<QString> majorPaymentName;
-  std::optional<double> majorPaymentValue;
+  std::optional<Money> majorPaymentValue;
   qint64 secondaryPaymentId = 0;
   std::optional<QString> secondaryPaymentName;
-  std::optional<double> secondaryPaymentValue;
+  std::optional<Money> secondaryPaymentValue;
   std::optional<qint64> pointPaymentValue;
-  std::optional<double> moneyAfterConsume;
+  std::optional<Money> moneyAfterConsume;
   std::optional<qint64> pointsAfterConsume;
-  double shouldPay = 0.0;
-  double realPay = 0.0;
-  double realMoney = 0.0;
-  double csMoney = 0.0;
-  double debt = 0.0;
+  Money shouldPay;
+  Money realPay;
+  Money realMoney;
+  Money csMoney;
+  Money debt;
   qint64 points = 0;
   std::optional<QString> remark;
   std::optional<QString> voucher;
@@ -51,9 +51,9 @@ struct ConsumeEntity : BaseItemEntity {
   std::optional<CardType> pointGrade;  // ONCE_CARD: a once-card bill
   std::optional<QString> orderUuid;
   std::optional<WxhPayType> wxhPayType;
-  std::optional<double> wxhPayMoney;
+  std::optional<Money> wxhPayMoney;
   std::optional<qint64> rid;
-  std::optional<double> couponMoney;
+  std::optional<Money> couponMoney;
   std::optional<QString> useCoupon;
   std::optional<QString> lastConsumeOnceCardInfo;
   QList<ConsumeDetailEntity> consumeDetail;
@@ -61,10 +61,10 @@ struct ConsumeEntity : BaseItemEntity {
   QList<SupplyEntity> supplys;
   std::optional<QString> type;
   std::optional<qint64> other;
-  std::optional<double> fixDeduct;
+  std::optional<Money> fixDeduct;
 
   // Not on the wire.
-  std::optional<double> reservationBonus;
+  std::optional<Money> reservationBonus;
   std::optional<qint64> entryCount;  // bills summed by a totals row (id 0)
 
   QHash<QString, QString> getTableColumns() const override;
@@ -112,8 +112,8 @@ struct ConsumeRechargeGroupStoreEntity : BaseItemEntity {
   std::optional<QString> storeName;
   std::optional<qint64> storeFrom;
   std::optional<QString> storeFromName;
-  std::optional<double> allConsume;
-  std::optional<double> allRecharge;
+  std::optional<Money> allConsume;
+  std::optional<Money> allRecharge;
 
   QString getItem() const override;
   QString getDescription() const override;

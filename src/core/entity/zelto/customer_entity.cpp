@@ -111,17 +111,15 @@ bool shown(const char* displayKey) { return RecordContext::instance().customerDi
 
 }  // namespace
 
-double CustomerEntity::getTotalMoney() const {
-  return doubleEx::toFixMoney(money.value_or(0) + bonus.value_or(0));
-}
+Money CustomerEntity::getTotalMoney() const { return money.value_or(Money()) + bonus.value_or(Money()); }
 
-double CustomerEntity::getTotalOwMoney() const {
-  return doubleEx::toFixMoney(owConsume.value_or(0) + owCharge.value_or(0));
+Money CustomerEntity::getTotalOwMoney() const {
+  return owConsume.value_or(Money()) + owCharge.value_or(Money());
 }
 
 void CustomerEntity::clearMoney() {
   money = bonus = totalMoney = totalBonus = owConsume = owCharge = realRefund = totalDiscount =
-      refund = 0.0;
+      refund = Money();
   onceCardInfos.reset();
 }
 
@@ -216,8 +214,8 @@ QString CustomerEntity::findFinance() const {
   if (type == QStringLiteral("points_exchange")) return doubleEx::toMoney(getTotalMoney());
   QString out = QStringLiteral("余额") + doubleEx::toMoney(getTotalMoney()) + kComma;
   if (pointsGate()) out += QStringLiteral("积分") + QString::number(points.value_or(0)) + kComma;
-  if (owConsume.value_or(0) > 0) out += QStringLiteral("消费欠款") + doubleEx::toMoney(owConsume) + kComma;
-  if (owCharge.value_or(0) > 0) out += QStringLiteral("充值欠款") + doubleEx::toMoney(owCharge) + kComma;
+  if (owConsume.value_or(Money()) > Money()) out += QStringLiteral("消费欠款") + doubleEx::toMoney(owConsume) + kComma;
+  if (owCharge.value_or(Money()) > Money()) out += QStringLiteral("充值欠款") + doubleEx::toMoney(owCharge) + kComma;
   if (hasOnceCard()) out += getOnceCardInfoDescription() + kComma;
   return closePieces(out);
 }
@@ -230,8 +228,8 @@ QString CustomerEntity::getViewTitle(int form) const {
       !onceGrade && pointsGate() ? QStringLiteral("积分") + QString::number(points.value_or(0)) + kComma
                                  : QString();
   const QString debts =
-      (owConsume.value_or(0) > 0 ? QStringLiteral("消费欠款") + doubleEx::toMoney(owConsume) + kComma : QString()) +
-      (owCharge.value_or(0) > 0 ? QStringLiteral("充值欠款") + doubleEx::toMoney(owCharge) + kComma : QString());
+      (owConsume.value_or(Money()) > Money() ? QStringLiteral("消费欠款") + doubleEx::toMoney(owConsume) + kComma : QString()) +
+      (owCharge.value_or(Money()) > Money() ? QStringLiteral("充值欠款") + doubleEx::toMoney(owCharge) + kComma : QString());
 
   QString out;
   if (!name.isEmpty()) out += name + kComma;

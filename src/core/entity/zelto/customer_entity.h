@@ -37,15 +37,15 @@ struct CustomerEntity : BaseItemEntity {
   std::optional<QString> fingerprint;
   std::optional<QString> passwd;    // MD5 digest of the card password; a secret
   std::optional<QString> wxpasswd;  // a secret
-  std::optional<double> owCharge;
-  std::optional<double> owConsume;
-  std::optional<double> refund;
-  std::optional<double> realRefund;
-  std::optional<double> totalDiscount;
-  std::optional<double> money;
-  std::optional<double> bonus;
-  std::optional<double> totalMoney;
-  std::optional<double> totalBonus;
+  std::optional<Money> owCharge;
+  std::optional<Money> owConsume;
+  std::optional<Money> refund;
+  std::optional<Money> realRefund;
+  std::optional<Money> totalDiscount;
+  std::optional<Money> money;
+  std::optional<Money> bonus;
+  std::optional<Money> totalMoney;
+  std::optional<Money> totalBonus;
   std::optional<QString> tel;
   std::optional<QString> location;
   std::optional<QString> address;
@@ -95,8 +95,8 @@ struct CustomerEntity : BaseItemEntity {
   Box<CustomerEntity> transCustomer;  // never encoded
 
   // --- money, validity and once-card items
-  double getTotalMoney() const;    // money + bonus, rounded to cents
-  double getTotalOwMoney() const;  // owConsume + owCharge, rounded to cents
+  Money getTotalMoney() const;    // money + bonus
+  Money getTotalOwMoney() const;  // owConsume + owCharge
   void clearMoney();
   // Expired when `vdate` is above 0 and before yesterday 23:59:59 local time.
   bool judgeExpired() const;

@@ -22,15 +22,16 @@ TALLORA_RECORD_CODEC(CustomerGradeEntity,
    .field("pointable", &CustomerGradeEntity::pointable)
    .field("fee", &CustomerGradeEntity::fee)
    .field("sourceType", &CustomerGradeEntity::sourceType)
-   .field("onceCardCommission", &CustomerGradeEntity::onceCardCommission)
+   .fen("onceCardCommission", &CustomerGradeEntity::onceCardCommission)
    .field("onceCardInfos", &CustomerGradeEntity::onceCardInfos)
    .field("lv", &CustomerGradeEntity::lv)
    .custom("nonVipPrices",
        [](CustomerGradeEntity& g, const Json& v) {
          if (v.is_null()) return;
          if (!v.is_array()) throw JsonTypeError("list expected for nonVipPrices");
-         QList<double> prices;
-         for (const auto& el : v) prices.push_back(el.is_number() ? el.get<double>() : 0.0);
+         QList<Money> prices;
+         for (const auto& el : v)
+           prices.push_back(el.is_number() ? Money::fromJson(el, "nonVipPrices").value_or(Money()) : Money());
          g.nonVipPrices = prices;
        },
        [](const CustomerGradeEntity& g) { return toJsonValue(g.nonVipPrices); })
@@ -72,7 +73,7 @@ QList<OnceCardInfoEntity> CustomerGradeEntity::getBoundsCounts() const {
 
 QHash<QString, QString> CustomerGradeEntity::getTableColumns() const {
   const bool recharge = rechargeable == 1 || cardType == CardType::ONCE_CARD;
-  const bool negative = minChargeMoney && *minChargeMoney < 0;
+  const bool negative = minChargeMoney && *minChargeMoney < Money();
   return {
       {QStringLiteral("name"), name.value_or(QString())},
       {QStringLiteral("type"), cardType ? enumTitle(*cardType) : QString()},
@@ -91,7 +92,7 @@ QHash<QString, QString> CustomerGradeEntity::getTableColumns() const {
 }
 
 QString CustomerGradeEntity::findWeChatGradeCardTermDescription() const {
-  QString out = minChargeMoney && *minChargeMoney < 0
+  QString out = minChargeMoney && *minChargeMoney < Money()
                     ? QStringLiteral("不参与自动变更规则")
                     : QStringLiteral("最低充值限额：") + doubleEx::toMoney(minChargeMoney);
   out += QStringLiteral("，") +

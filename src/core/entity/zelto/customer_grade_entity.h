@@ -24,15 +24,15 @@ struct CustomerGradeEntity : BaseItemEntity {
   std::optional<qint64> term;
   std::optional<qint64> rechargeable;
   std::optional<qint64> pointable;
-  std::optional<double> fee;
+  std::optional<Money> fee;
   std::optional<qint64> sourceType;
-  std::optional<qint64> onceCardCommission;  // cents
+  std::optional<Money> onceCardCommission;  // whole fen on the wire
   std::optional<QString> onceCardInfos;      // items text
   std::optional<qint64> lv;
-  std::optional<QList<double>> nonVipPrices;
+  std::optional<QList<Money>> nonVipPrices;
   std::optional<qint64> ddate;
   std::optional<QString> dop;
-  std::optional<double> minChargeMoney;
+  std::optional<Money> minChargeMoney;
   std::optional<bool> allowDemotion;
   std::optional<QString> benefit;
   std::optional<bool> onceCardRepeatBuy;
@@ -60,7 +60,7 @@ struct CustomerPriceEntity : BaseItemEntity {
   ~CustomerPriceEntity() override;
   Box<CustomerGradeEntity> grade;
   Box<ServiceItemEntity> service;
-  std::optional<double> price;
+  std::optional<Money> price;
   std::optional<qint64> points;
 };
 

@@ -38,7 +38,7 @@ struct EmployeeItemEntity : BaseItemEntity {
   std::optional<QString> sn;
   Box<CirlcleOrderEntity> circleOrder;
   Box<TitleEntity> title;
-  std::optional<double> cash;
+  std::optional<Money> cash;
   std::optional<bool> subscribable;
   std::optional<QString> bindServices;  // JSON list of service ids
   std::optional<qint64> queueState;     // 1 on leave, 2 queue stopped (chain edition)

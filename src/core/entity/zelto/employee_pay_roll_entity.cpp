@@ -9,7 +9,7 @@ using P = EmployeePayRollEntity;
 
 TALLORA_RECORD_CODEC(EmployeePayRollEntity,
   c.field("cdate", &P::cdate)
-   .field("money", &P::money)
+   .fen("money", &P::money)
    .field("remark", &P::remark)
    .field("month", &P::month)
    .field("createTime", &P::createTime)
@@ -27,7 +27,7 @@ TALLORA_RECORD_CODEC(EmployeePayRollEntity,
 QString EmployeePayRollEntity::getItem() const {
   // A record without an amount reads as 0 yuan.
   return employeeName.value_or(QString()) + QStringLiteral("，发放金额：") +
-         intEx::toStrWithDigits(money.value_or(0), 2) + QStringLiteral("元");
+         intEx::toStrWithDigits(money.value_or(Money()).fen(), 2) + QStringLiteral("元");
 }
 
 QString EmployeePayRollEntity::getDescription() const {

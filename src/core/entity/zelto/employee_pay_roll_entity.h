@@ -1,6 +1,6 @@
 #pragma once
 
-// One salary payment to one employee for one month; amounts in whole cents.
+// One salary payment to one employee for one month; amounts in whole fen on the wire.
 
 #include "core/entity/base_item_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
@@ -10,7 +10,7 @@ namespace tallora {
 struct EmployeePayRollEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(EmployeePayRollEntity)
   std::optional<qint64> cdate;  // paid out
-  std::optional<qint64> money;  // cents
+  std::optional<Money> money;  // whole fen on the wire
   std::optional<QString> remark;
   std::optional<qint64> month;  // yyyyMM
   std::optional<qint64> createTime;

@@ -52,7 +52,7 @@ QString GradeGoodPricePriceGradeQueries::getDescription() const {
 
 GradeGoodPriceEntity GradeGoodPriceEntity::withPriceAndPoints(qint64 gradeId,
                                                               const std::optional<QString>& pname,
-                                                              qint64 pid, double price,
+                                                              qint64 pid, Money price,
                                                               qint64 points) {
   GradeGoodPriceEntity e;
   e.gradeId = gradeId;
@@ -78,7 +78,7 @@ GradeGoodPricePriceGradeQueries* rowOf(std::optional<QList<GradeGoodPricePriceGr
   GradeGoodPricePriceGradeQueries row;
   row.pid = pid;
   row.pname = pname;
-  row.price = 0.0;
+  row.price = Money();
   row.points = 0;
   rows->push_back(row);
   return &rows->last();
@@ -86,7 +86,7 @@ GradeGoodPricePriceGradeQueries* rowOf(std::optional<QList<GradeGoodPricePriceGr
 
 }  // namespace
 
-void GradeGoodPriceEntity::updatePrice(qint64 pid, const std::optional<QString>& pname, double price) {
+void GradeGoodPriceEntity::updatePrice(qint64 pid, const std::optional<QString>& pname, Money price) {
   rowOf(priceGradeQueries, pid, pname)->price = price;
 }
 

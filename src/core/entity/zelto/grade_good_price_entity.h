@@ -13,7 +13,7 @@ namespace tallora {
 struct GradeGoodPricePriceGradeQueries : BaseItemEntity {
   TALLORA_ITEM_RECORD(GradeGoodPricePriceGradeQueries)
   std::optional<qint64> pid;
-  std::optional<double> price;
+  std::optional<Money> price;
   std::optional<qint64> points;
   std::optional<QString> pname;
 
@@ -30,16 +30,16 @@ struct GradeGoodPriceEntity {
 
   // An entry for the grade holding exactly one row.
   static GradeGoodPriceEntity withPriceAndPoints(qint64 gradeId, const std::optional<QString>& pname,
-                                                 qint64 pid, double price, qint64 points);
+                                                 qint64 pid, Money price, qint64 points);
   // Sets the price (points) of the item's row, or appends a row with points (price) 0.
-  void updatePrice(qint64 pid, const std::optional<QString>& pname, double price);
+  void updatePrice(qint64 pid, const std::optional<QString>& pname, Money price);
   void updatePoints(qint64 pid, const std::optional<QString>& pname, qint64 points);
 };
 
 // A half-time price for one card grade.
 struct HalfPriceInfoPrices {
   TALLORA_RECORD(HalfPriceInfoPrices)
-  std::optional<double> halfTimePrice;
+  std::optional<Money> halfTimePrice;
   std::optional<qint64> integration;
   std::optional<qint64> memberTypeId;
 };

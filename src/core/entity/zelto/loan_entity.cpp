@@ -48,7 +48,7 @@ namespace {
 const QString kDay = QStringLiteral("yyyy年MM月dd日");
 const QString kFull = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
 
-QString amountOf(const AM& a) { return doubleEx::toMoney(std::fabs(a.value.value_or(0))); }
+QString amountOf(const AM& a) { return doubleEx::toMoney(a.value.value_or(Money()).abs()); }
 
 QString recordTime(const AM& a) {
   return intEx::toTime(a.udate ? *a.udate : a.cdate.value_or(0), kFull);
@@ -72,7 +72,7 @@ bool AddMinusItemEntity::everyMonth() const { return type && addminusTypeMonthly
 
 QString AddMinusItemEntity::kindText() const {
   return (type ? enumTitle(*type) : QString()) +
-         (value.value_or(0) > 0 ? QStringLiteral("加项") : QStringLiteral("减项"));
+         (value.value_or(Money()) > Money() ? QStringLiteral("加项") : QStringLiteral("减项"));
 }
 
 QString AddMinusItemEntity::getItem() const { return name.value_or(QStringLiteral("匿名")); }
@@ -130,9 +130,10 @@ QString LoanEntity::getDescription() const {
 }
 
 QString LoanEntity::getEmpItem() const {
-  // Salary payment rows carry cents; a row without an amount reads 0元.
+  // Salary payment rows carry fen in the field that holds yuan elsewhere, so the amount read
+  // as yuan is a hundred times too large; a row without an amount reads 0元.
   return employeeName.value_or(QString()) + QStringLiteral("，发放") +
-         doubleEx::toMoney(money.value_or(0) / 100);
+         doubleEx::toMoney(money.value_or(Money()).dividedBy(100));
 }
 
 QString LoanEntity::getEmpDescription() const {

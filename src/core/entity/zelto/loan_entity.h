@@ -15,7 +15,7 @@ struct AddMinusItemEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AddMinusItemEntity)
   std::optional<qint64> employeeId;
   std::optional<QString> name;
-  std::optional<double> value;  // above 0: an addition; else a deduction
+  std::optional<Money> value;  // above 0: an addition; else a deduction
   std::optional<QString> remark;
   std::optional<qint64> cdate;
   std::optional<qint64> udate;
@@ -37,7 +37,7 @@ struct LoanEntity : BaseItemEntity {
   std::optional<qint64> storeId;
   std::optional<QString> remark;
   std::optional<qint64> month;  // yyyyMM
-  std::optional<double> money;  // yuan; cents in the salary payment rows
+  std::optional<Money> money;  // yuan; cents in the salary payment rows
   std::optional<qint64> paymentId;
   std::optional<ValidState> vs;
   std::optional<qint64> cdate;

@@ -26,7 +26,7 @@ TALLORA_RECORD_CODEC(OnceCardInfoEntity,
    .field("serviceName", &OnceCardInfoEntity::serviceName)
    .field("vDuration", &OnceCardInfoEntity::vDuration)
    .field("vTime", &OnceCardInfoEntity::vTime)
-   .field("newPrice", &OnceCardInfoEntity::newPrice);
+   .fen("newPrice", &OnceCardInfoEntity::newPrice);
 )
 
 OnceCardInfoEntity OnceCardInfoEntity::withOnceCardItem(const OnceCardInfoEntity& item,
@@ -47,7 +47,7 @@ OnceCardInfoEntity OnceCardInfoEntity::withServiceCount(const ServiceCountEntity
   e.serviceId = row.id;
   e.serviceName = row.serviceName;
   e.num = row.points;
-  e.newPrice = row.price ? doubleEx::toCent(*row.price) : 0;
+  e.newPrice = row.price.value_or(Money());
   return e;
 }
 
@@ -66,16 +66,16 @@ bool OnceCardInfoEntity::isUsable(qint64 nowMs) const {
 }
 
 QString OnceCardInfoEntity::findAllPrice() const {
-  const qint64 tenthCents = newPrice.value_or(0) * num.value_or(0);
-  // Thousandths of a yuan to whole yuan, halves away from zero.
-  const qint64 yuan = tenthCents >= 0 ? (tenthCents + 500) / 1000 : -((-tenthCents + 500) / 1000);
-  return QString::number(yuan);
+  // Fen × tenths of a time are thousandths of a yuan: whole yuan, halves away from zero,
+  // rounded once from the exact product.
+  const qint64 t = newPrice.value_or(Money()).fen() * num.value_or(0);
+  return QString::number(t >= 0 ? (t + 500) / 1000 : -((-t + 500) / 1000));
 }
 
+Money OnceCardInfoEntity::totalPrice() const { return newPrice.value_or(Money()).scaled(num.value_or(0), 10); }
+
 QString OnceCardInfoEntity::findViewDesc(bool showPrice) const {
-  if (showPrice)
-    return QStringLiteral("总价：") +
-           intEx::toStrWithDigits(newPrice.value_or(0) * num.value_or(0) / 10, 2);
+  if (showPrice) return QStringLiteral("总价：") + intEx::toStrWithDigits(totalPrice().fen(), 2);
   return QStringLiteral("有效天数：") + QString::number(vDuration) + QStringLiteral("天");
 }
 
@@ -87,7 +87,7 @@ QHash<QString, QString> OnceCardInfoEntity::getTableColumns() const {
   return {
       {QStringLiteral("name"), currentServiceName()},
       {QStringLiteral("num"), times(num)},
-      {QStringLiteral("newPrice"), newPrice ? intEx::toStrWithDigits(*newPrice, 2) : QString()},
+      {QStringLiteral("newPrice"), newPrice ? intEx::toStrWithDigits(newPrice->fen(), 2) : QString()},
       {QStringLiteral("allPrice"), findAllPrice()},
       {QStringLiteral("vDuration"), QString::number(vDuration) + QStringLiteral("天")},
   };
@@ -134,9 +134,8 @@ QString OnceCardInfoEntity::getOnceInfoWithDetailDesc(const std::optional<QStrin
     if (it.num.value_or(0) == 0) continue;
     if (!out.isEmpty()) out += QLatin1Char('\n');
     out += it.currentServiceName() + times(it.num) + QStringLiteral("次，");
-    if (it.newPrice.value_or(0) > 0)
-      out += QStringLiteral("单价:") + doubleEx::toStrWithSuffix(*it.newPrice / 100.0) +
-             QStringLiteral("元，");
+    if (it.newPrice.value_or(Money()) > Money())
+      out += QStringLiteral("单价:") + doubleEx::toStrWithSuffix(it.newPrice, QStringLiteral("元，"));
     if (it.vTime > 0)
       out += now < it.vTime
                  ? QStringLiteral("剩余") + QString::number(daysLeft(it.vTime, now)) + QStringLiteral("天，")

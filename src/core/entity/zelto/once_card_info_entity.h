@@ -1,6 +1,7 @@
 #pragma once
 
-// One service held on a once card (counts in tenths of a time, prices in cents), and the
+// One service held on a once card (counts in tenths of a time, prices in whole fen on the
+// wire), and the
 // texts of an items text: the JSON list of such items that members, grades, recharge
 // activities and bill lines carry.
 
@@ -21,12 +22,12 @@ struct OnceCardInfoEntity : BaseItemEntity {
   std::optional<QString> serviceName;
   qint64 vDuration = 0;       // days of validity of a given or sold item
   qint64 vTime = 0;           // expiry of a held item; 0 means none
-  std::optional<qint64> newPrice;  // cents per time
+  std::optional<Money> newPrice;  // per time
 
   // A copy of the item, with another count when one is given.
   static OnceCardInfoEntity withOnceCardItem(const OnceCardInfoEntity& item,
                                              std::optional<qint64> newNum = std::nullopt);
-  // An item from a service-count row: its price in yuan becomes cents, to the nearest cent.
+  // An item from a service-count row, at the row's price.
   static OnceCardInfoEntity withServiceCount(const ServiceCountEntity& row);
 
   // The service's current name from the session, written into `serviceName`.
@@ -36,6 +37,8 @@ struct OnceCardInfoEntity : BaseItemEntity {
   // Whether the item can be used now: times left, and no expiry or a later one.
   bool isUsable(qint64 nowMs) const;
 
+  // The price of the item's count, to the nearest fen; findAllPrice is the same in whole yuan.
+  Money totalPrice() const;
   QString findAllPrice() const;
   QString findViewDesc(bool showPrice) const;
   QString getItem() const override;

@@ -17,7 +17,7 @@ TALLORA_RECORD_CODEC(OnceCardLogEntity,
    .field("consumeId", &O::consumeId)
    .field("vs", &O::vs)
    .field("gradeId", &O::gradeId)
-   .field("recharge_money", &O::recharge_money)
+   .fen("recharge_money", &O::recharge_money)
    .field("item", &O::item)
    .field("description", &O::description)
    .field("customer", &O::customer)
@@ -57,7 +57,7 @@ QString OnceCardLogEntity::getItem() const {
   QString out = QStringLiteral("会员卡充值日志，");
   if (customer && customer->grade) out += customer->grade->name.value_or(QString());
   // A broken or empty items text gives no services piece.
-  if (recharge_money.value_or(0) > 0 && infos) {
+  if (recharge_money.value_or(Money()) > Money() && infos) {
     const QString services = servicesGained(*infos);
     if (!services.isEmpty()) out += QStringLiteral("，获得服务：") + services;
   }

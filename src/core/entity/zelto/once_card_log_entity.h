@@ -22,7 +22,7 @@ struct OnceCardLogEntity : BaseItemEntity {
   std::optional<qint64> consumeId;
   std::optional<bool> vs;
   std::optional<qint64> gradeId;
-  std::optional<qint64> recharge_money;  // cents
+  std::optional<Money> recharge_money;  // whole fen on the wire
   Box<CustomerEntity> customer;
   Box<EmployeeItemEntity> operator_;
 

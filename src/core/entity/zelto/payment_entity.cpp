@@ -65,12 +65,12 @@ TALLORA_RECORD_CODEC(ServiceSettlePriceEntity,
            if (auto parsed = readBareIntKeys(toQString(v.get_ref<const std::string&>()))) obj = *parsed;
          }
          if (!obj.is_object()) throw JsonTypeError("prices is not a map");
-         QMap<qint64, double> prices;
+         QMap<qint64, Money> prices;
          for (auto it = obj.begin(); it != obj.end(); ++it) {
            bool ok = false;
            const qint64 grade = toQString(it.key()).toLongLong(&ok);
            if (!ok) throw JsonTypeError("prices: a grade id is not an integer");
-           prices.insert(grade, convert<double>(it.value(), "prices").value_or(0.0));
+           prices.insert(grade, convert<Money>(it.value(), "prices").value_or(Money()));
          }
          e.prices = prices;
        },
@@ -78,7 +78,7 @@ TALLORA_RECORD_CODEC(ServiceSettlePriceEntity,
          Json o = Json::object();
          if (e.prices)
            for (auto it = e.prices->cbegin(); it != e.prices->cend(); ++it)
-             o[std::to_string(it.key())] = it.value();
+             o[std::to_string(it.key())] = it.value().toJson();
          return Json(writeBareIntKeys(o).toStdString());
        });
 )

@@ -40,8 +40,8 @@ struct ServiceSettlePriceEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ServiceSettlePriceEntity)
   qint64 serviceId = 0;
   std::optional<QString> name;
-  std::optional<QMap<qint64, double>> prices;  // card-grade id → price of one time
-  double benefit = 0.0;                        // settled per time between the stores
+  std::optional<QMap<qint64, Money>> prices;  // card-grade id → price of one time
+  Money benefit;  // settled per time between the stores
   qint64 bossId = 0;
   qint64 storeId = 0;
 };

@@ -28,8 +28,8 @@ struct ReservationDataEntity {
   std::optional<qint64> priority;
   std::optional<qint64> customerIndex;
   std::optional<qint64> totalEmployeeCount;
-  std::optional<double> oncePrice;
-  std::optional<double> halfPrice;
+  std::optional<Money> oncePrice;
+  std::optional<Money> halfPrice;
   std::optional<QList<OnceCardInfoEntity>> onceCardInfos;
   // Client only: the customer's remaining once-card counts by service id, and whether the
   // customer's card is a once card.
@@ -74,10 +74,10 @@ struct ReservationEntity : BaseItemEntity {
   std::optional<QString> payRecordObj;
   std::optional<bool> pay;
   std::optional<WxhPayType> payType;
-  std::optional<double> payMoney;
-  std::optional<double> realMoney;
-  std::optional<double> bonusMoney;
-  std::optional<double> couponMoney;
+  std::optional<Money> payMoney;
+  std::optional<Money> realMoney;
+  std::optional<Money> bonusMoney;
+  std::optional<Money> couponMoney;
   std::optional<QString> useCoupon;
   std::optional<QString> payFailReason;
   std::optional<QString> refundReason;

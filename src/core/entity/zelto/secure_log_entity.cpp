@@ -60,8 +60,8 @@ const QString kFullTime = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
 
 QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
 bool filled(const std::optional<QString>& s) { return s && !s->isEmpty(); }
-QString money(const std::optional<double>& v) { return doubleEx::toMoney(v); }
-QString absMoney(const std::optional<double>& v) { return doubleEx::toMoney(std::fabs(v.value_or(0))); }
+QString money(const std::optional<Money>& v) { return doubleEx::toMoney(v); }
+QString absMoney(const std::optional<Money>& v) { return doubleEx::toMoney(v.value_or(Money()).abs()); }
 QString store(qint64 id) { return RecordContext::instance().findStoreNameById(id); }
 QString date(const std::optional<qint64>& ms, const QString& form) {
   return intEx::toTime(ms.value_or(0), form);
@@ -139,7 +139,7 @@ Body consumptionBody(const S& s, const std::optional<QString>& c) {
     if (hasOnceCard(s)) b.text += QStringLiteral("剩余服务次数：") + orEmpty(s.fee8) + kCommaLf;
     b.title = false;
   }
-  if (s.fee5.value_or(0) > 0) b.text += QStringLiteral("消费欠费：") + money(s.fee5) + kCommaLf;
+  if (s.fee5.value_or(Money()) > Money()) b.text += QStringLiteral("消费欠费：") + money(s.fee5) + kCommaLf;
   return b;
 }
 
@@ -236,9 +236,9 @@ QString SecureLogEntity::findRechargeRealContent() const {
   QString s = orEmpty(wxhDiaplayName) + kCommaLf;
   if (is(*this, {A::RECHARGE}) && !hasOnceCard(*this) && filled(data))
     s += QStringLiteral("赠送服务：") + *data + kCommaLf;
-  if (fee5.value_or(0) > 0)
+  if (fee5.value_or(Money()) > Money())
     s += QStringLiteral("会员充值欠费") + money(fee5) + QStringLiteral("，总欠费") +
-         (customer ? money(customer->getTotalOwMoney()) : QString()) + kCommaLf;
+         (customer ? doubleEx::toMoney(customer->getTotalOwMoney()) : QString()) + kCommaLf;
   if (hasOnceCard(*this))
     s += QStringLiteral("剩余服务次数：") + orEmpty(fee8) + kCommaLf;
   else

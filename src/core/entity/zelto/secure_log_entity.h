@@ -19,16 +19,16 @@ struct SecureLogEntity : BaseItemEntity {
   Box<CustomerEntity> customer;  // none for a non-member
   std::optional<QString> serialOld;
   std::optional<QString> serialNew;
-  std::optional<double> fee0;
-  std::optional<double> fee1;
-  std::optional<double> fee2;
-  std::optional<double> fee3;
-  std::optional<double> fee4;
-  std::optional<double> fee5;
+  std::optional<Money> fee0;
+  std::optional<Money> fee1;
+  std::optional<Money> fee2;
+  std::optional<Money> fee3;
+  std::optional<Money> fee4;
+  std::optional<Money> fee5;
   std::optional<qint64> fee6;
   std::optional<qint64> fee7;
   std::optional<QString> fee8;
-  std::optional<double> transMoney;
+  std::optional<Money> transMoney;
   std::optional<QString> targetSerial;
   std::optional<QString> targetName;
   std::optional<qint64> consumeId;

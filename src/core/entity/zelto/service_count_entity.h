@@ -11,7 +11,7 @@ namespace tallora {
 struct ServiceCountEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ServiceCountEntity)
   std::optional<QString> serviceName;
-  std::optional<double> price;   // yuan
+  std::optional<Money> price;
   std::optional<qint64> points;  // points, or uses in tenths on once-card rows
 
   QHash<QString, QString> getTableColumns() const override;

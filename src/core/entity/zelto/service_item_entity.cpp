@@ -75,10 +75,10 @@ void ServiceItemEntity::setCurrentDeduct(std::optional<DeductEntity> rules) {
   slot() = std::move(rules);
 }
 
-KeyedMap<double> ServiceItemEntity::perService() const {
-  return walk<double>(id, 0.0, [](const DeductEntity& d, AssignType t, const QString& k) {
-    const double* v = d.perServiceFixed(t).find(k);
-    return v ? std::optional<double>(*v) : std::nullopt;
+KeyedMap<Money> ServiceItemEntity::perService() const {
+  return walk<Money>(id, Money(), [](const DeductEntity& d, AssignType t, const QString& k) {
+    const Money* v = d.perServiceFixed(t).find(k);
+    return v ? std::optional<Money>(*v) : std::nullopt;
   });
 }
 
@@ -114,7 +114,7 @@ QHash<QString, QString> ServiceItemEntity::getTableColumns() const {
                       : DeductEntity::showLadderDeductPerServiceObjectEntityDescription(nullptr, 0));
       return cells;
     }
-    const auto fixed = layout == 0 ? perService() : KeyedMap<double>();
+    const auto fixed = layout == 0 ? perService() : KeyedMap<Money>();
     const auto ratio = layout == 4 ? ratioService() : KeyedMap<double>();
     const auto pair = layout == 6 ? rationMoneyService() : KeyedMap<QString>();
     for (AssignType t : kCellOrder) {

@@ -22,8 +22,8 @@ struct ServiceItemEntity : BaseItemEntity {
   std::optional<qint64> flag;          // 0 main item, else sub-item
   std::optional<qint64> turnCount;
   std::optional<qint64> halfTurnCount;
-  std::optional<double> saleDeduct;
-  double wxprice = 0;
+  std::optional<Money> saleDeduct;
+  Money wxprice;
   std::optional<qint64> priority;
   std::optional<bool> hideInWechat;
   std::optional<QString> remark;
@@ -39,7 +39,7 @@ struct ServiceItemEntity : BaseItemEntity {
 
   // The commission of this service per assign type under `currentDeduct`, keyed by the short
   // keys lz, dz, bpz, xz, jz, jbz.
-  KeyedMap<double> perService() const;
+  KeyedMap<Money> perService() const;
   KeyedMap<double> ratioService() const;
   KeyedMap<QString> rationMoneyService() const;
 

@@ -4,7 +4,7 @@ namespace tallora {
 
 TALLORA_RECORD_CODEC(ServicePriceEntity,
   c.field("serviceId", &ServicePriceEntity::serviceId)
-   .field("price", &ServicePriceEntity::price)
+   .fen("price", &ServicePriceEntity::price)
    .field("serviceName", &ServicePriceEntity::serviceName);
 )
 

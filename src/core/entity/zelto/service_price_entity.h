@@ -12,7 +12,7 @@ namespace tallora {
 struct ServicePriceEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ServicePriceEntity)
   std::optional<qint64> serviceId;
-  std::optional<qint64> price;  // cents
+  std::optional<Money> price;  // whole fen on the wire
   std::optional<QString> serviceName;
 };
 

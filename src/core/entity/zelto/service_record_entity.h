@@ -30,12 +30,12 @@ struct ServiceRecordEntity : BaseItemEntity {
   std::optional<qint64> customerId;
   double serviceCount = 0;
   double hours = 0;
-  std::optional<double> fixDeduct;
-  double shouldPay = 0;
-  double realPay = 0;
-  std::optional<double> realMoney;
-  std::optional<double> csMoney;
-  std::optional<double> benefit;
+  std::optional<Money> fixDeduct;
+  Money shouldPay;
+  Money realPay;
+  std::optional<Money> realMoney;
+  std::optional<Money> csMoney;
+  std::optional<Money> benefit;
   std::optional<qint64> points;
   std::optional<QString> assignType;
   std::optional<qint64> flag;       // 0 main item, else sub-item; none on the total rows

@@ -33,7 +33,7 @@ struct Store : BaseItemEntity {
   std::optional<bool> attendanceEnabled;
   std::optional<double> latitude;
   std::optional<double> longitude;
-  std::optional<double> price;
+  std::optional<Money> price;
   std::optional<qint64> workStart;
   std::optional<qint64> workEnd;
   std::optional<QString> icon;

@@ -221,7 +221,7 @@ QString StoreOfferRuleItemEntity::findOfferInfo() const {
     if (value == 100) return QStringLiteral("不享受折扣");
     return QStringLiteral("享受") + intEx::toStrWithDigits(value, 1) + QStringLiteral("折优惠");
   }
-  return doubleEx::toMoney(value / 100.0);
+  return doubleEx::toMoney(unitPrice());
 }
 
 QString StoreOfferRuleItemEntity::getDescription() const {

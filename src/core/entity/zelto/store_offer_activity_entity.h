@@ -17,7 +17,10 @@ struct StoreOfferRuleItemEntity : BaseItemEntity {
   qint64 serviceId = 0;  // 0: every service
   qint64 gradeId = -1;   // -1 all customers, 0 all members, else the members of that grade
   qint64 type = 0;       // 0 discount, 1 fixed price
-  qint64 value = 100;    // type 0: percent charged; type 1: price of one unit in cents
+  qint64 value = 100;    // type 0: percent charged; type 1: price of one unit in fen
+
+  // The price of one unit of a fixed-price rule (type 1).
+  Money unitPrice() const { return Money::fromFen(value); }
 
   QString getItem() const override;
   QString findCardTypeDesc() const;

@@ -204,7 +204,7 @@ QString SupplyEntity::getContent() const {
       const QString name = major && major->name ? paymentText(*major->name) : QString();
       out += name + doubleEx::toMoney(majorPaymentValue) + kComma;
     }
-    if (debt > 0) out += QStringLiteral("消费欠款") + doubleEx::toMoney(debt) + kComma;
+    if (debt > Money()) out += QStringLiteral("消费欠款") + doubleEx::toMoney(debt) + kComma;
   }
   if (!out.isEmpty()) out.chop(1);
   return out;
@@ -253,9 +253,9 @@ const GradeGoodPricePriceGradeQueries* lastGradeRow(const std::optional<qint64>&
 
 }  // namespace
 
-std::optional<double> SupplyEntity::getPrice(qint64 goodId) const {
+std::optional<Money> SupplyEntity::getPrice(qint64 goodId) const {
   const auto* row = lastGradeRow(gradeId, goodId);
-  return row ? row->price : std::optional<double>(0.0);
+  return row ? row->price : std::optional<Money>(Money());
 }
 
 std::optional<qint64> SupplyEntity::getPoints(qint64 goodId) const {
@@ -284,7 +284,7 @@ SupplyExpenseEntity SupplyExpenseEntity::withItem(const std::optional<QString>& 
   e.commType = commType;
   e.goodCount = 0;
   e.totalCount = 0;
-  e.price = 0.0;
+  e.price = Money();
   return e;
 }
 
@@ -302,7 +302,7 @@ namespace {
 // The average purchase price of a stock row; no purchases yet count as 0.
 QString averagePrice(const SupplyExpenseEntity& e) {
   const qint64 total = e.totalCount.value_or(0);
-  return doubleEx::toMoney(total == 0 ? 0.0 : e.price.value_or(0) / static_cast<double>(total));
+  return doubleEx::toMoney(e.price.value_or(Money()).dividedBy(total));
 }
 
 }  // namespace

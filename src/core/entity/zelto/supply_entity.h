@@ -18,23 +18,23 @@ struct SupplyDetailEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SupplyDetailEntity)
   std::optional<qint64> storeId;
   Box<EmployeeItemEntity> operator_;
-  std::optional<double> benefit;
+  std::optional<Money> benefit;
   qint64 goodId = 0;
   std::optional<QString> gname;
   qint64 goodCount = 0;
   std::optional<qint64> totalCount;
-  std::optional<double> price;
+  std::optional<Money> price;
   std::optional<qint64> paymentId;
   qint64 employeeId = 0;
   std::optional<QString> ename;
-  std::optional<double> commission;
+  std::optional<Money> commission;
   std::optional<qint64> cdate;
   std::optional<QString> remark;
   std::optional<SupplyExpenseType> type;
-  std::optional<double> shouldPay;
-  std::optional<double> realPay;
-  std::optional<double> csMoney;
-  std::optional<double> debt;
+  std::optional<Money> shouldPay;
+  std::optional<Money> realPay;
+  std::optional<Money> csMoney;
+  std::optional<Money> debt;
   std::optional<QString> payRemark;
   qint64 points = 0;
 
@@ -52,17 +52,17 @@ struct SupplyEntity : BaseItemEntity {
   std::optional<qint64> storeId;
   Box<EmployeeItemEntity> operator_;
   std::optional<qint64> majorPaymentId;
-  std::optional<double> majorPaymentValue;
+  std::optional<Money> majorPaymentValue;
   std::optional<qint64> secondaryPaymentId;
-  std::optional<double> secondaryPaymentValue;
+  std::optional<Money> secondaryPaymentValue;
   std::optional<qint64> pointPaymentValue;  // 1 or more: paid in points
   std::optional<qint64> points;
-  std::optional<double> realMoney;
-  std::optional<double> csMoney;
-  std::optional<double> moneyAfterConsume;
+  std::optional<Money> realMoney;
+  std::optional<Money> csMoney;
+  std::optional<Money> moneyAfterConsume;
   std::optional<qint64> pointsAfterConsume;
-  double debt = 0;
-  std::optional<double> shouldPay;
+  Money debt;
+  std::optional<Money> shouldPay;
   std::optional<CardType> pointGrade;
   std::optional<QString> secondaryPaymentName;
   std::optional<qint64> customerId;
@@ -82,7 +82,7 @@ struct SupplyEntity : BaseItemEntity {
   QString getDescription() const override;
   // The price (points) of a goods item for this sale's grade: the last matching row of the
   // session's goods prices; 0 when none matches, nothing when that row has none.
-  std::optional<double> getPrice(qint64 goodId) const;
+  std::optional<Money> getPrice(qint64 goodId) const;
   std::optional<qint64> getPoints(qint64 goodId) const;
   QString findMajorPaymentName() const;
   QString findSecondaryPaymentName() const;
@@ -98,17 +98,17 @@ struct SupplyExpenseEntity : BaseItemEntity {
   std::optional<QString> console;
   std::optional<qint64> goodCount;
   std::optional<qint64> totalCount;
-  std::optional<double> price;
+  std::optional<Money> price;
   std::optional<qint64> paymentId;
   std::optional<qint64> employeeId;
   std::optional<qint64> gradeId;
-  std::optional<double> commission;
+  std::optional<double> commission;  // yuan, or percent by `commType`
   std::optional<qint64> cdate;
   std::optional<QString> remark;
-  std::optional<double> shouldPay;
-  std::optional<double> realPay;
-  std::optional<double> csMoney;
-  std::optional<double> debt;
+  std::optional<Money> shouldPay;
+  std::optional<Money> realPay;
+  std::optional<Money> csMoney;
+  std::optional<Money> debt;
   std::optional<qint64> commType;  // 0 amount in yuan, else percentage
   std::optional<qint64> points;
   bool checked = false;

@@ -41,7 +41,7 @@ struct SupplyGoodEntity : BaseItemEntity {
 struct SupplyGoodPriceEntity {
   TALLORA_RECORD(SupplyGoodPriceEntity)
   std::optional<qint64> id;
-  std::optional<double> price;
+  std::optional<Money> price;
   std::optional<qint64> points;
   std::optional<QString> item;
   std::optional<QString> description;

@@ -39,13 +39,14 @@ double strictAmount(const Json& v, const std::string& where) {
   refuse(where + ": not a number");
 }
 
-Json amountMapJson(const DeductEntity::AmountMap& m) {
+template <class V>
+Json amountMapJson(const KeyedMap<V>& m) {
   Json o = Json::object();
-  for (const auto& [k, v] : m.entries) o[k.toStdString()] = v;
+  for (const auto& [k, v] : m.entries) o[k.toStdString()] = toJsonValue(v);
   return o;
 }
 
-std::optional<double>& hourAmount(DeductEntity& d, AssignType t) {
+std::optional<Money>& hourAmount(DeductEntity& d, AssignType t) {
   switch (t) {
     case AssignType::QUEUE: return d.allHourFixedDeduct;
     case AssignType::APPOINT: return d.allHourFixedDeductEx;
@@ -109,10 +110,14 @@ QString describeAmounts(const DeductEntity& rules, qint64 serviceId, bool ratio)
   const QString unit = ratio ? QStringLiteral("%") : QStringLiteral("元");
   QString out;
   for (AssignType t : kDescribeOrder) {
-    const auto& map = ratio ? rules.perServiceRatio(t) : rules.perServiceFixed(t);
-    const double* v = map.find(id);
-    if (!v) continue;
-    out += deductAssignLabel(t) + doubleEx::toStr(*v) + unit;
+    std::optional<QString> amount;
+    if (ratio) {
+      if (const double* v = rules.perServiceRatio(t).find(id)) amount = doubleEx::toStr(*v);
+    } else if (const Money* v = rules.perServiceFixed(t).find(id)) {
+      amount = doubleEx::toStr(std::optional<Money>(*v));
+    }
+    if (!amount) continue;
+    out += deductAssignLabel(t) + *amount + unit;
     if (t != AssignType::ADDWORK) out += QStringLiteral("，");
   }
   if (!out.isEmpty()) return out;
@@ -148,7 +153,7 @@ TALLORA_RECORD_CODEC(ServiceAndCount,
    .field("count", &ServiceAndCount::count);
 )
 
-const DeductEntity::AmountMap& DeductEntity::perServiceFixed(AssignType t) const {
+const DeductEntity::MoneyMap& DeductEntity::perServiceFixed(AssignType t) const {
   return const_cast<DeductEntity*>(this)->perServiceFixed(t);
 }
 const DeductEntity::AmountMap& DeductEntity::perServiceRatio(AssignType t) const {
@@ -158,7 +163,7 @@ const DeductEntity::RatioPairMap& DeductEntity::perServiceRatioPair(AssignType t
   return const_cast<DeductEntity*>(this)->perServiceRatioPair(t);
 }
 
-DeductEntity::AmountMap& DeductEntity::perServiceFixed(AssignType t) {
+DeductEntity::MoneyMap& DeductEntity::perServiceFixed(AssignType t) {
   switch (t) {
     case AssignType::QUEUE: return perServiceFixedDeduct;
     case AssignType::APPOINT: return perServiceFixedDeductEx;
@@ -200,6 +205,12 @@ DeductEntity::AmountMap DeductEntity::getData(const Json& map) {
   if (!map.is_object()) refuse("amount map is not a map");
   for (auto it = map.begin(); it != map.end(); ++it)
     out.insert(toQString(it.key()), strictAmount(it.value(), it.key()));
+  return out;
+}
+
+DeductEntity::MoneyMap DeductEntity::getMoneyData(const Json& map) {
+  MoneyMap out;
+  for (const auto& [k, v] : getData(map).entries) out.insert(k, Money::fromYuan(v));
   return out;
 }
 
@@ -261,7 +272,7 @@ TALLORA_RECORD_CODEC(DeductEntity,
   for (const auto& f : kCodecOrder) {
     const AssignType t = f.type;
     c.custom(key("perServiceFixedDeduct", f.suffix).c_str(),
-        [t](DeductEntity& d, const Json& v) { d.perServiceFixed(t) = DeductEntity::getData(v); },
+        [t](DeductEntity& d, const Json& v) { d.perServiceFixed(t) = DeductEntity::getMoneyData(v); },
         [t](const DeductEntity& d) { return amountMapJson(d.perServiceFixed(t)); });
   }
   for (const auto& f : kCodecOrder) {
@@ -372,12 +383,12 @@ QString DeductEntity::showLadderDeductPerServiceObjectEntityDescription(const De
   if (!rules) return base;
   const LadderEntity* ladder = rules->perServiceLadderDeduct.find(QString::number(serviceId));
   if (!ladder || !ladder->ladders || !ladder->ladders->is_object()) return base;
-  QList<QPair<qint64, double>> steps;
+  QList<QPair<qint64, Money>> steps;
   for (auto it = ladder->ladders->begin(); it != ladder->ladders->end(); ++it) {
     bool ok = false;
     const qint64 threshold = toQString(it.key()).trimmed().toLongLong(&ok);
     if (!ok) continue;  // thresholds come from a numeric input; anything else is no step
-    steps.push_back({threshold, convert<double>(it.value()).value_or(0.0)});
+    steps.push_back({threshold, Money::fromJson(it.value()).value_or(Money())});
   }
   std::stable_sort(steps.begin(), steps.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

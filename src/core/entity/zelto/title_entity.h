@@ -68,7 +68,8 @@ struct ServiceAndCount {
 struct DeductEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(DeductEntity)
 
-  using AmountMap = KeyedMap<double>;
+  using AmountMap = KeyedMap<double>;  // percentages
+  using MoneyMap = KeyedMap<Money>;    // fixed commissions
   using RatioPairMap = KeyedMap<RatioPair>;
 
   std::optional<DeductType> type;
@@ -77,11 +78,11 @@ struct DeductEntity : BaseItemEntity {
   LadderEntity allServiceLadderDeductEx;
   std::optional<bool> ladderExEnable;
   std::optional<bool> minorItemMin;
-  AmountMap perServiceFixedDeduct, perServiceFixedDeductEx, perServiceFixedDeductTemp,
+  MoneyMap perServiceFixedDeduct, perServiceFixedDeductEx, perServiceFixedDeductTemp,
       perServiceFixedDeductCond, perServiceFixedDeductAdd, perServiceFixedDeductAddWork;
   AmountMap perServiceRatioDeduct, perServiceRatioDeductEx, perServiceRatioDeductTemp,
       perServiceRatioDeductCond, perServiceRatioDeductAdd, perServiceRatioDeductAddWork;
-  std::optional<double> allHourFixedDeduct, allHourFixedDeductEx, allHourFixedDeductTemp,
+  std::optional<Money> allHourFixedDeduct, allHourFixedDeductEx, allHourFixedDeductTemp,
       allHourFixedDeductCond, allHourFixedDeductAdd, allHourFixedDeductAddWork;
   std::optional<double> allPriceRatioDeduct, allPriceRatioDeductEx, allPriceRatioDeductTemp,
       allPriceRatioDeductCond, allPriceRatioDeductAdd, allPriceRatioDeductAddWork;
@@ -100,16 +101,18 @@ struct DeductEntity : BaseItemEntity {
   std::optional<QString> editServiceName;
 
   // The maps and amounts of one assign type.
-  const AmountMap& perServiceFixed(AssignType t) const;
+  const MoneyMap& perServiceFixed(AssignType t) const;
   const AmountMap& perServiceRatio(AssignType t) const;
   const RatioPairMap& perServiceRatioPair(AssignType t) const;
-  AmountMap& perServiceFixed(AssignType t);
+  MoneyMap& perServiceFixed(AssignType t);
   AmountMap& perServiceRatio(AssignType t);
   RatioPairMap& perServiceRatioPair(AssignType t);
 
-  // The map decoders of one fixed-or-ratio map, one ratio-pair map and the per-service
-  // ladders; an empty map for null. They throw JsonTypeError on what the rules refuse.
+  // The map decoders of one ratio map, one fixed-amount map, one ratio-pair map and the
+  // per-service ladders; an empty map for null. They throw JsonTypeError on what the rules
+  // refuse.
   static AmountMap getData(const Json& map);
+  static MoneyMap getMoneyData(const Json& map);
   static RatioPairMap getRationData(const Json& map);
   static KeyedMap<LadderEntity> getPerLadderData(const Json& map);
 
@@ -134,7 +137,7 @@ struct TitleEntity : BaseItemEntity {
   std::optional<QString> name;
   std::optional<DeductType> deduct;
   std::optional<qint64> storeId;
-  std::optional<double> salary;
+  std::optional<Money> salary;
   std::optional<qint64> accumulation;
   std::optional<QString> data;
   std::optional<ValidState> vs;

@@ -22,7 +22,7 @@ struct WorkEntity : BaseItemEntity {
   std::optional<QString> cname;
   double serviceCount = 0;
   double hours = 0;  // equivalent hours (折合钟数)
-  std::optional<double> fixDeduct;  // commission, yuan
+  std::optional<Money> fixDeduct;  // commission, yuan
   std::optional<qint64> points;
   std::optional<qint64> cdate;
   std::optional<AssignType> assignType;

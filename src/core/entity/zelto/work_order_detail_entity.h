@@ -25,7 +25,7 @@ struct WorkOrderDetailEntity : BaseItemEntity {
   std::optional<QString> gname;
   qint64 points = 0;
   double serviceCount = 0.0;
-  double price = 0.0;
+  Money price;
   std::optional<qint64> cdate;  // clock-on
   std::optional<qint64> fdate;  // clock-off
   std::optional<AssignType> assignType;
@@ -42,7 +42,7 @@ struct WorkOrderDetailEntity : BaseItemEntity {
 
   // Client only, never sent.
   std::optional<QString> remark;
-  double commission = 0.0;
+  Money commission;
   qint64 addDuration = 0;  // minutes of added-time lines folded into this one
   double addCount = 0.0;
 

@@ -24,7 +24,7 @@ struct WorkOrderEntity : BaseItemEntity {
   std::optional<qint64> cdate;
   std::optional<QString> remark;
   std::optional<WxhPayType> wxhPayType;  // null: nothing prepaid
-  std::optional<double> wxhPayMoney;
+  std::optional<Money> wxhPayMoney;
   std::optional<qint64> rid;  // the reservation the order came from
   std::optional<qint64> rcdate;
   std::optional<bool> unmodifiable;
@@ -33,7 +33,7 @@ struct WorkOrderEntity : BaseItemEntity {
   std::optional<QList<WorkOrderDetailEntity>> orderDetail;
 
   // Client only, taken over from a reservation or set by the session's folding.
-  std::optional<double> couponMoney;
+  std::optional<Money> couponMoney;
   std::optional<QString> useCoupon;
   qint64 customerId = 0;
   qint64 addDuration = 0;

@@ -132,14 +132,15 @@ std::optional<double> yuanOf(const std::optional<A>& a) {
 
 // One item row's unit price and amount, from its points or its amount and its quantity. A
 // quantity of 0 gives a unit price of 0.
-std::pair<QString, QString> priceAndAmount(bool withPoints, qint64 points, std::optional<double> amount,
+std::pair<QString, QString> priceAndAmount(bool withPoints, qint64 points, std::optional<Money> amount,
                                            double quantity) {
   if (withPoints) {
     const qint64 unit = quantity == 0 ? 0 : qint64(std::trunc(double(points) / quantity));
     return {QString::number(unit), QString::number(points)};
   }
-  const double unit = quantity == 0 ? 0 : amount.value_or(0) / quantity;
-  return {shortForm(unit), shortForm(amount)};
+  // The quantity may be a decimal count (1.5 services): the quotient rounds once to the fen.
+  const Money unit = quantity == 0 ? Money() : Money::fromYuan(amount.value_or(Money()).toYuan() / quantity);
+  return {doubleEx::toStrWithSuffix(unit), doubleEx::toStrWithSuffix(amount)};
 }
 
 void head(EscPosGenerator& g) {

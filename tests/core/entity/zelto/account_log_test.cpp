@@ -38,7 +38,7 @@ TEST(SecureLogEntity, DefaultsKeyOrderAndStrictPrintLines) {
   const auto e = SecureLogEntity::fromJson(json(R"({"action":"NOPE","entryCount":4,"fee1":"12.5"})"));
   EXPECT_FALSE(e.action);
   EXPECT_FALSE(e.entryCount);
-  EXPECT_EQ(e.fee1, 12.5);
+  EXPECT_EQ(e.fee1, Money::fromYuan(12.5));
   EXPECT_FALSE(e.transferPrintData);
   const auto keys = keysOf(e.toJson());
   ASSERT_EQ(keys.size(), 35u);
@@ -107,7 +107,7 @@ TEST_F(AccountLogTest, ConsumptionFallbackAndRechargeContent) {
   recharge.customer = member();
   EXPECT_EQ(recharge.findRechargeRealContent(), u("充值1000元，\n赠送服务：足疗2次，\n充值后余额：500元，"));
   EXPECT_EQ(recharge.findDescContent(true), u("现金支付，\n充值1000元，\n赠送服务：足疗2次，\n充值后余额：500元，\n"));
-  recharge.fee5 = 100;
+  recharge.fee5 = Money::fromYuan(100);
   EXPECT_EQ(recharge.findRechargeRealContent(),
             u("充值1000元，\n赠送服务：足疗2次，\n会员充值欠费100元，总欠费50元，\n充值后余额：500元，"));
   recharge.fee5.reset();
@@ -222,9 +222,9 @@ TEST_F(AccountLogTest, OnceCardLogTexts) {
   EXPECT_EQ(cells["operator"], u("小王"));
   EXPECT_EQ(cells["console"], u("PC"));
 
-  log.recharge_money = 0;
+  log.recharge_money = Money();
   EXPECT_EQ(log.getItem(), u("会员卡充值日志，次卡"));
-  log.recharge_money = 100;
+  log.recharge_money = Money::fromFen(100);
   for (const char* broken : {"null", "", "[]", "{x"}) {
     log.infos = u(broken);
     EXPECT_EQ(log.getItem(), u("会员卡充值日志，次卡")) << broken;
@@ -238,7 +238,7 @@ TEST_F(AccountLogTest, OnceCardLogTexts) {
 
 TEST_F(AccountLogTest, ReferralCommissionTexts) {
   CommissionEntity none;
-  none.money = 20;
+  none.money = Money::fromYuan(20);
   EXPECT_EQ(none.getItem(), u("匿名会员，，推荐员工："));
   EXPECT_EQ(none.getTableColumns()["remark"], QString());
   EXPECT_EQ(none.getDescription(), u("，\n1970-01-01 08:00:00"));

@@ -42,7 +42,7 @@ TEST(WorkEntity, TextsFollowTheCommissionRight) {
   EXPECT_EQ(cells["pz"], u("点钟"));
   EXPECT_EQ(cells["money"], u("提成金额12.5元"));
   EXPECT_EQ(cells["time"], u("2024年03月15日 09:30:00"));
-  w.fixDeduct = 0;
+  w.fixDeduct = Money();
   EXPECT_EQ(w.getTableColumns()["money"], QString());
   EXPECT_EQ(w.getItem(), u("李四，足疗，点钟，1次1.5钟，客户姓名王女士"));
 
@@ -89,7 +89,7 @@ TEST(EmployeePayRollEntity, CentsMonthAndStore) {
       "paymentId":-1})"));
   ASSERT_EQ(keysOf(p.toJson()).size(), 14u);
   EXPECT_EQ(p.getItem(), u("李四，发放金额：12.50元"));
-  p.money = 1200;
+  p.money = Money::fromFen(1200);
   EXPECT_EQ(p.getItem(), u("李四，发放金额：12元"));
   p.money.reset();
   EXPECT_EQ(p.getItem(), u("李四，发放金额：0元"));

@@ -150,7 +150,7 @@ TEST_F(Bill, TitlesCellsAndServiceInfo) {
                   "consumeDetail":[{"serviceId":3,"sname":"足疗","serviceCount":1},
                                    {"serviceId":5,"sname":"推拿","serviceCount":2},
                                    {"serviceId":3,"sname":"足疗","serviceCount":1.5}]})");
-  b.consumeDetail[2].settleInfo.insert(3, 12.5);
+  b.consumeDetail[2].settleInfo.insert(3, Money::fromYuan(12.5));
   EXPECT_EQ(b.getSerSeviceInfo(), u("足疗(2.5)次，单次结算金额：12.5元，推拿(2.0)次，单次结算金额：0元"));
   const auto cells = b.getTableColumns();
   EXPECT_EQ(cells.value("name"), u("匿名"));
@@ -191,17 +191,17 @@ namespace {
 struct PrepaidReservation {
   std::optional<qint64> id = 31;
   std::optional<WxhPayType> payType = WxhPayType::WX;
-  std::optional<double> payMoney = 88.5;
-  std::optional<double> couponMoney = 10;
+  std::optional<Money> payMoney = Money::fromYuan(88.5);
+  std::optional<Money> couponMoney = Money::fromYuan(10);
   std::optional<QString> useCoupon = QStringLiteral("满100减10");
   std::optional<qint64> customerId;
-  std::optional<double> bonusMoney = 5;
+  std::optional<Money> bonusMoney = Money::fromYuan(5);
 };
 struct PrepaidOrder {
   std::optional<qint64> rid = 31;
   std::optional<WxhPayType> wxhPayType = WxhPayType::Customer;
-  std::optional<double> wxhPayMoney = 60;
-  std::optional<double> couponMoney;
+  std::optional<Money> wxhPayMoney = Money::fromYuan(60);
+  std::optional<Money> couponMoney;
   std::optional<QString> useCoupon;
   qint64 customerId = 12;
 };
@@ -209,14 +209,14 @@ struct PrepaidOrder {
 
 TEST_F(Bill, PrepaymentCarriedIntoANewBill) {
   ConsumeEntity b;
-  b.shouldPay = 100;
+  b.shouldPay = Money::fromYuan(100);
   b.updateFromReservation(PrepaidReservation{});
   EXPECT_EQ(b.rid, 31);
   EXPECT_EQ(b.wxhPayType, WxhPayType::WX);
-  EXPECT_EQ(b.wxhPayMoney, 88.5);
+  EXPECT_EQ(b.wxhPayMoney, Money::fromYuan(88.5));
   EXPECT_EQ(b.useCoupon, u("满100减10"));
   EXPECT_EQ(b.customerId, 0);
-  EXPECT_EQ(b.shouldPay, 100.0);  // nothing else changes
+  EXPECT_EQ(b.shouldPay, Money::fromYuan(100));  // nothing else changes
   b.updateFromWorkOrder(PrepaidOrder{});
   EXPECT_EQ(b.wxhPayType, WxhPayType::Customer);
   EXPECT_FALSE(b.couponMoney);

@@ -260,7 +260,7 @@ TEST(RecordShape, ListFieldsThatOnlyFailThemselves) {
   const SupplyEntity sale = SupplyEntity::fromJson(json(R"({"id":4,"supplyExpenses":"x","debt":2})"));
   EXPECT_EQ(sale.id, 4);
   EXPECT_TRUE(sale.supplyExpenses.isEmpty());
-  EXPECT_EQ(sale.debt, 2.0);
+  EXPECT_EQ(sale.debt, Money::fromYuan(2));
   const auto prices = GradeGoodPriceEntity::fromJson(json(R"({"gradeId":3,"priceGradeQueries":[1,2]})"));
   EXPECT_EQ(prices.gradeId, 3);
   EXPECT_FALSE(prices.priceGradeQueries);
@@ -269,7 +269,7 @@ TEST(RecordShape, ListFieldsThatOnlyFailThemselves) {
   EXPECT_FALSE(half.prices);
   // Grade prices: numbers stay, anything else reads 0.
   const auto grade = CustomerGradeEntity::fromJson(json(R"({"nonVipPrices":[12,"abc",null]})"));
-  EXPECT_EQ(grade.nonVipPrices, (QList<double>{12.0, 0.0, 0.0}));
+  EXPECT_EQ(grade.nonVipPrices, (QList<Money>{Money::fromYuan(12.0), Money(), Money()}));
 }
 
 TEST(RecordShape, SecretsNeverReachALogLine) {

@@ -54,8 +54,8 @@ TEST_F(Commission, DecodingIsStrictWhereItBuildsMaps) {
                           "allHourFixedDeduct":"x","allHourLadderDeduct":7,
                           "perServiceRatioPairDeduct":{"3":{"ratio":true,"value":"10"}}})");
   EXPECT_FALSE(d.type);
-  EXPECT_EQ(*d.perServiceFixedDeduct.find(QStringLiteral("3")), 5.0);
-  EXPECT_EQ(*d.perServiceFixedDeduct.find(QStringLiteral("4")), 5.0);
+  EXPECT_EQ(*d.perServiceFixedDeduct.find(QStringLiteral("3")), Money::fromYuan(5));
+  EXPECT_EQ(*d.perServiceFixedDeduct.find(QStringLiteral("4")), Money::fromYuan(5));
   EXPECT_EQ(d.ratioOnRealMoney, 1);
   EXPECT_FALSE(d.allHourFixedDeduct);
   EXPECT_FALSE(d.allHourLadderDeduct);
@@ -173,7 +173,7 @@ TEST_F(Commission, CatalogueCellsAndTexts) {
   const auto half = s.getHalfPriceData();
   ASSERT_TRUE(half);
   EXPECT_EQ(half->allowHalfTime, 0);
-  EXPECT_EQ(half->findPrice(7)->halfTimePrice, 49.5);
+  EXPECT_EQ(half->findPrice(7)->halfTimePrice, Money::fromYuan(49.5));
   EXPECT_FALSE(half->findPrice(8));
   EXPECT_FALSE(HalfPriceInfoEntity{}.findPrice(7));
 
@@ -189,9 +189,9 @@ TEST_F(Commission, CopiesOfRulesAreDeep) {
   TitleEntity title;
   title.deductEntity = rules(R"({"perServiceFixedDeduct":{"3":5},"allHourLadderDeduct":{"ladders":{"0":1}}})");
   DeductEntity copy = title.deductEntity;
-  copy.perServiceFixedDeduct.insert(QStringLiteral("3"), 9);
+  copy.perServiceFixedDeduct.insert(QStringLiteral("3"), Money::fromYuan(9));
   copy.allHourLadderDeduct->aggressive = true;
-  EXPECT_EQ(*title.deductEntity.perServiceFixedDeduct.find(QStringLiteral("3")), 5.0);
+  EXPECT_EQ(*title.deductEntity.perServiceFixedDeduct.find(QStringLiteral("3")), Money::fromYuan(5));
   EXPECT_FALSE(title.deductEntity.allHourLadderDeduct->aggressive);
 }
 

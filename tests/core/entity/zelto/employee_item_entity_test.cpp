@@ -28,7 +28,7 @@ TEST(EmployeeItemEntity, DefaultsKeyOrderAndLenientFields) {
   EXPECT_EQ(f.role, RoleEnum::CASHIER);
   EXPECT_FALSE(f.gender);
   EXPECT_EQ(f.leaved, true);
-  EXPECT_EQ(f.cash, 12.5);
+  EXPECT_EQ(f.cash, Money::fromYuan(12.5));
   EXPECT_FALSE(f.txColor());
   EXPECT_TRUE(f.checked);
   EXPECT_FALSE(f.lv);

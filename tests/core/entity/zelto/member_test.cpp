@@ -30,14 +30,14 @@ class Member : public test::RecordTest {
 
 TEST_F(Member, SumsRoundToCentsAndMissingMoneyCountsZero) {
   auto c = member(R"({"money":10.1,"bonus":0.2,"owConsume":0.1,"owCharge":0.2})");
-  EXPECT_DOUBLE_EQ(c.getTotalMoney(), 10.3);
+  EXPECT_EQ(c.getTotalMoney(), Money::fromYuan(10.3));
   EXPECT_EQ(doubleEx::toMoney(c.getTotalMoney()), u("10.3元"));
-  EXPECT_DOUBLE_EQ(c.getTotalOwMoney(), 0.3);
-  EXPECT_EQ(CustomerEntity().getTotalMoney(), 0.0);
+  EXPECT_EQ(c.getTotalOwMoney(), Money::fromYuan(0.3));
+  EXPECT_EQ(CustomerEntity().getTotalMoney(), Money());
   c.onceCardInfos = QStringLiteral("[]");
   c.clearMoney();
-  EXPECT_EQ(c.money, 0.0);
-  EXPECT_EQ(c.refund, 0.0);
+  EXPECT_EQ(c.money, Money());
+  EXPECT_EQ(c.refund, Money());
   EXPECT_FALSE(c.onceCardInfos);
 }
 

@@ -75,10 +75,13 @@ TEST_F(OnceCard, PricesAndCells) {
                                      {"allPrice", u("100")}, {"vDuration", u("30天")}};
   EXPECT_EQ(it.getTableColumns(), want);
   it.num = 25;
-  it.newPrice = 1550;
+  // The total rounds once to the nearest fen (33.33 × 2.5 is 83.325), as every product does.
+  EXPECT_EQ(it.totalPrice(), Money::fromFen(8333));
+  EXPECT_EQ(it.findViewDesc(true), u("总价：83.33"));
+  it.newPrice = Money::fromFen(1550);
   EXPECT_EQ(it.getTableColumns().value("num"), u("2.5"));
   EXPECT_EQ(it.getTableColumns().value("newPrice"), u("15.50"));
-  it.newPrice = 1500;
+  it.newPrice = Money::fromFen(1500);
   EXPECT_EQ(it.getTableColumns().value("newPrice"), u("15"));
   it.newPrice.reset();
   EXPECT_EQ(it.getTableColumns().value("newPrice"), QString());
@@ -92,14 +95,14 @@ TEST_F(OnceCard, YuanToCentsRoundsToTheNearestCent) {
     row.id = 3;
     row.serviceName = u("足疗");
     row.points = 10;
-    row.price = yuan;
+    row.price = Money::fromYuan(yuan);
     const auto it = OnceCardInfoEntity::withServiceCount(row);
-    EXPECT_EQ(it.newPrice, cents) << yuan;
+    EXPECT_EQ(it.newPrice, Money::fromFen(cents)) << yuan;
     EXPECT_EQ(it.serviceId, 3);
     EXPECT_EQ(it.num, 10);
     EXPECT_EQ(it.vTime, 0);
   }
-  EXPECT_EQ(OnceCardInfoEntity::withServiceCount(ServiceCountEntity{}).newPrice, 0);
+  EXPECT_EQ(OnceCardInfoEntity::withServiceCount(ServiceCountEntity{}).newPrice, Money());
 }
 
 TEST_F(OnceCard, ServiceNameComesFromTheSession) {

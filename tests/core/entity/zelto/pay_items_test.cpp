@@ -38,7 +38,7 @@ TEST(AddMinusItemEntity, KindAmountAndMonthByType) {
   EXPECT_EQ(none.kindText(), u("减项"));
   EXPECT_EQ(none.getTableColumns()["value"], u("0"));
   EXPECT_EQ(none.getTableColumns()["money"], u("0元"));
-  none.value = 0;
+  none.value = Money();
   EXPECT_EQ(none.kindText(), u("减项"));
   EXPECT_TRUE(none.getDescription().contains(u("0元，1970年01月01日，")));
 }
@@ -64,7 +64,7 @@ TEST(LoanEntity, MonthFormsAndTexts) {
   EXPECT_EQ(cells["pay"], u("现金支付"));
   EXPECT_EQ(cells["time"], u("2024-03-05 14:30"));
 
-  l.money = 123456;
+  l.money = Money::fromYuan(123456);  // fen, in the yuan field
   EXPECT_EQ(l.getEmpItem(), u("李四，发放1234.56元"));
   l.money.reset();
   EXPECT_EQ(l.getEmpItem(), u("李四，发放0元"));

@@ -92,12 +92,12 @@ TEST_F(Sale, PriceAndPointsForTheSalesGrade) {
                        gradeEntry(7, R"({"priceGradeQueries":[{"pid":8,"price":45,"points":4},{"pid":9}]})"),
                        gradeEntry(std::nullopt, R"({"priceGradeQueries":[{"pid":8,"price":99}]})")};
   auto s = sale(R"({"gradeId":7})");
-  EXPECT_EQ(s.getPrice(8), 45.0);  // the later entry wins
+  EXPECT_EQ(s.getPrice(8), Money::fromYuan(45.0));  // the later entry wins
   EXPECT_EQ(s.getPoints(8), 4);
-  EXPECT_EQ(s.getPrice(10), 0.0);
+  EXPECT_EQ(s.getPrice(10), Money());
   EXPECT_EQ(s.getPoints(10), 0);
   EXPECT_FALSE(s.getPrice(9));     // a matching row without a price
-  EXPECT_EQ(sale("{}").getPrice(8), 99.0);  // two missing grades match
+  EXPECT_EQ(sale("{}").getPrice(8), Money::fromYuan(99.0));  // two missing grades match
 }
 
 TEST_F(Sale, SaleLines) {
@@ -129,7 +129,7 @@ TEST_F(Sale, StockRows) {
   auto row = SupplyExpenseEntity::withItem(u("精油"), 10, std::nullopt, 1);
   EXPECT_EQ(row.goodCount, 0);
   EXPECT_EQ(row.totalCount, 0);
-  EXPECT_EQ(row.price, 0.0);
+  EXPECT_EQ(row.price, Money());
   EXPECT_FALSE(row.checked);
   EXPECT_EQ(row.findStoreGoodsDescription(), u("当前数量0件，平均采购价格0元，提成额度10.0%。"));
   row.goodId = 8;
@@ -140,7 +140,7 @@ TEST_F(Sale, StockRows) {
   row.gname.reset();
   EXPECT_EQ(row.findGname(), u("未知商品"));
   row.totalCount = 4;
-  row.price = 100;
+  row.price = Money::fromYuan(100);
   row.goodCount = 3;
   row.commType = 0;
   row.commission = 12.5;
@@ -197,7 +197,7 @@ TEST_F(Sale, PaymentMethodsAndSettlePrices) {
   const auto s = ServiceSettlePriceEntity::fromJson(
       json(R"({"id":1,"serviceId":3,"prices":{"12":38,"15":"45.5","16":true},"benefit":5})"));
   ASSERT_TRUE(s.prices);
-  EXPECT_EQ(*s.prices, (QMap<qint64, double>{{12, 38.0}, {15, 45.5}, {16, 0.0}}));
+  EXPECT_EQ(*s.prices, (QMap<qint64, Money>{{12, Money::fromYuan(38.0)}, {15, Money::fromYuan(45.5)}, {16, Money()}}));
   EXPECT_EQ(s.toJson()["prices"], "{ 12:38.0, 15:45.5, 16:0.0}");
   EXPECT_EQ(ServiceSettlePriceEntity::fromJson(s.toJson()).prices, s.prices);  // its own text reads back
   EXPECT_THROW(ServiceSettlePriceEntity::fromJson(json(R"({"prices":"abc"})")), JsonTypeError);
@@ -238,21 +238,21 @@ TEST_F(Sale, RechargeActivities) {
 
 TEST_F(Sale, GradePriceUpdates) {
   GradeGoodPriceEntity e;
-  e.updatePrice(8, u("精油"), 45);
+  e.updatePrice(8, u("精油"), Money::fromYuan(45));
   ASSERT_EQ(e.priceGradeQueries->size(), 1);
   EXPECT_EQ(e.priceGradeQueries->at(0).points, 0);
   e.updatePoints(8, u("别名"), 6);
   ASSERT_EQ(e.priceGradeQueries->size(), 1);
-  EXPECT_EQ(e.priceGradeQueries->at(0).price, 45.0);
+  EXPECT_EQ(e.priceGradeQueries->at(0).price, Money::fromYuan(45.0));
   EXPECT_EQ(e.priceGradeQueries->at(0).points, 6);
   EXPECT_EQ(e.priceGradeQueries->at(0).pname, u("精油"));
   e.updatePoints(9, u("面膜"), 3);
-  EXPECT_EQ(e.priceGradeQueries->at(1).price, 0.0);
+  EXPECT_EQ(e.priceGradeQueries->at(1).price, Money());
 
-  auto w = GradeGoodPriceEntity::withPriceAndPoints(7, u("精油"), 8, 0, 5);
-  w.updatePrice(8, u("精油"), 30);
+  auto w = GradeGoodPriceEntity::withPriceAndPoints(7, u("精油"), 8, Money(), 5);
+  w.updatePrice(8, u("精油"), Money::fromYuan(30));
   ASSERT_EQ(w.priceGradeQueries->size(), 1);
-  EXPECT_EQ(w.priceGradeQueries->at(0).price, 30.0);
+  EXPECT_EQ(w.priceGradeQueries->at(0).price, Money::fromYuan(30.0));
   EXPECT_EQ(w.priceGradeQueries->at(0).points, 5);
   EXPECT_FALSE(w.gradeName);
 

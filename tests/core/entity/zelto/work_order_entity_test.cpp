@@ -37,10 +37,10 @@ TEST(WorkOrderEntity, TakesOverAReservationAndUndoesIt) {
   o.updateFromConsume(r);
   EXPECT_EQ(o.rid, 12);
   EXPECT_EQ(o.wxhPayType, WxhPayType::Customer);
-  EXPECT_EQ(o.wxhPayMoney, 88.5);
+  EXPECT_EQ(o.wxhPayMoney, Money::fromYuan(88.5));
   EXPECT_EQ(o.statusColor, 1);
   EXPECT_EQ(o.unmodifiable, true);
-  EXPECT_EQ(o.couponMoney, 10);
+  EXPECT_EQ(o.couponMoney, Money::fromYuan(10));
   EXPECT_EQ(o.useCoupon, u("满100减10"));
   EXPECT_EQ(o.customerId, 33);
   o.clearReserve();
@@ -163,21 +163,21 @@ TEST(WorkOrderLogEntity, TextsAndCells) {
 TEST(WorkOrderEntity, CopiesAreDeepDownToTheTitleRules) {
   WorkOrderEntity cached = WorkOrderEntity::fromJson(json(R"({"id":1,"orderDetail":[
       {"id":2,"employee":{"id":5,"title":{"name":"技师"}},"room":{"bedList":[{"id":7}]}}]})"));
-  (*cached.orderDetail)[0].employee->title->deductEntity.allHourFixedDeduct = 10;
+  (*cached.orderDetail)[0].employee->title->deductEntity.allHourFixedDeduct = Money::fromYuan(10);
 
   WorkOrderEntity copy = cached;
   auto& line = (*copy.orderDetail)[0];
-  line.employee->title->deductEntity.allHourFixedDeduct = 20;
+  line.employee->title->deductEntity.allHourFixedDeduct = Money::fromYuan(20);
   line.employee->title->name = u("高级技师");
   (*line.room->bedList)[0].busy = true;
   const auto& original = (*cached.orderDetail)[0];
-  EXPECT_EQ(original.employee->title->deductEntity.allHourFixedDeduct, 10);
+  EXPECT_EQ(original.employee->title->deductEntity.allHourFixedDeduct, Money::fromYuan(10));
   EXPECT_EQ(original.employee->title->name, u("技师"));
   EXPECT_FALSE((*original.room->bedList)[0].busy);
 
   const std::unique_ptr<BaseItemEntity> cloned = original.employee->clone();
-  static_cast<EmployeeItemEntity&>(*cloned).title->deductEntity.allHourFixedDeduct = 30;
-  EXPECT_EQ(original.employee->title->deductEntity.allHourFixedDeduct, 10);
+  static_cast<EmployeeItemEntity&>(*cloned).title->deductEntity.allHourFixedDeduct = Money::fromYuan(30);
+  EXPECT_EQ(original.employee->title->deductEntity.allHourFixedDeduct, Money::fromYuan(10));
 }
 
 TEST(WorkOrderEntity, ABillTakesOverTheOrdersPrepayment) {
@@ -188,7 +188,7 @@ TEST(WorkOrderEntity, ABillTakesOverTheOrdersPrepayment) {
   bill.updateFromWorkOrder(o);
   EXPECT_EQ(bill.rid, 12);
   EXPECT_EQ(bill.wxhPayType, WxhPayType::WX);
-  EXPECT_EQ(bill.wxhPayMoney, 30);
-  EXPECT_EQ(bill.couponMoney, 5);
+  EXPECT_EQ(bill.wxhPayMoney, Money::fromYuan(30));
+  EXPECT_EQ(bill.couponMoney, Money::fromYuan(5));
   EXPECT_EQ(bill.customerId, 8);
 }
