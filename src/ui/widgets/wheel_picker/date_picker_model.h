@@ -95,12 +95,6 @@ class DatePickerModel : public CommonPickerModel {
   void indexBelow(int column);
   QDateTime make(const QDate& date, const QTime& time) const;
   QString rowText(int column, int value) const;
-  void _fillLYearLists() { fillList(0); }
-  void _fillMonthLists() { fillList(1); }
-  void _fillDayLists() { fillList(2); }
-  void _fillHourLists() { fillList(3); }
-  void _fillMinuteLists() { fillList(4); }
-  void _fillSecondLists() { fillList(5); }
 };
 
 }  // namespace tallora
