@@ -86,7 +86,8 @@ TEST(TimeInputDialogParts, FieldsTooltipsAndIncompleteDate) {
   EXPECT_EQ(d->partFields().at(0)->editor()->accessibleDescription(), "请输入年");
   retype(d->partFields().at(0), "2024");
   EXPECT_EQ(d->partSpecials().at(0)->tooltip(), "，已输入2024。");
-  retype(d->partFields().at(0), "20x");  // not a number: the part keeps its value
+  QTest::keyClicks(d->partFields().at(0)->editor(), "a");  // not a number: the part stays
+  EXPECT_EQ(d->partFields().at(0)->text(), "2024a");
   EXPECT_EQ(d->parts().at(0), 2024);
   retype(d->partFields().at(0), "2024");
 
@@ -201,7 +202,9 @@ TEST(TimeInputDialogChecks, TableOfRefusalsAndValues) {
     const TimeEntryCheck r = c.compact ? TimeInputDialog::checkCompact(config, c.text, today)
                                        : TimeInputDialog::checkParts(config, c.parts, today);
     EXPECT_EQ(r.message, c.message) << c.action << " " << c.text.toStdString();
-    if (c.message.isEmpty()) EXPECT_EQ(r.value, c.value) << c.action << " " << c.text.toStdString();
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(r.value, c.value) << c.action << " " << c.text.toStdString();
+    }
   }
 }
 
@@ -284,7 +287,9 @@ TEST(TimeHmsInputDialogChecks, TableOfRefusalsAndValues) {
     const TimeEntryCheck r = c.compact ? TimeHmsInputDialog::checkCompact(config, c.text)
                                        : TimeHmsInputDialog::checkParts(config, c.parts);
     EXPECT_EQ(r.message, c.message) << c.action << " " << c.text.toStdString();
-    if (c.message.isEmpty()) EXPECT_EQ(r.value, c.value) << c.action << " " << c.text.toStdString();
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(r.value, c.value) << c.action << " " << c.text.toStdString();
+    }
   }
   // The earliest bound counts the whole entered minute.
   const TimeEntryConfig early{.action = 1, .initial = initial,

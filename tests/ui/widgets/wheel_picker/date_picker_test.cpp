@@ -111,8 +111,8 @@ TEST(DatePickerSettle, QuickTurnsReachTheModelAtOnceAndTheCallbackOnce) {
   pressKey(Qt::Key_Tab);
   ASSERT_TRUE(s.focused(s.wheel(1)));
   for (int i = 0; i < 5; ++i) {
+    if (i > 0) s.time.advance(60);
     pressKey(Qt::Key_Down);
-    s.time.advance(20);
   }
   EXPECT_EQ(s.model->setIndexCalls, 5);
   EXPECT_EQ(s.model->currentTime, at(2024, 6, 29, 10, 20, 30));  // February made it the 29th
@@ -157,7 +157,14 @@ TEST(DatePickerClose, DoneFeedsBothResultsCancelAndEscapeNeither) {
   open();
   ASSERT_TRUE(w.topDialog());
   EXPECT_FALSE(w.topDialog()->barrierDismissible());
-  top()->doneButton()->setFocus();
+  // By keyboard from the hour wheel, which has the focus after the first frame.
+  auto firstFocused = [&] {
+    return waitFor([&] { return QApplication::focusWidget() == top()->wheels().at(3); }, 3000);
+  };
+  ASSERT_TRUE(firstFocused());
+  pressKey(Qt::Key_Left);
+  pressKey(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), top()->doneButton());
   pressKey(Qt::Key_Return);
   ASSERT_TRUE(waitFor([&] { return awaited.has_value(); }));
   EXPECT_EQ(*awaited, std::optional<QDateTime>(at(2024, 5, 7, 9, 41)));
@@ -165,14 +172,16 @@ TEST(DatePickerClose, DoneFeedsBothResultsCancelAndEscapeNeither) {
 
   awaited.reset();
   open();
-  top()->cancelButton()->setFocus();
+  ASSERT_TRUE(firstFocused());
+  pressKey(Qt::Key_Left);
+  ASSERT_EQ(QApplication::focusWidget(), top()->cancelButton());
   pressKey(Qt::Key_Space);
   ASSERT_TRUE(waitFor([&] { return awaited.has_value(); }));
   EXPECT_EQ(*awaited, std::nullopt);
 
   awaited.reset();
   open();
-  top()->wheels().at(3)->setFocus();
+  ASSERT_TRUE(firstFocused());
   pressKey(Qt::Key_Escape);
   ASSERT_TRUE(waitFor([&] { return awaited.has_value(); }));
   EXPECT_EQ(*awaited, std::nullopt);
