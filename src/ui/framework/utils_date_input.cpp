@@ -31,6 +31,15 @@ void openWheel(QWidget* context, int wheelCode, const QDateTime& time,
   runDetached(awaitSheet(std::move(shown)), "wheel picker");
 }
 
+template <class Options>
+TimeEntryConfig typedConfig(int action, const QDateTime& time, const Options& options) {
+  return {.title = options.title,
+          .action = action,
+          .initial = time,
+          .canBeforeDate = options.canBeforeDate,
+          .canAfterDate = options.canAfterDate};
+}
+
 }  // namespace
 
 QPair<QDateTime, QDateTime> Utils::currentAndPreviousMonths(const QDateTime& now,
@@ -61,12 +70,7 @@ void Utils::showDateInputDialog(QWidget* context, int action, const QDateTime& t
     openWheel(context, action, time, max, min, std::move(onSelect));
     return;
   }
-  TimeEntryConfig c;
-  c.title = options.title;
-  c.action = action;
-  c.initial = time;
-  c.canBeforeDate = options.canBeforeDate;
-  c.canAfterDate = options.canAfterDate;
+  TimeEntryConfig c = typedConfig(action, time, options);
   c.limitMonthToCurrentAndPrevious = options.limitMonthToCurrentAndPrevious;
   showElasticDialog(new TimeInputDialog(std::move(c), std::move(onSelect)), context, false);
 }
@@ -80,13 +84,8 @@ void Utils::showTimeInputDialog(QWidget* context, int action, const QDateTime& t
               std::move(onSelect));
     return;
   }
-  TimeEntryConfig c;
-  c.title = options.title;
-  c.action = action;
-  c.initial = time;
-  c.canBeforeDate = options.canBeforeDate;
-  c.canAfterDate = options.canAfterDate;
-  showElasticDialog(new TimeHmsInputDialog(std::move(c), std::move(onSelect)), context, false);
+  showElasticDialog(new TimeHmsInputDialog(typedConfig(action, time, options), std::move(onSelect)),
+                    context, false);
 }
 
 ElasticDialogRoute* Utils::showTimeSlotInputDialog(

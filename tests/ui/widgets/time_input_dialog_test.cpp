@@ -32,19 +32,26 @@ QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
 }
 
-template <class T>
-T* topContent(TestWindow& w) {
-  ElasticDialogRoute* r = w.topDialog();
-  return r ? qobject_cast<T*>(r->content()) : nullptr;
-}
 
-QString takeToast(TestWindow& w) {
-  auto* t = topContent<ToastDialog>(w);
-  if (!t) return QString();
-  const QString text = t->messageText()->text();
-  closeDialogOf(t);
-  drainEvents();
-  return text;
+// One confirm: the parts or the typed digits, and the message or the value it gives.
+struct CheckCase {
+  int action;
+  bool compact;
+  QList<qint64> parts;
+  QString text;
+  QString message;
+  QDateTime value;
+};
+
+template <class Check, std::size_t N>
+void expectChecks(const CheckCase (&cases)[N], const QDateTime& initial, Check check) {
+  for (const CheckCase& c : cases) {
+    const TimeEntryCheck r = check(TimeEntryConfig{.action = c.action, .initial = initial}, c);
+    EXPECT_EQ(r.message, c.message) << c.action << " " << c.text.toStdString();
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(r.value, c.value) << c.action << " " << c.text.toStdString();
+    }
+  }
 }
 
 // Replaces a field's text by keys, as a user does.
@@ -163,15 +170,7 @@ TEST(TimeInputDialogCompact, ExampleLineEmptyFormatAndBounds) {
 TEST(TimeInputDialogChecks, TableOfRefusalsAndValues) {
   const QDate today(2024, 5, 15);
   const QDateTime initial = at(2023, 6, 9, 7, 8, 9);
-  struct Case {
-    int action;
-    bool compact;
-    QList<qint64> parts;
-    QString text;
-    QString message;
-    QDateTime value;
-  };
-  const Case cases[] = {
+  const CheckCase cases[] = {
       {0, false, {2024, 4, 31}, {}, "请输入正确的日期", {}},
       {0, false, {2201, 1, 1}, {}, "年份不能超过2200年", {}},
       {0, false, {2200, 1, 1}, {}, "", at(2200, 1, 1)},
@@ -197,15 +196,10 @@ TEST(TimeInputDialogChecks, TableOfRefusalsAndValues) {
       {5, true, {}, "2460", "请输入正确的时分格式", {}},
       {5, true, {}, "1507", "", QDateTime(QDate(1, 1, 1), QTime(15, 7))},
   };
-  for (const Case& c : cases) {
-    const TimeEntryConfig config{.action = c.action, .initial = initial};
-    const TimeEntryCheck r = c.compact ? TimeInputDialog::checkCompact(config, c.text, today)
-                                       : TimeInputDialog::checkParts(config, c.parts, today);
-    EXPECT_EQ(r.message, c.message) << c.action << " " << c.text.toStdString();
-    if (c.message.isEmpty()) {
-      EXPECT_EQ(r.value, c.value) << c.action << " " << c.text.toStdString();
-    }
-  }
+  expectChecks(cases, initial, [&](const TimeEntryConfig& config, const CheckCase& c) {
+    return c.compact ? TimeInputDialog::checkCompact(config, c.text, today)
+                     : TimeInputDialog::checkParts(config, c.parts, today);
+  });
 }
 
 TEST(TimeInputDialogChecks, MonthLimitCountsFromToday) {
@@ -262,15 +256,7 @@ TEST(TimeHmsInputDialogParts, WholeMinuteAgainstTheBoundAndInitialSecondKept) {
 
 TEST(TimeHmsInputDialogChecks, TableOfRefusalsAndValues) {
   const QDateTime initial = at(2024, 5, 1, 8, 30, 5);
-  struct Case {
-    int action;
-    bool compact;
-    QList<qint64> parts;
-    QString text;
-    QString message;
-    QDateTime value;
-  };
-  const Case cases[] = {
+  const CheckCase cases[] = {
       {0, false, {24, 0, 0}, {}, "小时数不能超过23点", {}},
       {0, false, {0, 0, 0}, {}, "", at(2024, 5, 1)},
       {2, false, {60, 0}, {}, "请输入正确的分钟数", {}},
@@ -282,15 +268,10 @@ TEST(TimeHmsInputDialogChecks, TableOfRefusalsAndValues) {
       {1, true, {}, "1507", "", at(2024, 5, 1, 15, 7, 5)},
       {2, true, {}, "0760", "请输入正确的分秒格式", {}},
   };
-  for (const Case& c : cases) {
-    const TimeEntryConfig config{.action = c.action, .initial = initial};
-    const TimeEntryCheck r = c.compact ? TimeHmsInputDialog::checkCompact(config, c.text)
-                                       : TimeHmsInputDialog::checkParts(config, c.parts);
-    EXPECT_EQ(r.message, c.message) << c.action << " " << c.text.toStdString();
-    if (c.message.isEmpty()) {
-      EXPECT_EQ(r.value, c.value) << c.action << " " << c.text.toStdString();
-    }
-  }
+  expectChecks(cases, initial, [](const TimeEntryConfig& config, const CheckCase& c) {
+    return c.compact ? TimeHmsInputDialog::checkCompact(config, c.text)
+                     : TimeHmsInputDialog::checkParts(config, c.parts);
+  });
   // The earliest bound counts the whole entered minute.
   const TimeEntryConfig early{.action = 1, .initial = initial,
                               .canBeforeDate = at(2024, 5, 1, 10, 30, 20)};
