@@ -142,6 +142,16 @@ ElasticDialogRoute* UpdateDialog::open(QWidget* context, UpdateInfo updateInfo, 
   return route;
 }
 
+QCoro::Task<bool> UpdateDialog::ask(QWidget* context, UpdateInfo updateInfo) {
+  auto started = std::make_shared<bool>(false);
+  QPointer<ElasticDialogRoute> route =
+      open(context, std::move(updateInfo), [started](bool update) { *started = update; });
+  if (!route) co_return false;
+  auto closing = route->result();
+  co_await closing;
+  co_return *started;
+}
+
 bool UpdateDialog::isSafeVersion(const QString& version) {
   static const QRegularExpression re(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,3}$"));
   return re.match(version).hasMatch();

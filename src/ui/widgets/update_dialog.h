@@ -33,6 +33,9 @@ class UpdateDialog : public QWidget {
 
   // Opens the dialog, which a click outside does not close.
   static ElasticDialogRoute* open(QWidget* context, UpdateInfo updateInfo, std::function<void(bool)> onPress);
+  // Opens the dialog and completes once it has closed: true when the user started the
+  // update, false when it was put off (or no dialog could open).
+  static QCoro::Task<bool> ask(QWidget* context, UpdateInfo updateInfo);
 
   // A version that may become part of a file name: 1 to 4 dot-separated numbers.
   static bool isSafeVersion(const QString& version);
