@@ -105,6 +105,7 @@ struct PrefFamily {
   X(bv,                    bool,    "bv",                    false,   "the chain edition") \
   X(editUseInstructions,   bool,    "edit_use_instructions", false,   "the help document may be edited") \
   X(locale,                QString, "locale",                "",      "language code of the client; empty: the system's") \
+  X(dateInputMode,         qint64,  "date_input_mode",       0,       "date and time entry: 0 a field per part, 1 one run of digits, 2 the wheel picker") \
   /* hidden command phrases of this installation; empty: the built-in phrase (HiddenCommands) */ \
   X(commandBvOn,           QString, "command_bv_on",         "",      "phrase that switches the chain edition on") \
   X(commandBvOff,          QString, "command_bv_off",        "",      "phrase that switches the chain edition off") \

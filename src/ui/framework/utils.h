@@ -49,6 +49,21 @@ struct InputDialogAwaitOptions {
   QString title{};
 };
 
+struct DateInputOptions {
+  std::optional<QDateTime> canAfterDate{};   // the latest value that may be chosen
+  std::optional<QDateTime> canBeforeDate{};  // the earliest value that may be chosen
+  // Only the current and the previous month may be chosen, and an initial value before the
+  // editable settlement months opens nothing.
+  bool limitMonthToCurrentAndPrevious = false;
+  QString title{};
+};
+
+struct TimeInputOptions {
+  std::optional<QDateTime> canAfterDate{};
+  std::optional<QDateTime> canBeforeDate{};
+  QString title{};
+};
+
 class Utils {
  public:
   Utils() = delete;
@@ -89,6 +104,33 @@ class Utils {
                                                           bool recharge, qint64 customerId);
   // True only when the user agreed.
   static QCoro::Task<bool> showUmengAgreeDialogAwait(QWidget* context);
+
+  // --- date and time entry ---
+  // As the preference "date_input_mode" says: 2 the wheel sheet, otherwise the typed
+  // dialog (0 a field per part, 1 one run of digits). `onSelect` receives the value once,
+  // after the dialog closed; cancelling delivers nothing.
+
+  // Action codes: 0 year-month-day, 1 year-month, 2 month-day, 3 year to second, 4 year to
+  // minute (and, typed only, 5 hour-minute).
+  static void showDateInputDialog(QWidget* context, int action, const QDateTime& time,
+                                  std::function<void(const QDateTime&)> onSelect,
+                                  DateInputOptions options = {});
+  // Action codes: 0 hour-minute-second, 1 hour-minute, any other minute-second; the value
+  // keeps the date and the parts not asked of `time`.
+  static void showTimeInputDialog(QWidget* context, int action, const QDateTime& time,
+                                  std::function<void(const QDateTime&)> onSelect,
+                                  TimeInputOptions options = {});
+  // A start and an end, each asked through the two entries above; kinds 0 to 3 are date
+  // actions, 4 to 6 the time actions 0 to 2.
+  static ElasticDialogRoute* showTimeSlotInputDialog(
+      QWidget* context, const QDateTime& start, const QDateTime& end,
+      std::function<void(const QDateTime&, const QDateTime&)> onConfirm, int action = 0);
+  // The range the wheel offers when only the current and the previous month may be
+  // chosen: from the 1st of the previous month to the end of the current one, inside the
+  // caller's bounds.
+  static QPair<QDateTime, QDateTime> currentAndPreviousMonths(const QDateTime& now,
+                                                              std::optional<QDateTime> min,
+                                                              std::optional<QDateTime> max);
 
   // --- editable months of date entry ---
 

@@ -67,6 +67,19 @@ void PaintedIcon::paintEvent(QPaintEvent*) {
       p.drawPath(path);
       break;
     }
+    case Kind::dateRange: {
+      // A calendar leaf: the frame, its header line and two rows of days.
+      const QRectF leaf(s * 0.18, s * 0.22, s * 0.64, s * 0.6);
+      p.drawRoundedRect(leaf, s * 0.06, s * 0.06);
+      p.drawLine(QPointF(leaf.left(), s * 0.38), QPointF(leaf.right(), s * 0.38));
+      p.drawLine(QPointF(s * 0.36, s * 0.14), QPointF(s * 0.36, s * 0.28));
+      p.drawLine(QPointF(s * 0.64, s * 0.14), QPointF(s * 0.64, s * 0.28));
+      p.setPen(Qt::NoPen);
+      p.setBrush(c);
+      for (qreal y : {0.52, 0.68})
+        for (qreal x : {0.32, 0.5, 0.68}) p.drawEllipse(QPointF(s * x, s * y), s * 0.04, s * 0.04);
+      break;
+    }
   }
 }
 

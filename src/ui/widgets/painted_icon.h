@@ -12,7 +12,7 @@ namespace tallora {
 class PaintedIcon : public QWidget {
   Q_OBJECT
  public:
-  enum class Kind { chevronRight, clear, menu, expandMore, expandLess };
+  enum class Kind { chevronRight, clear, menu, expandMore, expandLess, dateRange };
 
   PaintedIcon(Kind kind, int size, QWidget* parent = nullptr);
   Kind kind() const { return kind_; }

@@ -156,6 +156,11 @@ void TextField::addTrailing(QWidget* w) {
   row_->addWidget(w, 0, Qt::AlignVCenter);
 }
 
+void TextField::addLeading(QWidget* w) {
+  w->setParent(this);
+  row_->insertWidget(0, w, 0, Qt::AlignVCenter);
+}
+
 void TextField::focusNext() { focusNextAfter(editor_); }
 
 bool TextField::labelFloats() const {

@@ -73,6 +73,8 @@ class TextField : public QWidget {
   void setAction(TextInputAction action) { config_.action = action; }
   // A control at the end inside the outline (taken over).
   void addTrailing(QWidget* w);
+  // A control before the text inside the outline (taken over), such as an icon.
+  void addLeading(QWidget* w);
   // Whether the label floats above the text now.
   bool labelFloats() const;
   // Moves the focus to the next control that Tab would reach.

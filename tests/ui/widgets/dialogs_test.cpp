@@ -32,22 +32,6 @@ using namespace tallora::test;
 
 namespace {
 
-template <class T>
-T* topContent(TestWindow& w) {
-  ElasticDialogRoute* r = w.topDialog();
-  return r ? qobject_cast<T*>(r->content()) : nullptr;
-}
-
-// The message of the toast on top, closed after reading; empty when none shows.
-QString takeToast(TestWindow& w) {
-  auto* t = topContent<ToastDialog>(w);
-  if (!t) return QString();
-  const QString text = t->messageText()->text();
-  closeDialogOf(t);
-  drainEvents();
-  return text;
-}
-
 InputDialog* openInput(TestWindow& w, InputDialogOptions o, QStringList* confirmed,
                        const QString& title = "自定义月数") {
   Utils::showInputDialog(w.window.get(), [confirmed](const QString& t) { *confirmed << t; }, title,

@@ -29,13 +29,6 @@ inline QList<ObjectItemEntity> numberedRows(int n) {
   return rows;
 }
 
-// The content of the dialog on top of the navigator, as T.
-template <class T>
-T* topContent(const TestWindow& w) {
-  ElasticDialogRoute* r = w.topDialog();
-  return r ? qobject_cast<T*>(r->content()) : nullptr;
-}
-
 // Types into the row's field as the user does (every key an edit).
 inline void typeInto(TextFieldItem* row, const QString& text) {
   QWidget* editor = row->field()->editor();

@@ -13,7 +13,9 @@
 #include "ui/shell/key_options.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/navigator.h"
+#include "ui/widgets/toast_dialog.h"
 
 namespace tallora::test {
 
@@ -60,6 +62,23 @@ class TestWindow {
   Navigator* nav = nullptr;
   QWidget* rootPage = nullptr;
 };
+
+// The content of the dialog on top of the navigator, as T.
+template <class T>
+T* topContent(const TestWindow& w) {
+  ElasticDialogRoute* r = w.topDialog();
+  return r ? qobject_cast<T*>(r->content()) : nullptr;
+}
+
+// The message of the toast on top, closed after reading; empty when none shows.
+inline QString takeToast(const TestWindow& w) {
+  auto* t = topContent<ToastDialog>(w);
+  if (!t) return QString();
+  const QString text = t->messageText()->text();
+  closeDialogOf(t);
+  drainEvents();
+  return text;
+}
 
 // Sends a key press and release to the focused widget of the active window.
 inline void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
