@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/sp_util.h"
+#include "core/utils/when_called.h"
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
@@ -77,7 +78,7 @@ TEST_F(AnnouncementTest, BillSentences) {
        member(R"({"money":1,"vdate":0,"points":-3})"), std::nullopt, false,
        "尊敬的客户您好，您本次消费5元，会员卡内余额1元，会员积分0分"},
       {"once-card bill", 0, member(R"({"grade":{"cardType":"ONCE_CARD"}})"), QStringLiteral("足疗1次"), false,
-       "尊敬的客户您好，您本次消费足疗1次，核销后剩余"},
+       "尊敬的客户您好，您本次消费足疗1次，核销后剩余无"},
   };
   for (const Case& c : cases) {
     tts.spoken.clear();
@@ -137,7 +138,7 @@ TEST_F(AnnouncementTest, RechargeSentences) {
       {"granted services: full-width commas", 100, 0,
        member(R"({"money":100,"points":5,"vdate":1740758400000,"grade":{"cardType":"ONCE_CARD"}})"),
        QStringLiteral("足疗3次"),
-       "尊敬的客户您好，您本次成功充值100元，赠送服务足疗3次，会员卡内剩余，会员有效期到2025年03月01日，会员积分5分"},
+       "尊敬的客户您好，您本次成功充值100元，赠送服务足疗3次，会员卡内剩余无，会员有效期到2025年03月01日，会员积分5分"},
       {"debt", 10, 0, member(R"({"money":10,"owCharge":5.5})"), std::nullopt,
        "尊敬的客户您好，您本次成功充值10元,会员卡内余额10元,共计欠款5点5元"},
   };

@@ -86,7 +86,9 @@ TEST_F(VoiceTest, SymbolsAreSpokenByTheirNamesOnlyWhenAsked) {
   EXPECT_EQ(tts.spoken, (QStringList{"逗号", "，", "a圈b"}));  // two "=" skip the line; a later line wins
 
   // The program's own table, as init loads it.
+  qputenv("TALLORA_ASSETS_DIR", TALLORA_SOURCE_ASSETS);
   TTSUtils::instance().init();
+  qunsetenv("TALLORA_ASSETS_DIR");
   EXPECT_EQ(TtsStringUtils::formatText(QStringLiteral("，")), QStringLiteral("逗号"));
   TtsStringUtils::symbols.clear();
   EXPECT_EQ(TtsStringUtils::formatText(QStringLiteral("，")), QStringLiteral("，"));
@@ -202,6 +204,7 @@ TEST_F(VoiceTest, APhraseWithoutItsClipIsSpokenAndTheLogNamesTheClip) {
 
   tts.spoken.clear();
   audio.played.clear();
+  audio.missing << QStringLiteral("audio/女声/十.wav");
   run(AudioPlayerUtils::getInstance().reportReservationRemind(10));
   EXPECT_EQ(audio.played, QStringList{"asset:audio/tinkle.wav"});
   EXPECT_EQ(tts.spoken, QStringList{"您有，1，十，条预约提醒，" + closing()});
