@@ -7,12 +7,12 @@
 #include "core/entity/pagination.h"
 #include "core/enums/zelra.h"
 #include "support/log_capture.h"
+#include "support/test_util.h"
 
 using namespace tallora;
+using test::json;
 
 namespace {
-
-Json j(const char* text) { return Json::parse(text); }
 
 // A small record with every kind of field, for the codec rules.
 struct Sample {
@@ -50,46 +50,46 @@ TEST(JsonConvert, IntFromEveryKindOfValue) {
       {"\"NaN\"", std::nullopt}, {"null", std::nullopt}, {"[1]", std::nullopt},
       {"1e300", std::nullopt}, {"18446744073709551615", std::nullopt}, {"\" 7 \"", 7},
   };
-  for (const auto& c : cases) EXPECT_EQ(convert<qint64>(j(c.json)), c.want) << c.json;
+  for (const auto& c : cases) EXPECT_EQ(convert<qint64>(json(c.json)), c.want) << c.json;
 }
 
 TEST(JsonConvert, OnlyNaNLogsAmongTheIntFailures) {
   test::LogCapture log;
-  convert<qint64>(j("\"abc\""), "age");
-  convert<qint64>(j("true"), "age");
+  convert<qint64>(json("\"abc\""), "age");
+  convert<qint64>(json("true"), "age");
   EXPECT_EQ(log.count("asT<"), 0);
-  convert<qint64>(j("\"NaN\""), "age");
+  convert<qint64>(json("\"NaN\""), "age");
   EXPECT_EQ(log.count("asT<int> age"), 1);
 }
 
 TEST(JsonConvert, BoolIsTrueOnlyForTheTrueForms) {
   for (const char* t : {"true", "1", "\"1\"", "\"true\""})
-    EXPECT_EQ(convert<bool>(j(t)), true) << t;
+    EXPECT_EQ(convert<bool>(json(t)), true) << t;
   for (const char* f : {"false", "0", "2", "\"0\"", "\"false\"", "\"True\"", "\"yes\"", "1.0"})
-    EXPECT_EQ(convert<bool>(j(f)), false) << f;
-  EXPECT_EQ(convert<bool>(j("null")), std::nullopt);
+    EXPECT_EQ(convert<bool>(json(f)), false) << f;
+  EXPECT_EQ(convert<bool>(json("null")), std::nullopt);
 }
 
 TEST(JsonConvert, DoubleAndTextForms) {
-  EXPECT_EQ(convert<double>(j("3")), 3.0);
-  EXPECT_EQ(convert<double>(j("\"2.50\"")), 2.5);
-  EXPECT_EQ(convert<double>(j("\"abc\"")), std::nullopt);
-  EXPECT_EQ(convert<double>(j("\"NaN\"")), std::nullopt);
-  EXPECT_EQ(convert<QString>(j("12")), QStringLiteral("12"));
-  EXPECT_EQ(convert<QString>(j("12.0")), QStringLiteral("12.0"));
-  EXPECT_EQ(convert<QString>(j("false")), QStringLiteral("false"));
-  EXPECT_EQ(convert<QString>(j("\"张三\"")), QStringLiteral("张三"));
+  EXPECT_EQ(convert<double>(json("3")), 3.0);
+  EXPECT_EQ(convert<double>(json("\"2.50\"")), 2.5);
+  EXPECT_EQ(convert<double>(json("\"abc\"")), std::nullopt);
+  EXPECT_EQ(convert<double>(json("\"NaN\"")), std::nullopt);
+  EXPECT_EQ(convert<QString>(json("12")), QStringLiteral("12"));
+  EXPECT_EQ(convert<QString>(json("12.0")), QStringLiteral("12.0"));
+  EXPECT_EQ(convert<QString>(json("false")), QStringLiteral("false"));
+  EXPECT_EQ(convert<QString>(json("\"张三\"")), QStringLiteral("张三"));
 }
 
 TEST(JsonConvert, FailureLogNamesKeyAndTypeButNeverTheValue) {
   test::LogCapture log;
-  EXPECT_EQ(convert<double>(j("\"secret-pw-123\""), "passwd"), std::nullopt);
+  EXPECT_EQ(convert<double>(json("\"secret-pw-123\""), "passwd"), std::nullopt);
   ASSERT_EQ(log.count("asT<double> passwd"), 1);
   for (const auto& line : log.lines()) EXPECT_FALSE(line.contains("secret-pw-123"));
 }
 
 TEST(RecordCodec, EmptyObjectGivesDefaultsAndKeysKeepDeclarationOrder) {
-  const Sample s = Sample::fromJson(j("{}"));
+  const Sample s = Sample::fromJson(json("{}"));
   EXPECT_FALSE(s.a);
   EXPECT_EQ(s.name, QStringLiteral("def"));
   EXPECT_FALSE(s.page);
@@ -103,7 +103,7 @@ TEST(RecordCodec, EmptyObjectGivesDefaultsAndKeysKeepDeclarationOrder) {
 
 TEST(RecordCodec, LenientFieldsEnumsNestedRecordsAndRoundTrip) {
   test::LogCapture log;
-  const Sample s = Sample::fromJson(j(
+  const Sample s = Sample::fromJson(json(
       R"({"a":"5","name":7,"money":"abc","on":"1","kind":"URL","ids":["1",2],
           "page":{"page":"2","hasNext":1},"any":{"x":[1]},"zzz":1})"));
   EXPECT_EQ(s.a, 5);
@@ -116,12 +116,12 @@ TEST(RecordCodec, LenientFieldsEnumsNestedRecordsAndRoundTrip) {
   EXPECT_EQ(s.page->page, 2);
   EXPECT_EQ(s.page->hasNext, true);
   EXPECT_FALSE(s.page->pageSize);
-  EXPECT_EQ(s.any, j(R"({"x":[1]})"));
+  EXPECT_EQ(s.any, json(R"({"x":[1]})"));
   const Json out = s.toJson();
   EXPECT_EQ(out["kind"], "URL");
   EXPECT_EQ(Sample::fromJson(out).toJson(), out);
 
-  const Sample bad = Sample::fromJson(j(R"({"kind":"NOPE","page":"text"})"));
+  const Sample bad = Sample::fromJson(json(R"({"kind":"NOPE","page":"text"})"));
   EXPECT_FALSE(bad.kind);
   EXPECT_FALSE(bad.page);
   EXPECT_EQ(log.count("asT<UpdateType> kind"), 1);
@@ -129,19 +129,19 @@ TEST(RecordCodec, LenientFieldsEnumsNestedRecordsAndRoundTrip) {
 }
 
 TEST(RecordCodec, ListFieldThatIsNotAListAbortsTheRecord) {
-  EXPECT_THROW(Sample::fromJson(j(R"({"ids":"1,2"})")), JsonTypeError);
-  EXPECT_THROW(Sample::fromJson(j(R"({"ids":[1,null]})")), JsonTypeError);
-  EXPECT_NO_THROW(Sample::fromJson(j(R"({"ids":null})")));
+  EXPECT_THROW(Sample::fromJson(json(R"({"ids":"1,2"})")), JsonTypeError);
+  EXPECT_THROW(Sample::fromJson(json(R"({"ids":[1,null]})")), JsonTypeError);
+  EXPECT_NO_THROW(Sample::fromJson(json(R"({"ids":null})")));
   // Nested, the failing record becomes no value instead.
-  EXPECT_EQ(convert<Sample>(j(R"({"ids":"x"})"), "sample"), std::nullopt);
+  EXPECT_EQ(convert<Sample>(json(R"({"ids":"x"})"), "sample"), std::nullopt);
 }
 
 TEST(RecordCodec, TopLevelListsDecodeInOrderAndThrowOnNonMaps) {
-  auto list = fromJsonAsT<QList<Pagination>>(j(R"([{"page":1},{"page":2}])"));
+  auto list = fromJsonAsT<QList<Pagination>>(json(R"([{"page":1},{"page":2}])"));
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), 2);
   EXPECT_EQ((*list)[1].page, 2);
-  EXPECT_THROW(fromJsonAsT<QList<Pagination>>(j(R"([{"page":1},3])")), JsonTypeError);
+  EXPECT_THROW(fromJsonAsT<QList<Pagination>>(json(R"([{"page":1},3])")), JsonTypeError);
   EXPECT_TRUE(decodeListText<Pagination>(QStringLiteral("[{\"page\":1},3]")).isEmpty());
   EXPECT_TRUE(decodeListText<Pagination>(QStringLiteral("{not json")).isEmpty());
   EXPECT_EQ(decodeListText<qint64>(QStringLiteral("[1,\"2\"]")), (QList<qint64>{1, 2}));
@@ -154,7 +154,7 @@ TEST(RecordCodec, RegistryKnowsRegisteredTypes) {
   EXPECT_FALSE(reg.containsKey(QStringLiteral("Nope")));
   auto ctor = reg[QStringLiteral("Pagination")];
   ASSERT_TRUE(ctor);
-  auto p = std::static_pointer_cast<Pagination>(ctor(j(R"({"total":9})")));
+  auto p = std::static_pointer_cast<Pagination>(ctor(json(R"({"total":9})")));
   EXPECT_EQ(p->total, 9);
 }
 
@@ -166,13 +166,13 @@ TEST(BadInput, HugeNumbersAndDeepNestingNeverCrash) {
   EXPECT_TRUE(parseJsonLenient("{\"a\":").is_discarded());
   // Numbers beyond a double make the whole text malformed; beyond 64 bits, the field unset.
   EXPECT_TRUE(parseJsonLenient(R"({"a":1e400})").is_discarded());
-  const Sample s = Sample::fromJson(j(R"({"a":1e300,"money":"-1e999"})"));
+  const Sample s = Sample::fromJson(json(R"({"a":1e300,"money":"-1e999"})"));
   EXPECT_FALSE(s.a);
   EXPECT_FALSE(s.money);
 }
 
 TEST(BaseItemEntity, DefaultsAndTimeTexts) {
-  const BaseItemEntity e = BaseItemEntity::fromJson(j("{}"));
+  const BaseItemEntity e = BaseItemEntity::fromJson(json("{}"));
   EXPECT_EQ(e.getItem(), QString());
   EXPECT_EQ(e.getDescription(), QString());
   EXPECT_EQ(e.getItemTag(), QString());
@@ -198,7 +198,7 @@ TEST(ObjectItemEntity, IsPairMatchesCaptionAndPinyinCaseSensitively) {
 }
 
 TEST(ObjectItemEntity, CodecKeepsEntityValue) {
-  const auto o = ObjectItemEntity::fromJson(j(R"({"id":"3","item":"A","entity":true,"show":1})"));
+  const auto o = ObjectItemEntity::fromJson(json(R"({"id":"3","item":"A","entity":true,"show":1})"));
   EXPECT_EQ(o.id, 3);
   EXPECT_TRUE(o.selected());
   EXPECT_EQ(dumpJson(o.toJson()),

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/entity/json.h"
+#include "support/test_util.h"
+#include "support/test_util.h"
 
 namespace tallora::test {
 
 using Keys = std::vector<std::string>;
-
-inline Json json(const char* text) { return Json::parse(text); }
 
 // The object's keys in the order they are stored.
 inline std::vector<std::string> keysOf(const Json& obj) {

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_util.h"
+
 using namespace tallora;
+using test::u;
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // Splits a criteria text as the server reads it: the decoded string literals, and the text
 // outside them with each literal replaced by "$".
@@ -63,7 +64,7 @@ TEST(CriterionUtils, ComparisonsQuoteByTheKindOfTheValue) {
       {CriterionUtils::gt("n", 0), "({alias}.n > 0)"},
       {CriterionUtils::ge("n", 0), "({alias}.n >= 0)"},
       {CriterionUtils::eq("n", std::numeric_limits<double>::quiet_NaN()), "({alias}.n = NULL)"},
-      {CriterionUtils::like("name", u8("张")), "({alias}.name like '?张?')"},
+      {CriterionUtils::like("name", u("张")), "({alias}.name like '?张?')"},
       {CriterionUtils::like("py", "zs", false), "({alias}.py like 'zs?')"},
       {CriterionUtils::like("name", "zs", false, false), "({alias}.name like 'zs')"},
       {CriterionUtils::sumlt(100), "({alias}.money + {alias}.bonus < 100.0)"},
@@ -73,7 +74,7 @@ TEST(CriterionUtils, ComparisonsQuoteByTheKindOfTheValue) {
       {CriterionUtils::order("cdate", false), R"({"direction":1,"field":"cdate"})"},
       {CriterionUtils::order("vdate", true), R"({"direction":0,"field":"vdate"})"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.got, u8(c.want));
+  for (const auto& c : cases) EXPECT_EQ(c.got, u(c.want));
   EXPECT_EQ(CriterionUtils::inIds({}), QString());
 }
 
@@ -87,7 +88,7 @@ TEST(CriterionUtils, AQuoteInAValueCannotCloseTheQuotedText) {
       "张'三",
   };
   for (const char* raw : values) {
-    const QString v = u8(raw);
+    const QString v = u(raw);
     for (const QString& c : {CriterionUtils::eq("name", v), CriterionUtils::like("name", v),
                              CriterionUtils::ne("name", v)}) {
       const Scanned s = scan(c);
@@ -97,41 +98,41 @@ TEST(CriterionUtils, AQuoteInAValueCannotCloseTheQuotedText) {
       EXPECT_FALSE(s.skeleton.contains(QStringLiteral(" or "))) << c.toStdString();
     }
   }
-  EXPECT_EQ(CriterionUtils::eq("name", "O'Brien"), u8("({alias}.name = 'O''Brien')"));
+  EXPECT_EQ(CriterionUtils::eq("name", "O'Brien"), u("({alias}.name = 'O''Brien')"));
   const Scanned stores = scan(CriterionUtils::eqOrs(QList<CriterionValue>{"a'b", 7}));
-  EXPECT_EQ(stores.skeleton, u8("(({alias}.storeId = $) or ({alias}.storeId = 7))"));
-  EXPECT_EQ(stores.strings, QStringList{u8("a'b")});
+  EXPECT_EQ(stores.skeleton, u("(({alias}.storeId = $) or ({alias}.storeId = 7))"));
+  EXPECT_EQ(stores.strings, QStringList{u("a'b")});
   // The field of an order text is a JSON string, escaped by the encoder.
-  EXPECT_EQ(CriterionUtils::order(u8("a\"b"), true), u8(R"({"direction":0,"field":"a\"b"})"));
+  EXPECT_EQ(CriterionUtils::order(u("a\"b"), true), u(R"({"direction":0,"field":"a\"b"})"));
 }
 
 TEST(CriterionUtils, TimeRanges) {
   const QDateTime s(QDate(2024, 3, 15), QTime(3, 0));
   const QDateTime e(QDate(2024, 3, 16), QTime(3, 0));
   EXPECT_EQ(CriterionUtils::between(s, e),
-            u8("({alias}.cdate > '2024-03-15 03:00:00' and  {alias}.cdate < '2024-03-16 03:00:00')"));
+            u("({alias}.cdate > '2024-03-15 03:00:00' and  {alias}.cdate < '2024-03-16 03:00:00')"));
   EXPECT_EQ(CriterionUtils::betweenEq("paytime", s, e),
-            u8("({alias}.paytime > '2024-03-15 03:00:00' and  ({alias}.paytime) <= '2024-03-16 03:00:00')"));
+            u("({alias}.paytime > '2024-03-15 03:00:00' and  ({alias}.paytime) <= '2024-03-16 03:00:00')"));
   // A UTC time is written in local time.
-  EXPECT_EQ(CriterionUtils::timeText(s.toUTC()), u8("2024-03-15 03:00:00"));
+  EXPECT_EQ(CriterionUtils::timeText(s.toUTC()), u("2024-03-15 03:00:00"));
 }
 
 TEST(CriterionUtils, Compositions) {
-  const QString wx = u8("({alias}.wx = 1)");
-  const QString a = u8("(a)"), b = u8("(b)"), c = u8("(c)");
+  const QString wx = u("({alias}.wx = 1)");
+  const QString a = u("(a)"), b = u("(b)"), c = u("(c)");
   EXPECT_EQ(CriterionUtils::and_({}), QString());
   EXPECT_EQ(CriterionUtils::and_({QString(), QString()}), QString());
   EXPECT_EQ(CriterionUtils::and_({QString(), wx}), wx);
-  EXPECT_EQ(CriterionUtils::and_({a, b, c}), u8("((a) and (b) and (c))"));
+  EXPECT_EQ(CriterionUtils::and_({a, b, c}), u("((a) and (b) and (c))"));
   EXPECT_EQ(CriterionUtils::ors({}), QString());
   EXPECT_EQ(CriterionUtils::ors({a}), a);
-  EXPECT_EQ(CriterionUtils::ors({a, b}), u8("((a) or (b))"));
-  EXPECT_EQ(CriterionUtils::or_(a, b), u8("((a) or (b))"));
-  EXPECT_EQ(CriterionUtils::or_(a, QString()), u8("((a) or )"));
+  EXPECT_EQ(CriterionUtils::ors({a, b}), u("((a) or (b))"));
+  EXPECT_EQ(CriterionUtils::or_(a, b), u("((a) or (b))"));
+  EXPECT_EQ(CriterionUtils::or_(a, QString()), u("((a) or )"));
   EXPECT_EQ(CriterionUtils::eqOrs(QList<qint64>{}), QString());
-  EXPECT_EQ(CriterionUtils::eqOrs(QList<qint64>{4}), u8("({alias}.storeId = 4)"));
+  EXPECT_EQ(CriterionUtils::eqOrs(QList<qint64>{4}), u("({alias}.storeId = 4)"));
   EXPECT_EQ(CriterionUtils::eqOrs(QList<qint64>{4, 5}),
-            u8("(({alias}.storeId = 4) or ({alias}.storeId = 5))"));
-  EXPECT_EQ(CriterionUtils::and_({u8("({alias}.deployed = 1)"), CriterionUtils::eq("ut", 17)}),
-            u8("(({alias}.deployed = 1) and ({alias}.ut = 17))"));
+            u("(({alias}.storeId = 4) or ({alias}.storeId = 5))"));
+  EXPECT_EQ(CriterionUtils::and_({u("({alias}.deployed = 1)"), CriterionUtils::eq("ut", 17)}),
+            u("(({alias}.deployed = 1) and ({alias}.ut = 17))"));
 }

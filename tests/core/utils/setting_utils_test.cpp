@@ -15,6 +15,7 @@
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
+#include "support/test_util.h"
 #include "support/wait.h"
 
 using namespace tallora;
@@ -37,7 +38,6 @@ class SettingUtilsTest : public ::testing::Test {
   void TearDown() override { GlobalInfo::clearData(); }
 
   static void run(QCoro::Task<> t) { QCoro::waitFor(t); }
-  QDateTime at(int y, int mo, int d, int h = 10) { return QDateTime(QDate(y, mo, d), QTime(h, 0)); }
 
   test::ScopedMemoryPrefs prefs;
   test::RecordingUiHooks ui;
@@ -48,7 +48,7 @@ class SettingUtilsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SettingUtilsTest, SettlementRemindersShowOncePerMonthAndStore) {
-  test::ScopedFixedClock clock(at(2024, 5, 25));
+  test::ScopedFixedClock clock(test::localTime(2024, 5, 25, 10));
   clock.install();
   run(SettingUtils::settleDayAlert(&page));
   ASSERT_EQ(ui.forcedTips.size(), 1);
@@ -64,7 +64,7 @@ TEST_F(SettingUtilsTest, SettlementRemindersShowOncePerMonthAndStore) {
   run(SettingUtils::settleDayAlert(&page));
   EXPECT_EQ(ui.forcedTips.size(), 2);
 
-  clock.set(at(2024, 6, 23));
+  clock.set(test::localTime(2024, 6, 23, 10));
   GlobalInfo::store->id = 35;
   run(SettingUtils::settleDayAlert(&page));
   ASSERT_EQ(ui.forcedTips.size(), 3);
@@ -74,14 +74,14 @@ TEST_F(SettingUtilsTest, SettlementRemindersShowOncePerMonthAndStore) {
                                   "禁止修改至上月或之前日期" + kZw + "。为避免影响后续流程，请务必在今日完成核对！");
   EXPECT_EQ(prefs.getInt(QStringLiteral("35_tips_l_day_month")), 202405);
   run(SettingUtils::settleDayAlert(&page));
-  clock.set(at(2024, 6, 10));
+  clock.set(test::localTime(2024, 6, 10, 10));
   run(SettingUtils::settleDayAlert(&page));
   EXPECT_EQ(ui.forcedTips.size(), 3);
 }
 
 TEST_F(SettingUtilsTest, SettlementMonthWithinOneCalendarMonth) {
   GlobalInfo::store->sdate = 1;
-  test::ScopedFixedClock clock(at(2024, 5, 1));
+  test::ScopedFixedClock clock(test::localTime(2024, 5, 1, 10));
   clock.install();
   run(SettingUtils::settleDayAlert(&page));
   ASSERT_EQ(ui.forcedTips.size(), 1);

@@ -35,7 +35,7 @@ class AccountLogTest : public ::testing::Test {
 }  // namespace
 
 TEST(SecureLogEntity, DefaultsKeyOrderAndStrictPrintLines) {
-  const auto e = SecureLogEntity::fromJson(j(R"({"action":"NOPE","entryCount":4,"fee1":"12.5"})"));
+  const auto e = SecureLogEntity::fromJson(json(R"({"action":"NOPE","entryCount":4,"fee1":"12.5"})"));
   EXPECT_FALSE(e.action);
   EXPECT_FALSE(e.entryCount);
   EXPECT_EQ(e.fee1, 12.5);
@@ -46,9 +46,9 @@ TEST(SecureLogEntity, DefaultsKeyOrderAndStrictPrintLines) {
   EXPECT_EQ(keys[4], "customer");
   EXPECT_EQ(keys.back(), "transferPrintData");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "entryCount"), 0);
-  EXPECT_THROW(SecureLogEntity::fromJson(j(R"({"transferPrintData":"x"})")), JsonTypeError);
-  EXPECT_THROW(SecureLogEntity::fromJson(j(R"({"transferPrintData":["a",null]})")), JsonTypeError);
-  const auto p = SecureLogEntity::fromJson(j(R"({"transferPrintData":["转出：王女士","金额：10"]})"));
+  EXPECT_THROW(SecureLogEntity::fromJson(json(R"({"transferPrintData":"x"})")), JsonTypeError);
+  EXPECT_THROW(SecureLogEntity::fromJson(json(R"({"transferPrintData":["a",null]})")), JsonTypeError);
+  const auto p = SecureLogEntity::fromJson(json(R"({"transferPrintData":["转出：王女士","金额：10"]})"));
   EXPECT_EQ(p.transferPrintData, (QList<QString>{u("转出：王女士"), u("金额：10")}));
   EXPECT_EQ(SecureLogEntity().getTitle(), u("非会员"));
 }
@@ -208,7 +208,7 @@ TEST_F(AccountLogTest, GridCellsByViewKind) {
 }
 
 TEST_F(AccountLogTest, OnceCardLogTexts) {
-  auto log = OnceCardLogEntity::fromJson(j(R"({"action":"RECHARGE","recharge_money":5000,
+  auto log = OnceCardLogEntity::fromJson(json(R"({"action":"RECHARGE","recharge_money":5000,
       "infos":"[{\"serviceName\":\"A\",\"num\":10},{\"serviceName\":\"B\",\"num\":20}]",
       "customer":{"grade":{"name":"次卡"}},"operator":{"name":"小王"},"console":"PC"})"));
   EXPECT_EQ(keysOf(log.toJson()).size(), 14u);
@@ -245,7 +245,7 @@ TEST_F(AccountLogTest, ReferralCommissionTexts) {
   session.commissionVisible = true;
   EXPECT_EQ(none.getDescription(), u("推荐提成20元，\n，\n1970-01-01 08:00:00"));
 
-  auto c = CommissionEntity::fromJson(j(R"({"type":"CHARGE","money":20,"storeId":2,
+  auto c = CommissionEntity::fromJson(json(R"({"type":"CHARGE","money":20,"storeId":2,
       "refer":{"name":"李四"},"secure":{"fee1":100,"fee4":10,"fee2":90,"paymentId":-1,
       "operator":{"name":"小王"},"customer":{"name":"王女士","serial":"88881234"}}})"));
   c.cdate = stampMs();
@@ -277,7 +277,7 @@ TEST_F(AccountLogTest, ReferralCommissionTexts) {
   session.boss = true;
   EXPECT_EQ(c.getTableColumns()["dedect"], u("20元"));
 
-  SellCommisionEntity s = SellCommisionEntity::fromJson(j(R"({"ename":"李四","sn":"8","goodCount":5,"commission":12.5})"));
+  SellCommisionEntity s = SellCommisionEntity::fromJson(json(R"({"ename":"李四","sn":"8","goodCount":5,"commission":12.5})"));
   EXPECT_EQ(s.getItem(), u("李四，8"));
   EXPECT_EQ(s.getDescription(), u("累积销售商品数量：5\n销售提成总额：12.5元"));
   EXPECT_EQ(s.getTableColumns()["s-money"], u("12.5元"));

@@ -14,7 +14,7 @@ using namespace tallora::test;
 
 TEST(WorkEntity, TextsFollowTheCommissionRight) {
   FakeSession session;
-  auto w = WorkEntity::fromJson(j(R"({"ename":"李四","sname":"足疗","assignType":"APPOINT",
+  auto w = WorkEntity::fromJson(json(R"({"ename":"李四","sname":"足疗","assignType":"APPOINT",
       "serviceCount":null,"hours":"1.5","fixDeduct":12.5,"cname":"王女士","customerId":3})"));
   EXPECT_EQ(w.serviceCount, 0);
   EXPECT_EQ(w.hours, 1.5);
@@ -51,7 +51,7 @@ TEST(WorkEntity, TextsFollowTheCommissionRight) {
 }
 
 TEST(WorkEntity, EmployeeDetailWithOnceCardPart) {
-  auto w = WorkEntity::fromJson(j(R"({"customerId":0,"shopName":"总店","onceCardCount":10})"));
+  auto w = WorkEntity::fromJson(json(R"({"customerId":0,"shopName":"总店","onceCardCount":10})"));
   w.cdate = at(2024, 3, 15, 9, 30);
   EXPECT_EQ(w.getEmpSvcDesc(), u("非会员，2024年03月15日 09:30:00，店名总店。\n抵扣1.0次"));
   w.onceCardCount = 15;
@@ -67,7 +67,7 @@ TEST(WorkEntity, EmployeeDetailWithOnceCardPart) {
 }
 
 TEST(WorkAddtimeEntity, RemarkNeverNull) {
-  auto a = WorkAddtimeEntity::fromJson(j(R"({"remark":null,"employeeName":"李四"})"));
+  auto a = WorkAddtimeEntity::fromJson(json(R"({"remark":null,"employeeName":"李四"})"));
   EXPECT_EQ(a.remark, QString());
   EXPECT_EQ(keysOf(a.toJson()).size(), 11u);
   a.startDate = at(2024, 3, 15, 18);
@@ -85,7 +85,7 @@ TEST(EmployeePayRollEntity, CentsMonthAndStore) {
   FakeSession session;
   session.paymentNames = {{-1, u("现金支付")}};
   session.addStore(3, u("总店"));
-  auto p = EmployeePayRollEntity::fromJson(j(R"({"employeeName":"李四","money":1250,"month":202403,
+  auto p = EmployeePayRollEntity::fromJson(json(R"({"employeeName":"李四","money":1250,"month":202403,
       "paymentId":-1})"));
   ASSERT_EQ(keysOf(p.toJson()).size(), 14u);
   EXPECT_EQ(p.getItem(), u("李四，发放金额：12.50元"));
@@ -115,11 +115,11 @@ TEST(LeaveEntity, TypeSurvivesARoundTrip) {
       {R"({})", std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto l = LeaveEntity::fromJson(j(c.json));
+    const auto l = LeaveEntity::fromJson(json(c.json));
     EXPECT_EQ(l.type, c.want) << c.json;
     EXPECT_EQ(LeaveEntity::fromJson(l.toJson()).type, c.want) << c.json;
   }
-  EXPECT_EQ(LeaveEntity::fromJson(j(R"({"type":"休假"})")).toJson()["type"], "VOCATION");
+  EXPECT_EQ(LeaveEntity::fromJson(json(R"({"type":"休假"})")).toJson()["type"], "VOCATION");
   EXPECT_EQ(keysOf(LeaveEntity().toJson()),
             (std::vector<std::string>{"employeeId", "employeeName", "startDate", "endDate", "day",
                                       "duration", "opId", "opName", "reason", "type", "cdate",
@@ -169,7 +169,7 @@ TEST(LeaveEntity, LengthsOfTitleAndGrid) {
 
 TEST(AttendanceLogEntity, EmployeeNameAndDefaultAction) {
   FakeSession session;
-  auto log = AttendanceLogEntity::fromJson(j(R"({"employeeId":4,"opName":"店长"})"));
+  auto log = AttendanceLogEntity::fromJson(json(R"({"employeeId":4,"opName":"店长"})"));
   EXPECT_EQ(log.getItem(), u("员工：无，修改工作时段"));
   EXPECT_EQ(log.getTableColumns()["name"], QString());
   EXPECT_EQ(log.getTableColumns()["changedmodule"], u("修改工作时段"));
@@ -186,7 +186,7 @@ TEST(AttendanceLogEntity, EmployeeNameAndDefaultAction) {
 }
 
 TEST(AttendanceRecords, ListsMapsAndDefaults) {
-  const auto day = AttendanceEntity::fromJson(j(R"({"workAddTimes":[null,{"remark":"x"},3],
+  const auto day = AttendanceEntity::fromJson(json(R"({"workAddTimes":[null,{"remark":"x"},3],
       "leaveList":[{"type":"公出"}],"shiftList":[]})"));
   ASSERT_TRUE(day.workAddTimes);
   ASSERT_EQ(day.workAddTimes->size(), 3);
@@ -198,11 +198,11 @@ TEST(AttendanceRecords, ListsMapsAndDefaults) {
   EXPECT_EQ(keysOf(out).size(), 18u);
   EXPECT_TRUE(out["workAddTimes"][0].is_null());
   EXPECT_EQ(out["workAddTimes"][1]["remark"], "x");
-  EXPECT_THROW(AttendanceEntity::fromJson(j(R"({"leaveList":[null]})")), JsonTypeError);
-  EXPECT_THROW(AttendanceEntity::fromJson(j(R"({"workAddTimes":{}})")), JsonTypeError);
-  EXPECT_THROW(AttendanceEntity::fromJson(j(R"({"shiftList":[null]})")), JsonTypeError);
+  EXPECT_THROW(AttendanceEntity::fromJson(json(R"({"leaveList":[null]})")), JsonTypeError);
+  EXPECT_THROW(AttendanceEntity::fromJson(json(R"({"workAddTimes":{}})")), JsonTypeError);
+  EXPECT_THROW(AttendanceEntity::fromJson(json(R"({"shiftList":[null]})")), JsonTypeError);
 
-  const auto opt = AttendanceOptionEntity::fromJson(j(R"({"retreat":{"600":2,"1800":"x","60":null},
+  const auto opt = AttendanceOptionEntity::fromJson(json(R"({"retreat":{"600":2,"1800":"x","60":null},
       "leaveReason":{"事假":"请假","外出":"公出","病假":"病"},"late":{"1":1},"lateCompletion":null})"));
   EXPECT_EQ(opt.lateCompletion, 7200);
   EXPECT_EQ(opt.retreatCompletion, 7200);
@@ -221,7 +221,7 @@ TEST(AttendanceRecords, ListsMapsAndDefaults) {
   EXPECT_EQ(o["leaveReason"]["外出"], "OFFICIAL");
   EXPECT_EQ(o["lateCompletion"], 7200);
   EXPECT_EQ(AttendanceOptionEntity::fromJson(o).toJson(), o);
-  EXPECT_THROW(AttendanceOptionEntity::fromJson(j(R"({"extra":[1]})")), JsonTypeError);
+  EXPECT_THROW(AttendanceOptionEntity::fromJson(json(R"({"extra":[1]})")), JsonTypeError);
 
   EXPECT_EQ(keysOf(AttendanceSignEntity().toJson()).size(), 6u);
   EXPECT_EQ(keysOf(AttendanceStateEntity().toJson()).size(), 15u);

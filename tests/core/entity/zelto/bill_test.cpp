@@ -6,17 +6,17 @@
 using namespace tallora;
 using test::at;
 using test::json;
-using test::q;
+using test::u;
 
 namespace {
 
 class Bill : public test::RecordTest {
  protected:
   Bill() {
-    ctx.paymentNames = {{-2, q("会员卡支付")}, {-1, q("现金支付")}, {4, q("微信支付")}};
-    ctx.employeeNames = {{1, q("1号小王")}};
-    ctx.storeNames = {{2, q("总店")}};
-    ctx.serviceNames = {{3, q("足疗")}, {5, q("推拿")}};
+    ctx.paymentNames = {{-2, u("会员卡支付")}, {-1, u("现金支付")}, {4, u("微信支付")}};
+    ctx.employeeNames = {{1, u("1号小王")}};
+    ctx.storeNames = {{2, u("总店")}};
+    ctx.serviceNames = {{3, u("足疗")}, {5, u("推拿")}};
   }
   static ConsumeEntity bill(const char* text) { return ConsumeEntity::fromJson(json(text)); }
   static ConsumeDetailEntity line(const char* text) { return ConsumeDetailEntity::fromJson(json(text)); }
@@ -26,26 +26,26 @@ class Bill : public test::RecordTest {
 
 TEST_F(Bill, LineDescriptionShowsCommissionOnlyWithTheRight) {
   const auto l = line(R"({"serviceCount":1,"hours":1.5,"fixDeduct":20})");
-  EXPECT_EQ(l.getDescription(), q("1次1.5钟"));
+  EXPECT_EQ(l.getDescription(), u("1次1.5钟"));
   ctx.commissionVisible = true;
-  EXPECT_EQ(l.getDescription(), q("1次1.5钟，提成20元"));
+  EXPECT_EQ(l.getDescription(), u("1次1.5钟，提成20元"));
   ctx.commissionVisible = false;
   ctx.boss = true;
-  EXPECT_EQ(l.getDescription(), q("1次1.5钟，提成20元"));
+  EXPECT_EQ(l.getDescription(), u("1次1.5钟，提成20元"));
   ctx.boss = false;
   const auto split = line(R"({"serviceCount":1,"hours":1.5,"fixDeduct":20,"assigns":[
       {"assignType":"QUEUE","count":1,"hour":1},{"assignType":"ADD","count":0.5,"hour":0.5},
       {"assignType":"WHAT","count":1,"hour":1}]})");
-  EXPECT_EQ(split.getDescription(), q("1次1.5钟，轮钟1.0次1.0钟、加钟0.5次0.5钟、轮钟1.0次1.0钟"));
+  EXPECT_EQ(split.getDescription(), u("1次1.5钟，轮钟1.0次1.0钟、加钟0.5次0.5钟、轮钟1.0次1.0钟"));
 }
 
 TEST_F(Bill, LineTitlesAndDescriptions) {
   EXPECT_EQ(line(R"({"sname":"足疗","serviceCount":2,"onceCardCount":10,"assignType":"APPOINT"})").findConsumeItem(),
-            q("足疗，2次(其中抵扣1次)，点钟"));
+            u("足疗，2次(其中抵扣1次)，点钟"));
   EXPECT_EQ(line(R"({"sname":"足疗","serviceCount":1,"onceCardCount":5})").findConsumeItem(),
-            q("足疗，1次(其中抵扣0.5次)，"));
+            u("足疗，1次(其中抵扣0.5次)，"));
   EXPECT_EQ(line(R"({"sname":"足疗","serviceCount":1,"onceCardCount":0,"assignType":"QUEUE"})").findConsumeItem(),
-            q("足疗，1次，轮钟"));
+            u("足疗，1次，轮钟"));
 
   struct Case {
     const char* line;
@@ -60,35 +60,35 @@ TEST_F(Bill, LineTitlesAndDescriptions) {
        "应收100元，实收90元，预约价格，兑换积分：0，上钟人员：未指定。"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(line(c.line).findConsumeDescriptionWithPayRemark(c.type), q(c.want)) << c.line;
-  EXPECT_EQ(line(R"({"ename":"小王","saleId":1})").findConsumeOnceCardDescription(), q("上钟人员：小王，推荐员工：1号小王。"));
-  EXPECT_EQ(line("{}").consumeDetailItem(), q("顾客：非会员"));
-  EXPECT_EQ(line(R"({"cname":"张三"})").consumeDetailItem(), q("顾客：张三"));
+    EXPECT_EQ(line(c.line).findConsumeDescriptionWithPayRemark(c.type), u(c.want)) << c.line;
+  EXPECT_EQ(line(R"({"ename":"小王","saleId":1})").findConsumeOnceCardDescription(), u("上钟人员：小王，推荐员工：1号小王。"));
+  EXPECT_EQ(line("{}").consumeDetailItem(), u("顾客：非会员"));
+  EXPECT_EQ(line(R"({"cname":"张三"})").consumeDetailItem(), u("顾客：张三"));
   const auto full = line(R"({"ename":"小王","assignType":"ADD","serviceCount":1,"hours":1,"fixDeduct":10,
                             "shouldPay":100,"realPay":80,"realMoney":60,"cdate":0})");
   EXPECT_EQ(full.consumeDetailItemDescription(),
-            q("技师：小王，\n加钟1次1钟，\n应收100元，实收80元，\n本金：60元，\n消费时间：1970年01月01日 08:00:00"));
+            u("技师：小王，\n加钟1次1钟，\n应收100元，实收80元，\n本金：60元，\n消费时间：1970年01月01日 08:00:00"));
   ctx.commissionVisible = true;
   EXPECT_EQ(full.consumeDetailItemDescription(),
-            q("技师：小王，\n加钟1次1钟，\n提成：10元，应收100元，实收80元，\n本金：60元，\n消费时间：1970年01月01日 08:00:00"));
+            u("技师：小王，\n加钟1次1钟，\n提成：10元，应收100元，实收80元，\n本金：60元，\n消费时间：1970年01月01日 08:00:00"));
 }
 
 TEST_F(Bill, LineCells) {
   auto l = line(R"({"item":"足疗","serviceCount":1,"hours":1,"ename":"小王","sname":"足疗","assignType":"CONDITION",
                    "fixDeduct":12,"shouldPay":100,"realPay":90,"cname":"张三","cdate":0})");
-  const QHash<QString, QString> brief{{"name", q("足疗")}, {"content", q("1次1钟")}};
+  const QHash<QString, QString> brief{{"name", u("足疗")}, {"content", u("1次1钟")}};
   EXPECT_EQ(l.getTableColumns(), brief);
   l.type = QStringLiteral("consume_detail");
   const QHash<QString, QString> cells{
-      {"ename", q("小王")},       {"sname", q("足疗")},     {"serviceCount", q("1")},
-      {"hours", q("1")},          {"assignType", q("选钟")}, {"deduct", QString()},
-      {"shouldPay", q("100元")},  {"realPay", q("90元")},  {"realMoney", q("0元")},
-      {"cname", q("张三")},       {"time", q("1970年01月01日 08:00:00")}};
+      {"ename", u("小王")},       {"sname", u("足疗")},     {"serviceCount", u("1")},
+      {"hours", u("1")},          {"assignType", u("选钟")}, {"deduct", QString()},
+      {"shouldPay", u("100元")},  {"realPay", u("90元")},  {"realMoney", u("0元")},
+      {"cname", u("张三")},       {"time", u("1970年01月01日 08:00:00")}};
   EXPECT_EQ(l.getTableColumns(), cells);
   ctx.commissionVisible = true;
-  EXPECT_EQ(l.getTableColumns().value("deduct"), q("12元"));
+  EXPECT_EQ(l.getTableColumns().value("deduct"), u("12元"));
   for (const char* text : {"", "nonsense", "{}"}) {
-    l.onceCardInfos = q(text);
+    l.onceCardInfos = u(text);
     EXPECT_TRUE(l.findOnceCardInfo().isEmpty()) << text;
   }
 }
@@ -96,14 +96,14 @@ TEST_F(Bill, LineCells) {
 TEST_F(Bill, TotalsRow) {
   const auto total = bill(R"({"id":0,"item":"合计","shouldPay":300,"realPay":280,
                              "majorPaymentValue":200.1,"secondaryPaymentValue":0.2})");
-  EXPECT_EQ(total.getDs(), q("总计：共0笔消费，账单总应收300元，总实收280元"));
-  EXPECT_EQ(total.getTableColumns().value("name"), q("合计"));
+  EXPECT_EQ(total.getDs(), u("总计：共0笔消费，账单总应收300元，总实收280元"));
+  EXPECT_EQ(total.getTableColumns().value("name"), u("合计"));
   ConsumeEntity counted = total;
   counted.entryCount = 12;
-  EXPECT_EQ(counted.getFirstLineTitle(q("现金支付")),
-            q("总计：共12笔消费，账单总应收300元，总实收280元，现金支付消费总计200.3元"));
-  EXPECT_EQ(counted.getFirstLineTitle(q("")), q("总计：共12笔消费，账单总应收300元，总实收280元"));
-  EXPECT_EQ(bill("{}").getFirstLineTitle(q("现金支付")), QString());
+  EXPECT_EQ(counted.getFirstLineTitle(u("现金支付")),
+            u("总计：共12笔消费，账单总应收300元，总实收280元，现金支付消费总计200.3元"));
+  EXPECT_EQ(counted.getFirstLineTitle(u("")), u("总计：共12笔消费，账单总应收300元，总实收280元"));
+  EXPECT_EQ(bill("{}").getFirstLineTitle(u("现金支付")), QString());
   EXPECT_EQ(bill(R"({"id":5})").getFirstLineTitle(std::nullopt), QString());
 }
 
@@ -133,57 +133,57 @@ TEST_F(Bill, SummaryAndSubtitle) {
   };
   for (const auto& c : cases) {
     const auto b = bill(c.bill);
-    EXPECT_EQ(b.getDs(), q(c.ds)) << c.bill;
-    EXPECT_EQ(b.getConsumeDetailSubTitle(), q(c.subtitle)) << c.bill;
+    EXPECT_EQ(b.getDs(), u(c.ds)) << c.bill;
+    EXPECT_EQ(b.getConsumeDetailSubTitle(), u(c.subtitle)) << c.bill;
   }
 }
 
 TEST_F(Bill, TitlesCellsAndServiceInfo) {
-  EXPECT_EQ(bill(R"({"customerId":0,"cname":"张三"})").getConsumeDetailTitle(), q("非会员"));
-  EXPECT_EQ(bill(R"({"customerId":5,"cname":"","gradeName":"金卡","serial":""})").getConsumeDetailTitle(), q("金卡"));
+  EXPECT_EQ(bill(R"({"customerId":0,"cname":"张三"})").getConsumeDetailTitle(), u("非会员"));
+  EXPECT_EQ(bill(R"({"customerId":5,"cname":"","gradeName":"金卡","serial":""})").getConsumeDetailTitle(), u("金卡"));
   EXPECT_EQ(bill(R"({"customerId":5,"cname":"张三","gradeName":"金卡","serial":"8001"})").getConsumeDetailTitle(),
-            q("张三，金卡，8001"));
-  EXPECT_EQ(bill("{}").getJumpConsume(), q("，未结算"));
-  EXPECT_EQ(bill(R"({"cname":"张三","serial":"8001","settled":true})").getJumpConsume(), q("张三，8001，已结算"));
+            u("张三，金卡，8001"));
+  EXPECT_EQ(bill("{}").getJumpConsume(), u("，未结算"));
+  EXPECT_EQ(bill(R"({"cname":"张三","serial":"8001","settled":true})").getJumpConsume(), u("张三，8001，已结算"));
 
   auto b = bill(R"({"id":3,"cname":null,"console":"前台","gradeName":"金卡","serial":"8001","storeId":2,
                   "consumeDetail":[{"serviceId":3,"sname":"足疗","serviceCount":1},
                                    {"serviceId":5,"sname":"推拿","serviceCount":2},
                                    {"serviceId":3,"sname":"足疗","serviceCount":1.5}]})");
   b.consumeDetail[2].settleInfo.insert(3, 12.5);
-  EXPECT_EQ(b.getSerSeviceInfo(), q("足疗(2.5)次，单次结算金额：12.5元，推拿(2.0)次，单次结算金额：0元"));
+  EXPECT_EQ(b.getSerSeviceInfo(), u("足疗(2.5)次，单次结算金额：12.5元，推拿(2.0)次，单次结算金额：0元"));
   const auto cells = b.getTableColumns();
-  EXPECT_EQ(cells.value("name"), q("匿名"));
-  EXPECT_EQ(cells.value("operator"), q("前台"));
+  EXPECT_EQ(cells.value("name"), u("匿名"));
+  EXPECT_EQ(cells.value("operator"), u("前台"));
   EXPECT_EQ(cells.value("time"), QString());
-  EXPECT_EQ(cells.value("settled"), q("未结算"));
-  EXPECT_EQ(cells.value("shopName"), q("总店"));
-  EXPECT_EQ(cells.value("type"), q("金卡"));
+  EXPECT_EQ(cells.value("settled"), u("未结算"));
+  EXPECT_EQ(cells.value("shopName"), u("总店"));
+  EXPECT_EQ(cells.value("type"), u("金卡"));
   b.settled = true;
-  b.oname = q("小张");
+  b.oname = u("小张");
   b.cdate = at(2024, 1, 5, 9, 5);
-  EXPECT_EQ(b.getSerSeviceInfo(), q("足疗(2.5)次，推拿(2.0)次"));
-  EXPECT_EQ(b.getTableColumns().value("operator"), q("小张，前台"));
-  EXPECT_EQ(b.getTableColumns().value("time"), q("2024年01月05日 09:05:00"));
+  EXPECT_EQ(b.getSerSeviceInfo(), u("足疗(2.5)次，推拿(2.0)次"));
+  EXPECT_EQ(b.getTableColumns().value("operator"), u("小张，前台"));
+  EXPECT_EQ(b.getTableColumns().value("time"), u("2024年01月05日 09:05:00"));
   EXPECT_EQ(bill("{}").getSerSeviceInfo(), QString());
 }
 
 TEST_F(Bill, PaymentNamesAndOnceCardUse) {
   auto b = bill(R"({"majorPaymentId":-1,"majorPaymentName":"旧名","secondaryPaymentId":77,
                    "secondaryPaymentName":"已删除方式"})");
-  EXPECT_EQ(b.findMajorPaymentName(), q("现金支付"));
-  EXPECT_EQ(b.findSecondaryPaymentName(), q("已删除方式"));
+  EXPECT_EQ(b.findMajorPaymentName(), u("现金支付"));
+  EXPECT_EQ(b.findSecondaryPaymentName(), u("已删除方式"));
   EXPECT_EQ(bill("{}").findMajorPaymentName(), QString());
 
   b.consumeDetail = {line(R"({"onceCardInfos":"[{\"serviceId\":3,\"num\":10}]"})"), line("{}"),
                      line(R"({"onceCardInfos":"[{\"serviceId\":5,\"num\":15},{\"serviceId\":3,\"num\":5}]"})")};
-  EXPECT_EQ(b.findOnceCardInfos(), q("足疗1.0次推拿1.5次,足疗0.5次"));
+  EXPECT_EQ(b.findOnceCardInfos(), u("足疗1.0次推拿1.5次,足疗0.5次"));
 
   const auto group = ConsumeRechargeGroupStoreEntity::fromJson(
       json(R"({"storeFromName":"南店","allConsume":50.5,"allRecharge":100})"));
-  EXPECT_EQ(group.getItem(), q("【南店】会员在【未知店铺】"));
-  EXPECT_EQ(group.getDescription(), q("累积充值100元，累积消费50.5元"));
-  EXPECT_EQ(group.getTableColumns().value("content"), q("【南店】会员在【未知店铺】，累积充值100元，累积消费50.5元"));
+  EXPECT_EQ(group.getItem(), u("【南店】会员在【未知店铺】"));
+  EXPECT_EQ(group.getDescription(), u("累积充值100元，累积消费50.5元"));
+  EXPECT_EQ(group.getTableColumns().value("content"), u("【南店】会员在【未知店铺】，累积充值100元，累积消费50.5元"));
 }
 
 namespace {
@@ -214,7 +214,7 @@ TEST_F(Bill, PrepaymentCarriedIntoANewBill) {
   EXPECT_EQ(b.rid, 31);
   EXPECT_EQ(b.wxhPayType, WxhPayType::WX);
   EXPECT_EQ(b.wxhPayMoney, 88.5);
-  EXPECT_EQ(b.useCoupon, q("满100减10"));
+  EXPECT_EQ(b.useCoupon, u("满100减10"));
   EXPECT_EQ(b.customerId, 0);
   EXPECT_EQ(b.shouldPay, 100.0);  // nothing else changes
   b.updateFromWorkOrder(PrepaidOrder{});

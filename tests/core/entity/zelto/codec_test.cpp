@@ -217,7 +217,7 @@ TEST(RecordShape, AMemberRoundTripsAndNeverWritesTheTransferTarget) {
       "transInPrintData":["a",12],"transOutLogId":5,"transCustomer":{"id":9,"name":"李四"}})");
   const CustomerEntity c = CustomerEntity::fromJson(in);
   ASSERT_TRUE(c.transCustomer);
-  EXPECT_EQ(c.transCustomer->name, test::q("李四"));
+  EXPECT_EQ(c.transCustomer->name, test::u("李四"));
   EXPECT_EQ(c.gender, Gender::FEMALE);
   EXPECT_EQ(c.vs, MemberState::LOSS);
   EXPECT_EQ(c.grade->cardType, CardType::ONCE_CARD);

@@ -9,7 +9,7 @@
 
 using namespace tallora;
 using test::json;
-using test::q;
+using test::u;
 
 namespace {
 
@@ -20,7 +20,7 @@ class Commission : public test::RecordTest {
   static ServiceItemEntity service(qint64 id, qint64 layout) {
     ServiceItemEntity s;
     s.id = id;
-    s.item = q("足疗");
+    s.item = u("足疗");
     s.type = layout;
     return s;
   }
@@ -30,8 +30,8 @@ class Commission : public test::RecordTest {
 
 TEST_F(Commission, BareKeyTextBothWays) {
   Json j = json(R"({"perServiceRatioDeduct":{"7":10.0,"12":0.0},"name":"a,1:b"})");
-  EXPECT_EQ(writeBareIntKeys(j), q(R"({"perServiceRatioDeduct":{ 7:10.0, 12:0.0},"name":"a,1:b"})"));
-  const auto back = DeductEntity::fromRulesText(q(R"({"perServiceRatioDeduct":{ 7:10.0}})"));
+  EXPECT_EQ(writeBareIntKeys(j), u(R"({"perServiceRatioDeduct":{ 7:10.0, 12:0.0},"name":"a,1:b"})"));
+  const auto back = DeductEntity::fromRulesText(u(R"({"perServiceRatioDeduct":{ 7:10.0}})"));
   ASSERT_TRUE(back);
   EXPECT_EQ(*back->perServiceRatioDeduct.find(QStringLiteral("7")), 10.0);
   // Writing and reading again gives the same rules; the older pooled form is never filled.
@@ -45,7 +45,7 @@ TEST_F(Commission, BareKeyTextBothWays) {
   EXPECT_EQ(again->toJson(), d.toJson());
   EXPECT_EQ(again->perServiceLadderDeductServiceGroup2->find(QStringLiteral("3"))->at(0).count, 50);
   for (const char* bad : {"", "{", "[]", R"({"perServiceFixedDeduct":[1]})"})
-    EXPECT_FALSE(DeductEntity::fromRulesText(q(bad))) << bad;
+    EXPECT_FALSE(DeductEntity::fromRulesText(u(bad))) << bad;
   EXPECT_FALSE(DeductEntity::fromRulesText(std::nullopt));
 }
 
@@ -79,16 +79,16 @@ TEST_F(Commission, DecodingIsStrictWhereItBuildsMaps) {
 
 TEST_F(Commission, ServiceDescriptions) {
   const auto fixed = rules(R"({"perServiceFixedDeductEx":{"3":5},"perServiceFixedDeductAddWork":{"4":8}})");
-  EXPECT_EQ(DeductEntity::getObjectEntityDescription(fixed, 3), q("点钟5.0元，"));
-  EXPECT_EQ(DeductEntity::getObjectEntityDescription(fixed, 4), q("加班钟8.0元"));
-  EXPECT_EQ(DeductEntity::getObjectEntityDescription(fixed, 9), q("轮钟0元，点钟0元，选钟0元，不排钟0元，加钟0元，加班钟0元"));
+  EXPECT_EQ(DeductEntity::getObjectEntityDescription(fixed, 3), u("点钟5.0元，"));
+  EXPECT_EQ(DeductEntity::getObjectEntityDescription(fixed, 4), u("加班钟8.0元"));
+  EXPECT_EQ(DeductEntity::getObjectEntityDescription(fixed, 9), u("轮钟0元，点钟0元，选钟0元，不排钟0元，加钟0元，加班钟0元"));
   const auto ratio = rules(R"({"perServiceRatioDeduct":{"3":7.5},"perServiceRatioDeductCond":{"3":10}})");
-  EXPECT_EQ(DeductEntity::getRatioDeductServiceObjectEntityDescription(ratio, 3), q("轮钟7.5%，选钟10.0%，"));
+  EXPECT_EQ(DeductEntity::getRatioDeductServiceObjectEntityDescription(ratio, 3), u("轮钟7.5%，选钟10.0%，"));
   EXPECT_EQ(DeductEntity::getRatioDeductServiceObjectEntityDescription(ratio, 9),
-            q("轮钟0%，点钟0%，选钟0%，不排钟0%，加钟0%，加班钟0%"));
+            u("轮钟0%，点钟0%，选钟0%，不排钟0%，加钟0%，加班钟0%"));
   const auto pairs = rules(R"({"perServiceRatioPairDeduct":{"3":{"ratio":true,"value":10}},
                               "perServiceRatioPairDeductAdd":{"3":{"ratio":false,"value":20}}})");
-  EXPECT_EQ(DeductEntity::getObjectEntityRationDescription(pairs, 3), q("轮钟10.0%，加钟20.0元"));
+  EXPECT_EQ(DeductEntity::getObjectEntityRationDescription(pairs, 3), u("轮钟10.0%，加钟20.0元"));
   EXPECT_EQ(DeductEntity::getObjectEntityRationDescription(pairs, 9), QString());
 
   struct Ladder {
@@ -103,16 +103,16 @@ TEST_F(Commission, ServiceDescriptions) {
   };
   for (const auto& l : ladders) {
     const auto d = rules((std::string(R"({"perServiceLadderDeduct":{"3":{"ladders":)") + l.ladders + "}}}").c_str());
-    EXPECT_EQ(DeductEntity::showLadderDeductPerServiceObjectEntityDescription(&d, 3), q(l.want)) << l.ladders;
+    EXPECT_EQ(DeductEntity::showLadderDeductPerServiceObjectEntityDescription(&d, 3), u(l.want)) << l.ladders;
   }
-  EXPECT_EQ(DeductEntity::showLadderDeductPerServiceObjectEntityDescription(nullptr, 3), q("基本提成0元"));
+  EXPECT_EQ(DeductEntity::showLadderDeductPerServiceObjectEntityDescription(nullptr, 3), u("基本提成0元"));
 }
 
 TEST_F(Commission, ServiceCellsUnderEachScheme) {
   // No rules: every commission reads 0.
   const auto plain = service(3, 0).getTableColumns();
-  for (const char* k : {"lztc", "dztc", "xztc", "bpztc", "jztc", "jbztc"}) EXPECT_EQ(plain.value(k), q("0元")) << k;
-  for (const auto& [k, v] : service(3, 6).rationMoneyService().entries) EXPECT_EQ(v, q("0元")) << k.toStdString();
+  for (const char* k : {"lztc", "dztc", "xztc", "bpztc", "jztc", "jbztc"}) EXPECT_EQ(plain.value(k), u("0元")) << k;
+  for (const auto& [k, v] : service(3, 6).rationMoneyService().entries) EXPECT_EQ(v, u("0元")) << k.toStdString();
 
   ServiceItemEntity::setCurrentDeduct(rules(R"({
       "perServiceFixedDeduct":{"3":12.5},"perServiceFixedDeductAddWork":{"3":8},
@@ -121,19 +121,19 @@ TEST_F(Commission, ServiceCellsUnderEachScheme) {
       "perServiceRatioPairDeductCond":{"3":{"ratio":false,"value":12.5}},
       "perServiceRatioPairDeductAdd":{"3":{"ratio":true}},
       "perServiceLadderDeduct":{"3":{"ladders":{"0":10,"5":20}}}})"));
-  const QHash<QString, QString> fixed{{"sname", q("足疗")}, {"lztc", q("12.5元")}, {"dztc", q("0元")},
-                                      {"xztc", q("0元")},  {"bpztc", q("0元")},  {"jztc", q("0元")},
-                                      {"jbztc", q("8元")}};
+  const QHash<QString, QString> fixed{{"sname", u("足疗")}, {"lztc", u("12.5元")}, {"dztc", u("0元")},
+                                      {"xztc", u("0元")},  {"bpztc", u("0元")},  {"jztc", u("0元")},
+                                      {"jbztc", u("8元")}};
   EXPECT_EQ(service(3, 0).getTableColumns(), fixed);
   const auto ratio = service(3, 4).getTableColumns();
-  EXPECT_EQ(ratio.value("dztc"), q("7.5"));
-  EXPECT_EQ(ratio.value("bpztc"), q("10"));
-  EXPECT_EQ(ratio.value("lztc"), q("0"));
+  EXPECT_EQ(ratio.value("dztc"), u("7.5"));
+  EXPECT_EQ(ratio.value("bpztc"), u("10"));
+  EXPECT_EQ(ratio.value("lztc"), u("0"));
   const auto pair = service(3, 6).getTableColumns();
-  EXPECT_EQ(pair.value("dztc"), q("10%"));
-  EXPECT_EQ(pair.value("xztc"), q("12.5元"));
-  EXPECT_EQ(pair.value("jztc"), q("0%"));  // a pair without a value counts 0
-  const QHash<QString, QString> ladder{{"sname", q("足疗")}, {"case", q("0~5提成10元，5以上提成20元")}};
+  EXPECT_EQ(pair.value("dztc"), u("10%"));
+  EXPECT_EQ(pair.value("xztc"), u("12.5元"));
+  EXPECT_EQ(pair.value("jztc"), u("0%"));  // a pair without a value counts 0
+  const QHash<QString, QString> ladder{{"sname", u("足疗")}, {"case", u("0~5提成10元，5以上提成20元")}};
   EXPECT_EQ(service(3, 2).getTableColumns(), ladder);
   // The maps list the short keys in their own order.
   QStringList order;
@@ -142,34 +142,34 @@ TEST_F(Commission, ServiceCellsUnderEachScheme) {
   // A record without an id matches nothing.
   ServiceItemEntity anonymous = service(3, 0);
   anonymous.id.reset();
-  EXPECT_EQ(anonymous.getTableColumns().value("lztc"), q("0元"));
+  EXPECT_EQ(anonymous.getTableColumns().value("lztc"), u("0元"));
 }
 
 TEST_F(Commission, CatalogueCellsAndTexts) {
   auto s = ServiceItemEntity::fromJson(json(R"({"name":"足疗","hours":1.5,"remark":"60分钟","ddate":0})"));
-  const QHash<QString, QString> want{{"name", q("足疗")},  {"inStore", q("false")}, {"hour", q("1.5")},
-                                     {"isOneRound", q("否")}, {"type", q("副项")},   {"remark", q("60分钟")},
-                                     {"ddate", q("1970-01-01 08:00:00")}, {"dop", QString()}};
+  const QHash<QString, QString> want{{"name", u("足疗")},  {"inStore", u("false")}, {"hour", u("1.5")},
+                                     {"isOneRound", u("否")}, {"type", u("副项")},   {"remark", u("60分钟")},
+                                     {"ddate", u("1970-01-01 08:00:00")}, {"dop", QString()}};
   EXPECT_EQ(s.getTableColumns(), want);
   s.flag = 0;
   s.turnCount = 1;
   s.checked = true;
-  EXPECT_EQ(s.getTableColumns().value("type"), q("主项"));
-  EXPECT_EQ(s.getTableColumns().value("isOneRound"), q("是"));
-  EXPECT_EQ(s.findEmployeeBindDescription(), q("可做服务，60分钟"));
-  EXPECT_EQ(s.findStoreDescription(), q("本店服务，60分钟"));
+  EXPECT_EQ(s.getTableColumns().value("type"), u("主项"));
+  EXPECT_EQ(s.getTableColumns().value("isOneRound"), u("是"));
+  EXPECT_EQ(s.findEmployeeBindDescription(), u("可做服务，60分钟"));
+  EXPECT_EQ(s.findStoreDescription(), u("本店服务，60分钟"));
   s.checked = false;
-  EXPECT_EQ(s.findEmployeeBindDescription(), q("不可做服务，60分钟"));
-  EXPECT_EQ(s.findStoreDescription(), q("60分钟"));
-  EXPECT_EQ(s.getDescription(), q("60分钟"));
+  EXPECT_EQ(s.findEmployeeBindDescription(), u("不可做服务，60分钟"));
+  EXPECT_EQ(s.findStoreDescription(), u("60分钟"));
+  EXPECT_EQ(s.getDescription(), u("60分钟"));
 
   // Half-time prices.
   EXPECT_FALSE(s.getHalfPriceData());
   for (const char* bad : {"", "nonsense", "[1]"}) {
-    s.halfPrice = q(bad);
+    s.halfPrice = u(bad);
     EXPECT_FALSE(s.getHalfPriceData()) << bad;
   }
-  s.halfPrice = q(R"({"allowHalfTime":0,"prices":[{"halfTimePrice":49.5,"integration":5,"memberTypeId":7}]})");
+  s.halfPrice = u(R"({"allowHalfTime":0,"prices":[{"halfTimePrice":49.5,"integration":5,"memberTypeId":7}]})");
   const auto half = s.getHalfPriceData();
   ASSERT_TRUE(half);
   EXPECT_EQ(half->allowHalfTime, 0);
@@ -178,11 +178,11 @@ TEST_F(Commission, CatalogueCellsAndTexts) {
   EXPECT_FALSE(HalfPriceInfoEntity{}.findPrice(7));
 
   const auto title = TitleEntity::fromJson(json(R"({"name":"技师","salary":3000,"deduct":"RATIO_DEDUCT_FOR_PRICE","vs":"VALID"})"));
-  const QHash<QString, QString> titleCells{{"name", q("技师")}, {"salary", q("3000元")},
-                                           {"deduct", q("所有服务按收入比例提成")},
-                                           {"ddate", q("1970-01-01 08:00:00")}, {"dop", QString()}};
+  const QHash<QString, QString> titleCells{{"name", u("技师")}, {"salary", u("3000元")},
+                                           {"deduct", u("所有服务按收入比例提成")},
+                                           {"ddate", u("1970-01-01 08:00:00")}, {"dop", QString()}};
   EXPECT_EQ(title.getTableColumns(), titleCells);
-  EXPECT_EQ(TitleEntity().getTableColumns().value("salary"), q("0元"));
+  EXPECT_EQ(TitleEntity().getTableColumns().value("salary"), u("0元"));
 }
 
 TEST_F(Commission, CopiesOfRulesAreDeep) {
@@ -200,19 +200,19 @@ TEST_F(Commission, ServiceRecordRows) {
       "shouldPay":300,"realPay":280,"assigns":[{"assignType":"QUEUE","count":2,"hour":2},
       {"assignType":"APPOINT","count":1,"hour":1},{"assignType":"APPOINT","count":2,"hour":1.5},
       {"assignType":"WHO","count":9,"hour":9}]})"));
-  EXPECT_EQ(r.getValue(QStringLiteral("APPOINT")), q("3次2.5钟"));
-  EXPECT_EQ(r.getItem(), q("足疗3次4.5钟"));
-  const QHash<QString, QString> want{{"name", q("足疗")}, {"counter", q("3.0")}, {"total", q("4.5")},
-                                     {"should", q("300元")}, {"real", q("280元")}, {"lz", q("2次2钟")},
-                                     {"dz", q("3次2.5钟")}, {"xz", q("0次0钟")}, {"bpz", q("0次0钟")},
-                                     {"jz", q("0次0钟")}};
+  EXPECT_EQ(r.getValue(QStringLiteral("APPOINT")), u("3次2.5钟"));
+  EXPECT_EQ(r.getItem(), u("足疗3次4.5钟"));
+  const QHash<QString, QString> want{{"name", u("足疗")}, {"counter", u("3.0")}, {"total", u("4.5")},
+                                     {"should", u("300元")}, {"real", u("280元")}, {"lz", u("2次2钟")},
+                                     {"dz", u("3次2.5钟")}, {"xz", u("0次0钟")}, {"bpz", u("0次0钟")},
+                                     {"jz", u("0次0钟")}};
   EXPECT_EQ(r.getTableColumns(), want);
-  EXPECT_EQ(r.getDescription(), q("轮钟2次2钟，点钟3次2.5钟，选钟0次0钟，不排钟0次0钟，加钟0次0钟，加班0次0钟，\n总应收300元，总实收280元"));
+  EXPECT_EQ(r.getDescription(), u("轮钟2次2钟，点钟3次2.5钟，选钟0次0钟，不排钟0次0钟，加钟0次0钟，加班0次0钟，\n总应收300元，总实收280元"));
   const auto empty = ServiceRecordEntity::fromJson(json(R"({"serviceCount":2.5})"));
   EXPECT_TRUE(empty.assigns.isEmpty());
-  EXPECT_EQ(empty.getTableColumns().value("counter"), q("2.5"));
-  EXPECT_EQ(empty.getItem(), q("2.5次0钟"));
-  EXPECT_TRUE(empty.getDescription().startsWith(q("轮钟0次0钟，")));
+  EXPECT_EQ(empty.getTableColumns().value("counter"), u("2.5"));
+  EXPECT_EQ(empty.getItem(), u("2.5次0钟"));
+  EXPECT_TRUE(empty.getDescription().startsWith(u("轮钟0次0钟，")));
 
   ServiceItemEntity s;
   s.id = 4;

@@ -9,7 +9,7 @@ using namespace tallora;
 using namespace tallora::test;
 
 TEST(EmployeeItemEntity, DefaultsKeyOrderAndLenientFields) {
-  const auto e = EmployeeItemEntity::fromJson(j("{}"));
+  const auto e = EmployeeItemEntity::fromJson(json("{}"));
   EXPECT_FALSE(e.id);
   EXPECT_FALSE(e.checked);
   EXPECT_FALSE(e.title);
@@ -21,7 +21,7 @@ TEST(EmployeeItemEntity, DefaultsKeyOrderAndLenientFields) {
   EXPECT_EQ(keys.back(), "extralLeaved");
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "txColor"), 0);
 
-  const auto f = EmployeeItemEntity::fromJson(j(R"({"id":"7","role":"CASHIER","gender":"NOPE",
+  const auto f = EmployeeItemEntity::fromJson(json(R"({"id":"7","role":"CASHIER","gender":"NOPE",
       "leaved":"1","cash":"12.5","title":{"item":"技师"},"circleOrder":{"name":"早班"},
       "txColor":{"value":1},"checked":"true","lv":"x"})"));
   EXPECT_EQ(f.id, 7);
@@ -67,8 +67,8 @@ TEST(EmployeeItemEntity, NamesAndExtraOperation) {
 
 TEST(EmployeeItemEntity, RotationIconAndBoundStoresReadTheSession) {
   FakeSession s;
-  s.circleList = {CircleEntity::fromJson(j(R"({"id":3,"name":"早班"})"))};
-  s.employeeList = {EmployeeItemEntity::fromJson(j(R"({"id":9,"gender":"FEMALE"})"))};
+  s.circleList = {CircleEntity::fromJson(json(R"({"id":3,"name":"早班"})"))};
+  s.employeeList = {EmployeeItemEntity::fromJson(json(R"({"id":9,"gender":"FEMALE"})"))};
   s.addStore(1, u("总店"));
   s.addStore(2, u("二店"));
   s.storeNames.insert(5, u("本店"));  // the current store, not in the account's list
@@ -110,7 +110,7 @@ TEST(EmployeeItemEntity, RotationIconAndBoundStoresReadTheSession) {
 TEST(EmployeeItemEntity, GridLayoutsByType) {
   FakeSession s;
   s.addStore(1, u("总店"));
-  EmployeeItemEntity e = EmployeeItemEntity::fromJson(j(R"({"id":1,"sn":"8","name":"李四",
+  EmployeeItemEntity e = EmployeeItemEntity::fromJson(json(R"({"id":1,"sn":"8","name":"李四",
       "item":"8号，李四","role":"EMPLOYEE","gender":"MALE","cloudId":0,"storeId":1,
       "location":"浙江","address":"西湖路","circleOrder":{"name":"晚班"}})"));
   e.title.emplace().item = u("技师");

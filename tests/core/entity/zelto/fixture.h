@@ -11,20 +11,10 @@
 #include "core/utils/clock.h"
 #include "support/fake_record_context.h"
 #include "support/fake_time.h"
-
-// Readable failure messages for texts.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
+#include "support/test_util.h"
+#include "support/test_util.h"
 
 namespace tallora::test {
-
-// Local time (Asia/Shanghai in the tests) as epoch milliseconds.
-inline qint64 at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
-  return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms)).toMSecsSinceEpoch();
-}
-
-inline QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class RecordTest : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@ using namespace tallora;
 using namespace tallora::test;
 
 TEST(WorkQueueLogEntity, QueueStatesAndDetail) {
-  auto log = WorkQueueLogEntity::fromJson(j(R"({"type":"CLOCK","description":"上钟",
+  auto log = WorkQueueLogEntity::fromJson(json(R"({"type":"CLOCK","description":"上钟",
       "queue":"[{\"sn\":\"12\",\"name\":\"张三\",\"turnCount\":3,\"leaved\":true},{\"sn\":null,\"name\":\"李四\"}]",
       "last_queue":"[{\"sn\":\"12\",\"name\":\"张三\",\"turnCount\":3,\"leaved\":true}]"})"));
   EXPECT_EQ(keysOf(log.toJson()),
@@ -34,13 +34,13 @@ TEST(WorkQueueLogEntity, QueueStatesAndDetail) {
   EXPECT_EQ(cells["console"], u("PC"));
   EXPECT_EQ(cells["time"], u("2024-03-15 09:30:05"));
 
-  auto empty = WorkQueueLogEntity::fromJson(j(R"({"queue":"[]"})"));
+  auto empty = WorkQueueLogEntity::fromJson(json(R"({"queue":"[]"})"));
   EXPECT_EQ(empty.getLastQueue(), u("空，"));
   EXPECT_TRUE(empty.getDescription().startsWith(u("变更前：【空】，\n变更后：【】\n操作时间：")));
   EXPECT_EQ(WorkQueueLogEntity().getQueue(), QString());
   // Malformed states show nothing rather than failing.
-  EXPECT_EQ(WorkQueueLogEntity::fromJson(j(R"({"queue":"{\"a\":1}"})")).getQueue(), QString());
-  EXPECT_EQ(WorkQueueLogEntity::fromJson(j(R"({"queue":"[1,{\"name\":5,\"sn\":7}]"})")).getQueue(),
+  EXPECT_EQ(WorkQueueLogEntity::fromJson(json(R"({"queue":"{\"a\":1}"})")).getQueue(), QString());
+  EXPECT_EQ(WorkQueueLogEntity::fromJson(json(R"({"queue":"[1,{\"name\":5,\"sn\":7}]"})")).getQueue(),
             u("7号5(0圈)，"));
 }
 
@@ -79,7 +79,7 @@ TEST(ReservationLogEntity, DeletionAndChangeTexts) {
             (std::vector<std::string>{"old_date", "new_date", "type", "cdate", "console", "id",
                                       "storeId", "item", "description", "operator"}));
 
-  auto rec = ReservationRecordEntity::fromJson(j(R"({"note":"已提醒","item":"提醒"})"));
+  auto rec = ReservationRecordEntity::fromJson(json(R"({"note":"已提醒","item":"提醒"})"));
   rec.cdate = stampMs();
   EXPECT_EQ(rec.getDescription(), u("已提醒，2024-03-15 09:30:05"));
   EXPECT_EQ(rec.getItem(), u("提醒"));
@@ -88,7 +88,7 @@ TEST(ReservationLogEntity, DeletionAndChangeTexts) {
 }
 
 TEST(ApplicationEntity, TextsAndCodec) {
-  auto a = ApplicationEntity::fromJson(j(R"({"name":"小王","state":"UNKNOWN","gender":"MALE"})"));
+  auto a = ApplicationEntity::fromJson(json(R"({"name":"小王","state":"UNKNOWN","gender":"MALE"})"));
   EXPECT_FALSE(a.state);
   EXPECT_EQ(a.gender, Gender::MALE);
   EXPECT_EQ(a.getItem(), u("小王，"));

@@ -13,7 +13,7 @@ using namespace tallora::test;
 
 TEST(CasesEntity, EmptyCaseAndDescription) {
   FakeSession session;
-  const CasesEntity none = CasesEntity::fromJson(j("{}"));
+  const CasesEntity none = CasesEntity::fromJson(json("{}"));
   EXPECT_EQ(none.getDescription(), QString());
   const auto cells = none.getTableColumns();
   EXPECT_EQ(cells.size(), 12);
@@ -25,7 +25,7 @@ TEST(CasesEntity, EmptyCaseAndDescription) {
   for (const auto& s : sections) EXPECT_EQ(s.second, QString());
   EXPECT_EQ(keysOf(none.toJson()).size(), 26u);
 
-  auto c = CasesEntity::fromJson(j(R"({"sex":false,"age":30})"));
+  auto c = CasesEntity::fromJson(json(R"({"sex":false,"age":30})"));
   EXPECT_EQ(c.getDescription(), u("女，30岁"));
   c.marriage = true;
   c.nation = u("汉");
@@ -41,7 +41,7 @@ TEST(CasesEntity, EmptyCaseAndDescription) {
 
 TEST(CasesEntity, CardAndPhoneFollowTheRights) {
   FakeSession session;
-  const auto c = CasesEntity::fromJson(j(R"({"name":"王女士","serial":"88881234","phone":"13800001234"})"));
+  const auto c = CasesEntity::fromJson(json(R"({"name":"王女士","serial":"88881234","phone":"13800001234"})"));
   EXPECT_EQ(c.getItem(), u("王女士，卡号：888****1234，手机号：138****1234"));
   EXPECT_EQ(c.getTableColumns()["serial"], u("888****1234"));
   session.rights = {QStringLiteral("c_serial"), QStringLiteral("c_tel")};
@@ -51,7 +51,7 @@ TEST(CasesEntity, CardAndPhoneFollowTheRights) {
 }
 
 TEST(CasesLogEntity, OperationTextsAndNoStrayCommaBeforeTheTime) {
-  auto log = CasesLogEntity::fromJson(j(R"({"type":null,"operator":"医生甲","content":"新建"})"));
+  auto log = CasesLogEntity::fromJson(json(R"({"type":null,"operator":"医生甲","content":"新建"})"));
   EXPECT_EQ(log.type, 0);
   for (auto [t, text] : {std::pair{0, "创建病历"}, {1, "修改病历"}, {2, "删除病历"}, {3, "导入病历"},
                          {4, "导出病历"}, {7, "创建病历"}}) {
@@ -67,7 +67,7 @@ TEST(CasesLogEntity, OperationTextsAndNoStrayCommaBeforeTheTime) {
 }
 
 TEST(CashierLogEntity, TitlesByActionAndMissingMoney) {
-  auto c = CashierLogEntity::fromJson(j(R"({"name":"小李","operator":{"name":"小王"},"cash":100,
+  auto c = CashierLogEntity::fromJson(json(R"({"name":"小李","operator":{"name":"小王"},"cash":100,
       "cash1":50.5,"cash2":20})"));
   EXPECT_EQ(c.getItem(), QString());
   struct Case {
@@ -96,7 +96,7 @@ TEST(CashierLogEntity, TitlesByActionAndMissingMoney) {
 }
 
 TEST(CashierLogEntity, DescriptionNamesTheDeviceWhenKnown) {
-  auto c = CashierLogEntity::fromJson(j(R"({"operator":{"name":"小王"}})"));
+  auto c = CashierLogEntity::fromJson(json(R"({"operator":{"name":"小王"}})"));
   c.cdate = stampMs();
   EXPECT_EQ(c.getDescription(), u("操作员：小王，  2024年03月15日 09:30:05"));
   c.console = u("前台PC");
@@ -112,12 +112,12 @@ TEST(BalanceEntity, ItemsEntriesAndTheirTexts) {
   FakeSession session;
   session.addPayment(-1, u("现金支付"));
   session.addStore(2, u("二店"));
-  const auto item = BalanceItemEntity::fromJson(j(R"({"name":"房租","type":"EXPENSE","remark":"月付"})"));
+  const auto item = BalanceItemEntity::fromJson(json(R"({"name":"房租","type":"EXPENSE","remark":"月付"})"));
   EXPECT_EQ(item.getDescription(), u("支出，月付"));
   EXPECT_EQ(item.getTableColumns()["type"], u("支出"));
-  EXPECT_FALSE(BalanceItemEntity::fromJson(j(R"({"type":"OTHER"})")).type);
+  EXPECT_FALSE(BalanceItemEntity::fromJson(json(R"({"type":"OTHER"})")).type);
 
-  auto e = BalanceEntity::fromJson(j(R"({"money":12.5,"paymentId":-1,"remark":"三月",
+  auto e = BalanceEntity::fromJson(json(R"({"money":12.5,"paymentId":-1,"remark":"三月",
       "balanceItem":{"name":"房租","item":"房租","type":"EXPENSE"},"operator":{"name":"店长","storeId":2}})"));
   EXPECT_EQ(keysOf(e.toJson()),
             (std::vector<std::string>{"balanceItem", "cdate", "description", "id", "item", "mdate",
@@ -166,12 +166,12 @@ TEST(BalanceSummaryEntity, TitlesAndCells) {
       {R"({"type":"X"})", "", "", "总收入减总支出"},
   };
   for (const auto& c : cases) {
-    const auto s = BalanceSummaryEntity::fromJson(j(c.json));
+    const auto s = BalanceSummaryEntity::fromJson(json(c.json));
     EXPECT_EQ(s.getItem(), u(c.item)) << c.json;
     EXPECT_EQ(s.getTableColumns()["name"], u(c.name)) << c.json;
     EXPECT_EQ(s.getTableColumns()["type"], u(c.type)) << c.json;
   }
   EXPECT_EQ(keysOf(BalanceSummaryEntity().toJson()).size(), 9u);
-  EXPECT_EQ(keysOf(BalanceSummaryBalanceItem::fromJson(j(R"({"type":"RECEIPT"})")).toJson()),
+  EXPECT_EQ(keysOf(BalanceSummaryBalanceItem::fromJson(json(R"({"type":"RECEIPT"})")).toJson()),
             (std::vector<std::string>{"id", "storeId", "name", "remark", "type"}));
 }

@@ -13,7 +13,7 @@ using namespace tallora::test;
 namespace {
 WorkOrderDetailEntity line(qint64 id, qint64 employeeId, std::optional<qint64> cdate,
                            qint64 duration, std::optional<qint64> bedId = std::nullopt) {
-  auto d = WorkOrderDetailEntity::fromJson(j(R"({"serviceCount":1,"assignType":"QUEUE",
+  auto d = WorkOrderDetailEntity::fromJson(json(R"({"serviceCount":1,"assignType":"QUEUE",
       "service":{"name":"足疗"},"employee":{"name":"李四","sn":"8"}})"));
   d.id = id;
   d.employee->id = employeeId;
@@ -36,14 +36,14 @@ WorkOrderEntity order(QList<WorkOrderDetailEntity> lines) {
 using LiveStatusTest = SessionAtNow;
 
 RoomEntity roomWithBeds() {
-  return RoomEntity::fromJson(j(R"({"name":"A101","id":1,"bedList":[
+  return RoomEntity::fromJson(json(R"({"name":"A101","id":1,"bedList":[
       {"id":7,"name":"7号床"},{"id":8,"name":"8号床"}]})"));
 }
 
 }  // namespace
 
 TEST(RoomEntity, DefaultsKeyOrderAndTexts) {
-  const auto r = RoomEntity::fromJson(j(R"({"txColor":1,"status":"x","bedList":[{"busy":"1"}]})"));
+  const auto r = RoomEntity::fromJson(json(R"({"txColor":1,"status":"x","bedList":[{"busy":"1"}]})"));
   EXPECT_EQ(r.id, 0);
   EXPECT_FALSE(r.status);
   EXPECT_FALSE(r.txColor());
@@ -55,8 +55,8 @@ TEST(RoomEntity, DefaultsKeyOrderAndTexts) {
   EXPECT_EQ(keysOf((*r.bedList)[0].toJson()),
             (std::vector<std::string>{"name", "remark", "busy", "id", "storeId", "item",
                                       "description"}));
-  EXPECT_EQ(WorkBedEntity::fromJson(j(R"({"id":null,"remark":"靠窗"})")).getDescription(), u("靠窗"));
-  EXPECT_EQ(WorkBedEntity::fromJson(j(R"({"id":null})")).id, 0);
+  EXPECT_EQ(WorkBedEntity::fromJson(json(R"({"id":null,"remark":"靠窗"})")).getDescription(), u("靠窗"));
+  EXPECT_EQ(WorkBedEntity::fromJson(json(R"({"id":null})")).id, 0);
 
   RoomEntity set = roomWithBeds();
   set.status = u("维修中");
@@ -67,7 +67,7 @@ TEST(RoomEntity, DefaultsKeyOrderAndTexts) {
 }
 
 TEST(WorkTokenEntity, TextsAndPreAssignedServices) {
-  const auto t = WorkTokenEntity::fromJson(j(R"({"name":"08","item":"空闲","details":null})"));
+  const auto t = WorkTokenEntity::fromJson(json(R"({"name":"08","item":"空闲","details":null})"));
   EXPECT_TRUE(t.details.isEmpty());
   EXPECT_EQ(keysOf(t.toJson()).size(), 12u);
   EXPECT_TRUE(t.toJson()["details"].is_array());
@@ -80,9 +80,9 @@ TEST(WorkTokenEntity, TextsAndPreAssignedServices) {
   EXPECT_EQ(cells["time"], u("无"));
   EXPECT_EQ(cells["pre_pro"], u("无"));
   EXPECT_EQ(cells["remark"], QString());
-  EXPECT_EQ(WorkTokenEntity::fromJson(j(R"({"item":"已开单"})")).getItem(), u("已开单"));
+  EXPECT_EQ(WorkTokenEntity::fromJson(json(R"({"item":"已开单"})")).getItem(), u("已开单"));
 
-  const auto p = AppointProEntity::fromJson(j(R"({"assignType":"APPOINT","employeeName":null,
+  const auto p = AppointProEntity::fromJson(json(R"({"assignType":"APPOINT","employeeName":null,
       "projectCount":"1.5"})"));
   EXPECT_EQ(p.assignType, AssignType::APPOINT);
   EXPECT_EQ(p.employeeName, QString());
@@ -149,10 +149,10 @@ TEST_F(LiveStatusTest, BedsInUseAndTheirServices) {
 }
 
 TEST_F(LiveStatusTest, EmployeeStatusFromTheQueueAndTheOpenOrders) {
-  auto e = EmployeeItemEntity::fromJson(j(R"({"id":5,"name":"李四"})"));
+  auto e = EmployeeItemEntity::fromJson(json(R"({"id":5,"name":"李四"})"));
   EXPECT_EQ(e.getStatus(), u("空闲"));
 
-  session.queueList = {EmployeeItemEntity::fromJson(j(R"({"id":5,"queueState":2,"leaved":false})"))};
+  session.queueList = {EmployeeItemEntity::fromJson(json(R"({"id":5,"queueState":2,"leaved":false})"))};
   EXPECT_EQ(e.findStatusWithEmployeeId(), u("停牌"));
   session.queueList.clear();
 
@@ -192,13 +192,13 @@ TEST_F(LiveStatusTest, QueueWaitOfFormatSix) {
 }
 
 TEST_F(LiveStatusTest, ChainEditionStatusAndGridCell) {
-  auto e = EmployeeItemEntity::fromJson(j(R"({"id":5,"scheduleRun":3,"queueState":2})"));
+  auto e = EmployeeItemEntity::fromJson(json(R"({"id":5,"scheduleRun":3,"queueState":2})"));
   EXPECT_EQ(e.getBvStatus(), u("不在班，停排"));
-  e = EmployeeItemEntity::fromJson(j(R"({"id":5,"leaved":true})"));
+  e = EmployeeItemEntity::fromJson(json(R"({"id":5,"leaved":true})"));
   EXPECT_EQ(e.getBvStatus(), u("请假中"));
-  e = EmployeeItemEntity::fromJson(j(R"({"id":5,"scheduleRun":1,"queueState":1})"));
+  e = EmployeeItemEntity::fromJson(json(R"({"id":5,"scheduleRun":1,"queueState":1})"));
   EXPECT_EQ(e.getBvStatus(), u("上班中，请假中"));
-  e = EmployeeItemEntity::fromJson(j(R"({"id":5,"scheduleRun":2})"));
+  e = EmployeeItemEntity::fromJson(json(R"({"id":5,"scheduleRun":2})"));
   EXPECT_EQ(e.getBvStatus(), u("加班中，空闲"));
   EXPECT_EQ(e.getTableColumns()["status"], u("空闲"));
   session.chainEdition = true;

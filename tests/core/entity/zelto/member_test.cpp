@@ -9,7 +9,7 @@
 using namespace tallora;
 using test::at;
 using test::json;
-using test::q;
+using test::u;
 
 namespace {
 
@@ -29,7 +29,7 @@ class Member : public test::RecordTest {
 TEST_F(Member, SumsRoundToCentsAndMissingMoneyCountsZero) {
   auto c = member(R"({"money":10.1,"bonus":0.2,"owConsume":0.1,"owCharge":0.2})");
   EXPECT_DOUBLE_EQ(c.getTotalMoney(), 10.3);
-  EXPECT_EQ(doubleEx::toMoney(c.getTotalMoney()), q("10.3元"));
+  EXPECT_EQ(doubleEx::toMoney(c.getTotalMoney()), u("10.3元"));
   EXPECT_DOUBLE_EQ(c.getTotalOwMoney(), 0.3);
   EXPECT_EQ(CustomerEntity().getTotalMoney(), 0.0);
   c.onceCardInfos = QStringLiteral("[]");
@@ -49,7 +49,7 @@ TEST_F(Member, ExpiryTurnsAtYesterdayEndOfDay) {
   }
   c.vdate.reset();
   EXPECT_FALSE(c.judgeExpired());
-  EXPECT_EQ(c.getVdateDesc(), q("永久有效"));
+  EXPECT_EQ(c.getVdateDesc(), u("永久有效"));
   // The first of a month: yesterday is the last day of the month before.
   setNow(at(2024, 3, 1, 8));
   c.vdate = at(2024, 2, 29, 23, 59, 58);
@@ -121,7 +121,7 @@ TEST_F(Member, MaskingFollowsTheRights) {
 
 TEST_F(Member, CardSource) {
   ctx.cloudId = 100;
-  ctx.storeNames = {{5, q("南店")}};
+  ctx.storeNames = {{5, u("南店")}};
   const std::pair<const char*, const char*> cases[] = {
       {R"({"storeId":5,"bossId":100,"shopName":"北店"})", "北店"},
       {R"({"storeId":5,"bossId":100})", "南店"},
@@ -136,15 +136,15 @@ TEST_F(Member, CardSource) {
       {R"({"storeId":0,"source":9,"bossId":100})", "未知"},
       {R"({"storeId":0,"source":9,"bossId":200})", "合作店"},
   };
-  ctx.storeNames.insert(0, q("南店"));
-  for (const auto& [text, source] : cases) EXPECT_EQ(member(text).findCardSource(), q(source)) << text;
+  ctx.storeNames.insert(0, u("南店"));
+  for (const auto& [text, source] : cases) EXPECT_EQ(member(text).findCardSource(), u(source)) << text;
 }
 
 TEST_F(Member, TitlesAndDetailLine) {
   ctx.pointsOn = true;
   ctx.cloudId = 1;
-  ctx.storeNames = {{2, q("总店")}};
-  ctx.serviceNames = {{3, q("足疗")}, {5, q("推拿")}};
+  ctx.storeNames = {{2, u("总店")}};
+  ctx.serviceNames = {{3, u("足疗")}, {5, u("推拿")}};
   struct Case {
     const char* member;
     QSet<QString> rights;
@@ -193,11 +193,11 @@ TEST_F(Member, TitlesAndDetailLine) {
     ctx.display = c.display;
     ctx.showPoints = c.display.value(QStringLiteral("A2"), true);
     const CustomerEntity m = member(c.member);
-    EXPECT_EQ(m.getViewTitle(1), q(c.form1)) << c.member;
-    EXPECT_EQ(m.getViewTitle(2), q(c.form2)) << c.member;
-    EXPECT_EQ(m.getViewDescription(), q(c.detail)) << c.member;
+    EXPECT_EQ(m.getViewTitle(1), u(c.form1)) << c.member;
+    EXPECT_EQ(m.getViewTitle(2), u(c.form2)) << c.member;
+    EXPECT_EQ(m.getViewDescription(), u(c.detail)) << c.member;
   }
-  EXPECT_EQ(member(R"({"item":"列表文字"})").getViewTitle(3), q("列表文字"));
+  EXPECT_EQ(member(R"({"item":"列表文字"})").getViewTitle(3), u("列表文字"));
 }
 
 TEST_F(Member, FinanceAndGridCells) {
@@ -207,36 +207,36 @@ TEST_F(Member, FinanceAndGridCells) {
       "money":100,"points":7,"owConsume":3,"gender":"MALE","lunar":true,"month":5,
       "wxhToStorePay":false,"grade":{"name":"金卡"},"storeId":0,"source":0,"ddate":0,
       "identity":"110","organization":"公司","address":"路","remark":"备注","dop":"老板"})");
-  EXPECT_EQ(m.findFinance(), q("余额100元，积分7，消费欠款3元"));
+  EXPECT_EQ(m.findFinance(), u("余额100元，积分7，消费欠款3元"));
   const auto cells = m.getTableColumns();
   const QHash<QString, QString> want{
-      {"name", q("张三")}, {"serial", q("800****2345")}, {"gradeName", q("金卡")},
-      {"finance", q("余额100元，积分7，消费欠款3元")}, {"vdate", q("永久有效")}, {"sex", q("男性")},
-      {"tel", q("13812345678")}, {"wx", q("未绑定")}, {"state", q("无效")}, {"identity", q("110")},
-      {"organization", q("公司")}, {"address", q("路")}, {"remark", q("备注")},
-      {"wxhToStorePay", q("不允许")}, {"shopName", q("柜台创建")}, {"birthday_type", q("农历")},
-      {"birthday", q("5月0日")}, {"ddate", q("1970-01-01 08:00:00")}, {"dop", q("老板")}};
+      {"name", u("张三")}, {"serial", u("800****2345")}, {"gradeName", u("金卡")},
+      {"finance", u("余额100元，积分7，消费欠款3元")}, {"vdate", u("永久有效")}, {"sex", u("男性")},
+      {"tel", u("13812345678")}, {"wx", u("未绑定")}, {"state", u("无效")}, {"identity", u("110")},
+      {"organization", u("公司")}, {"address", u("路")}, {"remark", u("备注")},
+      {"wxhToStorePay", u("不允许")}, {"shopName", u("柜台创建")}, {"birthday_type", u("农历")},
+      {"birthday", u("5月0日")}, {"ddate", u("1970-01-01 08:00:00")}, {"dop", u("老板")}};
   EXPECT_EQ(cells, want);
-  EXPECT_EQ(member("{}").getTableColumns().value(QStringLiteral("wxhToStorePay")), q("允许"));
+  EXPECT_EQ(member("{}").getTableColumns().value(QStringLiteral("wxhToStorePay")), u("允许"));
 
   // The points-exchange form: nine cells, the balance alone as finance.
   CustomerEntity ex = m;
   ex.type = QStringLiteral("points_exchange");
   const QHash<QString, QString> wantEx{
-      {"name", q("张三")}, {"serial", q("800****2345")}, {"gradeName", q("金卡")},
-      {"finance", q("100元")}, {"points", q("7")}, {"owConsume", q("3元")}, {"owCharge", q("0元")},
-      {"tel", q("13812345678")}, {"vdate", q("永久有效")}};
+      {"name", u("张三")}, {"serial", u("800****2345")}, {"gradeName", u("金卡")},
+      {"finance", u("100元")}, {"points", u("7")}, {"owConsume", u("3元")}, {"owCharge", u("0元")},
+      {"tel", u("13812345678")}, {"vdate", u("永久有效")}};
   EXPECT_EQ(ex.getTableColumns(), wantEx);
   ctx.pointsOn = false;
   EXPECT_EQ(ex.getTableColumns().value(QStringLiteral("points")), QString());
-  EXPECT_EQ(member(R"({"points":4,"grade":{"cardType":"POINTS"}})").findFinance(), q("积分4"));
+  EXPECT_EQ(member(R"({"points":4,"grade":{"cardType":"POINTS"}})").findFinance(), u("积分4"));
 }
 
 TEST_F(Member, ShortTitles) {
   const CustomerEntity m = member(R"({"name":"张三","serial":"80012345","tel":"13812345678",
                                       "item":"张三","grade":{"name":"金卡"}})");
-  EXPECT_EQ(m.getTitle(), q("张三，金卡，800****2345"));
-  EXPECT_EQ(m.findSimpleInfo(), q("张三，金卡，800****2345，"));
-  EXPECT_EQ(m.getItem(), q("张三，138****5678，永久有效"));
-  EXPECT_EQ(member(R"({"name":"张三"})").getTitle(), q("张三"));
+  EXPECT_EQ(m.getTitle(), u("张三，金卡，800****2345"));
+  EXPECT_EQ(m.findSimpleInfo(), u("张三，金卡，800****2345，"));
+  EXPECT_EQ(m.getItem(), u("张三，138****5678，永久有效"));
+  EXPECT_EQ(member(R"({"name":"张三"})").getTitle(), u("张三"));
 }

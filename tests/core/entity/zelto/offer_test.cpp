@@ -6,7 +6,7 @@
 using namespace tallora;
 using test::at;
 using test::json;
-using test::q;
+using test::u;
 
 namespace {
 
@@ -154,25 +154,25 @@ TEST_F(Offer, RulesMatchGradesAndServices) {
 }
 
 TEST_F(Offer, RulesTextAndList) {
-  ctx.serviceNames = {{3, q("足疗")}};
-  ctx.gradeNames = {{7, q("金卡")}};
+  ctx.serviceNames = {{3, u("足疗")}};
+  ctx.gradeNames = {{7, u("金卡")}};
   StoreOfferRuleItemEntity r;
-  EXPECT_EQ(r.getItem(), q("所有服务项目"));
-  EXPECT_EQ(r.findCardTypeDesc(), q("所有顾客"));
-  EXPECT_EQ(r.findOfferInfo(), q("不享受折扣"));
+  EXPECT_EQ(r.getItem(), u("所有服务项目"));
+  EXPECT_EQ(r.findCardTypeDesc(), u("所有顾客"));
+  EXPECT_EQ(r.findOfferInfo(), u("不享受折扣"));
   r.serviceId = 3;
   r.gradeId = 7;
   r.value = 85;
-  const QHash<QString, QString> want{{"name", q("指定足疗")}, {"type", q("金卡会员")}, {"offer", q("享受8.5折优惠")}};
+  const QHash<QString, QString> want{{"name", u("指定足疗")}, {"type", u("金卡会员")}, {"offer", u("享受8.5折优惠")}};
   EXPECT_EQ(r.getTableColumns(), want);
-  EXPECT_EQ(r.getDescription(), q("金卡会员，享受8.5折优惠"));
+  EXPECT_EQ(r.getDescription(), u("金卡会员，享受8.5折优惠"));
   r.value = 80;
-  EXPECT_EQ(r.findOfferInfo(), q("享受8折优惠"));
+  EXPECT_EQ(r.findOfferInfo(), u("享受8折优惠"));
   r.type = 1;
   r.value = 1250;
-  EXPECT_EQ(r.findOfferInfo(), q("12.5元"));
+  EXPECT_EQ(r.findOfferInfo(), u("12.5元"));
   r.gradeId = 0;
-  EXPECT_EQ(r.findCardTypeDesc(), q("不包含非会员在内的其他会员"));
+  EXPECT_EQ(r.findCardTypeDesc(), u("不包含非会员在内的其他会员"));
 
   StoreOfferActivityEntity o;
   o.rules = QStringLiteral(R"([{"serviceId":3,"gradeId":7,"type":1,"value":3000},{"value":90}])");
@@ -186,11 +186,11 @@ TEST_F(Offer, RulesTextAndList) {
     o.rules = QString::fromUtf8(bad);
     EXPECT_TRUE(o.getRuleItems().isEmpty()) << bad;
   }
-  o.name = q("午间特惠");
-  EXPECT_EQ(o.getItem(), q("午间特惠"));
+  o.name = u("午间特惠");
+  EXPECT_EQ(o.getItem(), u("午间特惠"));
   o.enable = true;
-  EXPECT_EQ(o.getItem(), q("午间特惠，已启用"));
-  EXPECT_EQ(o.getTableColumns().value("status"), q("已启用"));
+  EXPECT_EQ(o.getItem(), u("午间特惠，已启用"));
+  EXPECT_EQ(o.getTableColumns().value("status"), u("已启用"));
 }
 
 TEST_F(Offer, TimeDateAndWeekDayTexts) {
@@ -198,24 +198,24 @@ TEST_F(Offer, TimeDateAndWeekDayTexts) {
   EXPECT_EQ(o.findStartTimeDesc(), QString());
   o.startTime = 0;
   o.endTime = 1440;
-  EXPECT_EQ(o.findStartTimeDesc(), q("00:00"));
-  EXPECT_EQ(o.findEndTimeDesc(), q("凌晨00:00"));
+  EXPECT_EQ(o.findStartTimeDesc(), u("00:00"));
+  EXPECT_EQ(o.findEndTimeDesc(), u("凌晨00:00"));
   o.startTime = 570;
   o.endTime = 1530;
-  EXPECT_EQ(o.findStartTimeDesc(), q("09:30"));
-  EXPECT_EQ(o.findEndTimeDesc(), q("凌晨01:30"));
+  EXPECT_EQ(o.findStartTimeDesc(), u("09:30"));
+  EXPECT_EQ(o.findEndTimeDesc(), u("凌晨01:30"));
 
   using E = PeriodLoopEnumEx;
-  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::YEAR, q("0105")), q("01月05日"));
-  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::YEAR, q("105")), q("105"));
-  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::MONTH, q("15")), q("每月15号"));
-  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::MONTH_REVERSE, q("-3")), q("每月倒数3天"));
-  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::WEEK, q("x")), q("x"));
+  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::YEAR, u("0105")), u("01月05日"));
+  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::YEAR, u("105")), u("105"));
+  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::MONTH, u("15")), u("每月15号"));
+  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::MONTH_REVERSE, u("-3")), u("每月倒数3天"));
+  EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::WEEK, u("x")), u("x"));
   EXPECT_EQ(StoreOfferActivityEntity::findStartDateDesc(E::MONTH, std::nullopt), QString());
 
-  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(q("[7, 1]")), q("周一、周日"));
-  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(q("[1, 2, 3, 4, 5, 6, 7]")), q("每天"));
-  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(q("[]")), QString());
-  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(q("[9]")), QString());
+  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(u("[7, 1]")), u("周一、周日"));
+  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(u("[1, 2, 3, 4, 5, 6, 7]")), u("每天"));
+  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(u("[]")), QString());
+  EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(u("[9]")), QString());
   EXPECT_EQ(StoreOfferActivityEntity::findWeekDaysDesc(std::nullopt), QString());
 }

@@ -7,7 +7,7 @@
 
 using namespace tallora;
 using test::json;
-using test::q;
+using test::u;
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr qint64 kDay = 86'400'000;
 
 class OnceCard : public test::RecordTest {
  protected:
-  OnceCard() { ctx.serviceNames = {{3, q("足疗")}, {5, q("推拿")}}; }
+  OnceCard() { ctx.serviceNames = {{3, u("足疗")}, {5, u("推拿")}}; }
   QString items(std::initializer_list<Json> list) {
     return toQString(dumpJson(Json(list)));
   }
@@ -51,38 +51,38 @@ TEST_F(OnceCard, BalanceText) {
       {QStringLiteral("[]"), false, "无"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(OnceCardInfoEntity::getOnceInfoDesc(c.text, c.recharge), q(c.want)) << c.text.toStdString();
-  EXPECT_EQ(OnceCardInfoEntity::getOnceInfoDesc(std::nullopt), q("无"));
+    EXPECT_EQ(OnceCardInfoEntity::getOnceInfoDesc(c.text, c.recharge), u(c.want)) << c.text.toStdString();
+  EXPECT_EQ(OnceCardInfoEntity::getOnceInfoDesc(std::nullopt), u("无"));
 }
 
 TEST_F(OnceCard, DetailText) {
   EXPECT_EQ(OnceCardInfoEntity::getOnceInfoWithDetailDesc(items({item(3, 10, 0, 9800), item(5, 0)})),
-            q("足疗1次，单价:98元"));
+            u("足疗1次，单价:98元"));
   EXPECT_EQ(OnceCardInfoEntity::getOnceInfoWithDetailDesc(
                 items({item(3, 15, now() + kDay, 1250), item(5, 10, now() - 1)})),
-            q("足疗1.5次，单价:12.5元，剩余2天；\n推拿1次，已过期"));
-  EXPECT_EQ(OnceCardInfoEntity::getOnceInfoWithDetailDesc(items({item(3, 0)})), q("无"));
-  EXPECT_EQ(OnceCardInfoEntity::getOnceInfoWithDetailDesc(QStringLiteral("[1")), q("无"));
+            u("足疗1.5次，单价:12.5元，剩余2天；\n推拿1次，已过期"));
+  EXPECT_EQ(OnceCardInfoEntity::getOnceInfoWithDetailDesc(items({item(3, 0)})), u("无"));
+  EXPECT_EQ(OnceCardInfoEntity::getOnceInfoWithDetailDesc(QStringLiteral("[1")), u("无"));
 }
 
 TEST_F(OnceCard, PricesAndCells) {
   OnceCardInfoEntity it = OnceCardInfoEntity::fromJson(json(R"({"serviceId":3,"num":30,"newPrice":3333,"vDuration":30})"));
-  EXPECT_EQ(it.findAllPrice(), q("100"));
-  EXPECT_EQ(it.findViewDesc(true), q("总价：99.99"));
-  EXPECT_EQ(it.findViewDesc(false), q("有效天数：30天"));
-  EXPECT_EQ(it.getItem(), q("足疗，3次"));
-  const QHash<QString, QString> want{{"name", q("足疗")}, {"num", q("3")}, {"newPrice", q("33.33")},
-                                     {"allPrice", q("100")}, {"vDuration", q("30天")}};
+  EXPECT_EQ(it.findAllPrice(), u("100"));
+  EXPECT_EQ(it.findViewDesc(true), u("总价：99.99"));
+  EXPECT_EQ(it.findViewDesc(false), u("有效天数：30天"));
+  EXPECT_EQ(it.getItem(), u("足疗，3次"));
+  const QHash<QString, QString> want{{"name", u("足疗")}, {"num", u("3")}, {"newPrice", u("33.33")},
+                                     {"allPrice", u("100")}, {"vDuration", u("30天")}};
   EXPECT_EQ(it.getTableColumns(), want);
   it.num = 25;
   it.newPrice = 1550;
-  EXPECT_EQ(it.getTableColumns().value("num"), q("2.5"));
-  EXPECT_EQ(it.getTableColumns().value("newPrice"), q("15.50"));
+  EXPECT_EQ(it.getTableColumns().value("num"), u("2.5"));
+  EXPECT_EQ(it.getTableColumns().value("newPrice"), u("15.50"));
   it.newPrice = 1500;
-  EXPECT_EQ(it.getTableColumns().value("newPrice"), q("15"));
+  EXPECT_EQ(it.getTableColumns().value("newPrice"), u("15"));
   it.newPrice.reset();
   EXPECT_EQ(it.getTableColumns().value("newPrice"), QString());
-  EXPECT_EQ(it.findAllPrice(), q("0"));
+  EXPECT_EQ(it.findAllPrice(), u("0"));
 }
 
 TEST_F(OnceCard, YuanToCentsRoundsToTheNearestCent) {
@@ -90,7 +90,7 @@ TEST_F(OnceCard, YuanToCentsRoundsToTheNearestCent) {
            {19.99, 1999}, {1.10, 110}, {0.29, 29}, {98, 9800}, {0.005, 1}}) {
     ServiceCountEntity row;
     row.id = 3;
-    row.serviceName = q("足疗");
+    row.serviceName = u("足疗");
     row.points = 10;
     row.price = yuan;
     const auto it = OnceCardInfoEntity::withServiceCount(row);
@@ -104,14 +104,14 @@ TEST_F(OnceCard, YuanToCentsRoundsToTheNearestCent) {
 
 TEST_F(OnceCard, ServiceNameComesFromTheSession) {
   OnceCardInfoEntity it = OnceCardInfoEntity::fromJson(json(R"({"serviceId":3,"serviceName":"旧名"})"));
-  EXPECT_EQ(it.getTableColumns().value("name"), q("足疗"));
-  EXPECT_EQ(it.serviceName, q("旧名"));  // a text does not write back
-  EXPECT_EQ(it.findServiceName(), q("足疗"));
-  EXPECT_EQ(it.serviceName, q("足疗"));
+  EXPECT_EQ(it.getTableColumns().value("name"), u("足疗"));
+  EXPECT_EQ(it.serviceName, u("旧名"));  // a text does not write back
+  EXPECT_EQ(it.findServiceName(), u("足疗"));
+  EXPECT_EQ(it.serviceName, u("足疗"));
   it.serviceId = 99;  // no longer in the cache
   EXPECT_EQ(it.findServiceName(), QString());
   OnceCardInfoEntity own = OnceCardInfoEntity::fromJson(json(R"({"serviceName":"自带"})"));
-  EXPECT_EQ(own.findServiceName(), q("自带"));
+  EXPECT_EQ(own.findServiceName(), u("自带"));
 
   const auto copy = OnceCardInfoEntity::withOnceCardItem(it, 5);
   EXPECT_EQ(copy.num, 5);
@@ -133,7 +133,7 @@ TEST_F(OnceCard, GradeTimeCardServicesAndCells) {
   for (const auto& c : cases) {
     CustomerGradeEntity g;
     g.timeCardServices = c.services;
-    EXPECT_EQ(g.findTimeCardSupportServiceNames(), q(c.names));
+    EXPECT_EQ(g.findTimeCardSupportServiceNames(), u(c.names));
     EXPECT_EQ(g.findTimeCardSupportServiceIds(), c.ids);
     EXPECT_EQ(g.timeCardHasService(3), c.ids && c.ids->contains(3));
   }
@@ -145,18 +145,18 @@ TEST_F(OnceCard, GradeTimeCardServicesAndCells) {
       "rechargeable":0,"pointable":1,"termType":"MONTH","term":12,"minChargeMoney":-1,
       "allowDemotion":true,"ddate":0,"remark":"限本店"})"));
   const QHash<QString, QString> want{
-      {"name", q("次卡")}, {"type", q("计次卡")}, {"rechargeable", q("是")}, {"pointable", q("是")},
-      {"term", q("一年")}, {"remark", q("限本店")}, {"ddate", q("1970-01-01 08:00:00")},
-      {"dop", QString()}, {"minChargeMoney", q("不参与自动变更规则")}, {"allowDemotion", q("允许")},
+      {"name", u("次卡")}, {"type", u("计次卡")}, {"rechargeable", u("是")}, {"pointable", u("是")},
+      {"term", u("一年")}, {"remark", u("限本店")}, {"ddate", u("1970-01-01 08:00:00")},
+      {"dop", QString()}, {"minChargeMoney", u("不参与自动变更规则")}, {"allowDemotion", u("允许")},
       {"benefit", QString()}};
   EXPECT_EQ(grade.getTableColumns(), want);
-  EXPECT_EQ(grade.findWeChatGradeCardTermDescription(), q("不参与自动变更规则，允许降级；\n限本店"));
+  EXPECT_EQ(grade.findWeChatGradeCardTermDescription(), u("不参与自动变更规则，允许降级；\n限本店"));
   const auto plain = CustomerGradeEntity::fromJson(json(R"({"termType":"DAY","term":30,"rechargeable":0})"));
-  EXPECT_EQ(plain.getTableColumns().value("rechargeable"), q("否"));
-  EXPECT_EQ(plain.getTableColumns().value("term"), q("30天"));
-  EXPECT_EQ(plain.getTableColumns().value("minChargeMoney"), q("0元"));
-  EXPECT_EQ(CustomerGradeEntity().getTableColumns().value("term"), q("不延期"));
-  EXPECT_EQ(CustomerGradeEntity().findWeChatGradeCardTermDescription(), q("最低充值限额：0元，禁止降级；"));
+  EXPECT_EQ(plain.getTableColumns().value("rechargeable"), u("否"));
+  EXPECT_EQ(plain.getTableColumns().value("term"), u("30天"));
+  EXPECT_EQ(plain.getTableColumns().value("minChargeMoney"), u("0元"));
+  EXPECT_EQ(CustomerGradeEntity().getTableColumns().value("term"), u("不延期"));
+  EXPECT_EQ(CustomerGradeEntity().findWeChatGradeCardTermDescription(), u("最低充值限额：0元，禁止降级；"));
 
   grade.onceCardInfos = items({item(3, 10), item(5, 20)});
   EXPECT_EQ(grade.getBoundsCounts().size(), 2);

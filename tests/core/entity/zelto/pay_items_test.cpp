@@ -12,7 +12,7 @@ using namespace tallora;
 using namespace tallora::test;
 
 TEST(AddMinusItemEntity, KindAmountAndMonthByType) {
-  auto add = AddMinusItemEntity::fromJson(j(R"({"name":"全勤奖","value":50.5,"type":"ALL_STUFF_PER_MONTH"})"));
+  auto add = AddMinusItemEntity::fromJson(json(R"({"name":"全勤奖","value":50.5,"type":"ALL_STUFF_PER_MONTH"})"));
   EXPECT_EQ(keysOf(add.toJson()).size(), 12u);
   add.cdate = at(2024, 3, 1, 9);
   EXPECT_EQ(add.kindText(), u("所有员工每月加项"));
@@ -22,7 +22,7 @@ TEST(AddMinusItemEntity, KindAmountAndMonthByType) {
   EXPECT_EQ(cells["money"], u("50.5元"));
   EXPECT_EQ(cells["employee"], u("所有员工"));
 
-  auto minus = AddMinusItemEntity::fromJson(j(R"({"value":-50.5,"type":"SINGLE_STUFF_CURRENT_MONTH",
+  auto minus = AddMinusItemEntity::fromJson(json(R"({"value":-50.5,"type":"SINGLE_STUFF_CURRENT_MONTH",
       "employee":{"name":"李四"},"remark":"迟到"})"));
   minus.cdate = at(2024, 3, 1, 9);
   minus.udate = at(2024, 3, 2, 10);
@@ -48,7 +48,7 @@ TEST(LoanEntity, MonthFormsAndTexts) {
   clock.install();
   FakeSession session;
   session.paymentNames = {{-1, u("现金支付")}};
-  auto l = LoanEntity::fromJson(j(R"({"month":202403,"money":500,"paymentId":-1,"vs":"VALID",
+  auto l = LoanEntity::fromJson(json(R"({"month":202403,"money":500,"paymentId":-1,"vs":"VALID",
       "employee":{"item":"8号，李四","name":"李四"},"employeeName":"李四","remark":"急用"})"));
   EXPECT_EQ(keysOf(l.toJson()).size(), 14u);
   EXPECT_EQ(l.vs, ValidState::VALID);

@@ -13,7 +13,7 @@ using namespace tallora::test;
 TEST(ReservationEntity, DefaultsKeyOrderAndStrictLists) {
   test::ScopedFixedClock clock(nowMs());
   clock.install();
-  const auto r = ReservationEntity::fromJson(j(R"({"vdate":null,"data":null,"rs":"WEIXIN",
+  const auto r = ReservationEntity::fromJson(json(R"({"vdate":null,"data":null,"rs":"WEIXIN",
       "state":"BAD","payType":"ToStore"})"));
   EXPECT_EQ(r.vdate, 0);
   EXPECT_TRUE(r.data.isEmpty());
@@ -30,11 +30,11 @@ TEST(ReservationEntity, DefaultsKeyOrderAndStrictLists) {
   EXPECT_TRUE(out["data"].is_array());
   EXPECT_EQ(r.getTableColumns()["time"], u("1970-01-01 08:00"));
 
-  EXPECT_THROW(ReservationEntity::fromJson(j(R"({"data":{}})")), JsonTypeError);
-  EXPECT_THROW(ReservationEntity::fromJson(j(R"({"data":[null]})")), JsonTypeError);
-  EXPECT_THROW(ReservationDataEntity::fromJson(j(R"({"onceCardInfos":"x"})")), JsonTypeError);
+  EXPECT_THROW(ReservationEntity::fromJson(json(R"({"data":{}})")), JsonTypeError);
+  EXPECT_THROW(ReservationEntity::fromJson(json(R"({"data":[null]})")), JsonTypeError);
+  EXPECT_THROW(ReservationDataEntity::fromJson(json(R"({"onceCardInfos":"x"})")), JsonTypeError);
 
-  const auto d = ReservationDataEntity::fromJson(j(R"({"employeeId":"3","count":"2",
+  const auto d = ReservationDataEntity::fromJson(json(R"({"employeeId":"3","count":"2",
       "onceCardCounts":{"1":2},"onceCardInfos":[{}]})"));
   EXPECT_EQ(d.employeeId, 3);
   EXPECT_TRUE(d.onceCardCounts.isEmpty());
@@ -44,7 +44,7 @@ TEST(ReservationEntity, DefaultsKeyOrderAndStrictLists) {
                                       "totalEmployeeCount", "oncePrice", "halfPrice",
                                       "onceCardInfos"}));
   EXPECT_TRUE(ReservationDataEntity().toJson()["onceCardInfos"].is_null());
-  EXPECT_EQ(dumpJson(ReservationRefuse::fromJson(j(R"({"item":"客满"})")).toJson()),
+  EXPECT_EQ(dumpJson(ReservationRefuse::fromJson(json(R"({"item":"客满"})")).toJson()),
             R"({"item":"客满"})");
 }
 
@@ -64,7 +64,7 @@ TEST(ReservationEntity, PaymentStateTexts) {
       {R"({"rs":"TEL","remark":""})", "待使用", ""},
   };
   for (const auto& c : cases) {
-    const auto r = ReservationEntity::fromJson(j(c.json));
+    const auto r = ReservationEntity::fromJson(json(c.json));
     EXPECT_EQ(r.findPayInfoOther(), u(c.payInfo)) << c.json;
     EXPECT_EQ(r.findViewDescription(), u(c.view)) << c.json;
     EXPECT_EQ(r.getDescription(), u(c.view)) << c.json;
@@ -75,7 +75,7 @@ TEST(ReservationEntity, ListTitleItemsAndCells) {
   test::ScopedFixedClock clock(nowMs());
   clock.install();
   FakeSession session;
-  auto r = ReservationEntity::fromJson(j(R"({"id":9,"name":"王女士","tel":"13800001234","rs":"TEL",
+  auto r = ReservationEntity::fromJson(json(R"({"id":9,"name":"王女士","tel":"13800001234","rs":"TEL",
       "state":"HANDLED","customerCount":2,"remark":"靠窗","data":[
       {"sname":"足疗","count":1,"ename":"李四"},{"sname":"按摩","count":1.5}]})"));
   r.vdate = nowMs() + 86400000LL + 3600000;

@@ -10,15 +10,15 @@
 
 using namespace tallora;
 using test::json;
-using test::q;
+using test::u;
 
 namespace {
 
 PaymentEntity payment(qint64 id, const char* name, const char* item = nullptr) {
   PaymentEntity p;
   p.id = id;
-  p.name = q(name);
-  if (item) p.item = q(item);
+  p.name = u(name);
+  if (item) p.item = u(item);
   return p;
 }
 
@@ -26,9 +26,9 @@ class Sale : public test::RecordTest {
  protected:
   Sale() {
     ctx.payments = {payment(3, "现金"), payment(4, "微信支付"), payment(-1, "现金支付")};
-    ctx.paymentNames = {{3, q("现金支付")}, {4, q("微信支付")}};
-    ctx.storeNames = {{2, q("总店")}};
-    ctx.goodNames = {{8, q("精油")}};
+    ctx.paymentNames = {{3, u("现金支付")}, {4, u("微信支付")}};
+    ctx.storeNames = {{2, u("总店")}};
+    ctx.goodNames = {{8, u("精油")}};
   }
   static SupplyEntity sale(const char* text) { return SupplyEntity::fromJson(json(text)); }
 };
@@ -52,32 +52,32 @@ TEST_F(Sale, SummaryOfASale) {
        "应收60元，实收60元，微信支付60元"},
       {R"({"shouldPay":10,"majorPaymentId":99,"majorPaymentValue":10})", "应收10元，实收10元，10元"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sale(c.sale).getContent(), q(c.want)) << c.sale;
+  for (const auto& c : cases) EXPECT_EQ(sale(c.sale).getContent(), u(c.want)) << c.sale;
 }
 
 TEST_F(Sale, ATextNeverChangesTheCachedPayment) {
   const auto s = sale(R"({"shouldPay":5,"majorPaymentId":3,"majorPaymentValue":5})");
-  EXPECT_EQ(s.getContent(), q("应收5元，实收5元，现金支付5元"));
-  EXPECT_EQ(s.getContent(), q("应收5元，实收5元，现金支付5元"));
-  EXPECT_EQ(ctx.findPayment(3)->name, q("现金"));
+  EXPECT_EQ(s.getContent(), u("应收5元，实收5元，现金支付5元"));
+  EXPECT_EQ(s.getContent(), u("应收5元，实收5元，现金支付5元"));
+  EXPECT_EQ(ctx.findPayment(3)->name, u("现金"));
 }
 
 TEST_F(Sale, SaleCellsAndTitles) {
   auto s = sale(R"({"cname":"张三","serial":"8001","gradeName":"金卡","customerId":5,"console":"前台",
                    "operator":{"name":"小王"},"cdate":0,"remark":"备注","shouldPay":1,"majorPaymentValue":1})");
-  const QHash<QString, QString> want{{"name", q("8001号张三")}, {"type", q("金卡")},
-                                     {"content", q("应收1元，实收1元，1元")}, {"operator", q("小王，前台")},
-                                     {"time", q("1970年01月01日 08:00:00")}, {"remark", q("备注")}};
+  const QHash<QString, QString> want{{"name", u("8001号张三")}, {"type", u("金卡")},
+                                     {"content", u("应收1元，实收1元，1元")}, {"operator", u("小王，前台")},
+                                     {"time", u("1970年01月01日 08:00:00")}, {"remark", u("备注")}};
   EXPECT_EQ(s.getTableColumns(), want);
-  EXPECT_EQ(s.getItem(), q("张三，8001，金卡"));
-  EXPECT_EQ(s.getDescription(), q("应收1元，实收1元，1元，\n1970-01-01 08:00:00"));
+  EXPECT_EQ(s.getItem(), u("张三，8001，金卡"));
+  EXPECT_EQ(s.getDescription(), u("应收1元，实收1元，1元，\n1970-01-01 08:00:00"));
   const auto walkIn = sale(R"({"customerId":0,"operator":null})");
-  EXPECT_EQ(walkIn.getItem(), q("非会员"));
-  EXPECT_EQ(walkIn.getTableColumns().value("name"), q("匿名客户"));
+  EXPECT_EQ(walkIn.getItem(), u("非会员"));
+  EXPECT_EQ(walkIn.getTableColumns().value("name"), u("匿名客户"));
   EXPECT_EQ(walkIn.getTableColumns().value("operator"), QString());
   EXPECT_EQ(walkIn.getTableColumns().value("time"), QString());
-  EXPECT_EQ(sale(R"({"customerId":5,"cname":"张三","gradeName":"金卡"})").getItem(), q("张三，金卡"));
-  EXPECT_EQ(sale(R"({"majorPaymentId":3,"secondaryPaymentId":77})").findMajorPaymentName(), q("现金支付"));
+  EXPECT_EQ(sale(R"({"customerId":5,"cname":"张三","gradeName":"金卡"})").getItem(), u("张三，金卡"));
+  EXPECT_EQ(sale(R"({"majorPaymentId":3,"secondaryPaymentId":77})").findMajorPaymentName(), u("现金支付"));
   EXPECT_EQ(sale(R"({"majorPaymentId":3,"secondaryPaymentId":77})").findSecondaryPaymentName(), QString());
 }
 
@@ -103,94 +103,94 @@ TEST_F(Sale, PriceAndPointsForTheSalesGrade) {
 TEST_F(Sale, SaleLines) {
   auto l = SupplyDetailEntity::fromJson(json(R"({"gname":"精油","goodCount":2,"paymentId":3,"ename":"小王",
       "commission":5,"storeId":2,"cdate":0,"operator":{"name":"前台"},"shouldPay":20,"realPay":18})"));
-  EXPECT_EQ(l.getItem(), q("精油，销售数量2"));
-  EXPECT_EQ(l.getDescription(), q("现金支付，\n销售人员：小王，\n销售数量2，\n总店，\n1970年01月01日 08:00:00"));
+  EXPECT_EQ(l.getItem(), u("精油，销售数量2"));
+  EXPECT_EQ(l.getDescription(), u("现金支付，\n销售人员：小王，\n销售数量2，\n总店，\n1970年01月01日 08:00:00"));
   ctx.commissionVisible = true;
   EXPECT_EQ(l.getDescription(),
-            q("现金支付，\n销售人员：小王，\n销售数量2，\n销售提成：5元，\n总店，\n1970年01月01日 08:00:00"));
-  const QHash<QString, QString> want{{"g-name", q("精油")}, {"s-count", q("2")}, {"pay", q("现金支付")},
-                                     {"s-name", q("小王")}, {"s-deduct", q("5元")}, {"operator", q("前台")},
-                                     {"time", q("1970年01月01日 08:00:00")}, {"shop", q("总店")}};
+            u("现金支付，\n销售人员：小王，\n销售数量2，\n销售提成：5元，\n总店，\n1970年01月01日 08:00:00"));
+  const QHash<QString, QString> want{{"g-name", u("精油")}, {"s-count", u("2")}, {"pay", u("现金支付")},
+                                     {"s-name", u("小王")}, {"s-deduct", u("5元")}, {"operator", u("前台")},
+                                     {"time", u("1970年01月01日 08:00:00")}, {"shop", u("总店")}};
   EXPECT_EQ(l.getTableColumns(), want);
   ctx.commissionVisible = false;
   EXPECT_EQ(l.getTableColumns().value("s-deduct"), QString());
-  EXPECT_EQ(l.findConsumeWithPayRemarkDescription(1), q("应收20元，实收18元，原价，兑换积分：0，销售人员：小王"));
+  EXPECT_EQ(l.findConsumeWithPayRemarkDescription(1), u("应收20元，实收18元，原价，兑换积分：0，销售人员：小王"));
   // A built-in payment already ends in "支付": it is not doubled.
   l.paymentId = -1;
-  EXPECT_TRUE(l.getDescription().startsWith(q("现金支付，\n")));
+  EXPECT_TRUE(l.getDescription().startsWith(u("现金支付，\n")));
 
   auto anonymous = SupplyDetailEntity::fromJson(json(R"({"gname":"精油"})"));
-  EXPECT_EQ(anonymous.findConsumeWithPayRemarkDescription(0), q("应收0元，实收0元，原价，销售人员：未指定"));
-  EXPECT_EQ(anonymous.getEmpItem(), q("精油"));
-  EXPECT_EQ(anonymous.ename, q("未指定"));
+  EXPECT_EQ(anonymous.findConsumeWithPayRemarkDescription(0), u("应收0元，实收0元，原价，销售人员：未指定"));
+  EXPECT_EQ(anonymous.getEmpItem(), u("精油"));
+  EXPECT_EQ(anonymous.ename, u("未指定"));
 }
 
 TEST_F(Sale, StockRows) {
-  auto row = SupplyExpenseEntity::withItem(q("精油"), 10, std::nullopt, 1);
+  auto row = SupplyExpenseEntity::withItem(u("精油"), 10, std::nullopt, 1);
   EXPECT_EQ(row.goodCount, 0);
   EXPECT_EQ(row.totalCount, 0);
   EXPECT_EQ(row.price, 0.0);
   EXPECT_FALSE(row.checked);
-  EXPECT_EQ(row.findStoreGoodsDescription(), q("当前数量0件，平均采购价格0元，提成额度10.0%。"));
+  EXPECT_EQ(row.findStoreGoodsDescription(), u("当前数量0件，平均采购价格0元，提成额度10.0%。"));
   row.goodId = 8;
   row.checked = true;
-  EXPECT_EQ(row.findStoreGoodsTitle(), q("精油，本店商品"));
+  EXPECT_EQ(row.findStoreGoodsTitle(), u("精油，本店商品"));
   row.goodId = 99;
-  EXPECT_EQ(row.findGname(), q("精油"));
+  EXPECT_EQ(row.findGname(), u("精油"));
   row.gname.reset();
-  EXPECT_EQ(row.findGname(), q("未知商品"));
+  EXPECT_EQ(row.findGname(), u("未知商品"));
   row.totalCount = 4;
   row.price = 100;
   row.goodCount = 3;
   row.commType = 0;
   row.commission = 12.5;
-  row.remark = q("新品");
-  EXPECT_EQ(row.findStoreGoodsDescription(), q("当前数量3件，平均采购价格25元，提成额度12.5元。\n新品"));
+  row.remark = u("新品");
+  EXPECT_EQ(row.findStoreGoodsDescription(), u("当前数量3件，平均采购价格25元，提成额度12.5元。\n新品"));
 
   auto buy = SupplyExpenseEntity::fromJson(json(R"({"goodId":8,"goodCount":5,"price":250,"paymentId":3,"cdate":0})"));
-  EXPECT_EQ(buy.getDescription(), q("采购数量5，\n采购金额250元，\n现金支付，\n1970年01月01日 08:00:00"));
+  EXPECT_EQ(buy.getDescription(), u("采购数量5，\n采购金额250元，\n现金支付，\n1970年01月01日 08:00:00"));
   ctx.payments.push_back(payment(5, "转账", "银行转账"));
   buy.paymentId = 5;
-  EXPECT_TRUE(buy.getDescription().contains(q("\n银行转账支付，\n")));
+  EXPECT_TRUE(buy.getDescription().contains(u("\n银行转账支付，\n")));
   buy.paymentId = 77;
-  EXPECT_TRUE(buy.getDescription().contains(q("\n已删除的支付，\n")));
+  EXPECT_TRUE(buy.getDescription().contains(u("\n已删除的支付，\n")));
   buy.paymentId = 3;
   buy.commType = 1;
   buy.commission = 12.5;
   const QHash<QString, QString> want{
-      {"g-name", q("精油")},  {"count", q("5个")}, {"money", q("250元")}, {"pay", q("现金")},
-      {"operator", QString()}, {"time", q("1970年01月01日 08:00:00")}, {"remark", QString()},
-      {"checked", q("false")}, {"averagePrice", q("0元")}, {"commission", q("12.5%")}};
+      {"g-name", u("精油")},  {"count", u("5个")}, {"money", u("250元")}, {"pay", u("现金")},
+      {"operator", QString()}, {"time", u("1970年01月01日 08:00:00")}, {"remark", QString()},
+      {"checked", u("false")}, {"averagePrice", u("0元")}, {"commission", u("12.5%")}};
   EXPECT_EQ(buy.getTableColumns(), want);
 }
 
 TEST_F(Sale, GoodsCatalogue) {
   auto good = SupplyGoodEntity::fromJson(json(R"({"name":"精油","commType":1,"commission":12.50})"));
-  EXPECT_EQ(good.findCommissionDesc(), q("12.5%"));
-  EXPECT_EQ(good.getDescription(), q("销售提成额度：12.5%，备注："));
+  EXPECT_EQ(good.findCommissionDesc(), u("12.5%"));
+  EXPECT_EQ(good.getDescription(), u("销售提成额度：12.5%，备注："));
   good.commType = 0;
   good.commission = 8;
-  EXPECT_EQ(good.getTableColumns().value("commission"), q("8元"));
+  EXPECT_EQ(good.getTableColumns().value("commission"), u("8元"));
   good.commission.reset();
-  EXPECT_EQ(good.findCommissionDesc(), q("0元"));
+  EXPECT_EQ(good.findCommissionDesc(), u("0元"));
   const auto price = SupplyGoodPriceEntity::fromJson(
       json(R"({"price":30,"good":{"id":8,"supplier":{"name":"供应商"}},"grade":{"id":7}})"));
-  EXPECT_EQ(price.good->supplier->name, q("供应商"));
+  EXPECT_EQ(price.good->supplier->name, u("供应商"));
   EXPECT_EQ(price.grade->id, 7);
 }
 
 TEST_F(Sale, PaymentMethodsAndSettlePrices) {
   auto p = PaymentEntity::fromJson(json(R"({"name":"微信","ratio":85,"category":"CASH","ddate":null})"));
-  EXPECT_EQ(p.findSortDescription(), q("折扣率：85%，排序：1"));
+  EXPECT_EQ(p.findSortDescription(), u("折扣率：85%，排序：1"));
   EXPECT_EQ(p.category, PaymentType::CASH);
   p.ratio = 100;
   p.fee = 0.6;
   p.remark = QString();
-  EXPECT_EQ(p.getDescription(), q("折扣率：100%；\n手续费：0.6%；"));
-  p.remark = q("扫码");
-  EXPECT_EQ(p.getDescription(), q("折扣率：100%；\n手续费：0.6%；\n备注：扫码"));
-  const QHash<QString, QString> want{{"lv", q("1")}, {"name", q("微信")}, {"ratio", q("100%")},
-                                     {"remark", q("扫码")}, {"ddate", q("1970-01-01 08:00:00")}, {"dop", QString()}};
+  EXPECT_EQ(p.getDescription(), u("折扣率：100%；\n手续费：0.6%；"));
+  p.remark = u("扫码");
+  EXPECT_EQ(p.getDescription(), u("折扣率：100%；\n手续费：0.6%；\n备注：扫码"));
+  const QHash<QString, QString> want{{"lv", u("1")}, {"name", u("微信")}, {"ratio", u("100%")},
+                                     {"remark", u("扫码")}, {"ddate", u("1970-01-01 08:00:00")}, {"dop", QString()}};
   EXPECT_EQ(p.getTableColumns(), want);
   EXPECT_EQ(PaymentEntity().getTableColumns().value("ratio"), QString());
 
@@ -207,7 +207,7 @@ TEST_F(Sale, PaymentMethodsAndSettlePrices) {
 }
 
 TEST_F(Sale, RechargeActivities) {
-  ctx.serviceNames = {{3, q("足疗")}};
+  ctx.serviceNames = {{3, u("足疗")}};
   struct Case {
     const char* activity;
     const char* want;
@@ -220,55 +220,55 @@ TEST_F(Sale, RechargeActivities) {
       {R"({"gradeId":7,"gradeName":"金卡","termType":"FOREVER"})", "会员卡类型：金卡，永久有效"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ChargeActivityEntity::fromJson(json(c.activity)).getDescription(), q(c.want)) << c.activity;
+    EXPECT_EQ(ChargeActivityEntity::fromJson(json(c.activity)).getDescription(), u(c.want)) << c.activity;
 
   const auto a = ChargeActivityEntity::fromJson(json(R"({"name":"充300送50","chargeValue":300,"addValue":50,
       "termType":"BAD","gradeId":0,"commission_money":12.5,"addOnceCardInfos":"[]"})"));
   EXPECT_EQ(a.termType, CustomerTerm::NONE);
   EXPECT_EQ(a.toJson()["termType"], "NONE");
   const QHash<QString, QString> want{
-      {"name", q("充300送50")}, {"chargeValue", q("300元")}, {"addValue", q("50元")},
-      {"addOnceCardInfos", q("无")}, {"termDesc", q("不延期")}, {"commissionMoney", q("12.5元")},
-      {"cardCommissionMoney", q("0元")}, {"gradeName", q("全部")}, {"remark", QString()}};
+      {"name", u("充300送50")}, {"chargeValue", u("300元")}, {"addValue", u("50元")},
+      {"addOnceCardInfos", u("无")}, {"termDesc", u("不延期")}, {"commissionMoney", u("12.5元")},
+      {"cardCommissionMoney", u("0元")}, {"gradeName", u("全部")}, {"remark", QString()}};
   EXPECT_EQ(a.getTableColumns(), want);
-  EXPECT_EQ(ChargeActivityEntity().getTableColumns().value("chargeValue"), q("0元"));
+  EXPECT_EQ(ChargeActivityEntity().getTableColumns().value("chargeValue"), u("0元"));
   EXPECT_EQ(ChargeActivityEntity::fromJson(json(R"({"gradeId":7,"gradeName":"金卡"})")).getTableColumns().value("gradeName"),
-            q("金卡"));
+            u("金卡"));
 }
 
 TEST_F(Sale, GradePriceUpdates) {
   GradeGoodPriceEntity e;
-  e.updatePrice(8, q("精油"), 45);
+  e.updatePrice(8, u("精油"), 45);
   ASSERT_EQ(e.priceGradeQueries->size(), 1);
   EXPECT_EQ(e.priceGradeQueries->at(0).points, 0);
-  e.updatePoints(8, q("别名"), 6);
+  e.updatePoints(8, u("别名"), 6);
   ASSERT_EQ(e.priceGradeQueries->size(), 1);
   EXPECT_EQ(e.priceGradeQueries->at(0).price, 45.0);
   EXPECT_EQ(e.priceGradeQueries->at(0).points, 6);
-  EXPECT_EQ(e.priceGradeQueries->at(0).pname, q("精油"));
-  e.updatePoints(9, q("面膜"), 3);
+  EXPECT_EQ(e.priceGradeQueries->at(0).pname, u("精油"));
+  e.updatePoints(9, u("面膜"), 3);
   EXPECT_EQ(e.priceGradeQueries->at(1).price, 0.0);
 
-  auto w = GradeGoodPriceEntity::withPriceAndPoints(7, q("精油"), 8, 0, 5);
-  w.updatePrice(8, q("精油"), 30);
+  auto w = GradeGoodPriceEntity::withPriceAndPoints(7, u("精油"), 8, 0, 5);
+  w.updatePrice(8, u("精油"), 30);
   ASSERT_EQ(w.priceGradeQueries->size(), 1);
   EXPECT_EQ(w.priceGradeQueries->at(0).price, 30.0);
   EXPECT_EQ(w.priceGradeQueries->at(0).points, 5);
   EXPECT_FALSE(w.gradeName);
 
   const auto row = GradeGoodPricePriceGradeQueries::fromJson(json(R"({"pname":"精油","price":12.50})"));
-  const QHash<QString, QString> cells{{"name", q("精油")}, {"price", q("12.5")}, {"points", QString()}};
+  const QHash<QString, QString> cells{{"name", u("精油")}, {"price", u("12.5")}, {"points", QString()}};
   EXPECT_EQ(row.getTableColumns(), cells);
-  EXPECT_EQ(GradeGoodPricePriceGradeQueries().getDescription(), q("价格：0元，积分：0"));
+  EXPECT_EQ(GradeGoodPricePriceGradeQueries().getDescription(), u("价格：0元，积分：0"));
 }
 
 TEST_F(Sale, BuiltInKindsBecomePaymentRecords) {
   const PaymentEntity cash = toPayment(PaymentType::CASH);
   EXPECT_EQ(cash.id, -1);
-  EXPECT_EQ(cash.name, q("现金支付"));
+  EXPECT_EQ(cash.name, u("现金支付"));
   EXPECT_EQ(cash.ratio, 100.0);
   EXPECT_FALSE(cash.lv);
   const PaymentEntity debt = toOwConsumePayment();
   EXPECT_EQ(debt.id, -999);
-  EXPECT_EQ(debt.name, q("欠费结账"));
+  EXPECT_EQ(debt.name, u("欠费结账"));
 }

@@ -8,7 +8,7 @@ using namespace tallora;
 using namespace tallora::test;
 
 TEST(ShiftEntity, DefaultsKeyOrderAndCopyByCodec) {
-  const ShiftEntity s = ShiftEntity::fromJson(j("{}"));
+  const ShiftEntity s = ShiftEntity::fromJson(json("{}"));
   EXPECT_FALSE(s.name);
   EXPECT_FALSE(s.choosed);
   EXPECT_EQ(keysOf(s.toJson()),
@@ -19,7 +19,7 @@ TEST(ShiftEntity, DefaultsKeyOrderAndCopyByCodec) {
             (std::vector<std::string>{"employeeId", "digitalDate", "shiftList", "date", "adjust",
                                       "id"}));
   const ShiftEntity full =
-      ShiftEntity::fromJson(j(R"({"name":"早班","arriveTime":"32400","leaveTime":64800.0,"id":3,
+      ShiftEntity::fromJson(json(R"({"name":"早班","arriveTime":"32400","leaveTime":64800.0,"id":3,
                                   "choosed":1})"));
   EXPECT_EQ(full.arriveTime, 32400);
   EXPECT_EQ(full.leaveTime, 64800);
@@ -43,7 +43,7 @@ TEST(ShiftEntity, PeriodTexts) {
 }
 
 TEST(ScheduleEntity, DayArrangementAndMark) {
-  const ScheduleEntity day = ScheduleEntity::fromJson(j(R"({"digitalDate":20240301,"adjust":false,
+  const ScheduleEntity day = ScheduleEntity::fromJson(json(R"({"digitalDate":20240301,"adjust":false,
       "shiftList":[{"arriveTime":32400,"leaveTime":43200},{"arriveTime":50400,"leaveTime":64800}]})"));
   EXPECT_EQ(day.getItem(), u("2024年03月01日，工作安排： 9时00分至12时00分，14时00分至18时00分"));
   EXPECT_EQ(day.getTableColumns()["datetime"], u("2024年03月01日"));
@@ -60,39 +60,39 @@ TEST(ScheduleEntity, DayArrangementAndMark) {
       {R"({"digitalDate":20241341,"adjust":false})", "，工作安排： 休息日"},
       {R"({})", "，调换为： 休息日"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ScheduleEntity::fromJson(j(c.json)).getItem(), u(c.item)) << c.json;
+  for (const auto& c : cases) EXPECT_EQ(ScheduleEntity::fromJson(json(c.json)).getItem(), u(c.item)) << c.json;
 }
 
 TEST(CircleEntity, WorkTimeKeepsEveryCommaAndMarksRestDays) {
-  const CircleEntity c = CircleEntity::fromJson(j(R"({"name":"两班倒","id":1,"data":[
+  const CircleEntity c = CircleEntity::fromJson(json(R"({"name":"两班倒","id":1,"data":[
       {"idx":0,"shiftList":[{"arriveTime":32400,"leaveTime":64800}]},{"idx":1}]})"));
   const auto cells = c.getTableColumns();
   EXPECT_EQ(cells["worksetting"], u("两班倒"));
   EXPECT_EQ(cells["circleday"], u("2天"));
   EXPECT_EQ(cells["content"], u("第1天：9时00分至18时00分，第2天：休息日，"));
-  const CircleEntity emptyDay = CircleEntity::fromJson(j(R"({"data":[{"idx":2,"shiftList":[]}]})"));
+  const CircleEntity emptyDay = CircleEntity::fromJson(json(R"({"data":[{"idx":2,"shiftList":[]}]})"));
   EXPECT_EQ(emptyDay.getTableColumns()["content"], u("第3天："));
   EXPECT_EQ(CircleEntity().getTableColumns()["circleday"], u("0天"));
   EXPECT_EQ(CircleEntity().getTableColumns()["content"], QString());
 }
 
 TEST(CircleEntity, ANullPeriodFailsTheWholeDay) {
-  EXPECT_THROW(ScheduleEntity::fromJson(j(R"({"shiftList":[null]})")), JsonTypeError);
-  EXPECT_THROW(CircleDayEntity::fromJson(j(R"({"shiftList":{}})")), JsonTypeError);
+  EXPECT_THROW(ScheduleEntity::fromJson(json(R"({"shiftList":[null]})")), JsonTypeError);
+  EXPECT_THROW(CircleDayEntity::fromJson(json(R"({"shiftList":{}})")), JsonTypeError);
   // Inside a rotation the failing day fails the rotation's list, and so the rotation.
-  EXPECT_THROW(CircleEntity::fromJson(j(R"({"data":[{"shiftList":[null]}]})")), JsonTypeError);
+  EXPECT_THROW(CircleEntity::fromJson(json(R"({"data":[{"shiftList":[null]}]})")), JsonTypeError);
 }
 
 TEST(CirlcleOrderEntity, FieldsAreNeverNull) {
   const CirlcleOrderEntity o =
-      CirlcleOrderEntity::fromJson(j(R"({"time":null,"name":null,"circleDatePairs":null})"));
+      CirlcleOrderEntity::fromJson(json(R"({"time":null,"name":null,"circleDatePairs":null})"));
   EXPECT_EQ(o.time, 0);
   EXPECT_EQ(o.order, 0);
   EXPECT_EQ(o.name, QString());
   EXPECT_TRUE(o.circleDatePairs.isEmpty());
   EXPECT_EQ(dumpJson(CirlcleOrderEntity().toJson()),
             R"({"time":0,"order":0,"name":"","circleDatePairs":[]})");
-  const auto p = CirlcleOrderEntity::fromJson(j(R"({"circleDatePairs":[{"start":"5"}]})"));
+  const auto p = CirlcleOrderEntity::fromJson(json(R"({"circleDatePairs":[{"start":"5"}]})"));
   ASSERT_EQ(p.circleDatePairs.size(), 1);
   EXPECT_EQ(p.circleDatePairs[0].start, 5);
   EXPECT_EQ(p.circleDatePairs[0].end, 0);

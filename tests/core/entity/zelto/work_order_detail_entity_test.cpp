@@ -13,7 +13,7 @@ namespace {
 class WorkLineTest : public SessionAtNow {
  protected:
   static WorkOrderDetailEntity serviceLine() {
-    return WorkOrderDetailEntity::fromJson(j(R"({"id":1,"orderId":77,"serviceCount":1,
+    return WorkOrderDetailEntity::fromJson(json(R"({"id":1,"orderId":77,"serviceCount":1,
         "assignType":"APPOINT","duration":60,"service":{"name":"足疗"},
         "employee":{"id":5,"sn":"8","name":"李四"}})"));
   }
@@ -22,7 +22,7 @@ class WorkLineTest : public SessionAtNow {
 }  // namespace
 
 TEST(WorkOrderDetailEntity, DefaultsKeyOrderAndClientOnlyFields) {
-  auto d = WorkOrderDetailEntity::fromJson(j(R"({"goodId":null,"serviceCount":"x","remark":"r",
+  auto d = WorkOrderDetailEntity::fromJson(json(R"({"goodId":null,"serviceCount":"x","remark":"r",
       "addDuration":5,"assignType":"ADD"})"));
   EXPECT_EQ(d.goodId, 0);
   EXPECT_EQ(d.serviceCount, 0.0);
@@ -150,7 +150,7 @@ TEST_F(WorkLineTest, ViewTextsOfServiceAndGoodsLines) {
   EXPECT_EQ(d.getViewDesc(), u("房间：未添加"));
   EXPECT_EQ(d.getViewItem(1), u("8号李四，点钟1次，等待安排上钟，剩余60分钟"));
 
-  const auto g = WorkOrderDetailEntity::fromJson(j(R"({"goodId":3,"gname":"精油","serviceCount":2.7,
+  const auto g = WorkOrderDetailEntity::fromJson(json(R"({"goodId":3,"gname":"精油","serviceCount":2.7,
       "consumeId":1})"));
   EXPECT_EQ(g.getViewItem(0), u("精油，销售人员：未指定"));
   EXPECT_EQ(g.getViewItem(1), u("商品：精油，销售人员：未指定，2个"));

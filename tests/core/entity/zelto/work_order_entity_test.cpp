@@ -13,7 +13,7 @@ using namespace tallora::test;
 using WorkOrderTest = SessionAtNow;
 
 TEST(WorkOrderEntity, DefaultsKeyOrderAndClientOnlyFields) {
-  const auto o = WorkOrderEntity::fromJson(j(R"({"customerId":5,"addDuration":3,"wxhPayType":"WX",
+  const auto o = WorkOrderEntity::fromJson(json(R"({"customerId":5,"addDuration":3,"wxhPayType":"WX",
       "orderDetail":[{"id":1}],"token":{"name":"08"}})"));
   EXPECT_EQ(o.customerId, 0);
   EXPECT_EQ(o.addDuration, 0);
@@ -27,11 +27,11 @@ TEST(WorkOrderEntity, DefaultsKeyOrderAndClientOnlyFields) {
                                       "orderDetail"}));
   EXPECT_EQ(o.toJson()["token"]["name"], "08");
   EXPECT_TRUE(WorkOrderEntity().toJson()["orderDetail"].is_null());
-  EXPECT_THROW(WorkOrderEntity::fromJson(j(R"({"orderDetail":{}})")), JsonTypeError);
+  EXPECT_THROW(WorkOrderEntity::fromJson(json(R"({"orderDetail":{}})")), JsonTypeError);
 }
 
 TEST(WorkOrderEntity, TakesOverAReservationAndUndoesIt) {
-  const auto r = ReservationEntity::fromJson(j(R"({"id":12,"payType":"Customer","payMoney":88.5,
+  const auto r = ReservationEntity::fromJson(json(R"({"id":12,"payType":"Customer","payMoney":88.5,
       "pay":true,"onceCard":true,"couponMoney":10,"useCoupon":"满100减10","customerId":33})"));
   WorkOrderEntity o;
   o.updateFromConsume(r);
@@ -53,7 +53,7 @@ TEST(WorkOrderEntity, TakesOverAReservationAndUndoesIt) {
 }
 
 TEST_F(WorkOrderTest, ListTitleFollowsTheTokenOption) {
-  auto o = WorkOrderEntity::fromJson(j(R"({"wxhPayType":"WX"})"));
+  auto o = WorkOrderEntity::fromJson(json(R"({"wxhPayType":"WX"})"));
   EXPECT_EQ(o.getItem(), u("已支付【微信支付】"));
   session.onOptions.insert(QStringLiteral("workorder_token_enabled"));
   EXPECT_EQ(o.getItem(), u("已支付【微信支付】，手牌：未指定"));
@@ -75,7 +75,7 @@ TEST_F(WorkOrderTest, GridCellsOfAnOrderWithoutLines) {
 }
 
 TEST_F(WorkOrderTest, GridCellsReadTheFirstLine) {
-  auto o = WorkOrderEntity::fromJson(j(R"({"id":4,"wxhPayType":"WX","wxhPayMoney":50,"remark":"r",
+  auto o = WorkOrderEntity::fromJson(json(R"({"id":4,"wxhPayType":"WX","wxhPayMoney":50,"remark":"r",
       "token":{"item":"08号"},"orderDetail":[{"id":1,"serviceCount":1,"assignType":"QUEUE",
       "duration":30,"service":{"name":"足疗"},"employee":{"sn":"8","name":"李四"},
       "room":{"item":"A101"},"bed":{"name":"1号床"}}]})"));
@@ -115,7 +115,7 @@ TEST_F(WorkOrderTest, GridCellsReadTheFirstLine) {
 }
 
 TEST_F(WorkOrderTest, DescriptionShowsServicesFirstWithoutReorderingTheOrder) {
-  auto o = WorkOrderEntity::fromJson(j(R"({"description":"备注","orderDetail":[
+  auto o = WorkOrderEntity::fromJson(json(R"({"description":"备注","orderDetail":[
       {"id":3,"goodId":9,"gname":"精油","serviceCount":1},
       {"id":2,"serviceCount":1,"assignType":"QUEUE","consumeId":5,
        "service":{"name":"足疗"},"employee":{"name":"李四"}}]})"));
@@ -130,7 +130,7 @@ TEST_F(WorkOrderTest, DescriptionShowsServicesFirstWithoutReorderingTheOrder) {
 }
 
 TEST(WorkOrderLogEntity, TextsAndCells) {
-  const auto empty = WorkOrderLogEntity::fromJson(j("{}"));
+  const auto empty = WorkOrderLogEntity::fromJson(json("{}"));
   EXPECT_EQ(keysOf(empty.toJson()),
             (std::vector<std::string>{"id", "storeId", "cdate", "remark", "content", "action",
                                       "refId", "item", "description", "op"}));
@@ -139,7 +139,7 @@ TEST(WorkOrderLogEntity, TextsAndCells) {
   EXPECT_EQ(empty.getTableColumns()["time"], u("1970-01-01 08:00:00"));
 
   const qint64 t = QDateTime(QDate(2024, 3, 15), QTime(9, 30)).toMSecsSinceEpoch();
-  auto log = WorkOrderLogEntity::fromJson(j(R"({"action":"up_assign","refId":42,
+  auto log = WorkOrderLogEntity::fromJson(json(R"({"action":"up_assign","refId":42,
       "content":"上钟:\n工单ID:42\n","op":{"name":"王五"}})"));
   log.cdate = t;
   EXPECT_EQ(log.getItem(), u("上钟，工单ID:42"));
@@ -149,8 +149,8 @@ TEST(WorkOrderLogEntity, TextsAndCells) {
   log.content = u("工单ID:42\n足疗");
   log.op.reset();
   EXPECT_EQ(log.getDescription(), u("足疗"));
-  EXPECT_EQ(WorkOrderLogEntity::fromJson(j(R"({"action":"delete"})")).getItem(), u("删除工单，工单ID:"));
-  EXPECT_FALSE(WorkOrderLogEntity::fromJson(j(R"({"action":"nope"})")).action);
+  EXPECT_EQ(WorkOrderLogEntity::fromJson(json(R"({"action":"delete"})")).getItem(), u("删除工单，工单ID:"));
+  EXPECT_FALSE(WorkOrderLogEntity::fromJson(json(R"({"action":"nope"})")).action);
 
   log.content = u("a\nnullb");
   const auto cells = log.getTableColumns();
@@ -161,7 +161,7 @@ TEST(WorkOrderLogEntity, TextsAndCells) {
 }
 
 TEST(WorkOrderEntity, CopiesAreDeepDownToTheTitleRules) {
-  WorkOrderEntity cached = WorkOrderEntity::fromJson(j(R"({"id":1,"orderDetail":[
+  WorkOrderEntity cached = WorkOrderEntity::fromJson(json(R"({"id":1,"orderDetail":[
       {"id":2,"employee":{"id":5,"title":{"name":"技师"}},"room":{"bedList":[{"id":7}]}}]})"));
   (*cached.orderDetail)[0].employee->title->deductEntity.allHourFixedDeduct = 10;
 
@@ -183,7 +183,7 @@ TEST(WorkOrderEntity, CopiesAreDeepDownToTheTitleRules) {
 TEST(WorkOrderEntity, ABillTakesOverTheOrdersPrepayment) {
   WorkOrderEntity o;
   o.updateFromConsume(ReservationEntity::fromJson(
-      j(R"({"id":12,"payType":"WX","payMoney":30,"couponMoney":5,"useCoupon":"券","customerId":8})")));
+      json(R"({"id":12,"payType":"WX","payMoney":30,"couponMoney":5,"useCoupon":"券","customerId":8})")));
   ConsumeEntity bill;
   bill.updateFromWorkOrder(o);
   EXPECT_EQ(bill.rid, 12);
