@@ -10,6 +10,7 @@
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
+#include "support/test_util.h"
 #include "support/wait.h"
 
 using namespace tallora;
@@ -18,6 +19,7 @@ namespace {
 
 const QString kClosing = QStringLiteral("请您带好随身物品，欢迎您的下次光临。");
 
+// Members as the server sends them; "vdate":1740758400000 is 2025-03-01 00:00 in Shanghai.
 CustomerEntity member(const char* json) { return CustomerEntity::fromJson(Json::parse(json)); }
 
 class AnnouncementTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "support/log_capture.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
+#include "support/test_util.h"
 #include "support/wait.h"
 
 using namespace tallora;
