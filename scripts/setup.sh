@@ -7,7 +7,7 @@ BUILD_PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-speech-dev qt6-multimedia-dev
   qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libqrencode-dev libquazip1-qt6-dev
-  libcups2-dev libbz2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcups2-dev cups-daemon cups-client libbz2-dev libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data fonts-noto-cjk
 )
 RUN_PKGS=(

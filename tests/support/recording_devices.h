@@ -1,30 +1,75 @@
 #pragma once
 
-// Fakes of the receipt printer and the card reader: they record every call, in order, and
+// Fakes of the print spooler and the card reader: they record every call, in order, and
 // stand in for the program's ones while they live.
 
+#include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QStringList>
+#include <functional>
 
 #include "platform/ble/card_reader.h"
-#include "platform/printer/receipt_printer.h"
+#include "platform/printer/spooler.h"
 
 namespace tallora::test {
 
-class RecordingReceiptPrinter : public ReceiptPrinter {
+// A spooler with the printers a test gives it. Jobs are recorded, not printed; a printer
+// named in `failing` refuses them with its reason.
+class RecordingSpooler : public Spooler {
  public:
-  RecordingReceiptPrinter() { ReceiptPrinter::setInstance(this); }
-  ~RecordingReceiptPrinter() override { ReceiptPrinter::setInstance(nullptr); }
-  RecordingReceiptPrinter(const RecordingReceiptPrinter&) = delete;
-  RecordingReceiptPrinter& operator=(const RecordingReceiptPrinter&) = delete;
+  RecordingSpooler() { Spooler::setInstance(this); }
+  ~RecordingSpooler() override { Spooler::setInstance(nullptr); }
+  RecordingSpooler(const RecordingSpooler&) = delete;
+  RecordingSpooler& operator=(const RecordingSpooler&) = delete;
 
-  bool init() override {
-    calls << QStringLiteral("init");
-    return found;
+  // A printer record with a name, a driver and a status.
+  static WindowsPrinterInfo printer(const QString& name, const QString& driver = QStringLiteral("POS-58"),
+                                    quint32 status = 0) {
+    WindowsPrinterInfo p;
+    p.pPrinterName = name;
+    p.pDriverName = driver;
+    p.status = status;
+    return p;
   }
-  void release() override { calls << QStringLiteral("release"); }
 
-  QStringList calls;  // "init", "release"
-  bool found = false;
+  void listPrinters(std::function<void(SpoolerList)> done) override {
+    calls << QStringLiteral("list");
+    if (holdLists) {
+      heldLists << std::move(done);
+      return;
+    }
+    done({printers, listError});
+  }
+  // Answers the oldest held list with the printers set now.
+  void answerList() {
+    if (heldLists.isEmpty()) return;
+    auto done = heldLists.takeFirst();
+    done({printers, listError});
+  }
+
+  void writeRaw(const QString& name, const QByteArray& bytes, std::function<void(RawJobResult)> done) override {
+    calls << QStringLiteral("job:") + name;
+    jobs << Job{name, bytes};
+    if (failing.contains(name)) {
+      done({-1, failing.value(name)});
+      return;
+    }
+    done({bytes.size(), {}});
+  }
+
+  struct Job {
+    QString printer;
+    QByteArray bytes;
+  };
+
+  QList<WindowsPrinterInfo> printers;
+  QString listError;
+  QMap<QString, QString> failing;  // printer name → reason
+  bool holdLists = false;
+  QList<std::function<void(SpoolerList)>> heldLists;
+  QStringList calls;  // "list", "job:<printer>"
+  QList<Job> jobs;
 };
 
 class RecordingCardReader : public CardReader {

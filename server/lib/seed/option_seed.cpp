@@ -4,7 +4,7 @@
 namespace tallora::standin {
 
 // Store options: rooms, beds and hand tokens on work orders, the turn queue on, and the
-// address and phone printed on receipts. Operator options of the chain: member points on
+// receipt footer (address, contact, phone, note). Operator options of the chain: member points on
 // (calculation style 0) and search_customer_mode off.
 void seedOptions(DemoSeed& seed) {
   using Scope = OptionStore::Scope;
@@ -13,7 +13,9 @@ void seedOptions(DemoSeed& seed) {
   seed.option(Scope::Store, "workorder_token_enabled", "true");
   seed.option(Scope::Store, "workqueue.turn.on", "true");
   seed.option(Scope::Store, "print_setting_address", "上海市徐汇区漕溪北路88号");
+  seed.option(Scope::Store, "print_setting_contact", "王店长");
   seed.option(Scope::Store, "print_setting_contactphone", "021-55550000");
+  seed.option(Scope::Store, "print_setting_instruction", "请妥善保管小票，凭小票七日内可补开发票");
   seed.option(Scope::Operator, "vip_points_turn_on", "true");
   seed.option(Scope::Operator, "vip_points_cal_style", "0");
   seed.option(Scope::Operator, "search_customer_mode", "false");

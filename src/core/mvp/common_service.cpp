@@ -12,11 +12,11 @@
 #include "core/net/dio_utils.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/clock.h"
+#include "core/utils/printer/ble_printer.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "platform/ble/card_reader.h"
-#include "platform/printer/receipt_printer.h"
 
 // Every awaited task is named before the co_await (see dio_utils.h).
 
@@ -188,7 +188,7 @@ void CommonService::installHooks() {
   };
   SessionHooks& s = sessionHooks();
   s.initStore = [] { return CommonService::initStore(); };
-  s.releasePrinter = [] { ReceiptPrinter::instance().release(); };
+  s.releasePrinter = [] { BlePrinter::instance().release(); };
   s.releaseBle = [] { CardReader::instance().release(); };
 }
 
@@ -247,7 +247,7 @@ QCoro::Task<LoadResult> CommonService::init() {
 
   TTSUtils::instance().init();
   AudioPlayerUtils::getInstance().init();
-  ReceiptPrinter::instance().init();
+  BlePrinter::instance().init();
   ClientCacheHelper::instance().init();
   // The desktop has no push service and no local notifications to start.
   GlobalInfo::blindModeOn = SpUtilHelper::isBlindMode();

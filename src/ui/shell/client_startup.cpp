@@ -8,7 +8,7 @@
 #include "platform/audio/audio_player.h"
 #include "platform/ble/card_reader.h"
 #include "platform/connectivity/connectivity.h"
-#include "platform/printer/receipt_printer.h"
+#include "platform/printer/spooler.h"
 #include "platform/secure/password_protector.h"
 #include "platform/shell_integration/shell_integration.h"
 #include "platform/tts/text_to_speech.h"
@@ -55,8 +55,8 @@ PlatformServices::PlatformServices() {
   TextToSpeech::setInstance(speech.get());
   sound = AudioPlayer::makeSystem();  // sound files: QtMultimedia, silent without its backend
   AudioPlayer::setInstance(sound.get());
-  printer = ReceiptPrinter::makeSystem();  // receipts: the spooler's printer
-  ReceiptPrinter::setInstance(printer.get());
+  spooler = Spooler::makeSystem();  // receipts: raw jobs on the system's print spooler
+  Spooler::setInstance(spooler.get());
   cardReader = CardReader::makeSystem();  // the Bluetooth card reader
   CardReader::setInstance(cardReader.get());
   connectivity = Connectivity::makeSystem();  // whether any network is reachable
@@ -75,7 +75,7 @@ PlatformServices::~PlatformServices() {
   UrlLauncher::setInstance(nullptr);
   Connectivity::setInstance(nullptr);
   CardReader::setInstance(nullptr);
-  ReceiptPrinter::setInstance(nullptr);
+  Spooler::setInstance(nullptr);
   AudioPlayer::setInstance(nullptr);
   TextToSpeech::setInstance(nullptr);
   PasswordProtector::setInstance(nullptr);

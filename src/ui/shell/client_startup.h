@@ -18,7 +18,7 @@ class Connectivity;
 class LifecycleEventHandler;
 class MyApp;
 class PasswordProtector;
-class ReceiptPrinter;
+class Spooler;
 class ShellIntegration;
 class TextToSpeech;
 class UpdateHost;
@@ -36,7 +36,7 @@ struct PlatformServices {
   std::unique_ptr<PasswordProtector> credentials;
   std::unique_ptr<TextToSpeech> speech;
   std::unique_ptr<AudioPlayer> sound;
-  std::unique_ptr<ReceiptPrinter> printer;
+  std::unique_ptr<Spooler> spooler;
   std::unique_ptr<CardReader> cardReader;
   std::unique_ptr<Connectivity> connectivity;
   std::unique_ptr<UrlLauncher> urls;

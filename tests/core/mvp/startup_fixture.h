@@ -18,6 +18,7 @@
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/clock.h"
+#include "core/utils/printer/ble_printer.h"
 #include "core/utils/sp_util_helper.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
@@ -70,6 +71,7 @@ class SentRequests : public Interceptor {
 // Nobody signed in, and none of what the start-up load sets.
 inline void resetStartupSession() {
   ClientCacheHelper::instance().release();
+  BlePrinter::instance().release();
   GlobalInfo::clearData();
   GlobalInfo::aliasStores.clear();
   GlobalInfo::serviceSettlePricesCMine.clear();
@@ -90,7 +92,7 @@ class StartupWorld : public ::testing::Test {
   RecordingUiHooks ui;
   RecordingTextToSpeech tts;
   RecordingAudioPlayer audio;
-  RecordingReceiptPrinter printer;
+  RecordingSpooler spooler;
   RecordingCardReader reader;
 };
 

@@ -58,7 +58,8 @@ TEST_F(StartupTest, EmployeeLoadsItsFiveListsThenItsRights) {
   EXPECT_TRUE(RecordContext::instance().showCustomerPoints());
   EXPECT_TRUE(RecordContext::instance().pointsEnabled());
   EXPECT_TRUE(AudioPlayerUtils::getInstance().initialized);
-  EXPECT_EQ(printer.calls, QStringList{"init"});
+  EXPECT_TRUE(BlePrinter::instance().initialised());
+  EXPECT_EQ(spooler.calls, QStringList{"list"}) << "the printer choice has started";
   EXPECT_EQ(reader.calls, QStringList{"start"});
   EXPECT_TRUE(ClientCacheHelper::instance().heartBeatTimer.has_value());
   EXPECT_EQ(requestsTo("zelto/use_instructions.json").size(), 1);
@@ -139,7 +140,6 @@ TEST_F(StartupTest, TransportFailureOfAnAwaitedStepEndsTheLoad) {
     SCOPED_TRACE(c.failing);
     resetSession();
     sent->sent.clear();
-    printer.calls.clear();
     signIn(c.role);
     for (const char* path : kStartupEndpoints) server.on(QString::fromLatin1(path), noData());
     server.on(QString::fromLatin1(c.failing), Reply::close());
@@ -149,7 +149,8 @@ TEST_F(StartupTest, TransportFailureOfAnAwaitedStepEndsTheLoad) {
     EXPECT_FALSE(failed->message.isEmpty());
     ASSERT_TRUE(waitFor([] { return CommonService::loadsUnderWay() == 0; }));
     EXPECT_EQ(sent->paths(), c.posted);
-    EXPECT_TRUE(printer.calls.isEmpty());
+    EXPECT_FALSE(BlePrinter::instance().initialised());
+    EXPECT_TRUE(spooler.calls.isEmpty());
     EXPECT_FALSE(ClientCacheHelper::instance().heartBeatTimer.has_value());
   }
 }

@@ -6,7 +6,7 @@
 #include "platform/audio/audio_player.h"
 #include "platform/ble/card_reader.h"
 #include "platform/connectivity/connectivity.h"
-#include "platform/printer/receipt_printer.h"
+#include "platform/printer/spooler.h"
 #include "platform/secure/password_protector.h"
 #include "platform/shell_integration/shell_integration.h"
 #include "platform/tts/text_to_speech.h"
@@ -26,7 +26,14 @@ TEST(InertSeams, UntilTheStartUpInstallsTheRealOnesNothingOfTheComputerIsReached
   AudioPlayer::instance().playAsset(QStringLiteral("audio/tinkle.wav"), 1.0, [&](bool s) { started = s; });
   EXPECT_EQ(started, false);
 
-  EXPECT_FALSE(ReceiptPrinter::instance().init());
+  std::optional<SpoolerList> printers;
+  Spooler::instance().listPrinters([&](SpoolerList l) { printers = l; });
+  ASSERT_TRUE(printers);
+  EXPECT_TRUE(printers->printers.isEmpty());
+  std::optional<RawJobResult> job;
+  Spooler::instance().writeRaw(QStringLiteral("POS58"), QByteArray("x"), [&](RawJobResult r) { job = r; });
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->written, -1);
   EXPECT_FALSE(CardReader::instance().start());
   EXPECT_TRUE(Connectivity::instance().hasConnection());
   EXPECT_FALSE(UrlLauncher::instance().openUrl(QStringLiteral("https://example.com/")));
