@@ -1,13 +1,13 @@
 #include "platform/printer/esc_pos_generator.h"
 
-#include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <cerrno>
-#include <cstring>
 #include <iconv.h>
 #endif
 
@@ -19,29 +19,23 @@ constexpr char kEsc = 0x1B;
 constexpr char kFs = 0x1C;
 constexpr char kGs = 0x1D;
 
-bool isChinese(QChar c) { return c.unicode() > 511; }
+// Plain pointer loops: these run for every character of every receipt.
+inline bool isChinese(char16_t c) { return c > 511; }
+inline bool isHigh(char16_t c) { return (c & 0xFC00) == 0xD800; }
+inline bool isLow(char16_t c) { return (c & 0xFC00) == 0xDC00; }
 
-// The text in pieces that each fit `chars` character widths, a Chinese character (or a
-// surrogate pair) counting two; at least one character a piece.
-QStringList wrap(const QString& text, int chars) {
-  QStringList pieces;
-  QString piece;
+// The end of the piece of `text` that starts at `from` and fits `chars` character widths, a
+// Chinese character (or a surrogate pair) counting two; at least one character.
+qsizetype pieceEnd(const char16_t* p, qsizetype size, qsizetype from, int chars) {
   int used = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    qsizetype n = 1;
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) n = 2;
-    const int w = isChinese(text[i]) ? 2 : 1;
-    if (used > 0 && used + w > chars) {
-      pieces << piece;
-      piece.clear();
-      used = 0;
-    }
-    piece += QStringView(text).mid(i, n);
+  qsizetype i = from;
+  while (i < size) {
+    const int w = isChinese(p[i]) ? 2 : 1;
+    if (used > 0 && used + w > chars) break;
     used += w;
-    i += n - 1;
+    i += isHigh(p[i]) && i + 1 < size && isLow(p[i + 1]) ? 2 : 1;
   }
-  if (!piece.isEmpty()) pieces << piece;
-  return pieces;
+  return i;
 }
 
 }  // namespace
@@ -108,10 +102,48 @@ void GbkEncoder::encode(QStringView text, QByteArray& out) {
 #endif
 }
 
-EscPosGenerator::EscPosGenerator() : gbk_(std::make_unique<GbkEncoder>()) {}
+EscPosGenerator::EscPosGenerator() : gbk_(std::make_unique<GbkEncoder>()) {
+  out_.reserve(4096);
+  pending_.reserve(1024);
+  runs_.reserve(256);
+}
 EscPosGenerator::~EscPosGenerator() = default;
 
-QByteArray EscPosGenerator::take() { return std::exchange(out_, {}); }
+const QByteArray& EscPosGenerator::bytes() {
+  flush();
+  return out_;
+}
+
+QByteArray EscPosGenerator::take() {
+  flush();
+  return std::exchange(out_, {});
+}
+
+void EscPosGenerator::flush() {
+  if (runs_.isEmpty()) return;
+  QByteArray gbk;
+  gbk.reserve(pending_.size() * 2);
+  gbk_->encode(pending_, gbk);
+  // Every character GBK has is two bytes, so the bytes of each run are at twice its offset.
+  // Otherwise ("?" for a character it lacks) each run is encoded on its own.
+  const bool twoEach = gbk.size() == 2 * pending_.size();
+  QByteArray out;
+  out.reserve(out_.size() + gbk.size() + 16);
+  qsizetype copied = 0;
+  for (const Pending& r : runs_) {
+    out.append(out_.constData() + copied, r.at - copied);
+    copied = r.at;
+    if (twoEach) {
+      out.append(gbk.constData() + 2 * r.from, 2 * r.length);
+    } else {
+      gbk_->encode(QStringView(pending_).mid(r.from, r.length), out);
+    }
+  }
+  out.append(out_.constData() + copied, out_.size() - copied);
+  out_ = std::move(out);
+  pending_.clear();
+  runs_.clear();
+}
 
 int EscPosGenerator::columnChars(int width, Size size) {
   const int chars = kLineDots * width / 12 / kFontBDots;
@@ -141,20 +173,30 @@ void EscPosGenerator::applyStyle(Style style) {
   }
 }
 
-void EscPosGenerator::runs(const QString& text) {
+char* EscPosGenerator::grow(qsizetype n) {
+  const qsizetype at = out_.size();
+  if (at + n > out_.capacity()) out_.reserve(2 * (at + n));
+  out_.resize(at + n);
+  return out_.data() + at;
+}
+
+void EscPosGenerator::runs(const char16_t* p, qsizetype size) {
   qsizetype i = 0;
-  while (i < text.size()) {
-    const bool chinese = isChinese(text[i]);
+  while (i < size) {
+    const bool chinese = isChinese(p[i]);
     qsizetype j = i + 1;
-    while (j < text.size() && isChinese(text[j]) == chinese) ++j;
-    const QStringView run = QStringView(text).mid(i, j - i);
-    out_ += kFs;
+    while (j < size && isChinese(p[j]) == chinese) ++j;
     if (chinese) {
-      out_ += '&';
-      gbk_->encode(run, out_);
+      char* w = grow(2);
+      w[0] = kFs;
+      w[1] = '&';
+      runs_.append({out_.size(), pending_.size(), j - i});
+      pending_.append(reinterpret_cast<const QChar*>(p + i), j - i);
     } else {
-      out_ += '.';
-      out_ += run.toLatin1();
+      char* w = grow(2 + (j - i));
+      *w++ = kFs;
+      *w++ = '.';
+      for (qsizetype k = i; k < j; ++k) *w++ = p[k] < 256 ? char(p[k]) : '?';
     }
     i = j;
   }
@@ -162,36 +204,47 @@ void EscPosGenerator::runs(const QString& text) {
 
 void EscPosGenerator::text(const QString& text, Style style, int linesAfter) {
   applyStyle(style);
-  runs(text);
+  runs(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
   feed(1 + std::max(0, linesAfter));
 }
 
 void EscPosGenerator::row(const QList<Column>& columns, Style style) {
   applyStyle(style);
-  QList<QStringList> pieces;
-  qsizetype lines = 1;
-  for (const Column& c : columns) {
-    pieces << wrap(c.text, columnChars(c.width, style.size));
-    lines = std::max(lines, pieces.last().size());
-  }
-  for (qsizetype line = 0; line < lines; ++line) {
+  // Where each column's text goes on: a row takes as many lines as its longest column.
+  QVarLengthArray<qsizetype, 8> at(columns.size(), 0);
+  const Column* cols = columns.constData();
+  const qsizetype count = columns.size();
+  bool more = true;
+  bool first = true;
+  while (more || first) {
+    more = false;
     int before = 0;
-    for (qsizetype c = 0; c < columns.size(); ++c) {
-      if (line < pieces[c].size()) {
+    for (qsizetype c = 0; c < count; ++c) {
+      const char16_t* text = reinterpret_cast<const char16_t*>(cols[c].text.utf16());
+      const qsizetype size = cols[c].text.size();
+      if (at[c] < size) {
+        const qsizetype end = pieceEnd(text, size, at[c], columnChars(cols[c].width, style.size));
         const int dots = columnDots(before);
-        out_ += kEsc;
-        out_ += '$';
-        out_ += char(dots & 0xFF);
-        out_ += char(dots >> 8);
-        runs(pieces[c][line]);
+        char* w = grow(4);
+        w[0] = kEsc;
+        w[1] = '$';
+        w[2] = char(dots & 0xFF);
+        w[3] = char(dots >> 8);
+        runs(text + at[c], end - at[c]);
+        at[c] = end;
+        more = more || end < size;
       }
-      before += columns[c].width;
+      before += cols[c].width;
     }
     feed(1);
+    first = false;
   }
 }
 
-void EscPosGenerator::feed(int lines) { out_.append(std::max(0, lines), '\n'); }
+void EscPosGenerator::feed(int lines) {
+  if (lines <= 0) return;
+  std::memset(grow(lines), '\n', size_t(lines));
+}
 
 void EscPosGenerator::cut() {
   feed(2);

@@ -12,9 +12,10 @@
 //   when it changes what is in force, so a line without a font of its own keeps the font of
 //   the lines before it.
 // - Runs: a character whose UTF-16 code unit is above 511 is Chinese. Every text goes out as
-//   runs of Chinese and of other characters: FS & and GBK for a Chinese run (one converter
-//   per receipt), FS . and Latin-1 for the others. A character an encoding lacks prints "?";
-//   the text goes on.
+//   runs of Chinese and of other characters: FS & and GBK for a Chinese run, FS . and Latin-1
+//   for the others. A character an encoding lacks prints "?"; the text goes on. The Chinese
+//   runs of a receipt are encoded together, in one pass of one converter, when its bytes are
+//   read (bytes(), take()).
 // - Rows: columns have widths in twelfths of the line, adding up to 12. Column i starts at
 //   372 × (widths before it) / 12 dots, rounded down, placed by ESC $ nL nH; it holds
 //   floor(372 × width / 12 / 9) font-B characters (half of that at double width), a Chinese
@@ -59,7 +60,7 @@ class EscPosGenerator {
   void feed(int lines);
   void cut();
 
-  const QByteArray& bytes() const { return out_; }
+  const QByteArray& bytes();
   QByteArray take();
 
   // How many characters a column of `width` twelfths holds.
@@ -69,9 +70,21 @@ class EscPosGenerator {
 
  private:
   void applyStyle(Style style);
-  void runs(const QString& text);
+  void runs(const char16_t* text, qsizetype size);
+  // Appends `n` bytes and gives where they go.
+  char* grow(qsizetype n);
+  // Encodes the Chinese runs waiting since the last call into their places.
+  void flush();
 
+  // A Chinese run waiting for its bytes: where they go in out_ and its characters in pending_.
+  struct Pending {
+    qsizetype at;
+    qsizetype from;
+    qsizetype length;
+  };
   QByteArray out_;
+  QString pending_;
+  QList<Pending> runs_;
   std::unique_ptr<GbkEncoder> gbk_;
   bool fontB_ = false;  // the printer starts in font A
   Size size_ = Size::Normal;
