@@ -179,7 +179,10 @@ SpoolerList listSystem() {
     out.printers << fromQueue(dests[i]);
   }
   cupsFreeDests(count, dests);
-  if (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING) out.error = cupsError();
+  if (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    out.error = QStringLiteral("the print server (") + QString::fromUtf8(cupsServer()) +
+                QStringLiteral(") did not list its printers: ") + cupsError();
+  }
   return out;
 }
 

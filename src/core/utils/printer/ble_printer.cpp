@@ -204,12 +204,19 @@ void BlePrinter::init() {
 
 QCoro::Task<> BlePrinter::_scan() {
   if (scanning_) {
+    const quint64 joinedGeneration = scanGeneration_;
     auto joined = whenCalled([this](std::function<void()> done) { scanWaiters_ << std::move(done); });
     co_await joined;
+    // The scan joined began before a release: it chose nothing, so look again.
+    if (joinedGeneration != generation_) {
+      auto again = _scan();
+      co_await again;
+    }
     co_return;
   }
   scanning_ = true;
   const quint64 generation = generation_;
+  scanGeneration_ = generation;
   auto query = queryLocalUSBPrinter();
   QList<PrinterInfo> printers = co_await query;
   printers.removeIf([](const PrinterInfo& p) { return p.name().toLower().contains(QLatin1String("pdf")); });

@@ -95,6 +95,7 @@ class BlePrinter {
   QList<std::function<void()>> scanWaiters_;
   // Bumped by release: a choice that ends after it changes nothing.
   quint64 generation_ = 0;
+  quint64 scanGeneration_ = 0;  // the generation the running scan began in
 };
 
 }  // namespace tallora

@@ -138,6 +138,26 @@ TEST_F(BlePrinterTest, AReceiptDuringTheFirstScanWaitsForItAndPrintsOnThePrinter
   EXPECT_EQ(spooler.calls, (QStringList{"list", "job:POS58"})) << "one scan, shared";
 }
 
+TEST_F(BlePrinterTest, AScanThatEndsAfterReleaseChoosesNothingAndALaterLoginLooksAgain) {
+  spooler.holdLists = true;
+  BlePrinter::instance().init();
+  BlePrinter::instance().release();
+  spooler.answerList();
+  drainEvents();
+  EXPECT_FALSE(BlePrinter::instance().chosenPrinter());
+  EXPECT_FALSE(BlePrinter::instance().initialised());
+
+  // The next login, while the stale scan still runs: its choice waits for it, then looks again.
+  spooler.holdLists = true;
+  BlePrinter::instance().init();  // scan 2
+  BlePrinter::instance().release();
+  BlePrinter::instance().init();  // joins scan 2, stale once it ends
+  spooler.holdLists = false;
+  spooler.answerList();
+  ASSERT_TRUE(waitFor([] { return BlePrinter::instance().chosenPrinter().has_value(); }));
+  EXPECT_EQ(spooler.calls, (QStringList{"list", "list", "list"}));
+}
+
 TEST_F(BlePrinterTest, WithoutAnyPrinterAReceiptIsDroppedAndStillTrue) {
   spooler.printers = {RecordingSpooler::printer("PDF24")};
   EXPECT_TRUE(print("consume", Json::object()));
