@@ -167,7 +167,9 @@ class FakeHttpServer::Impl : public QAbstractHttpServer {
       parked.push_back(responder);
       return true;
     }
-    auto send = [responder, reply] {
+    // A client that gave up meanwhile (a cancelled request) has taken its socket down.
+    auto send = [responder, reply, s = QPointer<QTcpSocket>(socket)] {
+      if (!s || s->state() != QAbstractSocket::ConnectedState) return;
       responder->write(reply.body, reply.contentType,
                        static_cast<QHttpServerResponder::StatusCode>(reply.status));
     };

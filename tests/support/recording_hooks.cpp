@@ -1,5 +1,7 @@
 #include "support/recording_hooks.h"
 
+#include "core/utils/when_called.h"
+
 namespace tallora::test {
 
 RecordingUiHooks::RecordingUiHooks() : saved_(uiHooks()) {
@@ -9,11 +11,7 @@ RecordingUiHooks::RecordingUiHooks() : saved_(uiHooks()) {
     calls << QStringLiteral("toast:") + t;
   };
   h.toastSpeak = [this](const QString& t) { calls << QStringLiteral("speak:") + t; };
-  h.toastShowTipDialog = [this](const QString& t, std::function<void()> onClosed) {
-    tipDialogs << t;
-    calls << QStringLiteral("tip:") + t;
-    if (confirmTipDialogs && onClosed) onClosed();
-  };
+  h.toastShowTipDialog = [this](QString t) { return tipDialog(std::move(t)); };
   h.toastCancel = [this] {
     ++toastCancels;
     calls << QStringLiteral("toastCancel");
@@ -25,17 +23,9 @@ RecordingUiHooks::RecordingUiHooks() : saved_(uiHooks()) {
   h.showProgress = [this] { calls << QStringLiteral("progress"); };
   h.closeProgress = [this] { calls << QStringLiteral("progressClosed"); };
   h.hasOverlay = [this] { return overlay; };
-  h.showForcedTipDialog = [this](const QString& t, std::function<void()> onClosed) {
-    forcedTips << t;
-    calls << QStringLiteral("forcedTip:") + t;
-    if (holdForcedTips) heldForcedTips << std::move(onClosed);
-    else if (onClosed) onClosed();
-  };
-  h.showConfirmDialog = [this](const QString& title, const QString& message, std::function<void(bool)> onAnswer) {
-    confirms << title + QLatin1Char('|') + message;
-    calls << QStringLiteral("confirm:") + title + QLatin1Char('|') + message;
-    const bool yes = confirmAnswers.isEmpty() ? defaultConfirmAnswer : confirmAnswers.takeFirst();
-    if (onAnswer) onAnswer(yes);
+  h.showForcedTipDialog = [this](QString t) { return forcedTip(std::move(t)); };
+  h.showConfirmDialog = [this](QString title, QString message) {
+    return confirm(std::move(title), std::move(message));
   };
   h.push = [this](const QString& r) {
     pushes << r;
@@ -65,6 +55,29 @@ RecordingUiHooks::RecordingUiHooks() : saved_(uiHooks()) {
     reservationDialogs << d;
     calls << QStringLiteral("reservationDialog:") + event.title.value_or(QString());
   };
+}
+
+QCoro::Task<> RecordingUiHooks::tipDialog(QString t) {
+  tipDialogs << t;
+  calls << QStringLiteral("tip:") + t;
+  if (confirmTipDialogs) co_return;
+  // An unconfirmed tip stays open for good.
+  auto never = whenCalled([](std::function<void()>) {});
+  co_await never;
+}
+
+QCoro::Task<> RecordingUiHooks::forcedTip(QString t) {
+  forcedTips << t;
+  calls << QStringLiteral("forcedTip:") + t;
+  if (!holdForcedTips) co_return;
+  auto held = whenCalled([this](std::function<void()> done) { heldForcedTips << std::move(done); });
+  co_await held;
+}
+
+QCoro::Task<bool> RecordingUiHooks::confirm(QString title, QString message) {
+  confirms << title + QLatin1Char('|') + message;
+  calls << QStringLiteral("confirm:") + title + QLatin1Char('|') + message;
+  co_return confirmAnswers.isEmpty() ? defaultConfirmAnswer : confirmAnswers.takeFirst();
 }
 
 void RecordingUiHooks::closeForcedTip() {

@@ -59,6 +59,9 @@ class RecordingUiHooks {
   QList<std::shared_ptr<ReservationDialog>> reservationDialogs;
 
  private:
+  QCoro::Task<> tipDialog(QString text);
+  QCoro::Task<> forcedTip(QString text);
+  QCoro::Task<bool> confirm(QString title, QString message);
   UiHooks saved_;
 };
 

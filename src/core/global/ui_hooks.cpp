@@ -1,7 +1,5 @@
 #include "core/global/ui_hooks.h"
 
-#include <memory>
-
 #include "core/utils/when_called.h"
 
 namespace tallora {
@@ -31,8 +29,8 @@ void toastSpeak(const QString& text) {
   if (uiHooks().toastSpeak) uiHooks().toastSpeak(text);
 }
 
-void toastShowTipDialog(const QString& text, std::function<void()> onClosed) {
-  if (uiHooks().toastShowTipDialog) uiHooks().toastShowTipDialog(text, std::move(onClosed));
+void toastShowTipDialog(const QString& text) {
+  if (uiHooks().toastShowTipDialog) runDetached(uiHooks().toastShowTipDialog(text), "tip dialog");
 }
 
 void run(const std::function<void()>& f) {
@@ -49,31 +47,21 @@ QCoro::Task<> load(LoaderHooks::Loader loader) {
 
 QCoro::Task<> showForcedTipDialog(QString text) {
   if (!uiHooks().showForcedTipDialog) co_return;
-  auto closing = whenCalled([text](std::function<void()> done) {
-    uiHooks().showForcedTipDialog(text, std::move(done));
-  });
+  auto closing = uiHooks().showForcedTipDialog(std::move(text));
   co_await closing;
 }
 
 QCoro::Task<> showTipDialog(QString text) {
   if (!uiHooks().toastShowTipDialog) co_return;
-  auto closing = whenCalled([text](std::function<void()> done) {
-    uiHooks().toastShowTipDialog(text, std::move(done));
-  });
+  auto closing = uiHooks().toastShowTipDialog(std::move(text));
   co_await closing;
 }
 
 QCoro::Task<bool> showConfirmDialog(QString title, QString message) {
   if (!uiHooks().showConfirmDialog) co_return false;
-  auto answer = std::make_shared<bool>(false);
-  auto asking = whenCalled([title, message, answer](std::function<void()> done) {
-    uiHooks().showConfirmDialog(title, message, [answer, done = std::move(done)](bool yes) {
-      *answer = yes;
-      done();
-    });
-  });
-  co_await asking;
-  co_return *answer;
+  auto asking = uiHooks().showConfirmDialog(std::move(title), std::move(message));
+  const bool yes = co_await asking;
+  co_return yes;
 }
 
 void push(const QString& route) {

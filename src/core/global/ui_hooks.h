@@ -2,7 +2,9 @@
 
 // What the session and request code needs of the screens and of services that live in
 // other layers. The page framework, the shell and those services install their functions
-// here; an empty function does nothing.
+// here; an empty function does nothing. A dialog is a function returning the task that
+// completes when the dialog has closed (with its answer), so core code awaits it as it
+// would a request.
 
 #include <QString>
 #include <any>
@@ -25,8 +27,8 @@ struct UiHooks {
   std::function<void(const QString& text)> toastShow;
   // A short message that is only spoken (`Toast::toast`).
   std::function<void(const QString& text)> toastSpeak;
-  // The same dialog; `onClosed` runs when the user confirms (`Toast::showTipDialog`).
-  std::function<void(const QString& text, std::function<void()> onClosed)> toastShowTipDialog;
+  // The same dialog; completes when the user has closed it (`Toast::showTipDialog`).
+  std::function<QCoro::Task<>(QString text)> toastShowTipDialog;
   // Closes any toast on screen.
   std::function<void()> toastCancel;
   // Replaces every route by `route` (`NavigatorUtils::pushAndClear`).
@@ -38,13 +40,12 @@ struct UiHooks {
   // Whether the root navigator's overlay exists and is mounted; without it no dialog is
   // shown and no page is pushed by code outside the pages. Unset: there is none.
   std::function<bool()> hasOverlay;
-  // The forced tip dialog (`Utils::showTipDialogAwait` with `forced` true); `onClosed` runs once
+  // The forced tip dialog (`Utils::showTipDialogAwait` with `forced` true); completes once
   // the user has closed it.
-  std::function<void(const QString& text, std::function<void()> onClosed)> showForcedTipDialog;
-  // The confirmation dialog (`Utils::showConfirmDialogAwait`); `onAnswer` gets true when the
-  // user confirms, false otherwise. Unset: the answer is false.
-  std::function<void(const QString& title, const QString& message, std::function<void(bool)> onAnswer)>
-      showConfirmDialog;
+  std::function<QCoro::Task<>(QString text)> showForcedTipDialog;
+  // The confirmation dialog (`Utils::showConfirmDialogAwait`); true when the user confirms,
+  // false otherwise. Unset: the answer is false.
+  std::function<QCoro::Task<bool>(QString title, QString message)> showConfirmDialog;
   // Opens the page of a route text over the top page (`NavigatorUtils::push`).
   std::function<void(const QString& route)> push;
   // Opens the page of a route text with `arguments`; `onResult` gets what the page closes
@@ -115,7 +116,8 @@ namespace hooks {
 // Call the installed function, if any.
 void toastShow(const QString& text);
 void toastSpeak(const QString& text);
-void toastShowTipDialog(const QString& text, std::function<void()> onClosed = {});
+// Opens the tip dialog and returns at once.
+void toastShowTipDialog(const QString& text);
 void run(const std::function<void()>& f);
 bool hasOverlay();
 // Runs the loader when it is installed and completes when it does.

@@ -54,4 +54,36 @@ std::optional<NotifyInfoMap> readNotifyInfo(const Json& j) {
 
 }  // namespace envelope_detail
 
+void EnvelopeHead::readHead(const Json& json) {
+  using namespace envelope_detail;
+  if (!json.is_object()) throw JsonTypeError("envelope is not a map");
+  code = strictInt(json, "code", true);
+  auto r = json.find("result");
+  if (r == json.end() || r->is_null()) throw JsonTypeError("envelope without result");
+  if (!r->is_string()) throw JsonTypeError("envelope result is not text");
+  result = toQString(r->get_ref<const std::string&>());
+  cn = strictInt(json, "cn", true);
+  if (auto u = json.find("update"); u != json.end()) {
+    if (!u->is_object()) throw JsonTypeError("update is not a map");
+    update = UpdateInfo::fromJson(*u);
+  }
+  notifyInfo = readNotifyInfo(json);
+  if (auto p = json.find("page"); p != json.end()) {
+    if (!p->is_object()) throw JsonTypeError("page is not a map");
+    page = Pagination::fromJson(*p);
+  }
+  logId = strictInt(json, "logId", false);
+}
+
+void EnvelopeHead::setParseError() {
+  *this = EnvelopeHead{};
+  const NetError n = ExceptionHandle::error(ExceptionHandle::kParse);
+  code = n.code;
+  result = n.message;
+}
+
+void handOverChanges(const EnvelopeHead& envelope) {
+  EnvelopeHooks::notifyChange(envelope.cn.value_or(0), envelope.notifyInfo);
+}
+
 }  // namespace tallora

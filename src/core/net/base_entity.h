@@ -1,6 +1,7 @@
 #pragma once
 
-// The response envelope of both servers.
+// The response envelope of both servers. Decoding one is pure: it reads no session and
+// calls no hook, so the request helper may decode a long answer on a worker thread.
 
 #include <QMap>
 #include <QString>
@@ -17,8 +18,9 @@ namespace tallora {
 
 using NotifyInfoMap = QMap<qint64, QString>;
 
-// Where every envelope decoded from JSON hands its change bits, inside the decode and so
-// before the caller's own callback. The change notifications install themselves here.
+// Where the change bits of every answer go: the request helper hands them over once per
+// envelope it decoded, on the UI thread, before the caller's own code sees the answer.
+// The change notifications install themselves here.
 class EnvelopeHooks {
  public:
   using ChangeHandler = std::function<void(qint64 cn, const std::optional<NotifyInfoMap>&)>;
@@ -35,19 +37,30 @@ std::optional<qint64> strictInt(const Json& j, const char* key, bool nullAllowed
 std::optional<NotifyInfoMap> readNotifyInfo(const Json& j);
 }  // namespace envelope_detail
 
-template <class T>
-struct BaseEntity {
+// What an envelope says whatever its record type: code, message, change bits, paging,
+// update. Read and judged by code compiled once; only the records need the type.
+struct EnvelopeHead {
   std::optional<qint64> code;
   QString result;
   std::optional<qint64> cn;
-  std::optional<T> object;
   std::optional<NotifyInfoMap> notifyInfo;
-  std::optional<QList<T>> items;
   std::optional<Pagination> page;
   std::optional<UpdateInfo> update;
   std::optional<qint64> logId;
 
   bool isSuccess() const { return code && *code == 200; }
+
+  // Fills these members from a decoded map; throws on a malformed envelope.
+  void readHead(const Json& json);
+  // Makes this the head of the 1001 envelope.
+  void setParseError();
+};
+
+template <class T>
+struct BaseEntity : EnvelopeHead {
+  std::optional<T> object;
+  std::optional<QList<T>> items;
+
   // A success with no object and an items list that is present but empty.
   bool isEmptyAnswer() const { return isSuccess() && !object && items && items->isEmpty(); }
 
@@ -58,8 +71,9 @@ struct BaseEntity {
     return e;
   }
   static BaseEntity parseError() {
-    const NetError n = ExceptionHandle::error(ExceptionHandle::kParse);
-    return failure(n.code, n.message);
+    BaseEntity e;
+    e.setParseError();
+    return e;
   }
 
   // Converts one JSON value to T.
@@ -74,23 +88,12 @@ struct BaseEntity {
     }
   }
 
-  // Fills the envelope from a decoded map; throws on a malformed envelope.
+  // Fills the envelope from a decoded map; throws on a malformed envelope. Hands nothing on
+  // (see handOverChanges).
   static BaseEntity fromJson(const Json& json) {
-    using namespace envelope_detail;
-    if (!json.is_object()) throw JsonTypeError("envelope is not a map");
     BaseEntity e;
-    e.code = strictInt(json, "code", true);
-    auto r = json.find("result");
-    if (r == json.end() || r->is_null()) throw JsonTypeError("envelope without result");
-    if (!r->is_string()) throw JsonTypeError("envelope result is not text");
-    e.result = toQString(r->template get_ref<const std::string&>());
-    e.cn = strictInt(json, "cn", true);
-    if (auto u = json.find("update"); u != json.end()) {
-      if (!u->is_object()) throw JsonTypeError("update is not a map");
-      e.update = UpdateInfo::fromJson(*u);
-    }
+    e.readHead(json);
     if (auto o = json.find("object"); o != json.end()) e.object = generateOBJ(*o);
-    e.notifyInfo = readNotifyInfo(json);
     if (auto it = json.find("items"); it != json.end()) {
       if (!it->is_array()) throw JsonTypeError("items is not a list");
       QList<T> list;
@@ -102,12 +105,6 @@ struct BaseEntity {
       }
       e.items = std::move(list);
     }
-    if (auto p = json.find("page"); p != json.end()) {
-      if (!p->is_object()) throw JsonTypeError("page is not a map");
-      e.page = Pagination::fromJson(*p);
-    }
-    e.logId = strictInt(json, "logId", false);
-    EnvelopeHooks::notifyChange(e.cn.value_or(0), e.notifyInfo);
     return e;
   }
 
@@ -129,5 +126,10 @@ struct BaseEntity {
     }
   }
 };
+
+// Hands an answer's change bits (0 when absent) to the change notifications. Called by the
+// request helper for each answer it decoded, on the UI thread; a page that builds an
+// envelope itself hands nothing on.
+void handOverChanges(const EnvelopeHead& envelope);
 
 }  // namespace tallora

@@ -1,11 +1,7 @@
 #include "core/net/dio_utils.h"
 
 #include <QHostAddress>
-#include <QThread>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <qcoro/qcorofuture.h>
 
 #include "core/net/auth_interceptor.h"
 #include "core/utils/sp_util_helper.h"
@@ -110,20 +106,79 @@ void setDecodeObserver(std::function<void(bool onWorker)> observer) {
   decodeObserver() = std::move(observer);
 }
 
-QCoro::Task<std::optional<Json>> parseAnswer(QString text, QByteArray utf8) {
-  const bool onWorker = text.size() > kWorkerThreshold;
-  Json j;
+bool isLongAnswer(const QByteArray& utf8) {
+  // A UTF-16 unit takes one to three bytes (a pair takes four), so only answers between
+  // the threshold and three times it need counting.
+  if (utf8.size() <= kWorkerThreshold) return false;
+  if (utf8.size() > 3 * kWorkerThreshold) return true;
+  qsizetype units = 0;
+  for (const char c : utf8) {
+    const auto b = static_cast<quint8>(c);
+    if ((b & 0xC0) != 0x80) ++units;  // not a continuation byte
+    if (b >= 0xF0) ++units;           // a surrogate pair
+  }
+  return units > kWorkerThreshold;
+}
+
+namespace {
+
+// Logs an answer and runs `decode` over it: on a worker thread when the answer is long,
+// else at once. What only the UI thread may read (the log switch, the token to mask) is
+// taken first; the log line, as long as the answer, is written with the decode.
+QCoro::Task<> decodeOff(QByteArray body, std::function<void()> decode) {
+  const bool onWorker = isLongAnswer(body);
+  const NetLog::AnswerLog log = NetLog::AnswerLog::capture();
+  auto work = [log, body, decode = std::move(decode)] {
+    log.write(body);
+    decode();
+  };
   if (onWorker) {
-    QFuture<Json> parsing = QtConcurrent::run([bytes = std::move(utf8)] {
-      return parseJsonLenient(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    });
-    j = co_await parsing;
+    auto working = runOnWorker(std::move(work));
+    co_await working;
   } else {
-    j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    work();
   }
   if (decodeObserver()) decodeObserver()(onWorker);
-  if (j.is_discarded() || !j.is_object()) co_return std::nullopt;
-  co_return j;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
+  auto j = std::make_shared<Json>();
+  auto parsing = decodeOff(utf8, [j, utf8] {
+    *j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  });
+  co_await parsing;
+  if (j->is_discarded() || !j->is_object()) co_return std::nullopt;
+  co_return std::move(*j);
+}
+
+QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
+  // What went wrong is logged back on the UI thread: the log line masks the session's token.
+  auto problem = std::make_shared<std::optional<QString>>();
+  auto decoding = decodeOff(body, [sink, body, problem] {
+    const Json json = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
+    if (json.is_discarded() || !json.is_object()) {
+      *problem = QStringLiteral("answer is not a JSON object");
+      sink->head().setParseError();
+      return;
+    }
+    try {
+      sink->decode(json);
+    } catch (const std::exception& e) {
+      *problem = QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what());
+      sink->head().setParseError();
+    }
+  });
+  co_await decoding;
+  if (*problem) NetLog::logLine(**problem);
+  co_return !*problem;
+}
+
+QCoro::Task<> withoutOutcome(QCoro::Task<std::optional<NetError>> task) { co_await task; }
+
+void runDetached(QCoro::Task<std::optional<NetError>> task, const char* what) {
+  tallora::runDetached(withoutOutcome(std::move(task)), what);
 }
 
 }  // namespace net_detail
@@ -167,6 +222,73 @@ QCoro::Task<NetResult<HttpAnswer>> DioUtils::transfer(Method method, QString url
   co_return NetResult<HttpAnswer>(std::move(std::get<HttpAnswer>(out)));
 }
 
+QCoro::Task<std::optional<NetError>> DioUtils::exchange(Method method, QString url, RequestArgs args,
+                                                       net_detail::AnswerSinkPtr sink, bool logRequest) {
+  QPointer<CancelToken> token(args.cancelToken);
+  FormData form = args.data ? std::move(*args.data) : FormData::fromParams(args.params);
+  if (logRequest) NetLog::logRequest(url, args.params);
+  auto sending = transfer(method, url, std::move(form), token, false);
+  NetResult<HttpAnswer> answer = co_await sending;
+  if (!answer.ok()) co_return answer.error();
+  auto decoding = net_detail::decodeAnswer(std::move(answer.value().body), sink);
+  const bool decoded = co_await decoding;
+  // Back on the UI thread: the change notifications start before the caller sees the answer.
+  if (decoded) handOverChanges(sink->head());
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<NetError>> DioUtils::fetchInto(QString url, RequestArgs args, bool showError,
+                                                        net_detail::AnswerSinkPtr sink) {
+  auto requesting = exchange(Method::post, std::move(url), std::move(args), sink);
+  const std::optional<NetError> transferFailed = co_await requesting;
+  std::optional<NetError> failed = failureOf(transferFailed, *sink);
+  if (failed) _onError(*failed, {}, showError);
+  co_return failed;
+}
+
+QCoro::Task<std::optional<NetError>> DioUtils::requestInto(QString url, RequestArgs args,
+                                                          net_detail::AnswerSinkPtr sink, net_detail::Delivery d) {
+  auto requesting = exchange(Method::post, std::move(url), std::move(args), sink);
+  const std::optional<NetError> transferFailed = co_await requesting;
+  co_return deliver(transferFailed, *sink, d);
+}
+
+std::optional<NetError> DioUtils::failureOf(const std::optional<NetError>& transfer, net_detail::AnswerSink& sink) {
+  if (transfer) return transfer;
+  const EnvelopeHead& e = sink.head();
+  if (sink.isEmptyAnswer()) return refusal(200, e.result);
+  if (!e.isSuccess()) return refusal(e.code, e.result);
+  return std::nullopt;
+}
+
+std::optional<NetError> DioUtils::deliver(const std::optional<NetError>& transfer, net_detail::AnswerSink& sink,
+                                          const net_detail::Delivery& d) {
+  if (d.async) {
+    if (std::optional<NetError> failed = failureOf(transfer, sink)) {
+      if (!transfer && sink.isEmptyAnswer()) failed->message = QStringLiteral("数据为空");
+      _onError(*failed, d.onError, d.showError);
+      return std::nullopt;
+    }
+  } else if (transfer) {
+    if (!d.showError) return transfer;
+    _onError(*transfer, d.onError, true);
+    return std::nullopt;
+  } else if (const std::optional<NetError> refused = failureOf(std::nullopt, sink)) {
+    _onError(*refused, d.onError, d.showError);
+    return std::nullopt;
+  }
+  if (!d.onSuccess) return std::nullopt;
+  try {
+    d.onSuccess();
+  } catch (const std::exception& ex) {
+    NetLog::logLine(QStringLiteral("success callback failed: ") + QString::fromUtf8(ex.what()));
+    const NetError unknown = ExceptionHandle::error(ExceptionHandle::kUnknown);
+    if (!d.async && !d.showError) return unknown;
+    _onError(unknown, d.onError, d.showError);
+  }
+  return std::nullopt;
+}
+
 QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelToken, FormData data) {
   QPointer<CancelToken> token(cancelToken);
   auto sending = transfer(Method::post, QString::fromLatin1(kLoginEndpoint), std::move(data), token, false);
@@ -174,9 +296,7 @@ QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelTo
   if (!answer.ok()) co_return NetResult<std::optional<Json>>(answer.error());
   const QByteArray body = answer.value().body;
   if (body.isEmpty()) co_return NetResult<std::optional<Json>>(std::optional<Json>());
-  const QString text = QString::fromUtf8(body);
-  NetLog::logAnswer(text);
-  auto parsing = net_detail::parseAnswer(text, body);
+  auto parsing = net_detail::parseAnswer(body);
   std::optional<Json> json = co_await parsing;
   if (!json) co_return NetResult<std::optional<Json>>(ExceptionHandle::error(ExceptionHandle::kParse));
   co_return NetResult<std::optional<Json>>(std::move(json));
@@ -196,9 +316,24 @@ QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method,
   if (j.is_discarded() || !j.is_object()) co_return NetResult<StreamResult>(std::move(raw));
   try {
     const BaseEntity<Json> e = BaseEntity<Json>::fromJson(j);
+    handOverChanges(e);
     co_return NetResult<StreamResult>(StreamResult{e.code, e.result, std::nullopt});
   } catch (const std::exception&) {
     co_return NetResult<StreamResult>(std::move(raw));
+  }
+}
+
+void DioUtils::deliverStream(const NetResult<StreamResult>& r, const ErrorCallback& onError,
+                             const std::function<void(const StreamResult&)>& onResult) {
+  if (!r.ok()) {
+    _onError(r.error(), onError, true);
+    return;
+  }
+  const StreamResult& s = r.value();
+  if (s.code && *s.code == 200) {
+    if (onResult) onResult(s);
+  } else {
+    _onError(s.code, s.msg, onError, true);
   }
 }
 
@@ -207,16 +342,7 @@ QCoro::Task<> DioUtils::runStream(DioUtils* self, QString url, QPointer<CancelTo
                                   Json params) {
   auto requesting = self->_requestWithStream(Method::post, url, token.data(), params);
   NetResult<StreamResult> r = co_await requesting;
-  if (!r.ok()) {
-    _onError(r.error().code, r.error().message, onError, true);
-    co_return;
-  }
-  const StreamResult& s = r.value();
-  if (s.code && *s.code == 200) {
-    if (onResult) onResult(s);
-  } else {
-    _onError(s.code, s.msg, onError, true);
-  }
+  deliverStream(r, onError, onResult);
 }
 
 void DioUtils::asyncRequestNetworkWithStream(QString url, CancelToken* cancelToken, ErrorCallback onError,
@@ -279,6 +405,21 @@ QCoro::Task<std::optional<NetError>> DioUtils::normalRequestWithResponse(
     if (onError) onError(-1, QStringLiteral("数据解析错误！"));
   }
   co_return std::nullopt;
+}
+
+NetError DioUtils::refusal(std::optional<qint64> code, const QString& message) {
+  if (!code) return ExceptionHandle::error(ExceptionHandle::kUnknown);
+  QString text = message;
+  text.remove(QStringLiteral("查询失败:"));
+  return NetError{static_cast<int>(*code), text};
+}
+
+void DioUtils::onError(EnvelopeHead& envelope) {
+  if (!envelope.code) {
+    envelope.code = ExceptionHandle::kUnknown;
+    envelope.result = ExceptionHandle::error(ExceptionHandle::kUnknown).message;
+  }
+  showEnvelopeMessage(envelope.result);
 }
 
 void DioUtils::showEnvelopeMessage(const QString& result) {

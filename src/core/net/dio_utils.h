@@ -1,8 +1,23 @@
 #pragma once
 
 // The request helper: the client's only road to the account server and the store server.
-// Every request is a multipart POST; the answer becomes a response envelope, and failures
-// go to the caller's callbacks and to the tip dialogs.
+// Every request is a multipart POST; the answer becomes a response envelope.
+//
+// One coroutine does the work of every request (`exchange`: send, decode, hand the change
+// bits over), compiled once over an untyped answer; the typed operations are thin layers
+// over it that only decode their record type and hand the typed envelope back. Code that
+// waits on an answer awaits `fetch`:
+//
+//   auto loading = DioUtils::instance().fetch<Store>(QStringLiteral("api/store/query.do"),
+//                                                    {.params = Json{{"id", id}}});
+//   NetResult<BaseEntity<Store>> r = co_await loading;
+//   if (!r) co_return;            // the failure, already shown (r.error() says which)
+//   use(r.value().object);
+//
+// The callback operations the screens know (`requestNetwork`, `asyncRequestNetwork`, the
+// exports) run the same request and hand its outcome to their callbacks. Pages use the page
+// framework's request (ui/framework/page_request.h), which adds the progress dialog and the
+// page's lifetime.
 
 #include <QByteArray>
 #include <QPointer>
@@ -20,6 +35,7 @@
 #include "core/net/http_client.h"
 #include "core/net/net_log.h"
 #include "core/net/net_result.h"
+#include "core/utils/when_called.h"
 
 namespace tallora {
 
@@ -100,12 +116,83 @@ struct AsyncCall {
 };
 
 namespace net_detail {
-// Decodes an answer text into a JSON object, on a worker when it is longer than 10,240
-// characters; nothing when it is not a JSON object.
-QCoro::Task<std::optional<Json>> parseAnswer(QString text, QByteArray utf8);
+// Answers longer than this many characters are parsed and decoded on a worker thread.
 inline constexpr qsizetype kWorkerThreshold = 10240;
+// Whether an answer of these UTF-8 bytes is longer than kWorkerThreshold characters
+// (UTF-16 units), without converting it.
+bool isLongAnswer(const QByteArray& utf8);
 // Tests learn where each answer was decoded.
 void setDecodeObserver(std::function<void(bool onWorker)> observer);
+
+// Parses an answer into a JSON object (on a worker when it is long); none when it is not a
+// JSON object. Logs the answer.
+QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8);
+
+// The typed side of one request: where its answer's records are decoded. The request core
+// sees only this. `decode` runs on a worker thread for a long answer, so it touches nothing
+// but the sink (no session, no hook).
+class AnswerSink {
+ public:
+  virtual ~AnswerSink() = default;
+  // Fills the envelope from a parsed answer; throws on a malformed envelope.
+  virtual void decode(const Json& json) = 0;
+  virtual EnvelopeHead& head() = 0;
+  virtual bool isEmptyAnswer() const = 0;
+};
+using AnswerSinkPtr = std::shared_ptr<AnswerSink>;
+
+template <class T>
+class EnvelopeSink final : public AnswerSink {
+ public:
+  BaseEntity<T> envelope;
+  void decode(const Json& json) override { envelope = BaseEntity<T>::fromJson(json); }
+  EnvelopeHead& head() override { return envelope; }
+  bool isEmptyAnswer() const override { return envelope.isEmptyAnswer(); }
+};
+
+// Decodes an answer into `sink`: parsed and decoded on a worker thread when it is long, so
+// that only the finished records reach the UI thread; an answer that is no envelope leaves
+// the 1001 envelope (and gives false). Logs the answer. Hands nothing on: the caller does,
+// on the UI thread.
+QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink);
+
+// How the callback operations hand an outcome to their callbacks, whatever the record type.
+struct Delivery {
+  std::function<void()> onSuccess{};  // the typed success callback, reading the sink
+  ErrorCallback onError{};
+  bool showError = true;
+  // asyncRequestNetwork's way: the empty answer says "数据为空", and a transfer failure takes
+  // the failure path like any other instead of coming back.
+  bool async = false;
+};
+
+// The success callback of a NetworkCall: the first given of onSuccessData, onSuccessList,
+// onSuccess, over the sink's envelope.
+template <class T>
+std::function<void()> successOf(const std::shared_ptr<EnvelopeSink<T>>& sink,
+                                std::function<void(const std::optional<T>&)> onSuccess,
+                                std::function<void(const std::optional<QList<T>>&)> onSuccessList,
+                                std::function<void(const BaseEntity<T>&)> onSuccessData) {
+  if (onSuccessData) return [sink, f = std::move(onSuccessData)] { f(sink->envelope); };
+  if (onSuccessList) return [sink, f = std::move(onSuccessList)] { f(sink->envelope.items); };
+  if (onSuccess) return [sink, f = std::move(onSuccess)] { f(sink->envelope.object); };
+  return {};
+}
+
+// A request whose caller waits for its end but not for its outcome.
+QCoro::Task<> withoutOutcome(QCoro::Task<std::optional<NetError>> task);
+// Lets a request run on without anyone waiting for it (see tallora::runDetached).
+void runDetached(QCoro::Task<std::optional<NetError>> task, const char* what);
+
+// The typed end of a request: its outcome as the envelope of T. The one coroutine per
+// record type; everything before it is compiled once.
+template <class T>
+QCoro::Task<NetResult<BaseEntity<T>>> typedAnswer(QCoro::Task<std::optional<NetError>> running,
+                                                  std::shared_ptr<EnvelopeSink<T>> sink) {
+  const std::optional<NetError> failed = co_await running;
+  if (failed) co_return NetResult<BaseEntity<T>>(*failed);
+  co_return NetResult<BaseEntity<T>>(std::move(sink->envelope));
+}
 }  // namespace net_detail
 
 class DioUtils {
@@ -120,25 +207,79 @@ class DioUtils {
   void refreshZELRA();
   std::shared_ptr<HttpClient> client() const { return _dio; }
 
-  // Posts a form and decodes the envelope. A transfer failure (timeout, connection,
-  // cancel) gives its NetError; an answer that is no envelope gives the 1001 envelope.
-  template <class T>
-  QCoro::Task<NetResult<BaseEntity<T>>> request(Method method, QString url, RequestArgs args = {});
+  // The request core, for every typed operation: logs the request (unless `logRequest` is
+  // false), posts the form (args.data, else the fields), decodes the answer into `sink` (see
+  // decodeAnswer) and hands its change bits over on the UI thread before it completes.
+  // Completes with the transfer's failure (timeout, connection, cancel), none when the sink
+  // holds the answer (a refused envelope and the 1001 envelope are answers too).
+  QCoro::Task<std::optional<NetError>> exchange(Method method, QString url, RequestArgs args,
+                                                net_detail::AnswerSinkPtr sink, bool logRequest = true);
 
-  // Posts and hands the outcome to the callbacks. Completes once the outcome has been
-  // handled; carries a NetError only when a transfer failed with showError false.
+  // Posts a form and decodes the envelope; hands the answer's change bits over before it
+  // completes. A transfer failure (timeout, connection, cancel) gives its NetError; an answer
+  // that is no envelope gives the 1001 envelope; a refused envelope is an answer too.
   template <class T>
-  QCoro::Task<std::optional<NetError>> requestNetwork(QString url, NetworkCall<T> call);
+  QCoro::Task<NetResult<BaseEntity<T>>> request(Method method, QString url, RequestArgs args = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    return net_detail::typedAnswer<T>(exchange(method, std::move(url), std::move(args), sink), sink);
+  }
 
-  // Returns at once; the outcome arrives later.
+  // Posts a form (POST) and judges the answer: ok() is a success, anything else the failure
+  // of failureOf, shown first unless `showError` is false (a cancel never is).
+  template <class T>
+  QCoro::Task<NetResult<BaseEntity<T>>> fetch(QString url, RequestArgs args = {}, bool showError = true) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    return net_detail::typedAnswer<T>(fetchInto(std::move(url), std::move(args), showError, sink), sink);
+  }
+
+  // Posts and hands the outcome to the callbacks: a success to the first given of
+  // onSuccessData, onSuccessList, onSuccess (one that throws counts as 9999); a failure to
+  // _onError. Completes once the outcome has been handled; carries a NetError only when a
+  // transfer failed with showError false (then nothing else ran).
+  template <class T>
+  QCoro::Task<std::optional<NetError>> requestNetwork(QString url, NetworkCall<T> call) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf(sink, std::move(call.onSuccess), std::move(call.onSuccessList),
+                                                 std::move(call.onSuccessData)),
+                           std::move(call.onError), call.showError, false};
+    return requestInto(std::move(url), RequestArgs{std::move(call.params), std::move(call.data), call.cancelToken},
+                       sink, std::move(d));
+  }
+
+  // Returns at once; the outcome arrives later: the same as requestNetwork, with "数据为空"
+  // for the empty answer and every failure through _onError.
   template <class T>
   void asyncRequestNetwork(QString url, std::function<void(const BaseEntity<T>&)> onSuccess,
-                           AsyncCall call = {});
+                           AsyncCall call = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf<T>(sink, {}, {}, std::move(onSuccess)), std::move(call.onError),
+                           call.isShowErrorMsg, true};
+    net_detail::runDetached(
+        requestInto(std::move(url), RequestArgs{std::move(call.params), std::nullopt, call.cancelToken}, sink,
+                    std::move(d)),
+        "request");
+  }
 
   // Like request, without the request log line; the caller judges the envelope.
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> singleRequest(Method method, QString url, CancelToken* cancelToken,
-                                                      Json params);
+                                                      Json params) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    return net_detail::typedAnswer<T>(
+        exchange(method, std::move(url), RequestArgs{std::move(params), std::nullopt, cancelToken}, sink, false),
+        sink);
+  }
+
+  // The failure an answer stands for, none for a success: the transfer's own failure; for
+  // an envelope whose code is not 200 its code and message ("查询失败:" removed; no code:
+  // 9999 "未知异常"); for a success without record and with an empty item list, 200 and
+  // the envelope's message.
+  static std::optional<NetError> failureOf(const std::optional<NetError>& transfer, net_detail::AnswerSink& sink);
+
+  // How the callback operations hand an outcome over (see requestNetwork and
+  // asyncRequestNetwork); returns the failure that comes back to the caller.
+  static std::optional<NetError> deliver(const std::optional<NetError>& transfer, net_detail::AnswerSink& sink,
+                                         const net_detail::Delivery& d);
 
   // The store login "api/auth/login.do": the answer as a JSON object, no envelope; an
   // answer without a body gives no object.
@@ -154,6 +295,10 @@ class DioUtils {
                                               Json params);
   QCoro::Task<NetResult<StreamResult>> _requestWithStream(Method method, QString url,
                                                           CancelToken* cancelToken, Json params);
+  // How the exports hand a stream result over: code 200 to onResult, anything else (a
+  // transfer failure included) to _onError, always shown.
+  static void deliverStream(const NetResult<StreamResult>& result, const ErrorCallback& onError,
+                            const std::function<void(const StreamResult&)>& onResult);
 
   // A GET of an absolute URL on a plain client (no base URL, interceptors or timeouts;
   // only 2xx succeeds). The answer is a JSON object / raw bytes.
@@ -164,167 +309,33 @@ class DioUtils {
       QString url, ErrorCallback onError, std::function<void(const QByteArray&)> onSuccess);
 
   // Shows a failed envelope; one without code gets 9999 "未知异常" written into it.
-  template <class T>
-  static void onError(BaseEntity<T>& envelope) {
-    if (!envelope.code) {
-      envelope.code = ExceptionHandle::kUnknown;
-      envelope.result = ExceptionHandle::error(ExceptionHandle::kUnknown).message;
-    }
-    showEnvelopeMessage(envelope.result);
-  }
+  static void onError(EnvelopeHead& envelope);
 
-  // The failure path of the callback operations.
+  // The failure path of the callback operations: nothing for a cancel; else onError, then
+  // the message when showError.
   static void _onError(std::optional<qint64> code, QString message, const ErrorCallback& onError,
                        bool showError);
+  static void _onError(const NetError& failure, const ErrorCallback& onError, bool showError) {
+    _onError(failure.code, failure.message, onError, showError);
+  }
 
  private:
   explicit DioUtils(bool zelra);
   static void showEnvelopeMessage(const QString& result);
+  static NetError refusal(std::optional<qint64> code, const QString& message);
   // Sends a form on this instance's client; the failure is already mapped to a NetError.
   QCoro::Task<NetResult<HttpAnswer>> transfer(Method method, QString url, FormData form,
                                               QPointer<CancelToken> cancelToken, bool stream);
-  template <class T>
-  static QCoro::Task<BaseEntity<T>> decodeEnvelope(QByteArray body);
-  template <class T>
-  QCoro::Task<NetResult<BaseEntity<T>>> fetchEnvelope(Method method, QString url, FormData form,
-                                                      QPointer<CancelToken> token);
-  template <class T>
-  static std::optional<NetError> runSuccess(const NetworkCall<T>& call, const BaseEntity<T>& e);
-  template <class T>
-  static QCoro::Task<> runAsync(DioUtils* self, QString url, std::function<void(const BaseEntity<T>&)> onSuccess,
-                                AsyncCall call, QPointer<CancelToken> token);
+  // fetch and requestNetwork without their type: the answer lands in `sink`.
+  QCoro::Task<std::optional<NetError>> fetchInto(QString url, RequestArgs args, bool showError,
+                                                 net_detail::AnswerSinkPtr sink);
+  QCoro::Task<std::optional<NetError>> requestInto(QString url, RequestArgs args, net_detail::AnswerSinkPtr sink,
+                                                   net_detail::Delivery d);
   static QCoro::Task<> runStream(DioUtils* self, QString url, QPointer<CancelToken> token, ErrorCallback onError,
                                  std::function<void(const StreamResult&)> onResult, Json params);
 
   std::shared_ptr<HttpClient> _dio;
   bool zelra_;
 };
-
-// --- templates ---
-//
-// Every awaited task is named before the co_await: g++ 12 mishandles temporaries inside a
-// co_await expression (a by-value argument's copy leaks, a lambda's captures are destroyed
-// twice), which corrupts implicitly shared Qt data.
-
-template <class T>
-QCoro::Task<BaseEntity<T>> DioUtils::decodeEnvelope(QByteArray body) {
-  const QString text = QString::fromUtf8(body);
-  NetLog::logAnswer(text);
-  auto parsing = net_detail::parseAnswer(text, body);
-  const std::optional<Json> json = co_await parsing;
-  if (!json) {
-    NetLog::logLine(QStringLiteral("answer is not a JSON object"));
-    co_return BaseEntity<T>::parseError();
-  }
-  try {
-    co_return BaseEntity<T>::fromJson(*json);
-  } catch (const std::exception& e) {
-    NetLog::logLine(QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what()));
-    co_return BaseEntity<T>::parseError();
-  }
-}
-
-template <class T>
-QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::fetchEnvelope(Method method, QString url, FormData form,
-                                                              QPointer<CancelToken> token) {
-  auto sending = transfer(method, url, std::move(form), token, false);
-  NetResult<HttpAnswer> answer = co_await sending;
-  if (!answer.ok()) co_return NetResult<BaseEntity<T>>(answer.error());
-  auto decoding = decodeEnvelope<T>(std::move(answer.value().body));
-  BaseEntity<T> envelope = co_await decoding;
-  co_return NetResult<BaseEntity<T>>(std::move(envelope));
-}
-
-template <class T>
-QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::request(Method method, QString url, RequestArgs args) {
-  QPointer<CancelToken> token(args.cancelToken);
-  FormData form = args.data ? *args.data : FormData::fromParams(args.params);
-  NetLog::logRequest(url, args.params);
-  auto fetching = fetchEnvelope<T>(method, url, std::move(form), token);
-  NetResult<BaseEntity<T>> r = co_await fetching;
-  co_return r;
-}
-
-template <class T>
-QCoro::Task<NetResult<BaseEntity<T>>> DioUtils::singleRequest(Method method, QString url,
-                                                              CancelToken* cancelToken, Json params) {
-  QPointer<CancelToken> token(cancelToken);
-  auto fetching = fetchEnvelope<T>(method, url, FormData::fromParams(params), token);
-  NetResult<BaseEntity<T>> r = co_await fetching;
-  co_return r;
-}
-
-template <class T>
-std::optional<NetError> DioUtils::runSuccess(const NetworkCall<T>& call, const BaseEntity<T>& e) {
-  try {
-    if (call.onSuccessData) call.onSuccessData(e);
-    else if (call.onSuccessList) call.onSuccessList(e.items);
-    else if (call.onSuccess) call.onSuccess(e.object);
-  } catch (const std::exception& ex) {
-    NetLog::logLine(QStringLiteral("success callback failed: ") + QString::fromUtf8(ex.what()));
-    return ExceptionHandle::error(ExceptionHandle::kUnknown);
-  }
-  return std::nullopt;
-}
-
-template <class T>
-QCoro::Task<std::optional<NetError>> DioUtils::requestNetwork(QString url, NetworkCall<T> call) {
-  RequestArgs args{call.params, call.data, call.cancelToken};
-  auto requesting = request<T>(Method::post, url, std::move(args));
-  NetResult<BaseEntity<T>> r = co_await requesting;
-  std::optional<NetError> failed;
-  if (!r.ok()) {
-    failed = r.error();
-  } else {
-    const BaseEntity<T>& e = r.value();
-    if (e.isEmptyAnswer()) {
-      _onError(200, e.result, call.onError, call.showError);
-    } else if (e.isSuccess()) {
-      failed = runSuccess(call, e);
-    } else {
-      _onError(e.code, e.result, call.onError, call.showError);
-    }
-  }
-  if (failed) {
-    if (!call.showError) co_return failed;
-    _onError(failed->code, failed->message, call.onError, true);
-  }
-  co_return std::nullopt;
-}
-
-template <class T>
-QCoro::Task<> DioUtils::runAsync(DioUtils* self, QString url, std::function<void(const BaseEntity<T>&)> onSuccess,
-                                 AsyncCall call, QPointer<CancelToken> token) {
-  RequestArgs args{call.params, std::nullopt, token.data()};
-  auto requesting = self->request<T>(Method::post, url, std::move(args));
-  NetResult<BaseEntity<T>> r = co_await requesting;
-  if (!r.ok()) {
-    _onError(r.error().code, r.error().message, call.onError, call.isShowErrorMsg);
-    co_return;
-  }
-  const BaseEntity<T>& e = r.value();
-  if (e.isEmptyAnswer()) {
-    _onError(200, QStringLiteral("数据为空"), call.onError, call.isShowErrorMsg);
-  } else if (e.isSuccess()) {
-    if (onSuccess) {
-      try {
-        onSuccess(e);
-      } catch (const std::exception& ex) {
-        NetLog::logLine(QStringLiteral("success callback failed: ") + QString::fromUtf8(ex.what()));
-        const NetError n = ExceptionHandle::error(ExceptionHandle::kUnknown);
-        _onError(n.code, n.message, call.onError, call.isShowErrorMsg);
-      }
-    }
-  } else {
-    _onError(e.code, e.result, call.onError, call.isShowErrorMsg);
-  }
-}
-
-template <class T>
-void DioUtils::asyncRequestNetwork(QString url, std::function<void(const BaseEntity<T>&)> onSuccess,
-                                   AsyncCall call) {
-  QPointer<CancelToken> token(call.cancelToken);
-  runAsync<T>(this, std::move(url), std::move(onSuccess), std::move(call), token);
-}
 
 }  // namespace tallora

@@ -68,8 +68,9 @@ QString maskedAnswer(const QString& text) {
   return out;
 }
 
-QString scrub(const QString& line) {
-  const QString token = SpUtilHelper::token();
+namespace {
+
+QString scrubToken(const QString& line, const QString& token) {
   if (token.isEmpty()) return line;
   QString out = line;
   out.replace(token, kMask);
@@ -78,6 +79,10 @@ QString scrub(const QString& line) {
   return out;
 }
 
+}  // namespace
+
+QString scrub(const QString& line) { return scrubToken(line, SpUtilHelper::token()); }
+
 void logLine(const QString& line) { qCDebug(lcNet).noquote() << scrub(line); }
 
 void logRequest(const QString& url, const Json& params) {
@@ -85,7 +90,23 @@ void logRequest(const QString& url, const Json& params) {
   logLine(QStringLiteral("url:") + url + QStringLiteral(", params:") + p);
 }
 
-void logAnswer(const QString& text) { logLine(maskedAnswer(text)); }
+void logAnswer(const QString& text) { AnswerLog::capture().write(text); }
+
+AnswerLog AnswerLog::capture() {
+  AnswerLog log;
+  log.on_ = lcNet().isDebugEnabled();
+  if (log.on_) log.token_ = SpUtilHelper::token();
+  return log;
+}
+
+void AnswerLog::write(const QByteArray& utf8) const {
+  if (on_) write(QString::fromUtf8(utf8));
+}
+
+void AnswerLog::write(const QString& text) const {
+  if (!on_) return;
+  qCDebug(lcNet).noquote() << scrubToken(maskedAnswer(text), token_);
+}
 
 }  // namespace NetLog
 

@@ -31,6 +31,21 @@ void logRequest(const QString& url, const Json& params);
 void logAnswer(const QString& text);
 void logLine(const QString& line);
 
+// The log line of one answer, in two steps: what only the UI thread may read (whether the
+// log is on, the session token) is taken first; the masking and writing, which cost as
+// much as the answer is long, may then run on a worker thread. Nothing is masked when the
+// log is off.
+class AnswerLog {
+ public:
+  static AnswerLog capture();
+  void write(const QByteArray& utf8) const;
+  void write(const QString& text) const;
+
+ private:
+  bool on_ = false;
+  QString token_;
+};
+
 }  // namespace NetLog
 
 }  // namespace tallora

@@ -1,9 +1,12 @@
 #include "core/utils/when_called.h"
 
 #include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
 #include <coroutine>
 #include <exception>
 #include <memory>
+
+#include <qcoro/qcorofuture.h>
 
 namespace tallora {
 
@@ -62,6 +65,11 @@ QCoro::Task<> whenCalled(std::function<void(std::function<void()> done)> start) 
   // Named first: g++ 12 destroys temporaries of a co_await expression twice.
   CallbackAwaiter awaiter{std::move(start)};
   co_await awaiter;
+}
+
+QCoro::Task<> runOnWorker(std::function<void()> work) {
+  QFuture<void> running = QtConcurrent::run(std::move(work));
+  co_await running;
 }
 
 }  // namespace tallora

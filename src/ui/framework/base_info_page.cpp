@@ -6,21 +6,17 @@
 namespace tallora {
 
 QCoro::Task<QString> BaseInfoPageMixin::uploadImg(QString filePath, std::optional<QString> name) {
-  QPointer<BaseInfoPageMixin> self(this);
   std::optional<FormData> form = upload_detail::uploadForm(filePath, name);
   if (!form) {
     closeProgress();
     Toast::show(QStringLiteral("图片上传失败！"));
     co_return QString();
   }
-  auto result = std::make_shared<QString>();
-  NetworkCall<Json> call;
-  call.data = std::move(*form);
-  call.onSuccessData = [result](const BaseEntity<Json>& e) { *result = e.result; };
-  auto sending = DioUtils::zelraDio().requestNetwork<Json>(QStringLiteral("api/attachment/upload.do"),
-                                                           std::move(call));
-  co_await sending;
-  co_return *result;
+  RequestArgs args;
+  args.data = std::move(*form);
+  auto sending = DioUtils::zelraDio().fetch<Json>(QStringLiteral("api/attachment/upload.do"), std::move(args));
+  const NetResult<BaseEntity<Json>> r = co_await sending;
+  co_return r ? r.value().result : QString();
 }
 
 }  // namespace tallora

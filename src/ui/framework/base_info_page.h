@@ -3,7 +3,14 @@
 // The base of detail and edit pages that make some requests from the page itself: a
 // request on the store server, one on the account server, and a picture upload. These
 // requests carry no cancel token: a save reaches the server even when the page closes
-// first; their callbacks run only while the page still exists.
+// first, but nothing of a closed page runs for its answer (page_request.h).
+//
+// An awaited load or save of the page is its page-level request:
+//
+//   auto saving = pageRequest<Json>(QStringLiteral("api/room/update.do"), form);
+//   NetResult<BaseEntity<Json>> r = co_await saving;
+//   if (!r) co_return;                 // shown already, the page stays as it was
+//   Toast::show(QStringLiteral("保存成功"));
 
 #include <QPointer>
 #include <optional>
@@ -11,6 +18,7 @@
 
 #include "core/net/dio_utils.h"
 #include "ui/framework/base_page.h"
+#include "ui/framework/page_request.h"
 
 namespace tallora {
 
@@ -27,70 +35,42 @@ class BaseInfoPageMixin : public BasePage {
  public:
   using BasePage::BasePage;
 
-  // Store server, under the page's progress dialog. Completes when the request and its
+  // The page-level request of this page (page_request.h): no cancel token unless the options
+  // give one.
+  template <class T>
+  QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
+                                                    PageRequestOptions options = {}) {
+    return tallora::pageRequest<T>(this, this, std::move(url), std::move(params), std::move(options));
+  }
+
+  // Store server, under the page's progress dialog; the outcome goes to the callbacks
+  // (DioUtils::deliver), the dialog already closed. Completes when the request and its
   // callback have run.
   template <class T>
-  QCoro::Task<std::optional<NetError>> requestNetwork(QString url, Json params, InfoRequest<T> r = {});
+  QCoro::Task<std::optional<NetError>> requestNetwork(QString url, Json params, InfoRequest<T> r = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf<T>(sink, std::move(r.onSuccess), {}, std::move(r.onSuccessData)),
+                           std::move(r.onError), r.showError, false};
+    PageRequestOptions o;
+    o.showError = r.showError;
+    return page_detail::deliver(this, this, std::move(url), std::move(params), std::move(o), sink, std::move(d));
+  }
 
   // Account server, under the progress dialog; a failure is only shown.
   template <class T>
   QCoro::Task<> requestZELRANetwork(QString url, std::function<void(const std::optional<T>&)> onSuccess,
-                                    Json params);
+                                    Json params) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf<T>(sink, std::move(onSuccess), {}, {})};
+    PageRequestOptions o;
+    o.dio = &DioUtils::zelraDio();
+    return net_detail::withoutOutcome(
+        page_detail::deliver(this, this, std::move(url), std::move(params), std::move(o), sink, std::move(d)));
+  }
 
   // Uploads a picture to the account server; opens no progress dialog of its own. The
   // answer's reference text, empty when there is none.
   QCoro::Task<QString> uploadImg(QString filePath, std::optional<QString> name = std::nullopt);
 };
-
-template <class T>
-QCoro::Task<std::optional<NetError>> BaseInfoPageMixin::requestNetwork(QString url, Json params,
-                                                                        InfoRequest<T> r) {
-  QPointer<BaseInfoPageMixin> self(this);
-  showProgress();
-  NetworkCall<T> call;
-  call.params = std::move(params);
-  call.showError = r.showError;
-  if (r.onSuccess)
-    call.onSuccess = [self, cb = r.onSuccess](const std::optional<T>& o) {
-      if (!self) return;
-      self->closeProgress();
-      cb(o);
-    };
-  if (r.onSuccessData)
-    call.onSuccessData = [self, cb = r.onSuccessData](const BaseEntity<T>& e) {
-      if (!self) return;
-      self->closeProgress();
-      cb(e);
-    };
-  call.onError = [self, cb = r.onError](int code, const QString& message) {
-    if (!self) return;
-    self->closeProgress();
-    if (cb) cb(code, message);
-  };
-  auto requesting = DioUtils::instance().requestNetwork<T>(std::move(url), std::move(call));
-  std::optional<NetError> failed = co_await requesting;
-  if (failed && self) self->closeProgress();
-  co_return failed;
-}
-
-template <class T>
-QCoro::Task<> BaseInfoPageMixin::requestZELRANetwork(QString url,
-                                                     std::function<void(const std::optional<T>&)> onSuccess,
-                                                     Json params) {
-  QPointer<BaseInfoPageMixin> self(this);
-  showProgress();
-  NetworkCall<T> call;
-  call.params = std::move(params);
-  call.onSuccess = [self, cb = std::move(onSuccess)](const std::optional<T>& o) {
-    if (!self) return;
-    self->closeProgress();
-    if (cb) cb(o);
-  };
-  call.onError = [self](int, const QString&) {
-    if (self) self->closeProgress();
-  };
-  auto requesting = DioUtils::zelraDio().requestNetwork<T>(std::move(url), std::move(call));
-  co_await requesting;
-}
 
 }  // namespace tallora

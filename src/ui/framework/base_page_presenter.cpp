@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 
+#include "ui/framework/base_page.h"
 #include "ui/widgets/toast.h"
 
 namespace tallora {
@@ -34,6 +35,16 @@ std::optional<FormData> uploadForm(const QString& filePath, const std::optional<
 BasePagePresenter::BasePagePresenter(QObject* parent)
     : BasePresenter(parent), cancelToken_(new CancelToken(this)) {}
 
+BasePage* BasePagePresenter::page() const { return dynamic_cast<BasePage*>(view()); }
+
+PageRequestOptions BasePagePresenter::optionsOf(CancelToken* token, bool isShow, bool showError) const {
+  PageRequestOptions o;
+  o.cancelToken = token ? token : cancelToken_.data();
+  o.isShow = isShow;
+  o.showError = showError;
+  return o;
+}
+
 void BasePagePresenter::showViewProgress() {
   if (view()) view()->showProgress();
 }
@@ -53,47 +64,40 @@ void BasePagePresenter::dispose() {
 
 void BasePagePresenter::asyncRequestNetworkWithStream(
     std::function<void(const std::optional<QByteArray>&)> onSuccess, Json params, QString url) {
-  QPointer<BasePagePresenter> self(this);
-  showViewProgress();
-  DioUtils::instance().asyncRequestNetworkWithStream(
-      std::move(url), cancelToken_,
-      [self](int, const QString&) {
-        if (self) self->closeViewProgress();
-      },
-      [self, cb = std::move(onSuccess)](const std::optional<QByteArray>& bytes) {
-        if (!self) return;
-        self->closeViewProgress();
-        if (cb) cb(bytes);
-      },
-      std::move(params));
+  runDetached(runStream(std::move(onSuccess), std::move(params), std::move(url)), "export");
+}
+
+QCoro::Task<> BasePagePresenter::runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
+                                           Json params, QString url) {
+  QPointer<BasePage> page(this->page());
+  page_detail::ProgressGuard progress(page, true);
+  auto exporting = DioUtils::instance()._requestWithStream(Method::post, url, cancelToken_, params);
+  const NetResult<StreamResult> r = co_await exporting;
+  progress.close();
+  const auto forward = [&onSuccess](const StreamResult& s) {
+    if (onSuccess) onSuccess(s.data);
+  };
+  // A closed page hears nothing, but a failure is still shown.
+  DioUtils::deliverStream(r, {}, page && !page->disposed() ? forward : std::function<void(const StreamResult&)>());
 }
 
 QCoro::Task<QString> BasePagePresenter::upload(DioUtils& dio, QString filePath, std::optional<QString> name,
                                                QString url, QString failure,
                                                std::function<void(const BaseEntity<Json>&)> onSuccess) {
-  QPointer<BasePagePresenter> self(this);
-  showViewProgress();
   std::optional<FormData> form = upload_detail::uploadForm(filePath, name);
   if (!form) {
     closeViewProgress();
     Toast::show(failure);
     co_return QString();
   }
-  auto result = std::make_shared<QString>();
-  NetworkCall<Json> call;
-  call.data = std::move(*form);
-  call.cancelToken = cancelToken_;
-  call.onSuccessData = [self, result, cb = std::move(onSuccess)](const BaseEntity<Json>& e) {
-    *result = e.result;
-    if (!self) return;
-    self->closeViewProgress();
-    if (cb) cb(e);
-  };
-  auto sending = dio.requestNetwork<Json>(std::move(url), std::move(call));
-  const std::optional<NetError> failed = co_await sending;
-  if (!self) co_return QString();
-  if (!failed || failed->code != ExceptionHandle::kCancel) self->closeViewProgress();
-  co_return *result;
+  PageRequestOptions o = optionsOf(nullptr, true, true);
+  o.data = std::move(*form);
+  o.dio = &dio;
+  auto sending = pageRequest<Json>(std::move(url), Json(), std::move(o));
+  const NetResult<BaseEntity<Json>> r = co_await sending;
+  if (!r) co_return QString();
+  if (onSuccess) onSuccess(r.value());
+  co_return r.value().result;
 }
 
 QCoro::Task<QString> BasePagePresenter::uploadImg(QString filePath, std::optional<QString> name) {

@@ -1,8 +1,12 @@
 #pragma once
 
-// The base of every presenter: it runs the page's requests through the request helper
-// under the page's one progress dialog, with one cancel token that the page's closing
-// cancels, so that no callback of a closed page runs.
+// The base of every presenter: it runs the page's requests through the page-level request
+// (ui/framework/page_request.h) under the page's one progress dialog, with one cancel token
+// that the page's closing cancels, so that no callback of a closed page runs.
+//
+// An operation its page waits on returns its outcome (Task<bool>, Task<std::optional<T>>)
+// and is built on pageRequest; the callback forms below are the same request with the
+// callbacks the screens' descriptions give.
 
 #include <QPointer>
 #include <QString>
@@ -14,6 +18,7 @@
 #include "core/net/dio_utils.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/mvp_views.h"
+#include "ui/framework/page_request.h"
 
 namespace tallora {
 
@@ -50,16 +55,43 @@ class BasePagePresenter : public BasePresenter {
   explicit BasePagePresenter(QObject* parent = nullptr);
 
   CancelToken* cancelToken() const { return cancelToken_; }
+  // The page this presenter serves; none before the page set itself as the view.
+  BasePage* page() const;
 
-  // Posts `params` to `url` on the store server. Completes when the outcome has been
-  // handled; carries the failure only when a transfer failed with showError false.
+  // The page-level request (page_request.h) with the presenter's cancel token unless the
+  // options give another.
   template <class T>
-  QCoro::Task<std::optional<NetError>> requestNetwork(Json params, QString url, PageRequest<T> r = {});
+  QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
+                                                    PageRequestOptions options = {}) {
+    if (!options.cancelToken) options.cancelToken = cancelToken_.data();
+    return tallora::pageRequest<T>(page(), this, std::move(url), std::move(params), std::move(options));
+  }
+
+  // Posts `params` to `url` on the store server and hands the outcome to the callbacks
+  // (DioUtils::deliver), the progress dialog already closed. Completes when the outcome has
+  // been handled; carries the failure only when a transfer failed with showError false.
+  template <class T>
+  QCoro::Task<std::optional<NetError>> requestNetwork(Json params, QString url, PageRequest<T> r = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf(sink, std::move(r.onSuccess), std::move(r.onSuccessList),
+                                                 std::move(r.onSuccessData)),
+                           std::move(r.onError), r.showError, false};
+    return page_detail::deliver(page(), this, std::move(url), std::move(params),
+                                optionsOf(r.cancelToken, r.isShow, r.showError), sink, std::move(d));
+  }
 
   // Started and not awaited; an answer without a record or rows fails with "数据为空".
   template <class T>
   void asyncRequestNetwork(std::function<void(const BaseEntity<T>&)> onSuccess, Json params,
-                           QString url, PageAsyncRequest r = {});
+                           QString url, PageAsyncRequest r = {}) {
+    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
+    net_detail::Delivery d{net_detail::successOf<T>(sink, {}, {}, std::move(onSuccess)), std::move(r.onError),
+                           r.isShowErrorMsg, true};
+    net_detail::runDetached(page_detail::deliver(page(), this, std::move(url), std::move(params),
+                                                 optionsOf(r.cancelToken, r.isShow, r.isShowErrorMsg), sink,
+                                                 std::move(d)),
+                            "page request");
+  }
 
   // An export: the spreadsheet's bytes reach onSuccess (none for a plain success).
   void asyncRequestNetworkWithStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
@@ -82,71 +114,12 @@ class BasePagePresenter : public BasePresenter {
   void closeViewProgress();
 
  private:
+  PageRequestOptions optionsOf(CancelToken* token, bool isShow, bool showError) const;
+  QCoro::Task<> runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess, Json params,
+                          QString url);
   QCoro::Task<QString> upload(DioUtils& dio, QString filePath, std::optional<QString> name, QString url,
                               QString failure, std::function<void(const BaseEntity<Json>&)> onSuccess);
   QPointer<CancelToken> cancelToken_;
 };
-
-template <class T>
-QCoro::Task<std::optional<NetError>> BasePagePresenter::requestNetwork(Json params, QString url,
-                                                                        PageRequest<T> r) {
-  QPointer<BasePagePresenter> self(this);
-  const bool isShow = r.isShow;
-  if (isShow) showViewProgress();
-  NetworkCall<T> call;
-  call.params = std::move(params);
-  call.cancelToken = r.cancelToken ? r.cancelToken : cancelToken_.data();
-  call.showError = r.showError;
-  // Each wrapper closes the progress first; none runs once the presenter is gone.
-  if (r.onSuccess)
-    call.onSuccess = [self, isShow, cb = r.onSuccess](const std::optional<T>& o) {
-      if (!self) return;
-      if (isShow) self->closeViewProgress();
-      cb(o);
-    };
-  if (r.onSuccessList)
-    call.onSuccessList = [self, isShow, cb = r.onSuccessList](const std::optional<QList<T>>& items) {
-      if (!self) return;
-      if (isShow) self->closeViewProgress();
-      cb(items);
-    };
-  if (r.onSuccessData)
-    call.onSuccessData = [self, isShow, cb = r.onSuccessData](const BaseEntity<T>& e) {
-      if (!self) return;
-      if (isShow) self->closeViewProgress();
-      cb(e);
-    };
-  call.onError = [self, cb = r.onError](int code, const QString& message) {
-    if (self) self->doError(code, message, cb);
-  };
-  auto requesting = DioUtils::instance().requestNetwork<T>(std::move(url), std::move(call));
-  std::optional<NetError> failed = co_await requesting;
-  // With showError off a transfer failure comes back here instead: the box still closes.
-  if (failed && self && failed->code != ExceptionHandle::kCancel) self->closeViewProgress();
-  co_return failed;
-}
-
-template <class T>
-void BasePagePresenter::asyncRequestNetwork(std::function<void(const BaseEntity<T>&)> onSuccess,
-                                            Json params, QString url, PageAsyncRequest r) {
-  QPointer<BasePagePresenter> self(this);
-  const bool isShow = r.isShow;
-  if (isShow) showViewProgress();
-  AsyncCall call;
-  call.params = std::move(params);
-  call.cancelToken = r.cancelToken ? r.cancelToken : cancelToken_.data();
-  call.isShowErrorMsg = r.isShowErrorMsg;
-  call.onError = [self, cb = r.onError](int code, const QString& message) {
-    if (self) self->doError(code, message, cb);
-  };
-  DioUtils::instance().asyncRequestNetwork<T>(
-      std::move(url),
-      [self, isShow, cb = std::move(onSuccess)](const BaseEntity<T>& e) {
-        if (!self) return;
-        if (isShow) self->closeViewProgress();
-        if (cb) cb(e);
-      },
-      std::move(call));
-}
 
 }  // namespace tallora

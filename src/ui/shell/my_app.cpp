@@ -40,6 +40,12 @@ void pieceHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& 
   for (int i = 0; i < msg.size(); i += kLogPiece) g_previousHandler(type, ctx, msg.mid(i, kLogPiece));
 }
 
+// The forced tip dialog over the top page; completes when it has closed.
+QCoro::Task<> forcedTipDialog(QString text) {
+  auto shown = Utils::showTipDialogAwait(nullptr, text, true);
+  co_await shown;
+}
+
 }  // namespace
 
 LifecycleEventHandler::LifecycleEventHandler(std::function<void()> detachedCallback, QObject* parent)
@@ -92,22 +98,9 @@ void MyApp::installShellHooks() {
         },
         QVariant::fromValue(std::move(arguments)));
   };
-  h.showForcedTipDialog = [](const QString& text, std::function<void()> onClosed) {
-    auto telling = [](QString t, std::function<void()> done) -> QCoro::Task<> {
-      auto shown = Utils::showTipDialogAwait(nullptr, t, true);
-      co_await shown;
-      if (done) done();
-    }(text, std::move(onClosed));
-    runDetached(std::move(telling), "forced tip dialog");
-  };
-  h.showConfirmDialog = [](const QString& title, const QString& message,
-                           std::function<void(bool)> onAnswer) {
-    auto asking = [](QString t, QString m, std::function<void(bool)> done) -> QCoro::Task<> {
-      auto answer = Utils::showConfirmDialogAwait(nullptr, t, m);
-      const bool yes = co_await answer;
-      if (done) done(yes);
-    }(title, message, std::move(onAnswer));
-    runDetached(std::move(asking), "confirmation dialog");
+  h.showForcedTipDialog = [](QString text) { return forcedTipDialog(std::move(text)); };
+  h.showConfirmDialog = [](QString title, QString message) {
+    return Utils::showConfirmDialogAwait(nullptr, std::move(title), std::move(message));
   };
   // Short messages that are only spoken go through the speech layer.
   Toast::setSpeaker([](const QString& text) { runDetached(TTSUtils::instance().speak(text), "toast speech"); });

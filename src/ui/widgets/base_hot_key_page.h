@@ -29,6 +29,8 @@ class BaseHotKeyPage : public QWidget {
 
   // The page is started and not yet closed.
   bool mounted() const { return started_ && !disposed_; }
+  // The page has been closed (nothing of it may run any more).
+  bool disposed() const { return disposed_; }
 
  protected:
   // Subscribes to the navigator's changes; the page becomes the top page.

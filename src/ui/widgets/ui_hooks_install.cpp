@@ -26,9 +26,7 @@ void installUiHooks() {
   if (!h.toastShow) h.toastShow = [](const QString& text) { Toast::show(text); };
   if (!h.toastSpeak) h.toastSpeak = [](const QString& text) { Toast::toast(text); };
   if (!h.toastShowTipDialog)
-    h.toastShowTipDialog = [](const QString& text, std::function<void()> onClosed) {
-      Toast::showTipDialog(text, std::move(onClosed));
-    };
+    h.toastShowTipDialog = [](QString text) { return Toast::showTipDialog(text); };
   if (!h.toastCancel)
     h.toastCancel = [] {
       Navigator* nav = Navigator::root();

@@ -261,8 +261,8 @@ TEST_F(ChangeBitsTest, OneForcedExitHoweverManyAnswersAskForIt) {
   ASSERT_EQ(requestsTo("api/store/heartbeat.do").size(), 2);
   EXPECT_EQ(ui.forcedTips, QStringList{"下线"});
   // The same rights notice in further answers while the message is open.
-  BaseEntity<Json>::decode(notice);
-  BaseEntity<Json>::decode(notice);
+  handOverChanges(BaseEntity<Json>::decode(notice));
+  handOverChanges(BaseEntity<Json>::decode(notice));
   drainEvents();
   EXPECT_EQ(ui.forcedTips, QStringList{"下线"});
   ui.closeForcedTip();
@@ -276,11 +276,11 @@ TEST_F(ChangeBitsTest, OneForcedExitHoweverManyAnswersAskForIt) {
   SpUtilHelper::setToken(QStringLiteral("tk"));
   server.clearRequests();
   ClientCacheHelper::instance().init();
-  BaseEntity<Json>::decode(notice);
+  handOverChanges(BaseEntity<Json>::decode(notice));
   ticks(1);
   ASSERT_TRUE(settleStoreRequests());
   ASSERT_EQ(requestsTo("api/store/heartbeat.do").size(), 1);
-  BaseEntity<Json>::decode(notice);
+  handOverChanges(BaseEntity<Json>::decode(notice));
   drainEvents();
   EXPECT_EQ(ui.forcedTips, QStringList{kText});
   ui.closeForcedTip();
@@ -322,7 +322,7 @@ TEST_F(ChangeBitsTest, RoleOrRightsNoticeForcesOutWhomItNames) {
     // As the server sends it, keyed by the bit's decimal text.
     const Json envelope = Json{{"code", 200}, {"result", "ok"}, {"cn", 0x40000000},
                                {"notifyInfo", c.notice ? Json{{"1073741824", c.notice->toStdString()}} : Json::object()}};
-    BaseEntity<Json>::decode(envelope);
+    handOverChanges(BaseEntity<Json>::decode(envelope));
     drainEvents();
     EXPECT_EQ(ui.forcedTips, c.forcedOut ? QStringList{kText} : QStringList{});
     EXPECT_EQ(ui.routes, c.forcedOut ? QStringList{"/login?logoff=true"} : QStringList{});

@@ -33,10 +33,12 @@ TEST(BaseEntity, MissingResultOrMalformedTextGives1001) {
   }
 }
 
-TEST(BaseEntity, ChangeBitsReachTheHookInsideTheDecode) {
+TEST(BaseEntity, DecodingHandsNothingOnTheRequestHelperHandsTheBitsOver) {
   ChangeSpy spy;
   auto e = BaseEntity<ObjectItemEntity>::parse(
       R"({"code":200,"result":"ok","cn":12,"notifyInfo":{"4":"a","8":null,"x":"y"}})");
+  EXPECT_TRUE(spy.calls.empty());
+  handOverChanges(e);
   ASSERT_EQ(spy.calls.size(), 1u);
   EXPECT_EQ(spy.calls[0].first, 12);
   ASSERT_TRUE(spy.calls[0].second);
@@ -48,7 +50,7 @@ TEST(BaseEntity, ChangeBitsReachTheHookInsideTheDecode) {
   EXPECT_FALSE(e.object);
   EXPECT_FALSE(e.items);
 
-  BaseEntity<ObjectItemEntity>::parse(R"({"code":200,"result":""})");
+  handOverChanges(BaseEntity<ObjectItemEntity>::parse(R"({"code":200,"result":""})"));
   ASSERT_EQ(spy.calls.size(), 2u);
   EXPECT_EQ(spy.calls[1].first, 0);
   EXPECT_FALSE(spy.calls[1].second);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include "core/entity/zelto/store.h"
 #include "core/net/auth_interceptor.h"
 #include "core/utils/sp_util_helper.h"
@@ -58,7 +60,25 @@ class DioTest : public ::testing::Test {
 
 const QByteArray kOk = R"({"code":200,"result":"ok"})";
 
+// A record that notes the thread its decoder ran on.
+struct ThreadProbe {
+  TALLORA_RECORD(ThreadProbe)
+  std::optional<QString> text;
+};
+
+QThread*& probeDecodedOn() {
+  static QThread* t = nullptr;
+  return t;
+}
+
 }  // namespace
+
+TALLORA_RECORD_CODEC(ThreadProbe,
+  c.custom("text", [](ThreadProbe& p, const Json& v) {
+      probeDecodedOn() = QThread::currentThread();
+      p.text = toQString(v.get<std::string>());
+    }, [](const ThreadProbe& p) { return toJsonValue(p.text); });
+)
 
 // --- what every request carries ---
 
@@ -252,6 +272,71 @@ TEST_F(DioTest, LongAnswersAreDecodedOnAWorkerWithTheSameResult) {
     EXPECT_EQ(result.size(), size - head.size() - tail.size());
   }
   net_detail::setDecodeObserver({});
+}
+
+TEST_F(DioTest, ALongAnswerIsDecodedOnAWorkerAndItsChangeBitsReachTheUiThreadFirst) {
+  QThread* const ui = QThread::currentThread();
+  QStringList order;
+  QThread* handedOverOn = nullptr;
+  EnvelopeHooks::setChangeHandler([&](qint64 cn, const std::optional<NotifyInfoMap>&) {
+    handedOverOn = QThread::currentThread();
+    order << QStringLiteral("bits %1").arg(cn);
+  });
+  struct Case {
+    const char* name;
+    qsizetype textSize;
+    bool onWorker;
+  } cases[] = {{"short", 100, false}, {"long", net_detail::kWorkerThreshold * 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    order.clear();
+    probeDecodedOn() = nullptr;
+    const Json env{{"code", 200}, {"result", "ok"}, {"cn", 4},
+                   {"object", {{"text", std::string(static_cast<size_t>(c.textSize), 'r')}}}};
+    server.on("api/a/b.do", Reply::json(QByteArray::fromStdString(env.dump())));
+    NetworkCall<ThreadProbe> call;
+    call.onSuccess = [&](const std::optional<ThreadProbe>& p) {
+      order << QStringLiteral("callback %1").arg(p && p->text ? p->text->size() : -1);
+    };
+    QCoro::waitFor(dio().requestNetwork<ThreadProbe>(QStringLiteral("api/a/b.do"), std::move(call)));
+    ASSERT_TRUE(probeDecodedOn());
+    EXPECT_EQ(probeDecodedOn() != ui, c.onWorker);
+    EXPECT_EQ(handedOverOn, ui);
+    EXPECT_EQ(order, (QStringList{"bits 4", QStringLiteral("callback %1").arg(c.textSize)}));
+  }
+  // An answer that is no envelope hands nothing over.
+  order.clear();
+  server.on("api/a/b.do", Reply::json(R"({"code":200,"cn":4})"));
+  post({});
+  EXPECT_TRUE(order.isEmpty());
+  EnvelopeHooks::setChangeHandler(nullptr);
+}
+
+TEST_F(DioTest, FetchGivesTheSuccessOrTheShownFailure) {
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    bool showError;
+    std::optional<NetError> failure;  // none: a success
+    QStringList toasts;
+  } cases[] = {
+      {"success", R"({"code":200,"result":"ok","object":{"id":3}})", true, std::nullopt, {}},
+      {"refused", R"({"code":500,"result":"查询失败:没有权限"})", true, NetError{500, "没有权限"}, {"没有权限"}},
+      {"refused quietly", R"({"code":9004,"result":"无数据"})", false, NetError{9004, "无数据"}, {}},
+      {"empty list", R"({"code":200,"result":"空","items":[]})", true, NetError{200, "空"}, {"空"}},
+      {"no code", R"({"result":"x"})", true, NetError{9999, "未知异常"}, {"未知异常"}},
+      {"no envelope", "<html>", true, NetError{1001, "数据解析错误！"}, {"数据解析错误！"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.toasts.clear();
+    server.on("api/a/b.do", Reply::json(c.answer));
+    auto r = QCoro::waitFor(dio().fetch<Store>(QStringLiteral("api/a/b.do"), {}, c.showError));
+    EXPECT_EQ(r.ok(), !c.failure);
+    if (c.failure) EXPECT_EQ(r.error(), *c.failure);
+    else EXPECT_EQ(r.value().object->id, 3);
+    EXPECT_EQ(ui.toasts, c.toasts);
+  }
 }
 
 // --- transfer failures ---

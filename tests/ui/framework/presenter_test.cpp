@@ -140,20 +140,125 @@ TEST_F(PresenterTest, CancelledRunsNoCallbackAndShowsNothing) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(PresenterTest, ClosingThePageMidRequestRunsNoCallback) {
-  server.on("api/a/b.do", Reply::json(kObject).delayed(100));
-  int callbacks = 0;
-  PageRequest<Json> r;
-  r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
-  r.onError = [&](int, const QString&) { ++callbacks; };
-  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
+TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressAndHearsNothing) {
+  struct Case {
+    const char* name;
+    bool infoPage;     // a detail page's own request (no cancel token) instead of the presenter's
+    bool callbacks;    // the callback form instead of the awaited one
+    QByteArray answer;
+    QStringList shown;  // what the user sees after the page closed
+  } cases[] = {
+      {"presenter, awaited", false, false, kObject, {}},
+      {"presenter, callbacks", false, true, kObject, {}},
+      {"detail page, awaited", true, false, kObject, {}},
+      {"detail page, callbacks", true, true, kObject, {}},
+      // The save still reached the server: its failure is the user's to know.
+      {"detail page, failed save", true, true, R"({"code":500,"result":"名称重复"})", {"名称重复"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    server.on("api/a/b.do", Reply::json(c.answer).delayed(150));
+    BasePage* victim = nullptr;
+    InfoPage* info = nullptr;
+    if (c.infoPage) {
+      info = new InfoPage();
+      victim = info;
+    } else {
+      victim = new PresenterPage();
+    }
+    w.nav->pushPage(victim);
+    ASSERT_TRUE(waitFor([&] { return victim->mounted(); }));
+    int callbacks = 0;
+    std::optional<QCoro::Task<std::optional<NetError>>> withCallbacks;
+    std::shared_ptr<std::optional<NetResult<BaseEntity<Json>>>> awaited;
+    if (c.callbacks && info) {
+      InfoRequest<Json> r;
+      r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
+      r.onError = [&](int, const QString&) { ++callbacks; };
+      withCallbacks = info->requestNetwork<Json>("api/a/b.do", Json::object(), r);
+    } else if (c.callbacks) {
+      PageRequest<Json> r;
+      r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
+      r.onError = [&](int, const QString&) { ++callbacks; };
+      withCallbacks = static_cast<PresenterPage*>(victim)->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
+    } else if (info) {
+      awaited = collect(info->pageRequest<Json>("api/a/b.do"));
+    } else {
+      awaited = collect(static_cast<PresenterPage*>(victim)->p()->pageRequest<Json>("api/a/b.do"));
+    }
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_TRUE(victim->isShowDialog());
+    w.nav->close(victim);
+    EXPECT_EQ(w.dialogCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (withCallbacks) {
+      ASSERT_TRUE(waitFor([&] { return withCallbacks->isReady(); }));
+    } else {
+      ASSERT_TRUE(waitFor([&] { return awaited->has_value(); }));
+      ASSERT_FALSE((*awaited)->ok());
+      EXPECT_EQ((*awaited)->error().code, ExceptionHandle::kCancel);
+    }
+    tallora::test::drainEvents();
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(messages(), c.shown);
+    for (QWidget* e : w.nav->entries())
+      if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) d->closeWith();
+    tallora::test::drainEvents();
+  }
+}
+
+TEST_F(PresenterTest, APageRequestGivesItsOutcomeWithTheProgressClosed) {
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    PageRequestOptions options;
+    std::optional<int> failure;  // none: a success
+    QStringList shown;
+  } cases[] = {
+      {"success", kObject, {}, std::nullopt, {}},
+      {"refused", R"({"code":500,"result":"查询失败:会员不存在"})", {}, 500, {"会员不存在"}},
+      {"refused quietly", R"({"code":500,"result":"x"})", {.showError = false}, 500, {}},
+      {"empty list", R"({"code":200,"result":"没有记录","items":[]})", {}, 200, {"没有记录"}},
+      {"without progress", kObject, {.isShow = false}, std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.on("api/a/b.do", Reply::json(c.answer).delayed(30));
+    std::optional<bool> boxWhenDone;
+    auto run = [](PresenterPage* pg, PageRequestOptions o, std::optional<bool>& box)
+        -> QCoro::Task<NetResult<BaseEntity<Json>>> {
+      auto loading = pg->p()->pageRequest<Json>("api/a/b.do", Json{{"x", "1"}}, std::move(o));
+      NetResult<BaseEntity<Json>> r = co_await loading;
+      box = pg->isShowDialog();
+      co_return r;
+    };
+    auto out = collect(run(page, c.options, boxWhenDone));
+    EXPECT_EQ(page->isShowDialog(), c.options.isShow);
+    ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
+    EXPECT_EQ(boxWhenDone, false);
+    const NetResult<BaseEntity<Json>>& r = **out;
+    EXPECT_EQ(r.ok(), !c.failure);
+    if (c.failure) EXPECT_EQ(r.error().code, *c.failure);
+    else EXPECT_EQ(r.value().object->value("id", 0), 7);
+    EXPECT_EQ(server.last().field("x"), "1");
+    ASSERT_TRUE(waitFor([&] { return messages().size() == c.shown.size(); }));
+    EXPECT_EQ(messages(), c.shown);
+    for (QWidget* e : w.nav->entries())
+      if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) d->closeWith();
+    tallora::test::drainEvents();
+  }
+
+  // Cancelled: the progress closes too, and nothing is shown.
+  server.on("api/a/b.do", Reply::never());
+  auto out = collect(page->p()->pageRequest<Json>("api/a/b.do"));
   ASSERT_TRUE(server.waitForRequests(1));
-  w.nav->close(page);
-  EXPECT_EQ(w.dialogCount(), 0);
-  for (int i = 0; i < 20; ++i) tallora::test::drainEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_TRUE(waitFor([&] { return t.isReady(); }));
-  EXPECT_EQ(callbacks, 0);
+  EXPECT_TRUE(page->isShowDialog());
+  page->p()->cancelToken()->cancel();
+  ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
+  EXPECT_EQ((*out)->error().code, ExceptionHandle::kCancel);
+  EXPECT_FALSE(page->isShowDialog());
+  tallora::test::drainEvents();
   EXPECT_TRUE(messages().isEmpty());
 }
 

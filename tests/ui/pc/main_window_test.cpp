@@ -183,9 +183,9 @@ TEST_F(MainWindowTest, TheSmsReminderFollowsTheFirstOpeningOnly) {
   const UiHooks saved = uiHooks();
   QStringList tips;
   uiHooks().hasOverlay = [] { return true; };
-  uiHooks().showForcedTipDialog = [&tips](const QString& text, std::function<void()> onClosed) {
+  uiHooks().showForcedTipDialog = [&tips](QString text) -> QCoro::Task<> {
     tips << text;
-    if (onClosed) onClosed();
+    co_return;
   };
   signIn(RoleEnum::BOSS);
   GlobalInfo::remindShown = false;

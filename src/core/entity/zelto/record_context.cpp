@@ -1,5 +1,9 @@
 #include "core/entity/zelto/record_context.h"
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QThread>
+
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/entity/zelto/store.h"
@@ -9,7 +13,14 @@ namespace tallora {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcRecordContext, "tallora.core.entity")
+
 const RecordContext* g_context = nullptr;
+
+bool onUiThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return !app || QThread::currentThread() == app->thread();
+}
 
 const RecordContext& emptyContext() {
   static const RecordContext empty;
@@ -73,7 +84,16 @@ const QList<Store>& RecordContext::stores() const {
 
 void RecordContext::updateReservationById(qint64, ReservState) const {}
 
-const RecordContext& RecordContext::instance() { return g_context ? *g_context : emptyContext(); }
+const RecordContext& RecordContext::instance() {
+  // The session belongs to the UI thread. Records are decoded on worker threads and must not
+  // read it there: such a read would race with the session's writes, so it sees the empty
+  // session and is reported.
+  if (!onUiThread()) {
+    qCWarning(lcRecordContext) << "record context read off the UI thread";
+    return emptyContext();
+  }
+  return g_context ? *g_context : emptyContext();
+}
 
 void RecordContext::set(const RecordContext* context) { g_context = context; }
 

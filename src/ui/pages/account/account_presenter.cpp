@@ -19,17 +19,13 @@ namespace {
 const QString kLoginEndpoint = QStringLiteral("api/auth/login.do");
 const QString kLoginFailed = QStringLiteral("登录失败！");
 constexpr qint64 kForcedUpdate = 9018;
-constexpr int kNoAnswer = 500;
 
-// The successful answer of a request; none after a failure, whose message is shown
-// (a cancelled request shows nothing and sets `cancelled`).
+// The successful answer of a request; none after a failure, whose message is shown the
+// account pages' way (a cancelled request shows nothing).
 template <class T>
-std::optional<BaseEntity<T>> successOrShown(const NetResult<BaseEntity<T>>& r, bool& cancelled) {
-  cancelled = false;
+std::optional<BaseEntity<T>> successOrShown(const NetResult<BaseEntity<T>>& r) {
   if (!r.ok()) {
-    const NetError failure = r.error();
-    cancelled = failure.code == ExceptionHandle::kCancel;
-    if (!cancelled) DioUtils::_onError(failure.code, failure.message, {}, true);
+    DioUtils::_onError(r.error(), {}, true);
     return std::nullopt;
   }
   BaseEntity<T> answer = r.value();
@@ -57,12 +53,8 @@ Json AccountPresenter::loginForm(const QString& account, const QString& password
   return form;
 }
 
-void AccountPresenter::_defaultError(int code, const QString& message, const ErrorCallback& onError) {
-  if (onError) onError(code, message);
-}
-
-QCoro::Task<> AccountPresenter::login(QWidget* context, QString account, QString password, LoginSuccess onSuccess,
-                                      ErrorCallback onError) {
+QCoro::Task<AccountPresenter::LoginOutcome> AccountPresenter::login(QWidget* context, QString account,
+                                                                   QString password) {
   QPointer<AccountPresenter> self(this);
   QPointer<QWidget> ctx(context);
   RequestArgs args;
@@ -70,15 +62,14 @@ QCoro::Task<> AccountPresenter::login(QWidget* context, QString account, QString
   args.cancelToken = cancelToken();
   auto requesting = DioUtils::zelraDio().request<AccountEntity>(Method::post, kLoginEndpoint, std::move(args));
   NetResult<BaseEntity<AccountEntity>> r = co_await requesting;
-  if (!self) co_return;
+  if (!self) co_return LoginOutcome{};
   if (!r.ok()) {
-    DioUtils::_onError(r.error().code, r.error().message, onError, true);
-    co_return;
+    DioUtils::_onError(r.error(), {}, true);
+    co_return LoginOutcome{};
   }
   BaseEntity<AccountEntity> answer = r.value();
 
   if (!answer.isSuccess()) {
-    _defaultError(static_cast<int>(answer.code.value_or(ExceptionHandle::kUnknown)), answer.result, onError);
     if (answer.code == kForcedUpdate && answer.update) {
       UpdateInfo forced = *answer.update;
       forced.forced = true;
@@ -86,12 +77,11 @@ QCoro::Task<> AccountPresenter::login(QWidget* context, QString account, QString
     } else {
       DioUtils::onError(answer);
     }
-    co_return;
+    co_return LoginOutcome{};
   }
   if (!answer.object) {
     hooks::toastShow(kLoginFailed);
-    _defaultError(kNoAnswer, kLoginFailed, onError);
-    co_return;
+    co_return LoginOutcome{};
   }
 
   if (answer.update) {
@@ -103,43 +93,36 @@ QCoro::Task<> AccountPresenter::login(QWidget* context, QString account, QString
       auto closing = route->result();
       co_await closing;
     }
-    if (!self) co_return;
+    if (!self) co_return LoginOutcome{};
     // The update takes over; the login goes no further.
-    if (answer.update->forced || *chose) co_return;
+    if (answer.update->forced || *chose) co_return LoginOutcome{std::nullopt, true};
   }
 
   // Token, the store server of the account, the session's account and its notice; an
   // account whose server address is not usable stops here (the message is shown).
-  if (!AccountLogin::applyAccountLogin(*answer.object)) {
-    _defaultError(kNoAnswer, QStringLiteral("服务器地址无效，无法登录！"), onError);
-    co_return;
-  }
-  auto storing = storeStep(AccountLogin::deviceModel(), std::move(onSuccess), std::move(onError));
-  co_await storing;
+  if (!AccountLogin::applyAccountLogin(*answer.object)) co_return LoginOutcome{};
+  auto storing = storeStep(AccountLogin::deviceModel());
+  std::optional<LoginResponseEntity> both = co_await storing;
+  co_return LoginOutcome{std::move(both), false};
 }
 
-QCoro::Task<> AccountPresenter::storeStep(QString model, LoginSuccess onSuccess, ErrorCallback onError) {
+QCoro::Task<std::optional<LoginResponseEntity>> AccountPresenter::storeStep(QString model) {
   QPointer<AccountPresenter> self(this);
   auto logging = zeltoLogin(model);
   NetResult<std::optional<LoginResponseEntity>> r = co_await logging;
-  if (!self) co_return;
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
+  if (!self) co_return std::nullopt;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return std::nullopt;
   if (!r.ok() && r.error().code == ExceptionHandle::kParse) {
     hooks::toastShow(r.error().message);
-    _defaultError(r.error().code, r.error().message, onError);
-    co_return;
+    co_return std::nullopt;
   }
-  const std::optional<LoginResponseEntity> answer = r.ok() ? r.value() : std::nullopt;
-  if (answer && answer->code == 200) {
-    if (onSuccess) onSuccess(*answer);
-    co_return;
-  }
+  std::optional<LoginResponseEntity> answer = r.ok() ? r.value() : std::nullopt;
+  if (answer && answer->code == 200) co_return answer;
   // No answer (a transport failure counts as none), or a refusal.
   QString message = answer ? answer->result.value_or(QString()) : QString();
   if (message.isEmpty()) message = kLoginFailed;
-  const int code = answer && answer->code ? static_cast<int>(*answer->code) : kNoAnswer;
   hooks::toastShow(message);
-  _defaultError(code, message, onError);
+  co_return std::nullopt;
 }
 
 QCoro::Task<NetResult<std::optional<LoginResponseEntity>>> AccountPresenter::zeltoLogin(std::optional<QString> model) {
@@ -148,7 +131,7 @@ QCoro::Task<NetResult<std::optional<LoginResponseEntity>>> AccountPresenter::zel
   co_return r;
 }
 
-QCoro::Task<> AccountPresenter::queryAccountByTel(QString tel, std::function<void(qint64)> callback) {
+QCoro::Task<qint64> AccountPresenter::queryAccountByTel(QString tel) {
   QPointer<AccountPresenter> self(this);
   RequestArgs args;
   args.params = Json::object({{"login", toStd(tel)}});
@@ -156,29 +139,21 @@ QCoro::Task<> AccountPresenter::queryAccountByTel(QString tel, std::function<voi
   auto requesting =
       DioUtils::zelraDio().request<AccountEntity>(Method::post, QStringLiteral("api/auth/getbylogin.do"), std::move(args));
   NetResult<BaseEntity<AccountEntity>> r = co_await requesting;
-  if (!self) co_return;
-  bool cancelled = false;
-  std::optional<BaseEntity<AccountEntity>> answer = successOrShown(r, cancelled);
-  if (cancelled) co_return;
+  if (!self) co_return 0;
+  std::optional<BaseEntity<AccountEntity>> answer = successOrShown(r);
   if (answer && !answer->object) DioUtils::onError(*answer);
-  if (!answer || !answer->object) {
-    if (callback) callback(0);
-    co_return;
-  }
+  if (!answer || !answer->object) co_return 0;
   const AccountEntity& account = *answer->object;
   if (account.server && account.server->url) {
     // An address that is not https is refused (the message is shown).
-    if (!AccountLogin::applyAccountServer(account)) {
-      if (callback) callback(0);
-      co_return;
-    }
+    if (!AccountLogin::applyAccountServer(account)) co_return 0;
   } else {
     DioUtils::instance().refreshDio();
   }
-  if (callback) callback(account.id.value_or(0));
+  co_return account.id.value_or(0);
 }
 
-QCoro::Task<> AccountPresenter::cancelJoinApply(qint64 storeId, qint64 id, std::function<void(bool)> callback) {
+QCoro::Task<bool> AccountPresenter::cancelJoinApply(qint64 storeId, qint64 id) {
   QPointer<AccountPresenter> self(this);
   RequestArgs args;
   args.params = Json::object({{"id", id}, {"storeid", storeId}});
@@ -186,10 +161,7 @@ QCoro::Task<> AccountPresenter::cancelJoinApply(qint64 storeId, qint64 id, std::
   auto requesting =
       DioUtils::instance().request<Json>(Method::post, QStringLiteral("api/applicant/cancel.do"), std::move(args));
   NetResult<BaseEntity<Json>> r = co_await requesting;
-  if (!self) co_return;
-  bool cancelled = false;
-  const bool done = successOrShown(r, cancelled).has_value();
-  if (!cancelled && callback) callback(done);
+  co_return self && successOrShown(r).has_value();
 }
 
 }  // namespace tallora

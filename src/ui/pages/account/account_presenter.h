@@ -5,7 +5,6 @@
 // carries the presenter's cancel token, which the page's closing cancels.
 
 #include <QString>
-#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -19,25 +18,27 @@ namespace tallora {
 class AccountPresenter : public BasePagePresenter {
   Q_OBJECT
  public:
-  using LoginSuccess = std::function<void(const LoginResponseEntity&)>;
+  // How a sign-in ended.
+  struct LoginOutcome {
+    std::optional<LoginResponseEntity> answer;  // both logins succeeded
+    bool updating = false;                      // an update took over; the login goes no further
+  };
 
-  // Both logins. The outcome reaches one of the callbacks, after its message was shown;
-  // neither runs when an update takes over or the request was cancelled.
-  QCoro::Task<> login(QWidget* context, QString account, QString password, LoginSuccess onSuccess,
-                      ErrorCallback onError);
+  // Both logins. A failure's message has been shown when it completes; a cancelled login
+  // (its page closed) gives neither an answer nor an update.
+  QCoro::Task<LoginOutcome> login(QWidget* context, QString account, QString password);
   // The store login; none when the answer is empty or did not arrive.
   QCoro::Task<NetResult<std::optional<LoginResponseEntity>>> zeltoLogin(std::optional<QString> model = std::nullopt);
-  // The account id of a phone number; 0 on any failure (after its message).
-  QCoro::Task<> queryAccountByTel(QString tel, std::function<void(qint64 id)> callback);
-  // Withdraws a join application; true on success.
-  QCoro::Task<> cancelJoinApply(qint64 storeId, qint64 id, std::function<void(bool)> callback);
+  // The account id of a phone number; 0 on any failure (after its message) or cancel.
+  QCoro::Task<qint64> queryAccountByTel(QString tel);
+  // Withdraws a join application; true on success, false after a failure's message.
+  QCoro::Task<bool> cancelJoinApply(qint64 storeId, qint64 id);
 
   // The account-server login form.
   static Json loginForm(const QString& account, const QString& password);
 
  private:
-  void _defaultError(int code, const QString& message, const ErrorCallback& onError);
-  QCoro::Task<> storeStep(QString model, LoginSuccess onSuccess, ErrorCallback onError);
+  QCoro::Task<std::optional<LoginResponseEntity>> storeStep(QString model);
 };
 
 }  // namespace tallora

@@ -345,17 +345,23 @@ void LoginPage::showLoginProgress() { showProgressTips(kProgressText); }
 
 void LoginPage::_login() {
   if (!mounted()) return;
-  const QString account = accountText_->text();
-  const QString password = passwordText_->text();
-  showLoginProgress();
+  runDetached(signIn(accountText_->text(), passwordText_->text()), "login");
+}
+
+QCoro::Task<> LoginPage::signIn(QString account, QString password) {
   QPointer<LoginPage> self(this);
-  auto onSuccess = [self, account, password](const LoginResponseEntity& answer) {
-    if (self) runDetached(self->afterLogins(account, password, answer), "after login");
-  };
-  auto onError = [self](int, const QString&) {
-    if (self) self->closeProgress();
-  };
-  runDetached(accountPresenter()->login(this, account, password, onSuccess, onError), "login");
+  showLoginProgress();
+  auto logging = accountPresenter()->login(this, account, password);
+  const AccountPresenter::LoginOutcome outcome = co_await logging;
+  if (!self) co_return;
+  // An update that took over keeps the progress under its dialog.
+  if (outcome.updating) co_return;
+  if (!outcome.answer) {
+    closeProgress();
+    co_return;
+  }
+  auto entering = afterLogins(account, password, *outcome.answer);
+  co_await entering;
 }
 
 QCoro::Task<> LoginPage::afterLogins(QString account, QString password, LoginResponseEntity answer) {
@@ -466,26 +472,23 @@ QCoro::Task<> LoginPage::applyToJoin() {
     co_return;
   }
   showLoginProgress();
-  auto looking = accountPresenter()->queryAccountByTel(*text, [self](qint64 id) {
+  auto looking = accountPresenter()->queryAccountByTel(*text);
+  const qint64 id = co_await looking;
+  if (!self) co_return;
+  closeProgress();
+  closeActionList();
+  if (id <= 0) co_return;
+  NavigatorUtils::pushResult(this, QStringLiteral("/branchManage?cloudId=%1").arg(id), [self](const QVariant& result) {
     if (!self) return;
-    self->closeProgress();
-    self->closeActionList();
-    if (id <= 0) return;
-    NavigatorUtils::pushResult(
-        self, QStringLiteral("/branchManage?cloudId=%1").arg(id),
-        [self](const QVariant& result) {
-          if (!self) return;
-          const std::optional<Store> store =
-              result.canConvert<Store>() ? std::optional<Store>(result.value<Store>()) : std::nullopt;
-          ApplicationJoinBindData bind;
-          bind.storeId = store ? store->id.value_or(0) : 0;
-          bind.storeName = store ? store->shopName : std::nullopt;
-          PushOptions po;
-          po.arguments = QVariant::fromValue(bind);
-          NavigatorUtils::push(self, QStringLiteral("/apply"), po);
-        });
+    const std::optional<Store> store =
+        result.canConvert<Store>() ? std::optional<Store>(result.value<Store>()) : std::nullopt;
+    ApplicationJoinBindData bind;
+    bind.storeId = store ? store->id.value_or(0) : 0;
+    bind.storeName = store ? store->shopName : std::nullopt;
+    PushOptions po;
+    po.arguments = QVariant::fromValue(bind);
+    NavigatorUtils::push(self, QStringLiteral("/apply"), po);
   });
-  co_await looking;
 }
 
 QCoro::Task<> LoginPage::askAccountLogoff() {
@@ -506,12 +509,11 @@ QCoro::Task<> LoginPage::withdrawApplication(LoginResponseEntity answer) {
   showLoginProgress();
   const qint64 storeId = answer.store ? answer.store->id.value_or(0) : 0;
   const qint64 id = answer.applicantSent ? answer.applicantSent->id.value_or(0) : 0;
-  auto ok = std::make_shared<std::optional<bool>>();
-  auto withdrawing = accountPresenter()->cancelJoinApply(storeId, id, [ok](bool done) { *ok = done; });
-  co_await withdrawing;
-  if (!self || !ok->has_value()) co_return;
+  auto withdrawing = accountPresenter()->cancelJoinApply(storeId, id);
+  const bool done = co_await withdrawing;
+  if (!self) co_return;
   closeProgress();
-  if (!**ok) co_return;
+  if (!done) co_return;
   closeActionList();
   auto tip = hooks::showTipDialog(QStringLiteral("撤销成功"));
   co_await tip;

@@ -82,6 +82,7 @@ class LoginPage : public BasePage {
   QCoro::Task<> enter();
   void _verify(bool needUpdate = false);
   void _login();
+  QCoro::Task<> signIn(QString account, QString password);
   QCoro::Task<> afterLogins(QString account, QString password, LoginResponseEntity answer);
   void _openStore(const LoginResponseEntity& answer);
   void onAction(const ObjectItemEntity& row, const LoginResponseEntity& answer);

@@ -1,6 +1,8 @@
 // The member record: balances, expiry, once-card queries and the display texts with their
 // display settings and rights.
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/utils/number_ex.h"
@@ -117,6 +119,17 @@ TEST_F(Member, MaskingFollowsTheRights) {
   EXPECT_EQ(DisplayMask::cardNumber(QStringLiteral("80012345")), QStringLiteral("80012345"));
   EXPECT_EQ(DisplayMask::memberPhone(QStringLiteral("13812345678")), QStringLiteral("138****5678"));
   EXPECT_EQ(DisplayMask::reservationPhone(QStringLiteral("13812345678")), QStringLiteral("13812345678"));
+}
+
+TEST_F(Member, OffTheUiThreadTheRecordsSeeTheEmptySession) {
+  ctx.rights = {QStringLiteral("c_tel")};
+  const QString tel = QStringLiteral("13812345678");
+  ASSERT_EQ(DisplayMask::memberPhone(tel), tel);
+  // A decoder on a worker that reached for the session would race with its writes.
+  QString onWorker;
+  QFuture<void> f = QtConcurrent::run([&] { onWorker = DisplayMask::memberPhone(tel); });
+  f.waitForFinished();
+  EXPECT_EQ(onWorker, QStringLiteral("138****5678"));
 }
 
 TEST_F(Member, CardSource) {

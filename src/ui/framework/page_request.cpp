@@ -1,0 +1,61 @@
+#include "ui/framework/page_request.h"
+
+#include "ui/framework/base_page.h"
+#include "ui/framework/base_presenter.h"
+
+namespace tallora::page_detail {
+
+ProgressGuard::ProgressGuard(BasePage* page, bool show) : page_(show ? page : nullptr) {
+  if (page_) page_->showProgress();
+}
+
+ProgressGuard::~ProgressGuard() { close(); }
+
+void ProgressGuard::close() {
+  if (page_) page_->closeProgress();
+  page_ = nullptr;
+}
+
+QCoro::Task<std::optional<NetError>> exchange(BasePage* page, QObject* owner, QString url, Json params,
+                                              PageRequestOptions o, net_detail::AnswerSinkPtr sink) {
+  const bool forPage = page != nullptr;
+  const bool forOwner = owner != nullptr;
+  QPointer<BasePage> pageAlive(page);
+  QPointer<QObject> ownerAlive(owner);
+  ProgressGuard progress(page, o.isShow);
+  DioUtils& dio = o.dio ? *o.dio : DioUtils::instance();
+  RequestArgs args{std::move(params), std::move(o.data), o.cancelToken};
+  auto requesting = dio.exchange(Method::post, std::move(url), std::move(args), sink);
+  const std::optional<NetError> transferFailed = co_await requesting;
+  const std::optional<NetError> failed = DioUtils::failureOf(transferFailed, *sink);
+  if ((forPage && (!pageAlive || pageAlive->disposed())) || (forOwner && !ownerAlive)) {
+    // Nothing of the page runs any more; what went wrong is still the user's to know. The
+    // guard leaves a page that is gone alone and closes the box of one being closed.
+    if (failed) DioUtils::_onError(*failed, {}, o.showError);
+    co_return ExceptionHandle::error(ExceptionHandle::kCancel);
+  }
+  progress.close();
+  if (failed && failed->code != ExceptionHandle::kCancel && pageAlive) pageAlive->closeProgress();
+  co_return transferFailed;
+}
+
+QCoro::Task<std::optional<NetError>> fetch(BasePage* page, QObject* owner, QString url, Json params,
+                                           PageRequestOptions o, net_detail::AnswerSinkPtr sink) {
+  const bool showError = o.showError;
+  auto sending = exchange(page, owner, std::move(url), std::move(params), std::move(o), sink);
+  const std::optional<NetError> transferFailed = co_await sending;
+  // A closed page's 1007 comes through here as a cancel: never shown twice.
+  std::optional<NetError> failed = DioUtils::failureOf(transferFailed, *sink);
+  if (failed) DioUtils::_onError(*failed, {}, showError);
+  co_return failed;
+}
+
+QCoro::Task<std::optional<NetError>> deliver(BasePage* page, QObject* owner, QString url, Json params,
+                                             PageRequestOptions o, net_detail::AnswerSinkPtr sink,
+                                             net_detail::Delivery d) {
+  auto sending = exchange(page, owner, std::move(url), std::move(params), std::move(o), sink);
+  const std::optional<NetError> transferFailed = co_await sending;
+  co_return DioUtils::deliver(transferFailed, *sink, d);
+}
+
+}  // namespace tallora::page_detail
