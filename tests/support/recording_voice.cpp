@@ -8,22 +8,24 @@ void RecordingTextToSpeech::speak(const QString& text, Done done) {
   if (done) done();
 }
 
-void RecordingAudioPlayer::playAsset(const QString& path, double volume, Started started) {
-  played << QStringLiteral("asset:") + path;
+void RecordingAudioPlayer::begin(const QString& entry, double volume, int clips, const Started& started) {
+  beginPlayback();
+  played << entry;
   volumes << volume;
+  lastClips_ = clips;
   if (started) started(true);
+}
+
+void RecordingAudioPlayer::playAsset(const QString& path, double volume, Started started) {
+  begin(QStringLiteral("asset:") + path, volume, 1, started);
 }
 
 void RecordingAudioPlayer::playFile(const QString& filePath, double volume, Started started) {
-  played << QStringLiteral("file:") + filePath;
-  volumes << volume;
-  if (started) started(true);
+  begin(QStringLiteral("file:") + filePath, volume, 1, started);
 }
 
 void RecordingAudioPlayer::playSequence(const QStringList& paths, double volume, Started started) {
-  played << QStringLiteral("sequence:") + paths.join(QLatin1Char('|'));
-  volumes << volume;
-  if (started) started(true);
+  begin(QStringLiteral("sequence:") + paths.join(QLatin1Char('|')), volume, static_cast<int>(paths.size()), started);
 }
 
 }  // namespace tallora::test

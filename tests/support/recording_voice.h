@@ -3,6 +3,7 @@
 // Fakes of the speech channel, the sound player and the URL launcher: they record every
 // call, in order, and stand in for the program's ones while they live.
 
+#include <QSet>
 #include <QStringList>
 
 #include "platform/audio/audio_player.h"
@@ -40,10 +41,20 @@ class RecordingAudioPlayer : public AudioPlayer {
   void playFile(const QString& filePath, double volume, Started started) override;
   void playSequence(const QStringList& paths, double volume, Started started) override;
   void stop() override { played << QStringLiteral("stop"); }
+  bool hasAsset(const QString& path) const override { return !missing.contains(path); }
+
+  // The latest play call comes to its end: its last clip (or clip `clipIndex`) has completed.
+  void finish(int clipIndex = -1) { report({currentPlayback(), true, clipIndex < 0 ? lastClips_ - 1 : clipIndex}); }
 
   // "asset:<path>", "file:<path>", "sequence:<path>|<path>…", "stop"; volumes apart.
   QStringList played;
   QList<double> volumes;
+  // The program's sound files that are not there (every other one is).
+  QSet<QString> missing;
+
+ private:
+  void begin(const QString& entry, double volume, int clips, const Started& started);
+  int lastClips_ = 0;
 };
 
 class RecordingUrlLauncher : public UrlLauncher {

@@ -4,6 +4,7 @@
 
 #include "core/global/ui_hooks.h"
 #include "core/utils/sp_util.h"
+#include "core/utils/tts_string_utils.h"
 #include "core/utils/when_called.h"
 #include "platform/tts/text_to_speech.h"
 
@@ -19,6 +20,7 @@ void TTSUtils::installHooks() {
 }
 
 void TTSUtils::init() {
+  TtsStringUtils::init();
   rate = SpUtil::get(Prefs::voiceSpeed) / 100.0;
   volume = SpUtil::get(Prefs::voiceVolume) / 100.0;
   pitch = SpUtil::get(Prefs::voicePitch) / 100.0;
@@ -30,8 +32,9 @@ void TTSUtils::init() {
   tts.setTtsVoiceId(static_cast<int>(voiceId));
 }
 
-QCoro::Task<> TTSUtils::speak(QString text) {
+QCoro::Task<> TTSUtils::speak(QString text, bool withReplaceSpecialText) {
   if (text.isEmpty()) co_return;
+  if (withReplaceSpecialText) text = TtsStringUtils::formatText(text);
   auto speaking = whenCalled([text](std::function<void()> done) {
     TextToSpeech::instance().speak(text, std::move(done));
   });

@@ -14,11 +14,12 @@ class TTSUtils {
   // The session's shutdown stops the speech (start-up).
   static void installHooks();
 
-  // Reads the voice preferences and hands them to the installed speech channel (pitch,
-  // speed, volume, voice, in this order).
+  // Reloads the spoken names of symbols, reads the voice preferences and hands them to the
+  // installed speech channel (pitch, speed, volume, voice, in this order).
   void init();
   // Speaks `text`; completes when the channel is done with it. An empty text is not spoken.
-  QCoro::Task<> speak(QString text);
+  // With `withReplaceSpecialText` symbols are spoken by their names (TtsStringUtils).
+  QCoro::Task<> speak(QString text, bool withReplaceSpecialText = false);
   // Stops what is being spoken (shutdown).
   void dispose();
 

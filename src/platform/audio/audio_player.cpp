@@ -1,14 +1,16 @@
 #include "platform/audio/audio_player.h"
 
 #include <QAudioOutput>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
+#include <vector>
+
+#include "platform/assets/asset_files.h"
 
 namespace tallora {
 
@@ -18,13 +20,14 @@ namespace {
 
 class SilentAudioPlayer : public AudioPlayer {
  public:
-  void playAsset(const QString&, double, Started started) override { report(started); }
-  void playFile(const QString&, double, Started started) override { report(started); }
-  void playSequence(const QStringList&, double, Started started) override { report(started); }
+  void playAsset(const QString&, double, Started started) override { fail(started); }
+  void playFile(const QString&, double, Started started) override { fail(started); }
+  void playSequence(const QStringList&, double, Started started) override { fail(started); }
   void stop() override {}
 
  private:
-  static void report(const Started& started) {
+  static void fail(const Started& started) {
+    beginPlayback();
     if (started) started(false);
   }
 };
@@ -76,12 +79,13 @@ class SystemAudioPlayer : public AudioPlayer {
 
   void playSequence(const QStringList& paths, double volume, Started started) override {
     QStringList files;
-    for (const QString& p : paths) files << assetFile(p);
+    for (const QString& p : paths) files << AssetFiles::file(p);
     playFiles(files, volume, std::move(started));
   }
 
   void stop() override {
     queue_.clear();
+    playing_ = 0;
     if (player_) player_->stop();
   }
 
@@ -100,10 +104,10 @@ class SystemAudioPlayer : public AudioPlayer {
     player_ = new QMediaPlayer();
     player_->setAudioOutput(output_);
     QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, player_, [this](QMediaPlayer::MediaStatus s) {
-      if (s == QMediaPlayer::EndOfMedia) playNext();
+      if (s == QMediaPlayer::EndOfMedia) clipEnded();
       if (s == QMediaPlayer::InvalidMedia) {
         qCDebug(lcAudio) << "sound cannot be played:" << player_->source();
-        playNext();
+        clipEnded();
       }
     });
     return true;
@@ -111,6 +115,7 @@ class SystemAudioPlayer : public AudioPlayer {
 
   void playFiles(QStringList files, double volume, Started started) {
     stop();
+    const quint64 playback = beginPlayback();
     for (const QString& f : files) {
       if (f.isEmpty() || !QFileInfo(f).isFile()) {
         qCDebug(lcAudio) << "sound file missing:" << f;
@@ -123,6 +128,9 @@ class SystemAudioPlayer : public AudioPlayer {
       return;
     }
     queue_ = std::move(files);
+    playing_ = playback;
+    clip_ = -1;
+    last_ = static_cast<int>(queue_.size()) - 1;
     output_->setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
     const bool ok = playNext();
     if (started) started(ok);
@@ -132,16 +140,43 @@ class SystemAudioPlayer : public AudioPlayer {
     if (queue_.isEmpty()) return false;
     player_->setSource(QUrl::fromLocalFile(queue_.takeFirst()));
     player_->play();
+    ++clip_;
+    report({playing_, false, clip_});
     return player_->error() == QMediaPlayer::NoError;
+  }
+
+  // The end of one clip: the next one starts, or the play call is done.
+  void clipEnded() {
+    if (playing_ == 0) return;
+    if (!queue_.isEmpty()) {
+      playNext();
+      return;
+    }
+    const quint64 done = std::exchange(playing_, 0);
+    if (clip_ == last_) report({done, true, clip_});
   }
 
   QAudioOutput* output_ = nullptr;
   QMediaPlayer* player_ = nullptr;
   bool unavailable_ = false;
   QStringList queue_;
+  quint64 playing_ = 0;  // the play call the queue belongs to; 0 when nothing plays
+  int clip_ = -1;
+  int last_ = -1;
 };
 
 AudioPlayer* g_player = nullptr;
+quint64 g_playback = 0;
+
+struct Listening {
+  AudioPlayer::ListenerId id;
+  AudioPlayer::Listener listener;
+};
+std::vector<Listening>& listeners() {
+  static std::vector<Listening> l;
+  return l;
+}
+AudioPlayer::ListenerId g_lastListener = 0;
 
 AudioPlayer& silent() {
   static SilentAudioPlayer s;
@@ -167,18 +202,35 @@ QStringList AudioPlayer::missingMediaElements() {
 #endif
 }
 
-QString AudioPlayer::assetRoot() {
-  const QString env = qEnvironmentVariable("TALLORA_ASSETS_DIR");
-  if (!env.isEmpty()) return env;
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/assets");
+bool AudioPlayer::hasAsset(const QString& path) const {
+  const QString f = AssetFiles::file(path);
+  return !f.isEmpty() && QFileInfo(f).isFile();
 }
 
-QString AudioPlayer::assetFile(const QString& path) {
-  const QString clean = QDir::cleanPath(path);
-  if (clean.isEmpty() || QDir::isAbsolutePath(clean) || clean == QStringLiteral("..") ||
-      clean.startsWith(QStringLiteral("../")))
-    return QString();
-  return assetRoot() + QLatin1Char('/') + clean;
+AudioPlayer::ListenerId AudioPlayer::listen(Listener listener) {
+  listeners().push_back({++g_lastListener, std::move(listener)});
+  return g_lastListener;
+}
+
+void AudioPlayer::unlisten(ListenerId id) {
+  std::erase_if(listeners(), [id](const Listening& l) { return l.id == id; });
+}
+
+quint64 AudioPlayer::currentPlayback() { return g_playback; }
+
+quint64 AudioPlayer::beginPlayback() { return ++g_playback; }
+
+void AudioPlayer::report(const Event& event) {
+  // A listener may end listening (its own or another's) or begin one while it hears the
+  // event: walk a snapshot of the ids and skip the ones gone meanwhile.
+  std::vector<ListenerId> ids;
+  for (const Listening& l : listeners()) ids.push_back(l.id);
+  for (const ListenerId id : ids) {
+    const auto it = std::find_if(listeners().begin(), listeners().end(), [id](const Listening& l) { return l.id == id; });
+    if (it == listeners().end()) continue;
+    const Listener hear = it->listener;
+    hear(event);
+  }
 }
 
 }  // namespace tallora

@@ -1,7 +1,9 @@
 #pragma once
 
-// The client's one sound player: its own sound files (under the sound folder, by relative
-// path such as "audio/notification.wav") and sound files on the local disk.
+// The client's one sound player: its own sound files (in the assets folder, by relative
+// path such as "audio/notification.wav") and sound files on the local disk. Each play call
+// replaces what was playing; the player reports how far it has got (the clip it is at, and
+// the end of the last clip), so that the announcer can follow a sequence to its end.
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,15 @@ class AudioPlayer {
   // unreadable file, no audio device). A failure is never reported otherwise.
   using Started = std::function<void(bool started)>;
 
+  // What the player says about the sounds of one play call.
+  struct Event {
+    quint64 playback;  // the play call it belongs to (currentPlayback() right after the call)
+    bool completed;    // false: clip `clipIndex` has started; true: it was the last and has ended
+    int clipIndex;     // within the play call's sounds, from 0
+  };
+  using Listener = std::function<void(const Event&)>;
+  using ListenerId = quint64;
+
   virtual ~AudioPlayer() = default;
 
   // Plays one of the program's sound files; `volume` 0 to 1. What was playing stops.
@@ -25,6 +36,8 @@ class AudioPlayer {
   // Plays the program's sound files one after the other, never shuffled.
   virtual void playSequence(const QStringList& paths, double volume, Started started) = 0;
   virtual void stop() = 0;
+  // Whether one of the program's sound files is there to be played.
+  virtual bool hasAsset(const QString& path) const;
 
   // The player the program uses: the installed one, else a silent one.
   static AudioPlayer& instance();
@@ -39,11 +52,19 @@ class AudioPlayer {
   // all or uses another backend.
   static QStringList missingMediaElements();
 
-  // The folder of the program's sound files: TALLORA_ASSETS_DIR when set, else "assets"
-  // next to the executable.
-  static QString assetRoot();
-  // The file of a sound path inside the sound folder; empty for a path that would leave it.
-  static QString assetFile(const QString& path);
+  // Listens to the events of whichever player is installed; a listener hears only events
+  // that come after it. Never returns 0.
+  static ListenerId listen(Listener listener);
+  // An unknown id is ignored; a listener may end its own or another's listening.
+  static void unlisten(ListenerId id);
+  // The number of the latest play call (0 before the first).
+  static quint64 currentPlayback();
+
+ protected:
+  // Every play call begins with it: the call's number.
+  static quint64 beginPlayback();
+  // Hands an event to the listeners, in the order they began listening.
+  static void report(const Event& event);
 };
 
 }  // namespace tallora

@@ -150,10 +150,8 @@ QCoro::Task<std::optional<QString>> Utils::showInputDialogAwait(QWidget* context
 
 QCoro::Task<QString> Utils::showConsumeInputDialogAwait(QWidget* context, QString tips,
                                                         bool recharge, qint64 customerId) {
-  // The recorded prompt asks the member for the card password while the dialog opens.
-  AudioPlayerUtils& audio = AudioPlayerUtils::getInstance();
-  auto prompt = audio.playPath(audio.clipPath(QStringLiteral("请输入会员密码")), audio.clipVolume);
-  runDetached(std::move(prompt), "password prompt");
+  // The voice prompt asks the member for the card password while the dialog opens.
+  runDetached(AudioPlayerUtils::getInstance().reportInputCustomerPassword(), "password prompt");
   auto answer = std::make_shared<QString>();
   QPointer<ElasticDialogRoute> route = showElasticDialog(
       new ConsumeConfirmDialog(tips, recharge, customerId,

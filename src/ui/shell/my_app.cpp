@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "core/audio/audio_player_utils.h"
 #include "core/enums/functions.h"
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
@@ -14,6 +15,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/login_page.h"
+#include "ui/pc/pending_hooks.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/shell/text_size_provider.h"
@@ -102,6 +104,8 @@ void MyApp::installShellHooks() {
   };
   // Short messages that are only spoken go through the speech layer.
   Toast::setSpeaker([](const QString& text) { runDetached(TTSUtils::instance().speak(text), "toast speech"); });
+  // The sign-in plays the silent clip before it speaks the store's name.
+  pendingHooks().playEmpty = [] { runDetached(AudioPlayerUtils::getInstance().playEmpty(), "silent clip"); };
   ScaffoldHelp& help = BaseScaffold::help();
   if (!help.findFunction)
     help.findFunction = [](const QString& route) -> std::optional<QString> {

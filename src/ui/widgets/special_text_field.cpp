@@ -12,9 +12,9 @@
 namespace tallora {
 
 namespace fieldSpeech {
-void speak(const QString& text) {
+void speak(const QString& text, bool symbolNames) {
   if (text.isEmpty()) return;
-  auto speaking = TTSUtils::instance().speak(text);
+  auto speaking = TTSUtils::instance().speak(text, symbolNames);
   runDetached(std::move(speaking), "field speech");
 }
 }  // namespace fieldSpeech
@@ -34,6 +34,9 @@ QString charBefore(const QString& t, int pos) {
   const int s = prevStart(t, pos);
   return t.mid(s, pos - s);
 }
+
+// One character at the caret, a symbol by its spoken name ("，" is read "逗号").
+void speakChar(const QString& c) { fieldSpeech::speak(c, true); }
 
 QString charAt(const QString& t, int pos) {
   if (pos + 1 < t.size() && t.at(pos).isHighSurrogate() && t.at(pos + 1).isLowSurrogate())
@@ -85,18 +88,18 @@ void SpecialTextField::keyPressed(int key) {
   switch (key) {
     case Qt::Key_Backspace:
       if (o <= 0) fieldSpeech::speak(kLineStart);
-      else fieldSpeech::speak(charBefore(t, o));
+      else speakChar(charBefore(t, o));
       break;
     case Qt::Key_Left: {
       const int p = o <= 0 ? 0 : prevStart(t, o);
       if (p <= 0) fieldSpeech::speak(kLineStart);
-      else fieldSpeech::speak(charBefore(t, p));
+      else speakChar(charBefore(t, p));
       break;
     }
     case Qt::Key_Right:
     case Qt::Key_Delete:
       if (o >= len) fieldSpeech::speak(kLineEnd);
-      else fieldSpeech::speak(charAt(t, o));
+      else speakChar(charAt(t, o));
       break;
     default:
       break;

@@ -17,7 +17,8 @@ class TextField;
 
 // Speech of the text controls: handed to the speech layer, not waited for.
 namespace fieldSpeech {
-void speak(const QString& text);
+// With `symbolNames` a symbol is read by its spoken name (a single character at the caret).
+void speak(const QString& text, bool symbolNames = false);
 }  // namespace fieldSpeech
 
 struct SpecialTextFieldOptions {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
 #include "core/tts/tts_utils.h"
@@ -7,10 +10,15 @@
 #include "core/utils/clock.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
+#include "core/utils/tts_string_utils.h"
+#include "platform/assets/asset_files.h"
 #include "platform/audio/audio_player.h"
 #include "support/fake_time.h"
+#include "support/log_capture.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
+#include "support/test_util.h"
+#include "support/wait.h"
 
 using namespace tallora;
 
@@ -25,9 +33,16 @@ class VoiceTest : public ::testing::Test {
   void TearDown() override {
     GlobalInfo::role.reset();
     prefs.clear();
+    AudioPlayerUtils::getInstance().release();
     AudioPlayerUtils::getInstance().initReportType();
   }
   static void run(QCoro::Task<> t) { QCoro::waitFor(t); }
+  void voice(qint64 type, qint64 closing) {
+    SpUtil::set(Prefs::voiceType, type);
+    SpUtil::set(Prefs::voiceClosingType, closing);
+    AudioPlayerUtils::getInstance().initReportType();
+  }
+  static QString closing() { return QStringLiteral("请您带好随身物品，欢迎您的下次光临。"); }
 
   test::ScopedMemoryPrefs prefs;
   test::RecordingTextToSpeech tts;
@@ -64,6 +79,22 @@ TEST_F(VoiceTest, SpeechChannelGetsTheVoiceSettingsInOrder) {
   EXPECT_TRUE(tts.calls.isEmpty());
 }
 
+TEST_F(VoiceTest, SymbolsAreSpokenByTheirNamesOnlyWhenAsked) {
+  TtsStringUtils::load(QStringLiteral("，=逗号\na=b=c\n。=句号\n。=圈\nnoequals\n"));
+  run(TTSUtils::instance().speak(QStringLiteral("，"), true));
+  run(TTSUtils::instance().speak(QStringLiteral("，"), false));
+  run(TTSUtils::instance().speak(QStringLiteral("a。b"), true));
+  EXPECT_EQ(tts.spoken, (QStringList{"逗号", "，", "a圈b"}));  // two "=" skip the line; a later line wins
+
+  // The program's own table, as init loads it.
+  qputenv("TALLORA_ASSETS_DIR", TALLORA_SOURCE_ASSETS);
+  TTSUtils::instance().init();
+  qunsetenv("TALLORA_ASSETS_DIR");
+  EXPECT_EQ(TtsStringUtils::formatText(QStringLiteral("，")), QStringLiteral("逗号"));
+  TtsStringUtils::symbols.clear();
+  EXPECT_EQ(TtsStringUtils::formatText(QStringLiteral("，")), QStringLiteral("，"));
+}
+
 TEST_F(VoiceTest, CountedRemindersPlayTheChimeAndOneClipPerCharacter) {
   run(AudioPlayerUtils::getInstance().reportReservationRemind(12));
   ASSERT_EQ(audio.played.size(), 1);
@@ -78,6 +109,114 @@ TEST_F(VoiceTest, CountedRemindersPlayTheChimeAndOneClipPerCharacter) {
   run(AudioPlayerUtils::getInstance().reportReservationDeal(3));
   EXPECT_EQ(audio.played[1], "sequence:audio/tinkle.wav|audio/男声/您有.wav|audio/男声/3.wav|audio/男声/条微信预约还未处理.wav");
   EXPECT_DOUBLE_EQ(audio.volumes[1], 0.8);
+  // The reminders have no closing phrase.
+  audio.finish();
+  test::drainEvents();
+  EXPECT_EQ(audio.played.size(), 2);
+  EXPECT_TRUE(tts.spoken.isEmpty());
+}
+
+TEST_F(VoiceTest, OnlyTheLatestClipSequenceGetsTheClosingPhraseExactlyOnce) {
+  AudioPlayerUtils& a = AudioPlayerUtils::getInstance();
+  auto bill = a.reportConsume(100);
+  EXPECT_EQ(QCoro::waitFor(bill), std::nullopt);
+  EXPECT_EQ(audio.played, QStringList{"sequence:audio/tinkle.wav|audio/女声/尊敬的客户您好.wav|audio/女声/您本次消费.wav|"
+                                      "audio/女声/1.wav|audio/女声/百.wav|audio/女声/元.wav"});
+  audio.finish(4);  // not the last clip
+  test::drainEvents();
+  EXPECT_TRUE(tts.spoken.isEmpty());
+  audio.finish();
+  EXPECT_TRUE(tts.spoken.isEmpty()) << "the closing phrase is an event of its own";
+  test::drainEvents();
+  EXPECT_EQ(tts.spoken, QStringList{closing()});
+  audio.finish();
+  test::drainEvents();
+  EXPECT_EQ(tts.spoken.size(), 1);
+
+  // A later sequence replaces the wait for the end of an earlier one.
+  run(a.playFiles({QStringLiteral("您有")}, 1.0));
+  const quint64 first = AudioPlayer::currentPlayback();
+  run(a.playFiles({QStringLiteral("您有")}, 1.0, false));
+  audio.finish();
+  test::drainEvents();
+  EXPECT_EQ(tts.spoken.size(), 1);
+  EXPECT_NE(AudioPlayer::currentPlayback(), first);
+  run(a.playFiles({QStringLiteral("您有")}, 1.0));
+  a.release();  // shutdown: the wait ends
+  audio.finish();
+  test::drainEvents();
+  EXPECT_EQ(tts.spoken.size(), 1);
+}
+
+TEST_F(VoiceTest, ClosingPhraseByClosingType) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("closing.wav"));
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("RIFF");
+  f.close();
+  struct Case {
+    qint64 voiceType, closingType;
+    QString closingFile, played, spoken;
+  };
+  const Case cases[] = {
+      {2, 0, {}, {}, {}},
+      {2, 1, {}, {}, closing()},
+      {2, 2, {}, "asset:audio/男声/欢迎您的下次光临.wav", {}},
+      {1, 3, {}, "asset:audio/女声/欢迎您的下次光临.wav", {}},
+      {0, 2, {}, "asset:audio/男声/欢迎您的下次光临.wav", {}},
+      {2, 4, {}, {}, {}},
+      {2, 4, file, "file:" + file, {}},
+      // Only an existing file of this computer: no URL, no resource, no missing file.
+      {2, 4, "file://" + file, {}, {}},
+      {2, 4, QStringLiteral(":/audio/tinkle.wav"), {}, {}},
+      {2, 4, QStringLiteral("audio/tinkle.wav"), {}, {}},
+      {2, 4, dir.filePath(QStringLiteral("gone.wav")), {}, {}},
+  };
+  for (const Case& c : cases) {
+    SpUtil::set(Prefs::voiceClosingFile, c.closingFile);
+    voice(c.voiceType, c.closingType);
+    audio.played.clear();
+    audio.volumes.clear();
+    tts.spoken.clear();
+    run(AudioPlayerUtils::getInstance().playEnd());
+    test::drainEvents();
+    EXPECT_EQ(audio.played, c.played.isEmpty() ? QStringList() : QStringList{c.played})
+        << c.closingType << " " << c.closingFile.toStdString();
+    EXPECT_EQ(tts.spoken, c.spoken.isEmpty() ? QStringList() : QStringList{c.spoken}) << c.closingType;
+    if (!audio.volumes.isEmpty()) EXPECT_DOUBLE_EQ(audio.volumes.last(), 0.5);
+  }
+  SpUtil::set(Prefs::voiceOpen, false);
+  voice(2, 2);
+  audio.played.clear();
+  run(AudioPlayerUtils::getInstance().playEnd());
+  EXPECT_TRUE(audio.played.isEmpty());
+}
+
+TEST_F(VoiceTest, APhraseWithoutItsClipIsSpokenAndTheLogNamesTheClip) {
+  voice(2, 1);
+  audio.missing << QStringLiteral("audio/女声/元.wav");
+  test::LogCapture log;
+  auto bill = AudioPlayerUtils::getInstance().reportConsume(100);
+  QCoro::waitFor(bill);
+  EXPECT_EQ(audio.played, QStringList{"asset:audio/tinkle.wav"});
+  EXPECT_EQ(tts.spoken, QStringList{"尊敬的客户您好，您本次消费100元，" + closing()});
+  EXPECT_TRUE(log.contains(QStringLiteral("女声/元.wav")));
+
+  tts.spoken.clear();
+  audio.played.clear();
+  audio.missing << QStringLiteral("audio/女声/十.wav");
+  run(AudioPlayerUtils::getInstance().reportReservationRemind(10));
+  EXPECT_EQ(audio.played, QStringList{"asset:audio/tinkle.wav"});
+  EXPECT_EQ(tts.spoken, QStringList{"您有，1，十，条预约提醒，" + closing()});
+
+  tts.spoken.clear();
+  audio.played.clear();
+  audio.missing << QStringLiteral("audio/女声/请输入密码.wav");
+  run(AudioPlayerUtils::getInstance().reportInputPassword());
+  test::drainEvents();
+  EXPECT_TRUE(audio.played.isEmpty());
+  EXPECT_EQ(tts.spoken, QStringList{"请输入密码"});
 }
 
 TEST_F(VoiceTest, WithSpeechTheCountedReminderIsOneTextWithTheClosing) {
@@ -126,11 +265,44 @@ TEST_F(VoiceTest, AnnouncementsFollowTheVoiceSwitchExceptForAnEmployee) {
   EXPECT_EQ(audio.played, QStringList{"asset:audio/notification.wav"});
 }
 
+// The clips the announcements ask for, in both voices, as the player reads them.
+TEST(AudioAssets, EveryRecordedPhraseHasItsClipInBothVoices) {
+  qputenv("TALLORA_ASSETS_DIR", TALLORA_SOURCE_ASSETS);
+  const QStringList phrases = {
+      "尊敬的客户您好", "您本次消费", "您本次成功充值", "核销后剩余", "会员卡内余额", "会员有效期到",
+      "会员积分", "共计欠款", "赠送金额", "您有", "条微信预约还未处理", "条预约提醒", "欢迎您的下次光临",
+      "请输入会员卡号", "请输入会员卡号或者电话号码", "请输入会员密码", "请输入密码", "请输入原密码",
+      "请输入新密码", "请确认新密码", "请输入老板帐号密码",
+      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "十", "百", "千", "万", "点", "元", "分", "年", "月", "日"};
+  ASSERT_EQ(phrases.size(), 41);
+  const std::unique_ptr<AudioPlayer> player = AudioPlayer::makeSystem();
+  for (const char* dir : {"男声", "女声"}) {
+    for (const QString& p : phrases) {
+      const QString path = QStringLiteral("audio/%1/%2.wav").arg(QString::fromUtf8(dir), p);
+      ASSERT_TRUE(player->hasAsset(path)) << path.toStdString();
+      QFile f(AssetFiles::file(path));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QByteArray h = f.read(44);
+      EXPECT_TRUE(h.startsWith("RIFF") && h.mid(8, 8) == "WAVEfmt ") << path.toStdString();
+      const auto u16 = [&](int at) { return quint8(h[at]) | quint8(h[at + 1]) << 8; };
+      EXPECT_EQ(u16(22), 1) << "mono " << path.toStdString();
+      EXPECT_EQ(u16(24) | u16(26) << 16, 22050) << path.toStdString();
+    }
+  }
+  EXPECT_TRUE(player->hasAsset(QStringLiteral("audio/empty.mp3")));
+  EXPECT_TRUE(player->hasAsset(QStringLiteral("audio/tinkle.wav")));
+  // Lines end in LF: a CR would become part of every spoken name.
+  const std::optional<QString> symbols = AssetFiles::readText(QStringLiteral("resource/symbols.txt"));
+  ASSERT_TRUE(symbols);
+  EXPECT_FALSE(symbols->contains(QLatin1Char('\r')));
+  qunsetenv("TALLORA_ASSETS_DIR");
+}
+
 TEST(AudioAssets, SoundPathsStayInsideTheSoundFolder) {
   qputenv("TALLORA_ASSETS_DIR", "/opt/tallora/assets");
-  EXPECT_EQ(AudioPlayer::assetFile(QStringLiteral("audio/wx/叮咚.mp3")), QStringLiteral("/opt/tallora/assets/audio/wx/叮咚.mp3"));
-  EXPECT_TRUE(AudioPlayer::assetFile(QStringLiteral("../etc/passwd")).isEmpty());
-  EXPECT_TRUE(AudioPlayer::assetFile(QStringLiteral("audio/../../x.wav")).isEmpty());
-  EXPECT_TRUE(AudioPlayer::assetFile(QStringLiteral("/etc/passwd")).isEmpty());
+  EXPECT_EQ(AssetFiles::file(QStringLiteral("audio/wx/叮咚.mp3")), QStringLiteral("/opt/tallora/assets/audio/wx/叮咚.mp3"));
+  EXPECT_TRUE(AssetFiles::file(QStringLiteral("../etc/passwd")).isEmpty());
+  EXPECT_TRUE(AssetFiles::file(QStringLiteral("audio/../../x.wav")).isEmpty());
+  EXPECT_TRUE(AssetFiles::file(QStringLiteral("/etc/passwd")).isEmpty());
   qunsetenv("TALLORA_ASSETS_DIR");
 }

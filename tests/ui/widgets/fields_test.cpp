@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/utils/clock.h"
+#include "core/utils/tts_string_utils.h"
 #include "forms_support.h"
 #include "support/fake_time.h"
 #include "ui/widgets/form_items.h"
@@ -57,6 +58,18 @@ TEST(CaretSpeech, BlindModeSpeaksWhatTheCaretPasses) {
     QTest::keyClick(w.editor(), c.key);
     EXPECT_EQ(spoken.texts, QStringList{c.spoken}) << c.caret << " " << c.key;
   }
+}
+
+TEST(CaretSpeech, ASymbolAtTheCaretIsReadByItsName) {
+  ScopedBlindMode blind(true);
+  TtsStringUtils::load(QStringLiteral("，=逗号"));
+  Wrapped w("a，b");
+  SpokenTexts spoken;
+  placeCaret(w.field, 1);
+  QTest::keyClick(w.editor(), Qt::Key_Right);
+  QTest::keyClick(w.editor(), Qt::Key_Up);  // the whole text is read as it stands
+  EXPECT_EQ(spoken.texts, (QStringList{"逗号", "a，b"}));
+  TtsStringUtils::symbols.clear();
 }
 
 TEST(CaretSpeech, NothingOutsideBlindModeOrForAPassword) {
