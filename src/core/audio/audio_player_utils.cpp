@@ -216,7 +216,7 @@ QCoro::Task<std::optional<QString>> AudioPlayerUtils::reportConsume(double amoun
   } else if (pointExchange) {
     clips << QStringLiteral("积分兑换");
     // The points spent travel in the record's money, rounded up to whole points.
-    const double spent = customer ? std::ceil(doubleEx::toFixMoney(customer->money.value_or(0))) : 0;
+    const double spent = customer ? std::ceil(customer->money.value_or(Money()).toYuan()) : 0;
     text += QString::number(static_cast<qint64>(spent)) + QStringLiteral("积分");
   } else {
     appendEach(clips, convertToChineseNumber(amount));
@@ -235,7 +235,7 @@ QCoro::Task<std::optional<QString>> AudioPlayerUtils::reportConsume(double amoun
     if (reportBalance && card != CardType::ONCE_CARD && card != CardType::POINTS) {
       text += QStringLiteral("，会员卡内余额") + doubleEx::toMoney(c.getTotalMoney());
       clips << QStringLiteral("会员卡内余额");
-      appendEach(clips, convertToChineseNumber(c.getTotalMoney()));
+      appendEach(clips, convertToChineseNumber(c.getTotalMoney().toYuan()));
     }
     if (reportValidity && c.vdate.value_or(0) != 0) {
       const QString date = dateText(*c.vdate);
@@ -253,7 +253,7 @@ QCoro::Task<std::optional<QString>> AudioPlayerUtils::reportConsume(double amoun
         appendEach(clips, points);
       }
     }
-    if (const double debt = c.getTotalOwMoney(); debt > 0) {
+    if (const double debt = c.getTotalOwMoney().toYuan(); debt > 0) {
       const QString owed = convertToChineseNumber(debt);
       text += QStringLiteral("，共计欠款") + owed;
       if (spelt) {
@@ -302,7 +302,7 @@ QCoro::Task<> AudioPlayerUtils::reportCharge(double money, double bonus, Custome
   if (!renewal && reportBalance && card != CardType::ONCE_CARD) {
     text += QStringLiteral(",会员卡内余额") + doubleEx::toMoney(customer.getTotalMoney());
     clips << QStringLiteral("会员卡内余额");
-    appendEach(clips, convertToChineseNumber(customer.getTotalMoney()));
+    appendEach(clips, convertToChineseNumber(customer.getTotalMoney().toYuan()));
   }
   if (!renewal && reportBalance && card == CardType::ONCE_CARD)
     text += QStringLiteral("，会员卡内剩余") + customer.getOnceCardInfoDescription();
@@ -322,7 +322,7 @@ QCoro::Task<> AudioPlayerUtils::reportCharge(double money, double bonus, Custome
       appendEach(clips, points);
     }
   }
-  if (const double debt = customer.getTotalOwMoney(); debt > 0) {
+  if (const double debt = customer.getTotalOwMoney().toYuan(); debt > 0) {
     const QString owed = convertToChineseNumber(debt);
     text += sep + QStringLiteral("共计欠款") + owed;
     if (spelt) {

@@ -184,7 +184,9 @@ TEST_F(VoiceTest, ClosingPhraseByClosingType) {
     EXPECT_EQ(audio.played, c.played.isEmpty() ? QStringList() : QStringList{c.played})
         << c.closingType << " " << c.closingFile.toStdString();
     EXPECT_EQ(tts.spoken, c.spoken.isEmpty() ? QStringList() : QStringList{c.spoken}) << c.closingType;
-    if (!audio.volumes.isEmpty()) EXPECT_DOUBLE_EQ(audio.volumes.last(), 0.5);
+    if (!audio.volumes.isEmpty()) {
+      EXPECT_DOUBLE_EQ(audio.volumes.last(), 0.5);
+    }
   }
   SpUtil::set(Prefs::voiceOpen, false);
   voice(2, 2);

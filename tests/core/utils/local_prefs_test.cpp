@@ -6,6 +6,7 @@
 #include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
+#include "support/wait.h"
 
 using namespace tallora;
 
@@ -34,7 +35,7 @@ TEST_F(LocalPrefsTest, DamagedFileIsRemovedAtStartAndEveryPreferenceReadsItsDefa
       {"lone brace", "{", false},
       {"bytes that are no UTF-8", "\xff\xfe\x80\x81", false},
       {"no UTF-8 inside a value", "{\"blindMode\":false,\"storeid\":\"\xc3\x28\"}", false},
-      {"a JSON array", "[1]", true},
+      {"a JSON array, no object", "[1]", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,6 +46,8 @@ TEST_F(LocalPrefsTest, DamagedFileIsRemovedAtStartAndEveryPreferenceReadsItsDefa
     EXPECT_TRUE(SpUtilHelper::isBlindMode());
     EXPECT_FALSE(SpUtilHelper::isTest());
     EXPECT_EQ(SpUtil::get(Prefs::tipsStartDayMonth.at(35)), 0);
+    // The file's notice is queued for the first page; let it go here, not into the next test.
+    tallora::test::drainEvents();
   }
 }
 

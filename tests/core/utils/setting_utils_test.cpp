@@ -105,7 +105,7 @@ TEST_F(SettingUtilsTest, AttendanceIsSwitchedOnWhenTheUserAgrees) {
   EXPECT_EQ(server.last().field("enable"), "1");
   EXPECT_TRUE(GlobalInfo::store->attendanceEnabled.value_or(false));
   EXPECT_EQ(ui.pushes, QStringList{"/AttendanceManage"});
-  EXPECT_TRUE(ui.toasts.isEmpty());
+  EXPECT_TRUE(ui.toasts.isEmpty()) << ui.toasts.join("/").toStdString();
 
   // Once on, the page opens at once.
   run(SettingUtils::attentAlert(&page));

@@ -119,17 +119,6 @@ QList<R> records(const Json& data, const char* key) {
 
 QString shortForm(std::optional<double> v) { return doubleEx::toStrWithSuffix(v); }
 
-// An item record's amount in yuan, whichever amount type the record holds.
-template <class A>
-std::optional<double> yuanOf(const std::optional<A>& a) {
-  if (!a) return std::nullopt;
-  if constexpr (std::is_arithmetic_v<A>) {
-    return double(*a);
-  } else {
-    return a->toYuan();
-  }
-}
-
 // One item row's unit price and amount, from its points or its amount and its quantity. A
 // quantity of 0 gives a unit price of 0.
 std::pair<QString, QString> priceAndAmount(bool withPoints, qint64 points, std::optional<Money> amount,
@@ -396,12 +385,12 @@ void BlePrinter::getBytes(EscPosGenerator& g, const Json& data, qint64 nameOptio
           style);
     blankIfOne(g, n, style);
     for (const ConsumeDetailEntity& c : services) {
-      const auto [unit, amount] = priceAndAmount(withPoints, c.points, yuanOf(c.shouldPay), c.serviceCount);
+      const auto [unit, amount] = priceAndAmount(withPoints, c.points, c.shouldPay, c.serviceCount);
       g.row({{c.sname.value_or(QString()), 4}, {unit, 3}, {shortForm(c.serviceCount), 3}, {amount, 2}}, style);
     }
     if (!services.isEmpty()) blankIfOne(g, n, style);
     for (const SupplyDetailEntity& s : goods) {
-      const auto [unit, amount] = priceAndAmount(withPoints, s.points, yuanOf(s.shouldPay), double(s.goodCount));
+      const auto [unit, amount] = priceAndAmount(withPoints, s.points, s.shouldPay, double(s.goodCount));
       g.row({{s.gname.value_or(QString()), 4}, {unit, 3}, {QString::number(s.goodCount), 3}, {amount, 2}}, style);
     }
     if (!goods.isEmpty()) blankIfOne(g, n, style);
