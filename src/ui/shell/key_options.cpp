@@ -49,6 +49,7 @@ struct Registration {
   KeyOptions::KeyAction keyUp;
   QPointer<QWidget> owner;
   bool owned = false;
+  std::function<bool()> applies;
 };
 QList<Registration>& registrations() {
   static QList<Registration> list;
@@ -95,6 +96,7 @@ std::optional<Registration> matchPress(const QKeyEvent* key) {
       Navigator* nav = Navigator::of(r.owner);
       if (!nav || !nav->isTopMostAndVisible(r.owner)) continue;
     }
+    if (r.applies && !r.applies()) continue;
     return r;
   }
   return std::nullopt;
@@ -168,7 +170,8 @@ void KeyOptions::installKeyFilter() {
   if (!hasEsc) registerEscKey();
 }
 
-void KeyOptions::registerHotKey(const HotKey& hotKey, KeyAction keyDown, KeyAction keyUp, QWidget* owner) {
+void KeyOptions::registerHotKey(const HotKey& hotKey, KeyAction keyDown, KeyAction keyUp, QWidget* owner,
+                                std::function<bool()> applies) {
   ensureFilter();
   Registration r;
   r.hotKey = hotKey;
@@ -176,6 +179,7 @@ void KeyOptions::registerHotKey(const HotKey& hotKey, KeyAction keyDown, KeyActi
   r.keyUp = std::move(keyUp);
   r.owner = owner;
   r.owned = owner != nullptr;
+  r.applies = std::move(applies);
   registrations().append(std::move(r));
 }
 
