@@ -119,9 +119,6 @@ struct PrefFamily {
   X(accessibleNavigation,  bool,    "accessibleNavigation",  false,   "accessible navigation while the client sets the text scale") \
   X(appTheme,              QString, "AppTheme",              "System", "theme mode: \"System\", \"Light\" or \"Dark\"") \
   X(appThemeColor,         QString, "AppThemeColor",         "normal", "key of the colour theme (Colours::themeStyleTags)") \
-  X(hotkeySave,            bool,    "hotkey_save",           true,    "save buttons read \"保存(Ctrl+S)\"; off: \"保存\"") \
-  X(hotkeyEdit,            bool,    "hotkey_edit",           true,    "Ctrl+E switches an edit page from viewing to editing") \
-  X(hotkeyDelete,          bool,    "hotkey_delete",         true,    "Ctrl+Z deletes the record an edit page shows, after asking") \
   X(hotkeySwitch,          qint64,  "hotkey_switch",         0,       "minimise key: 0 Ctrl+D, 1 Shift+D, 2 Ctrl+Shift+D") \
   X(hotkeySearch,          qint64,  "hotkey_search",         0,       "quick-search key: 0 Ctrl+Q, 1 Shift+Q, 2 Ctrl+Shift+Q") \
   X(pcMainDisplay,         Json,    "pc_main_display",       "{}",    "quick items of the PC main window: switch name to false hides it") \

@@ -18,6 +18,13 @@
 
 namespace tallora {
 
+namespace {
+// The edit pages' key preferences (bool, default true each).
+const PrefKey<bool> kHotkeySave{QStringLiteral("hotkey_save"), true};
+const PrefKey<bool> kHotkeyEdit{QStringLiteral("hotkey_edit"), true};
+const PrefKey<bool> kHotkeyDelete{QStringLiteral("hotkey_delete"), true};
+}  // namespace
+
 BaseUpdateChangeDateState::~BaseUpdateChangeDateState() {
   KeyOptions::unregisterHotKeys(hotKeys);
   if (guarded_)
@@ -106,7 +113,7 @@ bool BaseUpdateChangeDateState::menuHasDeleteAuth() const {
   return r.contains(1) && GlobalInfo::hasAuth(r.value(1));
 }
 
-bool BaseUpdateChangeDateState::hotkey_save() { return SpUtil::get(Prefs::hotkeySave); }
+bool BaseUpdateChangeDateState::hotkey_save() { return SpUtil::get(kHotkeySave); }
 
 QString BaseUpdateChangeDateState::showSaveBtn() const {
   return hotkey_save() ? StringEx::withCtrlS(QStringLiteral("保存")) : QStringLiteral("保存");
@@ -162,8 +169,8 @@ void BaseUpdateChangeDateState::onTapMenu() {
 void BaseUpdateChangeDateState::initSaveHotKey() {
   KeyOptions::unregisterHotKeys(hotKeys);
   hotKeys.clear();
-  if (SpUtil::get(Prefs::hotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
-  if (SpUtil::get(Prefs::hotkeyDelete)) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
+  if (SpUtil::get(kHotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
+  if (SpUtil::get(kHotkeyDelete)) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
   QPointer<BaseUpdateChangeDateState> self(this);
   // Each key acts only on this page while it is on top and viewing; otherwise the press
   // goes on to the focused control.
@@ -224,7 +231,9 @@ void BaseUpdateChangeDateState::syncPopGuard() {
 
 MyButton* BaseUpdateChangeDateState::actionButton() {
   if (!action_) {
-    action_ = new MyButton(QString());
+    // A child of the page until the app bar takes it, so that hiding and showing it never
+    // makes a window of its own.
+    action_ = new MyButton(QString(), this);
     action_->setObjectName(QStringLiteral("actionName"));
     action_->setFontSize(14);
     action_->setBackgroundColor(Qt::transparent);

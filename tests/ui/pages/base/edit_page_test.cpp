@@ -17,6 +17,7 @@
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/test_window.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -75,7 +76,7 @@ class NotePage : public BaseUpdateChangeState<Note> {
     name = new TextEditController(QStringLiteral("name"), QStringLiteral("名称"), {}, this);
     name->setText(item.name.value_or(QString()));
     initControllerMap({name});
-    actionButton();
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, makeAppBar(QStringLiteral("记录")));
   }
 
  private:
