@@ -11,6 +11,7 @@
 #include "core/enums/zelki_option.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
+#include "core/utils/criteria_utils.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/dialog/date_search_dialog.h"
@@ -120,8 +121,7 @@ void DateSearchDialog::showBalanceTypeDialog(
        {codeRow(QStringLiteral("全部"), -1), codeRow(QStringLiteral("收入"), 1), codeRow(QStringLiteral("支出"), 0)},
        [callback = std::move(callback)](const ObjectItemEntity& row) {
          const qint64 code = payloadAs<qint64>(row.entity).value_or(0);
-         // A fixed field and an integer of the program's own rows: nothing outside in it.
-         const QString criteria = QStringLiteral("({alias}.type = ") + QString::number(code) + QLatin1Char(')');
+         const QString criteria = CriterionUtils::eq(QStringLiteral("type"), code);
          if (callback) callback(criteria, row.item.value_or(QString()), code);
        });
 }
