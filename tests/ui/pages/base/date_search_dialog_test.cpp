@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/catalogue/good_utils.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -238,4 +239,57 @@ TEST_F(DateSearchTest, SmsMenuNamesTheMember) {
   EXPECT_EQ(texts(), (QStringList{"向会员王芳发送短信", "批量发送短信"}));
   ASSERT_TRUE(pick("批量发送短信"));
   EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(DateSearchTest, IncomeAndExpenseGiveTheCriteriaTextAndCode) {
+  QString criteria, text;
+  qint64 code = -9;
+  DateSearchDialog::showBalanceTypeDialog(w.window.get(), [&](const QString& c, const QString& t, qint64 n) {
+    criteria = c;
+    text = t;
+    code = n;
+  });
+  EXPECT_EQ(texts(), (QStringList{"全部", "收入", "支出"}));
+  ASSERT_TRUE(pick("收入"));
+  EXPECT_EQ(criteria, "({alias}.type = 1)");
+  EXPECT_EQ(text, "收入");
+  EXPECT_EQ(code, 1);
+}
+
+TEST_F(DateSearchTest, StoreGoodsAreCopiesOfStockedGoodsInCatalogueOrder) {
+  const auto goods = [](qint64 id, const QString& name) {
+    SupplyGoodEntity g;
+    g.id = id;
+    g.name = name;
+    g.item = name;
+    return g;
+  };
+  const auto stock = [](qint64 id, qint64 count) {
+    SupplyExpenseEntity s;
+    s.id = id;
+    s.goodId = id;
+    s.gname = QStringLiteral("库存名%1").arg(id);
+    s.goodCount = count;
+    return s;
+  };
+  GlobalInfo::goods = {goods(1, "矿泉水"), goods(2, "薰衣草精油"), goods(3, "草本足浴包")};
+  GlobalInfo::allGoodsStatus = {stock(3, 4), stock(1, 12)};
+  QList<SupplyExpenseEntity> got = GoodUtils::getStoreGoods();
+  ASSERT_EQ(got.size(), 2);
+  EXPECT_EQ(got[0].id, 1);
+  EXPECT_EQ(got[1].id, 3);
+  got[0].goodCount = 0;
+  EXPECT_EQ(GlobalInfo::allGoodsStatus[1].goodCount, 12);  // a copy
+
+  std::optional<ObjectItemEntity> chosen;
+  DateSearchDialog::showGoodStats(w.window.get(), [&](const ObjectItemEntity& r) { chosen = r; });
+  EXPECT_EQ(texts(), (QStringList{"矿泉水(库存:12)", "草本足浴包(库存:4)"}));
+  ASSERT_TRUE(pick("草本足浴包(库存:4)"));
+  ASSERT_TRUE(chosen && chosen->entityAs<SupplyExpenseEntity>());
+  EXPECT_EQ(chosen->entityAs<SupplyExpenseEntity>()->goodCount, 4);
+
+  GlobalInfo::allGoodsStatus.clear();
+  DateSearchDialog::showGoodStats(w.window.get(), [&](const ObjectItemEntity&) {});
+  EXPECT_EQ(w.dialogCount(), 0);
+  GlobalInfo::goods.clear();
 }
