@@ -86,7 +86,7 @@ InputTextActionPage::InputTextActionPage(const InputTextPageArgumentsData& args,
     viewer_->setMinimumHeight(140);
     viewer_->setFocusPolicy(Qt::StrongFocus);
     viewer_->setStyleSheet(QStringLiteral("border: 1px solid #B2C1B4;"));
-    viewer_->setAccessibleName(args.title);
+    viewer_->setAccessibleDescription(args.title);
     body_->addWidget(viewer_);
   } else {
     field_ = makeField();
