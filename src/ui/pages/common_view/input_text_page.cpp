@@ -71,7 +71,10 @@ InputTextPage::InputTextPage(const InputTextPageArgumentsData& args, QWidget* pa
   buildScaffold(this, args.title, action_, field_);
 }
 
-void InputTextPage::done() { NavigatorUtils::goBackWithParams(this, text_); }
+void InputTextPage::done() {
+  text_ = field_->controller()->text();
+  NavigatorUtils::goBackWithParams(this, text_);
+}
 
 // ---- InputTextActionPage ----
 
@@ -132,6 +135,7 @@ void InputTextActionPage::onAction() {
 
 void InputTextActionPage::startEditing() {
   if (!viewing()) return;
+  if (field_) text_ = field_->controller()->text();
   action_ = 1;
   field_ = makeField();
   body_->addWidget(field_);
@@ -148,6 +152,7 @@ QCoro::Task<> InputTextActionPage::askDelete() {
 }
 
 void InputTextActionPage::complete() {
+  if (field_) text_ = field_->controller()->text();
   // Spaces are content; a text of nothing but line breaks is not.
   const bool hasContent = std::any_of(text_.cbegin(), text_.cend(), [](QChar c) { return c != QLatin1Char('\n') && c != QLatin1Char('\r'); });
   if (!hasContent) {
