@@ -49,7 +49,6 @@ struct Registration {
   KeyOptions::KeyAction keyUp;
   QPointer<QWidget> owner;
   bool owned = false;
-  std::function<bool()> applies;
 };
 QList<Registration>& registrations() {
   static QList<Registration> list;
@@ -96,7 +95,6 @@ std::optional<Registration> matchPress(const QKeyEvent* key) {
       Navigator* nav = Navigator::of(r.owner);
       if (!nav || !nav->isTopMostAndVisible(r.owner)) continue;
     }
-    if (r.applies && !r.applies()) continue;
     return r;
   }
   return std::nullopt;
@@ -170,8 +168,7 @@ void KeyOptions::installKeyFilter() {
   if (!hasEsc) registerEscKey();
 }
 
-void KeyOptions::registerHotKey(const HotKey& hotKey, KeyAction keyDown, KeyAction keyUp, QWidget* owner,
-                                std::function<bool()> applies) {
+void KeyOptions::registerHotKey(const HotKey& hotKey, KeyAction keyDown, KeyAction keyUp, QWidget* owner) {
   ensureFilter();
   Registration r;
   r.hotKey = hotKey;
@@ -179,7 +176,6 @@ void KeyOptions::registerHotKey(const HotKey& hotKey, KeyAction keyDown, KeyActi
   r.keyUp = std::move(keyUp);
   r.owner = owner;
   r.owned = owner != nullptr;
-  r.applies = std::move(applies);
   registrations().append(std::move(r));
 }
 

@@ -49,10 +49,8 @@ class KeyOptions {
   // Registers a hot key with a key-down or a key-up action (or both). With an `owner` the
   // hot key acts only while the owner's page is the top of its navigator, and it goes
   // when the owner goes.
-  // With `applies` the press matches only while it answers true; otherwise the key goes on
-  // to the focused control (an edit page's Ctrl+Z still undoes typing while editing).
   static void registerHotKey(const HotKey& hotKey, KeyAction keyDown, KeyAction keyUp = {},
-                             QWidget* owner = nullptr, std::function<bool()> applies = {});
+                             QWidget* owner = nullptr);
   // Removes the registrations with the hot key's identifier.
   static void unregisterHotKey(const HotKey& hotKey);
   static void unregisterHotKeys(const QList<HotKey>& hotKeys);

@@ -171,25 +171,35 @@ void BaseUpdateChangeDateState::initSaveHotKey() {
   hotKeys.clear();
   if (SpUtil::get(kHotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
   if (SpUtil::get(kHotkeyDelete)) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
+  syncHotKeys();
+}
+
+// The keys are registered only while the page is viewing: in the other modes a press goes
+// on to the focused control (Ctrl+Z undoes typing there).
+void BaseUpdateChangeDateState::syncHotKeys() {
+  const bool want = pageMode == kViewing && !hotKeys.isEmpty() && !disposed();
+  if (want == keysRegistered_) return;
+  keysRegistered_ = want;
+  if (!want) {
+    KeyOptions::unregisterHotKeys(hotKeys);
+    return;
+  }
   QPointer<BaseUpdateChangeDateState> self(this);
-  // Each key acts only on this page while it is on top and viewing; otherwise the press
-  // goes on to the focused control.
   for (const HotKey& hk : hotKeys) {
     const bool edit = hk.key == Qt::Key_E;
+    // With the page as owner only the page on top acts.
     KeyOptions::registerHotKey(
         hk,
         [self, edit](const HotKey&) {
-          if (!self || !self->mounted() || !Utils::isTop(self)) return;
-          if (edit)
-            self->_onTapEdit();
-          else
+          if (!self || !self->mounted() || !Utils::isTop(self) || self->pageMode != kViewing) return;
+          if (roleWithoutActions()) return;
+          if (edit) {
+            if (self->menuHasUpdateAuth()) self->_onTapEdit();
+          } else if (self->menuHasDeleteAuth()) {
             self->onTapDeleteWithCallback(self->entityId());
+          }
         },
-        {}, this,
-        [self, edit] {
-          if (!self || !self->mounted() || self->pageMode != kViewing || roleWithoutActions()) return false;
-          return edit ? self->menuHasUpdateAuth() : self->menuHasDeleteAuth();
-        });
+        {}, this);
   }
 }
 
@@ -209,6 +219,7 @@ void BaseUpdateChangeDateState::doWindowClose() {
 
 void BaseUpdateChangeDateState::setPageMode(int mode) {
   pageMode = mode;
+  syncHotKeys();
   syncPopGuard();
   refreshAction();
   onPageModeChanged();
@@ -290,6 +301,7 @@ void BaseUpdateChangeDateState::dispose() {
   for (const auto& e : controllerMap_)
     if (e.second) e.second->dispose();
   KeyOptions::unregisterHotKeys(hotKeys);
+  keysRegistered_ = false;
   hotKeys.clear();
   if (guarded_) {
     if (Navigator* nav = Navigator::of(this)) nav->removePopGuard(this);

@@ -42,7 +42,7 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   bool isChanged = false;    // set once a compared value differed; never reset here
   Json firstCompareData = Json::object();  // the compared fields as opened
   Json compareData = Json::object();       // filled by the host's save before comparing
-  QList<HotKey> hotKeys;                   // registered by this page, released with it
+  QList<HotKey> hotKeys;  // the page's keys, registered while it is viewing, released with it
 
   // ---- what the mixin provides ----
   // Rebuilds the first copy from the entity: each compared key's value, "" when missing.
@@ -104,6 +104,7 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
  private:
   void setPageMode(int mode);
   void syncPopGuard();
+  void syncHotKeys();
   void refreshAction();
   QCoro::Task<> _showDeleteBottomSheet(qint64 id, std::function<void()> callback);
 
@@ -111,6 +112,7 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   QPointer<MyButton> action_;
   bool guarded_ = false;
   bool ready_ = false;  // initState has run
+  bool keysRegistered_ = false;
 };
 
 // The mixin over a typed entity: `item` holds the record shown and edited.
