@@ -263,7 +263,9 @@ MyAppBar* BaseUpdateChangeDateState::makeAppBar(const QString& title) {
   MyAppBar::Options o;
   o.title = title;
   o.actions = {actionButton()};
-  return new MyAppBar(std::move(o));
+  auto* bar = new MyAppBar(std::move(o));
+  refreshAction();  // taking the button hid it
+  return bar;
 }
 
 void BaseUpdateChangeDateState::refreshAction() {

@@ -147,6 +147,7 @@ TEST_F(EditPageTest, ActionLabelFollowsModeRightsAndRole) {
     for (AllAuth a : c.held) grant(a);
     w->prefs.putBool("hotkey_save", c.hotkeySave);
     NotePage* p = push(new NotePage(note(7, "甲"), c.mode, c.auths));
+    drainEvents();  // the app bar, added to the shown page, shows on the next turn
     EXPECT_EQ(p->getActionName(), c.label) << c.what;
     EXPECT_EQ(p->actionButton()->isVisibleTo(p), !c.label.isEmpty()) << c.what;
     w->nav->close(p);
@@ -203,7 +204,7 @@ TEST_F(EditPageTest, WhileEditingCtrlZStillUndoesTyping) {
   p->edit->setFocus();
   QTest::keyClicks(p->edit, "abc");
   ASSERT_EQ(p->edit->text(), "abc");
-  pressKey(Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(p->edit, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(p->edit->text(), "");
   EXPECT_EQ(w->dialogCount(), 0);
   EXPECT_EQ(p->pageMode, 1);
@@ -292,7 +293,7 @@ class EditPageDeleteTest : public EditPageTest {
 }  // namespace
 
 TEST_F(EditPageDeleteTest, ConfirmedDeleteSendsZeroIdAndTheSessionStoreThenClosesWithDelete) {
-  server.on("api/note/delete.do", Reply::json(R"({"code":200,"result":null})"));
+  server.on("api/note/delete.do", Reply::json(R"({"code":200,"result":"ok"})"));
   std::optional<QVariant> result;
   NotePage* p = push(new NotePage(note(std::nullopt, "甲"), 2), [&](const QVariant& r) { result = r; });
   QString asked;
