@@ -240,31 +240,19 @@ void BaseUpdateChangeDateState::syncPopGuard() {
   }
 }
 
-MyButton* BaseUpdateChangeDateState::actionButton() {
-  if (!action_) {
-    // A child of the page until the app bar takes it, so that hiding and showing it never
-    // makes a window of its own.
-    action_ = new MyButton(QString(), this);
-    action_->setObjectName(QStringLiteral("actionName"));
-    action_->setFontSize(14);
-    action_->setBackgroundColor(Qt::transparent);
-    action_->setPadding(QMargins(16, 0, 16, 0));
-    action_->setMinHeight(48);
-    QPointer<BaseUpdateChangeDateState> self(this);
-    action_->setOnPressed([self] {
-      if (self) self->onTapMenu();
-    });
-  }
-  refreshAction();
-  return action_;
-}
+MyButton* BaseUpdateChangeDateState::actionButton() const { return action_; }
 
 MyAppBar* BaseUpdateChangeDateState::makeAppBar(const QString& title) {
   MyAppBar::Options o;
   o.title = title;
-  o.actions = {actionButton()};
+  o.actionName = QStringLiteral("菜单");  // the bar makes and themes the button; the label follows
+  QPointer<BaseUpdateChangeDateState> self(this);
+  o.onPressed = [self] {
+    if (self) self->onTapMenu();
+  };
   auto* bar = new MyAppBar(std::move(o));
-  refreshAction();  // taking the button hid it
+  action_ = bar->actionButton();
+  refreshAction();
   return bar;
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/entity/json.h"
 #include "core/enums/auth.h"
+#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_info_page.h"
 #include "ui/shell/key_options.h"
 
@@ -77,10 +78,11 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   // The id the delete flow sends: the entity's, 0 when it has none.
   qint64 entityId() const;
 
-  // The action button that follows the label (hidden while it is empty); made on first use.
-  MyButton* actionButton();
-  // An app bar with the title and the action button.
+  // An app bar with the title and the action button, whose label follows the mode and the
+  // rights (hidden while it is empty).
   MyAppBar* makeAppBar(const QString& title);
+  // The action button of that app bar; none before it is made.
+  MyButton* actionButton() const;
 
   void dispose() override;
 

@@ -22,22 +22,14 @@ namespace tallora {
 
 namespace {
 
-MyButton* barAction(const QString& text, std::function<void()> onPressed) {
-  auto* b = new MyButton(text);
-  b->setObjectName(QStringLiteral("actionName"));
-  b->setFontSize(14);
-  b->setBackgroundColor(Qt::transparent);
-  b->setPadding(QMargins(16, 0, 16, 0));
-  b->setMinHeight(48);
-  b->setOnPressed(std::move(onPressed));
-  return b;
-}
-
-// The page: app bar over the body, with the spacing of the input pages.
-void buildScaffold(QWidget* page, const QString& title, MyButton* action, QWidget* content) {
+// The page: app bar with its action over the body, with the spacing of the input pages.
+// Gives the action's button.
+MyButton* buildScaffold(QWidget* page, const QString& title, const QString& action, std::function<void()> onAction,
+                        QWidget* content) {
   MyAppBar::Options bar;
   bar.title = title;
-  bar.actions = {action};
+  bar.actionName = action;
+  bar.onPressed = std::move(onAction);
   auto* body = new QWidget();
   auto* bl = new QVBoxLayout(body);
   bl->setContentsMargins(16, 21, 16, 16);
@@ -48,6 +40,7 @@ void buildScaffold(QWidget* page, const QString& title, MyButton* action, QWidge
   auto* lay = new QVBoxLayout(page);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new BaseScaffold(body, so));
+  return so.appBar->actionButton();
 }
 
 SemanticsTextField* textField(const InputTextPageArgumentsData& a, const QString& text,
@@ -67,8 +60,7 @@ SemanticsTextField* textField(const InputTextPageArgumentsData& a, const QString
 InputTextPage::InputTextPage(const InputTextPageArgumentsData& args, QWidget* parent)
     : BasePage(parent), text_(args.content.value_or(QString())) {
   field_ = textField(args, text_, [this](const QString& t) { text_ = t; });
-  action_ = barAction(StringEx::withCtrlS(QStringLiteral("完成")), [this] { done(); });
-  buildScaffold(this, args.title, action_, field_);
+  action_ = buildScaffold(this, args.title, StringEx::withCtrlS(QStringLiteral("完成")), [this] { done(); }, field_);
 }
 
 void InputTextPage::done() {
@@ -95,8 +87,8 @@ InputTextActionPage::InputTextActionPage(const InputTextPageArgumentsData& args,
     field_ = makeField();
     body_->addWidget(field_);
   }
-  button_ = barAction(viewing() ? QStringLiteral("菜单") : QStringLiteral("完成"), [this] { onAction(); });
-  buildScaffold(this, args.title, button_, body_);
+  button_ = buildScaffold(this, args.title, viewing() ? QStringLiteral("菜单") : QStringLiteral("完成"),
+                          [this] { onAction(); }, body_);
 }
 
 SemanticsTextField* InputTextActionPage::makeField() {

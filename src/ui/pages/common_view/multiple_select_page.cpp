@@ -101,16 +101,10 @@ void MultipleSelectModel::toggle(int shown) {
 
 MultipleSelectPage::MultipleSelectPage(const MultipleSelectPageArgumentsData& args, QWidget* parent)
     : BasePage(parent), model_(new MultipleSelectModel(args.items, this)) {
-  action_ = new MyButton();
-  action_->setObjectName(QStringLiteral("actionName"));
-  action_->setFontSize(14);
-  action_->setBackgroundColor(Qt::transparent);
-  action_->setPadding(QMargins(16, 0, 16, 0));
-  action_->setMinHeight(48);
-  action_->setOnPressed([this] { onSelectAll(); });
   MyAppBar::Options bar;
   bar.title = args.title;
-  bar.actions = {action_};
+  bar.actionName = QStringLiteral("全选");
+  bar.onPressed = [this] { onSelectAll(); };
 
   TextEditController::Options fo;
   fo.hintText = QStringLiteral("请输入电话号码");
@@ -133,6 +127,7 @@ MultipleSelectPage::MultipleSelectPage(const MultipleSelectPageArgumentsData& ar
   bl->addWidget(list_, 1);
   BaseScaffold::Options so;
   so.appBar = new MyAppBar(std::move(bar));
+  action_ = so.appBar->actionButton();
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new BaseScaffold(body, so));

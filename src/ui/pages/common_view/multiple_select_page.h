@@ -9,6 +9,7 @@
 #include <QList>
 
 #include "core/entity/page_arguments.h"
+#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
 
 class QListView;
