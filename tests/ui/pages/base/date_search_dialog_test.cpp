@@ -12,6 +12,7 @@
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/selection_fixture.h"
+#include "menu_rows.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -45,17 +46,7 @@ class DateSearchTest : public ::testing::Test {
       for (const ObjectItemEntity* r : d->visibleRows()) out << r->item.value_or(QString());
     return out;
   }
-  // Picks the row with that text in the menu on top.
-  bool pick(const QString& text) {
-    auto* d = menu();
-    if (!d) return false;
-    for (int i = 0; i < d->visibleCount(); ++i)
-      if (d->visibleRows()[i]->item == text) {
-        d->activate(i);
-        return true;
-      }
-    return false;
-  }
+  bool pick(const QString& text) { return pickRow(w, text); }
 
   ScopedFixedClock clock;
   TestWindow w;

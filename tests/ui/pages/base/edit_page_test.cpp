@@ -8,9 +8,8 @@
 #include "core/entity/record_codec.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "support/fake_http_server.h"
+#include "support/store_session.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/widgets/base_dialog.h"
@@ -263,12 +262,7 @@ class EditPageDeleteTest : public EditPageTest {
  protected:
   void SetUp() override {
     EditPageTest::SetUp();
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    pointStoreServerAt(server.baseUrl("/store/"));
     Store s;
     s.id = 2;
     GlobalInfo::store = s;

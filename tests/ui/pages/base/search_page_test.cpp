@@ -8,6 +8,7 @@
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/selection_fixture.h"
+#include "menu_rows.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -45,16 +46,7 @@ class SearchPageTest : public ::testing::Test {
     GlobalInfo::stores.clear();
   }
   ListSelectDialog* top() const { return topContent<ListSelectDialog>(w); }
-  bool pick(const QString& text) {
-    auto* d = top();
-    if (!d) return false;
-    for (int i = 0; i < d->visibleCount(); ++i)
-      if (d->visibleRows()[i]->item == text) {
-        d->activate(i);
-        return true;
-      }
-    return false;
-  }
+  bool pick(const QString& text) { return pickRow(w, text); }
 
   ScopedFixedClock clock;
   TestWindow w;
