@@ -128,8 +128,8 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/grade/queryallpriceswithsname.do", {{"page", "-1"}}, 200, 3},
       {"api/queue2/getcurrentqueue.do", {{"page", "-1"}}, 200, 4},
       {"api/title/querylist.do", {{"page", "-1"}}, 200, 2},
-      {"api/shift/querylist.do", {{"page", "-1"}}, 9004, 0},
-      {"api/expense/querystatus.do", {{"page", "-1"}}, 9004, 0},
+      {"api/shift/querylist.do", {{"page", "-1"}}, 200, 2},
+      {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
       {"api/store/queryaliaslist.do", {{"page", "-1"}}, 9004, 0},
       {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},
       {"api/employee/querylist.do", {{"page", "-1"}}, 200, 7},
@@ -138,8 +138,8 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/room/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 9004, 0},
       {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 1},
-      {"api/circle/querylist.do", {{"page", "-1"}}, 9004, 0},
-      {"api/balanceitem/querylist.do", {{"page", "-1"}}, 9004, 0},
+      {"api/circle/querylist.do", {{"page", "-1"}}, 200, 2},
+      {"api/balanceitem/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/customer/querylist.do", {{"page", "-1"}}, 200, 5},
   };
   for (const auto& c : cases) {

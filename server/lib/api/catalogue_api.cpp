@@ -8,8 +8,9 @@ void registerCatalogueApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("service"), {.changeBits = change::kServices | change::kStoreCatalogue, .writePage = Functions::serviceMain});
   routes.describe(QStringLiteral("good"),
                   {.changeBits = change::kAllGoods | change::kStoreCatalogue, .textCdate = true, .writePage = Functions::GoodsMain});
-  // The demo store has no stock movements yet.
-  routes.add(QStringLiteral("expense/querystatus"), [](Call&) { return emptyEnvelope(); });
+  // The stock of this store's goods, one status row per goods.
+  routes.add(QStringLiteral("expense/querystatus"),
+             [](Call& c) { return itemsAnswer(jsonOf(visibleRows(c, QStringLiteral("goodstatus")))); });
 }
 
 }  // namespace tallora::standin

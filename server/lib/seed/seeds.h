@@ -15,6 +15,8 @@ void seedPayments(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
 void seedOptions(DemoSeed& seed);
+void seedAttendance(DemoSeed& seed);
+void seedBalanceItems(DemoSeed& seed);
 
 // The order they run in: a seed may use what an earlier one added (members name their
 // card grade, grade prices name services and goods). A new area adds its line where its
@@ -29,6 +31,8 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedRooms,
     seedCustomers,
     seedOptions,
+    seedAttendance,
+    seedBalanceItems,
 };
 
 }  // namespace tallora::standin

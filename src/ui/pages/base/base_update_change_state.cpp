@@ -1,0 +1,302 @@
+#include "ui/pages/base/base_update_change_state.h"
+
+#include "core/enums/others.h"
+#include "core/enums/role.h"
+#include "core/global/global_info.h"
+#include "core/utils/sp_util.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+// The edit pages' key preferences (bool, default true each).
+const PrefKey<bool> kHotkeySave{QStringLiteral("hotkey_save"), true};
+const PrefKey<bool> kHotkeyEdit{QStringLiteral("hotkey_edit"), true};
+const PrefKey<bool> kHotkeyDelete{QStringLiteral("hotkey_delete"), true};
+}  // namespace
+
+BaseUpdateChangeDateState::~BaseUpdateChangeDateState() {
+  KeyOptions::unregisterHotKeys(hotKeys);
+  if (guarded_)
+    if (Navigator* nav = Navigator::of(this)) nav->removePopGuard(this);
+}
+
+void BaseUpdateChangeDateState::initState() {
+  BaseInfoPageMixin::initState();
+  loadItem();
+  pageMode = getPageMode();
+  saveFirstCompareKeys();
+  initSaveHotKey();
+  ready_ = true;
+  syncPopGuard();
+  refreshAction();
+}
+
+void BaseUpdateChangeDateState::saveFirstCompareKeys() {
+  firstCompareData = Json::object();
+  const Json json = itemJson();
+  for (const QString& key : getCompareKeys()) {
+    const std::string k = key.toStdString();
+    const bool present = json.is_object() && json.contains(k) && !json.at(k).is_null();
+    firstCompareData[k] = present ? json.at(k) : Json("");
+  }
+}
+
+void BaseUpdateChangeDateState::initControllerMap(const QList<TextEditController*>& list) {
+  controllerMap_.clear();
+  for (TextEditController* c : list) {
+    if (!c) continue;
+    auto it = std::find_if(controllerMap_.begin(), controllerMap_.end(),
+                           [&](const auto& e) { return e.first == c->fieldKey(); });
+    if (it != controllerMap_.end())
+      it->second = c;
+    else
+      controllerMap_.append({c->fieldKey(), c});
+  }
+}
+
+TextEditController* BaseUpdateChangeDateState::controller(const QString& fieldKey) const {
+  for (const auto& e : controllerMap_)
+    if (e.first == fieldKey) return e.second;
+  return nullptr;
+}
+
+QList<TextEditController*> BaseUpdateChangeDateState::controllers() const {
+  QList<TextEditController*> out;
+  for (const auto& e : controllerMap_)
+    if (e.second) out.append(e.second);
+  return out;
+}
+
+void BaseUpdateChangeDateState::compareChangeData() {
+  if (isChanged || !firstCompareData.is_object() || !compareData.is_object()) return;
+  for (auto it = firstCompareData.begin(); it != firstCompareData.end(); ++it) {
+    if (!compareData.contains(it.key())) continue;
+    if (!Utils::compareValue(it.value(), compareData.at(it.key()))) {
+      isChanged = true;
+      return;
+    }
+  }
+}
+
+Json BaseUpdateChangeDateState::insertDataFromController() const {
+  Json map = itemJson();
+  if (!map.is_object()) map = Json::object();
+  for (const auto& e : controllerMap_) {
+    if (!e.second) continue;
+    const QString text = e.second->getText();
+    if (!text.isEmpty()) map[e.first.toStdString()] = text.toStdString();
+  }
+  return Utils::removeEmptyValue(map);
+}
+
+bool BaseUpdateChangeDateState::menuHasUpdateAuth() const {
+  const AuthMap r = getAllAuth();
+  if (r.isEmpty()) return true;
+  if (r.contains(0) && !GlobalInfo::hasAuth(r.value(0))) return false;
+  return true;
+}
+
+bool BaseUpdateChangeDateState::menuHasDeleteAuth() const {
+  const AuthMap r = getAllAuth();
+  if (r.isEmpty()) return true;
+  return r.contains(1) && GlobalInfo::hasAuth(r.value(1));
+}
+
+bool BaseUpdateChangeDateState::hotkey_save() { return SpUtil::get(kHotkeySave); }
+
+QString BaseUpdateChangeDateState::showSaveBtn() const {
+  return hotkey_save() ? StringEx::withCtrlS(QStringLiteral("保存")) : QStringLiteral("保存");
+}
+
+namespace {
+bool roleWithoutActions() {
+  return GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE;
+}
+}  // namespace
+
+QString BaseUpdateChangeDateState::getActionName() const {
+  if (roleWithoutActions()) return QString();
+  if (pageMode != kViewing) return showSaveBtn();
+  const bool u = menuHasUpdateAuth();
+  const bool d = menuHasDeleteAuth();
+  if (u && d) return QStringLiteral("菜单");
+  if (d) return QStringLiteral("删除");
+  if (u) return QStringLiteral("编辑");
+  return QString();
+}
+
+qint64 BaseUpdateChangeDateState::entityId() const { return itemId().value_or(0); }
+
+void BaseUpdateChangeDateState::onTapMenu() {
+  if (pageMode != kViewing) {
+    onSaveOrUpdate();
+    return;
+  }
+  const bool u = menuHasUpdateAuth();
+  const bool d = menuHasDeleteAuth();
+  if (d && !u) {
+    onTapDeleteWithCallback(entityId());
+  } else if (u && !d) {
+    _onTapEdit();
+  } else if (u && d) {
+    QPointer<BaseUpdateChangeDateState> self(this);
+    DialogSelectUtils::showListSelectWithItemDialog(
+        this, QStringLiteral("操作菜单"),
+        {ObjectItemEntity(0, QStringLiteral("编辑")), ObjectItemEntity(1, QStringLiteral("删除"))},
+        [self](const ObjectItemEntity& row) {
+          if (!self) return;
+          if (row.id == 0)
+            self->_onTapEdit();
+          else if (row.id == 1)
+            self->onTapDeleteWithCallback(self->entityId());
+        });
+  } else {
+    Toast::show(QStringLiteral("无此权限"));
+  }
+}
+
+void BaseUpdateChangeDateState::initSaveHotKey() {
+  KeyOptions::unregisterHotKeys(hotKeys);
+  hotKeys.clear();
+  if (SpUtil::get(kHotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
+  if (SpUtil::get(kHotkeyDelete)) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
+  syncHotKeys();
+}
+
+// The keys are registered only while the page is viewing: in the other modes a press goes
+// on to the focused control (Ctrl+Z undoes typing there).
+void BaseUpdateChangeDateState::syncHotKeys() {
+  const bool want = pageMode == kViewing && !hotKeys.isEmpty() && !disposed();
+  if (want == keysRegistered_) return;
+  keysRegistered_ = want;
+  if (!want) {
+    KeyOptions::unregisterHotKeys(hotKeys);
+    return;
+  }
+  QPointer<BaseUpdateChangeDateState> self(this);
+  for (const HotKey& hk : hotKeys) {
+    const bool edit = hk.key == Qt::Key_E;
+    // With the page as owner only the page on top acts.
+    KeyOptions::registerHotKey(
+        hk,
+        [self, edit](const HotKey&) {
+          if (!self || !self->mounted() || !Utils::isTop(self) || self->pageMode != kViewing) return;
+          if (roleWithoutActions()) return;
+          if (edit) {
+            if (self->menuHasUpdateAuth()) self->_onTapEdit();
+          } else if (self->menuHasDeleteAuth()) {
+            self->onTapDeleteWithCallback(self->entityId());
+          }
+        },
+        {}, this);
+  }
+}
+
+void BaseUpdateChangeDateState::_onTapEdit() { setPageMode(kEditing); }
+
+void BaseUpdateChangeDateState::keyCtrlS2SaveData() {
+  if (pageMode != kViewing) onSaveOrUpdate();
+}
+
+void BaseUpdateChangeDateState::doWindowClose() {
+  if (pageMode == kEditing) {
+    setPageMode(kViewing);
+    return;
+  }
+  NavigatorUtils::goBack(this);
+}
+
+void BaseUpdateChangeDateState::setPageMode(int mode) {
+  pageMode = mode;
+  syncHotKeys();
+  syncPopGuard();
+  refreshAction();
+  onPageModeChanged();
+}
+
+void BaseUpdateChangeDateState::syncPopGuard() {
+  Navigator* nav = Navigator::of(this);
+  if (!nav) return;
+  if (isExit() && !guarded_) {
+    QPointer<BaseUpdateChangeDateState> self(this);
+    nav->addPopGuard(this, [self](bool) {
+      if (self) self->doWindowClose();
+    });
+    guarded_ = true;
+  } else if (!isExit() && guarded_) {
+    nav->removePopGuard(this);
+    guarded_ = false;
+  }
+}
+
+MyButton* BaseUpdateChangeDateState::actionButton() const { return action_; }
+
+MyAppBar* BaseUpdateChangeDateState::makeAppBar(const QString& title) {
+  MyAppBar::Options o;
+  o.title = title;
+  o.actionName = QStringLiteral("菜单");  // the bar makes and themes the button; the label follows
+  QPointer<BaseUpdateChangeDateState> self(this);
+  o.onPressed = [self] {
+    if (self) self->onTapMenu();
+  };
+  auto* bar = new MyAppBar(std::move(o));
+  action_ = bar->actionButton();
+  refreshAction();
+  return bar;
+}
+
+void BaseUpdateChangeDateState::refreshAction() {
+  if (!action_) return;
+  const QString label = ready_ ? getActionName() : QString();
+  action_->setText(label);
+  action_->setVisible(!label.isEmpty());
+}
+
+void BaseUpdateChangeDateState::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
+  runDetached(_showDeleteBottomSheet(id, std::move(callback)), "delete");
+}
+
+QCoro::Task<> BaseUpdateChangeDateState::_showDeleteBottomSheet(qint64 id, std::function<void()> callback) {
+  QPointer<BaseUpdateChangeDateState> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  const bool confirmed = co_await asking;
+  if (!confirmed || !self) co_return;
+  // The store of the session: the record belongs to the store being worked in.
+  const qint64 storeId = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
+  Json form = Json::object();
+  form["id"] = id;
+  form["storeid"] = storeId;
+  auto deleting = pageRequest<Json>(deleteUrl(), std::move(form));
+  const auto result = co_await deleting;
+  if (!self || !result) co_return;  // the failure is shown; the page stays in viewing mode
+  auto tip = Toast::showTipDialog(QStringLiteral("删除成功"), {}, self);
+  co_await tip;
+  if (callback) callback();
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+}
+
+void BaseUpdateChangeDateState::dispose() {
+  BaseInfoPageMixin::dispose();
+  for (const auto& e : controllerMap_)
+    if (e.second) e.second->dispose();
+  KeyOptions::unregisterHotKeys(hotKeys);
+  keysRegistered_ = false;
+  hotKeys.clear();
+  if (guarded_) {
+    if (Navigator* nav = Navigator::of(this)) nav->removePopGuard(this);
+    guarded_ = false;
+  }
+}
+
+}  // namespace tallora

@@ -1,0 +1,134 @@
+#pragma once
+
+// The behaviour every detail and edit page shares: the three modes (0 add, 1 editing,
+// 2 viewing), the first copy of the compared fields and the change test, the page's text
+// controllers, the rights that allow editing and deleting with the app-bar action that
+// follows from them, Ctrl+E (edit) and Ctrl+Z (delete), the save key, and the delete flow.
+//
+// A host supplies its entity (`BaseUpdateChangeState<T>::getItem`), its starting mode, the
+// compared keys, the rights map, its save and its delete endpoint. Its `initState` calls
+// this one first, then builds its controllers and hands them to `initControllerMap`; its
+// view shows `actionButton()` (or `makeAppBar`) and redraws in `onPageModeChanged`.
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "core/entity/json.h"
+#include "core/enums/auth.h"
+#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/framework/base_info_page.h"
+#include "ui/shell/key_options.h"
+
+namespace tallora {
+
+class MyAppBar;
+class MyButton;
+class TextEditController;
+
+class BaseUpdateChangeDateState : public BaseInfoPageMixin {
+  Q_OBJECT
+ public:
+  enum Mode { kAdd = 0, kEditing = 1, kViewing = 2 };
+  // Key 0 the update right, key 1 the delete right.
+  using AuthMap = QMap<int, AllAuth>;
+
+  using BaseInfoPageMixin::BaseInfoPageMixin;
+  ~BaseUpdateChangeDateState() override;
+
+  int pageMode = kAdd;
+  bool isChanged = false;    // set once a compared value differed; never reset here
+  Json firstCompareData = Json::object();  // the compared fields as opened
+  Json compareData = Json::object();       // filled by the host's save before comparing
+  QList<HotKey> hotKeys;  // the page's keys, registered while it is viewing, released with it
+
+  // ---- what the mixin provides ----
+  // Rebuilds the first copy from the entity: each compared key's value, "" when missing.
+  void saveFirstCompareKeys();
+  // Rebuilds the controllers by `fieldKey` in list order (a later key replaces the earlier
+  // one in its place). The page owns them and disposes them when it closes.
+  void initControllerMap(const QList<TextEditController*>& controllers);
+  TextEditController* controller(const QString& fieldKey) const;
+  // In insertion order, the order of the host's required-field checks.
+  QList<TextEditController*> controllers() const;
+  // Sets `isChanged` at the first compared value that differs (keys compareData lacks are
+  // skipped).
+  void compareChangeData();
+  // The entity's JSON with the non-empty controller texts over it, nulls removed.
+  Json insertDataFromController() const;
+
+  virtual bool menuHasUpdateAuth() const;
+  virtual bool menuHasDeleteAuth() const;
+  static bool hotkey_save();
+  virtual QString showSaveBtn() const;
+  virtual QString getActionName() const;
+  // The app bar's action: save, edit, delete or the menu of both, by mode and rights.
+  void onTapMenu();
+  // Confirmation, the delete request, "删除成功", then `callback` and the return with
+  // OperationType::DELETE.
+  virtual void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {});
+  void keyCtrlS2SaveData() override;
+  // Whether a pop attempt is held back (editing returns to viewing instead).
+  bool isExit() const { return pageMode == kEditing; }
+  // What a held-back pop does: editing to viewing; otherwise the page closes.
+  void doWindowClose();
+  // The id the delete flow sends: the entity's, 0 when it has none.
+  qint64 entityId() const;
+
+  // An app bar with the title and the action button, whose label follows the mode and the
+  // rights (hidden while it is empty).
+  MyAppBar* makeAppBar(const QString& title);
+  // The action button of that app bar; none before it is made.
+  MyButton* actionButton() const;
+
+  void dispose() override;
+
+ protected:
+  // ---- what the host supplies ----
+  virtual void loadItem() = 0;                // item = getItem()
+  virtual Json itemJson() const = 0;          // the entity's JSON
+  virtual std::optional<qint64> itemId() const = 0;
+  virtual int getPageMode() = 0;
+  virtual QStringList getCompareKeys() const { return {}; }
+  virtual AuthMap getAllAuth() const { return {}; }
+  virtual void onSaveOrUpdate() = 0;
+  virtual QString deleteUrl() const = 0;
+  // The mode changed: the host enables or disables its rows.
+  virtual void onPageModeChanged() {}
+
+  void initState() override;
+  void initSaveHotKey();
+  void _onTapEdit();
+
+ private:
+  void setPageMode(int mode);
+  void syncPopGuard();
+  void syncHotKeys();
+  void refreshAction();
+  QCoro::Task<> _showDeleteBottomSheet(qint64 id, std::function<void()> callback);
+
+  QList<QPair<QString, QPointer<TextEditController>>> controllerMap_;
+  QPointer<MyButton> action_;
+  bool guarded_ = false;
+  bool ready_ = false;  // initState has run
+  bool keysRegistered_ = false;
+};
+
+// The mixin over a typed entity: `item` holds the record shown and edited.
+template <class T>
+class BaseUpdateChangeState : public BaseUpdateChangeDateState {
+ public:
+  using BaseUpdateChangeDateState::BaseUpdateChangeDateState;
+  T item{};
+
+ protected:
+  virtual T getItem() = 0;
+  void loadItem() override { item = getItem(); }
+  Json itemJson() const override { return item.toJson(); }
+  std::optional<qint64> itemId() const override { return item.id; }
+};
+
+}  // namespace tallora
