@@ -63,8 +63,9 @@ void customer(DemoSeed& seed, const Member& m) {
 
 }  // namespace
 
-// Five members with cards 8001 to 8005 (ids 1–5): 8001 and 8002 have the card password
-// 123456, 8003 holds the 80 % card, 8004 the ten-time foot-care card, and 8005 owes 30 yuan.
+// Six members with cards 8001 to 8006 (ids 1–6): 8001 and 8002 have the card password
+// 123456, 8003 holds the 80 % card, 8004 the ten-time foot-care card, 8005 owes 30 yuan and
+// 8006 has her birthday on the day the data is made.
 // Needs the grades.
 void seedCustomers(DemoSeed& seed) {
   const char* footLeft =
@@ -80,6 +81,10 @@ void seedCustomers(DemoSeed& seed) {
       {5, "黄丽", "huang li", "hl", "FEMALE", "8005", "13900139005", 2, 50.0, 0.0, 10, 30.0, nullptr, false, 1, 28},
   };
   for (const auto& m : members) customer(seed, m);
+  // 8006 (id 6) has her solar birthday on the day the data is made.
+  const QDate today = seed.made.date();
+  customer(seed, {6, "林小雨", "lin xiao yu", "lxy", "FEMALE", "8006", "13900139006", 2, 300.0, 0.0, 20, 0.0, nullptr,
+                  false, today.month(), today.day()});
 }
 
 }  // namespace tallora::standin
