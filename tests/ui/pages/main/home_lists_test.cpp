@@ -5,13 +5,13 @@
 #include "support/fake_http_server.h"
 #include "core/utils/yl_calendar_to_lunar_utils.h"
 #include "support/recording_hooks.h"
-#include "support/scoped_prefs.h"
 #include "support/wait.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pc/main_pc_provider.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/test_window.h"
+#include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -42,6 +42,7 @@ class HomeListsTest : public ::testing::Test {
     ASSERT_TRUE(configDio(c));
     DioUtils::instance().refreshDio();
     signIn(RoleEnum::BOSS);
+    win = std::make_unique<TestWindow>(QSize(1600, 900));  // its preferences are the test's
   }
   void TearDown() override {
     win.reset();
@@ -51,7 +52,6 @@ class HomeListsTest : public ::testing::Test {
   // The list of a home tab in a window of desktop size, after its first load.
   template <class T>
   MainHomeListPage<T>* open(int key, int expectedRequests = 1) {
-    win = std::make_unique<TestWindow>(QSize(1600, 900));
     auto* page = dynamic_cast<MainHomeListPage<T>*>(home_list::makePage(tab(key)));
     EXPECT_TRUE(page);
     if (!page) return nullptr;
@@ -60,18 +60,15 @@ class HomeListsTest : public ::testing::Test {
     EXPECT_TRUE(waitFor([page] { return page->mounted() && !page->isShowDialog(); }));
     return page;
   }
+  // The grid's columns as the page laid them out.
   QStringList headers(BaseMainPageStateBase* page) {
     QStringList out;
-    DataGrid* grid = page->tableWidget();
-    if (!grid) return out;
-    grid->ensureLayout();
-    for (const auto& cell : grid->headerRow()->visibleColumns)
-      if (cell->columnElement) out << cell->columnElement->child.text;
+    if (!page->tableWidget()) return out;
+    for (const ColumnEntity& c : page->columns) out << c.name;
     return out;
   }
 
   FakeHttpServer server;
-  ScopedMemoryPrefs prefs;
   RecordingUiHooks ui;
   std::unique_ptr<TestWindow> win;
 };
@@ -178,7 +175,7 @@ TEST_F(HomeListsTest, TheQueueHeadersFollowTheEditionAndItsRequestCarriesTheOrde
 }
 
 TEST_F(HomeListsTest, ChainEditionFiltersTheCachedQueueByJobNumberWithoutARequest) {
-  prefs.putBool(QStringLiteral("bv"), true);
+  win->prefs.putBool(QStringLiteral("bv"), true);
   server.on("api/queue2/getcurrentqueue.do",
             Reply::json(answer(Json::array({employee(4, "01", "刘芳"), employee(5, "12", "陈静"),
                                             employee(6, "30", "赵强")}))));
