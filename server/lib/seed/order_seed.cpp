@@ -15,6 +15,8 @@ void openOrder(DemoSeed& seed, qint64 id, qint64 tokenId, qint64 roomId, qint64 
   room.erase("bedList");
   const qint64 on = DemoSeed::ms(seed.made.addSecs(-60 * minutesAgo));
   const Json service = seed.record(QStringLiteral("service"), serviceId);
+  Json token = seed.record(QStringLiteral("token"), tokenId);
+  token["item"] = token.value("name", "");  // the hand token's number as lists show it
   const Json line{{"id", id * 10 + 1},
                   {"orderId", id},
                   {"storeId", demo::kStoreId},
@@ -35,7 +37,7 @@ void openOrder(DemoSeed& seed, qint64 id, qint64 tokenId, qint64 roomId, qint64 
                                          {"storeId", demo::kStoreId},
                                          {"cdate", on},
                                          {"remark", ""},
-                                         {"token", seed.record(QStringLiteral("token"), tokenId)},
+                                         {"token", token},
                                          {"orderDetail", Json::array({line})}});
 }
 

@@ -75,6 +75,8 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
 
   QString getTitle() override { return item_.title.value_or(QString()); }
   QString getMenuTitle() override { return QString(); }
+  // The tab or the card around the list names it.
+  bool isShowAppBar() override { return false; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override {
     return home_list::columns(kind_, GlobalInfo::isBv());
   }
