@@ -1,5 +1,7 @@
 #include "ui/pages/childs/setting_childs_router.h"
 
+#include "ui/pages/childs/setting/setting/setting_routes.h"
+
 namespace tallora {
 
 void SettingChildsRouter::initRouter(Router& router) {
@@ -87,12 +89,12 @@ void SettingChildsRouter::initRouter(Router& router) {
   router.define(QStringLiteral("WechatServiceSubscribeMain"), p);  // WeChatServiceSubscribePage
   router.define(QStringLiteral("WechatQrCode"), p);  // WxQrCodePage
   router.define(QStringLiteral("SettingCustomerTipMain"), p);  // SettingCustomerTipEditPage
-  router.define(QStringLiteral("SettingCustomerValidMain"), p);  // SettingCustomerValidEditPage
-  router.define(QStringLiteral("SettingCustomerOperationMain"), p);  // SettingCustomerOperationEditPage
-  router.define(QStringLiteral("SettingCustomerNotifyMain"), p);  // SettingCustomerNotifyEditPage
+  router.define(QStringLiteral("SettingCustomerValidMain"), optionPageRoute<SettingCustomerValidEditPage>());  // SettingCustomerValidEditPage
+  router.define(QStringLiteral("SettingCustomerOperationMain"), optionPageRoute<SettingCustomerOperationEditPage>());  // SettingCustomerOperationEditPage
+  router.define(QStringLiteral("SettingCustomerNotifyMain"), optionPageRoute<SettingCustomerNotifyEditPage>());  // SettingCustomerNotifyEditPage
   router.define(QStringLiteral("SettingWorkOrderMain"), p);  // SettingWorkOrderEditPage
-  router.define(QStringLiteral("SettingPrinterMain"), p);  // SettingPrintEditPage
-  router.define(QStringLiteral("SettingVoiceMain"), p);  // SettingVoiceEditPage
+  router.define(QStringLiteral("SettingPrinterMain"), optionPageRoute<SettingPrintEditPage>());  // SettingPrintEditPage
+  router.define(QStringLiteral("SettingVoiceMain"), optionPageRoute<SettingVoiceEditPage>());  // SettingVoiceEditPage
   router.define(QStringLiteral("SettingOtherMain"), p);  // SettingOtherEditPage
   router.define(QStringLiteral("SettingKeyCodeMain"), p);  // SettingKeyCodeEditPage
   router.define(QStringLiteral("SettingBaseMain"), p);  // SettingBasicEditPage
@@ -104,7 +106,7 @@ void SettingChildsRouter::initRouter(Router& router) {
   router.define(QStringLiteral("SettingWxAutoReplyEdit"), p);  // WxAutoReplyEditPage
   router.define(QStringLiteral("SettingWxMenuMain"), p);  // WxMenuEditPage
   router.define(QStringLiteral("SettingCustomWxMenu"), p);  // WxCustomMenuEditPage
-  router.define(QStringLiteral("/StoreSetting"), p);  // StoreSettingPage
+  router.define(QStringLiteral("/StoreSetting"), storeSettingRoute());  // StoreSettingPage
   router.define(QStringLiteral("/PositionSetting"), p);  // EmployeeTitleMainPage
   router.define(QStringLiteral("/AddPosition"), p);  // AddPositionEditPage
   router.define(QStringLiteral("/AddPerladder"), p);  // AddLadderPage
