@@ -40,9 +40,9 @@ TEST_F(OperationPageTest, ThePhraseIsSavedWithItsSwitchMaskedAndNeverLogged) {
   auto* input = topContent<InputDialog>(w);
   ASSERT_TRUE(input);
   EXPECT_TRUE(input->controller()->isSecret());
-  ASSERT_TRUE(enter(u("abc")));
+  ASSERT_TRUE(enter(u("q7暗号")));
   EXPECT_EQ(page->phraseRow()->subTitle(), SettingCustomerOperationEditPage::phraseMask());
-  EXPECT_FALSE(page->phraseRow()->spokenText().contains(u("abc")));
+  EXPECT_FALSE(page->phraseRow()->spokenText().contains(u("q7暗号")));
 
   QPointer<SettingCustomerOperationEditPage> alive(page);
   save(page);
@@ -51,10 +51,10 @@ TEST_F(OperationPageTest, ThePhraseIsSavedWithItsSwitchMaskedAndNeverLogged) {
   EXPECT_TRUE(waitFor([&] { return !alive || !w.nav->contains(alive); }));
   EXPECT_EQ(sent(u("api/store/setoptions.do")),
             QStringList{u(R"([{"key":"enable_debt_command","value":"true","cloudId":null},)"
-                          R"({"key":"debt_command_value","value":"abc","cloudId":null}])")});
+                          R"({"key":"debt_command_value","value":"q7暗号","cloudId":null}])")});
   EXPECT_EQ(server.count(), 1);
-  EXPECT_EQ(StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_VALUE).toString(), u("abc"));
-  for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(u("abc"))) << line.toStdString();
+  EXPECT_EQ(StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_VALUE).toString(), u("q7暗号"));
+  for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(u("q7暗号"))) << line.toStdString();
 }
 
 TEST_F(OperationPageTest, ClearingTheSwitchKeepsThePhraseAndOnlyChangesSend) {
