@@ -92,8 +92,8 @@ void StoreSettingPage::onTapEdit(const ObjectItemEntity& item) {
   }
 }
 
-QWidget* guardedSettingRoute(const RouteContext& c, const std::function<QWidget*()>& make) {
-  if (!storeSettingRouteAllowed(c.path)) {
+QWidget* guardedSettingRoute(const QString& route, const std::function<QWidget*()>& make) {
+  if (!storeSettingRouteAllowed(route)) {
     Toast::show(QStringLiteral("无此权限"));
     return new NoSettingRightPage();
   }

@@ -50,9 +50,9 @@ class StoreSettingPage : public BasePage {
   QList<ClickItem*> rows_;
 };
 
-// The page of a guarded option route, or the notice "无此权限" when the hub's rights for it
-// do not hold. `make` builds the page.
-QWidget* guardedSettingRoute(const RouteContext& c, const std::function<QWidget*()>& make);
+// The page of a guarded option route (its name as navigated), or the notice "无此权限" when
+// the hub's rights for it do not hold. `make` builds the page.
+QWidget* guardedSettingRoute(const QString& route, const std::function<QWidget*()>& make);
 
 // A page that only says the user may not open what was asked for.
 class NoSettingRightPage : public QWidget {

@@ -6,7 +6,13 @@
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"
 #include "ui/pages/childs/setting/setting/option_page_fixture.h"
+#include "ui/pages/childs/setting/setting/setting_customer_notify_edit_page.h"
+#include "ui/pages/childs/setting/setting/setting_customer_valid_edit_page.h"
+#include "ui/pages/childs/setting/setting/setting_print_edit_page.h"
 #include "ui/pages/childs/setting/setting/setting_routes.h"
+#include "ui/pages/childs/setting/setting/setting_voice_edit_page.h"
+#include "ui/pages/childs/setting/setting/store_setting_page.h"
+#include "ui/shell/routers/page_factories.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -34,19 +40,24 @@ TEST_F(OptionPageTest, TheHubListsWhatTheRightsAllowInItsOrder) {
   EXPECT_FALSE(storeSettingRouteAllowed(u("SettingCustomerOperationMain")));
   EXPECT_TRUE(storeSettingRouteAllowed(u("/SettingDisplayMain")));
 
-  // The route of an option page checks the same rights itself.
-  RouteContext c;
-  c.path = u("SettingPrinterMain");
-  std::unique_ptr<QWidget> refused(optionPageRoute<SettingPrintEditPage>()(c));
+  // The factory of an option page checks the same rights itself.
+  PageFactories factories;
+  registerSettingPages(factories);
+  RouteValues v;
+  v.route = u("SettingPrinterMain");
+  std::unique_ptr<QWidget> refused(factories.find(u("SettingPrintEditPage"))(v));
   EXPECT_TRUE(qobject_cast<NoSettingRightPage*>(refused.get()));
   EXPECT_EQ(takeToast(w), u("无此权限"));
 
   GlobalInfo::role = RoleEnum::BOSS;
-  c.arguments = QVariant::fromValue(SettingSearchData{u("票据")});
-  std::unique_ptr<QWidget> opened(optionPageRoute<SettingPrintEditPage>()(c));
+  v.set(u("searchKey"), u("票据"));
+  std::unique_ptr<QWidget> opened(factories.find(u("SettingPrintEditPage"))(v));
   auto* print = qobject_cast<SettingPrintEditPage*>(opened.get());
   ASSERT_TRUE(print);
   EXPECT_EQ(print->searchKey(), u("票据"));
+  v.set(u("searchKey"), QVariant());
+  std::unique_ptr<QWidget> plain(factories.find(u("SettingPrintEditPage"))(v));
+  EXPECT_FALSE(qobject_cast<SettingPrintEditPage*>(plain.get())->searchKey());
 }
 
 TEST_F(OptionPageTest, AHubRowOpensItsRoute) {
