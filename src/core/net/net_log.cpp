@@ -21,8 +21,16 @@ bool iequals(std::string_view a, std::string_view b) {
   return true;
 }
 
+constexpr std::string_view kSecretOptions[] = {"debt_command_value"};
+
+bool containsSecretOption(const QString& text) {
+  for (std::string_view k : kSecretOptions)
+    if (text.contains(QLatin1String(k.data(), static_cast<qsizetype>(k.size())))) return true;
+  return false;
+}
+
 bool containsSecretName(const QString& text) {
-  return text.contains(QLatin1String("passw"), Qt::CaseInsensitive) ||
+  return containsSecretOption(text) || text.contains(QLatin1String("passw"), Qt::CaseInsensitive) ||
          text.contains(QLatin1String("token"), Qt::CaseInsensitive) ||
          text.contains(QLatin1String("secret"), Qt::CaseInsensitive) ||
          text.contains(QLatin1String("aes"), Qt::CaseInsensitive);
@@ -37,16 +45,33 @@ bool isSecretKey(std::string_view key) {
          iequals(key, "secret") || iequals(key, "aes");
 }
 
+bool isSecretOption(std::string_view optionKey) {
+  for (std::string_view k : kSecretOptions)
+    if (optionKey == k) return true;
+  return false;
+}
+
 Json masked(const Json& value) {
   if (value.is_object()) {
+    const auto key = value.find("key");
+    const bool secretOption = key != value.end() && key->is_string() && isSecretOption(key->get<std::string>());
     Json out = Json::object();
     for (auto it = value.begin(); it != value.end(); ++it) {
-      if (isSecretKey(it.key()) && !it.value().is_null())
+      if ((isSecretKey(it.key()) || (secretOption && it.key() == "value")) && !it.value().is_null())
         out[it.key()] = kMask.toStdString();
       else
         out[it.key()] = masked(it.value());
     }
     return out;
+  }
+  if (value.is_string()) {
+    // A list of option records sent as JSON text (the option saves' `option` field).
+    const std::string& text = value.get_ref<const std::string&>();
+    bool mentions = false;
+    for (std::string_view k : kSecretOptions) mentions = mentions || text.find(k) != std::string::npos;
+    if (!mentions) return value;
+    const Json inner = parseJsonLenient(text);
+    return inner.is_discarded() ? Json(kMask.toStdString()) : Json(dumpJson(masked(inner)));
   }
   if (value.is_array()) {
     Json out = Json::array();

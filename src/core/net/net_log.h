@@ -2,7 +2,9 @@
 
 // The console log of the request helper. Secrets never reach it: values of parameters whose
 // name contains "passw", and of the keys `token`, `secret` and `aes` (in parameters and in
-// answers), are printed masked, and the session token is scrubbed from every line.
+// answers), are printed masked, and the session token is scrubbed from every line. Option
+// records whose `key` names a secret option (the debt reminder phrase) have their `value`
+// masked, also inside a parameter that carries a list of them as JSON text.
 
 #include <QLoggingCategory>
 #include <QString>
@@ -19,6 +21,8 @@ inline const QString kMask = QStringLiteral("******");
 
 // Whether a key's value is a secret.
 bool isSecretKey(std::string_view key);
+// Whether an option record under this key holds a secret in its `value`.
+bool isSecretOption(std::string_view optionKey);
 // A copy with every secret value, at any depth, replaced by the mask.
 Json masked(const Json& value);
 // The text of an answer with its secrets masked (text that is no JSON is masked by key

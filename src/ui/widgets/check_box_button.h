@@ -33,6 +33,7 @@ class CheckBoxButton : public TapButton {
                  Options options = {}, QWidget* parent = nullptr);
 
   bool value() const { return value_; }
+  QString title() const { return title_; }
   // The page built the row again with this configured value: one that differs from the
   // previous configured value replaces the state.
   void setValue(bool value);

@@ -167,23 +167,29 @@ ClickMultipleItem::ClickMultipleItem(const QString& title, const QString& subTit
   t->setText(title);
   setColour(t, ThemeUtils::getTextColor());
   col->addWidget(t);
-  if (!subTitle.isEmpty()) {
-    QLabel* s = Spoken::partLabel(inner, 12);
-    s->setText(subTitle);
-    s->setWordWrap(true);
-    setColour(s, ThemeUtils::isDark() ? QColor(Qt::white) : argb(0x8A000000));
-    col->addWidget(s);
-  }
+  subLabel_ = Spoken::partLabel(inner, 12);
+  subLabel_->setWordWrap(true);
+  setColour(subLabel_, ThemeUtils::isDark() ? QColor(Qt::white) : argb(0x8A000000));
+  col->addWidget(subLabel_);
   row->addLayout(col, 1);
   if (onTap_ && enabled_) {
     chevron_ = new PaintedIcon(PaintedIcon::Kind::chevronRight, 24, inner);
     row->addWidget(chevron_);
   }
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  subTitle_.clear();
+  setSubTitle(subTitle);
+  setOnTap([this] { tap(); });
+}
+
+void ClickMultipleItem::setSubTitle(const QString& subTitle) {
+  if (subTitle == subTitle_ && subLabel_->isHidden() == subTitle.isEmpty()) return;
+  subTitle_ = subTitle;
+  subLabel_->setText(subTitle);
+  subLabel_->setVisible(!subTitle.isEmpty());
   const int v = subTitle.isEmpty() ? 12 : 6;
   setPadding(kMargin + QMargins(16, v, 16, v));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   setLabel(spokenText());
-  setOnTap([this] { tap(); });
 }
 
 QString ClickMultipleItem::spokenText() const {

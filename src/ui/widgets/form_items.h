@@ -82,6 +82,10 @@ class ClickMultipleItem : public SemanticsInkWell {
  public:
   ClickMultipleItem(const QString& title, const QString& subTitle, std::function<void()> onTap,
                     bool enabled = true, QWidget* parent = nullptr);
+  QString title() const { return title_; }
+  QString subTitle() const { return subTitle_; }
+  // The page built the row again with this value text: the row keeps its place and focus.
+  void setSubTitle(const QString& subTitle);
   QString spokenText() const;
   PaintedIcon* chevron() const { return chevron_; }
   void tap();
@@ -94,6 +98,7 @@ class ClickMultipleItem : public SemanticsInkWell {
   bool enabled_;
   QString title_;
   QString subTitle_;
+  QLabel* subLabel_ = nullptr;
   PaintedIcon* chevron_ = nullptr;
 };
 
@@ -134,6 +139,7 @@ class DrawerItem : public SemanticsInkWell {
 
   // The row changed state (the page expanded or collapsed the group).
   void setExpanded(std::optional<bool> expanded);
+  QString title() const { return title_; }
   QString spokenText() const;
   PaintedIcon* icon() const { return icon_; }
 

@@ -30,9 +30,20 @@ bool PickedFiles::isGranted(const QString& path) {
 void PickedFiles::clear() { granted().clear(); }
 
 void ImagePicker::pickImage(QWidget* context, std::function<void(const QString& path)> onPicked) {
-  auto* dialog = new QFileDialog(context ? context->window() : nullptr, QStringLiteral("选择图片"),
-                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                 QStringLiteral("图片 (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"));
+  pickFile(context, QStringLiteral("选择图片"), QStringLiteral("图片"),
+           {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
+            QStringLiteral("webp"), QStringLiteral("bmp")},
+           QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), std::move(onPicked));
+}
+
+void ImagePicker::pickFile(QWidget* context, const QString& title, const QString& filterLabel,
+                           const QStringList& extensions, const QString& folder,
+                           std::function<void(const QString& path)> onPicked) {
+  QStringList patterns;
+  for (const QString& e : extensions) patterns << QStringLiteral("*.") + e;
+  const QString start = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
+  auto* dialog = new QFileDialog(context ? context->window() : nullptr, title, start,
+                                 filterLabel + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")"));
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [onPicked](const QString& path) {

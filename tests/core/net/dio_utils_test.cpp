@@ -627,3 +627,21 @@ TEST(NetLogTest, MaskingOfAnswersThatAreNoJson) {
   EXPECT_FALSE(m.contains(QStringLiteral("\"p\"")));
   EXPECT_TRUE(m.contains(QStringLiteral("\"x\":1")));
 }
+
+TEST(NetLogTest, TheDebtPhraseOptionIsMaskedInSavesAndAnswers) {
+  // A save sends its options as JSON text in one form field; an answer lists them as records.
+  const Json params = {{"option", R"([{"key":"debt_command_value","value":"abc","cloudId":null},)"
+                                  R"({"key":"enable_debt_command","value":"true","cloudId":null}])"}};
+  const QString sent = toQString(dumpJson(NetLog::masked(params)));
+  EXPECT_FALSE(sent.contains(QStringLiteral("abc")));
+  EXPECT_TRUE(sent.contains(QStringLiteral("enable_debt_command")));
+  EXPECT_TRUE(sent.contains(QStringLiteral("true")));
+
+  const QString answer = NetLog::maskedAnswer(QStringLiteral(
+      R"({"code":200,"items":[{"key":"debt_command_value","value":"abc"},{"key":"print_setting_address","value":"abc路"}]})"));
+  EXPECT_FALSE(answer.contains(QStringLiteral("\"abc\"")));
+  EXPECT_TRUE(answer.contains(QStringLiteral("abc路")));  // other options stay readable
+  // Text that is not an option list is left alone.
+  EXPECT_EQ(NetLog::masked(Json("debt_command_value")), Json(NetLog::kMask.toStdString()));
+  EXPECT_EQ(NetLog::masked(Json("plain")), Json("plain"));
+}

@@ -2,6 +2,7 @@
 
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/childs/search/quick_search_main_page.h"
+#include "ui/pages/childs/setting/setting/setting_routes.h"
 #include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 
@@ -72,6 +73,7 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
+  registerSettingPages(factories);
   registerShellPages(factories);
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+// "店内设置": the option pages the signed-in user may open, in a fixed order, each opening
+// its route. The same table decides whether an option page's route opens at all.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "core/entity/object_item.h"
+#include "ui/framework/base_page.h"
+#include "ui/framework/base_presenter.h"
+#include "ui/widgets/routers/router.h"
+
+namespace tallora {
+
+class ClickItem;
+
+// One entry of the hub: its id, title and route (no leading "/") and whether the user's
+// rights admit it.
+struct StoreSettingEntry {
+  int id;
+  QString title;
+  QString route;
+  std::function<bool()> allowed;
+};
+
+// The twelve entries in their order, whatever the rights.
+const QList<StoreSettingEntry>& storeSettingEntries();
+// The entries the signed-in user may open, as the hub lists them.
+QList<ObjectItemEntity> storeSettingItems();
+// Whether the entry whose route this is may be opened; true for a route not in the table.
+bool storeSettingRouteAllowed(const QString& route);
+
+class StoreSettingPage : public BasePage {
+  Q_OBJECT
+ public:
+  explicit StoreSettingPage(QWidget* parent = nullptr);
+
+  const QList<ObjectItemEntity>& items() const { return items_; }
+  const QList<ClickItem*>& rows() const { return rows_; }
+  // Opens the route of the item's id; an id not in the table opens nothing.
+  void onTapEdit(const ObjectItemEntity& item);
+
+ protected:
+  BasePresenter* createPresenter() override;
+
+ private:
+  QList<ObjectItemEntity> items_;
+  QList<ClickItem*> rows_;
+};
+
+// The page of a guarded option route (its name as navigated), or the notice "无此权限" when
+// the hub's rights for it do not hold. `make` builds the page.
+QWidget* guardedSettingRoute(const QString& route, const std::function<QWidget*()>& make);
+
+// A page that only says the user may not open what was asked for.
+class NoSettingRightPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit NoSettingRightPage(QWidget* parent = nullptr);
+};
+
+}  // namespace tallora
