@@ -14,6 +14,7 @@ void seedGrades(DemoSeed& seed);
 void seedPayments(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
+void seedLedger(DemoSeed& seed);
 void seedOptions(DemoSeed& seed);
 
 // The order they run in: a seed may use what an earlier one added (members name their
@@ -28,6 +29,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedPayments,
     seedRooms,
     seedCustomers,
+    seedLedger,
     seedOptions,
 };
 
