@@ -14,39 +14,7 @@ QByteArray encodeRelayFrame(quint32 command, const QByteArray& payload) {
 
 QList<RelayFrame> RelayFrameDecoder::feed(const QByteArray& chunk) {
   QList<RelayFrame> frames;
-  if (_broken) return frames;
-  qsizetype pos = 0;
-  if (_skip > 0) {
-    const qint64 n = std::min<qint64>(_skip, chunk.size());
-    _skip -= n;
-    pos = n;
-  }
-  _buffer.append(chunk.constData() + pos, chunk.size() - pos);
-  for (;;) {
-    if (_buffer.size() < 4) break;
-    const quint32 length = qFromBigEndian<quint32>(_buffer.constData());
-    if (length < 4) {
-      _broken = true;
-      _buffer.clear();
-      break;
-    }
-    if (length > kMaxRelayFrameLength) {
-      const qint64 available = _buffer.size() - 4;
-      if (available >= qint64(length)) {
-        _buffer.remove(0, 4 + length);
-        continue;
-      }
-      _skip = qint64(length) - available;
-      _buffer.clear();
-      break;
-    }
-    if (_buffer.size() < qsizetype(length) + 4) break;
-    RelayFrame f;
-    f.command = qFromBigEndian<quint32>(_buffer.constData() + 4);
-    f.payload = _buffer.mid(8, length - 4);
-    frames.append(std::move(f));
-    _buffer.remove(0, 4 + length);
-  }
+  for (auto& item : _assembler.feed(chunk)) frames.append(RelayFrame{item.command, std::move(item.data)});
   return frames;
 }
 

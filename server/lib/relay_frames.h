@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include "core/socket/frame_assembler.h"
+
 namespace tallora::standin {
 
 struct RelayFrame {
@@ -13,22 +15,20 @@ struct RelayFrame {
   QByteArray payload;
 };
 
-constexpr quint32 kMaxRelayFrameLength = 0x100000;
+constexpr quint32 kMaxRelayFrameLength = FrameAssembler::kMaxFrameLength;
 
 QByteArray encodeRelayFrame(quint32 command, const QByteArray& payload = {});
 
-// Reassembles frames from the chunks of one connection. A frame whose length field is
-// above the limit is skipped without being buffered; a length field below 4 cannot hold
-// a command and breaks the stream.
+// Reassembles frames from the chunks of one connection, as the client does
+// (FrameAssembler): a frame whose length field is above the limit is skipped without being
+// buffered; a length field below 4 cannot hold a command and breaks the stream.
 class RelayFrameDecoder {
  public:
   QList<RelayFrame> feed(const QByteArray& chunk);
-  bool broken() const { return _broken; }
+  bool broken() const { return _assembler.broken(); }
 
  private:
-  QByteArray _buffer;
-  qint64 _skip = 0;
-  bool _broken = false;
+  FrameAssembler _assembler;
 };
 
 }  // namespace tallora::standin

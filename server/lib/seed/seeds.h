@@ -14,6 +14,7 @@ void seedGrades(DemoSeed& seed);
 void seedPayments(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
+void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
 void seedOptions(DemoSeed& seed);
@@ -32,6 +33,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedPayments,
     seedRooms,
     seedCustomers,
+    seedLedger,
     seedOrders,
     seedReservations,
     seedOptions,

@@ -4,6 +4,8 @@
 #include "core/entity/date_entity.h"
 #include "core/entity/generic_items.h"
 #include "core/entity/home_item_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
+#include "core/entity/zelto/wxh_shop_records.h"
 #include "core/entity/object_item.h"
 #include "core/entity/pagination.h"
 #include "core/entity/update_info.h"
@@ -93,6 +95,10 @@ JsonConvertClassCollection& JsonConvertClassCollection::instance() {
              entry<Store>(),
              entry<Finance>(),
              entry<StoreOption>(),
+             entry<SMSExamineLogEntity>(),
+             entry<OperationLog>(),
+             entry<StoreActionLogEntity>(),
+             entry<StoreEntity>(),
              entry<ContractMeEntity>(),
              entry<FeedbackEntity>(),
              entry<SignatureInfoEntity>(),
@@ -117,6 +123,12 @@ JsonConvertClassCollection& JsonConvertClassCollection::instance() {
              entry<WxMenuMenu>(),
              entry<WxMenuMenuButton>(),
              entry<WxReplyEntity>(),
+             entry<MpWheelEntity>(),
+             entry<WxhActivityEntity>(),
+             entry<WxhCouponEntity>(),
+             entry<WxhOrderPayEntity>(),
+             entry<WxhStoreCommentEntity>(),
+             entry<WxhUserAgreementEntity>(),
              entry<NotifyInfoEntity>(),
              entry<BalanceEntity>(),
              entry<BalanceItemEntity>(),

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/entity/json_convert.h"
+#include "core/enums/enum_traits.h"
 
 namespace tallora {
 
@@ -28,6 +29,11 @@ bool setOptionalField(std::optional<T>& field, const Json& value) {
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!value.is_number()) return false;
     field = value.get<T>();
+  } else if constexpr (IsEnum<T>) {
+    if (!value.is_string()) return false;
+    const auto e = enumByName<T>(std::string_view(value.get_ref<const std::string&>()));
+    if (!e) return false;
+    field = *e;
   } else if constexpr (json_detail::Record<T>) {
     if (!value.is_object()) return false;
     try {
@@ -38,6 +44,16 @@ bool setOptionalField(std::optional<T>& field, const Json& value) {
   } else {
     static_assert(sizeof(T) == 0, "no by-name setter for this type");
   }
+  return true;
+}
+
+// A field that has a default and is never absent: null is refused too.
+template <class T>
+bool setDefaultedField(T& field, const Json& value) {
+  if (value.is_null()) return false;
+  std::optional<T> v;
+  if (!setOptionalField(v, value)) return false;
+  field = std::move(*v);
   return true;
 }
 

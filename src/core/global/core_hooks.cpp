@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "core/global/session_record_context.h"
 #include "core/mvp/common_service.h"
+#include "core/socket/remote_operation_intance.h"
 #include "core/tts/tts_utils.h"
 
 namespace tallora {
@@ -20,6 +21,7 @@ void installCoreHooks() {
   CommonService::installHooks();        // list loaders, the store's load, printer and reader release
   TTSUtils::installHooks();             // shutdown stops the speech
   AudioPlayerUtils::installHooks();     // shutdown releases the announcer
+  RemoteOperationInstance::installHooks();  // the store load opens linked mode, clears close it
 }
 
 }  // namespace tallora

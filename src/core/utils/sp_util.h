@@ -126,6 +126,7 @@ struct PrefFamily {
   X(pcCustomerDisplay,     Json,    "pc_customer_display",   "{}",    "member columns \"A1\" to \"A6\": false hides one") \
   X(phoneMainSearchShow,   bool,    "phone_main_search_show", true,   "the search action of the phone-size pages, read at sign-in") \
   X(linkageShow,           bool,    "menu_function_linkage_show", false, "the linked-mode tile of the phone-size main screen") \
+  X(linkageEnable,         bool,    "menu_function_linkage_enable", false, "linked mode: the PC registers with the relay and serves the phone's requests") \
   /* voice announcements and the speech channel */ \
   X(voiceOpen,             bool,    "voice_argument_open_voice",        true,  "announcements on") \
   X(voiceType,             qint64,  "voice_argument_voice_type",        2,     "announcer: 0 text-to-speech, 1 recorded male voice, 2 recorded female voice") \

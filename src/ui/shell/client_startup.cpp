@@ -15,9 +15,10 @@
 #include "platform/update/update_host.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/shell/key_options.h"
-#include "ui/widgets/ui_hooks_install.h"
+#include "ui/shell/linked_mode_hooks.h"
 #include "ui/shell/my_app.h"
 #include "ui/shell/window_manager.h"
+#include "ui/widgets/ui_hooks_install.h"
 
 namespace tallora {
 namespace {
@@ -100,8 +101,9 @@ ClientSession::~ClientSession() {
 // 4. The core's hooks (installCoreHooks): the records' session context, the settlement day,
 //    the change bits to the cache helper, the loaders, the shutdown of speech, sound and
 //    devices; all before the first request, which the login page sends.
-// 5. The page framework's hooks (toasts, progress) and the shell's (routes, dialogs, the
-//    toast speaker, the help pages): the core reaches the screens through them.
+// 5. The page framework's hooks (toasts, progress), the shell's (routes, dialogs, the
+//    toast speaker, the help pages) and linked mode's (its input dialog, the data-search
+//    reprints): the core reaches the screens through them.
 // 6. The release of the session when the client ends, then the application object (logging,
 //    the account server's client, the routes) and the login page.
 std::unique_ptr<ClientSession> ClientStartup::start(const QStringList& arguments) {
@@ -113,6 +115,7 @@ std::unique_ptr<ClientSession> ClientStartup::start(const QStringList& arguments
   installCoreHooks();
   installUiHooks();
   MyApp::installShellHooks();
+  installLinkedModeHooks();
   session->lifecycle = std::make_unique<LifecycleEventHandler>([] { GlobalInfo::release(); });
   session->app = std::make_unique<MyApp>();
   session->app->build(*session->windowManager);

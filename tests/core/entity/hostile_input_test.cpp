@@ -23,6 +23,8 @@
 #include "core/entity/zelra/wx_menu_entity.h"
 #include "core/entity/zelra/wx_reply_entity.h"
 #include "core/entity/zelto/announcement_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
+#include "core/entity/zelto/wxh_shop_records.h"
 
 using namespace tallora;
 
@@ -36,7 +38,9 @@ using Records = ::testing::Types<
     DatePairEntity, AddressInfo, UpdateInfo, SysNoticeEntity, AnnouncementEntity, FeedbackEntity,
     ContractMeEntity, SignatureInfoEntity, UseInstructionsEntity, UseInstructionsFunctions,
     WxBossEntity, WxMenuEntity, WxMenuMenu, WxMenuMenuButton, WxReplyEntity, WxBroadcastEntity,
-    WxKfUserEntity, WxKfMessageEntity, UmengMessageEntity>;
+    WxKfUserEntity, WxKfMessageEntity, UmengMessageEntity, StoreEntity, StoreActionLogEntity, OperationLog,
+    SMSExamineLogEntity, WxhCouponEntity, WxhActivityEntity, WxhOrderPayEntity, WxhStoreCommentEntity,
+    WxhUserAgreementEntity, MpWheelEntity>;
 TYPED_TEST_SUITE(HostileInput, Records);
 
 }  // namespace
