@@ -447,7 +447,7 @@ class UnmeasuredAnswerPort {
 
 TEST_F(DioTest, AnAnswerAboveTheLimitIsRefusedWithAMessage) {
   setMaxAnswerBytes(1024 * 1024);
-  const auto envelopeOf = [](qsizetype bytes) {
+  const auto envelopeOf = [](qsizetype bytes) -> QByteArray {
     QByteArray e = R"({"code":200,"result":")";
     return e + QByteArray(bytes - e.size() - 2, 'x') + "\"}";
   };
