@@ -87,6 +87,13 @@ Reply Reply::never() {
   return r;
 }
 
+Reply Reply::trickle(int intervalMs) {
+  Reply r;
+  r.kind = Kind::trickle;
+  r.delayMs = intervalMs;
+  return r;
+}
+
 Reply Reply::close() {
   Reply r;
   r.kind = Kind::close;
@@ -160,6 +167,13 @@ class FakeHttpServer::Impl : public QAbstractHttpServer {
       QTimer::singleShot(0, this, [s] {
         if (s) s->abort();
       });
+      return true;
+    }
+    if (reply.kind == Reply::Kind::trickle) {
+      socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1000000\r\n\r\n");
+      auto* drip = new QTimer(socket);
+      QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+      drip->start(reply.delayMs);
       return true;
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));

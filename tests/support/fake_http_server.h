@@ -52,11 +52,13 @@ class Reply {
   static Reply never();
   // Drops the connection without answering.
   static Reply close();
+  // Sends the head of a long answer, then one byte of it every `intervalMs`, never ending.
+  static Reply trickle(int intervalMs);
 
   // The same answer, sent after `ms` milliseconds.
   Reply delayed(int ms) const;
 
-  enum class Kind { answer, never, close };
+  enum class Kind { answer, never, close, trickle };
   Kind kind = Kind::answer;
   int status = 200;
   QByteArray contentType;

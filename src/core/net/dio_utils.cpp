@@ -74,10 +74,23 @@ bool configDio(const DioConfig& c) {
   }
   DioState& s = state();
   s.timeouts = Timeouts{};
+  s.timeouts.totalMs = requestDeadlineSetting();
   if (c.baseUrl) s.storeBaseUrl = *c.baseUrl;
   if (c.baseZelraUrl) s.accountBaseUrl = *c.baseZelraUrl;
   if (c.interceptors) s.interceptors = *c.interceptors;
   return true;
+}
+
+int requestDeadlineSetting() {
+  const QByteArray env = qgetenv("TALLORA_REQUEST_DEADLINE").trimmed();
+  if (env.isEmpty()) return Timeouts::kDefaultTotalMs;
+  bool ok = false;
+  const int seconds = env.toInt(&ok);
+  if (!ok || seconds < 0 || seconds > 86400) {
+    NetLog::logLine(QStringLiteral("TALLORA_REQUEST_DEADLINE ignored: not a number of seconds"));
+    return Timeouts::kDefaultTotalMs;
+  }
+  return seconds * 1000;
 }
 
 void setDioTimeouts(const Timeouts& t) { state().timeouts = t; }

@@ -54,7 +54,7 @@ QByteArray methodValue(Method m);
 
 // Replaces the store base URL, the account base URL and the interceptors by the values
 // given (an omitted value keeps its previous one) and resets the timeouts to 30 s, 30 s
-// and 20 s. Rebuilds nothing: call refreshDio or refreshZELRA afterwards. A store base URL
+// and 20 s, with the overall deadline of requestDeadlineSetting. Rebuilds nothing: call refreshDio or refreshZELRA afterwards. A store base URL
 // that is not an absolute https URL (http only for a loopback host) is refused: nothing
 // changes and the result is false.
 struct DioConfig {
@@ -63,6 +63,10 @@ struct DioConfig {
   std::optional<InterceptorList> interceptors{};
 };
 bool configDio(const DioConfig& config);
+
+// The overall deadline of a request in ms: TALLORA_REQUEST_DEADLINE (whole seconds, 0 for
+// none), else 120 s. Update downloads use the plain clients, which have no deadline.
+int requestDeadlineSetting();
 
 // Replaces the timeouts of the clients built afterwards (the stand-in and tests).
 void setDioTimeouts(const Timeouts& t);

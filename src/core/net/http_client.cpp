@@ -129,7 +129,7 @@ RequestOptions HttpClient::options(QByteArray method, QString path) const {
   o.method = std::move(method);
   o.baseUrl = baseUrl_;
   o.path = std::move(path);
-  o.timeouts = timeouts_.value_or(Timeouts{0, 0, 0});
+  o.timeouts = timeouts_.value_or(Timeouts{0, 0, 0, 0});
   return o;
 }
 
@@ -208,11 +208,17 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
   QObject::connect(reply, &QNetworkReply::downloadProgress, &ctx, [&](qint64 received, qint64) {
     if (received > limit) refuse();
   });
-  QObject::connect(&timer, &QTimer::timeout, &ctx, [&] {
-    if (timedOut || cancelled) return;
+  auto expire = [&] {
+    if (timedOut || cancelled || tooLarge) return;
     timedOut = phase;
     abortLater();
-  });
+  };
+  QObject::connect(&timer, &QTimer::timeout, &ctx, expire);
+  // The overall deadline fails as the phase it cuts short would have.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, &ctx, expire);
+  if (o.timeouts.totalMs > 0) deadline.start(o.timeouts.totalMs);
   if (cancelToken) {
     QObject::connect(cancelToken.data(), &CancelToken::cancelled, &ctx, [&] {
       if (timedOut || cancelled) return;
@@ -226,6 +232,7 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     co_await finished;
   }
   timer.stop();
+  deadline.stop();
   QObject::disconnect(reply, nullptr, &ctx, nullptr);
   reply->deleteLater();
 

@@ -41,7 +41,8 @@ class HttpClient {
   RequestOptions options(QByteArray method, QString path) const;
 
   // Runs the interceptors, then sends. The connect, send and receive phases each have
-  // their own timeout (0 switches one off); a cancelled token aborts the transfer.
+  // their own timeout, the whole request a deadline (0 switches one off); a cancelled token
+  // aborts the transfer.
   static QCoro::Task<TransferOutcome> send(std::shared_ptr<HttpClient> client, RequestOptions options,
                                            QPointer<CancelToken> cancelToken);
 

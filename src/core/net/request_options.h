@@ -13,10 +13,14 @@
 
 namespace tallora {
 
+// Each phase's timeout restarts on progress; `totalMs` bounds the whole request, so an answer
+// trickled a byte at a time still ends. 0 switches one off.
 struct Timeouts {
+  static constexpr int kDefaultTotalMs = 120000;
   int connectMs = 30000;
   int receiveMs = 30000;
   int sendMs = 20000;
+  int totalMs = kDefaultTotalMs;
   bool operator==(const Timeouts&) const = default;
 };
 

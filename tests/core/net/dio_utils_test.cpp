@@ -400,6 +400,18 @@ TEST_F(DioTest, TransferFailuresMapToTheirCodes) {
     EXPECT_EQ(seen->message, QStringLiteral("响应超时！"));
   }
   {
+    SCOPED_TRACE("an answer trickled a byte at a time ends at the overall deadline");
+    pointAt(server.baseUrl());
+    setDioTimeouts(Timeouts{300, 300, 300, 1000});
+    dio().refreshDio();
+    server.on("api/a/b.do", Reply::trickle(50));
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->code, 1006);
+    EXPECT_EQ(seen->message, QStringLiteral("响应超时！"));
+  }
+  {
     SCOPED_TRACE("send timeout");
     test::DeafPort deaf;
     pointAt(deaf.baseUrl());
@@ -713,4 +725,26 @@ TEST(NetLogTest, TheDebtPhraseOptionIsMaskedInSavesAndAnswers) {
   // Text that is not an option list is left alone.
   EXPECT_EQ(NetLog::masked(Json("debt_command_value")), Json(NetLog::kMask.toStdString()));
   EXPECT_EQ(NetLog::masked(Json("plain")), Json("plain"));
+}
+
+TEST(RequestDeadlineTest, TheSettingGivesTheDeadlineOfTheStoreClientsOnly) {
+  struct Case {
+    const char* env;
+    int ms;
+  };
+  for (const Case& c : {Case{nullptr, 120000}, Case{"5", 5000}, Case{"0", 0}, Case{"abc", 120000},
+                        Case{"-3", 120000}}) {
+    SCOPED_TRACE(c.env ? c.env : "unset");
+    if (c.env) qputenv("TALLORA_REQUEST_DEADLINE", c.env);
+    else qunsetenv("TALLORA_REQUEST_DEADLINE");
+    EXPECT_EQ(requestDeadlineSetting(), c.ms);
+    ASSERT_TRUE(configDio(DioConfig{}));
+    EXPECT_EQ(dioTimeouts().totalMs, c.ms);
+  }
+  qunsetenv("TALLORA_REQUEST_DEADLINE");
+  ASSERT_TRUE(configDio(DioConfig{}));
+  // The plain clients (update downloads among them) keep no deadline: they show progress
+  // and can be cancelled.
+  const HttpClient plain(QString(), std::nullopt, InterceptorList{});
+  EXPECT_EQ(plain.options("GET", QStringLiteral("http://127.0.0.1/x")).timeouts.totalMs, 0);
 }
