@@ -19,6 +19,7 @@
 #include "ui/pc/main_pc_provider.h"
 #include "ui/pc/menu_icon.h"
 #include "ui/pc/navigation_text_button.h"
+#include "ui/pc/quick_item_row.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/navigator.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -31,7 +32,6 @@ namespace tallora {
 namespace {
 
 constexpr int kBarHeight = 32;
-constexpr int kTopBarHeight = 55;
 constexpr int kSaveEveryMs = 300;
 constexpr int kReminderDelayMs = 3000;
 
@@ -146,29 +146,8 @@ MainBlindPcPage::MainBlindPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
   connect(qApp, &QApplication::focusChanged, bar, [bar] { bar->update(); });
 
   // The top bar: quick items, then the search button.
-  auto* top = new QWidget();
-  top->setFixedHeight(kTopBarHeight);
-  top->setAutoFillBackground(true);
-  QPalette pal = top->palette();
-  pal.setColor(QPalette::Window, ThemeUtils::getAppBarThemeColor());
-  top->setPalette(pal);
-  auto* topLay = new QHBoxLayout(top);
-  topLay->setContentsMargins(30, 0, 0, 0);
-  topLay->setSpacing(0);
-  auto* scroll = new QScrollArea();
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setWidgetResizable(true);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->horizontalScrollBar()->setFixedHeight(2);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  auto* quickRow = new QWidget();
-  quickLayout_ = new QHBoxLayout(quickRow);
-  quickLayout_->setContentsMargins(0, 0, 0, 0);
-  quickLayout_->setSpacing(4);
-  scroll->setWidget(quickRow);
-  topLay->addWidget(scroll, 20);
-  topLay->addStretch(1);
+  QHBoxLayout* topLay = nullptr;
+  QWidget* top = QuickItemRow::topBar(this, &quick_, &topLay);
   auto* search = new NavigationTextButton([this] { NavigatorUtils::push(this, QStringLiteral("/QuickSearchMain")); },
                                           QStringLiteral("搜索"), QColor(), 16);
   Spoken::set(search, QStringLiteral("搜索"), QStringLiteral("搜索"));
@@ -190,6 +169,8 @@ MainBlindPcPage::MainBlindPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
 }
 
 MainBlindPcPage::~MainBlindPcPage() { unregisterKey(); }
+
+const QList<NavigationTextButton*>& MainBlindPcPage::quickButtons() const { return quick_->buttons(); }
 
 QList<double> MainBlindPcPage::defaultShares(int panes) {
   if (panes == 3) return {0.3, 0.45, 0.25};
@@ -353,26 +334,10 @@ void MainBlindPcPage::updateShopName() {
   if (WindowManager* wm = WindowManager::current()) wm->setTitle(shop);
 }
 
-void MainBlindPcPage::rebuildQuickBar() {
-  QStringList titles;
-  for (const HomeItem& item : provider_->quickItems()) titles << item.title.value_or(QString());
-  if (titles == quickTitles_ && !quickButtons_.isEmpty()) return;
-  quickTitles_ = titles;
-  for (NavigationTextButton* b : quickButtons_) b->deleteLater();
-  quickButtons_.clear();
-  while (QLayoutItem* it = quickLayout_->takeAt(0)) delete it;
-  for (const HomeItem& item : provider_->quickItems()) {
-    const QString route = item.routeName.value_or(QString());
-    auto* b = new NavigationTextButton([this, route] { NavigatorUtils::push(this, route); },
-                                       item.title.value_or(QString()));
-    quickLayout_->addWidget(b);
-    quickButtons_.append(b);
-  }
-  quickLayout_->addStretch(1);
-}
+void MainBlindPcPage::rebuildQuickBar() { quick_->setItems(provider_->quickItems()); }
 
 void MainBlindPcPage::focusFirstQuickItem() {
-  if (!quickButtons_.isEmpty()) quickButtons_.first()->setFocus(Qt::TabFocusReason);
+  if (!quick_->buttons().isEmpty()) quick_->buttons().first()->setFocus(Qt::TabFocusReason);
   else if (search_) search_->setFocus(Qt::TabFocusReason);
 }
 

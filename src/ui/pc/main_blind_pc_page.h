@@ -27,6 +27,7 @@ namespace tallora {
 
 class MainPcProvider;
 class NavigationTextButton;
+class QuickItemRow;
 class TapButton;
 
 class MainBlindPcPage : public BaseHotKeyPage {
@@ -40,7 +41,7 @@ class MainBlindPcPage : public BaseHotKeyPage {
   const QList<TapButton*>& menuButtons() const { return menuButtons_; }
   const QList<QMenu*>& menus() const { return menus_; }
   int openMenuIndex() const { return openIndex_; }
-  const QList<NavigationTextButton*>& quickButtons() const { return quickButtons_; }
+  const QList<NavigationTextButton*>& quickButtons() const;
   QWidget* searchButton() const { return search_; }
   // The header of the list of a key letter; none when that list is hidden.
   QWidget* listHeader(int key) const { return headers_.value(key); }
@@ -85,9 +86,7 @@ class MainBlindPcPage : public BaseHotKeyPage {
   QList<QMenu*> menus_;
   int openIndex_ = -1;
   int enterIndex_ = -1;
-  QHBoxLayout* quickLayout_ = nullptr;
-  QList<NavigationTextButton*> quickButtons_;
-  QStringList quickTitles_;
+  QuickItemRow* quick_ = nullptr;
   QWidget* search_ = nullptr;
   QHash<int, QWidget*> headers_;
   QHash<int, QWidget*> lists_;

@@ -104,6 +104,8 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
         kind_, this, [self](const QString& text) { if (self) self->search(text); },
         [self] { if (self) NavigatorUtils::push(self, QStringLiteral("/finishedServices")); },
         [self] { if (self) self->onRefresh(); },
+        // Pending: the room picker (DateSearchDialog::showRooms) is not built yet; then
+        // onSearch(room name, GlobalInfo::orders, true) and the focus back to the field.
         [self] { if (self) home_list::openPendingMenu(self, QStringLiteral("当前房间")); });
     return filter_.widget;
   }
@@ -157,7 +159,8 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
       // Outside the chain edition a room row opens nothing.
       if (GlobalInfo::isBv()) home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));
     } else if constexpr (std::is_same_v<T, CustomerEntity>) {
-      // The choice between this member and every member of the list.
+      // Pending: the choice between this member and every member of the list
+      // (DateSearchDialog::sendSms, not built yet), then "/sendSmsToCustomer" with that list.
       home_list::openPendingMenu(this, QStringLiteral("发送短信"));
     }
     Q_UNUSED(record);
