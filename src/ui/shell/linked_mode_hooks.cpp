@@ -15,7 +15,7 @@ namespace {
 QCoro::Task<std::optional<QString>> showInputDialog(InputDialogRequest request,
                                                     std::shared_ptr<std::function<void()>> close) {
   Navigator* nav = Navigator::root();
-  if (!nav) co_return std::nullopt;
+  if (!nav || !nav->window()) co_return std::nullopt;
   auto answer = std::make_shared<std::optional<QString>>();
   InputDialogOptions o;
   o.hintText = request.hintText;
@@ -25,7 +25,7 @@ QCoro::Task<std::optional<QString>> showInputDialog(InputDialogRequest request,
                    : request.number ? KeyboardType::number
                                     : KeyboardType::text;
   QPointer<ElasticDialogRoute> route =
-      Utils::showInputDialog(nav, [answer](const QString& t) { *answer = t; }, request.hintText, std::move(o));
+      Utils::showInputDialog(nav->window(), [answer](const QString& t) { *answer = t; }, request.hintText, std::move(o));
   if (!route) co_return std::nullopt;
   // Closes this dialog only, whatever has opened above it since.
   *close = [route] {

@@ -41,6 +41,6 @@ class TranslateMoneyPageState {
 };
 
 // Lets linked mode reach these reprints.
-void installLinkedPrintServices();
+void installLinkedModeServices();
 
 }  // namespace tallora
