@@ -14,6 +14,8 @@ void seedGrades(DemoSeed& seed);
 void seedPayments(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
+void seedOrders(DemoSeed& seed);
+void seedReservations(DemoSeed& seed);
 void seedOptions(DemoSeed& seed);
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
@@ -30,6 +32,8 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedPayments,
     seedRooms,
     seedCustomers,
+    seedOrders,
+    seedReservations,
     seedOptions,
     seedAttendance,
     seedBalanceItems,

@@ -223,6 +223,18 @@ TEST(FunctionKeys, OpenTheirFunctionHalfTheWindowWideOnTheBareFrame) {
   });
   pressKey(Qt::Key_F5);
   EXPECT_FALSE(w.nav()->canPop());
+  // Its page asks for the function's own right as well: without "store_options" no page.
+  pressKey(Qt::Key_F9);
+  ASSERT_TRUE(w.topDialog());  // the message "无此权限", not the page
+  EXPECT_TRUE(topRoute(w).isEmpty());
+  w.topDialog()->closeWith();
+  EXPECT_FALSE(w.nav()->canPop());
+  KeyOptions::setFunctionKeyAccess([] {
+    CatalogueAccess a;
+    a.role = RoleEnum::CASHIER;
+    a.hasAuth = [](AllAuth auth) { return auth == AllAuth::store_options; };
+    return a;
+  });
   pressKey(Qt::Key_F9);
   EXPECT_EQ(topRoute(w), "/StoreSetting");
   w.topDialog()->closeWith();

@@ -1,20 +1,18 @@
 #include "ui/pages/account/login_router.h"
 
-#include "ui/pages/account/login_page.h"
+#include "core/entity/zelto/application_entity.h"
+#include "ui/shell/routers/route_table.h"
 
 namespace tallora {
 
 void LoginRouter::initRouter(Router& router) {
-  // In table order; a page not built yet opens the shared placeholder. Each comment names
-  // the page the route opens.
-  const RouteHandler p = Router::pending();
-  router.define(QStringLiteral("/register"), p);  // RegisterPage
-  router.define(QStringLiteral("/login"), [](const RouteContext& c) -> QWidget* {
-    return new LoginPage(c.equalsTrue(QStringLiteral("logoff")), c.equalsTrue(QStringLiteral("firstAutoLogin")));
-  });
-  router.define(QStringLiteral("/logoff"), p);  // LogoutAccountPage
-  router.define(QStringLiteral("/apply"), p);  // ApplyJoinStorePage
-  router.define(QStringLiteral("/application"), p);  // ApplicationStoreEditPage
+  // In table order; each row names the page it builds (page_factories.h).
+  RouteTable t(router);
+  t.add("/register", "RegisterPage");
+  t.add("/login", "LoginPage", {trueKey("logoff"), trueKey("firstAutoLogin")});
+  t.add("/logoff", "LogoutAccountPage");
+  t.add("/apply", "ApplyJoinStorePage", {}, objectArgs<ApplicationJoinBindData>());
+  t.add("/application", "ApplicationStoreEditPage", {}, objectArgs<ApplicationJoinBindData>());
 }
 
 }  // namespace tallora

@@ -1,30 +1,35 @@
 #include "ui/pages/childs/data_statics_child_router.h"
 
+#include "ui/shell/routers/route_table.h"
+
 namespace tallora {
 
 void StatisticsChildsRouter::initRouter(Router& router) {
-  // In table order; a page not built yet opens the shared placeholder. Each comment names
-  // the page the route opens.
-  const RouteHandler p = Router::pending();
-  router.define(QStringLiteral("/AuditBusiness"), p);  // AuditBusinessMainPage
-  router.define(QStringLiteral("/employeeFlow"), p);  // EmployeeFlowPage
-  router.define(QStringLiteral("/employeeFlowCashier"), p);  // EmployeeFlowCashierPage
-  router.define(QStringLiteral("/flowRank"), p);  // RankDailyPage
-  router.define(QStringLiteral("/customerCount"), p);  // CustomerCountPage
-  router.define(QStringLiteral("/cashierCount"), p);  // CashierCountPage
-  router.define(QStringLiteral("/cashierCountDetail"), p);  // CashierCountDetailPage
-  router.define(QStringLiteral("/employeeIncome"), p);  // EmployeeIncomePage
-  router.define(QStringLiteral("/statusDay"), p);  // StatusDayPage
-  router.define(QStringLiteral("/consumeRechargeGroupStore"), p);  // ConsumeRechargeGroupStorePage
-  router.define(QStringLiteral("/customerLog"), p);  // CustomerLogPage
-  router.define(QStringLiteral("/customerStat"), p);  // BvAuditCustomerPage
-  router.define(QStringLiteral("/cashierStat"), p);  // CashierAuditPage
-  router.define(QStringLiteral("/cashierAllStat"), p);  // CashierAuditPage
-  router.define(QStringLiteral("/serviceStat"), p);  // BvAuditServicePage
-  router.define(QStringLiteral("/saleLog"), p);  // BvSellPage
-  router.define(QStringLiteral("/goodLog"), p);  // BvAuditSupplyPage
-  router.define(QStringLiteral("/serviceCountLog"), p);  // BvServiceCountPage
-  router.define(QStringLiteral("/serviceCountDetail"), p);  // BvServiceCountDetailPage
+  // In table order; each row names the page it builds (page_factories.h).
+  RouteTable t(router);
+  t.add("/AuditBusiness", "AuditBusinessMainPage");
+  t.add("/employeeFlow", "EmployeeFlowPage", {textKey("timeStr"), intKey("start"), intKey("end")},
+        namedList("AuditEmployeeEntity"));
+  // Without rows the page gets none, not an empty list.
+  t.add("/employeeFlowCashier", "EmployeeFlowCashierPage",
+        {intKey("employeeId"), textKey("timeStr"), intKey("start"), intKey("end"), textKey("employeeName")},
+        namedList("EmployeeAuditCashier", RouteArgs::Rule::noneWhenAbsent));
+  t.add("/flowRank", "RankDailyPage");
+  t.add("/customerCount", "CustomerCountPage");
+  t.add("/cashierCount", "CashierCountPage");
+  t.add("/cashierCountDetail", "CashierCountDetailPage", {}, namedList("AuditCashierEntity"));
+  t.add("/employeeIncome", "EmployeeIncomePage");
+  t.add("/statusDay", "StatusDayPage");
+  t.add("/consumeRechargeGroupStore", "ConsumeRechargeGroupStorePage");
+  t.add("/customerLog", "CustomerLogPage");
+  t.add("/customerStat", "BvAuditCustomerPage");
+  t.add("/cashierStat", "CashierAuditPage", {fixedValue("daily", true)});
+  t.add("/cashierAllStat", "CashierAuditPage", {fixedValue("daily", false)});
+  t.add("/serviceStat", "BvAuditServicePage");
+  t.add("/saleLog", "BvSellPage");
+  t.add("/goodLog", "BvAuditSupplyPage");
+  t.add("/serviceCountLog", "BvServiceCountPage");
+  t.add("/serviceCountDetail", "BvServiceCountDetailPage", {}, namedList("BvServiceCountEntity"));
 }
 
 }  // namespace tallora

@@ -1,94 +1,248 @@
 #include "ui/pages/childs/home_childs_router.h"
 
-#include "ui/pages/childs/search/quick_search_main_page.h"
+#include "core/entity/address_info.h"
+#include "core/entity/page_arguments.h"
+#include "core/entity/zelra/wx_broadcast_entity.h"
+#include "core/entity/zelra/wx_kf_entity.h"
+#include "core/entity/zelto/balance_entity.h"
+#include "core/entity/zelto/cases_entity.h"
+#include "core/entity/zelto/consume_entity.h"
+#include "core/entity/zelto/customer_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/loan_entity.h"
+#include "core/entity/zelto/reservation_entity.h"
+#include "core/entity/zelto/room_entity.h"
+#include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/supply_entity.h"
+#include "core/entity/zelto/work_order_detail_entity.h"
+#include "core/entity/zelto/work_order_entity.h"
+#include "core/eventbus/events.h"
+#include "core/global/global_info.h"
+#include "ui/shell/routers/route_table.h"
 
 namespace tallora {
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+std::optional<qint64> decimal(const RouteContext& c, const QString& key, const QString& text) {
+  bool ok = false;
+  const qint64 v = text.trimmed().toLongLong(&ok, 10);
+  if (!ok) throw RouteError(QStringLiteral("%1: \"%2\" is not a whole number").arg(c.path, key));
+  return v;
+}
+
+// The hand token of "tokenId" (the first cached one with that id) and the room of "roomId"
+// (absent: 0; empty: none).
+void workOrderTokenAndRoom(const RouteContext& c, RouteValues& v) {
+  const QString tokenKey = s("tokenId");
+  if (c.params.contains(tokenKey)) {
+    const QString text = c.text(tokenKey);
+    if (!text.trimmed().isEmpty()) {
+      const qint64 id = *decimal(c, tokenKey, text);
+      auto order = v.args<WorkOrderEntity>();
+      for (const WorkTokenEntity& token : GlobalInfo::tokens) {
+        if (token.id && *token.id == id) {
+          order.token = token;
+          v.arguments = QVariant::fromValue(order);
+          break;
+        }
+      }
+    }
+  }
+  const QString roomKey = s("roomId");
+  if (!c.params.contains(roomKey))
+    v.set(roomKey, QVariant::fromValue<qint64>(0));
+  else if (c.text(roomKey).isEmpty())
+    v.set(roomKey, QVariant());
+  else
+    v.set(roomKey, QVariant::fromValue(*decimal(c, roomKey, c.text(roomKey))));
+}
+
+// A list of rows gives the list and a new row; a row gives itself and an empty list.
+void workOrderServiceRows(const RouteContext&, RouteValues& v) {
+  if (const auto list = v.argsIfAny<QList<WorkOrderDetailEntity>>()) {
+    v.set(s("list"), QVariant::fromValue(*list));
+    v.arguments = QVariant::fromValue(WorkOrderDetailEntity{});
+  } else {
+    v.set(s("list"), QVariant::fromValue(QList<WorkOrderDetailEntity>{}));
+    v.arguments = QVariant::fromValue(v.args<WorkOrderDetailEntity>());
+  }
+}
+
+// With "search" true the arguments are search parameters ("searchText", "criteria"), else
+// the bill, which a pick of selectType 2 never gets.
+void customerMainArguments(const RouteContext& c, RouteValues& v) {
+  const QVariant passed = v.arguments;
+  auto expect = [&](QMetaType type) {
+    if (passed.isValid() && passed.metaType() != type)
+      throw RouteError(QStringLiteral("%1: arguments object of type %2, expected %3")
+                           .arg(c.path, QString::fromUtf8(passed.metaType().name()), QString::fromUtf8(type.name())));
+  };
+  v.arguments = QVariant();
+  if (v.flag(s("search"))) {
+    expect(QMetaType::fromType<CustomerSearchParams>());
+    const auto params = passed.isValid() ? passed.value<CustomerSearchParams>() : CustomerSearchParams{};
+    v.set(s("searchText"), params.searchText.value_or(QString()));
+    v.set(s("criteria"), params.criteria ? QVariant(*params.criteria) : QVariant());
+    return;
+  }
+  v.set(s("searchText"), QString());
+  v.set(s("criteria"), QVariant());
+  if (v.integer(s("selectType")) == 2) return;
+  expect(QMetaType::fromType<ConsumeEntity>());
+  v.arguments = passed.isValid() ? passed : QVariant::fromValue(ConsumeEntity{});
+}
+
+// A member gives a new case for them ("customer"); a case gives itself; anything else a
+// new case.
+void casesEditArguments(const RouteContext&, RouteValues& v) {
+  if (const auto customer = v.argsIfAny<CustomerEntity>()) {
+    v.set(s("customer"), QVariant::fromValue(*customer));
+    v.arguments = QVariant::fromValue(CasesEntity{});
+    return;
+  }
+  v.set(s("customer"), QVariant());
+  v.arguments = QVariant::fromValue(v.args<CasesEntity>());
+}
+
+// A member's bill is always checked out as type 1.
+void consumeEditType(const RouteContext&, RouteValues& v) {
+  if (v.args<ConsumeEntity>().customerId > 0) v.set(s("type"), QVariant::fromValue<qint64>(1));
+}
+
+RouteArgs orAny(RouteArgs a, QList<QByteArray> more) {
+  a.types += more;
+  return a;
+}
+
+}  // namespace
 
 void HomeChildsRouter::initRouter(Router& router) {
-  // In table order; a page not built yet opens the shared placeholder. Each comment names
-  // the page the route opens.
-  const RouteHandler p = Router::pending();
-  router.define(QStringLiteral("/InputTextAction"), p);  // InputTextActionPage
-  router.define(QStringLiteral("/QuickSearchMain"), [](const RouteContext&) -> QWidget* { return new QuickSearchMainPage(); });
-  router.define(QStringLiteral("/MultipleSelect"), p);  // MultipleSelectPage
-  router.define(QStringLiteral("/AddressSelect"), p);  // AddressSelectPage
-  router.define(QStringLiteral("/ServiceMain"), p);  // ServiceMainPage
-  router.define(QStringLiteral("/yuYueShouPai"), p);  // AppointTokenPage
-  router.define(QStringLiteral("/updateBvQueue"), p);  // BvQueueStateUpdatePage
-  router.define(QStringLiteral("/TimeSettingPage"), p);  // TimeSettingPage
-  router.define(QStringLiteral("/WorkQueueSettingPage"), p);  // WorkQueueSettingPage
-  router.define(QStringLiteral("/EmpQueueSettingPage"), p);  // EmpQueueSettingPage
-  router.define(QStringLiteral("/QueueExchangeSettingPage"), p);  // QueueExchangeSettingPage
-  router.define(QStringLiteral("/updateBvQueueDetail"), p);  // BvQueueUpdateDetailPage
-  router.define(QStringLiteral("/ServiceEdit"), p);  // ServiceEditPage
-  router.define(QStringLiteral("/BvUpdateService"), p);  // BvTokenChangeServicePage
-  router.define(QStringLiteral("/EmployeeMain"), p);  // EmployeeMainPage
-  router.define(QStringLiteral("/EmployeeEdit"), p);  // EmployeeEditPage
-  router.define(QStringLiteral("EmployeeSort"), p);  // EmployeeSortPage
-  router.define(QStringLiteral("/EmployeeBindService"), p);  // EmployeeBindServicePage
-  router.define(QStringLiteral("EmployeeCrossAdd"), p);  // EmployeeCrossAddPage
-  router.define(QStringLiteral("/PriceMainEdit"), p);  // ServicePriceMainEditPage
-  router.define(QStringLiteral("/CustomerGradePriceEdit"), p);  // CustomerGradePriceEditPage
-  router.define(QStringLiteral("/PriceEdit"), p);  // ServicePriceEditPage
-  router.define(QStringLiteral("/WorkWorkEdit"), p);  // WorkOrderEditPage
-  router.define(QStringLiteral("/BvWorkWorkEdit"), p);  // BvWorkOrderEditPage
-  router.define(QStringLiteral("/ReserveAddService"), p);  // ReserveAddServicePage1
-  router.define(QStringLiteral("/WorkOrderAddService"), p);  // WorkOrderAddServicePage
-  router.define(QStringLiteral("/WorkOrderAddBvService"), p);  // WorkOrderBvAddServicePage
-  router.define(QStringLiteral("/WorkOrderAddBvMutiService"), p);  // WorkOrderBvMutiAddServicePage
-  router.define(QStringLiteral("/WorkOrderAddGoods"), p);  // WorkOrderAddGoodsPage
-  router.define(QStringLiteral("/RemoteMain"), p);  // RemoteMainPage
-  router.define(QStringLiteral("/WorkOrderMain"), p);  // WorkOrderMainPage
-  router.define(QStringLiteral("/CustomerEdit"), p);  // CustomerEditPage
-  router.define(QStringLiteral("/CustomerCreateAndCharge"), p);  // CustomerCreateAndChargePage
-  router.define(QStringLiteral("/CustomerMain"), p);  // CustomerMainPage
-  router.define(QStringLiteral("/CustomerSeniorSearch"), p);  // CustomerSeniorSearchPage
-  router.define(QStringLiteral("/CustomerMassSmsLog"), p);  // CustomerMassSmsLogPage
-  router.define(QStringLiteral("/CustomerMassSms"), p);  // CustomerMassSmsPage
-  router.define(QStringLiteral("/WxKfUserMain"), p);  // WxKfMainPage
-  router.define(QStringLiteral("/WxKfMessageMain"), p);  // WxKfMessagePage
-  router.define(QStringLiteral("/WxMarketingList"), p);  // WxKfMarketingListPage
-  router.define(QStringLiteral("/WxMaketingEdit"), p);  // WxKfMarketingEditPage
-  router.define(QStringLiteral("/CasesMain"), p);  // CasesMainPage
-  router.define(QStringLiteral("/CasesEdit"), p);  // CasesEditPage
-  router.define(QStringLiteral("/CasesLog"), p);  // CasesLogPage
-  router.define(QStringLiteral("/ReservationMain"), p);  // ReservationMainPage
-  router.define(QStringLiteral("/updateBvBgColor"), p);  // BgColorPage
-  router.define(QStringLiteral("/ReservationRecord"), p);  // ReservationRecordMainPage
-  router.define(QStringLiteral("/ReservationRefuseMain"), p);  // ReservationRefuseMainPage
-  router.define(QStringLiteral("/ReservationAddService"), p);  // ReservationAddServicePage
-  router.define(QStringLiteral("/ReservationDealState"), p);  // ReservationDealStatePage
-  router.define(QStringLiteral("/ReservationEdit"), p);  // ReservationEditPage
-  router.define(QStringLiteral("/ReservationPayInfo"), p);  // ReservationPayInfoPage
-  router.define(QStringLiteral("/CustomerInfo"), p);  // CustomerInfoPage
-  router.define(QStringLiteral("/SmsTemplateMain"), p);  // SmsTemplatePage
-  router.define(QStringLiteral("/TemplateMain"), p);  // TemplateMainPage
-  router.define(QStringLiteral("/TemplateEdit"), p);  // TemplateEditPage
-  router.define(QStringLiteral("/TempConsumeEdit"), p);  // TempConsumeEditPage
-  router.define(QStringLiteral("/TempConsumeAdd"), p);  // TempConsumeAddPage
-  router.define(QStringLiteral("/ConsumeEdit"), p);  // ConsumeEditPage
-  router.define(QStringLiteral("/ConsumeAddService"), p);  // ConsumeAddServicePage
-  router.define(QStringLiteral("/ConsumeAddGoods"), p);  // ConsumeAddGoodsPage
-  router.define(QStringLiteral("/ConsumeOnceCardEdit"), p);  // ConsumeOnceCardEditPage
-  router.define(QStringLiteral("/ChargeActivityAdd"), p);  // CustomerChargeAddPage
-  router.define(QStringLiteral("/LoanMain"), p);  // LoanMainPage
-  router.define(QStringLiteral("/LoanEdit"), p);  // LoanEditPage
-  router.define(QStringLiteral("/PayrollMain"), p);  // PayRollMainPage
-  router.define(QStringLiteral("/PayrollDetail"), p);  // PayRollLookPage
-  router.define(QStringLiteral("/PayrollRecord"), p);  // PayRollRecordPage
-  router.define(QStringLiteral("/PayrollRecordEdit"), p);  // PayRollRecordEditPage
-  router.define(QStringLiteral("/GroupCardAdd"), p);  // GroupCardAddPage
-  router.define(QStringLiteral("/DutyMain"), p);  // DutyMainPage
-  router.define(QStringLiteral("RoomStatusMain"), p);  // RoomStatusMainPage
-  router.define(QStringLiteral("/BalanceList"), p);  // BalanceMainPage
-  router.define(QStringLiteral("/BalanceEdit"), p);  // BalanceEditPage
-  router.define(QStringLiteral("/BalanceItemAdd"), p);  // BalanceItemAddPage
-  router.define(QStringLiteral("/IAmBoss"), p);  // BossMainPage
-  router.define(QStringLiteral("/customerToday"), p);  // CustomerTodayPage
-  router.define(QStringLiteral("/sendSmsToCustomer"), p);  // SendSmsToCustomerPage
-  router.define(QStringLiteral("/selectAddress"), p);  // SelectAddressPage
-  router.define(QStringLiteral("/selectAddressPcc"), p);  // SelectAddressPccPage
-  router.define(QStringLiteral("/signatureMain"), p);  // SignatureEditPage
+  // In table order; each row names the page it builds (page_factories.h).
+  RouteTable t(router);
+  // Routes 1 to 27.
+  t.add("/InputTextAction", "InputTextActionPage", {}, requiredObject<InputTextPageArgumentsData>());
+  t.add("/QuickSearchMain", "QuickSearchMainPage");
+  t.add("/MultipleSelect", "MultipleSelectPage", {}, requiredObject<MultipleSelectPageArgumentsData>());
+  t.add("/AddressSelect", "AddressSelectPage");
+  t.add("/ServiceMain", "ServiceMainPage");
+  t.add("/yuYueShouPai", "AppointTokenPage");
+  t.add("/updateBvQueue", "BvQueueStateUpdatePage");
+  t.add("/TimeSettingPage", "TimeSettingPage");
+  t.add("/WorkQueueSettingPage", "WorkQueueSettingPage");
+  t.add("/EmpQueueSettingPage", "EmpQueueSettingPage");
+  t.add("/QueueExchangeSettingPage", "QueueExchangeSettingPage");
+  t.add("/updateBvQueueDetail", "BvQueueUpdateDetailPage", {}, listArgs<EmployeeItemEntity>());
+  t.add("/ServiceEdit", "ServiceEditPage", {requiredInt("action")}, objectArgs<ServiceItemEntity>());
+  t.add("/BvUpdateService", "BvTokenChangeServicePage", {}, objectArgs<AppointProEntity>());
+  t.add("/EmployeeMain", "EmployeeMainPage", {boolKey("select"), intKey("targetstoreid")});
+  t.add("/EmployeeEdit", "EmployeeEditPage", {requiredInt("action")}, objectArgs<EmployeeItemEntity>());
+  t.add("EmployeeSort", "EmployeeSortPage");
+  t.add("/EmployeeBindService", "EmployeeBindServicePage", {}, objectArgs<EmployeeItemEntity>());
+  t.add("EmployeeCrossAdd", "EmployeeCrossAddPage");
+  t.add("/PriceMainEdit", "ServicePriceMainEditPage", {requiredInt("action"), boolKey("alongHalf")},
+        namedList("PriceEditAllEntity", RouteArgs::Rule::required));
+  t.add("/CustomerGradePriceEdit", "CustomerGradePriceEditPage", {requiredInt("action"), intKey("type")},
+        namedList("PriceEditAllEntity", RouteArgs::Rule::required));
+  t.add("/PriceEdit", "ServicePriceEditPage", {requiredInt("action"), boolKey("alongHalf")},
+        namedObject("PriceEditAllEntity", RouteArgs::Rule::required));
+  // Values: "customerId", "action", "isBvBatch", "fromReserve", "roomId" (none for an empty
+  // value); the order's token is set from "tokenId".
+  t.add("/WorkWorkEdit", "WorkOrderEditPage",
+        {intKey("customerId"), intKey("action"), boolKey("isBvBatch"), boolKey("fromReserve")},
+        objectArgs<WorkOrderEntity>(), workOrderTokenAndRoom);
+  t.add("/BvWorkWorkEdit", "BvWorkOrderEditPage", {intKey("action")}, objectArgs<WorkTokenEntity>());
+  t.add("/ReserveAddService", "ReserveAddServicePage1", {intKey("action")}, objectArgs<WorkOrderDetailEntity>());
+  // The arguments become the row; "list" holds the list of rows.
+  t.add("/WorkOrderAddService", "WorkOrderAddServicePage",
+        {intKey("action"), intKey("roomId"), intKey("employeeId"), boolKey("fromReserve"), jsonBool("isAdd"),
+         jsonBool("changeAdd"), jsonBool("batchChange"), jsonBool("addService"), jsonBool("create"),
+         jsonBool("mutiChoose"), strictJsonBool("onceCardReservation"), jsonBool("roomAdd")},
+        orAny(objectArgs<WorkOrderDetailEntity>(), {routeTypeName<QList<WorkOrderDetailEntity>>()}),
+        workOrderServiceRows);
+  t.add("/WorkOrderAddBvService", "WorkOrderBvAddServicePage");
+  // Routes 28 to 54.
+  t.add("/WorkOrderAddBvMutiService", "WorkOrderBvMutiAddServicePage", {intKey("action")},
+        listOrNone<AppointProEntity>());
+  t.add("/WorkOrderAddGoods", "WorkOrderAddGoodsPage", {intKey("action"), intKey("gradeId")},
+        objectArgs<WorkOrderDetailEntity>());
+  t.add("/RemoteMain", "RemoteMainPage");
+  t.add("/WorkOrderMain", "WorkOrderMainPage", {intKey("customerId")});
+  t.add("/CustomerEdit", "CustomerEditPage", {intKey("action"), boolKey("oldNew")}, objectArgs<CustomerEntity>());
+  t.add("/CustomerCreateAndCharge", "CustomerCreateAndChargePage");
+  // Values: the fourteen keys, then "searchText" and "criteria" (none without search); the
+  // arguments are the bill, or none.
+  t.add("/CustomerMain", "CustomerMainPage",
+        {intKey("selectType"), boolKey("notOnceCard"), boolKey("consume"), boolKey("charge"), boolKey("boss"),
+         boolKey("search"), boolKey("needCheckPasswd"), boolKey("removeOnceCard"), boolKey("onlyOnceCard"),
+         boolKey("goodsSelling"), boolKey("emptyBack"), intKey("orderId"), intKey("orderItemId"),
+         intKey("withoutId")},
+        anyArgs(), customerMainArguments);
+  t.add("/CustomerSeniorSearch", "CustomerSeniorSearchPage", {boolKey("search")});
+  t.add("/CustomerMassSmsLog", "CustomerMassSmsLogPage");
+  // The page gets the entry only when its id is set and not 0.
+  t.add("/CustomerMassSms", "CustomerMassSmsPage", {}, namedObject("SMSExamineLogEntity"));
+  t.add("/WxKfUserMain", "WxKfMainPage");
+  t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>());
+  t.add("/WxMarketingList", "WxKfMarketingListPage");
+  t.add("/WxMaketingEdit", "WxKfMarketingEditPage", {intKey("action")}, objectArgs<WxBroadcastEntity>());
+  t.add("/CasesMain", "CasesMainPage", {}, objectArgs<CustomerEntity>());
+  // The arguments become the case; "customer" the member, or none.
+  t.add("/CasesEdit", "CasesEditPage", {intKey("action")}, anyArgs(), casesEditArguments);
+  t.add("/CasesLog", "CasesLogPage", {intOrNone("caseId")});
+  t.add("/ReservationMain", "ReservationMainPage", {}, objectArgs<ReservationEvent>());
+  t.add("/updateBvBgColor", "BgColorPage");
+  t.add("/ReservationRecord", "ReservationRecordMainPage", {intKey("rid")});
+  t.add("/ReservationRefuseMain", "ReservationRefuseMainPage", {intKey("action")});
+  t.add("/ReservationAddService", "ReservationAddServicePage", {intKey("action"), intKey("count", 1)},
+        objectArgs<ReservationDataEntity>());
+  t.add("/ReservationDealState", "ReservationDealStatePage", {}, objectArgs<ReservationEntity>());
+  t.add("/ReservationEdit", "ReservationEditPage", {intKey("action")}, objectArgs<ReservationEntity>());
+  t.add("/ReservationPayInfo", "ReservationPayInfoPage", {}, objectArgs<ReservationEntity>());
+  t.add("/CustomerInfo", "CustomerInfoPage", {intKey("action"), intKey("type"), boolKey("onlyBackMoney")},
+        objectArgs<CustomerEntity>());
+  t.add("/SmsTemplateMain", "SmsTemplatePage");
+  // Routes 55 to 81.
+  t.add("/TemplateMain", "TemplateMainPage");
+  t.add("/TemplateEdit", "TemplateEditPage", {intKey("action")}, objectArgs<ServiceItemEntity>());
+  t.add("/TempConsumeEdit", "TempConsumeEditPage", {intKey("action")}, objectArgs<ConsumeEntity>());
+  t.add("/TempConsumeAdd", "TempConsumeAddPage");
+  t.add("/ConsumeEdit", "ConsumeEditPage",
+        {intKey("action"), intKey("model"), intKey("orderId"), intKey("orderItemId"), intKey("orderTime"),
+         intKey("reservationId"), boolKey("boss"), boolKey("fromCustomerManager"), boolKey("hideDelete"),
+         boolKey("noPassword"), intKey("type")},
+        objectArgs<ConsumeEntity>(), consumeEditType);
+  // Without arguments the page gets a new detail line and an empty list of ids.
+  t.add("/ConsumeAddService", "ConsumeAddServicePage",
+        {intKey("action"), boolKey("deletable", true), intKey("editType"), boolKey("onceCard")},
+        namedObject("AddServiceBindData"));
+  t.add("/ConsumeAddGoods", "ConsumeAddGoodsPage", {intKey("action")}, objectArgs<SupplyDetailEntity>());
+  t.add("/ConsumeOnceCardEdit", "ConsumeOnceCardEditPage",
+        {intKey("action"), intKey("orderId"), intKey("reservationId"), intKey("model"), intKey("orderItemId"),
+         boolKey("boss"), boolKey("fromCustomerManager"), boolKey("pay")},
+        objectArgs<ConsumeEntity>());
+  t.add("/ChargeActivityAdd", "CustomerChargeAddPage", {intKey("customerId"), intKey("tag")});
+  t.add("/LoanMain", "LoanMainPage");
+  t.add("/LoanEdit", "LoanEditPage", {intKey("action")}, objectArgs<LoanEntity>());
+  t.add("/PayrollMain", "PayRollMainPage", {intKey("month")}, namedList("AuditEmployeeEntity"));
+  t.add("/PayrollDetail", "PayRollLookPage", {boolKey("total"), intKey("month"), intKey("index")},
+        namedObject("AuditEmployeeEntity"));
+  t.add("/PayrollRecord", "PayRollRecordPage", {intKey("month"), intKey("index"), intKey("type")},
+        namedObject("PayRollItemData"));
+  t.add("/PayrollRecordEdit", "PayRollRecordEditPage", {intKey("action")}, namedObject("PayRollRecordEditData"));
+  t.add("/GroupCardAdd", "GroupCardAddPage");
+  t.add("/DutyMain", "DutyMainPage");
+  t.add("RoomStatusMain", "RoomStatusMainPage");
+  t.add("/BalanceList", "BalanceMainPage", {boolKey("checkItem")});
+  t.add("/BalanceEdit", "BalanceEditPage", {intKey("action")}, objectArgs<BalanceItemEntity>());
+  t.add("/BalanceItemAdd", "BalanceItemAddPage", {intKey("action")}, objectArgs<BalanceItemEntity>());
+  t.add("/IAmBoss", "BossMainPage");
+  t.add("/customerToday", "CustomerTodayPage");
+  t.add("/sendSmsToCustomer", "SendSmsToCustomerPage", {}, requiredList<CustomerEntity>());
+  t.add("/selectAddress", "SelectAddressPage", {boolKey("requestGeocode")}, objectArgs<AddressInfo>());
+  t.add("/selectAddressPcc", "SelectAddressPccPage", {intKey("id"), intKey("type")}, objectArgs<AddressInfo>());
+  t.add("/signatureMain", "SignatureEditPage");
 }
 
 }  // namespace tallora

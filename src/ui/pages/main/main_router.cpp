@@ -1,17 +1,18 @@
 #include "ui/pages/main/main_router.h"
 
+#include "ui/shell/routers/route_table.h"
+
 namespace tallora {
 
 void MainRouter::initRouter(Router& router) {
-  // In table order; a page not built yet opens the shared placeholder. Each comment names
-  // the page the route opens.
-  const RouteHandler p = Router::pending();
-  router.define(QStringLiteral("/home_page"), p);  // HomePage
-  router.define(QStringLiteral("/work_queue_page"), p);  // WorkQueuePage
-  router.define(QStringLiteral("/data_search_page"), p);  // DataSearchPage
-  router.define(QStringLiteral("/data_statistics_page"), p);  // DataStatisticsPage
-  router.define(QStringLiteral("/setting_page"), p);  // SettingPage
-  router.define(QStringLiteral("bvExportData"), p);  // BvExportDataPage
+  // In table order; each row names the page it builds (page_factories.h).
+  RouteTable t(router);
+  t.add("/home_page", "HomePage");
+  t.add("/work_queue_page", "WorkQueuePage");
+  t.add("/data_search_page", "DataSearchPage");
+  t.add("/data_statistics_page", "DataStatisticsPage");
+  t.add("/setting_page", "SettingPage");
+  t.add("bvExportData", "BvExportDataPage");
 }
 
 }  // namespace tallora

@@ -9,7 +9,8 @@
 #include "ui/pages/childs/home_childs_router.h"
 #include "ui/pages/childs/setting_childs_router.h"
 #include "ui/pages/main/main_router.h"
-#include "ui/pc/main_pc_page.h"
+#include "core/entity/page_arguments.h"
+#include "ui/shell/routers/route_table.h"
 #include "ui/widgets/routers/not_found_page.h"
 
 namespace tallora {
@@ -24,22 +25,24 @@ std::vector<std::unique_ptr<IRouterProvider>>& providers() {
 void Routes::initRoutes() {
   Router& r = Router::shared();
   r.clear();
+  PageFactories::shared().clear();
+  registerPageFactories(PageFactories::shared());
   r.setNotFoundHandler([](const RouteContext&) -> QWidget* { return new NotFoundPage(); });
 
   // The main frames, the role home pages, the web pages, the text input and content pages.
-  const RouteHandler p = Router::pending();
-  r.define(QStringLiteral("/main_page"), p);            // MainPage
-  r.define(QStringLiteral("/main_pc_page"), [](const RouteContext&) -> QWidget* { return new MainPcPage(); });
-  r.define(QStringLiteral("/main_blind_pc_page"), p);   // MainBlindPcPage
-  r.define(QStringLiteral("/empMain"), p);              // EmployeeMainPage
-  r.define(QStringLiteral("/accountingMain"), p);       // AccountingMainPage
-  r.define(QStringLiteral("/goodmanagerMain"), p);      // GoodManagerMainPage
-  r.define(QStringLiteral("/webView"), p);              // WebViewPage(title, url)
-  r.define(QStringLiteral("/webViewWindows"), p);       // WebViewWindowsPage(title, url)
-  r.define(QStringLiteral("/webViewWindows2"), p);      // WebViewWindowsPage2(url)
-  r.define(QStringLiteral("/webViewWindows3"), p);      // WebViewWindowsPage3(url)
-  r.define(QStringLiteral("/inputTextPage"), p);        // InputTextPage, args required
-  r.define(QStringLiteral("/contentPage"), p);          // ContentPage, args required
+  RouteTable t(r);
+  t.add("/main_page", "MainPage");
+  t.add("/main_pc_page", "MainPcPage");
+  t.add("/main_blind_pc_page", "MainBlindPcPage");
+  t.add("/empMain", "EmployeeMainPage");
+  t.add("/accountingMain", "AccountingMainPage");
+  t.add("/goodmanagerMain", "GoodManagerMainPage");
+  t.add("/webView", "WebViewPage", {textKey("title"), textKey("url")});
+  t.add("/webViewWindows", "WebViewWindowsPage", {textKey("title"), textKey("url")});
+  t.add("/webViewWindows2", "WebViewWindowsPage2", {textKey("url")});
+  t.add("/webViewWindows3", "WebViewWindowsPage3", {textKey("url")});
+  t.add("/inputTextPage", "InputTextPage", {}, requiredObject<InputTextPageArgumentsData>());
+  t.add("/contentPage", "ContentPage", {}, requiredObject<InputTextPageArgumentsData>());
 
   auto& list = providers();
   list.clear();

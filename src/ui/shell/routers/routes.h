@@ -1,7 +1,9 @@
 #pragma once
 
 // The client's route tables, defined once at start on the one router (Router::shared):
-// the top-level routes and the seven tables of the pages.
+// the top-level routes and the seven tables of the pages. Each row reads its values by the
+// rules of route_table.h and hands them to its page's factory (page_factories.h says how a
+// page registers one), else opens the shared placeholder.
 
 #include <QList>
 #include <QString>
@@ -16,8 +18,8 @@ namespace tallora {
 
 class Routes {
  public:
-  // Not-found handler, the twelve top-level routes, then the tables in their order.
-  // Calling it again starts from an empty registry.
+  // The page factories (registerPageFactories), the not-found handler, the twelve top-level
+  // routes, then the tables in their order. Calling it again starts from empty registries.
   static void initRoutes();
   static QList<IRouterProvider*> listRouter();
 };

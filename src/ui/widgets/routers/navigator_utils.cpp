@@ -44,6 +44,7 @@ void whenClosed(Navigator* nav, QWidget* entry, std::function<void()> fn) {
 QWidget* pushPage(Navigator* nav, QWidget* context, const QString& name, const QVariant& arguments,
                   Navigator::ResultCallback onResult) {
   QWidget* page = Router::shared().buildPage(name, context, arguments);
+  if (!page) return nullptr;  // the route refused itself
   nav->pushPage(page, std::move(onResult));
   nav->setRouteName(page, name);
   return page;
@@ -120,6 +121,7 @@ QWidget* NavigatorUtils::pushDialog(QWidget* context, const QString& name, const
   if (!nav || !nav->window()) return nullptr;
   const QSizeF box = dialogBoxSize(nav->window()->size(), widthSize);
   QWidget* page = Router::shared().buildPage(name, context, arguments);
+  if (!page) return nullptr;  // the route refused itself
   auto* content = new DialogPageBox(page, box, name);
   ElasticDialogRoute* route =
       showElasticDialog(content, context, false, arguments, guarded(std::move(onResult)));
@@ -146,7 +148,7 @@ void NavigatorUtils::pushResultDialog(QWidget* context, const QString& name, Res
 void NavigatorUtils::pushAndClear(QWidget* context, const QString& name) {
   Navigator* nav = navigatorFor(context);
   if (!nav) return;
-  nav->setRootPage(Router::shared().buildPage(name, context));
+  if (QWidget* page = Router::shared().buildPage(name, context)) nav->setRootPage(page);
 }
 
 void NavigatorUtils::goBack(QWidget* context) { closeLayers(context, 1); }

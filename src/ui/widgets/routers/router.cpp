@@ -156,6 +156,8 @@ QWidget* Router::buildPage(const QString& name, QWidget* context, const QVariant
   try {
     QWidget* page = handler ? handler(c) : nullptr;
     return page ? page : new QWidget();  // a factory that gives nothing: an empty page
+  } catch (const RouteDenied&) {
+    return nullptr;
   } catch (const std::exception& e) {
     qCWarning(lcRoutes).noquote() << "route" << c.path << "failed:" << e.what();
   } catch (...) {

@@ -27,6 +27,13 @@ class RouteError : public std::runtime_error {
   explicit RouteError(const QString& message);
 };
 
+// A route that the user may not open: it has said so itself (its message shown), and no page
+// opens.
+class RouteDenied : public std::exception {
+ public:
+  const char* what() const noexcept override { return "route refused"; }
+};
+
 // What a page factory reads: the route's name, its query and the arguments object.
 struct RouteContext {
   QString name;         // as navigated, query included
@@ -88,7 +95,7 @@ class Router {
   std::optional<Match> match(const QString& name) const;
   // The page of a route name: its factory's page, the not-found handler's (NotFoundPage
   // without one) when nothing matches, or the error page when the factory fails (logged,
-  // never thrown).
+  // never thrown). None when the handler refused the route (RouteDenied): nothing opens.
   QWidget* buildPage(const QString& name, QWidget* context = nullptr, const QVariant& arguments = QVariant()) const;
 
   void setNotFoundHandler(RouteHandler handler) { notFound_ = std::move(handler); }

@@ -1,0 +1,141 @@
+#include "ui/shell/routers/route_table.h"
+
+#include <QLoggingCategory>
+
+#include "core/enums/functions.h"
+#include "core/global/ui_hooks.h"
+#include "ui/shell/key_options.h"
+
+namespace tallora {
+namespace {
+Q_LOGGING_CATEGORY(lcRouteTable, "tallora.ui.routes")
+
+RouteKey key(const char* k, RouteKey::Kind kind, QVariant def = {}) {
+  return RouteKey{QString::fromUtf8(k), kind, std::move(def)};
+}
+
+QVariant readKey(const RouteContext& c, const RouteKey& k) {
+  using Kind = RouteKey::Kind;
+  switch (k.kind) {
+    case Kind::integer:
+      return QVariant::fromValue(c.intOr(k.key, k.def.toLongLong()));
+    case Kind::requiredInteger:
+      return QVariant::fromValue(c.requiredInt(k.key));
+    case Kind::integerOrNone: {
+      const auto v = c.intOrNone(k.key);
+      return v ? QVariant::fromValue(*v) : QVariant();
+    }
+    case Kind::boolean:
+      return c.boolOr(k.key, k.def.toBool());
+    case Kind::equalsTrue:
+      return c.equalsTrue(k.key);
+    case Kind::requiredJsonBool: {
+      const auto v = c.jsonBool(k.key);
+      return v ? QVariant(*v) : QVariant();
+    }
+    case Kind::jsonBool:
+    case Kind::strictJsonBool: {
+      const auto v = c.jsonBool(k.key, k.def.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+      if (!v && k.kind == Kind::strictJsonBool)
+        throw RouteError(QStringLiteral("%1: \"%2\" must be true or false").arg(c.path, k.key));
+      return v ? QVariant(*v) : QVariant();
+    }
+    case Kind::text:
+      return c.params.contains(k.key) ? c.text(k.key) : k.def.toString();
+    case Kind::requiredText:
+      if (!c.params.contains(k.key) || c.params.value(k.key).isEmpty())
+        throw RouteError(QStringLiteral("%1: \"%2\" is required").arg(c.path, k.key));
+      return c.text(k.key);
+    case Kind::fixed:
+      return k.def;
+  }
+  return {};
+}
+
+QByteArray clientType(const char* type) {
+  return QByteArrayLiteral("tallora::") + QByteArray(type);
+}
+
+}  // namespace
+
+RouteKey intKey(const char* k, qint64 def) { return key(k, RouteKey::Kind::integer, QVariant::fromValue(def)); }
+RouteKey requiredInt(const char* k) { return key(k, RouteKey::Kind::requiredInteger); }
+RouteKey intOrNone(const char* k) { return key(k, RouteKey::Kind::integerOrNone); }
+RouteKey boolKey(const char* k, bool def) { return key(k, RouteKey::Kind::boolean, def); }
+RouteKey trueKey(const char* k) { return key(k, RouteKey::Kind::equalsTrue); }
+RouteKey requiredJsonBool(const char* k) { return key(k, RouteKey::Kind::requiredJsonBool); }
+RouteKey jsonBool(const char* k, bool def) { return key(k, RouteKey::Kind::jsonBool, def); }
+RouteKey strictJsonBool(const char* k, bool def) { return key(k, RouteKey::Kind::strictJsonBool, def); }
+RouteKey textKey(const char* k, const char* def) {
+  return key(k, RouteKey::Kind::text, QString::fromUtf8(def));
+}
+RouteKey requiredText(const char* k) { return key(k, RouteKey::Kind::requiredText); }
+RouteKey fixedValue(const char* k, const QVariant& value) { return key(k, RouteKey::Kind::fixed, value); }
+
+RouteArgs namedObject(const char* type, RouteArgs::Rule rule) { return {rule, {clientType(type)}, {}}; }
+RouteArgs namedList(const char* elementType, RouteArgs::Rule rule) {
+  return {rule, {QByteArrayLiteral("QList<") + clientType(elementType) + '>'}, {}};
+}
+RouteArgs textArgs() {
+  return {RouteArgs::Rule::defaulted, {routeTypeName<QString>()}, [] { return QVariant(QString()); }};
+}
+RouteArgs mapArgs() {
+  return {RouteArgs::Rule::defaulted, {routeTypeName<QVariantMap>()}, [] { return QVariant(QVariantMap()); }};
+}
+RouteArgs anyArgs() { return {RouteArgs::Rule::noneWhenAbsent, {}, {}}; }
+RouteArgs droppedArgs() { return {RouteArgs::Rule::dropped, {}, {}}; }
+
+RouteValues RouteTable::read(const RouteContext& c, const QString& page, const QList<RouteKey>& keys,
+                             const RouteArgs& args) {
+  RouteValues v;
+  v.route = c.name;
+  v.page = page;
+  v.context = c.context;
+  for (const RouteKey& k : keys) v.values.append({k.key, readKey(c, k)});
+
+  using Rule = RouteArgs::Rule;
+  if (args.rule == Rule::ignored || args.rule == Rule::dropped) return v;
+  v.argumentsPassed = c.arguments.isValid();
+  if (!v.argumentsPassed) {
+    if (args.rule == Rule::required)
+      throw RouteError(QStringLiteral("%1: the arguments object is required").arg(c.path));
+    if (args.rule == Rule::defaulted && args.makeDefault) v.arguments = args.makeDefault();
+    return v;
+  }
+  if (!args.types.isEmpty() && !args.types.contains(QByteArray(c.arguments.metaType().name())))
+    throw RouteError(QStringLiteral("%1: arguments object of type %2, expected %3")
+                         .arg(c.path, QString::fromUtf8(c.arguments.metaType().name()),
+                              QString::fromUtf8(args.types.join(" or "))));
+  v.arguments = c.arguments;
+  return v;
+}
+
+bool RouteTable::mayOpen(const QString& name) {
+  const auto function = functionsFindByRoute(name);
+  if (!function) return true;
+  const CatalogueAccess access = KeyOptions::functionKeyAccess();
+  if (functionInfo(*function).needsWeChat && !access.hasWxBoss) return false;
+  return functionAllowed(*function, access);
+}
+
+RouteHandler RouteTable::handler(const QString& page, QList<RouteKey> keys, RouteArgs args, RouteAdjust adjust) {
+  return [page, keys = std::move(keys), args = std::move(args), adjust = std::move(adjust)](
+             const RouteContext& c) -> QWidget* {
+    if (!mayOpen(c.name)) {
+      qCInfo(lcRouteTable).noquote() << "route" << c.name << "refused: no right";
+      hooks::toastShow(QStringLiteral("无此权限"));
+      throw RouteDenied();
+    }
+    RouteValues values = read(c, page, keys, args);
+    if (adjust) adjust(c, values);
+    if (const PageFactory factory = PageFactories::shared().find(page)) return factory(values);
+    return Router::pending()(c);
+  };
+}
+
+void RouteTable::add(const char* name, const char* page, QList<RouteKey> keys, RouteArgs args, RouteAdjust adjust) {
+  router_.define(QString::fromUtf8(name),
+                 handler(QString::fromUtf8(page), std::move(keys), std::move(args), std::move(adjust)));
+}
+
+}  // namespace tallora
