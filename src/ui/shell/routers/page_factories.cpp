@@ -71,8 +71,12 @@ void PageFactories::remove(const QString& page) { factories_.remove(page); }
 
 PageFactory PageFactories::find(const QString& page) const { return factories_.value(page); }
 
+// The folders' registrations, each in its folder.
+void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
+
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
+  registerCommonViewPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
 }
