@@ -119,7 +119,8 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/op/getoptions.do", {{"cloudid", "1"}}, 200, 3},
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
-      {"api/order/querylist.do", {{"page", "-1"}, {"order", R"({"direction":1,"field":"cdate"})"}}, 9004, 0},
+      {"api/order/querylist.do", {{"page", "-1"}, {"order", R"({"direction":1,"field":"cdate"})"}}, 200, 2},
+      {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/paytype/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/querylist.do", {{"page", "-1"}}, 200, 5},
       {"api/good/querylistall.do", {{"page", "-1"}}, 200, 3},
@@ -365,6 +366,44 @@ TEST_F(StandinFixture, TheServersClockDatesTheSeedAndTheWrites) {
             now.toMSecsSinceEpoch());
   EXPECT_EQ(store("api/good/create.do", token, {{"good", R"({"name":"毛巾"})"}})["object"]["cdate"],
             "2024-03-01 09:30:00");
+}
+
+TEST_F(StandinFixture, TheHomeListsFindTheDaysOrdersReservationsAndBirthday) {
+  const QDateTime now(QDate(2024, 3, 1), QTime(9, 30));
+  _clock = [&] { return now.toMSecsSinceEpoch(); };
+  _server.reset();
+  ASSERT_TRUE(QFile::remove(_dir.filePath(QStringLiteral("standin.sqlite"))));
+  startServer();
+  const QString token = signIn(demo::kCashierLogin);
+
+  const Json orders = store("api/order/querylist.do", token, {{"page", "-1"}});
+  ASSERT_EQ(orders["items"].size(), 2u);
+  for (const Json& o : orders["items"]) {
+    ASSERT_EQ(o["orderDetail"].size(), 1u);
+    EXPECT_TRUE(o["orderDetail"][0]["room"].contains("item"));
+    EXPECT_TRUE(o["orderDetail"][0]["bed"].contains("item"));
+    EXPECT_EQ(o["orderDetail"][0]["fdate"], 0);
+  }
+  const struct {
+    const char* criteria;
+    size_t items;
+  } days[] = {
+      {"(({alias}.vdate >= '2024-03-01 00:00:00') and ({alias}.vdate < '2024-03-02 00:00:00'))", 2},
+      {"(({alias}.vdate >= '2024-03-02 00:00:00') and ({alias}.vdate < '2024-03-03 00:00:00'))", 0},
+      {"({alias}.vdate >= '2024-02-29 00:00:00')", 2},
+  };
+  for (const auto& d : days)
+    EXPECT_EQ(store("api/reservation/querylist.do", token, {{"page", "-1"}, {"criteria", d.criteria}})
+                  .value("items", Json::array())
+                  .size(),
+              d.items)
+        << d.criteria;
+  const Json born = store(kCustomers, token,
+                          {{"page", "-1"},
+                           {"criteria",
+                            "((({alias}.month = 3) and ({alias}.day = 1) and ({alias}.lunar = 0)) or "
+                            "(({alias}.month = 1) and ({alias}.day = 20) and ({alias}.lunar = 1)))"}});
+  EXPECT_EQ(names(born), QStringList{"吴婷"});
 }
 
 // ---- bad input --------------------------------------------------------------------------

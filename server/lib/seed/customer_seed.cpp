@@ -64,18 +64,21 @@ void customer(DemoSeed& seed, const Member& m) {
 }  // namespace
 
 // Five members with cards 8001 to 8005 (ids 1–5): 8001 and 8002 have the card password
-// 123456, 8003 holds the 80 % card, 8004 the ten-time foot-care card, and 8005 owes 30 yuan.
+// 123456, 8003 holds the 80 % card and has her (solar) birthday on the day the data is made,
+// 8004 the ten-time foot-care card, and 8005 owes 30 yuan.
 // Needs the grades.
 void seedCustomers(DemoSeed& seed) {
   const char* footLeft =
       "[{\"serviceId\":1,\"num\":80,\"shopName\":null,\"serviceName\":\"足疗\",\"vDuration\":0,"
       "\"vTime\":0,\"newPrice\":8800}]";
+  const QDate today = seed.made.date();
   const Member members[] = {
       {1, "陈晓梅", "chen xiao mei", "cxm", "FEMALE", "8001", "13900139001", 2, 1000.0, 200.0, 120, 0.0, nullptr,
        true, 3, 15},
       {2, "周建国", "zhou jian guo", "zjg", "MALE", "8002", "13900139002", 3, 3200.0, 500.0, 560, 0.0, nullptr, true,
        8, 2},
-      {3, "吴婷", "wu ting", "wt", "FEMALE", "8003", "13900139003", 4, 800.0, 0.0, 40, 0.0, nullptr, false, 11, 20},
+      {3, "吴婷", "wu ting", "wt", "FEMALE", "8003", "13900139003", 4, 800.0, 0.0, 40, 0.0, nullptr, false,
+       today.month(), today.day()},
       {4, "郑伟", "zheng wei", "zw", "MALE", "8004", "13900139004", 5, 0.0, 0.0, 0, 0.0, footLeft, false, 5, 6},
       {5, "黄丽", "huang li", "hl", "FEMALE", "8005", "13900139005", 2, 50.0, 0.0, 10, 30.0, nullptr, false, 1, 28},
   };

@@ -14,6 +14,8 @@ void seedGrades(DemoSeed& seed);
 void seedPayments(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
+void seedOrders(DemoSeed& seed);
+void seedReservations(DemoSeed& seed);
 void seedOptions(DemoSeed& seed);
 
 // The order they run in: a seed may use what an earlier one added (members name their
@@ -28,6 +30,8 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedPayments,
     seedRooms,
     seedCustomers,
+    seedOrders,
+    seedReservations,
     seedOptions,
 };
 

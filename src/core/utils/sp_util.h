@@ -150,7 +150,12 @@ struct PrefFamily {
   X(wxSubscribePopup,      bool,    "customer_subscribe_notify_wechat_popup_open", false, "WeChat reservation: open the reminder dialog") \
   X(wxKfSound,             bool,    "wx_kf_notify_sound_open",                     false, "WeChat message: play the notice sound") \
   X(wxKfVoice,             bool,    "wx_kf_notify_voice_open",                     false, "WeChat message: speak the notice") \
-  X(wxKfPopup,             bool,    "wx_kf_notify_popup_open",                     false, "WeChat message: open the message list")
+  X(wxKfPopup,             bool,    "wx_kf_notify_popup_open",                     false, "WeChat message: open the message list") \
+  /* the home lists and the blind-mode frame */ \
+  X(subscribeShowRange,    qint64,  "CUSTOMER_SUBSCRIBE_NOTIFY_SHOW_RANGE",        0,     "reservations of the home lists: 0 today's only, any other today's and later") \
+  X(pcMainResizablePart1,  QString, "pc_main_resizable_part1_percentages",         "",    "blind-mode frame: shares of the turn queue (top) and reservations (bottom), a JSON array") \
+  X(pcMainResizablePart3,  QString, "pc_main_resizable_part3_percentages",         "",    "blind-mode frame: shares of rooms and beds (top) and birthdays (bottom), a JSON array") \
+  X(pcMainResizableMain,   QString, "pc_main_resizable_main_percentages",          "",    "blind-mode frame: shares of the columns, a JSON array")
 
 #define TALLORA_LOCAL_PREF_FAMILIES(X) \
   X(tipsStartDayMonth,     qint64,  "%1_tips_s_day_month",   0,       "per store: the settlement month whose first-day reminder was last shown") \

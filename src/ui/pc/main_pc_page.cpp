@@ -16,6 +16,7 @@
 #include "ui/pc/main_pc_provider.h"
 #include "ui/pc/menu_icon.h"
 #include "ui/pc/navigation_text_button.h"
+#include "ui/pc/quick_item_row.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/image_utils.h"
 #include "ui/widgets/load_image.h"
@@ -29,7 +30,6 @@
 namespace tallora {
 namespace {
 
-constexpr int kTopBarHeight = 55;
 constexpr int kRailNarrow = 60;
 constexpr int kRailExtended = 156;
 
@@ -151,30 +151,7 @@ MainPcPage::MainPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);
 
-  auto* top = new QWidget();
-  top->setFixedHeight(kTopBarHeight);
-  top->setAutoFillBackground(true);
-  QPalette pal = top->palette();
-  pal.setColor(QPalette::Window, ThemeUtils::getAppBarThemeColor());
-  top->setPalette(pal);
-  auto* topLay = new QHBoxLayout(top);
-  topLay->setContentsMargins(30, 0, 0, 0);
-  topLay->setSpacing(0);
-  auto* scroll = new QScrollArea();
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);  // the buttons take the focus, not the row around them
-  scroll->setWidgetResizable(true);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroll->horizontalScrollBar()->setFixedHeight(2);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  quickRow_ = new QWidget();
-  quickLayout_ = new QHBoxLayout(quickRow_);
-  quickLayout_->setContentsMargins(0, 0, 0, 0);
-  quickLayout_->setSpacing(4);
-  scroll->setWidget(quickRow_);
-  topLay->addWidget(scroll, 20);
-  topLay->addStretch(1);
+  QWidget* top = QuickItemRow::topBar(this, &quick_, nullptr);
   lay->addWidget(top);
 
   auto* row = new QHBoxLayout();
@@ -208,6 +185,8 @@ MainPcPage::MainPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
 }
 
 MainPcPage::~MainPcPage() { unregisterKey(); }
+
+const QList<NavigationTextButton*>& MainPcPage::quickButtons() const { return quick_->buttons(); }
 
 MainBodyView* MainPcPage::bodyView(int i) const { return qobject_cast<MainBodyView*>(body_->widget(i)); }
 
@@ -286,24 +265,7 @@ void MainPcPage::updateShopName() {
 
 void MainPcPage::updateQickItems() { provider_->updateQuickItems(); }
 
-void MainPcPage::rebuildQuickBar() {
-  QStringList titles;
-  for (const HomeItem& item : provider_->quickItems()) titles << item.title.value_or(QString());
-  if (titles == quickTitles_ && !quickButtons_.isEmpty()) return;  // only the title changed
-  quickTitles_ = titles;
-  for (NavigationTextButton* b : quickButtons_) b->deleteLater();
-  quickButtons_.clear();
-  while (QLayoutItem* it = quickLayout_->takeAt(0)) delete it;
-  quickLayout_->addStretch(1);
-  for (const HomeItem& item : provider_->quickItems()) {
-    const QString route = item.routeName.value_or(QString());
-    auto* b = new NavigationTextButton([this, route] { NavigatorUtils::push(this, route); },
-                                       item.title.value_or(QString()));
-    quickLayout_->addWidget(b);
-    quickButtons_.append(b);
-  }
-  quickLayout_->addStretch(1);
-}
+void MainPcPage::rebuildQuickBar() { quick_->setItems(provider_->quickItems()); }
 
 void MainPcPage::selectTitle(int i) {
   if (i < 0 || i >= body_->count()) return;

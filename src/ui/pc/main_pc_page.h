@@ -26,6 +26,7 @@ class MainHomeBodyPage;
 class MainPcProvider;
 class NavigationRail;
 class NavigationTextButton;
+class QuickItemRow;
 
 class MainPcPage : public BaseHotKeyPage {
   Q_OBJECT
@@ -39,7 +40,7 @@ class MainPcPage : public BaseHotKeyPage {
   MainHomeBodyPage* homeBody() const { return homeBody_; }
   // The tile grid of title i (none for the home title).
   MainBodyView* bodyView(int i) const;
-  const QList<NavigationTextButton*>& quickButtons() const { return quickButtons_; }
+  const QList<NavigationTextButton*>& quickButtons() const;
   const QList<HotKey>& functionHotKeys() const { return functionKeys_; }
 
   // The window title from the store, the role and the account.
@@ -69,10 +70,7 @@ class MainPcPage : public BaseHotKeyPage {
   NavigationRail* rail_ = nullptr;
   QStackedWidget* body_ = nullptr;
   MainHomeBodyPage* homeBody_ = nullptr;
-  QWidget* quickRow_ = nullptr;
-  QHBoxLayout* quickLayout_ = nullptr;
-  QList<NavigationTextButton*> quickButtons_;
-  QStringList quickTitles_;
+  QuickItemRow* quick_ = nullptr;
   QList<HotKey> homeKeys_;
   QList<HotKey> functionKeys_;
   EventBus::SubscriptionId subscription_{};

@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "ui/framework/base_page_presenter.h"
+#include "ui/pages/main/main_home_list_page.h"
 #include "ui/pc/menu_icon.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/navigator.h"
@@ -67,11 +67,7 @@ class TabEntry : public TapButton {
 }  // namespace
 
 MainHomeBodyPage::ListPageFactory& MainHomeBodyPage::listPageFactory() {
-  static ListPageFactory factory = [](const HomeItem& tab) -> QWidget* {
-    QString name = tab.title.value_or(QString());
-    name.remove(QRegularExpression(QStringLiteral("\\[.\\]$")));
-    return new PendingRoutePage(name, false);
-  };
+  static ListPageFactory factory = &home_list::makePage;
   return factory;
 }
 

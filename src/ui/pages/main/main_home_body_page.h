@@ -37,7 +37,7 @@ class MainHomeBodyPage : public BasePage {
   explicit MainHomeBodyPage(QList<HomeItem> items, QWidget* parent = nullptr);
   ~MainHomeBodyPage() override;
 
-  // Builds the list page of a tab; until the home lists exist, the shared placeholder.
+  // Builds the list page of a tab (home_list::makePage; tests replace it).
   using ListPageFactory = std::function<QWidget*(const HomeItem& tab)>;
   static ListPageFactory& listPageFactory();
 

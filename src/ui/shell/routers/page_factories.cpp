@@ -2,6 +2,7 @@
 
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/childs/search/quick_search_main_page.h"
+#include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 
 namespace tallora {
@@ -19,6 +20,7 @@ void registerShellPages(PageFactories& f) {
     return new LoginPage(v.flag(QStringLiteral("logoff")), v.flag(QStringLiteral("firstAutoLogin")));
   });
   f.add(QStringLiteral("MainPcPage"), [](const RouteValues&) -> QWidget* { return new MainPcPage(); });
+  f.add(QStringLiteral("MainBlindPcPage"), [](const RouteValues&) -> QWidget* { return new MainBlindPcPage(); });
   f.add(QStringLiteral("QuickSearchMainPage"), [](const RouteValues&) -> QWidget* { return new QuickSearchMainPage(); });
 }
 

@@ -1,0 +1,54 @@
+#include "lib/seed/demo_seed.h"
+#include "lib/seed/seeds.h"
+
+namespace tallora::standin {
+
+namespace {
+
+// An open order on a hand token with one running service line in a room, on a bed.
+void openOrder(DemoSeed& seed, qint64 id, qint64 tokenId, qint64 roomId, qint64 bedId, qint64 employeeId,
+               qint64 serviceId, int minutesAgo) {
+  Json room = seed.record(QStringLiteral("room"), roomId);
+  Json bed;
+  for (const Json& b : room["bedList"])
+    if (b.value("id", qint64(0)) == bedId) bed = b;
+  room.erase("bedList");
+  const qint64 on = DemoSeed::ms(seed.made.addSecs(-60 * minutesAgo));
+  const Json service = seed.record(QStringLiteral("service"), serviceId);
+  Json token = seed.record(QStringLiteral("token"), tokenId);
+  token["item"] = token.value("name", "");  // the hand token's number as lists show it
+  const Json line{{"id", id * 10 + 1},
+                  {"orderId", id},
+                  {"storeId", demo::kStoreId},
+                  {"goodId", 0},
+                  {"gname", service.value("name", "")},
+                  {"serviceCount", 1.0},
+                  {"price", service.value("price", 0.0)},
+                  {"cdate", on},
+                  {"fdate", 0},
+                  {"assignType", "QUEUE"},
+                  {"duration", service.value("duration", 60)},
+                  {"service", service},
+                  {"employee", seed.record(QStringLiteral("employee"), employeeId)},
+                  {"room", room},
+                  {"bed", bed},
+                  {"tokenId", tokenId}};
+  seed.add(QStringLiteral("order"), Json{{"id", id},
+                                         {"storeId", demo::kStoreId},
+                                         {"cdate", on},
+                                         {"remark", ""},
+                                         {"token", token},
+                                         {"orderDetail", Json::array({line})}});
+}
+
+}  // namespace
+
+// Two open work orders running since shortly before the data was made: hand token 001 with
+// 刘芳 in room 101 on bed 1, token 002 with 陈静 in room 102 on bed 3. Needs the rooms,
+// tokens, employees and services.
+void seedOrders(DemoSeed& seed) {
+  openOrder(seed, 1, 1, 1, 1, 4, 1, 20);
+  openOrder(seed, 2, 2, 2, 3, 5, 2, 10);
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,188 @@
+#pragma once
+
+// The home lists of the main window: one list page per home tab, its kind chosen by the
+// tab's key letter: Q the turn queue, W the open work orders, U today's reservations, B
+// today's birthdays, R rooms and beds. The kind gives the presenter
+// (WorkQueueListPagePresenter), the grid columns and phone rows, the chain edition's filter
+// row, the events that reload the list and what opening a row does.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include "core/entity/home_item_entity.h"
+#include "core/eventbus/events.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/main/main_home_body_page.h"
+#include "ui/pages/work_queue/work_queue_list_page_presenter.h"
+#include "ui/widgets/data_grid/my_table_data_source.h"
+#include "ui/widgets/navigator.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+
+class TextEditingController;
+
+namespace home_list {
+
+// The kind of a tab's key letter (Q 0, W 1, U 2, B 3, R 4); none for another letter.
+std::optional<int> kindOfLetter(int key);
+// The grid columns of a kind; the turn queue's follow the chain edition.
+QList<ColumnEntity> columns(int kind, bool chainEdition);
+// The phone row of a record.
+QWidget* row(int kind, const BaseItemEntity& record, std::function<void()> onTap);
+// The placeholder of a row menu that its page does not offer yet.
+void openPendingMenu(QWidget* context, const QString& menu);
+// The chain edition's filter row of a kind (none for reservations and birthdays): a label,
+// a field that calls `onText` as the user types and, for the work orders, the three buttons.
+struct FilterRow {
+  QWidget* widget = nullptr;
+  TextEditingController* text = nullptr;
+  QWidget* field = nullptr;  // the editor that takes the focus back
+};
+FilterRow filterRow(int kind, QWidget* page, std::function<void(const QString&)> onText,
+                    std::function<void()> onFinished, std::function<void()> onAll,
+                    std::function<void()> onRoom);
+// Opens the list page of a home tab: the list of its letter, else the shared placeholder.
+QWidget* makePage(const HomeItem& tab);
+
+}  // namespace home_list
+
+template <class T>
+class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
+  using Presenter = WorkQueueListPagePresenter<T>;
+
+ public:
+  MainHomeListPage(HomeItem item, int kind, QWidget* parent = nullptr)
+      : BaseMainPageState<T>(parent), item_(std::move(item)), kind_(kind) {
+    this->isShowBack = false;
+  }
+
+  const HomeItem& item() const { return item_; }
+  int kind() const { return kind_; }
+  Presenter* presenter() const { return this->template presenterAs<Presenter>(); }
+  TextEditingController* searchText() const { return filter_.text; }
+  QWidget* searchField() const { return filter_.field; }
+
+  // HomeListPage
+  void onRefresh() override {
+    if (Presenter* p = presenter()) p->onRefresh();
+  }
+  void jumpToFirst() override {
+    if (this->dataSource) this->dataSource->requestFirst();
+  }
+
+  QString getTitle() override { return item_.title.value_or(QString()); }
+  QString getMenuTitle() override { return QString(); }
+  // The tab or the card around the list names it.
+  bool isShowAppBar() override { return false; }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override {
+    return home_list::columns(kind_, GlobalInfo::isBv());
+  }
+  std::optional<ColumnWidthMode> getTableColumnWidthMode() override {
+    if (kind_ == 1) return std::nullopt;  // the base: the last of many columns fills
+    return ColumnWidthMode::fill;
+  }
+  QString getEditRoutePage() override {
+    if (kind_ == 1) return QStringLiteral("/WorkWorkEdit");
+    if (kind_ == 2) return QStringLiteral("/ReservationEdit");
+    return QString();
+  }
+  QWidget* createBuildItem(int index) override {
+    const T* record = this->rowAt(index);
+    if (!record) return new QWidget();
+    QPointer<MainHomeListPage> self(this);
+    return home_list::row(kind_, *record, [self, index] {
+      if (self) self->openRow(index);
+    });
+  }
+  QWidget* buildHeader() override {
+    if (!GlobalInfo::isBv()) return nullptr;
+    QPointer<MainHomeListPage> self(this);
+    filter_ = home_list::filterRow(
+        kind_, this, [self](const QString& text) { if (self) self->search(text); },
+        [self] { if (self) NavigatorUtils::push(self, QStringLiteral("/finishedServices")); },
+        [self] { if (self) self->onRefresh(); },
+        // Pending: the room picker (DateSearchDialog::showRooms) is not built yet; then
+        // onSearch(room name, GlobalInfo::orders, true) and the focus back to the field.
+        [self] { if (self) home_list::openPendingMenu(self, QStringLiteral("当前房间")); });
+    return filter_.widget;
+  }
+  void initEventBus() override {
+    QPointer<MainHomeListPage> self(this);
+    if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
+      this->template listen<WorkQueueEvent>([self](const WorkQueueEvent& e) {
+        if (!self || !self->presenter()) return;
+        self->presenter()->isShow = e.focus == false ? false : e.forced;
+        self->presenter()->requestDataWithForced(e.forced);
+      });
+    } else if constexpr (std::is_same_v<T, WorkOrderEntity>) {
+      this->template listen<WorkOrderNotifyEvent>([self](const WorkOrderNotifyEvent& e) {
+        if (!self || !self->presenter()) return;
+        self->presenter()->isShow = false;
+        self->presenter()->requestDataWithForced(e.forced);
+      });
+    } else if constexpr (std::is_same_v<T, ReservationEntity>) {
+      auto reload = [self] {
+        if (!self || !self->presenter() || !Navigator::of(self)) return;
+        self->presenter()->isShow = false;
+        self->presenter()->requestDataWithForced(true);
+      };
+      this->template listen<ReservationEvent>([reload](const ReservationEvent&) { reload(); });
+      this->template listen<UpdateReservationStateEvent>([reload](const UpdateReservationStateEvent&) { reload(); });
+    } else if constexpr (std::is_same_v<T, CustomerEntity>) {
+      this->template listen<TodayBirthdayEvent>([self](const TodayBirthdayEvent&) {
+        if (!self || !self->presenter()) return;
+        Navigator* nav = Navigator::of(self);
+        if (!nav || !nav->isTopMostAndVisible(self)) return;  // covered: left as it was
+        self->presenter()->isShow = false;
+        self->presenter()->requestDataWithForced(true);
+      });
+    } else if constexpr (std::is_same_v<T, RoomEntity>) {
+      this->template listen<RoomEvent>([self](const RoomEvent&) {
+        if (!self || !self->presenter()) return;
+        self->presenter()->isShow = false;
+        self->presenter()->requestDataWithForced(true);
+      });
+    }
+  }
+
+  void onTapEdit(const T& record, int index) override {
+    if constexpr (std::is_same_v<T, WorkOrderEntity>) {
+      this->onTapEditWithAction(record, index, 2);
+    } else if constexpr (std::is_same_v<T, ReservationEntity>) {
+      home_list::openPendingMenu(this, QStringLiteral("预约操作菜单"));
+    } else if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
+      home_list::openPendingMenu(this, QStringLiteral("排钟操作菜单"));
+    } else if constexpr (std::is_same_v<T, RoomEntity>) {
+      // Outside the chain edition a room row opens nothing.
+      if (GlobalInfo::isBv()) home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));
+    } else if constexpr (std::is_same_v<T, CustomerEntity>) {
+      // Pending: the choice between this member and every member of the list
+      // (DateSearchDialog::sendSms, not built yet), then "/sendSmsToCustomer" with that list.
+      home_list::openPendingMenu(this, QStringLiteral("发送短信"));
+    }
+    Q_UNUSED(record);
+    Q_UNUSED(index);
+  }
+
+ protected:
+  BasePresenter* createPresenter() override { return new Presenter(kind_); }
+
+ private:
+  void search(const QString& text) {
+    Presenter* p = presenter();
+    if (!p) return;
+    if constexpr (std::is_same_v<T, EmployeeItemEntity>) p->onSearch(text, GlobalInfo::queueEmployees);
+    if constexpr (std::is_same_v<T, WorkOrderEntity>) p->onSearch(text, GlobalInfo::orders);
+    if constexpr (std::is_same_v<T, RoomEntity>) p->onSearchRoom(text);
+    if (filter_.field) filter_.field->setFocus();
+  }
+
+  HomeItem item_;
+  int kind_;
+  home_list::FilterRow filter_;
+};
+
+}  // namespace tallora
