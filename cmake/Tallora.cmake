@@ -5,6 +5,12 @@ function(tallora_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
+# The environment every test runs in (with the sanitizers' options in a sanitizer build).
+function(tallora_test_environment test)
+  set(_env TZ=Asia/Shanghai QT_QPA_PLATFORM=offscreen TALLORA_TEST=1 LANG=C.UTF-8 ${TALLORA_SANITIZER_ENV})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${_env}")
+endfunction()
+
 # One test binary per leaf folder of tests/ that holds *_test.cpp files.
 # LINK names what the binary links (the layer under test plus support).
 function(tallora_add_test_dirs root prefix)
@@ -31,9 +37,8 @@ function(tallora_add_test_dirs root prefix)
       target_precompile_headers(${target} REUSE_FROM ${A_PCH})
     endif()
     add_test(NAME ${prefix}/${rel} COMMAND ${target})
-    set_tests_properties(${prefix}/${rel} PROPERTIES
-      ENVIRONMENT "TZ=Asia/Shanghai;QT_QPA_PLATFORM=offscreen;TALLORA_TEST=1;LANG=C.UTF-8"
-      TIMEOUT 300)
+    tallora_test_environment(${prefix}/${rel})
+    set_tests_properties(${prefix}/${rel} PROPERTIES TIMEOUT 300)
   endforeach()
 endfunction()
 

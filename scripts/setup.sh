@@ -14,8 +14,12 @@ RUN_PKGS=(
   qt6-speech-speechd-plugin speech-dispatcher espeak-ng sox gstreamer1.0-plugins-good
 )
 
+# scripts/fuzz.sh: clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PKGS=(clang libclang-rt-14-dev)
+
 want=("${BUILD_PKGS[@]}")
 if [ "${1:-}" = "--run" ]; then want+=("${RUN_PKGS[@]}"); fi
+if [ "${1:-}" = "--fuzz" ]; then want+=("${FUZZ_PKGS[@]}"); fi
 
 missing=()
 for p in "${want[@]}"; do

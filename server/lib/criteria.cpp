@@ -44,18 +44,22 @@ enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
 
 struct Node {
   enum class Type {
-    And, Or,            // children: conditions
+    And, Or,            // children: two or more conditions, one flat list for a whole chain
     Compare,            // children: two values; op
     Like,               // children: value, pattern
     In,                 // children: value, then the list
     IsNull, IsNotNull,  // children: value
-    Field, Literal, Add, Sub, Neg, Length,
+    Field, Literal,
+    Sum,                // children: the terms, a subtracted one under a Neg
+    Neg, Length,
   };
   Type type;
   Op op = Op::Eq;
   QString field;
   Value literal;
   std::vector<std::unique_ptr<Node>> children;
+  // A like whose pattern is a literal: its pieces between the "?", split once.
+  std::optional<QStringList> likeParts;
 
   explicit Node(Type t) : type(t) {}
   bool isCondition() const {
@@ -214,6 +218,9 @@ bool tokenize(const QString& s, std::vector<Token>* out, QString* error) {
   return true;
 }
 
+QString asText(const Value& v);
+QStringList likeParts(const QString& pattern);
+
 class Parser {
  public:
   Parser(std::vector<Token> tokens, QString* error) : _t(std::move(tokens)), _error(error) {}
@@ -234,29 +241,26 @@ class Parser {
     return nullptr;
   }
 
-  std::unique_ptr<Node> joinLogical(Node::Type type, std::unique_ptr<Node> left,
-                                    std::unique_ptr<Node> right) {
-    if (!left->isCondition() || !right->isCondition())
-      return fail(QStringLiteral("and / or 两边须是条件"));
-    auto node = std::make_unique<Node>(type);
-    node->children.push_back(std::move(left));
-    node->children.push_back(std::move(right));
-    return node;
-  }
-
   // "or" joins "and" groups, which join comparisons: "and" binds first, as in SQL.
   std::unique_ptr<Node> parseOr(int depth) { return parseLogical(depth, true); }
 
+  // A chain "a and b and c" is one node with all its terms: long chains neither nest nor
+  // make evaluation recurse.
   std::unique_ptr<Node> parseLogical(int depth, bool orLevel) {
     const auto operand = [&] { return orLevel ? parseLogical(depth, false) : parseComparison(depth); };
     auto left = operand();
-    while (left && isWord(orLevel ? "or" : "and")) {
+    if (!left || !isWord(orLevel ? "or" : "and")) return left;
+    auto node = std::make_unique<Node>(orLevel ? Node::Type::Or : Node::Type::And);
+    node->children.push_back(std::move(left));
+    while (isWord(orLevel ? "or" : "and")) {
       ++_i;
       auto right = operand();
       if (!right) return nullptr;
-      left = joinLogical(orLevel ? Node::Type::Or : Node::Type::And, std::move(left), std::move(right));
+      node->children.push_back(std::move(right));
     }
-    return left;
+    for (const auto& child : node->children)
+      if (!child->isCondition()) return fail(QStringLiteral("and / or 两边须是条件"));
+    return node;
   }
 
   std::unique_ptr<Node> parseComparison(int depth) {
@@ -283,6 +287,8 @@ class Parser {
       if (!right) return nullptr;
       if (!operandCheck(*right)) return fail(QStringLiteral("like 的右边须是值"));
       auto node = std::make_unique<Node>(Node::Type::Like);
+      if (right->type == Node::Type::Literal && !right->literal.isNull())
+        node->likeParts = likeParts(asText(right->literal));
       node->children.push_back(std::move(left));
       node->children.push_back(std::move(right));
       return node;
@@ -323,24 +329,34 @@ class Parser {
     return left;  // a bare value; the caller decides whether that is allowed
   }
 
+  // "a + b - c" is one Sum of a, b and -c: long sums neither nest nor recurse.
   std::unique_ptr<Node> parseSum(int depth) {
     auto left = parseUnary(depth);
-    while (left && (peek().kind == Token::Kind::Plus || peek().kind == Token::Kind::Minus)) {
+    if (!left || (peek().kind != Token::Kind::Plus && peek().kind != Token::Kind::Minus)) return left;
+    auto sum = std::make_unique<Node>(Node::Type::Sum);
+    sum->children.push_back(std::move(left));
+    while (peek().kind == Token::Kind::Plus || peek().kind == Token::Kind::Minus) {
       const bool plus = peek().kind == Token::Kind::Plus;
       ++_i;
       auto right = parseUnary(depth);
       if (!right) return nullptr;
-      if (left->isCondition() || right->isCondition())
-        return fail(QStringLiteral("加减的两边须是值"));
-      auto node = std::make_unique<Node>(plus ? Node::Type::Add : Node::Type::Sub);
-      node->children.push_back(std::move(left));
-      node->children.push_back(std::move(right));
-      left = std::move(node);
+      if (plus) {
+        sum->children.push_back(std::move(right));
+      } else {
+        auto neg = std::make_unique<Node>(Node::Type::Neg);
+        neg->children.push_back(std::move(right));
+        sum->children.push_back(std::move(neg));
+      }
     }
-    return left;
+    for (const auto& term : sum->children)
+      if (term->isCondition() || (term->type == Node::Type::Neg && term->children[0]->isCondition()))
+        return fail(QStringLiteral("加减的两边须是值"));
+    return sum;
   }
 
   std::unique_ptr<Node> parseUnary(int depth) {
+    // Every sign counts as a level: a run of signs must not recurse without bound.
+    if (depth > kMaxDepth) return fail(QStringLiteral("嵌套过深"));
     if (peek().kind == Token::Kind::Minus) {
       ++_i;
       auto inner = parseUnary(depth + 1);
@@ -354,7 +370,7 @@ class Parser {
   }
 
   std::unique_ptr<Node> parsePrimary(int depth) {
-    if (depth > kMaxDepth) return fail(QStringLiteral("括号嵌套过深"));
+    if (depth > kMaxDepth) return fail(QStringLiteral("嵌套过深"));
     const Token& t = peek();
     switch (t.kind) {
       case Token::Kind::LParen: {
@@ -485,26 +501,31 @@ std::optional<int> compare(const Value& a, const Value& b) {
   return cmp(asText(a), asText(b));
 }
 
-bool likeMatch(const QString& text, const QString& pattern) {
-  // "?" is any run of characters; everything else matches itself, ignoring case.
-  const QStringList parts = pattern.split(u'?');
-  if (parts.size() == 1) return text.compare(pattern, Qt::CaseInsensitive) == 0;
-  qsizetype pos = 0;
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    const QString& part = parts[i];
-    if (i == 0) {
-      if (!text.startsWith(part, Qt::CaseInsensitive)) return false;
-      pos = part.size();
-    } else if (i == parts.size() - 1) {
-      if (text.size() - pos < part.size()) return false;
-      return text.endsWith(part, Qt::CaseInsensitive);
-    } else {
-      const qsizetype at = text.indexOf(part, pos, Qt::CaseInsensitive);
-      if (at < 0) return false;
-      pos = at + part.size();
-    }
+// A like pattern in pieces: "?" is any run of characters. Only the first and the last
+// piece are anchored; empty pieces between two "?" say nothing and are dropped.
+QStringList likeParts(const QString& pattern) {
+  QStringList parts = pattern.split(u'?');
+  if (parts.size() <= 2) return parts;
+  QStringList out{parts.first()};
+  for (qsizetype i = 1; i + 1 < parts.size(); ++i)
+    if (!parts[i].isEmpty()) out.append(parts[i]);
+  out.append(parts.last());
+  return out;
+}
+
+// Everything matches itself ignoring case; the middle pieces are found leftmost first,
+// which is enough with a wildcard of any run.
+bool likeMatch(const QString& text, const QStringList& parts) {
+  if (parts.size() == 1) return text.compare(parts.first(), Qt::CaseInsensitive) == 0;
+  if (!text.startsWith(parts.first(), Qt::CaseInsensitive)) return false;
+  qsizetype pos = parts.first().size();
+  for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+    const qsizetype at = text.indexOf(parts[i], pos, Qt::CaseInsensitive);
+    if (at < 0) return false;
+    pos = at + parts[i].size();
   }
-  return true;
+  const QString& last = parts.last();
+  return text.size() - pos >= last.size() && text.endsWith(last, Qt::CaseInsensitive);
 }
 
 Value evalValue(const Node& n, const Json& record, const EnumFields* enums);
@@ -512,9 +533,13 @@ Value evalValue(const Node& n, const Json& record, const EnumFields* enums);
 bool evalCondition(const Node& n, const Json& record, const EnumFields* enums) {
   switch (n.type) {
     case Node::Type::And:
-      return evalCondition(*n.children[0], record, enums) && evalCondition(*n.children[1], record, enums);
+      for (const auto& child : n.children)
+        if (!evalCondition(*child, record, enums)) return false;
+      return true;
     case Node::Type::Or:
-      return evalCondition(*n.children[0], record, enums) || evalCondition(*n.children[1], record, enums);
+      for (const auto& child : n.children)
+        if (evalCondition(*child, record, enums)) return true;
+      return false;
     case Node::Type::Compare: {
       const auto c = compare(evalValue(*n.children[0], record, enums), evalValue(*n.children[1], record, enums));
       if (!c) return false;
@@ -532,7 +557,7 @@ bool evalCondition(const Node& n, const Json& record, const EnumFields* enums) {
       const Value v = evalValue(*n.children[0], record, enums);
       const Value p = evalValue(*n.children[1], record, enums);
       if (v.isNull() || p.isNull()) return false;
-      return likeMatch(asText(v), asText(p));
+      return likeMatch(asText(v), n.likeParts ? *n.likeParts : likeParts(asText(p)));
     }
     case Node::Type::In: {
       const Value v = evalValue(*n.children[0], record, enums);
@@ -566,12 +591,14 @@ Value evalValue(const Node& n, const Json& record, const EnumFields* enums) {
       }
       return v;
     }
-    case Node::Type::Add:
-    case Node::Type::Sub: {
-      const auto a = asNumber(evalValue(*n.children[0], record, enums));
-      const auto b = asNumber(evalValue(*n.children[1], record, enums));
-      if (!a || !b) return Value::null();
-      return Value::ofNumber(n.type == Node::Type::Add ? *a + *b : *a - *b);
+    case Node::Type::Sum: {
+      double total = 0;
+      for (const auto& term : n.children) {
+        const auto a = asNumber(evalValue(*term, record, enums));
+        if (!a) return Value::null();
+        total += *a;
+      }
+      return Value::ofNumber(total);
     }
     case Node::Type::Neg: {
       const auto a = asNumber(evalValue(*n.children[0], record, enums));
@@ -602,8 +629,8 @@ std::optional<Criteria> Criteria::parse(const QString& text, QString* error) {
   err->clear();
   Criteria c;
   if (text.trimmed().isEmpty()) return c;
-  if (text.size() > kMaxTextLength) {
-    *err = QStringLiteral("条件过长");
+  if (text.size() > kMaxTextLength || text.toUtf8().size() > kMaxTextLength) {
+    *err = QStringLiteral("条件过长（最多 %1 KB）").arg(kMaxTextLength / 1024);
     return std::nullopt;
   }
   std::vector<Token> tokens;

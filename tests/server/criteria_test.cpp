@@ -91,6 +91,78 @@ TEST(CriteriaSyntax, DeepNestingIsAnErrorNotACrash) {
   EXPECT_FALSE(error.isEmpty());
 }
 
+QString repeated(const QString& piece, int times, const QString& separator = {}) {
+  QStringList parts;
+  for (int i = 0; i < times; ++i) parts.append(piece);
+  return parts.join(separator);
+}
+
+TEST(CriteriaSyntax, NestingAndLengthHaveLimitsThatAnswerAMessage) {
+  const struct {
+    QString text;
+    const char* error;
+  } cases[] = {
+      // A run of signs nests as deep as brackets do.
+      {QStringLiteral("{alias}.id = ") + repeated(QStringLiteral("-"), 65000) + u'1', "嵌套过深"},
+      {QStringLiteral("{alias}.id = ") + repeated(QStringLiteral("-"), 65) + u'1', "嵌套过深"},
+      {repeated(QStringLiteral("("), 65) + QStringLiteral("{alias}.id = 1") + repeated(QStringLiteral(")"), 65),
+       "嵌套过深"},
+      {QStringLiteral("{alias}.id = ") + repeated(QStringLiteral("length("), 71) + u'1' + repeated(QStringLiteral(")"), 71),
+       "嵌套过深"},
+      {QStringLiteral("{alias}.name = '") + QString(70000, u'x') + u'\'', "条件过长"},
+      // The limit counts the text as sent: 30,000 Chinese characters are 90,000 bytes.
+      {QStringLiteral("{alias}.name = '") + QString(30000, QChar(0x9648)) + u'\'', "条件过长"},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    EXPECT_FALSE(Criteria::parse(c.text, &error)) << c.text.left(40).toStdString();
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error))) << error.toStdString();
+  }
+  // Just inside the limits reads as usual.
+  QString error;
+  const auto deep = Criteria::parse(QStringLiteral("{alias}.id = ") + repeated(QStringLiteral("-"), 60) + u'1' +
+                                        QStringLiteral(" or ") + repeated(QStringLiteral("("), 60) +
+                                        QStringLiteral("{alias}.id = 12") + repeated(QStringLiteral(")"), 60),
+                                    &error);
+  ASSERT_TRUE(deep) << error.toStdString();
+  EXPECT_TRUE(deep->matches(member()));
+}
+
+TEST(CriteriaSyntax, LongChainsListsAndPatternsEvaluateWithoutNesting) {
+  const struct {
+    QString text;
+    bool matches;
+  } cases[] = {
+      {repeated(QStringLiteral("{alias}.id=12"), 3000, QStringLiteral(" and ")), true},
+      {repeated(QStringLiteral("{alias}.id=12"), 2999, QStringLiteral(" and ")) + QStringLiteral(" and {alias}.id=1"),
+       false},
+      {repeated(QStringLiteral("{alias}.id=1"), 3000, QStringLiteral(" or ")) + QStringLiteral(" or {alias}.id=12"),
+       true},
+      {repeated(QStringLiteral("{alias}.id=1 and {alias}.id=1"), 1500, QStringLiteral(" or ")) +
+           QStringLiteral(" or {alias}.id=12 and {alias}.py='cxm'"),
+       true},
+      {QStringLiteral("{alias}.id in (") + repeated(QStringLiteral("7"), 10000, QStringLiteral(",")) +
+           QStringLiteral(",12)"),
+       true},
+      {QStringLiteral("{alias}.id in (") + repeated(QStringLiteral("7"), 10000, QStringLiteral(",")) + u')', false},
+      {QStringLiteral("{alias}.name like '") + repeated(QStringLiteral("?"), 10000) + u'\'', true},
+      {QStringLiteral("{alias}.name like '") + repeated(QStringLiteral("?"), 5000) + QStringLiteral("晓") +
+           repeated(QStringLiteral("?"), 5000) + u'\'',
+       true},
+      {QStringLiteral("{alias}.name like '") + repeated(QStringLiteral("?x"), 3000) + QStringLiteral("?'"), false},
+      // 12 = 1 + 1 + ... (12,000 terms) - 11,988, as one flat sum.
+      {QStringLiteral("{alias}.id = ") + repeated(QStringLiteral("1"), 12000, QStringLiteral(" + ")) +
+           QStringLiteral(" - 11988"),
+       true},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    const auto parsed = Criteria::parse(c.text, &error);
+    ASSERT_TRUE(parsed) << c.text.left(60).toStdString() << ": " << error.toStdString();
+    EXPECT_EQ(parsed->matches(member()), c.matches) << c.text.left(60).toStdString();
+  }
+}
+
 TEST(CriteriaOrder, MissingValuesSortFirstAndNumbersByValue) {
   using tallora::standin::compareForOrder;
   EXPECT_LT(compareForOrder(Json(), Json(1)), 0);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tallora::standin {
 
@@ -53,6 +54,9 @@ Result<ListControls> listControls(const FormData& form) {
     if (!size || *size < 1 || *size > kMaxPageSize) return badRequest(QStringLiteral("每页条数无效"));
     lc.pageSize = *size;
   }
+  // A page whose first row lies beyond any count of rows is no page.
+  if (lc.page > 1 && lc.page - 1 > std::numeric_limits<qint64>::max() / lc.pageSize)
+    return badRequest(QStringLiteral("页码无效"));
   return lc;
 }
 
@@ -124,7 +128,12 @@ qint64 jsonInt(const Json& j, const char* key, qint64 fallback) {
   if (!j.is_object()) return fallback;
   const auto it = j.find(key);
   if (it == j.end()) return fallback;
-  if (it->is_number()) return it->get<qint64>();
+  if (it->is_number_integer()) return it->get<qint64>();
+  if (it->is_number()) {
+    // A real outside the integers (1e300, NaN) would not convert soundly.
+    const double d = it->get<double>();
+    return std::isfinite(d) && std::fabs(d) < 9.0e18 ? static_cast<qint64>(d) : fallback;
+  }
   if (it->is_string()) {
     bool ok = false;
     const qint64 v = toQString(it->get<std::string>()).toLongLong(&ok);
@@ -183,9 +192,13 @@ Json listAnswer(const Call& c, QList<Json> rows, const EnumFields* enums) {
   if (lc->page == -1) {
     for (auto& h : hits) items.push_back(std::move(h));
   } else {
-    const qint64 first = (lc->page - 1) * lc->pageSize;
-    for (qint64 i = first; i < total && i < first + lc->pageSize; ++i) items.push_back(hits[i]);
+    // A page past the last is empty; asking first whether it is keeps a huge page number
+    // from overflowing the offset.
     const qint64 pages = (total + lc->pageSize - 1) / lc->pageSize;
+    if (lc->page <= pages) {
+      const qint64 first = (lc->page - 1) * lc->pageSize;
+      for (qint64 i = first; i < total && i < first + lc->pageSize; ++i) items.push_back(std::move(hits[i]));
+    }
     j["page"] = Json{{"page", lc->page},          {"pageSize", lc->pageSize},
                      {"hasNext", lc->page < pages}, {"hasPrev", lc->page > 1},
                      {"total", total},            {"pages", pages}};

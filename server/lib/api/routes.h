@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -43,6 +44,7 @@ class EndpointTable {
     const auto it = _entries.constFind(key);
     return it == _entries.cend() ? nullptr : &*it;
   }
+  QStringList keys() const { return _entries.keys(); }
 
  private:
   QHash<QString, Entry> _entries;
@@ -80,12 +82,14 @@ class StoreRoutes {
     return _endpoints.add(key, {std::move(run), {}, {}, true});
   }
   const StoreEndpoint* find(const QString& key) const { return _endpoints.find(key); }
+  QStringList keys() const { return _endpoints.keys(); }  // "module/op" of every endpoint
 
   // What the generic operations need to know of a record module (its change bits, whether
   // its rows belong to the whole chain, its enumerated fields); a module nobody describes
   // keeps rows per store and sets no change bit.
   void describe(const QString& module, ModuleInfo info);
   ModuleInfo moduleInfo(const QString& module) const { return _modules.value(module); }
+  QStringList modules() const { return _modules.keys(); }  // the described record modules
 
  private:
   EndpointTable<StoreEndpoint> _endpoints;
@@ -110,6 +114,7 @@ class AccountRoutes {
     return _endpoints.add(key, {std::move(run), false});
   }
   const AccountEndpoint* find(const QString& key) const { return _endpoints.find(key); }
+  QStringList keys() const { return _endpoints.keys(); }
 
  private:
   EndpointTable<AccountEndpoint> _endpoints;

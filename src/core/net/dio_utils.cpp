@@ -18,6 +18,10 @@ const char* const kBuiltInAccountTestUrl = "http://127.0.0.1:18080/zelra/";
 const QByteArray kSpreadsheetMagic = QByteArray::fromHex("D0CF11E0A1");
 const char* const kLoginEndpoint = "api/auth/login.do";
 const char* const kMediaEndpoint = "api/wx/media.do";
+// Server messages longer than this are cut to it before they are shown; the log keeps
+// the first kLoggedMessage characters.
+constexpr qsizetype kLongMessage = 500;
+constexpr qsizetype kLoggedMessage = 4000;
 
 struct DioState {
   QString storeBaseUrl;
@@ -125,11 +129,12 @@ namespace {
 // Logs an answer and runs `decode` over it: on a worker thread when the answer is long,
 // else at once. What only the UI thread may read (the log switch, the token to mask) is
 // taken first; the log line, as long as the answer, is written with the decode.
-QCoro::Task<> decodeOff(QByteArray body, std::function<void()> decode) {
-  const bool onWorker = isLongAnswer(body);
+// `decode` may empty the text once it no longer needs it.
+QCoro::Task<> decodeOff(std::shared_ptr<QByteArray> body, std::function<void()> decode) {
+  const bool onWorker = isLongAnswer(*body);
   const NetLog::AnswerLog log = NetLog::AnswerLog::capture();
   auto work = [log, body, decode = std::move(decode)] {
-    log.write(body);
+    log.write(*body);
     decode();
   };
   if (onWorker) {
@@ -145,8 +150,10 @@ QCoro::Task<> decodeOff(QByteArray body, std::function<void()> decode) {
 
 QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
   auto j = std::make_shared<Json>();
-  auto parsing = decodeOff(utf8, [j, utf8] {
-    *j = parseJsonLenient(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  auto text = std::make_shared<QByteArray>(std::move(utf8));
+  auto parsing = decodeOff(text, [j, text] {
+    *j = parseJsonLenient(std::string_view(text->constData(), static_cast<size_t>(text->size())));
+    *text = QByteArray();
   });
   co_await parsing;
   if (j->is_discarded() || !j->is_object()) co_return std::nullopt;
@@ -156,8 +163,12 @@ QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
 QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
   // What went wrong is logged back on the UI thread: the log line masks the session's token.
   auto problem = std::make_shared<std::optional<QString>>();
-  auto decoding = decodeOff(body, [sink, body, problem] {
-    const Json json = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
+  auto text = std::make_shared<QByteArray>(std::move(body));
+  auto decoding = decodeOff(text, [sink, text, problem] {
+    const Json json = parseJsonLenient(std::string_view(text->constData(), static_cast<size_t>(text->size())));
+    // The records are made from the tree: the text has served. Only the text, its tree
+    // and the records are ever held at once, and never all three.
+    *text = QByteArray();
     if (json.is_discarded() || !json.is_object()) {
       *problem = QStringLiteral("answer is not a JSON object");
       sink->head().setParseError();
@@ -423,7 +434,7 @@ void DioUtils::onError(EnvelopeHead& envelope) {
 }
 
 void DioUtils::showEnvelopeMessage(const QString& result) {
-  hooks::toastShow(result.size() <= 500 ? result : QStringLiteral("服务器异常"));
+  hooks::toastShow(result.size() <= kLongMessage ? result : QStringLiteral("服务器异常"));
 }
 
 void DioUtils::_onError(std::optional<qint64> code, QString message, const ErrorCallback& onError,
@@ -434,9 +445,17 @@ void DioUtils::_onError(std::optional<qint64> code, QString message, const Error
     message = ExceptionHandle::error(ExceptionHandle::kUnknown).message;
   }
   message.remove(QStringLiteral("查询失败:"));
+  // A long message opens the tip dialog, cut to what a person reads: a dialog laid out
+  // over a megabyte of text costs hundreds of megabytes. The log keeps its start.
+  const bool longMessage = message.size() > kLongMessage;
+  if (longMessage) {
+    NetLog::logLine(QStringLiteral("server message of %1 characters: ").arg(message.size()) +
+                    message.left(kLoggedMessage));
+    message = message.left(kLongMessage) + QStringLiteral("…");
+  }
   if (onError) onError(static_cast<int>(*code), message);
   if (!showError) return;
-  if (message.size() > 500) hooks::toastShowTipDialog(message);
+  if (longMessage) hooks::toastShowTipDialog(message);
   else if (message.isEmpty()) hooks::toastShow(QStringLiteral("数据解析异常：") + QString::number(*code));
   else hooks::toastShow(message);
 }

@@ -1,5 +1,7 @@
 #include "core/net/http_client.h"
 
+#include <atomic>
+
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -7,6 +9,8 @@
 #include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
+
+#include "core/net/answer_limit.h"
 
 namespace tallora {
 
@@ -74,7 +78,41 @@ TransferError classify(QNetworkReply::NetworkError e, const QUrl& url) {
   return t;
 }
 
+std::atomic<qint64>& answerLimitOverride() {
+  static std::atomic<qint64> bytes{0};
+  return bytes;
+}
+
+qint64 answerLimitSetting() {
+  static const qint64 bytes = [] {
+    bool ok = false;
+    const qint64 mb = qEnvironmentVariable("TALLORA_MAX_ANSWER_MB").trimmed().toLongLong(&ok);
+    return (ok && mb > 0 && mb < (qint64(1) << 40) ? mb : kDefaultMaxAnswerMb) * 1024 * 1024;
+  }();
+  return bytes;
+}
+
 }  // namespace
+
+qint64 maxAnswerBytes() {
+  const qint64 o = answerLimitOverride().load();
+  return o > 0 ? o : answerLimitSetting();
+}
+
+void setMaxAnswerBytes(qint64 bytes) { answerLimitOverride().store(bytes > 0 ? bytes : 0); }
+
+TransferError answerTooLarge(const QString& address) {
+  return TransferError{Kind::badResponse, Inner::other,
+                       QStringLiteral("answer above %1 bytes refused ").arg(maxAnswerBytes()) + address};
+}
+
+bool isAnswerTooLarge(const TransferError& e) { return e.kind == Kind::badResponse && e.inner == Inner::other; }
+
+NetError answerTooLargeError() {
+  const qint64 mb = (maxAnswerBytes() + 1024 * 1024 - 1) / (1024 * 1024);
+  return NetError{ExceptionHandle::kHttp,
+                  QStringLiteral("服务器返回的数据超过 %1 MB，已停止接收。请缩小查询范围后重试。").arg(mb)};
+}
 
 HttpClient::HttpClient(QString baseUrl, std::optional<Timeouts> timeouts, InterceptorList interceptors)
     : baseUrl_(std::move(baseUrl)),
@@ -153,8 +191,23 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     phase = Phase::receiving;
     arm(o.timeouts.receiveMs);
   };
-  QObject::connect(reply, &QNetworkReply::metaDataChanged, &ctx, onData);
+  // An answer above the limit is dropped as soon as it says or shows its size.
+  const qint64 limit = maxAnswerBytes();
+  bool tooLarge = false;
+  auto refuse = [&] {
+    if (tooLarge || timedOut || cancelled) return;
+    tooLarge = true;
+    abortLater();
+  };
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, &ctx, [&] {
+    onData();
+    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (declared.isValid() && declared.toLongLong() > limit) refuse();
+  });
   QObject::connect(reply, &QNetworkReply::readyRead, &ctx, onData);
+  QObject::connect(reply, &QNetworkReply::downloadProgress, &ctx, [&](qint64 received, qint64) {
+    if (received > limit) refuse();
+  });
   QObject::connect(&timer, &QTimer::timeout, &ctx, [&] {
     if (timedOut || cancelled) return;
     timedOut = phase;
@@ -178,6 +231,7 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
 
   if (cancelled)
     co_return TransferError{Kind::cancel, Inner::none, QStringLiteral("request cancelled ") + safeAddress(url)};
+  if (tooLarge) co_return answerTooLarge(safeAddress(url));
   if (timedOut) {
     TransferError t;
     t.kind = *timedOut == Phase::connecting ? Kind::connectTimeout

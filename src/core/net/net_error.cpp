@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "core/net/answer_limit.h"
 #include "core/net/net_log.h"
 
 namespace tallora {
@@ -52,6 +53,7 @@ int ExceptionHandle::errorCode(TransferError::Kind kind) {
 
 NetError ExceptionHandle::handleException(const TransferError& e) {
   NetLog::logLine(e.text);
+  if (isAnswerTooLarge(e)) return answerTooLargeError();
   if (const int code = errorCode(e.kind); code != 0) return error(code);
   switch (e.inner) {
     case TransferError::Inner::format: return error(kParse);

@@ -195,8 +195,14 @@ ReadResult readPrefsFile(const QString& path) {
     return r;
   }
 #endif
-  // One byte more than allowed tells a file that grew past the limit.
-  r.bytes = f.read(JsonFilePreferenceStore::kMaxFileBytes + 1);
+  // One byte more than allowed tells a file that grew past the limit. Read in pieces: a
+  // buffer of the whole limit for every file cost 8 MB each time.
+  constexpr qint64 kPiece = 64 * 1024;
+  while (r.bytes.size() <= JsonFilePreferenceStore::kMaxFileBytes) {
+    const QByteArray piece = f.read(qMin(kPiece, JsonFilePreferenceStore::kMaxFileBytes + 1 - r.bytes.size()));
+    if (piece.isEmpty()) break;
+    r.bytes += piece;
+  }
   if (r.bytes.size() > JsonFilePreferenceStore::kMaxFileBytes) {
     r.how = Opened::tooLarge;
     r.bytes.clear();

@@ -18,6 +18,7 @@
 
 #include "core/global/ui_hooks.h"
 #include "core/utils/clock.h"
+#include "core/utils/version_text.h"
 #include "core/utils/when_called.h"
 #include "platform/update/update_host.h"
 #include "platform/zip/zip_extractor.h"
@@ -152,10 +153,7 @@ QCoro::Task<bool> UpdateDialog::ask(QWidget* context, UpdateInfo updateInfo) {
   co_return *started;
 }
 
-bool UpdateDialog::isSafeVersion(const QString& version) {
-  static const QRegularExpression re(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,3}$"));
-  return re.match(version).hasMatch();
-}
+bool UpdateDialog::isSafeVersion(const QString& version) { return isSafeVersionText(version); }
 
 QString UpdateDialog::packageFileName(const QString& version) { return unpackFolderName(version) + QStringLiteral(".zip"); }
 

@@ -81,7 +81,7 @@ void expectStoreLists() {
   EXPECT_FALSE(GlobalInfo::goodPrices.isEmpty());
   EXPECT_FALSE(GlobalInfo::storeOptions.isEmpty());
   EXPECT_FALSE(GlobalInfo::stores.isEmpty());
-  EXPECT_TRUE(GlobalInfo::orders.isEmpty());
+  EXPECT_EQ(GlobalInfo::orders.size(), 2);  // the demo's two open work orders
   ASSERT_TRUE(GlobalInfo::store);
   EXPECT_EQ(GlobalInfo::store->shopName, standin::demo::kStoreName);
   // The titles carry their decoded commission rules.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 
 #include "core/entity/zelto/store.h"
+#include "core/net/answer_limit.h"
 #include "core/net/auth_interceptor.h"
 #include "core/utils/sp_util_helper.h"
 #include "support/fake_http_server.h"
@@ -167,7 +170,11 @@ TEST_F(DioTest, HowAFailureMessageIsShown) {
   } cases[] = {
       {"empty", "", {QStringLiteral("数据解析异常：500")}, {}},
       {"500 chars", QString(500, QChar('a')), {QString(500, QChar('a'))}, {}},
-      {"501 chars", QString(501, QChar('a')), {}, {QString(501, QChar('a'))}},
+      // Longer ones open the tip dialog, cut to 500 characters (a megabyte laid out in a
+      // dialog cost 150 MB).
+      {"501 chars", QString(501, QChar('a')), {}, {QString(500, QChar('a')) + QStringLiteral("…")}},
+      {"1 MB", QString(500, QChar('a')) + QString(1024 * 1024, QChar('b')), {},
+       {QString(500, QChar('a')) + QStringLiteral("…")}},
       {"prefix anywhere", QStringLiteral("A查询失败:B查询失败:C"), {QStringLiteral("ABC")}, {}},
   };
   for (const auto& c : cases) {
@@ -177,10 +184,17 @@ TEST_F(DioTest, HowAFailureMessageIsShown) {
     Json env{{"code", 500}, {"result", c.result.toStdString()}};
     server.on("api/a/b.do", Reply::json(QByteArray::fromStdString(env.dump())));
     std::optional<ErrorSeen> seen;
+    test::LogCapture log;
     post({.onError = recordError(seen)});
     ASSERT_TRUE(seen);
     EXPECT_EQ(ui.toasts, c.toasts);
     EXPECT_EQ(ui.tipDialogs, c.tips);
+    if (!c.tips.isEmpty()) {
+      // The page's own callback gets the same text; the log keeps the message's start.
+      EXPECT_EQ(seen->message, c.tips.first());
+      EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("server message of %1 characters: ").arg(c.result.size()) +
+                                                  c.result.left(1000)));
+    }
   }
 }
 
@@ -405,6 +419,61 @@ TEST_F(DioTest, TransferFailuresMapToTheirCodes) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->code, 1002);
   }
+}
+
+// Answers one request with a head without length and then `body`, closing after it.
+class UnmeasuredAnswerPort {
+ public:
+  explicit UnmeasuredAnswerPort(QByteArray body) : body_(std::move(body)) {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      QTcpSocket* s = server_.nextPendingConnection();
+      QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+        if (!s->readAll().contains("\r\n\r\n") || answered_) return;
+        answered_ = true;
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+        s->write(body_);
+        s->disconnectFromHost();
+      });
+    });
+  }
+  QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort()); }
+
+ private:
+  QTcpServer server_;
+  QByteArray body_;
+  bool answered_ = false;
+};
+
+TEST_F(DioTest, AnAnswerAboveTheLimitIsRefusedWithAMessage) {
+  setMaxAnswerBytes(1024 * 1024);
+  const auto envelopeOf = [](qsizetype bytes) -> QByteArray {
+    QByteArray e = R"({"code":200,"result":")";
+    return e + QByteArray(bytes - e.size() - 2, 'x') + "\"}";
+  };
+  const QString refused = QStringLiteral("服务器返回的数据超过 1 MB，已停止接收。请缩小查询范围后重试。");
+  // A declared length above the limit, and one that only shows as it arrives.
+  server.on("api/a/b.do", Reply::json(envelopeOf(2 * 1024 * 1024)));
+  UnmeasuredAnswerPort unmeasured(envelopeOf(3 * 1024 * 1024));
+  for (const QString& base : {server.baseUrl(), unmeasured.baseUrl()}) {
+    SCOPED_TRACE(base.toStdString());
+    pointAt(base);
+    ui.toasts.clear();
+    std::optional<ErrorSeen> seen;
+    post({.onError = recordError(seen)});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->code, 1003);
+    EXPECT_EQ(seen->message, refused);
+    EXPECT_EQ(ui.toasts, QStringList{refused});
+  }
+  // Up to the limit is an answer as any other.
+  pointAt(server.baseUrl());
+  server.on("api/a/b.do", Reply::json(envelopeOf(1024 * 1024)));
+  bool succeeded = false;
+  post({.onSuccessData = [&](const BaseEntity<Store>& e) { succeeded = e.isSuccess(); }});
+  EXPECT_TRUE(succeeded);
+  setMaxAnswerBytes(0);
+  EXPECT_EQ(maxAnswerBytes(), kDefaultMaxAnswerMb * 1024 * 1024);
 }
 
 TEST_F(DioTest, CancelledRequestIsSilent) {

@@ -364,10 +364,11 @@ TEST_F(PresenterTest, InfoPageCallbacksAndUploadLeaveTheCallersBox) {
   EXPECT_TRUE(info->isShowDialog());  // the caller's box stays
 }
 
-TEST_F(PresenterTest, TheRequestHelpersLongMessagesOpenTheTipDialog) {
-  const QString longText(501, QChar(u'长'));
+TEST_F(PresenterTest, TheRequestHelpersLongMessagesOpenTheTipDialogCutTo500Characters) {
+  // A megabyte of message: the dialog shows its first 500 characters.
+  const QString longText = QString(500, QChar(u'长')) + QString(1024 * 1024, QChar(u'尾'));
   server.on("api/a/b.do", Reply::json(QByteArray(R"({"code":500,"result":")") + longText.toUtf8() + R"("})"));
   auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", {});
   ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }));
-  EXPECT_EQ(messages(), QStringList{longText});
+  EXPECT_EQ(messages(), QStringList{QString(500, QChar(u'长')) + QStringLiteral("…")});
 }

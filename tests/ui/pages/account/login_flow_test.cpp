@@ -4,6 +4,7 @@
 
 #include "core/utils/string_ex.h"
 #include "login_fixture.h"
+#include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
@@ -34,6 +35,7 @@ D* openDialog(Navigator* nav) {
 QString routeOf(QWidget* root) {
   if (auto* p = qobject_cast<PendingRoutePage*>(root)) return p->routeName();
   if (qobject_cast<MainPcPage*>(root)) return QStringLiteral("/main_pc_page");
+  if (qobject_cast<MainBlindPcPage*>(root)) return QStringLiteral("/main_blind_pc_page");
   return QString();
 }
 
