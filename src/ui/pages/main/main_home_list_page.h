@@ -14,6 +14,7 @@
 #include "core/eventbus/events.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/dialog/date_search_dialog.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
@@ -104,9 +105,17 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
         kind_, this, [self](const QString& text) { if (self) self->search(text); },
         [self] { if (self) NavigatorUtils::push(self, QStringLiteral("/finishedServices")); },
         [self] { if (self) self->onRefresh(); },
-        // Pending: the room picker (DateSearchDialog::showRooms) is not built yet; then
-        // onSearch(room name, GlobalInfo::orders, true) and the focus back to the field.
-        [self] { if (self) home_list::openPendingMenu(self, QStringLiteral("当前房间")); });
+        // The orders of the room picked, then the focus back to the field.
+        [self] {
+          if (!self) return;
+          DateSearchDialog::showRooms(self, [self](const ObjectItemEntity& room) {
+            if (!self) return;
+            if constexpr (std::is_same_v<T, WorkOrderEntity>) {
+              if (Presenter* p = self->presenter()) p->onSearch(room.item.value_or(QString()), GlobalInfo::orders, true);
+            }
+            if (self->filter_.field) self->filter_.field->setFocus();
+          });
+        });
     return filter_.widget;
   }
   void initEventBus() override {
@@ -159,9 +168,20 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
       // Outside the chain edition a room row opens nothing.
       if (GlobalInfo::isBv()) home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));
     } else if constexpr (std::is_same_v<T, CustomerEntity>) {
-      // Pending: the choice between this member and every member of the list
-      // (DateSearchDialog::sendSms, not built yet), then "/sendSmsToCustomer" with that list.
-      home_list::openPendingMenu(this, QStringLiteral("发送短信"));
+      // This member, or every member of the list, then the SMS page with that list.
+      QPointer<MainHomeListPage> self(this);
+      DateSearchDialog::sendSms(this, [self, record](const ObjectItemEntity& choice) {
+        if (!self) return;
+        QList<CustomerEntity> targets;
+        if (choice.id.value_or(0) == 0) {
+          targets.append(record);
+        } else if (Presenter* p = self->presenter()) {
+          targets = p->items.list();
+        }
+        PushOptions options;
+        options.arguments = QVariant::fromValue(targets);
+        NavigatorUtils::push(self, QStringLiteral("/sendSmsToCustomer"), options);
+      }, record);
     }
     Q_UNUSED(record);
     Q_UNUSED(index);
