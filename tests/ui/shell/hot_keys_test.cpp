@@ -223,10 +223,9 @@ TEST(FunctionKeys, OpenTheirFunctionHalfTheWindowWideOnTheBareFrame) {
   });
   pressKey(Qt::Key_F5);
   EXPECT_FALSE(w.nav()->canPop());
-  // Its page asks for the function's own right as well: without "store_options" no page.
+  // The settings hub opens without "store_options" too: it lists only what the rights allow.
   pressKey(Qt::Key_F9);
-  ASSERT_TRUE(w.topDialog());  // the message "无此权限", not the page
-  EXPECT_TRUE(topRoute(w).isEmpty());
+  EXPECT_EQ(topRoute(w), "/StoreSetting");
   w.topDialog()->closeWith();
   EXPECT_FALSE(w.nav()->canPop());
   KeyOptions::setFunctionKeyAccess([] {

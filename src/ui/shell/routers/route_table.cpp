@@ -113,6 +113,9 @@ RouteValues RouteTable::read(const RouteContext& c, const QString& page, const Q
 bool RouteTable::mayOpen(const QString& name) {
   const auto function = functionsFindByRoute(name);
   if (!function) return true;
+  // The settings hub lists only the rows the user's rights allow, and each option page
+  // checks its own: F9 opens it for everyone (display and hot-key settings stay reachable).
+  if (*function == Functions::StoreSetting) return true;
   const CatalogueAccess access = KeyOptions::functionKeyAccess();
   if (functionInfo(*function).needsWeChat && !access.hasWxBoss) return false;
   return functionAllowed(*function, access);
