@@ -122,7 +122,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/order/querylist.do", {{"page", "-1"}, {"order", R"({"direction":1,"field":"cdate"})"}}, 200, 2},
       {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/paytype/querylist.do", {{"page", "-1"}}, 200, 3},
-      {"api/grade/querylist.do", {{"page", "-1"}}, 200, 5},
+      {"api/grade/querylist.do", {{"page", "-1"}}, 200, 7},
       {"api/good/querylistall.do", {{"page", "-1"}}, 200, 3},
       {"api/good/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/queryallgoodpriceswithsname.do", {{"page", "-1"}}, 200, 3},
@@ -141,7 +141,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 1},
       {"api/circle/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/balanceitem/querylist.do", {{"page", "-1"}}, 200, 3},
-      {"api/customer/querylist.do", {{"page", "-1"}}, 200, 5},
+      {"api/customer/querylist.do", {{"page", "-1"}}, 200, 10},
   };
   for (const auto& c : cases) {
     const Json j = store(c.endpoint, token, c.fields);

@@ -207,7 +207,8 @@ BasePresenter* CustomerMainPage::createPresenter() {
 void CustomerMainPage::initState() {
   BaseMainPageState::initState();
   const bool quietStart = route_.keyword.isEmpty() && !route_.criteria && !(route_.selectType == 2 && !exact_);
-  if (quietStart && searchField_ && searchField_->field()) Toast::focus(searchField_->field()->editor(), true, 0);
+  // After the app bar has given its title the focus (for the screen reader).
+  if (quietStart && searchField_ && searchField_->field()) Toast::focus(searchField_->field()->editor(), true, 500);
 }
 
 QList<ColumnEntity> CustomerMainPage::columnsFor(const Json& display, bool consume, bool charge, bool phoneRight) {
@@ -265,14 +266,14 @@ QWidget* CustomerMainPage::buildHeader() {
   searchField_ = new TextFieldItem(search_, io);
   lay->addWidget(searchField_, 1);
   auto* query = new MyButton(QStringLiteral("查询"));
-  query->setFixedWidth(70);
+  query->setMinWidth(70);
   query->setOnPressed([this] { beginSearch(); });
   lay->addWidget(query);
   const bool partner = route_.consume && GlobalInfo::store && GlobalInfo::store->aliasId.value_or(0) >= 1 &&
                        !route_.goodsSelling;
   if (partner) {
     aliasButton_ = new MyButton(QStringLiteral("外店查询"));
-    aliasButton_->setFixedWidth(70);
+    aliasButton_->setMinWidth(70);
     aliasButton_->setOnPressed([this] { beginAliasSearch(); });
     lay->addWidget(aliasButton_);
   }

@@ -162,6 +162,12 @@ TEST_F(CustomerMainTest, AnExactSearchPostsTheFourEqualitiesNewestFirst) {
   for (const ColumnEntity& c : page->columns) headers << c.name;
   EXPECT_EQ(headers.first(), u("姓名"));
   EXPECT_FALSE(headers.contains(u("电话号码")));
+  // The row has the focus: Enter opens its menu, whose filter field is there for the search.
+  ASSERT_TRUE(waitFor([page] { return page->tableWidget() && page->window()->focusWidget() == page->tableWidget()->rowFocus(); }));
+  pressKey(Qt::Key_Return);
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
+  EXPECT_TRUE(topContent<ListSelectDialog>(*win)->searchRow());
+  EXPECT_EQ(topContent<ListSelectDialog>(*win)->visibleRows().at(0)->item, u("结账"));
 }
 
 TEST_F(CustomerMainTest, OnceCardListsAndLeftOutMembersHoldOnEveryPage) {
