@@ -7,9 +7,9 @@ namespace tallora::standin::test {
 
 TEST_F(StandinFixture, ClearingAPasswordNeedsItsRightAndSendsNoDigestBack) {
   const QString boss = signIn(QStringLiteral("13800138000"));
-  const QString cashier = signIn(QStringLiteral("13800138002"));
+  const QString employee = signIn(QStringLiteral("13800138003"));
   const QString one = QStringLiteral("1");
-  Json refused = store(QStringLiteral("api/customer/password.do"), cashier, {{QStringLiteral("id"), one}});
+  Json refused = store(QStringLiteral("api/customer/password.do"), employee, {{QStringLiteral("id"), one}});
   EXPECT_NE(refused.value("code", 0), 200) << dumpJson(refused);
 
   const Json cleared = store(QStringLiteral("api/customer/password.do"), boss, {{QStringLiteral("id"), one}});

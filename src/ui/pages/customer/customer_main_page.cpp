@@ -578,6 +578,16 @@ void CustomerMainPage::onTapItemMoreAction(int action, const CustomerEntity& mem
   }
 }
 
+void CustomerMainPage::applyAndAnnounce(const CustomerInfoEvent& e) {
+  const int i = indexOfMember(e.id);
+  if (i >= 0) {
+    CustomerEntity row = *rowAt(i);
+    applyEvent(row, e);
+    provider.items->replace(i, row);
+  }
+  EventBus::instance().publish(e);
+}
+
 QCoro::Task<> CustomerMainPage::clearPasswordOf(int kind, CustomerEntity member) {
   QPointer<CustomerMainPage> self(this);
   const QString title = kind == 1 ? QStringLiteral("清除会员微信密码") : QStringLiteral("清除会员密码");
@@ -592,13 +602,7 @@ QCoro::Task<> CustomerMainPage::clearPasswordOf(int kind, CustomerEntity member)
   CustomerInfoEvent e;
   e.type = kind == 1 ? OperationType::CLEAR_WX_PASSWORD : OperationType::CLEAR_PASSWORD;
   e.id = id;
-  const int i = self->indexOfMember(id);
-  if (i >= 0) {
-    CustomerEntity row = *self->rowAt(i);
-    applyEvent(row, e);
-    self->provider.items->replace(i, row);
-  }
-  EventBus::instance().publish(e);
+  self->applyAndAnnounce(e);
 }
 
 QCoro::Task<> CustomerMainPage::switchPayAtStore(CustomerEntity member) {
@@ -617,13 +621,7 @@ QCoro::Task<> CustomerMainPage::switchPayAtStore(CustomerEntity member) {
   e.type = OperationType::CHANGE_WXH_TO_STORE_PAY_STATE;
   e.id = id;
   e.data = !allowed;
-  const int i = self->indexOfMember(id);
-  if (i >= 0) {
-    CustomerEntity row = *self->rowAt(i);
-    applyEvent(row, e);
-    self->provider.items->replace(i, row);
-  }
-  EventBus::instance().publish(e);
+  self->applyAndAnnounce(e);
 }
 
 QCoro::Task<> CustomerMainPage::openCustomerLog(int kind, CustomerEntity member) {

@@ -127,6 +127,8 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
   QCoro::Task<> clearPasswordOf(int kind, CustomerEntity member);
   QCoro::Task<> switchPayAtStore(CustomerEntity member);
   void replaceMember(const CustomerEntity& member);
+  // A change this page made: its own row at once, then every other open list.
+  void applyAndAnnounce(const CustomerInfoEvent& event);
   void publishSelection();
 
   CustomerMainRoute route_;

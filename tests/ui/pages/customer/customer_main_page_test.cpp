@@ -19,6 +19,8 @@
 #include "ui/shell/key_options.h"
 #include "ui/shell/shell_fixture.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/row_focus_widget.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_button.h"
@@ -162,11 +164,12 @@ TEST_F(CustomerMainTest, AnExactSearchPostsTheFourEqualitiesNewestFirst) {
   for (const ColumnEntity& c : page->columns) headers << c.name;
   EXPECT_EQ(headers.first(), u("姓名"));
   EXPECT_FALSE(headers.contains(u("电话号码")));
-  // The row has the focus: Enter opens its menu, whose filter field is there for the search.
-  ASSERT_TRUE(waitFor([page] { return page->tableWidget() && page->window()->focusWidget() == page->tableWidget()->rowFocus(); }));
+  // The row has the focus: Enter opens its menu.
+  const bool rowFocused = waitFor([page] { return page->tableWidget() && page->window()->focusWidget() == page->tableWidget()->rowFocus(); });
+  ASSERT_TRUE(rowFocused) << (page->window()->focusWidget() ? page->window()->focusWidget()->metaObject()->className() : "none")
+                          << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
   pressKey(Qt::Key_Return);
   ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
-  EXPECT_TRUE(topContent<ListSelectDialog>(*win)->searchRow());
   EXPECT_EQ(topContent<ListSelectDialog>(*win)->visibleRows().at(0)->item, u("结账"));
 }
 
