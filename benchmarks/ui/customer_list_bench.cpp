@@ -20,6 +20,7 @@
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/navigator.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 using namespace tallora;
 
@@ -92,7 +93,7 @@ void BM_AnswerToGridRows(benchmark::State& state) {
     benchmark::DoNotOptimize(image.bits());
 
     state.PauseTiming();
-    w.nav->closePage(page);
+    NavigatorUtils::goBack(page);
     QApplication::processEvents();
     state.ResumeTiming();
   }
