@@ -15,8 +15,8 @@ class StandinOrderTest : public StandinFixture {
   // The turn queue as the client reads it: employee ids in queue order.
   QList<qint64> queueIds(const QString& token) {
     QList<qint64> out;
-    for (const Json& e : store(QStringLiteral("api/queue2/getcurrentqueue.do"), token)["items"])
-      out << e.value("id", qint64(0));
+    const Json queue = store(QStringLiteral("api/queue2/getcurrentqueue.do"), token);
+    for (const Json& e : queue.value("items", Json::array())) out << e.value("id", qint64(0));
     return out;
   }
 };
@@ -42,13 +42,17 @@ TEST_F(StandinOrderTest, AnOrderIsCreatedClockedOnAndOffAndIsGoneOnceDeleted) {
   EXPECT_EQ(created["object"]["token"]["id"], 3);
 
   // A queue row clocked on sends its employee to the end of the queue.
-  ASSERT_NE(queueIds(token).last(), 5);
+  const QList<qint64> before = queueIds(token);
+  ASSERT_FALSE(before.isEmpty());
+  ASSERT_NE(before.last(), 5);
   const Json on = store(QStringLiteral("api/order/assign.do"), token,
                         {{"detailid", QString::number(row)}, {"id", QString::number(id)}, {"employeeid", "5"}, {"append", "1"}});
   ASSERT_EQ(codeOf(on), 200) << dumpJson(on);
   EXPECT_EQ(on["cn"], 0x200 | 0x100000);
   EXPECT_GT(on["object"]["orderDetail"][0]["cdate"].get<qint64>(), 0);
-  EXPECT_EQ(queueIds(token).last(), 5);
+  const QList<qint64> after = queueIds(token);
+  ASSERT_FALSE(after.isEmpty());
+  EXPECT_EQ(after.last(), 5);
   EXPECT_EQ(codeOf(store(QStringLiteral("api/order/assign.do"), token,
                          {{"detailid", QString::number(row)}, {"id", QString::number(id)}})),
             4000);  // already clocked on

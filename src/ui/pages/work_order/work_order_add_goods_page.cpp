@@ -82,6 +82,7 @@ void WorkOrderAddGoodsPage::initState() {
   fl->addWidget(salerRow_);
   auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
   saveButton->setMinHeight(44);
+  saveButton->setMinWidth(MyButton::kFullWidth);
   saveButton->setOnPressed([self] { if (self) self->save(); });
   fl->addSpacing(12);
   fl->addWidget(saveButton);

@@ -138,6 +138,7 @@ void WorkOrderAddServicePage::initState() {
   fl->addWidget(durationField_);
   auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
   saveButton->setMinHeight(44);
+  saveButton->setMinWidth(MyButton::kFullWidth);
   saveButton->setOnPressed([self] { if (self) self->save(); });
   fl->addSpacing(12);
   fl->addWidget(saveButton);
@@ -365,6 +366,17 @@ void WorkOrderAddServicePage::setEmployee(const std::optional<EmployeeItemEntity
   employeeText_ = e ? text : QString();
 }
 
+// The current employee stays when the entries offer it; else the first of them, or none.
+void WorkOrderAddServicePage::keepOrFirstEmployee(const QList<ObjectItemEntity>& entries) {
+  const qint64 current = employee_ ? employee_->id.value_or(0) : 0;
+  if (entries.isEmpty()) {
+    setEmployee(std::nullopt, {});
+  } else if (std::none_of(entries.begin(), entries.end(), [&](const ObjectItemEntity& e) { return e.id == current; })) {
+    const auto first = payloadAs<EmployeeItemEntity>(entries.first().entity);
+    setEmployee(first, first ? first->getReferItem() : QString());
+  }
+}
+
 void WorkOrderAddServicePage::onTapSelectService() {
   QPointer<WorkOrderAddServicePage> self(this);
   if (p_.mutiChoose) {
@@ -383,15 +395,7 @@ void WorkOrderAddServicePage::onTapSelectService() {
           for (const ObjectItemEntity& e : checked)
             if (e.id) self->serviceIds_.append(*e.id);
           if (!self->staffFirst_) {
-            const auto emps = self->findEmployeesWithServiceId(1);
-            const qint64 current = self->employee_ ? self->employee_->id.value_or(0) : 0;
-            const bool stays = std::any_of(emps.begin(), emps.end(), [&](const ObjectItemEntity& e) { return e.id == current; });
-            if (emps.isEmpty()) {
-              self->setEmployee(std::nullopt, {});
-            } else if (!stays) {
-              const auto first = payloadAs<EmployeeItemEntity>(emps.first().entity);
-              self->setEmployee(first, first ? first->getReferItem() : QString());
-            }
+            self->keepOrFirstEmployee(self->findEmployeesWithServiceId(1));
           }
           self->updateDuration();
           self->refresh();
@@ -408,15 +412,7 @@ void WorkOrderAddServicePage::onTapSelectService() {
         self->setService(s, text);
         self->updateDuration();
         if (!limited) {
-          const auto emps = self->findEmployeesWithServiceId(s->id);
-          const qint64 current = self->employee_ ? self->employee_->id.value_or(0) : 0;
-          const bool stays = std::any_of(emps.begin(), emps.end(), [&](const ObjectItemEntity& e) { return e.id == current; });
-          if (emps.isEmpty()) {
-            self->setEmployee(std::nullopt, {});
-          } else if (!stays) {
-            const auto first = payloadAs<EmployeeItemEntity>(emps.first().entity);
-            self->setEmployee(first, first ? first->getReferItem() : QString());
-          }
+          self->keepOrFirstEmployee(self->findEmployeesWithServiceId(s->id));
         }
         self->refresh();
       });

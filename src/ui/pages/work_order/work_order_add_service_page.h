@@ -79,6 +79,7 @@ class WorkOrderAddServicePage : public BasePage {
   void refresh();
   void setService(const std::optional<ServiceItemEntity>& s, const QString& text);
   void setEmployee(const std::optional<EmployeeItemEntity>& e, const QString& text);
+  void keepOrFirstEmployee(const QList<ObjectItemEntity>& entries);
   qint64 durationOf(const std::optional<qint64>& serviceId, double count) const;
   void onDelete();
 

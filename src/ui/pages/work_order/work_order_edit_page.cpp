@@ -67,6 +67,7 @@ MyButton* button(const QString& text, std::function<void()> onPressed) {
   auto* bt = new MyButton(text);
   bt->setOnPressed(std::move(onPressed));
   bt->setMinHeight(44);
+  bt->setMinWidth(MyButton::kFullWidth);
   return bt;
 }
 
@@ -189,7 +190,10 @@ void WorkOrderEditPage::rebuild() {
     if (QWidget* w = body_->itemAt(i)->widget(); w && (w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())))
       focused = i;
   while (QLayoutItem* it = body_->takeAt(0)) {
-    if (QWidget* w = it->widget()) w->deleteLater();
+    if (QWidget* w = it->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete it;
   }
   const bool viewing = pageMode == kViewing;
@@ -238,7 +242,10 @@ void WorkOrderEditPage::rebuild() {
   // The footer.
   QLayout* fl = footer_->layout();
   while (QLayoutItem* it = fl->takeAt(0)) {
-    if (QWidget* w = it->widget()) w->deleteLater();
+    if (QWidget* w = it->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete it;
   }
   if (pageMode == kAdd || pageMode == kEditing) {
