@@ -293,3 +293,32 @@ TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
   ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
   EXPECT_EQ(opened[0], "/WorkWorkEdit?customerId=5&action=0");
 }
+
+TEST_F(WorkOrderPageTest, CheckoutNoticesReloadOnlyThisOrderAndNeverOverUnsavedRows) {
+  const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
+  server.on("api/order/query.do", Reply::json(ok(orderJson(1, rows))));
+  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
+  // Another order's notice and a row notice without a row are ignored; the order's own reloads.
+  EventBus::instance().publish(WorkOrderEvent{.orderId = 9, .type = 2});
+  EventBus::instance().publish(WorkOrderEvent{.orderId = 1, .type = 1, .extra2 = 0});
+  EventBus::instance().publish(WorkOrderEvent{.orderId = 1, .type = 2});
+  ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 2 && !page->isShowDialog(); }));
+  drainEvents();
+  EXPECT_EQ(to("api/order/query.do").size(), 2);
+
+  // Editing: a row added locally stays although a notice arrives.
+  page->onTapMenu();
+  ASSERT_TRUE(pickRow(*win, QStringLiteral("编辑")));
+  ASSERT_TRUE(waitFor([&] { return page->mode() == 1; }));
+  runDetached(page->batchAdd(), "batch add");
+  ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*win) != nullptr; }));
+  typeText(topContent<InputDialog>(*win)->field()->editor(), QStringLiteral("1"));
+  topContent<InputDialog>(*win)->confirm();
+  ASSERT_TRUE(waitFor([&] { return page->order().orderDetail->size() == 4; }));
+  EventBus::instance().publish(WorkOrderEvent{.orderId = 1, .type = 2});
+  drainEvents();
+  EXPECT_EQ(to("api/order/query.do").size(), 2);
+  EXPECT_EQ(page->order().orderDetail->size(), 4);
+}
