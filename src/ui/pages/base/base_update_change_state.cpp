@@ -170,7 +170,8 @@ void BaseUpdateChangeDateState::initSaveHotKey() {
   KeyOptions::unregisterHotKeys(hotKeys);
   hotKeys.clear();
   if (SpUtil::get(kHotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
-  if (SpUtil::get(kHotkeyDelete)) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
+  // A page without a delete endpoint has nothing for Ctrl+Z to do.
+  if (SpUtil::get(kHotkeyDelete) && !deleteUrl().isEmpty()) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
   syncHotKeys();
 }
 

@@ -73,10 +73,12 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 
 // The folders' registrations, each in its folder.
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
+void registerOfferPages(PageFactories& f);       // ui/pages/offer
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
   registerCommonViewPages(factories);
+  registerOfferPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
 }
