@@ -204,21 +204,6 @@ class GlobalInfo {
                                       const QList<QPair<qint64, Money>>& prices,
                                       const QList<QPair<qint64, qint64>>& points);
 
-  // --- the offers cache (global_offers.cpp): pages change `discounts` only through these ---
-  // Enabled offers first; offers with the same flag keep their order.
-  static void sortDiscountsEnabledFirst();
-  // A saved offer: replaces the cached one with its id, or is appended (`append`, or no
-  // cached offer has the id).
-  static void saveDiscount(const StoreOfferActivityEntity& offer, bool append);
-  // Removes every cached offer with that id.
-  static void removeDiscount(qint64 id);
-  // Sets the flag of the cached offers with that id.
-  static void setDiscountEnabled(qint64 id, bool enable);
-  // Every cached offer's flag becomes whether its id (0 when it has none) is in `ids`.
-  static void restoreDiscountsEnabled(const QList<qint64>& ids);
-  // The ids (0 when missing) of the enabled cached offers, in cache order.
-  static QList<qint64> enabledDiscountIds();
-
   // Stores the login password protected for the current user (the empty text as it is).
   // False when the protection failed; the preference then holds the empty text.
   static QCoro::Task<bool> saveUserPassword(QString text);

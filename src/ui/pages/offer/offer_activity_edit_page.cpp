@@ -5,6 +5,7 @@
 
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "core/global/global_offers.h"
 #include "core/utils/clock.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
@@ -387,7 +388,7 @@ QCoro::Task<> OfferActivityEditPage::toggleEnable() {
   const bool ok = co_await enabling;
   if (!self || !ok) co_return;
   item.enable = target;
-  GlobalInfo::setDiscountEnabled(id, target);
+  GlobalOffers::setEnabled(id, target);
   EventBus::instance().publish(EventActivityInfo{id, target});
   Toast::show(word + QStringLiteral("成功"));
 }
@@ -411,7 +412,7 @@ QCoro::Task<bool> OfferActivityEditPage::batchEnable(qint64 id, bool enable) {
 
 void OfferActivityEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
   BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
-    GlobalInfo::removeDiscount(id);
+    GlobalOffers::remove(id);
     if (callback) callback();
   });
 }
@@ -482,7 +483,7 @@ QCoro::Task<> OfferActivityEditPage::saveOrUpdate() {
     auto tip = Toast::showTipDialog(done, {}, this);
     co_await tip;
     if (!self) co_return;
-    GlobalInfo::saveDiscount(saved, mode == kAdd);
+    GlobalOffers::save(saved, mode == kAdd);
     closeWith(saved);
     co_return;
   }
@@ -495,7 +496,7 @@ QCoro::Task<> OfferActivityEditPage::saveOrUpdate() {
     if (!self) co_return;
     if (ok) {
       saved.enable = true;
-      GlobalInfo::saveDiscount(saved, mode == kAdd);
+      GlobalOffers::save(saved, mode == kAdd);
       auto tip = Toast::showTipDialog(QStringLiteral("启用成功"), {}, this);
       co_await tip;
       if (!self) co_return;
@@ -503,7 +504,7 @@ QCoro::Task<> OfferActivityEditPage::saveOrUpdate() {
       co_return;
     }
   }
-  GlobalInfo::saveDiscount(saved, mode == kAdd);
+  GlobalOffers::save(saved, mode == kAdd);
   closeWith(saved);
 }
 

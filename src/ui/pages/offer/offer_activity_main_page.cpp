@@ -5,6 +5,7 @@
 
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "core/global/global_offers.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/offer/offer_activity_data.h"
@@ -25,8 +26,8 @@ bool offerRightOrTell() {
 
 void OfferActivityPagePresenter::requestData(int page) {
   Q_UNUSED(page);
-  enabledIds = GlobalInfo::enabledDiscountIds();
-  GlobalInfo::sortDiscountsEnabledFirst();
+  enabledIds = GlobalOffers::enabledIds();
+  GlobalOffers::sortEnabledFirst();
   BaseEntity<StoreOfferActivityEntity> e;
   e.code = 200;
   e.result = QString();
@@ -236,7 +237,7 @@ QCoro::Task<> OfferActivityEnableMainPage::confirm() {
     }
     co_return;
   }
-  GlobalInfo::restoreDiscountsEnabled(ids);
+  GlobalOffers::restoreEnabled(ids);
   auto tip = Toast::showTipDialog(QStringLiteral("启用成功"), {}, self);
   co_await tip;
   if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(ids));
