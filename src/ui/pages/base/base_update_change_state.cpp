@@ -108,6 +108,8 @@ bool BaseUpdateChangeDateState::menuHasUpdateAuth() const {
 }
 
 bool BaseUpdateChangeDateState::menuHasDeleteAuth() const {
+  // A page without a delete endpoint offers no delete.
+  if (deleteUrl().isEmpty()) return false;
   const AuthMap r = getAllAuth();
   if (r.isEmpty()) return true;
   return r.contains(1) && GlobalInfo::hasAuth(r.value(1));

@@ -152,3 +152,11 @@ TEST_F(BossOptionsTest, PointsWithoutChangesSayDoneWithoutARequest) {
   EXPECT_TRUE(waitFor([&] { return !w->nav->contains(p); }));
   EXPECT_EQ(server.count(), 0);
 }
+
+TEST_F(BossOptionsTest, WithoutADeleteEndpointTheActionOnlyEdits) {
+  auto* p = push(new DeductModeSettingPage());
+  EXPECT_EQ(p->getActionName(), "编辑");
+  EXPECT_TRUE(p->hotKeys.size() == 1 && p->hotKeys[0].key == Qt::Key_E);
+  p->onTapMenu();
+  EXPECT_EQ(p->pageMode, 1);
+}

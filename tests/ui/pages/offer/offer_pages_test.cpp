@@ -316,3 +316,18 @@ TEST_F(OfferPagesTest, ARuleEditReachesTheOfferAtOnceButAnAddedRuleOnlyBySave) {
   ASSERT_TRUE(waitFor([&] { return editor->rules.size() == 2; }));
   EXPECT_EQ(editor->ruleRows().size(), 2);
 }
+
+TEST_F(OfferPagesTest, CtrlEOnAnOfferOpenedFromTheListEditsItAndBackReturnsToViewing) {
+  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/OfferActivityEdit?action=2&ids=12"), [](const QVariant&) {},
+                             QVariant::fromValue(GlobalInfo::discounts[1]));
+  auto* editor = opened<OfferActivityEditPage>();
+  ASSERT_TRUE(editor);
+  editor->setFocus();
+  pressKey(Qt::Key_E, Qt::ControlModifier);
+  ASSERT_TRUE(waitFor([&] { return editor->pageMode == 1; }));
+  EXPECT_EQ(editor->title(), "编辑优惠规则");
+  EXPECT_TRUE(editor->row(QStringLiteral("startTime"))->isEnabled());
+  pressKey(Qt::Key_Escape);
+  EXPECT_EQ(editor->pageMode, 2);
+  EXPECT_FALSE(editor->row(QStringLiteral("startTime"))->isEnabled());
+}
