@@ -134,7 +134,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/store/queryaliaslist.do", {{"page", "-1"}}, 9004, 0},
       {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},
       {"api/employee/querylist.do", {{"page", "-1"}}, 200, 7},
-      {"api/offer/querylist.do", {{"page", "-1"}}, 9004, 0},
+      {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/token/querylist.do", {{"page", "-1"}}, 200, 5},
       {"api/room/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 9004, 0},

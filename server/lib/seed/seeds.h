@@ -12,6 +12,7 @@ void seedEmployees(DemoSeed& seed);
 void seedCatalogue(DemoSeed& seed);
 void seedGrades(DemoSeed& seed);
 void seedPayments(DemoSeed& seed);
+void seedOffers(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
 void seedLedger(DemoSeed& seed);
@@ -31,6 +32,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedCatalogue,
     seedGrades,
     seedPayments,
+    seedOffers,
     seedRooms,
     seedCustomers,
     seedLedger,

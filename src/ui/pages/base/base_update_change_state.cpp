@@ -108,6 +108,8 @@ bool BaseUpdateChangeDateState::menuHasUpdateAuth() const {
 }
 
 bool BaseUpdateChangeDateState::menuHasDeleteAuth() const {
+  // A page without a delete endpoint offers no delete.
+  if (deleteUrl().isEmpty()) return false;
   const AuthMap r = getAllAuth();
   if (r.isEmpty()) return true;
   return r.contains(1) && GlobalInfo::hasAuth(r.value(1));
@@ -170,7 +172,8 @@ void BaseUpdateChangeDateState::initSaveHotKey() {
   KeyOptions::unregisterHotKeys(hotKeys);
   hotKeys.clear();
   if (SpUtil::get(kHotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
-  if (SpUtil::get(kHotkeyDelete)) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
+  // A page without a delete endpoint has nothing for Ctrl+Z to do.
+  if (SpUtil::get(kHotkeyDelete) && !deleteUrl().isEmpty()) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
   syncHotKeys();
 }
 

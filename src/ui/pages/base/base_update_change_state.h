@@ -65,8 +65,9 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   static bool hotkey_save();
   virtual QString showSaveBtn() const;
   virtual QString getActionName() const;
-  // The app bar's action: save, edit, delete or the menu of both, by mode and rights.
-  void onTapMenu();
+  // The app bar's action: save, edit, delete or the menu of both, by mode and rights; a host
+  // with a menu of its own answers it.
+  virtual void onTapMenu();
   // Confirmation, the delete request, "删除成功", then `callback` and the return with
   // OperationType::DELETE.
   virtual void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {});

@@ -26,6 +26,7 @@
 #include "core/entity/zelto/supply_good_entity.h"
 #include "core/entity/zelto/title_entity.h"
 #include "core/entity/zelto/work_entity.h"
+#include "ui/pages/offer/offer_activity_data.h"
 #include "ui/shell/routers/route_table.h"
 
 namespace tallora {
@@ -113,7 +114,7 @@ void SettingChildsRouter::initRouter(Router& router) {
   t.add("/OfferActivityEdit", "OfferActivityEditPage", {intKey("action"), textKey("ids")},
         objectArgs<StoreOfferActivityEntity>());
   t.add("/OfferActivityRulesMain", "OfferActivityRulesMainPage", {intKey("action")},
-        namedObject("OfferActivityRulesArguments"));
+        objectArgs<OfferActivityRulesArguments>());
   t.add("/OfferActivityRulesEdit", "OfferActivityRulesEditPage", {}, objectArgs<StoreOfferRuleItemEntity>());
   t.add("/OfferActivityRulesMultipleEdit", "OfferActivityRulesMultipleEditPage");
   t.add("/OfferActivityEnableMain", "OfferActivityEnableMainPage");

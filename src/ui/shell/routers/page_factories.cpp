@@ -74,12 +74,14 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 // The folders' registrations, each in its folder.
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
+void registerOfferPages(PageFactories& f);       // ui/pages/offer
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
   registerCommonViewPages(factories);
   registerCustomerPages(factories);
+  registerOfferPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);
