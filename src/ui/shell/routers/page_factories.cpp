@@ -73,10 +73,12 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 
 // The folders' registrations, each in its folder.
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
+void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
   registerCommonViewPages(factories);
+  registerConsumePages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
 }
