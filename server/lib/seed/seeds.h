@@ -17,6 +17,7 @@ void seedCustomers(DemoSeed& seed);
 void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
+void seedConsumes(DemoSeed& seed);
 void seedOptions(DemoSeed& seed);
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
@@ -36,6 +37,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedLedger,
     seedOrders,
     seedReservations,
+    seedConsumes,
     seedOptions,
     seedAttendance,
     seedBalanceItems,

@@ -243,9 +243,11 @@ void ConsumeEditPage::build() {
   secondaryBox_ = new QWidget();
   auto* sbl = new QHBoxLayout(secondaryBox_);
   sbl->setContentsMargins(0, 0, 0, 0);
-  secondaryChoice_ = new ClickItem(state_.type == 1 ? QStringLiteral("补差价支付") : QStringLiteral("次支付方式"),
-                                   QString(), [this] { choosePayment(false); });
-  sbl->addWidget(secondaryChoice_, 1);
+  // The walk-in title and the member's make-up title: a plain bill can become a member bill.
+  walkInSecondary_ = new ClickItem(QStringLiteral("次支付方式"), QString(), [this] { choosePayment(false); });
+  memberSecondary_ = new ClickItem(QStringLiteral("补差价支付"), QString(), [this] { choosePayment(false); });
+  sbl->addWidget(walkInSecondary_, 1);
+  sbl->addWidget(memberSecondary_, 1);
   secondaryField_ = new TextFieldItem(secondaryCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
                                                         if (syncing_) return;
                                                         state_.secondaryText = t;
@@ -351,7 +353,9 @@ void ConsumeEditPage::syncFields() {
   realDetail_->setText(QStringLiteral("实收明细：") + state_.realPayDetail());
   secondaryBox_->setVisible(!state_.secondaryPaymentHidden() && !onceRes);
   secondaryField_->setVisible(state_.secondaryPayment.value != 0);
-  secondaryChoice_->setContent(state_.secondaryPayment.text);
+  for (ClickItem* row : {walkInSecondary_.data(), memberSecondary_.data()}) row->setContent(state_.secondaryPayment.text);
+  walkInSecondary_->setVisible(state_.type != 1);
+  memberSecondary_->setVisible(state_.type == 1);
   prepaymentRow_->setText(QStringLiteral("预约支付信息：") + state_.prepaymentText());
 }
 
@@ -378,7 +382,8 @@ void ConsumeEditPage::redraw() {
   majorChoice_->setEnabled(!viewing);
   const auto kind = state_.memberCardType().value_or(CardType::NORMAL);
   majorCtl_->setEnabled(!viewing && !(state_.type == 1 && (kind == CardType::EQUITY_CARD || kind == CardType::TIME_CARD)));
-  secondaryChoice_->setEnabled(!viewing);
+  walkInSecondary_->setEnabled(!viewing);
+  memberSecondary_->setEnabled(!viewing);
   secondaryCtl_->setEnabled(!viewing);
 
   pointsPaidRow_->setVisible(!state_.isAdd && state_.pointsPaid >= 1);

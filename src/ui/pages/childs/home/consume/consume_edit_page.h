@@ -84,7 +84,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   QVBoxLayout* lines_ = nullptr;
   QVBoxLayout* goodsLines_ = nullptr;
   QPointer<QLabel> reservationRow_, prepaymentRow_, goodsHeading_, shouldDetail_, realDetail_;
-  QPointer<ClickItem> memberRow_, cdateRow_, majorChoice_, secondaryChoice_, remarkRow_, mergeRow_;
+  QPointer<ClickItem> memberRow_, cdateRow_, majorChoice_, walkInSecondary_, memberSecondary_, remarkRow_, mergeRow_;
   QPointer<ClickItem> operatorRow_, consoleRow_, pointsPaidRow_;
   QPointer<MyButton> addService_, addGoods_, memberQr_, confirm_, second_, saveButton_;
   QPointer<QWidget> majorBox_, secondaryBox_, bottom_;
