@@ -118,14 +118,14 @@ void ConsumeEditPage::initState() {
   initControllerMap({shouldPayCtl_, realPayCtl_, majorCtl_, secondaryCtl_, pointsCtl_});
   build();
   redraw();
-  // A bill that names its member loads that member's current record.
-  if (bill_.customerId >= 1) runDetached(loadPresetMember(), "checkout member");
 }
 
 void ConsumeEditPage::updateElementFrame() {
   BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
+  // A bill that names its member loads that member's current record, in every mode.
+  if (bill_.customerId >= 1) runDetached(loadPresetMember(), "checkout member");
   if (state_.args.action != 0 || !state_.isAdd || bill_.customerId >= 1) return;
   if (state_.type == 1)
     selectCustomer();

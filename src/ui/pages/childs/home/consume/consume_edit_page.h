@@ -57,7 +57,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
  protected:
   BasePresenter* createPresenter() override { return new ConsumeEditPresenter(); }
   ConsumeEntity getItem() override { return bill_; }
-  int getPageMode() override { return state_.args.action; }
+  int getPageMode() override { return args_.action; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override {}  // the checkout save is not part of this page yet
   QString deleteUrl() const override { return QStringLiteral("api/consume/delete.do"); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
+#include <optional>
 
 #include "core/global/global_info.h"
 #include "support/fake_http_server.h"
@@ -35,9 +37,10 @@ class ConsumeEditPageTest : public ::testing::Test {
     GlobalInfo::store = s;
     time.install();
     Routes::initRoutes();
+    recordPages();
     pointStoreServerAt(server.baseUrl());
     server.on(QStringLiteral("api/customer/query.do"),
-              Reply::json(R"({"code":200,"object":{"id":5,"bossId":7,"name":"林芳","money":300}})"));
+              Reply::json(R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳","money":300}})"));
   }
   void TearDown() override {
     settleStoreRequests();
@@ -65,14 +68,18 @@ class ConsumeEditPageTest : public ::testing::Test {
   FakeHttpServer server;
   TestWindow w;
   QStringList opened;
-  ScopedPageFactory member{QStringLiteral("CustomerMainPage"), [this](const RouteValues& v) -> QWidget* {
-                             opened << v.route;
-                             return new QLabel(QStringLiteral("会员"));
-                           }};
-  ScopedPageFactory service{QStringLiteral("ConsumeAddServicePage"), [this](const RouteValues& v) -> QWidget* {
-                              opened << v.route;
-                              return new QLabel(QStringLiteral("服务"));
-                            }};
+  // Made after the route tables, which register the real factories.
+  std::optional<ScopedPageFactory> member, service;
+  void recordPages() {
+    member.emplace(QStringLiteral("CustomerMainPage"), [this](const RouteValues& v) -> QWidget* {
+      opened << v.route;
+      return new QLabel(QStringLiteral("会员"));
+    });
+    service.emplace(QStringLiteral("ConsumeAddServicePage"), [this](const RouteValues& v) -> QWidget* {
+      opened << v.route;
+      return new QLabel(QStringLiteral("服务"));
+    });
+  }
 };
 
 TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFrame) {
