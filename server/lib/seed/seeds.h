@@ -17,7 +17,7 @@ void seedCustomers(DemoSeed& seed);
 void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
-void seedConsumes(DemoSeed& seed);
+void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
