@@ -340,11 +340,16 @@ void ConsumeEditState::updatePrice() {
         grade = 0;
     }
     for (auto& line : consumeDetail) priceMemberService(line, grade, billShould, billReal);
-    for (auto& line : supplyDetail) priceMemberGoods(line, grade, billShould, billReal);
+    for (auto& line : supplyDetail)
+      priceGoods(line,
+                 GlobalInfo::findGoodsPriceByGradeId(grade, line.goodId, line.goodCount, customer ? &*customer : nullptr),
+                 true, billShould, billReal);
   } else {
     const qint64 payment = majorPayment.value;
     for (auto& line : consumeDetail) priceWalkInService(line, payment, billShould, billReal);
-    for (auto& line : supplyDetail) priceWalkInGoods(line, payment, billShould, billReal);
+    for (auto& line : supplyDetail)
+      priceGoods(line, GlobalInfo::findGoodsPriceByPayType(payment, line.goodId, line.goodCount), false, billShould,
+                 billReal);
   }
   const Money prepaid = bill.wxhPayMoney.value_or(Money());
   if (args.reservationId > 0 && prepaid > Money()) {
@@ -411,9 +416,10 @@ const SupplyDetailEntity* ConsumeEditState::storedGoods(const SupplyDetailEntity
   return nullptr;
 }
 
-void ConsumeEditState::priceMemberGoods(SupplyDetailEntity& line, qint64 grade, Money& billShould, Money& billReal) {
-  const PriceQuote p =
-      GlobalInfo::findGoodsPriceByGradeId(grade, line.goodId, line.goodCount, customer ? &*customer : nullptr);
+// One goods line from its quote; a stored bill's unchanged line keeps its stored amounts.
+// Walk-in goods earn no points.
+void ConsumeEditState::priceGoods(SupplyDetailEntity& line, const PriceQuote& p, bool withPoints, Money& billShould,
+                                  Money& billReal) {
   Quote q{p.fullAmount, p.payAmount, p.label, p.points};
   if (const SupplyDetailEntity* stored = storedGoods(line)) {
     q.should = stored->shouldPay.value_or(Money());
@@ -426,7 +432,7 @@ void ConsumeEditState::priceMemberGoods(SupplyDetailEntity& line, qint64 grade, 
   line.shouldPay = q.should;
   line.realPay = q.real;
   line.payRemark = q.remark;
-  line.points = q.points;
+  if (withPoints) line.points = q.points;
 }
 
 void ConsumeEditState::priceWalkInService(ConsumeDetailEntity& line, qint64 payment, Money& billShould,
@@ -452,22 +458,6 @@ void ConsumeEditState::priceWalkInService(ConsumeDetailEntity& line, qint64 paym
   serviceShouldPay += q.should;
   billReal += q.real;
   serviceRealPay += q.real;
-  line.shouldPay = q.should;
-  line.realPay = q.real;
-  line.payRemark = q.remark;
-}
-
-void ConsumeEditState::priceWalkInGoods(SupplyDetailEntity& line, qint64 payment, Money& billShould, Money& billReal) {
-  const PriceQuote p = GlobalInfo::findGoodsPriceByPayType(payment, line.goodId, line.goodCount);
-  Quote q{p.fullAmount, p.payAmount, p.label, 0};
-  if (const SupplyDetailEntity* stored = storedGoods(line)) {
-    q.should = stored->shouldPay.value_or(Money());
-    q.real = stored->realPay.value_or(Money());
-  }
-  billShould += q.should;
-  goodsShouldPay += q.should;
-  billReal += q.real;
-  goodsRealPay += q.real;
   line.shouldPay = q.should;
   line.realPay = q.real;
   line.payRemark = q.remark;

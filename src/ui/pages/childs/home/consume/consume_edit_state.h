@@ -18,6 +18,7 @@
 #include "core/entity/zelto/payment_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/enums/card_type.h"
+#include "core/global/price_engine.h"
 #include "core/utils/money.h"
 
 namespace tallora {
@@ -198,9 +199,8 @@ class ConsumeEditState {
     qint64 points = 0;
   };
   void priceMemberService(ConsumeDetailEntity& line, qint64 grade, Money& billShould, Money& billReal);
-  void priceMemberGoods(SupplyDetailEntity& line, qint64 grade, Money& billShould, Money& billReal);
   void priceWalkInService(ConsumeDetailEntity& line, qint64 payment, Money& billShould, Money& billReal);
-  void priceWalkInGoods(SupplyDetailEntity& line, qint64 payment, Money& billShould, Money& billReal);
+  void priceGoods(SupplyDetailEntity& line, const PriceQuote& p, bool withPoints, Money& billShould, Money& billReal);
   const SupplyDetailEntity* storedGoods(const SupplyDetailEntity& line) const;
   qint64 offerTime() const;
   void distributeOnceCardCounts();

@@ -4,12 +4,15 @@
 #include <QTest>
 #include <optional>
 
+#include "core/enums/others.h"
 #include "core/global/global_info.h"
+#include "core/utils/sp_util.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
 #include "support/wait.h"
+#include "ui/pages/childs/home/consume/consume_add_service_page.h"
 #include "ui/pages/childs/home/consume/consume_edit_page.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
@@ -136,6 +139,31 @@ TEST_F(ConsumeEditPageTest, StoredBillActionFollowsTheRight) {
   ConsumeEditPage* hidden = open(QStringLiteral("/ConsumeEdit?action=2&hideDelete=true"), QVariant::fromValue(bill));
   ASSERT_TRUE(hidden);
   EXPECT_EQ(hidden->getActionName(), "编辑");
+}
+
+TEST_F(ConsumeEditPageTest, CtrlSSavesTheServiceLineAndItsDeleteAnswersAtOnce) {
+  GlobalInfo::store_services = {ServiceItemEntity::fromJson(Json::parse(R"({"id":7,"name":"足疗"})"))};
+  GlobalInfo::employees = {EmployeeItemEntity::fromJson(Json::parse(R"({"id":1,"name":"小王"})"))};
+  SpUtil::set(PrefKey<qint64>{QStringLiteral("menu_function_add_item_method_mode_1"), 1}, 0);
+  QVariant result;
+  auto* page = new ConsumeAddServicePage({}, {});
+  w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
+  ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
+  drainEvents();
+  QTest::keyClick(page, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(waitFor([&result] { return result.isValid(); }));
+  ASSERT_EQ(result.metaType(), QMetaType::fromType<ConsumeDetailEntity>());
+  EXPECT_EQ(result.value<ConsumeDetailEntity>().serviceId, 7);
+
+  result = {};
+  AddServiceBindData data;
+  data.item = ConsumeDetailEntity::fromJson(Json::parse(R"({"id":3,"serviceId":7,"serviceCount":1})"));
+  auto* edit = new ConsumeAddServicePage({.action = 1}, data);
+  w.nav->pushPage(edit, [&result](const QVariant& r) { result = r; });
+  ASSERT_TRUE(waitFor([edit] { return edit->mounted(); }));
+  edit->findChild<MyAppBar*>()->actionButton()->click();
+  ASSERT_TRUE(waitFor([&result] { return result.isValid(); }));
+  EXPECT_EQ(result.value<OperationType>(), OperationType::DELETE);
 }
 
 }  // namespace

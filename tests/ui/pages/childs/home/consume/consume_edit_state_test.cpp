@@ -85,6 +85,14 @@ TEST_F(ConsumeStateTest, StoredBillCountsItsPaymentsPointsAndOnceCardUse) {
   s.customer = gold(R"("onceCardInfos":"[{\"serviceId\":7,\"num\":5}]")");
   EXPECT_EQ(s.findOnceCardCount(0, 0).value(7), 5);  // 5 held + 10 used by the bill − 10 on its line
   EXPECT_EQ(s.findOnceCardCount(7, 10).value(7), 15);
+  // Repriced, the unchanged goods line keeps its stored amounts; a changed count is priced anew.
+  s.gradeId = 2;
+  s.repriceEnabled = true;
+  s.updatePrice();
+  EXPECT_EQ(s.goodsRealPay, Money::fromYuan(7));
+  s.supplyDetail[0].goodCount = 2;
+  s.updatePrice();
+  EXPECT_EQ(s.goodsShouldPay, Money::fromYuan(25));
 }
 
 TEST_F(ConsumeStateTest, MemberLinePrices) {
