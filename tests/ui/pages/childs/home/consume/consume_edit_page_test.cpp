@@ -14,6 +14,7 @@
 #include "support/wait.h"
 #include "ui/pages/childs/home/consume/consume_add_service_page.h"
 #include "ui/pages/childs/home/consume/consume_edit_page.h"
+#include "ui/shell/key_options.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/focus_text.h"
@@ -145,6 +146,7 @@ TEST_F(ConsumeEditPageTest, CtrlSSavesTheServiceLineAndItsDeleteAnswersAtOnce) {
   GlobalInfo::store_services = {ServiceItemEntity::fromJson(Json::parse(R"({"id":7,"name":"足疗"})"))};
   GlobalInfo::employees = {EmployeeItemEntity::fromJson(Json::parse(R"({"id":1,"name":"小王"})"))};
   SpUtil::set(PrefKey<qint64>{QStringLiteral("menu_function_add_item_method_mode_1"), 1}, 0);
+  KeyOptions::initCtrlSKey();
   QVariant result;
   auto* page = new ConsumeAddServicePage({}, {});
   w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
