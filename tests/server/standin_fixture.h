@@ -96,7 +96,11 @@ class StandinFixture : public ::testing::Test {
   static QStringList names(const Json& answer, const char* key = "name") {
     QStringList out;
     if (answer.contains("items"))
-      for (const auto& i : answer["items"]) out.append(toQString(i.value(key, std::string())));
+      for (const auto& i : answer["items"]) {
+        // A record a hostile form created may hold any JSON there: it reads as no name.
+        const auto v = i.find(key);
+        out.append(v != i.end() && v->is_string() ? toQString(v->get<std::string>()) : QString());
+      }
     return out;
   }
 

@@ -5,6 +5,7 @@
 #include "lib/api/account/wx_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
+#include "lib/api/consume_api.h"
 #include "lib/api/customer_api.h"
 #include "lib/api/employee_api.h"
 #include "lib/api/grade_api.h"
@@ -26,6 +27,7 @@ namespace tallora::standin {
 void registerStoreAreas(StoreRoutes& routes) {
   registerCatalogueApi(routes);
   registerChainApi(routes);
+  registerConsumeApi(routes);
   registerCustomerApi(routes);
   registerEmployeeApi(routes);
   registerGradeApi(routes);

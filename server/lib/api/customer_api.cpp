@@ -26,6 +26,25 @@ StoreHandler clearDigest(const char* field) {
 
 }  // namespace
 
+// How many bills the member has on the business day (from 03:00 to 03:00) of `date`, now
+// when it is 0.
+static Json queryConsumeCount(Call& c) {
+  const auto customerId = needInt(c.form(), QStringLiteral("customerId"), QStringLiteral("会员"));
+  if (!customerId) return customerId.failure();
+  const auto date = intOr(c.form(), QStringLiteral("date"), 0, QStringLiteral("日期"));
+  if (!date) return date.failure();
+  const QDateTime at = *date > 0 ? QDateTime::fromMSecsSinceEpoch(*date) : c.ctx.now();
+  QDateTime from(at.date(), QTime(3, 0));
+  if (at < from) from = from.addDays(-1);
+  const qint64 start = from.toMSecsSinceEpoch(), end = from.addDays(1).toMSecsSinceEpoch();
+  qint64 count = 0;
+  for (const auto& r : visibleRows(c, QStringLiteral("consume"))) {
+    const qint64 when = jsonInt(r.json, "cdate");
+    if (jsonInt(r.json, "customerId") == *customerId && when >= start && when < end) ++count;
+  }
+  return objectAnswer(count);
+}
+
 void registerCustomerApi(StoreRoutes& routes) {
   static const EnumFields customerEnums{{QStringLiteral("gender"), enumNames<Gender>()},
                                         {QStringLiteral("vs"), enumNames<MemberState>()}};
@@ -36,6 +55,7 @@ void registerCustomerApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("customer/delete"), deleteRecord, {.right = AllAuth::dc});
   routes.add(QStringLiteral("customer/password"), clearDigest("passwd"), {.right = AllAuth::ccp});
   routes.add(QStringLiteral("customer/wxpassword"), clearDigest("wxpasswd"), {.right = AllAuth::cwx});
+  routes.add(QStringLiteral("customer/queryconsumecount"), queryConsumeCount);
 }
 
 }  // namespace tallora::standin

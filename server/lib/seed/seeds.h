@@ -18,6 +18,7 @@ void seedCustomers(DemoSeed& seed);
 void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
+void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
@@ -38,6 +39,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedLedger,
     seedOrders,
     seedReservations,
+    seedConsumes,
     seedOptions,
     seedAttendance,
     seedBalanceItems,

@@ -73,6 +73,7 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 
 // The folders' registrations, each in its folder.
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
+void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
@@ -80,6 +81,7 @@ void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
   registerCommonViewPages(factories);
+  registerConsumePages(factories);
   registerCustomerPages(factories);
   registerOfferPages(factories);
   registerSettingPages(factories);

@@ -1,0 +1,49 @@
+// The checkout pages' factories.
+
+#include "core/global/global_info.h"
+#include "ui/pages/childs/home/consume/consume_add_goods_page.h"
+#include "ui/pages/childs/home/consume/consume_add_service_page.h"
+#include "ui/pages/childs/home/consume/consume_edit_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+namespace {
+
+ConsumeEditArgs consumeEditArgs(const RouteValues& v) {
+  ConsumeEditArgs a;
+  a.action = int(v.integer(QStringLiteral("action")));
+  a.type = int(v.integer(QStringLiteral("type")));
+  a.model = int(v.integer(QStringLiteral("model")));
+  // A boss checkout is the signed-in boss's only.
+  a.boss = v.flag(QStringLiteral("boss")) && GlobalInfo::role == RoleEnum::BOSS;
+  a.hideDelete = v.flag(QStringLiteral("hideDelete"));
+  a.noPassword = v.flag(QStringLiteral("noPassword"));
+  a.fromCustomerManager = v.flag(QStringLiteral("fromCustomerManager"));
+  a.orderId = v.integer(QStringLiteral("orderId"));
+  a.orderItemId = v.integer(QStringLiteral("orderItemId"));
+  a.orderTime = v.integer(QStringLiteral("orderTime"));
+  a.reservationId = v.integer(QStringLiteral("reservationId"));
+  return a;
+}
+
+}  // namespace
+
+void registerConsumePages(PageFactories& f) {
+  f.add(QStringLiteral("ConsumeAddGoodsPage"), [](const RouteValues& v) -> QWidget* {
+    return new ConsumeAddGoodsPage(int(v.integer(QStringLiteral("action"))), v.args<SupplyDetailEntity>());
+  });
+  f.add(QStringLiteral("ConsumeAddServicePage"), [](const RouteValues& v) -> QWidget* {
+    ServiceLineArgs a;
+    a.action = int(v.integer(QStringLiteral("action")));
+    a.deletable = v.optionalFlag(QStringLiteral("deletable")).value_or(true);
+    a.editType = int(v.integer(QStringLiteral("editType")));
+    a.onceCard = v.flag(QStringLiteral("onceCard"));
+    return new ConsumeAddServicePage(a, v.args<AddServiceBindData>());
+  });
+  f.add(QStringLiteral("ConsumeEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new ConsumeEditPage(consumeEditArgs(v), v.args<ConsumeEntity>());
+  });
+}
+
+}  // namespace tallora
