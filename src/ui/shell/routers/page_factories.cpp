@@ -3,6 +3,7 @@
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/childs/search/quick_search_main_page.h"
 #include "ui/pages/childs/setting/setting/setting_routes.h"
+#include "ui/pages/default/developer_pages.h"
 #include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 
@@ -77,6 +78,7 @@ void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
   registerCommonViewPages(factories);
+  registerDefaultPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
 }
