@@ -77,18 +77,29 @@ QString resultTip(std::optional<bool> sms, const QString& smsMessage, std::optio
   return text;
 }
 
+// A post with a cancel token of its own: the page's closing does not stop the message.
+QCoro::Task<NetResult<BaseEntity<Json>>> postOwn(BasePagePresenter* presenter, QString url, Json fields,
+                                                 bool progress, bool showError) {
+  CancelToken own;
+  PageRequestOptions options;
+  options.isShow = progress;
+  options.showError = showError;
+  options.cancelToken = &own;
+  auto sending = tallora::pageRequest<Json>(presenter->page(), presenter, std::move(url), std::move(fields), options);
+  NetResult<BaseEntity<Json>> r = co_await sending;
+  co_return r;
+}
+
+QString resendQuestion(bool isWx) {
+  return isWx ? QStringLiteral("确认要补发微信吗？") : QStringLiteral("确认要补发短信吗？");
+}
+
 }  // namespace
 
 QCoro::Task<bool> BasePagePresenter::sendSms(QString url, std::function<void(const BaseEntity<Json>&)> onSuccess,
                                              Json params, SmsSend o, bool progress) {
   if (o.fixSend) params["fixSend"] = true;
-  // No cancel token: the message goes out even when the page closes meanwhile.
-  CancelToken own;
-  PageRequestOptions options;
-  options.isShow = progress;
-  options.showError = o.showError;
-  options.cancelToken = &own;
-  auto sending = tallora::pageRequest<Json>(page(), this, std::move(url), std::move(params), options);
+  auto sending = postOwn(this, std::move(url), std::move(params), progress, o.showError);
   const NetResult<BaseEntity<Json>> r = co_await sending;
   if (!r) {
     if (o.onError) o.onError(r.error().code, r.error().message);
@@ -184,12 +195,7 @@ QCoro::Task<> BasePagePresenter::sendSmsOrWx(QWidget* contextWidget, int type, q
   }
   if (wx != Decision::none) {
     fields["sendWx"] = true;
-    CancelToken own;  // its own token: closing the page does not stop the message
-    PageRequestOptions options;
-    options.isShow = false;
-    options.showError = false;
-    options.cancelToken = &own;
-    auto sending = tallora::pageRequest<Json>(page(), this, goods ? kGoodsSms : kConsumeSms, fields, options);
+    auto sending = postOwn(this, goods ? kGoodsSms : kConsumeSms, fields, false, false);
     const NetResult<BaseEntity<Json>> r = co_await sending;
     wxOk = r.ok();
     if (!wxOk) wxAuto = false;
@@ -257,12 +263,7 @@ QCoro::Task<> BasePagePresenter::sendChargeSmsOrWx(QString prefix, QWidget* cont
   }
   if (wx != Decision::none) {
     fields["sendWx"] = true;
-    CancelToken own;
-    PageRequestOptions options;
-    options.isShow = false;
-    options.showError = false;
-    options.cancelToken = &own;
-    auto sending = tallora::pageRequest<Json>(page(), this, kChargeSms, fields, options);
+    auto sending = postOwn(this, kChargeSms, fields, false, false);
     const NetResult<BaseEntity<Json>> r = co_await sending;
     wxResult = r.ok();
     if (!r.ok()) wxAuto = false;
@@ -278,17 +279,14 @@ QCoro::Task<> BasePagePresenter::fixSendSmsOrWx(QWidget* contextWidget, qint64 i
   QPointer<QWidget> context(contextWidget);
   QPointer<BasePagePresenter> self(this);
   auto asking = Utils::showConfirmDialogAwait(context, kTitle,
-                                              isWx ? QStringLiteral("确认要补发微信吗？") : QStringLiteral("确认要补发短信吗？"));
+                                              resendQuestion(isWx));
   const bool yes = co_await asking;
   if (!yes || !mounted(context) || !self) co_return;
   Json fields = Json::object();
   fields["id"] = id;
   fields["sendWx"] = isWx;
   if (isWx) {
-    CancelToken own;
-    PageRequestOptions options;
-    options.cancelToken = &own;
-    auto sending = tallora::pageRequest<Json>(page(), this, kConsumeSms, fields, options);
+    auto sending = postOwn(this, kConsumeSms, fields, true, true);
     const NetResult<BaseEntity<Json>> r = co_await sending;
     if (r.ok()) Toast::show(QStringLiteral("补发微信成功"));
     co_return;
@@ -321,17 +319,14 @@ QCoro::Task<> BasePagePresenter::fixCharge(QWidget* contextWidget, std::optional
     co_return;
   }
   auto asking = Utils::showConfirmDialogAwait(context, kTitle,
-                                              isWx ? QStringLiteral("确认要补发微信吗？") : QStringLiteral("确认要补发短信吗？"));
+                                              resendQuestion(isWx));
   const bool yes = co_await asking;
   if (!yes || !mounted(context) || !self) co_return;
   Json fields = Json::object();
   fields["logid"] = logId;
   if (isWx) {
     fields["sendWx"] = true;
-    CancelToken own;
-    PageRequestOptions options;
-    options.cancelToken = &own;
-    auto sending = tallora::pageRequest<Json>(page(), this, kChargeSms, fields, options);
+    auto sending = postOwn(this, kChargeSms, fields, true, true);
     const NetResult<BaseEntity<Json>> r = co_await sending;
     if (r.ok()) Toast::show(QStringLiteral("补发微信成功"));
     co_return;
