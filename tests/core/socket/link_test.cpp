@@ -345,6 +345,63 @@ TEST(ReconnectableSocket, DisposeMakesAPendingReconnectDoNothing) {
   EXPECT_FALSE(QCoro::waitFor(again));
 }
 
+
+// The data of a consumption announcement, as the linked "speakWithConsumeId" request and the
+// once-card checkout put it together.
+ConsumeEntity consumption(const char* text) { return ConsumeEntity::fromJson(Json::parse(text)); }
+
+TEST(ConsumeAnnouncement, WithoutOnceCardItemsSpeaksWhatWasPaid) {
+  const auto c = consumption(
+      R"({"majorPaymentValue":"12.35","secondaryPaymentValue":"0.1","pointPaymentValue":0,)"
+      R"("consumeDetail":[{"sname":"足疗","serviceCount":1}]})");
+  const auto member = CustomerEntity::fromJson(Json::parse(R"({"id":5,"name":"王五"})"));
+  const auto a = RemoteOperationInstance::speakWithConsumeId(false, c, member);
+  EXPECT_DOUBLE_EQ(a.money, 12.45);
+  ASSERT_TRUE(a.customer);
+  EXPECT_EQ(a.customer->name, test::u("王五"));
+  EXPECT_FALSE(a.pointExchange);
+  EXPECT_FALSE(a.onceConsume);
+  EXPECT_FALSE(a.onceCardInfos);
+
+  const auto byPoints = consumption(R"({"majorPaymentValue":"0","pointPaymentValue":30,"consumeDetail":[]})");
+  EXPECT_TRUE(RemoteOperationInstance::speakWithConsumeId(false, byPoints, member).pointExchange);
+}
+
+TEST(ConsumeAnnouncement, OnceCardItemsGiveTheCountsPerServiceAndTheBalancesLeft) {
+  // Two lines of one service and one of another; the member holds 10 and 3 times of them
+  // (in tenths) and an empty item, which the balances leave out.
+  const auto c = consumption(
+      R"({"majorPaymentValue":"0","consumeDetail":[)"
+      R"({"sname":"足疗","serviceCount":1,"onceCardInfos":"[{\"serviceId\":7,\"num\":10,\"vTime\":0}]"},)"
+      R"({"sname":"推拿","serviceCount":1.5,"onceCardInfos":"[{\"serviceId\":8,\"num\":15,\"vTime\":99}]"},)"
+      R"({"sname":"足疗","serviceCount":1,"onceCardInfos":"[{\"serviceId\":7,\"num\":10,\"vTime\":0}]"}]})");
+  const auto member = CustomerEntity::fromJson(Json::parse(
+      R"({"id":5,"name":"王五","serial":"8001","points":40,)"
+      R"("onceCardInfos":"[{\"serviceId\":7,\"num\":100,\"vTime\":0},{\"serviceId\":8,\"num\":30,\"vTime\":99},)"
+      R"({\"serviceId\":9,\"num\":0,\"vTime\":0}]"})"));
+
+  const auto linked = RemoteOperationInstance::speakWithConsumeId(false, c, member);
+  EXPECT_EQ(linked.onceConsume, test::u("足疗2次、推拿1.5次"));
+  EXPECT_DOUBLE_EQ(linked.money, 0.0);
+  EXPECT_FALSE(linked.pointExchange);
+  ASSERT_TRUE(linked.onceCardInfos);
+  ASSERT_EQ(linked.onceCardInfos->size(), 2);
+  EXPECT_EQ((*linked.onceCardInfos)[0].num, 80);  // 100 less the two lines' 10 each
+  EXPECT_EQ((*linked.onceCardInfos)[1].num, 15);
+  // The summary member carries the balances and the card, not who the member is.
+  ASSERT_TRUE(linked.customer);
+  EXPECT_TRUE(linked.customer->name.isEmpty());
+  EXPECT_TRUE(linked.customer->serial.isEmpty());
+  EXPECT_EQ(linked.customer->points, member.points);
+  ASSERT_EQ(linked.customer->getBoundsCounts().size(), 2);
+  EXPECT_EQ(linked.customer->getBoundsCounts()[0].num, 80);
+
+  // The checkout's own announcement (flag true) speaks balances already taken off.
+  const auto own = RemoteOperationInstance::speakWithConsumeId(true, c, member);
+  EXPECT_EQ((*own.onceCardInfos)[0].num, 100);
+  EXPECT_EQ((*own.onceCardInfos)[1].num, 30);
+}
+
 }  // namespace
 }  // namespace tallora
 

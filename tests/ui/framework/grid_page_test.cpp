@@ -72,8 +72,9 @@ TEST_F(GridPage, RowsOpenTheEditRouteInViewingModeAndApplyItsResult) {
   EXPECT_EQ(page->rowName(4), "会员6");
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 29);
   EXPECT_EQ(page->dataSource->lastIndex, 4);
-  page->window()->activateWindow();
-  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == page->tableWidget()->rowFocus(); }));
+  // The window's own focus child: which window is active just after a route closed is the
+  // platform's affair, not the page's.
+  ASSERT_TRUE(waitFor([&] { return page->window()->focusWidget() == page->tableWidget()->rowFocus(); }));
 
   // The last row deleted: the one above takes the focus.
   keyOnRow(page, 28, Qt::Key_Return);

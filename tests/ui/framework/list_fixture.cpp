@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/my_app_bar.h"
+
 #include "ui/widgets/data_grid/datagrid_widget/runtime/cell_renderers.h"
 #include "ui/widgets/data_grid/datagrid_widget/runtime/generator.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
@@ -80,6 +83,10 @@ MemberListPage* ListPageTest::open(QSize window, std::function<void(MemberListPa
   if (before) before(*page);
   w->nav->pushPage(page);
   EXPECT_TRUE(waitFor([this] { return page->mounted(); }));
+  // The app bar gives its title the focus a moment after the page's first frame, for the
+  // screen reader: wait for that, so that it cannot take the focus from a row a test moves to.
+  if (auto* bar = page->findChild<MyAppBar*>())
+    if (FocusText* title = bar->titleText()) EXPECT_TRUE(waitFor([title] { return title->window()->focusWidget() == title; }));
   return page;
 }
 
