@@ -57,6 +57,11 @@ WebViewWindowsPage::~WebViewWindowsPage() {
   view_.reset();
 }
 
+void WebViewWindowsPage::dispose() {
+  setFullScreen(false);
+  BasePage::dispose();
+}
+
 QString WebViewWindowsPage::shownTitle() const { return bar_->titleText()->text(); }
 
 bool WebViewWindowsPage::showsView() const { return stack_->currentIndex() == 1; }

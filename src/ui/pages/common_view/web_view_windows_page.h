@@ -34,6 +34,8 @@ class WebViewWindowsPage : public BasePage {
   QProgressBar* progress() const { return progress_; }
   WebView* view() const { return view_.get(); }
   bool showsView() const;
+  // Closing the page ends the document's full screen.
+  void dispose() override;
 
  protected:
   BasePresenter* createPresenter() override { return nullptr; }

@@ -25,6 +25,8 @@
 #include "ui/widgets/load_image.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/my_search_bar.h"
+#include "ui/widgets/semantics.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/test_window.h"
 
@@ -32,6 +34,16 @@ using namespace tallora;
 using namespace tallora::test;
 
 namespace {
+
+// The page of type P on top of the navigator, on its own or in the box a large window
+// shows it in.
+template <class P>
+P* topPage(const TestWindow& w) {
+  QWidget* top = w.nav->top();
+  if (!top) return nullptr;
+  if (auto* p = qobject_cast<P*>(top)) return p;
+  return top->findChild<P*>();
+}
 
 class CommonPagesTest : public ::testing::Test {
  protected:
@@ -48,7 +60,7 @@ class CommonPagesTest : public ::testing::Test {
     o.arguments = std::move(args);
     NavigatorUtils::pushResult(w.rootPage, route, [this](const QVariant& r) { result = r; }, o.arguments);
     P* p = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (p = qobject_cast<P*>(w.nav->top())) != nullptr; })) << route.toStdString();
+    EXPECT_TRUE(waitFor([&] { return (p = topPage<P>(w)) != nullptr; })) << route.toStdString();
     return p;
   }
   QString barTitle(QWidget* page) const { return page->findChild<MyAppBar*>()->titleText()->text(); }
@@ -99,10 +111,10 @@ TEST_F(CommonPagesTest, HelpOpensTheFunctionsItemOrSaysThereIsNone) {
       EXPECT_EQ(takeToast(w), QStringLiteral("此界面暂无帮助信息"));
     } else {
       ContentPage* content = nullptr;
-      ASSERT_TRUE(waitFor([&] { return (content = qobject_cast<ContentPage*>(w.nav->top())) != nullptr; }));
+      ASSERT_TRUE(waitFor([&] { return (content = topPage<ContentPage>(w)) != nullptr; }));
       EXPECT_EQ(barTitle(content), c.title);
       EXPECT_EQ(content->text()->text(), QStringLiteral("查找会员"));
-      w.nav->close(content);
+      w.nav->close(w.nav->top());
     }
     w.nav->close(page);
     drainEvents();
@@ -161,7 +173,12 @@ TEST_F(CommonPagesTest, ImagePageInEditModeReturnsThePictureKeptOrDelete) {
   ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(w) != nullptr; }));
   topContent<ListSelectDialog>(w)->activate(0);
   QFileDialog* picker = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (picker = w.window->findChild<QFileDialog*>()) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if ((picker = qobject_cast<QFileDialog*>(top)) && picker->isVisible()) return true;
+    picker = nullptr;
+    return false;
+  }));
   picker->reject();
   drainEvents();
   p->button()->click();
@@ -195,7 +212,15 @@ TEST_F(CommonPagesTest, AddressPageHasNoAddressToConfirm) {
 
 class WebPageTest : public CommonPagesTest {
  protected:
-  WebViewWindowsPage* openWeb(const QString& route) { return open<WebViewWindowsPage>(route); }
+  // As the web-page helper opens them: a whole page of the main window.
+  WebViewWindowsPage* openWeb(const QString& route) {
+    PushOptions o;
+    o.whole = true;
+    NavigatorUtils::push(w.rootPage, route, o);
+    WebViewWindowsPage* p = nullptr;
+    EXPECT_TRUE(waitFor([&] { return (p = topPage<WebViewWindowsPage>(w)) != nullptr; })) << route.toStdString();
+    return p;
+  }
   ScopedFakeWebViews views;
 };
 
@@ -218,7 +243,7 @@ TEST_F(WebPageTest, EveryWebRouteShowsTheDocumentUnderItsTitle) {
     Q_EMIT views.last->loadingChanged(false);
     EXPECT_EQ(p->shownTitle(), QStringLiteral("隐私政策 - Tallora"));
     EXPECT_FALSE(p->progress()->isVisible());
-    w.nav->close(p);
+    w.nav->close(w.nav->top());
     drainEvents();
   }
 }
@@ -244,7 +269,8 @@ TEST_F(WebPageTest, FullScreenFollowsTheDocumentAndEndsWithThePage) {
   EXPECT_FALSE(w.window->isFullScreen());
   Q_EMIT views.last->fullScreenChanged(true);
   EXPECT_TRUE(w.window->isFullScreen());
-  w.nav->close(p);
+  ASSERT_TRUE(p);
+  w.nav->close(w.nav->top());
   drainEvents();
   EXPECT_FALSE(w.window->isFullScreen());
 }

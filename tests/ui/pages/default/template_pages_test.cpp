@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/global/global_info.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/store_session.h"
@@ -22,20 +23,32 @@ using namespace tallora::test;
 
 namespace {
 
+template <class P>
+P* topPage(const TestWindow& w) {
+  QWidget* top = w.nav->top();
+  if (!top) return nullptr;
+  if (auto* p = qobject_cast<P*>(top)) return p;
+  return top->findChild<P*>();
+}
+
 class TemplatePagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(developerPagesBuilt());  // the test build carries them
     Routes::initRoutes();
     clock.install();
+    GlobalInfo::role = RoleEnum::BOSS;
     server.on("api/service/querylist.do", Reply::json(R"({"code":9004,"result":"没有数据"})"));
     pointStoreServerAt(server.baseUrl("/store/"));
   }
-  void TearDown() override { settleStoreRequests(); }
+  void TearDown() override {
+    settleStoreRequests();
+    GlobalInfo::role.reset();
+  }
   TemplateEditPage* openEdit(const QString& route, QVariant args = {}) {
     NavigatorUtils::pushResult(w.rootPage, route, [this](const QVariant& r) { result = r; }, std::move(args));
     TemplateEditPage* p = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (p = qobject_cast<TemplateEditPage*>(w.nav->top())) && p->saveButton(); }));
+    EXPECT_TRUE(waitFor([&] { return (p = topPage<TemplateEditPage>(w)) && p->saveButton(); }));
     return p;
   }
   FakeHttpServer server;
@@ -59,7 +72,7 @@ TEST_F(TemplatePagesTest, AnEmptyEditPageSavesThroughItsButtonTheAppBarAndCtrlS)
     ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(w) != nullptr; }));
     EXPECT_EQ(takeToast(w), QStringLiteral("点击了保存按钮"));
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
-    EXPECT_FALSE(w.nav->contains(p));
+    EXPECT_EQ(topPage<TemplateEditPage>(w), nullptr);
     result.reset();
     if (how < 2) p = openEdit(QStringLiteral("/TemplateEdit"));
   }
@@ -77,16 +90,20 @@ TEST_F(TemplatePagesTest, ViewingHidesSaveAndDisabledRowsDoNothing) {
   EXPECT_EQ(p->actionButton()->text(), QStringLiteral("菜单"));
   ClickItem* disabled = p->row(QStringLiteral("不可点击的Item"));
   ASSERT_TRUE(disabled);
+  const int dialogs = w.dialogCount();
   disabled->tap();
   drainEvents();
-  EXPECT_EQ(w.dialogCount(), 0);
+  EXPECT_EQ(w.dialogCount(), dialogs);
   EXPECT_EQ(disabled->content(), QStringLiteral("请选择"));
 }
 
 TEST_F(TemplatePagesTest, EveryDateRowShowsMonthAndDay) {
   auto* p = openEdit(QStringLiteral("/TemplateEdit"));
   ASSERT_TRUE(p);
-  for (const char* label : {"选择日期-年月日", "选择日期-年月", "选择日期-月日"}) {
+  // The year-month date is the 1st of the month; each row shows its month and day.
+  const QList<std::pair<const char*, QString>> dates = {
+      {"选择日期-年月日", QStringLiteral("5月7日")}, {"选择日期-年月", QStringLiteral("5月1日")}, {"选择日期-月日", QStringLiteral("5月7日")}};
+  for (const auto& [label, shown] : dates) {
     SCOPED_TRACE(label);
     ClickItem* row = p->row(QString::fromUtf8(label));
     ASSERT_TRUE(row);
@@ -97,7 +114,7 @@ TEST_F(TemplatePagesTest, EveryDateRowShowsMonthAndDay) {
     EXPECT_EQ(d->frame()->titleText()->text(), QStringLiteral("设置日期"));
     d->frame()->confirmButton()->click();
     ASSERT_TRUE(waitFor([&] { return topContent<TimeInputDialog>(w) == nullptr; }));
-    EXPECT_EQ(row->content(), QStringLiteral("5月7日"));
+    EXPECT_EQ(row->content(), shown);
   }
   ClickItem* toggle = p->row(QStringLiteral("点击切换状态-不要用checkbox，方便无障碍下阅读"));
   EXPECT_EQ(toggle->content(), QStringLiteral("否"));
@@ -108,7 +125,7 @@ TEST_F(TemplatePagesTest, EveryDateRowShowsMonthAndDay) {
 TEST_F(TemplatePagesTest, TheListPatternListsServicesUnderItsTitle) {
   NavigatorUtils::push(w.rootPage, QStringLiteral("/TemplateMain"));
   TemplateMainPage* p = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (p = qobject_cast<TemplateMainPage*>(w.nav->top())) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (p = topPage<TemplateMainPage>(w)) != nullptr; }));
   EXPECT_EQ(p->getTitle(), QStringLiteral("模板界面"));
   EXPECT_EQ(p->getEditRoutePage(), QStringLiteral("/TemplateEdit"));
   ASSERT_TRUE(server.waitForRequests(1));
