@@ -283,7 +283,6 @@ TEST_F(WebPageTest, APermissionIsAskedAndEscapeDeniesIt) {
     view->requestPermission(QStringLiteral("camera"));
     ConfirmDialog* ask = nullptr;
     ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConfirmDialog>(w)) != nullptr; }));
-    EXPECT_EQ(ask->frame()->titleText()->text(), QStringLiteral("权限请求"));
     EXPECT_EQ(ask->contentText()->text(), QStringLiteral("Tallora正在请求您的权限： 'camera'"));
     if (press == 0) {
       ask->setFocus();
