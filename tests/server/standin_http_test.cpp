@@ -379,7 +379,8 @@ TEST_F(StandinFixture, TheHomeListsFindTheDaysOrdersReservationsAndBirthday) {
   const Json orders = store("api/order/querylist.do", token, {{"page", "-1"}});
   ASSERT_EQ(orders["items"].size(), 2u);
   for (const Json& o : orders["items"]) {
-    ASSERT_EQ(o["orderDetail"].size(), 1u);
+    // The first line runs in a room; order 1 also has a line still waiting.
+    ASSERT_EQ(o["orderDetail"].size(), o["id"] == 1 ? 2u : 1u);
     EXPECT_TRUE(o["orderDetail"][0]["room"].contains("item"));
     EXPECT_TRUE(o["orderDetail"][0]["bed"].contains("item"));
     EXPECT_EQ(o["orderDetail"][0]["fdate"], 0);

@@ -61,7 +61,7 @@ TEST_F(StandinRightsTest, WritesNeedTheRoleAndRightsOfTheirPage) {
       // Allowed: what the client offers these roles.
       {"a cashier sets an option", cashier, "api/store/setoption.do", {{"option", option}}, 200},
       {"a cashier deletes a member", cashier, "api/customer/delete.do", {{"id", member}}, 200},
-      {"an employee takes an order", employee, "api/order/create.do", {{"order", R"({"remark":"开单"})"}}, 200},
+      {"an employee takes an order", employee, "api/order/create.do", {{"workorder", R"({"remark":"开单"})"}}, 200},
       {"the boss renames the other store", boss, "api/store/update.do", {{"store", R"({"id":9,"item":"二店新名"})"}}, 200},
       {"the boss makes the cashier manager", boss, "api/employee/update.do", {{"employee", R"({"id":3,"role":"MANAGER"})"}}, 200},
   };

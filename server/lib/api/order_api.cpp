@@ -1,11 +1,252 @@
 #include "lib/api/order_api.h"
 
+#include <algorithm>
+
 #include "lib/api/call.h"
+#include "lib/api/generic_api.h"
 
 namespace tallora::standin {
 
+namespace {
+
+constexpr int kGone = 9003;  // the order no longer exists
+
+const QString kOrder = QStringLiteral("order");
+
+Result<StoredRecord> openOrder(const Call& c, qint64 id) {
+  if (id <= 0) return missingField(QStringLiteral("缺少工单编号"));
+  for (auto& r : c.ctx.records.list(kOrder, storeScope(c)))
+    if (r.id == id) return r;
+  return failure(kGone, QStringLiteral("工单不存在或已结账"));
+}
+
+// The next free row id of the store's orders.
+qint64 nextRowId(const Call& c) {
+  qint64 top = 0;
+  for (const auto& r : c.ctx.records.list(kOrder, storeScope(c)))
+    for (const Json& d : r.json.value("orderDetail", Json::array())) top = std::max(top, jsonInt(d, "id"));
+  return top + 1;
+}
+
+// The rows as sent, each new one (id 0 or none) given an id and the order's ids.
+Json numberRows(const Call& c, Json rows, qint64 orderId) {
+  if (!rows.is_array()) return Json::array();
+  qint64 next = nextRowId(c);
+  for (Json& d : rows) {
+    if (!d.is_object()) continue;
+    if (jsonInt(d, "id") <= 0) d["id"] = next++;
+    d["orderId"] = orderId;
+    d["storeId"] = c.storeId;
+  }
+  return rows;
+}
+
+Result<Json> sentOrder(const Call& c) {
+  const auto sent = needJson(c.form(), QStringLiteral("workorder"), QStringLiteral("工单"));
+  if (!sent) return Failure{sent.failure()};
+  if (!sent->is_object()) return badRequest(QStringLiteral("工单格式错误"));
+  return *sent;
+}
+
+// The token as the order keeps it: the store's token record, or none.
+Json tokenOf(const Call& c, const Json& sent) {
+  if (!sent.is_object() || jsonInt(sent, "id") <= 0) return nullptr;
+  for (const auto& r : c.ctx.records.list(QStringLiteral("token"), storeScope(c)))
+    if (r.id == jsonInt(sent, "id")) {
+      Json t = r.json;
+      t["item"] = t.value("name", "");
+      return t;
+    }
+  return nullptr;
+}
+
+Json orderChanged(Call& c, Json answer, bool queueMoved) {
+  return changed(c, std::move(answer), change::kOrders | (queueMoved ? change::kQueue : 0), false);
+}
+
+Json createOrder(Call& c) {
+  const auto sent = sentOrder(c);
+  if (!sent) return sent.failure();
+  Json order = Json::object();
+  order["storeId"] = c.storeId;
+  order["cdate"] = c.ctx.nowMs();
+  order["remark"] = sent->value("remark", Json(""));
+  order["token"] = tokenOf(c, sent->value("token", Json()));
+  order["orderDetail"] = Json::array();
+  Json stored;
+  c.ctx.db.transaction([&] {
+    stored = c.ctx.records.create(kOrder, c.storeId, c.cloudId, order);
+    const qint64 id = jsonInt(stored, "id");
+    stored["orderDetail"] = numberRows(c, sent->value("orderDetail", Json::array()), id);
+    c.ctx.records.replace(kOrder, id, stored);
+  });
+  return orderChanged(c, objectAnswer(stored, QStringLiteral("开单成功")), false);
+}
+
+Json updateOrder(Call& c) {
+  const auto sent = sentOrder(c);
+  if (!sent) return sent.failure();
+  qint64 id = c.form().integer(QStringLiteral("id")).value_or(0);
+  if (id <= 0) id = jsonInt(*sent, "id");
+  auto row = openOrder(c, id);
+  if (!row) return row.failure();
+  Json order = row->json;
+  order["remark"] = sent->value("remark", Json(""));
+  order["token"] = tokenOf(c, sent->value("token", Json()));
+  Json rows = numberRows(c, sent->value("orderDetail", Json::array()), id);
+  order["orderDetail"] = rows;
+  c.ctx.db.transaction([&] { c.ctx.records.replace(kOrder, id, order); });
+  return orderChanged(c, objectAnswer(order, QStringLiteral("修改成功")), false);
+}
+
+// Changes one row of an order; `edit` answers false when the row may not change.
+template <class Edit>
+Json onRow(Call& c, const QString& detailField, Edit edit) {
+  const auto detailId = needInt(c.form(), detailField, QStringLiteral("工单明细编号"));
+  if (!detailId) return detailId.failure();
+  qint64 orderId = c.form().integer(QStringLiteral("id")).value_or(0);
+  std::optional<StoredRecord> found;
+  for (auto& r : c.ctx.records.list(kOrder, storeScope(c))) {
+    if (orderId > 0 && r.id != orderId) continue;
+    for (const Json& d : r.json.value("orderDetail", Json::array()))
+      if (jsonInt(d, "id") == *detailId) found = r;
+    if (found) break;
+  }
+  if (!found) return envelope(kGone, QStringLiteral("工单不存在或已结账"));
+  Json order = found->json;
+  bool queueMoved = false;
+  for (Json& d : order["orderDetail"]) {
+    if (jsonInt(d, "id") != *detailId) continue;
+    const auto refused = edit(d, queueMoved);
+    if (refused) return *refused;
+  }
+  c.ctx.db.transaction([&] { c.ctx.records.replace(kOrder, found->id, order); });
+  return orderChanged(c, objectAnswer(order), queueMoved);
+}
+
+// Clocks a row on; a row of the turn queue sends its employee to the end of the queue.
+std::optional<Json> clockOn(Call& c, Json& d, bool& queueMoved) {
+  if (jsonInt(d, "cdate") > 0) return envelope(code::kBadRequest, QStringLiteral("该服务已经上钟"));
+  d["cdate"] = c.ctx.nowMs();
+  d["fdate"] = 0;
+  if (jsonText(d, "assignType") != QLatin1String("QUEUE") || !d.contains("employee")) return std::nullopt;
+  const qint64 employeeId = jsonInt(d["employee"], "id");
+  qint64 last = 0;
+  std::optional<StoredRecord> employee;
+  for (auto& e : c.ctx.records.list(QStringLiteral("employee"), storeScope(c))) {
+    last = std::max(last, jsonInt(e.json, "lv", 1));
+    if (e.id == employeeId) employee = e;
+  }
+  if (!employee) return std::nullopt;
+  Json e = employee->json;
+  e["lv"] = last + 1;
+  e["turnCount"] = jsonInt(e, "turnCount") + 1;
+  c.ctx.records.replace(QStringLiteral("employee"), employee->id, e);
+  queueMoved = true;
+  return std::nullopt;
+}
+
+Json assign(Call& c) {
+  return onRow(c, QStringLiteral("detailid"), [&c](Json& d, bool& moved) { return clockOn(c, d, moved); });
+}
+
+Json assignAll(Call& c) {
+  auto row = openOrder(c, c.form().integer(QStringLiteral("id")).value_or(0));
+  if (!row) return row.failure();
+  Json order = row->json;
+  bool moved = false;
+  for (Json& d : order["orderDetail"]) {
+    if (jsonInt(d, "goodId") != 0 || jsonInt(d, "cdate") > 0) continue;
+    clockOn(c, d, moved);
+  }
+  c.ctx.db.transaction([&] { c.ctx.records.replace(kOrder, row->id, order); });
+  return orderChanged(c, objectAnswer(order), moved);
+}
+
+Json clockOff(Call& c) {
+  return onRow(c, QStringLiteral("detailid"), [&c](Json& d, bool&) -> std::optional<Json> {
+    if (jsonInt(d, "cdate") <= 0) return envelope(code::kBadRequest, QStringLiteral("该服务还没有上钟"));
+    if (jsonInt(d, "fdate") > 0) return envelope(code::kBadRequest, QStringLiteral("该服务已经下钟"));
+    d["fdate"] = c.ctx.nowMs();
+    return std::nullopt;
+  });
+}
+
+Json pauseOrResume(Call& c) {
+  const auto pause = needBool(c.form(), QStringLiteral("pause"), QStringLiteral("暂停"));
+  if (!pause) return pause.failure();
+  const auto minutes = intOr(c.form(), QStringLiteral("duration"), 0, QStringLiteral("暂停时长"));
+  if (!minutes) return minutes.failure();
+  const bool p = *pause;
+  const qint64 m = *minutes;
+  return onRow(c, QStringLiteral("detailId"), [&c, p, m](Json& d, bool&) -> std::optional<Json> {
+    if (jsonInt(d, "cdate") <= 0 || jsonInt(d, "fdate") > 0)
+      return envelope(code::kBadRequest, QStringLiteral("只有服务中的项目可以暂停或继续"));
+    d["pauseDate"] = p ? c.ctx.nowMs() + m * 60000 : 0;
+    return std::nullopt;
+  });
+}
+
+Json mergeOrders(Call& c) {
+  auto target = openOrder(c, c.form().integer(QStringLiteral("aid")).value_or(0));
+  if (!target) return target.failure();
+  const auto ids = needJson(c.form(), QStringLiteral("mergeids"), QStringLiteral("合并的工单"));
+  if (!ids) return ids.failure();
+  if (!ids->is_array() || ids->empty()) return badRequest(QStringLiteral("合并的工单格式错误"));
+  Json order = target->json;
+  QList<StoredRecord> merged;
+  for (const Json& v : *ids) {
+    const qint64 id = v.is_number_integer() ? v.get<qint64>() : 0;
+    if (id == target->id) return badRequest(QStringLiteral("不能合并工单自身"));
+    auto other = openOrder(c, id);
+    if (!other) return other.failure();
+    merged.append(*other);
+  }
+  c.ctx.db.transaction([&] {
+    for (const StoredRecord& other : merged) {
+      for (Json d : other.json.value("orderDetail", Json::array())) {
+        d["orderId"] = target->id;
+        order["orderDetail"].push_back(d);
+      }
+      Json gone = other.json;
+      gone["ddate"] = c.ctx.nowMs();
+      c.ctx.records.markDeleted(kOrder, other.id, gone);
+    }
+    c.ctx.records.replace(kOrder, target->id, order);
+  });
+  return orderChanged(c, objectAnswer(order, QStringLiteral("合并成功")), false);
+}
+
+Json queryOrder(Call& c) {
+  auto row = openOrder(c, c.form().integer(QStringLiteral("id")).value_or(0));
+  if (!row) return row.failure();
+  return objectAnswer(row->json);
+}
+
+Json deleteOrder(Call& c) {
+  auto row = openOrder(c, c.form().integer(QStringLiteral("id")).value_or(0));
+  if (!row) return row.failure();
+  Json record = row->json;
+  record["ddate"] = c.ctx.nowMs();
+  record["dop"] = toStd(operatorName(c));
+  c.ctx.db.transaction([&] { c.ctx.records.markDeleted(kOrder, row->id, record); });
+  return orderChanged(c, okEnvelope(QStringLiteral("删除成功")), false);
+}
+
+}  // namespace
+
 void registerOrderApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("order"), {.changeBits = change::kOrders});
+  routes.describe(kOrder, {.changeBits = change::kOrders, .writePage = Functions::workOrder});
+  const Access write{.page = Functions::workOrder};
+  routes.add(QStringLiteral("order/query"), queryOrder);
+  routes.add(QStringLiteral("order/create"), createOrder, write);
+  routes.add(QStringLiteral("order/update"), updateOrder, write);
+  routes.add(QStringLiteral("order/delete"), deleteOrder, write);
+  routes.add(QStringLiteral("order/assign"), assign, write);
+  routes.add(QStringLiteral("order/assignall"), assignAll, write);
+  routes.add(QStringLiteral("order/off"), clockOff, write);
+  routes.add(QStringLiteral("order/pauseorresume"), pauseOrResume, {.right = AllAuth::c_pause_workorder});
+  routes.add(QStringLiteral("order/mergeorder"), mergeOrders, write);
 }
 
 }  // namespace tallora::standin

@@ -25,7 +25,7 @@ void good(DemoSeed& seed, qint64 id, const char* name, double commission) {
 
 // Six services (ids 1–6: 足疗, 中式推拿, 泰式按摩, 精油SPA, 修脚, and 拔罐 as a minor item
 // outside the turn count) and three goods (ids 1–3: 矿泉水, 薰衣草精油, 草本足浴包). Their
-// prices per card grade come with the grades. Each goods has a stock row (48, 12 and 30 in stock).
+// prices per card grade come with the grades. Each goods has a stock row (12, 12 and 30 in stock).
 void seedCatalogue(DemoSeed& seed) {
   service(seed, 1, "足疗", "zu liao", "zl", 1.0, 60, 0);
   service(seed, 2, "中式推拿", "zhong shi tui na", "zstn", 1.0, 60, 0);
@@ -44,7 +44,7 @@ void seedCatalogue(DemoSeed& seed) {
              Json{{"id", id}, {"storeId", demo::kStoreId}, {"goodId", id}, {"gname", name}, {"goodCount", count},
                   {"totalCount", count}, {"price", price}, {"item", name}, {"description", name}});
   };
-  stock(1, "矿泉水", 48, 3.0);
+  stock(1, "矿泉水", 12, 3.0);
   stock(2, "薰衣草精油", 12, 88.0);
   stock(3, "草本足浴包", 30, 15.0);
 }

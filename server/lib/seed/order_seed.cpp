@@ -5,9 +5,10 @@ namespace tallora::standin {
 
 namespace {
 
-// An open order on a hand token with one running service line in a room, on a bed.
+// An open order on a hand token with one running service line in a room, on a bed, and
+// (when `waitingEmployeeId` is given) a second line of the same service still waiting.
 void openOrder(DemoSeed& seed, qint64 id, qint64 tokenId, qint64 roomId, qint64 bedId, qint64 employeeId,
-               qint64 serviceId, int minutesAgo) {
+               qint64 serviceId, int minutesAgo, qint64 waitingEmployeeId = 0) {
   Json room = seed.record(QStringLiteral("room"), roomId);
   Json bed;
   for (const Json& b : room["bedList"])
@@ -33,21 +34,32 @@ void openOrder(DemoSeed& seed, qint64 id, qint64 tokenId, qint64 roomId, qint64 
                   {"room", room},
                   {"bed", bed},
                   {"tokenId", tokenId}};
+  Json lines = Json::array({line});
+  if (waitingEmployeeId != 0) {
+    Json waiting = line;
+    waiting["id"] = id * 10 + 2;
+    waiting.erase("cdate");
+    waiting.erase("room");
+    waiting.erase("bed");
+    waiting["fdate"] = 0;
+    waiting["employee"] = seed.record(QStringLiteral("employee"), waitingEmployeeId);
+    lines.push_back(waiting);
+  }
   seed.add(QStringLiteral("order"), Json{{"id", id},
                                          {"storeId", demo::kStoreId},
                                          {"cdate", on},
                                          {"remark", ""},
                                          {"token", token},
-                                         {"orderDetail", Json::array({line})}});
+                                         {"orderDetail", lines}});
 }
 
 }  // namespace
 
 // Two open work orders running since shortly before the data was made: hand token 001 with
-// 刘芳 in room 101 on bed 1, token 002 with 陈静 in room 102 on bed 3. Needs the rooms,
-// tokens, employees and services.
+// 刘芳 in room 101 on bed 1 and 赵强 waiting for the same service, token 002 with 陈静 in
+// room 102 on bed 3. Needs the rooms, tokens, employees and services.
 void seedOrders(DemoSeed& seed) {
-  openOrder(seed, 1, 1, 1, 1, 4, 1, 20);
+  openOrder(seed, 1, 1, 1, 1, 4, 1, 20, 6);
   openOrder(seed, 2, 2, 2, 3, 5, 2, 10);
 }
 

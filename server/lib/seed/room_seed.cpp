@@ -27,7 +27,7 @@ void seedRooms(DemoSeed& seed) {
   const char* tokens[] = {"001", "002", "003", "004", "005"};
   for (int t = 0; t < 5; ++t)
     seed.add(QStringLiteral("token"), Json{{"id", t + 1}, {"storeId", demo::kStoreId}, {"name", tokens[t]},
-                                           {"remark", ""}, {"busy", false}});
+                                           {"item", tokens[t]}, {"remark", ""}, {"busy", false}});
 }
 
 }  // namespace tallora::standin

@@ -26,6 +26,7 @@
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/payment_entity.h"
+#include "core/entity/zelto/room_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/enums/addminus_more_type.h"
@@ -207,6 +208,32 @@ class DialogSelectUtils {
                                            const QList<qint64>& excludeIds = {});
   static void showServiceAddDialog(QWidget* context, const QList<qint64>& presentIds,
                                    std::function<void(std::optional<ServiceItemEntity>)> onSelect);
+
+  // ---- the work-order pickers (dialog_select_work_order.cpp) ----
+  // They read the session's caches and the store options as they stand; none sends a
+  // request, an empty cache opens nothing (the bed picker still offers "不选择").
+
+  // The employees offered for a service row: queue order with turn counts (and the status
+  // text with `withStatus`) when the store keeps a queue, else the store's employee order.
+  // `keepEmployeeId` is offered even when busy.
+  static QList<ObjectItemEntity> findQueueEmployees(bool withStatus, std::optional<qint64> keepEmployeeId);
+  static QList<ObjectItemEntity> getQueueAndBindedServiceEmployees(std::optional<qint64> keepEmployeeId);
+  // "服务人员" over the entries; nothing opens without entries.
+  static void showQueueEmployeeWithMutiSelectDialog(const QList<ObjectItemEntity>& entries, QWidget* context,
+                                                    std::function<void(const EmployeeItemEntity&)> onSelected);
+  // "手牌": "不选择", then the tokens no open order holds. None for "不选择".
+  static void showTokenSelectDialog(QWidget* context, std::function<void(std::optional<WorkTokenEntity>)> onSelected);
+  // "房间号": the rooms with the number of guests on their beds.
+  static void showRoomSelectDialog(QWidget* context, std::function<void(std::optional<RoomEntity>)> onSelected,
+                                   bool withNone);
+  // "床位": "不选择", then the room's beds with their state.
+  static void showBedSelectDialog(QWidget* context, std::function<void(std::optional<WorkBedEntity>)> onSelected,
+                                  const std::optional<RoomEntity>& room);
+  // The check-box list over the caller's entries as they are (`entity` true when checked).
+  static void showStoreServiceSingleSelectBoxDialog(QWidget* context, const QList<ObjectItemEntity>& entries,
+                                                    const QString& title,
+                                                    std::function<void(const QList<ObjectItemEntity>&)> onConfirm,
+                                                    bool singleChoose = false);
 
   // ---- the store switch ----
 

@@ -102,9 +102,10 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   void initState() override;
   void initSaveHotKey();
   void _onTapEdit();
+  // Changes the mode with the keys, the pop guard and the action that follow it.
+  void setPageMode(int mode);
 
  private:
-  void setPageMode(int mode);
   void syncPopGuard();
   void syncHotKeys();
   void refreshAction();

@@ -1,0 +1,191 @@
+#include "ui/pages/work_order/work_order_add_goods_page.h"
+
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/enums/others.h"
+#include "core/global/global_info.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/work_order/work_order_rules.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+const SupplyGoodEntity* cachedGood(const std::optional<qint64>& id) {
+  for (const SupplyGoodEntity& g : GlobalInfo::goods)
+    if (g.id == id) return &g;
+  return nullptr;
+}
+
+QString goodText(const std::optional<qint64>& id) {
+  const QString t = GlobalInfo::findGoodNameWithCountById(id).value_or(QString());
+  return t.isEmpty() ? QStringLiteral("点击选择") : t;
+}
+
+}  // namespace
+
+WorkOrderAddGoodsPage::WorkOrderAddGoodsPage(qint64 action, qint64 gradeId, WorkOrderDetailEntity row, QWidget* parent)
+    : BasePage(parent), action_(action), gradeId_(gradeId), copy_(work_order::copyOf(row)) {}
+
+WorkOrderAddGoodsPage::~WorkOrderAddGoodsPage() = default;
+
+void WorkOrderAddGoodsPage::initState() {
+  BasePage::initState();
+  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("商品数量"),
+                                  {.keyboardType = KeyboardType::number, .maxLength = 5}, this);
+  const SupplyGoodEntity* first = GlobalInfo::goods.isEmpty() ? nullptr : &GlobalInfo::goods.first();
+  if (action_ == 0) {
+    copy_.serviceCount = 1.0;
+    copy_.goodId = first ? first->id.value_or(0) : 0;
+    copy_.gname = first ? first->name : std::nullopt;
+    copy_.saler.reset();
+    if (first) good_ = *first;
+    goodText_ = goodText(copy_.goodId);
+    count_->setText(QStringLiteral("1"));
+  } else if (const SupplyGoodEntity* g = cachedGood(copy_.goodId)) {
+    good_ = *g;
+    goodText_ = goodText(g->id);
+    count_->setText(QString::number(copy_.serviceCount > 0 ? static_cast<qint64>(copy_.serviceCount) : 1));
+  } else {
+    if (first) good_ = *first;
+    goodText_ = first ? goodText(first->id) : QStringLiteral("点击选择");
+    count_->setText(QStringLiteral("1"));
+  }
+  if (copy_.saler) saler_ = *copy_.saler;
+
+  QPointer<WorkOrderAddGoodsPage> self(this);
+  auto* form = new QWidget();
+  auto* fl = new QVBoxLayout(form);
+  fl->setContentsMargins(0, 8, 0, 8);
+  goodsRow_ = new ClickItem(QStringLiteral("商品"), QString(), [self] { if (self) self->onTapSelectGoods(); });
+  fl->addWidget(goodsRow_);
+  TextFieldItem::Options co;
+  co.focusSelectAll = true;
+  co.stepNumber = 1;
+  co.stepMinNumber = 1;
+  co.stepMaxNumber = 10;
+  co.onMoreTap = [self] { if (self) self->onTapSelectGoodsCount(); };
+  co.onMoreTapLabel = QStringLiteral("数量下拉列表");
+  countField_ = new TextFieldItem(count_, co);
+  fl->addWidget(countField_);
+  salerRow_ = new ClickItem(QStringLiteral("销售人员"), QString(), [self] { if (self) self->onTapSelectServiceEmployee(); });
+  fl->addWidget(salerRow_);
+  auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
+  saveButton->setMinHeight(44);
+  saveButton->setMinWidth(MyButton::kFullWidth);
+  saveButton->setOnPressed([self] { if (self) self->save(); });
+  fl->addSpacing(12);
+  fl->addWidget(saveButton);
+  fl->addStretch(1);
+
+  MyAppBar::Options bar;
+  bar.title = action_ == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品");
+  if (action_ == 1) {
+    bar.actionName = QStringLiteral("删除");
+    bar.onPressed = [self] {
+      if (!self) return;
+      Utils::showConfirmDialog(self, QStringLiteral("Tallora通用版"),
+                               QStringLiteral("确定要删除商品") + self->copy_.gname.value_or(QString()), [self] {
+                                 if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+                               });
+    };
+  }
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bar));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(form, so));
+  refresh();
+}
+
+void WorkOrderAddGoodsPage::dispose() {
+  BasePage::dispose();
+  if (count_) count_->dispose();
+}
+
+void WorkOrderAddGoodsPage::refresh() {
+  goodsRow_->setContent(goodText_);
+  salerRow_->setContent(saler_ && saler_->item ? *saler_->item : QStringLiteral("点击选择"));
+}
+
+void WorkOrderAddGoodsPage::onTapSelectGoods() {
+  QPointer<WorkOrderAddGoodsPage> self(this);
+  DialogSelectUtils::showGoodsSelectDialog(this, [self](const ObjectItemEntity& row) {
+    if (!self) return;
+    const auto g = payloadAs<SupplyGoodEntity>(row.entity);
+    if (!g) return;
+    self->good_ = *g;
+    self->goodText_ = g->name.value_or(QString());
+    self->refresh();
+  });
+}
+
+void WorkOrderAddGoodsPage::onTapSelectGoodsCount() {
+  QPointer<WorkOrderAddGoodsPage> self(this);
+  DialogSelectUtils::showGoodsCountSelectDialog(this, [self](std::optional<qint64> n) {
+    if (self && n) self->countField_->updateText(QString::number(*n));
+  });
+}
+
+void WorkOrderAddGoodsPage::onTapSelectServiceEmployee() {
+  QPointer<WorkOrderAddGoodsPage> self(this);
+  DialogSelectUtils::showServiceEmployeeSelectDialog(true, QStringLiteral("销售人员"), this,
+                                                     [self](std::optional<EmployeeItemEntity> e) {
+                                                       if (!self) return;
+                                                       self->saler_ = e;
+                                                       self->refresh();
+                                                     });
+}
+
+void WorkOrderAddGoodsPage::save() {
+  if (!good_ || good_->id.value_or(0) <= 0) {
+    Toast::show(QStringLiteral("请选择商品"));
+    return;
+  }
+  const double count = count_->doubleValue();
+  if (!(count > 0)) {
+    Toast::show(QStringLiteral("请选择商品数量"));
+    return;
+  }
+  for (const SupplyExpenseEntity& stock : GlobalInfo::allGoodsStatus) {
+    if (stock.goodId != good_->id) continue;
+    if (count > double(stock.goodCount.value_or(0))) {
+      Toast::show(QStringLiteral("商品数量不足，请选择其他商品！"));
+      return;
+    }
+    break;
+  }
+  // The goods item's own name: the shown text may carry the stock count.
+  copy_.gname = good_->name;
+  copy_.goodId = good_->id.value_or(0);
+  copy_.serviceCount = count;
+  if (saler_)
+    copy_.saler = *saler_;
+  else
+    copy_.saler.reset();
+  const double c = good_->commission.value_or(0);
+  if (const auto it = std::find_if(GlobalInfo::goods.begin(), GlobalInfo::goods.end(),
+                                   [this](const SupplyGoodEntity& g) { return g.id == good_->id; });
+      it != GlobalInfo::goods.end() && !it->commission)
+    it->commission = 0.0;
+  if (good_->commType == 0) {
+    copy_.commission = Money::fromYuan(count * c);
+  } else {
+    const Money price =
+        GlobalInfo::findGoodsPriceByGradeId(gradeId_, copy_.goodId, static_cast<qint64>(std::trunc(count))).payAmount;
+    copy_.commission = price.percent(c);
+  }
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(copy_));
+}
+
+}  // namespace tallora

@@ -1,0 +1,57 @@
+#pragma once
+
+// The goods row page ("/WorkOrderAddGoods"): which goods, how many pieces and who sold them.
+// It checks the stock, works out the sale commission and closes with the row (or
+// OperationType::DELETE); it sends no request. The passed row is never changed.
+
+#include <optional>
+
+#include "core/entity/zelto/supply_good_entity.h"
+#include "core/entity/zelto/work_order_detail_entity.h"
+#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/framework/base_page.h"
+
+namespace tallora {
+
+class ClickItem;
+class TextEditController;
+class TextFieldItem;
+
+class WorkOrderAddGoodsPage : public BasePage {
+  Q_OBJECT
+ public:
+  WorkOrderAddGoodsPage(qint64 action, qint64 gradeId, WorkOrderDetailEntity row, QWidget* parent = nullptr);
+  ~WorkOrderAddGoodsPage() override;
+
+  TextEditController* count() const { return count_; }
+  ClickItem* goodsRow() const { return goodsRow_; }
+  ClickItem* salerRow() const { return salerRow_; }
+  QString goodsText() const { return goodText_; }
+
+  void onTapSelectGoods();
+  void onTapSelectGoodsCount();
+  void onTapSelectServiceEmployee();
+  void save();
+  void keyCtrlS2SaveData() override { save(); }
+
+ protected:
+  BasePresenter* createPresenter() override { return nullptr; }
+  void initState() override;
+  void dispose() override;
+
+ private:
+  void refresh();
+
+  qint64 action_;
+  qint64 gradeId_;
+  WorkOrderDetailEntity copy_;
+  std::optional<SupplyGoodEntity> good_;
+  QString goodText_;
+  std::optional<EmployeeItemEntity> saler_;
+  TextEditController* count_ = nullptr;
+  TextFieldItem* countField_ = nullptr;
+  ClickItem* goodsRow_ = nullptr;
+  ClickItem* salerRow_ = nullptr;
+};
+
+}  // namespace tallora

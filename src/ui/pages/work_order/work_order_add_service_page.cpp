@@ -1,0 +1,647 @@
+#include "ui/pages/work_order/work_order_add_service_page.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/enums/others.h"
+#include "core/global/ex_global_finder.h"
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/work_order/work_order_rules.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+bool option(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
+
+const EmployeeItemEntity* cachedEmployee(const std::optional<qint64>& id) {
+  for (const EmployeeItemEntity& e : GlobalInfo::employees)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+const ServiceItemEntity* findService(const QList<ServiceItemEntity>& list, const std::optional<qint64>& id) {
+  for (const ServiceItemEntity& s : list)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+QString serviceTitle(const ServiceItemEntity& s) {
+  if (s.name) return *s.name;
+  return s.item.value_or(QString());
+}
+
+// The employee after the one of the order's last row; the first after the last one, or
+// when that one is not offered.
+std::optional<EmployeeItemEntity> nextEmployee(const QList<ObjectItemEntity>& entries, qint64 employeeId) {
+  if (entries.isEmpty()) return std::nullopt;
+  int pick = 0;
+  if (employeeId > 0) {
+    for (int i = 0; i < entries.size(); ++i)
+      if (entries.at(i).id == employeeId) {
+        pick = i + 1 < entries.size() ? i + 1 : 0;
+        break;
+      }
+  }
+  return payloadAs<EmployeeItemEntity>(entries.at(pick).entity);
+}
+
+bool takes(const EmployeeItemEntity& e, const QList<qint64>& serviceIds) {
+  const QList<qint64> bound = e.findBindServiceIds();
+  if (bound.isEmpty()) return true;
+  return std::all_of(serviceIds.begin(), serviceIds.end(), [&](qint64 id) { return bound.contains(id); });
+}
+
+QString decimalText(double v) { return doubleEx::toStr(v); }
+
+}  // namespace
+
+WorkOrderAddServicePage::WorkOrderAddServicePage(WorkOrderDetailEntity row, QList<WorkOrderDetailEntity> list,
+                                                 WorkOrderAddServiceParams params, QWidget* parent)
+    : BasePage(parent), copy_(work_order::copyOf(row)), list_(std::move(list)), p_(params) {}
+
+WorkOrderAddServicePage::~WorkOrderAddServicePage() = default;
+
+ClickItem* WorkOrderAddServicePage::row(const QString& key) const {
+  if (key == QStringLiteral("服务人员")) return staffFirst_ ? employeeFirst_ : employeeAfter_;
+  if (key == QStringLiteral("手牌")) return token_;
+  if (key == QStringLiteral("服务项目")) return serviceRow_;
+  if (key == QStringLiteral("排钟方式")) return assignRow_;
+  if (key == QStringLiteral("房间号")) return roomRow_;
+  if (key == QStringLiteral("床位")) return bedRow_;
+  if (key == QStringLiteral("推荐员工")) return salerRow_;
+  return nullptr;
+}
+
+void WorkOrderAddServicePage::initState() {
+  BasePage::initState();
+  remark_ = copy_.remark.value_or(QString());
+  staffFirst_ = option(ZELKIOption::ORDER_ASSIGN_STAFF_FIRST);
+  promote_ = option(ZELKIOption::ENABLE_PROMOTE_SERVICE);
+  initBaseServicesAndEmployees();
+
+  QPointer<WorkOrderAddServicePage> self(this);
+  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
+                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal, .maxLength = 5},
+                                  this);
+  duration_ = new TextEditController(QStringLiteral("duration"), QStringLiteral("服务时长"),
+                                     {.endSuffix = QStringLiteral("分钟"), .keyboardType = KeyboardType::number, .maxLength = 5},
+                                     this);
+  prefill();
+
+  auto* form = new QWidget();
+  auto* fl = new QVBoxLayout(form);
+  fl->setContentsMargins(0, 8, 0, 8);
+  fl->setSpacing(2);
+  auto click = [&](const QString& title, std::function<void()> tap, bool enabled = true) {
+    ClickItem::Options o;
+    o.enabled = enabled;
+    auto* r = new ClickItem(title, QString(), std::move(tap), o);
+    fl->addWidget(r);
+    return r;
+  };
+  employeeFirst_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onTapSelectServiceEmployee(); });
+  token_ = click(QStringLiteral("手牌"), [self] { if (self) self->onTapSelectToken(); });
+  serviceRow_ = click(QStringLiteral("服务项目"), [self] { if (self) self->onTapSelectService(); }, !p_.changeAdd);
+  TextFieldItem::Options co;
+  co.focusSelectAll = true;
+  co.stepNumber = 0.5;
+  co.stepMinNumber = 0.5;
+  co.stepMaxNumber = 10;
+  co.onMoreTap = [self] { if (self) self->onTapSelectServiceCount(); };
+  co.onMoreTapLabel = QStringLiteral("次数下拉列表");
+  co.onChanged = [self](const QString&) {
+    if (self && !self->prefilling_) self->updateDuration();
+  };
+  countField_ = new TextFieldItem(count_, co);
+  fl->addWidget(countField_);
+  employeeAfter_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onTapSelectServiceEmployee(); });
+  assignRow_ = click(QStringLiteral("排钟方式"), [self] { if (self) self->onTapSelectAssignType(); });
+  roomRow_ = click(QStringLiteral("房间号"), [self] { if (self) self->onTapSelectRoom(); }, p_.roomId == 0);
+  bedRow_ = click(QStringLiteral("床位"), [self] { if (self) self->onTapSelectBed(); });
+  salerRow_ = click(QStringLiteral("推荐员工"), [self] { if (self) self->onTapSelectReferEmployee(); }, !addedTimeMode());
+  durationField_ = new TextFieldItem(duration_, {});
+  fl->addWidget(durationField_);
+  auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
+  saveButton->setMinHeight(44);
+  saveButton->setMinWidth(MyButton::kFullWidth);
+  saveButton->setOnPressed([self] { if (self) self->save(); });
+  fl->addSpacing(12);
+  fl->addWidget(saveButton);
+  fl->addStretch(1);
+
+  MyAppBar::Options bar;
+  bar.title = p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务");
+  if (p_.action != 0) {
+    bar.actionName = QStringLiteral("删除");
+    bar.onPressed = [self] { if (self) self->onDelete(); };
+  }
+  auto* scroll = new QScrollArea();
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(form);
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bar));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+  prefilling_ = false;
+  refresh();
+}
+
+void WorkOrderAddServicePage::dispose() {
+  BasePage::dispose();
+  if (count_) count_->dispose();
+  if (duration_) duration_->dispose();
+}
+
+void WorkOrderAddServicePage::initBaseServicesAndEmployees() {
+  // The queue's turn counts go into the cached employees (0 outside the queue).
+  for (EmployeeItemEntity& e : GlobalInfo::employees) {
+    qint64 turns = 0;
+    for (const EmployeeItemEntity& q : GlobalInfo::queueEmployees)
+      if (q.id == e.id) {
+        turns = q.turnCount.value_or(0);
+        break;
+      }
+    e.turnCount = turns;
+  }
+  const bool withStatus = option(ZELKIOption::ENABLE_EMPLOYEE_IN_QUEUE) || p_.fromReserve;
+  std::optional<qint64> keep;
+  if (p_.action == 1 && copy_.employee) keep = copy_.employee->id;
+  employees_ = DialogSelectUtils::findQueueEmployees(withStatus, keep);
+  for (ObjectItemEntity& entry : employees_) {
+    auto e = payloadAs<EmployeeItemEntity>(entry.entity);
+    if (!e) continue;
+    const EmployeeItemEntity* record = cachedEmployee(e->id);
+    e->bindServices = record ? record->bindServices : std::nullopt;
+    entry.entity = *e;
+  }
+  services_.clear();
+  for (const ServiceItemEntity& s : GlobalInfo::findStoreServiceBySort()) {
+    ObjectItemEntity r(s.id, s.item.value_or(QString()));
+    r.entity = s;
+    services_.append(r);
+  }
+}
+
+qint64 WorkOrderAddServicePage::durationOf(const std::optional<qint64>& serviceId, double count) const {
+  const ServiceItemEntity* s = findService(GlobalInfo::services, serviceId);
+  const double minutes = double(s ? s->duration.value_or(0) : 0) * count;
+  return static_cast<qint64>(std::trunc(minutes));
+}
+
+void WorkOrderAddServicePage::prefill() {
+  auto storeDuration = [](const ServiceItemEntity& s, double count) {
+    return static_cast<qint64>(std::trunc(double(s.duration.value_or(0)) * count));
+  };
+  if (p_.action == 0) {
+    if (p_.isAdd) {
+      copy_.assignType = AssignType::ADD;
+    } else {
+      copy_.serviceCount = 1.0;
+      if (!copy_.assignType) {
+        const QList<AssignType> types = assignTypeFindNowAll();
+        if (!types.isEmpty()) copy_.assignType = types.first();
+      }
+      if (!copy_.duration) copy_.duration = 60;
+      const EmployeeItemEntity* saler = copy_.saler ? cachedEmployee(copy_.saler->id) : nullptr;
+      if (saler)
+        copy_.saler = *saler;
+      else
+        copy_.saler.reset();
+    }
+  }
+  const double times = copy_.serviceCount > 0 ? copy_.serviceCount : 1.0;
+  const std::optional<qint64> employeeId = copy_.employee ? copy_.employee->id : std::nullopt;
+  if (staffFirst_) {
+    if (!copy_.employee) {
+      if (auto e = nextEmployee(employees_, p_.employeeId)) copy_.employee = *e;
+    }
+    const auto allowed = findServicesWithEmployeeId(copy_.employee ? copy_.employee->id : employeeId);
+    if (!copy_.service && !allowed.isEmpty() && !p_.mutiChoose) {
+      if (auto s = payloadAs<ServiceItemEntity>(allowed.first().entity)) {
+        copy_.service = *s;
+        copy_.duration = storeDuration(*s, times);
+      }
+    }
+  } else {
+    if (!p_.mutiChoose && !copy_.service && !services_.isEmpty()) {
+      if (auto s = payloadAs<ServiceItemEntity>(services_.first().entity)) {
+        copy_.service = *s;
+        copy_.duration = storeDuration(*s, times);
+      }
+    }
+    if (!copy_.employee) {
+      if (auto e = nextEmployee(findEmployeesWithServiceId(copy_.service ? copy_.service->id : std::nullopt),
+                                p_.employeeId))
+        copy_.employee = *e;
+    }
+  }
+  if (p_.addService && option(ZELKIOption::ENABLE_ROOM) && !GlobalInfo::rooms.isEmpty()) {
+    const RoomEntity* chosen = &GlobalInfo::rooms.first();
+    if (p_.roomId != 0)
+      for (const RoomEntity& r : GlobalInfo::rooms)
+        if (r.id == p_.roomId) chosen = &r;
+    copy_.room = *chosen;
+  }
+  if (copy_.duration.value_or(0) < 1)
+    copy_.duration = durationOf(copy_.service ? copy_.service->id : std::nullopt, times);
+
+  duration_->setText(QString::number(copy_.duration.value_or(0)));
+  count_->setText(p_.changeAdd ? QStringLiteral("1") : decimalText(copy_.serviceCount > 0 ? copy_.serviceCount : 1.0));
+  if (copy_.service) {
+    service_ = *copy_.service;
+    serviceText_ = serviceTitle(*copy_.service);
+  }
+  if (copy_.employee) {
+    employee_ = *copy_.employee;
+    employeeText_ = copy_.employee->item.value_or(QString());
+  }
+  assignType_ = copy_.assignType;
+  if (copy_.room) room_ = *copy_.room;
+  if (copy_.bed) bed_ = *copy_.bed;
+  if (copy_.saler) saler_ = *copy_.saler;
+  if (p_.mutiChoose) {
+    if (copy_.service && copy_.service->id) serviceIds_ = {*copy_.service->id};
+    employeeIds_ = {copy_.employee ? copy_.employee->id.value_or(0) : 0};
+  }
+}
+
+void WorkOrderAddServicePage::refresh() {
+  if (!serviceRow_) return;
+  const QString pick = QStringLiteral("点击选择");
+  const QString none = QStringLiteral("不选择");
+  const bool rooms = option(ZELKIOption::ENABLE_ROOM);
+  const bool beds = rooms && option(ZELKIOption::ENABLE_BED);
+  const QString employee = employee_ && !employeeText_.isEmpty() ? employeeText_ : pick;
+  employeeFirst_->setContent(employee);
+  employeeAfter_->setContent(employee);
+  employeeFirst_->setVisible(staffFirst_ && !addedTimeMode());
+  employeeAfter_->setVisible(!staffFirst_ && !addedTimeMode());
+  token_->setContent(tokenText_);
+  token_->setVisible(p_.roomAdd);
+  serviceRow_->setContent(p_.mutiChoose ? getMultipleServices()
+                                        : (service_ && !serviceText_.isEmpty() ? serviceText_ : pick));
+  assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : pick);
+  assignRow_->setVisible(!addedTimeMode());
+  roomRow_->setContent(room_ ? room_->item.value_or(room_->name.value_or(none)) : none);
+  roomRow_->setVisible(!addedTimeMode() && rooms);
+  bedRow_->setContent(bed_ && bed_->name ? *bed_->name : none);
+  bedRow_->setVisible(!addedTimeMode() && beds);
+  salerRow_->setContent(saler_ ? saler_->item.value_or(saler_->getReferItem()) : none);
+  salerRow_->setVisible(promote_);
+  duration_->setEnabled(!p_.mutiChoose || serviceIds_.size() == 1);
+}
+
+// ---- the eligibility rules ----
+
+QList<ObjectItemEntity> WorkOrderAddServicePage::findServicesWithEmployeeId(std::optional<qint64> employeeId) const {
+  if (!employeeId || *employeeId <= 0) return services_;
+  QList<ObjectItemEntity> out;
+  if (!p_.mutiChoose) {
+    const EmployeeItemEntity* e = cachedEmployee(employeeId);
+    const QList<qint64> bound = e ? e->findBindServiceIds() : QList<qint64>();
+    if (bound.isEmpty()) return services_;
+    for (const ObjectItemEntity& s : services_)
+      if (!s.entity.has_value() || (s.id && bound.contains(*s.id))) out.append(s);
+    return out;
+  }
+  QList<const EmployeeItemEntity*> chosen;
+  for (qint64 id : employeeIds_) {
+    if (id <= 0) continue;
+    const EmployeeItemEntity* e = cachedEmployee(id);
+    if (!e) return {};
+    chosen.append(e);
+  }
+  for (const ObjectItemEntity& s : services_) {
+    const bool ok = !s.entity.has_value() || std::all_of(chosen.begin(), chosen.end(), [&](const EmployeeItemEntity* e) {
+      return takes(*e, {s.id.value_or(0)});
+    });
+    if (ok) out.append(s);
+  }
+  return out;
+}
+
+QList<ObjectItemEntity> WorkOrderAddServicePage::findEmployeesWithServiceId(std::optional<qint64> serviceId) const {
+  if (!serviceId || *serviceId <= 0) return employees_;
+  QList<qint64> ids;
+  if (p_.mutiChoose) {
+    ids = serviceIds_;
+  } else {
+    if (!findService(GlobalInfo::store_services, serviceId)) return employees_;
+    ids = {*serviceId};
+  }
+  QList<ObjectItemEntity> out;
+  for (const ObjectItemEntity& entry : employees_) {
+    const auto e = payloadAs<EmployeeItemEntity>(entry.entity);
+    if (!e || takes(*e, ids)) out.append(entry);
+  }
+  return out;
+}
+
+// ---- the choices ----
+
+void WorkOrderAddServicePage::setService(const std::optional<ServiceItemEntity>& s, const QString& text) {
+  service_ = s;
+  serviceText_ = s ? text : QString();
+}
+
+void WorkOrderAddServicePage::setEmployee(const std::optional<EmployeeItemEntity>& e, const QString& text) {
+  employee_ = e;
+  employeeText_ = e ? text : QString();
+}
+
+// The current employee stays when the entries offer it; else the first of them, or none.
+void WorkOrderAddServicePage::keepOrFirstEmployee(const QList<ObjectItemEntity>& entries) {
+  const qint64 current = employee_ ? employee_->id.value_or(0) : 0;
+  if (entries.isEmpty()) {
+    setEmployee(std::nullopt, {});
+  } else if (std::none_of(entries.begin(), entries.end(), [&](const ObjectItemEntity& e) { return e.id == current; })) {
+    const auto first = payloadAs<EmployeeItemEntity>(entries.first().entity);
+    setEmployee(first, first ? first->getReferItem() : QString());
+  }
+}
+
+void WorkOrderAddServicePage::onTapSelectService() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  if (p_.mutiChoose) {
+    QList<ObjectItemEntity> entries;
+    if (staffFirst_) {
+      entries = findServicesWithEmployeeId(1);
+    } else {
+      employeeIds_.clear();
+      entries = services_;
+    }
+    for (ObjectItemEntity& e : entries) e.entity = e.id && serviceIds_.contains(*e.id);
+    DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
+        this, QStringLiteral("选择服务"), entries, [self](const QList<ObjectItemEntity>& checked) {
+          if (!self) return;
+          self->serviceIds_.clear();
+          for (const ObjectItemEntity& e : checked)
+            if (e.id) self->serviceIds_.append(*e.id);
+          if (!self->staffFirst_) {
+            self->keepOrFirstEmployee(self->findEmployeesWithServiceId(1));
+          }
+          self->updateDuration();
+          self->refresh();
+        });
+    return;
+  }
+  const bool limited = staffFirst_ || addedTimeMode();
+  const QList<ObjectItemEntity> entries =
+      limited ? findServicesWithEmployeeId(employee_ ? employee_->id.value_or(0) : 0) : services_;
+  DialogSelectUtils::showListSelectDialog<ServiceItemEntity>(
+      this, QStringLiteral("选择服务项目"), entries, [self, limited](std::optional<ServiceItemEntity> s) {
+        if (!self || !s) return;
+        const QString text = s->name ? *s->name : s->item.value_or(QStringLiteral("点击选择"));
+        self->setService(s, text);
+        self->updateDuration();
+        if (!limited) {
+          self->keepOrFirstEmployee(self->findEmployeesWithServiceId(s->id));
+        }
+        self->refresh();
+      });
+}
+
+void WorkOrderAddServicePage::onTapSelectServiceEmployee() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  if (p_.mutiChoose) {
+    QList<ObjectItemEntity> entries;
+    if (staffFirst_) {
+      serviceIds_.clear();  // also when the picker is closed without a choice
+      entries = employees_;
+      refresh();
+    } else {
+      entries = findEmployeesWithServiceId(1);
+    }
+    DialogSelectUtils::showQueueEmployeeWithMutiSelectDialog(entries, this, [self](const EmployeeItemEntity& e) {
+      if (!self) return;
+      self->setEmployee(e, e.item.value_or(QString()));
+      self->employeeIds_ = {e.id.value_or(0)};
+      self->refresh();
+    });
+    return;
+  }
+  const QList<ObjectItemEntity> entries =
+      findEmployeesWithServiceId(staffFirst_ ? 0 : (service_ ? service_->id.value_or(0) : 0));
+  DialogSelectUtils::showListSelectDialog<EmployeeItemEntity>(
+      this, QStringLiteral("选择服务人员"), entries, [self](std::optional<EmployeeItemEntity> e) {
+        if (!self || !e) return;
+        self->setEmployee(e, e->getReferItem());
+        if (self->staffFirst_) {
+          const auto services = self->findServicesWithEmployeeId(e->id);
+          const qint64 current = self->service_ ? self->service_->id.value_or(0) : 0;
+          const bool stays =
+              std::any_of(services.begin(), services.end(), [&](const ObjectItemEntity& s) { return s.id == current; });
+          if (services.isEmpty()) {
+            self->setService(std::nullopt, {});
+          } else if (!stays) {
+            const QString text = services.first().item.value_or(QString());
+            self->setService(payloadAs<ServiceItemEntity>(services.first().entity),
+                             text.isEmpty() ? QStringLiteral("点击选择") : text);
+            self->updateDuration();
+          }
+        }
+        self->refresh();
+      });
+}
+
+void WorkOrderAddServicePage::onTapSelectAssignType() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  DialogSelectUtils::showAssignTypeSelectDialog(
+      this,
+      [self](std::optional<AssignType> t) {
+        if (!self || !t) return;
+        self->assignType_ = t;
+        self->refresh();
+      },
+      true);
+}
+
+void WorkOrderAddServicePage::onTapSelectServiceCount() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
+    if (!self || !c) return;
+    self->countField_->updateText(decimalText(*c));
+    self->updateDuration();
+  });
+}
+
+void WorkOrderAddServicePage::onTapSelectRoom() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  DialogSelectUtils::showRoomSelectDialog(
+      this,
+      [self](std::optional<RoomEntity> room) {
+        if (!self) return;
+        const qint64 before = self->room_ ? self->room_->id.value_or(0) : 0;
+        self->room_ = room;
+        if ((room ? room->id.value_or(0) : 0) != before) self->bed_.reset();
+        self->refresh();
+      },
+      p_.create);
+}
+
+void WorkOrderAddServicePage::onTapSelectBed() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  DialogSelectUtils::showBedSelectDialog(
+      this,
+      [self](std::optional<WorkBedEntity> bed) {
+        if (!self) return;
+        self->bed_ = bed;
+        self->refresh();
+      },
+      room_);
+}
+
+void WorkOrderAddServicePage::onTapSelectReferEmployee() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  DialogSelectUtils::showServiceEmployeeSelectDialog(true, QStringLiteral("选择推荐人"), this,
+                                                     [self](std::optional<EmployeeItemEntity> e) {
+                                                       if (!self) return;
+                                                       self->saler_ = e;
+                                                       self->refresh();
+                                                     });
+}
+
+void WorkOrderAddServicePage::onTapSelectToken() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  DialogSelectUtils::showTokenSelectDialog(this, [self](std::optional<WorkTokenEntity> t) {
+    if (!self) return;
+    self->tokenId_ = t ? t->id.value_or(0) : 0;
+    self->tokenText_ = t ? t->item.value_or(QString()) : QStringLiteral("请选择");
+    self->refresh();
+  });
+}
+
+void WorkOrderAddServicePage::updateDuration() {
+  if (!count_ || !duration_) return;
+  const double times = count_->doubleValue();
+  qint64 minutes = 0;
+  if (p_.mutiChoose) {
+    for (qint64 id : serviceIds_) minutes += durationOf(id, times);
+  } else {
+    minutes = durationOf(service_ ? service_->id : std::nullopt, times);
+  }
+  if (durationField_)
+    durationField_->updateText(QString::number(minutes));
+  else
+    duration_->setText(QString::number(minutes));
+  refresh();
+}
+
+QString WorkOrderAddServicePage::getMultipleServices() const {
+  if (serviceIds_.isEmpty()) return QStringLiteral("请选择");
+  QStringList names;
+  for (qint64 id : serviceIds_) {
+    const ServiceItemEntity* s = findService(GlobalInfo::store_services, id);
+    names << (s ? (s->name ? *s->name : s->item.value_or(QString())) : QString());
+  }
+  return names.join(QStringLiteral("，"));
+}
+
+void WorkOrderAddServicePage::save() {
+  const double times = count_->doubleValue();
+  if (!(times > 0)) {
+    Toast::show(QStringLiteral("请选择服务次数"));
+    return;
+  }
+  if (p_.onceCardReservation) {
+    const auto sid = service_ ? service_->id : std::nullopt;
+    const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
+    if (sid != copySid || std::abs(times - copy_.serviceCount) > 0.01) {
+      Toast::show(QStringLiteral(
+          "当前预约为次卡用户的已支付预约，请保证工单中的服务项目以及次数和预约中的一致，否则无法进行后续核销操作!"
+          "如需额外添加服务或者商品，请另行开单结账。"));
+      return;
+    }
+  }
+  if (!employee_) {
+    Toast::show(QStringLiteral("请选择服务人员"));
+    return;
+  }
+  if (!assignType_) {
+    Toast::show(QStringLiteral("请选择排钟方式"));
+    return;
+  }
+  if (duration_->intValue() <= 0) {
+    Toast::show(QStringLiteral("服务时长必须大于等于1分钟"));
+    return;
+  }
+  if (p_.mutiChoose) {
+    if (serviceIds_.isEmpty()) {
+      Toast::show(QStringLiteral("请选择服务"));
+      return;
+    }
+    list_.clear();
+    for (qint64 id : serviceIds_) {
+      const ServiceItemEntity* s = findService(GlobalInfo::store_services, id);
+      WorkOrderDetailEntity row;
+      row.id = 0;
+      if (s) row.service = *s;
+      row.serviceCount = times;
+      row.employee = *employee_;
+      row.assignType = assignType_;
+      if (room_) row.room = *room_;
+      if (bed_) row.bed = *bed_;
+      if (saler_) row.saler = *saler_;
+      row.remark = remark_;
+      row.duration = static_cast<qint64>(std::trunc(double(s ? s->duration.value_or(0) : 0) * times));
+      list_.append(row);
+    }
+    NavigatorUtils::goBackWithParams(this, QVariant::fromValue(list_));
+    return;
+  }
+  WorkOrderDetailEntity out = copy_;
+  if (p_.isAdd) {
+    const auto sid = service_ ? service_->id : std::nullopt;
+    const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
+    out.detailId = sid == copySid ? copy_.id : std::optional<qint64>(0);
+    out.id = 0;
+  }
+  if (p_.addService) out.id = 0;
+  if (saler_) out.saler = *saler_;
+  out.serviceCount = times;
+  out.employee = *employee_;
+  out.assignType = assignType_;
+  if (room_)
+    out.room = *room_;
+  else
+    out.room.reset();
+  if (bed_)
+    out.bed = *bed_;
+  else
+    out.bed.reset();
+  out.duration = duration_->intValue();
+  if (service_)
+    out.service = *service_;
+  else
+    out.service.reset();
+  out.tokenId = tokenId_;
+  out.remark = remark_;
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(out));
+}
+
+void WorkOrderAddServicePage::onDelete() {
+  QPointer<WorkOrderAddServicePage> self(this);
+  const QString name = copy_.service ? copy_.service->item.value_or(QString()) : QString();
+  Utils::showConfirmDialog(this, QStringLiteral("Tallora通用版"), QStringLiteral("是否删除此服务项目") + name, [self] {
+    if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  });
+}
+
+}  // namespace tallora

@@ -1,0 +1,46 @@
+// The factories of the work-order pages.
+
+#include "ui/pages/work_order/work_order_add_goods_page.h"
+#include "ui/pages/work_order/work_order_add_service_page.h"
+#include "ui/pages/work_order/work_order_edit_page.h"
+#include "ui/pages/work_order/work_order_main_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+void registerWorkOrderPages(PageFactories& f) {
+  f.add(QStringLiteral("WorkOrderEditPage"), [](const RouteValues& v) -> QWidget* {
+    WorkOrderEditParams p;
+    p.action = int(v.integer(QStringLiteral("action")));
+    p.customerId = v.integer(QStringLiteral("customerId"));
+    p.isBvBatch = v.flag(QStringLiteral("isBvBatch"));
+    p.fromReserve = v.flag(QStringLiteral("fromReserve"));
+    p.roomId = v.integer(QStringLiteral("roomId"));
+    return new WorkOrderEditPage(v.args<WorkOrderEntity>(), p);
+  });
+  f.add(QStringLiteral("WorkOrderAddServicePage"), [](const RouteValues& v) -> QWidget* {
+    WorkOrderAddServiceParams p;
+    p.action = v.integer(QStringLiteral("action"));
+    p.roomId = v.integer(QStringLiteral("roomId"));
+    p.employeeId = v.integer(QStringLiteral("employeeId"));
+    p.fromReserve = v.flag(QStringLiteral("fromReserve"));
+    p.isAdd = v.flag(QStringLiteral("isAdd"));
+    p.changeAdd = v.flag(QStringLiteral("changeAdd"));
+    p.addService = v.flag(QStringLiteral("addService"));
+    p.create = v.flag(QStringLiteral("create"));
+    p.mutiChoose = v.flag(QStringLiteral("mutiChoose"));
+    p.roomAdd = v.flag(QStringLiteral("roomAdd"));
+    p.onceCardReservation = v.flag(QStringLiteral("onceCardReservation"));
+    return new WorkOrderAddServicePage(v.args<WorkOrderDetailEntity>(),
+                                       v.value(QStringLiteral("list")).value<QList<WorkOrderDetailEntity>>(), p);
+  });
+  f.add(QStringLiteral("WorkOrderAddGoodsPage"), [](const RouteValues& v) -> QWidget* {
+    return new WorkOrderAddGoodsPage(v.integer(QStringLiteral("action")), v.integer(QStringLiteral("gradeId")),
+                                     v.args<WorkOrderDetailEntity>());
+  });
+  f.add(QStringLiteral("WorkOrderMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new WorkOrderMainPage(v.integer(QStringLiteral("customerId")));
+  });
+}
+
+}  // namespace tallora
