@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_timing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHttpMultiPart>
@@ -103,18 +105,7 @@ void BM_BarePostAndWrite20MB(benchmark::State& state) {
 BENCHMARK(BM_Export20MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BarePostAndWrite20MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-template <class Step>
-double medianMs(int runs, Step step) {
-  QList<double> times;
-  for (int i = 0; i < runs; ++i) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    times << t.nsecsElapsed() / 1e6;
-  }
-  std::sort(times.begin(), times.end());
-  return times[runs / 2];
-}
+using tallora::bench::medianMs;
 
 bool goalHolds() {
   if (!exportOnce() || !barePostAndWrite()) {
