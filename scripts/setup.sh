@@ -9,6 +9,8 @@ BUILD_PKGS=(
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libqrencode-dev libquazip1-qt6-dev
   libcups2-dev cups-daemon cups-client libbz2-dev libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data fonts-noto-cjk
+  # the web view pages; the stand-in's workbooks (libgsf); the tests read them (FreeXL)
+  qt6-webengine-dev libgsf-1-dev libfreexl-dev
 )
 RUN_PKGS=(
   qt6-speech-speechd-plugin speech-dispatcher espeak-ng sox gstreamer1.0-plugins-good

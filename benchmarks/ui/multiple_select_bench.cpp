@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_timing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -71,19 +73,7 @@ void BM_TypeOneCharacter(benchmark::State& state) {
 BENCHMARK(BM_OpenPage)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeOneCharacter)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The median of `runs` timings of `step` in milliseconds.
-template <class Step>
-double medianMs(int runs, Step step) {
-  QList<double> times;
-  for (int i = 0; i < runs; ++i) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    times << t.nsecsElapsed() / 1e6;
-  }
-  std::sort(times.begin(), times.end());
-  return times[runs / 2];
-}
+using tallora::bench::medianMs;
 
 bool goalsHold() {
   bool ok = true;

@@ -11,6 +11,8 @@
 #include "lib/relay_server.h"
 #include "lib/seed.h"
 #include "lib/store_api.h"
+#include "lib/web_documents.h"
+#include "lib/xls/xls_writer.h"
 
 Q_LOGGING_CATEGORY(lcStandin, "tallora.standin")
 
@@ -76,6 +78,12 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
                [this](const QUrl& rest, const QHttpServerRequest& req) {
                  return answer(Side::Store, rest.path(), req);
                });
+  _http->route(QStringLiteral("/zelto/use_instructions.json"), QHttpServerRequest::Method::Get, [] {
+    return QHttpServerResponse(QByteArrayLiteral("application/json;charset=UTF-8"), useInstructionsDocument());
+  });
+  _http->route(QStringLiteral("/zelra/admin/login.do"), QHttpServerRequest::Method::Get, [] {
+    return QHttpServerResponse(QByteArrayLiteral("text/html;charset=UTF-8"), privacyPolicyPage());
+  });
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray::fromStdString(dumpJson(
                         envelope(code::kUnknownOperation, QStringLiteral("暂不支持该操作")))),
@@ -132,6 +140,10 @@ QHttpServerResponse StandinServer::answer(Side side, const QString& path, const 
   // Endpoint and outcome only: forms carry tokens and password digests.
   qCInfo(lcStandin).noquote() << (side == Side::Account ? "zelra" : "zelto") << path << "->"
                               << body.value("code", 0);
+  // A list asked for as a spreadsheet ("xls" true) answers its rows as a workbook.
+  if (side == Side::Store && form.form && form.form->text(QStringLiteral("xls")) == QStringLiteral("true"))
+    if (const auto book = xlsOfAnswer(body); book && !book->isEmpty())
+      return QHttpServerResponse(QByteArrayLiteral("application/vnd.ms-excel"), *book);
   return jsonResponse(body);
 }
 

@@ -22,6 +22,7 @@ void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
+void seedNotices(DemoSeed& seed);
 
 // The order they run in: a seed may use what an earlier one added (members name their
 // card grade, grade prices name services and goods). A new area adds its line where its
@@ -43,6 +44,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedOptions,
     seedAttendance,
     seedBalanceItems,
+    seedNotices,
 };
 
 }  // namespace tallora::standin

@@ -67,18 +67,24 @@ void BasePagePresenter::asyncRequestNetworkWithStream(
   runDetached(runStream(std::move(onSuccess), std::move(params), std::move(url)), "export");
 }
 
-QCoro::Task<> BasePagePresenter::runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
-                                           Json params, QString url) {
+QCoro::Task<std::optional<std::optional<QByteArray>>> BasePagePresenter::streamRequest(Json params, QString url) {
   QPointer<BasePage> page(this->page());
   page_detail::ProgressGuard progress(page, true);
   auto exporting = DioUtils::instance()._requestWithStream(Method::post, url, cancelToken_, params);
   const NetResult<StreamResult> r = co_await exporting;
   progress.close();
-  const auto forward = [&onSuccess](const StreamResult& s) {
-    if (onSuccess) onSuccess(s.data);
-  };
+  std::optional<std::optional<QByteArray>> out;
+  const auto keep = [&out](const StreamResult& s) { out = s.data; };
   // A closed page hears nothing, but a failure is still shown.
-  DioUtils::deliverStream(r, {}, page && !page->disposed() ? forward : std::function<void(const StreamResult&)>());
+  DioUtils::deliverStream(r, {}, page && !page->disposed() ? keep : std::function<void(const StreamResult&)>());
+  co_return out;
+}
+
+QCoro::Task<> BasePagePresenter::runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
+                                           Json params, QString url) {
+  auto fetching = streamRequest(std::move(params), std::move(url));
+  const std::optional<std::optional<QByteArray>> answer = co_await fetching;
+  if (answer && onSuccess) onSuccess(*answer);
 }
 
 QCoro::Task<QString> BasePagePresenter::upload(DioUtils& dio, QString filePath, std::optional<QString> name,

@@ -34,6 +34,22 @@ struct PageRequest {
   bool showError = true;
 };
 
+// The named arguments of the single SMS sends (sendConsumeSms, sendGoodsSms, sendChargeSms).
+struct SmsSend {
+  bool fixSend = false;                  // a re-send: the form gets fixSend = true
+  ErrorCallback onError{};
+  bool showError = true;
+  bool showPresenterProgress = true;     // sendChargeSms only
+};
+
+// What a bill, goods sale or recharge did, for its notices.
+struct NoticeKind {
+  bool create = true;
+  bool del = false;
+  bool modify = false;
+  bool showPresenterProgress = true;     // recharge
+};
+
 struct PageAsyncRequest {
   CancelToken* cancelToken = nullptr;
   bool isShow = true;
@@ -48,6 +64,8 @@ namespace upload_detail {
 std::optional<FormData> uploadForm(const QString& filePath, const std::optional<QString>& name);
 QString uploadFileName(const QString& filePath);
 }  // namespace upload_detail
+
+struct CustomerEntity;
 
 class BasePagePresenter : public BasePresenter {
   Q_OBJECT
@@ -96,12 +114,45 @@ class BasePagePresenter : public BasePresenter {
   // An export: the spreadsheet's bytes reach onSuccess (none for a plain success).
   void asyncRequestNetworkWithStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
                                      Json params, QString url);
+  // Its awaited form: the answer (the workbook's bytes, none for a plain success), or none
+  // when it failed (the failure shown) or the page closed.
+  QCoro::Task<std::optional<std::optional<QByteArray>>> streamRequest(Json params, QString url);
 
   // Uploads a picture to the account server; the answer's reference text, empty when none.
   QCoro::Task<QString> uploadImg(QString filePath, std::optional<QString> name = std::nullopt);
   // Uploads a data file to an import endpoint of the store server; the answer's text.
   QCoro::Task<QString> importDate(QString filePath, QString url,
                                   std::function<void(const BaseEntity<Json>&)> onSuccess);
+
+  // --- customer notices (customer_notices.cpp) ---
+  // The store's send policy of a notice option: 0 send without asking, 1 ask first, any
+  // other value do not send. A flow stops silently where it finds `context` gone; its
+  // requests run to their end.
+
+  // One SMS through the store server. True when it was sent.
+  QCoro::Task<bool> sendConsumeSms(std::function<void(const BaseEntity<Json>&)> onSuccess, Json params,
+                                   SmsSend o = {});
+  QCoro::Task<bool> sendGoodsSms(std::function<void(const BaseEntity<Json>&)> onSuccess, Json params,
+                                 SmsSend o = {});
+  QCoro::Task<bool> sendChargeSms(std::function<void(const BaseEntity<Json>&)> onSuccess, Json params,
+                                  SmsSend o = {});
+  // Asks and sends the notices of a bill (type other than 1) or goods sale (type 1).
+  QCoro::Task<> sendSmsOrWx(QWidget* context, int type, qint64 id, std::optional<CustomerEntity> customer,
+                            NoticeKind kind);
+  // Asks and sends the notices of a recharge; every question starts with `prefix`.
+  QCoro::Task<> sendChargeSmsOrWx(QString prefix, QWidget* context, qint64 logId,
+                                  std::optional<CustomerEntity> customer, NoticeKind kind);
+  // Re-sends (补发) a bill's, a recharge's or a transfer's SMS or WeChat message.
+  QCoro::Task<> fixSendSmsOrWx(QWidget* context, qint64 id, bool isWx);
+  QCoro::Task<> fixChargeSendSmsOrWx(QWidget* context, std::optional<CustomerEntity> customer, qint64 logId,
+                                     bool isWx);
+  QCoro::Task<> fixTransferSendSmsOrWx(QWidget* context, std::optional<CustomerEntity> customer, qint64 logId,
+                                       bool isWx);
+  // Sends (isFix false) or re-sends the SMS of a points gift or of a refund.
+  QCoro::Task<> fixGivePointsSendSmsOrWx(QWidget* context, std::optional<CustomerEntity> customer, qint64 logId,
+                                         double points, bool isFix);
+  QCoro::Task<> fixBackMoneySendSmsOrWx(QWidget* context, std::optional<CustomerEntity> customer, qint64 logId,
+                                        bool isFix);
 
   // A failure: the progress dialog closes, then onError runs.
   void doError(int code, const QString& message, const ErrorCallback& onError);
@@ -119,6 +170,11 @@ class BasePagePresenter : public BasePresenter {
                           QString url);
   QCoro::Task<QString> upload(DioUtils& dio, QString filePath, std::optional<QString> name, QString url,
                               QString failure, std::function<void(const BaseEntity<Json>&)> onSuccess);
+  QCoro::Task<bool> sendSms(QString url, std::function<void(const BaseEntity<Json>&)> onSuccess, Json params,
+                            SmsSend o, bool progress);
+  QCoro::Task<> fixCharge(QWidget* context, std::optional<CustomerEntity> customer, qint64 logId, bool isWx);
+  QCoro::Task<> smsOfLog(QWidget* context, std::optional<CustomerEntity> customer, qint64 logId,
+                         std::optional<double> points, bool isFix);
   QPointer<CancelToken> cancelToken_;
 };
 

@@ -9,7 +9,6 @@
 #include <QInputMethod>
 #include <QLocale>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWidget>
@@ -24,6 +23,7 @@
 #include "core/utils/sp_util.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/consume_confirm_dialog.h"
@@ -394,7 +394,12 @@ void Utils::saveCapturePng2File(QWidget* view, const QString& relativePath,
     if (onFailure) onFailure();
     return;
   }
-  QDir dir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  const QString documents = StandardFolders::instance().documents();
+  if (documents.isEmpty()) {
+    if (onFailure) onFailure();
+    return;
+  }
+  QDir dir(documents);
   QString folder = QStringLiteral("Tallora通用版");
   for (int i = 0; i + 1 < parts.size(); ++i) folder += QLatin1Char('/') + parts.at(i);
   if (!dir.mkpath(folder)) {

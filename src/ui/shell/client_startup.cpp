@@ -8,6 +8,7 @@
 #include "platform/audio/audio_player.h"
 #include "platform/ble/card_reader.h"
 #include "platform/connectivity/connectivity.h"
+#include "platform/folders/standard_folders.h"
 #include "platform/printer/spooler.h"
 #include "platform/secure/password_protector.h"
 #include "platform/shell_integration/shell_integration.h"
@@ -68,9 +69,12 @@ PlatformServices::PlatformServices() {
   UpdateHost::setInstance(updates.get());
   shell = ShellIntegration::makeSystem();  // autostart and the desktop shortcut
   ShellIntegration::setInstance(shell.get());
+  folders = StandardFolders::makeSystem();  // Downloads, temporary and documents folders
+  StandardFolders::setInstance(folders.get());
 }
 
 PlatformServices::~PlatformServices() {
+  StandardFolders::setInstance(nullptr);
   ShellIntegration::setInstance(nullptr);
   UpdateHost::setInstance(nullptr);
   UrlLauncher::setInstance(nullptr);

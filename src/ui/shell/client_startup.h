@@ -20,6 +20,7 @@ class MyApp;
 class PasswordProtector;
 class Spooler;
 class ShellIntegration;
+class StandardFolders;
 class TextToSpeech;
 class UpdateHost;
 class UrlLauncher;
@@ -42,6 +43,7 @@ struct PlatformServices {
   std::unique_ptr<UrlLauncher> urls;
   std::unique_ptr<UpdateHost> updates;
   std::unique_ptr<ShellIntegration> shell;
+  std::unique_ptr<StandardFolders> folders;
 };
 
 // An application whose event handlers run inside the guarded zone: an uncaught error of

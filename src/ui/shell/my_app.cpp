@@ -9,6 +9,7 @@
 
 #include "core/audio/audio_player_utils.h"
 #include "core/enums/functions.h"
+#include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
 #include "core/tts/tts_utils.h"
@@ -110,6 +111,16 @@ void MyApp::installShellHooks() {
   if (!help.findFunction)
     help.findFunction = [](const QString& route) -> std::optional<QString> {
       if (const auto f = functionsFindByRoute(route)) return enumNameQ(*f);
+      return std::nullopt;
+    };
+  // The help document start-up loaded: the first function item whose id is the name.
+  if (!help.findHelpItem)
+    help.findHelpItem = [](const QString& name) -> std::optional<ScaffoldHelp::Item> {
+      const auto& document = GlobalInfo::useInstructions;
+      if (!document || !document->functions || !document->functions->item) return std::nullopt;
+      for (const UseInstructionsFunctionsItem& item : *document->functions->item)
+        if (item.id.value_or(QString()) == name)
+          return ScaffoldHelp::Item{item.title.value_or(QString()), item.text.value_or(QString())};
       return std::nullopt;
     };
   if (!help.openContentPage)

@@ -213,6 +213,6 @@ TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：快速结账");
   auto withQuery = open("/ConsumeEdit?type=1");
   EXPECT_EQ(qobject_cast<PendingRoutePage*>(withQuery.get())->title(), "会员结账");
-  auto uncatalogued = open("/AddressSelect");
-  EXPECT_EQ(qobject_cast<PendingRoutePage*>(uncatalogued.get())->title(), "AddressSelect");
+  auto uncatalogued = open("/ReservationPayInfo");
+  EXPECT_EQ(qobject_cast<PendingRoutePage*>(uncatalogued.get())->title(), "ReservationPayInfo");
 }

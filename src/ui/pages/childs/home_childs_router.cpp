@@ -18,6 +18,7 @@
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "ui/pages/default/developer_pages.h"
 #include "ui/shell/routers/route_table.h"
 
 namespace tallora {
@@ -204,8 +205,10 @@ void HomeChildsRouter::initRouter(Router& router) {
         objectArgs<CustomerEntity>());
   t.add("/SmsTemplateMain", "SmsTemplatePage");
   // Routes 55 to 81.
-  t.add("/TemplateMain", "TemplateMainPage");
-  t.add("/TemplateEdit", "TemplateEditPage", {intKey("action")}, objectArgs<ServiceItemEntity>());
+  if (developerPagesBuilt()) {
+    t.add("/TemplateMain", "TemplateMainPage");
+    t.add("/TemplateEdit", "TemplateEditPage", {intKey("action")}, objectArgs<ServiceItemEntity>());
+  }
   t.add("/TempConsumeEdit", "TempConsumeEditPage", {intKey("action")}, objectArgs<ConsumeEntity>());
   t.add("/TempConsumeAdd", "TempConsumeAddPage");
   t.add("/ConsumeEdit", "ConsumeEditPage",

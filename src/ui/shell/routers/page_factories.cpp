@@ -3,6 +3,7 @@
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/childs/search/quick_search_main_page.h"
 #include "ui/pages/childs/setting/setting/setting_routes.h"
+#include "ui/pages/default/developer_pages.h"
 #include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 
@@ -83,6 +84,7 @@ void registerPageFactories(PageFactories& factories) {
   registerCommonViewPages(factories);
   registerConsumePages(factories);
   registerCustomerPages(factories);
+  registerDefaultPages(factories);
   registerOfferPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);

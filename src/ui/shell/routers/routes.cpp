@@ -39,8 +39,8 @@ void Routes::initRoutes() {
   t.add("/goodmanagerMain", "GoodManagerMainPage");
   t.add("/webView", "WebViewPage", {textKey("title"), textKey("url")});
   t.add("/webViewWindows", "WebViewWindowsPage", {textKey("title"), textKey("url")});
-  t.add("/webViewWindows2", "WebViewWindowsPage2", {textKey("url")});
-  t.add("/webViewWindows3", "WebViewWindowsPage3", {textKey("url")});
+  t.add("/webViewWindows2", "WebViewWindowsPage2", {textKey("title"), textKey("url")});
+  t.add("/webViewWindows3", "WebViewWindowsPage3", {textKey("title"), textKey("url")});
   t.add("/inputTextPage", "InputTextPage", {}, requiredObject<InputTextPageArgumentsData>());
   t.add("/contentPage", "ContentPage", {}, requiredObject<InputTextPageArgumentsData>());
 
