@@ -74,6 +74,7 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 // The folders' registrations, each in its folder.
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
+void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
@@ -81,6 +82,7 @@ void registerPageFactories(PageFactories& factories) {
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);
+  registerWorkQueuePages(factories);
 }
 
 ScopedPageFactory::ScopedPageFactory(const QString& page, PageFactory factory)
