@@ -23,6 +23,9 @@ struct Member {
   bool withPassword;
   int month;  // birthday
   int day;
+  int lastConsumeDaysAgo;  // when the member last paid a bill
+  double owCharge = 0.0;    // the recharge debt
+  const char* state = "VALID";
 };
 
 void customer(DemoSeed& seed, const Member& m) {
@@ -34,7 +37,7 @@ void customer(DemoSeed& seed, const Member& m) {
                 {"name", m.name},
                 {"serial", m.serial},
                 {"passwd", m.withPassword ? Json(toStd(md5Hex(demo::kPassword))) : Json()},
-                {"owCharge", 0.0},
+                {"owCharge", m.owCharge},
                 {"owConsume", m.owConsume},
                 {"money", m.money},
                 {"bonus", m.bonus},
@@ -42,10 +45,11 @@ void customer(DemoSeed& seed, const Member& m) {
                 {"totalBonus", m.bonus},
                 {"tel", m.tel},
                 {"cdate", seed.openedMs + m.id * 3600 * 1000},
+                {"ldate", seed.onDay(-m.lastConsumeDaysAgo, QTime(15, 0)).toMSecsSinceEpoch()},
                 {"remark", ""},
                 {"py", m.py},
                 {"pinyin", m.pinyin},
-                {"vs", "VALID"},
+                {"vs", m.state},
                 {"points", m.points},
                 {"vdate", 0},
                 {"smsPolicy", 1},
@@ -63,9 +67,12 @@ void customer(DemoSeed& seed, const Member& m) {
 
 }  // namespace
 
-// Five members with cards 8001 to 8005 (ids 1–5): 8001 and 8002 have the card password
-// 123456, 8003 holds the 80 % card and has her (solar) birthday on the day the data is made,
-// 8004 the ten-time foot-care card, and 8005 owes 30 yuan.
+// Ten members with ids 1–10: 8001 and 8002 have the card password 123456, 8003 holds the
+// 80 % card and has her (solar) birthday on the day the data is made, 8004 the ten-time
+// foot-care card, 8005 owes 30 yuan; 林芳 (id 6) has no card number yet, 8007's card is
+// reported lost, 8008 holds the points card, 8009 the monthly time card (which may be bought
+// again), and 8010 owes both a bill (50 yuan) and a recharge (20 yuan). Every member has a
+// last-consumption time, from today to two months ago.
 // Needs the grades.
 void seedCustomers(DemoSeed& seed) {
   const char* footLeft =
@@ -74,13 +81,20 @@ void seedCustomers(DemoSeed& seed) {
   const QDate today = seed.made.date();
   const Member members[] = {
       {1, "陈晓梅", "chen xiao mei", "cxm", "FEMALE", "8001", "13900139001", 2, 1000.0, 200.0, 120, 0.0, nullptr,
-       true, 3, 15},
+       true, 3, 15, 0},
       {2, "周建国", "zhou jian guo", "zjg", "MALE", "8002", "13900139002", 3, 3200.0, 500.0, 560, 0.0, nullptr, true,
-       8, 2},
+       8, 2, 3},
       {3, "吴婷", "wu ting", "wt", "FEMALE", "8003", "13900139003", 4, 800.0, 0.0, 40, 0.0, nullptr, false,
-       today.month(), today.day()},
-      {4, "郑伟", "zheng wei", "zw", "MALE", "8004", "13900139004", 5, 0.0, 0.0, 0, 0.0, footLeft, false, 5, 6},
-      {5, "黄丽", "huang li", "hl", "FEMALE", "8005", "13900139005", 2, 50.0, 0.0, 10, 30.0, nullptr, false, 1, 28},
+       today.month(), today.day(), 12},
+      {4, "郑伟", "zheng wei", "zw", "MALE", "8004", "13900139004", 5, 0.0, 0.0, 0, 0.0, footLeft, false, 5, 6, 7},
+      {5, "黄丽", "huang li", "hl", "FEMALE", "8005", "13900139005", 2, 50.0, 0.0, 10, 30.0, nullptr, false, 1, 28, 1},
+      {6, "林芳", "lin fang", "lf", "FEMALE", "", "13900139006", 2, 300.0, 0.0, 20, 0.0, nullptr, false, 11, 9, 20},
+      {7, "何军", "he jun", "hj", "MALE", "8007", "13900139007", 3, 600.0, 100.0, 60, 0.0, nullptr, false, 6, 18, 45,
+       0.0, "LOSS"},
+      {8, "孙悦", "sun yue", "sy", "FEMALE", "8008", "13900139008", 6, 0.0, 0.0, 880, 0.0, nullptr, false, 9, 23, 5},
+      {9, "马超", "ma chao", "mc", "MALE", "8009", "13900139009", 7, 0.0, 0.0, 0, 0.0, nullptr, false, 12, 1, 2},
+      {10, "刘洋", "liu yang", "ly", "MALE", "8010", "13900139010", 2, 0.0, 0.0, 5, 50.0, nullptr, false, 4, 11, 60,
+       20.0},
   };
   for (const auto& m : members) customer(seed, m);
 }

@@ -68,7 +68,7 @@ class RoadTest : public StartupWorld {
 void expectStoreLists() {
   EXPECT_EQ(GlobalInfo::services.size(), 6);
   EXPECT_EQ(GlobalInfo::store_services.size(), 6);
-  EXPECT_EQ(GlobalInfo::grades.size(), 5);
+  EXPECT_EQ(GlobalInfo::grades.size(), 7);
   EXPECT_EQ(GlobalInfo::allGoods.size(), 3);
   EXPECT_EQ(GlobalInfo::goods.size(), 3);
   EXPECT_EQ(GlobalInfo::payments.size(), 3);

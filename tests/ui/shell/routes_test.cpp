@@ -205,12 +205,12 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
 }
 
 TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
-  auto catalogued = open("/CustomerMain");
+  auto catalogued = open("/TempConsumeAdd");
   auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
   ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->title(), "会员管理");
-  EXPECT_EQ(barTitle(pending), "会员管理");
-  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：会员管理");
+  EXPECT_EQ(pending->title(), "快速结账");
+  EXPECT_EQ(barTitle(pending), "快速结账");
+  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：快速结账");
   auto withQuery = open("/ConsumeEdit?type=1");
   EXPECT_EQ(qobject_cast<PendingRoutePage*>(withQuery.get())->title(), "会员结账");
   auto uncatalogued = open("/AddressSelect");

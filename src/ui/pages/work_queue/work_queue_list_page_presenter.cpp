@@ -7,6 +7,7 @@
 #include "core/utils/yl_calendar_to_lunar_utils.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/customer/customer_search.h"
 #include "ui/pages/dialog/date_search_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -37,17 +38,7 @@ QString reservationCriteria(const QDate& today, qint64 range) {
   return CriterionUtils::and_({from, CriterionUtils::lt(QStringLiteral("vdate"), dayText(today.addDays(1)))});
 }
 
-QString birthdayCriteria(const QDate& today) {
-  const QString solar = CriterionUtils::and_({CriterionUtils::eq(QStringLiteral("month"), today.month()),
-                                              CriterionUtils::eq(QStringLiteral("day"), today.day()),
-                                              QStringLiteral("({alias}.lunar = 0)")});
-  const auto lunar = Yl2LunarCalendar::toLunar(today);
-  if (!lunar) return solar;  // outside the lunar table's years
-  const QString lunarDay = CriterionUtils::and_({CriterionUtils::eq(QStringLiteral("month"), lunar->month),
-                                                 CriterionUtils::eq(QStringLiteral("day"), lunar->day),
-                                                 QStringLiteral("({alias}.lunar = 1)")});
-  return CriterionUtils::ors({solar, lunarDay});
-}
+QString birthdayCriteria(const QDate& today) { return customer_search::birthdayCriteria(today); }
 
 Json requestParams(int kind, const QDate& today, bool chainEdition, qint64 reservationRange) {
   Json form = Json::object();

@@ -73,12 +73,14 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 
 // The folders' registrations, each in its folder.
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
+void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
   registerCommonViewPages(factories);
+  registerCustomerPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);

@@ -1,0 +1,140 @@
+#include "ui/pages/customer/customer_main_page_presenter.h"
+
+#include <QPointer>
+
+#include "core/global/boss_option_util.h"
+#include "core/global/global_info.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/sp_util.h"
+#include "core/utils/when_called.h"
+#include "ui/pages/customer/customer_search.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+// The list order the tools menu keeps (an index of CustomerOrderType; -1 the default).
+const PrefKey<qint64> kOrderPref(QStringLiteral("customer_main_order_type"), -1);
+}  // namespace
+
+CustomerMainPagePresenter::CustomerMainPagePresenter(CustomerMainPresenterOptions options, QObject* parent)
+    : BaseListPagePresenter(parent), options_(std::move(options)) {
+  exact_ = customer_search::searchExactMode(options_.exact);
+  order = customer_search::orderText(SpUtil::get(kOrderPref));
+}
+
+void CustomerMainPagePresenter::initState() {
+  if (options_.routeCriteria) criteria = options_.routeCriteria;
+  lastFour_ = BossOptionUtils::getOptionBoolByKey(QStringLiteral("search_fuzzy_last_four"));
+  QPointer<CustomerMainPagePresenter> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || !self->view()) return;
+    if (!self->options_.keyword.isEmpty()) {
+      self->search(self->options_.keyword);
+      return;
+    }
+    if (!self->options_.routeCriteria && self->options_.selectType != 2) return;
+    if (self->criteria || !self->exact_) self->requestData(1);
+  });
+}
+
+void CustomerMainPagePresenter::search(const QString& text, const QString& aliasSearchSerial) {
+  if (options_.routeCriteria && !options_.routeCriteria->isEmpty()) {
+    criteria = options_.routeCriteria;
+    requestData(1);
+    return;
+  }
+  const std::optional<QString> c =
+      customer_search::quickCriteria(text, exact_, GlobalInfo::role == RoleEnum::BOSS, lastFour_);
+  if (!c) return;
+  criteria = *c;
+  serialAlias_ = aliasSearchSerial;
+  requestData(1);
+}
+
+std::optional<Json> CustomerMainPagePresenter::getBaseRequestParams() {
+  Json form = Json::object();
+  if (options_.selectType == 2) {
+    form["page"] = -1;
+    form["backTel"] = false;
+  } else if (!serialAlias_.isEmpty()) {
+    form["serial"] = toStd(serialAlias_);
+  }
+  return form;
+}
+
+std::optional<QString> CustomerMainPagePresenter::getExtraCriteria() {
+  if (!options_.onlyOnceCard) return std::nullopt;
+  return onceCardClause();
+}
+
+void CustomerMainPagePresenter::requestData(int page) {
+  Json form = findMap(std::nullopt, page);
+  const qint64 posted = form.contains("page") && form["page"].is_number_integer() ? form["page"].get<qint64>() : page;
+  const quint64 generation = beginRequest(posted);
+  QPointer<CustomerMainPagePresenter> self(this);
+  PageAsyncRequest r;
+  r.isShow = isShow;
+  r.isShowErrorMsg = false;  // the list tells its own messages
+  r.onError = [self, generation, posted](int code, const QString& message) {
+    if (!self || self->isStale(generation)) return;
+    if (code == 9004 && isFirstPage(posted)) {
+      self->loadEmptyFirstPage();
+      runDetached(Toast::showTipDialog(message,
+                                       [self] {
+                                         if (!self) return;
+                                         if (CustomerMainView* v = self->mView()) v->isEmptyData();
+                                       }),
+                  "empty member search");
+      return;
+    }
+    if (code == 200 && isFirstPage(posted)) {
+      self->loadEmptyFirstPage();  // a search without rows leaves the page open and empty
+      return;
+    }
+    Q_EMIT self->listRequestFailed(static_cast<int>(posted));
+    Toast::show(message);
+  };
+  asyncRequestNetwork<CustomerEntity>(
+      [self, generation](const BaseEntity<CustomerEntity>& e) {
+        if (!self || self->isStale(generation)) return;
+        self->loadData(e);
+      },
+      std::move(form), getBaseRequestUrl(), std::move(r));
+}
+
+void CustomerMainPagePresenter::loadData(const std::optional<BaseEntity<CustomerEntity>>& envelope) {
+  std::optional<BaseEntity<CustomerEntity>> e = envelope;
+  if (e && e->items) {
+    QList<CustomerEntity>& rows = *e->items;
+    if (options_.withoutId > 0)
+      rows.removeIf([id = options_.withoutId](const CustomerEntity& m) { return m.id == id; });
+    if (options_.selectType == 2)
+      for (CustomerEntity& m : rows) m.selected = true;
+  }
+  BaseListPagePresenter::loadData(e);
+}
+
+void CustomerMainPagePresenter::onRefresh() {
+  if (exact_) return;
+  requestData(1);
+}
+
+QCoro::Task<bool> CustomerMainPagePresenter::changeWxhToStorePayState(qint64 id, bool value) {
+  auto saving = pageRequest<Json>(QStringLiteral("api/customer/update.do"), Json{{"wxhToStorePay", value}, {"id", id}});
+  const NetResult<BaseEntity<Json>> r = co_await saving;
+  if (!r.ok()) co_return false;
+  Toast::show(QStringLiteral("修改成功"));
+  co_return true;
+}
+
+QCoro::Task<bool> CustomerMainPagePresenter::clearPassword(int kind, qint64 id) {
+  const QString url = kind == 1 ? QStringLiteral("api/customer/wxpassword.do") : QStringLiteral("api/customer/password.do");
+  auto clearing = pageRequest<Json>(url, Json{{"id", id}});
+  const NetResult<BaseEntity<Json>> r = co_await clearing;
+  if (!r.ok()) co_return false;
+  Toast::show(QStringLiteral("密码清除成功"));
+  co_return true;
+}
+
+}  // namespace tallora

@@ -1,0 +1,37 @@
+// The factories of the member pages.
+
+#include "core/entity/zelto/consume_entity.h"
+#include "ui/pages/customer/customer_main_page.h"
+#include "ui/pages/customer/customer_senior_search_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+void registerCustomerPages(PageFactories& f) {
+  f.add(QStringLiteral("CustomerMainPage"), [](const RouteValues& v) -> QWidget* {
+    CustomerMainRoute r;
+    r.selectType = static_cast<int>(v.integer(QStringLiteral("selectType")));
+    r.consume = v.flag(QStringLiteral("consume"));
+    r.charge = v.flag(QStringLiteral("charge"));
+    r.notOnceCard = v.flag(QStringLiteral("notOnceCard"));
+    r.removeOnceCard = v.flag(QStringLiteral("removeOnceCard"));
+    r.onlyOnceCard = v.flag(QStringLiteral("onlyOnceCard"));
+    r.goodsSelling = v.flag(QStringLiteral("goodsSelling"));
+    r.needCheckPasswd = v.flag(QStringLiteral("needCheckPasswd"));
+    r.boss = v.flag(QStringLiteral("boss"));
+    r.emptyBack = v.flag(QStringLiteral("emptyBack"));
+    r.orderId = v.integer(QStringLiteral("orderId"));
+    r.orderItemId = v.integer(QStringLiteral("orderItemId"));
+    r.withoutId = v.integer(QStringLiteral("withoutId"));
+    r.keyword = v.text(QStringLiteral("searchText"));
+    const QVariant criteria = v.value(QStringLiteral("criteria"));
+    if (criteria.isValid()) r.criteria = criteria.toString();
+    r.bill = v.args<ConsumeEntity>();
+    return new CustomerMainPage(std::move(r));
+  });
+  f.add(QStringLiteral("CustomerSeniorSearchPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerSeniorSearchPage(v.flag(QStringLiteral("search")));
+  });
+}
+
+}  // namespace tallora
