@@ -446,7 +446,8 @@ QCoro::Task<> runQueueAction(QueueActions a, EmployeeItemEntity tapped, qint64 a
       InputDialogAwaitOptions o;
       o.title = QStringLiteral("员工调整圈数");
       o.hintText = QStringLiteral("请输入%1的轮钟圈数").arg(ref);
-      o.keyboardType = KeyboardType::number;
+      // Decimals may be typed so that a wrong count is refused in words, not silently cut.
+      o.keyboardType = KeyboardType::decimal;
       auto asking = Utils::showInputDialogAwait(a.context, o);
       const std::optional<QString> typed = co_await asking;
       if (!typed || !a.context) co_return;
