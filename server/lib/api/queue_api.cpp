@@ -1,5 +1,6 @@
 #include "lib/api/queue_api.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "lib/api/call.h"
@@ -24,11 +25,98 @@ Json currentQueue(Call& c) {
   return itemsAnswer(std::move(items));
 }
 
+// The technician of `id` in this store, for a change of its queue fields.
+Result<StoredRecord> technician(Call& c, qint64 id) {
+  auto r = ownRecord(c, QStringLiteral("employee"), id);
+  if (!r) return r;
+  if (jsonText(r->json, "role") != QLatin1String("EMPLOYEE")) return badRequest(QStringLiteral("该员工不在排钟中"));
+  return r;
+}
+
+// A new turn order: the listed technicians take places 1, 2, ... in that order, the others
+// follow in their old order. Answers the queue as it now stands.
+Json setCurrentQueue(Call& c) {
+  const auto queue = needJson(c.form(), QStringLiteral("queue"), QStringLiteral("排钟顺序"));
+  if (!queue) return queue.failure();
+  if (!queue->is_array()) return badRequest(QStringLiteral("排钟顺序无效"));
+  QList<qint64> order;
+  for (const Json& id : *queue) {
+    if (!id.is_number_integer()) return badRequest(QStringLiteral("排钟顺序无效"));
+    order.append(id.get<qint64>());
+  }
+  for (qint64 id : order)
+    if (auto r = technician(c, id); !r) return r.failure();
+  QList<StoredRecord> rest;
+  for (const auto& r : c.ctx.records.list(QStringLiteral("employee"), storeScope(c)))
+    if (jsonText(r.json, "role") == QLatin1String("EMPLOYEE") && !order.contains(r.id)) rest.append(r);
+  std::stable_sort(rest.begin(), rest.end(), [](const StoredRecord& a, const StoredRecord& b) {
+    return jsonInt(a.json, "lv", 1) < jsonInt(b.json, "lv", 1);
+  });
+  qint64 place = 1;
+  auto put = [&](qint64 id) {
+    auto r = c.ctx.records.get(QStringLiteral("employee"), id);
+    if (!r) return;
+    r->json["lv"] = place++;
+    c.ctx.records.replace(QStringLiteral("employee"), id, r->json);
+  };
+  QSet<qint64> placed;
+  for (qint64 id : order)
+    if (!placed.contains(id)) {
+      placed.insert(id);
+      put(id);
+    }
+  for (const StoredRecord& r : rest) put(r.id);
+  return changed(c, currentQueue(c), change::kQueue, false);
+}
+
+// One field of one technician, then the queue's change bit.
+Json setField(Call& c, const QString& idField, const char* key, const Json& value) {
+  const auto id = needInt(c.form(), idField, QStringLiteral("员工编号"));
+  if (!id) return id.failure();
+  auto r = technician(c, *id);
+  if (!r) return r.failure();
+  r->json[key] = value;
+  c.ctx.records.replace(QStringLiteral("employee"), r->id, r->json);
+  return changed(c, objectAnswer(r->json), change::kQueue, false);
+}
+
+Json adjustTurns(Call& c) {
+  const auto turns = needInt(c.form(), QStringLiteral("turncount"), QStringLiteral("圈数"));
+  if (!turns) return turns.failure();
+  if (*turns < 0) return badRequest(QStringLiteral("圈数不能为负数"));
+  return setField(c, QStringLiteral("employeeid"), "turnCount", *turns);
+}
+
+Json leaveQueue(Call& c) {
+  const auto leave = needBool(c.form(), QStringLiteral("leave"), QStringLiteral("停牌"));
+  if (!leave) return leave.failure();
+  return setField(c, QStringLiteral("id"), "leaved", *leave);
+}
+
+// Overtime: the technicians listed join the queue on overtime (scheduleRun 2).
+Json joinCircleQueue(Call& c) {
+  const auto ids = needJson(c.form(), QStringLiteral("employeeids"), QStringLiteral("员工"));
+  if (!ids) return ids.failure();
+  if (!ids->is_array() || ids->empty()) return badRequest(QStringLiteral("员工无效"));
+  for (const Json& id : *ids) {
+    if (!id.is_number_integer()) return badRequest(QStringLiteral("员工无效"));
+    auto r = technician(c, id.get<qint64>());
+    if (!r) return r.failure();
+    r->json["scheduleRun"] = 2;
+    c.ctx.records.replace(QStringLiteral("employee"), r->id, r->json);
+  }
+  return changed(c, objectAnswer(Json::object()), change::kQueue, false);
+}
+
 }  // namespace
 
 void registerQueueApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("queue2"), {.changeBits = change::kQueue});
   routes.add(QStringLiteral("queue2/getcurrentqueue"), currentQueue);
+  routes.add(QStringLiteral("queue2/setcurrentqueue"), setCurrentQueue, {.right = AllAuth::adjust_turn});
+  routes.add(QStringLiteral("queue2/adjust"), adjustTurns, {.right = AllAuth::fr});
+  routes.add(QStringLiteral("employee/leave"), leaveQueue);
+  routes.add(QStringLiteral("circle/joinCircleQueue"), joinCircleQueue);
 }
 
 }  // namespace tallora::standin

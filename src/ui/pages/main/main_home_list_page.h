@@ -163,7 +163,7 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
     } else if constexpr (std::is_same_v<T, ReservationEntity>) {
       home_list::openPendingMenu(this, QStringLiteral("预约操作菜单"));
     } else if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
-      home_list::openPendingMenu(this, QStringLiteral("排钟操作菜单"));
+      if (Presenter* p = presenter()) p->onEmployeeQueueTapMenu(this, record, index);
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
       // Outside the chain edition a room row opens nothing.
       if (GlobalInfo::isBv()) home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));

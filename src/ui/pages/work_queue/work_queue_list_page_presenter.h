@@ -13,10 +13,15 @@
 // alone.
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <qcoro/qcorotask.h>
 #include <QString>
 #include <type_traits>
 
+#include "core/entity/object_item.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/reservation_entity.h"
@@ -58,6 +63,53 @@ QList<EmployeeItemEntity> searchEmployees(const QString& text, const QList<Emplo
 QList<WorkOrderEntity> searchOrders(const QString& text, const QList<WorkOrderEntity>& list, bool isRoom);
 // The rooms whose name or first bed's name contains the text.
 QList<RoomEntity> searchRooms(const QString& text, const QList<RoomEntity>& rooms);
+
+// The chain edition's tile colours, by preference key; a key without a colour (a text
+// colour never stored) is absent, and the tile keeps its normal colour.
+using ColorTable = QHash<QString, quint32>;
+// A stored colour: the JSON text of [red, green, blue], opaque; none for another text.
+std::optional<quint32> storedColor(const QString& text);
+// The employee colours (kind 0) or the bed colours (kind 4) from the preferences, with
+// their defaults; empty for another kind.
+ColorTable colorTable(int kind);
+// Not on shift first, then stopped or on leave, else on shift.
+void colourEmployee(EmployeeItemEntity& employee, const ColorTable& colors);
+// The bed's state from the open orders' lines: finished, in service, waiting for clock-on,
+// reserved (a line of the room without a bed) or free; its status text and colours.
+void colourRoom(RoomEntity& tile, const QList<WorkOrderEntity>& orders, const ColorTable& colors);
+
+// The queue menu of the employee at position `p` of a queue of `n`: the moves (with
+// `adjust_turn`), stop or resume, the chain edition's overtime, leave and state page, the
+// turn count (with `fr`). Each row's id names its action.
+QList<ObjectItemEntity> queueMenu(const EmployeeItemEntity& employee, int p, int n, bool adjustTurn, bool fr,
+                                  bool chainEdition);
+// The queue after move 0 (up), 1 (down), 2 (to the top) or 3 (to the end) of position p;
+// unchanged where the move does not apply.
+QList<EmployeeItemEntity> movedQueue(QList<EmployeeItemEntity> queue, int p, qint64 action);
+// The queue with the employee of `id` taken out and put directly below the one of `belowId`.
+QList<EmployeeItemEntity> movedBelow(QList<EmployeeItemEntity> queue, qint64 id, qint64 belowId);
+// The JSON text of the queue's ids, in order.
+QString queueIds(const QList<EmployeeItemEntity>& queue);
+// A turn count as typed: a whole number, else none.
+std::optional<qint64> turnCount(const QString& text);
+
+// What a queue action needs of its presenter: the requests, the list shown at the choice,
+// and the two reloads (with the progress dialog, and without changing it).
+struct QueueActions {
+  QPointer<BasePagePresenter> presenter;
+  QPointer<QWidget> context;
+  std::function<QList<EmployeeItemEntity>()> shown;
+  std::function<void()> refresh;
+  std::function<void()> reload;
+};
+// Shows "操作菜单" for the employee and runs the chosen action.
+void openQueueMenu(QueueActions actions, const EmployeeItemEntity& employee, int index);
+// One action of the menu, on the list shown when it was chosen; the employee is found there
+// by id (gone: nothing happens).
+QCoro::Task<> runQueueAction(QueueActions actions, EmployeeItemEntity employee, qint64 action);
+// Posts the new order; the answer's queue becomes the session's, then "设置成功" and a
+// refresh. False when it failed or carried no queue.
+QCoro::Task<bool> requestQueue(QueueActions actions, QList<EmployeeItemEntity> queue);
 
 }  // namespace work_queue
 
@@ -151,9 +203,33 @@ class WorkQueueListPagePresenter : public BaseListPagePresenter<ListIMvpView<T>,
     if constexpr (std::is_same_v<T, RoomEntity>) show(work_queue::searchRooms(text, rooms));
   }
 
-  // The chain edition's colours and status texts; outside it the answer's stay.
-  virtual void initItemColor() {}
-  virtual void formatColor(T& record) { Q_UNUSED(record); }
+  // The employee's action menu (kind 0): moves, stop or resume, turn count.
+  void onEmployeeQueueTapMenu(QWidget* context, const EmployeeItemEntity& employee, int index) {
+    if constexpr (std::is_same_v<T, EmployeeItemEntity>) work_queue::openQueueMenu(queueActions(context), employee, index);
+  }
+  work_queue::QueueActions queueActions(QWidget* context) {
+    work_queue::QueueActions a;
+    a.presenter = this;
+    a.context = context;
+    QPointer<WorkQueueListPagePresenter> self(this);
+    if constexpr (std::is_same_v<T, EmployeeItemEntity>)
+      a.shown = [self] { return self ? self->items.list() : QList<EmployeeItemEntity>(); };
+    a.refresh = [self] { if (self) self->onRefresh(); };
+    a.reload = [self] { if (self) self->requestDataWithForced(true); };
+    return a;
+  }
+
+  // The chain edition's colours and status texts; outside it the answer's stay. The
+  // colours are read once, at start.
+  work_queue::ColorTable colors;
+  void initItemColor() {
+    if (GlobalInfo::isBv()) colors = work_queue::colorTable(kind_);
+  }
+  void formatColor(T& record) {
+    if (!GlobalInfo::isBv()) return;
+    if constexpr (std::is_same_v<T, EmployeeItemEntity>) work_queue::colourEmployee(record, colors);
+    if constexpr (std::is_same_v<T, RoomEntity>) work_queue::colourRoom(record, GlobalInfo::orders, colors);
+  }
 
  protected:
   QString getBaseRequestUrl() override { return work_queue::requestUrl(kind_); }

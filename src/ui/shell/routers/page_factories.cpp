@@ -78,6 +78,7 @@ void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
+void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
@@ -89,6 +90,7 @@ void registerPageFactories(PageFactories& factories) {
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);
+  registerWorkQueuePages(factories);
 }
 
 ScopedPageFactory::ScopedPageFactory(const QString& page, PageFactory factory)

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "core/eventbus/event_bus.h"
+#include "core/net/auth_interceptor.h"
+#include "core/net/dio_utils.h"
+#include "support/fake_http_server.h"
+#include "support/test_util.h"
+#include "ui/pages/work_queue/work_queue_page.h"
+#include "ui/pc/pc_fixture.h"
+#include "ui/shell/routers/page_factories.h"
+#include "ui/widgets/test_window.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+QByteArray answer(const Json& items) {
+  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}}));
+}
+
+class WorkQueuePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DioConfig c;
+    c.baseUrl = server.baseUrl("/store/");
+    c.baseZelraUrl = server.baseUrl("/zelra/");
+    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+    ASSERT_TRUE(configDio(c));
+    DioUtils::instance().refreshDio();
+    signIn(RoleEnum::BOSS);
+    win = std::make_unique<TestWindow>(QSize(1600, 900));
+    server.on("api/queue2/getcurrentqueue.do",
+              Reply::json(answer(Json::array({Json{{"id", 12}, {"sn", "1"}, {"name", "甲"}, {"turnCount", 2}},
+                                              Json{{"id", 7}, {"sn", "2"}, {"name", "乙"}}}))));
+    server.on("api/room/querylist.do",
+              Reply::json(answer(Json::array({Json{{"id", 1},
+                                                   {"item", "101房"},
+                                                   {"bedList", Json::array({Json{{"id", 1}, {"item", "1床"}},
+                                                                            Json{{"id", 2}, {"item", "2床"}},
+                                                                            Json{{"id", 3}, {"item", "3床"}}})}}}))));
+  }
+  void TearDown() override {
+    win.reset();
+    GlobalInfo::clearData();
+  }
+  int count(const QString& path) const {
+    int n = 0;
+    for (const RecordedRequest& r : server.requests())
+      if (r.path.endsWith(path)) ++n;
+    return n;
+  }
+
+  FakeHttpServer server;
+  std::unique_ptr<TestWindow> win;
+};
+
+}  // namespace
+
+TEST_F(WorkQueuePageTest, TheRouteOpensFourTabsBuildingEachListWhenFirstShown) {
+  PageFactories factories;
+  registerPageFactories(factories);
+  QWidget* built = factories.find(QStringLiteral("WorkQueuePage"))(RouteValues{});
+  auto* page = qobject_cast<WorkQueuePage*>(built);
+  ASSERT_TRUE(page);
+  win->nav->pushPage(page);
+  QStringList titles;
+  for (int i = 0; i < page->tabBar()->count(); ++i) titles << page->tabBar()->tabText(i);
+  EXPECT_EQ(titles, (QStringList{"排钟状态", "工单列表", "预约列表", "房间床位"}));
+  EXPECT_EQ(page->selectedTab(), 0);
+  ASSERT_TRUE(waitFor([&] { return count("api/queue2/getcurrentqueue.do") == 1; }));
+  const RecordedRequest first = server.requests().first();
+  EXPECT_EQ(first.field("page"), "-1");
+  EXPECT_EQ(first.field("order"), R"({"direction":1,"field":"cdate"})");
+  EXPECT_FALSE(first.hasField("miniprogram"));
+  EXPECT_FALSE(page->tabPage(3));
+
+  auto* queue = static_cast<WorkQueueListPage<EmployeeItemEntity>*>(page->tabPage(0));
+  ASSERT_TRUE(waitFor([&] { return queue->presenter()->items.size() == 2; }));
+  EXPECT_EQ(queue->presenter()->items.at(1).index, 2);
+
+  // Not forced: the queue comes again from the session's cache, without a request.
+  GlobalInfo::queueEmployees.removeLast();
+  EventBus::instance().publish(WorkQueueEvent{false, std::nullopt});
+  ASSERT_TRUE(waitFor([&] { return queue->presenter()->items.size() == 1; }));
+  EXPECT_EQ(count("api/queue2/getcurrentqueue.do"), 1);
+  // The page's refresh asks the server again.
+  page->refreshData();
+  ASSERT_TRUE(waitFor([&] { return count("api/queue2/getcurrentqueue.do") == 2; }));
+
+  page->selectTab(3);
+  EXPECT_EQ(page->tabBar()->currentIndex(), 3);
+  auto* rooms = static_cast<WorkQueueListPage<RoomEntity>*>(page->tabPage(3));
+  ASSERT_TRUE(rooms);
+  ASSERT_TRUE(waitFor([&] { return rooms->presenter() && rooms->presenter()->items.size() == 3; }));
+  EXPECT_EQ(rooms->getTitle(), "房间床位");
+  EXPECT_EQ(rooms->presenter()->kind(), 4);
+}
