@@ -219,6 +219,13 @@ void FakeHttpServer::onNext(const QString& path, const Reply& reply) {
 
 QList<RecordedRequest> FakeHttpServer::requests() const { return d_->recorded; }
 
+QList<RecordedRequest> FakeHttpServer::requestsTo(const QString& path) const {
+  QList<RecordedRequest> out;
+  for (const RecordedRequest& r : d_->recorded)
+    if (r.path.endsWith(path)) out << r;
+  return out;
+}
+
 const RecordedRequest& FakeHttpServer::last() const { return d_->recorded.constLast(); }
 
 int FakeHttpServer::count() const { return static_cast<int>(d_->recorded.size()); }

@@ -85,6 +85,8 @@ class FakeHttpServer {
   void onNext(const QString& path, const Reply& reply);
 
   QList<RecordedRequest> requests() const;
+  // The requests whose path ends with `path`, in arrival order.
+  QList<RecordedRequest> requestsTo(const QString& path) const;
   const RecordedRequest& last() const;
   int count() const;
   // Runs the event loop until at least `n` requests arrived.

@@ -98,12 +98,7 @@ class WorkOrderPageTest : public ::testing::Test {
     });
     return page;
   }
-  QList<RecordedRequest> to(const QString& path) const {
-    QList<RecordedRequest> out;
-    for (const RecordedRequest& r : server.requests())
-      if (r.path.endsWith(path)) out << r;
-    return out;
-  }
+  QList<RecordedRequest> to(const QString& path) const { return server.requestsTo(path); }
   ConfirmDialog* question() {
     waitFor([&] { return topContent<ConfirmDialog>(*win) != nullptr; });
     return topContent<ConfirmDialog>(*win);

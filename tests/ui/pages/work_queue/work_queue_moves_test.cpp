@@ -130,12 +130,7 @@ class QueueMovesTest : public ::testing::Test {
     EXPECT_TRUE(waitFor([page] { return page->mounted() && !page->isShowDialog() && page->presenter()->items.size() == 4; }));
     return page;
   }
-  QList<RecordedRequest> to(const QString& path) const {
-    QList<RecordedRequest> out;
-    for (const RecordedRequest& r : server.requests())
-      if (r.path.endsWith(path)) out << r;
-    return out;
-  }
+  QList<RecordedRequest> to(const QString& path) const { return server.requestsTo(path); }
   ConfirmDialog* question() {
     waitFor([&] { return topContent<ConfirmDialog>(*win) != nullptr; });
     return topContent<ConfirmDialog>(*win);

@@ -44,12 +44,7 @@ class WorkQueuePageTest : public ::testing::Test {
     win.reset();
     GlobalInfo::clearData();
   }
-  int count(const QString& path) const {
-    int n = 0;
-    for (const RecordedRequest& r : server.requests())
-      if (r.path.endsWith(path)) ++n;
-    return n;
-  }
+  int count(const QString& path) const { return static_cast<int>(server.requestsTo(path).size()); }
 
   FakeHttpServer server;
   std::unique_ptr<TestWindow> win;
