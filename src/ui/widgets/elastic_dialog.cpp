@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QScreen>
 #include <QVariantAnimation>
 #include <qcoro/qcorosignal.h>
 
@@ -20,7 +19,7 @@ constexpr qreal kSlideFrom = 0.3;
 const char* const kBackdrop = "elasticBackdrop";
 
 // X11 draws translucent windows black without a compositing manager; there the dialog
-// shows what was on the screen under it when it opened, darkened by the barrier.
+// shows its owner as it was when the dialog opened, darkened by the barrier.
 bool translucentWindows() {
   return QGuiApplication::platformName() != QLatin1String("xcb");
 }
@@ -97,11 +96,8 @@ bool ElasticDialogRoute::eventFilter(QObject* obj, QEvent* ev) {
 void ElasticDialogRoute::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (anim_) return;
-  if (!translucentWindows()) {
-    const QRect g = geometry();
-    if (QScreen* screen = host_ ? host_->screen() : nullptr)
-      backdrop_ = screen->grabWindow(0, g.x(), g.y(), g.width(), g.height());
-  }
+  // The owner drawn by itself, not the screen: a menu closing as this opens is not in it.
+  if (!translucentWindows() && host_) backdrop_ = host_->window()->grab();
   anim_ = new QVariantAnimation(this);
   anim_->setDuration(kTransitionMs);
   anim_->setStartValue(0.0);
