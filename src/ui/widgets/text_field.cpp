@@ -284,12 +284,14 @@ void TextField::paintEvent(QPaintEvent*) {
     p.drawPath(path);
   }
   const int side = config_.outlined ? 10 : 4;
+  // The label starts where the text does: after a leading icon, if any.
+  const int textLeft = qMax(side, editor_->mapTo(this, QPoint(0, 0)).x());
   if (labelFloats()) {
     QFont f = font();
     f.setPixelSize(kLabelPx);
     p.setFont(f);
     p.setPen(focused ? ThemeExtension::primaryColor() : ThemeUtils::getTextLightColor());
-    p.drawText(QRectF(side, 3, width() - 2 * side, kLabelPx + 2), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(textLeft, 3, width() - textLeft - side, kLabelPx + 2), Qt::AlignLeft | Qt::AlignVCenter,
                label_);
   } else if (hasPrefix_) {
     QFont f = font();
@@ -305,8 +307,8 @@ void TextField::paintEvent(QPaintEvent*) {
     f.setPixelSize(qRound(config_.fontSize));
     p.setFont(f);
     p.setPen(ThemeUtils::getTextLightColor());
-    const QRectF r = isMultiLine() ? QRectF(side, 6, width() - 2 * side, f.pixelSize() + 8)
-                                   : QRectF(side, 0, width() - 2 * side, height());
+    const QRectF r = isMultiLine() ? QRectF(textLeft, 6, width() - textLeft - side, f.pixelSize() + 8)
+                                   : QRectF(textLeft, 0, width() - textLeft - side, height());
     p.drawText(r, Qt::AlignLeft | (isMultiLine() ? Qt::AlignTop : Qt::AlignVCenter), label_);
   }
 }
