@@ -3,6 +3,9 @@
 #include "core/enums/gender.h"
 #include "core/enums/role.h"
 #include "core/enums/zelto.h"
+
+#include <QDate>
+#include <QDateTime>
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 
@@ -32,6 +35,62 @@ void noticeRoleChange(const StoredRecord& before, Json& merged, QMap<qint64, QSt
   notices.insert(change::kRoleOrRights, toQString(dumpJson(Json{{"employee", before.id}, {"role", nullptr}})));
 }
 
+
+// The employee a call asks about: a technician always asks about herself.
+Result<qint64> askedEmployee(const Call& c, const QString& field) {
+  if (c.member.role == enumNameQ(RoleEnum::EMPLOYEE)) return c.member.employeeId;
+  return needInt(c.form(), field, QStringLiteral("员工编号"));
+}
+
+// The period of a call: `month` (yyyyMM, from its first day) or `start` and `end` in ms.
+Result<QPair<qint64, qint64>> askedPeriod(const Call& c) {
+  if (const auto month = c.form().integer(QStringLiteral("month"))) {
+    const QDate first(int(*month / 100), int(*month % 100), 1);
+    if (!first.isValid()) return badRequest(QStringLiteral("月份无效"));
+    return QPair<qint64, qint64>{QDateTime(first, QTime(0, 0)).toMSecsSinceEpoch(),
+                                 QDateTime(first.addMonths(1), QTime(0, 0)).toMSecsSinceEpoch()};
+  }
+  const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"));
+  if (!start) return Failure{start.failure()};
+  const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"));
+  if (!end) return Failure{end.failure()};
+  return QPair<qint64, qint64>{*start, *end};
+}
+
+// The salary audit of one employee: her own row and the total row (`employeeId` 0), with
+// her services and clock units by assign type from the lines she finished in the period.
+Json employeeSalary(Call& c) {
+  const auto who = askedEmployee(c, QStringLiteral("employeeid"));
+  if (!who) return who.failure();
+  const auto period = askedPeriod(c);
+  if (!period) return period.failure();
+  static const QMap<QString, const char*> kinds{{QStringLiteral("QUEUE"), "queue"},     {QStringLiteral("APPOINT"), "appoint"},
+                                                {QStringLiteral("CONDITION"), "condition"}, {QStringLiteral("TEMP"), "temp"},
+                                                {QStringLiteral("ADD"), "add"},         {QStringLiteral("ADDWORK"), "addWork"}};
+  Json row{{"employeeId", *who}};
+  for (const char* k : kinds) {
+    row[std::string(k) + "Count"] = 0.0;
+    row[std::string(k) + "Hour"] = 0.0;
+  }
+  for (const auto& order : c.ctx.records.list(QStringLiteral("order"), storeScope(c))) {
+    for (const Json& d : order.json.value("orderDetail", Json::array())) {
+      const qint64 off = jsonInt(d, "fdate");
+      if (!d.contains("employee") || jsonInt(d["employee"], "id") != *who || jsonInt(d, "cdate") <= 0) continue;
+      if (off <= 0 || off < period->first || off >= period->second) continue;
+      const char* kind = kinds.value(jsonText(d, "assignType"), nullptr);
+      if (!kind) continue;
+      const double count = d.value("serviceCount", 0.0);
+      const double hours = d.contains("service") && d["service"].contains("hours") ? d["service"].value("hours", 1.0) : 1.0;
+      row[std::string(kind) + "Count"] = row[std::string(kind) + "Count"].get<double>() + count;
+      row[std::string(kind) + "Hour"] = row[std::string(kind) + "Hour"].get<double>() + count * hours;
+    }
+  }
+  Json total = row;
+  total["employeeId"] = 0;
+  if (const auto e = employeeOf(c.ctx, c.member); e && c.member.employeeId == *who) row["name"] = jsonText(*e, "name").toStdString();
+  return itemsAnswer(Json::array({row, total}));
+}
+
 }  // namespace
 
 void registerEmployeeApi(StoreRoutes& routes) {
@@ -44,6 +103,7 @@ void registerEmployeeApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); });
   routes.add(QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); });
   routes.add(QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); });
+  routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary);
 }
 
 }  // namespace tallora::standin
