@@ -25,15 +25,20 @@ namespace tallora {
 EmpOrderEditPage::EmpOrderEditPage(int action, qint64 lineId, WorkOrderEntity order, QWidget* parent)
     : BaseUpdateChangeState<WorkOrderEntity>(parent), action_(action), lineId_(lineId), start_(std::move(order)) {}
 
+ClickItem* EmpOrderEditPage::serviceRow() const { return serviceRow_; }
+ClickItem* EmpOrderEditPage::assignRow() const { return assignRow_; }
+TextFieldItem* EmpOrderEditPage::countRow() const { return countRow_; }
+MyButton* EmpOrderEditPage::saveButton() const { return save_; }
+
 WorkOrderEntity EmpOrderEditPage::getItem() { return WorkOrderEntity::fromJson(start_.toJson()); }
 
 BasePresenter* EmpOrderEditPage::createPresenter() { return new BasePagePresenter(); }
 
 void EmpOrderEditPage::initState() {
   BaseUpdateChangeState<WorkOrderEntity>::initState();
-  const WorkOrderDetailEntity* line = nullptr;
+  std::optional<WorkOrderDetailEntity> line;
   for (const WorkOrderDetailEntity& d : item.orderDetail.value_or(QList<WorkOrderDetailEntity>()))
-    if (d.id == lineId_) line = &d;
+    if (d.id == lineId_) line = d;
   if (action_ == kAdd) {
     if (GlobalInfo::store_services.isEmpty()) {
       Toast::show(QStringLiteral("没有可用的服务项目"));

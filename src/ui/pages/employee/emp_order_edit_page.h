@@ -28,10 +28,10 @@ class EmpOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   QString title() const;
   const employee::LineChoice& choice() const { return choice_; }
   TextEditController* countController() const { return count_; }
-  ClickItem* serviceRow() const { return serviceRow_; }
-  ClickItem* assignRow() const { return assignRow_; }
-  TextFieldItem* countRow() const { return countRow_; }
-  MyButton* saveButton() const { return save_; }
+  ClickItem* serviceRow() const;
+  ClickItem* assignRow() const;
+  TextFieldItem* countRow() const;
+  MyButton* saveButton() const;
 
  protected:
   void initState() override;

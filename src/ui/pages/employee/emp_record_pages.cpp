@@ -42,7 +42,9 @@ QString serviceDeductTotal(const QList<WorkEntity>& rows) {
     const qint64 id = w.serviceId.value_or(0);
     if (!at.contains(id)) {
       at.insert(id, int(sums.size()));
-      sums.append(Sum{w.sname.value_or(QString())});
+      Sum fresh;
+      fresh.name = w.sname.value_or(QString());
+      sums.append(fresh);
     }
     Sum& s = sums[at.value(id)];
     s.count += w.serviceCount;

@@ -65,6 +65,8 @@ QString countText(const std::optional<double>& count, const std::optional<double
 
 EmpSvcCountPage::EmpSvcCountPage(int action, QWidget* parent) : BaseUpdateChangeState<AuditEmployeeEntity>(parent), action_(action) {}
 
+MyAppBar* EmpSvcCountPage::bar() const { return bar_; }
+
 const QList<EmpSvcRow>& EmpSvcCountPage::monthRows() {
   static const QList<EmpSvcRow> rows = [] {
     const QString money = QStringLiteral("0元");

@@ -64,7 +64,7 @@ class EmpSvcCountPage : public BaseUpdateChangeState<AuditEmployeeEntity> {
   QString label = QStringLiteral("今天");
   std::optional<AuditEmployeeEntity> record;
   EmpSvcPagePresenter* svcPresenter() const { return presenterAs<EmpSvcPagePresenter>(); }
-  MyAppBar* bar() const { return bar_; }
+  MyAppBar* bar() const;
   QWidget* rowsBox() const { return rowsBox_; }
 
  protected:

@@ -38,12 +38,6 @@ qint64 minutesFor(std::optional<qint64> minutes, double count) {
   return static_cast<qint64>(static_cast<double>(minutes.value_or(0)) * count);
 }
 
-std::optional<qint64> serviceMinutes(qint64 serviceId) {
-  for (const ServiceItemEntity& s : GlobalInfo::store_services)
-    if (s.id == serviceId) return s.duration;
-  return std::nullopt;
-}
-
 }  // namespace
 
 qint64 signedInEmployeeId() { return GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0; }

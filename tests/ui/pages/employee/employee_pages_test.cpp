@@ -20,6 +20,7 @@
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/test_window.h"
 
 using namespace tallora;
@@ -230,13 +231,13 @@ TEST_F(EmployeePagesTest, ChangingALineOpensReadOnlyUntilEditAndSavesTheWholeOrd
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "服务详情");
   EXPECT_EQ(page->getActionName(), "编辑");
-  EXPECT_FALSE(page->saveButton()->isVisibleTo(page));
+  EXPECT_TRUE(page->saveButton()->isHidden());
   EXPECT_EQ(page->choice().serviceName, "足疗");
   EXPECT_EQ(page->countController()->getText(), "1");
 
   page->onTapMenu();
   EXPECT_EQ(page->title(), "编辑服务");
-  ASSERT_TRUE(page->saveButton()->isVisibleTo(page));
+  ASSERT_FALSE(page->saveButton()->isHidden());
   page->countController()->setText(QStringLiteral("1.5"));
   page->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return to("api/order/update.do").size() == 1; }));
