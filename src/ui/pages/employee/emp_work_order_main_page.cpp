@@ -158,39 +158,35 @@ QCoro::Task<> EmpWorkOrderMainPage::scanOrManual(WorkOrderDetailEntity row, bool
 }
 
 QCoro::Task<> EmpWorkOrderMainPage::orderAssign(qint64 lineId, qint64 orderId) {
-  auto* p = ordersPresenter();
-  if (!p || busy_) co_return;
-  QPointer<EmpWorkOrderMainPage> self(this);
   Json form = Json::object();
   form["detailid"] = lineId;
   form["id"] = orderId;
   form["employeeid"] = employee::signedInEmployeeId();
   form["append"] = 1;
-  busy_ = true;
-  auto sending = p->pageRequest<Json>(QStringLiteral("api/order/assign.do"), std::move(form));
-  const auto r = co_await sending;
-  if (!self) co_return;
-  busy_ = false;
-  if (!r.ok()) co_return;
-  Toast::show(QStringLiteral("您已成功打卡上钟"));
-  reload();
+  auto sending = clock(QStringLiteral("api/order/assign.do"), std::move(form), QStringLiteral("您已成功打卡上钟"));
+  co_await sending;
 }
 
 QCoro::Task<> EmpWorkOrderMainPage::orderOff(qint64 lineId, qint64 orderId) {
-  auto* p = ordersPresenter();
-  if (!p || busy_) co_return;
-  QPointer<EmpWorkOrderMainPage> self(this);
   Json form = Json::object();
   form["detailid"] = lineId;
   form["id"] = orderId;
   form["miniprogram"] = GlobalInfo::isBv();
+  auto sending = clock(QStringLiteral("api/order/off.do"), std::move(form), QStringLiteral("您已下钟"));
+  co_await sending;
+}
+
+QCoro::Task<> EmpWorkOrderMainPage::clock(QString url, Json form, QString done) {
+  auto* p = ordersPresenter();
+  if (!p || busy_) co_return;
+  QPointer<EmpWorkOrderMainPage> self(this);
   busy_ = true;
-  auto sending = p->pageRequest<Json>(QStringLiteral("api/order/off.do"), std::move(form));
+  auto sending = p->pageRequest<Json>(std::move(url), std::move(form));
   const auto r = co_await sending;
   if (!self) co_return;
   busy_ = false;
   if (!r.ok()) co_return;
-  Toast::show(QStringLiteral("您已下钟"));
+  Toast::show(done);
   reload();
 }
 

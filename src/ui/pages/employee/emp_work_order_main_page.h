@@ -52,6 +52,8 @@ class EmpWorkOrderMainPage : public BaseMainPageState<WorkOrderDetailEntity> {
   QCoro::Task<> scanOrManual(WorkOrderDetailEntity row, bool notStarted, qint64 orderId);
   QCoro::Task<> orderAssign(qint64 lineId, qint64 orderId);
   QCoro::Task<> orderOff(qint64 lineId, qint64 orderId);
+  // One clock request; on success the message and a reload.
+  QCoro::Task<> clock(QString url, Json form, QString done);
   QCoro::Task<> addService(WorkOrderDetailEntity row, WorkOrderEntity order);
   void reload();
 
