@@ -10,6 +10,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/dialog/date_search_dialog.h"
 #include "ui/pages/employee/employee_rules.h"
+#include "ui/pages/employee/row_keys.h"
 
 namespace tallora {
 
@@ -90,6 +91,7 @@ BaseListItem* rowItem(const BaseItemEntity* item, const QString& title, const QS
   o.title = title;
   o.description = description;
   o.iconData = ListItemIcon::circle;
+  o.onTapMenu = [] {};  // read-only, but each row takes the keyboard to be read
   return new BaseListItem(std::move(o));
 }
 
@@ -141,7 +143,9 @@ QCoro::Task<> EmpSvcDeductPresenter::load() {
 }
 
 EmplyeeSvcDeductPage::EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent)
-    : BaseMainPageState<WorkEntity>(parent), assignType_(assignType), period_(period) {}
+    : BaseMainPageState<WorkEntity>(parent), assignType_(assignType), period_(period) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmplyeeSvcDeductPage::createBuildItem(int index) {
   const WorkEntity* w = rowAt(index);
@@ -163,7 +167,9 @@ std::optional<Json> EmpAddMinusPresenter::getBaseRequestParams() {
 }
 
 EmpAddMinusPage::EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {}
+    : BaseMainPageState<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmpAddMinusPage::createBuildItem(int index) {
   const AddMinusItemEntity* a = rowAt(index);
@@ -187,7 +193,9 @@ std::optional<Json> EmpCommisionPresenter::getBaseRequestParams() {
 }
 
 EmpCommisionPage::EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {}
+    : BaseMainPageState<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmpCommisionPage::createBuildItem(int index) {
   const CommissionEntity* c = rowAt(index);
@@ -229,7 +237,9 @@ void EmpSellingDeductPresenter::loadData(const std::optional<BaseEntity<SupplyDe
   BaseListPagePresenter::loadData(e);
 }
 
-EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : BaseMainPageState<SupplyDetailEntity>(parent) {}
+EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : BaseMainPageState<SupplyDetailEntity>(parent) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmpSellingDeductPage::createBuildItem(int index) {
   const SupplyDetailEntity* s = rowAt(index);
@@ -286,7 +296,9 @@ std::optional<Json> EmpPayRollPresenter::getBaseRequestParams() {
   return Json{{"month", month}, {"employeeId", employee::signedInEmployeeId()}};
 }
 
-EmpPayRollPage::EmpPayRollPage(QWidget* parent) : BaseMainPageState<LoanEntity>(parent) {}
+EmpPayRollPage::EmpPayRollPage(QWidget* parent) : BaseMainPageState<LoanEntity>(parent) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmpPayRollPage::createBuildItem(int index) {
   const LoanEntity* l = rowAt(index);
@@ -350,13 +362,45 @@ QCoro::Task<> EmpRsvPresenter::load(int page) {
   loadData(e);
 }
 
-EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : BaseMainPageState<ReservationEntity>(parent) {}
+EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : BaseMainPageState<ReservationEntity>(parent) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmplyeeReservePage::createBuildItem(int index) {
   const ReservationEntity* r = rowAt(index);
   if (!r) return new QWidget();
   return rowItem(r, r->findReservDataDescription() + QStringLiteral("，顾客") + r->name.value_or(QString()),
                  intEx::toTime(r->vdate, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+void EmplyeeSvcDeductPage::setItems(const ListRows<WorkEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpAddMinusPage::setItems(const ListRows<AddMinusItemEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpCommisionPage::setItems(const ListRows<CommissionEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpSellingDeductPage::setItems(const ListRows<SupplyDetailEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpPayRollPage::setItems(const ListRows<LoanEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmplyeeReservePage::setItems(const ListRows<ReservationEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
 }
 
 }  // namespace tallora

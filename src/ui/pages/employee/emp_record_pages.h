@@ -50,6 +50,8 @@ class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEnti
 class EmplyeeSvcDeductPage : public BaseMainPageState<WorkEntity> {
   Q_OBJECT
  public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<WorkEntity>& rows, bool isTop = false) override;
   EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("我的服务提成"); }
   QString getMenuTitle() override { return {}; }
@@ -84,6 +86,8 @@ class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusI
 class EmpAddMinusPage : public BaseMainPageState<AddMinusItemEntity> {
   Q_OBJECT
  public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<AddMinusItemEntity>& rows, bool isTop = false) override;
   EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent = nullptr);
   QString getTitle() override { return title_; }
   QString getMenuTitle() override { return {}; }
@@ -119,6 +123,8 @@ class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<Commissi
 class EmpCommisionPage : public BaseMainPageState<CommissionEntity> {
   Q_OBJECT
  public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<CommissionEntity>& rows, bool isTop = false) override;
   EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent = nullptr);
   QString getTitle() override { return title_; }
   QString getMenuTitle() override { return {}; }
@@ -152,6 +158,8 @@ class EmpSellingDeductPresenter : public BaseListPagePresenter<ListIMvpView<Supp
 class EmpSellingDeductPage : public BaseMainPageState<SupplyDetailEntity> {
   Q_OBJECT
  public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<SupplyDetailEntity>& rows, bool isTop = false) override;
   explicit EmpSellingDeductPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("商品销售提成统计"); }
   QString getMenuTitle() override { return {}; }
@@ -187,6 +195,8 @@ class EmpPayRollPresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity
 class EmpPayRollPage : public BaseMainPageState<LoanEntity> {
   Q_OBJECT
  public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<LoanEntity>& rows, bool isTop = false) override;
   explicit EmpPayRollPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("工资发放记录"); }
   QString getMenuTitle() override { return {}; }
@@ -220,6 +230,8 @@ class EmpRsvPresenter : public BaseListPagePresenter<ListIMvpView<ReservationEnt
 class EmplyeeReservePage : public BaseMainPageState<ReservationEntity> {
   Q_OBJECT
  public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<ReservationEntity>& rows, bool isTop = false) override;
   explicit EmplyeeReservePage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("我的预约信息"); }
   QString getMenuTitle() override { return {}; }

@@ -11,6 +11,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/employee/employee_rules.h"
+#include "ui/pages/employee/row_keys.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -75,7 +76,9 @@ QCoro::Task<bool> EmployeeMainPagePresenter::addService(qint64 lineId) {
 
 // ---- page ----
 
-EmployeeMainPage::EmployeeMainPage(QWidget* parent) : BaseManagerMainPageState(parent) {}
+EmployeeMainPage::EmployeeMainPage(QWidget* parent) : BaseManagerMainPageState(parent) {
+  employee::installRowKeys(this);
+}
 
 void EmployeeMainPage::initState() {
   // The root of her session: no way back, a second back within 2.5 s leaves for the desktop.
@@ -165,6 +168,11 @@ QCoro::Task<> EmployeeMainPage::resume(qint64 lineId) {
   if (!self || !yes || !homePresenter()) co_return;
   auto resuming = homePresenter()->pauseOrContinueService(lineId, false, 0);
   co_await resuming;
+}
+
+void EmployeeMainPage::setItems(const ListRows<ObjectItemEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
 }
 
 }  // namespace tallora
