@@ -15,7 +15,10 @@ namespace {
 QList<BaseListItem*> rowsOf(QWidget* page) {
   QList<BaseListItem*> rows;
   for (BaseListItem* r : page->findChildren<BaseListItem*>())
-    if (r->isVisible() && r->focusPolicy() != Qt::NoFocus) rows << r;
+    // Rows on their way out are hidden on purpose; new ones may not be shown yet.
+    if (!(r->testAttribute(Qt::WA_WState_ExplicitShowHide) && r->testAttribute(Qt::WA_WState_Hidden)) &&
+        r->focusPolicy() != Qt::NoFocus)
+      rows << r;
   std::stable_sort(rows.begin(), rows.end(), [page](BaseListItem* a, BaseListItem* b) {
     return a->mapTo(page, QPoint(0, 0)).y() < b->mapTo(page, QPoint(0, 0)).y();
   });
@@ -55,7 +58,7 @@ void focusFirstRow(QWidget* page) {
   QPointer<QWidget> p(page);
   // After the rows view has been rebuilt.
   QTimer::singleShot(0, page, [p] {
-    if (!p || !p->isVisible()) return;
+    if (!p) return;
     // Something outside the page (a dialog over it) or one of its rows has the keyboard.
     QWidget* focused = QApplication::focusWidget();
     if (focused && focused != p && !p->isAncestorOf(focused)) return;
