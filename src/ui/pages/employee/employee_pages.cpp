@@ -11,7 +11,7 @@
 namespace tallora {
 
 void registerEmployeePages(PageFactories& f) {
-  f.add(QStringLiteral("EmployeeMainPage"), [](const RouteValues&) -> QWidget* { return new EmployeeMainPage(); });
+  f.add(QStringLiteral("EmployeeRoleMainPage"), [](const RouteValues&) -> QWidget* { return new EmployeeMainPage(); });
   f.add(QStringLiteral("EmpWorkOrderMainPage"), [](const RouteValues&) -> QWidget* { return new EmpWorkOrderMainPage(); });
   f.add(QStringLiteral("EmpOrderEditPage"), [](const RouteValues& v) -> QWidget* {
     return new EmpOrderEditPage(int(v.integer(QStringLiteral("action"))), v.integer(QStringLiteral("id")),
