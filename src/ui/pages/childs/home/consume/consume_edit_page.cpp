@@ -9,6 +9,7 @@
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "core/mvp/common_service.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
@@ -658,8 +659,17 @@ QCoro::Task<> ConsumeEditPage::deleteBill() {
   auto tip = Utils::showTipDialogAwait(this, QStringLiteral("账单删除成功"));
   co_await tip;
   if (!self) co_return;
+  // The member hears of the deleted bill while the page can still ask the questions.
+  NoticeKind deleted;
+  deleted.create = false;
+  deleted.del = true;
+  auto noticing = presenter->sendSmsOrWx(self, 0, self->state_.bill.id.value_or(0), self->state_.customer, deleted);
+  co_await noticing;
+  if (!self) co_return;
   NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
-  EventBus::instance().publish(WorkQueueEvent{true, false});  // the queue reloads
+  auto reloading = CommonService::getCurrentQueue();
+  co_await reloading;
+  EventBus::instance().publish(WorkQueueEvent{true, false});
 }
 
 }  // namespace tallora

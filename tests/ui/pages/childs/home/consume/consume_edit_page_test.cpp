@@ -18,6 +18,10 @@
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/input_dialog.h"
+#include "ui/widgets/toast_dialog.h"
+#include "ui/widgets/base_dialog.h"
+#include "ui/widgets/my_button.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/router.h"
@@ -166,6 +170,57 @@ TEST_F(ConsumeEditPageTest, CtrlSSavesTheServiceLineAndItsDeleteAnswersAtOnce) {
   edit->findChild<MyAppBar*>()->actionButton()->click();
   ASSERT_TRUE(waitFor([&result] { return result.isValid(); }));
   EXPECT_EQ(result.value<OperationType>(), OperationType::DELETE);
+}
+
+TEST_F(ConsumeEditPageTest, ADeletedBillIsToldToTheMemberBeforeThePageClosesAndTheQueueReloads) {
+  GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::udcr);
+  setStoreOption(ZELKIOption::SMS_NOTIFY_CHENNAL, QStringLiteral("1"));
+  setStoreOption(ZELKIOption::SMS_IGNORE_BINDED_WECHAT, QStringLiteral("false"));
+  // Both notices of a changed or deleted bill go without asking.
+  setStoreOption(ZELKIOption::SMS_NOTIFY_CONSUME_MODIFY, QStringLiteral("0"));
+  setStoreOption(ZELKIOption::WECHAT_NOTIFY_CONSUME_MODIFY_DELETE, QStringLiteral("0"));
+  const char* ok = R"({"code":200,"result":"ok","object":{}})";
+  server.on(QStringLiteral("api/consume/delete.do"), Reply::json(ok));
+  server.on(QStringLiteral("api/consume/sendsms.do"), Reply::json(ok));
+  server.on(QStringLiteral("api/queue2/getcurrentqueue.do"), Reply::json(R"({"code":200,"result":"ok","object":[]})"));
+  // A member who takes SMS and has WeChat bound.
+  server.on(QStringLiteral("api/customer/query.do"),
+            Reply::json(R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳","smsPolicy":1,"wx":true}})"));
+
+  ConsumeEntity bill = ConsumeEntity::fromJson(Json::parse(R"({"id":8,"customerId":5,"cdate":1710302400000})"));
+  auto* page = qobject_cast<ConsumeEditPage*>(
+      Router::shared().buildPage(QStringLiteral("/ConsumeEdit?action=2"), nullptr, QVariant::fromValue(bill)));
+  ASSERT_TRUE(page);
+  QVariant result;
+  w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
+  ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
+  drainEvents();
+  time.advance(500);
+  ASSERT_TRUE(waitFor([page] { return page->state().customer.has_value(); }));
+
+  page->onTapDeleteWithCallback(8, {});
+  InputDialog* reason = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (reason = topContent<InputDialog>(w)) != nullptr; }));
+  reason->controller()->setText(QStringLiteral("重复录入"));
+  reason->confirm();
+  ToastDialog* tip = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  EXPECT_EQ(tip->messageText()->text(), "账单删除成功");
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("api/consume/sendsms.do")).isEmpty());  // not before the tip closes
+  tip->frame()->confirmButton()->click();
+
+  ASSERT_TRUE(waitFor([this] { return !server.requestsTo(QStringLiteral("api/queue2/getcurrentqueue.do")).isEmpty(); }));
+  ASSERT_TRUE(waitFor([&result] { return result.isValid(); }));
+  EXPECT_EQ(result.value<OperationType>(), OperationType::DELETE);
+  QStringList order;
+  for (const auto& r : server.requests())
+    if (!r.path.endsWith(QStringLiteral("api/customer/query.do"))) order << r.path.section('/', -2);
+  EXPECT_EQ(order, (QStringList{"consume/delete.do", "consume/sendsms.do", "consume/sendsms.do", "queue2/getcurrentqueue.do"}));
+  const auto sms = server.requestsTo(QStringLiteral("api/consume/sendsms.do"));
+  ASSERT_EQ(sms.size(), 2);
+  EXPECT_EQ(sms[0].field(QStringLiteral("id")), "8");
+  EXPECT_EQ(sms[0].field(QStringLiteral("delete")), "1");
+  EXPECT_EQ(sms[1].field(QStringLiteral("sendWx")), "true");
 }
 
 }  // namespace
