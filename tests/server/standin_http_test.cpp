@@ -115,7 +115,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
     int code;
     size_t items;
   } cases[] = {
-      {"api/store/getoptions.do", {}, 200, 18},  // 8 of the store, 10 of the customer notices
+      {"api/store/getoptions.do", {}, 200, 19},  // 8 of the store, 10 of the customer notices, debt recharges
       {"api/op/getoptions.do", {{"cloudid", "1"}}, 200, 3},
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
@@ -137,7 +137,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/token/querylist.do", {{"page", "-1"}}, 200, 5},
       {"api/room/querylist.do", {{"page", "-1"}}, 200, 3},
-      {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 9004, 0},
+      {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 200, 4},
       {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 1},
       {"api/circle/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/balanceitem/querylist.do", {{"page", "-1"}}, 200, 3},
@@ -327,7 +327,7 @@ TEST_F(StandinFixture, OptionsAreSavedAndReadBackPerScope) {
   EXPECT_EQ(values.value("workorder_token_enabled"), "false");
   EXPECT_EQ(values.value("order_grade_arr"), "[3,1,2]");
   EXPECT_EQ(values.value("left_sms_remind"), "20");
-  EXPECT_EQ(options["items"].size(), 20u);
+  EXPECT_EQ(options["items"].size(), 21u);
 
   const Json op = store("api/op/setoption.do", token, {{"cloudid", "1"}, {"option", R"({"key":"vip_points_turn_on","value":"false","cloudId":1})"}});
   EXPECT_EQ(cnOf(op), 0x400000);

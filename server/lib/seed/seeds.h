@@ -20,6 +20,7 @@ void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
 void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
+void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
 void seedNotices(DemoSeed& seed);
@@ -42,6 +43,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedReservations,
     seedConsumes,
     seedOptions,
+    seedRecharges,
     seedAttendance,
     seedBalanceItems,
     seedNotices,
