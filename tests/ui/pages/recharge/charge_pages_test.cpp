@@ -1,6 +1,7 @@
 #include "ui/pages/recharge/card_deduct_edit_page.h"
 #include "ui/pages/recharge/customer_charge_add_page.h"
 #include "ui/pages/recharge/customer_create_and_charge_page.h"
+#include "ui/pages/recharge/recharge_activity_main_page.h"
 
 #include <gtest/gtest.h>
 
@@ -294,4 +295,40 @@ TEST_F(ChargePageTest, CommissionSettingsSaveOnlyWhatIsOnAndRelabelByMode) {
   EXPECT_EQ(toast(), "修改成功");
   ASSERT_TRUE(waitFor([&] { return !alive || !w.nav->contains(alive); }));
   EXPECT_EQ(StoreOptionUtils::getOptionByKey(ZELKIOption::DEDUCT_CARD_ENABLE).toBool(), false);
+}
+
+// ------------------------------------------------------------------ activity list
+
+TEST_F(ChargePageTest, MovedRowsSaveTheirOrderAndOnlyThenTheirPriorities) {
+  GlobalInfo::role = RoleEnum::BOSS;
+  for (int i = 1; i <= 3; ++i)
+    GlobalInfo::chargeActivities << ChargeActivityEntity::fromJson(
+        Json{{"id", i}, {"name", "活动" + std::to_string(i)}, {"onceCard", false}, {"priority", i - 1}});
+  server.on(QStringLiteral("api/chargeactivity/sort.do"), Reply::json(R"({"code":4000,"result":"保存失败"})"));
+  auto* page = qobject_cast<RechargeActivityMainPage*>(
+      Router::shared().buildPage(QStringLiteral("/RechargeActivityMain?sort=true"), nullptr, {}));
+  ASSERT_TRUE(page);
+  w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+  ASSERT_TRUE(waitFor([page] { return page->mounted() && page->provider.size() == 3; }));
+  EXPECT_EQ(page->getMenuTitle(), "保存位置");
+  page->move(1, 0);
+  page->move(1, 1);
+  QList<qint64> shown;
+  for (int i = 0; i < 3; ++i) shown << page->provider.at(i)->id.value_or(0);
+  EXPECT_EQ(shown, (QList<qint64>{2, 3, 1}));
+
+  // A refused order keeps the page open.
+  runDetached(page->saveOrder(), "test order");
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().field(QStringLiteral("ids")), "[2,3,1]");
+  ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
+  EXPECT_FALSE(result.has_value());
+
+  server.on(QStringLiteral("api/chargeactivity/sort.do"), Reply::json(R"({"code":200,"result":"ok"})"));
+  runDetached(page->saveOrder(), "test order");
+  EXPECT_EQ(toast(), "位置保存成功");
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  EXPECT_EQ(result->value<OperationType>(), OperationType::REFRESH);
+  EXPECT_EQ(GlobalInfo::chargeActivities[0].id, 2);
+  EXPECT_EQ(GlobalInfo::chargeActivities[2].priority, 2);
 }
