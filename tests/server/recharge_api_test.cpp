@@ -59,9 +59,10 @@ TEST_F(StandinFixture, TheDemoStoreOffersRechargeActivitiesAndDebtRecharges) {
   EXPECT_EQ(list["items"][2].value("gradeId", 0), 3);
   EXPECT_TRUE(list["items"][3].value("onceCard", false));
   bool debt = false;
-  for (const Json& o : store(QStringLiteral("api/store/getoptions.do"), boss)["items"])
+  const Json options = store(QStringLiteral("api/store/getoptions.do"), boss);
+  for (const Json& o : options["items"])
     debt |= o.value("key", std::string()) == "enable_owe_charge" && o.value("value", std::string()) == "true";
-  EXPECT_TRUE(debt);
+  EXPECT_TRUE(debt) << dumpJson(options);
 }
 
 TEST_F(StandinFixture, SortingNumbersTheActivitiesFromZeroAndCopyingNeedsAnotherStore) {
@@ -69,9 +70,9 @@ TEST_F(StandinFixture, SortingNumbersTheActivitiesFromZeroAndCopyingNeedsAnother
   const Json sorted = store(QStringLiteral("api/chargeactivity/sort.do"), boss, {{"ids", "[3,1,2,4]"}});
   ASSERT_EQ(sorted.value("code", 0), 200) << dumpJson(sorted);
   QMap<qint64, qint64> priority;
-  for (const Json& a : store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}})["items"])
-    priority.insert(a.value("id", 0), a.value("priority", -1));
-  EXPECT_EQ(priority, (QMap<qint64, qint64>{{1, 1}, {2, 2}, {3, 0}, {4, 3}}));
+  const Json list = store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}});
+  for (const Json& a : list["items"]) priority.insert(a.value("id", 0), a.value("priority", -1));
+  EXPECT_EQ(priority, (QMap<qint64, qint64>{{1, 1}, {2, 2}, {3, 0}, {4, 3}})) << dumpJson(list).substr(0, 300);
   EXPECT_NE(store(QStringLiteral("api/chargeactivity/sort.do"), boss, {{"ids", "[3,99]"}}).value("code", 0), 200);
   // The demo chain has one store: nothing to copy from, and the own store is no source.
   EXPECT_NE(store(QStringLiteral("api/chargeactivity/merge.do"), boss, {{"sourceid", QString::number(demo::kStoreId)}})

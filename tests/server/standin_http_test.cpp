@@ -344,7 +344,7 @@ TEST_F(StandinFixture, RightsAnswerTheMapAsJsonText) {
   const Json personal = store("api/employee/getauthority.do", token, {{"id", "3"}});
   EXPECT_EQ(personal["object"], "{}");
   const Json role = store("api/employee/getroleauthority.do", token, {{"role", "CASHIER"}});
-  EXPECT_EQ(role["object"], R"({"c_lued":0})");
+  EXPECT_EQ(role["object"], R"({"c_lued":0,"c_al_dr":0})");
   EXPECT_EQ(store("api/employee/getroleauthority.do", token, {{"role", "MANAGER"}})["object"], "{}");
   EXPECT_EQ(codeOf(store("api/employee/getroleauthority.do", token, {{"role", "KING"}})), 4000);
   EXPECT_EQ(codeOf(store("api/employee/getauthority.do", token, {})), 4001);
