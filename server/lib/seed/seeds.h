@@ -20,6 +20,7 @@ void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
 void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
+void seedEmployeeWork(DemoSeed& seed);  // after the options
 void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
@@ -43,6 +44,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedReservations,
     seedConsumes,
     seedOptions,
+    seedEmployeeWork,
     seedRecharges,
     seedAttendance,
     seedBalanceItems,
