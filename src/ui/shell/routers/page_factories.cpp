@@ -78,6 +78,7 @@ void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerEmployeePages(PageFactories& f);    // ui/pages/employee
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
+void registerRechargePages(PageFactories& f);    // ui/pages/recharge
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
@@ -89,6 +90,7 @@ void registerPageFactories(PageFactories& factories) {
   registerDefaultPages(factories);
   registerEmployeePages(factories);
   registerOfferPages(factories);
+  registerRechargePages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);
