@@ -119,4 +119,24 @@ TEST_F(StandinFixture, CardOperationsChangeTheMemberAsAsked) {
             200);
 }
 
+// The account server names a picture of the member's binding code that the stand-in draws.
+TEST_F(StandinFixture, TheMemberQrCodeIsAPictureOfTheStandin) {
+  const QString token = accountToken(QStringLiteral("13800138000"));
+  const Json answer = account(QStringLiteral("api/wx/createwxbindcustomerqrcode.do"),
+                              {{QStringLiteral("token"), token}, {QStringLiteral("customerId"), QStringLiteral("3")}});
+  ASSERT_EQ(answer.value("code", 0), 200) << dumpJson(answer);
+  const QString url = toQString(answer["object"].get<std::string>());
+  EXPECT_TRUE(url.startsWith(_server->storeBaseUrl())) << url.toStdString();
+  QNetworkReply* reply = _nam.get(QNetworkRequest{QUrl(url)});
+  ASSERT_TRUE(tallora::test::waitFor([&] { return reply->isFinished(); }, 15000));
+  const QByteArray png = reply->readAll();
+  EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_GT(png.size(), 100);
+  reply->deleteLater();
+  QNetworkReply* other = _nam.get(QNetworkRequest{QUrl(_server->storeBaseUrl() + QStringLiteral("qrcode/..%2Fstandin.sqlite"))});
+  ASSERT_TRUE(tallora::test::waitFor([&] { return other->isFinished(); }, 15000));
+  EXPECT_EQ(other->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+  other->deleteLater();
+}
+
 }  // namespace tallora::standin::test

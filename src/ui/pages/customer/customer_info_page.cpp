@@ -583,9 +583,7 @@ QWidget* CustomerInfoPage::buildRows() {
       tap(s("type"), [](CustomerInfoPage* p) { p->_selectRepaymentType(); });
       fieldRow(s("owMoney"));
       fieldRow(s("money"));
-      auto* box = new CheckBoxButton(s("是否结清欠款"), false, [self](bool v) {
-        if (self) self->clearTicked_ = v;
-      });
+      auto* box = new CheckBoxButton(s("是否结清欠款"), false, [](bool) {});
       clear_ = box;
       col->addWidget(box);
       shown_.append({s("是否结清欠款"), box});
@@ -1009,7 +1007,8 @@ QCoro::Task<> CustomerInfoPage::saveRepay() {
   const double debt = field(s("owMoney")) ? field(s("owMoney"))->doubleValue() : 0;
   const double pay = field(s("money")) ? field(s("money"))->doubleValue() : 0;
   const Money debtM = Money::fromYuan(debt), payM = Money::fromYuan(pay);
-  if (clearTicked_) {
+  const bool clear = clear_ && clear_->value();
+  if (clear) {
     std::optional<QString> question;
     if (payM > Money() && debtM > payM) question = s("还款额小于欠款金额，您确定要直接结清欠款吗？");
     else if (payM <= Money()) question = s("您确定不还款而直接结清欠款吗？");
@@ -1038,7 +1037,7 @@ QCoro::Task<> CustomerInfoPage::saveRepay() {
   const qint64 kind = rowId(s("type"));
   Json form{{"ow", kind},
             {"realpay", payM.toJson()},
-            {"money", (clearTicked_ ? debtM : payM).toJson()},
+            {"money", (clear ? debtM : payM).toJson()},
             {"paymentid", rowId(s("payment"))},
             {"remark", toStd(rowText(s("remark")))},
             {"id", member().id.value_or(0)}};

@@ -196,7 +196,6 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   QPointer<MyButton> saveButton_;
   QPointer<CheckBoxButton> clear_;
   QPointer<QLabel> qrImage_;
-  bool clearTicked_ = false;
   bool saving_ = false;
   bool refused_ = false;
 };

@@ -410,6 +410,7 @@ TEST_F(CustomerInfoTest, TheQrPictureIsFetchedOnceAndKeptInTheCache) {
   EXPECT_FALSE(page->saveButton());
   ASSERT_TRUE(waitFor([page] { return !page->provider()->url.isEmpty(); }));
   EXPECT_EQ(server.requestsTo("api/wx/createwxbindcustomerqrcode.do").last().field("customerId"), u("3"));
+  ASSERT_TRUE(waitFor([page] { return page->qrImage() && !page->qrImage()->pixmap().isNull(); }));
   for (int press = 0; press < 2; ++press) {
     runDetached(page->saveQrCode(), "save");
     ConfirmDialog* ask = question();
