@@ -774,61 +774,24 @@ void CustomerInfoPage::saveOrUpdate() {
 }
 
 QCoro::Task<> CustomerInfoPage::save() {
+  QCoro::Task<> (CustomerInfoPage::*step)() = nullptr;
   switch (route_.action) {
     case kPassword:
-    case kWxPassword: {
-      auto t = savePassword();
-      co_await t;
-      break;
-    }
+    case kWxPassword: step = &CustomerInfoPage::savePassword; break;
     case kLoss:
-    case kUnloss: {
-      auto t = saveLoss();
-      co_await t;
-      break;
-    }
-    case kChangeCard: {
-      auto t = saveCard();
-      co_await t;
-      break;
-    }
-    case kTransfer: {
-      auto t = saveTransfer();
-      co_await t;
-      break;
-    }
-    case kGrade: {
-      auto t = saveGrade();
-      co_await t;
-      break;
-    }
-    case kRepay: {
-      auto t = saveRepay();
-      co_await t;
-      break;
-    }
-    case kVdate: {
-      auto t = saveVdate();
-      co_await t;
-      break;
-    }
-    case kDelete: {
-      auto t = saveDelete();
-      co_await t;
-      break;
-    }
-    case kGivePoints: {
-      auto t = saveGivePoints();
-      co_await t;
-      break;
-    }
-    case kClearPoints: {
-      auto t = saveClearPoints();
-      co_await t;
-      break;
-    }
-    default: break;
+    case kUnloss: step = &CustomerInfoPage::saveLoss; break;
+    case kChangeCard: step = &CustomerInfoPage::saveCard; break;
+    case kTransfer: step = &CustomerInfoPage::saveTransfer; break;
+    case kGrade: step = &CustomerInfoPage::saveGrade; break;
+    case kRepay: step = &CustomerInfoPage::saveRepay; break;
+    case kVdate: step = &CustomerInfoPage::saveVdate; break;
+    case kDelete: step = &CustomerInfoPage::saveDelete; break;
+    case kGivePoints: step = &CustomerInfoPage::saveGivePoints; break;
+    case kClearPoints: step = &CustomerInfoPage::saveClearPoints; break;
+    default: co_return;  // 8, the SMS, is not built here
   }
+  auto running = (this->*step)();
+  co_await running;
 }
 
 QCoro::Task<> CustomerInfoPage::savePassword() {
