@@ -76,6 +76,7 @@ PageFactory PageFactories::find(const QString& page) const { return factories_.v
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
 void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
+void registerEmployeePages(PageFactories& f);    // ui/pages/employee
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
@@ -86,6 +87,7 @@ void registerPageFactories(PageFactories& factories) {
   registerConsumePages(factories);
   registerCustomerPages(factories);
   registerDefaultPages(factories);
+  registerEmployeePages(factories);
   registerOfferPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
