@@ -8,6 +8,7 @@
 #include "lib/account_api.h"
 #include "lib/context.h"
 #include "lib/envelope.h"
+#include "lib/qr_png.h"
 #include "lib/relay_server.h"
 #include "lib/seed.h"
 #include "lib/store_api.h"
@@ -83,6 +84,12 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
   });
   _http->route(QStringLiteral("/zelra/admin/login.do"), QHttpServerRequest::Method::Get, [] {
     return QHttpServerResponse(QByteArrayLiteral("text/html;charset=UTF-8"), privacyPolicyPage());
+  });
+  // The member QR pictures the account server names ("wx/createwxbindcustomerqrcode").
+  _http->route(QStringLiteral("/zelto/qrcode/<arg>"), QHttpServerRequest::Method::Get, [](const QString& name) {
+    const QByteArray png = memberQrPicture(name);
+    if (png.isEmpty()) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+    return QHttpServerResponse(QByteArrayLiteral("image/png"), png);
   });
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray::fromStdString(dumpJson(

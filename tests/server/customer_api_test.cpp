@@ -43,4 +43,100 @@ TEST_F(StandinFixture, TheDemoMembersCoverTheListsCases) {
   EXPECT_TRUE(noCard && lost && points && time && bothDebts);
 }
 
+// The card operations change the member only as asked, check what they must, and never send
+// a digest back.
+TEST_F(StandinFixture, CardOperationsChangeTheMemberAsAsked) {
+  const QString boss = signIn(QStringLiteral("13800138000"));
+  auto q = [](const char* t) { return QString::fromUtf8(t); };
+  auto member = [&](qint64 id) {
+    return store(q("api/customer/query.do"), boss, {{q("id"), QString::number(id)}})["object"];
+  };
+  const QString digest = md5Hex(q("654321"));
+
+  // A new password: none before; then the old one must be named by its digest.
+  Json set = store(q("api/customer/password.do"), boss, {{q("id"), q("3")}, {q("password"), digest}});
+  ASSERT_EQ(set.value("code", 0), 200) << dumpJson(set);
+  EXPECT_FALSE(set["object"].contains("passwd"));
+  EXPECT_EQ(member(3).value("passwd", std::string()), toStd(digest));
+  Json wrong = store(q("api/customer/password.do"), boss,
+                     {{q("id"), q("3")}, {q("password"), md5Hex(q("1"))}, {q("oldpassword"), md5Hex(q("000000"))}});
+  EXPECT_EQ(wrong.value("result", std::string()), "原密码输入错误");
+  EXPECT_EQ(member(3).value("passwd", std::string()), toStd(digest));
+
+  // Loss and unloss; the state must be the other one.
+  EXPECT_EQ(store(q("api/customer/losscard.do"), boss, {{q("id"), q("3")}}).value("code", 0), 200);
+  EXPECT_EQ(member(3).value("vs", std::string()), "LOSS");
+  EXPECT_NE(store(q("api/customer/losscard.do"), boss, {{q("id"), q("3")}}).value("code", 0), 200);
+  EXPECT_EQ(store(q("api/customer/unlosscard.do"), boss, {{q("id"), q("3")}}).value("code", 0), 200);
+  EXPECT_EQ(member(3).value("vs", std::string()), "VALID");
+
+  // A card number another member holds is refused.
+  EXPECT_NE(store(q("api/customer/opencard.do"), boss, {{q("id"), q("3")}, {q("serial"), q("8001")}, {q("fee"), q("0")}})
+                .value("code", 0),
+            200);
+  EXPECT_EQ(store(q("api/customer/opencard.do"), boss, {{q("id"), q("3")}, {q("serial"), q("8103")}, {q("fee"), q("0")}})
+                .value("code", 0),
+            200);
+  EXPECT_EQ(member(3).value("serial", std::string()), "8103");
+
+  // A transfer from a member with a password needs its digest; money moves to the cent.
+  const Fields transfer{{q("outid"), q("1")}, {q("inid"), q("3")}, {q("money"), q("100.5")}, {q("bonus"), q("")}};
+  Fields bad = transfer;
+  bad.append({q("password"), md5Hex(q("000000"))});
+  EXPECT_NE(store(q("api/customer/transfer.do"), boss, bad).value("code", 0), 200);
+  EXPECT_DOUBLE_EQ(member(1).value("money", 0.0), 1000.0);
+  Fields good = transfer;
+  good.append({q("password"), md5Hex(demo::kPassword)});
+  const Json moved = store(q("api/customer/transfer.do"), boss, good);
+  ASSERT_EQ(moved.value("code", 0), 200) << dumpJson(moved);
+  EXPECT_FALSE(moved["object"].contains("passwd"));
+  EXPECT_FALSE(moved["object"]["transOutPrintData"].empty());
+  EXPECT_FALSE(moved["object"]["transInPrintData"].empty());
+  EXPECT_GT(moved["object"].value("transOutLogId", 0), 0);
+  EXPECT_DOUBLE_EQ(member(1).value("money", 0.0), 899.5);
+  EXPECT_DOUBLE_EQ(member(3).value("money", 0.0), 900.5);
+
+  // Validity by days from the current end (none: from now), points by total, points cleared.
+  const Json later = store(q("api/customer/update.do"), boss, {{q("id"), q("3")}, {q("field"), q("DAY")}, {q("term"), q("30")}});
+  ASSERT_EQ(later.value("code", 0), 200) << dumpJson(later);
+  EXPECT_GT(later["object"].value("vdate", qint64(0)), QDateTime::currentMSecsSinceEpoch() + 29LL * 86400000);
+  EXPECT_FALSE(later["object"].contains("passwd"));
+  EXPECT_EQ(store(q("api/customer/update.do"), boss, {{q("id"), q("3")}, {q("points"), q("55")}, {q("logRemark"), q("")}})
+                .value("code", 0),
+            200);
+  EXPECT_EQ(member(3).value("points", 0), 55);
+  EXPECT_EQ(store(q("api/customer/resetpoints.do"), boss, {{q("id"), q("3")}, {q("remark"), q("")}}).value("code", 0), 200);
+  EXPECT_EQ(member(3).value("points", -1), 0);
+
+  // A refund zeroes the money and answers a log id; a member with debts is refused.
+  const Json refund = store(q("api/customer/delete.do"), boss,
+                            {{q("id"), q("3")}, {q("money"), q("900.5")}, {q("onlyBackMoney"), q("true")}});
+  ASSERT_EQ(refund.value("code", 0), 200) << dumpJson(refund);
+  EXPECT_TRUE(refund["object"].is_number_integer());
+  EXPECT_DOUBLE_EQ(member(3).value("money", -1.0), 0.0);
+  EXPECT_EQ(member(3).value("name", std::string()), "吴婷");  // still a member
+  EXPECT_NE(store(q("api/customer/delete.do"), boss, {{q("id"), q("10")}, {q("onlyBackMoney"), q("true")}}).value("code", 0),
+            200);
+}
+
+// The account server names a picture of the member's binding code that the stand-in draws.
+TEST_F(StandinFixture, TheMemberQrCodeIsAPictureOfTheStandin) {
+  const QString token = accountToken(QStringLiteral("13800138000"));
+  const Json answer = account(QStringLiteral("api/wx/createwxbindcustomerqrcode.do"),
+                              {{QStringLiteral("token"), token}, {QStringLiteral("customerId"), QStringLiteral("3")}});
+  ASSERT_EQ(answer.value("code", 0), 200) << dumpJson(answer);
+  const QString url = toQString(answer["object"].get<std::string>());
+  EXPECT_TRUE(url.startsWith(_server->storeBaseUrl())) << url.toStdString();
+  QNetworkReply* reply = _nam.get(QNetworkRequest{QUrl(url)});
+  ASSERT_TRUE(tallora::test::waitFor([&] { return reply->isFinished(); }, 15000));
+  const QByteArray png = reply->readAll();
+  EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_GT(png.size(), 100);
+  reply->deleteLater();
+  QNetworkReply* other = _nam.get(QNetworkRequest{QUrl(_server->storeBaseUrl() + QStringLiteral("qrcode/..%2Fstandin.sqlite"))});
+  ASSERT_TRUE(tallora::test::waitFor([&] { return other->isFinished(); }, 15000));
+  EXPECT_EQ(other->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+  other->deleteLater();
+}
+
 }  // namespace tallora::standin::test

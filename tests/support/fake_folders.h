@@ -16,6 +16,7 @@ class ScopedTempFolders : public StandardFolders {
     QDir(dir_.path()).mkpath(QStringLiteral("Downloads"));
     QDir(dir_.path()).mkpath(QStringLiteral("Temp"));
     QDir(dir_.path()).mkpath(QStringLiteral("Documents"));
+    QDir(dir_.path()).mkpath(QStringLiteral("Cache"));
     StandardFolders::setInstance(this);
   }
   ~ScopedTempFolders() override { StandardFolders::setInstance(nullptr); }
@@ -25,6 +26,7 @@ class ScopedTempFolders : public StandardFolders {
   QString downloads() const override { return noDownloads ? QString() : dir_.filePath(QStringLiteral("Downloads")); }
   QString temp() const override { return dir_.filePath(QStringLiteral("Temp")); }
   QString documents() const override { return dir_.filePath(QStringLiteral("Documents")); }
+  QString cache() const override { return dir_.filePath(QStringLiteral("Cache")); }
   QString root() const { return dir_.path(); }
 
   bool noDownloads = false;  // the platform reports no Downloads folder

@@ -10,6 +10,7 @@ class NoFolders : public StandardFolders {
   QString downloads() const override { return QString(); }
   QString temp() const override { return QString(); }
   QString documents() const override { return QString(); }
+  QString cache() const override { return QString(); }
 };
 
 class SystemFolders : public StandardFolders {
@@ -17,6 +18,7 @@ class SystemFolders : public StandardFolders {
   QString downloads() const override { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
   QString temp() const override { return QStandardPaths::writableLocation(QStandardPaths::TempLocation); }
   QString documents() const override { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+  QString cache() const override { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
 };
 
 StandardFolders*& installed() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The user's standard folders: Downloads (exports, update packages), the temporary folder
-// and the documents folder (saved pictures). Tests install folders of their own, so that no
+// the documents folder (saved pictures) and the program's per-user cache folder. Tests install folders of their own, so that no
 // test writes into the user's.
 
 #include <QString>
@@ -16,6 +16,8 @@ class StandardFolders {
   virtual QString downloads() const = 0;
   virtual QString temp() const = 0;
   virtual QString documents() const = 0;
+  // The user's own cache folder of this program (kept files such as member QR pictures).
+  virtual QString cache() const = 0;
 
   // The installed folders, else none (every path empty).
   static StandardFolders& instance();

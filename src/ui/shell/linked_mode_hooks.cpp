@@ -5,6 +5,7 @@
 #include "core/socket/remote_operation_intance.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/childs/data_search/record_reprints.h"
+#include "ui/pages/customer/customer_info_page.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/navigator.h"
 
@@ -42,6 +43,9 @@ QCoro::Task<std::optional<QString>> showInputDialog(InputDialogRequest request,
 void installLinkedModeHooks() {
   RemoteOperationInstance::services().showInputDialog = showInputDialog;
   installLinkedModeServices();
+  CustomerInfoPage::linkedModeMessage() = [](const Json& message) {
+    return !RemoteOperationInstance::instance().postCommon(message).has_value();
+  };
 }
 
 }  // namespace tallora

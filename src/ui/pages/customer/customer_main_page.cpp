@@ -1,4 +1,5 @@
 #include "ui/pages/customer/customer_main_page.h"
+#include "ui/pages/customer/customer_info_rules.h"
 
 #include <QHBoxLayout>
 #include <QMap>
@@ -45,17 +46,6 @@ bool isTimeOrEquity(const CustomerEntity& m) { return isCard(m, {CardType::TIME_
 bool isLoss(const CustomerEntity& m) { return m.vs == MemberState::LOSS; }
 bool positive(const std::optional<Money>& v) { return v && *v > Money(); }
 bool can(AllAuth a) { return GlobalInfo::hasAuth(a); }
-
-// The typed password's digest against the stored one, in time independent of where they
-// differ, so that the comparison tells nothing of the stored digest.
-bool digestMatches(const QString& typed, const QString& stored) {
-  const QByteArray a = StringEx::md5String(typed).toLatin1();
-  const QByteArray b = stored.trimmed().toLower().toLatin1();
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
-}
 
 // A payload value under `key`: a JSON object or a variant map, number or numeric text.
 std::optional<Money> moneyIn(const std::any& data, const char* key) {
@@ -686,7 +676,7 @@ QCoro::Task<int> CustomerMainPage::checkPwd(QString storedDigest) {
     auto asking = Utils::showInputDialogAwait(this, o);
     const std::optional<QString> typed = co_await asking;
     if (!self || !typed) co_return 0;
-    if (digestMatches(*typed, storedDigest)) co_return 2;
+    if (customer_info::digestMatches(*typed, storedDigest)) co_return 2;
     auto retry = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("密码错误，请重新输入！"));
     const bool again = co_await retry;
     if (!self || !again) co_return 0;

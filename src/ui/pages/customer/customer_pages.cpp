@@ -1,6 +1,7 @@
 // The factories of the member pages.
 
 #include "core/entity/zelto/consume_entity.h"
+#include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
 #include "ui/shell/routers/page_factories.h"
@@ -8,6 +9,14 @@
 namespace tallora {
 
 void registerCustomerPages(PageFactories& f) {
+  f.add(QStringLiteral("CustomerInfoPage"), [](const RouteValues& v) -> QWidget* {
+    CustomerInfoRoute r;
+    r.action = static_cast<int>(v.integer(QStringLiteral("action")));
+    r.type = static_cast<int>(v.integer(QStringLiteral("type")));
+    r.onlyBackMoney = v.flag(QStringLiteral("onlyBackMoney"));
+    r.member = v.args<CustomerEntity>();
+    return new CustomerInfoPage(std::move(r));
+  });
   f.add(QStringLiteral("CustomerMainPage"), [](const RouteValues& v) -> QWidget* {
     CustomerMainRoute r;
     r.selectType = static_cast<int>(v.integer(QStringLiteral("selectType")));
