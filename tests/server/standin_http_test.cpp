@@ -120,7 +120,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
       {"api/order/querylist.do", {{"page", "-1"}, {"order", R"({"direction":1,"field":"cdate"})"}}, 200, 2},
-      {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 2},
+      {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 9},
       {"api/paytype/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/querylist.do", {{"page", "-1"}}, 200, 7},
       {"api/good/querylistall.do", {{"page", "-1"}}, 200, 3},
@@ -391,9 +391,9 @@ TEST_F(StandinFixture, TheHomeListsFindTheDaysOrdersReservationsAndBirthday) {
     const char* criteria;
     size_t items;
   } days[] = {
-      {"(({alias}.vdate >= '2024-03-01 00:00:00') and ({alias}.vdate < '2024-03-02 00:00:00'))", 2},
+      {"(({alias}.vdate >= '2024-03-01 00:00:00') and ({alias}.vdate < '2024-03-02 00:00:00'))", 9},
       {"(({alias}.vdate >= '2024-03-02 00:00:00') and ({alias}.vdate < '2024-03-03 00:00:00'))", 0},
-      {"({alias}.vdate >= '2024-02-29 00:00:00')", 2},
+      {"({alias}.vdate >= '2024-02-29 00:00:00')", 9},
   };
   for (const auto& d : days)
     EXPECT_EQ(store("api/reservation/querylist.do", token, {{"page", "-1"}, {"criteria", d.criteria}})

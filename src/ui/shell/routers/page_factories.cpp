@@ -77,6 +77,7 @@ void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
 void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
+void registerReservationPages(PageFactories& f); // ui/pages/reservation
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
@@ -87,6 +88,7 @@ void registerPageFactories(PageFactories& factories) {
   registerCustomerPages(factories);
   registerDefaultPages(factories);
   registerOfferPages(factories);
+  registerReservationPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);
