@@ -227,3 +227,52 @@ QString clockOnNames(const QList<WorkOrderDetailEntity>& rows) {
 }
 
 }  // namespace tallora::reservation
+
+#include "core/entity/zelto/consume_entity.h"
+#include "core/entity/zelto/supply_entity.h"
+
+namespace tallora::reservation {
+
+ConsumeEntity billFrom(const ReservationEntity& r) {
+  ConsumeEntity bill;
+  bill.supplys = {SupplyEntity{}};
+  bill.shouldPay = r.payMoney.value_or(Money());
+  bill.realPay = r.realMoney.value_or(Money());
+  bill.reservationBonus = r.bonusMoney.value_or(Money());
+  for (const ReservationDataEntity& d : r.data) {
+    ConsumeDetailEntity row;
+    row.serviceId = d.serviceId.value_or(0);
+    row.sname = d.sname;
+    row.employeeId = d.employeeId.value_or(0);
+    row.ename = d.ename;
+    row.assignType = row.employeeId > 0 ? AssignType::APPOINT : AssignType::QUEUE;
+    row.serviceCount = d.count.value_or(0);
+    row.points = 0;
+    row.oncePrice = d.oncePrice;
+    row.halfPrice = d.halfPrice;
+    // A half service is priced on its own; whole ones by the count.
+    const Money price = row.serviceCount >= 1 ? d.oncePrice.value_or(Money()).times(row.serviceCount)
+                                              : d.halfPrice.value_or(Money());
+    row.shouldPay = price;
+    row.realPay = price;
+    if (r.onceCard == true) {
+      Json list = Json::array();
+      for (const OnceCardInfoEntity& info : d.onceCardInfos.value_or(QList<OnceCardInfoEntity>())) list.push_back(info.toJson());
+      row.onceCardInfos = toQString(dumpJson(list));
+    }
+    bill.consumeDetail.append(row);
+  }
+  bill.updateFromReservation(r);
+  return bill;
+}
+
+QString checkoutRoute(const ReservationEntity& r, const ConsumeEntity& bill) {
+  const qint64 id = r.id.value_or(0);
+  if (r.onceCard == true)
+    return QStringLiteral("/ConsumeOnceCardEdit?action=0&reservationId=%1&pay=%2")
+        .arg(id)
+        .arg(r.pay == true ? QStringLiteral("true") : QStringLiteral("false"));
+  return QStringLiteral("/ConsumeEdit?action=0&reservationId=%1&type=%2").arg(id).arg(bill.customerId > 0 ? 1 : 0);
+}
+
+}  // namespace tallora::reservation

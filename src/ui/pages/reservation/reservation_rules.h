@@ -78,3 +78,16 @@ WorkOrderEntity workOrderFrom(const ReservationEntity& r);
 QString clockOnNames(const QList<WorkOrderDetailEntity>& rows);
 
 }  // namespace tallora::reservation
+
+namespace tallora {
+struct ConsumeEntity;
+}
+
+namespace tallora::reservation {
+
+// A new bill prepared from the reservation's booked services and prepayment, for checkout.
+ConsumeEntity billFrom(const ReservationEntity& r);
+// The checkout route of that bill.
+QString checkoutRoute(const ReservationEntity& r, const ConsumeEntity& bill);
+
+}  // namespace tallora::reservation
