@@ -161,7 +161,11 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
     if constexpr (std::is_same_v<T, WorkOrderEntity>) {
       this->onTapEditWithAction(record, index, 2);
     } else if constexpr (std::is_same_v<T, ReservationEntity>) {
-      home_list::openPendingMenu(this, QStringLiteral("预约操作菜单"));
+      QPointer<BaseMainPageState<T>> self(this);
+      if (Presenter* p = presenter())
+        p->onTapReservation(this, record, [self, record, index] {
+          if (self) self->onTapEditWithAction(record, index, 2);
+        });
     } else if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
       if (Presenter* p = presenter()) p->onEmployeeQueueTapMenu(this, record, index);
     } else if constexpr (std::is_same_v<T, RoomEntity>) {

@@ -177,7 +177,27 @@ void ReservationMainPage::initEventBus() {
   });
 }
 
+void ReservationMainPage::showReminderDialog(std::shared_ptr<ReservationPageKey> key, const ReservationEvent& event) {
+  QWidget* box = NavigatorUtils::pushDialog(nullptr, QStringLiteral("/ReservationMain"), QVariant::fromValue(event), 3.0);
+  auto* page = box ? box->findChild<ReservationMainPage*>() : nullptr;
+  if (page) page->bindKey(std::move(key));
+}
+
+void ReservationMainPage::bindKey(std::shared_ptr<ReservationPageKey> key) {
+  key_ = std::move(key);
+  if (!key_) return;
+  QPointer<ReservationMainPage> self(this);
+  key_->updateMessage = [self](const QList<ReservationEntity>& list) {
+    if (self) self->updateMessage(list);
+  };
+  key_->closeDialog = [self] {
+    if (self) NavigatorUtils::goBack(self);
+  };
+  key_->mounted = [self] { return self && self->mounted(); };
+}
+
 void ReservationMainPage::dispose() {
+  if (key_) key_->unbind();
   if (kind() == ReservationEvent::kReminder) ClientCacheHelper::instance().isTipsDialogShow = false;
   if (kind() == ReservationEvent::kWxReminder) ClientCacheHelper::instance().isWxTipsDialogShow = false;
   BaseMainPageState::dispose();

@@ -13,6 +13,7 @@
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/eventbus/events.h"
+#include "core/global/reservation_page_key.h"
 #include "ui/framework/base_list_page.h"
 
 namespace tallora {
@@ -68,6 +69,10 @@ class ReservationMainPage : public BaseMainPageState<ReservationEntity> {
   void onTapEditCallback(int index, const ReservationEntity& reservation) override;
   void initEventBus() override;
   void updateMessage(const QList<ReservationEntity>& list);
+  // The reminder dialog of a change notice: this page in a box a third of the window wide,
+  // bound to `key` while it lives.
+  static void showReminderDialog(std::shared_ptr<ReservationPageKey> key, const ReservationEvent& event);
+  void bindKey(std::shared_ptr<ReservationPageKey> key);
 
   // One action of the row menu by its code, on the row at `index`.
   void runRowAction(qint64 code, const ReservationEntity& reservation, int index);
@@ -101,6 +106,7 @@ class ReservationMainPage : public BaseMainPageState<ReservationEntity> {
   QCoro::Task<> makeWorkOrder(WorkOrderEntity order, ReservationEntity reservation);
 
   ReservationEvent event_;
+  std::shared_ptr<ReservationPageKey> key_;
   QString searchPhone_;
   QString searchPhoneText_ = QStringLiteral("无");
   QString searchTime_;

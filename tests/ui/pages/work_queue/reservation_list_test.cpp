@@ -5,13 +5,17 @@
 
 #include <QApplication>
 
+#include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
 #include "ui/pages/base/menu_rows.h"
+#include "ui/pages/main/main_home_list_page.h"
+#include "ui/pages/reservation/reservation_deal_state_page.h"
 #include "ui/pages/reservation/reservation_main_page.h"
+#include "ui/pc/main_pc_provider.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
@@ -22,6 +26,7 @@
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/test_window.h"
 #include "ui/widgets/forms_support.h"
+#include "core/utils/when_called.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -209,4 +214,76 @@ TEST_F(ReservationListTest, AWorkOrderIsMadeFinishesTheReservationAndClocksOn) {
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/order/assignall.do").size() == 1; }));
   EXPECT_EQ(server.requestsTo("api/order/assignall.do").first().field("id"), "77");
   EXPECT_EQ(toast(), "上钟成功");
+}
+
+namespace {
+
+HomeItem homeTab(int key) {
+  for (const HomeItem& item : MainPcProvider::findHomeManagerItem())
+    if (item.shortcutKey == key) return item;
+  return {};
+}
+
+template <class P>
+P* openPage() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* p = top->findChild<P*>()) return p;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ReservationListTest, AReservationTileIsHandledInPlaceAndNeedsServicesForAWorkOrder) {
+  signIn(RoleEnum::CASHIER, 1, {"c_reservation_update"});
+  Json bare = booking(3, "NEW");
+  bare["data"] = Json::array();
+  server.on("api/reservation/querylist.do", Reply::json(listAnswer(Json::array({booking(2, "NEW"), bare}))));
+  auto* page = dynamic_cast<MainHomeListPage<ReservationEntity>*>(home_list::makePage(homeTab(Qt::Key_U)));
+  ASSERT_TRUE(page);
+  w->nav->pushPage(page);
+  ASSERT_TRUE(waitFor([&] { return page->mounted() && page->presenter()->items.size() == 2; }));
+
+  page->onTapEdit(page->presenter()->items.at(1), 1);
+  ASSERT_TRUE(waitFor([&] { return topMenu(*w) != nullptr; }));
+  QStringList shown;
+  for (const ObjectItemEntity* r : topMenu(*w)->visibleRows()) shown << r->item.value_or(QString());
+  EXPECT_EQ(shown, (QStringList{"处理预约", "生成工单", "预约结账", "查看与修改预约"}));
+  ASSERT_TRUE(pickRow(*w, QStringLiteral("生成工单")));
+  EXPECT_EQ(toast(), "预约无服务项目");
+
+  page->onTapEdit(page->presenter()->items.at(0), 0);
+  ASSERT_TRUE(waitFor([&] { return topMenu(*w) != nullptr; }));
+  ASSERT_TRUE(pickRow(*w, QStringLiteral("处理预约")));
+  ReservationDealStatePage* deal = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (deal = openPage<ReservationDealStatePage>()) && deal->mounted(); }));
+  runDetached(deal->save(), "test");
+  EXPECT_EQ(toast(), "处理成功");
+  ASSERT_TRUE(waitFor([&] { return page->presenter()->items.at(0).state == ReservState::HANDLED; }));
+  EXPECT_EQ(page->presenter()->items.at(0).description, u("已确认，足疗"));
+  EXPECT_EQ(server.requestsTo("api/reservation/status.do").first().field("status"), "HANDLED");
+}
+
+TEST_F(ReservationListTest, TheReminderDialogBindsItsKeyAndClosingTheLastRowLetsTheNextOneOpen) {
+  signIn(RoleEnum::CASHIER, 1, {"c_reservation_update"});
+  server.on("api/reservation/querylist.do", Reply::json(listAnswer(Json::array({booking(5, "NEW")}))));
+  auto key = std::make_shared<ReservationPageKey>();
+  ReservationEvent e;
+  e.title = QStringLiteral("预约提醒");
+  e.type = ReservationEvent::kReminder;
+  ReservationEntity handed;
+  handed.id = 5;
+  e.reservations = QList<ReservationEntity>{handed};
+  ClientCacheHelper::instance().isTipsDialogShow = true;
+  ReservationMainPage::showReminderDialog(key, e);
+  ReservationMainPage* page = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (page = openPage<ReservationMainPage>()) && page->mounted() &&
+                                   page->reservationPresenter()->items.size() == 1; }));
+  EXPECT_EQ(page->getTitle(), "预约提醒");
+  ASSERT_TRUE(key->isMounted());
+  QPointer<ReservationMainPage> alive(page);
+  EXPECT_EQ(menuOf(page, 0).first(), "关闭提醒");
+  ASSERT_TRUE(pickRow(*w, QStringLiteral("关闭提醒")));
+  EXPECT_TRUE(waitFor([&] { return !alive || !alive->mounted(); }));
+  EXPECT_FALSE(key->alive());
+  EXPECT_FALSE(ClientCacheHelper::instance().isTipsDialogShow);
 }
