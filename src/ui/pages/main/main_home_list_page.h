@@ -16,6 +16,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/dialog/date_search_dialog.h"
 #include "ui/pages/main/main_home_body_page.h"
+#include "ui/pages/work_queue/room_tiles.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/navigator.h"
@@ -63,6 +64,17 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
   const HomeItem& item() const { return item_; }
   int kind() const { return kind_; }
   Presenter* presenter() const { return this->template presenterAs<Presenter>(); }
+  // The room and bed menu of the chain edition.
+  void roomMenu(const RoomEntity& record) {
+    QPointer<MainHomeListPage> self(this);
+    work_queue::RoomActions a;
+    a.context = this;
+    a.presenter = presenter();
+    a.reload = [self] {
+      if (self && self->presenter()) self->presenter()->requestDataWithForced(true);
+    };
+    work_queue::onTapRoomBed(std::move(a), record);
+  }
   TextEditingController* searchText() const { return filter_.text; }
   QWidget* searchField() const { return filter_.field; }
 
@@ -170,7 +182,7 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
       if (Presenter* p = presenter()) p->onEmployeeQueueTapMenu(this, record, index);
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
       // Outside the chain edition a room row opens nothing.
-      if (GlobalInfo::isBv()) home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));
+      roomMenu(record);
     } else if constexpr (std::is_same_v<T, CustomerEntity>) {
       // This member, or every member of the list, then the SMS page with that list.
       QPointer<MainHomeListPage> self(this);

@@ -92,7 +92,14 @@ class WorkQueueListPage : public BaseMainPageState<T> {
           if (self) self->onTapEditWithAction(record, index, 2);
         });
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
-      home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));
+      QPointer<WorkQueueListPage> self(this);
+      work_queue::RoomActions a;
+      a.context = this;
+      a.presenter = presenter();
+      a.reload = [self] {
+        if (self && self->presenter()) self->presenter()->requestDataWithForced(true);
+      };
+      work_queue::onTapRoomBed(std::move(a), record);
     }
     Q_UNUSED(record);
     Q_UNUSED(index);
