@@ -36,6 +36,12 @@ reservation::MenuRights menuRights() {
 
 bool optionOn(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
 
+PushOptions withArgument(const QVariant& argument) {
+  PushOptions o;
+  o.arguments = argument;
+  return o;
+}
+
 Json idForm(qint64 id) {
   Json f = Json::object();
   f["id"] = id;
@@ -341,7 +347,7 @@ void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, 
   switch (code) {
     case 0: onTapEditWithAction(r, index, 2); return;
     case 1: runDetached(refund(r, QStringLiteral("确定要退款吗？")), "reservation refund"); return;
-    case 2: NavigatorUtils::push(this, QStringLiteral("/ReservationPayInfo"), {.arguments = QVariant::fromValue(r)}); return;
+    case 2: NavigatorUtils::push(this, QStringLiteral("/ReservationPayInfo"), withArgument(QVariant::fromValue(r))); return;
     case 3: runDetached(remove(r), "reservation delete"); return;
     case 4: {
       const QString oldTitle = reservation::stateTitle(reservation::stateOf(r));
@@ -501,7 +507,7 @@ QCoro::Task<> ReservationMainPage::showConsume(ReservationEntity r) {
   const ConsumeEntity bill = *answer.value().object;
   const QString route = bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2&model=1")
                                                                : QStringLiteral("/ConsumeEdit?action=2&model=1");
-  NavigatorUtils::push(this, route, {.arguments = QVariant::fromValue(bill)});
+  NavigatorUtils::push(this, route, withArgument(QVariant::fromValue(bill)));
 }
 
 // ---- the hand-overs ----
@@ -516,7 +522,7 @@ bool ReservationMainPage::checkState(const ReservationEntity& r, const QString& 
 
 void ReservationMainPage::settleAccout(QWidget* context, const ReservationEntity& r) {
   const ConsumeEntity bill = reservation::billFrom(r);
-  NavigatorUtils::push(context, reservation::checkoutRoute(r, bill), {.arguments = QVariant::fromValue(bill)});
+  NavigatorUtils::push(context, reservation::checkoutRoute(r, bill), withArgument(QVariant::fromValue(bill)));
 }
 
 void ReservationMainPage::reservation2WorkOrder(const ReservationEntity& r) {

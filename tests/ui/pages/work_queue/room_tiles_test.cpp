@@ -94,7 +94,9 @@ TEST(RoomTiles, OnlyTheChainEditionOffersTheMenu) {
   for (bool chain : {false, true}) {
     SpUtil::set(Prefs::bv, chain);
     for (const RoomEntity& t : {tile(1, 1), tile(3, 5)}) {
-      work_queue::onTapRoomBed({.context = w.rootPage}, t);
+      work_queue::RoomActions a;
+      a.context = w.rootPage;
+      work_queue::onTapRoomBed(a, t);
       drainEvents();
       QStringList shown;
       if (auto* menu = topMenu(w)) {
