@@ -64,17 +64,6 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
   const HomeItem& item() const { return item_; }
   int kind() const { return kind_; }
   Presenter* presenter() const { return this->template presenterAs<Presenter>(); }
-  // The room and bed menu of the chain edition.
-  void roomMenu(const RoomEntity& record) {
-    QPointer<MainHomeListPage> self(this);
-    work_queue::RoomActions a;
-    a.context = this;
-    a.presenter = presenter();
-    a.reload = [self] {
-      if (self && self->presenter()) self->presenter()->requestDataWithForced(true);
-    };
-    work_queue::onTapRoomBed(std::move(a), record);
-  }
   TextEditingController* searchText() const { return filter_.text; }
   QWidget* searchField() const { return filter_.field; }
 
@@ -182,7 +171,7 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
       if (Presenter* p = presenter()) p->onEmployeeQueueTapMenu(this, record, index);
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
       // Outside the chain edition a room row opens nothing.
-      roomMenu(record);
+      work_queue::onTapRoomBed(work_queue::roomActions(this, presenter()), record);
     } else if constexpr (std::is_same_v<T, CustomerEntity>) {
       // This member, or every member of the list, then the SMS page with that list.
       QPointer<MainHomeListPage> self(this);

@@ -35,6 +35,18 @@ struct RoomActions {
   // The list again from the server.
   std::function<void()> reload;
 };
+// The actions of a tile of a list whose presenter reloads through requestDataWithForced.
+template <class P>
+RoomActions roomActions(QWidget* context, P* presenter) {
+  RoomActions a;
+  a.context = context;
+  a.presenter = presenter;
+  QPointer<P> p(presenter);
+  a.reload = [p] {
+    if (p) p->requestDataWithForced(true);
+  };
+  return a;
+}
 // Outside the chain edition nothing happens.
 void onTapRoomBed(RoomActions actions, const RoomEntity& tile);
 void settleRoomItem(RoomActions actions, int kind, const WorkOrderEntity& order);

@@ -92,14 +92,7 @@ class WorkQueueListPage : public BaseMainPageState<T> {
           if (self) self->onTapEditWithAction(record, index, 2);
         });
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
-      QPointer<WorkQueueListPage> self(this);
-      work_queue::RoomActions a;
-      a.context = this;
-      a.presenter = presenter();
-      a.reload = [self] {
-        if (self && self->presenter()) self->presenter()->requestDataWithForced(true);
-      };
-      work_queue::onTapRoomBed(std::move(a), record);
+      work_queue::onTapRoomBed(work_queue::roomActions(this, presenter()), record);
     }
     Q_UNUSED(record);
     Q_UNUSED(index);

@@ -120,7 +120,7 @@ TEST_F(ReservationListTest, AsksFromTheBoundaryAndLeavesOutUnpaidWeChatOrders) {
   page->reservationPresenter()->onSearch(QString(), QString());
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/reservation/querylist.do").size() == 3; }));
   EXPECT_EQ(server.requestsTo("api/reservation/querylist.do").last().field("criteria"),
-            "(({alias}.tel like '??') and ({alias}.vdate < '2024-05-02 03:00:00'))");
+            "(({alias}.tel like '?" "?') and ({alias}.vdate < '2024-05-02 03:00:00'))");
 }
 
 TEST_F(ReservationListTest, RefusingAWaitingRefundNeedsAReasonAndKeepsTheRow) {
