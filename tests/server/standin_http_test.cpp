@@ -120,7 +120,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
       {"api/order/querylist.do", {{"page", "-1"}, {"order", R"({"direction":1,"field":"cdate"})"}}, 200, 2},
-      {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 2},
+      {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 9},
       {"api/paytype/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/querylist.do", {{"page", "-1"}}, 200, 7},
       {"api/good/querylistall.do", {{"page", "-1"}}, 200, 3},
@@ -136,7 +136,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/employee/querylist.do", {{"page", "-1"}}, 200, 7},
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/token/querylist.do", {{"page", "-1"}}, 200, 5},
-      {"api/room/querylist.do", {{"page", "-1"}}, 200, 3},
+      {"api/room/querylist.do", {{"page", "-1"}}, 200, 4},
       {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 200, 4},
       {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 1},
       {"api/circle/querylist.do", {{"page", "-1"}}, 200, 2},
@@ -266,7 +266,7 @@ TEST_F(StandinFixture, WritesCarryTheirChangeBitAndReachOtherSessionsByHeartbeat
   ASSERT_EQ(codeOf(created), 200) << dumpJson(created);
   EXPECT_EQ(cnOf(created), 0x4);
   const qint64 id = created["object"]["id"];
-  EXPECT_EQ(id, 4);  // ids are the server's, not the sender's
+  EXPECT_EQ(id, 5);  // ids are the server's, not the sender's
   EXPECT_EQ(created["object"]["name"], "201");
 
   const Json beat = store("api/store/heartbeat.do", cashier);
@@ -291,7 +291,7 @@ TEST_F(StandinFixture, WritesCarryTheirChangeBitAndReachOtherSessionsByHeartbeat
   const Json removed = store("api/room/delete.do", boss, {{"id", QString::number(id)}});
   EXPECT_EQ(codeOf(removed), 200);
   EXPECT_EQ(cnOf(removed), 0x4);
-  EXPECT_EQ(names(store("api/room/querylist.do", boss, {{"page", "-1"}})), (QStringList{"101", "102", "VIP"}));
+  EXPECT_EQ(names(store("api/room/querylist.do", boss, {{"page", "-1"}})), (QStringList{"101", "102", "VIP", "103"}));
   EXPECT_EQ(codeOf(store("api/room/query.do", boss, {{"id", QString::number(id)}})), 9004);
   EXPECT_EQ(cnOf(store("api/store/heartbeat.do", cashier)), 0x80 | 0x2000 | 0x4);
 }
@@ -391,9 +391,9 @@ TEST_F(StandinFixture, TheHomeListsFindTheDaysOrdersReservationsAndBirthday) {
     const char* criteria;
     size_t items;
   } days[] = {
-      {"(({alias}.vdate >= '2024-03-01 00:00:00') and ({alias}.vdate < '2024-03-02 00:00:00'))", 2},
+      {"(({alias}.vdate >= '2024-03-01 00:00:00') and ({alias}.vdate < '2024-03-02 00:00:00'))", 9},
       {"(({alias}.vdate >= '2024-03-02 00:00:00') and ({alias}.vdate < '2024-03-03 00:00:00'))", 0},
-      {"({alias}.vdate >= '2024-02-29 00:00:00')", 2},
+      {"({alias}.vdate >= '2024-02-29 00:00:00')", 9},
   };
   for (const auto& d : days)
     EXPECT_EQ(store("api/reservation/querylist.do", token, {{"page", "-1"}, {"criteria", d.criteria}})

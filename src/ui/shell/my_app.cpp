@@ -16,6 +16,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/login_page.h"
+#include "ui/pages/reservation/reservation_main_page.h"
 #include "ui/pc/pending_hooks.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
@@ -102,6 +103,9 @@ void MyApp::installShellHooks() {
   h.showForcedTipDialog = [](QString text) { return forcedTipDialog(std::move(text)); };
   h.showConfirmDialog = [](QString title, QString message) {
     return Utils::showConfirmDialogAwait(nullptr, std::move(title), std::move(message));
+  };
+  h.showReservationDialog = [](std::shared_ptr<ReservationPageKey> key, const ReservationEvent& event) {
+    ReservationMainPage::showReminderDialog(std::move(key), event);
   };
   // Short messages that are only spoken go through the speech layer.
   Toast::setSpeaker([](const QString& text) { runDetached(TTSUtils::instance().speak(text), "toast speech"); });

@@ -72,7 +72,7 @@ void expectStoreLists() {
   EXPECT_EQ(GlobalInfo::allGoods.size(), 3);
   EXPECT_EQ(GlobalInfo::goods.size(), 3);
   EXPECT_EQ(GlobalInfo::payments.size(), 3);
-  EXPECT_EQ(GlobalInfo::rooms.size(), 3);
+  EXPECT_EQ(GlobalInfo::rooms.size(), 4);
   EXPECT_EQ(GlobalInfo::tokens.size(), 5);
   EXPECT_EQ(GlobalInfo::titles.size(), 2);
   EXPECT_EQ(GlobalInfo::employees.size(), 7);

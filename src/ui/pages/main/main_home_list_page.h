@@ -16,6 +16,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/dialog/date_search_dialog.h"
 #include "ui/pages/main/main_home_body_page.h"
+#include "ui/pages/work_queue/room_tiles.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/navigator.h"
@@ -161,12 +162,16 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
     if constexpr (std::is_same_v<T, WorkOrderEntity>) {
       this->onTapEditWithAction(record, index, 2);
     } else if constexpr (std::is_same_v<T, ReservationEntity>) {
-      home_list::openPendingMenu(this, QStringLiteral("预约操作菜单"));
+      QPointer<BaseMainPageState<T>> self(this);
+      if (Presenter* p = presenter())
+        p->onTapReservation(this, record, [self, record, index] {
+          if (self) self->onTapEditWithAction(record, index, 2);
+        });
     } else if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
       if (Presenter* p = presenter()) p->onEmployeeQueueTapMenu(this, record, index);
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
       // Outside the chain edition a room row opens nothing.
-      if (GlobalInfo::isBv()) home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));
+      work_queue::onTapRoomBed(work_queue::roomActions(this, presenter()), record);
     } else if constexpr (std::is_same_v<T, CustomerEntity>) {
       // This member, or every member of the list, then the SMS page with that list.
       QPointer<MainHomeListPage> self(this);

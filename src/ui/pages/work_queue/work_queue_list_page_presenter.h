@@ -32,6 +32,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/sp_util.h"
 #include "ui/framework/base_list_page_presenter.h"
+#include "ui/pages/reservation/reservation_tiles.h"
 
 namespace tallora {
 
@@ -217,6 +218,38 @@ class WorkQueueListPagePresenter : public BaseListPagePresenter<ListIMvpView<T>,
     a.refresh = [self] { if (self) self->onRefresh(); };
     a.reload = [self] { if (self) self->requestDataWithForced(true); };
     return a;
+  }
+
+  // The reservation tile's menu (kind 2): handling, work order, checkout, the edit page.
+  void onTapReservation(QWidget* context, const ReservationEntity& reservation, std::function<void()> onEdit) {
+    if constexpr (std::is_same_v<T, ReservationEntity>) {
+      QPointer<WorkQueueListPagePresenter> self(this);
+      reservation::TileActions a;
+      a.context = context;
+      a.presenter = this;
+      a.onRow = [self](int change, const ReservationEntity& r) {
+        if (self) self->onReservationRow(change, r);
+      };
+      a.onEdit = std::move(onEdit);
+      a.reload = [self] {
+        if (self) self->requestDataWithForced(true);
+      };
+      reservation::openTileMenu(std::move(a), reservation);
+    }
+  }
+  // A tile's reservation changed (0: its row shows the change) or left the list (another
+  // value); the row is found by id.
+  void onReservationRow(int change, const ReservationEntity& r) {
+    if constexpr (std::is_same_v<T, ReservationEntity>) {
+      for (int i = 0; i < this->items.size(); ++i) {
+        if (this->items.at(i).id != r.id) continue;
+        if (change == 0)
+          this->items.replace(i, r);
+        else
+          this->items.removeAt(i);
+        return;
+      }
+    }
   }
 
   // The chain edition's colours and status texts; outside it the answer's stay. The

@@ -86,9 +86,13 @@ class WorkQueueListPage : public BaseMainPageState<T> {
     } else if constexpr (std::is_same_v<T, WorkOrderEntity>) {
       this->onTapEditWithAction(record, index, 2);
     } else if constexpr (std::is_same_v<T, ReservationEntity>) {
-      home_list::openPendingMenu(this, QStringLiteral("预约操作菜单"));
+      QPointer<BaseMainPageState<T>> self(this);
+      if (Presenter* p = presenter())
+        p->onTapReservation(this, record, [self, record, index] {
+          if (self) self->onTapEditWithAction(record, index, 2);
+        });
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
-      home_list::openPendingMenu(this, QStringLiteral("房间床位操作菜单"));
+      work_queue::onTapRoomBed(work_queue::roomActions(this, presenter()), record);
     }
     Q_UNUSED(record);
     Q_UNUSED(index);

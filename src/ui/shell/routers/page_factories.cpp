@@ -79,6 +79,7 @@ void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerEmployeePages(PageFactories& f);    // ui/pages/employee
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
 void registerRechargePages(PageFactories& f);    // ui/pages/recharge
+void registerReservationPages(PageFactories& f); // ui/pages/reservation
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
@@ -91,6 +92,7 @@ void registerPageFactories(PageFactories& factories) {
   registerEmployeePages(factories);
   registerOfferPages(factories);
   registerRechargePages(factories);
+  registerReservationPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);

@@ -1,0 +1,22 @@
+// The factories of the reservation pages.
+
+#include "ui/pages/reservation/reservation_deal_state_page.h"
+#include "ui/pages/reservation/reservation_main_page.h"
+#include "ui/pages/reservation/reservation_refuse_main_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+void registerReservationPages(PageFactories& f) {
+  f.add(QStringLiteral("ReservationDealStatePage"), [](const RouteValues& v) -> QWidget* {
+    return new ReservationDealStatePage(v.argsIfAny<ReservationEntity>());
+  });
+  f.add(QStringLiteral("ReservationMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new ReservationMainPage(v.args<ReservationEvent>());
+  });
+  f.add(QStringLiteral("ReservationRefuseMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new ReservationRefuseMainPage(v.integer(QStringLiteral("action")));
+  });
+}
+
+}  // namespace tallora

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "lib/context.h"
+#include "standin_fixture.h"
+
+using namespace tallora;
+using namespace tallora::standin;
+using namespace tallora::standin::test;
+
+namespace {
+
+int codeOf(const Json& j) { return j.value("code", 0); }
+
+class StandinReservationTest : public StandinFixture {
+ protected:
+  Json reservation(const QString& token, qint64 id) {
+    const Json list = store(QStringLiteral("api/reservation/querylist.do"), token, {{"page", "-1"}});
+    for (const Json& r : list.value("items", Json::array()))
+      if (r.value("id", qint64(0)) == id) return r;
+    return Json();
+  }
+};
+
+}  // namespace
+
+TEST_F(StandinReservationTest, TheSeedHasEveryStateAndTheWeChatCases) {
+  const QString token = signIn(demo::kBossLogin);
+  const Json list = store(QStringLiteral("api/reservation/querylist.do"), token, {{"page", "-1"}});
+  QStringList states;
+  for (const Json& r : list["items"]) states << QString::fromStdString(r.value("state", ""));
+  for (const char* s : {"NEW", "HANDLED", "REFUSE", "CANCELED", "FINISHED", "COMMENTED", "REFUNDED"})
+    EXPECT_TRUE(states.contains(QString::fromLatin1(s))) << s;
+  EXPECT_EQ(reservation(token, 8)["waitRefund"], true);
+  EXPECT_EQ(reservation(token, 9)["pay"], false);
+  EXPECT_EQ(reservation(token, 9)["payType"], "WX");
+}
+
+TEST_F(StandinReservationTest, HandlingRefundsAndDeletionChangeTheRecord) {
+  const QString token = signIn(demo::kBossLogin);
+  const QString status = QStringLiteral("api/reservation/status.do");
+  // Refusing needs a reason; a state the client never sets is refused.
+  EXPECT_NE(codeOf(store(status, token, {{"id", "1"}, {"status", "REFUSE"}, {"force", "0"}})), 200);
+  EXPECT_NE(codeOf(store(status, token, {{"id", "1"}, {"status", "CANCELED"}, {"force", "0"}})), 200);
+  ASSERT_EQ(codeOf(store(status, token, {{"id", "1"}, {"status", "REFUSE"}, {"force", "0"}, {"reason", "满员"}})), 200);
+  EXPECT_EQ(reservation(token, 1)["state"], "REFUSE");
+  ASSERT_EQ(codeOf(store(status, token, {{"force", "1"}, {"id", "2"}, {"status", "FINISHED"}})), 200);
+  EXPECT_EQ(reservation(token, 2)["state"], "FINISHED");
+
+  // An unpaid one has nothing to refund; a waiting refund refused keeps the state.
+  EXPECT_NE(codeOf(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "1"}})), 200);
+  ASSERT_EQ(codeOf(store(QStringLiteral("api/reservation/refuseExamineRefund.do"), token, {{"id", "8"}, {"reason", "已到店"}})), 200);
+  Json r = reservation(token, 8);
+  EXPECT_EQ(r["state"], "NEW");
+  EXPECT_EQ(r["waitRefund"], false);
+  EXPECT_EQ(r["refuseReason"], "已到店");
+  ASSERT_EQ(codeOf(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "8"}})), 200);
+  EXPECT_EQ(reservation(token, 8)["state"], "REFUNDED");
+  EXPECT_NE(codeOf(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "8"}})), 200);
+
+  ASSERT_EQ(codeOf(store(QStringLiteral("api/reservation/delete.do"), token, {{"id", "3"}})), 200);
+  EXPECT_TRUE(reservation(token, 3).is_null());
+}
+
+TEST_F(StandinReservationTest, CashiersNeedTheHandlingRightButMayFinishThroughAWorkOrder) {
+  _server->context()->rights.set(demo::kStoreId, QStringLiteral("employee"), QStringLiteral("3"),
+                                 Json{{"c_reservation_update", 0}});
+  const QString token = signIn(demo::kCashierLogin);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/status.do"), token,
+                         {{"id", "1"}, {"status", "HANDLED"}, {"force", "0"}})),
+            4003);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/delete.do"), token, {{"id", "1"}})), 4003);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/status.do"), token,
+                         {{"force", "1"}, {"id", "1"}, {"status", "FINISHED"}})),
+            200);
+}
