@@ -84,11 +84,14 @@ TEST_F(StandinFixture, StoreLoginAnswersTheLoginRecordByRole) {
   const struct {
     QString login;
     const char* role;
-    qint64 employeeId;
-  } cases[] = {{demo::kBossLogin, "BOSS", 1},
-               {demo::kManagerLogin, "MANAGER", 2},
-               {demo::kCashierLogin, "CASHIER", 3},
-               {demo::kEmployeeLogin, "EMPLOYEE", 4}};
+    qint64 employeeId;  // 0: any
+    size_t stores;
+  } cases[] = {{demo::kBossLogin, "BOSS", 1, 2},
+               {demo::kManagerLogin, "MANAGER", 2, 1},
+               {demo::kCashierLogin, "CASHIER", 3, 1},
+               {demo::kEmployeeLogin, "EMPLOYEE", 4, 1},
+               {QStringLiteral("13800138004"), "ACCOUNTING", 0, 2},
+               {QStringLiteral("13800138005"), "GOODMANAGER", 0, 2}};
   for (const auto& c : cases) {
     const QString token = accountToken(c.login);
     const Json j = store("api/auth/login.do", token, {{"console", "Windows-NEW"}});
@@ -97,8 +100,8 @@ TEST_F(StandinFixture, StoreLoginAnswersTheLoginRecordByRole) {
     EXPECT_EQ(j["role"], c.role);
     EXPECT_EQ(j["store"]["id"], demo::kStoreId);
     EXPECT_EQ(j["store"]["shopName"], toStd(demo::kStoreName));
-    ASSERT_EQ(j["stores"].size(), 1u);
-    EXPECT_EQ(j["employee"]["id"], c.employeeId);
+    ASSERT_EQ(j["stores"].size(), c.stores) << toStd(c.login);
+    if (c.employeeId) EXPECT_EQ(j["employee"]["id"], c.employeeId);
     EXPECT_EQ(j["employee"]["role"], c.role);
     EXPECT_EQ(j["finance"]["miniProgram"], 0);
     EXPECT_TRUE(j["serverDate"].is_number_integer());
