@@ -34,7 +34,7 @@ Json verifyCode(AccountCall& c) {
   if (*ct == kRegistration && registered) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
   if (*ct != kRegistration && !registered) return envelope(code::kBadRequest, QStringLiteral("该手机号未注册"));
   const QString code = codesOf(c.ctx).issue(*mobile, *ct, c.ctx.nowMs());
-  qCInfo(lcStandinSms).noquote() << "verification code for" << *mobile << "(ct" << *ct << "):" << code;
+  qCInfo(lcStandinSms).noquote() << QStringLiteral("verification code for %1 (ct %2): %3").arg(*mobile, *ct, code);
   return okEnvelope(QStringLiteral("验证码已发送"));
 }
 

@@ -203,7 +203,7 @@ QCoro::Task<> ApplyJoinStorePage::applyJoin() {
   if (code == 0) {
     hooks::toastShow(QStringLiteral("验证成功"));
     NavigatorUtils::pushAndClear(self, QStringLiteral("/login?firstAutoLogin=true"));
-    return;
+    co_return;
   }
   if (code != 9003) co_return;
   // The store wants an application: the form takes this page's place.

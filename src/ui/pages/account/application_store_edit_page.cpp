@@ -75,6 +75,9 @@ void ApplicationStoreEditPage::build() {
   lay->addWidget(scroll, 1);
 }
 
+ClickItem* ApplicationStoreEditPage::genderRow() const { return genderRow_.data(); }
+ClickMultipleItem* ApplicationStoreEditPage::remarkRow() const { return remarkRow_.data(); }
+
 void ApplicationStoreEditPage::setGender(Gender g) {
   gender_ = g;
   if (genderRow_) genderRow_->setContent(enumTitle(g));
@@ -95,11 +98,11 @@ void ApplicationStoreEditPage::selectGender() {
 Json ApplicationStoreEditPage::applicationForm() const {
   ApplicationEntity a;
   a.storeId = bind_.storeId;
-  a.name = controller(QStringLiteral("name"))->text();
-  a.tel = controller(QStringLiteral("tel"))->text();
-  a.identity = controller(QStringLiteral("identity"))->text();
+  a.name = controller(QStringLiteral("name"))->getText();
+  a.tel = controller(QStringLiteral("tel"))->getText();
+  a.identity = controller(QStringLiteral("identity"))->getText();
   a.gender = gender_;
-  a.address = controller(QStringLiteral("address"))->text();
+  a.address = controller(QStringLiteral("address"))->getText();
   a.remark = remark_;
   Json form = Json::object();
   form["storeid"] = bind_.storeId.value_or(0);
@@ -108,11 +111,11 @@ Json ApplicationStoreEditPage::applicationForm() const {
 }
 
 void ApplicationStoreEditPage::onSaveOrUpdate() {
-  if (controller(QStringLiteral("name"))->text().isEmpty()) {
+  if (controller(QStringLiteral("name"))->getText().isEmpty()) {
     hooks::toastShow(QStringLiteral("请输入姓名"));
     return;
   }
-  if (controller(QStringLiteral("tel"))->text().isEmpty()) {
+  if (controller(QStringLiteral("tel"))->getText().isEmpty()) {
     hooks::toastShow(QStringLiteral("请输入电话号码"));
     return;
   }

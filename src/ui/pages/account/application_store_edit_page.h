@@ -25,8 +25,8 @@ class ApplicationStoreEditPage : public BaseUpdateChangeState<ApplicationEntity>
   QString remark() const { return remark_; }
   void setGender(Gender g);
   void setRemark(const QString& text);
-  ClickItem* genderRow() const { return genderRow_; }
-  ClickMultipleItem* remarkRow() const { return remarkRow_; }
+  ClickItem* genderRow() const;
+  ClickMultipleItem* remarkRow() const;
   // The form the application sends.
   Json applicationForm() const;
 

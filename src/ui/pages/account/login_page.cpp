@@ -533,14 +533,27 @@ QCoro::Task<> LoginPage::_showPrivacyPolicy() {
 namespace {
 
 // The window's shape while signing in, and its working shape afterwards.
+// The working window's size: the setting TALLORA_WORKING_WINDOW_SIZE ("400x720"), else
+// 1600 by 800. A size under 420 either way gives the phone-size main frame.
+QSize workingWindowSize() {
+  const QList<QByteArray> parts = qgetenv("TALLORA_WORKING_WINDOW_SIZE").trimmed().toLower().split('x');
+  if (parts.size() == 2) {
+    bool w = false;
+    bool h = false;
+    const QSize size(parts.at(0).trimmed().toInt(&w), parts.at(1).trimmed().toInt(&h));
+    if (w && h && size.width() >= 320 && size.height() >= 480) return size;
+  }
+  return QSize(1600, 800);
+}
+
 void applyWindowShape(bool working) {
   WindowManager* wm = WindowManager::current();
   if (!wm) return;
   wm->setPreventClose(working);
   wm->setMaximizable(working);
   wm->setMinimizable(working);
-  wm->setMinimumSize(QSize(400, 500));
-  wm->setSize(working ? QSize(1600, 800) : QSize(400, 600));
+  wm->setMinimumSize(working ? workingWindowSize().boundedTo(QSize(400, 500)) : QSize(400, 500));
+  wm->setSize(working ? workingWindowSize() : QSize(400, 600));
   if (!working) wm->setTitle(QStringLiteral("Tallora通用版"));
   wm->center();
   if (working) wm->show();

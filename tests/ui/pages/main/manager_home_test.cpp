@@ -17,10 +17,12 @@
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/manager_main_pages.h"
 #include "ui/shell/shell_fixture.h"
+#include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/deer_list_view.h"
 #include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/my_button.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/text_edit_controller.h"
 
