@@ -15,8 +15,9 @@ ObjectItemEntity ManagerHomePage::menuRow(ManagerMenuAction action, const QStrin
 }
 
 void ManagerHomePage::initState() {
-  BaseManagerMainPageState::initState();
+  // Read first: the list base builds the app bar with the sub-title.
   readStoreLabel();
+  BaseManagerMainPageState::initState();
   listen<OperationType>([this](const OperationType& type) {
     if (type != OperationType::REFRESH_MAIN_PAGE) return;
     readStoreLabel();

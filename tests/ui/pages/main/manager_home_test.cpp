@@ -16,6 +16,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/manager_main_pages.h"
+#include "ui/shell/my_app.h"
 #include "ui/shell/shell_fixture.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
@@ -57,6 +58,7 @@ class ManagerHomeTest : public ::testing::Test {
     ASSERT_TRUE(server.start(options, &error)) << error.toStdString();
     GlobalInfo::clearData();
     GlobalInfo::remindShown = true;
+    MyApp::installShellHooks();  // the log-off's question and its way back to the login page
     w = std::make_unique<ShellWindow>(QSize(480, 800));
     w->prefs.putBool(QStringLiteral("umeng_agree"), true);
     DioConfig c;
@@ -141,7 +143,9 @@ TEST_F(ManagerHomeTest, LoggingOffAsksFirstAndConfirmedLeavesOnlyTheLoginPage) {
     row(home, 7)->click();
     ConfirmDialog* d = nullptr;
     EXPECT_TRUE(waitFor([&] { return (d = openDialog<ConfirmDialog>(w->nav())) != nullptr; }));
-    if (d) EXPECT_EQ(d->contentText()->text(), QStringLiteral("确定要退出当前账户吗？"));
+    if (d) {
+      EXPECT_EQ(d->contentText()->text(), QStringLiteral("确定要退出当前账户吗？"));
+    }
     return d;
   };
   ConfirmDialog* d = ask();
