@@ -68,6 +68,17 @@ void ElasticDialogRoute::followHost() {
   setGeometry(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
 }
 
+void ElasticDialogRoute::adoptBy(QWidget* host) {
+  const bool wasVisible = isVisible();
+  if (host_) host_->removeEventFilter(this);
+  host_ = host;
+  setParent(host, windowFlags());
+  setWindowModality(Qt::WindowModal);
+  if (host_) host_->installEventFilter(this);
+  followHost();
+  if (wasVisible) show();
+}
+
 void ElasticDialogRoute::placeContent() {
   if (!content_) return;
   content_->setGeometry(rect().translated(0, qRound(slide_ * height())));
@@ -177,6 +188,9 @@ void ElasticDialogRoute::finish(const QVariant& result) {
   result_ = result;
   if (anim_) anim_->stop();
   if (host_) host_->removeEventFilter(this);
+  // Dialogs still open over this one (a toast after a save) stay, on this dialog's owner.
+  for (auto* above : findChildren<ElasticDialogRoute*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!above->isClosed()) above->adoptBy(host_);
   QDialog::done(0);
   finishing_ = false;
   Q_EMIT closedWith(result);
@@ -201,6 +215,18 @@ ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context, bool b
   Navigator* nav = Navigator::root();
   QWidget* host = nav && nav->window() ? nav->window()->window()
                                        : (context ? context->window() : nullptr);
+  // A dialog over another dialog is owned by it: when it closes, the window system hands
+  // the keyboard back to its owner, which must be the dialog under it, not the main window.
+  if (nav) {
+    const QList<QWidget*> open = nav->entries();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+      auto* below = qobject_cast<ElasticDialogRoute*>(*it);
+      if (below && !below->isClosed() && below->isVisible()) {
+        host = below;
+        break;
+      }
+    }
+  }
   if (!host) {
     qCWarning(lcDialog) << "no window to open a dialog over";
     delete content;

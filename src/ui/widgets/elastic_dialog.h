@@ -72,6 +72,8 @@ class ElasticDialogRoute : public QDialog {
  private:
   void followHost();
   void placeContent();
+  // Moves this dialog onto another owner (the dialog it stood on is closing under it).
+  void adoptBy(QWidget* host);
 
   QPointer<QWidget> host_;
   QWidget* content_;

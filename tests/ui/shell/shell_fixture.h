@@ -36,8 +36,7 @@ class ShellWindow {
     waitFor([this] { return wm->window()->isVisible(); });
   }
   ~ShellWindow() {
-    for (QWidget* e : nav()->entries())
-      if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) delete d;
+    deleteOpenDialogs(nav());
     wm.reset();
     KeyOptions::unregisterAll();
     KeyOptions::setQuitHandler({});

@@ -249,6 +249,29 @@ TEST(ToastMessages, ShowOpensAMessageThatAClickBesideDoesNotClose) {
   EXPECT_EQ(contentOf<ToastDialog>(w.topDialog())->messageText()->text(), "第二条");
 }
 
+TEST(DialogStacking, ADialogOverADialogIsItsOwnedWindowAndOutlivesItWhenItCloses) {
+  TestWindow w;
+  ElasticDialogRoute* page = openFrame(w, {});
+  // The window system hands the keyboard back to the owner of a closing window: the
+  // message over a page must be the page's, so that Esc on it leaves the keys on the page.
+  Toast::show("保存成功");
+  ElasticDialogRoute* toast = w.topDialog();
+  ASSERT_NE(toast, page);
+  EXPECT_EQ(toast->parentWidget(), page);
+  EXPECT_EQ(page->parentWidget(), w.window.get());
+
+  // The page closes after its save; the message it showed stays, now on the main window.
+  QPointer<ElasticDialogRoute> kept(toast);
+  page->closeWith();
+  tallora::test::drainEvents();
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->isClosed());
+  EXPECT_TRUE(kept->isVisible());
+  EXPECT_EQ(kept->parentWidget(), w.window.get());
+  EXPECT_EQ(w.dialogCount(), 1);
+  EXPECT_EQ(w.topDialog(), kept.data());
+}
+
 TEST(ToastMessages, BarrierClickClosesWithoutAction) {
   TestWindow w;
   int actions = 0;

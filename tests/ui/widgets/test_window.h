@@ -19,6 +19,15 @@
 
 namespace tallora::test {
 
+// Dialogs are separate windows: tests take them down with their window, top first (a dialog
+// owns the dialogs opened over it).
+inline void deleteOpenDialogs(Navigator* nav) {
+  QList<QPointer<QWidget>> open;
+  for (QWidget* e : nav->entries()) open.prepend(e);
+  for (const auto& e : open)
+    if (auto* d = qobject_cast<ElasticDialogRoute*>(e.data())) delete d;
+}
+
 class TestWindow {
  public:
   explicit TestWindow(QSize size = QSize(1600, 900)) {
@@ -39,9 +48,7 @@ class TestWindow {
     waitFor([this] { return window->isVisible(); });
   }
   ~TestWindow() {
-    // Dialogs are separate windows: take them down with the window.
-    for (QWidget* e : nav->entries())
-      if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) delete d;
+    deleteOpenDialogs(nav);
     window.reset();
     drainEvents();
   }
