@@ -14,7 +14,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pc/main_body_view.h"
+#include "ui/pc/menu_icon.h"
 #include "ui/pc/main_pc_provider.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/focus_text.h"
@@ -78,6 +78,38 @@ FocusText* heading(const QString& text, int size) {
 
 }  // namespace
 
+class PhoneTile : public TapButton {
+ public:
+  explicit PhoneTile(const HomeItem& item, QWidget* parent = nullptr) : TapButton(parent), item_(item) {
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    Spoken::setLabel(this, item_.title.value_or(QString()));
+    setToolTip(item_.title.value_or(QString()));
+  }
+  const HomeItem& item() const { return item_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (hasFocus() || isHovered()) p.fillRect(rect(), ThemeExtension::selectItemColor());
+    const QString icon = ThemeUtils::isDark() ? item_.darkIcon.value_or(item_.icon.value_or(QString()))
+                                              : item_.icon.value_or(QString());
+    const int side = 30;
+    const QPixmap pm = menuIcon(icon.isEmpty() ? QStringLiteral("shop/txzh") : icon, item_.title.value_or(QString()), side);
+    p.drawPixmap(QPointF((width() - side) / 2.0, 12), pm);
+    QFont f = font();
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.setPen(ThemeUtils::getTextColor());
+    p.drawText(QRectF(2, 12 + side + 4, width() - 4, height() - side - 16), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               item_.title.value_or(QString()));
+  }
+
+ private:
+  HomeItem item_;
+};
+
 // ---- ShopFunctionModule ----
 
 ShopFunctionModule::ShopFunctionModule(QWidget* parent) : QWidget(parent) {
@@ -88,10 +120,10 @@ ShopFunctionModule::ShopFunctionModule(QWidget* parent) : QWidget(parent) {
 
 void ShopFunctionModule::setItems(const QList<HomeItem>& items) {
   auto* grid = static_cast<QGridLayout*>(layout());
-  for (MainBodyTile* t : tiles_) delete t;
+  for (PhoneTile* t : tiles_) delete t;
   tiles_.clear();
   for (int i = 0; i < items.size(); ++i) {
-    auto* tile = new MainBodyTile(items.at(i));
+    auto* tile = new PhoneTile(items.at(i));
     tile->setFixedHeight(kTileHeight);
     const HomeItem item = items.at(i);
     connect(tile, &QAbstractButton::clicked, this, [this, item] { MainPcProvider::openItem(item, this); });
@@ -103,7 +135,7 @@ void ShopFunctionModule::setItems(const QList<HomeItem>& items) {
 
 QStringList ShopFunctionModule::titles() const {
   QStringList out;
-  for (MainBodyTile* t : tiles_) out << t->item().title.value_or(QString());
+  for (PhoneTile* t : tiles_) out << t->item().title.value_or(QString());
   return out;
 }
 

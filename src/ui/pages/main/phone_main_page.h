@@ -23,8 +23,10 @@ class QVBoxLayout;
 namespace tallora {
 
 class FocusText;
-class MainBodyTile;
 class TapButton;
+
+// One function tile of the phone frame: its icon over its title, spoken by its title.
+class PhoneTile;
 
 // A grid of function tiles, four per row; a tile opens its route or runs its action.
 class ShopFunctionModule : public QWidget {
@@ -32,11 +34,11 @@ class ShopFunctionModule : public QWidget {
  public:
   explicit ShopFunctionModule(QWidget* parent = nullptr);
   void setItems(const QList<HomeItem>& items);
-  const QList<MainBodyTile*>& tiles() const { return tiles_; }
+  const QList<PhoneTile*>& tiles() const { return tiles_; }
   QStringList titles() const;
 
  private:
-  QList<MainBodyTile*> tiles_;
+  QList<PhoneTile*> tiles_;
 };
 
 // A tab page without a request of its own (its presenter only covers the page base).
