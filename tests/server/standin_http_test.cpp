@@ -118,7 +118,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
     int code;
     size_t items;
   } cases[] = {
-      {"api/store/getoptions.do", {}, 200, 18},  // 8 of the store, 10 of the customer notices
+      {"api/store/getoptions.do", {}, 200, 21},  // 8 of the store, 10 of the customer notices, 3 of employee work
       {"api/op/getoptions.do", {{"cloudid", "1"}}, 200, 3},
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
@@ -330,7 +330,7 @@ TEST_F(StandinFixture, OptionsAreSavedAndReadBackPerScope) {
   EXPECT_EQ(values.value("workorder_token_enabled"), "false");
   EXPECT_EQ(values.value("order_grade_arr"), "[3,1,2]");
   EXPECT_EQ(values.value("left_sms_remind"), "20");
-  EXPECT_EQ(options["items"].size(), 20u);
+  EXPECT_EQ(options["items"].size(), 23u);
 
   const Json op = store("api/op/setoption.do", token, {{"cloudid", "1"}, {"option", R"({"key":"vip_points_turn_on","value":"false","cloudId":1})"}});
   EXPECT_EQ(cnOf(op), 0x400000);

@@ -187,6 +187,35 @@ Json pauseOrResume(Call& c) {
   });
 }
 
+// One added time of the line's service on a running line: a copy of the line, counted once.
+Json quickAdd(Call& c) {
+  const auto detailId = needInt(c.form(), QStringLiteral("detailId"), QStringLiteral("工单明细编号"));
+  if (!detailId) return detailId.failure();
+  for (auto& r : c.ctx.records.list(kOrder, storeScope(c))) {
+    Json order = r.json;
+    Json& rows = order["orderDetail"];
+    if (!rows.is_array()) continue;
+    for (const Json& d : rows) {
+      if (jsonInt(d, "id") != *detailId) continue;
+      if (jsonInt(d, "cdate") <= 0 || jsonInt(d, "fdate") > 0)
+        return envelope(code::kBadRequest, QStringLiteral("只有服务中的项目可以加钟"));
+      Json added = d;
+      added["id"] = nextRowId(c);
+      added["assignType"] = "ADD";
+      added["detailId"] = *detailId;
+      added["serviceCount"] = 1.0;
+      added["duration"] = d.contains("service") ? jsonInt(d["service"], "duration") : 0;
+      added.erase("cdate");
+      added["fdate"] = 0;
+      added.erase("pauseDate");
+      rows.push_back(std::move(added));
+      c.ctx.db.transaction([&] { c.ctx.records.replace(kOrder, r.id, order); });
+      return orderChanged(c, objectAnswer(order, QStringLiteral("加钟成功")), false);
+    }
+  }
+  return envelope(kGone, QStringLiteral("工单不存在或已结账"));
+}
+
 Json mergeOrders(Call& c) {
   auto target = openOrder(c, c.form().integer(QStringLiteral("aid")).value_or(0));
   if (!target) return target.failure();
@@ -247,6 +276,7 @@ void registerOrderApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("order/off"), clockOff, write);
   routes.add(QStringLiteral("order/pauseorresume"), pauseOrResume, {.right = AllAuth::c_pause_workorder});
   routes.add(QStringLiteral("order/mergeorder"), mergeOrders, write);
+  routes.add(QStringLiteral("order/quickadd"), quickAdd, write);
 }
 
 }  // namespace tallora::standin

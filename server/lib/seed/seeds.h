@@ -21,6 +21,7 @@ void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
 void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
+void seedEmployeeWork(DemoSeed& seed);  // after the options
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
 void seedNotices(DemoSeed& seed);
@@ -44,6 +45,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedReservations,
     seedConsumes,
     seedOptions,
+    seedEmployeeWork,
     seedAttendance,
     seedBalanceItems,
     seedNotices,

@@ -34,7 +34,8 @@ void Routes::initRoutes() {
   t.add("/main_page", "MainPage");
   t.add("/main_pc_page", "MainPcPage");
   t.add("/main_blind_pc_page", "MainBlindPcPage");
-  t.add("/empMain", "EmployeeMainPage");
+  // The technician's home; "EmployeeMainPage" is the staff list of "/EmployeeMain".
+  t.add("/empMain", "EmployeeRoleMainPage");
   t.add("/accountingMain", "AccountingMainPage");
   t.add("/goodmanagerMain", "GoodManagerMainPage");
   t.add("/webView", "WebViewPage", {textKey("title"), textKey("url")});

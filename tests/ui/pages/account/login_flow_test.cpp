@@ -4,6 +4,7 @@
 
 #include "core/utils/string_ex.h"
 #include "login_fixture.h"
+#include "ui/pages/employee/employee_main_page.h"
 #include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/widgets/base_dialog.h"
@@ -36,6 +37,7 @@ QString routeOf(QWidget* root) {
   if (auto* p = qobject_cast<PendingRoutePage*>(root)) return p->routeName();
   if (qobject_cast<MainPcPage*>(root)) return QStringLiteral("/main_pc_page");
   if (qobject_cast<MainBlindPcPage*>(root)) return QStringLiteral("/main_blind_pc_page");
+  if (qobject_cast<EmployeeMainPage*>(root)) return QStringLiteral("/empMain");
   return QString();
 }
 

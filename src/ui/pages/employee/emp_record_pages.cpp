@@ -1,0 +1,406 @@
+#include "ui/pages/employee/emp_record_pages.h"
+
+#include <QMap>
+
+#include "core/utils/clock.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/pages/employee/employee_rules.h"
+#include "ui/pages/employee/row_keys.h"
+
+namespace tallora {
+
+namespace employee {
+
+QPair<std::optional<qint64>, std::optional<qint64>> periodOf(const DateEntity& date, bool todayWhenMissing) {
+  if (date.month.value_or(0) > 0) {
+    const QList<qint64> span =
+        DateTimeExUtils::monthCriteriaWithDateTimeStamp(DateTimeExUtils::dateTimeWithMonth(*date.month), true);
+    if (span.size() == 2) return {span[0], span[1]};
+  }
+  if (todayWhenMissing && (!date.start || !date.end)) {
+    const QList<qint64> day = DateTimeExUtils::dayCriteriaWithStamp(0);
+    if (day.size() == 2) return {day[0], day[1]};
+  }
+  return {date.start, date.end};
+}
+
+QString serviceDeductTotal(const QList<WorkEntity>& rows) {
+  struct Sum {
+    QString name;
+    double count = 0;
+    double hours = 0;
+    Money deduct;
+  };
+  QList<Sum> sums;
+  QMap<qint64, int> at;
+  Money total;
+  for (const WorkEntity& w : rows) {
+    const qint64 id = w.serviceId.value_or(0);
+    if (!at.contains(id)) {
+      at.insert(id, int(sums.size()));
+      Sum fresh;
+      fresh.name = w.sname.value_or(QString());
+      sums.append(fresh);
+    }
+    Sum& s = sums[at.value(id)];
+    s.count += w.serviceCount;
+    s.hours += w.hours;
+    s.deduct += w.fixDeduct.value_or(Money());
+    total += w.fixDeduct.value_or(Money());
+  }
+  QString text;
+  for (const Sum& s : sums)
+    text += s.name + doubleEx::toStrWithSuffix(s.count) + QStringLiteral("次") + doubleEx::toStrWithSuffix(s.hours) +
+            QStringLiteral("钟提成") + doubleEx::toMoney(std::optional<Money>(s.deduct)) + QStringLiteral("，");
+  if (text.endsWith(QStringLiteral("，"))) text.chop(1);
+  return QStringLiteral("总计：") + text + QStringLiteral("，总提成") + doubleEx::toMoney(std::optional<Money>(total));
+}
+
+QString sellingDeductTotal(const QList<SupplyDetailEntity>& rows) {
+  qint64 count = 0;
+  Money total;
+  for (const SupplyDetailEntity& s : rows) {
+    count += s.goodCount;
+    total += s.commission.value_or(Money());
+  }
+  return QStringLiteral("总计：总销售数量") + QString::number(count) + QStringLiteral("次，总销售提成") +
+         doubleEx::toMoney(std::optional<Money>(total));
+}
+
+QList<ReservationEntity> reservationsBetween(const QList<ReservationEntity>& rows, qint64 start, qint64 end) {
+  QList<ReservationEntity> out;
+  for (const ReservationEntity& r : rows)
+    if (r.vdate >= start && r.vdate <= end) out << r;
+  return out;
+}
+
+}  // namespace employee
+
+namespace {
+
+QString cdateOrder() { return CriterionUtils::order(QStringLiteral("cdate"), false); }
+
+BaseListItem* rowItem(const BaseItemEntity* item, const QString& title, const QString& description) {
+  BaseListItem::Options o;
+  o.item = item;
+  o.title = title;
+  o.description = description;
+  o.iconData = ListItemIcon::circle;
+  o.onTapMenu = [] {};  // read-only, but each row takes the keyboard to be read
+  return new BaseListItem(std::move(o));
+}
+
+}  // namespace
+
+// ---- service commissions ----
+
+EmpSvcDeductPresenter::EmpSvcDeductPresenter(std::optional<qint64> assignType, DateEntity period)
+    : assignType_(assignType), period_(period) {}
+
+void EmpSvcDeductPresenter::initState() {
+  order = cdateOrder();
+  BaseListPagePresenter::initState();
+}
+
+void EmpSvcDeductPresenter::requestData(int page) {
+  Q_UNUSED(page);
+  runDetached(load(), "service commissions");
+}
+
+QCoro::Task<> EmpSvcDeductPresenter::load() {
+  QPointer<EmpSvcDeductPresenter> self(this);
+  const auto [start, end] = employee::periodOf(period_, true);
+  Json form = Json::object();
+  if (start) form["start"] = *start;
+  if (end) form["end"] = *end;
+  form["employeeid"] = employee::signedInEmployeeId();
+  if (assignType_) form["criteria"] = toStd(CriterionUtils::eq(QStringLiteral("assignType"), *assignType_));
+  form["page"] = -1;
+  form["order"] = toStd(cdateOrder());
+  PageRequestOptions o;
+  o.isShow = isShow;
+  auto loading = pageRequest<WorkEntity>(QStringLiteral("api/query/queryemployeeworklist.do"), std::move(form), o);
+  const auto r = co_await loading;
+  if (!self || !r.ok()) co_return;
+  BaseEntity<WorkEntity> e;
+  e.code = 200;
+  e.result = QString();
+  if (const auto& items = r.value().items) {
+    WorkEntity head;
+    head.item = employee::serviceDeductTotal(*items);
+    QList<WorkEntity> rows{head};
+    rows << *items;
+    e.items = rows;
+  } else {
+    e.items = QList<WorkEntity>();
+  }
+  loadData(e);
+}
+
+EmplyeeSvcDeductPage::EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent)
+    : BaseMainPageState<WorkEntity>(parent), assignType_(assignType), period_(period) {
+  employee::installRowKeys(this);
+}
+
+QWidget* EmplyeeSvcDeductPage::createBuildItem(int index) {
+  const WorkEntity* w = rowAt(index);
+  if (!w) return new QWidget();
+  if (index == 0) return rowItem(w, w->item.value_or(QString()), QString());
+  return rowItem(w, w->getEmpSvcItem(), w->getEmpSvcDesc());
+}
+
+// ---- add and minus items ----
+
+std::optional<Json> EmpAddMinusPresenter::getBaseRequestParams() {
+  const auto [start, end] = employee::periodOf(period_, false);
+  Json form = Json::object();
+  form["add"] = add_;
+  if (start) form["start"] = *start;
+  if (end) form["end"] = *end;
+  form["employeeid"] = employee::signedInEmployeeId();
+  return form;
+}
+
+EmpAddMinusPage::EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent)
+    : BaseMainPageState<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
+  employee::installRowKeys(this);
+}
+
+QWidget* EmpAddMinusPage::createBuildItem(int index) {
+  const AddMinusItemEntity* a = rowAt(index);
+  if (!a) return new QWidget();
+  return rowItem(a, a->name.value_or(QStringLiteral("匿名")), a->getEmpDescription());
+}
+
+// ---- recommendation commissions ----
+
+void EmpCommisionPresenter::initState() {
+  const auto [start, end] = employee::periodOf(period_, true);
+  criteria = CriterionUtils::and_({CriterionUtils::betweenEq(QStringLiteral("cdate"), QDateTime::fromMSecsSinceEpoch(start.value_or(0)),
+                                                             QDateTime::fromMSecsSinceEpoch(end.value_or(0))),
+                                   CriterionUtils::eq(QStringLiteral("type"), type_)});
+  order = cdateOrder();
+  BaseListPagePresenter::initState();
+}
+
+std::optional<Json> EmpCommisionPresenter::getBaseRequestParams() {
+  return Json{{"referid", employee::signedInEmployeeId()}};
+}
+
+EmpCommisionPage::EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent)
+    : BaseMainPageState<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
+  employee::installRowKeys(this);
+}
+
+QWidget* EmpCommisionPage::createBuildItem(int index) {
+  const CommissionEntity* c = rowAt(index);
+  if (!c) return new QWidget();
+  return rowItem(c, c->getEmpItem(), c->getDescription());
+}
+
+// ---- goods-sale commissions ----
+
+void EmpSellingDeductPresenter::initState() {
+  order = cdateOrder();
+  const QList<qint64> day = DateTimeExUtils::dayCriteriaWithStamp(0);
+  if (day.size() == 2) {
+    start = day[0];
+    end = day[1];
+  }
+  BaseListPagePresenter::initState();
+}
+
+std::optional<Json> EmpSellingDeductPresenter::getBaseRequestParams() {
+  Json form = Json::object();
+  if (start) form["start"] = *start;
+  form["employeeid"] = employee::signedInEmployeeId();
+  if (end) form["end"] = *end;
+  return form;
+}
+
+void EmpSellingDeductPresenter::loadData(const std::optional<BaseEntity<SupplyDetailEntity>>& envelope) {
+  BaseEntity<SupplyDetailEntity> e = envelope ? *envelope : BaseEntity<SupplyDetailEntity>{};
+  const bool first = !e.page || ListPagePresenterBase::isFirstPage(e.page->page.value_or(1));
+  if (first) {
+    const QList<SupplyDetailEntity> rows = e.items.value_or(QList<SupplyDetailEntity>());
+    SupplyDetailEntity head;
+    head.item = employee::sellingDeductTotal(rows);
+    QList<SupplyDetailEntity> withHead{head};
+    withHead << rows;
+    e.items = withHead;
+  }
+  BaseListPagePresenter::loadData(e);
+}
+
+EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : BaseMainPageState<SupplyDetailEntity>(parent) {
+  employee::installRowKeys(this);
+}
+
+QWidget* EmpSellingDeductPage::createBuildItem(int index) {
+  const SupplyDetailEntity* s = rowAt(index);
+  if (!s) return new QWidget();
+  if (index == 0) return rowItem(s, s->item.value_or(QString()), QString());
+  SupplyDetailEntity copy = *s;  // its item text is built on demand
+  return rowItem(s, copy.getEmpItem(), s->getDescription());
+}
+
+void EmpSellingDeductPage::onSearch() {
+  QPointer<EmpSellingDeductPage> self(this);
+  DateSearchOptions o;
+  o.callbackType = 1;
+  o.withSday = true;
+  DateSearchDialog::showSearchDialog(
+      this,
+      [self](const QString& picked, const DateSearchDialog::DateValue& value) {
+        const auto* values = std::get_if<QList<qint64>>(&value);
+        if (self && values) self->searchPeriod(picked, *values);
+      },
+      o);
+}
+
+void EmpSellingDeductPage::searchPeriod(const QString& picked, const QList<qint64>& values) {
+  auto* p = sellPresenter();
+  if (!p || values.size() != 2) return;
+  const auto oldStart = p->start, oldEnd = p->end;
+  p->start = values[0];
+  p->end = values[1];
+  QPointer<EmpSellingDeductPage> self(this);
+  p->requestDataWithParamCallbackWithErrorCallback(
+      std::nullopt, 1,
+      [self, picked] {
+        if (!self) return;
+        self->label = picked;
+        self->updateSearchHint();
+      },
+      [self, oldStart, oldEnd] {
+        if (!self || !self->sellPresenter()) return;
+        self->sellPresenter()->start = oldStart;
+        self->sellPresenter()->end = oldEnd;
+      });
+}
+
+// ---- salary payments ----
+
+void EmpPayRollPresenter::initState() {
+  order = cdateOrder();
+  month = DateTimeExUtils::toMonth(0);
+  BaseListPagePresenter::initState();
+}
+
+std::optional<Json> EmpPayRollPresenter::getBaseRequestParams() {
+  return Json{{"month", month}, {"employeeId", employee::signedInEmployeeId()}};
+}
+
+EmpPayRollPage::EmpPayRollPage(QWidget* parent) : BaseMainPageState<LoanEntity>(parent) {
+  employee::installRowKeys(this);
+}
+
+QWidget* EmpPayRollPage::createBuildItem(int index) {
+  const LoanEntity* l = rowAt(index);
+  if (!l) return new QWidget();
+  return rowItem(l, l->getEmpItem(), l->getEmpDescription());
+}
+
+void EmpPayRollPage::onSearch() {
+  QPointer<EmpPayRollPage> self(this);
+  DateSearchDialog::showMonthSearchDialog(
+      this,
+      [self](const QString& picked, const DateSearchDialog::DateValue& value) {
+        const auto* values = std::get_if<QList<qint64>>(&value);
+        if (self && values) self->searchMonth(picked, *values);
+      },
+      2, true, true);
+}
+
+void EmpPayRollPage::searchMonth(const QString& picked, const QList<qint64>& values) {
+  auto* p = payPresenter();
+  if (!p || values.size() != 1) return;
+  const qint64 old = p->month;
+  p->month = values[0];
+  QPointer<EmpPayRollPage> self(this);
+  p->requestDataWithParamCallbackWithErrorCallback(
+      std::nullopt, 1,
+      [self, picked] {
+        if (!self) return;
+        self->label = picked;
+        self->updateSearchHint();
+      },
+      [self, old] {
+        if (self && self->payPresenter()) self->payPresenter()->month = old;
+      });
+}
+
+// ---- reservations ----
+
+void EmpRsvPresenter::requestData(int page) { runDetached(load(page), "her reservations"); }
+
+QCoro::Task<> EmpRsvPresenter::load(int page) {
+  QPointer<EmpRsvPresenter> self(this);
+  const QDateTime now = Clock::now();
+  const QDate next = QDate(now.date().year(), now.date().month(), 1).addMonths(1);
+  start = now.toMSecsSinceEpoch();
+  end = QDateTime(next, QTime(0, 0)).toMSecsSinceEpoch();
+  Json form = Json::object();
+  form["start"] = start;
+  form["employeeId"] = employee::signedInEmployeeId();
+  form["end"] = end;
+  form["state"] = "HANDLED";
+  form["page"] = page;
+  PageRequestOptions o;
+  o.isShow = isShow;
+  auto loading = pageRequest<ReservationEntity>(QStringLiteral("api/reservation/querylistbyemployee.do"), std::move(form), o);
+  const auto r = co_await loading;
+  if (!self || !r.ok()) co_return;
+  BaseEntity<ReservationEntity> e;
+  e.code = 200;
+  e.items = employee::reservationsBetween(r.value().items.value_or(QList<ReservationEntity>()), start, end);
+  loadData(e);
+}
+
+EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : BaseMainPageState<ReservationEntity>(parent) {
+  employee::installRowKeys(this);
+}
+
+QWidget* EmplyeeReservePage::createBuildItem(int index) {
+  const ReservationEntity* r = rowAt(index);
+  if (!r) return new QWidget();
+  return rowItem(r, r->findReservDataDescription() + QStringLiteral("，顾客") + r->name.value_or(QString()),
+                 intEx::toTime(r->vdate, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+void EmplyeeSvcDeductPage::setItems(const ListRows<WorkEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpAddMinusPage::setItems(const ListRows<AddMinusItemEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpCommisionPage::setItems(const ListRows<CommissionEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpSellingDeductPage::setItems(const ListRows<SupplyDetailEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmpPayRollPage::setItems(const ListRows<LoanEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+void EmplyeeReservePage::setItems(const ListRows<ReservationEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+}  // namespace tallora

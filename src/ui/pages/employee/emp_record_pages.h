@@ -1,0 +1,245 @@
+#pragma once
+
+// The technician's own record lists: service commissions ("/empSvcDeduct"), add and minus
+// items ("/empAddMinus"), recommendation commissions ("/empCommision"), goods-sale
+// commissions ("/goodsSellingDeduct"), salary payments ("/salaryPayRecord") and her
+// handled reservations ("/myAppointMent"). Every request names the signed-in employee.
+
+#include <QPair>
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/date_entity.h"
+#include "core/entity/zelto/commission_entity.h"
+#include "core/entity/zelto/loan_entity.h"
+#include "core/entity/zelto/reservation_entity.h"
+#include "core/entity/zelto/supply_entity.h"
+#include "core/entity/zelto/work_entity.h"
+#include "ui/framework/base_list_page.h"
+
+namespace tallora {
+
+namespace employee {
+// The span of a handed-over period: a month (above 0) from the settlement day of that month
+// to that of the next, else its start and end; missing ones are today's business day when
+// `todayWhenMissing`, else none.
+QPair<std::optional<qint64>, std::optional<qint64>> periodOf(const DateEntity& date, bool todayWhenMissing);
+// The head line of the service commissions: per service (first appearance first) its count,
+// hours and commission, then the total commission.
+QString serviceDeductTotal(const QList<WorkEntity>& rows);
+// The head line of the goods-sale commissions.
+QString sellingDeductTotal(const QList<SupplyDetailEntity>& rows);
+// The reservations whose arrival lies in [start, end].
+QList<ReservationEntity> reservationsBetween(const QList<ReservationEntity>& rows, qint64 start, qint64 end);
+}  // namespace employee
+
+// ---- service commissions ----
+
+class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEntity>, WorkEntity> {
+  Q_OBJECT
+ public:
+  EmpSvcDeductPresenter(std::optional<qint64> assignType, DateEntity period);
+  void initState() override;
+  void requestData(int page) override;
+
+ private:
+  QCoro::Task<> load();
+  std::optional<qint64> assignType_;
+  DateEntity period_;
+};
+
+class EmplyeeSvcDeductPage : public BaseMainPageState<WorkEntity> {
+  Q_OBJECT
+ public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<WorkEntity>& rows, bool isTop = false) override;
+  EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("我的服务提成"); }
+  QString getMenuTitle() override { return {}; }
+  bool hasLeadingRow() override { return true; }
+  QWidget* createBuildItem(int index) override;
+  void onTapMenu(const WorkEntity&, int) override {}
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmpSvcDeductPresenter(assignType_, period_); }
+
+ private:
+  std::optional<qint64> assignType_;
+  DateEntity period_;
+};
+
+// ---- add and minus items ----
+
+class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusItemEntity>, AddMinusItemEntity> {
+  Q_OBJECT
+ public:
+  EmpAddMinusPresenter(bool add, DateEntity period) : add_(add), period_(period) {}
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/addminus/queryemployeeitems.do"); }
+  std::optional<Json> getBaseRequestParams() override;
+
+ private:
+  bool add_;
+  DateEntity period_;
+};
+
+class EmpAddMinusPage : public BaseMainPageState<AddMinusItemEntity> {
+  Q_OBJECT
+ public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<AddMinusItemEntity>& rows, bool isTop = false) override;
+  EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent = nullptr);
+  QString getTitle() override { return title_; }
+  QString getMenuTitle() override { return {}; }
+  QWidget* createBuildItem(int index) override;
+  void onTapMenu(const AddMinusItemEntity&, int) override {}
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmpAddMinusPresenter(add_, period_); }
+
+ private:
+  bool add_;
+  QString title_;
+  DateEntity period_;
+};
+
+// ---- recommendation commissions ----
+
+class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<CommissionEntity>, CommissionEntity> {
+  Q_OBJECT
+ public:
+  EmpCommisionPresenter(qint64 type, DateEntity period) : type_(type), period_(period) {}
+  void initState() override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/commission/querylist.do"); }
+  std::optional<Json> getBaseRequestParams() override;
+
+ private:
+  qint64 type_;
+  DateEntity period_;
+};
+
+class EmpCommisionPage : public BaseMainPageState<CommissionEntity> {
+  Q_OBJECT
+ public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<CommissionEntity>& rows, bool isTop = false) override;
+  EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent = nullptr);
+  QString getTitle() override { return title_; }
+  QString getMenuTitle() override { return {}; }
+  QWidget* createBuildItem(int index) override;
+  void onTapMenu(const CommissionEntity&, int) override {}
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmpCommisionPresenter(type_, period_); }
+
+ private:
+  qint64 type_;
+  QString title_;
+  DateEntity period_;
+};
+
+// ---- goods-sale commissions ----
+
+class EmpSellingDeductPresenter : public BaseListPagePresenter<ListIMvpView<SupplyDetailEntity>, SupplyDetailEntity> {
+  Q_OBJECT
+ public:
+  std::optional<qint64> start;
+  std::optional<qint64> end;
+  void initState() override;
+  void loadData(const std::optional<BaseEntity<SupplyDetailEntity>>& envelope) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/query/queryemployeeselllist.do"); }
+  std::optional<Json> getBaseRequestParams() override;
+};
+
+class EmpSellingDeductPage : public BaseMainPageState<SupplyDetailEntity> {
+  Q_OBJECT
+ public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<SupplyDetailEntity>& rows, bool isTop = false) override;
+  explicit EmpSellingDeductPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("商品销售提成统计"); }
+  QString getMenuTitle() override { return {}; }
+  bool isShowSearch() override { return true; }
+  std::optional<QString> getSearchHint() override { return QStringLiteral("时间：") + label; }
+  void onSearch() override;
+  // A picked period: [start, end].
+  void searchPeriod(const QString& picked, const QList<qint64>& values);
+  bool hasLeadingRow() override { return true; }
+  QWidget* createBuildItem(int index) override;
+  void onTapMenu(const SupplyDetailEntity&, int) override {}
+  EmpSellingDeductPresenter* sellPresenter() const { return presenterAs<EmpSellingDeductPresenter>(); }
+
+  QString label = QStringLiteral("今天");
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmpSellingDeductPresenter(); }
+};
+
+// ---- salary payments ----
+
+class EmpPayRollPresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity>, LoanEntity> {
+  Q_OBJECT
+ public:
+  qint64 month = 0;  // yyyyMM
+  void initState() override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/employeePayRoll/querylist2.do"); }
+  std::optional<Json> getBaseRequestParams() override;
+};
+
+class EmpPayRollPage : public BaseMainPageState<LoanEntity> {
+  Q_OBJECT
+ public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<LoanEntity>& rows, bool isTop = false) override;
+  explicit EmpPayRollPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("工资发放记录"); }
+  QString getMenuTitle() override { return {}; }
+  bool isShowSearch() override { return true; }
+  std::optional<QString> getSearchHint() override { return QStringLiteral("时间：") + label; }
+  void onSearch() override;
+  void searchMonth(const QString& picked, const QList<qint64>& values);
+  QWidget* createBuildItem(int index) override;
+  void onTapMenu(const LoanEntity&, int) override {}
+  EmpPayRollPresenter* payPresenter() const { return presenterAs<EmpPayRollPresenter>(); }
+
+  QString label = QStringLiteral("本月");
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmpPayRollPresenter(); }
+};
+
+// ---- reservations ----
+
+class EmpRsvPresenter : public BaseListPagePresenter<ListIMvpView<ReservationEntity>, ReservationEntity> {
+  Q_OBJECT
+ public:
+  qint64 start = 0;
+  qint64 end = 0;
+  void requestData(int page) override;
+
+ private:
+  QCoro::Task<> load(int page);
+};
+
+class EmplyeeReservePage : public BaseMainPageState<ReservationEntity> {
+  Q_OBJECT
+ public:
+  // The first row takes the keyboard when the rows arrive.
+  void setItems(const ListRows<ReservationEntity>& rows, bool isTop = false) override;
+  explicit EmplyeeReservePage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("我的预约信息"); }
+  QString getMenuTitle() override { return {}; }
+  QWidget* createBuildItem(int index) override;
+  void onTapMenu(const ReservationEntity&, int) override {}
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmpRsvPresenter(); }
+};
+
+}  // namespace tallora

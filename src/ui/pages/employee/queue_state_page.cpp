@@ -1,0 +1,49 @@
+#include "ui/pages/employee/queue_state_page.h"
+
+#include "core/entity/zelto/work_order_entity.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/pages/employee/employee_rules.h"
+#include "ui/pages/employee/row_keys.h"
+
+namespace tallora {
+
+void QueueStatePagePresenter::loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) {
+  BaseEntity<EmployeeItemEntity> queue = envelope ? *envelope : BaseEntity<EmployeeItemEntity>{};
+  runDetached(withOrders(std::move(queue)), "queue state orders");
+}
+
+QCoro::Task<> QueueStatePagePresenter::withOrders(BaseEntity<EmployeeItemEntity> queue) {
+  QPointer<QueueStatePagePresenter> self(this);
+  PageRequestOptions o;
+  o.showError = false;
+  auto fetching = pageRequest<WorkOrderEntity>(QStringLiteral("api/order/querylist.do"), Json::object(), o);
+  const auto r = co_await fetching;
+  if (!self) co_return;
+  const QList<WorkOrderEntity> orders = r.ok() ? r.value().items.value_or(QList<WorkOrderEntity>()) : QList<WorkOrderEntity>();
+  queue.items = employee::queueStateRows(queue.items.value_or(QList<EmployeeItemEntity>()), orders);
+  BaseListPagePresenter::loadData(queue);
+}
+
+QueueStatePage::QueueStatePage(QWidget* parent) : BaseMainPageState<EmployeeItemEntity>(parent) {
+  employee::installRowKeys(this);
+}
+
+QWidget* QueueStatePage::createBuildItem(int index) {
+  const EmployeeItemEntity* row = rowAt(index);
+  if (!row) return new QWidget();
+  BaseListItem::Options o;
+  o.item = row;
+  o.title = row->getItem();
+  o.description = row->description.value_or(QString());
+  o.iconData = ListItemIcon::circle;
+  o.onTapMenu = [] {};  // no action, but each row takes the keyboard to be read
+  return new BaseListItem(std::move(o));
+}
+
+void QueueStatePage::setItems(const ListRows<EmployeeItemEntity>& rows, bool isTop) {
+  BaseMainPageState::setItems(rows, isTop);
+  employee::focusFirstRow(this);
+}
+
+}  // namespace tallora

@@ -1,0 +1,71 @@
+#include "ui/pages/employee/row_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "ui/framework/base_list_item.h"
+
+namespace tallora::employee {
+
+namespace {
+
+// The page's rows that take the focus, in the order they are shown.
+QList<BaseListItem*> rowsOf(QWidget* page) {
+  QList<BaseListItem*> rows;
+  for (BaseListItem* r : page->findChildren<BaseListItem*>())
+    // Rows on their way out are hidden on purpose; new ones may not be shown yet.
+    if (!(r->testAttribute(Qt::WA_WState_ExplicitShowHide) && r->testAttribute(Qt::WA_WState_Hidden)) &&
+        r->focusPolicy() != Qt::NoFocus)
+      rows << r;
+  std::stable_sort(rows.begin(), rows.end(), [page](BaseListItem* a, BaseListItem* b) {
+    return a->mapTo(page, QPoint(0, 0)).y() < b->mapTo(page, QPoint(0, 0)).y();
+  });
+  return rows;
+}
+
+class RowKeys : public QObject {
+ public:
+  explicit RowKeys(QWidget* page) : QObject(page), page_(page) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    if (ev->type() != QEvent::KeyPress || !page_) return false;
+    auto* k = static_cast<QKeyEvent*>(ev);
+    if (k->modifiers() != Qt::NoModifier || (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down)) return false;
+    auto* row = qobject_cast<BaseListItem*>(obj);
+    if (!row || !page_->isAncestorOf(row)) return false;
+    const QList<BaseListItem*> rows = rowsOf(page_);
+    const qsizetype at = rows.indexOf(row);
+    const qsizetype next = at + (k->key() == Qt::Key_Down ? 1 : -1);
+    if (at < 0 || next < 0 || next >= rows.size()) return true;
+    rows[next]->setFocus(k->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> page_;
+};
+
+}  // namespace
+
+void installRowKeys(QWidget* page) {
+  if (page) new RowKeys(page);
+}
+
+void focusFirstRow(QWidget* page) {
+  QPointer<QWidget> p(page);
+  // After the rows view has been rebuilt.
+  QTimer::singleShot(0, page, [p] {
+    if (!p) return;
+    // Something outside the page (a dialog over it) or one of its rows has the keyboard.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != p && !p->isAncestorOf(focused)) return;
+    if (focused && qobject_cast<BaseListItem*>(focused)) return;
+    const QList<BaseListItem*> rows = rowsOf(p);
+    if (!rows.isEmpty()) rows.first()->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+}  // namespace tallora::employee
