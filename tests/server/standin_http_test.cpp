@@ -101,7 +101,9 @@ TEST_F(StandinFixture, StoreLoginAnswersTheLoginRecordByRole) {
     EXPECT_EQ(j["store"]["id"], demo::kStoreId);
     EXPECT_EQ(j["store"]["shopName"], toStd(demo::kStoreName));
     ASSERT_EQ(j["stores"].size(), c.stores) << toStd(c.login);
-    if (c.employeeId) EXPECT_EQ(j["employee"]["id"], c.employeeId);
+    if (c.employeeId) {
+      EXPECT_EQ(j["employee"]["id"], c.employeeId);
+    }
     EXPECT_EQ(j["employee"]["role"], c.role);
     EXPECT_EQ(j["finance"]["miniProgram"], 0);
     EXPECT_TRUE(j["serverDate"].is_number_integer());
