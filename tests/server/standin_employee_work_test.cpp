@@ -39,16 +39,19 @@ TEST_F(StandinEmployeeWorkTest, HerSalaryAuditHasATotalRowFromTheLinesSheFinishe
   // Line 11 is hers and runs: clock it off, then ask about the day, naming another employee.
   ASSERT_EQ(store(QStringLiteral("api/order/off.do"), token, {{"detailid", "11"}, {"id", "1"}}).value("code", 0), 200);
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 day = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
   const Json audit = store(QStringLiteral("api/audit2/queryemployeesalary.do"), token,
-                           {{"start", QString::number(now - 3600000)}, {"end", QString::number(now + 3600000)},
+                           {{"start", QString::number(day)}, {"end", QString::number(day + 86400000)},
                             {"employeeid", "5"}});
   ASSERT_EQ(audit.value("code", 0), 200) << dumpJson(audit);
   ASSERT_EQ(audit["items"].size(), 2u);
   const Json& total = audit["items"][1];
   EXPECT_EQ(total["employeeId"], 0);
   EXPECT_EQ(total["queueCount"], 1.0);
+  EXPECT_EQ(total["addSalary"], 50.0);     // the seeded 全勤奖 of the day
+  EXPECT_EQ(total["minusSalary"], -35.5);  // and 迟到扣款
   EXPECT_EQ(audit["items"][0]["employeeId"], 4);  // her own, whatever the form says
   const Json none = store(QStringLiteral("api/audit2/queryemployeesalary.do"), token,
-                          {{"start", QString::number(now + 3600000)}, {"end", QString::number(now + 7200000)}});
+                          {{"start", QString::number(now + 86400000)}, {"end", QString::number(now + 90000000)}});
   EXPECT_EQ(none["items"][1]["queueCount"], 0.0);
 }

@@ -57,6 +57,19 @@ Result<QPair<qint64, qint64>> askedPeriod(const Call& c) {
   return QPair<qint64, qint64>{*start, *end};
 }
 
+bool within(qint64 t, const QPair<qint64, qint64>& period) { return t >= period.first && t < period.second; }
+
+// The records of a module that name the employee under `key` (an id, or an object's id).
+QList<Json> employeeRows(const Call& c, const QString& module, const char* key, qint64 who) {
+  QList<Json> out;
+  for (const auto& r : visibleRows(c, module)) {
+    const Json& v = r.json.contains(key) ? r.json[key] : Json();
+    const qint64 id = v.is_object() ? jsonInt(v, "id") : jsonInt(r.json, key);
+    if (id == who) out.append(r.json);
+  }
+  return out;
+}
+
 // The salary audit of one employee: her own row and the total row (`employeeId` 0), with
 // her services and clock units by assign type from the lines she finished in the period.
 Json employeeSalary(Call& c) {
@@ -85,23 +98,18 @@ Json employeeSalary(Call& c) {
       row[std::string(kind) + "Hour"] = row[std::string(kind) + "Hour"].get<double>() + count * hours;
     }
   }
+  double added = 0, minus = 0;
+  for (const Json& r : employeeRows(c, QStringLiteral("addminus"), "employeeId", *who)) {
+    if (!within(jsonInt(r, "cdate"), *period)) continue;
+    const double v = r.value("value", 0.0);
+    (v > 0 ? added : minus) += v;
+  }
+  row["addSalary"] = added;
+  row["minusSalary"] = minus;
   Json total = row;
   total["employeeId"] = 0;
   if (const auto e = employeeOf(c.ctx, c.member); e && c.member.employeeId == *who) row["name"] = jsonText(*e, "name").toStdString();
   return itemsAnswer(Json::array({row, total}));
-}
-
-bool within(qint64 t, const QPair<qint64, qint64>& period) { return t >= period.first && t < period.second; }
-
-// The records of a module that name the employee under `key` (an id, or an object's id).
-QList<Json> employeeRows(const Call& c, const QString& module, const char* key, qint64 who) {
-  QList<Json> out;
-  for (const auto& r : visibleRows(c, module)) {
-    const Json& v = r.json.contains(key) ? r.json[key] : Json();
-    const qint64 id = v.is_object() ? jsonInt(v, "id") : jsonInt(r.json, key);
-    if (id == who) out.append(r.json);
-  }
-  return out;
 }
 
 // Her work records of the period: the service lines she finished.

@@ -59,9 +59,9 @@ void focusFirstRow(QWidget* page) {
   // After the rows view has been rebuilt.
   QTimer::singleShot(0, page, [p] {
     if (!p) return;
-    // Something outside the page (a dialog over it) or one of its rows has the keyboard.
+    // A dialog over the page (a window of its own) or one of its rows has the keyboard.
     QWidget* focused = QApplication::focusWidget();
-    if (focused && focused != p && !p->isAncestorOf(focused)) return;
+    if (focused && focused->window() != p->window()) return;
     if (focused && qobject_cast<BaseListItem*>(focused)) return;
     const QList<BaseListItem*> rows = rowsOf(p);
     if (!rows.isEmpty()) rows.first()->setFocus(Qt::OtherFocusReason);

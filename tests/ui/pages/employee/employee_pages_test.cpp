@@ -6,6 +6,7 @@
 #include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "ui/framework/base_list_item.h"
 #include "ui/pages/base/menu_rows.h"
 #include "ui/pages/employee/code_scanner.h"
 #include "ui/pages/employee/emp_order_edit_page.h"
@@ -318,4 +319,21 @@ TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLea
   ASSERT_TRUE(all);
   ASSERT_TRUE(waitFor([&] { return to("api/query/queryemployeeworklist.do").size() == 2; }));
   EXPECT_FALSE(to("api/query/queryemployeeworklist.do").last().hasField("criteria"));
+}
+
+TEST_F(EmployeePagesTest, TheHomeIsUsedWithArrowsAndEnterFromTheStart) {
+  server.on("api/order/querylist.do", Reply::json(list(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
+  auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
+  ASSERT_TRUE(page);
+  const auto focusedTitle = [] {
+    auto* row = qobject_cast<BaseListItem*>(QApplication::focusWidget());
+    return row ? row->title() : QString();
+  };
+  ASSERT_TRUE(waitFor([&] { return focusedTitle() == "当前服务工单"; })) << focusedTitle().toStdString();
+  pressKey(Qt::Key_Down);
+  EXPECT_EQ(focusedTitle(), "我的工单信息");
+  pressKey(Qt::Key_Up);
+  EXPECT_EQ(focusedTitle(), "当前服务工单");
+  pressKey(Qt::Key_Return);
+  EXPECT_EQ(menuTexts(), QStringList{"暂停"});
 }
