@@ -120,7 +120,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
     int code;
     size_t items;
   } cases[] = {
-      {"api/store/getoptions.do", {}, 200, 21},  // 8 of the store, 10 of the customer notices, 3 of employee work
+      {"api/store/getoptions.do", {}, 200, 22},  // 8 of the store, 10 of the customer notices, 3 of employee work, debt recharges
       {"api/op/getoptions.do", {{"cloudid", "1"}}, 200, 3},
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
@@ -142,7 +142,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/token/querylist.do", {{"page", "-1"}}, 200, 5},
       {"api/room/querylist.do", {{"page", "-1"}}, 200, 3},
-      {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 9004, 0},
+      {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 200, 4},
       {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 2},
       {"api/circle/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/balanceitem/querylist.do", {{"page", "-1"}}, 200, 3},
@@ -332,7 +332,7 @@ TEST_F(StandinFixture, OptionsAreSavedAndReadBackPerScope) {
   EXPECT_EQ(values.value("workorder_token_enabled"), "false");
   EXPECT_EQ(values.value("order_grade_arr"), "[3,1,2]");
   EXPECT_EQ(values.value("left_sms_remind"), "20");
-  EXPECT_EQ(options["items"].size(), 23u);
+  EXPECT_EQ(options["items"].size(), 24u);
 
   const Json op = store("api/op/setoption.do", token, {{"cloudid", "1"}, {"option", R"({"key":"vip_points_turn_on","value":"false","cloudId":1})"}});
   EXPECT_EQ(cnOf(op), 0x400000);
@@ -349,7 +349,7 @@ TEST_F(StandinFixture, RightsAnswerTheMapAsJsonText) {
   const Json personal = store("api/employee/getauthority.do", token, {{"id", "3"}});
   EXPECT_EQ(personal["object"], "{}");
   const Json role = store("api/employee/getroleauthority.do", token, {{"role", "CASHIER"}});
-  EXPECT_EQ(role["object"], R"({"c_lued":0})");
+  EXPECT_EQ(role["object"], R"({"c_lued":0,"c_al_dr":0})");
   EXPECT_EQ(store("api/employee/getroleauthority.do", token, {{"role", "MANAGER"}})["object"], "{}");
   EXPECT_EQ(codeOf(store("api/employee/getroleauthority.do", token, {{"role", "KING"}})), 4000);
   EXPECT_EQ(codeOf(store("api/employee/getauthority.do", token, {})), 4001);

@@ -22,6 +22,7 @@ void seedReservations(DemoSeed& seed);
 void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
 void seedEmployeeWork(DemoSeed& seed);  // after the options
+void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
 void seedNotices(DemoSeed& seed);
@@ -46,6 +47,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedConsumes,
     seedOptions,
     seedEmployeeWork,
+    seedRecharges,
     seedAttendance,
     seedBalanceItems,
     seedNotices,

@@ -23,7 +23,7 @@ constexpr Row kRows[] = {
     {"functionkey_checkout_member", K::F3, "/ConsumeEdit?type=1", std::nullopt, false, false},
     {"functionkey_checkout_fast", K::F4, "/TempConsumeAdd", std::nullopt, false, false},
     {"functionkey_add_member", K::F5, "/CustomerCreateAndCharge", AllAuth::ac, false, false},
-    {"functionkey_recharge_member", K::F6, "/ChargeActivityAdd", AllAuth::ac, false, false},
+    {"functionkey_recharge_member", K::F6, "/ChargeActivityAdd", AllAuth::cr, false, false},
     {"functionkey_member_manage", K::F7, "/CustomerMain", std::nullopt, false, false},
     {"functionkey_today_business", K::F8, "/AuditBusiness", AllAuth::vstat, false, false},
     {"functionkey_setting", K::F9, "/StoreSetting", std::nullopt, false, false},

@@ -110,7 +110,8 @@ TEST_F(RoadTest, CashierCannotSeeCommissions) {
   expectStoreLists();
   EXPECT_EQ(GlobalInfo::role, RoleEnum::CASHIER);
   EXPECT_FALSE(GlobalInfo::myAuths.contains(QStringLiteral("c_lued")));
-  EXPECT_EQ(GlobalInfo::myAuths.size(), authFamilyNames(RoleEnum::CASHIER).size() - 1);
+  EXPECT_FALSE(GlobalInfo::myAuths.contains(QStringLiteral("c_al_dr")));  // nor a recharge without an activity
+  EXPECT_EQ(GlobalInfo::myAuths.size(), authFamilyNames(RoleEnum::CASHIER).size() - 2);
   EXPECT_FALSE(GlobalInfo::canViewCommission);
   EXPECT_TRUE(GlobalInfo::hasAuth(AllAuth::store_options));
 }

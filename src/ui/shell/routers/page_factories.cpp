@@ -81,6 +81,7 @@ void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerEmployeePages(PageFactories& f);    // ui/pages/employee
 void registerMainPages(PageFactories& f);        // ui/pages/main
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
+void registerRechargePages(PageFactories& f);    // ui/pages/recharge
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
@@ -95,6 +96,7 @@ void registerPageFactories(PageFactories& factories) {
   registerEmployeePages(factories);
   registerMainPages(factories);
   registerOfferPages(factories);
+  registerRechargePages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
   registerWorkOrderPages(factories);

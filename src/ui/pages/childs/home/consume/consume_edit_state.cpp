@@ -22,8 +22,6 @@ constexpr qint64 kMemberCardId = -2;
 constexpr qint64 kDebtId = -999;
 constexpr qint64 kWxPrepayId = -5;
 
-const PrefKey<bool> kRechargeCheckoutConfirm{QStringLiteral("menu_function_recharge_checkout_confirm"), true};
-
 template <class T>
 T jsonCopy(const T& v) {
   return T::fromJson(v.toJson());
@@ -62,6 +60,8 @@ OnceCardTenths memberOnceCardTenths(const CustomerEntity& member, qint64 nowMs) 
   }
   return counts;
 }
+
+const PrefKey<bool> kRechargeCheckoutConfirm{QStringLiteral("menu_function_recharge_checkout_confirm"), true};
 
 ConsumeEditOptions ConsumeEditOptions::load() {
   ConsumeEditOptions o;

@@ -20,8 +20,13 @@
 #include "core/enums/card_type.h"
 #include "core/global/price_engine.h"
 #include "core/utils/money.h"
+#include "core/utils/sp_util.h"
 
 namespace tallora {
+
+// "menu_function_recharge_checkout_confirm": a checkout or a recharge is confirmed before it
+// is sent (the recharge pages read it too).
+extern const PrefKey<bool> kRechargeCheckoutConfirm;
 
 // Service id → remaining once-card tenths.
 using OnceCardTenths = QMap<qint64, qint64>;

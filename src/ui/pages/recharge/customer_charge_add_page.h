@@ -1,0 +1,112 @@
+#pragma once
+
+// The member recharge page "/ChargeActivityAdd": puts value on one member's card — a
+// stored-value recharge, a once-card package or a renewal of a time or equity card. The
+// charge's figures live in ChargeForm; this page shows them, opens the choices and runs the
+// save with everything that follows it.
+
+#include <QPointer>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "ui/framework/base_page.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/pages/recharge/charge_form.h"
+
+class QLabel;
+
+namespace tallora {
+
+class ClickItem;
+class MyButton;
+class TextEditController;
+class TextFieldItem;
+
+class CustomerChargeAddPresenter : public BasePagePresenter {
+  Q_OBJECT
+ public:
+  using BasePagePresenter::BasePagePresenter;
+  // The member by id; none when it failed (the failure shown).
+  QCoro::Task<std::optional<CustomerEntity>> requestCustomerInfo(qint64 id);
+  // Posts the charge; the answer's log id (0 when it has none), or none when it failed.
+  QCoro::Task<std::optional<qint64>> requestCharge(QString url, Json params);
+};
+
+// What follows an accepted charge, shared with the create-and-charge page.
+namespace charge_after {
+// Question texts of the road.
+inline const QString kCheckoutQuestion = QStringLiteral("会员充值成功，是否立即结账？");
+// The checkout route for the member: the once-card checkout for a once-card grade.
+QString checkoutRoute(const CustomerEntity& member);
+// Awaits a task whose outcome nobody needs (to start it detached).
+QCoro::Task<> ignoreResult(QCoro::Task<bool> task);
+// The member's WeChat binding QR code ("/CustomerInfo?action=1") on the root window, until
+// it closes.
+QCoro::Task<> showMemberQr(CustomerEntity member);
+// "会员充值成功，是否立即结账？" on the root window; yes opens a new bill for the member.
+QCoro::Task<> offerCheckout(CustomerEntity member);
+// The "recharge" receipt, then the checkout offer when `offer` (the receipt then
+// runs on without being awaited), on the application's root window; nothing without one.
+QCoro::Task<> receiptAndOffer(Json receipt, QString onceCardText, CustomerEntity member, bool offer);
+}  // namespace charge_after
+
+class CustomerChargeAddPage : public BasePage {
+  Q_OBJECT
+ public:
+  CustomerChargeAddPage(qint64 customerId, qint64 tag, QWidget* parent = nullptr);
+
+  ChargeForm& form() { return form_; }
+  qint64 id() const { return customerId_; }
+  bool saving() const { return saving_; }
+
+  void setCustomerInfo(const CustomerEntity& member);
+  void keyCtrlS2SaveData() override;
+  QCoro::Task<> saveOrUpdate();
+  void redraw();
+
+ protected:
+  BasePresenter* createPresenter() override { return new CustomerChargeAddPresenter(); }
+  void initState() override;
+  void updateElementFrame() override;
+
+ private:
+  void build();
+  void syncFields();
+  void selectCustomer();
+  void selectChargeActivity();
+  void selectPayment();
+  void selectPaymentWithOther(int kind);
+  void showCardTermTypeDialog();
+  void updateSaler();
+  void settingOnceCardInfoDialog();
+  void updateCustomerGradeType();
+  void openRemark();
+  bool needMember();
+  QCoro::Task<> loadMember();
+  QCoro::Task<> afterCharge(qint64 logId, Json receipt);
+  void leave(const std::optional<CustomerEntity>& member);
+
+  qint64 customerId_ = 0;
+  qint64 tag_ = 0;
+  ChargeForm form_;
+  bool firstFrameDone_ = false;
+  bool saving_ = false;
+  bool charged_ = false;  // once accepted, the form is never sent again
+  bool syncing_ = false;
+
+  QPointer<ClickItem> memberRow_, gradeRow_, activityRow_, packageRow_, paymentRow_, majorRow_, secondRow_, termRow_,
+      salerRow_, remarkRow_;
+  QPointer<QLabel> giftLabel_, eachLabel_;
+  QPointer<MyButton> qrButton_, saveButton_;
+  QPointer<QWidget> activityLine_, amountLine_, majorLine_, secondLine_;
+  QPointer<TextFieldItem> moneyField_, bonusField_, owChargeField_, majorField_, secondField_, deductField_;
+  TextEditController* moneyCtl_ = nullptr;
+  TextEditController* bonusCtl_ = nullptr;
+  TextEditController* owChargeCtl_ = nullptr;
+  TextEditController* majorCtl_ = nullptr;
+  TextEditController* secondCtl_ = nullptr;
+  TextEditController* deductCtl_ = nullptr;
+};
+
+}  // namespace tallora

@@ -1,0 +1,83 @@
+// The stand-in's recharge endpoints and the demo store's recharge settings.
+
+#include "standin_fixture.h"
+
+namespace tallora::standin::test {
+
+namespace {
+const QString kBoss = QStringLiteral("13800138000");
+const QString kCashier = QStringLiteral("13800138002");
+const QString kEmployee = QStringLiteral("13800138003");
+}  // namespace
+
+TEST_F(StandinFixture, AChargeCreditsTheCardOnceAndBooksItsLog) {
+  const QString cashier = signIn(kCashier);
+  // 陈晓梅 holds 1000 + 200; she recharges 500 + 50 and owes 100 of it.
+  const Fields charge{{"id", "1"},        {"realpay", "400"}, {"bonus", "50"},    {"owCharge", "100"},
+                      {"sendWx", "false"}, {"deduct", "0"},   {"remark", "店内活动"}, {"points", "5"},
+                      {"money", "500"},    {"paymentid", "-1"}, {"field", "DAY"},  {"term", "30"}};
+  const Json done = store(QStringLiteral("api/customer/charge.do"), cashier, charge);
+  ASSERT_EQ(done.value("code", 0), 200) << dumpJson(done);
+  EXPECT_GT(done.value("logId", 0), 0);
+  const Json m = store(QStringLiteral("api/customer/query.do"), cashier, {{"id", "1"}})["object"];
+  EXPECT_EQ(m.value("money", 0.0), 1500.0);
+  EXPECT_EQ(m.value("bonus", 0.0), 250.0);
+  EXPECT_EQ(m.value("owCharge", 0.0), 100.0);
+  EXPECT_EQ(m.value("points", 0), 125);
+  EXPECT_GT(m.value("vdate", qint64(0)), 0);  // 30 days from now on a card without expiry
+
+  // The employee has no recharge right; a malformed amount changes nothing.
+  EXPECT_NE(store(QStringLiteral("api/customer/charge.do"), signIn(kEmployee), charge).value("code", 0), 200);
+  Fields bad = charge;
+  bad[1].second = QStringLiteral("四百");
+  EXPECT_EQ(store(QStringLiteral("api/customer/charge.do"), cashier, bad).value("code", 0), 4000);
+  const Json again = store(QStringLiteral("api/customer/query.do"), cashier, {{"id", "1"}})["object"];
+  EXPECT_EQ(again.value("money", 0.0), 1500.0);
+}
+
+TEST_F(StandinFixture, APackagePurchaseAddsItsServicesOnly) {
+  const QString boss = signIn(kBoss);
+  const Json done = store(QStringLiteral("api/customer/chargeoncecard.do"), boss,
+                          {{"id", "4"}, {"realpay", "800"}, {"sendWx", "false"}, {"points", "0"}, {"money", "800"},
+                           {"paymentid", "-1"},
+                           {"addOnceCardInfos", R"([{"serviceId":1,"num":100,"vDuration":90}])"}});
+  ASSERT_EQ(done.value("code", 0), 200) << dumpJson(done);
+  const Json m = store(QStringLiteral("api/customer/query.do"), boss, {{"id", "4"}})["object"];
+  EXPECT_EQ(m.value("money", 0.0), 0.0);
+  const Json items = Json::parse(m.value("onceCardInfos", std::string("[]")));
+  ASSERT_EQ(items.size(), 2u);  // the eight times held and the ten bought
+  EXPECT_EQ(items[1].value("num", 0), 100);
+  EXPECT_GT(items[1].value("vTime", qint64(0)), 0);
+}
+
+TEST_F(StandinFixture, TheDemoStoreOffersRechargeActivitiesAndDebtRecharges) {
+  const QString boss = signIn(kBoss);
+  const Json list = store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}});
+  ASSERT_EQ(list.value("code", 0), 200);
+  ASSERT_EQ(list["items"].size(), 4u);
+  EXPECT_EQ(list["items"][0].value("name", std::string()), "充值1000送200");
+  EXPECT_EQ(list["items"][2].value("gradeId", 0), 3);
+  EXPECT_TRUE(list["items"][3].value("onceCard", false));
+  bool debt = false;
+  const Json options = store(QStringLiteral("api/store/getoptions.do"), boss);
+  for (const Json& o : options["items"])
+    debt |= o.value("key", std::string()) == "enable_owe_charge" && o.value("value", std::string()) == "true";
+  EXPECT_TRUE(debt) << dumpJson(options);
+}
+
+TEST_F(StandinFixture, SortingNumbersTheActivitiesFromZeroAndCopyingNeedsAnotherStore) {
+  const QString boss = signIn(kBoss);
+  const Json sorted = store(QStringLiteral("api/chargeactivity/sort.do"), boss, {{"ids", "[3,1,2,4]"}});
+  ASSERT_EQ(sorted.value("code", 0), 200) << dumpJson(sorted);
+  QMap<qint64, qint64> priority;
+  const Json list = store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}});
+  for (const Json& a : list["items"]) priority.insert(a.value("id", 0), a.value("priority", -1));
+  EXPECT_EQ(priority, (QMap<qint64, qint64>{{1, 1}, {2, 2}, {3, 0}, {4, 3}})) << dumpJson(list).substr(0, 300);
+  EXPECT_NE(store(QStringLiteral("api/chargeactivity/sort.do"), boss, {{"ids", "[3,99]"}}).value("code", 0), 200);
+  // The demo chain has one store: nothing to copy from, and the own store is no source.
+  EXPECT_NE(store(QStringLiteral("api/chargeactivity/merge.do"), boss, {{"sourceid", QString::number(demo::kStoreId)}})
+                .value("code", 0),
+            200);
+}
+
+}  // namespace tallora::standin::test
