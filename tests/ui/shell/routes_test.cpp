@@ -211,10 +211,10 @@ TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   EXPECT_EQ(pending->title(), "快速结账");
   EXPECT_EQ(barTitle(pending), "快速结账");
   EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：快速结账");
-  auto withQuery = open("/RechargeActivityEdit?action=0");
+  auto withQuery = open("/TempConsumeAdd?action=0");
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
-  EXPECT_EQ(pendingWithQuery->title(), "新增充值活动");
+  EXPECT_EQ(pendingWithQuery->title(), "快速结账");
   auto uncatalogued = open("/ReservationPayInfo");
   EXPECT_EQ(qobject_cast<PendingRoutePage*>(uncatalogued.get())->title(), "ReservationPayInfo");
 }
