@@ -84,11 +84,14 @@ TEST_F(StandinFixture, StoreLoginAnswersTheLoginRecordByRole) {
   const struct {
     QString login;
     const char* role;
-    qint64 employeeId;
-  } cases[] = {{demo::kBossLogin, "BOSS", 1},
-               {demo::kManagerLogin, "MANAGER", 2},
-               {demo::kCashierLogin, "CASHIER", 3},
-               {demo::kEmployeeLogin, "EMPLOYEE", 4}};
+    qint64 employeeId;  // 0: any
+    size_t stores;
+  } cases[] = {{demo::kBossLogin, "BOSS", 1, 2},
+               {demo::kManagerLogin, "MANAGER", 2, 1},
+               {demo::kCashierLogin, "CASHIER", 3, 1},
+               {demo::kEmployeeLogin, "EMPLOYEE", 4, 1},
+               {QStringLiteral("13800138004"), "ACCOUNTING", 0, 2},
+               {QStringLiteral("13800138005"), "GOODMANAGER", 0, 2}};
   for (const auto& c : cases) {
     const QString token = accountToken(c.login);
     const Json j = store("api/auth/login.do", token, {{"console", "Windows-NEW"}});
@@ -97,8 +100,10 @@ TEST_F(StandinFixture, StoreLoginAnswersTheLoginRecordByRole) {
     EXPECT_EQ(j["role"], c.role);
     EXPECT_EQ(j["store"]["id"], demo::kStoreId);
     EXPECT_EQ(j["store"]["shopName"], toStd(demo::kStoreName));
-    ASSERT_EQ(j["stores"].size(), 1u);
-    EXPECT_EQ(j["employee"]["id"], c.employeeId);
+    ASSERT_EQ(j["stores"].size(), c.stores) << toStd(c.login);
+    if (c.employeeId) {
+      EXPECT_EQ(j["employee"]["id"], c.employeeId);
+    }
     EXPECT_EQ(j["employee"]["role"], c.role);
     EXPECT_EQ(j["finance"]["miniProgram"], 0);
     EXPECT_TRUE(j["serverDate"].is_number_integer());
@@ -133,12 +138,12 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
       {"api/store/queryaliaslist.do", {{"page", "-1"}}, 9004, 0},
       {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},
-      {"api/employee/querylist.do", {{"page", "-1"}}, 200, 7},
+      {"api/employee/querylist.do", {{"page", "-1"}}, 200, 9},  // seven, the accountant and the goods manager
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/token/querylist.do", {{"page", "-1"}}, 200, 5},
       {"api/room/querylist.do", {{"page", "-1"}}, 200, 4},
       {"api/chargeactivity/querylist.do", {{"page", "-1"}}, 200, 4},
-      {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 1},
+      {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 2},
       {"api/circle/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/balanceitem/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/customer/querylist.do", {{"page", "-1"}}, 200, 10},

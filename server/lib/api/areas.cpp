@@ -9,6 +9,7 @@
 #include "lib/api/customer_api.h"
 #include "lib/api/employee_api.h"
 #include "lib/api/grade_api.h"
+#include "lib/api/join_api.h"
 #include "lib/api/notice_api.h"
 #include "lib/api/offer_api.h"
 #include "lib/api/option_api.h"
@@ -32,6 +33,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerCustomerApi(routes);
   registerEmployeeApi(routes);
   registerGradeApi(routes);
+  registerJoinApi(routes);
   registerNoticeApi(routes);
   registerOfferApi(routes);
   registerOptionApi(routes);

@@ -9,6 +9,7 @@ class DemoSeed;
 
 void seedStore(DemoSeed& seed);
 void seedEmployees(DemoSeed& seed);
+void seedAccounts(DemoSeed& seed);  // after the employees
 void seedCatalogue(DemoSeed& seed);
 void seedGrades(DemoSeed& seed);
 void seedPayments(DemoSeed& seed);
@@ -33,6 +34,7 @@ using SeedFunction = void (*)(DemoSeed&);
 inline constexpr SeedFunction kDemoSeeds[] = {
     seedStore,
     seedEmployees,
+    seedAccounts,
     seedCatalogue,
     seedGrades,
     seedPayments,

@@ -33,7 +33,8 @@ bool containsSecretName(const QString& text) {
   return containsSecretOption(text) || text.contains(QLatin1String("passw"), Qt::CaseInsensitive) ||
          text.contains(QLatin1String("token"), Qt::CaseInsensitive) ||
          text.contains(QLatin1String("secret"), Qt::CaseInsensitive) ||
-         text.contains(QLatin1String("aes"), Qt::CaseInsensitive);
+         text.contains(QLatin1String("aes"), Qt::CaseInsensitive) ||
+         text.contains(QLatin1String("identity"), Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -41,8 +42,9 @@ bool containsSecretName(const QString& text) {
 bool isSecretKey(std::string_view key) {
   std::string lower(key);
   for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // An identity-card number is personal data: never in a log line.
   return lower.find("passw") != std::string::npos || iequals(key, "token") ||
-         iequals(key, "secret") || iequals(key, "aes");
+         iequals(key, "secret") || iequals(key, "aes") || iequals(key, "identity");
 }
 
 bool isSecretOption(std::string_view optionKey) {
@@ -69,6 +71,8 @@ Json masked(const Json& value) {
     const std::string& text = value.get_ref<const std::string&>();
     bool mentions = false;
     for (std::string_view k : kSecretOptions) mentions = mentions || text.find(k) != std::string::npos;
+    // A record sent as JSON text (a join application's `applicant`).
+    mentions = mentions || text.find("\"identity\"") != std::string::npos;
     if (!mentions) return value;
     const Json inner = parseJsonLenient(text);
     return inner.is_discarded() ? Json(kMask.toStdString()) : Json(dumpJson(masked(inner)));
@@ -86,7 +90,7 @@ QString maskedAnswer(const QString& text) {
   const Json j = parseJsonLenient(text.toStdString());
   if (!j.is_discarded()) return toQString(dumpJson(masked(j)));
   static const QRegularExpression re(
-      QStringLiteral("(\"(?:[^\"]*passw[^\"]*|token|secret|aes)\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\]\\s]+)"),
+      QStringLiteral("(\"(?:[^\"]*passw[^\"]*|token|secret|aes|identity)\"\\s*:\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}\\]\\s]+)"),
       QRegularExpression::CaseInsensitiveOption);
   QString out = text;
   out.replace(re, QStringLiteral("\\1\"") + kMask + QStringLiteral("\""));

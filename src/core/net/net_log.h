@@ -1,8 +1,8 @@
 #pragma once
 
 // The console log of the request helper. Secrets never reach it: values of parameters whose
-// name contains "passw", and of the keys `token`, `secret` and `aes` (in parameters and in
-// answers), are printed masked, and the session token is scrubbed from every line. Option
+// name contains "passw", and of the keys `token`, `secret`, `aes` and `identity` (in
+// parameters and in answers, also inside a record sent as JSON text), are printed masked, and the session token is scrubbed from every line. Option
 // records whose `key` names a secret option (the debt reminder phrase) have their `value`
 // masked, also inside a parameter that carries a list of them as JSON text.
 

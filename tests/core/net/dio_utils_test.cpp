@@ -727,6 +727,17 @@ TEST(NetLogTest, TheDebtPhraseOptionIsMaskedInSavesAndAnswers) {
   EXPECT_EQ(NetLog::masked(Json("plain")), Json("plain"));
 }
 
+TEST(NetLogTest, AnIdentityCardNumberIsMaskedAlsoInsideARecordSentAsText) {
+  const Json params = {{"storeid", 3},
+                       {"applicant", R"({"id":null,"name":"黄小梅","identity":"310101199001011234","remark":""})"}};
+  const QString sent = toQString(dumpJson(NetLog::masked(params)));
+  EXPECT_FALSE(sent.contains(QStringLiteral("310101199001011234")));
+  EXPECT_TRUE(sent.contains(QStringLiteral("黄小梅")));
+  const QString answer =
+      NetLog::maskedAnswer(QStringLiteral(R"({"code":200,"object":{"identity":"310101199001011234"}})"));
+  EXPECT_FALSE(answer.contains(QStringLiteral("310101199001011234")));
+}
+
 TEST(RequestDeadlineTest, TheSettingGivesTheDeadlineOfTheStoreClientsOnly) {
   struct Case {
     const char* env;

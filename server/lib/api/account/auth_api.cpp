@@ -1,6 +1,8 @@
 #include "lib/api/account/auth_api.h"
 
+#include "lib/api/account/sms_api.h"
 #include "lib/api/call.h"
+#include "lib/seed.h"
 
 namespace tallora::standin {
 
@@ -57,11 +59,50 @@ Json getByLogin(AccountCall& c) {
   return objectAnswer(std::move(a));
 }
 
+// A new account for a mobile number confirmed by its code; its password arrives as the hex
+// MD5 digest, as at login.
+Json registerAccount(AccountCall& c) {
+  const auto login = needText(c.form(), QStringLiteral("login"), QStringLiteral("手机号"));
+  if (!login) return login.failure();
+  const auto digest = needText(c.form(), QStringLiteral("password"), QStringLiteral("密码"));
+  if (!digest) return digest.failure();
+  const auto code = needText(c.form(), QStringLiteral("code"), QStringLiteral("验证码"));
+  if (!code) return code.failure();
+  if (c.ctx.accounts.byLogin(*login)) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
+  if (!takeVerifyCode(c.ctx, *login, 0, *code)) return envelope(code::kBadRequest, QStringLiteral("验证码错误"));
+  c.ctx.accounts.create(*login, *login, *digest, demo::kServerId);
+  return okEnvelope(QStringLiteral("注册成功"));
+}
+
+// Deletes an account: its password and a code sent to it prove it is the owner's.
+Json logoffAccount(AccountCall& c) {
+  const auto login = needText(c.form(), QStringLiteral("login"), QStringLiteral("手机号"));
+  if (!login) return login.failure();
+  const auto digest = needText(c.form(), QStringLiteral("password"), QStringLiteral("密码"));
+  if (!digest) return digest.failure();
+  const auto code = needText(c.form(), QStringLiteral("code"), QStringLiteral("验证码"));
+  if (!code) return code.failure();
+  const auto account = c.ctx.accounts.byLogin(*login);
+  if (!account || !c.ctx.accounts.checkPassword(*login, *digest))
+    return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
+  if (!takeVerifyCode(c.ctx, *login, 8, *code)) return envelope(code::kBadRequest, QStringLiteral("验证码错误"));
+  // The account and its memberships go; the stores' records (its services, its sales) stay.
+  // (AccountStore in lib/stores.h is the place for this once that header is next changed:
+  // every server file includes it.)
+  c.ctx.db.transaction([&] {
+    c.ctx.db.run(QStringLiteral("DELETE FROM memberships WHERE account_id = ?"), {account->id});
+    c.ctx.db.run(QStringLiteral("DELETE FROM accounts WHERE id = ?"), {account->id});
+  });
+  return okEnvelope(QStringLiteral("注销成功"));
+}
+
 }  // namespace
 
 void registerAccountAuthApi(AccountRoutes& routes) {
   routes.addWithoutSession(QStringLiteral("auth/login"), login);
   routes.add(QStringLiteral("auth/getbylogin"), getByLogin);
+  routes.addWithoutSession(QStringLiteral("auth/register"), registerAccount);
+  routes.addWithoutSession(QStringLiteral("auth/logoff"), logoffAccount);
 }
 
 }  // namespace tallora::standin

@@ -9,6 +9,7 @@
 
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/application_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
 #include "core/global/account_view_model.h"
 #include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
@@ -23,6 +24,7 @@
 #include "platform/connectivity/connectivity.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/account/account_form_page.h"
 #include "ui/pages/account/account_presenter.h"
 #include "ui/pc/pending_hooks.h"
 #include "ui/shell/window_manager.h"
@@ -47,35 +49,6 @@ namespace {
 
 const QString kLoginFailed = QStringLiteral("登录失败！");
 const QString kProgressText = QStringLiteral("正在加载中...");
-
-// A link under the form: plain coloured text that takes the focus and Enter.
-class LinkButton : public TapButton {
- public:
-  LinkButton(const QString& text, QWidget* parent = nullptr) : TapButton(parent), text_(text) {
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    Spoken::setLabel(this, text_);
-  }
-  QSize sizeHint() const override {
-    QFont f = font();
-    f.setPixelSize(14);
-    return QSize(QFontMetrics(f).horizontalAdvance(text_) + 16, 32);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    if (hasFocus() || isHovered()) p.fillRect(rect(), ThemeExtension::selectItemColor());
-    QFont f = font();
-    f.setPixelSize(14);
-    p.setFont(f);
-    p.setPen(ThemeExtension::primaryColor());
-    p.drawText(rect(), Qt::AlignCenter, text_);
-  }
-
- private:
-  QString text_;
-};
 
 // Runs `fn` once the widget's first frame is on screen, so that a dialog opened then shows
 // the page beneath it.
@@ -158,31 +131,7 @@ LoginPage::LoginPage(bool logoff, bool firstAutoLogin, QWidget* parent)
   po.onSubmitted = [this] { beginLogin(); };
   password_ = new MyTextField(po);
   password_->setObjectName(QStringLiteral("password"));
-  if (QLineEdit* line = password_->field() ? password_->field()->lineEdit() : nullptr) {
-    // The show/hide toggle of the password.
-    QAction* reveal = line->addAction(QIcon(), QLineEdit::TrailingPosition);
-    reveal->setIcon([] {
-      QPixmap pm(20, 20);
-      pm.fill(Qt::transparent);
-      QPainter p(&pm);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setPen(QPen(QColor(0x88, 0x88, 0x88), 1.6));
-      p.drawEllipse(QRectF(2, 6, 16, 8));
-      p.setBrush(QColor(0x88, 0x88, 0x88));
-      p.drawEllipse(QRectF(7.5, 7.5, 5, 5));
-      return QIcon(pm);
-    }());
-    const auto label = [reveal](bool hidden) {
-      reveal->setText(hidden ? QStringLiteral("显示密码") : QStringLiteral("隐藏密码"));
-      reveal->setToolTip(reveal->text());
-    };
-    label(true);
-    connect(reveal, &QAction::triggered, line, [line, label] {
-      const bool hidden = line->echoMode() == QLineEdit::Password;
-      line->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
-      label(!hidden);
-    });
-  }
+  addPasswordReveal(password_);
   outer->addWidget(password_);
 
   boxes_ = new QVBoxLayout();
@@ -480,12 +429,12 @@ QCoro::Task<> LoginPage::applyToJoin() {
   closeActionList();
   if (id <= 0) co_return;
   NavigatorUtils::pushResult(this, QStringLiteral("/branchManage?cloudId=%1").arg(id), [self](const QVariant& result) {
-    if (!self) return;
-    const std::optional<Store> store =
-        result.canConvert<Store>() ? std::optional<Store>(result.value<Store>()) : std::nullopt;
+    // Backing out of the choice returns to the login page as it was.
+    if (!self || result.metaType() != QMetaType::fromType<StoreEntity>()) return;
+    const StoreEntity store = result.value<StoreEntity>();
     ApplicationJoinBindData bind;
-    bind.storeId = store ? store->id.value_or(0) : 0;
-    bind.storeName = store ? store->shopName : std::nullopt;
+    bind.storeId = store.id.value_or(0);
+    bind.storeName = store.shopName;
     PushOptions po;
     po.arguments = QVariant::fromValue(bind);
     NavigatorUtils::push(self, QStringLiteral("/apply"), po);
@@ -584,14 +533,27 @@ QCoro::Task<> LoginPage::_showPrivacyPolicy() {
 namespace {
 
 // The window's shape while signing in, and its working shape afterwards.
+// The working window's size: the setting TALLORA_WORKING_WINDOW_SIZE ("400x720"), else
+// 1600 by 800. A size under 420 either way gives the phone-size main frame.
+QSize workingWindowSize() {
+  const QList<QByteArray> parts = qgetenv("TALLORA_WORKING_WINDOW_SIZE").trimmed().toLower().split('x');
+  if (parts.size() == 2) {
+    bool w = false;
+    bool h = false;
+    const QSize size(parts.at(0).trimmed().toInt(&w), parts.at(1).trimmed().toInt(&h));
+    if (w && h && size.width() >= 320 && size.height() >= 480) return size;
+  }
+  return QSize(1600, 800);
+}
+
 void applyWindowShape(bool working) {
   WindowManager* wm = WindowManager::current();
   if (!wm) return;
   wm->setPreventClose(working);
   wm->setMaximizable(working);
   wm->setMinimizable(working);
-  wm->setMinimumSize(QSize(400, 500));
-  wm->setSize(working ? QSize(1600, 800) : QSize(400, 600));
+  wm->setMinimumSize(working ? workingWindowSize().boundedTo(QSize(400, 500)) : QSize(400, 500));
+  wm->setSize(working ? workingWindowSize() : QSize(400, 600));
   if (!working) wm->setTitle(QStringLiteral("Tallora通用版"));
   wm->center();
   if (working) wm->show();

@@ -73,10 +73,13 @@ void PageFactories::remove(const QString& page) { factories_.remove(page); }
 PageFactory PageFactories::find(const QString& page) const { return factories_.value(page); }
 
 // The folders' registrations, each in its folder.
+void registerAccountPages(PageFactories& f);     // ui/pages/account
+void registerBranchPages(PageFactories& f);      // ui/pages/childs/setting/branch
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
 void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
 void registerEmployeePages(PageFactories& f);    // ui/pages/employee
+void registerMainPages(PageFactories& f);        // ui/pages/main
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
 void registerRechargePages(PageFactories& f);    // ui/pages/recharge
 void registerReservationPages(PageFactories& f); // ui/pages/reservation
@@ -85,11 +88,14 @@ void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
 void registerPageFactories(PageFactories& factories) {
   // One line per page folder, in alphabetical order.
+  registerAccountPages(factories);
+  registerBranchPages(factories);
   registerCommonViewPages(factories);
   registerConsumePages(factories);
   registerCustomerPages(factories);
   registerDefaultPages(factories);
   registerEmployeePages(factories);
+  registerMainPages(factories);
   registerOfferPages(factories);
   registerRechargePages(factories);
   registerReservationPages(factories);

@@ -1,0 +1,20 @@
+// The factories of the account pages opened from the login page.
+
+#include "ui/pages/account/account_pages.h"
+#include "ui/pages/account/application_store_edit_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+void registerAccountPages(PageFactories& f) {
+  f.add(QStringLiteral("ApplicationStoreEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new ApplicationStoreEditPage(v.args<ApplicationJoinBindData>());
+  });
+  f.add(QStringLiteral("ApplyJoinStorePage"), [](const RouteValues& v) -> QWidget* {
+    return new ApplyJoinStorePage(v.args<ApplicationJoinBindData>());
+  });
+  f.add(QStringLiteral("LogoutAccountPage"), [](const RouteValues&) -> QWidget* { return new LogoutAccountPage(); });
+  f.add(QStringLiteral("RegisterPage"), [](const RouteValues&) -> QWidget* { return new RegisterPage(); });
+}
+
+}  // namespace tallora

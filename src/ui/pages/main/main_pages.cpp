@@ -1,0 +1,18 @@
+// The factories of the role home pages and the phone-size main frame.
+
+#include "ui/pages/main/manager_main_pages.h"
+#include "ui/pages/main/phone_main_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+void registerMainPages(PageFactories& f) {
+  f.add(QStringLiteral("AccountingMainPage"), [](const RouteValues&) -> QWidget* { return new AccountingMainPage(); });
+  f.add(QStringLiteral("DataStatisticsPage"), [](const RouteValues&) -> QWidget* { return new DataStatisticsPage(); });
+  f.add(QStringLiteral("GoodManagerMainPage"), [](const RouteValues&) -> QWidget* { return new GoodManagerMainPage(); });
+  f.add(QStringLiteral("HomePage"), [](const RouteValues&) -> QWidget* { return new HomePage(); });
+  f.add(QStringLiteral("MainPage"), [](const RouteValues&) -> QWidget* { return new MainPage(); });
+  f.add(QStringLiteral("SettingPage"), [](const RouteValues&) -> QWidget* { return new SettingPage(); });
+}
+
+}  // namespace tallora
