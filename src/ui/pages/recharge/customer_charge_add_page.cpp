@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/audio/audio_player_utils.h"
@@ -29,6 +28,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/widgets/layout_pieces.h"
 
 namespace tallora {
 
@@ -245,15 +245,7 @@ void CustomerChargeAddPage::build() {
   saveButton_->setOnPressed([this] { keyCtrlS2SaveData(); });
   bl->addWidget(saveButton_);
 
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(body);
-  auto* page = new QWidget();
-  auto* pl = new QVBoxLayout(page);
-  pl->setContentsMargins(0, 0, 0, 0);
-  pl->addWidget(scroll, 1);
-  pl->addWidget(bottom);
+  auto* page = new MyScrollView({body}, QMargins(), Qt::AlignLeft, bottom);
 
   BaseScaffold::Options so;
   MyAppBarOptions bar;

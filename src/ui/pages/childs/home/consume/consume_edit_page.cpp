@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/enums/auth.h"
@@ -25,6 +24,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/widgets/layout_pieces.h"
 
 namespace tallora {
 namespace {
@@ -289,15 +289,7 @@ void ConsumeEditPage::build() {
   bl->addWidget(second_);
   bl->addWidget(saveButton_);
 
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(body);
-  auto* page = new QWidget();
-  auto* pl = new QVBoxLayout(page);
-  pl->setContentsMargins(0, 0, 0, 0);
-  pl->addWidget(scroll, 1);
-  pl->addWidget(bottom_);
+  auto* page = new MyScrollView({body}, QMargins(), Qt::AlignLeft, bottom_);
 
   BaseScaffold::Options so;
   so.appBar = makeAppBar(state_.title());
