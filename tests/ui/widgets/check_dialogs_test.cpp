@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "ui/framework/dialog_select_utils.h"
@@ -160,7 +162,13 @@ TEST(ListCheckBoxSelectDialog, RowsSwitchesAndTaps) {
     EXPECT_EQ(d->switchOf(0)->spokenTooltip(), "早班：9时00分至18时00分,");
     EXPECT_EQ(ListCheckBoxSelectDialog::rowText(shifts[2]), "夜班：22时00分至次日2时30分");
     EXPECT_TRUE(d->switchOf(2)->value());
-    EXPECT_TRUE(waitFor([&] { return hasFocus(d->rowWidget(0)); }));
+    // The first row takes the keyboard at once and the title later, so a slow machine may
+    // already be past the row when it looks: record where the keyboard went instead.
+    QList<QPointer<QWidget>> focused;
+    auto recording = QObject::connect(qApp, &QApplication::focusChanged,
+                                      [&](QWidget*, QWidget* now) { focused << QPointer<QWidget>(now); });
+    EXPECT_TRUE(waitFor([&] { return focused.contains(QPointer<QWidget>(d->rowWidget(0))); }));
+    QObject::disconnect(recording);
 
     d->tapRow(0);  // stays open
     EXPECT_EQ(tapped, (QList<qint64>{1}));

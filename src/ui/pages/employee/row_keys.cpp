@@ -54,10 +54,16 @@ void installRowKeys(QWidget* page) {
   if (page) new RowKeys(page);
 }
 
+namespace {
+constexpr int kAfterTitleMs = 250;
+}  // namespace
+
 void focusFirstRow(QWidget* page) {
   QPointer<QWidget> p(page);
-  // After the rows view has been rebuilt.
-  QTimer::singleShot(0, page, [p] {
+  // After the rows view has been rebuilt, and after the app bar's title has had the keyboard
+  // (200 ms after the page's first frame), so that the title is read first and the row keeps
+  // the keyboard however fast the rows arrive.
+  QTimer::singleShot(kAfterTitleMs, page, [p] {
     if (!p) return;
     // A dialog over the page (a window of its own) or one of its rows has the keyboard.
     QWidget* focused = QApplication::focusWidget();
