@@ -57,6 +57,7 @@ TEST_F(StandinFixture, TheDemoStoreOffersRechargeActivitiesAndDebtRecharges) {
   ASSERT_EQ(list["items"].size(), 4u);
   EXPECT_EQ(list["items"][0].value("name", std::string()), "充值1000送200");
   EXPECT_EQ(list["items"][2].value("gradeId", 0), 3);
+  EXPECT_EQ(list["items"][2].value("gradeName", std::string()), "金卡");
   EXPECT_TRUE(list["items"][3].value("onceCard", false));
   bool debt = false;
   const Json options = store(QStringLiteral("api/store/getoptions.do"), boss);

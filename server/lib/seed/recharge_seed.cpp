@@ -33,6 +33,8 @@ void activity(DemoSeed& seed, qint64 id, const char* name, bool onceCard, qint64
               double addValue, const char* gifts, qint64 priority) {
   Json r = activityRecord(seed, name, onceCard, gradeId, chargeValue, addValue, gifts, priority, demo::kStoreId);
   r["id"] = id;
+  // The list names the card type an activity is limited to.
+  if (gradeId != 0) r["gradeName"] = seed.record(QStringLiteral("grade"), gradeId).value("name", std::string());
   seed.add(QStringLiteral("chargeactivity"), std::move(r));
 }
 
