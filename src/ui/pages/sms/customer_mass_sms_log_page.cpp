@@ -60,8 +60,9 @@ void CustomerMassSmsLogPage::onTapEdit(const SMSExamineLogEntity& item, int inde
   Q_UNUSED(index);
   if (!canResend(item)) return;
   QPointer<CustomerMassSmsLogPage> self(this);
+  // With a query: the bare route is the catalogue's boss-only tile.
   NavigatorUtils::pushResult(
-      this, s("/CustomerMassSms"),
+      this, s("/CustomerMassSms?from=log"),
       [self](const QVariant& r) {
         if (self && r.isValid() && self->listPresenter()) self->listPresenter()->onRefresh();
       },

@@ -155,6 +155,7 @@ void CustomerMassSmsPage::updateSelectTels(const QList<ObjectItemEntity>& entrie
 }
 
 void CustomerMassSmsPage::initView() {
+  signatureChecked_ = true;
   if (form_) form_->refreshSignature();
 }
 
@@ -173,7 +174,8 @@ void CustomerMassSmsPage::reviewSendList() {
   NavigatorUtils::push(this, s("/MultipleSelect"), o);
 }
 
-void CustomerMassSmsPage::showHistory() { NavigatorUtils::push(this, s("/CustomerMassSmsLog")); }
+// With a query: the bare route is the catalogue's boss-only tile; the row is every role's.
+void CustomerMassSmsPage::showHistory() { NavigatorUtils::push(this, s("/CustomerMassSmsLog?from=sms")); }
 
 void CustomerMassSmsPage::saveOrUpdate() {
   if (sending_ || !form_) return;

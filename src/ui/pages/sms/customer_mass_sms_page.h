@@ -65,6 +65,8 @@ class CustomerMassSmsPage : public BasePage, public CustomerMassSmsView {
   void updateSelectTels(const QList<ObjectItemEntity>& entries);
   int findSelectTelsCount() const;
   void initView() override;
+  // The signature's state has been asked for since the page opened.
+  bool signatureChecked() const { return signatureChecked_; }
   // "发送".
   void saveOrUpdate();
   void keyCtrlS2SaveData() override { saveOrUpdate(); }
@@ -89,6 +91,7 @@ class CustomerMassSmsPage : public BasePage, public CustomerMassSmsView {
   QPointer<ClickItem> historyRow_;
   QList<QPair<QString, QWidget*>> shown_;
   bool sending_ = false;
+  bool signatureChecked_ = false;
 };
 
 }  // namespace tallora

@@ -24,6 +24,10 @@ const QString kTemplate = QStringLiteral("sms_template");
 const QString kContent = QStringLiteral("content");
 const QString kStatus = QStringLiteral("sms_status");
 
+// The template list as a picker. The bare route is the catalogue's tile, which only the
+// boss may open; the SMS rows of every role open it with a query.
+const QString kTemplatePicker = QStringLiteral("/SmsTemplateMain?from=sms");
+
 bool isBoss() { return GlobalInfo::role == RoleEnum::BOSS; }
 
 QString shownSignature() { return GlobalInfo::getSignature().value_or(s("未设置")); }
@@ -271,7 +275,7 @@ void SmsForm::selectSmsStyle() {
 void SmsForm::selectSmsTemplate() {
   if (!page_) return;
   QPointer<SmsForm> self(this);
-  NavigatorUtils::pushResult(page_, s("/SmsTemplateMain"), [self](const QVariant& r) {
+  NavigatorUtils::pushResult(page_, kTemplatePicker, [self](const QVariant& r) {
     if (self && r.metaType() == QMetaType::fromType<QString>()) self->setContent(r.toString());
   });
 }

@@ -12,8 +12,8 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// Kept as a JSON list of texts.
-const PrefKey<Json> kTemplates(QStringLiteral("sms_template_content_key"), "[]");
+// Kept as the JSON text of a list of texts (the preferences' JSON type holds objects only).
+const PrefKey<QString> kTemplates(QStringLiteral("sms_template_content_key"), "");
 
 ObjectItemEntity rowOf(const QString& text) { return ObjectItemEntity(std::nullopt, text, QString()); }
 
@@ -21,7 +21,7 @@ ObjectItemEntity rowOf(const QString& text) { return ObjectItemEntity(std::nullo
 
 QStringList SmsTemplatePagePresenter::storedTemplates() {
   QStringList out;
-  const Json stored = SpUtil::get(kTemplates);
+  const Json stored = parseJsonLenient(SpUtil::get(kTemplates).toStdString());
   if (!stored.is_array()) return out;
   for (const Json& t : stored)
     if (t.is_string()) out << QString::fromStdString(t.get<std::string>());
@@ -31,7 +31,7 @@ QStringList SmsTemplatePagePresenter::storedTemplates() {
 void SmsTemplatePagePresenter::store(const QStringList& texts) {
   Json list = Json::array();
   for (const QString& t : texts) list.push_back(toStd(t));
-  SpUtil::set(kTemplates, list);
+  SpUtil::set(kTemplates, toQString(dumpJson(list)));
 }
 
 void SmsTemplatePagePresenter::requestData(int page) {

@@ -66,6 +66,7 @@ class SmsPageTest : public ::testing::Test {
     c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
     ASSERT_TRUE(configDio(c));
     DioUtils::instance().refreshDio();
+    DioUtils::zelraDio().refreshZELRA();
     signIn(RoleEnum::CASHIER);
     GlobalInfo::store->cloudId = 1;
     Routes::initRoutes();
@@ -80,12 +81,10 @@ class SmsPageTest : public ::testing::Test {
 
   // The page opened, with the signature's state asked for and applied.
   CustomerMassSmsPage* open(std::optional<SMSExamineLogEntity> broadcast = std::nullopt) {
-    const int asked = server.requestsTo("api/auth/getSmsSignStatus.do").size();
     auto* page = new CustomerMassSmsPage(std::move(broadcast));
     w.nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
-    EXPECT_TRUE(waitFor([&] { return server.requestsTo("api/auth/getSmsSignStatus.do").size() > asked; }));
-    drainEvents();
+    EXPECT_TRUE(waitFor([page] { return page->signatureChecked(); }));
     return page;
   }
   ConfirmDialog* question() {
@@ -271,7 +270,8 @@ TEST_F(SmsPageTest, TemplatesAreKeptInOrderAndAChosenOneReplacesTheText) {
   EXPECT_EQ(SmsTemplatePagePresenter::storedTemplates(), (QStringList{u("第一条模板"), u("第三条模板")}));
   store.updateSmsTemplate(0, u("改过的第一条"));
   EXPECT_EQ(SmsTemplatePagePresenter::storedTemplates(), (QStringList{u("改过的第一条"), u("第三条模板")}));
-  EXPECT_EQ(SpUtil::get(PrefKey<Json>(u("sms_template_content_key"), "[]")), Json::parse(R"(["改过的第一条","第三条模板"])"));
+  EXPECT_EQ(Json::parse(SpUtil::get(PrefKey<QString>(u("sms_template_content_key"), "")).toStdString()),
+            Json::parse(R"(["改过的第一条","第三条模板"])"));
   deleteOpenDialogs(w.nav);  // the "添加成功" tips
 
   CustomerMassSmsPage* page = open();
