@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
@@ -142,6 +143,11 @@ void RechargeActivityServiceMainPage::onTapAdd() {
   openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(arguments(fresh)), [self](const QVariant& result) {
     if (self && self->mounted()) self->onAddResult(result);
   });
+}
+
+void RechargeActivityServiceMainPage::onAddCallback(const OnceCardInfoEntity& item) {
+  BaseMainPageState::onAddCallback(item);
+  if (dataSource && provider.size() > 0) dataSource->requestFocusIndex(provider.size() - 1);
 }
 
 std::optional<QVariant> RechargeActivityServiceMainPage::getEditRoutePageArguments(const OnceCardInfoEntity& item) {

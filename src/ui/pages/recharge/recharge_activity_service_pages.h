@@ -72,6 +72,8 @@ class RechargeActivityServiceMainPage : public BaseMainPageState<OnceCardInfoEnt
   bool isRefreshEnabled() override { return false; }
   // "添加": the editor on a new line.
   void onTapAdd() override;
+  // The new line goes last and takes the focus.
+  void onAddCallback(const OnceCardInfoEntity& item) override;
   std::optional<QVariant> getEditRoutePageArguments(const OnceCardInfoEntity& item) override;
   // "保存": closes with the lines shown, in their order.
   void _onSave();

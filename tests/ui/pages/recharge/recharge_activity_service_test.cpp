@@ -12,6 +12,7 @@
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/routers/router.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/test_window.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -136,6 +137,9 @@ TEST_F(ServicePagesTest, GiftLinesAreAddedEditedDeletedAndHandedBackInTheirOrder
   EXPECT_EQ(list->provider.at(1)->serviceId, 2);
   EXPECT_EQ(list->provider.at(1)->num, 15);
   EXPECT_EQ(list->provider.at(1)->vDuration, 30);
+  ASSERT_TRUE(list->dataSource);
+  ASSERT_EQ(list->dataSource->focusNodes.size(), 2);
+  EXPECT_TRUE(list->dataSource->focusNodes[1]->canRequestFocus);  // the new line has the focus
 
   // The first line: its own service stays choosable only as it is, the other line's never.
   list->onTapEdit(*list->rowAt(0), 0);
