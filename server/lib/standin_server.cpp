@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include "lib/account_api.h"
+#include "lib/api/account/address_api.h"
 #include "lib/context.h"
 #include "lib/envelope.h"
 #include "lib/qr_png.h"
@@ -85,6 +86,11 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
   _http->route(QStringLiteral("/zelra/admin/login.do"), QHttpServerRequest::Method::Get, [] {
     return QHttpServerResponse(QByteArrayLiteral("text/html;charset=UTF-8"), privacyPolicyPage());
   });
+  // The address pickers' two outside services, reached by plain GETs.
+  _http->route(QStringLiteral("/zelra/api/cloud/queryaddressareas.do"), QHttpServerRequest::Method::Get,
+               [](const QHttpServerRequest& req) { return jsonResponse(addressAreas(req.query())); });
+  _http->route(QStringLiteral("/geocoder/v1/"), QHttpServerRequest::Method::Get,
+               [](const QHttpServerRequest& req) { return jsonResponse(geocode(req.query())); });
   // The member QR pictures the account server names ("wx/createwxbindcustomerqrcode").
   _http->route(QStringLiteral("/zelto/qrcode/<arg>"), QHttpServerRequest::Method::Get, [](const QString& name) {
     const QByteArray png = memberQrPicture(name);

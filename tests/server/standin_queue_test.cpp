@@ -41,8 +41,11 @@ TEST_F(StandinQueueTest, ANewOrderIsKeptAndAnsweredAndTheTurnFieldsChange) {
   const QString first = QString::number(wanted.first());
   ASSERT_EQ(codeOf(store(QStringLiteral("api/queue2/adjust.do"), token, {{"turncount", "3"}, {"employeeid", first}})), 200);
   ASSERT_EQ(codeOf(store(QStringLiteral("api/employee/leave.do"), token, {{"leave", "true"}, {"id", first}, {"bv", "false"}})), 200);
+  ASSERT_EQ(codeOf(store(QStringLiteral("api/employee/suspension.do"), token,
+                         {{"bv", "true"}, {"leave", "true"}, {"id", first}, {"suspension", "true"}})), 200);
   const Json now = store(QStringLiteral("api/queue2/getcurrentqueue.do"), token);
   EXPECT_EQ(now["items"][0]["turnCount"], 3);
   EXPECT_EQ(now["items"][0]["leaved"], true);
+  EXPECT_EQ(now["items"][0]["queueState"], 2);
   EXPECT_NE(codeOf(store(QStringLiteral("api/queue2/adjust.do"), token, {{"turncount", "x"}, {"employeeid", first}})), 200);
 }

@@ -93,6 +93,13 @@ Json leaveQueue(Call& c) {
   return setField(c, QStringLiteral("id"), "leaved", *leave);
 }
 
+// The chain edition's stop of the queue: stopped (queueState 2) or back to normal (0).
+Json suspendQueue(Call& c) {
+  const auto stop = needBool(c.form(), QStringLiteral("suspension"), QStringLiteral("停排"));
+  if (!stop) return stop.failure();
+  return setField(c, QStringLiteral("id"), "queueState", *stop ? 2 : 0);
+}
+
 // Overtime: the technicians listed join the queue on overtime (scheduleRun 2).
 Json joinCircleQueue(Call& c) {
   const auto ids = needJson(c.form(), QStringLiteral("employeeids"), QStringLiteral("员工"));
@@ -116,6 +123,7 @@ void registerQueueApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("queue2/setcurrentqueue"), setCurrentQueue, {.right = AllAuth::adjust_turn});
   routes.add(QStringLiteral("queue2/adjust"), adjustTurns, {.right = AllAuth::fr});
   routes.add(QStringLiteral("employee/leave"), leaveQueue);
+  routes.add(QStringLiteral("employee/suspension"), suspendQueue);
   routes.add(QStringLiteral("circle/joinCircleQueue"), joinCircleQueue);
 }
 

@@ -175,10 +175,13 @@ QList<WorkOrderEntity> GlobalInfo::mergeOrder(const QList<WorkOrderEntity>& orde
     const QList<WorkOrderDetailEntity> merged =
         mergeOrderDetail(order.orderDetail.value_or(QList<WorkOrderDetailEntity>{}));
     if (merged.isEmpty()) continue;
-    // A copy through the JSON form carries no client-only values.
-    const Json form = order.toJson();
+    // A copy through the JSON form carries no client-only values; decoded once without
+    // its lines, then copied per line (an order list refresh splits thousands of lines).
+    Json form = order.toJson();
+    form.erase("orderDetail");
+    const WorkOrderEntity base = WorkOrderEntity::fromJson(form);
     for (const WorkOrderDetailEntity& line : merged) {
-      WorkOrderEntity copy = WorkOrderEntity::fromJson(form);
+      WorkOrderEntity copy = base;
       copy.addDuration = line.addDuration;
       copy.orderDetail = QList<WorkOrderDetailEntity>{line};
       result.append(std::move(copy));

@@ -6,7 +6,10 @@
 
 namespace tallora {
 
+void registerAddressPages(PageFactories& f);  // address_pages.cpp
+
 void registerAccountPages(PageFactories& f) {
+  registerAddressPages(f);
   f.add(QStringLiteral("ApplicationStoreEditPage"), [](const RouteValues& v) -> QWidget* {
     return new ApplicationStoreEditPage(v.args<ApplicationJoinBindData>());
   });

@@ -376,7 +376,7 @@ void DateSearchDialog::leaveType(QWidget* context, RowCallback callback) {
 }
 
 void DateSearchDialog::showPosition(QWidget* context, RowCallback callback) {
-  open(context, QStringLiteral("选择位置"), {idRow(0, QStringLiteral("之前")), idRow(1, QStringLiteral("之后"))},
+  open(context, QStringLiteral("选择位置"), {idRow(0, QStringLiteral("之前")), idRow(2, QStringLiteral("之后"))},
        std::move(callback));
 }
 

@@ -3,6 +3,8 @@
 #include <QVBoxLayout>
 
 #include "core/eventbus/event_bus.h"
+#include "ui/pages/work_queue/bv_queue_state_page.h"
+#include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/widgets/my_app_bar.h"
@@ -114,6 +116,11 @@ void WorkQueuePage::refreshData() {
 }
 
 void registerWorkQueuePages(PageFactories& f) {
+  f.add(QStringLiteral("BvQueueStateUpdatePage"), [](const RouteValues&) -> QWidget* { return new BvQueueStateUpdatePage(); });
+  f.add(QStringLiteral("BvQueueUpdateDetailPage"), [](const RouteValues& v) -> QWidget* {
+    return new BvQueueUpdateDetailPage(v.args<QList<EmployeeItemEntity>>());
+  });
+  f.add(QStringLiteral("RoomStatusMainPage"), [](const RouteValues&) -> QWidget* { return new RoomStatusMainPage(); });
   f.add(QStringLiteral("WorkQueuePage"), [](const RouteValues&) -> QWidget* { return new WorkQueuePage(); });
 }
 

@@ -5,6 +5,7 @@
 #include "core/net/dio_utils.h"
 #include "support/fake_http_server.h"
 #include "support/test_util.h"
+#include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/page_factories.h"
@@ -90,4 +91,20 @@ TEST_F(WorkQueuePageTest, TheRouteOpensFourTabsBuildingEachListWhenFirstShown) {
   ASSERT_TRUE(waitFor([&] { return rooms->presenter() && rooms->presenter()->items.size() == 3; }));
   EXPECT_EQ(rooms->getTitle(), "房间床位");
   EXPECT_EQ(rooms->presenter()->kind(), 4);
+}
+
+TEST_F(WorkQueuePageTest, TheRoomStatusPageListsOneTilePerBedAndATapOpensNothing) {
+  PageFactories factories;
+  registerPageFactories(factories);
+  auto* page = dynamic_cast<RoomStatusMainPage*>(factories.find(QStringLiteral("RoomStatusMainPage"))(RouteValues{}));
+  ASSERT_TRUE(page);
+  win->nav->pushPage(page);
+  EXPECT_EQ(page->getTitle(), "房间状态");
+  ASSERT_TRUE(waitFor([&] { return page->presenter()->items.size() == 3; }));
+  EXPECT_EQ(page->presenter()->items.at(1).bedList->first().id, 2);
+  const int entries = static_cast<int>(win->nav->entries().size());
+  page->onTapEdit(page->presenter()->items.at(0), 0);
+  drainEvents();
+  EXPECT_EQ(static_cast<int>(win->nav->entries().size()), entries);
+  EXPECT_EQ(count("api/room/querylist.do"), 1);
 }

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "core/net/auth_interceptor.h"
+#include "core/net/dio_utils.h"
+#include "support/fake_http_server.h"
+#include "support/test_util.h"
+#include "ui/pages/work_queue/bv_queue_plan.h"
+#include "ui/pages/work_queue/bv_queue_state_page.h"
+#include "ui/pc/pc_fixture.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/test_window.h"
+#include "ui/widgets/text_edit_controller.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+EmployeeItemEntity staff(qint64 id, const char* sn, std::optional<qint64> queueState = 0, const char* shift = "") {
+  EmployeeItemEntity e;
+  e.id = id;
+  e.sn = QString::fromUtf8(sn);
+  e.name = QStringLiteral("员工") + e.sn.value();
+  e.item = e.sn.value() + QStringLiteral("号");
+  e.queueState = queueState;
+  e.scheduleRun = 1;
+  if (*shift) {
+    CirlcleOrderEntity c;
+    c.name = QString::fromUtf8(shift);
+    e.circleOrder = c;
+  }
+  return e;
+}
+
+QList<qint64> ids(const QList<EmployeeItemEntity>& q) {
+  QList<qint64> out;
+  for (const EmployeeItemEntity& e : q) out << e.id.value_or(0);
+  return out;
+}
+
+// A, B, C, D, E as ids 1 to 5, numbers 11 to 15.
+const QList<EmployeeItemEntity> kQueue = {staff(1, "11"), staff(2, "12", 2, "早班"), staff(3, "13", 1),
+                                          staff(4, "14", std::nullopt, "早班"), staff(5, "15")};
+
+}  // namespace
+
+TEST(BvQueuePlan, TheGroupMovesBeforeOrAfterTheTargetAndEveryoneKeepsAPlace) {
+  bv_queue::Choice c;
+  c.ticked = {4, 5};
+  c.targetId = 2;
+  c.position = bv_queue::kBefore;
+  EXPECT_EQ(ids(bv_queue::plan(kQueue, c)), (QList<qint64>{4, 5, 2, 1, 3}));
+  c.position = bv_queue::kAfter;
+  const QList<EmployeeItemEntity> after = bv_queue::plan(kQueue, c);
+  EXPECT_EQ(ids(after), (QList<qint64>{1, 3, 2, 4, 5}));
+  for (int i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].index, i + 1);
+  c.targetId = 0;  // no target: the queue order stays
+  EXPECT_EQ(ids(bv_queue::plan(kQueue, c)), (QList<qint64>{1, 2, 3, 4, 5}));
+}
+
+TEST(BvQueuePlan, ExtraOperationsFollowTheQueueState) {
+  using bv_queue::kOvertime, bv_queue::kStop, bv_queue::kResume;
+  struct Case {
+    qint64 id;
+    QSet<qint64> states;
+    std::optional<bool> join, leave;
+    const char* extra;
+  } cases[] = {
+      {1, {kStop, kResume}, std::nullopt, true, "停牌"},      // normal: stopped
+      {1, {kResume}, std::nullopt, std::nullopt, "无"},       // normal: resume does nothing
+      {1, {kOvertime}, true, std::nullopt, "加班"},
+      {2, {kStop}, std::nullopt, false, "复牌"},              // stopped: released
+      {3, {kOvertime, kResume}, true, false, "加班，复牌"},   // on leave: released
+      {4, {kOvertime, kStop}, std::nullopt, std::nullopt, "无"},  // no queue state
+  };
+  for (const Case& k : cases) {
+    bv_queue::Choice c;
+    c.ticked = {k.id};
+    c.states = k.states;
+    const QList<EmployeeItemEntity> p = bv_queue::plan(kQueue, c);
+    const EmployeeItemEntity& e = p[int(k.id) - 1];
+    EXPECT_EQ(e.joinCircleQueue, k.join) << k.id;
+    EXPECT_EQ(e.extralLeaved, k.leave) << k.id;
+    EXPECT_EQ(e.getBvExtraOpe(), QString::fromUtf8(k.extra)) << k.id;
+    for (const EmployeeItemEntity& other : p)
+      if (other.id != k.id) EXPECT_FALSE(other.joinCircleQueue || other.extralLeaved);
+  }
+}
+
+TEST(BvQueuePlan, NumbersShiftsAndLabelsTickTheList) {
+  QList<ObjectItemEntity> rows = bv_queue::employeeRows(kQueue);
+  EXPECT_EQ(rows[1].item, "12号早班在班，停排");
+  EXPECT_EQ(rows[2].item, "13号在班，请假中");
+  bv_queue::tickBySerial(rows, QStringLiteral("12+15+99"));
+  EXPECT_EQ(bv_queue::tickedIds(rows), (QSet<qint64>{2, 5}));
+  EXPECT_EQ(bv_queue::adjustedText(rows), "12号早班在班，停排，15号在班");
+  EXPECT_EQ(bv_queue::serialText(rows), "12+15");
+  QStringList targets;
+  for (const ObjectItemEntity& r : bv_queue::targetRows(rows, kQueue)) targets << r.item.value_or(QString());
+  EXPECT_EQ(targets, (QStringList{"不选择", "11号", "13号", "14号"}));
+  bv_queue::tickByShift(rows, kQueue, QStringLiteral("早班"));
+  EXPECT_EQ(bv_queue::tickedIds(rows), (QSet<qint64>{2, 4}));
+  bv_queue::tickBySerial(rows, QStringLiteral("99"));
+  EXPECT_TRUE(bv_queue::tickedIds(rows).isEmpty());
+}
+
+namespace {
+
+class BvQueuePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DioConfig c;
+    c.baseUrl = server.baseUrl("/store/");
+    c.baseZelraUrl = server.baseUrl("/zelra/");
+    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+    ASSERT_TRUE(configDio(c));
+    DioUtils::instance().refreshDio();
+    win = std::make_unique<TestWindow>(QSize(1600, 900));
+    signIn(RoleEnum::CASHIER, 1, {"c_adjust_turn"});
+    GlobalInfo::queueEmployees = kQueue;
+    for (const char* path : {"api/circle/joinCircleQueue.do", "api/employee/leave.do", "api/employee/suspension.do",
+                             "api/queue2/setcurrentqueue.do"})
+      server.on(QString::fromLatin1(path), Reply::json(R"({"code":200,"result":""})"));
+    page = new BvQueueStateUpdatePage();
+    win->nav->pushPage(page);
+    ASSERT_TRUE(waitFor([&] { return page->serialRow() != nullptr; }));
+  }
+  void TearDown() override {
+    win.reset();
+    GlobalInfo::clearData();
+  }
+  QStringList paths() const {
+    QStringList out;
+    for (const RecordedRequest& r : server.requests()) out << r.path.section(QLatin1Char('/'), -2);
+    return out;
+  }
+  ObjectItemEntity state(qint64 id) {
+    for (const ObjectItemEntity& s : bv_queue::workStates())
+      if (s.id == id) return s;
+    return {};
+  }
+
+  FakeHttpServer server;
+  std::unique_ptr<TestWindow> win;
+  QPointer<BvQueueStateUpdatePage> page;
+};
+
+}  // namespace
+
+TEST_F(BvQueuePageTest, SaveSendsJoinThenLeaveAndSuspensionPerEmployeeThenTheOrder) {
+  page->onSerialChanged(QStringLiteral("11+13"));
+  EXPECT_EQ(page->employeesRow()->content(), "11号在班，13号在班，请假中");
+  page->setTarget(ObjectItemEntity(5, QStringLiteral("15号")));
+  page->setPosition(ObjectItemEntity(bv_queue::kAfter, QStringLiteral("之后")));
+  page->setStates({state(bv_queue::kOvertime), state(bv_queue::kStop)});
+  EXPECT_EQ(page->statesRow()->content(), "加班，停排");
+  // Only the states ticked stay on offer.
+  EXPECT_EQ(page->states().size(), 2);
+
+  runDetached(page->save(), "test");
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/queue2/setcurrentqueue.do").size() == 1; }));
+  EXPECT_EQ(paths(), (QStringList{"circle/joinCircleQueue.do", "employee/leave.do", "employee/suspension.do",
+                                  "employee/leave.do", "employee/suspension.do", "queue2/setcurrentqueue.do"}));
+  EXPECT_EQ(server.requestsTo("api/circle/joinCircleQueue.do").first().field("employeeids"), "[1,3]");
+  const QList<RecordedRequest> leaves = server.requestsTo("api/employee/suspension.do");
+  EXPECT_EQ(leaves[0].fieldNames().mid(0, 4), (QStringList{"bv", "leave", "id", "suspension"}));
+  EXPECT_EQ(leaves[0].field("id"), "1");
+  EXPECT_EQ(leaves[0].field("leave"), "true");  // normal: stopped
+  EXPECT_EQ(leaves[1].field("id"), "3");
+  EXPECT_EQ(leaves[1].field("suspension"), "false");  // on leave: released
+  EXPECT_EQ(server.requestsTo("api/queue2/setcurrentqueue.do").first().field("queue"), "[2,4,5,1,3]");
+  ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(*win) != nullptr; }));
+  EXPECT_EQ(takeToast(*win), "保存成功");
+  EXPECT_TRUE(waitFor([&] { return win->nav->top() != page.data(); }));
+  // The session's queue is left as it was.
+  EXPECT_EQ(ids(GlobalInfo::queueEmployees), ids(kQueue));
+}
+
+TEST_F(BvQueuePageTest, AFailedJoinDoesNotStopTheSaveButAFailedOrderKeepsThePage) {
+  server.on("api/circle/joinCircleQueue.do", Reply::json(R"({"code":500,"result":"加班失败"})"));
+  server.on("api/queue2/setcurrentqueue.do", Reply::json(R"({"code":500,"result":"排钟失败"})"));
+  page->setTicked({ObjectItemEntity(1, QStringLiteral("11号"))});
+  EXPECT_EQ(page->serial()->getText(), "11");
+  page->setStates({state(bv_queue::kOvertime)});
+  runDetached(page->save(), "test");
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/queue2/setcurrentqueue.do").size() == 1; }));
+  EXPECT_EQ(paths(), (QStringList{"circle/joinCircleQueue.do", "queue2/setcurrentqueue.do"}));
+  drainEvents();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(win->nav->entries().contains(page.data()));
+}
