@@ -176,6 +176,58 @@ Json createBill(Call& c, bool saleOnly) {
   return changed(c, objectAnswer(stored, QStringLiteral("结账成功")));
 }
 
+// A quick checkout by amount: the member card pays `majorvalue` (what it cannot cover is
+// booked as debt when the store allows it), another payment pays the rest.
+Json quickCheckout(Call& c) {
+  const auto major = needInt(c.form(), QStringLiteral("majorpaymentid"), QStringLiteral("结账方式"));
+  if (!major) return major.failure();
+  const auto value = needNumber(c.form(), QStringLiteral("majorvalue"), QStringLiteral("结账金额"));
+  if (!value) return value.failure();
+  const double second = c.form().has(QStringLiteral("secondaryvalue"))
+                            ? c.form().text(QStringLiteral("secondaryvalue")).value_or(QString()).toDouble()
+                            : 0.0;
+  if (*value < 0 || second < 0) return badRequest(QStringLiteral("金额无效"));
+  const qint64 customerId = c.form().integer(QStringLiteral("customerid")).value_or(0);
+  const qint64 now = c.ctx.nowMs();
+  Json record{{"customerId", customerId},
+              {"majorPaymentId", *major},
+              {"majorPaymentValue", *value},
+              {"secondaryPaymentId", c.form().integer(QStringLiteral("secondarypaymentid")).value_or(0)},
+              {"secondaryPaymentValue", second},
+              {"shouldPay", *value + second},
+              {"realPay", *value + second},
+              {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
+              {"temperory", 1},
+              {"cdate", now},
+              {"oname", toStd(operatorName(c))}};
+  std::optional<StoredRecord> memberRow;
+  Json member;
+  if (*major == -2) {
+    if (customerId <= 0) return missingField(QStringLiteral("缺少会员"));
+    const auto row = ownRecord(c, QStringLiteral("customer"), customerId);
+    if (!row) return row.failure();
+    memberRow = *row;
+    member = row->json;
+    const QString stored = jsonText(member, "passwd");
+    if (!stored.isEmpty() && c.member.role != QLatin1String("BOSS") &&
+        c.form().text(QStringLiteral("password")).value_or(QString()) != stored)
+      return badRequest(QStringLiteral("会员密码错误"));
+    const auto taken = takeCard(c, member, std::llround(*value * 100));
+    if (!taken) return taken.failure();
+    record["debt"] = double(*taken) / 100.0;
+    record["cname"] = toStd(jsonText(member, "name"));
+    record["pointsAfterConsume"] = jsonInt(member, "points");
+  }
+  Json stored;
+  c.ctx.db.transaction([&] {
+    if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
+    stored = c.ctx.records.create(QStringLiteral("consume"), c.storeId, c.cloudId, record);
+  });
+  Json answer{{"id", jsonInt(stored, "id")}};
+  if (memberRow) answer["pointsAfterConsume"] = jsonInt(member, "points");
+  return changed(c, objectAnswer(answer, QStringLiteral("结账成功")));
+}
+
 // A stored bill or goods sale written over by the JSON the client sends.
 Json updateBill(Call& c, const QString& module, const QString& field) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("记录"));
@@ -201,6 +253,7 @@ void registerConsumeApi(StoreRoutes& routes) {
              [](Call& c) { return deleteWithReason(c, QStringLiteral("expense")); }, {.right = AllAuth::udcr});
   routes.add(QStringLiteral("consume/create"), [](Call& c) { return createBill(c, false); });
   routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); });
+  routes.add(QStringLiteral("consume/tempconsume"), quickCheckout);
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});

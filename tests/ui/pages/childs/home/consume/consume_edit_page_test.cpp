@@ -11,6 +11,7 @@
 #include "ui/widgets/consume_confirm_dialog.h"
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
+#include "core/utils/when_called.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
@@ -18,6 +19,8 @@
 #include "support/wait.h"
 #include "ui/pages/childs/home/consume/consume_add_service_page.h"
 #include "ui/pages/childs/home/consume/consume_edit_page.h"
+#include "ui/pages/childs/home/consume/temp_consume_edit_page.h"
+#include "ui/widgets/confirm_dialog.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
@@ -419,6 +422,46 @@ TEST_F(CheckoutSaveTest, MergedOrdersLeaveTheCacheAndTheOrderHearsOfItLater) {
   EXPECT_EQ(heard->extra1, 0);
   EXPECT_EQ(heard->extra2, 0);
   EventBus::instance().cancel(sub);
+}
+
+TEST_F(ConsumeEditPageTest, AQuickRecordIsCorrectedOnlyWithTheRightAndSendsBothAmountsAsItsPay) {
+  GlobalInfo::payments = {PaymentEntity::fromJson(Json::parse(R"({"id":12,"name":"现金"})"))};
+  const ConsumeEntity record = ConsumeEntity::fromJson(Json::parse(
+      R"({"id":40,"temperory":1,"majorPaymentId":12,"majorPaymentValue":80,"cdate":1710302400000})"));
+  auto* page = qobject_cast<TempConsumeEditPage*>(
+      Router::shared().buildPage(QStringLiteral("/TempConsumeEdit?action=2"), nullptr, QVariant::fromValue(record)));
+  ASSERT_TRUE(page);
+  QVariant result;
+  w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
+  ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
+  EXPECT_EQ(page->getActionName(), "");
+  EXPECT_FALSE(asked("api/customer/query.do"));  // no member on the record
+  GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::udcr);
+  EXPECT_EQ(page->getActionName(), "菜单");
+
+  server.on(QStringLiteral("api/consume/updatev2.do"),
+            Reply::json(R"({"code":200,"result":"ok","object":{"id":40,"realPay":95}})"));
+  page->setPageMode(1);
+  page->edit().majorText = QStringLiteral("95");
+  runDetached(page->save(), "test save");
+  ConfirmDialog* ask = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConfirmDialog>(w)) != nullptr; }));
+  EXPECT_EQ(ask->contentText()->text(), "确定要修改该快速结账记录吗？");
+  ask->frame()->confirmButton()->click();
+  ToastDialog* tip = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  EXPECT_EQ(tip->messageText()->text(), "快速消费记录修改成功");
+  const auto sent = server.requestsTo(QStringLiteral("api/consume/updatev2.do"));
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0].field(QStringLiteral("id")), "40");
+  EXPECT_EQ(sent[0].field(QStringLiteral("sendWx")), "0");
+  const Json consume = Json::parse(sent[0].field(QStringLiteral("consume")).toStdString());
+  EXPECT_EQ(consume["shouldPay"], 95.0);
+  EXPECT_EQ(consume["realPay"], 95.0);
+  EXPECT_EQ(record.majorPaymentValue, Money::fromYuan(80));  // the opener's record is untouched
+  tip->frame()->confirmButton()->click();
+  ASSERT_TRUE(waitFor([&result] { return result.isValid(); }));
+  EXPECT_EQ(result.value<ConsumeEntity>().id, 40);
 }
 
 }  // namespace
