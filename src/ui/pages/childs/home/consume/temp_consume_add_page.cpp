@@ -42,8 +42,10 @@ TempConsumeAddPage::TempConsumeAddPage(QWidget* parent) : BaseUpdateChangeState<
 void TempConsumeAddPage::initState() {
   BaseUpdateChangeState<ConsumeEntity>::initState();
   form_.enableDebt = StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_ENABLE_DEBT_CONSUME).toBool();
+  amountFocus_ = new FocusNode(this);
   realPayCtl_ = new TextEditController(QStringLiteral("realPay"), QStringLiteral("消费金额"),
-                                       {.endSuffix = QStringLiteral("元"), .keyboardType = KeyboardType::decimal,
+                                       {.endSuffix = QStringLiteral("元"), .focusNode = amountFocus_,
+                                        .keyboardType = KeyboardType::decimal,
                                         .maxLength = 9, .text = form_.realPayText},
                                        this);
   secondCtl_ = new TextEditController(QStringLiteral("secondvalue"), QStringLiteral("补差价支付"),
@@ -141,7 +143,7 @@ void TempConsumeAddPage::redraw() {
 void TempConsumeAddPage::focusAmountLater(int ms) {
   QPointer<TempConsumeAddPage> self(this);
   TimerSource::instance().start(ms, false, [self] {
-    if (self && self->realPayField_) self->realPayField_->setFocus();
+    if (self && self->amountFocus_) self->amountFocus_->requestFocus();
   });
 }
 

@@ -14,6 +14,7 @@
 namespace tallora {
 
 class ClickItem;
+class FocusNode;
 class MyButton;
 class TextEditController;
 class TextFieldItem;
@@ -31,6 +32,8 @@ class TempConsumeAddPage : public BaseUpdateChangeState<ConsumeEntity> {
   QCoro::Task<> checkout();
   bool saving() const { return saving_; }
   void redraw();
+  // The checkout button is at the bottom; the app bar has only its back arrow.
+  QString getActionName() const override { return {}; }
 
  protected:
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
@@ -50,6 +53,7 @@ class TempConsumeAddPage : public BaseUpdateChangeState<ConsumeEntity> {
   bool firstFrameDone_ = false;
   bool saving_ = false;
   bool done_ = false;
+  QPointer<FocusNode> amountFocus_;
   TextEditController* realPayCtl_ = nullptr;
   TextEditController* secondCtl_ = nullptr;
   QPointer<ClickItem> majorRow_, memberRow_, secondRow_, remarkRow_;
