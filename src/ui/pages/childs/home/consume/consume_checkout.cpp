@@ -6,6 +6,8 @@
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/number_ex.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {
@@ -56,6 +58,25 @@ bool sameSecret(const QString& a, const QString& b) {
     diff |= unsigned(cx ^ cy);
   }
   return diff == 0;
+}
+
+QCoro::Task<bool> askDebtPassPhrase(QWidget* context) {
+  if (!StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_ENABLE).toBool()) co_return true;
+  auto typing = Utils::showInputDialogAwait(context, {.hintText = QStringLiteral("请输入口令"),
+                                                      .keyboardType = KeyboardType::visiblePassword,
+                                                      .min = 0,
+                                                      .title = QStringLiteral("会员欠款提醒")});
+  const std::optional<QString> typed = co_await typing;
+  if (!typed) co_return false;
+  if (typed->isEmpty()) {
+    Toast::show(QStringLiteral("请输入会员欠费后允许继续消费的口令"));
+    co_return false;
+  }
+  if (!sameSecret(*typed, StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_VALUE).toString())) {
+    Toast::show(QStringLiteral("口令错误"));
+    co_return false;
+  }
+  co_return true;
 }
 
 int ConsumeCheckout::modeFor(int mode) const {

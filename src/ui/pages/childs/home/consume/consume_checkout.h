@@ -13,8 +13,12 @@
 #include <QStringList>
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 #include "core/entity/json.h"
 #include "ui/pages/childs/home/consume/consume_edit_state.h"
+
+class QWidget;
 
 namespace tallora {
 
@@ -97,6 +101,11 @@ class ConsumeCheckout {
  private:
   ConsumeEditState& s_;
 };
+
+// The store's pass phrase for members who owe money, when the store asks for one: an
+// obscured input, compared in constant time, never shown or logged. True when the checkout
+// may go on (also when the store asks for none); a refusal is told by its toast.
+QCoro::Task<bool> askDebtPassPhrase(QWidget* context);
 
 // A JSON object without its null members, also inside nested objects and arrays.
 Json withoutNulls(Json v);

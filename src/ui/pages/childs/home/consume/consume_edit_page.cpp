@@ -790,23 +790,9 @@ QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
         auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), *warning);
         const bool goOn = co_await asking;
         if (!self || !goOn) co_return;
-        if (StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_ENABLE).toBool()) {
-          auto typing = Utils::showInputDialogAwait(this, {.hintText = QStringLiteral("请输入口令"),
-                                                           .keyboardType = KeyboardType::visiblePassword,
-                                                           .min = 0,
-                                                           .title = QStringLiteral("会员欠款提醒")});
-          const std::optional<QString> typed = co_await typing;
-          if (!self || !typed) co_return;
-          if (typed->isEmpty()) {
-            Toast::show(QStringLiteral("请输入会员欠费后允许继续消费的口令"));
-            co_return;
-          }
-          const QString expected = StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_VALUE).toString();
-          if (!sameSecret(*typed, expected)) {
-            Toast::show(QStringLiteral("口令错误"));
-            co_return;
-          }
-        }
+        auto phrase = askDebtPassPhrase(this);
+        const bool allowed = co_await phrase;
+        if (!self || !allowed) co_return;
       }
     }
     const QString message = checkout.confirmationText(req);

@@ -282,21 +282,10 @@ QCoro::Task<> TempConsumeAddPage::checkout() {
       auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), *warning);
       const bool goOn = co_await asking;
       if (!self || !goOn) co_return;
-      if (form_.owes() && StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_ENABLE).toBool()) {
-        auto typing = Utils::showInputDialogAwait(this, {.hintText = QStringLiteral("请输入口令"),
-                                                         .keyboardType = KeyboardType::visiblePassword,
-                                                         .min = 0,
-                                                         .title = QStringLiteral("会员欠款提醒")});
-        const std::optional<QString> typed = co_await typing;
-        if (!self || !typed) co_return;
-        if (typed->isEmpty()) {
-          Toast::show(QStringLiteral("请输入会员欠费后允许继续消费的口令"));
-          co_return;
-        }
-        if (!sameSecret(*typed, StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_VALUE).toString())) {
-          Toast::show(QStringLiteral("口令错误"));
-          co_return;
-        }
+      if (form_.owes()) {
+        auto phrase = askDebtPassPhrase(this);
+        const bool allowed = co_await phrase;
+        if (!self || !allowed) co_return;
       }
     }
   }
