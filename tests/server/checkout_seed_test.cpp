@@ -43,3 +43,45 @@ TEST_F(StandinFixture, CheckoutCountsDeletesAndStock) {
 }
 
 }  // namespace tallora::standin::test
+
+namespace tallora::standin::test {
+
+// A bill takes the card once: the password is checked for everyone but the boss, the card
+// pays from its money first, a short card is refused without debt, and a serial sent again
+// answers the first bill.
+TEST_F(StandinFixture, CheckoutTakesTheCardOnce) {
+  const QString cashier = signIn(QStringLiteral("13800138002"));
+  auto bill = [](qint64 customer, double amount, const char* sn) {
+    return QString::fromStdString(dumpJson(Json{{"customerId", customer}, {"majorPaymentId", -2},
+                                                {"majorPaymentValue", amount}, {"realPay", amount},
+                                                {"shouldPay", amount}, {"points", 0}, {"sn", sn},
+                                                {"consumeDetail", Json::array()}}));
+  };
+  auto member = [&](const char* id) {
+    return store(QStringLiteral("api/customer/query.do"), cashier, {{QStringLiteral("id"), QString::fromUtf8(id)}})["object"];
+  };
+  const QString digest = QStringLiteral("e10adc3949ba59abbe56e057f20f883e");
+  const Json wrong = store(QStringLiteral("api/consume/create.do"), cashier,
+                           {{QStringLiteral("consume"), bill(1, 1100, "a-1")}, {QStringLiteral("password"), QStringLiteral("x")}});
+  EXPECT_EQ(wrong.value("code", 0), 4000) << dumpJson(wrong);
+  const Json first = store(QStringLiteral("api/consume/create.do"), cashier,
+                           {{QStringLiteral("consume"), bill(1, 1100, "a-1")}, {QStringLiteral("password"), digest}});
+  ASSERT_EQ(first.value("code", 0), 200) << dumpJson(first);
+  const Json again = store(QStringLiteral("api/consume/create.do"), cashier,
+                           {{QStringLiteral("consume"), bill(1, 1100, "a-1")}, {QStringLiteral("password"), digest}});
+  ASSERT_EQ(again.value("code", 0), 200);
+  EXPECT_EQ(again["object"]["id"], first["object"]["id"]);
+  const Json after = member("1");
+  EXPECT_EQ(after.value("money", -1.0), 0.0);
+  EXPECT_EQ(after.value("bonus", -1.0), 100.0);
+
+  const Json shortCard = store(QStringLiteral("api/consume/create.do"), cashier,
+                               {{QStringLiteral("consume"), bill(6, 500, "a-2")}});
+  EXPECT_EQ(shortCard.value("code", 0), 4000) << dumpJson(shortCard);
+  EXPECT_EQ(member("6").value("money", -1.0), 300.0);
+  const QString boss = signIn(demo::kBossLogin);
+  const Json byBoss = store(QStringLiteral("api/consume/create.do"), boss, {{QStringLiteral("consume"), bill(2, 100, "a-3")}});
+  EXPECT_EQ(byBoss.value("code", 0), 200) << dumpJson(byBoss);
+}
+
+}  // namespace tallora::standin::test

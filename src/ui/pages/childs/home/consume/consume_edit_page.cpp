@@ -4,13 +4,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <QScopeGuard>
+
+#include "core/audio/audio_player_utils.h"
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "core/entity/zelto/record_context.h"
 #include "core/mvp/common_service.h"
+#include "core/net/dio_utils.h"
 #include "core/utils/clock.h"
+#include "core/global/store_option_util.h"
 #include "core/utils/number_ex.h"
+#include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -25,6 +32,7 @@
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 #include "ui/widgets/layout_pieces.h"
+#include "platform/uuid/uuid_source.h"
 
 namespace tallora {
 namespace {
@@ -42,6 +50,9 @@ QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
 }
 
 QString q(const char* k, qint64 v) { return QString::fromUtf8(k) + QString::number(v); }
+
+// The announcement runs beside the page; its sentence is the page's to show.
+QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
 
 }  // namespace
 
@@ -64,6 +75,32 @@ QCoro::Task<qint64> ConsumeEditPresenter::requestCustomerConsumeCount(qint64 cus
   const Json& v = *r.value().object;
   if (v.is_number()) co_return v.get<qint64>();
   co_return 0;
+}
+
+QCoro::Task<std::optional<qint64>> ConsumeEditPresenter::requestSave(QString url, Json form) {
+  auto saving = pageRequest<Json>(std::move(url), std::move(form));
+  NetResult<BaseEntity<Json>> r = co_await saving;
+  if (!r) co_return std::nullopt;
+  const std::optional<Json>& o = r.value().object;
+  if (o && o->is_object() && o->contains("id") && (*o)["id"].is_number()) co_return (*o)["id"].get<qint64>();
+  co_return qint64(0);
+}
+
+QCoro::Task<std::optional<ConsumeEntity>> ConsumeEditPresenter::requestRecord(qint64 id) {
+  auto reading = pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"), Json{{"id", id}});
+  NetResult<BaseEntity<ConsumeEntity>> r = co_await reading;
+  if (!r || !r.value().object) co_return std::nullopt;
+  co_return r.value().object;
+}
+
+QCoro::Task<> ConsumeEditPresenter::updateReservationState(qint64 reservationId, qint64 consumeId) {
+  if (reservationId <= 0) co_return;
+  EventBus::instance().publish(UpdateReservationStateEvent{reservationId, ReservState::FINISHED, consumeId});
+  auto marking = pageRequest<Json>(QStringLiteral("api/reservation/status.do"),
+                                   Json{{"force", 1}, {"id", reservationId}, {"status", "FINISHED"}},
+                                   {.showError = false});
+  NetResult<BaseEntity<Json>> r = co_await marking;
+  if (r) RecordContext::instance().updateReservationById(reservationId, ReservState::FINISHED);
 }
 
 // ---------------------------------------------------------------------------------- the page
@@ -280,7 +317,10 @@ void ConsumeEditPage::build() {
   confirm_->setOnPressed([this] { keyCtrlS2SaveData(); });
   second_ = new MyButton();
   second_->setOnPressed([this] {
-    if (state_.type == 1) return;  // the points exchange is sent by the save
+    if (state_.type == 1) {
+      if (!saving_ && !saved_) runDetached(saveOrUpdate(1), "points exchange");
+      return;
+    }
     selectCustomer(true);
   });
   saveButton_ = new MyButton(StringEx::withCtrlS(QStringLiteral("保存")));
@@ -390,6 +430,7 @@ void ConsumeEditPage::redraw() {
   bottom_->setVisible(!viewing);
   const bool newBill = state_.isAdd;
   confirm_->setVisible(newBill);
+  for (MyButton* b : {confirm_.data(), second_.data(), saveButton_.data()}) b->setEnabled(!saving_ && !saved_);
   saveButton_->setVisible(!newBill && pageMode == kEditing);
   const bool pointsButton = state_.type == 1 && state_.options.pointsOn;
   second_->setVisible(newBill && (state_.type != 1 || state_.options.pointsOn) &&
@@ -542,7 +583,7 @@ void ConsumeEditPage::selectCustomer(bool toMemberPayment) {
       QVariant::fromValue(state_.bill));
 }
 
-void ConsumeEditPage::choosePayment(bool isMajor) {
+void ConsumeEditPage::choosePayment(bool isMajor, bool report) {
   if (!editable() || !state_.paymentChoiceOpens()) return;
   bool offersNone = false;
   const QList<PaymentEntity> choices = state_.paymentChoices(isMajor, offersNone);
@@ -560,7 +601,7 @@ void ConsumeEditPage::choosePayment(bool isMajor) {
   QPointer<ConsumeEditPage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(
       this, QStringLiteral("支付方式"), items,
-      [self, isMajor, choices](std::optional<qint64> id) {
+      [self, isMajor, choices, report](std::optional<qint64> id) {
         if (!self || !id) return;
         std::optional<PaymentEntity> chosen;
         for (const auto& p : choices)
@@ -568,6 +609,7 @@ void ConsumeEditPage::choosePayment(bool isMajor) {
         if (*id != 0 && !chosen) return;
         self->state_.applyPayment(isMajor, chosen);
         self->redraw();
+        if (report) runDetached(self->saveOrUpdate(0), "checkout save");
       });
 }
 
@@ -662,6 +704,279 @@ QCoro::Task<> ConsumeEditPage::deleteBill() {
   auto reloading = CommonService::getCurrentQueue();
   co_await reloading;
   EventBus::instance().publish(WorkQueueEvent{true, false});
+}
+
+// ---------------------------------------------------------------------------------- save
+
+void ConsumeEditPage::onSaveOrUpdate() {
+  if (saving_ || saved_) return;
+  runDetached(saveOrUpdate(0), "checkout save");
+}
+
+QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
+  if (saving_ || saved_) co_return;
+  QPointer<ConsumeEditPage> self(this);
+  saving_ = true;
+  redraw();
+  auto done = qScopeGuard([self] {
+    if (!self) return;
+    self->saving_ = false;
+    self->redraw();
+  });
+  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  if (reloadMember_ && state_.customer) {
+    auto loading = presenter->requestCustomerInfo(state_.customer->id.value_or(0));
+    const std::optional<CustomerEntity> member = co_await loading;
+    if (!self || !member) co_return;
+    reloadMember_ = false;
+    auto setting = setCustomerInfo(*member);
+    co_await setting;
+    if (!self) co_return;
+  }
+  ConsumeCheckout checkout(state_);
+  mode = checkout.modeFor(mode);
+  if (const auto refused = checkout.check(mode)) {
+    redraw();
+    Toast::show(*refused);
+    co_return;
+  }
+  checkout.takeSerial([] { return UuidSource::instance().timeBased(); });
+  if (mode == 0 && state_.isTimeDiscount(Clock::currentMs())) {
+    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
+                                                QStringLiteral("服务可能处于优惠时间段，是否按照优惠时间段金额重新结账？"));
+    const bool yes = co_await asking;
+    if (!self) co_return;
+    state_.timeDiscountAnswer = yes;
+    if (yes) {
+      state_.updatePrice();
+      co_return;  // the cashier sees the new prices and saves again
+    }
+  }
+  if (const auto offer = checkout.shortBalance(mode)) {
+    auto choosing = Utils::showConfirmDialogWithMoreBtnsAwait(this, offer->message, offer->buttons);
+    const int picked = co_await choosing;
+    if (!self || picked < 0 || picked >= offer->choices.size()) co_return;
+    switch (offer->choices.at(picked)) {
+      case ShortBalanceChoice::Recharge:
+        openRecharge();
+        co_return;
+      case ShortBalanceChoice::MakeUp:
+        checkout.applyMakeUp();
+        redraw();
+        choosePayment(false, true);
+        co_return;
+      case ShortBalanceChoice::Debt:
+        checkout.applyDebt();
+        syncFields();
+        if (secondaryField_) secondaryField_->setFocus();
+        break;
+    }
+  }
+  if (const auto refused = checkout.amountCheck()) {
+    Toast::show(*refused);
+    co_return;
+  }
+  CheckoutRequest req = checkout.build(mode, Clock::currentMs());
+  if (state_.isAdd) {
+    if (checkout.asksZeroPay(req)) {
+      auto asking = Utils::showConfirmDialogAwait(
+          this, QStringLiteral("温馨提示"), QStringLiteral("检测到当前实收为0，是否取消结账？"),
+          {.cancelBtnText = QStringLiteral("取消结账"), .confirmBtnText = QStringLiteral("继续结账")});
+      const bool goOn = co_await asking;
+      if (!self || !goOn) co_return;
+    }
+    if (mode == 0) {
+      if (const auto warning = checkout.debtWarning()) {
+        auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), *warning);
+        const bool goOn = co_await asking;
+        if (!self || !goOn) co_return;
+        auto phrase = askDebtPassPhrase(this);
+        const bool allowed = co_await phrase;
+        if (!self || !allowed) co_return;
+      }
+    }
+    const QString message = checkout.confirmationText(req);
+    const CheckoutConsent consent = checkout.consent(req, state_.args.boss);
+    if (consent.storedPassword) req.form["password"] = toStd(state_.customer->passwd.value_or(QString()));
+    if (consent.askPassword) {
+      auto typing = Utils::showConsumeInputDialogAwait(this, message, consent.shortBalance,
+                                                       state_.customer->id.value_or(0));
+      const QString typed = co_await typing;
+      if (!self || typed.isEmpty()) co_return;
+      req.form["password"] = toStd(StringEx::md5String(typed));
+    } else if (consent.confirm) {
+      auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), message);
+      const bool yes = co_await asking;
+      if (!self || !yes) co_return;
+    }
+  }
+  auto sending = send(std::move(req), mode);
+  co_await sending;
+}
+
+QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
+  QPointer<ConsumeEditPage> self(this);
+  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  if (state_.isAdd) {
+    auto saving = presenter->requestSave(req.url, req.form);
+    const std::optional<qint64> id = co_await saving;
+    if (!self || !id) co_return;
+    saved_ = true;
+    const bool sale = req.url.endsWith(QStringLiteral("expense/sell.do"));
+    if (!sale && state_.args.reservationId > 0) {
+      auto marking = presenter->updateReservationState(state_.bill.rid.value_or(0), *id);
+      co_await marking;
+      if (!self) co_return;
+    }
+    auto reading = queryRecord(*id, sale ? 1 : 0, mode, std::move(req));
+    co_await reading;
+    co_return;
+  }
+  if (!state_.bill.supplys.isEmpty() && !saleStepDone_) {
+    const qint64 saleId = state_.bill.supplys.first().id.value_or(0);
+    const bool keep = !state_.supplyDetail.isEmpty();
+    Json form = keep ? Json{{"id", saleId}, {"expense", dumpJson(req.expense)}, {"cash", 1}} : Json{{"id", saleId}};
+    auto step = presenter->requestSave(keep ? QStringLiteral("api/expense/updatesell.do")
+                                            : QStringLiteral("api/expense/deletesell.do"),
+                                       form);
+    const std::optional<qint64> ok = co_await step;
+    if (!self || !ok) co_return;
+    saleStepDone_ = true;
+  }
+  auto updating = presenter->requestSave(req.url, req.form);
+  const std::optional<qint64> ok = co_await updating;
+  if (!self || !ok) co_return;
+  saved_ = true;
+  auto reading = queryRecord(state_.bill.id.value_or(0), 0, 0, std::move(req));
+  co_await reading;
+}
+
+QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, CheckoutRequest req) {
+  QPointer<ConsumeEditPage> self(this);
+  if (!state_.supplyDetail.isEmpty()) runDetached(net_detail::withoutOutcome(CommonService::queryGoodsAllStatusList()), "goods stock");
+  if (kind == 1) {
+    auto completing = sendWxOrSms(id, std::nullopt, 1, mode, std::move(req));
+    co_await completing;
+    co_return;
+  }
+  auto reading = presenterAs<ConsumeEditPresenter>()->requestRecord(id);
+  const std::optional<ConsumeEntity> record = co_await reading;
+  if (!self) co_return;
+  if (!record) {
+    // The bill stands on the server: the page closes so that it is not sent again.
+    NavigatorUtils::goBack(this);
+    co_return;
+  }
+  debtOfBill_ = record->debt;
+  for (const auto& sale : record->supplys) debtOfBill_ += sale.debt;
+  auto completing = sendWxOrSms(id, record, 0, mode, std::move(req));
+  co_await completing;
+}
+
+QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, int mode,
+                                           CheckoutRequest req) {
+  QPointer<ConsumeEditPage> self(this);
+  const double total = (state_.majorAmount() + state_.secondaryAmount()).toYuan();
+  auto reloading = CommonService::getCurrentQueue();
+  co_await reloading;
+  if (!self) co_return;
+  EventBus::instance().publish(WorkQueueEvent{false});
+  const bool newBill = state_.isAdd;
+  auto leave = [this, kind, &record] {
+    if (state_.args.fromCustomerManager)
+      GlobalInfo::goHome();
+    else if (kind == 1 || !record)
+      NavigatorUtils::goBack(this);
+    else
+      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(*record));
+  };
+  if (state_.type == 1 && state_.customer) {
+    ConsumeCheckout checkout(state_);
+    if (newBill) {
+      const ConsumeCheckout::Completion c = checkout.memberCompletion(req, mode);
+      runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(c.total, c.announcement, std::nullopt, mode == 1)),
+                  "bill announcement");
+      if (!AudioPlayerUtils::getInstance().voiceOpen) {
+        auto tip = Utils::showTipDialogAwait(this, c.text);
+        co_await tip;
+        if (!self) co_return;
+      }
+    } else {
+      auto tip = Utils::showTipDialogAwait(this, QStringLiteral("消费记录修改成功！"));
+      co_await tip;
+      if (!self) co_return;
+    }
+    NoticeKind notice;
+    notice.create = newBill;
+    notice.modify = !newBill;
+    auto noticing = presenterAs<ConsumeEditPresenter>()->sendSmsOrWx(this, kind, id, state_.customer, notice);
+    co_await noticing;
+    if (!self) co_return;
+    if (newBill) {
+      Json receipt = req.receipt;
+      const Money savedReal = record ? record->realPay : Money::fromYuan(receipt.value("realPay", 0.0));
+      checkout.completeMemberReceipt(receipt, savedReal, debtOfBill_);
+      auto printing = BlePrinter::instance().printReceive(ConsumeCheckout::receiptKind(receipt, true), receipt);
+      co_await printing;
+      if (!self) co_return;
+    }
+    settleWorkOrders();
+    leave();
+    if (newBill) EventBus::instance().publish(CustomerInfoEvent{OperationType::REFRESH, 0, {}});
+    co_return;
+  }
+  if (newBill) {
+    runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(total)), "bill announcement");
+  } else {
+    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("消费记录修改成功！"));
+    co_await tip;
+    if (!self) co_return;
+  }
+  // The receipt prints after the page has gone.
+  const Json receipt = req.receipt;
+  settleWorkOrders();
+  leave();
+  if (newBill) {
+    auto printing = BlePrinter::instance().printReceive(QStringLiteral("consume"), receipt);
+    co_await printing;
+  }
+}
+
+void ConsumeEditPage::settleWorkOrders() {
+  if (!state_.isAdd || state_.args.orderId <= 0) return;
+  const qint64 orderId = state_.args.orderId, itemId = state_.args.orderItemId;
+  for (qint64 merged : state_.orderIds) {
+    if (merged == orderId) continue;
+    GlobalInfo::orders.removeIf([merged](const WorkOrderEntity& o) { return o.id.value_or(0) == merged; });
+  }
+  // The order's page hears of it once this page has gone.
+  TimerSource::instance().start(200, false, [orderId, itemId] {
+    EventBus::instance().publish(WorkOrderEvent{orderId, itemId > 0 ? 1 : 2, 0, itemId});
+  });
+}
+
+void ConsumeEditPage::openRecharge() {
+  if (!state_.customer) return;
+  const CustomerEntity member = *state_.customer;
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/ChargeActivityAdd?action=0&customerId=") + QString::number(member.id.value_or(0)) +
+                QStringLiteral("&tag=1&layer=1"),
+      [self, member](const QVariant& result) {
+        if (!self) return;
+        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) {
+          // A recharge may have happened all the same: the balance is read again first.
+          self->reloadMember_ = true;
+          return;
+        }
+        Toast::show(QStringLiteral("充值成功"));
+        CustomerEntity fresh = result.value<CustomerEntity>();
+        fresh.name = member.name;
+        fresh.grade = member.grade;
+        if (self->state_.customer) self->state_.customer->id = 0;  // the member counts as changed
+        runDetached(self->setCustomerInfo(std::move(fresh)), "checkout member");
+      },
+      QVariant::fromValue(member));
 }
 
 }  // namespace tallora

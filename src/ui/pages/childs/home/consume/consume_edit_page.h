@@ -11,6 +11,7 @@
 
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/childs/home/consume/consume_checkout.h"
 #include "ui/pages/childs/home/consume/consume_edit_state.h"
 
 class QLabel;
@@ -31,6 +32,12 @@ class ConsumeEditPresenter : public BasePagePresenter {
   QCoro::Task<std::optional<CustomerEntity>> requestCustomerInfo(qint64 id);
   // The member's bills on the business day of `date`; 0 when the answer has none.
   QCoro::Task<qint64> requestCustomerConsumeCount(qint64 customerId, qint64 date);
+  // A save step: the saved record's id (0 when the answer names none), none when it failed.
+  QCoro::Task<std::optional<qint64>> requestSave(QString url, Json form);
+  // The saved bill read back; none when it failed (the failure is shown).
+  QCoro::Task<std::optional<ConsumeEntity>> requestRecord(qint64 id);
+  // The reservation the bill settled is finished.
+  QCoro::Task<> updateReservationState(qint64 reservationId, qint64 consumeId);
 };
 
 class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
@@ -48,6 +55,9 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   void editServiceLine(int index);
   void editGoodsLine(int index);
   void redraw();
+  // The checkout (mode 0) or the points exchange (mode 1); nothing while one runs.
+  QCoro::Task<> saveOrUpdate(int mode);
+  bool saving() const { return saving_; }
 
   QString getActionName() const override;
   bool menuHasUpdateAuth() const override;
@@ -59,7 +69,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   ConsumeEntity getItem() override { return bill_; }
   int getPageMode() override { return args_.action; }
   AuthMap getAllAuth() const override;
-  void onSaveOrUpdate() override {}  // the checkout save is not part of this page yet
+  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return QStringLiteral("api/consume/delete.do"); }
   void onPageModeChanged() override;
   void initState() override;
@@ -69,7 +79,13 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   void build();
   void rebuildLines();
   void syncFields();
-  void choosePayment(bool isMajor);
+  // `report`: a choice starts the save again (the make-up of a short balance).
+  void choosePayment(bool isMajor, bool report = false);
+  void openRecharge();
+  QCoro::Task<> send(CheckoutRequest req, int mode);
+  QCoro::Task<> queryRecord(qint64 id, int kind, int mode, CheckoutRequest req);
+  QCoro::Task<> sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, int mode, CheckoutRequest req);
+  void settleWorkOrders();
   void openRemark();
   void changeCdate();
   QCoro::Task<> loadPresetMember();
@@ -95,6 +111,14 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   TextEditController* secondaryCtl_ = nullptr;
   TextEditController* pointsCtl_ = nullptr;
   bool syncing_ = false;
+  bool saving_ = false;
+  // The server accepted the bill: it is never sent again from this page.
+  bool saved_ = false;
+  // The stored bill's goods sale was updated or deleted: a retry sends only the bill.
+  bool saleStepDone_ = false;
+  // The recharge page came back without a member: reload it before the next save.
+  bool reloadMember_ = false;
+  Money debtOfBill_;
 };
 
 }  // namespace tallora

@@ -110,6 +110,8 @@ class ConsumeEditState {
   bool enableDebt = false;
   bool gradePointable = false;
   bool nonMemberPriceMakeUp = false;
+  // The serial of a new bill, made once per page: a retry sends the same one.
+  QString billSn;
   std::optional<bool> timeDiscountAnswer;
   qint64 timeDiscountTime = 0;
   qint64 pointsPaid = 0;

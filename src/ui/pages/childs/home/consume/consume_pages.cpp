@@ -4,6 +4,8 @@
 #include "ui/pages/childs/home/consume/consume_add_goods_page.h"
 #include "ui/pages/childs/home/consume/consume_add_service_page.h"
 #include "ui/pages/childs/home/consume/consume_edit_page.h"
+#include "ui/pages/childs/home/consume/temp_consume_add_page.h"
+#include "ui/pages/childs/home/consume/temp_consume_edit_page.h"
 #include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
@@ -43,6 +45,10 @@ void registerConsumePages(PageFactories& f) {
   });
   f.add(QStringLiteral("ConsumeEditPage"), [](const RouteValues& v) -> QWidget* {
     return new ConsumeEditPage(consumeEditArgs(v), v.args<ConsumeEntity>());
+  });
+  f.add(QStringLiteral("TempConsumeAddPage"), [](const RouteValues&) -> QWidget* { return new TempConsumeAddPage(); });
+  f.add(QStringLiteral("TempConsumeEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new TempConsumeEditPage(int(v.integer(QStringLiteral("action"))), v.args<ConsumeEntity>());
   });
 }
 

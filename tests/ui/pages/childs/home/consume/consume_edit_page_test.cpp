@@ -4,9 +4,14 @@
 #include <QTest>
 #include <optional>
 
+#include "core/audio/audio_player_utils.h"
 #include "core/enums/others.h"
+#include "core/eventbus/events.h"
+#include "platform/uuid/uuid_source.h"
+#include "ui/widgets/consume_confirm_dialog.h"
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
+#include "core/utils/when_called.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
@@ -14,6 +19,8 @@
 #include "support/wait.h"
 #include "ui/pages/childs/home/consume/consume_add_service_page.h"
 #include "ui/pages/childs/home/consume/consume_edit_page.h"
+#include "ui/pages/childs/home/consume/temp_consume_edit_page.h"
+#include "ui/widgets/confirm_dialog.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
@@ -238,6 +245,223 @@ TEST_F(ConsumeEditPageTest, ADeletedBillIsToldToTheMemberBeforeThePageClosesAndT
   EXPECT_EQ(sms[0].field(QStringLiteral("id")), "8");
   EXPECT_EQ(sms[0].field(QStringLiteral("delete")), "1");
   EXPECT_EQ(sms[1].field(QStringLiteral("sendWx")), "true");
+}
+
+// Serials in the order they are asked for.
+class CountingUuids : public UuidSource {
+ public:
+  CountingUuids() { UuidSource::set(this); }
+  ~CountingUuids() override { UuidSource::set(nullptr); }
+  QString timeBased() override { return QStringLiteral("sn-%1").arg(++made); }
+  int made = 0;
+};
+
+// A signed-in cashier settling bills; each bill has one priced 足疗 line by 3 and cash as
+// the walk-in's payment.
+class CheckoutSaveTest : public ConsumeEditPageTest {
+ protected:
+  void SetUp() override {
+    ConsumeEditPageTest::SetUp();
+    GlobalInfo::payments = {PaymentEntity::fromJson(Json::parse(R"({"id":12,"name":"现金"})"))};
+    SpUtil::set(kRechargeCheckoutConfirm, false);
+    server.on(QStringLiteral("api/queue2/getcurrentqueue.do"), Reply::json(R"({"code":200,"result":"ok","object":[]})"));
+    server.on(QStringLiteral("api/consume/query.do"),
+              Reply::json(R"({"code":200,"result":"ok","object":{"id":77,"realPay":100,"debt":0}})"));
+    voiceWas = AudioPlayerUtils::getInstance().voiceOpen;
+  }
+  void TearDown() override {
+    AudioPlayerUtils::getInstance().voiceOpen = voiceWas;
+    ConsumeEditPageTest::TearDown();
+  }
+  static ConsumeDetailEntity footLine() {
+    return ConsumeDetailEntity::fromJson(Json::parse(R"({"serviceId":7,"sname":"足疗","serviceCount":1,"employeeId":3})"));
+  }
+  // Opened with a line (no line page opens first) and its result kept.
+  ConsumeEditPage* openBill(const QString& route, ConsumeEntity bill) {
+    bill.consumeDetail = {footLine()};
+    auto* page = qobject_cast<ConsumeEditPage*>(Router::shared().buildPage(route, nullptr, QVariant::fromValue(bill)));
+    if (!page) return nullptr;
+    w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
+    drainEvents();
+    return page;
+  }
+  static void price(ConsumeEditPage* p, double amount) {
+    ConsumeEditState& s = p->state();
+    ConsumeDetailEntity l = footLine();
+    l.realPay = Money::fromYuan(amount);
+    l.shouldPay = l.realPay;
+    s.consumeDetail = {l};
+    s.serviceShouldPay = s.serviceRealPay = s.computedRealPay = Money::fromYuan(amount);
+    s.shouldPayText = s.realPayText = s.majorText = QString::number(amount);
+    p->redraw();
+  }
+  ConsumeEditPage* memberBill(const QString& route, const char* member) {
+    server.on(QStringLiteral("api/customer/query.do"), Reply::json(member));
+    ConsumeEntity bill;
+    bill.customerId = 5;
+    ConsumeEditPage* page = openBill(route, bill);
+    if (!page) return nullptr;
+    time.advance(500);
+    EXPECT_TRUE(waitFor([page] { return page->state().customer.has_value(); }));
+    price(page, 100);
+    return page;
+  }
+  QList<RecordedRequest> creates() const { return server.requestsTo(QStringLiteral("api/consume/create.do")); }
+
+  CountingUuids uuids;
+  std::optional<QVariant> result;
+  bool voiceWas = true;
+};
+
+const char* kSaved = R"({"code":200,"result":"ok","object":{"id":77}})";
+
+TEST_F(CheckoutSaveTest, ABillIsSentOnceAndAFailedSaveLeavesItForARetryWithTheSameSerial) {
+  ConsumeEditPage* page = openBill(QStringLiteral("/ConsumeEdit?action=0"), {});
+  ASSERT_TRUE(page);
+  price(page, 100);
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(R"({"code":4000,"result":"网络繁忙"})").delayed(300));
+  page->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([this] { return creates().size() == 1; }));
+  page->keyCtrlS2SaveData();  // while the first one runs
+  ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
+  EXPECT_EQ(creates().size(), 1);
+  const ConsumeEditState& s = page->state();
+  EXPECT_EQ(s.majorText, "100");
+  EXPECT_EQ(s.secondaryText, "0");
+  EXPECT_EQ(s.consumeDetail.size(), 1);
+  EXPECT_EQ(s.consumeDetail[0].realPay, Money::fromYuan(100));
+  EXPECT_FALSE(result.has_value());
+
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+  page->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  const auto sent = creates();
+  ASSERT_EQ(sent.size(), 2);
+  const Json first = Json::parse(sent[0].field(QStringLiteral("consume")).toStdString());
+  const Json second = Json::parse(sent[1].field(QStringLiteral("consume")).toStdString());
+  EXPECT_EQ(first["sn"], "sn-1");
+  EXPECT_EQ(second["sn"], "sn-1");
+  EXPECT_EQ(uuids.made, 1);
+  EXPECT_EQ(second["majorPaymentId"], 12);
+  EXPECT_EQ(second["realPay"], 100.0);
+  EXPECT_EQ(sent[1].field(QStringLiteral("cash")), "1");
+  EXPECT_FALSE(sent[1].hasField(QStringLiteral("password")));
+  ASSERT_EQ(result->metaType(), QMetaType::fromType<ConsumeEntity>());
+  EXPECT_EQ(result->value<ConsumeEntity>().id, 77);
+}
+
+TEST_F(CheckoutSaveTest, TheTypedPasswordTravelsAsItsDigestAndTheResultShowsWithVoiceOff) {
+  AudioPlayerUtils::getInstance().voiceOpen = false;
+  std::optional<CustomerInfoEvent> refreshed;
+  auto sub = EventBus::instance().subscribe<CustomerInfoEvent>(w.nav, [&](const CustomerInfoEvent& e) { refreshed = e; });
+  ConsumeEditPage* page = memberBill(QStringLiteral("/ConsumeEdit?action=0&type=1"),
+                                     R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳",
+                                        "money":300,"passwd":"e10adc3949ba59abbe56e057f20f883e"}})");
+  ASSERT_TRUE(page);
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+  page->keyCtrlS2SaveData();
+  ConsumeConfirmDialog* ask = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConsumeConfirmDialog>(w)) != nullptr; }));
+  EXPECT_TRUE(creates().isEmpty());
+  ask->passwordController()->setText(QStringLiteral("123456"));
+  ask->confirm();
+  ToastDialog* tip = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  EXPECT_EQ(tip->messageText()->text(), "结账成功，本次消费100元，卡内余额200元，");
+  ASSERT_EQ(creates().size(), 1);
+  EXPECT_EQ(creates()[0].field(QStringLiteral("password")), "e10adc3949ba59abbe56e057f20f883e");
+  const Json bill = Json::parse(creates()[0].field(QStringLiteral("consume")).toStdString());
+  EXPECT_EQ(bill["customerId"], 5);
+  EXPECT_EQ(bill["majorPaymentType"], "VIP");
+  tip->frame()->confirmButton()->click();
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  ASSERT_TRUE(waitFor([&] { return refreshed.has_value(); }));
+  EXPECT_EQ(refreshed->type, OperationType::REFRESH);
+  EXPECT_EQ(refreshed->id, 0);
+  EventBus::instance().cancel(sub);
+}
+
+TEST_F(CheckoutSaveTest, TheBossIsNotAskedForTheMembersPassword) {
+  GlobalInfo::role = RoleEnum::BOSS;
+  ConsumeEditPage* page = memberBill(QStringLiteral("/ConsumeEdit?action=0&type=1&boss=true"),
+                                     R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳",
+                                        "money":300,"passwd":"e10adc3949ba59abbe56e057f20f883e"}})");
+  ASSERT_TRUE(page);
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+  page->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  ASSERT_EQ(creates().size(), 1);
+  EXPECT_FALSE(creates()[0].hasField(QStringLiteral("password")));
+}
+
+TEST_F(CheckoutSaveTest, MergedOrdersLeaveTheCacheAndTheOrderHearsOfItLater) {
+  for (qint64 id : {5, 7, 9, 11}) {
+    WorkOrderEntity o;
+    o.id = id;
+    GlobalInfo::orders.append(o);
+  }
+  std::optional<WorkOrderEvent> heard;
+  auto sub = EventBus::instance().subscribe<WorkOrderEvent>(w.nav, [&](const WorkOrderEvent& e) { heard = e; });
+  ConsumeEditPage* page = openBill(QStringLiteral("/ConsumeEdit?action=0&orderId=5"), {});
+  ASSERT_TRUE(page);
+  page->state().orderIds = {5, 7, 9};
+  price(page, 100);
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+  page->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  EXPECT_EQ(creates()[0].field(QStringLiteral("ordercriteria")), "[5,7,9]");
+  QList<qint64> left;
+  for (const auto& o : GlobalInfo::orders) left << o.id.value_or(0);
+  EXPECT_EQ(left, (QList<qint64>{5, 11}));
+  EXPECT_FALSE(heard.has_value());
+  time.advance(200);
+  ASSERT_TRUE(waitFor([&] { return heard.has_value(); }));
+  EXPECT_EQ(heard->orderId, 5);
+  EXPECT_EQ(heard->type, 2);
+  EXPECT_EQ(heard->extra1, 0);
+  EXPECT_EQ(heard->extra2, 0);
+  EventBus::instance().cancel(sub);
+}
+
+TEST_F(ConsumeEditPageTest, AQuickRecordIsCorrectedOnlyWithTheRightAndSendsBothAmountsAsItsPay) {
+  GlobalInfo::payments = {PaymentEntity::fromJson(Json::parse(R"({"id":12,"name":"现金"})"))};
+  const ConsumeEntity record = ConsumeEntity::fromJson(Json::parse(
+      R"({"id":40,"temperory":1,"majorPaymentId":12,"majorPaymentValue":80,"cdate":1710302400000})"));
+  auto* page = qobject_cast<TempConsumeEditPage*>(
+      Router::shared().buildPage(QStringLiteral("/TempConsumeEdit?action=2"), nullptr, QVariant::fromValue(record)));
+  ASSERT_TRUE(page);
+  QVariant result;
+  w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
+  ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
+  EXPECT_EQ(page->getActionName(), "");
+  EXPECT_FALSE(asked("api/customer/query.do"));  // no member on the record
+  GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::udcr);
+  EXPECT_EQ(page->getActionName(), "菜单");
+
+  server.on(QStringLiteral("api/consume/updatev2.do"),
+            Reply::json(R"({"code":200,"result":"ok","object":{"id":40,"realPay":95}})"));
+  page->setPageMode(1);
+  page->edit().majorText = QStringLiteral("95");
+  runDetached(page->save(), "test save");
+  ConfirmDialog* ask = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConfirmDialog>(w)) != nullptr; }));
+  EXPECT_EQ(ask->contentText()->text(), "确定要修改该快速结账记录吗？");
+  ask->frame()->confirmButton()->click();
+  ToastDialog* tip = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  EXPECT_EQ(tip->messageText()->text(), "快速消费记录修改成功");
+  const auto sent = server.requestsTo(QStringLiteral("api/consume/updatev2.do"));
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0].field(QStringLiteral("id")), "40");
+  EXPECT_EQ(sent[0].field(QStringLiteral("sendWx")), "0");
+  const Json consume = Json::parse(sent[0].field(QStringLiteral("consume")).toStdString());
+  EXPECT_EQ(consume["shouldPay"], 95.0);
+  EXPECT_EQ(consume["realPay"], 95.0);
+  EXPECT_EQ(record.majorPaymentValue, Money::fromYuan(80));  // the opener's record is untouched
+  tip->frame()->confirmButton()->click();
+  ASSERT_TRUE(waitFor([&result] { return result.isValid(); }));
+  EXPECT_EQ(result.value<ConsumeEntity>().id, 40);
 }
 
 }  // namespace
