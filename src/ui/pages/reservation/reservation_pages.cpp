@@ -1,6 +1,8 @@
 // The factories of the reservation pages.
 
+#include "ui/pages/reservation/reservation_add_service_page.h"
 #include "ui/pages/reservation/reservation_deal_state_page.h"
+#include "ui/pages/reservation/reservation_edit_page.h"
 #include "ui/pages/reservation/reservation_main_page.h"
 #include "ui/pages/reservation/reservation_refuse_main_page.h"
 #include "ui/shell/routers/page_factories.h"
@@ -8,8 +10,15 @@
 namespace tallora {
 
 void registerReservationPages(PageFactories& f) {
+  f.add(QStringLiteral("ReservationAddServicePage"), [](const RouteValues& v) -> QWidget* {
+    return new ReservationAddServicePage(v.integer(QStringLiteral("action")), v.integer(QStringLiteral("count")),
+                                         v.args<ReservationDataEntity>());
+  });
   f.add(QStringLiteral("ReservationDealStatePage"), [](const RouteValues& v) -> QWidget* {
     return new ReservationDealStatePage(v.argsIfAny<ReservationEntity>());
+  });
+  f.add(QStringLiteral("ReservationEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new ReservationEditPage(int(v.integer(QStringLiteral("action"))), v.argsIfAny<ReservationEntity>());
   });
   f.add(QStringLiteral("ReservationMainPage"), [](const RouteValues& v) -> QWidget* {
     return new ReservationMainPage(v.args<ReservationEvent>());
