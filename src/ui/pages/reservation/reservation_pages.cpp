@@ -4,6 +4,7 @@
 #include "ui/pages/reservation/reservation_deal_state_page.h"
 #include "ui/pages/reservation/reservation_edit_page.h"
 #include "ui/pages/reservation/reservation_main_page.h"
+#include "ui/pages/reservation/reservation_record_pages.h"
 #include "ui/pages/reservation/reservation_refuse_main_page.h"
 #include "ui/shell/routers/page_factories.h"
 
@@ -22,6 +23,12 @@ void registerReservationPages(PageFactories& f) {
   });
   f.add(QStringLiteral("ReservationMainPage"), [](const RouteValues& v) -> QWidget* {
     return new ReservationMainPage(v.args<ReservationEvent>());
+  });
+  f.add(QStringLiteral("ReservationPayInfoPage"), [](const RouteValues& v) -> QWidget* {
+    return new ReservationPayInfoPage(v.args<ReservationEntity>());
+  });
+  f.add(QStringLiteral("ReservationRecordMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new ReservationRecordMainPage(v.integer(QStringLiteral("rid")));
   });
   f.add(QStringLiteral("ReservationRefuseMainPage"), [](const RouteValues& v) -> QWidget* {
     return new ReservationRefuseMainPage(v.integer(QStringLiteral("action")));
