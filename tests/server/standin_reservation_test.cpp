@@ -73,3 +73,35 @@ TEST_F(StandinReservationTest, CashiersNeedTheHandlingRightButMayFinishThroughAW
                          {{"force", "1"}, {"id", "1"}, {"status", "FINISHED"}})),
             200);
 }
+
+TEST_F(StandinReservationTest, ABookedTechnicianClashesUnlessForcedAndLeavesTheSuggestedTimes) {
+  const QString token = signIn(demo::kBossLogin);
+  const QDate day = QDate::currentDate().addDays(1);
+  const qint64 at11 = QDateTime(day, QTime(11, 0)).toMSecsSinceEpoch();
+  const auto booking = [&](const char* name) {
+    Json r{{"customerCount", 1}, {"customerId", 0}, {"name", name}, {"rs", "TEL"}, {"state", "HANDLED"},
+           {"tel", "13600136100"}, {"vdate", at11},
+           {"data", Json::array({Json{{"employeeId", 4}, {"ename", "小王"}, {"serviceId", 1}, {"sname", "足疗"}, {"count", 1}}})}};
+    return QString::fromStdString(dumpJson(r));
+  };
+  const QString create = QStringLiteral("api/reservation/createbyjson.do");
+  const Json first = store(create, token, {{"reservation", booking("甲")}, {"force", "false"}});
+  ASSERT_EQ(codeOf(first), 200);
+  const Json clash = store(create, token, {{"reservation", booking("乙")}, {"force", "false"}});
+  EXPECT_EQ(codeOf(clash), 31102);
+  EXPECT_EQ(codeOf(store(create, token, {{"reservation", booking("乙")}, {"force", "true"}})), 200);
+
+  const qint64 id = first["object"].value("id", qint64(0));
+  const Json log = store(QStringLiteral("api/reservation/queryloglist.do"), token, {{"id", QString::number(id)}, {"page", "1"}});
+  ASSERT_EQ(log["items"].size(), 1u);
+  EXPECT_EQ(log["items"][0]["item"], "创建预约");
+
+  const Json slots = store(QStringLiteral("api/mph/querysuggesttime.do"), token,
+                           {{"data", QStringLiteral(R"([{"employeeId":4,"serviceId":1}])")},
+                            {"day", day.toString(QStringLiteral("yyyyMMdd"))}, {"storeId", "2"}});
+  ASSERT_EQ(codeOf(slots), 200);
+  ASSERT_EQ(slots["object"].size(), 2u);
+  EXPECT_EQ(slots["object"][0]["start"], QDateTime(day, QTime(10, 0)).toMSecsSinceEpoch());
+  EXPECT_EQ(slots["object"][0]["end"], at11);
+  EXPECT_EQ(slots["object"][1]["end"], QDateTime(day, QTime(22, 0)).toMSecsSinceEpoch());
+}

@@ -25,8 +25,8 @@ void seedStore(DemoSeed& seed) {
                 {"attendanceEnabled", false},
                 {"pricePolicy", "NORMAL"},
                 {"price", 150.0},
-                {"yuyueStart", "09:00"},
-                {"yuyueEnd", "凌晨02:00"},
+                {"yuyueStart", "10:00"},
+                {"yuyueEnd", "22:00"},
                 {"py", "tallorayss"},
                 {"isChoosed", false}});
   seed.add(internal_module::kFinance,

@@ -215,6 +215,6 @@ TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
   EXPECT_EQ(pendingWithQuery->title(), "快速结账");
-  auto uncatalogued = open("/ReservationPayInfo");
-  EXPECT_EQ(qobject_cast<PendingRoutePage*>(uncatalogued.get())->title(), "ReservationPayInfo");
+  auto uncatalogued = open("/WorkOrderAddBvService");
+  EXPECT_EQ(qobject_cast<PendingRoutePage*>(uncatalogued.get())->title(), "WorkOrderAddBvService");
 }

@@ -206,7 +206,14 @@ void BaseUpdateChangeDateState::syncHotKeys() {
   }
 }
 
-void BaseUpdateChangeDateState::_onTapEdit() { setPageMode(kEditing); }
+void BaseUpdateChangeDateState::_onTapEdit() {
+  const QString refusal = showEditActionTips();
+  if (!refusal.isEmpty()) {
+    Toast::show(refusal);
+    return;
+  }
+  setPageMode(kEditing);
+}
 
 void BaseUpdateChangeDateState::keyCtrlS2SaveData() {
   if (pageMode != kViewing) onSaveOrUpdate();

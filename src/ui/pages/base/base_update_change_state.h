@@ -99,6 +99,8 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   virtual QString deleteUrl() const = 0;
   // The mode changed: the host enables or disables its rows.
   virtual void onPageModeChanged() {}
+  // Why the record may not be edited now (shown, and the page stays viewing); empty: it may.
+  virtual QString showEditActionTips() const { return {}; }
 
   void initState() override;
   void initSaveHotKey();

@@ -1,6 +1,9 @@
 #include "ui/pages/reservation/reservation_rules.h"
 
+#include "core/entity/zelto/customer_entity.h"
 #include "core/enums/enum_traits.h"
+#include "core/global/global_info.h"
+#include "core/utils/number_ex.h"
 #include "core/utils/criteria_utils.h"
 
 namespace tallora::reservation {
@@ -210,7 +213,7 @@ WorkOrderEntity workOrderFrom(const ReservationEntity& r) {
     employee.name = ename;
     employee.item = ename;
     row.employee = employee;
-    row.duration = (d.endDate.value_or(0) - d.startDate.value_or(0)) / 60000;
+    row.duration = entryMinutes(d);
     order.orderDetail->append(row);
   }
   return order;
@@ -273,6 +276,60 @@ QString checkoutRoute(const ReservationEntity& r, const ConsumeEntity& bill) {
         .arg(id)
         .arg(r.pay == true ? QStringLiteral("true") : QStringLiteral("false"));
   return QStringLiteral("/ConsumeEdit?action=0&reservationId=%1&type=%2").arg(id).arg(bill.customerId > 0 ? 1 : 0);
+}
+
+}  // namespace tallora::reservation
+
+namespace tallora::reservation {
+
+QHash<qint64, double> onceCardCounts(const std::optional<CustomerEntity>& member) {
+  QHash<qint64, double> counts;
+  if (!member || !member->grade) return counts;
+  for (const OnceCardInfoEntity& i : OnceCardInfoEntity::findOnceInfos(member->onceCardInfos))
+    counts[i.serviceId.value_or(0)] += double(i.num.value_or(0)) / 10.0;
+  return counts;
+}
+
+bool isOnceCardMember(const std::optional<CustomerEntity>& member) {
+  return member && member->grade && member->grade->cardType == CardType::ONCE_CARD;
+}
+
+QList<ObjectItemEntity> serviceChoices(const ReservationDataEntity& entry) {
+  QList<ObjectItemEntity> rows;
+  const bool onceOnly = entry.onceCardCustomer.value_or(false);
+  for (const ServiceItemEntity& s : GlobalInfo::store_services) {
+    if (!s.item) continue;
+    QString label = *s.item;
+    if (!entry.onceCardCounts.isEmpty()) {
+      const auto it = entry.onceCardCounts.constFind(s.id.value_or(0));
+      if (it == entry.onceCardCounts.constEnd()) {
+        if (onceOnly) continue;
+      } else if (*it > 0) {
+        label += QStringLiteral("（剩余：") + doubleEx::toStrWithSuffix(*it) + QStringLiteral("次）");
+      }
+    }
+    ObjectItemEntity row(s.id.value_or(0), label);
+    row.entity = s;
+    rows.append(row);
+  }
+  return rows;
+}
+
+QString entryTitle(const ReservationDataEntity& entry) {
+  return entry.sname.value_or(QString()) + QStringLiteral("，") + doubleEx::toStr(entry.count.value_or(0)) +
+         QStringLiteral("次");
+}
+
+QString entryLine(const ReservationDataEntity& entry) {
+  const QString ename = entry.ename.value_or(QString());
+  return QStringLiteral("服务员工：%1，顾客：%2号")
+      .arg(ename.isEmpty() ? QStringLiteral("不指定") : ename)
+      .arg(entry.customerIndex.value_or(1));
+}
+
+qint64 entryMinutes(const ReservationDataEntity& entry) {
+  if (!entry.startDate || !entry.endDate) return 0;
+  return (*entry.endDate - *entry.startDate) / 60000;
 }
 
 }  // namespace tallora::reservation

@@ -91,3 +91,25 @@ ConsumeEntity billFrom(const ReservationEntity& r);
 QString checkoutRoute(const ReservationEntity& r, const ConsumeEntity& bill);
 
 }  // namespace tallora::reservation
+
+namespace tallora {
+struct CustomerEntity;
+}
+
+namespace tallora::reservation {
+
+// The member's once-card balance by service id: every item's `num` / 10 added up, whatever
+// its validity; empty without a member or a grade.
+QHash<qint64, double> onceCardCounts(const std::optional<CustomerEntity>& member);
+bool isOnceCardMember(const std::optional<CustomerEntity>& member);
+// The services a reserved entry may name, in cache order, each row's id the service's id and
+// `item` its label, the balance behind a service the member's once-card still holds uses
+// of; a once-card member sees only the services on his card.
+QList<ObjectItemEntity> serviceChoices(const ReservationDataEntity& entry);
+// "{sname}，{count}次" and "服务员工：{ename}，顾客：{index}号" of a reserved entry.
+QString entryTitle(const ReservationDataEntity& entry);
+QString entryLine(const ReservationDataEntity& entry);
+// Minutes booked for the entry; 0 without a start or an end.
+qint64 entryMinutes(const ReservationDataEntity& entry);
+
+}  // namespace tallora::reservation

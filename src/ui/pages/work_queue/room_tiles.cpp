@@ -1,5 +1,7 @@
 #include "ui/pages/work_queue/room_tiles.h"
 
+#include <algorithm>
+
 #include "core/entity/zelto/supply_entity.h"
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
@@ -64,6 +66,7 @@ ConsumeEntity roomBill(const WorkOrderEntity& order) {
   bill.rid = order.rid;
   bill.wxhPayMoney = order.wxhPayMoney;
   for (const WorkOrderDetailEntity& row : order.orderDetail.value_or(QList<WorkOrderDetailEntity>())) {
+    if (row.settled()) continue;  // paid already: billing it again would charge twice
     if (row.isGoodsLine()) {
       SupplyDetailEntity sale;
       sale.goodId = row.goodId;
@@ -135,6 +138,11 @@ void onTapRoomBed(RoomActions a, const RoomEntity& tile) {
 
 void settleRoomItem(RoomActions a, int kind, const WorkOrderEntity& order) {
   if (!a.context) return;
+  const QList<WorkOrderDetailEntity> rows = order.orderDetail.value_or(QList<WorkOrderDetailEntity>());
+  if (std::all_of(rows.begin(), rows.end(), [](const WorkOrderDetailEntity& r) { return r.settled(); })) {
+    Toast::show(QStringLiteral("本条工单已经结账过了，不允许重复结账"));
+    return;
+  }
   const QString route = QStringLiteral("/ConsumeEdit?action=0&orderId=%1&type=%2").arg(order.id.value_or(0)).arg(kind == 4 ? 1 : 0);
   NavigatorUtils::pushResult(
       a.context, route,
@@ -150,7 +158,9 @@ void addWorkByRoom(RoomActions a, const RoomEntity& tile, bool service, std::opt
     return;
   }
   if (!a.context) return;
-  const QString route = service ? QStringLiteral("/WorkOrderAddService?action=0&addService=true&create=true&roomAdd=true")
+  // The service row keeps to the tile's room (locked there) and offers its beds.
+  const QString route = service ? QStringLiteral("/WorkOrderAddService?action=0&addService=true&create=true&roomAdd=true&roomId=%1")
+                                      .arg(tile.id.value_or(0))
                                 : QStringLiteral("/WorkOrderAddGoods");
   NavigatorUtils::pushResult(a.context, route, [a, tile, service, o = *order](const QVariant& r) mutable {
     if (r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;

@@ -23,8 +23,8 @@ namespace work_queue {
 // The open order of the tile: the first cached order with a row on the tile's bed, else the
 // first with a row in the tile's room; none when the room has no row.
 std::optional<WorkOrderEntity> roomOrder(const RoomEntity& tile, const QList<WorkOrderEntity>& orders);
-// The bill checkout starts from for a room's order: service rows as bill lines, goods rows as
-// sales of the one payment record.
+// The bill checkout starts from for a room's order: its unsettled service rows as bill lines,
+// its unsettled goods rows as sales of the one payment record.
 ConsumeEntity roomBill(const WorkOrderEntity& order);
 // The "workorder" text of a row added to a room's order: id, rows, token (its id only), remark.
 QString roomOrderText(const WorkOrderEntity& order);

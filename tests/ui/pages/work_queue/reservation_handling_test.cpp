@@ -139,6 +139,7 @@ TEST(ReservationRules, WorkOrderTakesTheBookedServicesAndNamesEachEmployeeOnce) 
   ReservationDataEntity b = a;
   b.employeeId.reset();
   b.ename.reset();
+  b.startDate.reset();  // without a start the entry books no minutes
   r.data = {a, b, a};
   const WorkOrderEntity o = reservation::workOrderFrom(r);
   ASSERT_EQ(o.orderDetail->size(), 3);
@@ -148,6 +149,7 @@ TEST(ReservationRules, WorkOrderTakesTheBookedServicesAndNamesEachEmployeeOnce) 
   EXPECT_EQ(first.service->name, u("足疗"));
   EXPECT_EQ(o.orderDetail->at(1).assignType, AssignType::QUEUE);
   EXPECT_EQ(o.orderDetail->at(1).employee->item, u("未指定"));
+  EXPECT_EQ(o.orderDetail->at(1).duration, 0);
   EXPECT_EQ(o.rid, 41);
   EXPECT_EQ(o.statusColor, 1);
   EXPECT_EQ(o.unmodifiable, true);

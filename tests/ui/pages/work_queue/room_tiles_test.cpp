@@ -9,6 +9,8 @@
 #include "ui/pages/base/menu_rows.h"
 #include "ui/pages/work_queue/room_tiles.h"
 #include "ui/pc/pc_fixture.h"
+#include "ui/shell/routers/page_factories.h"
+#include "ui/shell/routers/routes.h"
 #include "ui/widgets/test_window.h"
 
 using namespace tallora;
@@ -68,8 +70,10 @@ TEST(RoomTiles, ATileFindsItsBedsOrderElseAnotherBedsOfTheRoom) {
   }
 }
 
-TEST(RoomTiles, CheckoutTakesServiceLinesAndWholeGoodsCounts) {
-  WorkOrderEntity o = order(7, {line(1, 1, 1), line(2, 1, 1, 5, 2.7)});
+TEST(RoomTiles, CheckoutTakesUnsettledServiceLinesAndWholeGoodsCounts) {
+  WorkOrderDetailEntity paid = line(3, 1, 1);
+  paid.consumeId = 12;
+  WorkOrderEntity o = order(7, {line(1, 1, 1), line(2, 1, 1, 5, 2.7), paid});
   o.rid = 4;
   const ConsumeEntity bill = work_queue::roomBill(o);
   EXPECT_EQ(bill.rid, 4);
@@ -112,5 +116,35 @@ TEST(RoomTiles, OnlyTheChainEditionOffersTheMenu) {
         EXPECT_EQ(shown, QStringList{"添加工单"});
     }
   }
+  GlobalInfo::clearData();
+}
+
+TEST(RoomTiles, ASettledOrderOpensNoCheckoutAndAServiceRowKeepsToTheRoom) {
+  signIn(RoleEnum::CASHIER);
+  TestWindow w;
+  Routes::initRoutes();
+  SpUtil::set(Prefs::bv, true);
+  QStringList opened;
+  ScopedPageFactory checkout(QStringLiteral("ConsumeEditPage"), [&opened](const RouteValues&) -> QWidget* {
+    opened << QStringLiteral("checkout");
+    return new QWidget();
+  });
+  qint64 roomId = -1;
+  ScopedPageFactory rowPage(QStringLiteral("WorkOrderAddServicePage"), [&roomId](const RouteValues& v) -> QWidget* {
+    roomId = v.integer(QStringLiteral("roomId"));
+    return new QWidget();
+  });
+  WorkOrderDetailEntity paid = line(11, 3, 5);
+  paid.consumeId = 9;
+  work_queue::RoomActions a;
+  a.context = w.rootPage;
+  work_queue::settleRoomItem(a, 3, order(1, {paid}));
+  drainEvents();
+  EXPECT_EQ(takeToast(w), QString::fromUtf8("本条工单已经结账过了，不允许重复结账"));
+  EXPECT_TRUE(opened.isEmpty());
+
+  work_queue::addWorkByRoom(a, tile(3, 5), true, order(1, {paid}));
+  ASSERT_TRUE(waitFor([&] { return roomId != -1; }));
+  EXPECT_EQ(roomId, 3);
   GlobalInfo::clearData();
 }

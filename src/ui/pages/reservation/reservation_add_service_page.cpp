@@ -1,0 +1,266 @@
+#include "ui/pages/reservation/reservation_add_service_page.h"
+
+#include <QVBoxLayout>
+
+#include "core/enums/enum_traits.h"
+#include "core/enums/others.h"
+#include "core/global/global_info.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/sp_util.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/reservation/reservation_rules.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+const PrefKey<qint64> kAddItemMethod{QStringLiteral("menu_function_add_item_method"), 0};
+const QString kNone = QStringLiteral("不指定");
+
+// The copy through the JSON form, with the client-only fields taken over.
+ReservationDataEntity workingCopy(const ReservationDataEntity& passed) {
+  ReservationDataEntity c = ReservationDataEntity::fromJson(passed.toJson());
+  c.onceCardCounts = passed.onceCardCounts;
+  c.onceCardCustomer = passed.onceCardCustomer;
+  if (!c.count) c.count = 1.0;
+  if (!c.customerIndex) c.customerIndex = 1;
+  return c;
+}
+
+}  // namespace
+
+ReservationAddServicePage::ReservationAddServicePage(qint64 action, qint64 count, ReservationDataEntity entry,
+                                                     QWidget* parent)
+    : BasePage(parent), action_(action), guests_(count), item_(workingCopy(entry)) {}
+
+ReservationAddServicePage::~ReservationAddServicePage() = default;
+
+ClickItem* ReservationAddServicePage::row(const QString& title) const {
+  for (ClickItem* r : rows_)
+    if (r->title() == title) return r;
+  return nullptr;
+}
+
+void ReservationAddServicePage::initState() {
+  BasePage::initState();
+  multi_ = action_ == 0 && SpUtil::get(kAddItemMethod) == 1;
+  if (action_ == 0) {
+    const QList<ServiceItemEntity> services = GlobalInfo::findStoreServiceBySort();
+    if (services.isEmpty()) {
+      item_.sname.reset();
+      item_.serviceId.reset();
+    } else {
+      item_.sname = services.first().name;
+      item_.serviceId = services.first().id;
+    }
+  }
+  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
+                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal, .maxLength = 5},
+                                  this);
+  count_->setText(doubleEx::toStr(item_.count));
+
+  QPointer<ReservationAddServicePage> self(this);
+  auto* form = new QWidget();
+  auto* fl = new QVBoxLayout(form);
+  fl->setContentsMargins(0, 8, 0, 8);
+  const auto addRow = [&](const QString& title, void (ReservationAddServicePage::*tap)()) {
+    auto* r = new ClickItem(title, QString(), [self, tap] {
+      if (self) (self->*tap)();
+    });
+    rows_.append(r);
+    fl->addWidget(r);
+  };
+  addRow(QStringLiteral("顾客"), &ReservationAddServicePage::onTapCustomer);
+  addRow(QStringLiteral("服务项目"), &ReservationAddServicePage::onTapService);
+  TextFieldItem::Options co;
+  co.focusSelectAll = true;
+  co.stepNumber = 0.5;
+  co.stepMinNumber = 0.5;
+  co.stepMaxNumber = 10;
+  co.onMoreTap = [self] { if (self) self->onTapCount(); };
+  co.onMoreTapLabel = QStringLiteral("次数下拉列表");
+  countField_ = new TextFieldItem(count_, co);
+  fl->addWidget(countField_);
+  addRow(QStringLiteral("员工性别"), &ReservationAddServicePage::onTapGender);
+  addRow(QStringLiteral("服务人员"), &ReservationAddServicePage::onTapEmployee);
+  auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
+  saveButton->setMinHeight(44);
+  saveButton->setMinWidth(MyButton::kFullWidth);
+  saveButton->setOnPressed([self] { if (self) self->save(); });
+  fl->addSpacing(12);
+  fl->addWidget(saveButton);
+  fl->addStretch(1);
+
+  MyAppBar::Options bar;
+  bar.title = action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务");
+  if (action_ != 0) {
+    bar.actionName = QStringLiteral("删除");
+    bar.onPressed = [self] {
+      if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+    };
+  }
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bar));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(form, so));
+  refresh();
+}
+
+void ReservationAddServicePage::dispose() {
+  BasePage::dispose();
+  if (count_) count_->dispose();
+}
+
+void ReservationAddServicePage::refresh() {
+  row(QStringLiteral("顾客"))->setContent(QString::number(item_.customerIndex.value_or(1)));
+  QString service;
+  if (multi_) {
+    QStringList labels;
+    for (const ObjectItemEntity& e : ticked_)
+      if (payloadAs<bool>(e.entity).value_or(false)) labels << e.item.value_or(QString());
+    service = labels.isEmpty() ? QStringLiteral("请选择") : labels.join(QStringLiteral("，"));
+  } else {
+    service = item_.sname.value_or(QString());
+    if (service.isEmpty()) service = QStringLiteral("点击选择");
+  }
+  row(QStringLiteral("服务项目"))->setContent(service);
+  row(QStringLiteral("员工性别"))->setContent(gender_ ? enumTitle(*gender_) : kNone);
+  const QString ename = item_.ename.value_or(QString());
+  row(QStringLiteral("服务人员"))->setContent(ename.isEmpty() ? kNone : ename);
+}
+
+void ReservationAddServicePage::onTapCustomer() {
+  QPointer<ReservationAddServicePage> self(this);
+  DialogSelectUtils::showCountSelectDialog(this, QStringLiteral("顾客"), int(guests_), QString(),
+                                           [self](std::optional<qint64> n) {
+                                             if (!self || !n) return;
+                                             self->item_.customerIndex = *n;
+                                             self->refresh();
+                                           });
+}
+
+void ReservationAddServicePage::onTapService() {
+  const QList<ObjectItemEntity> choices = reservation::serviceChoices(item_);
+  if (GlobalInfo::store_services.isEmpty()) return;
+  QPointer<ReservationAddServicePage> self(this);
+  if (multi_) {
+    if (ticked_.isEmpty()) {
+      ticked_ = choices;
+      for (ObjectItemEntity& e : ticked_) e.entity = false;
+    }
+    DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(this, QStringLiteral("选择服务"), ticked_,
+                                                             [self](const QList<ObjectItemEntity>& on) {
+                                                               if (!self) return;
+                                                               self->ticked_ = on;
+                                                               self->refresh();
+                                                             });
+    return;
+  }
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("服务项目"), choices,
+                                                  [self](const ObjectItemEntity& picked) {
+                                                    if (!self) return;
+                                                    const auto s = payloadAs<ServiceItemEntity>(picked.entity);
+                                                    self->item_.sname = s ? s->name.value_or(QString()) : QString();
+                                                    self->item_.serviceId = s ? s->id.value_or(0) : 0;
+                                                    self->refresh();
+                                                  });
+}
+
+void ReservationAddServicePage::onTapCount() {
+  QPointer<ReservationAddServicePage> self(this);
+  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
+    if (self && c) self->countField_->updateText(doubleEx::toStr(*c));
+  });
+}
+
+void ReservationAddServicePage::onTapGender() {
+  const QList<ObjectItemEntity> rows{ObjectItemEntity(0, kNone), ObjectItemEntity(1, QStringLiteral("男")),
+                                     ObjectItemEntity(2, QStringLiteral("女"))};
+  QPointer<ReservationAddServicePage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("员工性别"), rows,
+                                                  [self](const ObjectItemEntity& picked) {
+                                                    if (!self) return;
+                                                    const qint64 id = picked.id.value_or(0);
+                                                    if (id == 1)
+                                                      self->gender_ = Gender::MALE;
+                                                    else if (id == 2)
+                                                      self->gender_ = Gender::FEMALE;
+                                                    else
+                                                      self->gender_.reset();
+                                                    self->refresh();
+                                                  });
+}
+
+QList<qint64> ReservationAddServicePage::chosenServiceIds() const {
+  QList<qint64> ids;
+  if (multi_) {
+    for (const ObjectItemEntity& e : ticked_)
+      if (payloadAs<bool>(e.entity).value_or(false)) ids << e.id.value_or(0);
+  } else {
+    ids << item_.serviceId.value_or(0);
+  }
+  return ids;
+}
+
+void ReservationAddServicePage::onTapEmployee() {
+  EmployeeSelectOptions o;
+  o.enableStr = kNone;
+  o.gender = gender_;
+  o.serviceIds = chosenServiceIds();
+  o.subscribable = true;
+  QPointer<ReservationAddServicePage> self(this);
+  DialogSelectUtils::showServiceEmployeeSelectDialog(true, QStringLiteral("服务人员"), this,
+                                                     [self](std::optional<EmployeeItemEntity> e) {
+                                                       if (!self) return;
+                                                       self->item_.ename = e ? e->name.value_or(QString()) : kNone;
+                                                       self->item_.employeeId = e ? e->id.value_or(0) : 0;
+                                                       self->refresh();
+                                                     },
+                                                     o);
+}
+
+void ReservationAddServicePage::save() {
+  // A text that is no number reads as 0 and is refused like a zero count.
+  item_.count = count_->doubleValue();
+  if (!(*item_.count > 0)) {
+    Toast::show(QStringLiteral("请选择服务次数"));
+    return;
+  }
+  if (multi_) {
+    const QList<qint64> ids = chosenServiceIds();
+    QList<ReservationDataEntity> rows;
+    for (const ServiceItemEntity& s : GlobalInfo::store_services) {
+      if (!ids.contains(s.id.value_or(0))) continue;
+      ReservationDataEntity r;
+      r.serviceId = s.id;
+      r.sname = s.item.value_or(QString());
+      r.count = item_.count;
+      r.employeeId = item_.employeeId;
+      r.ename = item_.ename;
+      r.customerIndex = item_.customerIndex;
+      rows.append(r);
+    }
+    if (rows.isEmpty()) {
+      Toast::show(QStringLiteral("请选择服务"));
+      return;
+    }
+    NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rows));
+    return;
+  }
+  if (item_.serviceId.value_or(0) == 0) {
+    Toast::show(QStringLiteral("请选择服务项目"));
+    return;
+  }
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item_));
+}
+
+}  // namespace tallora

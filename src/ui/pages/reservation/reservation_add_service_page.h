@@ -1,0 +1,62 @@
+#pragma once
+
+// One reserved service of a reservation ("/ReservationAddService"): which service, how many
+// times, for which of the guests and by which employee (narrowed by gender). Adding may take
+// several services at once when the preference asks for it. The page sends nothing: it
+// closes with the entry, the list of new entries or OperationType::DELETE. The passed entry
+// is never changed.
+
+#include <optional>
+
+#include "core/entity/object_item.h"
+#include "core/entity/zelto/reservation_entity.h"
+#include "core/enums/gender.h"
+#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/framework/base_page.h"
+
+namespace tallora {
+
+class ClickItem;
+class TextEditController;
+class TextFieldItem;
+
+class ReservationAddServicePage : public BasePage {
+  Q_OBJECT
+ public:
+  ReservationAddServicePage(qint64 action, qint64 count, ReservationDataEntity entry, QWidget* parent = nullptr);
+  ~ReservationAddServicePage() override;
+
+  const ReservationDataEntity& entry() const { return item_; }
+  bool multiSelect() const { return multi_; }
+  TextEditController* count() const { return count_; }
+  ClickItem* row(const QString& title) const;
+
+  void onTapCustomer();
+  void onTapService();
+  void onTapCount();
+  void onTapGender();
+  void onTapEmployee();
+  void save();
+  void keyCtrlS2SaveData() override { save(); }
+
+ protected:
+  BasePresenter* createPresenter() override { return nullptr; }
+  void initState() override;
+  void dispose() override;
+
+ private:
+  void refresh();
+  QList<qint64> chosenServiceIds() const;
+
+  qint64 action_;
+  qint64 guests_;
+  ReservationDataEntity item_;
+  std::optional<Gender> gender_;
+  bool multi_ = false;
+  QList<ObjectItemEntity> ticked_;  // the multi-select list: `entity` the tick
+  TextEditController* count_ = nullptr;
+  TextFieldItem* countField_ = nullptr;
+  QList<ClickItem*> rows_;
+};
+
+}  // namespace tallora

@@ -1,0 +1,833 @@
+#include "ui/pages/reservation/reservation_edit_page.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/enums/enum_traits.h"
+#include "core/enums/others.h"
+#include "core/eventbus/event_bus.h"
+#include "core/eventbus/events.h"
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/utils/clock.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/device_utils.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/reservation/reservation_rules.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+const QString kChoose = QStringLiteral("请选择");
+const QString kTapToChoose = QStringLiteral("点击选择");
+const QString kManyMembers = QStringLiteral("查询到多个相似会员，请先点击会员信息选择会员");
+constexpr qint64 kDayMs = 86400000;
+
+QString dayText(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy年MM月dd日")); }
+QString hm(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm")); }
+qint64 todayStartMs() { return QDateTime(Clock::now().date(), QTime(0, 0)).toMSecsSinceEpoch(); }
+
+QString slotText(const DatePairEntity& s) {
+  return hm(s.start.value_or(0)) + QStringLiteral("至") + hm(s.end.value_or(0));
+}
+
+// The time moved into the slot: before its start the start, after its end the end.
+qint64 fitInto(qint64 t, const DatePairEntity& slot) {
+  if (slot.start && t < *slot.start) return *slot.start;
+  if (slot.end && t > *slot.end) return *slot.end;
+  return t;
+}
+
+// The number a chosen member stands for: the telephone, else the card.
+QString memberNumber(const CustomerEntity& c) {
+  const QString tel = c.tel.value_or(QString());
+  return tel.isEmpty() ? c.serial : tel;
+}
+
+Json entriesJson(const QList<ReservationDataEntity>& entries) {
+  Json list = Json::array();
+  for (const ReservationDataEntity& e : entries) list.push_back(e.toJson());
+  return list;
+}
+
+QLabel* heading(const QString& text) {
+  auto* l = new QLabel(text);
+  l->setTextFormat(Qt::PlainText);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  l->setAccessibleName(text);
+  l->setFocusPolicy(Qt::TabFocus);
+  l->setContentsMargins(16, 12, 16, 6);
+  return l;
+}
+
+}  // namespace
+
+// ---- provider ----
+
+void ReservationEditProvider::setCustomer(std::optional<CustomerEntity> c) {
+  customer_ = std::move(c);
+  Q_EMIT changed();
+}
+
+void ReservationEditProvider::querySuggestTimes(std::optional<QList<DatePairEntity>> slots) {
+  slots_ = std::move(slots);
+  Q_EMIT changed();
+}
+
+// ---- presenter ----
+
+void ReservationEditPresenter::initState() {
+  const qint64 id = view_->customerId();
+  if (id > 0) runDetached(queryCustomerInfo(id), "reservation member");
+}
+
+QCoro::Task<> ReservationEditPresenter::queryCustomerInfo(qint64 id) {
+  QPointer<ReservationEditPresenter> self(this);
+  Json form = Json::object();
+  form["id"] = id;
+  auto loading = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"), std::move(form));
+  const auto r = co_await loading;
+  if (!self || !r) co_return;
+  view_->setCustomerInfo(r.value().object);
+}
+
+QCoro::Task<std::optional<QList<DatePairEntity>>> ReservationEditPresenter::querySuggestTime(
+    QList<ReservationDataEntity> entries, QDate day) {
+  QPointer<ReservationEditPresenter> self(this);
+  Json form = Json::object();
+  form["data"] = dumpJson(entriesJson(entries));
+  form["day"] = day.toString(QStringLiteral("yyyyMMdd")).toStdString();
+  form["storeId"] = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
+  auto asking = pageRequest<Json>(QStringLiteral("api/mph/querysuggesttime.do"), std::move(form));
+  const auto r = co_await asking;
+  if (!self || !r) co_return std::nullopt;
+  QList<DatePairEntity> slots;
+  if (r.value().object && r.value().object->is_array())
+    for (const Json& s : *r.value().object) slots.append(DatePairEntity::fromJson(s));
+  co_return slots;
+}
+
+QCoro::Task<NetResult<BaseEntity<CustomerEntity>>> ReservationEditPresenter::findCustomers(QString number) {
+  Json form = Json::object();
+  form["criteria"] = CriterionUtils::or_(CriterionUtils::like(QStringLiteral("tel"), number),
+                                         CriterionUtils::like(QStringLiteral("serial"), number))
+                         .toStdString();
+  auto finding = pageRequest<CustomerEntity>(QStringLiteral("api/customer/querylist.do"), std::move(form),
+                                             {.isShow = false, .showError = false});
+  co_return co_await finding;
+}
+
+// ---- page ----
+
+ReservationEditPage::ReservationEditPage(int action, std::optional<ReservationEntity> reservation, QWidget* parent)
+    : action_(action), entity_(reservation.value_or(ReservationEntity{})) {
+  setParent(parent);
+  new QVBoxLayout(this);
+  layout()->setContentsMargins(0, 0, 0, 0);
+  layout()->setSpacing(0);
+}
+
+ReservationEditPage::~ReservationEditPage() = default;
+
+BasePresenter* ReservationEditPage::createPresenter() { return new ReservationEditPresenter(this); }
+
+ReservationEditPresenter* ReservationEditPage::editPresenter() const {
+  return qobject_cast<ReservationEditPresenter*>(presenter());
+}
+
+BaseUpdateChangeDateState::AuthMap ReservationEditPage::getAllAuth() const {
+  return {{0, AllAuth::reservation_update}, {1, AllAuth::reservation_update}};
+}
+
+QString ReservationEditPage::titleText() const {
+  switch (pageMode) {
+    case kAdd: return QStringLiteral("新建预约");
+    case kEditing: return QStringLiteral("编辑预约");
+    default: return QStringLiteral("查看预约");
+  }
+}
+
+QString ReservationEditPage::timeText() const { return timeText_.isEmpty() ? kTapToChoose : timeText_; }
+
+void ReservationEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  forceOption_ = StoreOptionUtils::getOptionByKey(ZELKIOption::RESERVATION_ENABLE_CLIENT_FORCE).toBool();
+  showPhone_ = GlobalInfo::hasAuth(AllAuth::show_res_phone);
+  provider_ = new ReservationEditProvider(this);
+  const QString name = entity_.name.value_or(QString());
+  name_ = new TextEditController(QStringLiteral("name"), QStringLiteral("姓名"),
+                                 {.maxLength = 10, .text = name.isEmpty() ? QStringLiteral("顾客") : name}, this);
+  count_ = new TextEditController(
+      QStringLiteral("customerCount"), QStringLiteral("人数"),
+      {.endSuffix = QStringLiteral("人"), .keyboardType = KeyboardType::number, .maxLength = 2,
+       .text = entity_.customerCount ? QString::number(*entity_.customerCount) : QStringLiteral("1")},
+      this);
+  initControllerMap({name_, count_});
+  tel_ = entity_.tel.value_or(QString());
+  const qint64 now = Clock::currentMs();
+  day_ = entity_.vdate != 0 ? entity_.vdate : now;
+  dateText_ = action_ == kAdd ? QStringLiteral("今天") : dayText(entity_.vdate);
+  if (entity_.vdate != 0) {
+    time_ = entity_.vdate;
+    timeText_ = hm(entity_.vdate);
+  }
+  remark_ = entity_.remark.value_or(QString());
+  entries_ = entity_.data;
+  build();
+  connect(provider_, &ReservationEditProvider::changed, this, [this] { refresh(); });
+  QPointer<ReservationEditPage> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || self->disposed()) return;
+    self->showDefaultInput();
+    if (auto* p = self->editPresenter()) p->initState();
+  });
+}
+
+void ReservationEditPage::dispose() {
+  BaseUpdateChangeState::dispose();
+  if (name_) name_->dispose();
+  if (count_) count_->dispose();
+}
+
+ClickItem* ReservationEditPage::row(const QString& title) const {
+  for (const QPointer<ClickItem>& r : rows_)
+    if (r && r->title() == title) return r;
+  return nullptr;
+}
+
+ClickMultipleItem* ReservationEditPage::entryRow(int index) const {
+  return index >= 0 && index < entryRows_.size() ? entryRows_.at(index).data() : nullptr;
+}
+
+void ReservationEditPage::build() {
+  auto* column = new QWidget();
+  auto* col = new QVBoxLayout(column);
+  col->setContentsMargins(0, 0, 0, 16);
+  col->setSpacing(0);
+  QPointer<ReservationEditPage> self(this);
+  const auto addRow = [&](const QString& title, std::function<void()> tap, QBoxLayout* into) {
+    auto* r = new ClickItem(title, QString(), std::move(tap));
+    rows_.append(r);
+    into->addWidget(r);
+    return r;
+  };
+  if (showPhone_) addRow(QStringLiteral("卡号\\电话"), [self] { if (self) self->showDefaultInput(); }, col);
+  auto* nameField = new TextFieldItem(name_);
+  fields_.append(nameField);
+  col->addWidget(nameField);
+  auto* memberLine = new QHBoxLayout();
+  memberLine->setContentsMargins(0, 0, 0, 0);
+  addRow(QStringLiteral("会员信息"), [self] { if (self) self->_selectCustomer(); }, memberLine);
+  qrButton_ = new MyButton(QStringLiteral("会员微信二维码"));
+  qrButton_->setOnPressed([self] {
+    if (!self || !self->provider_->customer()) return;
+    NavigatorUtils::pushDialog(self, QStringLiteral("/CustomerInfo?action=1"),
+                               QVariant::fromValue(*self->provider_->customer()), 3);
+  });
+  memberLine->addWidget(qrButton_);
+  col->addLayout(memberLine);
+  addRow(QStringLiteral("预约日期"), [self] { if (self) self->_selectReservationDate(); }, col);
+  auto* countField = new TextFieldItem(count_);
+  fields_.append(countField);
+  col->addWidget(countField);
+  addTile_ = addRow(QStringLiteral("添加预约服务项目"), [self] { if (self) self->selectService(); }, col);
+  col->addWidget(heading(QStringLiteral("服务列表")));
+  entryBox_ = new QVBoxLayout();
+  entryBox_->setContentsMargins(0, 0, 0, 0);
+  entryBox_->setSpacing(0);
+  col->addLayout(entryBox_);
+  auto* divider = new QFrame();
+  divider->setFrameShape(QFrame::HLine);
+  col->addWidget(divider);
+  addRow(QStringLiteral("建议时间"), [self] { if (self) self->onTapSuggest(); }, col);
+  addRow(QStringLiteral("预约时间"), [self] { if (self) self->_selectReservationTime(); }, col);
+  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] { if (self) self->onTapRemark(); });
+  col->addWidget(remarkRow_);
+  col->addStretch(1);
+
+  auto* scroll = new QScrollArea();
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(column);
+  bar_ = makeAppBar(titleText());
+  auto* lay = static_cast<QVBoxLayout*>(layout());
+  lay->addWidget(bar_);
+  lay->addWidget(scroll, 1);
+  rebuildEntries();
+  refresh();
+}
+
+void ReservationEditPage::refreshOnceCard() {
+  const QHash<qint64, double> counts = reservation::onceCardCounts(provider_->customer());
+  const bool onceOnly = reservation::isOnceCardMember(provider_->customer());
+  for (ReservationDataEntity& e : entries_) {
+    e.onceCardCounts = counts;
+    e.onceCardCustomer = onceOnly;
+  }
+}
+
+void ReservationEditPage::rebuildEntries() {
+  if (!entryBox_) return;
+  for (const QPointer<ClickMultipleItem>& r : entryRows_)
+    if (r) r->deleteLater();
+  entryRows_.clear();
+  refreshOnceCard();
+  QPointer<ReservationEditPage> self(this);
+  for (int i = 0; i < entries_.size(); ++i) {
+    auto* r = new ClickMultipleItem(reservation::entryTitle(entries_.at(i)), reservation::entryLine(entries_.at(i)),
+                                    [self, i] { if (self) self->onTapEntry(i); }, pageMode != kViewing);
+    entryRows_.append(r);
+    entryBox_->addWidget(r);
+  }
+}
+
+void ReservationEditPage::refresh() {
+  if (!bar_) return;
+  const bool viewing = pageMode == kViewing;
+  bar_->titleText()->setText(titleText());
+  if (ClickItem* r = row(QStringLiteral("卡号\\电话"))) {
+    r->setContent(tel_);
+    r->setEnabled(!viewing);
+  }
+  const std::optional<CustomerEntity>& member = provider_->customer();
+  row(QStringLiteral("会员信息"))->setContent(member ? member->getViewTitle(2) : QStringLiteral("未指定会员"));
+  qrButton_->setVisible(member && member->id.value_or(0) > 0 && member->wx != true);
+  row(QStringLiteral("预约日期"))->setContent(dateText_);
+  row(QStringLiteral("预约日期"))->setEnabled(!viewing);
+  addTile_->setVisible(!viewing);
+  row(QStringLiteral("建议时间"))->setContent(_getSuggestTimeDesc());
+  row(QStringLiteral("预约时间"))->setContent(timeText());
+  row(QStringLiteral("预约时间"))->setEnabled(!viewing);
+  remarkRow_->setSubTitle(remark_);
+  remarkRow_->setEnabled(!viewing);
+  name_->setEnabled(!viewing);
+  count_->setEnabled(!viewing);
+  for (const QPointer<QWidget>& f : fields_)
+    if (f) f->setEnabled(!viewing);
+}
+
+void ReservationEditPage::onPageModeChanged() {
+  rebuildEntries();
+  refresh();
+}
+
+void ReservationEditPage::setCustomerInfo(std::optional<CustomerEntity> customer) {
+  provider_->setCustomer(std::move(customer));
+  rebuildEntries();
+}
+
+void ReservationEditPage::setSuggestTimes(std::optional<QList<DatePairEntity>> slots) {
+  provider_->querySuggestTimes(std::move(slots));
+}
+
+QString ReservationEditPage::showEditActionTips() const {
+  const ReservState s = reservation::stateOf(entity_);
+  if (s != ReservState::NEW && s != ReservState::HANDLED)
+    return QStringLiteral("当前预约状态为：") + reservation::stateTitle(s) + QStringLiteral("，暂不可编辑");
+  if (entity_.vdate < todayStartMs()) return QStringLiteral("今天之前的预约不可编辑！");
+  return {};
+}
+
+// ---- the caller ----
+
+void ReservationEditPage::showDefaultInput() {
+  if (pageMode != kAdd) return;
+  QPointer<ReservationEditPage> self(this);
+  runDetached([](QPointer<ReservationEditPage> page) -> QCoro::Task<> {
+    InputDialogAwaitOptions o;
+    o.title = QStringLiteral("请输入卡号或手机号码");
+    o.hintText = o.title;
+    o.keyboardType = KeyboardType::number;
+    o.min = 1;
+    o.max = 20;
+    auto asking = Utils::showInputDialogAwait(page, o);
+    const std::optional<QString> typed = co_await asking;
+    if (!page || !typed) co_return;
+    // The numeric keyboard lets only digits through; a pasted text keeps only its digits.
+    QString digits;
+    for (QChar ch : *typed)
+      if (ch.isDigit() && ch.unicode() < 128) digits += ch;
+    if (digits.isEmpty()) co_return;
+    page->applyNumber(digits);
+    auto judging = page->judgeCustomerExist(digits);
+    co_await judging;
+  }(self), "reservation number");
+}
+
+void ReservationEditPage::applyNumber(const QString& number) {
+  tel_ = number;
+  refresh();
+}
+
+QCoro::Task<> ReservationEditPage::judgeCustomerExist(QString number) {
+  QPointer<ReservationEditPage> self(this);
+  auto finding = editPresenter()->findCustomers(number);
+  const auto r = co_await finding;
+  if (!self) co_return;
+  const QList<CustomerEntity> found = r ? r.value().items.value_or(QList<CustomerEntity>()) : QList<CustomerEntity>();
+  setCustomerInfo(found.size() == 1 ? std::optional<CustomerEntity>(found.first()) : std::nullopt);
+}
+
+void ReservationEditPage::_selectCustomer() {
+  if (pageMode != kAdd) {
+    Toast::toast(QStringLiteral("已添加的预约不可修改会员信息！"));
+    return;
+  }
+  const QString text = tel_.isEmpty() ? name_->getText() : tel_;
+  QPointer<ReservationEditPage> self(this);
+  const auto onResult = [self](const QVariant& r) {
+    if (!self || r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+    const CustomerEntity c = r.value<CustomerEntity>();
+    self->name_->setText(c.name);
+    self->tel_ = memberNumber(c);
+    self->setCustomerInfo(c);
+  };
+  if (text.isEmpty()) {
+    NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&search=false"), onResult);
+    return;
+  }
+  CustomerSearchParams params;
+  params.searchText = text;
+  NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&search=true"), onResult,
+                             QVariant::fromValue(params));
+}
+
+// ---- the day ----
+
+void ReservationEditPage::_selectReservationDate() {
+  if (pageMode == kViewing) return;
+  const qint64 now = Clock::currentMs();
+  const QList<ObjectItemEntity> choices{ObjectItemEntity(0, QStringLiteral("今天")), ObjectItemEntity(1, QStringLiteral("明天")),
+                                        ObjectItemEntity(2, QStringLiteral("后天")), ObjectItemEntity(-1, QStringLiteral("其他"))};
+  QPointer<ReservationEditPage> self(this);
+  const auto chosen = [self](qint64 ms, const QString& text) {
+    if (!self) return;
+    self->day_ = ms;
+    self->dateText_ = text;
+    self->resetTime();
+    self->refresh();
+    self->askSuggestTimes(true, true);
+  };
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("预约日期"), choices, [self, now, chosen](const ObjectItemEntity& picked) {
+        if (!self) return;
+        const qint64 id = picked.id.value_or(0);
+        if (id >= 0) {
+          chosen(now + id * kDayMs, picked.item.value_or(QString()));
+          return;
+        }
+        DateInputOptions o;
+        o.canBeforeDate = QDateTime(Clock::now().date(), QTime(0, 0));
+        Utils::showDateInputDialog(
+            self, 0, Clock::now().addDays(3),
+            [chosen](const QDateTime& t) { chosen(t.toMSecsSinceEpoch(), dayText(t.toMSecsSinceEpoch())); }, o);
+      });
+}
+
+void ReservationEditPage::resetTime() {
+  time_.reset();
+  timeText_ = kChoose;
+}
+
+// ---- the reserved services ----
+
+void ReservationEditPage::selectService() {
+  if (pageMode == kViewing) return;
+  ReservationDataEntity blank;
+  blank.onceCardCounts = reservation::onceCardCounts(provider_->customer());
+  blank.onceCardCustomer = reservation::isOnceCardMember(provider_->customer());
+  QPointer<ReservationEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/ReservationAddService?action=0&count=") + count_->getText(),
+      [self](const QVariant& r) {
+        if (!self) return;
+        if (r.metaType() == QMetaType::fromType<ReservationDataEntity>())
+          self->entries_.append(r.value<ReservationDataEntity>());
+        else if (r.metaType() == QMetaType::fromType<QList<ReservationDataEntity>>())
+          self->entries_.append(r.value<QList<ReservationDataEntity>>());
+        else
+          return;
+        self->rebuildEntries();
+        self->askSuggestTimes(true, false);
+      },
+      QVariant::fromValue(blank));
+}
+
+void ReservationEditPage::onTapEntry(int index) {
+  if (pageMode == kViewing || index < 0 || index >= entries_.size()) return;
+  QPointer<ReservationEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/ReservationAddService?action=1&count=") + count_->getText(),
+      [self, index](const QVariant& r) {
+        if (!self || index >= self->entries_.size()) return;
+        if (r.metaType() == QMetaType::fromType<OperationType>()) {
+          if (r.value<OperationType>() != OperationType::DELETE) return;
+          self->entries_.removeAt(index);
+        } else if (r.metaType() == QMetaType::fromType<ReservationDataEntity>()) {
+          self->entries_[index] = r.value<ReservationDataEntity>();
+        } else {
+          return;
+        }
+        if (self->pageMode == kAdd) self->resetTime();
+        self->rebuildEntries();
+        self->refresh();
+        self->askSuggestTimes(true, false);
+      },
+      QVariant::fromValue(entries_.at(index)));
+}
+
+void ReservationEditPage::onTapRemark() {
+  if (pageMode == kViewing) return;
+  QPointer<ReservationEditPage> self(this);
+  DialogSelectUtils::showRemarkInputDialog(this, remark_, [self](const QString& text) {
+    if (!self) return;
+    self->remark_ = text;
+    self->refresh();
+  });
+}
+
+// ---- the suggested slots and the time ----
+
+QCoro::Task<bool> ReservationEditPage::_onQuerySuggestTime(bool autoMode, bool force) {
+  if (pageMode == kViewing || (pageMode == kEditing && !force)) co_return false;
+  const auto missing = [this, autoMode](const QString& message) {
+    if (autoMode)
+      setSuggestTimes(std::nullopt);
+    else
+      Toast::show(message);
+  };
+  if (entries_.isEmpty()) {
+    missing(QStringLiteral("请添加预约的服务"));
+    co_return false;
+  }
+  if (!day_) {
+    missing(QStringLiteral("请选择预约日期"));
+    co_return false;
+  }
+  if (*day_ < todayStartMs()) {
+    missing(QStringLiteral("预约日期不能小于今天"));
+    co_return false;
+  }
+  QPointer<ReservationEditPage> self(this);
+  const QList<ReservationDataEntity> asked = entries_;
+  const qint64 askedDay = *day_;
+  const QDate askedDate = QDateTime::fromMSecsSinceEpoch(askedDay).date();
+  auto asking = editPresenter()->querySuggestTime(asked, askedDate);
+  const std::optional<QList<DatePairEntity>> slots = co_await asking;
+  if (!self || !slots) co_return false;
+  // An answer for another day or other services than those now on the form is stale.
+  if (!day_ || QDateTime::fromMSecsSinceEpoch(*day_).date() != askedDate ||
+      entriesJson(entries_) != entriesJson(asked))
+    co_return false;
+  setSuggestTimes(*slots);
+  formatTime();
+  co_return true;
+}
+
+void ReservationEditPage::formatTime() {
+  const std::optional<QList<DatePairEntity>>& slots = provider_->suggestTimes();
+  if (!slots || slots->isEmpty()) return;
+  time_ = fitInto(time_.value_or(Clock::currentMs()), slots->first());
+  timeText_ = hm(*time_);
+  refresh();
+}
+
+QString ReservationEditPage::_getSuggestTimeDesc() const {
+  const std::optional<QList<DatePairEntity>>& slots = provider_ ? provider_->suggestTimes() : std::nullopt;
+  if (!slots) return QStringLiteral("添加服务后获取建议预约时间段");
+  if (slots->isEmpty()) return QStringLiteral("无可预约时间");
+  QStringList parts;
+  for (const DatePairEntity& s : *slots) parts << slotText(s);
+  return parts.join(QStringLiteral("、"));
+}
+
+void ReservationEditPage::onTapSuggest() { askSuggestTimes(false, true); }
+
+void ReservationEditPage::askSuggestTimes(bool autoMode, bool force) {
+  runDetached([](QPointer<ReservationEditPage> page, bool a, bool f) -> QCoro::Task<> {
+    if (!page) co_return;
+    auto asking = page->_onQuerySuggestTime(a, f);
+    co_await asking;
+  }(QPointer<ReservationEditPage>(this), autoMode, force), "suggested times");
+}
+
+void ReservationEditPage::_selectReservationTime() {
+  if (pageMode == kViewing) return;
+  runDetached(selectTime(), "reservation time");
+}
+
+QCoro::Task<> ReservationEditPage::selectTime() {
+  QPointer<ReservationEditPage> self(this);
+  if (!provider_->suggestTimes()) {
+    auto asking = _onQuerySuggestTime(false, true);
+    const bool ok = co_await asking;
+    if (!self || !ok) co_return;
+  }
+  const QList<DatePairEntity> slots = provider_->suggestTimes().value_or(QList<DatePairEntity>());
+  if (slots.isEmpty()) {
+    Toast::show(QStringLiteral("暂可预约时间！"));
+    co_return;
+  }
+  if (slots.size() == 1) {
+    auto picking = _selectDatePair(slots.first());
+    co_await picking;
+    co_return;
+  }
+  QList<ObjectItemEntity> rows;
+  for (int i = 0; i < slots.size(); ++i) rows.append(ObjectItemEntity(i, slotText(slots.at(i))));
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("预约时间段"), rows,
+                                                  [self, slots](const ObjectItemEntity& picked) {
+                                                    const qint64 i = picked.id.value_or(-1);
+                                                    if (self && i >= 0 && i < slots.size())
+                                                      runDetached(self->_selectDatePair(slots.at(int(i))), "time slot");
+                                                  });
+}
+
+QCoro::Task<> ReservationEditPage::_selectDatePair(DatePairEntity slot) {
+  const QDateTime preset = QDateTime::fromMSecsSinceEpoch(fitInto(time_.value_or(Clock::currentMs()), slot));
+  TimeInputOptions o;
+  if (pageMode != kEditing && !forceOption_) {
+    o.canBeforeDate = QDateTime::fromMSecsSinceEpoch(slot.start.value_or(0));
+    o.canAfterDate = QDateTime::fromMSecsSinceEpoch(slot.end.value_or(0));
+  }
+  QPointer<ReservationEditPage> self(this);
+  Utils::showTimeInputDialog(this, 1, preset, [self, preset](const QDateTime& t) {
+    if (!self) return;
+    // The slot's day with the time of day chosen.
+    const QDateTime chosen(preset.date(), QTime(t.time().hour(), t.time().minute()));
+    self->time_ = chosen.toMSecsSinceEpoch();
+    self->timeText_ = hm(*self->time_);
+    self->refresh();
+  }, o);
+  co_return;
+}
+
+// ---- save ----
+
+Json ReservationEditPage::reservationJson(qint64 memberId, qint64 when) const {
+  QString number = tel_;
+  QString name = name_->getText();
+  const std::optional<CustomerEntity>& member = provider_->customer();
+  if (member) {
+    number = memberNumber(*member);
+    name = member->name;
+  }
+  Json r = Json::object();
+  r["customerCount"] = count_->getText().toLongLong();
+  r["customerId"] = memberId;
+  r["data"] = entriesJson(entries_);
+  r["name"] = name.toStdString();
+  r["remark"] = remark_.toStdString();
+  r["rs"] = "TEL";
+  r["state"] = "HANDLED";
+  r["tel"] = number.toStdString();
+  r["vdate"] = when;
+  r["onceCard"] = reservation::isOnceCardMember(member);
+  return r;
+}
+
+void ReservationEditPage::saveOrUpdate(bool force) {
+  if (pageMode == kViewing || saving_) return;
+  runDetached(runSave(force), "reservation save");
+}
+
+QCoro::Task<> ReservationEditPage::runSave(bool force) {
+  QPointer<ReservationEditPage> self(this);
+  saving_ = true;
+  for (;;) {
+    auto attempt = saveOnce(force);
+    const int outcome = co_await attempt;
+    if (!self) co_return;
+    if (outcome != 2) break;
+    force = true;
+  }
+  saving_ = false;
+}
+
+QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
+  QPointer<ReservationEditPage> self(this);
+  const std::optional<CustomerEntity> member = provider_->customer();
+  QString number = tel_;
+  QString name = name_->getText();
+  if (!member) {
+    if (number.isEmpty()) {
+      Toast::show(QStringLiteral("请输入卡号\\电话"));
+      co_return 0;
+    }
+    if (name.isEmpty()) {
+      Toast::show(QStringLiteral("请输入姓名"));
+      co_return 0;
+    }
+  } else if (pageMode == kAdd) {
+    number = memberNumber(*member);
+    name = member->name;
+  }
+  const QString people = count_->getText();
+  if (people.isEmpty()) {
+    Toast::show(QStringLiteral("请输入人数"));
+    co_return 0;
+  }
+  if (people.toLongLong() < 1) {
+    Toast::show(QStringLiteral("人数不能小于1"));
+    co_return 0;
+  }
+  if (entries_.isEmpty()) {
+    Toast::show(QStringLiteral("请添加预约的服务"));
+    co_return 0;
+  }
+  if (!day_) {
+    Toast::show(QStringLiteral("请选择预约日期"));
+    co_return 0;
+  }
+  if (!time_) {
+    Toast::show(QStringLiteral("请选择预约时间"));
+    co_return 0;
+  }
+  if (*time_ < Clock::currentMs()) {
+    Toast::show(QStringLiteral("预约时间不能早于当前时间"));
+    co_return 0;
+  }
+  const qint64 when = *time_;
+  const bool update = pageMode == kEditing;
+  NetError failure;
+  if (!update) {
+    std::optional<qint64> memberId;
+    if (member && member->id.value_or(0) >= 1) {
+      memberId = member->id;
+    } else {
+      auto resolving = createCustomerByTel(number, name);
+      memberId = co_await resolving;
+      if (!self) co_return 0;
+    }
+    if (!memberId) co_return 0;
+    if (*memberId == 0) {
+      auto tip = Toast::showTipDialog(kManyMembers);
+      co_await tip;
+      co_return 0;
+    }
+    Json form = Json::object();
+    form["reservation"] = dumpJson(reservationJson(*memberId, when));
+    form["force"] = force;
+    auto creating = editPresenter()->pageRequest<ReservationEntity>(QStringLiteral("api/reservation/createbyjson.do"), std::move(form),
+                                                   {.showError = false});
+    const auto r = co_await creating;
+    if (!self) co_return 0;
+    if (r) {
+      const qint64 id = r.value().object ? r.value().object->id.value_or(0) : 0;
+      auto back = queryAndBack(false, id);
+      co_await back;
+      co_return 1;
+    }
+    failure = r.error();
+  } else {
+    Json form = Json::object();
+    form["reservationdata"] = dumpJson(entriesJson(entries_));
+    form["count"] = people.toLongLong();
+    form["name"] = name.toStdString();
+    form["vdate"] = QString::number(when).toStdString();
+    form["force"] = force ? 1 : 0;
+    form["remark"] = remark_.toStdString();
+    form["tel"] = number.toStdString();
+    form["id"] = entity_.id.value_or(0);
+    form["customerId"] = member ? member->id.value_or(0) : 0;
+    form["state"] = entity_.state ? enumNameQ(*entity_.state).toStdString() : std::string("HANDLED");
+    auto updating = editPresenter()->pageRequest<Json>(QStringLiteral("api/reservation/update.do"), std::move(form), {.showError = false});
+    const auto r = co_await updating;
+    if (!self) co_return 0;
+    if (r) {
+      auto back = queryAndBack(true, entity_.id.value_or(0));
+      co_await back;
+      co_return 1;
+    }
+    failure = r.error();
+  }
+  if (failure.code == 1007) co_return 0;  // cancelled: the page is closing
+  auto clash = _showForceReservationDialog(failure.code, failure.message, update);
+  const bool again = co_await clash;
+  co_return self && again ? 2 : 0;
+}
+
+QCoro::Task<std::optional<qint64>> ReservationEditPage::createCustomerByTel(QString number, QString name) {
+  QPointer<ReservationEditPage> self(this);
+  auto finding = editPresenter()->findCustomers(number);
+  const auto found = co_await finding;
+  if (!self) co_return std::nullopt;
+  if (found) {
+    const QList<CustomerEntity> list = found.value().items.value_or(QList<CustomerEntity>());
+    if (list.size() == 1) co_return list.first().id.value_or(0);
+    if (list.size() > 1) co_return 0;
+  }
+  const NetError lookup = found ? NetError{9004, QString()} : found.error();
+  if (lookup.code != 9004 || GlobalInfo::isBv()) {
+    // The create path ends here; the user learns why from the lookup's own answer.
+    if (!lookup.message.isEmpty()) Toast::show(lookup.message);
+    co_return std::nullopt;
+  }
+  if (!RegExpUtils::isPhoneNumber(number)) {
+    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
+                                                QStringLiteral("手机号码格式不正确，是否继续创建会员？"));
+    const bool go = co_await asking;
+    if (!self || !go) co_return std::nullopt;
+  }
+  Json form = Json::object();
+  form["name"] = name.toStdString();
+  form["tel"] = number.toStdString();
+  auto creating = editPresenter()->pageRequest<CustomerEntity>(QStringLiteral("api/customer/createcustomerbytel.do"), std::move(form),
+                                              {.isShow = false, .showError = false});
+  const auto created = co_await creating;
+  if (!self) co_return std::nullopt;
+  if (!created) {
+    if (!created.error().message.isEmpty()) Toast::show(created.error().message);
+    co_return std::nullopt;
+  }
+  co_return created.value().object ? created.value().object->id.value_or(0) : 0;
+}
+
+QCoro::Task<bool> ReservationEditPage::_showForceReservationDialog(int code, QString message, bool update) {
+  if ((code == 31102 || code == 31105) && !GlobalInfo::isBv() && forceOption_) {
+    const QString question = message + QStringLiteral("，是否仍然继续") +
+                             (update ? QStringLiteral("修改") : QStringLiteral("创建")) + QStringLiteral("预约");
+    auto asking = Utils::showConfirmDialogAwait(this, QString(), question);
+    co_return co_await asking;
+  }
+  if (code == 31102 || code == 31105) {
+    auto tip = Toast::showTipDialog(message);
+    co_await tip;
+    co_return false;
+  }
+  Toast::show(message);
+  co_return false;
+}
+
+QCoro::Task<bool> ReservationEditPage::queryAndBack(bool update, qint64 id) {
+  QPointer<ReservationEditPage> self(this);
+  Json form = Json::object();
+  form["id"] = id;
+  auto reading = editPresenter()->pageRequest<ReservationEntity>(QStringLiteral("api/reservation/query.do"), std::move(form));
+  const auto r = co_await reading;
+  if (!self || !r) co_return false;
+  const ReservationEntity saved = r.value().object.value_or(ReservationEntity{});
+  auto tip = Toast::showTipDialog(update ? QStringLiteral("修改成功！") : QStringLiteral("添加成功"));
+  co_await tip;
+  if (!self) co_return true;
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
+  EventBus::instance().publish(ReservationEvent{});
+  co_return true;
+}
+
+}  // namespace tallora

@@ -1,0 +1,78 @@
+#include "ui/pages/reservation/reservation_record_pages.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/enums/enum_traits.h"
+#include "core/utils/number_ex.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+
+namespace tallora {
+
+std::optional<Json> ReservationRecordMainPagePresenter::getBaseRequestParams() {
+  Json form = Json::object();
+  form["id"] = rid_;
+  return form;
+}
+
+QWidget* ReservationRecordMainPage::createBuildItem(int index) {
+  const ReservationRecordEntity* row = rowAt(index);
+  if (!row) return new QWidget();
+  BaseListItem::Options o;
+  o.item = row;
+  o.title = row->item.value_or(QString());
+  o.description = row->note.value_or(QString()) + QStringLiteral("，") +
+                  intEx::toTime(row->cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  o.iconData = ListItemIcon::accessTime;
+  o.iconSize = 20;
+  return new BaseListItem(std::move(o));
+}
+
+namespace reservation {
+
+QList<QPair<QString, QString>> payInfoRows(const ReservationEntity& r) {
+  const bool onceCard = r.onceCard == true;
+  const QString amount = onceCard ? QStringLiteral("核销服务：") + r.findReservaServiceData() : doubleEx::toMoney(r.payMoney);
+  const QString coupon = r.useCoupon ? *r.useCoupon : QStringLiteral("未使用优惠券");
+  // A prepaid reservation without a payment kind names none before the amounts.
+  const QString kind = onceCard ? QStringLiteral("次卡余额支付")
+                                : (r.payType ? enumTitle(*r.payType) : QString()) + QStringLiteral("，其中本金") +
+                                      doubleEx::toMoney(r.realMoney) + QStringLiteral("，赠金") +
+                                      doubleEx::toMoney(r.bonusMoney);
+  return {{QStringLiteral("支付金额"), amount},
+          {QStringLiteral("优惠券使用信息"), coupon},
+          {QStringLiteral("支付方式"), kind},
+          {QStringLiteral("其他"), r.findPayInfoOther()}};
+}
+
+}  // namespace reservation
+
+ReservationPayInfoPage::ReservationPayInfoPage(ReservationEntity reservation, QWidget* parent)
+    : BasePage(parent), reservation_(std::move(reservation)) {}
+
+void ReservationPayInfoPage::initState() {
+  BasePage::initState();
+  auto* body = new QWidget();
+  auto* col = new QVBoxLayout(body);
+  col->setContentsMargins(0, 8, 0, 8);
+  col->setSpacing(0);
+  for (const auto& [title, text] : reservation::payInfoRows(reservation_)) {
+    auto* r = new TextItem(title, text, 0);
+    r->contentLabel()->setTextFormat(Qt::PlainText);
+    rows_.append(r);
+    col->addWidget(r);
+  }
+  col->addStretch(1);
+  MyAppBar::Options bar;
+  bar.title = QStringLiteral("预约订单信息");
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bar));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(body, so));
+}
+
+}  // namespace tallora
