@@ -139,4 +139,33 @@ TEST_F(StandinFixture, TheMemberQrCodeIsAPictureOfTheStandin) {
   other->deleteLater();
 }
 
+// A new member: the validity from today, no balance of his own, a free card number, no
+// digest back; a new card from a member with the same number retires the old one.
+TEST_F(StandinFixture, CreatingAMemberSetsItsValidityAndMayRetireTheOldCard) {
+  const QString boss = signIn(QStringLiteral("13800138000"));
+  auto q = [](const char* t) { return QString::fromUtf8(t); };
+  auto create = [&](const Json& customer, QList<QPair<QString, QString>> more) {
+    more.prepend({q("customer"), QString::fromStdString(customer.dump())});
+    return store(q("api/customer/create.do"), boss, more);
+  };
+  const Json fresh = create(Json{{"name", "新会员"}, {"tel", "13900139001"}, {"serial", "9100"}, {"money", 500},
+                                 {"passwd", "e10adc3949ba59abbe56e057f20f883e"}, {"grade", {{"id", 1}}}},
+                            {{q("field"), q("DAY")}, {q("term"), q("10")}});
+  ASSERT_EQ(fresh.value("code", 0), 200) << dumpJson(fresh);
+  const Json& made = fresh["object"];
+  EXPECT_FALSE(made.contains("passwd"));
+  EXPECT_EQ(made.value("money", -1.0), 0.0);
+  EXPECT_GT(made.value("vdate", qint64(0)), QDateTime::currentMSecsSinceEpoch() + qint64(9) * 86400000);
+
+  const Json taken = create(Json{{"name", "重复"}, {"tel", "1"}, {"serial", "9100"}}, {});
+  EXPECT_EQ(taken.value("code", 0), 4000);
+
+  const qint64 oldId = made.value("id", qint64(0));
+  const Json again = create(Json{{"name", "新会员"}, {"tel", "13900139001"}, {"serial", "9100"}},
+                            {{q("oldId"), QString::number(oldId)}, {q("transPoint"), q("false")}});
+  ASSERT_EQ(again.value("code", 0), 200) << dumpJson(again);
+  const Json gone = store(q("api/customer/query.do"), boss, {{q("id"), QString::number(oldId)}});
+  EXPECT_NE(gone.value("code", 0), 200) << dumpJson(gone);
+}
+
 }  // namespace tallora::standin::test

@@ -251,26 +251,98 @@ static Json resetPoints(Call& c) {
   return changed(c, objectAnswer(Json{{"id", row->id}}, QStringLiteral("会员积分清除成功")));
 }
 
+// The end date a validity change gives (`field` one of the CustomerTerm names), counted
+// from `vdate` or now; none for an unknown kind, `vdate` unchanged for NONE.
+static std::optional<qint64> vdateAfter(Call& c, const QString& field, qint64 term, qint64 vdate) {
+  const QDateTime base = vdate > 0 ? QDateTime::fromMSecsSinceEpoch(vdate) : c.ctx.now();
+  if (field == QLatin1String("FOREVER")) return 0;
+  if (field == QLatin1String("TIMESTAMP")) return term;
+  if (field == QLatin1String("MONTH")) return base.addMonths(static_cast<int>(term)).toMSecsSinceEpoch();
+  if (field == QLatin1String("DAY")) return base.addDays(term).toMSecsSinceEpoch();
+  if (field == QLatin1String("NONE")) return vdate;
+  return std::nullopt;
+}
+
+// A new member from `customer` (JSON): a free card number, the validity from `field` and
+// `term` counted from today, no balances of its own; a card fee (`money`, `paymentid`) is
+// written to the account log. With `oldId` (a new card from an existing member) the old
+// member's points come along when `transPoint` is true, and keeping the old card number
+// retires the old member. The answer carries no digest.
+static Json createMember(Call& c) {
+  const auto text = needText(c.form(), QStringLiteral("customer"), QStringLiteral("会员资料"));
+  if (!text) return text.failure();
+  Json record = Json::parse(text->toStdString(), nullptr, false);
+  if (!record.is_object()) return badRequest(QStringLiteral("会员资料无效"));
+  record.erase("id");
+  for (const char* k : {"money", "bonus", "totalMoney", "totalBonus", "owCharge", "owConsume", "refund", "realRefund",
+                        "totalDiscount"})
+    record[k] = 0.0;
+  const QString serial = jsonText(record, "serial");
+  const qint64 oldId = c.form().integer(QStringLiteral("oldId")).value_or(0);
+  std::optional<StoredRecord> old;
+  if (oldId > 0) {
+    auto row = ownRecord(c, QStringLiteral("customer"), oldId);
+    if (!row) return row.failure();
+    old = *row;
+  }
+  for (const auto& r : visibleRows(c, QStringLiteral("customer")))
+    if (!serial.isEmpty() && jsonText(r.json, "serial") == serial && !(old && r.id == old->id))
+      return badRequest(QStringLiteral("会员卡号已存在"));
+  record["points"] = old && c.form().text(QStringLiteral("transPoint")) == QStringLiteral("true") ? jsonInt(old->json, "points") : 0;
+  if (const auto field = c.form().text(QStringLiteral("field"))) {
+    const auto term = needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"));
+    if (!term) return term.failure();
+    const auto vdate = vdateAfter(c, *field, *term, 0);
+    if (!vdate) return badRequest(QStringLiteral("有效期类型无效"));
+    record["vdate"] = *vdate;
+  }
+  const auto fee = amountOr0(c.form(), "money", QStringLiteral("会费"));
+  if (!fee) return fee.failure();
+  record["cdate"] = c.ctx.nowMs();
+  Json stored;
+  c.ctx.db.transaction([&] {
+    stored = c.ctx.records.create(QStringLiteral("customer"), c.storeId, c.cloudId, record);
+    if (old && jsonText(old->json, "serial") == serial) {
+      Json retired = old->json;
+      retired["ddate"] = c.ctx.nowMs();
+      retired["dop"] = toStd(operatorName(c));
+      c.ctx.records.markDeleted(QStringLiteral("customer"), old->id, retired);
+    }
+  });
+  if (*fee > 0)
+    logEntry(c, Json{{"customerId", jsonInt(stored, "id")}, {"type", "CREATE"}, {"money", money2(*fee)},
+                     {"paymentId", c.form().integer(QStringLiteral("paymentid")).value_or(0)}});
+  stored.erase("passwd");
+  stored.erase("wxpasswd");
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
+}
+
 // The member's validity (`field` and `term`) or points (`points`, `logRemark`); any other
 // edit is the generic update.
 static Json updateMember(Call& c) {
   const std::optional<QString> field = c.form().text(QStringLiteral("field"));
   const bool points = c.form().text(QStringLiteral("points")).has_value();
-  if (!field && !points) return updateRecord(c);
+  const bool profile = c.form().text(QStringLiteral("name")).has_value();
+  if (!field && !points && !profile) return updateRecord(c);
   const auto row = memberOf(c);
   if (!row) return row.failure();
   Json record = row->json;
   if (field) {
     const auto term = needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"));
     if (!term) return term.failure();
-    const qint64 vdate = jsonInt(record, "vdate");
-    const QDateTime base = vdate > 0 ? QDateTime::fromMSecsSinceEpoch(vdate) : c.ctx.now();
-    if (*field == QLatin1String("FOREVER")) record["vdate"] = 0;
-    else if (*field == QLatin1String("TIMESTAMP")) record["vdate"] = *term;
-    else if (*field == QLatin1String("MONTH")) record["vdate"] = base.addMonths(static_cast<int>(*term)).toMSecsSinceEpoch();
-    else if (*field == QLatin1String("DAY")) record["vdate"] = base.addDays(*term).toMSecsSinceEpoch();
-    else if (*field != QLatin1String("NONE")) return badRequest(QStringLiteral("有效期类型无效"));
-  } else {
+    const auto vdate = vdateAfter(c, *field, *term, jsonInt(record, "vdate"));
+    if (!vdate) return badRequest(QStringLiteral("有效期类型无效"));
+    record["vdate"] = *vdate;
+  }
+  if (profile) {
+    // The member form: the profile fields, `sms` the SMS policy.
+    for (const char* k : {"name", "tel", "identity", "remark", "address", "organization", "gender"})
+      if (const auto v = c.form().text(QString::fromLatin1(k))) record[k] = toStd(*v);
+    for (const char* k : {"month", "day"})
+      if (const auto v = c.form().integer(QString::fromLatin1(k))) record[k] = *v;
+    if (const auto v = c.form().integer(QStringLiteral("sms"))) record["smsPolicy"] = *v;
+    if (const auto v = c.form().text(QStringLiteral("lunar"))) record["lunar"] = *v == QLatin1String("true");
+  } else if (!field) {
     const auto total = needInt(c.form(), QStringLiteral("points"), QStringLiteral("积分"));
     if (!total) return total.failure();
     if (*total < 0) return badRequest(QStringLiteral("积分无效"));
@@ -289,7 +361,7 @@ void registerCustomerApi(StoreRoutes& routes) {
   // Members belong to the whole chain; a member write sets no change bit.
   routes.describe(QStringLiteral("customer"), {.chainWide = true, .enums = &customerEnums});
   // Members are edited at the desk; adding one and deleting one need their rights.
-  routes.add(QStringLiteral("customer/create"), createRecord, {.page = Functions::CustomerEdit});
+  routes.add(QStringLiteral("customer/create"), createMember, {.page = Functions::CustomerEdit});
   routes.add(QStringLiteral("customer/delete"), deleteOrRefund, {.right = AllAuth::dc});
   routes.add(QStringLiteral("customer/password"), passwordDigest("passwd"), {.right = AllAuth::ccp});
   routes.add(QStringLiteral("customer/wxpassword"), passwordDigest("wxpasswd"), {.right = AllAuth::cwx});

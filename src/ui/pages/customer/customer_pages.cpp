@@ -1,6 +1,7 @@
 // The factories of the member pages.
 
 #include "core/entity/zelto/consume_entity.h"
+#include "ui/pages/customer/customer_edit_page.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
@@ -9,6 +10,13 @@
 namespace tallora {
 
 void registerCustomerPages(PageFactories& f) {
+  f.add(QStringLiteral("CustomerEditPage"), [](const RouteValues& v) -> QWidget* {
+    CustomerEditRoute r;
+    r.action = static_cast<int>(v.integer(QStringLiteral("action")));
+    r.oldNew = v.flag(QStringLiteral("oldNew"));
+    r.member = v.args<CustomerEntity>();
+    return new CustomerEditPage(std::move(r));
+  });
   f.add(QStringLiteral("CustomerInfoPage"), [](const RouteValues& v) -> QWidget* {
     CustomerInfoRoute r;
     r.action = static_cast<int>(v.integer(QStringLiteral("action")));
