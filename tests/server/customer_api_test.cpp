@@ -168,4 +168,33 @@ TEST_F(StandinFixture, CreatingAMemberSetsItsValidityAndMayRetireTheOldCard) {
   EXPECT_NE(gone.value("code", 0), 200) << dumpJson(gone);
 }
 
+// Cards for an organisation are numbered from the first number on, skipping numbers with a
+// 4 when asked; points are cleared for a search or, with the boss password, for everyone.
+TEST_F(StandinFixture, OrganisationCardsAndClearingPoints) {
+  const QString boss = signIn(QStringLiteral("13800138000"));
+  auto q = [](const char* t) { return QString::fromUtf8(t); };
+  const Json made = store(q("api/customer/createarray.do"), boss,
+                          {{q("organization"), q("七店科技")}, {q("serial"), q("0938")}, {q("count"), q("5")},
+                           {q("avoid"), q("true")}, {q("gradeid"), q("2")}, {q("money"), q("100.0")},
+                           {q("bonus"), q("0")}, {q("paymentid"), q("1")}});
+  ASSERT_EQ(made.value("code", 0), 200) << dumpJson(made);
+  EXPECT_EQ(made["object"].value("first", std::string()), "0938");
+  EXPECT_EQ(made["object"].value("last", std::string()), "0952");  // after 0939 comes 0950: 0940–0949 hold a 4
+  const Json again = store(q("api/customer/createarray.do"), boss,
+                           {{q("organization"), q("七店科技")}, {q("serial"), q("0950")}, {q("count"), q("1")},
+                            {q("gradeid"), q("2")}, {q("paymentid"), q("1")}});
+  EXPECT_EQ(again.value("code", 0), 4000);
+
+  const Json searched = store(q("api/customer/resetpoints.do"), boss,
+                              {{q("criteria"), q("({alias}.organization = '七店科技')")}, {q("remark"), q("年终")}});
+  ASSERT_EQ(searched.value("code", 0), 200) << dumpJson(searched);
+  EXPECT_EQ(searched["object"].value("count", 0), 5);
+  const Json wrong = store(q("api/customer/resetpoints.do"), boss, {{q("password"), md5Hex(q("000000"))}});
+  EXPECT_NE(wrong.value("code", 0), 200);
+  const Json all = store(q("api/customer/resetpoints.do"), boss, {{q("password"), md5Hex(q("123456"))}});
+  ASSERT_EQ(all.value("code", 0), 200) << dumpJson(all);
+  const Json list = store(q("api/customer/querylist.do"), boss, {{q("page"), q("-1")}});
+  for (const Json& m : list["items"]) EXPECT_EQ(m.value("points", -1), 0) << dumpJson(m);
+}
+
 }  // namespace tallora::standin::test

@@ -2,9 +2,11 @@
 
 #include "core/enums/gender.h"
 #include "core/enums/zelto.h"
+#include <QSet>
 #include <cmath>
 
 #include "lib/api/call.h"
+#include "lib/criteria.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/rights.h"
 #include "lib/envelope.h"
@@ -241,14 +243,107 @@ static Json deleteOrRefund(Call& c) {
   return changed(c, objectAnswer(log, QStringLiteral("退费成功")));
 }
 
-// Clears all points of the member.
+const EnumFields& memberEnums() {
+  static const EnumFields enums{{QStringLiteral("gender"), enumNames<Gender>()},
+                                {QStringLiteral("vs"), enumNames<MemberState>()}};
+  return enums;
+}
+
+// Clears the points of one member (`id`), of the members a `criteria` finds (right csp), or
+// of every member when `password` is the caller's password digest (right cap).
 static Json resetPoints(Call& c) {
-  const auto row = memberOf(c);
-  if (!row) return row.failure();
-  Json record = row->json;
-  record["points"] = 0;
-  saveMember(c, *row, record);
-  return changed(c, objectAnswer(Json{{"id", row->id}}, QStringLiteral("会员积分清除成功")));
+  QList<StoredRecord> rows;
+  if (c.form().text(QStringLiteral("id"))) {
+    if (!memberHolds(c.ctx, c.member, AllAuth::cp)) return failure(code::kForbidden, QStringLiteral("无权进行“%1”").arg(enumTitle(AllAuth::cp)));
+    const auto row = memberOf(c);
+    if (!row) return row.failure();
+    rows << *row;
+  } else if (const auto text = c.form().text(QStringLiteral("criteria"))) {
+    if (!memberHolds(c.ctx, c.member, AllAuth::csp)) return failure(code::kForbidden, QStringLiteral("无权进行“%1”").arg(enumTitle(AllAuth::csp)));
+    QString error;
+    const auto criteria = Criteria::parse(*text, &error);
+    if (!criteria || text->trimmed().isEmpty()) return badRequest(QStringLiteral("查询条件无效"));
+    for (const auto& r : visibleRows(c, QStringLiteral("customer")))
+      if (criteria->matches(r.json, &memberEnums())) rows << r;
+  } else {
+    const auto digest = needText(c.form(), QStringLiteral("password"), QStringLiteral("老板账号密码"));
+    if (!digest) return digest.failure();
+    if (!memberHolds(c.ctx, c.member, AllAuth::cap)) return failure(code::kForbidden, QStringLiteral("无权进行“%1”").arg(enumTitle(AllAuth::cap)));
+    const auto account = c.ctx.accounts.byId(c.session.accountId);
+    if (!account || !c.ctx.accounts.checkPassword(account->login, *digest)) return badRequest(QStringLiteral("密码错误"));
+    rows = visibleRows(c, QStringLiteral("customer"));
+  }
+  c.ctx.db.transaction([&] {
+    for (const auto& r : rows) {
+      Json record = r.json;
+      record["points"] = 0;
+      c.ctx.records.replace(QStringLiteral("customer"), r.id, record);
+    }
+  });
+  return changed(c, objectAnswer(Json{{"count", rows.size()}}, QStringLiteral("会员积分清除成功")));
+}
+
+// The members of the store (`searchStoreId`) or of the whole chain, for the export; no
+// digests.
+static Json exportMembers(Call& c) {
+  if (c.member.role != QLatin1String("BOSS")) return failure(code::kForbidden, QStringLiteral("只有老板可以导出会员"));
+  const qint64 store = c.form().integer(QStringLiteral("searchStoreId")).value_or(0);
+  QList<Json> out;
+  for (const auto& r : visibleRows(c, QStringLiteral("customer"))) {
+    if (store > 0 && jsonInt(r.json, "storeId", store) != store) continue;
+    Json m = r.json;
+    m.erase("passwd");
+    m.erase("wxpasswd");
+    out << m;
+  }
+  return listAnswer(c, out, &memberEnums());
+}
+
+// Cards for one organisation: `count` members from the card number `serial` on, numbered
+// consecutively with the width of `serial` (`avoid`: numbers with a 4 are skipped), one
+// grade, the same first balance. No number may be taken already.
+static Json createArray(Call& c) {
+  const auto organization = needText(c.form(), QStringLiteral("organization"), QStringLiteral("单位名称"));
+  if (!organization) return organization.failure();
+  const auto serial = needText(c.form(), QStringLiteral("serial"), QStringLiteral("起始卡号"));
+  if (!serial) return serial.failure();
+  const auto count = needInt(c.form(), QStringLiteral("count"), QStringLiteral("开卡数量"));
+  if (!count) return count.failure();
+  const auto grade = needInt(c.form(), QStringLiteral("gradeid"), QStringLiteral("会员卡类型"));
+  if (!grade) return grade.failure();
+  const auto money = amountOr0(c.form(), "money", QStringLiteral("充值金额"));
+  if (!money) return money.failure();
+  const auto bonus = amountOr0(c.form(), "bonus", QStringLiteral("赠送金额"));
+  if (!bonus) return bonus.failure();
+  bool digits = !serial->isEmpty() && serial->size() <= 18;
+  for (const QChar ch : *serial) digits = digits && ch.isDigit();
+  if (!digits) return badRequest(QStringLiteral("起始卡号只能是数字"));
+  if (*count < 1 || *count > 99999) return badRequest(QStringLiteral("请输入正确的开卡数量"));
+  const auto gradeRow = ownRecord(c, QStringLiteral("grade"), *grade);
+  if (!gradeRow) return gradeRow.failure();
+  const bool avoid = c.form().text(QStringLiteral("avoid")) == QStringLiteral("true");
+  QSet<QString> taken;
+  for (const auto& r : visibleRows(c, QStringLiteral("customer"))) taken.insert(jsonText(r.json, "serial"));
+  QStringList serials;
+  for (qint64 n = serial->toLongLong(); serials.size() < *count; ++n) {
+    const QString s = QStringLiteral("%1").arg(n, int(serial->size()), 10, QLatin1Char('0'));
+    if (s.size() > 20) return badRequest(QStringLiteral("卡号超出范围"));
+    if (avoid && s.contains(QLatin1Char('4'))) continue;
+    if (taken.contains(s)) return badRequest(QStringLiteral("会员卡号已存在：") + s);
+    serials << s;
+  }
+  Json gradeJson = gradeRow->json;
+  gradeJson["id"] = gradeRow->id;
+  c.ctx.db.transaction([&] {
+    for (const QString& s : serials)
+      c.ctx.records.create(QStringLiteral("customer"), c.storeId, c.cloudId,
+                           Json{{"name", toStd(*organization)}, {"organization", toStd(*organization)}, {"serial", toStd(s)},
+                                {"tel", ""}, {"gender", "SECRET"}, {"grade", gradeJson}, {"money", money2(*money)},
+                                {"bonus", money2(*bonus)}, {"points", 0}, {"vdate", 0}, {"smsPolicy", 1},
+                                {"vs", "VALID"}, {"cdate", c.ctx.nowMs()}});
+  });
+  return changed(c, objectAnswer(Json{{"count", serials.size()}, {"first", toStd(serials.first())}, {"last", toStd(serials.last())}},
+                                 QStringLiteral("单位集体开卡成功")));
 }
 
 // The end date a validity change gives (`field` one of the CustomerTerm names), counted
@@ -356,12 +451,11 @@ static Json updateMember(Call& c) {
 }
 
 void registerCustomerApi(StoreRoutes& routes) {
-  static const EnumFields customerEnums{{QStringLiteral("gender"), enumNames<Gender>()},
-                                        {QStringLiteral("vs"), enumNames<MemberState>()}};
   // Members belong to the whole chain; a member write sets no change bit.
-  routes.describe(QStringLiteral("customer"), {.chainWide = true, .enums = &customerEnums});
+  routes.describe(QStringLiteral("customer"), {.chainWide = true, .enums = &memberEnums()});
   // Members are edited at the desk; adding one and deleting one need their rights.
   routes.add(QStringLiteral("customer/create"), createMember, {.page = Functions::CustomerEdit});
+  routes.add(QStringLiteral("customer/createarray"), createArray, {.right = AllAuth::abc});
   routes.add(QStringLiteral("customer/delete"), deleteOrRefund, {.right = AllAuth::dc});
   routes.add(QStringLiteral("customer/password"), passwordDigest("passwd"), {.right = AllAuth::ccp});
   routes.add(QStringLiteral("customer/wxpassword"), passwordDigest("wxpasswd"), {.right = AllAuth::cwx});
@@ -373,8 +467,10 @@ void registerCustomerApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("customer/transfersms"), transferSms, {.right = AllAuth::tf});
   routes.add(QStringLiteral("customer/updategrade"), updateGrade, {.right = AllAuth::mcg});
   routes.add(QStringLiteral("customer/repay"), repay);
-  routes.add(QStringLiteral("customer/resetpoints"), resetPoints, {.right = AllAuth::cp});
+  // One member's points need cp, a search's csp, everyone's cap (checked in the handler).
+  routes.add(QStringLiteral("customer/resetpoints"), resetPoints);
   routes.add(QStringLiteral("customer/update"), updateMember);
+  routes.add(QStringLiteral("query/querystorecustomerlist"), exportMembers);
 }
 
 }  // namespace tallora::standin

@@ -5,6 +5,7 @@
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
+#include "ui/pages/customer/group_card_add_page.h"
 #include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
@@ -49,6 +50,7 @@ void registerCustomerPages(PageFactories& f) {
   f.add(QStringLiteral("CustomerSeniorSearchPage"), [](const RouteValues& v) -> QWidget* {
     return new CustomerSeniorSearchPage(v.flag(QStringLiteral("search")));
   });
+  f.add(QStringLiteral("GroupCardAddPage"), [](const RouteValues&) -> QWidget* { return new GroupCardAddPage(); });
 }
 
 }  // namespace tallora
