@@ -222,7 +222,7 @@ void CustomerEditPage::initState() {
       c("identity", "身份证号", {.maxLength = 19, .text = item.identity.value_or(QString())}),
       c("organization", "单位名称", {.maxLength = 30, .text = item.organization.value_or(QString())}),
       c("fee", cardType() == CardType::POINTS ? "会费" : "购买金额", amount(5, fee)),
-      c("deduct", "提成金额", amount(8, s("0"))),
+      c("deduct", "提成金额", amount(8, doubleEx::toStr(std::optional<Money>(Money())))),
   });
   updateDeduct();
   if (item.month.value_or(0) != 0)
@@ -363,6 +363,8 @@ void CustomerEditPage::build() {
   };
   auto line = [col](std::initializer_list<QWidget*> parts) {
     auto* w = new QWidget();
+    // Rows keep their natural height: the scrolling body must not squeeze two-line rows.
+    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     int n = 0;

@@ -193,7 +193,7 @@ TEST_F(CustomerEditTest, APointsCardWithAFeeIsPaidWithTheCreateAndLeadsToRecharg
   page->setGrade(grade(kPoints));
   EXPECT_EQ(page->field(u("fee"))->getText(), u("50.0"));
   EXPECT_EQ(page->field(u("fee"))->title(), u("会费"));
-  EXPECT_EQ(page->field(u("deduct"))->getText(), u("0"));
+  EXPECT_EQ(page->field(u("deduct"))->getText(), u("0.0"));
   ASSERT_TRUE(page->payment());
   type(page, "name", "李四");
   type(page, "tel", "13900139002");
@@ -227,6 +227,7 @@ TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMem
   const auto& r = server.last();
   EXPECT_EQ(r.path, "/store/api/customer/update.do");
   QStringList keys = r.fieldNames();
+  keys.removeAll(u("storeid"));  // the session's, added to every request
   keys.sort();
   QStringList want{"id", "name", "tel", "identity", "remark", "address", "organization", "month", "day", "lunar", "gender", "sms"};
   want.sort();
