@@ -57,6 +57,7 @@ TEST_F(StandinFixture, TheDemoStoreOffersRechargeActivitiesAndDebtRecharges) {
   ASSERT_EQ(list["items"].size(), 4u);
   EXPECT_EQ(list["items"][0].value("name", std::string()), "充值1000送200");
   EXPECT_EQ(list["items"][2].value("gradeId", 0), 3);
+  EXPECT_EQ(list["items"][2].value("gradeName", std::string()), "金卡");
   EXPECT_TRUE(list["items"][3].value("onceCard", false));
   bool debt = false;
   const Json options = store(QStringLiteral("api/store/getoptions.do"), boss);
@@ -74,10 +75,35 @@ TEST_F(StandinFixture, SortingNumbersTheActivitiesFromZeroAndCopyingNeedsAnother
   for (const Json& a : list["items"]) priority.insert(a.value("id", 0), a.value("priority", -1));
   EXPECT_EQ(priority, (QMap<qint64, qint64>{{1, 1}, {2, 2}, {3, 0}, {4, 3}})) << dumpJson(list).substr(0, 300);
   EXPECT_NE(store(QStringLiteral("api/chargeactivity/sort.do"), boss, {{"ids", "[3,99]"}}).value("code", 0), 200);
-  // The demo chain has one store: nothing to copy from, and the own store is no source.
+  // The own store is no source.
   EXPECT_NE(store(QStringLiteral("api/chargeactivity/merge.do"), boss, {{"sourceid", QString::number(demo::kStoreId)}})
                 .value("code", 0),
             200);
+}
+
+TEST_F(StandinFixture, TheSecondStoresActivitiesAreListedAndCopiedAfterTheStoresOwn) {
+  const QString boss = signIn(kBoss);
+  const QString second = QStringLiteral("3");
+  const Json theirs = store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}, {"storeid", second}});
+  ASSERT_EQ(theirs.value("code", 0), 200) << dumpJson(theirs);
+  ASSERT_EQ(theirs["items"].size(), 2u);
+  EXPECT_EQ(theirs["items"][0].value("name", std::string()), "二店充值300送30");
+  // No list of a store the caller does not work in.
+  EXPECT_NE(store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}, {"storeid", "99"}})
+                .value("code", 0),
+            200);
+
+  const Json merged = store(QStringLiteral("api/chargeactivity/merge.do"), boss, {{"sourceid", second}});
+  ASSERT_EQ(merged.value("code", 0), 200) << dumpJson(merged);
+  const Json ours = store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}});
+  ASSERT_EQ(ours["items"].size(), 6u);
+  const Json& copy = ours["items"][5];
+  EXPECT_EQ(copy.value("name", std::string()), "二店充值800送120");
+  EXPECT_EQ(copy.value("priority", -1), 5);
+  EXPECT_EQ(copy.value("storeId", 0), demo::kStoreId);
+  EXPECT_NE(copy.value("id", 0), theirs["items"][1].value("id", 0));
+  EXPECT_EQ(store(QStringLiteral("api/chargeactivity/querylist.do"), boss, {{"page", "-1"}, {"storeid", second}})["items"].size(),
+            2u);
 }
 
 }  // namespace tallora::standin::test

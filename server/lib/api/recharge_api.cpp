@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "lib/api/call.h"
+#include "lib/api/generic_api.h"
 
 namespace tallora::standin {
 
@@ -174,6 +175,21 @@ Json mergeActivities(Call& c) {
   return changed(c, okEnvelope(QStringLiteral("拷贝成功")));
 }
 
+// The activities of the store the form names (the session's by default): the copy page lists
+// another store's this way, and the session stays in its own store for the copy after it.
+Json listActivities(Call& c) {
+  const auto storeId = intOr(c.form(), QStringLiteral("storeid"), c.session.storeId, QStringLiteral("店面编号"));
+  if (!storeId) return storeId.failure();
+  const auto member = c.ctx.accounts.membership(c.session.accountId, *storeId);
+  const auto store = c.ctx.records.get(QStringLiteral("store"), *storeId);
+  if (!member || !store) return envelope(code::kForbidden, QStringLiteral("无权访问该店面"));
+  c.member = *member;
+  c.storeId = *storeId;
+  c.cloudId = store->cloudId;
+  c.store = store->json;
+  return queryRecords(c, false);
+}
+
 }  // namespace
 
 void registerRechargeApi(StoreRoutes& routes) {
@@ -184,6 +200,7 @@ void registerRechargeApi(StoreRoutes& routes) {
   // The order and the copy are the activity list's, with its rights.
   routes.add(QStringLiteral("chargeactivity/sort"), sortActivities, {.page = Functions::RechargeActivityMain});
   routes.add(QStringLiteral("chargeactivity/merge"), mergeActivities, {.page = Functions::RechargeActivityMain});
+  routes.addBeforeStore(QStringLiteral("chargeactivity/querylist"), listActivities);
 }
 
 }  // namespace tallora::standin

@@ -6,6 +6,7 @@
 #include "core/utils/clock.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/recharge/recharge_activity_service_pages.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -148,7 +149,8 @@ void choosePackage(QWidget* page, ChargeForm* form, Redraw redraw) {
                                if (!self || !result.canConvert<QList<OnceCardInfoEntity>>()) return;
                                form->setPackageServices(result.value<QList<OnceCardInfoEntity>>());
                                redraw();
-                             });
+                             },
+                             QVariant::fromValue(ChargeActivityServiceArguments{form->packageServices, form->onceCard, {}}));
 }
 
 }  // namespace tallora::charge_choices

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/recharge/recharge_activity_service_pages.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -239,7 +240,7 @@ void RechargeActivityEditPage::chooseServices() {
     if (!self || !result.canConvert<QList<OnceCardInfoEntity>>()) return;
     self->onceCardInfos = result.value<QList<OnceCardInfoEntity>>();
     self->redraw();
-  });
+  }, QVariant::fromValue(ChargeActivityServiceArguments{onceCardInfos, onceCard, {}}));
 }
 
 std::optional<QString> RechargeActivityEditPage::check() const {

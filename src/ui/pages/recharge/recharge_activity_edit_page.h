@@ -48,6 +48,8 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
   Json record() const;
   QCoro::Task<> saveOrUpdate();
   void redraw();
+  // "服务项目次数": the service list on the form's lines (read-only while viewing).
+  void chooseServices();
 
  protected:
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
@@ -64,7 +66,6 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
   void chooseKind();
   void chooseGrade();
   void chooseTerm();
-  void chooseServices();
   Money packagePrice() const;
 
   int action_ = 0;
