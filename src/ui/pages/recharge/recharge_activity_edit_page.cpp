@@ -13,9 +13,11 @@
 #include "ui/pages/recharge/recharge_activity_service_pages.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
@@ -129,17 +131,26 @@ void RechargeActivityEditPage::build() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(body);
   BaseScaffold::Options so;
-  const QString title = action_ == 0   ? QStringLiteral("添加充值活动")
-                        : action_ == 1 ? QStringLiteral("编辑充值活动")
-                                       : QStringLiteral("查看充值活动");
-  so.appBar = makeAppBar(title);
+  bar_ = makeAppBar(title());
+  so.appBar = bar_;
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new BaseScaffold(scroll, so));
 }
 
+QString RechargeActivityEditPage::title() const {
+  return pageMode == kAdd       ? QStringLiteral("添加充值活动")
+         : pageMode == kEditing ? QStringLiteral("编辑充值活动")
+                                : QStringLiteral("查看充值活动");
+}
+
 void RechargeActivityEditPage::redraw() {
   if (!kindRow_) return;
+  // The title follows the mode: "编辑" from the view turns it to editing, a save back to viewing.
+  if (bar_ && bar_->titleText()) {
+    bar_->titleText()->setText(title());
+    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
+  }
   const bool editable = pageMode != kViewing;
   kindRow_->setContent(onceCard ? QStringLiteral("计次卡充值活动") : QStringLiteral("储值卡充值活动"));
   kindRow_->setEnabled(pageMode == kAdd);

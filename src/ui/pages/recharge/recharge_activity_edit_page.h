@@ -18,6 +18,7 @@ namespace tallora {
 
 class CheckBoxButton;
 class ClickItem;
+class MyAppBar;
 class TextEditController;
 class TextFieldItem;
 
@@ -48,6 +49,8 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
   Json record() const;
   QCoro::Task<> saveOrUpdate();
   void redraw();
+  // "添加充值活动", "编辑充值活动" or "查看充值活动" by the mode.
+  QString title() const;
   // "服务项目次数": the service list on the form's lines (read-only while viewing).
   void chooseServices();
 
@@ -71,6 +74,7 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
   int action_ = 0;
   ChargeActivityEntity activity_;
   bool saving_ = false;
+  QPointer<MyAppBar> bar_;
   QPointer<ClickItem> kindRow_, gradeRow_, termRow_, remarkRow_, servicesRow_, moneyRow_;
   QPointer<TextFieldItem> chargeField_, addField_;
   QPointer<CheckBoxButton> giftBox_;

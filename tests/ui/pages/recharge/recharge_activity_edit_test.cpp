@@ -8,6 +8,8 @@
 #include "support/test_util.h"
 #include "support/wait.h"
 #include "ui/shell/routers/routes.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/routers/router.h"
 #include "ui/widgets/test_window.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -96,4 +98,19 @@ TEST_F(ActivityEditTest, ACountCardSendsNoBonusAndEditingSendsTheKindAsField) {
   EXPECT_TRUE(r.contains("addOnceCardInfos"));
   page->field("name")->setText(QString());
   EXPECT_EQ(page->check().value_or(QString()), "充值活动名称不能为空");
+}
+
+TEST_F(ActivityEditTest, TheTitleFollowsTheModeWhenAViewedActivityTurnsToEditing) {
+  ChargeActivityEntity a = ChargeActivityEntity::fromJson(
+      Json::parse(R"({"id":4,"name":"充值500送50","onceCard":false,"chargeValue":500,"addValue":50,"termType":"NONE"})"));
+  RechargeActivityEditPage* page = open(QStringLiteral("/RechargeActivityEdit?action=2"), QVariant::fromValue(a));
+  ASSERT_TRUE(page);
+  auto* bar = page->findChild<MyAppBar*>();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->titleText()->text(), "查看充值活动");
+  page->window()->activateWindow();
+  page->setFocus();
+  pressKey(Qt::Key_E, Qt::ControlModifier);
+  ASSERT_TRUE(waitFor([page] { return page->pageMode == RechargeActivityEditPage::kEditing; }));
+  EXPECT_EQ(bar->titleText()->text(), "编辑充值活动");
 }
