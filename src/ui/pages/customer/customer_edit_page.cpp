@@ -362,21 +362,16 @@ void CustomerEditPage::build() {
     return w;
   };
   auto line = [col](std::initializer_list<QWidget*> parts) {
+    QList<QWidget*> shown;
+    for (QWidget* p : parts)
+      if (p) shown << p;
+    // A row of its own goes straight into the column, which gives two-line rows their height.
+    if (shown.size() == 1) col->addWidget(shown.first());
+    if (shown.size() < 2) return;
     auto* w = new QWidget();
-    // Rows keep their natural height: the scrolling body must not squeeze two-line rows.
-    w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    int n = 0;
-    for (QWidget* p : parts)
-      if (p) {
-        l->addWidget(p, 1);
-        ++n;
-      }
-    if (n == 0) {
-      delete w;
-      return;
-    }
+    for (QWidget* p : shown) l->addWidget(p, 1);
     col->addWidget(w);
   };
   auto field = [this, &keep](const char* key, bool enabled) -> QWidget* {
@@ -474,7 +469,11 @@ void CustomerEditPage::redraw() {
   auto set = [this](const QString& label, const QString& content) {
     QWidget* w = rows_.value(label);
     if (auto* c = qobject_cast<ClickItem*>(w)) c->setContent(content);
-    else if (auto* m = qobject_cast<ClickMultipleItem*>(w)) m->setSubTitle(content);
+    else if (auto* m = qobject_cast<ClickMultipleItem*>(w)) {
+      m->setSubTitle(content);
+      // A long page scrolls rather than squeezing the two lines together.
+      m->setMinimumHeight(m->sizeHint().height());
+    }
   };
   auto visible = [this](const QString& label, bool on) {
     if (QWidget* w = rows_.value(label)) {
