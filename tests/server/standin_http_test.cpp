@@ -160,7 +160,8 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
 
   // The account server's start-up queries.
   EXPECT_EQ(codeOf(account("api/wx/queryoption.do", {{"token", token}})), 9004);
-  EXPECT_EQ(codeOf(account("api/auth/getSmsSignStatus.do", {{"token", token}, {"cloudId", "1"}})), 9004);
+  EXPECT_EQ(account("api/auth/getSmsSignStatus.do", {{"token", token}, {"cloudId", "1"}})["object"]["signature"],
+            "Tallora");
   EXPECT_EQ(account("api/wx/kfcountv2.do", {{"token", token}})["object"]["unreadCount"], 0);
 }
 

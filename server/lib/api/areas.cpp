@@ -21,6 +21,7 @@
 #include "lib/api/room_api.h"
 #include "lib/api/routes.h"
 #include "lib/api/session_api.h"
+#include "lib/api/sms_api.h"
 
 namespace tallora::standin {
 
@@ -44,6 +45,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerReservationApi(routes);
   registerRoomApi(routes);
   registerSessionApi(routes);
+  registerSmsApi(routes);
 }
 
 void registerAccountAreas(AccountRoutes& routes) {

@@ -26,6 +26,7 @@ void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
 void seedNotices(DemoSeed& seed);
+void seedSms(DemoSeed& seed);
 
 // The order they run in: a seed may use what an earlier one added (members name their
 // card grade, grade prices name services and goods). A new area adds its line where its
@@ -51,6 +52,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedAttendance,
     seedBalanceItems,
     seedNotices,
+    seedSms,
 };
 
 }  // namespace tallora::standin

@@ -1,8 +1,10 @@
 #include "lib/api/account/sms_api.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 #include "lib/api/call.h"
+#include "lib/api/sms_api.h"
 #include "lib/verify_codes.h"
 
 Q_LOGGING_CATEGORY(lcStandinSms, "tallora.standin.sms")
@@ -38,6 +40,48 @@ Json verifyCode(AccountCall& c) {
   return okEnvelope(QStringLiteral("验证码已发送"));
 }
 
+// The chain named by the form's `cloudId`, when the caller's account works in one of its
+// stores; a session never reads another chain's SMS records.
+std::optional<qint64> callersChain(AccountCall& c) {
+  const auto cloudId = needInt(c.form(), QStringLiteral("cloudId"), QStringLiteral("店铺"));
+  if (!cloudId || !c.session) return std::nullopt;
+  for (const Membership& m : c.ctx.accounts.memberships(c.session->accountId)) {
+    const auto store = c.ctx.records.get(QStringLiteral("store"), m.storeId);
+    if (store && store->cloudId == *cloudId) return *cloudId;
+  }
+  return std::nullopt;
+}
+
+// The chain's signature application; none answers 9004.
+Json signStatus(AccountCall& c) {
+  const auto chain = callersChain(c);
+  if (!chain) return failure(code::kForbidden, QStringLiteral("无权查看该店铺的短信记录"));
+  const auto rows = c.ctx.records.list(sms_module::kSignature, {RecordScope::Kind::Chain, 0, *chain});
+  if (rows.isEmpty()) return emptyEnvelope();
+  return objectAnswer(rows.last().json);
+}
+
+// The chain's broadcasts, newest first, in pages of 20 ("page" from 1).
+Json broadcastLog(AccountCall& c) {
+  const auto chain = callersChain(c);
+  if (!chain) return failure(code::kForbidden, QStringLiteral("无权查看该店铺的短信记录"));
+  const auto page = intOr(c.form(), QStringLiteral("page"), 1, QStringLiteral("页码"));
+  if (!page) return page.failure();
+  if (*page < 1) return badRequest(QStringLiteral("页码无效"));
+  constexpr qint64 kPageSize = 20;
+  QList<StoredRecord> rows = c.ctx.records.list(sms_module::kBroadcast, {RecordScope::Kind::Chain, 0, *chain});
+  std::reverse(rows.begin(), rows.end());
+  const qint64 total = rows.size();
+  const qint64 pages = (total + kPageSize - 1) / kPageSize;
+  if (total == 0 || *page > pages) return emptyEnvelope();
+  Json items = Json::array();
+  for (qint64 i = (*page - 1) * kPageSize; i < total && i < *page * kPageSize; ++i) items.push_back(rows[i].json);
+  Json j = itemsAnswer(std::move(items));
+  j["page"] = Json{{"page", *page},          {"pageSize", kPageSize}, {"hasNext", *page < pages},
+                   {"hasPrev", *page > 1},   {"total", total},        {"pages", pages}};
+  return j;
+}
+
 }  // namespace
 
 bool takeVerifyCode(StandinContext& ctx, const QString& mobile, int purpose, const QString& code) {
@@ -45,8 +89,8 @@ bool takeVerifyCode(StandinContext& ctx, const QString& mobile, int purpose, con
 }
 
 void registerAccountSmsApi(AccountRoutes& routes) {
-  // No SMS signature is set up for the demo chain.
-  routes.add(QStringLiteral("auth/getSmsSignStatus"), [](AccountCall&) { return emptyEnvelope(); });
+  routes.add(QStringLiteral("auth/getSmsSignStatus"), signStatus);
+  routes.add(QStringLiteral("inner/querysmsbroadcastlog"), broadcastLog);
   // Asked before any login: registration, log-off and joining all start from the login page.
   routes.addWithoutSession(QStringLiteral("sms/verifycode"), verifyCode);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The chain's SMS signature ("api/auth/getSmsSignStatus") and the verification codes
-// ("api/sms/verifycode").
+// The chain's SMS signature ("api/auth/getSmsSignStatus"), its broadcasts with their review
+// state ("api/inner/querysmsbroadcastlog") and the verification codes ("api/sms/verifycode").
 
 #include <QString>
 

@@ -25,6 +25,7 @@
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/sms/sms_send.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -226,6 +227,13 @@ QCoro::Task<> CustomerInfoPresenter::getCustomerWechatQrCode(qint64 id) {
                                                        : std::nullopt);
 }
 
+QCoro::Task<> CustomerInfoPresenter::sendSms(QWidget* context, QString tel, SmsStyle style, QString content,
+                                             std::function<void()> onSent, std::function<void()> onGoToSignature) {
+  auto sending = sms::sendToMember(this, context, std::move(tel), style, std::move(content), std::move(onSent),
+                                   std::move(onGoToSignature));
+  co_await sending;
+}
+
 // ---- the page
 
 std::function<bool(const Json&)>& CustomerInfoPage::linkedModeMessage() {
@@ -415,6 +423,7 @@ void CustomerInfoPage::fillTables() {
       addField(s("points"), s("清除积分"), {.keyboardType = KeyboardType::number});
       addField(s("remark"), s("备注"), {.maxLength = 100});
       break;
+    case kSms: sms_ = new sms::SmsForm(this); break;
     default: break;
   }
   Q_UNUSED(self);
@@ -613,6 +622,13 @@ QWidget* CustomerInfoPage::buildRows() {
       fieldRow(s("points"));
       fieldRow(s("remark"));
       break;
+    case kSms:
+      value(s("会员信息"), m.getViewTitle(2), 0);
+      if (sms_) {
+        shown_.append(sms_->addRows(col));
+        sms_->addNotice(col);
+      }
+      break;
     default: break;
   }
   col->addStretch(1);
@@ -788,7 +804,8 @@ QCoro::Task<> CustomerInfoPage::save() {
     case kDelete: step = &CustomerInfoPage::saveDelete; break;
     case kGivePoints: step = &CustomerInfoPage::saveGivePoints; break;
     case kClearPoints: step = &CustomerInfoPage::saveClearPoints; break;
-    default: co_return;  // 8, the SMS, is not built here
+    case kSms: step = &CustomerInfoPage::saveSms; break;
+    default: co_return;
   }
   auto running = (this->*step)();
   co_await running;
@@ -1315,6 +1332,28 @@ QCoro::Task<> CustomerInfoPage::shareQrCode() {
     if (!QFile::copy(source, target)) Toast::show(s("保存文件失败"));
   });
   dialog->open();
+}
+
+sms::SmsForm* CustomerInfoPage::smsForm() const { return sms_; }
+
+QCoro::Task<> CustomerInfoPage::saveSms() {
+  if (!sms_) co_return;
+  const QString content = sms_->content();
+  if (content.isEmpty()) {
+    Toast::show(s("请输入短信内容"));
+    co_return;
+  }
+  QPointer<CustomerInfoPage> self(this);
+  QPointer<sms::SmsForm> form(sms_);
+  auto sending = presenter()->sendSms(
+      this, member().tel.value_or(QString()), sms_->style(), content,
+      [self] {
+        if (self) NavigatorUtils::goBack(self);
+      },
+      [form] {
+        if (form) form->toSettingSignature();
+      });
+  co_await sending;
 }
 
 }  // namespace tallora

@@ -2,7 +2,7 @@
 
 // "/CustomerInfo?action=N": one card operation on one member — finances, the WeChat binding
 // QR code, passwords, loss and unloss, opening or changing the card, transfer, card type,
-// repayment, validity, delete or refund, giving and clearing points. The route's `action`
+// repayment, validity, delete or refund, giving and clearing points, one SMS to the member. The route's `action`
 // chooses the title, the rows and what "确定" does; `type` says how a card-type change,
 // repayment or validity change ends (1: the member goes back to the opener as the page's
 // result; 2: the event, then this page closes; else the event, then this page and the one
@@ -35,6 +35,9 @@ namespace tallora {
 
 class SemanticsTextField;
 class TextFieldItem;
+namespace sms {
+class SmsForm;
+}
 
 // What the route "/CustomerInfo" read.
 struct CustomerInfoRoute {
@@ -87,6 +90,9 @@ class CustomerInfoPresenter : public BasePagePresenter {
   QCoro::Task<std::optional<CustomerEntity>> queryMember(qint64 id);
   // The member's QR code URL from the account server; handed to the view.
   QCoro::Task<> getCustomerWechatQrCode(qint64 id);
+  // One cloud SMS to the member's number (the checks and count of the mass SMS).
+  QCoro::Task<> sendSms(QWidget* context, QString tel, SmsStyle style, QString content, std::function<void()> onSent,
+                        std::function<void()> onGoToSignature);
 
  private:
   QCoro::Task<bool> post(QString url, Json form, QString tip);
@@ -112,6 +118,8 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   QStringList rowLabels() const;
   MyButton* saveButton() const { return saveButton_; }
   CheckBoxButton* clearBox() const { return clear_; }
+  // The SMS rows of action 8.
+  sms::SmsForm* smsForm() const;
   bool refused() const { return refused_; }
   CustomerInfoProvider* provider() const { return provider_; }
   CustomerInfoPresenter* presenter() const { return presenterAs<CustomerInfoPresenter>(); }
@@ -184,6 +192,7 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   QCoro::Task<> saveDelete();
   QCoro::Task<> saveGivePoints();
   QCoro::Task<> saveClearPoints();
+  QCoro::Task<> saveSms();
 
   CustomerInfoRoute route_;
   CustomerInfoProvider* provider_ = nullptr;
@@ -196,6 +205,7 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   QPointer<MyButton> saveButton_;
   QPointer<CheckBoxButton> clear_;
   QPointer<QLabel> qrImage_;
+  QPointer<sms::SmsForm> sms_;
   bool saving_ = false;
   bool refused_ = false;
 };

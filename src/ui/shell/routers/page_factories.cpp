@@ -83,6 +83,7 @@ void registerMainPages(PageFactories& f);        // ui/pages/main
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
 void registerRechargePages(PageFactories& f);    // ui/pages/recharge
 void registerReservationPages(PageFactories& f); // ui/pages/reservation
+void registerSmsPages(PageFactories& f);         // ui/pages/sms
 void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
 void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
 
@@ -101,6 +102,7 @@ void registerPageFactories(PageFactories& factories) {
   registerReservationPages(factories);
   registerSettingPages(factories);
   registerShellPages(factories);
+  registerSmsPages(factories);
   registerWorkOrderPages(factories);
   registerWorkQueuePages(factories);
 }

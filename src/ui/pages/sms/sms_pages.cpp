@@ -1,0 +1,18 @@
+// The factories of the SMS pages.
+
+#include "ui/pages/sms/customer_mass_sms_log_page.h"
+#include "ui/pages/sms/customer_mass_sms_page.h"
+#include "ui/pages/sms/sms_template_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+void registerSmsPages(PageFactories& f) {
+  f.add(QStringLiteral("CustomerMassSmsLogPage"), [](const RouteValues&) -> QWidget* { return new CustomerMassSmsLogPage(); });
+  f.add(QStringLiteral("CustomerMassSmsPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerMassSmsPage(v.argsIfAny<SMSExamineLogEntity>());
+  });
+  f.add(QStringLiteral("SmsTemplatePage"), [](const RouteValues&) -> QWidget* { return new SmsTemplatePage(); });
+}
+
+}  // namespace tallora

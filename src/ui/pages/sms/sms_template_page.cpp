@@ -1,0 +1,122 @@
+#include "ui/pages/sms/sms_template_page.h"
+
+#include "core/utils/sp_util.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+// Kept as the JSON text of a list of texts (the preferences' JSON type holds objects only).
+const PrefKey<QString> kTemplates(QStringLiteral("sms_template_content_key"), "");
+
+ObjectItemEntity rowOf(const QString& text) { return ObjectItemEntity(std::nullopt, text, QString()); }
+
+}  // namespace
+
+QStringList SmsTemplatePagePresenter::storedTemplates() {
+  QStringList out;
+  const Json stored = parseJsonLenient(SpUtil::get(kTemplates).toStdString());
+  if (!stored.is_array()) return out;
+  for (const Json& t : stored)
+    if (t.is_string()) out << QString::fromStdString(t.get<std::string>());
+  return out;
+}
+
+void SmsTemplatePagePresenter::store(const QStringList& texts) {
+  Json list = Json::array();
+  for (const QString& t : texts) list.push_back(toStd(t));
+  SpUtil::set(kTemplates, toQString(dumpJson(list)));
+}
+
+void SmsTemplatePagePresenter::requestData(int page) {
+  Q_UNUSED(page);
+  BaseEntity<ObjectItemEntity> e;
+  e.code = 200;
+  e.result = s("查询成功");
+  QList<ObjectItemEntity> rows;
+  for (const QString& t : storedTemplates()) rows << rowOf(t);
+  e.items = rows;
+  loadData(e);
+}
+
+void SmsTemplatePagePresenter::saveSmsTemplate(const QString& text) {
+  QStringList texts = storedTemplates();
+  texts << text;
+  store(texts);
+  items.append(rowOf(text));
+  Toast::show(s("添加成功"));
+}
+
+void SmsTemplatePagePresenter::updateSmsTemplate(int index, const QString& text) {
+  QStringList texts = storedTemplates();
+  if (index < 0 || index >= texts.size()) return;
+  texts[index] = text;
+  store(texts);
+  if (index < items.size()) items.replace(index, rowOf(text));
+  Toast::show(s("修改成功"));
+}
+
+void SmsTemplatePagePresenter::deleteSmsTemplate(int index) {
+  QStringList texts = storedTemplates();
+  if (index < 0 || index >= texts.size()) return;
+  texts.removeAt(index);
+  store(texts);
+  if (index < items.size()) items.removeAt(index);
+  Toast::show(s("删除成功"));
+}
+
+QWidget* SmsTemplatePage::createBuildItem(int index) {
+  BaseListItem::Options o;
+  o.item = rowAt(index);
+  o.description = QString();
+  o.iconData = ListItemIcon::circle;
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+void SmsTemplatePage::onTapAdd() {
+  QPointer<SmsTemplatePage> self(this);
+  NavigatorUtils::goInputTextActionPage(
+      this, 0, s("短信模板"), s("请输入短信模板内容…"), QString(),
+      [self](const QVariant& r) {
+        if (!self || !self->presenter() || r.metaType() != QMetaType::fromType<QString>()) return;
+        self->presenter()->saveSmsTemplate(r.toString());
+      },
+      300);
+}
+
+void SmsTemplatePage::onTapMenu(const ObjectItemEntity& item, int index) {
+  QList<ObjectItemEntity> menu{ObjectItemEntity(0, s("选择")), ObjectItemEntity(1, s("查看与编辑"))};
+  QPointer<SmsTemplatePage> self(this);
+  const QString text = item.item.value_or(QString());
+  DialogSelectUtils::showListSelectWithItemDialog(this, s("操作菜单"), menu, [self, item, index, text](const ObjectItemEntity& e) {
+    if (!self) return;
+    if (e.id == 0)
+      NavigatorUtils::goBackWithParams(self, QVariant::fromValue(text));
+    else
+      self->_showEditBottomSheet(item, index);
+  });
+}
+
+void SmsTemplatePage::_showEditBottomSheet(const ObjectItemEntity& item, int index) {
+  QPointer<SmsTemplatePage> self(this);
+  NavigatorUtils::goInputTextActionPage(
+      this, 2, s("短信模板"), s("请输入短信模板内容…"), item.item.value_or(QString()),
+      [self, index](const QVariant& r) {
+        if (!self || !self->presenter()) return;
+        if (r.metaType() == QMetaType::fromType<OperationType>()) {
+          if (r.value<OperationType>() == OperationType::DELETE) self->presenter()->deleteSmsTemplate(index);
+          return;
+        }
+        if (r.metaType() == QMetaType::fromType<QString>()) self->presenter()->updateSmsTemplate(index, r.toString());
+      },
+      300);
+}
+
+}  // namespace tallora
