@@ -139,4 +139,62 @@ TEST_F(StandinFixture, TheMemberQrCodeIsAPictureOfTheStandin) {
   other->deleteLater();
 }
 
+// A new member: the validity from today, no balance of his own, a free card number, no
+// digest back; a new card from a member with the same number retires the old one.
+TEST_F(StandinFixture, CreatingAMemberSetsItsValidityAndMayRetireTheOldCard) {
+  const QString boss = signIn(QStringLiteral("13800138000"));
+  auto q = [](const char* t) { return QString::fromUtf8(t); };
+  auto create = [&](const Json& customer, QList<QPair<QString, QString>> more) {
+    more.prepend({q("customer"), QString::fromStdString(customer.dump())});
+    return store(q("api/customer/create.do"), boss, more);
+  };
+  const Json fresh = create(Json{{"name", "新会员"}, {"tel", "13900139001"}, {"serial", "9100"}, {"money", 500},
+                                 {"passwd", "e10adc3949ba59abbe56e057f20f883e"}, {"grade", {{"id", 1}}}},
+                            {{q("field"), q("DAY")}, {q("term"), q("10")}});
+  ASSERT_EQ(fresh.value("code", 0), 200) << dumpJson(fresh);
+  const Json& made = fresh["object"];
+  EXPECT_FALSE(made.contains("passwd"));
+  EXPECT_EQ(made.value("money", -1.0), 0.0);
+  EXPECT_GT(made.value("vdate", qint64(0)), QDateTime::currentMSecsSinceEpoch() + qint64(9) * 86400000);
+
+  const Json taken = create(Json{{"name", "重复"}, {"tel", "1"}, {"serial", "9100"}}, {});
+  EXPECT_EQ(taken.value("code", 0), 4000);
+
+  const qint64 oldId = made.value("id", qint64(0));
+  const Json again = create(Json{{"name", "新会员"}, {"tel", "13900139001"}, {"serial", "9100"}},
+                            {{q("oldId"), QString::number(oldId)}, {q("transPoint"), q("false")}});
+  ASSERT_EQ(again.value("code", 0), 200) << dumpJson(again);
+  const Json gone = store(q("api/customer/query.do"), boss, {{q("id"), QString::number(oldId)}});
+  EXPECT_NE(gone.value("code", 0), 200) << dumpJson(gone);
+}
+
+// Cards for an organisation are numbered from the first number on, skipping numbers with a
+// 4 when asked; points are cleared for a search or, with the boss password, for everyone.
+TEST_F(StandinFixture, OrganisationCardsAndClearingPoints) {
+  const QString boss = signIn(QStringLiteral("13800138000"));
+  auto q = [](const char* t) { return QString::fromUtf8(t); };
+  const Json made = store(q("api/customer/createarray.do"), boss,
+                          {{q("organization"), q("七店科技")}, {q("serial"), q("0938")}, {q("count"), q("5")},
+                           {q("avoid"), q("true")}, {q("gradeid"), q("2")}, {q("money"), q("100.0")},
+                           {q("bonus"), q("0")}, {q("paymentid"), q("1")}});
+  ASSERT_EQ(made.value("code", 0), 200) << dumpJson(made);
+  EXPECT_EQ(made["object"].value("first", std::string()), "0938");
+  EXPECT_EQ(made["object"].value("last", std::string()), "0952");  // after 0939 comes 0950: 0940–0949 hold a 4
+  const Json again = store(q("api/customer/createarray.do"), boss,
+                           {{q("organization"), q("七店科技")}, {q("serial"), q("0950")}, {q("count"), q("1")},
+                            {q("gradeid"), q("2")}, {q("paymentid"), q("1")}});
+  EXPECT_EQ(again.value("code", 0), 4000);
+
+  const Json searched = store(q("api/customer/resetpoints.do"), boss,
+                              {{q("criteria"), q("({alias}.organization = '七店科技')")}, {q("remark"), q("年终")}});
+  ASSERT_EQ(searched.value("code", 0), 200) << dumpJson(searched);
+  EXPECT_EQ(searched["object"].value("count", 0), 5);
+  const Json wrong = store(q("api/customer/resetpoints.do"), boss, {{q("password"), md5Hex(q("000000"))}});
+  EXPECT_NE(wrong.value("code", 0), 200);
+  const Json all = store(q("api/customer/resetpoints.do"), boss, {{q("password"), md5Hex(q("123456"))}});
+  ASSERT_EQ(all.value("code", 0), 200) << dumpJson(all);
+  const Json list = store(q("api/customer/querylist.do"), boss, {{q("page"), q("-1")}});
+  for (const Json& m : list["items"]) EXPECT_EQ(m.value("points", -1), 0) << dumpJson(m);
+}
+
 }  // namespace tallora::standin::test

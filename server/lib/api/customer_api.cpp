@@ -2,9 +2,11 @@
 
 #include "core/enums/gender.h"
 #include "core/enums/zelto.h"
+#include <QSet>
 #include <cmath>
 
 #include "lib/api/call.h"
+#include "lib/criteria.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/rights.h"
 #include "lib/envelope.h"
@@ -241,14 +243,173 @@ static Json deleteOrRefund(Call& c) {
   return changed(c, objectAnswer(log, QStringLiteral("退费成功")));
 }
 
-// Clears all points of the member.
+const EnumFields& memberEnums() {
+  static const EnumFields enums{{QStringLiteral("gender"), enumNames<Gender>()},
+                                {QStringLiteral("vs"), enumNames<MemberState>()}};
+  return enums;
+}
+
+// Clears the points of one member (`id`), of the members a `criteria` finds (right csp), or
+// of every member when `password` is the caller's password digest (right cap).
 static Json resetPoints(Call& c) {
-  const auto row = memberOf(c);
-  if (!row) return row.failure();
-  Json record = row->json;
-  record["points"] = 0;
-  saveMember(c, *row, record);
-  return changed(c, objectAnswer(Json{{"id", row->id}}, QStringLiteral("会员积分清除成功")));
+  QList<StoredRecord> rows;
+  if (c.form().text(QStringLiteral("id"))) {
+    if (!memberHolds(c.ctx, c.member, AllAuth::cp)) return failure(code::kForbidden, QStringLiteral("无权进行“%1”").arg(enumTitle(AllAuth::cp)));
+    const auto row = memberOf(c);
+    if (!row) return row.failure();
+    rows << *row;
+  } else if (const auto text = c.form().text(QStringLiteral("criteria"))) {
+    if (!memberHolds(c.ctx, c.member, AllAuth::csp)) return failure(code::kForbidden, QStringLiteral("无权进行“%1”").arg(enumTitle(AllAuth::csp)));
+    QString error;
+    const auto criteria = Criteria::parse(*text, &error);
+    if (!criteria || text->trimmed().isEmpty()) return badRequest(QStringLiteral("查询条件无效"));
+    for (const auto& r : visibleRows(c, QStringLiteral("customer")))
+      if (criteria->matches(r.json, &memberEnums())) rows << r;
+  } else {
+    const auto digest = needText(c.form(), QStringLiteral("password"), QStringLiteral("老板账号密码"));
+    if (!digest) return digest.failure();
+    if (!memberHolds(c.ctx, c.member, AllAuth::cap)) return failure(code::kForbidden, QStringLiteral("无权进行“%1”").arg(enumTitle(AllAuth::cap)));
+    const auto account = c.ctx.accounts.byId(c.session.accountId);
+    if (!account || !c.ctx.accounts.checkPassword(account->login, *digest)) return badRequest(QStringLiteral("密码错误"));
+    rows = visibleRows(c, QStringLiteral("customer"));
+  }
+  c.ctx.db.transaction([&] {
+    for (const auto& r : rows) {
+      Json record = r.json;
+      record["points"] = 0;
+      c.ctx.records.replace(QStringLiteral("customer"), r.id, record);
+    }
+  });
+  return changed(c, objectAnswer(Json{{"count", rows.size()}}, QStringLiteral("会员积分清除成功")));
+}
+
+// The members of the store (`searchStoreId`) or of the whole chain, for the export; no
+// digests.
+static Json exportMembers(Call& c) {
+  if (c.member.role != QLatin1String("BOSS")) return failure(code::kForbidden, QStringLiteral("只有老板可以导出会员"));
+  const qint64 store = c.form().integer(QStringLiteral("searchStoreId")).value_or(0);
+  QList<Json> out;
+  for (const auto& r : visibleRows(c, QStringLiteral("customer"))) {
+    if (store > 0 && jsonInt(r.json, "storeId", store) != store) continue;
+    Json m = r.json;
+    m.erase("passwd");
+    m.erase("wxpasswd");
+    out << m;
+  }
+  return listAnswer(c, out, &memberEnums());
+}
+
+// Cards for one organisation: `count` members from the card number `serial` on, numbered
+// consecutively with the width of `serial` (`avoid`: numbers with a 4 are skipped), one
+// grade, the same first balance. No number may be taken already.
+static Json createArray(Call& c) {
+  const auto organization = needText(c.form(), QStringLiteral("organization"), QStringLiteral("单位名称"));
+  if (!organization) return organization.failure();
+  const auto serial = needText(c.form(), QStringLiteral("serial"), QStringLiteral("起始卡号"));
+  if (!serial) return serial.failure();
+  const auto count = needInt(c.form(), QStringLiteral("count"), QStringLiteral("开卡数量"));
+  if (!count) return count.failure();
+  const auto grade = needInt(c.form(), QStringLiteral("gradeid"), QStringLiteral("会员卡类型"));
+  if (!grade) return grade.failure();
+  const auto money = amountOr0(c.form(), "money", QStringLiteral("充值金额"));
+  if (!money) return money.failure();
+  const auto bonus = amountOr0(c.form(), "bonus", QStringLiteral("赠送金额"));
+  if (!bonus) return bonus.failure();
+  bool digits = !serial->isEmpty() && serial->size() <= 18;
+  for (const QChar ch : *serial) digits = digits && ch.isDigit();
+  if (!digits) return badRequest(QStringLiteral("起始卡号只能是数字"));
+  if (*count < 1 || *count > 99999) return badRequest(QStringLiteral("请输入正确的开卡数量"));
+  const auto gradeRow = ownRecord(c, QStringLiteral("grade"), *grade);
+  if (!gradeRow) return gradeRow.failure();
+  const bool avoid = c.form().text(QStringLiteral("avoid")) == QStringLiteral("true");
+  QSet<QString> taken;
+  for (const auto& r : visibleRows(c, QStringLiteral("customer"))) taken.insert(jsonText(r.json, "serial"));
+  QStringList serials;
+  for (qint64 n = serial->toLongLong(); serials.size() < *count; ++n) {
+    const QString s = QStringLiteral("%1").arg(n, int(serial->size()), 10, QLatin1Char('0'));
+    if (s.size() > 20) return badRequest(QStringLiteral("卡号超出范围"));
+    if (avoid && s.contains(QLatin1Char('4'))) continue;
+    if (taken.contains(s)) return badRequest(QStringLiteral("会员卡号已存在：") + s);
+    serials << s;
+  }
+  Json gradeJson = gradeRow->json;
+  gradeJson["id"] = gradeRow->id;
+  c.ctx.db.transaction([&] {
+    for (const QString& s : serials)
+      c.ctx.records.create(QStringLiteral("customer"), c.storeId, c.cloudId,
+                           Json{{"name", toStd(*organization)}, {"organization", toStd(*organization)}, {"serial", toStd(s)},
+                                {"tel", ""}, {"gender", "SECRET"}, {"grade", gradeJson}, {"money", money2(*money)},
+                                {"bonus", money2(*bonus)}, {"points", 0}, {"vdate", 0}, {"smsPolicy", 1},
+                                {"vs", "VALID"}, {"cdate", c.ctx.nowMs()}});
+  });
+  return changed(c, objectAnswer(Json{{"count", serials.size()}, {"first", toStd(serials.first())}, {"last", toStd(serials.last())}},
+                                 QStringLiteral("单位集体开卡成功")));
+}
+
+// The end date a validity change gives (`field` one of the CustomerTerm names), counted
+// from `vdate` or now; none for an unknown kind, `vdate` unchanged for NONE.
+static std::optional<qint64> vdateAfter(Call& c, const QString& field, qint64 term, qint64 vdate) {
+  const QDateTime base = vdate > 0 ? QDateTime::fromMSecsSinceEpoch(vdate) : c.ctx.now();
+  if (field == QLatin1String("FOREVER")) return 0;
+  if (field == QLatin1String("TIMESTAMP")) return term;
+  if (field == QLatin1String("MONTH")) return base.addMonths(static_cast<int>(term)).toMSecsSinceEpoch();
+  if (field == QLatin1String("DAY")) return base.addDays(term).toMSecsSinceEpoch();
+  if (field == QLatin1String("NONE")) return vdate;
+  return std::nullopt;
+}
+
+// A new member from `customer` (JSON): a free card number, the validity from `field` and
+// `term` counted from today, no balances of its own; a card fee (`money`, `paymentid`) is
+// written to the account log. With `oldId` (a new card from an existing member) the old
+// member's points come along when `transPoint` is true, and keeping the old card number
+// retires the old member. The answer carries no digest.
+static Json createMember(Call& c) {
+  const auto text = needText(c.form(), QStringLiteral("customer"), QStringLiteral("会员资料"));
+  if (!text) return text.failure();
+  Json record = Json::parse(text->toStdString(), nullptr, false);
+  if (!record.is_object()) return badRequest(QStringLiteral("会员资料无效"));
+  record.erase("id");
+  for (const char* k : {"money", "bonus", "totalMoney", "totalBonus", "owCharge", "owConsume", "refund", "realRefund",
+                        "totalDiscount"})
+    record[k] = 0.0;
+  const QString serial = jsonText(record, "serial");
+  const qint64 oldId = c.form().integer(QStringLiteral("oldId")).value_or(0);
+  std::optional<StoredRecord> old;
+  if (oldId > 0) {
+    auto row = ownRecord(c, QStringLiteral("customer"), oldId);
+    if (!row) return row.failure();
+    old = *row;
+  }
+  for (const auto& r : visibleRows(c, QStringLiteral("customer")))
+    if (!serial.isEmpty() && jsonText(r.json, "serial") == serial && !(old && r.id == old->id))
+      return badRequest(QStringLiteral("会员卡号已存在"));
+  record["points"] = old && c.form().text(QStringLiteral("transPoint")) == QStringLiteral("true") ? jsonInt(old->json, "points") : 0;
+  if (const auto field = c.form().text(QStringLiteral("field"))) {
+    const auto term = needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"));
+    if (!term) return term.failure();
+    const auto vdate = vdateAfter(c, *field, *term, 0);
+    if (!vdate) return badRequest(QStringLiteral("有效期类型无效"));
+    record["vdate"] = *vdate;
+  }
+  const auto fee = amountOr0(c.form(), "money", QStringLiteral("会费"));
+  if (!fee) return fee.failure();
+  record["cdate"] = c.ctx.nowMs();
+  Json stored;
+  c.ctx.db.transaction([&] {
+    stored = c.ctx.records.create(QStringLiteral("customer"), c.storeId, c.cloudId, record);
+    if (old && jsonText(old->json, "serial") == serial) {
+      Json retired = old->json;
+      retired["ddate"] = c.ctx.nowMs();
+      retired["dop"] = toStd(operatorName(c));
+      c.ctx.records.markDeleted(QStringLiteral("customer"), old->id, retired);
+    }
+  });
+  if (*fee > 0)
+    logEntry(c, Json{{"customerId", jsonInt(stored, "id")}, {"type", "CREATE"}, {"money", money2(*fee)},
+                     {"paymentId", c.form().integer(QStringLiteral("paymentid")).value_or(0)}});
+  stored.erase("passwd");
+  stored.erase("wxpasswd");
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
 }
 
 // The member's validity (`field` and `term`) or points (`points`, `logRemark`); any other
@@ -256,21 +417,27 @@ static Json resetPoints(Call& c) {
 static Json updateMember(Call& c) {
   const std::optional<QString> field = c.form().text(QStringLiteral("field"));
   const bool points = c.form().text(QStringLiteral("points")).has_value();
-  if (!field && !points) return updateRecord(c);
+  const bool profile = c.form().text(QStringLiteral("name")).has_value();
+  if (!field && !points && !profile) return updateRecord(c);
   const auto row = memberOf(c);
   if (!row) return row.failure();
   Json record = row->json;
   if (field) {
     const auto term = needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"));
     if (!term) return term.failure();
-    const qint64 vdate = jsonInt(record, "vdate");
-    const QDateTime base = vdate > 0 ? QDateTime::fromMSecsSinceEpoch(vdate) : c.ctx.now();
-    if (*field == QLatin1String("FOREVER")) record["vdate"] = 0;
-    else if (*field == QLatin1String("TIMESTAMP")) record["vdate"] = *term;
-    else if (*field == QLatin1String("MONTH")) record["vdate"] = base.addMonths(static_cast<int>(*term)).toMSecsSinceEpoch();
-    else if (*field == QLatin1String("DAY")) record["vdate"] = base.addDays(*term).toMSecsSinceEpoch();
-    else if (*field != QLatin1String("NONE")) return badRequest(QStringLiteral("有效期类型无效"));
-  } else {
+    const auto vdate = vdateAfter(c, *field, *term, jsonInt(record, "vdate"));
+    if (!vdate) return badRequest(QStringLiteral("有效期类型无效"));
+    record["vdate"] = *vdate;
+  }
+  if (profile) {
+    // The member form: the profile fields, `sms` the SMS policy.
+    for (const char* k : {"name", "tel", "identity", "remark", "address", "organization", "gender"})
+      if (const auto v = c.form().text(QString::fromLatin1(k))) record[k] = toStd(*v);
+    for (const char* k : {"month", "day"})
+      if (const auto v = c.form().integer(QString::fromLatin1(k))) record[k] = *v;
+    if (const auto v = c.form().integer(QStringLiteral("sms"))) record["smsPolicy"] = *v;
+    if (const auto v = c.form().text(QStringLiteral("lunar"))) record["lunar"] = *v == QLatin1String("true");
+  } else if (!field) {
     const auto total = needInt(c.form(), QStringLiteral("points"), QStringLiteral("积分"));
     if (!total) return total.failure();
     if (*total < 0) return badRequest(QStringLiteral("积分无效"));
@@ -284,12 +451,11 @@ static Json updateMember(Call& c) {
 }
 
 void registerCustomerApi(StoreRoutes& routes) {
-  static const EnumFields customerEnums{{QStringLiteral("gender"), enumNames<Gender>()},
-                                        {QStringLiteral("vs"), enumNames<MemberState>()}};
   // Members belong to the whole chain; a member write sets no change bit.
-  routes.describe(QStringLiteral("customer"), {.chainWide = true, .enums = &customerEnums});
+  routes.describe(QStringLiteral("customer"), {.chainWide = true, .enums = &memberEnums()});
   // Members are edited at the desk; adding one and deleting one need their rights.
-  routes.add(QStringLiteral("customer/create"), createRecord, {.page = Functions::CustomerEdit});
+  routes.add(QStringLiteral("customer/create"), createMember, {.page = Functions::CustomerEdit});
+  routes.add(QStringLiteral("customer/createarray"), createArray, {.right = AllAuth::abc});
   routes.add(QStringLiteral("customer/delete"), deleteOrRefund, {.right = AllAuth::dc});
   routes.add(QStringLiteral("customer/password"), passwordDigest("passwd"), {.right = AllAuth::ccp});
   routes.add(QStringLiteral("customer/wxpassword"), passwordDigest("wxpasswd"), {.right = AllAuth::cwx});
@@ -301,8 +467,10 @@ void registerCustomerApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("customer/transfersms"), transferSms, {.right = AllAuth::tf});
   routes.add(QStringLiteral("customer/updategrade"), updateGrade, {.right = AllAuth::mcg});
   routes.add(QStringLiteral("customer/repay"), repay);
-  routes.add(QStringLiteral("customer/resetpoints"), resetPoints, {.right = AllAuth::cp});
+  // One member's points need cp, a search's csp, everyone's cap (checked in the handler).
+  routes.add(QStringLiteral("customer/resetpoints"), resetPoints);
   routes.add(QStringLiteral("customer/update"), updateMember);
+  routes.add(QStringLiteral("query/querystorecustomerlist"), exportMembers);
 }
 
 }  // namespace tallora::standin

@@ -37,7 +37,7 @@ void price(DemoSeed& seed, const QString& module, qint64 gradeId, qint64 pid, do
 }  // namespace
 
 // Seven card grades (ids 1–7: 散客 the built-in walk-in grade, 普通会员卡, 金卡, 八折卡 at 80 %,
-// 足疗十次卡 a ten-time foot-care card for 880, 积分卡 a points card, 月卡 a monthly time card
+// 足疗十次卡 a ten-time foot-care card for 880, 积分卡 a points card with a fee of 50, 月卡 a monthly time card
 // for 300 that may be bought again), and the prices of the six services and the
 // three goods at 散客, 普通会员卡 and 金卡.
 void seedGrades(DemoSeed& seed) {
@@ -49,7 +49,7 @@ void seedGrades(DemoSeed& seed) {
   grade(seed, 3, "金卡", "NORMAL", 0, 0.0, 100, nullptr);
   grade(seed, 4, "八折卡", "DISCOUNT_CARD", 0, 0.0, 80, nullptr);
   grade(seed, 5, "足疗十次卡", "ONCE_CARD", 0, 880.0, 100, footCard);
-  grade(seed, 6, "积分卡", "POINTS", 0, 0.0, 100, nullptr);
+  grade(seed, 6, "积分卡", "POINTS", 0, 50.0, 100, nullptr);
   grade(seed, 7, "月卡", "TIME_CARD", 0, 300.0, 100, nullptr);
 
   const double walkIn[] = {128, 138, 198, 268, 68, 38};

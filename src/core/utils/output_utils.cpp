@@ -43,6 +43,15 @@ QString OutputUtil::refusalOf(const QString& fileName) {
   return QString();
 }
 
+QString OutputUtil::safeTitle(const QString& title) {
+  QString out;
+  for (const QChar c : title)
+    if (c.unicode() >= 0x20 && c.unicode() != 0x7f && !QStringLiteral("\\/:*?\"<>|").contains(c)) out += c;
+  while (out.startsWith(QLatin1Char('.'))) out.remove(0, 1);
+  if (out.size() > 100) out.truncate(out.at(99).isHighSurrogate() ? 99 : 100);
+  return out;
+}
+
 QCoro::Task<SavedFile> OutputUtil::save(QString folder, QString name, QByteArray bytes, QString suffix) {
   if (bytes.isEmpty()) co_return SavedFile{QString(), QStringLiteral("没有可保存的文件内容")};
   const QString fileName = name + suffix;

@@ -39,6 +39,9 @@ class OutputUtil {
   // Why a file name cannot be used (a \ / : * ? " < > |, a control character, "." or "..",
   // nothing at all); empty when it can.
   static QString refusalOf(const QString& fileName);
+  // A title from outside (a store's name) as a usable file name: the characters refusalOf
+  // refuses and leading dots dropped, at most 100 characters; empty when nothing is left.
+  static QString safeTitle(const QString& title);
 };
 
 }  // namespace tallora

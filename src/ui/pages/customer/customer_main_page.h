@@ -83,6 +83,15 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
   void onDeleteCallback(int index) override;
   void isEmptyData() override;
 
+  // The tools menu "操作菜单" (the app bar's button) and its entries by action number.
+  void onTapAdd() override;
+  QList<ObjectItemEntity> toolsMenu() const;
+  void runTool(qint64 action);
+  // "列表排序": the order chosen is kept and page 1 requested in it.
+  void listOrder();
+  // The export's file title: the store's name as a usable file name, then "会员数据".
+  static QString exportTitle(bool all);
+
   // Runs a quick search with the box's text (Enter, "查询").
   void beginSearch();
   // "外店查询": the text as search text and as the partner-store card number.
@@ -130,6 +139,10 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
   // A change this page made: its own row at once, then every other open list.
   void applyAndAnnounce(const CustomerInfoEvent& event);
   void publishSelection();
+  void closeTools();
+  QCoro::Task<> clearPoints(bool all);
+  QCoro::Task<> confirmClearPoints(bool all, Json form, QString remark);
+  QCoro::Task<> exportMembers(bool all);
 
   CustomerMainRoute route_;
   Json display_ = Json::object();
@@ -140,6 +153,7 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
   QPointer<TextFieldItem> searchField_;
   QPointer<MyButton> aliasButton_;
   std::shared_ptr<ListSelectDialogKey> menuKey_;
+  std::shared_ptr<ListSelectDialogKey> toolsKey_;
 };
 
 }  // namespace tallora

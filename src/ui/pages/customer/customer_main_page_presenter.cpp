@@ -12,15 +12,11 @@
 
 namespace tallora {
 
-namespace {
-// The list order the tools menu keeps (an index of CustomerOrderType; -1 the default).
-const PrefKey<qint64> kOrderPref(QStringLiteral("customer_main_order_type"), -1);
-}  // namespace
 
 CustomerMainPagePresenter::CustomerMainPagePresenter(CustomerMainPresenterOptions options, QObject* parent)
     : BaseListPagePresenter(parent), options_(std::move(options)) {
   exact_ = customer_search::searchExactMode(options_.exact);
-  order = customer_search::orderText(SpUtil::get(kOrderPref));
+  order = customer_search::orderText(SpUtil::get(customer_search::orderPref()));
 }
 
 void CustomerMainPagePresenter::initState() {
@@ -135,6 +131,12 @@ QCoro::Task<bool> CustomerMainPagePresenter::clearPassword(int kind, qint64 id) 
   if (!r.ok()) co_return false;
   Toast::show(QStringLiteral("密码清除成功"));
   co_return true;
+}
+
+QCoro::Task<bool> CustomerMainPagePresenter::resetPoints(Json form) {
+  auto clearing = pageRequest<Json>(QStringLiteral("api/customer/resetpoints.do"), std::move(form));
+  const NetResult<BaseEntity<Json>> r = co_await clearing;
+  co_return r.ok();
 }
 
 }  // namespace tallora

@@ -47,6 +47,10 @@ class CustomerMainPagePresenter : public BaseListPagePresenter<CustomerMainView,
   // Kind 1 the WeChat password, 0 the card password; true once cleared ("密码清除成功").
   QCoro::Task<bool> clearPassword(int kind, qint64 id);
 
+  // "api/customer/resetpoints.do" with `criteria` or the boss `password` digest, and
+  // `remark`; true once cleared.
+  QCoro::Task<bool> resetPoints(Json form);
+
   bool exactMode() const { return exact_; }
   bool lastFourSearch() const { return lastFour_; }
   const QString& serialAlias() const { return serialAlias_; }

@@ -1,14 +1,23 @@
 // The factories of the member pages.
 
 #include "core/entity/zelto/consume_entity.h"
+#include "ui/pages/customer/customer_edit_page.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
+#include "ui/pages/customer/group_card_add_page.h"
 #include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 
 void registerCustomerPages(PageFactories& f) {
+  f.add(QStringLiteral("CustomerEditPage"), [](const RouteValues& v) -> QWidget* {
+    CustomerEditRoute r;
+    r.action = static_cast<int>(v.integer(QStringLiteral("action")));
+    r.oldNew = v.flag(QStringLiteral("oldNew"));
+    r.member = v.args<CustomerEntity>();
+    return new CustomerEditPage(std::move(r));
+  });
   f.add(QStringLiteral("CustomerInfoPage"), [](const RouteValues& v) -> QWidget* {
     CustomerInfoRoute r;
     r.action = static_cast<int>(v.integer(QStringLiteral("action")));
@@ -41,6 +50,7 @@ void registerCustomerPages(PageFactories& f) {
   f.add(QStringLiteral("CustomerSeniorSearchPage"), [](const RouteValues& v) -> QWidget* {
     return new CustomerSeniorSearchPage(v.flag(QStringLiteral("search")));
   });
+  f.add(QStringLiteral("GroupCardAddPage"), [](const RouteValues&) -> QWidget* { return new GroupCardAddPage(); });
 }
 
 }  // namespace tallora

@@ -83,6 +83,11 @@ std::optional<QString> quickCriteria(const QString& text, bool exact, bool boss,
   return QString();
 }
 
+const PrefKey<qint64>& orderPref() {
+  static const PrefKey<qint64> key(QStringLiteral("customer_main_order_type"), -1);
+  return key;
+}
+
 CustomerOrderType orderOf(qint64 storedIndex) {
   if (storedIndex < 0 || storedIndex >= static_cast<qint64>(enumCount<CustomerOrderType>())) return CustomerOrderType::CREATE_TIME_DESC;
   return enumValues<CustomerOrderType>().at(static_cast<int>(storedIndex));

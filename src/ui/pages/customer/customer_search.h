@@ -13,6 +13,7 @@
 
 #include "core/enums/gender.h"
 #include "core/enums/others.h"
+#include "core/utils/sp_util.h"
 
 namespace tallora::customer_search {
 
@@ -34,6 +35,8 @@ std::optional<QString> quickCriteria(const QString& text, bool exact, bool boss,
 // orders: newest members first) as the order text of a list request.
 QString orderText(qint64 storedIndex);
 CustomerOrderType orderOf(qint64 storedIndex);
+// The preference that keeps the list order.
+const PrefKey<qint64>& orderPref();
 
 // A contains-match of the typed text, or its equality in exact mode.
 QString containsOrEq(const QString& field, const QString& text, bool exact);

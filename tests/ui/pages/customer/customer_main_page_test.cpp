@@ -6,7 +6,11 @@
 
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
+#include "core/utils/output_utils.h"
 #include "core/utils/string_ex.h"
+#include "core/utils/sp_util.h"
+#include "ui/pages/customer/customer_search.h"
+#include "support/fake_folders.h"
 #include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
@@ -424,4 +428,96 @@ TEST(CustomerMainKey, F7OpensTheListWithTheSearchBoxFocusedAndItsPrompt) {
       << player.played.join(u(",")).toStdString();
   KeyOptions::unregisterHotKeys(keys);
   GlobalInfo::clearData();
+}
+
+// ---- the tools menu
+
+namespace {
+
+QStringList menuTexts(const QList<ObjectItemEntity>& items) {
+  QStringList out;
+  for (const ObjectItemEntity& e : items) out << e.item.value_or(QString());
+  return out;
+}
+
+}  // namespace
+
+TEST_F(CustomerMainTest, TheToolsMenuFollowsRightsRoleAndMode) {
+  auto* plain = open({});
+  EXPECT_EQ(menuTexts(plain->toolsMenu()), QStringList{u("列表排序")});
+  signIn(RoleEnum::BOSS);
+  EXPECT_EQ(menuTexts(plain->toolsMenu()),
+            (QStringList{u("新增会员"), u("高级查询"), u("列表排序"), u("清除搜索条件下的会员积分"), u("清除所有会员积分"),
+                         u("单位集体办卡"), u("导出本店会员"), u("导出所有会员")}));
+  EXPECT_EQ(plain->toolsMenu().at(2).description, u("当前模式：按会员创建时间降序"));
+  GlobalInfo::signatureInfo = SignatureInfoEntity{};
+  GlobalInfo::signatureInfo->status = 1;
+  GlobalInfo::signatureInfo->signature = u("【演示店】");
+  EXPECT_TRUE(menuTexts(plain->toolsMenu()).contains(u("群发短信")));
+  CustomerMainRoute picker;
+  picker.selectType = 1;
+  EXPECT_EQ(menuTexts(open(picker)->toolsMenu()), (QStringList{u("高级查询"), u("列表排序")}));
+  CustomerMainRoute found;
+  found.criteria = u("({alias}.name like '?张?')");
+  EXPECT_FALSE(menuTexts(open(found)->toolsMenu()).contains(u("高级查询")));
+}
+
+TEST_F(CustomerMainTest, TheChosenOrderIsKeptAndTheFirstPageRequestedInIt) {
+  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  auto* page = open({});
+  page->runTool(3);
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
+  auto* menu = topContent<ListSelectDialog>(*win);
+  ASSERT_EQ(menu->visibleCount(), 10);
+  EXPECT_EQ(menu->visibleRows().at(2)->item, u("按姓名拼音升序"));
+  menu->activate(2);
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(SpUtil::get(customer_search::orderPref()), 2);
+  EXPECT_EQ(server.last().field("page"), u("1"));
+  EXPECT_EQ(Json::parse(server.last().field("order").toStdString()), test::json(R"({"direction":0,"field":"py"})"));
+  // Clearing the points of a search needs a search first.
+  signIn(RoleEnum::BOSS);
+  auto* fresh = open({});
+  fresh->runTool(4);
+  EXPECT_EQ(tip(), u("请先查询或者高级查询出想要清除积分的会员!"));
+}
+
+TEST_F(CustomerMainTest, TheExportNeedsTheBossPasswordAndIsNamedAfterTheStore) {
+  signIn(RoleEnum::BOSS);
+  ScopedTempFolders folders;
+  RecordingUrlLauncher urls;
+  ASSERT_TRUE(QCoro::waitFor(GlobalInfo::saveUserPassword(u("123456"))));
+  GlobalInfo::store->shopName = u("Tallora演示店");
+  server.on("api/query/querystorecustomerlist.do", Reply::bytes(QByteArray("workbook"), "application/vnd.ms-excel"));
+  auto* page = open({});
+  page->runTool(11);
+  InputDialog* in = input();
+  ASSERT_TRUE(in);
+  in->controller()->setText(u("000000"));
+  in->confirm();
+  EXPECT_EQ(tip(), u("密码错误"));
+  EXPECT_EQ(server.count(), 0);
+
+  page->runTool(11);
+  in = input();
+  ASSERT_TRUE(in);
+  in->controller()->setText(u("123456"));
+  in->confirm();
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().field("page"), u("-1"));
+  EXPECT_EQ(server.last().field("searchStoreId"), u("2"));
+  EXPECT_EQ(server.last().field("xls"), u("true"));
+  ConfirmDialog* ask = question();
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(ask->contentText()->text(), u("Tallora演示店会员数据导出成功，是否打开？"));
+  ask->frame()->confirmButton()->click();
+  ASSERT_TRUE(waitFor([&] { return !urls.opened.isEmpty(); }));
+  EXPECT_EQ(urls.opened, QStringList{QUrl::fromLocalFile(QDir(folders.downloads()).filePath(u("Tallora演示店会员数据.xls"))).toString()});
+
+  // A store's name is reduced to one usable file name.
+  GlobalInfo::store->shopName = u("..A/B:店\\x*?\"<>|\t");
+  EXPECT_EQ(CustomerMainPage::exportTitle(false), u("AB店x会员数据"));
+  GlobalInfo::store->shopName = QString(150, QLatin1Char('a'));
+  EXPECT_EQ(OutputUtil::safeTitle(*GlobalInfo::store->shopName).size(), 100);
+  EXPECT_EQ(CustomerMainPage::exportTitle(true), u("所有会员数据"));
 }

@@ -1,0 +1,232 @@
+// The member list's tools menu ("操作菜单" behind the app bar's button): adding a member, the
+// advanced search, the list order, clearing points, mass SMS, bulk organisation cards and
+// the boss's export of the members.
+
+#include <QUrl>
+
+#include "core/global/global_info.h"
+#include "core/utils/output_utils.h"
+#include "core/utils/sp_util.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "platform/urls/url_launcher.h"
+#include "ui/framework/data_export.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/customer/customer_info_rules.h"
+#include "ui/pages/customer/customer_main_page.h"
+#include "ui/pages/customer/customer_search.h"
+#include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+ObjectItemEntity entry(qint64 action, const char* text, std::optional<QString> line = std::nullopt) {
+  return ObjectItemEntity(action, s(text), std::move(line));
+}
+
+}  // namespace
+
+QString CustomerMainPage::exportTitle(bool all) {
+  if (all) return s("所有会员数据");
+  const QString shop = GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : s("本店");
+  // The store's name comes from outside: only a usable file name goes on.
+  const QString safe = OutputUtil::safeTitle(shop);
+  return (safe.isEmpty() ? s("本店") : safe) + s("会员数据");
+}
+
+QList<ObjectItemEntity> CustomerMainPage::toolsMenu() const {
+  const QString order = s("当前模式：") + enumTitle(customer_search::orderOf(SpUtil::get(customer_search::orderPref())));
+  const bool search = GlobalInfo::hasAuth(AllAuth::ceq) && !route_.criteria;
+  QList<ObjectItemEntity> out;
+  if (route_.selectType == 1 || route_.selectType == 2) {
+    if (search) out << entry(2, "高级查询");
+    out << entry(3, "列表排序", order);
+    return out;
+  }
+  if (GlobalInfo::hasAuth(AllAuth::ac)) out << entry(1, "新增会员");
+  if (search) out << entry(2, "高级查询");
+  out << entry(3, "列表排序", order);
+  if (GlobalInfo::hasAuth(AllAuth::csp)) out << entry(4, "清除搜索条件下的会员积分");
+  if (GlobalInfo::hasAuth(AllAuth::cap)) out << entry(5, "清除所有会员积分");
+  const auto& sign = GlobalInfo::signatureInfo;
+  if (sign && sign->status == 1 && !sign->signature.value_or(QString()).isEmpty()) out << entry(10, "群发短信");
+  if (GlobalInfo::hasAuth(AllAuth::abc)) out << entry(9, "单位集体办卡");
+  if (GlobalInfo::role == RoleEnum::BOSS) {
+    out << entry(11, "导出本店会员");
+    out << entry(12, "导出所有会员");
+  }
+  return out;
+}
+
+void CustomerMainPage::onTapAdd() {
+  toolsKey_ = std::make_shared<ListSelectDialogKey>();
+  ListSelectWithItemOptions o;
+  o.needBack = false;  // the entries close it themselves
+  o.key = toolsKey_;
+  QPointer<CustomerMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, s("操作菜单"), toolsMenu(), [self](const ObjectItemEntity& row) {
+    if (self) self->runTool(row.id.value_or(0));
+  }, std::move(o));
+}
+
+void CustomerMainPage::closeTools() {
+  if (toolsKey_ && toolsKey_->dialog) NavigatorUtils::goBack(toolsKey_->dialog);
+}
+
+void CustomerMainPage::runTool(qint64 action) {
+  // The entry must still be on offer: rights may have changed while the menu was open.
+  bool offered = false;
+  for (const ObjectItemEntity& e : toolsMenu()) offered = offered || e.id == action;
+  if (!offered) {
+    Toast::show(s("您无权限进行该操作"));
+    return;
+  }
+  QPointer<CustomerMainPage> self(this);
+  switch (action) {
+    case 1:
+      closeTools();
+      NavigatorUtils::pushResult(this, s("/CustomerCreateAndCharge"), [self](const QVariant& r) {
+        if (self && self->mounted()) self->onAddResult(r);
+      });
+      break;
+    case 2:
+      closeTools();
+      NavigatorUtils::pushResult(this, s("/CustomerSeniorSearch"), [self](const QVariant& r) {
+        if (!self || !self->presenter() || !r.canConvert<QString>()) return;
+        self->presenter()->criteria = r.toString();
+        self->presenter()->requestData(1);
+      });
+      break;
+    case 3:
+      closeTools();
+      listOrder();
+      break;
+    case 4: runDetached(clearPoints(false), "clear searched points"); break;
+    case 5: runDetached(clearPoints(true), "clear all points"); break;
+    case 9:
+      closeTools();
+      NavigatorUtils::push(this, s("/GroupCardAdd"));
+      break;
+    case 10:
+      closeTools();
+      NavigatorUtils::push(this, s("/CustomerMassSms"));
+      break;
+    case 11: runDetached(exportMembers(false), "member export"); break;
+    case 12: runDetached(exportMembers(true), "member export"); break;
+    default: break;
+  }
+}
+
+void CustomerMainPage::listOrder() {
+  QList<ObjectItemEntity> rows;
+  const auto& entries = EnumTraits<CustomerOrderType>::entries;
+  for (qint64 i = 0; i < qint64(std::size(entries)); ++i) rows << ObjectItemEntity(i, QString::fromUtf8(entries[i].title));
+  QPointer<CustomerMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, s("列表排序"), rows, [self](const ObjectItemEntity& row) {
+    if (!self || !self->presenter()) return;
+    const qint64 index = row.id.value_or(-1);
+    SpUtil::set(customer_search::orderPref(), index);
+    self->presenter()->order = customer_search::orderText(index);
+    self->presenter()->requestData(1);
+  });
+}
+
+QCoro::Task<> CustomerMainPage::clearPoints(bool all) {
+  QPointer<CustomerMainPage> self(this);
+  CustomerMainPagePresenter* p = presenter();
+  if (!p) co_return;
+  Json form = Json::object();
+  if (!all) {
+    if (!p->criteria || p->criteria->isEmpty()) {
+      Toast::show(s("请先查询或者高级查询出想要清除积分的会员!"));
+      co_return;
+    }
+  } else {
+    InputDialogAwaitOptions o;
+    o.title = s("请输入老板账号密码");
+    o.hintText = s("请输入老板账号密码");
+    o.keyboardType = KeyboardType::visiblePassword;
+    o.max = 20;
+    auto asking = Utils::showInputDialogAwait(this, o);
+    const std::optional<QString> typed = co_await asking;
+    if (!self || !typed) co_return;
+    form["password"] = StringEx::md5String(*typed).toStdString();
+  }
+  NavigatorUtils::goInputTextPage(
+      this, s("备注"), s("请输入清除会员积分的备注…"), QString(),
+      [self, all, form](const QVariant& t) {
+        if (self && t.canConvert<QString>()) runDetached(self->confirmClearPoints(all, form, t.toString()), "clear points");
+      },
+      300);
+}
+
+QCoro::Task<> CustomerMainPage::confirmClearPoints(bool all, Json form, QString remark) {
+  QPointer<CustomerMainPage> self(this);
+  auto confirming = Utils::showConfirmDialogAwait(
+      this, s("清除会员积分"), all ? s("确定要清除所有会员的积分吗？") : s("确定要清除当前搜索条件下的会员积分吗？"));
+  const bool yes = co_await confirming;
+  if (!self || !yes || !self->presenter()) co_return;
+  CustomerMainPagePresenter* p = self->presenter();
+  if (!all) form["criteria"] = p->getTotalCriteria().value_or(QString()).toStdString();
+  form["remark"] = remark.toStdString();
+  auto clearing = p->resetPoints(form);
+  const bool done = co_await clearing;
+  if (!self || !done || !self->presenter()) co_return;
+  self->closeTools();
+  Toast::show(s("积分清除成功"));
+  ListRows<CustomerEntity>& rows = self->presenter()->items;
+  for (int i = 0; i < rows.size(); ++i) {
+    CustomerEntity m = rows.at(i);
+    m.points = 0;
+    rows.replace(i, m);
+  }
+}
+
+QCoro::Task<> CustomerMainPage::exportMembers(bool all) {
+  QPointer<CustomerMainPage> self(this);
+  InputDialogAwaitOptions o;
+  o.title = s("请输入老板账号密码");
+  o.hintText = s("请输入老板账号密码");
+  o.keyboardType = KeyboardType::visiblePassword;
+  auto asking = Utils::showInputDialogAwait(this, o);
+  std::optional<QString> typed = co_await asking;
+  if (!self || !typed) co_return;
+  if (typed->isEmpty()) {
+    Toast::show(s("密码不能为空"));
+    co_return;
+  }
+  auto reading = GlobalInfo::findUserPassword();
+  QString stored = co_await reading;
+  // Compared as digests in constant time; neither text is kept.
+  const bool matches = !stored.isEmpty() && customer_info::digestMatches(*typed, StringEx::md5String(stored));
+  stored.fill(QLatin1Char('\0'));
+  typed->fill(QLatin1Char('\0'));
+  if (!self) co_return;
+  if (!matches) {
+    Toast::show(s("密码错误"));
+    co_return;
+  }
+  const QString title = exportTitle(all);
+  Json fields{{"xls", true}};
+  if (!all) fields["searchStoreId"] = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
+  auto exporting = Export::exportToFile(s("api/query/querystorecustomerlist.do"), title, fields, presenter());
+  const std::optional<SavedFile> saved = co_await exporting;
+  if (!self || !saved) co_return;
+  if (!saved->ok()) {
+    Toast::show(saved->error);
+    co_return;
+  }
+  const QString path = saved->path;
+  auto opening = Utils::showConfirmDialogAwait(this, s("温馨提示"), title + s("导出成功，是否打开？"));
+  const bool yes = co_await opening;
+  if (yes) UrlLauncher::instance().openUrl(QUrl::fromLocalFile(path).toString());
+}
+
+}  // namespace tallora

@@ -1,0 +1,318 @@
+// The member form against a scripted server: its checks, what adding, editing, a new card
+// from an existing member and deleting post, and how the page ends.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/eventbus/event_bus.h"
+#include "core/global/global_info.h"
+#include "core/net/auth_interceptor.h"
+#include "core/net/dio_utils.h"
+#include "core/utils/string_ex.h"
+#include "support/fake_http_server.h"
+#include "support/recording_hooks.h"
+#include "support/store_session.h"
+#include "support/test_util.h"
+#include "support/wait.h"
+#include "ui/pages/customer/customer_edit_page.h"
+#include "ui/pc/pc_fixture.h"
+#include "ui/widgets/base_dialog.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/router.h"
+#include "ui/widgets/test_window.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast_dialog.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+QByteArray ok(const Json& object = Json()) {
+  Json j{{"code", 200}, {"result", "ok"}};
+  if (!object.is_null()) j["object"] = object;
+  return QByteArray::fromStdString(dumpJson(j));
+}
+
+CustomerGradeEntity grade(const char* json) { return CustomerGradeEntity::fromJson(test::json(json)); }
+
+const char* kStored = R"({"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":1})";
+const char* kPoints = R"({"id":6,"name":"积分卡","cardType":"POINTS","fee":50})";
+
+class CustomerEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DioConfig c;
+    c.baseUrl = server.baseUrl("/store/");
+    c.baseZelraUrl = server.baseUrl("/zelra/");
+    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+    ASSERT_TRUE(configDio(c));
+    DioUtils::instance().refreshDio();
+    signIn(RoleEnum::BOSS);
+    GlobalInfo::grades = {grade(kStored), grade(kPoints)};
+    PaymentEntity cash;
+    cash.id = 1;
+    cash.name = u("现金");
+    GlobalInfo::payments = {cash};
+    win = std::make_unique<TestWindow>(QSize(1400, 900));
+    Router::shared().clear();
+    EventBus::instance().subscribe<CustomerInfoEvent>(&owner, [this](const CustomerInfoEvent& e) { events.append(e); });
+  }
+  void TearDown() override {
+    win.reset();
+    Router::shared().clear();
+    settleStoreRequests();
+    GlobalInfo::clearData();
+  }
+
+  CustomerEditPage* open(int action, std::optional<CustomerEntity> member = {}, bool oldNew = false) {
+    auto* page = new CustomerEditPage(CustomerEditRoute{action, oldNew, std::move(member)});
+    win->nav->pushPage(page, [this](const QVariant& v) { result = v; });
+    EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
+    return page;
+  }
+  void type(CustomerEditPage* page, const char* key, const char* text) { page->field(u(key))->setText(u(text)); }
+  ConfirmDialog* question() {
+    waitFor([this] { return topContent<ConfirmDialog>(*win) != nullptr; });
+    return topContent<ConfirmDialog>(*win);
+  }
+  void answer(const QString& text, bool yes = true) {
+    ConfirmDialog* q = question();
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->contentText()->text(), text);
+    if (yes) q->frame()->confirmButton()->click();
+    else q->frame()->cancelButton()->click();
+  }
+  QString tip() {
+    waitFor([this] { return topContent<ToastDialog>(*win) != nullptr; });
+    return takeToast(*win);
+  }
+  Json sentCustomer() const { return Json::parse(server.last().field("customer").toStdString()); }
+
+  FakeHttpServer server;
+  RecordingUiHooks hooks;
+  std::unique_ptr<TestWindow> win;
+  QObject owner;
+  QList<CustomerInfoEvent> events;
+  std::optional<QVariant> result;
+};
+
+CustomerEntity member() {
+  return CustomerEntity::fromJson(test::json(
+      R"({"id":3,"name":"吴婷","tel":"13800000003","serial":"8003","points":40,"money":100,"vdate":0,"smsPolicy":1,
+          "passwd":"e10adc3949ba59abbe56e057f20f883e","grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":1}})"));
+}
+
+}  // namespace
+
+TEST_F(CustomerEditTest, SaveChecksComeInTheirOrderAndSendNothing) {
+  struct Case {
+    const char *name, *tel, *pw, *again, *refusal;
+    bool grades;
+  } cases[] = {
+      {"", "", "1", "2", "会员姓名不能为空！", true},
+      {"张三", "", "1", "2", "会员联系方式不能为空！", true},
+      {"张三", "139", "1", "2", "会员卡类型不能为空！", false},
+      {"张三", "139", "1", "2", "两次密码不一致！", true},
+  };
+  for (const Case& c : cases) {
+    GlobalInfo::grades = c.grades ? QList<CustomerGradeEntity>{grade(kStored)} : QList<CustomerGradeEntity>{};
+    auto* page = open(0);
+    type(page, "name", c.name);
+    type(page, "tel", c.tel);
+    type(page, "passwd", c.pw);
+    type(page, "againpasswd", c.again);
+    page->onSaveOrUpdate();
+    EXPECT_EQ(tip(), u(c.refusal)) << c.refusal;
+    EXPECT_EQ(server.count(), 0);
+    EXPECT_TRUE(win->nav->contains(page));
+  }
+}
+
+TEST_F(CustomerEditTest, AddingAsksAboutAKnownPhoneAndSendsThePasswordDigestOnly) {
+  server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[{"id":9}]})"));
+  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":11,"name":"张三","serial":"",
+      "grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":1}})"))));
+  auto* page = open(0);
+  EXPECT_EQ(page->titleText(), u("新增会员"));
+  EXPECT_EQ(page->row(u("会员卡类型"))->content(), u("储值卡"));
+  EXPECT_TRUE(page->field(u("passwd"))->obscureText());
+  type(page, "name", "张三");
+  type(page, "tel", "13900139001");
+  type(page, "passwd", "123456");
+  type(page, "againpasswd", "123456");
+  page->onSaveOrUpdate();
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().path, "/store/api/customer/querylist.do");
+  EXPECT_EQ(server.last().field("criteria"), u("({alias}.tel = '13900139001')"));
+  EXPECT_EQ(server.last().field("page"), u("1"));
+  ConfirmDialog* q = question();
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->frame()->confirmButton()->text(), u("继续创建会员"));
+  EXPECT_EQ(q->frame()->cancelButton()->text(), u("取消创建"));
+  answer(u("该号码系统中已有会员，是否继续创建会员?"));
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(server.last().path, "/store/api/customer/create.do");
+  const Json m = sentCustomer();
+  EXPECT_EQ(m.value("passwd", ""), "e10adc3949ba59abbe56e057f20f883e");
+  EXPECT_FALSE(m.contains("againpasswd"));
+  EXPECT_FALSE(m.contains("wxpasswd"));
+  EXPECT_EQ(m.value("month", -1), 0);
+  EXPECT_EQ(m.value("day", -1), 0);
+  EXPECT_EQ(m.value("gender", ""), "SECRET");
+  EXPECT_EQ(m.value("smsPolicy", -1), 1);
+  EXPECT_FALSE(m.contains("points"));
+  EXPECT_EQ(server.last().field("field"), u("FOREVER"));
+  EXPECT_EQ(server.last().field("term"), u("0"));
+  EXPECT_FALSE(server.last().hasField("money"));  // a stored-value card has no fee
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  EXPECT_EQ(result->value<CustomerEntity>().id, 11);
+  answer(u("会员新建成功，是否立即充值？"), false);
+}
+
+TEST_F(CustomerEditTest, DecliningTheKnownPhoneQuestionCreatesNothing) {
+  server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[{"id":9}]})"));
+  auto* page = open(0);
+  type(page, "name", "张三");
+  type(page, "tel", "13900139001");
+  page->onSaveOrUpdate();
+  answer(u("该号码系统中已有会员，是否继续创建会员?"), false);
+  drainEvents();
+  EXPECT_EQ(server.count(), 1);
+  EXPECT_TRUE(win->nav->contains(page));
+}
+
+TEST_F(CustomerEditTest, APointsCardWithAFeeIsPaidWithTheCreateAndLeadsToRecharge) {
+  server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
+  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":12,"name":"李四",
+      "grade":{"id":6,"name":"积分卡","cardType":"POINTS","fee":50}})"))));
+  auto* page = open(0);
+  page->setGrade(grade(kPoints));
+  EXPECT_EQ(page->field(u("fee"))->getText(), u("50.0"));
+  EXPECT_EQ(page->field(u("fee"))->title(), u("会费"));
+  EXPECT_EQ(page->field(u("deduct"))->getText(), u("0.0"));
+  ASSERT_TRUE(page->payment());
+  type(page, "name", "李四");
+  type(page, "tel", "13900139002");
+  page->onSaveOrUpdate();
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(server.last().field("money"), u("50.0"));
+  EXPECT_EQ(server.last().field("paymentid"), u("1"));
+  EXPECT_FALSE(server.last().hasField("referid"));
+  EXPECT_FALSE(server.last().hasField("commission"));
+  EXPECT_EQ(sentCustomer().value("fee", ""), "50.0");
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  // Not rechargeable: no question follows.
+  drainEvents();
+  EXPECT_FALSE(topContent<ConfirmDialog>(*win));
+}
+
+TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMember) {
+  server.on("api/customer/update.do", Reply::json(ok()));
+  auto* page = open(2, member());
+  EXPECT_EQ(page->titleText(), u("查看会员"));
+  page->onSaveOrUpdate();  // viewing: nothing
+  drainEvents();
+  EXPECT_EQ(server.count(), 0);
+  page->onTapMenu();  // "编辑"
+  EXPECT_EQ(page->pageMode, BaseUpdateChangeDateState::kEditing);
+  EXPECT_EQ(page->titleText(), u("编辑会员"));
+  EXPECT_FALSE(page->rowLabels().contains(u("会员密码")));
+  type(page, "name", "吴婷婷");
+  page->onSaveOrUpdate();
+  ASSERT_TRUE(server.waitForRequests(1));
+  const auto& r = server.last();
+  EXPECT_EQ(r.path, "/store/api/customer/update.do");
+  QStringList keys = r.fieldNames();
+  keys.removeAll(u("storeid"));  // the session's, added to every request
+  keys.sort();
+  QStringList want{"id", "name", "tel", "identity", "remark", "address", "organization", "month", "day", "lunar", "gender", "sms"};
+  want.sort();
+  EXPECT_EQ(keys, want);
+  EXPECT_EQ(r.field("id"), u("3"));
+  EXPECT_EQ(r.field("name"), u("吴婷婷"));
+  EXPECT_EQ(r.field("sms"), u("1"));
+  EXPECT_EQ(r.field("lunar"), u("false"));
+  EXPECT_EQ(tip(), u("修改成功！"));
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  EXPECT_EQ(result->value<CustomerEntity>().name, u("吴婷婷"));
+}
+
+TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThreeRoutes) {
+  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":13,"name":"吴婷","serial":"8003",
+      "grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":0}})"))));
+  auto* below1 = new QWidget();
+  auto* below2 = new QWidget();
+  win->nav->pushPage(below1);
+  win->nav->pushPage(below2);
+  const int depth = win->nav->depth();
+  auto* page = open(0, member(), true);
+  EXPECT_EQ(page->titleText(), u("原资料办新卡"));
+  // The stored digest is no password to show or type again.
+  EXPECT_EQ(page->field(u("passwd"))->getText(), QString());
+  EXPECT_EQ(page->row(u("会员卡类型"))->content(), u("储值卡"));
+  EXPECT_TRUE(page->rowLabels().contains(u("是否转移积分")));
+  page->onSaveOrUpdate();
+  answer(u("您正在进行原资料办新卡操作，该会员您没有更换会员卡号，该操作将会导致原卡作废，原卡余额也将作废，是否继续进行操作？"));
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().path, "/store/api/customer/create.do");
+  EXPECT_EQ(server.last().field("transPoint"), u("false"));
+  EXPECT_EQ(server.last().field("oldId"), u("3"));
+  const Json m = sentCustomer();
+  EXPECT_EQ(m.value("id", -1), 0);
+  EXPECT_EQ(m.value("passwd", ""), "e10adc3949ba59abbe56e057f20f883e");  // kept, not digested again
+  EXPECT_FALSE(m.contains("points"));
+  EXPECT_EQ(m.value("money", -1.0), 0.0);
+  ASSERT_TRUE(waitFor([this] { return !events.isEmpty(); }));
+  EXPECT_EQ(events.last().type, OperationType::DELETE_SINGLE);
+  EXPECT_EQ(events.last().id, 3);
+  ASSERT_TRUE(waitFor([&] { return win->nav->depth() == depth - 2; }));
+}
+
+TEST_F(CustomerEditTest, ANewCardWithTypedPasswordsSendsTheirDigest) {
+  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":14,"serial":"9001"})"))));
+  auto* page = open(0, member(), true);
+  type(page, "serial", "9001");
+  type(page, "passwd", "654321");
+  type(page, "againpasswd", "654321");
+  page->setTransferPoints(true);
+  page->onSaveOrUpdate();
+  ASSERT_TRUE(server.waitForRequests(1));
+  const Json m = sentCustomer();
+  EXPECT_EQ(m.value("passwd", ""), StringEx::md5String(u("654321")).toStdString());
+  EXPECT_EQ(m.value("points", -1), 40);
+  EXPECT_EQ(server.last().field("transPoint"), u("true"));
+}
+
+TEST_F(CustomerEditTest, DeletingSendsTheSessionStoreAndLeavesWithDelete) {
+  server.on("api/customer/delete.do", Reply::json(ok()));
+  win->prefs.putInt("storeid", 9);
+  auto* page = open(2, member());
+  page->setFocus();
+  pressKey(Qt::Key_Z, Qt::ControlModifier);
+  answer(u("确定要删除吗？"));
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().path, "/store/api/customer/delete.do");
+  EXPECT_EQ(server.last().field("id"), u("3"));
+  EXPECT_EQ(server.last().field("storeid"), u("2"));
+  EXPECT_EQ(tip(), u("删除成功"));
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
+  EXPECT_EQ(result->value<OperationType>(), OperationType::DELETE);
+}
+
+TEST_F(CustomerEditTest, WithoutTheRightsThePhoneIsHiddenAndNothingIsDeleted) {
+  signIn(RoleEnum::CASHIER, 1, {});
+  auto* page = open(2, member());
+  EXPECT_FALSE(page->rowLabels().contains(u("联系方式")));
+  EXPECT_FALSE(page->menuHasDeleteAuth());
+  pressKey(Qt::Key_Z, Qt::ControlModifier);
+  drainEvents();
+  EXPECT_FALSE(topContent<ConfirmDialog>(*win));
+  // Without a store of the session there is no delete either.
+  signIn(RoleEnum::BOSS);
+  GlobalInfo::store.reset();
+  EXPECT_FALSE(page->menuHasDeleteAuth());
+}
