@@ -386,11 +386,17 @@ TEST_F(StandinFixture, TheHomeListsFindTheDaysOrdersReservationsAndBirthday) {
   const Json orders = store("api/order/querylist.do", token, {{"page", "-1"}});
   ASSERT_EQ(orders["items"].size(), 2u);
   for (const Json& o : orders["items"]) {
-    // The first line runs in a room; order 1 also has a line still waiting.
-    ASSERT_EQ(o["orderDetail"].size(), o["id"] == 1 ? 2u : 1u);
-    EXPECT_TRUE(o["orderDetail"][0]["room"].contains("item"));
-    EXPECT_TRUE(o["orderDetail"][0]["bed"].contains("item"));
-    EXPECT_EQ(o["orderDetail"][0]["fdate"], 0);
+    // Order 1's first line runs in a room with a second line still waiting; order 2's service
+    // is paid and its added time runs in the same room.
+    ASSERT_EQ(o["orderDetail"].size(), 2u);
+    const Json& running = o["orderDetail"][o["id"] == 1 ? 0 : 1];
+    EXPECT_TRUE(running["room"].contains("item"));
+    EXPECT_TRUE(running["bed"].contains("item"));
+    EXPECT_EQ(running["fdate"], 0);
+    if (o["id"] == 2) {
+      EXPECT_EQ(running["assignType"], "ADD");
+      EXPECT_EQ(o["orderDetail"][0]["consumeId"], 22);
+    }
   }
   const struct {
     const char* criteria;

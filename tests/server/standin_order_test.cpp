@@ -66,11 +66,11 @@ TEST_F(StandinOrderTest, AnOrderIsCreatedClockedOnAndOffAndIsGoneOnceDeleted) {
   ASSERT_EQ(codeOf(off), 200) << dumpJson(off);
   EXPECT_GT(off["object"]["orderDetail"][0]["fdate"].get<qint64>(), 0);
 
-  // Merging order 2 into this one moves its rows; order 2 is gone afterwards.
+  // Merging order 2 into this one moves its two rows; order 2 is gone afterwards.
   const Json merged = store(QStringLiteral("api/order/mergeorder.do"), token,
                             {{"aid", QString::number(id)}, {"mergeids", "[2]"}});
   ASSERT_EQ(codeOf(merged), 200) << dumpJson(merged);
-  EXPECT_EQ(merged["object"]["orderDetail"].size(), 3u);
+  EXPECT_EQ(merged["object"]["orderDetail"].size(), 4u);
   EXPECT_EQ(codeOf(store(QStringLiteral("api/order/query.do"), token, {{"id", "2"}})), 9003);
 
   ASSERT_EQ(codeOf(store(QStringLiteral("api/order/delete.do"), token, {{"id", QString::number(id)}})), 200);

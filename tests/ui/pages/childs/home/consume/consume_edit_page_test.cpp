@@ -134,13 +134,30 @@ TEST_F(ConsumeEditPageTest, StoredBillActionFollowsTheRight) {
   ConsumeEditPage* page = open(QStringLiteral("/ConsumeEdit?action=2"), QVariant::fromValue(bill));
   ASSERT_TRUE(page);
   EXPECT_EQ(page->getActionName(), "");
-  // Ctrl+E does nothing without the right.
-  QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
-  drainEvents();
-  EXPECT_EQ(page->pageMode, 2);
+  // Without the right, edit, delete and save do nothing: no mode change, no question, no request.
+  const int dialogs = w.dialogCount();
+  auto pressesDoNothing = [&](ConsumeEditPage* p) {
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_Z, Qt::Key_S}) {
+      SCOPED_TRACE(QTest::keyToAscii(key));
+      QTest::keyClick(p, key, Qt::ControlModifier);
+      drainEvents();
+      EXPECT_EQ(p->pageMode, 2);
+      EXPECT_EQ(w.dialogCount(), dialogs);
+      EXPECT_FALSE(asked("api/consume/delete.do"));
+    }
+  };
+  pressesDoNothing(page);
 
   GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::udcr);
   EXPECT_EQ(page->getActionName(), "菜单");
+  // The right is read when the key is pressed, not when the page opened.
+  GlobalInfo::myAuths.clear();
+  pressesDoNothing(page);
+  GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::udcr);
+  // With it the same key edits.
+  QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
+  drainEvents();
+  EXPECT_NE(page->pageMode, 2);
   ConsumeEditPage* hidden = open(QStringLiteral("/ConsumeEdit?action=2&hideDelete=true"), QVariant::fromValue(bill));
   ASSERT_TRUE(hidden);
   EXPECT_EQ(hidden->getActionName(), "编辑");
