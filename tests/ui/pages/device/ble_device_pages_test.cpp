@@ -63,11 +63,15 @@ class BleDevicePagesTest : public ::testing::Test {
     return out;
   }
   static CheckBoxButton* row(BleDevicePage* p, int i) {
+    drainEvents();  // rows built again show on the event loop
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QList<CheckBoxButton*> all;
     for (CheckBoxButton* c : p->phoneList()->findChildren<CheckBoxButton*>())
       if (c->isVisible()) all << c;
-    return i < all.size() ? all[i] : nullptr;
+    if (i < all.size()) return all[i];
+    ADD_FAILURE() << "no row " << i;
+    static CheckBoxButton none(QString(), false, {});
+    return &none;
   }
   bool progressShows(BasePage* p) { return p->isShowDialog(); }
 
