@@ -1,7 +1,7 @@
 #pragma once
 
-// Fakes of the print spooler and the card reader: they record every call, in order, and
-// stand in for the program's ones while they live.
+// A fake of the print spooler: it records every call, in order, and stands in for the
+// program's one while it lives.
 
 #include <QByteArray>
 #include <QList>
@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/ble/card_reader.h"
 #include "platform/printer/spooler.h"
 
 namespace tallora::test {
@@ -70,23 +69,6 @@ class RecordingSpooler : public Spooler {
   QList<std::function<void(SpoolerList)>> heldLists;
   QStringList calls;  // "list", "job:<printer>"
   QList<Job> jobs;
-};
-
-class RecordingCardReader : public CardReader {
- public:
-  RecordingCardReader() { CardReader::setInstance(this); }
-  ~RecordingCardReader() override { CardReader::setInstance(nullptr); }
-  RecordingCardReader(const RecordingCardReader&) = delete;
-  RecordingCardReader& operator=(const RecordingCardReader&) = delete;
-
-  bool start() override {
-    calls << QStringLiteral("start");
-    return found;
-  }
-  void release() override { calls << QStringLiteral("release"); }
-
-  QStringList calls;  // "start", "release"
-  bool found = false;
 };
 
 }  // namespace tallora::test

@@ -101,7 +101,7 @@ struct SessionHooks {
   // its state, and the session's reminder copy follows.
   std::function<void(qint64 id, ReservState state)> updateReservationById;
   // Shutdown of the devices and voice (`TTSUtils::dispose`, `AudioPlayerUtils::release`,
-  // `BlePrinter::release`, `CardReader::release`).
+  // `BlePrinter::release`, `BleUtils::release`).
   std::function<void()> disposeTts;
   std::function<void()> releaseAudio;
   std::function<void()> releasePrinter;

@@ -16,7 +16,7 @@
 #include "core/utils/sp_util.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
-#include "platform/ble/card_reader.h"
+#include "core/utils/ble_utils/ble_input_utils.h"
 
 // Every awaited task is named before the co_await (see dio_utils.h).
 
@@ -189,7 +189,7 @@ void CommonService::installHooks() {
   SessionHooks& s = sessionHooks();
   s.initStore = [] { return CommonService::initStore(); };
   s.releasePrinter = [] { BlePrinter::instance().release(); };
-  s.releaseBle = [] { CardReader::instance().release(); };
+  s.releaseBle = [] { BleUtils::instance().release(); };
 }
 
 // --- the whole load ---
@@ -251,7 +251,6 @@ QCoro::Task<LoadResult> CommonService::init() {
   ClientCacheHelper::instance().init();
   // The desktop has no push service and no local notifications to start.
   GlobalInfo::blindModeOn = SpUtilHelper::isBlindMode();
-  CardReader::instance().start();
   co_return std::nullopt;
 }
 

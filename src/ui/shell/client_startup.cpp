@@ -6,7 +6,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/audio/audio_player.h"
-#include "platform/ble/card_reader.h"
+#include "platform/ble/ble_central.h"
 #include "platform/connectivity/connectivity.h"
 #include "platform/folders/standard_folders.h"
 #include "platform/printer/spooler.h"
@@ -59,8 +59,8 @@ PlatformServices::PlatformServices() {
   AudioPlayer::setInstance(sound.get());
   spooler = Spooler::makeSystem();  // receipts: raw jobs on the system's print spooler
   Spooler::setInstance(spooler.get());
-  cardReader = CardReader::makeSystem();  // the Bluetooth card reader
-  CardReader::setInstance(cardReader.get());
+  ble = BleCentral::makeSystem();  // Bluetooth LE: the card reader and the printer page
+  BleCentral::setInstance(ble.get());
   connectivity = Connectivity::makeSystem();  // whether any network is reachable
   Connectivity::setInstance(connectivity.get());
   urls = UrlLauncher::makeSystem();  // links: the desktop's browser
@@ -79,7 +79,7 @@ PlatformServices::~PlatformServices() {
   UpdateHost::setInstance(nullptr);
   UrlLauncher::setInstance(nullptr);
   Connectivity::setInstance(nullptr);
-  CardReader::setInstance(nullptr);
+  BleCentral::setInstance(nullptr);
   Spooler::setInstance(nullptr);
   AudioPlayer::setInstance(nullptr);
   TextToSpeech::setInstance(nullptr);

@@ -13,7 +13,7 @@
 namespace tallora {
 
 class AudioPlayer;
-class CardReader;
+class BleCentral;
 class Connectivity;
 class LifecycleEventHandler;
 class MyApp;
@@ -38,7 +38,7 @@ struct PlatformServices {
   std::unique_ptr<TextToSpeech> speech;
   std::unique_ptr<AudioPlayer> sound;
   std::unique_ptr<Spooler> spooler;
-  std::unique_ptr<CardReader> cardReader;
+  std::unique_ptr<BleCentral> ble;
   std::unique_ptr<Connectivity> connectivity;
   std::unique_ptr<UrlLauncher> urls;
   std::unique_ptr<UpdateHost> updates;

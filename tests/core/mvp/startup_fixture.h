@@ -22,6 +22,7 @@
 #include "core/utils/sp_util_helper.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
+#include "support/fake_ble_central.h"
 #include "support/recording_devices.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
@@ -93,7 +94,7 @@ class StartupWorld : public ::testing::Test {
   RecordingTextToSpeech tts;
   RecordingAudioPlayer audio;
   RecordingSpooler spooler;
-  RecordingCardReader reader;
+  FakeBleCentral ble;
 };
 
 class StartupTest : public StartupWorld {

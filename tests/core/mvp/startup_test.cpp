@@ -60,7 +60,7 @@ TEST_F(StartupTest, EmployeeLoadsItsFiveListsThenItsRights) {
   EXPECT_TRUE(AudioPlayerUtils::getInstance().initialized);
   EXPECT_TRUE(BlePrinter::instance().initialised());
   EXPECT_EQ(spooler.calls, QStringList{"list"}) << "the printer choice has started";
-  EXPECT_EQ(reader.calls, QStringList{"start"});
+  EXPECT_TRUE(ble.calls.isEmpty()) << "the card reader is connected from its settings page only";
   EXPECT_TRUE(ClientCacheHelper::instance().heartBeatTimer.has_value());
   EXPECT_EQ(requestsTo("zelto/use_instructions.json").size(), 1);
 }

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "platform/audio/audio_player.h"
-#include "platform/ble/card_reader.h"
+#include "platform/ble/ble_central.h"
 #include "platform/connectivity/connectivity.h"
 #include "platform/printer/spooler.h"
 #include "platform/secure/password_protector.h"
@@ -34,7 +34,7 @@ TEST(InertSeams, UntilTheStartUpInstallsTheRealOnesNothingOfTheComputerIsReached
   Spooler::instance().writeRaw(QStringLiteral("POS58"), QByteArray("x"), [&](RawJobResult r) { job = r; });
   ASSERT_TRUE(job);
   EXPECT_EQ(job->written, -1);
-  EXPECT_FALSE(CardReader::instance().start());
+  EXPECT_FALSE(BleCentral::instance().isSupported());
   EXPECT_TRUE(Connectivity::instance().hasConnection());
   EXPECT_FALSE(UrlLauncher::instance().openUrl(QStringLiteral("https://example.com/")));
 

@@ -78,6 +78,7 @@ void registerBranchPages(PageFactories& f);      // ui/pages/childs/setting/bran
 void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
 void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
 void registerCustomerPages(PageFactories& f);    // ui/pages/customer
+void registerDevicePages(PageFactories& f);      // ui/pages/device
 void registerEmployeePages(PageFactories& f);    // ui/pages/employee
 void registerMainPages(PageFactories& f);        // ui/pages/main
 void registerOfferPages(PageFactories& f);       // ui/pages/offer
@@ -95,6 +96,7 @@ void registerPageFactories(PageFactories& factories) {
   registerConsumePages(factories);
   registerCustomerPages(factories);
   registerDefaultPages(factories);
+  registerDevicePages(factories);
   registerEmployeePages(factories);
   registerMainPages(factories);
   registerOfferPages(factories);
