@@ -116,7 +116,7 @@ void CustomerMainPage::runTool(qint64 action) {
       break;
     case 10:
       closeTools();
-      NavigatorUtils::push(this, s("/CustomerMassSms"));
+      NavigatorUtils::push(this, s("/CustomerMassSms?from=tools"));  // the bare route is the boss's Ctrl+Q entry; from the menu every role that sees the entry opens it
       break;
     case 11: runDetached(exportMembers(false), "member export"); break;
     case 12: runDetached(exportMembers(true), "member export"); break;
