@@ -205,16 +205,16 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
 }
 
 TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
-  auto catalogued = open("/TempConsumeAdd");
+  auto catalogued = open("/DutyMain");
   auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
   ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->title(), "快速结账");
-  EXPECT_EQ(barTitle(pending), "快速结账");
-  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：快速结账");
-  auto withQuery = open("/TempConsumeAdd?action=0");
+  EXPECT_EQ(pending->title(), "交接班");
+  EXPECT_EQ(barTitle(pending), "交接班");
+  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：交接班");
+  auto withQuery = open("/DutyMain?action=0");
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
-  EXPECT_EQ(pendingWithQuery->title(), "快速结账");
+  EXPECT_EQ(pendingWithQuery->title(), "交接班");
   auto uncatalogued = open("/WorkOrderAddBvService");
   EXPECT_EQ(qobject_cast<PendingRoutePage*>(uncatalogued.get())->title(), "WorkOrderAddBvService");
 }
