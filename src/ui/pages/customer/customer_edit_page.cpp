@@ -24,6 +24,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/recharge/customer_charge_add_page.h"
+#include "ui/pages/recharge/customer_create_and_charge_page.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -75,22 +76,6 @@ QPointer<QWidget> rootWindow() {
 }  // namespace
 
 // --------------------------------------------------------------------------------- presenter
-
-QCoro::Task<std::optional<int>> CustomerEditPresenter::countByTel(QString tel) {
-  auto asking = pageRequest<Json>(QStringLiteral("api/customer/querylist.do"),
-                                  Json{{"criteria", CriterionUtils::eq(QStringLiteral("tel"), tel).toStdString()}, {"page", 1}},
-                                  {.isShow = false, .showError = false});
-  NetResult<BaseEntity<Json>> r = co_await asking;
-  if (!r) co_return std::nullopt;
-  co_return r.value().items ? int(r.value().items->size()) : 0;
-}
-
-QCoro::Task<std::optional<CustomerEntity>> CustomerEditPresenter::create(Json form) {
-  auto creating = pageRequest<CustomerEntity>(QStringLiteral("api/customer/create.do"), std::move(form));
-  NetResult<BaseEntity<CustomerEntity>> r = co_await creating;
-  if (!r || !r.value().object) co_return std::nullopt;
-  co_return r.value().object;
-}
 
 QCoro::Task<bool> CustomerEditPresenter::update(Json form) {
   auto updating = pageRequest<Json>(QStringLiteral("api/customer/update.do"), std::move(form));
@@ -788,7 +773,7 @@ QCoro::Task<> CustomerEditPage::save() {
       if (!self || !go) co_return;
     }
   } else {
-    auto counting = presenter->countByTel(text("tel"));
+    auto counting = member_create::countByTel(presenter, text("tel"));
     const std::optional<int> same = co_await counting;
     if (!self) co_return;
     if (same.value_or(0) > 0) {
@@ -798,7 +783,7 @@ QCoro::Task<> CustomerEditPage::save() {
       if (!self || !go) co_return;
     }
   }
-  auto creating = presenter->create(*form);
+  auto creating = member_create::create(presenter, *form);
   const std::optional<CustomerEntity> created = co_await creating;
   if (!self || !created) co_return;
   auto after = afterCreate(*created);

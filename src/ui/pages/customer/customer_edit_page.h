@@ -41,10 +41,6 @@ class CustomerEditPresenter : public BasePagePresenter {
   Q_OBJECT
  public:
   using BasePagePresenter::BasePagePresenter;
-  // Members with that phone; none when the query failed (not shown).
-  QCoro::Task<std::optional<int>> countByTel(QString tel);
-  // The created member, or none (the failure shown).
-  QCoro::Task<std::optional<CustomerEntity>> create(Json form);
   // Whether the update was accepted (a failure shown).
   QCoro::Task<bool> update(Json form);
   // The once-card purchase's log id; 0 when it failed (shown) or the answer has none.

@@ -40,21 +40,26 @@ const PrefKey<QString> kAddCustomerDisplay{QStringLiteral("pc_add_customer_displ
 
 // --------------------------------------------------------------------------------- presenter
 
-QCoro::Task<std::optional<int>> CustomerCreateAndChargePresenter::countByTel(QString tel) {
-  auto asking = pageRequest<Json>(QStringLiteral("api/customer/querylist.do"),
-                                  Json{{"criteria", CriterionUtils::eq(QStringLiteral("tel"), tel).toStdString()}, {"page", 1}},
-                                  {.isShow = false, .showError = false});
+namespace member_create {
+
+QCoro::Task<std::optional<int>> countByTel(BasePagePresenter* presenter, QString tel) {
+  auto asking = presenter->pageRequest<Json>(
+      QStringLiteral("api/customer/querylist.do"),
+      Json{{"criteria", CriterionUtils::eq(QStringLiteral("tel"), tel).toStdString()}, {"page", 1}},
+      {.isShow = false, .showError = false});
   NetResult<BaseEntity<Json>> r = co_await asking;
   if (!r) co_return std::nullopt;
   co_return r.value().items ? int(r.value().items->size()) : 0;
 }
 
-QCoro::Task<std::optional<CustomerEntity>> CustomerCreateAndChargePresenter::requestCreate(Json params) {
-  auto creating = pageRequest<CustomerEntity>(QStringLiteral("api/customer/create.do"), std::move(params));
+QCoro::Task<std::optional<CustomerEntity>> create(BasePagePresenter* presenter, Json form) {
+  auto creating = presenter->pageRequest<CustomerEntity>(QStringLiteral("api/customer/create.do"), std::move(form));
   NetResult<BaseEntity<CustomerEntity>> r = co_await creating;
   if (!r || !r.value().object) co_return std::nullopt;
   co_return r.value().object;
 }
+
+}  // namespace member_create
 
 QCoro::Task<std::optional<CustomerEntity>> CustomerCreateAndChargePresenter::reload(qint64 id) {
   auto loading = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"), Json{{"id", id}},
@@ -508,7 +513,7 @@ QCoro::Task<> CustomerCreateAndChargePage::onSaveOrUpdate() {
     self->redraw();
   });
   auto* presenter = presenterAs<CustomerCreateAndChargePresenter>();
-  auto counting = presenter->countByTel(text("tel"));
+  auto counting = member_create::countByTel(presenter, text("tel"));
   const std::optional<int> same = co_await counting;
   if (!self) co_return;
   if (same.value_or(0) > 0) {
@@ -523,7 +528,7 @@ QCoro::Task<> CustomerCreateAndChargePage::onSaveOrUpdate() {
     const bool go = co_await asking;
     if (!self || !go) co_return;
   }
-  auto creating = presenter->requestCreate(buildCreateParams());
+  auto creating = member_create::create(presenter, buildCreateParams());
   const std::optional<CustomerEntity> created = co_await creating;
   if (!self || !created) co_return;
   if (StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool() && !created->serial.isEmpty()) {

@@ -25,14 +25,19 @@ class MyButton;
 class TextEditController;
 class TextFieldItem;
 
+// Making a member, as this page and the member form ("/CustomerEdit") both do, through the
+// presenter of the page that asks.
+namespace member_create {
+// Members with that phone; none when the query failed (not shown).
+QCoro::Task<std::optional<int>> countByTel(BasePagePresenter* presenter, QString tel);
+// The created member, or none (the failure shown).
+QCoro::Task<std::optional<CustomerEntity>> create(BasePagePresenter* presenter, Json form);
+}  // namespace member_create
+
 class CustomerCreateAndChargePresenter : public CustomerChargeAddPresenter {
   Q_OBJECT
  public:
   using CustomerChargeAddPresenter::CustomerChargeAddPresenter;
-  // Members with that phone; none when the query failed (not shown).
-  QCoro::Task<std::optional<int>> countByTel(QString tel);
-  // The created member, or none (the failure shown).
-  QCoro::Task<std::optional<CustomerEntity>> requestCreate(Json params);
   // The member by id without showing a failure.
   QCoro::Task<std::optional<CustomerEntity>> reload(qint64 id);
 };
