@@ -63,12 +63,9 @@ void settleOrderTwoButItsAddedTime(DemoSeed& seed) {
 
 // For the checkout: 薰衣草精油 down to 2 in stock (矿泉水 keeps the catalogue's stock, which
 // the work-order pages count on), a stored bill of member 1 (bill 21, a copy of bill 1) with
-// a goods sale (sale 21) of one 矿泉水, the monthly time card (grade 7, 马超's) covering 足疗,
-// and order 2 down to its added time. Needs the catalogue, the grades, the orders and the ledger.
+// a goods sale (sale 21) of one 矿泉水,
+// and order 2 down to its added time. Needs the catalogue, the orders and the ledger.
 void seedConsumes(DemoSeed& seed) {
-  Json timeCard = seed.record(QStringLiteral("grade"), 7);
-  timeCard["timeCardServices"] = "1";
-  seed.ctx.records.replace(QStringLiteral("grade"), 7, timeCard);
   settleOrderTwoButItsAddedTime(seed);
 
   Json lavender = seed.record(QStringLiteral("goodstatus"), 2);
