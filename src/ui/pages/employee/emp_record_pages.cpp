@@ -143,7 +143,7 @@ QCoro::Task<> EmpSvcDeductPresenter::load() {
 }
 
 EmplyeeSvcDeductPage::EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent)
-    : BaseMainPageState<WorkEntity>(parent), assignType_(assignType), period_(period) {
+    : EmpRecordPage<WorkEntity>(parent), assignType_(assignType), period_(period) {
   employee::installRowKeys(this);
 }
 
@@ -167,7 +167,7 @@ std::optional<Json> EmpAddMinusPresenter::getBaseRequestParams() {
 }
 
 EmpAddMinusPage::EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
+    : EmpRecordPage<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
   employee::installRowKeys(this);
 }
 
@@ -193,7 +193,7 @@ std::optional<Json> EmpCommisionPresenter::getBaseRequestParams() {
 }
 
 EmpCommisionPage::EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
+    : EmpRecordPage<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
   employee::installRowKeys(this);
 }
 
@@ -237,7 +237,7 @@ void EmpSellingDeductPresenter::loadData(const std::optional<BaseEntity<SupplyDe
   BaseListPagePresenter::loadData(e);
 }
 
-EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : BaseMainPageState<SupplyDetailEntity>(parent) {
+EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : EmpRecordPage<SupplyDetailEntity>(parent) {
   employee::installRowKeys(this);
 }
 
@@ -296,7 +296,7 @@ std::optional<Json> EmpPayRollPresenter::getBaseRequestParams() {
   return Json{{"month", month}, {"employeeId", employee::signedInEmployeeId()}};
 }
 
-EmpPayRollPage::EmpPayRollPage(QWidget* parent) : BaseMainPageState<LoanEntity>(parent) {
+EmpPayRollPage::EmpPayRollPage(QWidget* parent) : EmpRecordPage<LoanEntity>(parent) {
   employee::installRowKeys(this);
 }
 
@@ -362,7 +362,7 @@ QCoro::Task<> EmpRsvPresenter::load(int page) {
   loadData(e);
 }
 
-EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : BaseMainPageState<ReservationEntity>(parent) {
+EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : EmpRecordPage<ReservationEntity>(parent) {
   employee::installRowKeys(this);
 }
 
@@ -373,34 +373,10 @@ QWidget* EmplyeeReservePage::createBuildItem(int index) {
                  intEx::toTime(r->vdate, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
-void EmplyeeSvcDeductPage::setItems(const ListRows<WorkEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
-}
 
-void EmpAddMinusPage::setItems(const ListRows<AddMinusItemEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
-}
 
-void EmpCommisionPage::setItems(const ListRows<CommissionEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
-}
 
-void EmpSellingDeductPage::setItems(const ListRows<SupplyDetailEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
-}
 
-void EmpPayRollPage::setItems(const ListRows<LoanEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
-}
 
-void EmplyeeReservePage::setItems(const ListRows<ReservationEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
-}
 
 }  // namespace tallora

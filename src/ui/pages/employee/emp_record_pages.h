@@ -15,6 +15,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/employee/row_keys.h"
 
 namespace tallora {
 
@@ -32,6 +33,17 @@ QString sellingDeductTotal(const QList<SupplyDetailEntity>& rows);
 QList<ReservationEntity> reservationsBetween(const QList<ReservationEntity>& rows, qint64 start, qint64 end);
 }  // namespace employee
 
+// A record list of the employee's own whose first row takes the keyboard when the rows arrive.
+template <class T>
+class EmpRecordPage : public BaseMainPageState<T> {
+ public:
+  using BaseMainPageState<T>::BaseMainPageState;
+  void setItems(const ListRows<T>& rows, bool isTop = false) override {
+    BaseMainPageState<T>::setItems(rows, isTop);
+    employee::focusFirstRow(this);
+  }
+};
+
 // ---- service commissions ----
 
 class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEntity>, WorkEntity> {
@@ -47,11 +59,9 @@ class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEnti
   DateEntity period_;
 };
 
-class EmplyeeSvcDeductPage : public BaseMainPageState<WorkEntity> {
+class EmplyeeSvcDeductPage : public EmpRecordPage<WorkEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<WorkEntity>& rows, bool isTop = false) override;
   EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("我的服务提成"); }
   QString getMenuTitle() override { return {}; }
@@ -83,11 +93,9 @@ class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusI
   DateEntity period_;
 };
 
-class EmpAddMinusPage : public BaseMainPageState<AddMinusItemEntity> {
+class EmpAddMinusPage : public EmpRecordPage<AddMinusItemEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<AddMinusItemEntity>& rows, bool isTop = false) override;
   EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent = nullptr);
   QString getTitle() override { return title_; }
   QString getMenuTitle() override { return {}; }
@@ -120,11 +128,9 @@ class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<Commissi
   DateEntity period_;
 };
 
-class EmpCommisionPage : public BaseMainPageState<CommissionEntity> {
+class EmpCommisionPage : public EmpRecordPage<CommissionEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<CommissionEntity>& rows, bool isTop = false) override;
   EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent = nullptr);
   QString getTitle() override { return title_; }
   QString getMenuTitle() override { return {}; }
@@ -155,11 +161,9 @@ class EmpSellingDeductPresenter : public BaseListPagePresenter<ListIMvpView<Supp
   std::optional<Json> getBaseRequestParams() override;
 };
 
-class EmpSellingDeductPage : public BaseMainPageState<SupplyDetailEntity> {
+class EmpSellingDeductPage : public EmpRecordPage<SupplyDetailEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<SupplyDetailEntity>& rows, bool isTop = false) override;
   explicit EmpSellingDeductPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("商品销售提成统计"); }
   QString getMenuTitle() override { return {}; }
@@ -192,11 +196,9 @@ class EmpPayRollPresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity
   std::optional<Json> getBaseRequestParams() override;
 };
 
-class EmpPayRollPage : public BaseMainPageState<LoanEntity> {
+class EmpPayRollPage : public EmpRecordPage<LoanEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<LoanEntity>& rows, bool isTop = false) override;
   explicit EmpPayRollPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("工资发放记录"); }
   QString getMenuTitle() override { return {}; }
@@ -227,11 +229,9 @@ class EmpRsvPresenter : public BaseListPagePresenter<ListIMvpView<ReservationEnt
   QCoro::Task<> load(int page);
 };
 
-class EmplyeeReservePage : public BaseMainPageState<ReservationEntity> {
+class EmplyeeReservePage : public EmpRecordPage<ReservationEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<ReservationEntity>& rows, bool isTop = false) override;
   explicit EmplyeeReservePage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("我的预约信息"); }
   QString getMenuTitle() override { return {}; }
