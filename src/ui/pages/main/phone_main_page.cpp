@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -416,18 +417,17 @@ SettingPage::SettingPage(QWidget* parent) : PhoneTabPage(parent) {
                                QStringLiteral("刷新"), QMargins(4, 4, 4, 4));
   refresh_->setToolTip(QStringLiteral("刷新"));
   rl->addWidget(refresh_);
-  // The rest of the row, up to the arrow, opens the same page (by mouse; the keyboard
-  // reaches it through the name).
+  // The rest of the row, up to the arrow, opens the same page by mouse; the keyboard and
+  // the screen reader reach it through the name, so it is no control of its own.
   auto* restBox = new QWidget();
   auto* restLay = new QHBoxLayout(restBox);
   restLay->setContentsMargins(0, 0, 0, 0);
   restLay->addStretch(1);
   restLay->addWidget(new PaintedIcon(PaintedIcon::Kind::chevronRight, 24));
-  auto* rest = new SemanticsInkWell(restBox, QString());
-  rest->setFocusPolicy(Qt::NoFocus);
-  Spoken::hide(rest);
-  rest->setOnTap([this] { NavigatorUtils::push(this, QStringLiteral("/myInfo")); });
-  rl->addWidget(rest, 1);
+  restBox->setCursor(Qt::PointingHandCursor);
+  restBox->installEventFilter(this);
+  rest_ = restBox;
+  rl->addWidget(restBox, 1);
   lay->addWidget(row);
   lay->addWidget(makeDivider(false));
 
@@ -442,6 +442,17 @@ SettingPage::SettingPage(QWidget* parent) : PhoneTabPage(parent) {
 }
 
 QString SettingPage::headerText() const { return name_->text(); }
+
+bool SettingPage::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == rest_ && e->type() == QEvent::MouseButtonPress) return true;  // the release is ours
+  if (watched == rest_ && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (rest_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+      NavigatorUtils::push(this, QStringLiteral("/myInfo"));
+    return true;
+  }
+  return PhoneTabPage::eventFilter(watched, e);
+}
 
 void SettingPage::showHeader() {
   const QString name = shopName();

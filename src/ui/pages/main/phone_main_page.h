@@ -133,6 +133,7 @@ class SettingPage : public PhoneTabPage {
  protected:
   void initState() override;
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // The header from the session's current store.
@@ -141,6 +142,7 @@ class SettingPage : public PhoneTabPage {
   SemanticsInkWell* header_ = nullptr;
   QLabel* name_ = nullptr;
   SemanticsIcon* refresh_ = nullptr;
+  QWidget* rest_ = nullptr;
   ShopFunctionModule* tiles_ = nullptr;
 };
 
