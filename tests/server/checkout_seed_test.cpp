@@ -85,3 +85,48 @@ TEST_F(StandinFixture, CheckoutTakesTheCardOnce) {
 }
 
 }  // namespace tallora::standin::test
+
+namespace tallora::standin::test {
+
+// 郑伟's once-card items pay his bills by counts: a bill takes them (his card holds no money
+// and none is taken), a shortfall is refused by the service's name, a corrected bill gives
+// the old counts back before it takes the new, and a deleted one gives them all back.
+TEST_F(StandinFixture, OnceCardBillsTakeAndGiveBackCounts) {
+  const QString cashier = signIn(QStringLiteral("13800138002"));
+  auto footLeft = [&] {
+    const Json m = store(QStringLiteral("api/customer/query.do"), cashier, {{QStringLiteral("id"), QStringLiteral("4")}});
+    const Json items = Json::parse(m["object"].value("onceCardInfos", std::string("[]")));
+    qint64 undated = -1;
+    for (const Json& it : items)
+      if (it.value("serviceId", 0) == 1 && it.value("vTime", qint64(-1)) == 0) undated = it.value("num", qint64(-1));
+    return std::make_pair(qint64(items.size()), undated);
+  };
+  auto bill = [](qint64 tenths, const char* sn) {
+    const Json used = Json::array({Json{{"serviceId", 1}, {"num", tenths}, {"vTime", 0}, {"newPrice", 8800}}});
+    return QString::fromStdString(dumpJson(Json{
+        {"customerId", 4}, {"majorPaymentId", -2}, {"majorPaymentValue", 88.0}, {"realPay", 88.0}, {"sn", sn},
+        {"consumeDetail", Json::array({Json{{"serviceId", 1}, {"sname", "足疗"}, {"serviceCount", tenths / 10.0},
+                                            {"onceCardInfos", used.dump()}}})}}));
+  };
+  EXPECT_EQ(footLeft(), std::make_pair(qint64(12), qint64(80)));
+
+  const Json made = store(QStringLiteral("api/consume/create.do"), cashier, {{QStringLiteral("consume"), bill(10, "o-1")}});
+  ASSERT_EQ(made.value("code", 0), 200) << dumpJson(made);
+  EXPECT_EQ(footLeft().second, 70);
+  const Json tooMany = store(QStringLiteral("api/consume/create.do"), cashier, {{QStringLiteral("consume"), bill(90, "o-2")}});
+  EXPECT_EQ(tooMany.value("code", 0), 4000);
+  EXPECT_EQ(tooMany.value("result", std::string()), "足疗次数不足");
+  EXPECT_EQ(footLeft().second, 70);
+
+  const QString id = QString::number(made["object"].value("id", qint64(0)));
+  const Json corrected = store(QStringLiteral("api/consume/updatev2.do"), cashier,
+                               {{QStringLiteral("id"), id}, {QStringLiteral("consume"), bill(20, "o-1")}});
+  ASSERT_EQ(corrected.value("code", 0), 200) << dumpJson(corrected);
+  EXPECT_EQ(footLeft().second, 60);
+  const Json gone = store(QStringLiteral("api/consume/delete.do"), cashier,
+                          {{QStringLiteral("id"), id}, {QStringLiteral("remark"), QStringLiteral("录错")}});
+  ASSERT_EQ(gone.value("code", 0), 200) << dumpJson(gone);
+  EXPECT_EQ(footLeft(), std::make_pair(qint64(12), qint64(80)));
+}
+
+}  // namespace tallora::standin::test

@@ -45,9 +45,9 @@ TEST_F(StandinFixture, APackagePurchaseAddsItsServicesOnly) {
   const Json m = store(QStringLiteral("api/customer/query.do"), boss, {{"id", "4"}})["object"];
   EXPECT_EQ(m.value("money", 0.0), 0.0);
   const Json items = Json::parse(m.value("onceCardInfos", std::string("[]")));
-  ASSERT_EQ(items.size(), 2u);  // the eight times held and the ten bought
-  EXPECT_EQ(items[1].value("num", 0), 100);
-  EXPECT_GT(items[1].value("vTime", qint64(0)), 0);
+  ASSERT_EQ(items.size(), 13u);  // the twelve items held and the ten times bought
+  EXPECT_EQ(items.back().value("num", 0), 100);
+  EXPECT_GT(items.back().value("vTime", qint64(0)), 0);
 }
 
 TEST_F(StandinFixture, TheDemoStoreOffersRechargeActivitiesAndDebtRecharges) {

@@ -1,5 +1,6 @@
 #include "lib/api/consume_api.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lib/api/call.h"
@@ -7,23 +8,6 @@
 namespace tallora::standin {
 
 namespace {
-
-// Marks the record deleted and keeps the reason given with it.
-Json deleteWithReason(Call& c, const QString& module) {
-  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("记录"));
-  if (!id) return id.failure();
-  const auto reason = needText(c.form(), QStringLiteral("remark"), QStringLiteral("删除原因"));
-  if (!reason) return reason.failure();
-  const auto row = ownRecord(c, module, *id);
-  if (!row) return row.failure();
-  Json record = row->json;
-  record["reason"] = toStd(*reason);
-  record["ddate"] = c.ctx.nowMs();
-  record["dop"] = toStd(operatorName(c));
-  record["vs"] = "INVALID";
-  c.ctx.db.transaction([&] { c.ctx.records.markDeleted(module, row->id, record); });
-  return changed(c, okEnvelope(QStringLiteral("删除成功")));
-}
 
 qint64 fenOf(const Json& j, const char* key) {
   const auto it = j.find(key);
@@ -50,15 +34,50 @@ Result<Json> recordField(const Call& c, const QString& name, const QString& what
   return *j;
 }
 
+Json heldItems(const Json& member) {
+  const QString text = jsonText(member, "onceCardInfos");
+  if (text.isEmpty()) return Json::array();
+  const auto parsed = parseJsonText(text);
+  return parsed && parsed->is_array() ? *parsed : Json::array();
+}
+
+// The once-card items a bill's lines used go back to the member: to the held item of the same
+// service, expiry and price, else as an item of their own.
+void giveBackOnceCard(Json& member, const Json& lines) {
+  Json held = heldItems(member);
+  bool touched = false;
+  for (const Json& line : lines) {
+    const QString used = jsonText(line, "onceCardInfos");
+    if (used.isEmpty()) continue;
+    const auto items = parseJsonText(used);
+    if (!items || !items->is_array()) continue;
+    for (const Json& it : *items) {
+      const qint64 num = jsonInt(it, "num");
+      if (num <= 0) continue;
+      auto same = std::find_if(held.begin(), held.end(), [&](const Json& h) {
+        return jsonInt(h, "serviceId") == jsonInt(it, "serviceId") && jsonInt(h, "vTime") == jsonInt(it, "vTime") &&
+               jsonInt(h, "newPrice") == jsonInt(it, "newPrice");
+      });
+      if (same != held.end())
+        (*same)["num"] = jsonInt(*same, "num") + num;
+      else
+        held.push_back(it);
+      touched = true;
+    }
+  }
+  if (touched) member["onceCardInfos"] = held.dump();
+}
+
+// Counts, not money, pay the bills of a once-card holder.
+bool onceCardHolder(const Json& member) {
+  const auto grade = member.find("grade");
+  return grade != member.end() && grade->is_object() && jsonText(*grade, "cardType") == QLatin1String("ONCE_CARD");
+}
+
 // The member's once-card items after a bill takes the counts its lines name; a shortfall
 // refuses the bill with the service's name.
 Result<bool> deductOnceCard(Json& member, const Json& lines) {
-  Json held = Json::array();
-  const std::string text = toStd(jsonText(member, "onceCardInfos"));
-  if (!text.empty()) {
-    const auto parsed = parseJsonText(QString::fromStdString(text));
-    if (parsed && parsed->is_array()) held = *parsed;
-  }
+  Json held = heldItems(member);
   bool touched = false;
   for (const Json& line : lines) {
     const std::string used = toStd(jsonText(line, "onceCardInfos"));
@@ -102,6 +121,42 @@ Result<qint64> takeCard(const Call& c, Json& member, qint64 fen) {
   return rest;
 }
 
+// Marks the record deleted and keeps the reason given with it.
+Json deleteWithReason(Call& c, const QString& module) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("记录"));
+  if (!id) return id.failure();
+  const auto reason = needText(c.form(), QStringLiteral("remark"), QStringLiteral("删除原因"));
+  if (!reason) return reason.failure();
+  const auto row = ownRecord(c, module, *id);
+  if (!row) return row.failure();
+  Json record = row->json;
+  record["reason"] = toStd(*reason);
+  record["ddate"] = c.ctx.nowMs();
+  record["dop"] = toStd(operatorName(c));
+  record["vs"] = "INVALID";
+  // A deleted bill gives the member back its once-card counts and what the card paid.
+  std::optional<StoredRecord> memberRow;
+  Json member;
+  const qint64 customerId = jsonInt(row->json, "customerId");
+  if (module == QLatin1String("consume") && customerId > 0 && row->json.value("vs", std::string()) != "INVALID") {
+    if (const auto found = ownRecord(c, QStringLiteral("customer"), customerId)) {
+      memberRow = *found;
+      member = found->json;
+      giveBackOnceCard(member, row->json.value("consumeDetail", Json::array()));
+      if (jsonInt(row->json, "majorPaymentId") == -2 && !onceCardHolder(member)) {
+        const qint64 debt = fenOf(row->json, "debt");
+        setFen(member, "money", fenOf(member, "money") + fenOf(row->json, "majorPaymentValue") - debt);
+        if (debt > 0) setFen(member, "owConsume", std::max<qint64>(fenOf(member, "owConsume") - debt, 0));
+      }
+    }
+  }
+  c.ctx.db.transaction([&] {
+    if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
+    c.ctx.records.markDeleted(module, row->id, record);
+  });
+  return changed(c, okEnvelope(QStringLiteral("删除成功")));
+}
+
 // A bill of service lines (with its goods sale) or a goods sale alone. A serial sent again
 // answers the first bill: a retried checkout is booked once.
 Json createBill(Call& c, bool saleOnly) {
@@ -135,7 +190,7 @@ Json createBill(Call& c, bool saleOnly) {
     if (!saleOnly) {
       const auto once = deductOnceCard(member, bill->value("consumeDetail", Json::array()));
       if (!once) return once.failure();
-      const auto taken = takeCard(c, member, fenOf(*bill, "majorPaymentValue"));
+      const auto taken = takeCard(c, member, onceCardHolder(member) ? 0 : fenOf(*bill, "majorPaymentValue"));
       if (!taken) return taken.failure();
       debt = *taken;
     }
@@ -239,7 +294,25 @@ Json updateBill(Call& c, const QString& module, const QString& field) {
   Json record = row->json;
   for (auto it = sent->begin(); it != sent->end(); ++it)
     if (it.key() != "id" && it.key() != "debt" && it.key() != "storeId") record[it.key()] = it.value();
-  c.ctx.db.transaction([&] { c.ctx.records.replace(module, row->id, record); });
+  // The bill's lines may use other once-card counts now: the old ones go back, the new are
+  // taken (a shortfall refuses the change).
+  std::optional<StoredRecord> memberRow;
+  Json member;
+  const qint64 customerId = jsonInt(row->json, "customerId");
+  if (module == QLatin1String("consume") && customerId > 0 && sent->contains("consumeDetail")) {
+    const auto found = ownRecord(c, QStringLiteral("customer"), customerId);
+    if (found) {
+      memberRow = *found;
+      member = found->json;
+      giveBackOnceCard(member, row->json.value("consumeDetail", Json::array()));
+      const auto once = deductOnceCard(member, record.value("consumeDetail", Json::array()));
+      if (!once) return once.failure();
+    }
+  }
+  c.ctx.db.transaction([&] {
+    if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
+    c.ctx.records.replace(module, row->id, record);
+  });
   return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
 }
 

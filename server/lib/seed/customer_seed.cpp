@@ -100,3 +100,42 @@ void seedCustomers(DemoSeed& seed) {
 }
 
 }  // namespace tallora::standin
+
+namespace tallora::standin {
+
+// 郑伟 (8004, the ten-time foot-care card) holds twelve once-card items: the foot-care times
+// left of his card and items of every service, some without expiry, some running out on
+// different days (one of them already expired), at different prices per time — enough to
+// settle a once-card bill across several lines and see which items go first.
+// Needs the members.
+void seedOnceCardHolder(DemoSeed& seed) {
+  struct Item {
+    qint64 serviceId;
+    const char* name;
+    qint64 tenths;
+    int expiresInDays;  // 0: no expiry
+    qint64 fenPerTime;
+  };
+  const Item items[] = {
+      {1, "足疗", 80, 0, 8800},     {1, "足疗", 50, 30, 8000},      {1, "足疗", 15, 90, 8800},
+      {2, "中式推拿", 30, 0, 9800}, {2, "中式推拿", 10, 60, 9000},  {3, "泰式按摩", 25, 0, 15000},
+      {4, "精油SPA", 10, 15, 20000}, {4, "精油SPA", 40, 0, 18000}, {5, "修脚", 5, 0, 5000},
+      {5, "修脚", 30, 45, 4500},    {6, "拔罐", 20, 0, 2500},       {6, "拔罐", 10, -10, 2500},
+  };
+  Json list = Json::array();
+  for (const auto& it : items)
+    list.push_back(Json{{"serviceId", it.serviceId},
+                        {"num", it.tenths},
+                        {"shopName", nullptr},
+                        {"serviceName", it.name},
+                        {"vDuration", 0},
+                        {"vTime", it.expiresInDays == 0
+                                      ? qint64(0)
+                                      : DemoSeed::ms(seed.onDay(it.expiresInDays, QTime(23, 59, 59)))},
+                        {"newPrice", it.fenPerTime}});
+  Json member = seed.record(QStringLiteral("customer"), 4);
+  member["onceCardInfos"] = list.dump();
+  seed.ctx.records.replace(QStringLiteral("customer"), 4, member);
+}
+
+}  // namespace tallora::standin

@@ -16,6 +16,7 @@ void seedPayments(DemoSeed& seed);
 void seedOffers(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
+void seedOnceCardHolder(DemoSeed& seed);  // after the members
 void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
@@ -42,6 +43,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedOffers,
     seedRooms,
     seedCustomers,
+    seedOnceCardHolder,
     seedLedger,
     seedOrders,
     seedReservations,

@@ -103,6 +103,29 @@ QCoro::Task<> ConsumeEditPresenter::updateReservationState(qint64 reservationId,
   if (r) RecordContext::instance().updateReservationById(reservationId, ReservState::FINISHED);
 }
 
+QCoro::Task<> ConsumeEditPresenter::deleteBill(QWidget* page, qint64 id, QString reason,
+                                               std::optional<CustomerEntity> member) {
+  QPointer<QWidget> self(page);
+  auto deleting = pageRequest<Json>(QStringLiteral("api/consume/delete.do"),
+                                    Json{{"id", id}, {"remark", reason.toStdString()}, {"sendWx", false}});
+  const NetResult<BaseEntity<Json>> done = co_await deleting;
+  if (!self || !done) co_return;
+  auto tip = Utils::showTipDialogAwait(page, QStringLiteral("账单删除成功"));
+  co_await tip;
+  if (!self) co_return;
+  // The member hears of the deleted bill while the page can still ask the questions.
+  NoticeKind deleted;
+  deleted.create = false;
+  deleted.del = true;
+  auto noticing = sendSmsOrWx(page, 0, id, std::move(member), deleted);
+  co_await noticing;
+  if (!self) co_return;
+  NavigatorUtils::goBackWithParams(page, QVariant::fromValue(OperationType::DELETE));
+  auto reloading = CommonService::getCurrentQueue();
+  co_await reloading;
+  EventBus::instance().publish(WorkQueueEvent{true, false});
+}
+
 // ---------------------------------------------------------------------------------- the page
 
 ConsumeEditPage::ConsumeEditPage(const ConsumeEditArgs& args, ConsumeEntity bill, QWidget* parent)
@@ -685,25 +708,8 @@ QCoro::Task<> ConsumeEditPage::deleteBill() {
     // The sale is gone: a retry deletes only the bill.
     self->state_.bill.supplys.clear();
   }
-  auto deleting = presenter->pageRequest<Json>(
-      QStringLiteral("api/consume/delete.do"),
-      Json{{"id", state_.bill.id.value_or(0)}, {"remark", reason->toStdString()}, {"sendWx", false}});
-  const NetResult<BaseEntity<Json>> done = co_await deleting;
-  if (!self || !done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("账单删除成功"));
-  co_await tip;
-  if (!self) co_return;
-  // The member hears of the deleted bill while the page can still ask the questions.
-  NoticeKind deleted;
-  deleted.create = false;
-  deleted.del = true;
-  auto noticing = presenter->sendSmsOrWx(self, 0, self->state_.bill.id.value_or(0), self->state_.customer, deleted);
-  co_await noticing;
-  if (!self) co_return;
-  NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
-  auto reloading = CommonService::getCurrentQueue();
-  co_await reloading;
-  EventBus::instance().publish(WorkQueueEvent{true, false});
+  auto deleting = presenter->deleteBill(this, state_.bill.id.value_or(0), *reason, state_.customer);
+  co_await deleting;
 }
 
 // ---------------------------------------------------------------------------------- save

@@ -38,6 +38,9 @@ class ConsumeEditPresenter : public BasePagePresenter {
   QCoro::Task<std::optional<ConsumeEntity>> requestRecord(qint64 id);
   // The reservation the bill settled is finished.
   QCoro::Task<> updateReservationState(qint64 reservationId, qint64 consumeId);
+  // Deletes the bill for `reason`; after "账单删除成功" the member hears of it, the page
+  // returns OperationType::DELETE and the turn queue reloads. Nothing more when it failed.
+  QCoro::Task<> deleteBill(QWidget* page, qint64 id, QString reason, std::optional<CustomerEntity> member);
 };
 
 class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {

@@ -46,6 +46,38 @@ bool sameCount(double a, double b) { return toTenths(a) == toTenths(b); }
 
 }  // namespace
 
+QString onceCardItemsText(const QList<OnceCardInfoEntity>& items) { return itemsText(items); }
+
+OnceCardTake takeOnceCardItems(QList<OnceCardInfoEntity>& available, qint64 serviceId, qint64 needTenths,
+                               qint64 nowMs) {
+  OnceCardTake t;
+  QList<int> candidates;
+  for (int i = 0; i < available.size(); ++i) {
+    const auto& it = available.at(i);
+    // An expired item gives nothing: the counts offered for the line left it out too.
+    if (it.serviceId != serviceId || it.num.value_or(0) <= 0 || (it.vTime != 0 && it.vTime < nowMs)) continue;
+    candidates.append(i);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
+    const qint64 va = available.at(a).vTime, vb = available.at(b).vTime;
+    if ((va == 0) != (vb == 0)) return va == 0;
+    return va < vb;
+  });
+  qint64 need = needTenths;
+  for (int i : candidates) {
+    if (need <= 0) break;
+    OnceCardInfoEntity& it = available[i];
+    const qint64 num = it.num.value_or(0);
+    const qint64 take = std::min(num, need);
+    it.num = num - take;
+    t.taken.append(OnceCardInfoEntity::withOnceCardItem(it, take));
+    need -= take;
+    if (it.vTime != 0) t.lastExpiry = it.vTime;
+  }
+  t.missing = std::max<qint64>(need, 0);
+  return t;
+}
+
 QString repriceText(Money m) { return doubleEx::toStr(m); }
 
 qint64 toTenths(double times) { return std::llround(times * 10.0); }
@@ -481,38 +513,10 @@ bool ConsumeEditState::updateOnceCardInfos() {
       line.onceCardTime = 0;
       continue;
     }
-    QList<int> candidates;
-    for (int i = 0; i < available.size(); ++i) {
-      const auto& it = available.at(i);
-      // An expired item gives nothing: the counts offered for the line left it out too.
-      if (it.serviceId != line.serviceId || it.num.value_or(0) <= 0 || (it.vTime != 0 && it.vTime < now)) continue;
-      candidates.append(i);
-    }
-    std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-      const qint64 va = available.at(a).vTime, vb = available.at(b).vTime;
-      if ((va == 0) != (vb == 0)) return va == 0;
-      return va < vb;
-    });
-    QList<OnceCardInfoEntity> taken;
-    qint64 lastExpiry = 0;
-    for (int i : candidates) {
-      OnceCardInfoEntity& it = available[i];
-      const qint64 num = it.num.value_or(0);
-      if (num >= need) {
-        it.num = num - need;
-        taken.append(OnceCardInfoEntity::withOnceCardItem(it, need));
-        need = 0;
-      } else {
-        taken.append(OnceCardInfoEntity::withOnceCardItem(it, num));
-        need -= num;
-        it.num = 0;
-      }
-      if (it.vTime != 0) lastExpiry = it.vTime;
-      if (need == 0) break;
-    }
-    if (need > 0) enough = false;
-    line.onceCardInfos = itemsText(taken);
-    line.onceCardTime = lastExpiry;
+    const OnceCardTake t = takeOnceCardItems(available, line.serviceId, need, now);
+    if (t.missing > 0) enough = false;
+    line.onceCardInfos = itemsText(t.taken);
+    line.onceCardTime = t.lastExpiry;
   }
   return enough;
 }

@@ -217,6 +217,18 @@ class ConsumeEditState {
 
 // "120.0": the text a pricing pass writes into the amount fields.
 QString repriceText(Money m);
+// What one line takes of the member's once-card items, in the one order every bill uses
+// them up: items without expiry first, then the soonest to expire; an expired item gives
+// nothing. `available` loses what is taken, so later lines of the bill find it gone.
+struct OnceCardTake {
+  QList<OnceCardInfoEntity> taken;  // copies with the tenths taken, in taking order
+  qint64 lastExpiry = 0;            // the expiry of the last dated item taken
+  qint64 missing = 0;               // tenths the items could not cover
+};
+OnceCardTake takeOnceCardItems(QList<OnceCardInfoEntity>& available, qint64 serviceId, qint64 needTenths,
+                               qint64 nowMs);
+// The JSON text of a list of items.
+QString onceCardItemsText(const QList<OnceCardInfoEntity>& items);
 // The member's usable once-card tenths per service.
 OnceCardTenths memberOnceCardTenths(const CustomerEntity& member, qint64 nowMs);
 // A decimal count of times as whole tenths.

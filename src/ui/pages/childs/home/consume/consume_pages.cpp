@@ -4,6 +4,7 @@
 #include "ui/pages/childs/home/consume/consume_add_goods_page.h"
 #include "ui/pages/childs/home/consume/consume_add_service_page.h"
 #include "ui/pages/childs/home/consume/consume_edit_page.h"
+#include "ui/pages/childs/home/consume/consume_once_card_edit_page.h"
 #include "ui/pages/childs/home/consume/temp_consume_add_page.h"
 #include "ui/pages/childs/home/consume/temp_consume_edit_page.h"
 #include "ui/shell/routers/page_factories.h"
@@ -29,6 +30,20 @@ ConsumeEditArgs consumeEditArgs(const RouteValues& v) {
   return a;
 }
 
+OnceCardEditArgs onceCardEditArgs(const RouteValues& v) {
+  OnceCardEditArgs a;
+  a.action = int(v.integer(QStringLiteral("action")));
+  a.model = int(v.integer(QStringLiteral("model")));
+  // A boss checkout is the signed-in boss's only.
+  a.boss = v.flag(QStringLiteral("boss")) && GlobalInfo::role == RoleEnum::BOSS;
+  a.pay = v.flag(QStringLiteral("pay"));
+  a.fromCustomerManager = v.flag(QStringLiteral("fromCustomerManager"));
+  a.orderId = v.integer(QStringLiteral("orderId"));
+  a.orderItemId = v.integer(QStringLiteral("orderItemId"));
+  a.reservationId = v.integer(QStringLiteral("reservationId"));
+  return a;
+}
+
 }  // namespace
 
 void registerConsumePages(PageFactories& f) {
@@ -45,6 +60,9 @@ void registerConsumePages(PageFactories& f) {
   });
   f.add(QStringLiteral("ConsumeEditPage"), [](const RouteValues& v) -> QWidget* {
     return new ConsumeEditPage(consumeEditArgs(v), v.args<ConsumeEntity>());
+  });
+  f.add(QStringLiteral("ConsumeOnceCardEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new ConsumeOnceCardEditPage(onceCardEditArgs(v), v.args<ConsumeEntity>());
   });
   f.add(QStringLiteral("TempConsumeAddPage"), [](const RouteValues&) -> QWidget* { return new TempConsumeAddPage(); });
   f.add(QStringLiteral("TempConsumeEditPage"), [](const RouteValues& v) -> QWidget* {

@@ -143,7 +143,11 @@ void TempConsumeAddPage::redraw() {
 void TempConsumeAddPage::focusAmountLater(int ms) {
   QPointer<TempConsumeAddPage> self(this);
   TimerSource::instance().start(ms, false, [self] {
-    if (self && self->amountFocus_) self->amountFocus_->requestFocus();
+    if (!self || !self->amountFocus_) return;
+    self->amountFocus_->requestFocus();
+    // The focus may arrive while the payment picker is still closing, when the field does not
+    // select its text itself: typing would then follow the "0" ("088").
+    if (TextEditingController* tc = self->realPayCtl_->textController()) tc->selectAll();
   });
 }
 
