@@ -1,12 +1,12 @@
 #include "core/entity/json.h"
 
+#include "core/entity/json_stream.h"
+
 namespace tallora {
 
 namespace {
 
-constexpr int kMaxDepth = 512;
-
-// Nesting beyond kMaxDepth would make later copies and conversions recurse too deep.
+// Whether the text nests no deeper than kMaxJsonDepth, read without parsing it.
 bool nestingWithinLimit(std::string_view text) {
   int depth = 0;
   bool inString = false;
@@ -24,7 +24,7 @@ bool nestingWithinLimit(std::string_view text) {
       case '"': inString = true; break;
       case '[':
       case '{':
-        if (++depth > kMaxDepth) return false;
+        if (++depth > kMaxJsonDepth) return false;
         break;
       case ']':
       case '}': --depth; break;

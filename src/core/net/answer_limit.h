@@ -18,8 +18,7 @@ qint64 maxAnswerBytes();
 // Replaces the limit (tests); 0 returns to the setting.
 void setMaxAnswerBytes(qint64 bytes);
 
-// The transfer failure of an answer above the limit: a bad response whose inner error is
-// "other", a pair no other failure gives.
+// The transfer failure of an answer above the limit (its own kind).
 TransferError answerTooLarge(const QString& address);
 bool isAnswerTooLarge(const TransferError& e);
 // What the user is told: code 1003 (a bad answer of the server) with the limit named.

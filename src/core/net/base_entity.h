@@ -88,6 +88,13 @@ struct BaseEntity : EnvelopeHead {
     }
   }
 
+  // Converts one element of the items list; throws when it gives no value.
+  static T itemOf(const Json& el) {
+    auto v = generateOBJ(el);
+    if (!v) throw JsonTypeError("item gives no value");
+    return std::move(*v);
+  }
+
   // Fills the envelope from a decoded map; throws on a malformed envelope. Hands nothing on
   // (see handOverChanges).
   static BaseEntity fromJson(const Json& json) {
@@ -98,11 +105,7 @@ struct BaseEntity : EnvelopeHead {
       if (!it->is_array()) throw JsonTypeError("items is not a list");
       QList<T> list;
       list.reserve(static_cast<qsizetype>(it->size()));
-      for (const auto& el : *it) {
-        auto v = generateOBJ(el);
-        if (!v) throw JsonTypeError("item gives no value");
-        list.push_back(std::move(*v));
-      }
+      for (const auto& el : *it) list.push_back(itemOf(el));
       e.items = std::move(list);
     }
     return e;

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include "core/entity/json_stream.h"
 #include "core/net/auth_interceptor.h"
 #include "core/utils/sp_util_helper.h"
 
@@ -178,9 +179,14 @@ QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
   auto problem = std::make_shared<std::optional<QString>>();
   auto text = std::make_shared<QByteArray>(std::move(body));
   auto decoding = decodeOff(text, [sink, text, problem] {
-    const Json json = parseJsonLenient(std::string_view(text->constData(), static_cast<size_t>(text->size())));
-    // The records are made from the tree: the text has served. Only the text, its tree
-    // and the records are ever held at once, and never all three.
+    // The records of the items list are made while the text is parsed, each element's tree
+    // freed as soon as its record exists: the list, most of an answer, is never a whole
+    // tree. Then the text has served. At most the text, the records and one element's
+    // tree are held at once.
+    const Json json =
+        parseJsonListing(std::string_view(text->constData(), static_cast<size_t>(text->size())), "items",
+                         JsonListReader{[&sink] { sink->beginItems(); },
+                                        [&sink](const Json& element) { sink->decodeItem(element); }});
     *text = QByteArray();
     if (json.is_discarded() || !json.is_object()) {
       *problem = QStringLiteral("answer is not a JSON object");

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -133,12 +134,19 @@ void setDecodeObserver(std::function<void(bool onWorker)> observer);
 QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8);
 
 // The typed side of one request: where its answer's records are decoded. The request core
-// sees only this. `decode` runs on a worker thread for a long answer, so it touches nothing
-// but the sink (no session, no hook).
+// sees only this. Its decoding runs on a worker thread for a long answer, so it touches
+// nothing but the sink (no session, no hook).
 class AnswerSink {
  public:
   virtual ~AnswerSink() = default;
-  // Fills the envelope from a parsed answer; throws on a malformed envelope.
+  // The items list of the answer, one element at a time while the answer is parsed, so
+  // that the list's tree never exists whole: `beginItems` as the list opens (again for a
+  // repeated key, whose list replaces the first), then `decodeItem` per element. A
+  // malformed element is kept and thrown by decode.
+  virtual void beginItems() = 0;
+  virtual void decodeItem(const Json& element) = 0;
+  // Fills the envelope from a parsed answer (an items list that came element by element is
+  // empty in it); throws on a malformed envelope.
   virtual void decode(const Json& json) = 0;
   virtual EnvelopeHead& head() = 0;
   virtual bool isEmptyAnswer() const = 0;
@@ -149,9 +157,33 @@ template <class T>
 class EnvelopeSink final : public AnswerSink {
  public:
   BaseEntity<T> envelope;
-  void decode(const Json& json) override { envelope = BaseEntity<T>::fromJson(json); }
+  void beginItems() override {
+    streamed_.emplace();
+    failure_ = nullptr;
+  }
+  void decodeItem(const Json& element) override {
+    if (failure_) return;
+    try {
+      streamed_->push_back(BaseEntity<T>::itemOf(element));
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+  void decode(const Json& json) override {
+    BaseEntity<T> e = BaseEntity<T>::fromJson(json);
+    if (streamed_) {
+      if (failure_) std::rethrow_exception(failure_);
+      e.items = std::move(*streamed_);
+      streamed_.reset();
+    }
+    envelope = std::move(e);
+  }
   EnvelopeHead& head() override { return envelope; }
   bool isEmptyAnswer() const override { return envelope.isEmptyAnswer(); }
+
+ private:
+  std::optional<QList<T>> streamed_;
+  std::exception_ptr failure_;
 };
 
 // Decodes an answer into `sink`: parsed and decoded on a worker thread when it is long, so

@@ -102,11 +102,11 @@ qint64 maxAnswerBytes() {
 void setMaxAnswerBytes(qint64 bytes) { answerLimitOverride().store(bytes > 0 ? bytes : 0); }
 
 TransferError answerTooLarge(const QString& address) {
-  return TransferError{Kind::badResponse, Inner::other,
+  return TransferError{Kind::answerTooLarge, Inner::none,
                        QStringLiteral("answer above %1 bytes refused ").arg(maxAnswerBytes()) + address};
 }
 
-bool isAnswerTooLarge(const TransferError& e) { return e.kind == Kind::badResponse && e.inner == Inner::other; }
+bool isAnswerTooLarge(const TransferError& e) { return e.kind == Kind::answerTooLarge; }
 
 NetError answerTooLargeError() {
   const qint64 mb = (maxAnswerBytes() + 1024 * 1024 - 1) / (1024 * 1024);

@@ -43,6 +43,7 @@ int ExceptionHandle::errorCode(TransferError::Kind kind) {
     case K::sendTimeout: return kSendTimeout;
     case K::receiveTimeout: return kReceiveTimeout;
     case K::cancel: return kCancel;
+    case K::answerTooLarge: return kHttp;
     case K::unknown: return kUnknown;
     case K::badCertificate:
     case K::badResponse:

@@ -14,8 +14,9 @@ struct NetError {
 // A failure of the HTTP layer: its kind, and for the kinds that leave the decision to the
 // error inside, what that error is.
 struct TransferError {
+  // answerTooLarge: the answer passed the client's size limit and was not read on.
   enum class Kind { connectTimeout, sendTimeout, receiveTimeout, badCertificate, badResponse,
-                    cancel, connectionError, unknown };
+                    cancel, connectionError, answerTooLarge, unknown };
   enum class Inner { none, format, http, socket, other };
   Kind kind = Kind::unknown;
   Inner inner = Inner::none;

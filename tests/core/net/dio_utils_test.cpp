@@ -288,6 +288,59 @@ TEST_F(DioTest, LongAnswersAreDecodedOnAWorkerWithTheSameResult) {
   net_detail::setDecodeObserver({});
 }
 
+// The request helper decodes the item list while it parses the answer, element by element;
+// whatever the answer, the outcome is the one the envelope's own decode gives.
+TEST_F(DioTest, ItemsDecodedWhileTheAnswerIsParsedGiveWhatTheEnvelopeGives) {
+  QByteArray many;  // long enough to be decoded on a worker
+  for (int i = 1; i <= 400; ++i) many += QByteArrayLiteral(R"({"id":)") + QByteArray::number(i) + R"(,"shopName":"店"},)";
+  const auto nested = [](int depth) -> QByteArray { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+  struct Case {
+    const char* name;
+    QByteArray body;
+    qint64 code;
+    qsizetype items;  // -1: no list
+  };
+  const Case cases[] = {
+      {"a list", R"({"code":200,"result":"ok","items":[{"id":1},{"id":2}],"page":{"page":1}})", 200, 2},
+      {"a long list", R"({"code":200,"result":"ok","items":[)" + many + R"({"id":401}]})", 200, 401},
+      {"the list before the head", R"({"items":[{"id":1}],"result":"ok","code":200})", 200, 1},
+      {"an empty list", R"({"code":200,"result":"ok","items":[]})", 200, 0},
+      {"no list", R"({"code":200,"result":"ok"})", 200, -1},
+      {"a list inside the object is the object's", R"({"code":200,"result":"","object":{"items":[3]}})", 200, -1},
+      {"a bad element in the middle", R"({"code":200,"result":"ok","items":[{"id":1},3,{"id":2}]})", 1001, -1},
+      {"a bad element in a long list", R"({"code":200,"result":"ok","items":[)" + many + R"(3,{"id":401}]})", 1001, -1},
+      {"a null element", R"({"code":200,"result":"ok","items":[{"id":1},null]})", 1001, -1},
+      {"a list that is no list", R"({"code":200,"result":"ok","items":{"id":1}})", 1001, -1},
+      {"a repeated key: the last list holds", R"({"code":200,"result":"ok","items":[3],"items":[{"id":7}]})", 200, 1},
+      {"a repeated key: the last is no list", R"({"code":200,"result":"ok","items":[{"id":7}],"items":5})", 1001, -1},
+      {"a bad head after a good list", R"({"items":[{"id":1}],"code":"200","result":"ok"})", 1001, -1},
+      {"text cut after the list", R"({"code":200,"result":"ok","items":[{"id":1}],"page":{)", 1001, -1},
+      {"text cut inside the list", R"({"code":200,"result":"ok","items":[{"id":1},{"id")", 1001, -1},
+      {"nesting at the limit", R"({"code":200,"result":"","object":)" + nested(511) + "}", 200, -1},
+      {"nesting past the limit", R"({"code":200,"result":"","object":)" + nested(512) + "}", 1001, -1},
+      {"nesting past the limit in the list", R"({"code":200,"result":"","items":[)" + nested(511) + "]}", 1001, -1},
+      {"not an object", R"([{"code":200,"result":"ok","items":[]}])", 1001, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BaseEntity<Store> whole = BaseEntity<Store>::parse(c.body.toStdString());
+    auto sink = std::make_shared<net_detail::EnvelopeSink<Store>>();
+    auto decoding = net_detail::decodeAnswer(c.body, sink);
+    EXPECT_EQ(QCoro::waitFor(decoding), c.code != 1001);
+    const BaseEntity<Store>& streamed = sink->envelope;
+    EXPECT_EQ(streamed.code, c.code);
+    EXPECT_EQ(streamed.code, whole.code);
+    EXPECT_EQ(streamed.result, whole.result);
+    EXPECT_EQ(streamed.object.has_value(), whole.object.has_value());
+    EXPECT_EQ(streamed.page.has_value(), whole.page.has_value());
+    ASSERT_EQ(streamed.items.has_value(), whole.items.has_value());
+    EXPECT_EQ(streamed.items ? streamed.items->size() : -1, c.items);
+    if (!streamed.items) continue;
+    ASSERT_EQ(streamed.items->size(), whole.items->size());
+    for (qsizetype i = 0; i < streamed.items->size(); ++i) EXPECT_EQ(streamed.items->at(i).id, whole.items->at(i).id);
+  }
+}
+
 TEST_F(DioTest, ALongAnswerIsDecodedOnAWorkerAndItsChangeBitsReachTheUiThreadFirst) {
   QThread* const ui = QThread::currentThread();
   QStringList order;
