@@ -424,7 +424,7 @@ void RemoteMainPage::checkCardNumber(const QString& text) {
 }
 
 void RemoteMainPage::checkPassword(const QString& text) {
-  if (!customer || !customer_info::digestMatches(StringEx::md5String(text), customer->passwd.value_or(QString()))) {
+  if (!customer || !customer_info::digestMatches(text, customer->passwd.value_or(QString()))) {
     runDetached(presenter()->dealError(s("密码错误")), "remote error");
     return;
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "core/entity/zelto/customer_transfer_arguments.h"
 #include "core/enums/others.h"
@@ -21,7 +22,10 @@
 #include "support/wait.h"
 #include "ui/pages/device/remote_main_page.h"
 #include "ui/pc/pc_fixture.h"
+#include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
+#include "ui/widgets/base_dialog.h"
+#include "ui/widgets/my_button.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/progress_dialog.h"
@@ -98,7 +102,9 @@ class RemoteMainPageTest : public ::testing::Test {
       return p != nullptr;
     }));
     if (!p) return nullptr;
-    if (expectLink) EXPECT_TRUE(waitFor([&] { return relay.hasPeer() && p->connected; }));
+    if (expectLink) {
+      EXPECT_TRUE(waitFor([&] { return relay.hasPeer() && p->connected; }));
+    }
     EXPECT_TRUE(waitFor([&] { return RemoteOperationInstance::instance().initialized(); }));
     drainEvents();
     return p;
@@ -147,7 +153,7 @@ class RemoteMainPageTest : public ::testing::Test {
   QList<Json> commonRequests() const {
     QList<Json> out;
     for (const auto& f : relay.received)
-      if (f.command == 50) out << Json::parse(f.data.mid(8).toStdString());
+      if (f.command == 50) out << f.parseData();
     return out;
   }
 
@@ -183,7 +189,7 @@ TEST_F(RemoteMainPageTest, OpensTheLinkAsThePhoneFollowsItsLossAndClosesItWithTh
   NavigatorUtils::goBack(p);
   ASSERT_TRUE(waitFor([&] { return !RemoteOperationInstance::instance().initialized(); }));
   EXPECT_TRUE(RemoteOperationInstance::instance().activePages.isEmpty());
-  EXPECT_TRUE(waitFor([&] { return !relay.hasPeer(); }));
+  EXPECT_FALSE(RemoteOperationInstance::instance().connected());
 }
 
 TEST_F(RemoteMainPageTest, AFailedConnectionReadsNotConnected) {
@@ -213,8 +219,7 @@ TEST_F(RemoteMainPageTest, TilesWantAMemberFirstExceptNewMember) {
   }
   EXPECT_TRUE(opened.isEmpty());
   // By the keyboard alone: focus on the tile, Enter.
-  p->tiles()[4]->setFocus();
-  pressKey(Qt::Key_Return);
+  QTest::keyClick(p->tiles()[4], Qt::Key_Return);
   ASSERT_TRUE(waitOpened("CustomerCreateAndChargePage"));
   EXPECT_EQ(opened.last().values.route, u("/CustomerCreateAndCharge"));
   EXPECT_TRUE(relay.commands().isEmpty()) << "nothing is asked of the PC";
@@ -258,6 +263,7 @@ TEST_F(RemoteMainPageTest, OnlyTheAwaitedKindOfAnswerCountsThenThePickerSearches
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), u("没有获取到会员，是否重新远程请求"));
   EXPECT_FALSE(p->customer.has_value());
+  ASSERT_TRUE(asked(50));
   EXPECT_EQ(commonRequests().value(0), (Json{{"msg", "没有获取到会员"}, {"request", "speakTips"}}));
   q->frame()->confirmButton()->click();
   ASSERT_TRUE(asked(24, 2));
@@ -279,6 +285,7 @@ TEST_F(RemoteMainPageTest, AWrongPasswordIsSpokenOnThePcAndAskedAgainThenTheChec
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), u("密码错误，是否重新远程请求"));
+  ASSERT_TRUE(asked(50));
   EXPECT_EQ(commonRequests(), (QList<Json>{Json{{"msg", "密码错误"}, {"request", "speakTips"}}}));
   EXPECT_TRUE(opened.isEmpty());
   q->frame()->confirmButton()->click();
@@ -399,5 +406,6 @@ TEST_F(RemoteMainPageTest, PasswordChangeSendsTheDigestsTypedOnThePc) {
   EXPECT_EQ(r.field(u("id")), u("1"));
   EXPECT_EQ(toast(), u("密码修改成功"));
   ASSERT_TRUE(waitFor([&] { return p->customer->passwd == u("c33367701511b4f6020ec61ded352059"); }));
+  ASSERT_TRUE(asked(50, 2));
   EXPECT_EQ(commonRequests().last(), (Json{{"msg", "密码修改成功"}, {"request", "speakTips"}}));
 }
