@@ -31,6 +31,9 @@
 namespace tallora {
 namespace {
 
+// The lists' Tab order: the left column top to bottom, the middle, the right top to bottom.
+constexpr int kListOrder[] = {Qt::Key_Q, Qt::Key_U, Qt::Key_W, Qt::Key_R, Qt::Key_B};
+
 constexpr int kBarHeight = 32;
 constexpr int kSaveEveryMs = 300;
 constexpr int kReminderDelayMs = 3000;
@@ -247,12 +250,53 @@ void MainBlindPcPage::buildLists(QWidget* area) {
   if (QWidget* right = column(Qt::Key_R, Qt::Key_B, &rightSplit_, Prefs::pcMainResizablePart3)) mainSplit_->addWidget(right);
   if (mainSplit_->count() > 1) watchSplit(mainSplit_, Prefs::pcMainResizableMain);
   QWidget* previous = nullptr;
-  for (int key : {Qt::Key_Q, Qt::Key_U, Qt::Key_W, Qt::Key_R, Qt::Key_B}) {
+  for (int key : kListOrder) {
     QWidget* h = headers_.value(key);
     if (!h) continue;
     if (previous) QWidget::setTabOrder(previous, h);
     previous = h;
   }
+}
+
+QList<QWidget*> MainBlindPcPage::listTraversal() const {
+  // One walk of the window's chain sorts each list's Tab stops in their own order.
+  QHash<int, QList<QWidget*>> stops;
+  QWidget* top = window();
+  for (QWidget* w = top->nextInFocusChain(); w && w != top; w = w->nextInFocusChain()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+    for (auto it = lists_.cbegin(); it != lists_.cend(); ++it)
+      if (it.value() && it.value()->isAncestorOf(w)) stops[it.key()].append(w);
+  }
+  QList<QWidget*> order;
+  for (int key : kListOrder) {
+    QWidget* h = headers_.value(key);
+    if (!h || !h->isVisible()) continue;
+    order << h << stops.value(key);
+  }
+  return order;
+}
+
+bool MainBlindPcPage::focusNextPrevChild(bool next) {
+  // Qt's chain puts rows created after the headers at its end, so Tab would skip every
+  // list's rows; the lists area is walked in its own order instead, and leaving it goes on
+  // to the menu bar (forward) or the search button (back), as the frame reads top to bottom.
+  const QList<QWidget*> order = listTraversal();
+  QWidget* focused = QApplication::focusWidget();
+  const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+  QWidget* target = nullptr;
+  const int i = order.indexOf(focused);
+  if (i >= 0) {
+    const int j = next ? i + 1 : i - 1;
+    if (j >= 0 && j < order.size()) target = order[j];
+    else target = next ? bar_ : search_;
+  } else if (!order.isEmpty() && next && focused && focused == search_) {
+    target = order.first();
+  } else if (!order.isEmpty() && !next && focused && focused == bar_) {
+    target = order.last();
+  }
+  if (!target) return BaseHotKeyPage::focusNextPrevChild(next);
+  target->setFocus(reason);
+  return true;
 }
 
 void MainBlindPcPage::watchSplit(QSplitter* split, const Pref<QString>& pref) {

@@ -66,12 +66,16 @@ class MainBlindPcPage : public BaseHotKeyPage {
  protected:
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void dispose() override;
 
  private:
   bool handleKey(QKeyEvent* key, int mode);
   void focusFirstQuickItem();
   void buildLists(QWidget* area);
+  // The lists area's Tab order: each shown header, then what its list offers to Tab (filter
+  // fields, buttons, the grid's focused row), in the order Q, U, W, R, B.
+  QList<QWidget*> listTraversal() const;
   QWidget* listCard(const HomeItem& item);
   void watchSplit(QSplitter* split, const Pref<QString>& pref);
   static void saveShares(QSplitter* split, const Pref<QString>& pref);

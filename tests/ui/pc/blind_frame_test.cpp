@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QLineEdit>
 #include <QSplitter>
 
 #include "core/eventbus/event_bus.h"
+#include "core/net/auth_interceptor.h"
+#include "core/net/dio_utils.h"
+#include "support/fake_http_server.h"
+#include "support/wait.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/list_select_dialog.h"
 #include "pc_fixture.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pc/main_blind_pc_page.h"
@@ -144,4 +152,59 @@ TEST_F(BlindFrameTest, TwoColumnsWhenTheLeftListsAreSwitchedOff) {
   EXPECT_FALSE(page->leftSplit());
   EXPECT_FALSE(page->listHeader(Qt::Key_Q));
   pressKey(Qt::Key_Q, Qt::AltModifier);  // nothing to focus
+}
+
+TEST_F(BlindFrameTest, TabFromAListHeaderWalksIntoThatListBeforeTheNextHeaderAndEnterOpensTheRowMenu) {
+  FakeHttpServer server;
+  DioConfig c;
+  c.baseUrl = server.baseUrl("/store/");
+  c.baseZelraUrl = server.baseUrl("/zelra/");
+  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+  ASSERT_TRUE(configDio(c));
+  DioUtils::instance().refreshDio();
+  const Json tech{{"id", 4}, {"sn", "01"}, {"name", "刘芳"}, {"item", "刘芳"}, {"turnCount", 1}};
+  server.on("api/queue2/getcurrentqueue.do",
+            Reply::json(QByteArray::fromStdString(
+                dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", Json::array({tech})}}))));
+  w.prefs.putBool(QStringLiteral("bv"), true);  // the chain edition: the queue has a filter field
+  open(RoleEnum::CASHIER);
+  auto* queue = dynamic_cast<BaseMainPageStateBase*>(page->listPage(Qt::Key_Q));
+  ASSERT_TRUE(queue);
+  ASSERT_TRUE(waitFor([queue] { return queue->mounted() && queue->tableWidget() && !queue->isShowDialog(); }));
+  ASSERT_TRUE(waitFor([this] {
+    QWidget* q = page->listPage(Qt::Key_Q);
+    for (QWidget* w : q->findChildren<QWidget*>())
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && !qobject_cast<QLineEdit*>(w)) return true;
+    return false;
+  }));
+
+  pressKey(Qt::Key_Q, Qt::AltModifier);
+  ASSERT_TRUE(waitFor([this] { return page->listHeader(Qt::Key_Q)->hasFocus(); }));
+  const auto where = [this]() -> QString {
+    QWidget* f = QApplication::focusWidget();
+    for (int key : {Qt::Key_Q, Qt::Key_U, Qt::Key_W, Qt::Key_R, Qt::Key_B}) {
+      if (f == page->listHeader(key)) return QStringLiteral("header ") + QChar(key);
+      if (page->listPage(key)->isAncestorOf(f))
+        return (qobject_cast<QLineEdit*>(f) ? QStringLiteral("field ") : QStringLiteral("row ")) + QChar(key);
+    }
+    return QStringLiteral("elsewhere");
+  };
+  QStringList walk{where()};
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walk << where();
+  }
+  EXPECT_EQ(walk, (QStringList{"header Q", "field Q", "row Q", "header U"}));
+  // Back again, and Enter on the technician's row opens the queue menu.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(where(), QStringLiteral("row Q"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(waitFor([this] {
+    ElasticDialogRoute* r = w.topDialog();
+    return r && qobject_cast<ListSelectDialog*>(r->content());
+  }));
+  QStringList entries;
+  for (const ObjectItemEntity* r : qobject_cast<ListSelectDialog*>(w.topDialog()->content())->visibleRows())
+    entries << r->item.value_or(QString());
+  EXPECT_TRUE(entries.contains(QStringLiteral("排钟状态调整"))) << entries.join(u',').toStdString();
 }
