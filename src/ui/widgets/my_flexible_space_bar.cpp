@@ -33,6 +33,17 @@ void MyFlexibleSpaceBar::setExtents(qreal current, qreal min, qreal max) {
   update();
 }
 
+void MyFlexibleSpaceBar::setTitle(const QString& title) {
+  title_ = title;
+  Spoken::setLabel(this, title_);
+  measureTitle();
+}
+
+void MyFlexibleSpaceBar::setTitleColor(const QColor& c) {
+  titleColor_ = c;
+  update();
+}
+
 void MyFlexibleSpaceBar::setScreenWidth(qreal w) {
   screenWidth_ = w;
   update();
@@ -69,10 +80,23 @@ QFont MyFlexibleSpaceBar::titleFont(bool bold) const {
 
 void MyFlexibleSpaceBar::showEvent(QShowEvent*) {
   // The title's width is measured once, after the first frame.
-  QTimer::singleShot(0, this, [this] {
-    halfTitleWidth_ = QFontMetricsF(titleFont(titleBold())).horizontalAdvance(title_) / 2.0;
-    update();
-  });
+  QTimer::singleShot(0, this, [this] { measureTitle(); });
+}
+
+void MyFlexibleSpaceBar::measureTitle() {
+  halfTitleWidth_ = QFontMetricsF(titleFont(titleBold())).horizontalAdvance(title_) / 2.0;
+  update();
+}
+
+// A header that takes the focus (so the screen reader reaches the title) marks it.
+void MyFlexibleSpaceBar::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void MyFlexibleSpaceBar::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void MyFlexibleSpaceBar::layoutBackground() {
@@ -87,10 +111,16 @@ void MyFlexibleSpaceBar::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const QFont f = titleFont(titleBold());
   p.setFont(f);
-  QColor c = ThemeProvider::instance().current().bodyText.color;
+  QColor c = titleColor_.isValid() ? titleColor_ : ThemeProvider::instance().current().bodyText.color;
   c.setAlpha(255);
   p.setPen(c);
   const qreal s = titleScale();
+  if (hasFocus()) {
+    // Under the title as drawn: scaled about the anchor, then shifted.
+    const qreal w = 2 * halfTitleWidth_ * s;
+    const qreal x = kStart + titleTranslation() * s;
+    p.fillRect(QRectF(x, height() - kBottom + 3, w, 2), c);
+  }
   // Scale about the bottom-start corner of the title's padded area, then shift.
   const QPointF anchor(kStart, height() - kBottom);
   p.translate(anchor);

@@ -3,6 +3,7 @@
 // The collapsing header of the phone home page: the title grows, moves to the middle and
 // turns bold as the bar expands; the background moves by the collapse mode.
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,12 @@ class MyFlexibleSpaceBar : public QWidget {
 
   MyFlexibleSpaceBar(const QString& title, QWidget* background, bool centerTitle = true,
                      CollapseMode mode = CollapseMode::pin, QWidget* parent = nullptr);
+
+  // A new title (the store switched); measured again.
+  void setTitle(const QString& title);
+  QString title() const { return title_; }
+  // Invalid (the default): the theme's large title colour.
+  void setTitleColor(const QColor& c);
 
   // The enclosing bar's extents; the header lays itself out from them.
   void setExtents(qreal current, qreal min, qreal max);
@@ -34,12 +41,16 @@ class MyFlexibleSpaceBar : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void showEvent(QShowEvent*) override;
+  void focusInEvent(QFocusEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
 
  private:
   void layoutBackground();
+  void measureTitle();
   QFont titleFont(bool bold) const;
 
   QString title_;
+  QColor titleColor_;
   QPointer<QWidget> background_;
   bool centerTitle_;
   CollapseMode mode_;

@@ -1,32 +1,53 @@
 #pragma once
 
 // The phone-size main frame "/main_page" of the boss, manager and cashier on a small working
-// window: five tabs under a bottom bar ("首页", "营业状态", "数据查询", "数据统计", "设置").
-// The home tab shows the store and its function tiles, the settings tab the settings tiles,
-// the statistics tab the report tiles by section; the queue and data-search tabs are not
-// built yet and show their placeholders. A back never closes the frame: a second back
-// within 2.5 s sends the client to the background.
+// window: five tabs under a bottom bar ("首页", "营业状态", "数据查询", "数据统计", "设置"),
+// each with its drawn icon. The home tab has a collapsing bar with the store's name over a
+// colour band, a pinned strip with the first four tiles and the other tiles below; the
+// settings tab the store header (with its refresh) and the settings tiles; the statistics
+// tab the report tiles in one card per section. The queue and data-search tabs are not
+// built yet and show their placeholders. A back (Escape) never closes the frame: a second
+// back within 2.5 s sends the client to the background.
 
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <qcoro/qcorotask.h>
 
 #include "core/entity/home_item_entity.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
 #include "ui/pages/main/phone_menus.h"
+#include "ui/widgets/tap_button.h"
 
+class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
 namespace tallora {
 
+class DoubleTapBackExitApp;
 class FocusText;
-class TapButton;
+class MyFlexibleSpaceBar;
+class SemanticsIcon;
+class SemanticsInkWell;
 
 // One function tile of the phone frame: its icon over its title, spoken by its title.
-class PhoneTile;
+class PhoneTile : public TapButton {
+  Q_OBJECT
+ public:
+  explicit PhoneTile(const HomeItem& item, QWidget* parent = nullptr);
+  const HomeItem& item() const { return item_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  HomeItem item_;
+};
 
 // A grid of function tiles, four per row; a tile opens its route or runs its action.
 class ShopFunctionModule : public QWidget {
@@ -34,11 +55,14 @@ class ShopFunctionModule : public QWidget {
  public:
   explicit ShopFunctionModule(QWidget* parent = nullptr);
   void setItems(const QList<HomeItem>& items);
+  // The height of each tile (90 by default).
+  void setTileHeight(int height);
   const QList<PhoneTile*>& tiles() const { return tiles_; }
   QStringList titles() const;
 
  private:
   QList<PhoneTile*> tiles_;
+  int tileHeight_ = 90;
 };
 
 // A tab page without a request of its own (its presenter only covers the page base).
@@ -51,8 +75,8 @@ class PhoneTabPage : public BasePage {
   BasePresenter* createPresenter() override;
   // The store's name, or the product's when there is none.
   static QString shopName();
-  // The app bar's "切换店铺" and "搜索" actions, as the session allows.
-  QWidget* barActions();
+  // The app bar's "切换店铺" and "搜索" icons in `colour`, as the session allows.
+  QWidget* barActions(const QColor& colour);
 };
 
 class HomePage : public PhoneTabPage {
@@ -61,15 +85,33 @@ class HomePage : public PhoneTabPage {
   explicit HomePage(QWidget* parent = nullptr);
   ShopFunctionModule* topTiles() const { return top_; }
   ShopFunctionModule* lowerTiles() const { return lower_; }
-  FocusText* title() const { return title_; }
+  // The collapsing bar's title (the store's name, spoken and focusable).
+  MyFlexibleSpaceBar* title() const { return title_; }
+  QScrollArea* scrollArea() const { return scroll_; }
+  // The bar's height now, and the pinned strip with the top group under it.
+  int barHeight() const;
+  QWidget* strip() const { return strip_; }
   // Builds the two tile groups from the session and the display preferences.
   void initDate();
 
  protected:
   void initState() override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  FocusText* title_ = nullptr;
+  // Places the bar and the strip for the list's scroll position.
+  void layoutHeader();
+  // A lower tile that took the focus under the pinned bar and strip scrolls clear of them.
+  void keepClearOfHeader(QWidget* tile);
+
+  QWidget* bar_ = nullptr;
+  MyFlexibleSpaceBar* title_ = nullptr;
+  QWidget* actions_ = nullptr;
+  QWidget* strip_ = nullptr;
+  QWidget* card_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   ShopFunctionModule* top_ = nullptr;
   ShopFunctionModule* lower_ = nullptr;
 };
@@ -79,13 +121,28 @@ class SettingPage : public PhoneTabPage {
  public:
   explicit SettingPage(QWidget* parent = nullptr);
   ShopFunctionModule* tiles() const { return tiles_; }
-  FocusText* header() const { return header_; }
+  // The store's name as the header shows it.
+  QString headerText() const;
+  // The header's tap area (spoken as the name and "，点击进入我的信息") and its refresh icon.
+  SemanticsInkWell* header() const { return header_; }
+  SemanticsIcon* refreshButton() const { return refresh_; }
+  // Reloads the account's stores and the current store's record under the progress
+  // indicator (a failure is shown), then redraws the header.
+  QCoro::Task<> getShopInfo();
 
  protected:
   void initState() override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  FocusText* header_ = nullptr;
+  // The header from the session's current store.
+  void showHeader();
+
+  SemanticsInkWell* header_ = nullptr;
+  QLabel* name_ = nullptr;
+  SemanticsIcon* refresh_ = nullptr;
+  QWidget* rest_ = nullptr;
   ShopFunctionModule* tiles_ = nullptr;
 };
 
@@ -108,15 +165,22 @@ class MainPage : public PhoneTabPage {
   Q_OBJECT
  public:
   explicit MainPage(QWidget* parent = nullptr);
+  ~MainPage() override;
   static QStringList tabTitles();
   int currentIndex() const;
   void selectTab(int index);
   QWidget* tabPage(int index) const;
   TapButton* tabButton(int index) const { return tabs_.value(index); }
+  DoubleTapBackExitApp* backGuard() const { return guard_; }
+
+ protected:
+  void initState() override;
 
  private:
   QStackedWidget* pages_ = nullptr;
   QList<TapButton*> tabs_;
+  DoubleTapBackExitApp* guard_ = nullptr;
+  std::function<void()> escRemover_;
 };
 
 }  // namespace tallora
