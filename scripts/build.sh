@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds. BUILD_DIR (default build/) and extra CMake arguments pick the kind
 # of build: the run command builds with optimisation and debug information, the test
-# command a lighter -O1 build of its own, which compiles about twice as fast.
+# command a build of its own in build-test/ (see the README).
+# Arguments given are applied to an existing build directory too (CMake keeps the rest of
+# its cache), so a directory configured another way is reconfigured, not silently reused.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -12,5 +14,7 @@ export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S . -B "$dir" -G Ninja "$@"
+elif [ $# -gt 0 ]; then
+  cmake -S . -B "$dir" "$@"
 fi
 cmake --build "$dir" -j "$jobs"

@@ -253,14 +253,22 @@ TEST_F(LinkedMode, PrintRequestGoesToTheRecordsReprint) {
   EXPECT_TRUE(events[0].message->startsWith(test::u("处理数据错误: "))) << events[0].message->toStdString();
 }
 
-TEST_F(LinkedMode, ErrorFrameBecomesAFailedEventAndATip) {
+TEST_F(LinkedMode, ErrorFrameBecomesAFailedEventAndATipThatClosesASecondLater) {
   registered();
+  ASSERT_TRUE(waitFor([&] { return RemoteOperationInstance::instance().initialized(); }));
+  // Only the tip's pause runs on the fake timers (the link's heartbeat started before).
+  test::ScopedFakeTime time{QDateTime::currentDateTime()};
+  time.install();
   relay.send(CommunicationItem(31, bytes({0xFF, 3, 0, 5})));
   ASSERT_TRUE(waitFor([&] { return !events.isEmpty(); }));
   EXPECT_EQ(events[0].type, RemoteOperationType::unknown);
   EXPECT_EQ(*events[0].message, test::u("业务错误: 5"));
   ASSERT_TRUE(waitFor([&] { return !ui.toasts.isEmpty(); }));
   EXPECT_EQ(ui.toasts[0], test::u("业务错误: 5"));
+  time.advance(999);
+  EXPECT_EQ(ui.toastCancels, 0);
+  time.advance(1);
+  EXPECT_EQ(ui.toastCancels, 1);
 }
 
 TEST_F(LinkedMode, PhoneSideTakesOnlyTheAnswerToItsOwnRequest) {

@@ -52,6 +52,10 @@ constexpr int kTabBarHeight = 56;
 constexpr int kTabIcon = 21;
 constexpr int kTopTileHeight = 64;
 
+// The fill of a focused or hovered tile or tab: the theme's selected-row colour, which in the
+// dark look would leave light text on a light field, so a faint white there.
+QColor focusFill() { return ThemeUtils::isDark() ? QColor(255, 255, 255, 36) : ThemeExtension::selectItemColor(); }
+
 // A widget that only paints its backdrop; its children are laid out by its owner.
 class Backdrop : public QWidget {
  public:
@@ -85,7 +89,7 @@ class TabButton : public TapButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (hasFocus() || isHovered()) p.fillRect(rect().adjusted(2, 2, -2, -2), ThemeExtension::selectItemColor());
+    if (hasFocus() || isHovered()) p.fillRect(rect().adjusted(2, 2, -2, -2), focusFill());
     const QColor label = isChecked() ? ThemeExtension::primaryColor() : phone_look::inactiveTabColor();
     const QColor icon = isChecked() ? phone_look::activeTabTint() : phone_look::inactiveTabColor();
     const qreal top = 9;
@@ -176,7 +180,7 @@ void PhoneTile::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     if (hasFocus() || isHovered()) {
       p.setPen(Qt::NoPen);
-      p.setBrush(ThemeExtension::selectItemColor());
+      p.setBrush(focusFill());
       p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
     }
     const QString icon = ThemeUtils::isDark() ? item_.darkIcon.value_or(item_.icon.value_or(QString()))
