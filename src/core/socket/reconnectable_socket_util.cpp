@@ -14,6 +14,9 @@ constexpr quint32 kHeartbeat = 21;
 ReconnectableSocketUtil::ReconnectableSocketUtil(QObject* parent)
     : QObject(parent), _socketUtil(new SocketUtil(this)) {
   QObject::connect(_socketUtil, &SocketUtil::received, this, [this] { _resetReconnectAttempts(); });
+  QObject::connect(_socketUtil, &SocketUtil::connectionLost, this, [this] {
+    if (!disposed) Q_EMIT connectionLost();
+  });
 }
 
 ReconnectableSocketUtil::~ReconnectableSocketUtil() {

@@ -37,6 +37,9 @@ class ReconnectableSocketUtil : public QObject {
  Q_SIGNALS:
   // Every successful connection, the first and each reconnection.
   void connectedToRelay();
+  // The connection was lost; the reconnect attempts start at the next heartbeat tick.
+  // Not emitted by dispose().
+  void connectionLost();
 
  private:
   QCoro::Task<> reconnect();

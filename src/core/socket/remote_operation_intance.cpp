@@ -111,12 +111,13 @@ QCoro::Task<> RemoteOperationInstance::openOrCloseRemote() {
   co_return;
 }
 
-QCoro::Task<> RemoteOperationInstance::initialize() {
+QCoro::Task<> RemoteOperationInstance::initialize(LinkRole role) {
   if (_initialized || _socketUtil) {
     auto closing = dispose();
     co_await closing;
   }
   const quint64 generation = ++_generation;
+  _role = role;
   _controllerOpen = true;
   _registered = false;
   _pending = 0;
@@ -124,6 +125,11 @@ QCoro::Task<> RemoteOperationInstance::initialize() {
   QObject::connect(_socketUtil->socketUtil(), &SocketUtil::received, this,
                    [this](const CommunicationItem& f) { _handleReceivedData(f); });
   QObject::connect(_socketUtil, &ReconnectableSocketUtil::connectedToRelay, this, [this] { _onConnected(); });
+  QObject::connect(_socketUtil, &ReconnectableSocketUtil::connectionLost, this, [this] {
+    // The relay forgets what this connection asked for: no answer to it can come any more.
+    _pending = 0;
+    Q_EMIT connectionChanged(false);
+  });
   QPointer<ReconnectableSocketUtil> link(_socketUtil);
   auto connecting = _socketUtil->connect();
   co_await connecting;
@@ -131,11 +137,15 @@ QCoro::Task<> RemoteOperationInstance::initialize() {
   _initialized = true;
 }
 
+bool RemoteOperationInstance::connected() const { return _socketUtil && _socketUtil->isConnected(); }
+
 void RemoteOperationInstance::_onConnected() {
   // Every connection registers again: the relay forgets a PC whose connection ended.
   _registered = false;
-  if (const auto error = _send(CommunicationItem(kPcRegister, getDefaultBuffer())))
-    qCWarning(lcLink).noquote() << "注册失败: " + *error;
+  if (_role == LinkRole::pc)
+    if (const auto error = _send(CommunicationItem(kPcRegister, getDefaultBuffer())))
+      qCWarning(lcLink).noquote() << "注册失败: " + *error;
+  Q_EMIT connectionChanged(true);
 }
 
 QCoro::Task<> RemoteOperationInstance::dispose() {

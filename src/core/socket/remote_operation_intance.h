@@ -92,6 +92,11 @@ constexpr quint32 kHeartbeat = 21, kPcRegister = 22, kPcRegistered = 23, kCardRe
 QString logName(quint32 command);
 }  // namespace remote_command
 
+// Which end of the link this client is. Only the PC registers its identity: a phone that
+// registered too would take the PC's place at the relay and its requests would come back to
+// itself.
+enum class LinkRole { pc, phone };
+
 class RemoteOperationInstance : public QObject {
   Q_OBJECT
  public:
@@ -102,12 +107,14 @@ class RemoteOperationInstance : public QObject {
 
   // The preference `menu_function_linkage_enable` says whether the link opens or closes.
   QCoro::Task<> openOrCloseRemote();
-  // A fresh connection (an open one is closed first); registers on every connection.
-  QCoro::Task<> initialize();
+  // A fresh connection (an open one is closed first); the PC registers on every connection.
+  QCoro::Task<> initialize(LinkRole role = LinkRole::pc);
   // Closes the link and ends the operation stream.
   QCoro::Task<> dispose();
 
   bool initialized() const { return _initialized; }
+  // The relay connection is up now.
+  bool connected() const;
   bool dialogShowing() const { return _dialogShowing; }
   ReconnectableSocketUtil* socketUtil() const { return _socketUtil; }
   QStringList activePages;
@@ -146,6 +153,8 @@ class RemoteOperationInstance : public QObject {
  Q_SIGNALS:
   // The operation stream.
   void operation(const tallora::RemoteOperationResponse& response);
+  // The relay connection came up (each reconnection too) or was lost.
+  void connectionChanged(bool connected);
 
  private:
   RemoteOperationInstance() = default;
@@ -160,6 +169,7 @@ class RemoteOperationInstance : public QObject {
 
   ReconnectableSocketUtil* _socketUtil = nullptr;
   bool _initialized = false;
+  LinkRole _role = LinkRole::pc;
   bool _controllerOpen = false;
   bool _dialogShowing = false;
   // The relay answered 22 on the current connection: only then is the PC served.

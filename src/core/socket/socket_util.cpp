@@ -94,6 +94,7 @@ void SocketUtil::_handleData(QByteArrayView chunk) {
 }
 
 void SocketUtil::_handleDisconnect() {
+  const bool wasUp = _connected;
   _connected = false;
   _assembler.reset();
   if (QTcpSocket* s = socket) {
@@ -102,6 +103,7 @@ void SocketUtil::_handleDisconnect() {
     s->abort();
     s->deleteLater();
   }
+  if (wasUp && !_disposed) Q_EMIT connectionLost();
 }
 
 void SocketUtil::dispose() { _disposed = true; }

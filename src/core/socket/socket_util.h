@@ -35,7 +35,8 @@ class SocketUtil : public QObject {
   // Hands the frame to the connection; the failure's text ("未连接到服务器") when not
   // connected, nothing written then.
   std::optional<QString> sendItem(const CommunicationItem& item);
-  // Drops the connection and the frame in assembly.
+  // Drops the connection and the frame in assembly; a live connection that ends so is
+  // reported by `connectionLost`.
   void _handleDisconnect();
   // Closes the receive stream: no frame is published afterwards.
   void dispose();
@@ -46,6 +47,9 @@ class SocketUtil : public QObject {
  Q_SIGNALS:
   // The receive stream: every reassembled frame, in arrival order.
   void received(const tallora::CommunicationItem& item);
+  // A connection that was up has ended (closed by the relay, an error, a broken stream or
+  // our own close); not after dispose().
+  void connectionLost();
 
  private:
   QPointer<QTcpSocket> socket;

@@ -8,6 +8,7 @@
 #include "core/entity/zelto/cases_entity.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/customer_entity.h"
+#include "core/entity/zelto/customer_transfer_arguments.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/loan_entity.h"
 #include "core/entity/zelto/reservation_entity.h"
@@ -201,8 +202,11 @@ void HomeChildsRouter::initRouter(Router& router) {
   t.add("/ReservationDealState", "ReservationDealStatePage", {}, objectArgs<ReservationEntity>());
   t.add("/ReservationEdit", "ReservationEditPage", {intKey("action")}, objectArgs<ReservationEntity>());
   t.add("/ReservationPayInfo", "ReservationPayInfoPage", {}, objectArgs<ReservationEntity>());
+  // The arguments: the member, or a transfer whose password the linked PC took.
+  RouteArgs customerInfoArgs = objectArgs<CustomerEntity>();
+  customerInfoArgs.types << routeTypeName<CustomerTransferArguments>();
   t.add("/CustomerInfo", "CustomerInfoPage", {intKey("action"), intKey("type"), boolKey("onlyBackMoney")},
-        objectArgs<CustomerEntity>());
+        customerInfoArgs);
   t.add("/SmsTemplateMain", "SmsTemplatePage");
   // Routes 55 to 81.
   if (developerPagesBuilt()) {

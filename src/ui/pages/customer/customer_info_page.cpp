@@ -370,8 +370,9 @@ void CustomerInfoPage::fillTables() {
                {.endSuffix = s("元"), .keyboardType = KeyboardType::decimal, .maxLength = 7, .text = plain(m.money)});
       addField(s("out_bonus"), s("转入赠金"),
                {.endSuffix = s("元"), .keyboardType = KeyboardType::decimal, .maxLength = 7, .text = plain(m.bonus)});
-      // Also with a preset target: the password is typed here, the stored digest never sent.
-      if (m.passwd && !m.passwd->isEmpty()) addField(s("passwd"), s("会员密码"), password);
+      // Also with a preset target: the password is typed here (or was typed on the linked
+      // PC), the stored digest never sent.
+      if (m.passwd && !m.passwd->isEmpty() && !route_.passwordDigest) addField(s("passwd"), s("会员密码"), password);
       ObjectItemEntity remark(std::nullopt, s("备注"), QString());
       rows_.insert(s("remark"), remark);
       break;
@@ -909,7 +910,8 @@ QCoro::Task<> CustomerInfoPage::saveTransfer() {
   const QString typed = fieldText(s("passwd"));
   // A preset target (the linked phone) sends the digest of what was typed, never the
   // stored digest; the server checks it.
-  QString digest = typed.isEmpty() ? QString() : StringEx::md5String(typed);
+  QString digest = route_.passwordDigest ? *route_.passwordDigest
+                                         : typed.isEmpty() ? QString() : StringEx::md5String(typed);
   const bool hasDigest = m.passwd && !m.passwd->isEmpty();
   if (hasDigest && digest.isEmpty()) {
     Toast::show(s("请输入会员密码"));

@@ -45,6 +45,9 @@ struct CustomerInfoRoute {
   int type = 0;
   bool onlyBackMoney = false;
   CustomerEntity member;
+  // A transfer whose password was typed on the linked PC: the digest to send; the page asks
+  // for no password then.
+  std::optional<QString> passwordDigest;
 };
 
 // The URL of the member's QR code picture; empty until the answer came.

@@ -1,6 +1,7 @@
 // The factories of the member pages.
 
 #include "core/entity/zelto/consume_entity.h"
+#include "core/entity/zelto/customer_transfer_arguments.h"
 #include "ui/pages/customer/customer_edit_page.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
@@ -23,7 +24,12 @@ void registerCustomerPages(PageFactories& f) {
     r.action = static_cast<int>(v.integer(QStringLiteral("action")));
     r.type = static_cast<int>(v.integer(QStringLiteral("type")));
     r.onlyBackMoney = v.flag(QStringLiteral("onlyBackMoney"));
-    r.member = v.args<CustomerEntity>();
+    if (const auto linked = v.argsIfAny<CustomerTransferArguments>()) {
+      r.member = linked->member;
+      r.passwordDigest = linked->passwordDigest;
+    } else {
+      r.member = v.args<CustomerEntity>();
+    }
     return new CustomerInfoPage(std::move(r));
   });
   f.add(QStringLiteral("CustomerMainPage"), [](const RouteValues& v) -> QWidget* {

@@ -1,4 +1,5 @@
 #include "ui/pages/device/ble_device_pages.h"
+#include "ui/pages/device/remote_main_page.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -193,11 +194,12 @@ void BlePrinterSettingPage::closeBle() {
   BlePrinter::instance().setBluetoothDevice(std::nullopt);
 }
 
-// The store settings' Bluetooth device pages.
+// The store settings' Bluetooth device pages and the linked-mode phone page.
 void registerDevicePages(PageFactories& f) {
   f.add(QStringLiteral("BleInputSettingPage"), [](const RouteValues&) -> QWidget* { return new BleInputSettingPage(); });
   f.add(QStringLiteral("BlePrinterSettingPage"),
         [](const RouteValues&) -> QWidget* { return new BlePrinterSettingPage(); });
+  f.add(QStringLiteral("RemoteMainPage"), [](const RouteValues&) -> QWidget* { return new RemoteMainPage(); });
 }
 
 }  // namespace tallora

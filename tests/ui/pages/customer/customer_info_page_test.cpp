@@ -301,6 +301,25 @@ TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) 
   EXPECT_EQ(events[1].id, 1);
 }
 
+TEST_F(CustomerInfoTest, ATransferWhosePasswordTheLinkedPcTookAsksNoneAndSendsThatDigest) {
+  server.on("api/customer/transfer.do", Reply::json(ok(test::json(R"({"id":3})"))));
+  CustomerEntity m = memberFrom(R"({"id":3,"name":"吴婷","serial":"8003","money":50,"passwd":"e10adc3949ba59abbe56e057f20f883e"})");
+  m.transCustomer = memberFrom(R"({"id":4,"name":"陈晓梅","serial":"8004"})");
+  const QString typed = StringEx::md5String(u("123456"));
+  auto* page = new CustomerInfoPage(CustomerInfoRoute{kTransfer, 0, false, m, typed});
+  win->nav->pushPage(page);
+  ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
+  EXPECT_EQ(page->field(u("passwd")), nullptr);
+  EXPECT_FALSE(page->rowLabels().contains(u("会员密码")));
+  page->field(u("out_money"))->setText(u("10"));
+  page->saveOrUpdate();
+  confirm(u("确定要进行会员转账吗？"));
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().field("password"), typed);
+  EXPECT_EQ(server.last().field("inid"), u("4"));
+  EXPECT_EQ(server.last().field("outid"), u("3"));
+}
+
 TEST_F(CustomerInfoTest, ACardTypeChangeToAForeverTypeSendsOnlyTheChange) {
   CustomerGradeEntity forever;
   forever.id = 5;
