@@ -100,18 +100,24 @@ void ClientCacheHelper::installHooks() {
 
 void ClientCacheHelper::init() {
   initHeartBeat();
-  runDetached(listen(), "change listening");
+  listen();
 }
 
-QCoro::Task<> ClientCacheHelper::listen() {
+void ClientCacheHelper::listen() {
   registerForRole();
-  const quint64 session = session_;
-  auto pause = delay(3000);
-  co_await pause;
-  // A logoff within the pause: the next login has its own first notice.
-  if (session != session_) co_return;
-  auto notifying = reservationNotify();
-  co_await notifying;
+  // A timer, not a suspended coroutine: a logoff within the pause cancels it, and nothing of
+  // this session is left waiting (the next login has its own first notice).
+  cancelFirstNotice();
+  firstNoticeTimer = TimerSource::instance().start(kFirstNoticeMs, false, [] {
+    ClientCacheHelper& self = ClientCacheHelper::instance();
+    self.firstNoticeTimer.reset();
+    runDetached(self.reservationNotify(), "reservation notice");
+  });
+}
+
+void ClientCacheHelper::cancelFirstNotice() {
+  if (firstNoticeTimer) TimerSource::instance().cancel(*firstNoticeTimer);
+  firstNoticeTimer.reset();
 }
 
 void ClientCacheHelper::registerForRole() {
@@ -253,6 +259,7 @@ void ClientCacheHelper::syncWorkOrderAndQueue() {
 void ClientCacheHelper::release() {
   syncCallbacks.clear();
   destroyHeartBeat();
+  cancelFirstNotice();
   tipsDialogKey.reset();
   wxTipsDialogKey.reset();
   reservations.clear();

@@ -28,6 +28,7 @@ class ClientCacheHelper {
   using SyncCallback = std::function<void(qint64 cn, const std::optional<NotifyInfoMap>& notifyInfo)>;
 
   static constexpr qint64 kHeartbeatMs = 10000;
+  static constexpr qint64 kFirstNoticeMs = 3000;
   static constexpr qint64 kForceExitBit = 0x40000000;
 
   static ClientCacheHelper& instance();
@@ -39,8 +40,9 @@ class ClientCacheHelper {
 
   // After login: the heartbeat, then the change codes of the session's role; returns at once.
   void init();
-  // Registers the change codes for the current role, waits 3 s, then the reservation notice.
-  QCoro::Task<> listen();
+  // Registers the change codes for the current role; the reservation notice follows 3 s later.
+  void listen();
+  void cancelFirstNotice();
   void registerSyncCode(qint64 code, SyncCallback callback);
   // Runs every callback whose code shares a bit with `cn`, codes in the order they were first
   // registered; asynchronous reactions run on after it returns. Nothing for 0.
@@ -90,6 +92,7 @@ class ClientCacheHelper {
 
   QList<QPair<qint64, QList<SyncCallback>>> syncCallbacks;
   std::optional<TimerSource::TimerId> heartBeatTimer;
+  std::optional<TimerSource::TimerId> firstNoticeTimer;
   std::shared_ptr<ReservationPageKey> tipsDialogKey;
   std::shared_ptr<ReservationPageKey> wxTipsDialogKey;
   QList<ReservationEntity> reservations;

@@ -10,8 +10,7 @@ using ChangeBitsTest = CacheHelperTest;
 // Registers the role's codes without the heartbeat.
 void listenAs(RoleEnum role) {
   GlobalInfo::role = role;
-  QCoro::Task<> listening = ClientCacheHelper::instance().listen();
-  (void)listening;
+  ClientCacheHelper::instance().listen();
 }
 
 QList<qint64> registeredCodes() {

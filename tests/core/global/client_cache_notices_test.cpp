@@ -490,7 +490,7 @@ TEST_F(NoticesTest, NewOrderCallDependsOnTheTechniciansRunningService) {
   EXPECT_EQ(tts.spoken.size(), 1);
 }
 
-TEST_F(NoticesTest, ReservationNoticeRunsThreeSecondsAfterLogin) {
+TEST_F(NoticesTest, ReservationNoticeRunsThreeSecondsAfterLoginUnlessTheSessionEndsFirst) {
   signIn(RoleEnum::MANAGER);
   server.on(QStringLiteral("api/reservation/querylist.do"), Reply::json(R"({"code":9004,"result":"无数据"})"));
   ClientCacheHelper::instance().init();
@@ -501,4 +501,14 @@ TEST_F(NoticesTest, ReservationNoticeRunsThreeSecondsAfterLogin) {
   ASSERT_TRUE(waitFor([&] { return requestsTo("api/reservation/querylist.do").size() == 1; }));
   // The empty answer is taken in.
   EXPECT_TRUE(waitFor([&] { return ClientCacheHelper::instance().tipsCount == 7; }));
+
+  // A logoff within the pause: that session's notice never comes, the next login has its own.
+  ClientCacheHelper::instance().release();
+  ClientCacheHelper::instance().init();
+  time.advance(1000);
+  ClientCacheHelper::instance().release();
+  time.advance(5000);
+  drainEvents();
+  EXPECT_EQ(requestsTo("api/reservation/querylist.do").size(), 1);
+  EXPECT_FALSE(ClientCacheHelper::instance().firstNoticeTimer.has_value());
 }
