@@ -171,7 +171,7 @@ TEST_F(ChangeBitsTest, HeartbeatEveryTenSecondsWithOnlyTheSessionFields) {
   // A second login runs one timer only, with each code once.
   ClientCacheHelper::instance().init();
   ClientCacheHelper::instance().init();
-  EXPECT_EQ(time.pending(), 3);  // the heartbeat and two 3-second pauses
+  EXPECT_EQ(time.pending(), 2);  // the heartbeat and one 3-second pause
   server.clearRequests();
   ticks(1);
   ASSERT_TRUE(waitFor([&] { return requestsTo("api/store/heartbeat.do").size() == 1; }));

@@ -360,7 +360,7 @@ TEST_F(NoticesTest, WeChatMessageSoundsSpeaksAndOpensTheListOnce) {
 
   for (const Pref<bool>& k : {Prefs::wxKfSound, Prefs::wxKfVoice, Prefs::wxKfPopup}) SpUtil::set(k, true);
   ClientCacheHelper& h = ClientCacheHelper::instance();
-  QCoro::Task<> listening = h.listen();
+  h.listen();
   h.onDataChange(0x20000000);
   EXPECT_EQ(audio.played, QStringList{"asset:audio/notification.wav"});
   EXPECT_TRUE(tts.spoken.isEmpty());
