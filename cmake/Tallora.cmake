@@ -5,6 +5,18 @@ function(tallora_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
+# One of the client's or the stand-in's libraries: static, or shared in a sanitizer build,
+# where each test binary would otherwise carry its own instrumented copy of the whole client
+# (about 1 GB apiece). No export macro: the compile commands stay those of the static build.
+function(tallora_add_library name)
+  if(TALLORA_SANITIZE)
+    add_library(${name} SHARED ${ARGN})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  else()
+    add_library(${name} STATIC ${ARGN})
+  endif()
+endfunction()
+
 # The environment every test runs in (with the sanitizers' options in a sanitizer build).
 function(tallora_test_environment test)
   set(_env TZ=Asia/Shanghai QT_QPA_PLATFORM=offscreen TALLORA_TEST=1 LANG=C.UTF-8 ${TALLORA_SANITIZER_ENV})
