@@ -1,5 +1,6 @@
 #include "ui/pc/main_blind_pc_page.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -454,9 +455,13 @@ bool MainBlindPcPage::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat() && event->type() == QEvent::KeyRelease) return false;
     int mode = -1;
+    // Compared as objects: the watched one may be neither a button nor a menu.
+    const auto holds = [watched](const auto& list) {
+      return std::any_of(list.begin(), list.end(), [watched](const QObject* o) { return o == watched; });
+    };
     if (watched == bar_) mode = 0;
-    else if (menuButtons_.contains(static_cast<TapButton*>(watched))) mode = 1;
-    else if (menus_.contains(static_cast<QMenu*>(watched))) mode = 2;
+    else if (holds(menuButtons_)) mode = 1;
+    else if (holds(menus_)) mode = 2;
     if (mode >= 0 && handleKey(key, mode)) return true;
     // Enter on a title opens its menu (after the bar's own rule on the bar itself).
   }

@@ -228,7 +228,7 @@ QCoro::Task<> LoginPage::enter() {
 
 void LoginPage::replaceBox(CheckBoxButton*& slot, CheckBoxButton* fresh, int position) {
   if (slot) {
-    boxes_->replaceWidget(slot, fresh);
+    delete boxes_->replaceWidget(slot, fresh);  // the layout item is ours to free
     const bool focused = slot->hasFocus();
     slot->deleteLater();
     if (focused) fresh->setFocus();

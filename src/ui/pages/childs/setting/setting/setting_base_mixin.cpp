@@ -84,7 +84,8 @@ void OptionChanges::bossBool(const QString& key, bool value) {
 
 SettingBaseMixin::SettingBaseMixin(std::optional<QString> searchKey, QWidget* parent)
     : BaseInfoPageMixin(parent), searchKey_(std::move(searchKey)) {
-  host_ = new QWidget();
+  // Owned by the page until the scaffold takes it, so that a page never shown frees it too.
+  host_ = new QWidget(this);
   rowsLayout_ = new QVBoxLayout(host_);
   rowsLayout_->setContentsMargins(0, 0, 0, 0);
   rowsLayout_->setSpacing(0);
