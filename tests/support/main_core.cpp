@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "core/global/core_hooks.h"
+#include "core/net/dio_utils.h"
 
 // The core's pieces are connected as in the client; every platform seam keeps its inert
 // stand-in unless a test installs a fake from tests/support.
@@ -11,5 +12,10 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleMock(&argc, argv);
   tallora::installCoreHooks();
-  return RUN_ALL_TESTS();
+  const int code = RUN_ALL_TESTS();
+  // Fresh clients in place of the used ones, while the application stands: a network
+  // thread of a used one must not outlive the application object.
+  tallora::DioUtils::instance().refreshDio();
+  tallora::DioUtils::zelraDio().refreshZELRA();
+  return code;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "core/global/core_hooks.h"
+#include "core/net/dio_utils.h"
 #include "ui/widgets/ui_hooks_install.h"
 
 // The core's pieces and the page framework's dialogs are connected as in the client; the
@@ -14,5 +15,10 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   tallora::installCoreHooks();
   tallora::installUiHooks();
-  return RUN_ALL_TESTS();
+  const int code = RUN_ALL_TESTS();
+  // Fresh clients in place of the used ones, while the application stands: a network
+  // thread of a used one must not outlive the application object.
+  tallora::DioUtils::instance().refreshDio();
+  tallora::DioUtils::zelraDio().refreshZELRA();
+  return code;
 }

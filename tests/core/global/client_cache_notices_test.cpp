@@ -274,6 +274,7 @@ TEST_F(NoticesTest, SoundsAndVoiceOfTheReminders) {
   EXPECT_EQ(audio.played.size(), 2);
   time.advance(499);
   EXPECT_EQ(audio.played.size(), 2);
+  time.advance(5000);  // the check's last pause ends: nothing of it is left waiting
 }
 
 TEST_F(NoticesTest, TheCheckRunsOnEveryEighthCall) {

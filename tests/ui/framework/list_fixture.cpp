@@ -1,5 +1,6 @@
 #include "list_fixture.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include "ui/widgets/focus_text.h"
@@ -83,10 +84,16 @@ MemberListPage* ListPageTest::open(QSize window, std::function<void(MemberListPa
   if (before) before(*page);
   w->nav->pushPage(page);
   EXPECT_TRUE(waitFor([this] { return page->mounted(); }));
-  // The app bar gives its title the focus a moment after the page's first frame, for the
-  // screen reader: wait for that, so that it cannot take the focus from a row a test moves to.
-  if (auto* bar = page->findChild<MyAppBar*>())
-    if (FocusText* title = bar->titleText()) EXPECT_TRUE(waitFor([title] { return title->window()->focusWidget() == title; }));
+  QElapsedTimer since;
+  since.start();
+  // The app bar gives its title the focus 200 ms after the page's first frame, for the screen
+  // reader: wait until that is past, so that it cannot take the focus from a row a test moves
+  // to. (Seen as the title holding the focus, or, should something take it within the same
+  // turn of the event loop, as the time gone by.)
+  auto* bar = page->findChild<MyAppBar*>();
+  if (FocusText* title = bar ? bar->titleText() : nullptr) {
+    waitFor([&] { return title->window()->focusWidget() == title || since.elapsed() > 600; });
+  }
   return page;
 }
 

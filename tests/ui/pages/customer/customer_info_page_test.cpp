@@ -68,11 +68,13 @@ class CustomerInfoTest : public ::testing::Test {
   }
 
   CustomerInfoPage* open(int action, CustomerEntity member, int type = 0, bool onlyBackMoney = false) {
-    CustomerInfoRoute r{action, type, onlyBackMoney, std::move(member)};
+    CustomerInfoRoute r{action, type, onlyBackMoney, std::move(member), std::nullopt};
     auto* page = new CustomerInfoPage(std::move(r));
     win->nav->pushPage(page, [this](const QVariant& v) { result = v; });
-    EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
-    return page;
+    // A refused page leaves by itself, possibly within this wait.
+    QPointer<CustomerInfoPage> alive(page);
+    EXPECT_TRUE(waitFor([alive] { return !alive || alive->mounted(); }));
+    return alive;
   }
   ConfirmDialog* question() {
     waitFor([this] { return topContent<ConfirmDialog>(*win) != nullptr; });
@@ -196,15 +198,17 @@ TEST_F(CustomerInfoTest, AnUnknownActionShowsNoRowsAndNoButton) {
 
 TEST_F(CustomerInfoTest, AnActionWithoutItsRightIsRefused) {
   signIn(RoleEnum::CASHIER, 1, {QStringLiteral("c_ccp")});
-  auto* page = open(kVdate, memberFrom(kMember));
-  EXPECT_TRUE(page->refused());
+  QPointer<CustomerInfoPage> page = open(kVdate, memberFrom(kMember));
   EXPECT_EQ(tip(), u("您无权限进行该操作"));
-  EXPECT_FALSE(page->saveButton());
+  // It leaves at once, with no result and nothing asked of the server.
+  EXPECT_TRUE(waitFor([&] { return page.isNull(); }));
+  EXPECT_FALSE(result.has_value());
+  EXPECT_EQ(server.count(), 0);
 }
 
 TEST_F(CustomerInfoTest, ANewPasswordTravelsAsItsDigestOnly) {
   server.on("api/customer/password.do", Reply::json(ok(Json{{"id", 3}})));
-  auto* page = open(kPassword, memberFrom(kMember));
+  QPointer<CustomerInfoPage> page = open(kPassword, memberFrom(kMember));
   EXPECT_EQ(page->rowLabels(), (QStringList{u("新密码"), u("确认新密码")}));
   EXPECT_TRUE(page->field(u("newpasswd"))->isSecret());
   page->field(u("newpasswd"))->setText(u("654321"));
@@ -215,7 +219,7 @@ TEST_F(CustomerInfoTest, ANewPasswordTravelsAsItsDigestOnly) {
   EXPECT_EQ(server.last().field("id"), u("3"));
   EXPECT_FALSE(server.last().hasField("oldpassword"));
   EXPECT_EQ(tip(), u("密码修改成功"));
-  ASSERT_TRUE(waitFor([page] { return !page->isVisible(); }));
+  ASSERT_TRUE(waitFor([page] { return !page || !page->isVisible(); }));  // it closes after saving
 
   // With a stored password a wrong old one is refused here.
   CustomerEntity m = memberFrom(kMember);

@@ -110,6 +110,7 @@ TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFra
   EXPECT_EQ(server.last().field(QStringLiteral("id")), "5");
   ASSERT_TRUE(waitFor([page] { return page->state().customer.has_value(); }));
   EXPECT_EQ(page->state().customerRow.value, 5);
+  time.advance(100);  // the member's short pause before the service line ends
 }
 
 TEST_F(ConsumeEditPageTest, TheFirstFrameOpensThePickerOrTheServiceLine) {
