@@ -10,8 +10,6 @@ namespace tallora::customer_info {
 
 namespace {
 
-bool isCard(const CustomerEntity& m, CardType k) { return m.grade && m.grade->cardType == k; }
-
 qint64 addPeriod(qint64 base, qint64 count, bool days) {
   const QDateTime from = QDateTime::fromMSecsSinceEpoch(base);
   return (days ? TimeUtils::addDaysToDate(from, count) : TimeUtils::addMonthsToMonthDate(from, count))

@@ -84,7 +84,7 @@ class BleDevicePagesTest : public ::testing::Test {
 
 TEST_F(BleDevicePagesTest, WithoutBluetoothBothPagesShowAnEmptyListThatSaysSoAndNoDialog) {
   ble.supported = false;
-  for (const QString route : {QStringLiteral("BleInputSetting"), QStringLiteral("BlePrinterSetting")}) {
+  for (const QString& route : {QStringLiteral("BleInputSetting"), QStringLiteral("BlePrinterSetting")}) {
     auto* p = open<BleDevicePage>(route);
     ASSERT_TRUE(p) << route.toStdString();
     EXPECT_TRUE(waitFor([&] { return p->phoneList()->stateLayout()->shownText() == u("未找到蓝牙设备"); }));
