@@ -197,7 +197,7 @@ TEST_F(GridPage, AnEmptyFirstPageShowsTheEmptyStateAndAnAddedRowTheGrid) {
 
   page->appBar()->actionButton()->click();
   routes.answer(QVariant::fromValue(member(1, "第一位")));
-  EXPECT_EQ(page->rows(), 1);
+  ASSERT_TRUE(waitRows(1));  // the grid takes the row in on a later turn of the event loop
   EXPECT_TRUE(page->tableWidget()->isVisible());
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 1);
   EXPECT_EQ(page->dataSource->lastIndex, 0);
