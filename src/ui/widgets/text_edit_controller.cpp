@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/utils/string_ex.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 
@@ -33,6 +34,11 @@ InputFilter InputFilter::decimal(int decimals, double maxValue) {
       QStringLiteral("^[0-9]*(\\.[0-9]{0,%1})?$").arg(qMax(0, decimals)));
   return InputFilter([shape, maxValue](const QString& oldText, const QString& text) {
     if (text.isEmpty()) return text;
+    // A sign is no slip of the keys to drop quietly: "-5" must not become 5.
+    if (text.contains(QLatin1Char('-')) || text.contains(QChar(0xFF0D))) {
+      Toast::show(QStringLiteral("请输入正确的金额"));
+      return oldText;
+    }
     if (!shape.match(text).hasMatch()) return oldText;
     bool ok = false;
     const double v = text.toDouble(&ok);

@@ -164,6 +164,19 @@ TEST(FormRowChevron, TakesTheFocusOffThenOpens) {
   EXPECT_FALSE(focusedAtTap);
 }
 
+TEST(FormRowMoney, AMinusSignIsRefusedWithTheAmountMessage) {
+  RowFixture f({.keyboardType = KeyboardType::decimal}, {}, "金额");
+  f.focusRow();
+  QTest::keyClicks(f.editor(), "12");
+  QTest::keyClicks(f.editor(), "-");
+  EXPECT_EQ(f.controller->getText(), "12");
+  EXPECT_EQ(takeToast(f.w), "请输入正确的金额");
+  f.row->field()->lineEdit()->selectAll();
+  f.row->field()->lineEdit()->insert("-5");  // pasted over the amount
+  EXPECT_EQ(f.controller->getText(), "12");
+  EXPECT_EQ(takeToast(f.w), "请输入正确的金额");
+}
+
 TEST(FormRowReadOnly, TitleAndValueAsOneSpokenNode) {
   RowFixture empty({}, {.enabled = false}, "有效期");
   EXPECT_FALSE(empty.row->field());
