@@ -666,7 +666,7 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
   QString name = name_->getText();
   if (!member) {
     if (number.isEmpty()) {
-      Toast::show(QStringLiteral("请输入卡号\\电话"));
+      Toast::show(QStringLiteral("请输入卡号/电话"));
       co_return 0;
     }
     if (name.isEmpty()) {
@@ -698,7 +698,9 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
     Toast::show(QStringLiteral("请选择预约时间"));
     co_return 0;
   }
-  if (*time_ < Clock::currentMs()) {
+  // To the minute, as the time is shown: the pre-filled "now" stays valid while its minute lasts.
+  constexpr qint64 kMinuteMs = 60 * 1000;
+  if (*time_ / kMinuteMs < Clock::currentMs() / kMinuteMs) {
     Toast::show(QStringLiteral("预约时间不能早于当前时间"));
     co_return 0;
   }

@@ -327,6 +327,25 @@ TEST_F(ReservationEditTest, ACreateClashIsForcedOnceConfirmedAndASecondSaveMeanw
   EXPECT_EQ(result.value<ReservationEntity>().id, 90);
 }
 
+TEST_F(ReservationEditTest, ThePreFilledTimeIsValidUntilItsMinuteHasPassed) {
+  server.on("api/customer/querylist.do",
+            Reply::json(answer(Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
+  server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
+  clock.set(localTime(2024, 5, 1, 14, 0, 20));  // inside the first slot: the time stays now
+  auto* page = open(0);
+  typeNumber(QStringLiteral("13900000001"));
+  ASSERT_TRUE(waitFor([&] { return page->provider()->customer().has_value(); }));
+  addService(page, 1);
+  EXPECT_EQ(page->timeText(), "14:00");
+  clock.set(localTime(2024, 5, 1, 14, 1, 0));
+  page->saveOrUpdate(false);
+  EXPECT_EQ(toast(), u("预约时间不能早于当前时间"));
+  clock.set(localTime(2024, 5, 1, 14, 0, 58));
+  page->saveOrUpdate(false);
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/reservation/createbyjson.do").size() == 1; }));
+  EXPECT_EQ(toast(), u("添加成功"));
+}
+
 TEST_F(ReservationEditTest, TheChecksStopTheSaveWithTheirMessages) {
   ReservationEntity r;
   r.id = 5;
@@ -381,5 +400,5 @@ TEST_F(ReservationEditTest, NoFreeSlotLeavesNoTimeToPick) {
   page->_selectReservationTime();
   EXPECT_EQ(toast(), u("暂可预约时间！"));
   page->saveOrUpdate(false);
-  EXPECT_EQ(toast(), u("请输入卡号\\电话"));
+  EXPECT_EQ(toast(), u("请输入卡号/电话"));
 }
