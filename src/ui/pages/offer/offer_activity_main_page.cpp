@@ -132,7 +132,9 @@ void OfferActivityMainPage::onTapAdd() {
       [self](std::optional<qint64> v) {
         if (!self || !v) return;
         if (*v == 0) {
-          self->BaseMainPageState::onTapAdd();
+          self->openEditRoute(self->addRoute(), 0, QVariant(), [self](const QVariant& result) {
+            if (self && self->mounted()) self->onAddResult(result);
+          });
         } else if (*v == 1) {
           NavigatorUtils::push(self, QStringLiteral("/OfferActivityEnableMain"), {}, [self] {
             if (self) runDetached(self->onBaseRefresh(), "refresh offers");
@@ -144,12 +146,23 @@ void OfferActivityMainPage::onTapAdd() {
       std::move(o));
 }
 
-QString OfferActivityMainPage::editRouteFor() const {
+namespace {
+// The ids of the listed offers that are enabled, joined by ",".
+QString enabledOfferIds(const ListRows<StoreOfferActivityEntity>* rows) {
   QList<qint64> enabled;
-  if (provider.items)
-    for (const auto& o : *provider.items)
+  if (rows)
+    for (const auto& o : *rows)
       if (o.enable) enabled.append(o.id.value_or(0));
-  return QStringLiteral("/OfferActivityEdit?action=2&ids=") + offer_form::joinIds(enabled);
+  return offer_form::joinIds(enabled);
+}
+}  // namespace
+
+QString OfferActivityMainPage::editRouteFor() const {
+  return QStringLiteral("/OfferActivityEdit?action=2&ids=") + enabledOfferIds(provider.items);
+}
+
+QString OfferActivityMainPage::addRoute() const {
+  return QStringLiteral("/OfferActivityEdit?ids=") + enabledOfferIds(provider.items);
 }
 
 void OfferActivityMainPage::onTapEdit(const StoreOfferActivityEntity& item, int index) {

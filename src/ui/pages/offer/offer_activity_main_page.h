@@ -46,6 +46,9 @@ class OfferActivityMainPage : public BaseMainPageState<StoreOfferActivityEntity>
 
   // The route a row opens.
   QString editRouteFor() const;
+  // The add route (the action is added when it opens): the new offer, once enabled, joins
+  // the offers enabled now.
+  QString addRoute() const;
   static QString helpText();
 
  protected:

@@ -122,12 +122,19 @@ class OfferPagesTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(OfferPagesTest, AddingAWeeklyOfferPostsItsRecordAndEnablesItWithItsOwnIdOnly) {
+TEST_F(OfferPagesTest, AddingAWeeklyOfferPostsItsRecordAndEnablesItBesideTheEnabledOnes) {
   server.on("api/offer/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":30,"enable":false}})"));
   server.on("api/offer/batchenable.do", Reply::json(R"({"code":200,"result":"ok"})"));
-  std::optional<QVariant> result;
-  auto* p = push(new OfferActivityEditPage(0, QString(), StoreOfferActivityEntity{}), [&](const QVariant& r) { result = r; });
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/OfferActivityMain"));
+  auto* list = opened<OfferActivityMainPage>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
+  list->onTapAdd();
+  chooseFromMenu(QStringLiteral("添加优惠规则"));
+  auto* p = opened<OfferActivityEditPage>();
+  ASSERT_TRUE(p);
   EXPECT_EQ(p->title(), "添加优惠规则");
+  EXPECT_EQ(p->enabledIds, (QList<qint64>{12, 18}));
   EXPECT_EQ(p->monthDayField(true)->getText(), "1");
   p->nameField()->setText(QStringLiteral("午市"));
   p->description = QStringLiteral("d");
@@ -145,13 +152,11 @@ TEST_F(OfferPagesTest, AddingAWeeklyOfferPostsItsRecordAndEnablesItWithItsOwnIdO
   EXPECT_EQ(confirm(), "添加成功，是否立即启用该优惠活动");
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(server.last().field("enable"), "true");
-  EXPECT_EQ(server.last().field("ids"), "[30]");
+  // The offers enabled before stay enabled on the server too.
+  EXPECT_EQ(server.last().field("ids"), "[12,18,30]");
   EXPECT_EQ(toast(), "启用成功");
-  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
-  const auto saved = result->value<StoreOfferActivityEntity>();
-  EXPECT_EQ(saved.id, 30);
-  EXPECT_TRUE(saved.enable);
-  EXPECT_EQ(cachedFlags(), (QStringList{"午市特惠+", "店庆日-", "夜宵+", "午市+"}));
+  ASSERT_TRUE(waitFor([&] { return list->provider.size() == 4; }));
+  EXPECT_EQ(cachedFlags(), (QStringList{"午市特惠+", "夜宵+", "店庆日-", "午市+"}));
 }
 
 TEST_F(OfferPagesTest, ARefusedSaveKeepsTheEditorAndTheCache) {
