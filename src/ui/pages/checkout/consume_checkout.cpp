@@ -6,6 +6,7 @@
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/toast.h"
 
@@ -306,9 +307,7 @@ CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
   const Money major = s.majorAmount(), second = s.secondaryAmount();
   QString secondaryText;
   if (a.debt || s.secondaryPayment.value != 0) {
-    QString name = s.secondaryPayment.text;
-    if (name.endsWith(QStringLiteral("支付"))) name.chop(2);
-    secondaryText = name + QStringLiteral("支付") + money(second) + QStringLiteral("，");
+    secondaryText = StringEx::removeEndSuffix(s.secondaryPayment.text) + QStringLiteral("支付") + money(second) + QStringLiteral("，");
   }
   r.receipt = Json{{"date", toStd(QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy年MM月dd日 HH:mm:ss")))},
                    {"consumeDetail", services},
@@ -358,7 +357,7 @@ QString ConsumeCheckout::confirmationText(const CheckoutRequest& r) const {
   const QString secondaryText = QString::fromStdString(r.receipt.value("secondaryPayment", std::string()));
   if (s.type != 1) {
     return QStringLiteral("应收") + money(sp) + QStringLiteral("，实收") + money(r.amounts.realPay) +
-           QStringLiteral("，") + s.majorPayment.text + QStringLiteral("支付") + money(r.amounts.major) +
+           QStringLiteral("，") + StringEx::removeEndSuffix(s.majorPayment.text) + QStringLiteral("支付") + money(r.amounts.major) +
            QStringLiteral("，") + secondaryText + QStringLiteral("确定要结账吗？");
   }
   if (r.pointsExchange)

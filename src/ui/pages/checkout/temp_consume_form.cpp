@@ -5,6 +5,7 @@
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
 
 namespace tallora {
 namespace {
@@ -90,7 +91,7 @@ TempConsumeForm::Start TempConsumeForm::start() const {
   }
   s.text = QStringLiteral("本次消费实收") + money(realPay()) + QStringLiteral("，");
   if (majorId != kMemberCard) {
-    s.text += QStringLiteral("使用") + majorName + QStringLiteral("支付") + money(major()) + QStringLiteral("，");
+    s.text += QStringLiteral("使用") + StringEx::removeEndSuffix(majorName) + QStringLiteral("支付") + money(major()) + QStringLiteral("，");
   } else if (!customer) {
     s.refusal = QStringLiteral("请选择会员");
   }
@@ -144,7 +145,7 @@ QString TempConsumeForm::memberText() const {
   const QString kind = customer && customer->grade && customer->grade->cardType
                            ? enumTitle(*customer->grade->cardType)
                            : QString();
-  return kind + QStringLiteral("会员，使用") + secondName + QStringLiteral("支付") + money(second()) + QStringLiteral("，");
+  return kind + QStringLiteral("会员，使用") + StringEx::removeEndSuffix(secondName) + QStringLiteral("支付") + money(second()) + QStringLiteral("，");
 }
 
 bool TempConsumeForm::owes() const {

@@ -112,6 +112,20 @@ TEST_F(ConsumeCheckoutTest, DebtCheckoutSendsTheWholeBillOnTheCardAndLeavesThePa
   EXPECT_EQ(second->message, "会员余额不足，请选择充值或按非会员价格结账或欠费结账");
 }
 
+TEST_F(ConsumeCheckoutTest, AWalkInConfirmationSaysEachPaymentsNameWithOnePay) {
+  ConsumeEditState s;
+  s.open({}, {}, {});
+  s.consumeDetail = {foot(1, R"("employeeId":3,"realPay":120)")};
+  s.majorPayment = {.text = QStringLiteral("美团团购支付"), .value = 12};
+  s.secondaryPayment = {.text = QStringLiteral("现金支付"), .value = 13};
+  s.majorText = QStringLiteral("100");
+  s.secondaryText = QStringLiteral("20");
+  const CheckoutRequest r = ConsumeCheckout(s).build(0, 0);
+  const QString text = ConsumeCheckout(s).confirmationText(r);
+  EXPECT_TRUE(text.contains(QStringLiteral("，美团团购支付100元，现金支付20元，"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("支付支付"))) << text.toStdString();
+}
+
 TEST_F(ConsumeCheckoutTest, PointsExchangeCountsThePointsAndPrintsThePointsReceipt) {
   ConsumeEditState s = goldBill(R"("money":0,"points":500)", {});
   s.consumeDetail = {foot(1, R"("employeeId":3,"points":120)")};

@@ -46,6 +46,8 @@ TEST_F(TempConsumeFormTest, TheAmountSplitsBetweenTheCardAndTheMakeUp) {
   w.split(QStringLiteral("58.5"), true);
   EXPECT_EQ(w.majorText, "58.5");
   EXPECT_EQ(w.start().text, "本次消费实收58.5元，使用现金支付58.5元，");
+  w.chooseMajor(12, QStringLiteral("现金支付"));  // the session's name of a payment: "支付" once
+  EXPECT_EQ(w.start().text, "本次消费实收58.5元，使用现金支付58.5元，");
   EXPECT_EQ(w.form(QString())["majorvalue"], 58.5);
   EXPECT_FALSE(w.form(QString()).contains("customerid"));
 }
