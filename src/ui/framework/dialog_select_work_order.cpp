@@ -51,9 +51,7 @@ bool free(const EmployeeItemEntity& record) {
   return run && *run >= 0 && *run <= 2;
 }
 
-QString label(const EmployeeItemEntity& e) {
-  return (e.sn ? *e.sn + QStringLiteral("号") : QString()) + e.name.value_or(QStringLiteral("不指定"));
-}
+QString label(const EmployeeItemEntity& e) { return e.getReferItem(); }
 
 QString statusOf(const EmployeeItemEntity& e) { return e.findStatusWithEmployeeId(true); }
 

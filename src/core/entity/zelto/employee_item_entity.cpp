@@ -80,12 +80,13 @@ QString EmployeeItemEntity::getBvExtraOpe() const {
   return parts.isEmpty() ? QStringLiteral("无") : parts.join(QStringLiteral("，"));
 }
 
+// An employee without a number (the boss often has none) is named alone, not "号王老板".
 QString EmployeeItemEntity::getItem() const {
-  return (sn ? *sn + QStringLiteral("号，") : QString()) + orEmpty(name);
+  return (sn && !sn->isEmpty() ? *sn + QStringLiteral("号，") : QString()) + orEmpty(name);
 }
 
 QString EmployeeItemEntity::getReferItem() const {
-  return (sn ? *sn + QStringLiteral("号") : QString()) + name.value_or(QStringLiteral("不指定"));
+  return (sn && !sn->isEmpty() ? *sn + QStringLiteral("号") : QString()) + name.value_or(QStringLiteral("不指定"));
 }
 
 QString EmployeeItemEntity::getDescription() const {

@@ -238,8 +238,7 @@ QHash<QString, QString> WorkOrderDetailEntity::getTableColumns() const {
       {QStringLiteral("bed"), bed ? bed->name.value_or(QString()) : QString()},
       {QStringLiteral("id"), orderId ? num(*orderId) : QString()},
       {QStringLiteral("proinfo"),
-       (employee ? employee->sn.value_or(QString()) : QString()) + QStringLiteral("号") +
-           serviceName(*this) + assignTitle(*this) + json_detail::textForm(Json(serviceCount)) +
+       snText(*this) + serviceName(*this) + assignTitle(*this) + json_detail::textForm(Json(serviceCount)) +
            QStringLiteral("次，上钟时间：") + start + QStringLiteral("，下钟时间：") + end},
       {QStringLiteral("remark"), QString()},
       {QStringLiteral("duration"), getPcDuration()},

@@ -50,6 +50,11 @@ TEST(EmployeeItemEntity, NamesAndExtraOperation) {
   EXPECT_EQ(e.getItem(), u("12号，张三"));
   EXPECT_EQ(e.getReferItem(), u("12号张三"));
   EXPECT_EQ(e.getItemTag(), u("店长"));
+  EmployeeItemEntity boss;  // an employee without a number
+  boss.sn = QString();
+  boss.name = u("王老板");
+  EXPECT_EQ(boss.getReferItem(), u("王老板"));
+  EXPECT_EQ(boss.getItem(), u("王老板"));
 
   struct Case {
     std::optional<bool> join, leave;
