@@ -60,8 +60,7 @@ class InputFilter {
   // Digits 0-9 only.
   static InputFilter digitsOnly();
   // A plain decimal number with at most `decimals` digits after the point and a value not
-  // above `maxValue`; an edit that breaks either rule is refused (the text stays). A minus
-  // sign is refused with the message "请输入正确的金额".
+  // above `maxValue`; an edit that breaks either rule is refused (the text stays).
   static InputFilter decimal(int decimals, double maxValue);
   // At most `maxLength` characters: a longer edit is cut, and when the text was full
   // already it is refused.
