@@ -23,6 +23,9 @@
 namespace tallora {
 
 Q_LOGGING_CATEGORY(lcVoice, "tallora.core.voice")
+// Every announcement's sentence, so that a shop can check what was said (or would have been,
+// without a sound device): QT_LOGGING_RULES="tallora.voice.spoken.debug=true".
+Q_LOGGING_CATEGORY(lcSpoken, "tallora.voice.spoken")
 
 namespace {
 
@@ -31,6 +34,10 @@ const QString kEmpty = QStringLiteral("audio/empty.mp3");
 const QString kGreeting = QStringLiteral("尊敬的客户您好");
 const QString kClosingPhrase = QStringLiteral("欢迎您的下次光临");
 constexpr qint64 kCallPauseMs = 4000;
+
+void logSpoken(const QString& sentence) {
+  if (!sentence.isEmpty()) qCDebug(lcSpoken).noquote() << sentence;
+}
 
 // Every character its own phrase: each is one recorded clip.
 void appendEach(QStringList& phrases, const QString& text) {
@@ -126,6 +133,7 @@ QCoro::Task<> AudioPlayerUtils::playPhrase(QString path, QString phrase) {
 
 QCoro::Task<> AudioPlayerUtils::playSingle(QString phrase) {
   if (!voiceOpen) co_return;
+  logSpoken(phrase);
   if (voiceType != 0) {
     auto playing = playPhrase(clipPath(phrase), phrase);
     co_await playing;
@@ -169,7 +177,10 @@ QCoro::Task<> AudioPlayerUtils::playFiles(QStringList phrases, double volume, bo
   if (!voiceOpen) co_return;
   if (voiceType != 0) {
     auto playing = playClips(phrases, volume, withEnd);
-    if (co_await playing) co_return;
+    if (co_await playing) {
+      logSpoken(phrases.join(QString()));
+      co_return;
+    }
   }
   auto chime = playRemind();
   co_await chime;
@@ -192,6 +203,7 @@ QCoro::Task<> AudioPlayerUtils::playEnd() {
     co_return;
   }
   const QString dir = closingType == 3 ? QStringLiteral("女声") : QStringLiteral("男声");
+  logSpoken(kClosingPhrase);
   auto playing = playPhrase(clipOf(dir, kClosingPhrase), kClosingPhrase);
   co_await playing;
 }
@@ -201,6 +213,7 @@ bool AudioPlayerUtils::speaksForRole() const {
 }
 
 QCoro::Task<> AudioPlayerUtils::speak(QString text) {
+  logSpoken(text);
   auto speaking = TTSUtils::instance().speak(text);
   co_await speaking;
 }
@@ -265,7 +278,10 @@ QCoro::Task<std::optional<QString>> AudioPlayerUtils::reportConsume(double amoun
   if (!voiceOpen) co_return text;
   if (!onceConsume && !pointExchange && voiceType != 0) {
     auto playing = playClips(clips, clipVolume, true);
-    if (co_await playing) co_return std::nullopt;
+    if (co_await playing) {
+      logSpoken(kGreeting + QStringLiteral("，") + text);
+      co_return std::nullopt;
+    }
   }
   auto chime = playRemind();
   co_await chime;
@@ -332,7 +348,10 @@ QCoro::Task<> AudioPlayerUtils::reportCharge(double money, double bonus, Custome
   }
   if (!onceInfos && voiceType != 0) {
     auto playing = playClips(clips, clipVolume, true);
-    if (co_await playing) co_return;
+    if (co_await playing) {
+      logSpoken(text);
+      co_return;
+    }
   }
   auto chime = playRemind();
   co_await chime;

@@ -7,6 +7,7 @@
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
 #include "support/fake_time.h"
+#include "support/log_capture.h"
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
@@ -120,6 +121,23 @@ TEST_F(AnnouncementTest, WithAnnouncementsOffTheBillSentenceIsReturnedAndNothing
   QCoro::waitFor(charge);
   EXPECT_TRUE(audio.played.isEmpty());
   EXPECT_TRUE(tts.spoken.isEmpty());
+}
+
+TEST_F(AnnouncementTest, EachAnnouncementWritesItsSentenceToTheLogOnce) {
+  test::LogCapture log;
+  auto spoken = AudioPlayerUtils::getInstance().reportConsume(100);
+  QCoro::waitFor(spoken);
+  EXPECT_EQ(log.count(QStringLiteral("尊敬的客户您好，您本次消费100元")), 1);
+  voice(2, 0);  // played as recorded clips: the sentence is logged all the same
+  auto played = AudioPlayerUtils::getInstance().reportConsume(58.5, member(R"({"money":141.5})"));
+  QCoro::waitFor(played);
+  EXPECT_EQ(log.count(QStringLiteral("尊敬的客户您好，您本次消费58.5元，会员卡内余额141.5元")), 1);
+  auto charge = AudioPlayerUtils::getInstance().reportCharge(100, 20, member(R"({"money":120})"));
+  QCoro::waitFor(charge);
+  EXPECT_EQ(log.count(QStringLiteral("您本次成功充值100元,赠送金额20元,会员卡内余额120元")), 1);
+  auto prompt = AudioPlayerUtils::getInstance().reportInputPassword();
+  QCoro::waitFor(prompt);
+  EXPECT_EQ(log.count(QStringLiteral("请输入密码")), 1);
 }
 
 TEST_F(AnnouncementTest, RechargeSentences) {
