@@ -307,6 +307,10 @@ QCoro::Task<> LoginPage::signIn(QString account, QString password) {
   if (outcome.updating) co_return;
   if (!outcome.answer) {
     closeProgress();
+    // A refused login is mostly a mistyped password: the focus waits in it, all selected, for
+    // when the message has been closed.
+    passwordText_->selectAll();
+    passwordFocus_->requestFocus();
     co_return;
   }
   auto entering = afterLogins(account, password, *outcome.answer);

@@ -203,8 +203,11 @@ TEST_F(LoginFixture, RefusalsOfEitherServerAreShownAndLeaveThePage) {
     account.on(QStringLiteral("api/auth/login.do"), Reply::json(c.accountReply));
     store.on(QStringLiteral("api/auth/login.do"), Reply::json(c.storeReply));
     type(QStringLiteral("13800138000"), QStringLiteral("123456"));
+    page->loginButton()->setFocus();
     page->beginLogin();
     ASSERT_TRUE(waitFor([this] { return !ui.toasts.isEmpty(); })) << c.message;
+    EXPECT_TRUE(waitFor([page] { return page->window()->focusWidget() == page->passwordField()->field()->editor(); }))
+        << c.message;
     EXPECT_EQ(ui.toasts, QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(logins(store).size(), c.storeRequests) << c.message;
     EXPECT_TRUE(waitFor([page] { return !page->isShowDialog(); }));
