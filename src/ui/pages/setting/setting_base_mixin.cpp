@@ -97,6 +97,16 @@ SettingBaseMixin::~SettingBaseMixin() {
 
 BasePresenter* SettingBaseMixin::createPresenter() { return new BasePagePresenter(); }
 
+void SettingBaseMixin::keyCtrlS2SaveData() {
+  if (!showSaveAction()) return;
+  auto saving = [](QPointer<SettingBaseMixin> page) -> QCoro::Task<> {
+    if (!page) co_return;
+    auto s = page->saveOrUpdate(false);
+    co_await s;
+  };
+  runDetached(saving(QPointer<SettingBaseMixin>(this)), "option page save");
+}
+
 void SettingBaseMixin::initState() {
   BaseInfoPageMixin::initState();
   QPointer<SettingBaseMixin> self(this);
@@ -107,13 +117,7 @@ void SettingBaseMixin::initState() {
   bar.actionName = showSaveAction() ? QStringLiteral("保存") : QString();
   if (showSaveAction()) {
     bar.onPressed = [self] {
-      if (!self) return;
-      auto saving = [](QPointer<SettingBaseMixin> page) -> QCoro::Task<> {
-        if (!page) co_return;
-        auto s = page->saveOrUpdate(false);
-        co_await s;
-      };
-      runDetached(saving(self), "option page save");
+      if (self) self->keyCtrlS2SaveData();
     };
   }
   appBar_ = new MyAppBar(bar);

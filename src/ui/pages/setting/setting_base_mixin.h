@@ -102,6 +102,8 @@ class SettingBaseMixin : public BaseInfoPageMixin {
 
   // Asks the page for its rows and shows them (the page's values changed).
   void build();
+  // Ctrl+S: the same save as "保存", on the pages that have it.
+  void keyCtrlS2SaveData() override;
   // The leave guard; always true.
   QCoro::Task<bool> onPop(bool didPop);
   // The ESC interceptor: true when handled.

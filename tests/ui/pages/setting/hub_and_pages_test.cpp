@@ -91,7 +91,8 @@ TEST_F(OptionPageTest, ValidityShowsEachListByItsOwnIndexAndSendsOnlyChanges) {
   tapRow(row(page, u("当次卡到期后消费:")));
   ASSERT_TRUE(choose(u("询问是否延期，不延期不允许消费")));
   tapRow(row(page, u("会员变更会员卡保留原有有效期:")));
-  save(page);
+  KeyOptions::initCtrlSKey();
+  pressKey(Qt::Key_S, Qt::ControlModifier);  // the application's save key saves as "保存" does
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(takeTip(), u("保存成功"));
   EXPECT_EQ(sent(u("api/store/setoptions.do")),
