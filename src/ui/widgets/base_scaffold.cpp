@@ -1,5 +1,7 @@
 #include "ui/widgets/base_scaffold.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -14,13 +16,27 @@
 namespace tallora {
 namespace {
 
-// The small round help button floating over the page.
+// The small round help button floating over the page. Tab reaches it after everything else
+// of the page: rows a page adds later (a bill's service lines) would otherwise come after it,
+// as a new widget joins the end of the window's Tab chain.
 class HelpButton : public SemanticsInkWell {
  public:
   explicit HelpButton(QWidget* parent)
       : SemanticsInkWell(makeIcon(), QStringLiteral("帮助"), QString(), true, parent) {
     setPadding(QMargins(10, 10, 10, 10));
     setFixedSize(40, 40);
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      auto* w = qobject_cast<QWidget*>(o);
+      if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && w && parentWidget() &&
+          (w == this || parentWidget()->isAncestorOf(w)))
+        keepLastInTabChain();
+    }
+    return false;
   }
 
  protected:
@@ -35,6 +51,20 @@ class HelpButton : public SemanticsInkWell {
   }
 
  private:
+  void keepLastInTabChain() {
+    QWidget* page = parentWidget();
+    QWidget* last = nullptr;
+    QWidget* start = window();
+    QWidget* w = start;
+    do {
+      if (w != this && page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) &&
+          w->isEnabled())
+        last = w;
+      w = w->nextInFocusChain();
+    } while (w && w != start);
+    if (last) QWidget::setTabOrder(last, this);
+  }
+
   static QWidget* makeIcon() {
     auto* icon = new LoadAssetImage(QStringLiteral("icons/help"), 20, 20);
     icon->setColor(Qt::white);

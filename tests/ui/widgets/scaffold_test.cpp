@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "core/utils/clock.h"
 #include "support/fake_time.h"
@@ -194,6 +195,30 @@ TEST(Scaffold, HelpButtonOnlyForCataloguedRoutes) {
   empty.checkHelp();
   EXPECT_EQ(toastText(w), "此界面暂无帮助信息");
   help = ScaffoldHelp{};
+}
+
+TEST(Scaffold, TabReachesHelpAfterRowsThePageAddedLater) {
+  TestWindow w;
+  BaseScaffold::help().findFunction = [](const QString&) -> std::optional<QString> { return QString("bill"); };
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  auto* first = new QLineEdit;
+  column->addWidget(first);
+  auto* page = new BaseScaffold(body, onRoute("/ConsumeEdit"));
+  w.nav->pushPage(page);
+  ASSERT_TRUE(waitFor([&] { return page->isVisible() && page->helpButton(); }));
+  auto* line = new QLineEdit;  // a service line added after the page showed
+  column->addWidget(line);
+  line->show();
+  first->setFocus();
+  ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
+  QTest::keyClick(first, Qt::Key_Tab);
+  EXPECT_TRUE(line->hasFocus());
+  QTest::keyClick(line, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), page->helpButton());
+  QTest::keyClick(page->helpButton(), Qt::Key_Backtab);
+  EXPECT_TRUE(line->hasFocus());
+  BaseScaffold::help() = ScaffoldHelp{};
 }
 
 TEST(Scaffold, RouteNameFromTheNavigator) {
