@@ -3,7 +3,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <cmath>
 
 #include "core/eventbus/event_bus.h"
@@ -45,6 +47,20 @@ class RowBox : public QWidget {
   }
 };
 
+// A field whose controller is switched off (an amount a recharge activity fixes) keeps its
+// place, its focus and its spoken value, but takes no typing.
+void followControllerEnabled(const TextEditController& controller, TextField* field, QWidget* box) {
+  if (!field) return;
+  const bool locked = !controller.enabled();
+  if (QLineEdit* l = field->lineEdit()) l->setReadOnly(locked);
+  if (QPlainTextEdit* p = field->plainTextEdit()) p->setReadOnly(locked);
+  auto* rowBox = static_cast<RowBox*>(box);
+  if (rowBox->readOnly != locked) {
+    rowBox->readOnly = locked;
+    rowBox->update();
+  }
+}
+
 QLabel* rowLabel(QWidget* parent, Qt::Alignment align) {
   QLabel* l = Spoken::partLabel(parent, 14);
   l->setAlignment(align | Qt::AlignVCenter);
@@ -71,6 +87,7 @@ TextFieldItem::TextFieldItem(TextEditController* controller, Options options, QW
     connect(controller_, &TextEditController::changed, this, [this] {
       refreshTitle();
       refreshReadOnly();
+      if (controller_) followControllerEnabled(*controller_, field_, box_);
     });
     if (auto* tc = controller_->textController())
       connect(tc, &TextEditingController::changed, this, [this] {
@@ -133,6 +150,7 @@ void TextFieldItem::buildEditable() {
 
   if (FocusNode* node = controller_->focusNode()) node->attach(field_->editor());
   field_->setHint(controller_->isSecret() ? QString() : controller_->hintText());
+  followControllerEnabled(*controller_, field_, box_);
   refreshTitle();
   if (controller_->showAfterForcus()) Toast::focus(field_->editor(), false, 600);
 }
@@ -216,7 +234,7 @@ void TextFieldItem::handlerOnKeyEvent(QKeyEvent* e) {
 
 void TextFieldItem::step(bool down) {
   const double stepValue = options_.stepNumber.value_or(0);
-  if (!controller_ || stepValue <= 0) return;
+  if (!controller_ || stepValue <= 0 || !controller_->enabled()) return;
   const double maxV = options_.stepMaxNumber.value_or(0);
   const double minV = options_.stepMinNumber.value_or(0);
   const bool bounded = maxV > 0 || minV > 0;
@@ -241,7 +259,7 @@ void TextFieldItem::step(bool down) {
 }
 
 void TextFieldItem::onBleInput(qint64 type, const QString& text) {
-  if (!field_ || !controller_ || !field_->hasEditorFocus()) return;
+  if (!field_ || !controller_ || !field_->hasEditorFocus() || !controller_->enabled()) return;
   switch (type) {
     case BleInputEvent::kBackspace:
       controller_->deleteLast();

@@ -177,6 +177,18 @@ TEST(FormRowMoney, AMinusSignIsRefusedWithTheAmountMessage) {
   EXPECT_EQ(takeToast(f.w), "请输入正确的金额");
 }
 
+TEST(FormRowLocked, ASwitchedOffControllerTakesNoTypingUntilSwitchedOnAgain) {
+  RowFixture f({.keyboardType = KeyboardType::decimal, .text = "500"}, {}, "赠送金额");
+  f.controller->setEnabled(false);
+  f.focusRow();
+  QTest::keyClicks(f.editor(), "9999");
+  EXPECT_EQ(f.controller->getText(), "500");
+  f.controller->setEnabled(true);
+  f.row->field()->lineEdit()->selectAll();
+  QTest::keyClicks(f.editor(), "20");
+  EXPECT_EQ(f.controller->getText(), "20");
+}
+
 TEST(FormRowReadOnly, TitleAndValueAsOneSpokenNode) {
   RowFixture empty({}, {.enabled = false}, "有效期");
   EXPECT_FALSE(empty.row->field());
