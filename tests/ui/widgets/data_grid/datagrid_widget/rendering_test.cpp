@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -67,6 +68,26 @@ TEST(DataGridRendering, RowColoursSelectionAndHover) {
   EXPECT_GT(hover.red(), 230) << "on-surface at 0.04 over white";
   EXPECT_EQ(img.pixelColor(150, PaintGrid::rowTop(4) + 39), kLine) << "the bottom grid line stays visible";
   EXPECT_EQ(img.pixelColor(300, PaintGrid::rowTop(2) + mid), QColor(Qt::white)) << "colour stops at the last column";
+}
+
+TEST(DataGridRendering, ATextTooLongForItsColumnEndsInAnEllipsisOnOneLine) {
+  PaintGrid g;
+  g.source.list[0]->cells[0].value = QStringLiteral("13600136001，申请原因：调休一天");
+  g.source.list[1]->cells[0].value = QStringLiteral("a1");
+  g.source.notifyListeners();
+  g.settle();
+  g.shot();
+  const auto text = [&](int line) {
+    DataRowBase* r = g.row(line);
+    if (!r || r->visibleColumns.empty() || !r->visibleColumns.front()->columnElement) return QString();
+    return r->visibleColumns.front()->columnElement->staticText.text();
+  };
+  const QString longOne = text(1);
+  EXPECT_TRUE(longOne.endsWith(QStringLiteral("…"))) << longOne.toStdString();
+  EXPECT_TRUE(longOne.startsWith(QStringLiteral("136"))) << longOne.toStdString();
+  EXPECT_EQ(text(2), "a1");
+  const QFontMetricsF metrics(g.row(1)->visibleColumns.front()->columnElement->textStyle.font());
+  EXPECT_LE(g.row(1)->visibleColumns.front()->columnElement->staticText.size().height(), metrics.height() + 1);
 }
 
 TEST(DataGridRendering, GridLines) {

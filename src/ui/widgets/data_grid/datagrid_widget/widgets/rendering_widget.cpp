@@ -1,5 +1,6 @@
 #include "ui/widgets/data_grid/datagrid_widget/widgets/rendering_widget.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -70,11 +71,16 @@ void drawText(QPainter& p, GridCellElement& e, const QRectF& box, const QColor& 
   if (v.text.isEmpty()) return;
   const QFont font = e.textStyle.font();
   if (e.layoutWidth != inner.width()) {
-    // Plain text only: outside text is never rendered as markup.
+    // Plain text only: outside text is never rendered as markup. A cell keeps to its lines:
+    // a line too long for the column ends in "…" instead of breaking over the next rows'
+    // height (the full text stays the cell's spoken text).
+    const QFontMetricsF metrics(font);
+    QStringList lines = v.text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, inner.width());
     e.staticText.setTextFormat(Qt::PlainText);
-    e.staticText.setText(v.text);
+    e.staticText.setText(lines.join(QChar::LineSeparator));
     QTextOption option(v.alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::NoWrap);
     e.staticText.setTextOption(option);
     e.staticText.setTextWidth(inner.width());
     e.staticText.prepare(QTransform(), font);
