@@ -307,9 +307,8 @@ QCoro::Task<> LoginPage::signIn(QString account, QString password) {
   if (outcome.updating) co_return;
   if (!outcome.answer) {
     closeProgress();
-    // A refused login is mostly a mistyped password: the focus waits in it, all selected, for
-    // when the message has been closed.
-    passwordText_->selectAll();
+    // A refused login is mostly a mistyped password: the focus waits in it for when the
+    // message has been closed.
     passwordFocus_->requestFocus();
     co_return;
   }
