@@ -10,6 +10,7 @@
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
+#include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
 #include "core/entity/zelto/record_context.h"
 #include "core/mvp/common_service.h"
@@ -36,6 +37,9 @@
 
 namespace tallora {
 namespace {
+
+// The change bit of the work orders (the session reloads its open orders on it).
+constexpr qint64 kCheckoutOrdersChangeBit = 0x200;
 
 
 QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
@@ -954,6 +958,12 @@ void ConsumeEditPage::settleWorkOrders() {
   for (qint64 merged : state_.orderIds) {
     if (merged == orderId) continue;
     GlobalInfo::orders.removeIf([merged](const WorkOrderEntity& o) { return o.id.value_or(0) == merged; });
+  }
+  if (itemId <= 0) {
+    // The whole order is paid: it leaves the open orders now, so that no list offers to settle
+    // it again while the orders are read anew from the server.
+    GlobalInfo::orders.removeIf([orderId](const WorkOrderEntity& o) { return o.id.value_or(0) == orderId; });
+    ClientCacheHelper::instance().onDataChange(kCheckoutOrdersChangeBit);
   }
   // The order's page hears of it once this page has gone.
   TimerSource::instance().start(200, false, [orderId, itemId] {

@@ -314,7 +314,12 @@ void WorkOrderEditPage::loadLocalData(const WorkOrderEntity& loaded, int actionT
   const bool known = std::any_of(GlobalInfo::orders.begin(), GlobalInfo::orders.end(),
                                  [&](const WorkOrderEntity& o) { return o.id == loaded.id; });
   Q_UNUSED(actionType);
-  Utils::updateItemInfo(loaded, GlobalInfo::orders, known ? 1 : 0);
+  // A paid order is no open order any more: the lists that read the cache must not offer it.
+  const bool paid = work_order::allSettled(loaded) && !loaded.orderDetail.value_or(QList<WorkOrderDetailEntity>()).isEmpty();
+  if (paid)
+    GlobalInfo::orders.removeIf([&](const WorkOrderEntity& o) { return o.id == loaded.id; });
+  else
+    Utils::updateItemInfo(loaded, GlobalInfo::orders, known ? 1 : 0);
   // The client-only values taken over from the reservation stay with the page's order.
   WorkOrderEntity next = loaded;
   next.couponMoney = item.couponMoney;
@@ -382,6 +387,12 @@ void WorkOrderEditPage::onWorkOrderEvent(qint64 orderId, qint64 type, qint64 row
   if (pageMode != kViewing) {
     reloadWaiting_ = true;
     return;
+  }
+  // The whole order went through checkout: nothing is offered for settling until the server
+  // has said what is left.
+  if (type == 2 && !allSettled_) {
+    allSettled_ = true;
+    rebuild();
   }
   runDetached(reload(type == 3), "work order reload");
 }
@@ -950,6 +961,7 @@ QCoro::Task<> WorkOrderEditPage::continueOrder(WorkOrderDetailEntity row) {
 // ---- handing over to checkout ----
 
 void WorkOrderEditPage::settleAccount(int kind) {
+  if (allSettled_) return;  // nothing left to settle, or a settle just went through
   ConsumeEntity bill = wholeOrderBill(item, reservationData_);
   bill.type = kind == 10 ? QStringLiteral("0") : QStringLiteral("1");
   if (kind == 10) bill.customerId = 0;

@@ -20,6 +20,7 @@
 #include "ui/pages/checkout/consume_add_service_page.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/temp_consume_edit_page.h"
+#include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/page_factories.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/routers/router.h"
 #include "ui/widgets/test_window.h"
 
@@ -423,6 +425,71 @@ TEST_F(CheckoutSaveTest, MergedOrdersLeaveTheCacheAndTheOrderHearsOfItLater) {
   EXPECT_EQ(heard->extra1, 0);
   EXPECT_EQ(heard->extra2, 0);
   EventBus::instance().cancel(sub);
+}
+
+// Two rows of 足疗 by employee 3 on order 5; settled ones carry the bill's id.
+Json workOrder(std::optional<qint64> consumeId) {
+  Json rows = Json::array();
+  for (qint64 id : {51, 52}) {
+    Json d{{"id", id},          {"orderId", 5},        {"serviceCount", 1.0}, {"assignType", "QUEUE"},
+           {"duration", 60},    {"cdate", 1710300000000},
+           {"service", Json{{"id", 7}, {"name", "足疗"}, {"item", "足疗"}}},
+           {"employee", Json{{"id", 3}, {"sn", "03"}, {"name", "小李"}, {"item", "03号，小李"}}}};
+    if (consumeId) d["consumeId"] = *consumeId;
+    rows.push_back(d);
+  }
+  return Json{{"id", 5}, {"remark", ""}, {"orderDetail", rows}};
+}
+
+TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotOfferedAgain) {
+  const auto answer = [](const Json& order) {
+    return Reply::json(QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", order}})));
+  };
+  server.on(QStringLiteral("api/order/query.do"), answer(workOrder(std::nullopt)));
+  server.on(QStringLiteral("api/order/querylist.do"), Reply::json(R"({"code":9004,"result":"没有数据"})"));
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+  GlobalInfo::orders = {WorkOrderEntity::fromJson(workOrder(std::nullopt))};
+  PushOptions o;
+  o.arguments = QVariant::fromValue(WorkOrderEntity::fromJson(workOrder(std::nullopt)));
+  NavigatorUtils::push(w.rootPage, QStringLiteral("/WorkWorkEdit?action=2"), o);
+  QPointer<WorkOrderEditPage> order;
+  ASSERT_TRUE(waitFor([&] {
+    for (QWidget* e : w.nav->entries())
+      if (auto* p = qobject_cast<WorkOrderEditPage*>(e); p && p->mounted()) order = p;
+    return order && !server.requestsTo(QStringLiteral("api/order/query.do")).isEmpty() && !order->isShowDialog();
+  }));
+  const auto settleButton = [&]() -> MyButton* {
+    for (auto* b : order->findChildren<MyButton*>())
+      if (b->text() == QStringLiteral("普通结账") && b->isVisibleTo(order)) return b;
+    return nullptr;
+  };
+  ASSERT_TRUE(settleButton());
+
+  settleButton()->click();
+  ConsumeEditPage* bill = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    bill = qobject_cast<ConsumeEditPage*>(w.nav->top());
+    return bill && bill->mounted();
+  }));
+  EXPECT_EQ(bill->state().args.orderId, 5);
+  // The server books the bill and settles the order's rows.
+  server.on(QStringLiteral("api/order/query.do"), answer(workOrder(77)));
+  price(bill, 200);
+  bill->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return w.nav->top() == order.data(); }));
+  EXPECT_EQ(creates().size(), 1);
+  EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the paid order left the open orders at once";
+  time.advance(200);  // the order's page hears of it
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(QStringLiteral("api/order/query.do")).size() == 2 && !order->isShowDialog(); }));
+  drainEvents();
+  ASSERT_TRUE(order);
+  EXPECT_TRUE(order->allSettled());
+  EXPECT_FALSE(settleButton()) << "no 普通结账 on a settled order";
+  EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the reload does not bring the paid order back";
+  order->settleAccount(10);  // even asked directly: no second bill
+  drainEvents();
+  EXPECT_EQ(w.nav->top(), order.data());
+  EXPECT_EQ(creates().size(), 1);
 }
 
 TEST_F(ConsumeEditPageTest, AQuickRecordIsCorrectedOnlyWithTheRightAndSendsBothAmountsAsItsPay) {
