@@ -154,7 +154,8 @@ QCoro::Task<QString> Utils::showConsumeInputDialogAwait(QWidget* context, QStrin
   runDetached(AudioPlayerUtils::getInstance().reportInputCustomerPassword(), "password prompt");
   auto answer = std::make_shared<QString>();
   QPointer<ElasticDialogRoute> route = showElasticDialog(
-      new ConsumeConfirmDialog(tips, recharge, customerId,
+      // The bill's text so far ends in "，" where the checkout goes on; the dialog shows it whole.
+      new ConsumeConfirmDialog(StringEx::removeEndSuffix(tips, QStringLiteral("，")), recharge, customerId,
                                [answer](const QString& p) { *answer = p; }),
       context, false);
   if (!route) co_return QString();

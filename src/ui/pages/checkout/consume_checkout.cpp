@@ -441,6 +441,8 @@ ConsumeCheckout::Completion ConsumeCheckout::memberCompletion(const CheckoutRequ
   if (debt > Money()) c.text += QStringLiteral("共计欠款") + yuan(debt) + QStringLiteral("，");
   if (s.options.pointsOn)
     c.text += QStringLiteral("会员积分") + QString::number(m.points.value_or(0) + earned) + QStringLiteral("。");
+  // The pieces each end in "，": the tip does not end in one.
+  c.text = StringEx::removeEndSuffix(c.text, QStringLiteral("，"));
   return c;
 }
 

@@ -99,7 +99,7 @@ TEST_F(ConsumeCheckoutTest, DebtCheckoutSendsTheWholeBillOnTheCardAndLeavesThePa
   EXPECT_EQ(s.secondaryPayment.value, -999);
 
   const auto done = co.memberCompletion(r, 0);
-  EXPECT_EQ(done.text, "结账成功，本次消费500元，卡内余额0元，共计欠款200元，");
+  EXPECT_EQ(done.text, "结账成功，本次消费500元，卡内余额0元，共计欠款200元");
   EXPECT_EQ(done.announcement.owConsume, Money::fromYuan(200));
   EXPECT_EQ(done.announcement.money, Money());
 

@@ -366,12 +366,13 @@ TEST_F(CheckoutSaveTest, TheTypedPasswordTravelsAsItsDigestAndTheResultShowsWith
   page->keyCtrlS2SaveData();
   ConsumeConfirmDialog* ask = nullptr;
   ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConsumeConfirmDialog>(w)) != nullptr; }));
+  EXPECT_FALSE(ask->tipsText()->text().endsWith(QStringLiteral("，"))) << ask->tipsText()->text().toStdString();
   EXPECT_TRUE(creates().isEmpty());
   ask->passwordController()->setText(QStringLiteral("123456"));
   ask->confirm();
   ToastDialog* tip = nullptr;
   ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
-  EXPECT_EQ(tip->messageText()->text(), "结账成功，本次消费100元，卡内余额200元，");
+  EXPECT_EQ(tip->messageText()->text(), "结账成功，本次消费100元，卡内余额200元");
   ASSERT_EQ(creates().size(), 1);
   EXPECT_EQ(creates()[0].field(QStringLiteral("password")), "e10adc3949ba59abbe56e057f20f883e");
   const Json bill = Json::parse(creates()[0].field(QStringLiteral("consume")).toStdString());
