@@ -30,6 +30,21 @@ QString plain(Money m) { return doubleEx::toStrWithSuffix(std::optional<Money>(m
 // "3", "2.5": a count of tenths as times.
 QString timesText(qint64 tenths) { return doubleEx::toStrWithSuffix(std::optional<double>(double(tenths) / 10.0)); }
 
+// The gift services as a charge sends them. An activity's lines carry no store of their own
+// ("shopName" null, as its editor writes them), which the server cannot book: each such line
+// is given the session's store, where the services are granted. Other texts go as they are.
+std::string chargeGiftServices(const QString& text) {
+  Json items = Json::parse(text.toStdString(), nullptr, false);
+  if (!items.is_array()) return text.toStdString();
+  const QString store = GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
+  for (Json& item : items) {
+    if (!item.is_object()) continue;
+    const auto it = item.find("shopName");
+    if (it == item.end() || it->is_null()) item["shopName"] = store.toStdString();
+  }
+  return items.dump();
+}
+
 bool isOneOf(CardType k, std::initializer_list<CardType> kinds) {
   for (CardType c : kinds)
     if (c == k) return true;
@@ -463,7 +478,7 @@ Json ChargeForm::chargeParams() const {
     p["referid"] = ids.dump();
     if (deduct() > Money()) p["commission"] = fixed(deduct());
   }
-  if (onceCard || hasGiftServices()) p["addOnceCardInfos"] = giftServices.value_or(QStringLiteral("[]")).toStdString();
+  if (onceCard || hasGiftServices()) p["addOnceCardInfos"] = chargeGiftServices(giftServices.value_or(QStringLiteral("[]")));
   if (sendsTerm()) {
     p["field"] = std::string(enumName(termType));
     p["term"] = term;

@@ -26,6 +26,8 @@
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/text_field_item.h"
 #include "ui/widgets/routers/router.h"
 #include "ui/widgets/test_window.h"
 
@@ -162,6 +164,35 @@ TEST_F(ChargePageTest, AConfirmedRechargeIsSentOnceAndHandsTheReloadedMemberBack
   EXPECT_EQ(event->type, OperationType::CHARGE);
   EXPECT_EQ(event->id, 1);
   EventBus::instance().cancel(sub);
+}
+
+TEST_F(ChargePageTest, UnderAnActivityTheAmountsAreTheActivitysAndTheGiftsNameTheStore) {
+  SpUtil::set(kRechargeCheckoutConfirm, false);
+  GlobalInfo::store->shopName = QStringLiteral("Tallora演示店");
+  GlobalInfo::chargeActivities << ChargeActivityEntity::fromJson(Json::parse(
+      R"({"id":9,"name":"充500送50","onceCard":false,"chargeValue":500,"addValue":50,"gradeId":0,"termType":"NONE",
+          "addOnceCardInfos":"[{\"serviceId\":7,\"num\":20,\"shopName\":null,\"serviceName\":\"足疗\",\"vDuration\":0,\"vTime\":0,\"newPrice\":0}]"})"));
+  CustomerChargeAddPage* page = openLoaded(QStringLiteral("/ChargeActivityAdd?action=0&customerId=1&tag=1&layer=1"));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->form().activityChosen);
+  // A cashier without the direct-charge right types into the gift field: it takes nothing.
+  for (TextFieldItem* row : page->findChildren<TextFieldItem*>()) {
+    if (!row->controller() || !row->field()) continue;
+    const QString title = row->controller()->title();
+    if (title != QStringLiteral("充值金额") && title != QStringLiteral("赠送金额")) continue;
+    row->field()->editor()->setFocus();
+    QTest::keyClicks(row->field()->editor(), "9999");
+    EXPECT_NE(row->controller()->getText(), "9999") << title.toStdString();
+  }
+  page->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return !server.requestsTo(QStringLiteral("api/customer/charge.do")).isEmpty(); }));
+  const RecordedRequest sent = server.requestsTo(QStringLiteral("api/customer/charge.do")).first();
+  EXPECT_EQ(sent.field(QStringLiteral("money")).toDouble(), 500.0);
+  EXPECT_EQ(sent.field(QStringLiteral("bonus")).toDouble(), 50.0);
+  const Json gifts = Json::parse(sent.field(QStringLiteral("addOnceCardInfos")).toStdString());
+  ASSERT_TRUE(gifts.is_array() && gifts.size() == 1);
+  EXPECT_EQ(gifts[0].value("shopName", std::string()), "Tallora演示店");
+  EXPECT_EQ(gifts[0].value("num", 0), 20);
 }
 
 TEST_F(ChargePageTest, AFailedReloadAfterTheChargeClosesThePageWithoutReceipt) {
