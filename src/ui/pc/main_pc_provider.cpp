@@ -10,6 +10,7 @@
 #include "core/utils/sp_util.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/shell/key_options.h"
+#include "ui/shell/routers/route_table.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -44,10 +45,16 @@ HomeItem itemOf(const Row& r) {
   return item;
 }
 
+// A tile is listed only when its route opens for the user: the route's own right check, so
+// that no tile answers "无此权限".
 QList<HomeItem> build(const QList<Row>& rows) {
   QList<HomeItem> out;
-  for (const Row& r : rows)
-    if (!r.shown || r.shown()) out.append(itemOf(r));
+  for (const Row& r : rows) {
+    if (r.shown && !r.shown()) continue;
+    const HomeItem item = itemOf(r);
+    if (item.routeName && !RouteTable::mayOpen(*item.routeName)) continue;
+    out.append(item);
+  }
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/enums/auth.h"
 #include "core/enums/setting.h"
 #include "core/global/store_option_util.h"
 #include "pc_fixture.h"
@@ -80,10 +81,18 @@ TEST_F(CatalogueTest, ItemsFollowRightsStoresAndOptions) {
   EXPECT_TRUE(has(MainPcProvider::findStoreManagerItems(), "员工管理"));
   signIn(RoleEnum::CASHIER, 2);
   EXPECT_FALSE(MainPcProvider::hasSelectShop());
-  EXPECT_TRUE(has(MainPcProvider::findConsumeManagerItems(), "查看店内公告"));
   EXPECT_FALSE(has(MainPcProvider::findConsumeManagerItems(), "新增会员"));
-  // Settings always hold these four; the store-options right is the cashier's by role.
-  EXPECT_TRUE(has(MainPcProvider::findSetttingManagerItems(), "基础设置"));
+  // No tile whose page then answers "无此权限": these pages are the manager's and the boss's
+  // (the announcements, the option pages) or the boss's (the mass SMS), whatever the rights.
+  QStringList rights;
+  for (AllAuth a : {AllAuth::store_options, AllAuth::svipsurvivetime, AllAuth::sprint, AllAuth::svoice})
+    rights << grantedName(RoleEnum::CASHIER, a);
+  signIn(RoleEnum::CASHIER, 2, rights);
+  for (const char* t : {"查看店内公告", "群发短信"})
+    EXPECT_FALSE(has(MainPcProvider::findConsumeManagerItems(), t)) << t;
+  for (const char* t : {"会员有效期相关设置", "打印相关设置", "语音相关设置", "基础设置"})
+    EXPECT_FALSE(has(MainPcProvider::findSetttingManagerItems(), t)) << t;
+  // Settings always hold these four.
   for (const char* t : {"我的信息", "快捷键设置", "显示设置", "退出登录"})
     EXPECT_TRUE(has(MainPcProvider::findSetttingManagerItems(), t)) << t;
   EXPECT_EQ(MainPcProvider::findHelpManagerItems().size(), 6);

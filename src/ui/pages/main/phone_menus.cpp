@@ -4,6 +4,7 @@
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
 #include "core/utils/sp_util.h"
+#include "ui/shell/routers/route_table.h"
 
 namespace tallora::phone_menus {
 
@@ -102,6 +103,8 @@ QList<HomeItem> settingTiles() {
       << tile(QStringLiteral("隐私政策"), QStringLiteral("/privacyPolicy"), QStringLiteral("setting/隐私政策"))
       << tile(QStringLiteral("关于"), QStringLiteral("/tlqInfo"), QStringLiteral("setting/关于"))
       << tile(QStringLiteral("退出登录"), QStringLiteral("LogOff"), QStringLiteral("setting/退出登录"));
+  // Only the tiles whose page opens for the user (the route's own right check).
+  out.removeIf([](const HomeItem& h) { return h.routeName && !RouteTable::mayOpen(*h.routeName); });
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
+#include "ui/shell/routers/route_table.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -17,10 +18,10 @@ namespace tallora {
 
 namespace {
 
-std::function<bool()> optionsAnd(std::optional<AllAuth> other) {
-  return [other] {
-    return GlobalInfo::hasAuth(AllAuth::store_options) && (!other || GlobalInfo::hasAuth(*other));
-  };
+// A row is listed when its page opens for the user: the route's own right check (the
+// function catalogue's role and rights), so that no row answers "无此权限".
+std::function<bool()> opensByRoute(const char* route) {
+  return [route] { return RouteTable::mayOpen(QString::fromLatin1(route)); };
 }
 
 QString withoutSlash(const QString& route) { return route.startsWith(u'/') ? route.mid(1) : route; }
@@ -29,18 +30,18 @@ QString withoutSlash(const QString& route) { return route.startsWith(u'/') ? rou
 
 const QList<StoreSettingEntry>& storeSettingEntries() {
   static const QList<StoreSettingEntry> entries = {
-      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain"), optionsAnd(AllAuth::svipsurvivetime)},
-      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain"), optionsAnd(std::nullopt)},
-      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain"), optionsAnd(AllAuth::smss)},
-      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain"), optionsAnd(std::nullopt)},
-      {8, QStringLiteral("微信相关设置"), QStringLiteral("SettingWxMain"), optionsAnd(std::nullopt)},
-      {1, QStringLiteral("工单相关设置"), QStringLiteral("SettingWorkOrderMain"), optionsAnd(AllAuth::s_wo)},
-      {2, QStringLiteral("打印相关设置"), QStringLiteral("SettingPrinterMain"), optionsAnd(AllAuth::sprint)},
-      {3, QStringLiteral("语音相关设置"), QStringLiteral("SettingVoiceMain"), optionsAnd(AllAuth::svoice)},
-      {14, QStringLiteral("联动模式设置"), QStringLiteral("RemoteSettingMain"), optionsAnd(AllAuth::slinkage)},
-      {4, QStringLiteral("基础设置"), QStringLiteral("SettingBaseMain"), optionsAnd(std::nullopt)},
-      {7, QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"), [] { return true; }},
-      {6, QStringLiteral("快捷键设置"), QStringLiteral("SettingKeyCodeMain"), [] { return true; }},
+      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain"), opensByRoute("SettingCustomerValidMain")},
+      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain"), opensByRoute("SettingCustomerOperationMain")},
+      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain"), opensByRoute("SettingCustomerNotifyMain")},
+      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain"), opensByRoute("SettingCustomerTipMain")},
+      {8, QStringLiteral("微信相关设置"), QStringLiteral("SettingWxMain"), opensByRoute("SettingWxMain")},
+      {1, QStringLiteral("工单相关设置"), QStringLiteral("SettingWorkOrderMain"), opensByRoute("SettingWorkOrderMain")},
+      {2, QStringLiteral("打印相关设置"), QStringLiteral("SettingPrinterMain"), opensByRoute("SettingPrinterMain")},
+      {3, QStringLiteral("语音相关设置"), QStringLiteral("SettingVoiceMain"), opensByRoute("SettingVoiceMain")},
+      {14, QStringLiteral("联动模式设置"), QStringLiteral("RemoteSettingMain"), opensByRoute("RemoteSettingMain")},
+      {4, QStringLiteral("基础设置"), QStringLiteral("SettingBaseMain"), opensByRoute("SettingBaseMain")},
+      {7, QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"), opensByRoute("SettingDisplayMain")},
+      {6, QStringLiteral("快捷键设置"), QStringLiteral("SettingKeyCodeMain"), opensByRoute("SettingKeyCodeMain")},
   };
   return entries;
 }

@@ -1,3 +1,4 @@
+#include "core/enums/auth.h"
 #include "core/global/boss_option_util.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/printer/ble_printer.h"
@@ -37,6 +38,14 @@ TEST_F(OptionPageTest, TheHubListsWhatTheRightsAllowInItsOrder) {
   GlobalInfo::role = RoleEnum::EMPLOYEE;
   GlobalInfo::myAuths = {};
   EXPECT_EQ(itemTitles(), (QStringList{"显示设置", "快捷键设置"}));
+  // A cashier holding the option rights is still no manager: no row whose page would then
+  // answer "无此权限".
+  GlobalInfo::role = RoleEnum::CASHIER;
+  for (AllAuth a : {AllAuth::store_options, AllAuth::svipsurvivetime, AllAuth::sprint, AllAuth::svoice})
+    GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, a);
+  EXPECT_EQ(itemTitles(), (QStringList{"显示设置", "快捷键设置"}));
+  GlobalInfo::role = RoleEnum::EMPLOYEE;
+  GlobalInfo::myAuths = {};
   EXPECT_FALSE(storeSettingRouteAllowed(u("SettingCustomerOperationMain")));
   EXPECT_TRUE(storeSettingRouteAllowed(u("/SettingDisplayMain")));
 
