@@ -74,7 +74,8 @@ TEST_F(PhoneMenusTest, SettingsAndStatisticsTilesFollowTheRoleTheRightsAndTheSto
   GlobalInfo::role = RoleEnum::CASHIER;
   QStringList settings = titles(phone_menus::settingTiles());
   EXPECT_EQ(settings.value(0), QStringLiteral("店内设置"));
-  for (const char* absent : {"店面管理", "我是老板", "考勤管理", "微信预约配置"})
+  // 店内公告 is the manager's and the boss's page: no tile that would answer "无此权限".
+  for (const char* absent : {"店面管理", "我是老板", "考勤管理", "微信预约配置", "店内公告"})
     EXPECT_FALSE(settings.contains(QString::fromUtf8(absent))) << absent;
   EXPECT_EQ(settings.value(settings.size() - 1), QStringLiteral("退出登录"));
 
@@ -88,6 +89,7 @@ TEST_F(PhoneMenusTest, SettingsAndStatisticsTilesFollowTheRoleTheRightsAndTheSto
   GlobalInfo::role = RoleEnum::BOSS;
   settings = titles(phone_menus::settingTiles());
   EXPECT_EQ(settings.mid(0, 2), (QStringList{"店面管理", "我是老板"}));
+  EXPECT_TRUE(settings.contains(QStringLiteral("店内公告")));
   for (int stores : {1, 2}) {
     GlobalInfo::stores = QList<Store>(stores);
     sections = phone_menus::statisticsSections();
