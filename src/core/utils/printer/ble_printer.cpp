@@ -304,10 +304,13 @@ QCoro::Task<bool> BlePrinter::printReceive(QString kind, Json data, PrintReceive
     g.text(QStringLiteral("充值金额：") + valueText(data, "money"), style, n);
     if (const Json* id = find(data, "majorPaymentId")) {
       const std::optional<qint64> pid = id->is_number() ? std::optional<qint64>(id->get<qint64>()) : std::nullopt;
-      g.text(GlobalInfo::findPaymentName(pid).value_or(QString()) + valueText(data, "majorPaymentValue"), style, n);
+      // Each payment line is labelled by its payment, as the bill's are ("现金支付：100.0").
+      g.text(GlobalInfo::findPaymentName(pid).value_or(QString()) + QStringLiteral("：") +
+                 valueText(data, "majorPaymentValue"),
+             style, n);
     }
     if (const double second = number(data, "secondarypaymentid").value_or(0); second > 0) {
-      g.text(QStringLiteral("，") + GlobalInfo::findPaymentName(qint64(second)).value_or(QString()) + u' ' +
+      g.text(GlobalInfo::findPaymentName(qint64(second)).value_or(QString()) + QStringLiteral("：") +
                  valueText(data, "secondarymoney"),
              style, n);
     }

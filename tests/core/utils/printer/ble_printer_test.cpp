@@ -396,7 +396,7 @@ TEST_F(BlePrinterTest, ARechargeReceiptShowsPaymentsGiftDebtAndBalanceOnlyWhenTh
   ASSERT_TRUE(print("recharge", data));
   QStringList lines = printedLines();
   const QStringList body(lines.begin() + 4, lines.begin() + lines.indexOf("地址："));
-  EXPECT_EQ(body, (QStringList{"卡类型：储值卡", "有效期：2025-03-15", "充值金额：100.0", "现金支付100.0", "当前余额：600.0"}));
+  EXPECT_EQ(body, (QStringList{"卡类型：储值卡", "有效期：2025-03-15", "充值金额：100.0", "现金支付：100.0", "当前余额：600.0"}));
 
   spooler.jobs.clear();
   data["secondarypaymentid"] = 1005;
@@ -407,7 +407,7 @@ TEST_F(BlePrinterTest, ARechargeReceiptShowsPaymentsGiftDebtAndBalanceOnlyWhenTh
   o.onceCardDesc = QStringLiteral("足疗3次");
   ASSERT_TRUE(print("recharge", data, o));
   lines = printedLines();
-  for (const char* line : {"，现金支付 20", "赠送金额：10.0", "充值欠款：30.5", "获得服务：足疗3次"}) {
+  for (const char* line : {"现金支付：20", "赠送金额：10.0", "充值欠款：30.5", "获得服务：足疗3次"}) {
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
   }
   GlobalInfo::payments.clear();
