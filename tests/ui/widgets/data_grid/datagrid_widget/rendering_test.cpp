@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "grid_fixture.h"
+#include "ui/widgets/data_grid/datagrid_widget/runtime/cell_renderers.h"
 #include "ui/widgets/data_grid/datagrid_widget/runtime/generator.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/cell_widget.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
