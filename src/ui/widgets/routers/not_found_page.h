@@ -12,8 +12,9 @@ class NotFoundPage : public QWidget {
   explicit NotFoundPage(QWidget* parent = nullptr);
 };
 
-// The shared page of a route whose page is not built yet: it names the route, so that
-// every menu item and tile opens something from the start.
+// The shared page of a route whose page is not built yet: it names the function by its
+// Chinese title (never the route or class name), so that every menu item and tile opens
+// something from the start.
 class PendingRoutePage : public QWidget {
   Q_OBJECT
  public:
