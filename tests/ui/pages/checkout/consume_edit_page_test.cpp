@@ -417,7 +417,7 @@ TEST_F(CheckoutSaveTest, MergedOrdersLeaveTheCacheAndTheOrderHearsOfItLater) {
   EXPECT_EQ(creates()[0].field(QStringLiteral("ordercriteria")), "[5,7,9]");
   QList<qint64> left;
   for (const auto& o : GlobalInfo::orders) left << o.id.value_or(0);
-  EXPECT_EQ(left, (QList<qint64>{5, 11}));
+  EXPECT_EQ(left, (QList<qint64>{11}));  // the bill's own order is paid as a whole too
   EXPECT_FALSE(heard.has_value());
   time.advance(200);
   ASSERT_TRUE(waitFor([&] { return heard.has_value(); }));
@@ -454,9 +454,16 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   o.arguments = QVariant::fromValue(WorkOrderEntity::fromJson(workOrder(std::nullopt)));
   NavigatorUtils::push(w.rootPage, QStringLiteral("/WorkWorkEdit?action=2"), o);
   QPointer<WorkOrderEditPage> order;
+  QPointer<QWidget> orderEntry;  // the page, or the box it shows in
   ASSERT_TRUE(waitFor([&] {
-    for (QWidget* e : w.nav->entries())
-      if (auto* p = qobject_cast<WorkOrderEditPage*>(e); p && p->mounted()) order = p;
+    for (QWidget* e : w.nav->entries()) {
+      auto* p = qobject_cast<WorkOrderEditPage*>(e);
+      if (!p) p = e->findChild<WorkOrderEditPage*>();
+      if (p && p->mounted()) {
+        order = p;
+        orderEntry = e;
+      }
+    }
     return order && !server.requestsTo(QStringLiteral("api/order/query.do")).isEmpty() && !order->isShowDialog();
   }));
   const auto settleButton = [&]() -> MyButton* {
@@ -469,7 +476,9 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   settleButton()->click();
   ConsumeEditPage* bill = nullptr;
   ASSERT_TRUE(waitFor([&] {
-    bill = qobject_cast<ConsumeEditPage*>(w.nav->top());
+    QWidget* top = w.nav->top();
+    bill = qobject_cast<ConsumeEditPage*>(top);
+    if (!bill && top) bill = top->findChild<ConsumeEditPage*>();
     return bill && bill->mounted();
   }));
   EXPECT_EQ(bill->state().args.orderId, 5);
@@ -477,7 +486,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   server.on(QStringLiteral("api/order/query.do"), answer(workOrder(77)));
   price(bill, 200);
   bill->keyCtrlS2SaveData();
-  ASSERT_TRUE(waitFor([&] { return w.nav->top() == order.data(); }));
+  ASSERT_TRUE(waitFor([&] { return w.nav->top() == orderEntry.data(); }));
   EXPECT_EQ(creates().size(), 1);
   EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the paid order left the open orders at once";
   time.advance(200);  // the order's page hears of it
@@ -489,7 +498,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the reload does not bring the paid order back";
   order->settleAccount(10);  // even asked directly: no second bill
   drainEvents();
-  EXPECT_EQ(w.nav->top(), order.data());
+  EXPECT_EQ(w.nav->top(), orderEntry.data());
   EXPECT_EQ(creates().size(), 1);
 }
 
