@@ -52,11 +52,11 @@ TEST(TextEditControllerFilters, ByKeyboardKind) {
   };
   const Case cases[] = {
       {KeyboardType::decimal, "12.3", "12.34", "12.34"},
-      {KeyboardType::decimal, "12.34", "12.345", "12.34"},      // third decimal refused
+      {KeyboardType::decimal, "12.34", "12.345", "12.34"},           // third decimal refused
       {KeyboardType::decimal, "1000000", "10000000.01", "1000000"},  // above the limit
       {KeyboardType::decimal, "", "10000000", "10000000"},
       {KeyboardType::decimal, "1.", "1.a", "1."},
-      {KeyboardType::decimal, "", "-5", ""},     // a sign is refused, not dropped
+      {KeyboardType::decimal, "", "-5", ""},  // a sign is refused, not dropped
       {KeyboardType::decimal, "5", "-5", "5"},
       {KeyboardType::number, "12", "12a3", "123"},
       {KeyboardType::phone, "", "138-0013", "1380013"},

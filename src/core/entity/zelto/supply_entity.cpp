@@ -109,9 +109,7 @@ QString saleTime(const std::optional<qint64>& cdate) { return intEx::toTime(cdat
 
 // A payment method's name for a text: "支付" added unless it ends in it already. The
 // session's record itself keeps its name.
-QString paymentText(const QString& name) {
-  return StringEx::removeEndSuffix(name) + QStringLiteral("支付");
-}
+QString paymentText(const QString& name) { return StringEx::removeEndSuffix(name) + QStringLiteral("支付"); }
 
 QString operatorName(const Box<EmployeeItemEntity>& op) {
   return op ? op->name.value_or(QString()) : QString();

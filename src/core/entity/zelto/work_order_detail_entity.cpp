@@ -237,9 +237,9 @@ QHash<QString, QString> WorkOrderDetailEntity::getTableColumns() const {
       {QStringLiteral("room"), place(*this)},
       {QStringLiteral("bed"), bed ? bed->name.value_or(QString()) : QString()},
       {QStringLiteral("id"), orderId ? num(*orderId) : QString()},
-      {QStringLiteral("proinfo"),
-       snText(*this) + serviceName(*this) + assignTitle(*this) + json_detail::textForm(Json(serviceCount)) +
-           QStringLiteral("次，上钟时间：") + start + QStringLiteral("，下钟时间：") + end},
+      {QStringLiteral("proinfo"), snText(*this) + serviceName(*this) + assignTitle(*this) +
+                                      json_detail::textForm(Json(serviceCount)) + QStringLiteral("次，上钟时间：") +
+                                      start + QStringLiteral("，下钟时间：") + end},
       {QStringLiteral("remark"), QString()},
       {QStringLiteral("duration"), getPcDuration()},
   };

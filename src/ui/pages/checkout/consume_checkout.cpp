@@ -307,7 +307,8 @@ CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
   const Money major = s.majorAmount(), second = s.secondaryAmount();
   QString secondaryText;
   if (a.debt || s.secondaryPayment.value != 0) {
-    secondaryText = StringEx::removeEndSuffix(s.secondaryPayment.text) + QStringLiteral("支付") + money(second) + QStringLiteral("，");
+    secondaryText = StringEx::removeEndSuffix(s.secondaryPayment.text) + QStringLiteral("支付") + money(second) +
+                    QStringLiteral("，");
   }
   r.receipt = Json{{"date", toStd(QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy年MM月dd日 HH:mm:ss")))},
                    {"consumeDetail", services},
@@ -357,8 +358,8 @@ QString ConsumeCheckout::confirmationText(const CheckoutRequest& r) const {
   const QString secondaryText = QString::fromStdString(r.receipt.value("secondaryPayment", std::string()));
   if (s.type != 1) {
     return QStringLiteral("应收") + money(sp) + QStringLiteral("，实收") + money(r.amounts.realPay) +
-           QStringLiteral("，") + StringEx::removeEndSuffix(s.majorPayment.text) + QStringLiteral("支付") + money(r.amounts.major) +
-           QStringLiteral("，") + secondaryText + QStringLiteral("确定要结账吗？");
+           QStringLiteral("，") + StringEx::removeEndSuffix(s.majorPayment.text) + QStringLiteral("支付") +
+           money(r.amounts.major) + QStringLiteral("，") + secondaryText + QStringLiteral("确定要结账吗？");
   }
   if (r.pointsExchange)
     return QStringLiteral("本次消费积分") + QString::number(r.neededPoints) + QStringLiteral("，确定要进行积分兑换吗？");

@@ -7,40 +7,39 @@
 #include <QScopeGuard>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/entity/zelto/record_context.h"
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
-#include "core/entity/zelto/record_context.h"
+#include "core/global/store_option_util.h"
 #include "core/mvp/common_service.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/clock.h"
-#include "core/global/store_option_util.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "platform/uuid/uuid_source.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
-#include "ui/widgets/layout_pieces.h"
-#include "platform/uuid/uuid_source.h"
 
 namespace tallora {
 namespace {
 
 // The change bit of the work orders (the session reloads its open orders on it).
 constexpr qint64 kCheckoutOrdersChangeBit = 0x200;
-
 
 QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
   auto* l = new QLabel(text);

@@ -91,7 +91,8 @@ TempConsumeForm::Start TempConsumeForm::start() const {
   }
   s.text = QStringLiteral("本次消费实收") + money(realPay()) + QStringLiteral("，");
   if (majorId != kMemberCard) {
-    s.text += QStringLiteral("使用") + StringEx::removeEndSuffix(majorName) + QStringLiteral("支付") + money(major()) + QStringLiteral("，");
+    s.text += QStringLiteral("使用") + StringEx::removeEndSuffix(majorName) + QStringLiteral("支付") + money(major()) +
+              QStringLiteral("，");
   } else if (!customer) {
     s.refusal = QStringLiteral("请选择会员");
   }
@@ -145,7 +146,8 @@ QString TempConsumeForm::memberText() const {
   const QString kind = customer && customer->grade && customer->grade->cardType
                            ? enumTitle(*customer->grade->cardType)
                            : QString();
-  return kind + QStringLiteral("会员，使用") + StringEx::removeEndSuffix(secondName) + QStringLiteral("支付") + money(second()) + QStringLiteral("，");
+  return kind + QStringLiteral("会员，使用") + StringEx::removeEndSuffix(secondName) + QStringLiteral("支付") +
+         money(second()) + QStringLiteral("，");
 }
 
 bool TempConsumeForm::owes() const {

@@ -478,7 +478,8 @@ Json ChargeForm::chargeParams() const {
     p["referid"] = ids.dump();
     if (deduct() > Money()) p["commission"] = fixed(deduct());
   }
-  if (onceCard || hasGiftServices()) p["addOnceCardInfos"] = chargeGiftServices(giftServices.value_or(QStringLiteral("[]")));
+  if (onceCard || hasGiftServices())
+    p["addOnceCardInfos"] = chargeGiftServices(giftServices.value_or(QStringLiteral("[]")));
   if (sendsTerm()) {
     p["field"] = std::string(enumName(termType));
     p["term"] = term;

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
-#include "ui/shell/routers/route_table.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/shell/routers/route_table.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -30,10 +30,14 @@ QString withoutSlash(const QString& route) { return route.startsWith(u'/') ? rou
 
 const QList<StoreSettingEntry>& storeSettingEntries() {
   static const QList<StoreSettingEntry> entries = {
-      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain"), opensByRoute("SettingCustomerValidMain")},
-      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain"), opensByRoute("SettingCustomerOperationMain")},
-      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain"), opensByRoute("SettingCustomerNotifyMain")},
-      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain"), opensByRoute("SettingCustomerTipMain")},
+      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain"),
+       opensByRoute("SettingCustomerValidMain")},
+      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain"),
+       opensByRoute("SettingCustomerOperationMain")},
+      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain"),
+       opensByRoute("SettingCustomerNotifyMain")},
+      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain"),
+       opensByRoute("SettingCustomerTipMain")},
       {8, QStringLiteral("微信相关设置"), QStringLiteral("SettingWxMain"), opensByRoute("SettingWxMain")},
       {1, QStringLiteral("工单相关设置"), QStringLiteral("SettingWorkOrderMain"), opensByRoute("SettingWorkOrderMain")},
       {2, QStringLiteral("打印相关设置"), QStringLiteral("SettingPrinterMain"), opensByRoute("SettingPrinterMain")},

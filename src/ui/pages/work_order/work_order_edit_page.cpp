@@ -315,11 +315,10 @@ void WorkOrderEditPage::loadLocalData(const WorkOrderEntity& loaded, int actionT
                                  [&](const WorkOrderEntity& o) { return o.id == loaded.id; });
   Q_UNUSED(actionType);
   // A paid order is no open order any more: the lists that read the cache must not offer it.
-  const bool paid = work_order::allSettled(loaded) && !loaded.orderDetail.value_or(QList<WorkOrderDetailEntity>()).isEmpty();
-  if (paid)
-    GlobalInfo::orders.removeIf([&](const WorkOrderEntity& o) { return o.id == loaded.id; });
-  else
-    Utils::updateItemInfo(loaded, GlobalInfo::orders, known ? 1 : 0);
+  const bool paid =
+      work_order::allSettled(loaded) && !loaded.orderDetail.value_or(QList<WorkOrderDetailEntity>()).isEmpty();
+  if (paid) GlobalInfo::orders.removeIf([&](const WorkOrderEntity& o) { return o.id == loaded.id; });
+  else Utils::updateItemInfo(loaded, GlobalInfo::orders, known ? 1 : 0);
   // The client-only values taken over from the reservation stay with the page's order.
   WorkOrderEntity next = loaded;
   next.couponMoney = item.couponMoney;

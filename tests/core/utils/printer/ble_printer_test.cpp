@@ -396,7 +396,8 @@ TEST_F(BlePrinterTest, ARechargeReceiptShowsPaymentsGiftDebtAndBalanceOnlyWhenTh
   ASSERT_TRUE(print("recharge", data));
   QStringList lines = printedLines();
   const QStringList body(lines.begin() + 4, lines.begin() + lines.indexOf("地址："));
-  EXPECT_EQ(body, (QStringList{"卡类型：储值卡", "有效期：2025-03-15", "充值金额：100.0", "现金支付：100.0", "当前余额：600.0"}));
+  EXPECT_EQ(body, (QStringList{"卡类型：储值卡", "有效期：2025-03-15", "充值金额：100.0", "现金支付：100.0",
+                               "当前余额：600.0"}));
 
   spooler.jobs.clear();
   data["secondarypaymentid"] = 1005;

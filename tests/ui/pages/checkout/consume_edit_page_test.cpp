@@ -7,11 +7,10 @@
 #include "core/audio/audio_player_utils.h"
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
-#include "platform/uuid/uuid_source.h"
-#include "ui/widgets/consume_confirm_dialog.h"
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
+#include "platform/uuid/uuid_source.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
@@ -21,20 +20,20 @@
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/temp_consume_edit_page.h"
 #include "ui/pages/work_order/work_order_edit_page.h"
-#include "ui/widgets/confirm_dialog.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
+#include "ui/widgets/base_dialog.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/consume_confirm_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/input_dialog.h"
-#include "ui/widgets/toast_dialog.h"
-#include "ui/widgets/base_dialog.h"
-#include "ui/widgets/my_button.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/routers/router.h"
 #include "ui/widgets/test_window.h"
+#include "ui/widgets/toast_dialog.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -432,8 +431,12 @@ TEST_F(CheckoutSaveTest, MergedOrdersLeaveTheCacheAndTheOrderHearsOfItLater) {
 Json workOrder(std::optional<qint64> consumeId) {
   Json rows = Json::array();
   for (qint64 id : {51, 52}) {
-    Json d{{"id", id},          {"orderId", 5},        {"serviceCount", 1.0}, {"assignType", "QUEUE"},
-           {"duration", 60},    {"cdate", 1710300000000},
+    Json d{{"id", id},
+           {"orderId", 5},
+           {"serviceCount", 1.0},
+           {"assignType", "QUEUE"},
+           {"duration", 60},
+           {"cdate", 1710300000000},
            {"service", Json{{"id", 7}, {"name", "足疗"}, {"item", "足疗"}}},
            {"employee", Json{{"id", 3}, {"sn", "03"}, {"name", "小李"}, {"item", "03号，小李"}}}};
     if (consumeId) d["consumeId"] = *consumeId;
@@ -490,7 +493,8 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   EXPECT_EQ(creates().size(), 1);
   EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the paid order left the open orders at once";
   time.advance(200);  // the order's page hears of it
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(QStringLiteral("api/order/query.do")).size() == 2 && !order->isShowDialog(); }));
+  ASSERT_TRUE(waitFor(
+      [&] { return server.requestsTo(QStringLiteral("api/order/query.do")).size() == 2 && !order->isShowDialog(); }));
   drainEvents();
   ASSERT_TRUE(order);
   EXPECT_TRUE(order->allSettled());

@@ -329,7 +329,8 @@ TEST_F(ReservationEditTest, ACreateClashIsForcedOnceConfirmedAndASecondSaveMeanw
 
 TEST_F(ReservationEditTest, ThePreFilledTimeIsValidUntilItsMinuteHasPassed) {
   server.on("api/customer/querylist.do",
-            Reply::json(answer(Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
+            Reply::json(answer(
+                Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
   server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
   clock.set(localTime(2024, 5, 1, 14, 0, 20));  // inside the first slot: the time stays now
   auto* page = open(0);
