@@ -10,6 +10,23 @@
 
 namespace tallora {
 
+namespace {
+
+// Passes the child's layout requests on as a change of the well's own size.
+class ChildSizeFollower : public QObject {
+ public:
+  explicit ChildSizeFollower(QWidget* well) : QObject(well), well_(well) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest) well_->updateGeometry();
+    return false;
+  }
+
+ private:
+  QWidget* well_;
+};
+
+}  // namespace
+
 SemanticsInkWell::SemanticsInkWell(QWidget* child, const QString& label, const QString& tooltip,
                                    bool button, QWidget* parent)
     : TapButton(parent), child_(child), button_(button) {
@@ -17,6 +34,9 @@ SemanticsInkWell::SemanticsInkWell(QWidget* child, const QString& label, const Q
     child_->setParent(this);
     child_->setAttribute(Qt::WA_TransparentForMouseEvents);
     child_->show();
+    // The well places its child itself (no layout): a change of the child's size (a second
+    // line shown, a longer text) must still reach the layout the well sits in.
+    child_->installEventFilter(new ChildSizeFollower(this));
   }
   Spoken::set(this, label, tooltip);
   connect(this, &QAbstractButton::clicked, this, [this] {

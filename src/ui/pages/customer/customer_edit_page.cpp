@@ -454,11 +454,8 @@ void CustomerEditPage::redraw() {
   auto set = [this](const QString& label, const QString& content) {
     QWidget* w = rows_.value(label);
     if (auto* c = qobject_cast<ClickItem*>(w)) c->setContent(content);
-    else if (auto* m = qobject_cast<ClickMultipleItem*>(w)) {
-      m->setSubTitle(content);
-      // A long page scrolls rather than squeezing the two lines together.
-      m->setMinimumHeight(m->sizeHint().height());
-    }
+    else if (auto* m = qobject_cast<ClickMultipleItem*>(w))
+      m->setSubTitle(content);  // the row never gets less than the height of its two lines
   };
   auto visible = [this](const QString& label, bool on) {
     if (QWidget* w = rows_.value(label)) {

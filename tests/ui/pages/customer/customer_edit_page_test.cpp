@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 #include "core/eventbus/event_bus.h"
@@ -301,6 +302,29 @@ TEST_F(CustomerEditTest, DeletingSendsTheSessionStoreAndLeavesWithDelete) {
   EXPECT_EQ(tip(), u("删除成功"));
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   EXPECT_EQ(result->value<OperationType>(), OperationType::DELETE);
+}
+
+TEST_F(CustomerEditTest, TheTwoLineRowsDrawTheirValueUnderTheirTitle) {
+  auto* page = open(2, member());
+  drainEvents();
+  int checked = 0;
+  for (ClickMultipleItem* row : page->findChildren<ClickMultipleItem*>()) {
+    if (row->title() != u("会员卡有效期") && row->title() != u("家庭住址")) continue;
+    ASSERT_TRUE(waitFor([row] { return row->isVisible() && row->height() > 0; })) << row->title().toStdString();
+    const QList<QLabel*> labels = row->findChildren<QLabel*>();
+    QLabel* title = nullptr;
+    QLabel* value = nullptr;
+    for (QLabel* l : labels) {
+      if (l->text() == row->title()) title = l;
+      else if (!l->text().isEmpty() && l->text() == row->subTitle()) value = l;
+    }
+    ASSERT_TRUE(title && value) << row->title().toStdString();
+    EXPECT_GE(row->height(), row->sizeHint().height()) << row->title().toStdString();
+    EXPECT_GE(value->geometry().top(), title->geometry().top() + title->fontMetrics().height())
+        << row->title().toStdString() << " is drawn over its value";
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
 }
 
 TEST_F(CustomerEditTest, WithoutTheRightsThePhoneIsHiddenAndNothingIsDeleted) {
