@@ -12,12 +12,13 @@ namespace tallora {
 
 namespace {
 
-// Passes the child's layout requests on as a change of the well's own size.
+// Passes the child's layout requests on as a change of the well's own size; also when the
+// child shows: a change made while the well was not shown yet never reached the layout.
 class ChildSizeFollower : public QObject {
  public:
   explicit ChildSizeFollower(QWidget* well) : QObject(well), well_(well) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::LayoutRequest) well_->updateGeometry();
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) well_->updateGeometry();
     return false;
   }
 

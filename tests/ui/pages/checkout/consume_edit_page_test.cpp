@@ -474,7 +474,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
       if (b->text() == QStringLiteral("普通结账") && b->isVisibleTo(order)) return b;
     return nullptr;
   };
-  ASSERT_TRUE(settleButton());
+  ASSERT_TRUE(waitFor([&] { return settleButton() != nullptr; }));
 
   settleButton()->click();
   ConsumeEditPage* bill = nullptr;
@@ -493,8 +493,10 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   EXPECT_EQ(creates().size(), 1);
   EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the paid order left the open orders at once";
   time.advance(200);  // the order's page hears of it
-  ASSERT_TRUE(waitFor(
-      [&] { return server.requestsTo(QStringLiteral("api/order/query.do")).size() == 2 && !order->isShowDialog(); }));
+  ASSERT_TRUE(waitFor([&] {
+    const auto& rows = order->order().orderDetail;
+    return rows && !rows->isEmpty() && rows->first().consumeId.value_or(0) == 77 && !order->isShowDialog();
+  }));  // the reload's answer is in
   drainEvents();
   ASSERT_TRUE(order);
   EXPECT_TRUE(order->allSettled());
