@@ -120,6 +120,12 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
 
   if (options.relay) {
     _relay = new RelayServer(options.relayLimits, this);
+    // A PC registers for a store only while a session is signed in to it.
+    _relay->setRegistrationCheck([ctx = _ctx.get()](quint32 serverId, quint32 storeId) {
+      for (const qint64 accountId : ctx->sessions.accountsIn(storeId))
+        if (const auto a = ctx->accounts.byId(accountId); a && quint64(a->serverId) == serverId) return true;
+      return false;
+    });
     QString relayError;
     if (!_relay->listen(options.relayPort, &relayError)) {
       // Linked mode is optional: the servers go on without the relay.

@@ -10,7 +10,7 @@ void registerCatalogueApi(StoreRoutes& routes) {
                   {.changeBits = change::kAllGoods | change::kStoreCatalogue, .textCdate = true, .writePage = Functions::GoodsMain});
   // The stock of this store's goods, one status row per goods.
   routes.add(QStringLiteral("expense/querystatus"),
-             [](Call& c) { return itemsAnswer(jsonOf(visibleRows(c, QStringLiteral("goodstatus")))); });
+             [](Call& c) { return itemsAnswer(jsonOf(visibleRows(c, QStringLiteral("goodstatus")))); }, kAnyMember);
 }
 
 }  // namespace tallora::standin

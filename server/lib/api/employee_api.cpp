@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/rights.h"
 
 namespace tallora::standin {
 
@@ -150,7 +151,10 @@ Json employeeAddMinus(Call& c) {
 // The commissions she earned by recommending card openings and recharges.
 Json referCommissions(Call& c) {
   static const EnumFields enums{{QStringLiteral("type"), enumNames<CommissionType>()}};
-  // Other roles list every commission unless they name the recommending employee.
+  // A technician lists her own; everyone else needs the right to see commissions, and then
+  // lists every commission unless naming the recommending employee.
+  if (memberRole(c.ctx, c.member) != RoleEnum::EMPLOYEE)
+    if (const auto refused = lacking(c, AllAuth::lued)) return *refused;
   if (c.member.role != enumNameQ(RoleEnum::EMPLOYEE) && !c.form().integer(QStringLiteral("referid"))) {
     QList<Json> all;
     for (const auto& r : visibleRows(c, QStringLiteral("commission"))) all.append(r.json);
@@ -214,16 +218,19 @@ void registerEmployeeApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("employee"), {.changeBits = change::kEmployees, .enums = &employeeEnums, .writePage = Functions::EmployeeMain});
   routes.describe(QStringLiteral("title"), {.changeBits = change::kTitles, .enums = &titleEnums, .writePage = Functions::PositionSetting});
 
-  routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); });
-  routes.add(QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); });
-  routes.add(QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); });
-  routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary);
-  routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList);
-  routes.add(QStringLiteral("addminus/queryemployeeitems"), employeeAddMinus);
-  routes.add(QStringLiteral("commission/querylist"), referCommissions);
-  routes.add(QStringLiteral("query/queryemployeeselllist"), employeeSellList);
-  routes.add(QStringLiteral("employeePayRoll/querylist2"), employeePayRolls);
-  routes.add(QStringLiteral("reservation/querylistbyemployee"), employeeReservations);
+  routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); },
+             {.page = Functions::EmployeeMain});
+  routes.add(QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); }, kAnyMember);
+  routes.add(QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); }, kAnyMember);
+  // A technician reads her own records; the others read whom they ask for.
+  routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary, kAnyMember);
+  routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList, kAnyMember);
+  routes.add(QStringLiteral("addminus/queryemployeeitems"), employeeAddMinus, kAnyMember);
+  // Every commission needs lued (checked in the handler).
+  routes.add(QStringLiteral("commission/querylist"), referCommissions, kAnyMember);
+  routes.add(QStringLiteral("query/queryemployeeselllist"), employeeSellList, kAnyMember);
+  routes.add(QStringLiteral("employeePayRoll/querylist2"), employeePayRolls, kAnyMember);
+  routes.add(QStringLiteral("reservation/querylistbyemployee"), employeeReservations, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -43,10 +43,10 @@ void registerGradeApi(StoreRoutes& routes) {
 
   routes.add(QStringLiteral("grade/queryallpriceswithsname"), [](Call& c) {
     return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service"));
-  });
+  }, kAnyMember);
   routes.add(QStringLiteral("grade/queryallgoodpriceswithsname"), [](Call& c) {
     return gradePrices(c, internal_module::kGoodPrices, QStringLiteral("good"));
-  });
+  }, kAnyMember);
 }
 
 }  // namespace tallora::standin

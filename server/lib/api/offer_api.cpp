@@ -62,8 +62,8 @@ Json batchEnable(Call& c) {
 
 void registerOfferApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("offer"), {.changeBits = change::kOffers, .writePage = Functions::OfferActivityMain});
-  routes.add(QStringLiteral("offer/create"), createOffer);
-  routes.add(QStringLiteral("offer/update"), updateOffer);
+  routes.add(QStringLiteral("offer/create"), createOffer, {.page = Functions::OfferActivityMain});
+  routes.add(QStringLiteral("offer/update"), updateOffer, {.page = Functions::OfferActivityMain});
   routes.add(QStringLiteral("offer/batchenable"), batchEnable, {.page = Functions::OfferActivityMain});
 }
 
