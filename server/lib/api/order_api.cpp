@@ -72,6 +72,8 @@ Json createOrder(Call& c) {
   order["cdate"] = c.ctx.nowMs();
   order["remark"] = sent->value("remark", Json(""));
   order["token"] = tokenOf(c, sent->value("token", Json()));
+  // The reservation the order was made from, which it then finishes.
+  if (const qint64 rid = jsonInt(*sent, "rid"); rid > 0 && ownRecord(c, QStringLiteral("reservation"), rid)) order["rid"] = rid;
   order["orderDetail"] = Json::array();
   Json stored;
   c.ctx.db.transaction([&] {

@@ -274,9 +274,10 @@ Json status(Call& c) {
     if (*state == ReservState::FINISHED && !memberHolds(c.ctx, c.member, AllAuth::store_reservation_finish))
       return forbidden();
   } else {
-    // A bill made from the reservation finishes it: the bill must be there.
-    const auto bills = visibleRows(c, QStringLiteral("consume"));
-    if (std::none_of(bills.begin(), bills.end(), [&](const StoredRecord& b) { return jsonInt(b.json, "rid") == *id; }))
+    // A bill or a work order made from the reservation finishes it: one must be there.
+    QList<StoredRecord> made = visibleRows(c, QStringLiteral("consume"));
+    made += visibleRows(c, QStringLiteral("order"));
+    if (std::none_of(made.begin(), made.end(), [&](const StoredRecord& b) { return jsonInt(b.json, "rid") == *id; }))
       return forbidden();
   }
   auto r = ownRecord(c, kModule, *id);
