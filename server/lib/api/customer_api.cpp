@@ -329,11 +329,11 @@ static Json createArray(Call& c) {
   QSet<QString> taken;
   for (const auto& r : visibleRows(c, QStringLiteral("customer"))) taken.insert(jsonText(r.json, "serial"));
   QStringList serials;
-  // Eighteen digits and at most 500 steps stay far inside 64 bits.
+  // Eighteen digits (and a few steps past them, refused) stay far inside 64 bits.
   for (qint64 n = serial->toLongLong(); serials.size() < *count; ++n) {
     if (avoid) n = nextWithoutFour(n);
     const QString s = QStringLiteral("%1").arg(n, int(serial->size()), 10, QLatin1Char('0'));
-    if (s.size() > serial->size()) return badRequest(QStringLiteral("卡号超出范围"));
+    if (s.size() > 18) return badRequest(QStringLiteral("卡号超出范围"));
     if (taken.contains(s)) return badRequest(QStringLiteral("会员卡号已存在：") + s);
     serials << s;
   }
