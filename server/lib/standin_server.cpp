@@ -151,6 +151,11 @@ QHttpServerResponse StandinServer::answer(Side side, const QString& path, const 
     api.form = *form.form;
     try {
       body = side == Side::Account ? _account->handle(api) : _store->handle(api);
+    } catch (const Json::exception& e) {
+      // A field of another type than the handler reads (a null where a text belongs): the
+      // request's fault, answered as such.
+      qCWarning(lcStandin) << "malformed field:" << path << e.what();
+      body = envelope(code::kBadRequest, QStringLiteral("请求字段格式错误"));
     } catch (const std::exception& e) {
       qCWarning(lcStandin) << "request failed:" << path << e.what();
       body = envelope(code::kServerError, QStringLiteral("服务器内部错误"));

@@ -187,6 +187,20 @@ qint64 jsonInt(const Json& j, const char* key, qint64 fallback) {
   return fallback;
 }
 
+double jsonReal(const Json& j, const char* key, double fallback) {
+  if (!j.is_object()) return fallback;
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return fallback;
+  const double d = it->get<double>();
+  return std::isfinite(d) ? d : fallback;
+}
+
+bool jsonFlag(const Json& j, const char* key) {
+  if (!j.is_object()) return false;
+  const auto it = j.find(key);
+  return it != j.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_string() && it->get<std::string>() == "true"));
+}
+
 Result<qint64> jsonFen(const Json& j, const char* key, const QString& what, Sign sign) {
   if (!j.is_object()) return qint64(0);
   const auto it = j.find(key);

@@ -123,6 +123,10 @@ qint64 jsonInt(const Json& j, const char* key, qint64 fallback = 0);
 Result<qint64> jsonFen(const Json& j, const char* key, const QString& what, Sign sign = Sign::NotNegative);
 // A text under `key`, else an empty text.
 QString jsonText(const Json& j, const char* key);
+// A finite number under `key`, else `fallback`; a flag (true, or the text "true"), else
+// false. Records a client wrote may hold anything under any key.
+double jsonReal(const Json& j, const char* key, double fallback = 0.0);
+bool jsonFlag(const Json& j, const char* key);
 
 // ---- answers ----------------------------------------------------------------------------
 

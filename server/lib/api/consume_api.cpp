@@ -226,7 +226,7 @@ Json deleteWithReason(Call& c, const QString& module) {
   std::optional<StoredRecord> memberRow;
   Json member;
   const qint64 customerId = jsonInt(row->json, "customerId");
-  if (customerId > 0 && row->json.value("vs", std::string()) != "INVALID") {
+  if (customerId > 0 && jsonText(row->json, "vs") != QLatin1String("INVALID")) {
     if (const auto found = ownRecord(c, QStringLiteral("customer"), customerId)) {
       memberRow = *found;
       member = found->json;

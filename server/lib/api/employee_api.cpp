@@ -93,8 +93,8 @@ Json employeeSalary(Call& c) {
       if (off <= 0 || off < period->first || off >= period->second) continue;
       const char* kind = kinds.value(jsonText(d, "assignType"), nullptr);
       if (!kind) continue;
-      const double count = d.value("serviceCount", 0.0);
-      const double hours = d.contains("service") && d["service"].contains("hours") ? d["service"].value("hours", 1.0) : 1.0;
+      const double count = jsonReal(d, "serviceCount");
+      const double hours = d.contains("service") ? jsonReal(d["service"], "hours", 1.0) : 1.0;
       row[std::string(kind) + "Count"] = row[std::string(kind) + "Count"].get<double>() + count;
       row[std::string(kind) + "Hour"] = row[std::string(kind) + "Hour"].get<double>() + count * hours;
     }
@@ -102,7 +102,7 @@ Json employeeSalary(Call& c) {
   double added = 0, minus = 0;
   for (const Json& r : employeeRows(c, QStringLiteral("addminus"), "employeeId", *who)) {
     if (!within(jsonInt(r, "cdate"), *period)) continue;
-    const double v = r.value("value", 0.0);
+    const double v = jsonReal(r, "value");
     (v > 0 ? added : minus) += v;
   }
   row["addSalary"] = added;
@@ -123,12 +123,15 @@ Json employeeWorkList(Call& c) {
   QList<Json> rows;
   for (const auto& order : c.ctx.records.list(QStringLiteral("order"), storeScope(c)))
     for (const Json& d : order.json.value("orderDetail", Json::array())) {
-      if (!d.contains("employee") || jsonInt(d["employee"], "id") != *who || !within(jsonInt(d, "fdate"), *period)) continue;
-      const Json service = d.value("service", Json::object());
-      const double count = d.value("serviceCount", 0.0);
-      rows.append(Json{{"id", jsonInt(d, "id")}, {"serviceId", jsonInt(service, "id")}, {"sname", service.value("name", "")},
-                       {"serviceCount", count}, {"hours", count * service.value("hours", 1.0)}, {"fixDeduct", 0.0},
-                       {"assignType", d.value("assignType", "QUEUE")}, {"cdate", jsonInt(d, "fdate")},
+      if (!d.is_object() || !d.contains("employee") || jsonInt(d["employee"], "id") != *who ||
+          !within(jsonInt(d, "fdate"), *period))
+        continue;
+      const Json service = d.contains("service") && d["service"].is_object() ? d["service"] : Json::object();
+      const double count = jsonReal(d, "serviceCount");
+      const QString assigned = jsonText(d, "assignType");
+      rows.append(Json{{"id", jsonInt(d, "id")}, {"serviceId", jsonInt(service, "id")}, {"sname", toStd(jsonText(service, "name"))},
+                       {"serviceCount", count}, {"hours", count * jsonReal(service, "hours", 1.0)}, {"fixDeduct", 0.0},
+                       {"assignType", toStd(assigned.isEmpty() ? QStringLiteral("QUEUE") : assigned)}, {"cdate", jsonInt(d, "fdate")},
                        {"storeId", c.storeId}, {"shopName", c.store.value("shopName", "")}});
     }
   return listAnswer(c, rows, &enums);
@@ -144,7 +147,7 @@ Json employeeAddMinus(Call& c) {
   if (!period) return period.failure();
   QList<Json> rows;
   for (Json& r : employeeRows(c, QStringLiteral("addminus"), "employeeId", *who))
-    if ((r.value("value", 0.0) > 0) == *add && within(jsonInt(r, "cdate"), *period)) rows.append(std::move(r));
+    if ((jsonReal(r, "value") > 0) == *add && within(jsonInt(r, "cdate"), *period)) rows.append(std::move(r));
   return listAnswer(c, rows);
 }
 

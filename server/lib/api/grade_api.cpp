@@ -22,7 +22,7 @@ Json gradePrices(Call& c, const QString& priceModule, const QString& itemModule)
       const qint64 pid = jsonInt(p.json, "pid");
       if (jsonInt(p.json, "gradeId") != g.id || !itemNames.contains(pid)) continue;
       rows.push_back(Json{{"pid", pid},
-                          {"price", p.json.value("price", 0.0)},
+                          {"price", jsonReal(p.json, "price")},
                           {"points", jsonInt(p.json, "points")},
                           {"pname", toStd(itemNames.value(pid))}});
     }

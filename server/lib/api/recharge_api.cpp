@@ -101,7 +101,7 @@ std::optional<Json> activityRefusal(Call& c, const Json& member, bool package, q
   for (const StoredRecord& a : visibleRows(c, QStringLiteral("chargeactivity"))) {
     const qint64 forGrade = jsonInt(a.json, "gradeId");
     const auto given = onceCardItems(c, a.json.value("addOnceCardInfos", Json()), {});
-    if ((forGrade != 0 && forGrade != gradeId) || a.json.value("onceCard", false) != package) continue;
+    if ((forGrade != 0 && forGrade != gradeId) || jsonFlag(a.json, "onceCard") != package) continue;
     if (storedFen(a.json, "chargeValue") == amount && storedFen(a.json, "addValue") == bonus && given &&
         giftCounts(*given) == giftCounts(gifts))
       return std::nullopt;
@@ -130,7 +130,8 @@ Json charge(Call& c, bool package) {
   // The client works the points out too; the card is credited those of the store's rules.
   const auto sentPoints = intOr(c.form(), QStringLiteral("points"), 0, QStringLiteral("积分"), 0, kMaxPoints);
   if (!sentPoints) return sentPoints.failure();
-  const auto paymentId = needInt(c.form(), QStringLiteral("paymentid"), QStringLiteral("支付方式"));
+  // The member form's package purchase sends none when no payment type was chosen.
+  const auto paymentId = intOr(c.form(), QStringLiteral("paymentid"), 0, QStringLiteral("支付方式"));
   if (!paymentId) return paymentId.failure();
   for (const qint64 p : {*paymentId, c.form().integer(QStringLiteral("secondarypaymentid")).value_or(0)})
     if (const auto known = knownPayment(c, p); !known) return known.failure();
