@@ -219,7 +219,8 @@ FormResult parseRequestForm(const QByteArray& contentType, const QByteArray& bod
     if (inQuery.contains(item.first)) return failed(QStringLiteral("字段重复：") + item.first.left(64));
     inQuery.insert(item.first);
     if (seen.contains(item.first)) {
-      if (result.form->text(item.first) != item.second) return failed(QStringLiteral("字段重复：") + item.first.left(64));
+      if (result.form->text(item.first) != item.second)
+        return failed(QStringLiteral("字段重复：") + item.first.left(64));
       continue;
     }
     if (result.form->fields().size() >= kMaxFormFields) return failed(QStringLiteral("表单字段过多"));

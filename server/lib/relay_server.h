@@ -5,9 +5,9 @@
 // answers go back to the phone that asked.
 
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
-#include <QHostAddress>
 #include <QString>
 #include <functional>
 

@@ -27,8 +27,11 @@ TEST(EndpointTables, RefuseASecondHandlerOrDescriptionForOneNameAndAnEndpointWit
   // Default deny: an endpoint that names neither a page, a right nor every member is a mistake.
   EXPECT_THROW(store.add(QStringLiteral("room/create"), [](Call&) { return okEnvelope(); }, {}), std::logic_error);
   EXPECT_FALSE(store.find(QStringLiteral("room/create")));
-  store.add(QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember);
-  EXPECT_THROW(store.add(QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember), std::logic_error);
+  store.add(
+      QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember);
+  EXPECT_THROW(store.add(
+                   QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember),
+               std::logic_error);
   EXPECT_THROW(store.addBeforeStore(QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }), std::logic_error);
   ASSERT_TRUE(store.find(QStringLiteral("room/query")));
   EXPECT_FALSE(store.find(QStringLiteral("room/query"))->beforeStore);

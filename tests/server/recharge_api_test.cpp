@@ -15,10 +15,21 @@ TEST_F(StandinFixture, AChargeCreditsTheCardOnceAndBooksItsLog) {
   // 陈晓梅 holds 1000 + 200 and no once-card items; by the activity "充值500送50" (the cashier
   // may not charge directly) she recharges 500 + 50 with two foot-care times and owes 100 of
   // it. The points are the store's to work out: none earned without the points options.
-  const Fields charge{{"id", "1"},        {"realpay", "400"}, {"bonus", "50"},    {"owCharge", "100"},
-                      {"sendWx", "false"}, {"deduct", "0"},   {"remark", "店内活动"}, {"points", "5"},
-                      {"money", "500"},    {"paymentid", "-1"}, {"field", "DAY"},  {"term", "30"},
-                      {"addOnceCardInfos", R"([{"serviceId":1,"num":20,"shopName":null,"serviceName":"足疗","vDuration":90,"vTime":0,"newPrice":0}])"}};
+  const Fields charge{
+      {"id", "1"},
+      {"realpay", "400"},
+      {"bonus", "50"},
+      {"owCharge", "100"},
+      {"sendWx", "false"},
+      {"deduct", "0"},
+      {"remark", "店内活动"},
+      {"points", "5"},
+      {"money", "500"},
+      {"paymentid", "-1"},
+      {"field", "DAY"},
+      {"term", "30"},
+      {"addOnceCardInfos",
+       R"([{"serviceId":1,"num":20,"shopName":null,"serviceName":"足疗","vDuration":90,"vTime":0,"newPrice":0}])"}};
   const Json done = store(QStringLiteral("api/customer/charge.do"), cashier, charge);
   ASSERT_EQ(done.value("code", 0), 200) << dumpJson(done);
   EXPECT_GT(done.value("logId", 0), 0);

@@ -18,16 +18,21 @@ class StandinCheckoutTest : public StandinFixture {
   }
   // A bill of one line paid by the member card; `sn` makes each bill its own.
   static QString cardBill(qint64 customer, double amount, const std::string& sn) {
-    return QString::fromStdString(dumpJson(Json{{"customerId", customer}, {"majorPaymentId", -2},
-                                                {"majorPaymentValue", amount}, {"realPay", amount},
-                                                {"shouldPay", amount}, {"sn", sn},
-                                                {"consumeDetail", Json::array({Json{{"serviceId", 1}, {"sname", "足疗"},
+    return QString::fromStdString(dumpJson(Json{{"customerId", customer},
+                                                {"majorPaymentId", -2},
+                                                {"majorPaymentValue", amount},
+                                                {"realPay", amount},
+                                                {"shouldPay", amount},
+                                                {"sn", sn},
+                                                {"consumeDetail", Json::array({Json{{"serviceId", 1},
+                                                                                    {"sname", "足疗"},
                                                                                     {"serviceCount", 1.0},
                                                                                     {"shouldPay", amount},
                                                                                     {"realPay", amount}}})}}));
   }
   void setOperatorOptions(const QString& boss, const Json& options) {
-    const Json saved = store(QStringLiteral("api/op/setoptions.do"), boss, {{"cloudid", "1"}, {"option", toQString(options.dump())}});
+    const Json saved =
+        store(QStringLiteral("api/op/setoptions.do"), boss, {{"cloudid", "1"}, {"option", toQString(options.dump())}});
     ASSERT_EQ(codeOf(saved), 200) << dumpJson(saved);
   }
 };
@@ -56,7 +61,8 @@ TEST_F(StandinCheckoutTest, TheCardPaysByTheDeductionModeAndADeletedBillGivesBot
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    setOperatorOptions(boss, Json::array({option("customer_pay_method", c.mode), option("customer_pay_ratio", c.ratio)}));
+    setOperatorOptions(boss,
+                       Json::array({option("customer_pay_method", c.mode), option("customer_pay_ratio", c.ratio)}));
     const Json bill = store(QStringLiteral("api/consume/create.do"), cashier,
                             {{"consume", cardBill(1, 300, "mode-" + std::to_string(n++))}, {"password", kDigest}});
     ASSERT_EQ(codeOf(bill), 200) << dumpJson(bill);
@@ -87,7 +93,8 @@ TEST_F(StandinCheckoutTest, AWorkOrderSettledByItsCheckoutLeavesTheOpenOrdersAnd
     return ids;
   };
   auto bills = [&] {
-    return store(QStringLiteral("api/consume/querylist.do"), cashier, {{"page", "-1"}, {"criteria", "{alias}.customerId = 2"}});
+    return store(QStringLiteral("api/consume/querylist.do"), cashier,
+                 {{"page", "-1"}, {"criteria", "{alias}.customerId = 2"}});
   };
   ASSERT_EQ(openOrders(), (QList<qint64>{1, 2}));
   const size_t before = bills().value("items", Json::array()).size();
@@ -102,8 +109,9 @@ TEST_F(StandinCheckoutTest, AWorkOrderSettledByItsCheckoutLeavesTheOpenOrdersAnd
   EXPECT_EQ(order1["orderDetail"][0]["id"], 11);
 
   // The whole order: it leaves the open orders; settling it again is refused and books nothing.
-  const Json settled = store(QStringLiteral("api/consume/create.do"), cashier,
-                             {{"consume", cardBill(2, 200, "order-1")}, {"password", kDigest}, {"ordercriteria", "[1]"}});
+  const Json settled =
+      store(QStringLiteral("api/consume/create.do"), cashier,
+            {{"consume", cardBill(2, 200, "order-1")}, {"password", kDigest}, {"ordercriteria", "[1]"}});
   ASSERT_EQ(codeOf(settled), 200) << dumpJson(settled);
   EXPECT_EQ(openOrders(), (QList<qint64>{2}));
   const Json balance = member(cashier, 2);
@@ -131,8 +139,9 @@ TEST_F(StandinCheckoutTest, AWorkOrderSettledByItsCheckoutLeavesTheOpenOrdersAnd
   EXPECT_EQ(bills()["items"].size(), before + 2);
   EXPECT_EQ(openOrders(), (QList<qint64>{2}));
   // A retried checkout (its serial again) still answers the bill it booked.
-  const Json retried = store(QStringLiteral("api/consume/create.do"), cashier,
-                             {{"consume", cardBill(2, 200, "order-1")}, {"password", kDigest}, {"ordercriteria", "[1]"}});
+  const Json retried =
+      store(QStringLiteral("api/consume/create.do"), cashier,
+            {{"consume", cardBill(2, 200, "order-1")}, {"password", kDigest}, {"ordercriteria", "[1]"}});
   EXPECT_EQ(codeOf(retried), 200);
   EXPECT_EQ(retried["object"]["id"], settled["object"]["id"]);
 }
@@ -142,13 +151,19 @@ TEST_F(StandinCheckoutTest, AWorkOrderSettledByItsCheckoutLeavesTheOpenOrdersAnd
 TEST_F(StandinCheckoutTest, AQuickCheckoutIsBookedOnceAndShowsInTheBalanceAndTheLatestBills) {
   const QString cashier = signIn(demo::kCashierLogin);
   const Json done = store(QStringLiteral("api/consume/tempconsume.do"), cashier,
-                          {{"majorpaymentid", "-2"}, {"majorvalue", "100.0"}, {"sendWx", "false"}, {"remark", ""},
-                           {"password", kDigest}, {"customerid", "2"}});
+                          {{"majorpaymentid", "-2"},
+                           {"majorvalue", "100.0"},
+                           {"sendWx", "false"},
+                           {"remark", ""},
+                           {"password", kDigest},
+                           {"customerid", "2"}});
   ASSERT_EQ(codeOf(done), 200) << dumpJson(done);
   const qint64 id = done["object"]["id"];
   EXPECT_EQ(member(cashier, 2)["money"], 3100.0);
   const Json latest = store(QStringLiteral("api/consume/querylist.do"), cashier,
-                            {{"page", "1"}, {"pageSize", "5"}, {"criteria", "{alias}.customerId = 2"},
+                            {{"page", "1"},
+                             {"pageSize", "5"},
+                             {"criteria", "{alias}.customerId = 2"},
                              {"order", R"({"direction":1,"field":"cdate"})"}});
   ASSERT_EQ(codeOf(latest), 200) << dumpJson(latest);
   EXPECT_EQ(latest["page"]["total"], 1);
@@ -165,7 +180,8 @@ TEST_F(StandinCheckoutTest, AQuickCheckoutIsBookedOnceAndShowsInTheBalanceAndThe
 TEST_F(StandinCheckoutTest, WithoutTheDirectChargeRightARechargeMustBeOneOfTheStoresActivities) {
   const QString cashier = signIn(demo::kCashierLogin);
   const QString boss = signIn(demo::kBossLogin);
-  const QString twoFootCare = R"([{"serviceId":1,"num":20,"shopName":null,"serviceName":"足疗","vDuration":90,"vTime":0,"newPrice":0}])";
+  const QString twoFootCare =
+      R"([{"serviceId":1,"num":20,"shopName":null,"serviceName":"足疗","vDuration":90,"vTime":0,"newPrice":0}])";
   struct Case {
     const char* what;
     QString token;
@@ -176,11 +192,17 @@ TEST_F(StandinCheckoutTest, WithoutTheDirectChargeRightARechargeMustBeOneOfTheSt
       {"the first activity", cashier, {{"realpay", "1000"}, {"bonus", "200"}}, 200},
       {"its gift raised", cashier, {{"realpay", "1000"}, {"bonus", "9999"}}, 4003},
       {"an amount of no activity", cashier, {{"realpay", "800"}, {"bonus", "0"}}, 4003},
-      {"the second with its services", cashier, {{"realpay", "500"}, {"bonus", "50"}, {"addOnceCardInfos", twoFootCare}}, 200},
+      {"the second with its services",
+       cashier,
+       {{"realpay", "500"}, {"bonus", "50"}, {"addOnceCardInfos", twoFootCare}},
+       200},
       {"the second without them", cashier, {{"realpay", "500"}, {"bonus", "50"}}, 4003},
       {"the boss charges directly", boss, {{"realpay", "1000"}, {"bonus", "9999"}}, 200},
       {"services that are not JSON", boss, {{"realpay", "1"}, {"addOnceCardInfos", "[{\"serviceId\":"}}, 4000},
-      {"a service of no store", boss, {{"realpay", "1"}, {"addOnceCardInfos", R"([{"serviceId":999,"num":10}])"}}, 4000},
+      {"a service of no store",
+       boss,
+       {{"realpay", "1"}, {"addOnceCardInfos", R"([{"serviceId":999,"num":10}])"}},
+       4000},
       {"a gift list of the wrong shape", boss, {{"realpay", "1"}, {"addOnceCardInfos", R"({"serviceId":1})"}}, 4000},
   };
   double money = 1000, bonus = 200;
@@ -210,9 +232,19 @@ TEST_F(StandinCheckoutTest, TheDemoStoreOffersGoodsAndANewMemberIsFoundByItsInit
   EXPECT_TRUE(goods);
 
   // What the member form sends: the form's record with its grade, an id 0, no money.
-  const Json sent{{"id", 0},      {"name", "赵新"}, {"tel", "13900139888"}, {"serial", "9200"}, {"gender", "MALE"},
-                  {"month", 3},   {"day", 8},      {"smsPolicy", 1},       {"fee", "0"},       {"money", 5000},
-                  {"vs", "LOSS"}, {"storeId", 3},  {"grade", {{"id", 2}, {"name", "普通会员卡"}, {"cardType", "POINTS"}}}};
+  const Json sent{{"id", 0},
+                  {"name", "赵新"},
+                  {"tel", "13900139888"},
+                  {"serial", "9200"},
+                  {"gender", "MALE"},
+                  {"month", 3},
+                  {"day", 8},
+                  {"smsPolicy", 1},
+                  {"fee", "0"},
+                  {"money", 5000},
+                  {"vs", "LOSS"},
+                  {"storeId", 3},
+                  {"grade", {{"id", 2}, {"name", "普通会员卡"}, {"cardType", "POINTS"}}}};
   const Json made = store(QStringLiteral("api/customer/create.do"), cashier,
                           {{"customer", toQString(sent.dump())}, {"field", "FOREVER"}, {"term", "0"}});
   ASSERT_EQ(codeOf(made), 200) << dumpJson(made);

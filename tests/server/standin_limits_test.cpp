@@ -172,27 +172,68 @@ TEST_F(StandinFixture, NoNumberCountOrNestingOfARequestHaltsOrStallsTheServers) 
     int code;
   };
   const Case cases[] = {
-      {"points of a bill", technician, "api/consume/create.do",
-       {{"consume", R"({"customerId":3,"majorPaymentId":-1,"majorPaymentValue":1,"points":9223372036854775807,"sn":"p"})"}}, 200},
-      {"a validity in days", boss, "api/customer/charge.do",
-       {{"id", "1"}, {"realpay", "1"}, {"paymentid", "-1"}, {"field", "DAY"}, {"term", huge}}, 4000},
-      {"a member's validity in days", boss, "api/customer/update.do", {{"id", "1"}, {"field", "DAY"}, {"term", huge}}, 4000},
-      {"a pause", technician, "api/order/pauseorresume.do", {{"detailId", "11"}, {"pause", "true"}, {"duration", huge}}, 4000},
-      {"an arrival time", technician, "api/reservation/createbyjson.do",
-       {{"reservation", R"({"vdate":9223372036854775807,"data":[{"serviceId":1,"count":1e300}]})"}}, 4000},
-      {"a service count", technician, "api/reservation/createbyjson.do",
-       {{"reservation", R"({"vdate":1900000000000,"data":[{"serviceId":1,"count":1e300}]})"}}, 200},
-      {"turns of the queue", boss, "api/queue2/adjust.do", {{"employeeid", "4"}, {"turncount", huge}}, 4000},
-      {"a line id of an order", technician, "api/order/create.do",
-       {{"workorder", R"({"orderDetail":[{"id":9223372036854775807}]})"}}, 200},
-      {"a member nested 200,000 deep", boss, "api/customer/create.do", {{"customer", deep}}, 4000},
-      {"cards from a huge serial skipping fours", boss, "api/customer/createarray.do",
-       {{"organization", "某单位"}, {"serial", "400000000000000000"}, {"count", "10"}, {"avoid", "true"}, {"gradeid", "2"}, {"paymentid", "-1"}},
+      {"points of a bill",
+       technician,
+       "api/consume/create.do",
+       {{"consume",
+         R"({"customerId":3,"majorPaymentId":-1,"majorPaymentValue":1,"points":9223372036854775807,"sn":"p"})"}},
        200},
-      {"99,999 cards at once", boss, "api/customer/createarray.do",
-       {{"organization", "某单位"}, {"serial", "700000"}, {"count", "99999"}, {"gradeid", "2"}, {"paymentid", "-1"}}, 4000},
-      {"card numbers past eighteen digits", boss, "api/customer/createarray.do",
-       {{"organization", "某单位"}, {"serial", "999999999999999995"}, {"count", "10"}, {"gradeid", "2"}, {"paymentid", "-1"}}, 4000},
+      {"a validity in days",
+       boss,
+       "api/customer/charge.do",
+       {{"id", "1"}, {"realpay", "1"}, {"paymentid", "-1"}, {"field", "DAY"}, {"term", huge}},
+       4000},
+      {"a member's validity in days",
+       boss,
+       "api/customer/update.do",
+       {{"id", "1"}, {"field", "DAY"}, {"term", huge}},
+       4000},
+      {"a pause",
+       technician,
+       "api/order/pauseorresume.do",
+       {{"detailId", "11"}, {"pause", "true"}, {"duration", huge}},
+       4000},
+      {"an arrival time",
+       technician,
+       "api/reservation/createbyjson.do",
+       {{"reservation", R"({"vdate":9223372036854775807,"data":[{"serviceId":1,"count":1e300}]})"}},
+       4000},
+      {"a service count",
+       technician,
+       "api/reservation/createbyjson.do",
+       {{"reservation", R"({"vdate":1900000000000,"data":[{"serviceId":1,"count":1e300}]})"}},
+       200},
+      {"turns of the queue", boss, "api/queue2/adjust.do", {{"employeeid", "4"}, {"turncount", huge}}, 4000},
+      {"a line id of an order",
+       technician,
+       "api/order/create.do",
+       {{"workorder", R"({"orderDetail":[{"id":9223372036854775807}]})"}},
+       200},
+      {"a member nested 200,000 deep", boss, "api/customer/create.do", {{"customer", deep}}, 4000},
+      {"cards from a huge serial skipping fours",
+       boss,
+       "api/customer/createarray.do",
+       {{"organization", "某单位"},
+        {"serial", "400000000000000000"},
+        {"count", "10"},
+        {"avoid", "true"},
+        {"gradeid", "2"},
+        {"paymentid", "-1"}},
+       200},
+      {"99,999 cards at once",
+       boss,
+       "api/customer/createarray.do",
+       {{"organization", "某单位"}, {"serial", "700000"}, {"count", "99999"}, {"gradeid", "2"}, {"paymentid", "-1"}},
+       4000},
+      {"card numbers past eighteen digits",
+       boss,
+       "api/customer/createarray.do",
+       {{"organization", "某单位"},
+        {"serial", "999999999999999995"},
+        {"count", "10"},
+        {"gradeid", "2"},
+        {"paymentid", "-1"}},
+       4000},
   };
   QElapsedTimer timer;
   timer.start();
@@ -207,7 +248,8 @@ TEST_F(StandinFixture, NoNumberCountOrNestingOfARequestHaltsOrStallsTheServers) 
                            {{"page", "-1"}, {"criteria", "({alias}.organization = '某单位')"}});
   ASSERT_EQ(cards.value("items", Json::array()).size(), 10u);
   EXPECT_EQ(cards["items"][0]["serial"], "500000000000000000");
-  const Json next = store(QStringLiteral("api/order/create.do"), cashier, {{"workorder", R"({"orderDetail":[{"remark":"x"}]})"}});
+  const Json next =
+      store(QStringLiteral("api/order/create.do"), cashier, {{"workorder", R"({"orderDetail":[{"remark":"x"}]})"}});
   ASSERT_EQ(next.value("code", 0), 200) << dumpJson(next);
   EXPECT_LT(next["object"]["orderDetail"][0]["id"].get<qint64>(), qint64(1) << 54);
   EXPECT_EQ(store(QStringLiteral("api/customer/query.do"), boss, {{"id", "3"}})["object"]["points"], 40);
@@ -220,7 +262,8 @@ TEST_F(StandinFixture, AHugeBodyOfEmptyPairsIsCountedWhileItIsRead) {
   QByteArray body;
   body.reserve(16 * 1024 * 1024);
   while (body.size() < 16 * 1024 * 1024) body += "a&";
-  const HttpAnswer a = postRaw(_server->storeBaseUrl() + "api/customer/querylist.do", "application/x-www-form-urlencoded", body);
+  const HttpAnswer a =
+      postRaw(_server->storeBaseUrl() + "api/customer/querylist.do", "application/x-www-form-urlencoded", body);
   body.clear();
   body.squeeze();
   EXPECT_EQ(a.body.value("code", 0), 4000);

@@ -198,7 +198,8 @@ double jsonReal(const Json& j, const char* key, double fallback) {
 bool jsonFlag(const Json& j, const char* key) {
   if (!j.is_object()) return false;
   const auto it = j.find(key);
-  return it != j.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_string() && it->get<std::string>() == "true"));
+  return it != j.end() &&
+         ((it->is_boolean() && it->get<bool>()) || (it->is_string() && it->get<std::string>() == "true"));
 }
 
 Result<qint64> jsonFen(const Json& j, const char* key, const QString& what, Sign sign) {

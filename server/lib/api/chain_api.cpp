@@ -36,14 +36,18 @@ void registerChainApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("store/update"), [](Call& c) { return updateRecord(c, keepChain); },
              {.page = Functions::StoreManager});
   // Opening and closing stores belong to their own pages, not to the generic operations.
-  routes.add(QStringLiteral("store/create"), [](Call&) { return unknownOperation(); }, kAnyMember);
-  routes.add(QStringLiteral("store/delete"), [](Call&) { return unknownOperation(); }, kAnyMember);
+  routes.add(
+      QStringLiteral("store/create"), [](Call&) { return unknownOperation(); }, kAnyMember);
+  routes.add(
+      QStringLiteral("store/delete"), [](Call&) { return unknownOperation(); }, kAnyMember);
   // The demo chain has no partner stores.
-  routes.add(QStringLiteral("store/queryaliaslist"), [](Call&) { return emptyEnvelope(); }, kAnyMember);
+  routes.add(
+      QStringLiteral("store/queryaliaslist"), [](Call&) { return emptyEnvelope(); }, kAnyMember);
   // Settle prices are the partner-price page's, with the right to change them.
   const Access settle{.right = AllAuth::s_sp};
   routes.add(QStringLiteral("settleprice/create"), createRecord, settle);
-  routes.add(QStringLiteral("settleprice/update"), [](Call& c) { return updateRecord(c); }, settle);
+  routes.add(
+      QStringLiteral("settleprice/update"), [](Call& c) { return updateRecord(c); }, settle);
   routes.add(QStringLiteral("settleprice/delete"), deleteRecord, settle);
 }
 

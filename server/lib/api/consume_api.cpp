@@ -124,7 +124,8 @@ Result<CardTake> takeCard(const Call& c, Json& member, qint64 fen) {
   qint64 wantMoney = fen;  // principal first
   if (mode == 1) wantMoney = 0;
   if (mode == 2) wantMoney = (fen * ratio + 50) / 100;
-  if (mode == 3) wantMoney = money + bonus > 0 ? qint64(std::llround(double(fen) * double(money) / double(money + bonus))) : fen;
+  if (mode == 3)
+    wantMoney = money + bonus > 0 ? qint64(std::llround(double(fen) * double(money) / double(money + bonus))) : fen;
   t.money = std::min(wantMoney, money);
   t.bonus = std::min(fen - t.money, bonus);
   t.money += std::min(fen - t.money - t.bonus, money - t.money);
@@ -163,7 +164,8 @@ void giveBackCard(Json& member, const Json& record) {
 // amount (should-pay with "vip_points_cal_style" 1, else real pay) divided by the yuan per
 // point of the card's kind, rounded down; none for a bill paid with points.
 qint64 earnedPoints(const Call& c, const Json& member, const Json& bill) {
-  if (operatorOption(c, "vip_points_turn_on") != QLatin1String("true") || jsonInt(bill, "pointPaymentValue") > 0) return 0;
+  if (operatorOption(c, "vip_points_turn_on") != QLatin1String("true") || jsonInt(bill, "pointPaymentValue") > 0)
+    return 0;
   const Json grade = member.value("grade", Json::object());
   if (!grade.is_object() || jsonInt(grade, "pointable") != 1) return 0;
   const QString kind = jsonText(grade, "cardType");
@@ -176,14 +178,16 @@ qint64 earnedPoints(const Call& c, const Json& member, const Json& bill) {
   bool ok = false;
   const double perPoint = operatorOption(c, (std::string(prefix) + "exchangevalue").c_str()).toDouble(&ok);
   if (!ok || !std::isfinite(perPoint) || perPoint <= 0) return 0;
-  const qint64 base = storedFen(bill, operatorOption(c, "vip_points_cal_style") == QLatin1String("1") ? "shouldPay" : "realPay");
+  const qint64 base =
+      storedFen(bill, operatorOption(c, "vip_points_cal_style") == QLatin1String("1") ? "shouldPay" : "realPay");
   return std::min<qint64>(kMaxPoints, qint64(std::floor(yuanOf(std::max<qint64>(base, 0)) / perPoint + 1e-9)));
 }
 
 // The amounts and payments of a sent bill or sale, read once: each amount a decimal of yuan
 // that is not negative, each payment one the store knows, the points paid a whole number.
 Result<bool> checkedPayments(const Call& c, const Json& record) {
-  for (const char* key : {"majorPaymentValue", "secondaryPaymentValue", "shouldPay", "realPay", "wxhPayMoney", "couponMoney"})
+  for (const char* key :
+       {"majorPaymentValue", "secondaryPaymentValue", "shouldPay", "realPay", "wxhPayMoney", "couponMoney"})
     if (const auto fen = jsonFen(record, key, QStringLiteral("账单金额")); !fen) return Failure{fen.failure()};
   for (const char* key : {"majorPaymentId", "secondaryPaymentId"})
     if (const auto p = knownPayment(c, jsonInt(record, key)); !p) return Failure{p.failure()};
@@ -221,7 +225,8 @@ Json deleteWithReason(Call& c, const QString& module) {
   QList<StoredRecord> sales;
   if (module == QLatin1String("consume"))
     for (const Json& s : row->json.value("supplys", Json::array()))
-      if (auto sale = c.ctx.records.get(QStringLiteral("expense"), jsonInt(s, "id")); sale && sale->storeId == c.storeId)
+      if (auto sale = c.ctx.records.get(QStringLiteral("expense"), jsonInt(s, "id"));
+          sale && sale->storeId == c.storeId)
         sales << *sale;
   std::optional<StoredRecord> memberRow;
   Json member;
@@ -233,14 +238,16 @@ Json deleteWithReason(Call& c, const QString& module) {
       if (module == QLatin1String("consume")) giveBackOnceCard(member, row->json.value("consumeDetail", Json::array()));
       if (!onceCardHolder(member)) giveBackCard(member, row->json);
       for (const StoredRecord& sale : sales) giveBackCard(member, sale.json);
-      qint64 points = jsonInt(member, "points") - jsonInt(row->json, "points") + jsonInt(row->json, "pointPaymentValue");
+      qint64 points =
+          jsonInt(member, "points") - jsonInt(row->json, "points") + jsonInt(row->json, "pointPaymentValue");
       for (const StoredRecord& sale : sales) points += jsonInt(sale.json, "pointPaymentValue");
       member["points"] = std::clamp<qint64>(points, 0, kMaxPoints);
     }
   }
   c.ctx.db.transaction([&] {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
-    for (const StoredRecord& sale : sales) c.ctx.records.markDeleted(QStringLiteral("expense"), sale.id, deleted(sale.json));
+    for (const StoredRecord& sale : sales)
+      c.ctx.records.markDeleted(QStringLiteral("expense"), sale.id, deleted(sale.json));
     c.ctx.records.markDeleted(module, row->id, deleted(row->json));
   });
   return changed(c, okEnvelope(QStringLiteral("删除成功")));
@@ -287,7 +294,8 @@ Json createBill(Call& c, bool saleOnly) {
     memberRow = *row;
     member = row->json;
     if (c.member.role != QLatin1String("BOSS"))
-      if (const auto refused = cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
+      if (const auto refused =
+              cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
     if (!saleOnly) {
       const auto once = deductOnceCard(member, bill->value("consumeDetail", Json::array()));
@@ -378,7 +386,8 @@ Json quickCheckout(Call& c) {
     memberRow = *row;
     member = row->json;
     if (c.member.role != QLatin1String("BOSS"))
-      if (const auto refused = cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
+      if (const auto refused =
+              cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
     const auto taken = takeCard(c, member, *value);
     if (!taken) return taken.failure();
@@ -407,9 +416,10 @@ Json updateBill(Call& c, const QString& module, const QString& field) {
   if (!sent) return sent.failure();
   Json record = row->json;
   // What moved money or points stays as it was booked: a correction does not move them.
-  static const std::set<std::string> kBooked{"id", "storeId", "sn", "customerId", "majorPaymentId", "majorPaymentValue",
-                                             "pointPaymentValue", "points", "debt", "realMoney", "csMoney",
-                                             "moneyAfterConsume", "pointsAfterConsume", "supplys", "vs"};
+  static const std::set<std::string> kBooked{
+      "id",     "storeId", "sn",        "customerId", "majorPaymentId",    "majorPaymentValue",  "pointPaymentValue",
+      "points", "debt",    "realMoney", "csMoney",    "moneyAfterConsume", "pointsAfterConsume", "supplys",
+      "vs"};
   for (auto it = sent->begin(); it != sent->end(); ++it)
     if (!kBooked.contains(it.key())) record[it.key()] = it.value();
   // The bill's lines may use other once-card counts now: the old ones go back, the new are
@@ -445,7 +455,8 @@ void registerConsumeApi(StoreRoutes& routes) {
   // The checkout pages are offered to every role.
   routes.add(QStringLiteral("consume/create"), [](Call& c) { return createBill(c, false); },
              {.page = Functions::ConsumeEdit});
-  routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); }, {.page = Functions::ConsumeEdit});
+  routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); },
+             {.page = Functions::ConsumeEdit});
   routes.add(QStringLiteral("consume/tempconsume"), quickCheckout, {.page = Functions::TempConsumeAdd});
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },

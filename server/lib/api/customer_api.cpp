@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "lib/api/call.h"
-#include "lib/api/store_rules.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/password_check.h"
 #include "lib/api/rights.h"
+#include "lib/api/store_rules.h"
 #include "lib/checked_math.h"
 #include "lib/criteria.h"
 #include "lib/envelope.h"
@@ -53,7 +53,8 @@ StoreHandler passwordDigest(const char* field) {
     QString result = QStringLiteral("密码清除成功");
     if (next && !next->isEmpty()) {
       const QString old = c.form().text(QStringLiteral("oldpassword")).value_or(QString());
-      if (const auto refused = cardPasswordRefusal(c, record, old, QStringLiteral("原密码输入错误"), field)) return *refused;
+      if (const auto refused = cardPasswordRefusal(c, record, old, QStringLiteral("原密码输入错误"), field))
+        return *refused;
       record[field] = toStd(next->trimmed().toLower());
       result = QStringLiteral("密码修改成功");
     } else {
@@ -133,7 +134,8 @@ static Json transfer(Call& c) {
   const auto bonus = fenOr0(c.form(), QStringLiteral("bonus"), QStringLiteral("转入赠金"));
   if (!bonus) return bonus.failure();
   Json source = out->json, target = in->json;
-  if (const auto refused = cardPasswordRefusal(c, source, c.form().text(QStringLiteral("password")).value_or(QString())))
+  if (const auto refused =
+          cardPasswordRefusal(c, source, c.form().text(QStringLiteral("password")).value_or(QString())))
     return *refused;
   const qint64 haveMoney = storedFen(source, "money"), haveBonus = storedFen(source, "bonus");
   if (*money > haveMoney || *bonus > haveBonus) return badRequest(QStringLiteral("转出账户余额不足"));
@@ -152,8 +154,16 @@ static Json transfer(Call& c) {
   const Json inLines = Json::array({"会员转账凭证（转入）", text("转入会员：", target), text("转出会员：", source), amounts("转入本金")});
   saveMember(c, *out, source);
   saveMember(c, *in, target);
-  const qint64 outLog = logEntry(c, Json{{"customerId", out->id}, {"type", "TRANSFER_OUT"}, {"money", -yuanOf(*money)}, {"bonus", -yuanOf(*bonus)}, {"transferPrintData", outLines}});
-  const qint64 inLog = logEntry(c, Json{{"customerId", in->id}, {"type", "TRANSFER_IN"}, {"money", yuanOf(*money)}, {"bonus", yuanOf(*bonus)}, {"transferPrintData", inLines}});
+  const qint64 outLog = logEntry(c, Json{{"customerId", out->id},
+                                         {"type", "TRANSFER_OUT"},
+                                         {"money", -yuanOf(*money)},
+                                         {"bonus", -yuanOf(*bonus)},
+                                         {"transferPrintData", outLines}});
+  const qint64 inLog = logEntry(c, Json{{"customerId", in->id},
+                                        {"type", "TRANSFER_IN"},
+                                        {"money", yuanOf(*money)},
+                                        {"bonus", yuanOf(*bonus)},
+                                        {"transferPrintData", inLines}});
   Json answer = source;
   answer.erase("passwd");
   answer.erase("wxpasswd");
@@ -227,7 +237,9 @@ static Json deleteOrRefund(Call& c) {
   if (!amount) return amount.failure();
   for (const char* k : {"money", "bonus", "realRefund", "totalDiscount", "refund"}) record[k] = 0.0;
   saveMember(c, *row, record);
-  const qint64 log = logEntry(c, Json{{"customerId", row->id}, {"type", "REFUND"}, {"money", -yuanOf(*amount)},
+  const qint64 log = logEntry(c, Json{{"customerId", row->id},
+                                      {"type", "REFUND"},
+                                      {"money", -yuanOf(*amount)},
                                       {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))}});
   return changed(c, objectAnswer(log, QStringLiteral("退费成功")));
 }
@@ -342,11 +354,22 @@ static Json createArray(Call& c) {
   c.ctx.db.transaction([&] {
     for (const QString& s : serials)
       c.ctx.records.create(QStringLiteral("customer"), c.storeId, c.cloudId,
-                           Json{{"name", toStd(*organization)}, {"organization", toStd(*organization)}, {"serial", toStd(s)},
-                                {"tel", ""}, {"gender", "SECRET"}, {"grade", gradeJson}, {"money", yuanOf(*money)},
-                                {"bonus", yuanOf(*bonus)}, {"points", 0}, {"vdate", 0}, {"smsPolicy", 1},
-                                {"vs", "VALID"}, {"storeId", c.storeId}, {"bossId", c.cloudId},
-                                {"shopName", c.store.value("shopName", Json(""))}, {"cdate", c.ctx.nowMs()}});
+                           Json{{"name", toStd(*organization)},
+                                {"organization", toStd(*organization)},
+                                {"serial", toStd(s)},
+                                {"tel", ""},
+                                {"gender", "SECRET"},
+                                {"grade", gradeJson},
+                                {"money", yuanOf(*money)},
+                                {"bonus", yuanOf(*bonus)},
+                                {"points", 0},
+                                {"vdate", 0},
+                                {"smsPolicy", 1},
+                                {"vs", "VALID"},
+                                {"storeId", c.storeId},
+                                {"bossId", c.cloudId},
+                                {"shopName", c.store.value("shopName", Json(""))},
+                                {"cdate", c.ctx.nowMs()}});
   });
   return changed(c, objectAnswer(Json{{"count", serials.size()}, {"first", toStd(serials.first())}, {"last", toStd(serials.last())}},
                                  QStringLiteral("单位集体开卡成功")));
@@ -362,7 +385,8 @@ static Result<qint64> vdateAfter(Call& c, const QString& field, qint64 vdate) {
   if (field == QLatin1String("NONE")) return vdate;
   const bool months = field == QLatin1String("MONTH"), days = field == QLatin1String("DAY");
   if (!months && !days && field != QLatin1String("TIMESTAMP")) return badRequest(QStringLiteral("有效期类型无效"));
-  const auto term = months ? needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"), -kMaxMonths, kMaxMonths)
+  const auto term = months
+                        ? needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"), -kMaxMonths, kMaxMonths)
                     : days ? needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"), -kMaxDays, kMaxDays)
                            : needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"), 0, kYear3000Ms);
   if (!term) return term;
@@ -374,9 +398,10 @@ static Result<qint64> vdateAfter(Call& c, const QString& field, qint64 vdate) {
 // The member fields only their own operations change: balances and debts (recharge,
 // checkout, transfer, repayment, refund), points (give, clear, checkout), validity, the
 // card's passwords, its state and grade.
-static const char* const kGuardedMemberFields[] = {
-    "money", "bonus", "totalMoney", "totalBonus", "owCharge", "owConsume", "refund", "realRefund", "totalDiscount",
-    "points", "vdate", "passwd", "wxpasswd", "onceCardInfos", "vs", "grade", "storeId", "bossId", "shopName"};
+static const char* const kGuardedMemberFields[] = {"money",     "bonus",   "totalMoney", "totalBonus",    "owCharge",
+                                                   "owConsume", "refund",  "realRefund", "totalDiscount", "points",
+                                                   "vdate",     "passwd",  "wxpasswd",   "onceCardInfos", "vs",
+                                                   "grade",     "storeId", "bossId",     "shopName"};
 
 // A new member from `customer` (JSON): a free card number, a grade of the chain, the
 // validity from `field` and `term` counted from today, no balances of its own, valid, with
@@ -409,8 +434,8 @@ static Json createMember(Call& c) {
       return badRequest(QStringLiteral("会员卡号已存在"));
   const QString passwd = jsonText(record, "passwd"), wxpasswd = jsonText(record, "wxpasswd");
   for (const char* k : kGuardedMemberFields) record.erase(k);
-  for (const char* k : {"money", "bonus", "totalMoney", "totalBonus", "owCharge", "owConsume", "refund", "realRefund",
-                        "totalDiscount"})
+  for (const char* k :
+       {"money", "bonus", "totalMoney", "totalBonus", "owCharge", "owConsume", "refund", "realRefund", "totalDiscount"})
     record[k] = 0.0;
   Json gradeJson = grade->json;
   gradeJson["id"] = grade->id;
@@ -449,7 +474,9 @@ static Json createMember(Call& c) {
     }
   });
   if (*fee > 0)
-    logEntry(c, Json{{"customerId", jsonInt(stored, "id")}, {"type", "CREATE"}, {"money", yuanOf(*fee)},
+    logEntry(c, Json{{"customerId", jsonInt(stored, "id")},
+                     {"type", "CREATE"},
+                     {"money", yuanOf(*fee)},
                      {"paymentId", paymentId}});
   stored.erase("passwd");
   stored.erase("wxpasswd");
@@ -500,7 +527,8 @@ static Json updateMember(Call& c) {
     }
     if (const auto v = c.form().integer(QStringLiteral("sms"))) record["smsPolicy"] = *v;
     if (const auto v = c.form().text(QStringLiteral("lunar"))) record["lunar"] = *v == QLatin1String("true");
-    if (const auto v = c.form().text(QStringLiteral("wxhToStorePay"))) record["wxhToStorePay"] = *v == QLatin1String("true");
+    if (const auto v = c.form().text(QStringLiteral("wxhToStorePay")))
+      record["wxhToStorePay"] = *v == QLatin1String("true");
   }
   saveMember(c, *row, record);
   Json answer = record;

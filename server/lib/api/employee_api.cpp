@@ -129,10 +129,16 @@ Json employeeWorkList(Call& c) {
       const Json service = d.contains("service") && d["service"].is_object() ? d["service"] : Json::object();
       const double count = jsonReal(d, "serviceCount");
       const QString assigned = jsonText(d, "assignType");
-      rows.append(Json{{"id", jsonInt(d, "id")}, {"serviceId", jsonInt(service, "id")}, {"sname", toStd(jsonText(service, "name"))},
-                       {"serviceCount", count}, {"hours", count * jsonReal(service, "hours", 1.0)}, {"fixDeduct", 0.0},
-                       {"assignType", toStd(assigned.isEmpty() ? QStringLiteral("QUEUE") : assigned)}, {"cdate", jsonInt(d, "fdate")},
-                       {"storeId", c.storeId}, {"shopName", c.store.value("shopName", "")}});
+      rows.append(Json{{"id", jsonInt(d, "id")},
+                       {"serviceId", jsonInt(service, "id")},
+                       {"sname", toStd(jsonText(service, "name"))},
+                       {"serviceCount", count},
+                       {"hours", count * jsonReal(service, "hours", 1.0)},
+                       {"fixDeduct", 0.0},
+                       {"assignType", toStd(assigned.isEmpty() ? QStringLiteral("QUEUE") : assigned)},
+                       {"cdate", jsonInt(d, "fdate")},
+                       {"storeId", c.storeId},
+                       {"shopName", c.store.value("shopName", "")}});
     }
   return listAnswer(c, rows, &enums);
 }
@@ -223,8 +229,10 @@ void registerEmployeeApi(StoreRoutes& routes) {
 
   routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); },
              {.page = Functions::EmployeeMain});
-  routes.add(QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); }, kAnyMember);
-  routes.add(QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); }, kAnyMember);
+  routes.add(
+      QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); }, kAnyMember);
+  routes.add(
+      QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); }, kAnyMember);
   // A technician reads her own records; the others read whom they ask for.
   routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary, kAnyMember);
   routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList, kAnyMember);

@@ -44,7 +44,6 @@ Json flatValue(const QString& text, const Json& existing) {
   return toStd(text);
 }
 
-
 }  // namespace
 
 Result<std::optional<Json>> sentRecord(const Call& c) { return jsonRecordField(c.form(), c.module); }

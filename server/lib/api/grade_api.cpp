@@ -41,12 +41,12 @@ void registerGradeApi(StoreRoutes& routes) {
                                      {QStringLiteral("termType"), enumNames<CustomerTerm>()}};
   routes.describe(QStringLiteral("grade"), {.changeBits = change::kGrades, .chainWide = true, .enums = &gradeEnums, .writePage = Functions::CustomerMainList});
 
-  routes.add(QStringLiteral("grade/queryallpriceswithsname"), [](Call& c) {
-    return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service"));
-  }, kAnyMember);
-  routes.add(QStringLiteral("grade/queryallgoodpriceswithsname"), [](Call& c) {
-    return gradePrices(c, internal_module::kGoodPrices, QStringLiteral("good"));
-  }, kAnyMember);
+  routes.add(
+      QStringLiteral("grade/queryallpriceswithsname"),
+      [](Call& c) { return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service")); }, kAnyMember);
+  routes.add(
+      QStringLiteral("grade/queryallgoodpriceswithsname"),
+      [](Call& c) { return gradePrices(c, internal_module::kGoodPrices, QStringLiteral("good")); }, kAnyMember);
 }
 
 }  // namespace tallora::standin

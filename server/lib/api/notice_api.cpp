@@ -47,12 +47,15 @@ Json send(Call& c, const QString& module, const QString& idField) {
 
 void registerNoticeApi(StoreRoutes& routes) {
   // The notice after a bill or a recharge goes out for whoever made it.
-  routes.add(QStringLiteral("consume/sendsms"), [](Call& c) { return send(c, QStringLiteral("consume"), QStringLiteral("id")); },
-             kAnyMember);
-  routes.add(QStringLiteral("expense/sendsms"), [](Call& c) { return send(c, QStringLiteral("expense"), QStringLiteral("id")); },
-             kAnyMember);
-  routes.add(QStringLiteral("customer/chargesmsv2"),
-             [](Call& c) { return send(c, QStringLiteral("query"), QStringLiteral("logid")); }, kAnyMember);
+  routes.add(
+      QStringLiteral("consume/sendsms"),
+      [](Call& c) { return send(c, QStringLiteral("consume"), QStringLiteral("id")); }, kAnyMember);
+  routes.add(
+      QStringLiteral("expense/sendsms"),
+      [](Call& c) { return send(c, QStringLiteral("expense"), QStringLiteral("id")); }, kAnyMember);
+  routes.add(
+      QStringLiteral("customer/chargesmsv2"),
+      [](Call& c) { return send(c, QStringLiteral("query"), QStringLiteral("logid")); }, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -83,12 +83,14 @@ Json setOptions(Call& c, Scope scope, bool many) {
 }  // namespace
 
 void registerOptionApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("store/getoptions"), [](Call& c) { return getOptions(c, Scope::Store); }, kAnyMember);
+  routes.add(
+      QStringLiteral("store/getoptions"), [](Call& c) { return getOptions(c, Scope::Store); }, kAnyMember);
   routes.add(QStringLiteral("store/setoption"), [](Call& c) { return setOptions(c, Scope::Store, false); },
              {.page = Functions::StoreSetting});
   routes.add(QStringLiteral("store/setoptions"), [](Call& c) { return setOptions(c, Scope::Store, true); },
              {.page = Functions::StoreSetting});
-  routes.add(QStringLiteral("op/getoptions"), [](Call& c) { return getOptions(c, Scope::Operator); }, kAnyMember);
+  routes.add(
+      QStringLiteral("op/getoptions"), [](Call& c) { return getOptions(c, Scope::Operator); }, kAnyMember);
   // The chain's options: the settings' right, and the boss's own pages for their keys.
   routes.add(QStringLiteral("op/setoption"), [](Call& c) { return setOptions(c, Scope::Operator, false); },
              {.right = AllAuth::store_options});

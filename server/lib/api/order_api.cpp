@@ -73,7 +73,8 @@ Json createOrder(Call& c) {
   order["remark"] = sent->value("remark", Json(""));
   order["token"] = tokenOf(c, sent->value("token", Json()));
   // The reservation the order was made from, which it then finishes.
-  if (const qint64 rid = jsonInt(*sent, "rid"); rid > 0 && ownRecord(c, QStringLiteral("reservation"), rid)) order["rid"] = rid;
+  if (const qint64 rid = jsonInt(*sent, "rid"); rid > 0 && ownRecord(c, QStringLiteral("reservation"), rid))
+    order["rid"] = rid;
   order["orderDetail"] = Json::array();
   Json stored;
   c.ctx.db.transaction([&] {
@@ -288,7 +289,8 @@ Result<OrderSettlement> orderSettlement(const Call& c) {
     if (id <= 0) return badRequest(QStringLiteral("结账的工单格式错误"));
     auto order = openOrder(c, id);
     if (!order) return Failure{order.failure()};
-    if (std::none_of(s.orders.begin(), s.orders.end(), [&](const StoredRecord& o) { return o.id == id; })) s.orders << *order;
+    if (std::none_of(s.orders.begin(), s.orders.end(), [&](const StoredRecord& o) { return o.id == id; }))
+      s.orders << *order;
   }
   return s;
 }

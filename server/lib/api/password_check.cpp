@@ -33,16 +33,17 @@ std::optional<Json> cardPasswordRefusal(Call& c, const Json& member, const QStri
                                         const char* field) {
   const QString stored = jsonText(member, field);
   if (stored.isEmpty()) return std::nullopt;
-  return passwordRefusal(c.ctx, QStringLiteral("%1:%2").arg(QLatin1String(field)).arg(jsonInt(member, "id")), c.req.peer,
-                         [&] { return sameDigest(sent, stored); }, envelope(code::kBadRequest, wrongText));
+  return passwordRefusal(
+      c.ctx, QStringLiteral("%1:%2").arg(QLatin1String(field)).arg(jsonInt(member, "id")), c.req.peer,
+      [&] { return sameDigest(sent, stored); }, envelope(code::kBadRequest, wrongText));
 }
 
 std::optional<Json> accountPasswordRefusal(Call& c, const QString& digest) {
   const auto account = c.ctx.accounts.byId(c.session.accountId);
   if (!account) return envelope(code::kBadRequest, QStringLiteral("密码错误"));
-  return passwordRefusal(c.ctx, account->login, c.req.peer,
-                         [&] { return c.ctx.accounts.checkPassword(account->login, digest); },
-                         envelope(code::kBadRequest, QStringLiteral("密码错误")));
+  return passwordRefusal(
+      c.ctx, account->login, c.req.peer, [&] { return c.ctx.accounts.checkPassword(account->login, digest); },
+      envelope(code::kBadRequest, QStringLiteral("密码错误")));
 }
 
 }  // namespace tallora::standin

@@ -116,9 +116,10 @@ Json charge(Call& c, bool package) {
   const auto row = ownRecord(c, QStringLiteral("customer"), *id);
   if (!row) return row.failure();
   // The member form's package purchase names the paid amount `realPay`.
-  const QString paidField = !c.form().has(QStringLiteral("realpay")) && package && c.form().has(QStringLiteral("realPay"))
-                                ? QStringLiteral("realPay")
-                                : QStringLiteral("realpay");
+  const QString paidField =
+      !c.form().has(QStringLiteral("realpay")) && package && c.form().has(QStringLiteral("realPay"))
+          ? QStringLiteral("realPay")
+          : QStringLiteral("realpay");
   const auto realpay = fenOr0(c.form(), paidField, QStringLiteral("实付金额"));
   if (!realpay) return realpay.failure();
   const auto bonus = fenOr0(c.form(), QStringLiteral("bonus"), QStringLiteral("赠送金额"));

@@ -24,7 +24,8 @@ Result<qint64> knownPayment(const Call& c, qint64 id) {
 
 Result<StoredRecord> knownGrade(const Call& c, qint64 id) {
   if (id > 0)
-    if (auto row = c.ctx.records.get(QStringLiteral("grade"), id); row && row->cloudId == c.cloudId) return std::move(*row);
+    if (auto row = c.ctx.records.get(QStringLiteral("grade"), id); row && row->cloudId == c.cloudId)
+      return std::move(*row);
   return badRequest(QStringLiteral("会员卡类型不存在"));
 }
 

@@ -4,8 +4,8 @@
 namespace tallora::standin {
 
 // Store options: rooms, beds and hand tokens on work orders, goods on work orders and at
-// checkout, the turn queue on, and the receipt footer (address, contact, phone, note). Operator options of the chain: member points on
-// (calculation style 0) and search_customer_mode off.
+// checkout, the turn queue on, and the receipt footer (address, contact, phone, note). Operator options of the chain:
+// member points on (calculation style 0) and search_customer_mode off.
 void seedOptions(DemoSeed& seed) {
   using Scope = OptionStore::Scope;
   seed.option(Scope::Store, "workorder_room_enabled", "true");

@@ -19,9 +19,10 @@ Json serverRecord(qint64 serverId, const QString& url) {
 
 // A login's password under the login slow-down, as every password check of the servers.
 std::optional<Json> checkAccountPassword(AccountCall& c, const QString& login, const QString& digest) {
-  return passwordRefusal(c.ctx, login, c.req.peer, [&] { return c.ctx.accounts.checkPassword(login, digest); },
-                         envelope(code::kLoginFailed, QStringLiteral("账号或密码错误")),
-                         QStringLiteral("登录失败次数过多，请%1分钟后再试"));
+  return passwordRefusal(
+      c.ctx, login, c.req.peer, [&] { return c.ctx.accounts.checkPassword(login, digest); },
+      envelope(code::kLoginFailed, QStringLiteral("账号或密码错误")),
+      QStringLiteral("登录失败次数过多，请%1分钟后再试"));
 }
 
 // The password arrives as the client sends it, the hex MD5 digest; each login opens a session.
