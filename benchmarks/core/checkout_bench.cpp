@@ -9,7 +9,7 @@
 #include <chrono>
 
 #include "price_session.h"
-#include "ui/pages/childs/home/consume/consume_checkout.h"
+#include "ui/pages/checkout/consume_checkout.h"
 
 using namespace tallora;
 

@@ -4,7 +4,7 @@
 
 #include "core/socket/remote_operation_intance.h"
 #include "ui/framework/utils.h"
-#include "ui/pages/childs/data_search/record_reprints.h"
+#include "ui/pages/data_search/record_reprints.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/navigator.h"

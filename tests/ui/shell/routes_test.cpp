@@ -38,16 +38,15 @@ std::unique_ptr<QWidget> open(const QString& name, const QVariant& args = {}) {
 
 TEST_F(RoutesTest, EveryTableRegistersItsNamesOnceAndInOrder) {
   const QStringList names = Router::shared().names();
-  // 12 top-level, 5 account, 6 main, 81 home, 19 statistics, 46 data search, 160 settings,
-  // 11 employee.
+  // 12 top-level, then the tables of the 22 areas (ui/pages/areas.cpp).
   EXPECT_EQ(names.size(), 340);
   QSet<QString> paths;
   for (const QString& n : names) paths.insert(Router::pathOf(n));
   EXPECT_EQ(paths.size(), names.size()) << "a name is defined twice";
   EXPECT_EQ(names.first(), "/main_page");
   EXPECT_EQ(names.at(12), "/register");
-  EXPECT_EQ(names.last(), "/salaryPayRecord");
-  EXPECT_EQ(Routes::listRouter().size(), 7);
+  EXPECT_EQ(names.last(), "RoomStatusMain");
+  EXPECT_EQ(Routes::listRouter().size(), 22);
   // Starting again gives the same table, not a doubled one.
   Routes::initRoutes();
   EXPECT_EQ(Router::shared().names(), names);

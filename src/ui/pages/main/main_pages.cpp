@@ -1,7 +1,8 @@
-// The factories of the role home pages and the phone-size main frame.
+// The factories of the role home pages, the phone-size main frame and the quick search.
 
 #include "ui/pages/main/manager_main_pages.h"
 #include "ui/pages/main/phone_main_page.h"
+#include "ui/pages/main/quick_search_main_page.h"
 #include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
@@ -12,6 +13,7 @@ void registerMainPages(PageFactories& f) {
   f.add(QStringLiteral("GoodManagerMainPage"), [](const RouteValues&) -> QWidget* { return new GoodManagerMainPage(); });
   f.add(QStringLiteral("HomePage"), [](const RouteValues&) -> QWidget* { return new HomePage(); });
   f.add(QStringLiteral("MainPage"), [](const RouteValues&) -> QWidget* { return new MainPage(); });
+  f.add(QStringLiteral("QuickSearchMainPage"), [](const RouteValues&) -> QWidget* { return new QuickSearchMainPage(); });
   f.add(QStringLiteral("SettingPage"), [](const RouteValues&) -> QWidget* { return new SettingPage(); });
 }
 

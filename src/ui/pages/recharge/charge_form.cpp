@@ -13,7 +13,7 @@
 #include "core/utils/sp_util.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/time_utils.h"
-#include "ui/pages/childs/home/consume/consume_edit_state.h"
+#include "ui/pages/checkout/consume_edit_state.h"
 
 namespace tallora {
 

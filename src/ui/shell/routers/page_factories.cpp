@@ -1,9 +1,7 @@
 #include "ui/shell/routers/page_factories.h"
 
 #include "ui/pages/account/login_page.h"
-#include "ui/pages/childs/search/quick_search_main_page.h"
-#include "ui/pages/childs/setting/setting/setting_routes.h"
-#include "ui/pages/default/developer_pages.h"
+#include "ui/pages/areas.h"
 #include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 
@@ -23,7 +21,6 @@ void registerShellPages(PageFactories& f) {
   });
   f.add(QStringLiteral("MainPcPage"), [](const RouteValues&) -> QWidget* { return new MainPcPage(); });
   f.add(QStringLiteral("MainBlindPcPage"), [](const RouteValues&) -> QWidget* { return new MainBlindPcPage(); });
-  f.add(QStringLiteral("QuickSearchMainPage"), [](const RouteValues&) -> QWidget* { return new QuickSearchMainPage(); });
 }
 
 }  // namespace
@@ -72,41 +69,10 @@ void PageFactories::remove(const QString& page) { factories_.remove(page); }
 
 PageFactory PageFactories::find(const QString& page) const { return factories_.value(page); }
 
-// The folders' registrations, each in its folder.
-void registerAccountPages(PageFactories& f);     // ui/pages/account
-void registerBranchPages(PageFactories& f);      // ui/pages/childs/setting/branch
-void registerCommonViewPages(PageFactories& f);  // ui/pages/common_view
-void registerConsumePages(PageFactories& f);     // ui/pages/childs/home/consume
-void registerCustomerPages(PageFactories& f);    // ui/pages/customer
-void registerDevicePages(PageFactories& f);      // ui/pages/device
-void registerEmployeePages(PageFactories& f);    // ui/pages/employee
-void registerMainPages(PageFactories& f);        // ui/pages/main
-void registerOfferPages(PageFactories& f);       // ui/pages/offer
-void registerRechargePages(PageFactories& f);    // ui/pages/recharge
-void registerReservationPages(PageFactories& f); // ui/pages/reservation
-void registerSmsPages(PageFactories& f);         // ui/pages/sms
-void registerWorkOrderPages(PageFactories& f);   // ui/pages/work_order
-void registerWorkQueuePages(PageFactories& f);   // ui/pages/work_queue
-
 void registerPageFactories(PageFactories& factories) {
-  // One line per page folder, in alphabetical order.
-  registerAccountPages(factories);
-  registerBranchPages(factories);
-  registerCommonViewPages(factories);
-  registerConsumePages(factories);
-  registerCustomerPages(factories);
-  registerDefaultPages(factories);
-  registerDevicePages(factories);
-  registerEmployeePages(factories);
-  registerMainPages(factories);
-  registerOfferPages(factories);
-  registerRechargePages(factories);
-  registerReservationPages(factories);
-  registerSettingPages(factories);
   registerShellPages(factories);
-  registerSmsPages(factories);
-  registerWorkOrderPages(factories);
-  registerWorkQueuePages(factories);
+  for (const PageArea& area : pageAreas())
+    if (area.pages) area.pages(factories);
 }
 
 ScopedPageFactory::ScopedPageFactory(const QString& page, PageFactory factory)

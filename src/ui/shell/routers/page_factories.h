@@ -2,7 +2,7 @@
 
 // Page factories: how a route's handler reaches the page it opens.
 //
-// Every route of the tables (routes.cpp and the *_router.cpp files) reads its query keys and
+// Every route of the tables (routes.cpp and each area's <area>_routes.cpp) reads its query keys and
 // its arguments object by the rules of its table row (route_table.h): defaults, required keys,
 // exact "true"/"false", JSON true/false/null, the expected type of the arguments object, the
 // fixed values and the special cases of a few routes. It then hands what it read to the
@@ -10,7 +10,7 @@
 // (Router::pending) while no factory is registered. A page never parses its route again.
 //
 // How a page registers its factory:
-//   1. In the page's folder, one function that registers the folder's pages, e.g.
+//   1. In the page's area folder, one function that registers the area's pages, e.g.
 //        void registerSettingPages(PageFactories& f) {
 //          f.add("StoreMainPage", [](const RouteValues& v) -> QWidget* {
 //            return new StoreMainPage(v.flag("select"), v.flag("all"));
@@ -20,8 +20,8 @@
 //          });
 //        }
 //      The page name is the one the table row names (the comment beside each route).
-//   2. One call of that function in registerPageFactories() (page_factories.cpp), in
-//      alphabetical order of the folders, so that parallel branches add one line each.
+//   2. That function in the area's row of pageAreas() (ui/pages/areas.cpp) and declared in
+//      ui/pages/areas.h; registerPageFactories() calls every area's.
 //   The values carry the keys the row reads under their query names (a fixed value, e.g. the
 //   "type" of "/JumpConsume", under the page argument's name); an unpacked arguments object
 //   is listed in the row's comment. Tests register recording factories with

@@ -110,6 +110,23 @@ RouteValues RouteTable::read(const RouteContext& c, const QString& page, const Q
   return v;
 }
 
+RouteArgs orAny(RouteArgs a, QList<QByteArray> more) {
+  a.types += more;
+  return a;
+}
+
+const QList<RouteKey>& viewModeKeys() {
+  static const QList<RouteKey> keys = {fixedValue("action", 2)};
+  return keys;
+}
+
+qint64 routeDecimal(const RouteContext& c, const QString& key, const QString& text) {
+  bool ok = false;
+  const qint64 v = text.trimmed().toLongLong(&ok, 10);
+  if (!ok) throw RouteError(QStringLiteral("%1: \"%2\" is not a whole number").arg(c.path, key));
+  return v;
+}
+
 bool RouteTable::mayOpen(const QString& name) {
   const auto function = functionsFindByRoute(name);
   if (!function) return true;

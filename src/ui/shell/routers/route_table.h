@@ -107,6 +107,13 @@ RouteArgs textArgs();     // the empty text when none is passed
 RouteArgs mapArgs();      // an empty map when none is passed
 RouteArgs anyArgs();      // whatever is passed, none when nothing is
 RouteArgs droppedArgs();  // the page never gets it
+// `a`, accepting the further types too.
+RouteArgs orAny(RouteArgs a, QList<QByteArray> more);
+
+// The keys of a page that opens in view mode: "action" is always 2.
+const QList<RouteKey>& viewModeKeys();
+// `text` as a decimal integer; anything else stops the route, naming `key`.
+qint64 routeDecimal(const RouteContext& c, const QString& key, const QString& text);
 
 // A row's own step after the keys and the arguments object were read (may throw RouteError).
 using RouteAdjust = std::function<void(const RouteContext&, RouteValues&)>;

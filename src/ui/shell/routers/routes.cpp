@@ -2,19 +2,27 @@
 
 #include <vector>
 
-#include "ui/pages/account/login_router.h"
-#include "ui/pages/childs/data_search_childs_router.h"
-#include "ui/pages/childs/data_statics_child_router.h"
-#include "ui/pages/childs/employee_childs_router.h"
-#include "ui/pages/childs/home_childs_router.h"
-#include "ui/pages/childs/setting_childs_router.h"
-#include "ui/pages/main/main_router.h"
 #include "core/entity/page_arguments.h"
+#include "ui/pages/areas.h"
 #include "ui/shell/routers/route_table.h"
 #include "ui/widgets/routers/not_found_page.h"
 
 namespace tallora {
 namespace {
+
+// The route table of one area of the pages.
+class AreaRouter : public IRouterProvider {
+ public:
+  explicit AreaRouter(const PageArea& area) : area_(area) {}
+  void initRouter(Router& router) override {
+    RouteTable t(router);
+    area_.routes(t);
+  }
+
+ private:
+  const PageArea& area_;
+};
+
 std::vector<std::unique_ptr<IRouterProvider>>& providers() {
   static std::vector<std::unique_ptr<IRouterProvider>> list;
   return list;
@@ -47,13 +55,7 @@ void Routes::initRoutes() {
 
   auto& list = providers();
   list.clear();
-  list.push_back(std::make_unique<LoginRouter>());
-  list.push_back(std::make_unique<MainRouter>());
-  list.push_back(std::make_unique<HomeChildsRouter>());
-  list.push_back(std::make_unique<StatisticsChildsRouter>());
-  list.push_back(std::make_unique<DateSearchChildsRouter>());
-  list.push_back(std::make_unique<SettingChildsRouter>());
-  list.push_back(std::make_unique<EmployeeChildRouter>());
+  for (const PageArea& area : pageAreas()) list.push_back(std::make_unique<AreaRouter>(area));
   for (const auto& provider : list) provider->initRouter(r);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The client's route tables, defined once at start on the one router (Router::shared):
-// the top-level routes and the seven tables of the pages. Each row reads its values by the
+// the top-level routes and the table of each area of the pages (ui/pages/areas.h). Each row reads its values by the
 // rules of route_table.h and hands them to its page's factory (page_factories.h says how a
 // page registers one), else opens the shared placeholder.
 
@@ -19,7 +19,8 @@ namespace tallora {
 class Routes {
  public:
   // The page factories (registerPageFactories), the not-found handler, the twelve top-level
-  // routes, then the tables in their order. Calling it again starts from empty registries.
+  // routes, then the areas' tables in the areas' order. Calling it again starts from empty
+  // registries.
   static void initRoutes();
   static QList<IRouterProvider*> listRouter();
 };

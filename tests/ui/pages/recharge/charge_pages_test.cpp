@@ -14,7 +14,7 @@
 #include "core/global/store_option_util.h"
 #include "core/utils/when_called.h"
 #include "core/utils/sp_util.h"
-#include "ui/pages/childs/home/consume/consume_edit_state.h"
+#include "ui/pages/checkout/consume_edit_state.h"
 #include "support/fake_http_server.h"
 #include "support/recording_devices.h"
 #include "support/recording_hooks.h"

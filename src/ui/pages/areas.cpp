@@ -1,0 +1,34 @@
+#include "ui/pages/areas.h"
+
+namespace tallora {
+
+std::span<const PageArea> pageAreas() {
+  // One row per area, in alphabetical order, so that parallel branches add one line each.
+  static const PageArea kAreas[] = {
+      {"account", registerAccountRoutes, registerAccountPages},
+      {"attendance", registerAttendanceRoutes, nullptr},
+      {"catalogue", registerCatalogueRoutes, nullptr},
+      {"checkout", registerCheckoutRoutes, registerCheckoutPages},
+      {"common_view", registerCommonViewRoutes, registerCommonViewPages},
+      {"customer", registerCustomerRoutes, registerCustomerPages},
+      {"data_search", registerDataSearchRoutes, nullptr},
+      {"default", registerDefaultRoutes, registerDefaultPages},
+      {"device", registerDeviceRoutes, registerDevicePages},
+      {"employee", registerEmployeeRoutes, registerEmployeePages},
+      {"main", registerMainRoutes, registerMainPages},
+      {"offer", registerOfferRoutes, registerOfferPages},
+      {"payroll", registerPayrollRoutes, nullptr},
+      {"recharge", registerRechargeRoutes, registerRechargePages},
+      {"reservation", registerReservationRoutes, registerReservationPages},
+      {"setting", registerSettingRoutes, registerSettingPages},
+      {"sms", registerSmsRoutes, registerSmsPages},
+      {"staff", registerStaffRoutes, nullptr},
+      {"statistics", registerStatisticsRoutes, nullptr},
+      {"wechat", registerWechatRoutes, nullptr},
+      {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
+      {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},
+  };
+  return kAreas;
+}
+
+}  // namespace tallora

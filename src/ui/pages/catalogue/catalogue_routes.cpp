@@ -1,0 +1,75 @@
+// The catalogue: services and their prices, card types, payment types, rooms and beds, hand tokens, add and minus
+// items, goods, store stock, the goods-sale counter and points exchange: the route table.
+
+#include "ui/pages/areas.h"
+
+#include "core/entity/zelto/customer_entity.h"
+#include "core/entity/zelto/customer_grade_entity.h"
+#include "core/entity/zelto/grade_good_price_entity.h"
+#include "core/entity/zelto/loan_entity.h"
+#include "core/entity/zelto/payment_entity.h"
+#include "core/entity/zelto/room_entity.h"
+#include "core/entity/zelto/service_count_entity.h"
+#include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/service_price_entity.h"
+#include "core/entity/zelto/supply_entity.h"
+#include "core/entity/zelto/supply_good_entity.h"
+#include "ui/shell/routers/route_table.h"
+
+namespace tallora {
+
+void registerCatalogueRoutes(RouteTable& t) {
+  t.add("/ServiceMain", "ServiceMainPage");
+  t.add("/ServiceEdit", "ServiceEditPage", {requiredInt("action")}, objectArgs<ServiceItemEntity>());
+  t.add("/PriceMainEdit", "ServicePriceMainEditPage", {requiredInt("action"), boolKey("alongHalf")},
+        namedList("PriceEditAllEntity", RouteArgs::Rule::required));
+  t.add("/CustomerGradePriceEdit", "CustomerGradePriceEditPage", {requiredInt("action"), intKey("type")},
+        namedList("PriceEditAllEntity", RouteArgs::Rule::required));
+  t.add("/PriceEdit", "ServicePriceEditPage", {requiredInt("action"), boolKey("alongHalf")},
+        namedObject("PriceEditAllEntity", RouteArgs::Rule::required));
+  t.add("/AddMinusItemList", "AddMinusItemPage");
+  t.add("/AddMinusItemEdit", "AddMinusItemsEditPage", {intKey("action")}, objectArgs<AddMinusItemEntity>());
+  // Member card types.
+  t.add("/CustomerMainList", "CustomerCardMainPage");
+  t.add("/CustomerTypeEdit", "CustomerGradeEditPage", {intKey("action")}, objectArgs<CustomerGradeEntity>());
+  // The page takes the record's title, its type (1 when unset), its list and the mode.
+  t.add("/CustomerServiceEdit", "CustomerServiceMainPage", {intKey("action")},
+        namedObject("PriceEditEntity", RouteArgs::Rule::required));
+  t.add("/CustomerAddServiceList", "CustomerServiceCountPage", {intKey("action")}, requiredList<ServiceCountEntity>());
+  t.add("/CustomerAddServiceEdit", "CustomerServiceCountEditPage", {intKey("action")},
+        namedObject("GradeOnceCardWithArguments"));
+  t.add("/CustomerCardAllList", "CustomerSortPage");
+  t.add("CustomerGradePaytypeList", "CustomerGradePayTypePage", {}, objectArgs<CustomerGradeEntity>());
+  t.add("CustomerTimeCardServiceList", "CustomerTimeCardServicePage", {intKey("action")}, requiredList<QString>());
+  // Services and payment types.
+  t.add("/StoreServiceMain", "StoreServiceMainPage");
+  t.add("/PaymentTypeMain", "PayTypeMainPage");
+  t.add("PaymentTypeEdit", "PaymentEditPage", {intKey("action")}, objectArgs<PaymentEntity>());
+  t.add("PaymentPriceMain", "PaymentPriceMainPage", {intKey("action")}, listArgs<ServicePriceEntity>());
+  t.add("PaymentPriceEdit", "PaymentPriceEditPage", {}, namedObject("PaymentServicePriceArguments"));
+  t.add("PaymentSort", "PaymentSortPage");
+  t.add("PaymentCopy", "PaymentCopyPage");
+  // Hand tokens, rooms and goods.
+  t.add("TokenMain", "TokenMainPage");
+  t.add("TokenMultipleAdd", "TokenMultipleEditPage");
+  t.add("RoomMain", "RoomMainPage");
+  t.add("RoomEdit", "RoomEditPage", {intKey("action")}, objectArgs<RoomEntity>());
+  t.add("BedEdit", "BedEditPage", {intKey("action")}, objectArgs<WorkBedEntity>());
+  t.add("RoomQr", "RoomQrPage", {}, requiredObject<RoomEntity>());
+  t.add("GoodsMain", "GoodsMainPage");
+  t.add("GoodsEdit", "GoodsEditPage", {intKey("action")}, objectArgs<SupplyGoodEntity>());
+  t.add("GoodsPriceMain", "GoodsPricePage", {}, namedObject("GoodsPriceArguments"));
+  t.add("GoodsGradePriceEdit", "GoodsGradePriceEditPage", {intKey("action"), intKey("type")},
+        namedObject("GoodsPriceArguments"));
+  t.add("GoodsPriceEdit", "GoodsPriceEditPage", {}, objectArgs<GradeGoodPricePriceGradeQueries>());
+  t.add("StoreGoodsMain", "StoreGoodsMainPage");
+  t.add("StoreGoodsPurchase", "StoreGoodsPurchasePage", {}, objectArgs<SupplyExpenseEntity>());
+  t.add("/goodsSelling", "GoodsSellingPage", viewModeKeys());
+  t.add("/pointsExchange", "GoodPointsExchangePage", {boolKey("goodsSelling")});
+  t.add("/pointsExchange2", "GoodsPointsExchangePage1", viewModeKeys(), objectArgs<CustomerEntity>());
+  t.add("/goodDetail", "GoodDetailEditPage", {boolKey("pointsEx"), intKey("action"), intKey("selectGradeId")},
+        objectArgs<SupplyExpenseEntity>());
+  t.add("/handCardStatus", "TokenStatusMainPage");
+}
+
+}  // namespace tallora

@@ -1,0 +1,988 @@
+#include "ui/pages/checkout/consume_edit_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <QScopeGuard>
+
+#include "core/audio/audio_player_utils.h"
+#include "core/enums/auth.h"
+#include "core/enums/others.h"
+#include "core/eventbus/events.h"
+#include "core/global/global_info.h"
+#include "core/entity/zelto/record_context.h"
+#include "core/mvp/common_service.h"
+#include "core/net/dio_utils.h"
+#include "core/utils/clock.h"
+#include "core/global/store_option_util.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/printer/ble_printer.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/checkout/data/add_service_bind_data.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+#include "ui/widgets/layout_pieces.h"
+#include "platform/uuid/uuid_source.h"
+
+namespace tallora {
+namespace {
+
+
+QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
+  auto* l = new QLabel(text);
+  l->setTextFormat(Qt::PlainText);  // member names and remarks come from outside
+  l->setWordWrap(true);
+  QFont f = l->font();
+  f.setPixelSize(px);
+  f.setBold(bold);
+  l->setFont(f);
+  return l;
+}
+
+QString q(const char* k, qint64 v) { return QString::fromUtf8(k) + QString::number(v); }
+
+// The announcement runs beside the page; its sentence is the page's to show.
+QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
+
+}  // namespace
+
+// --------------------------------------------------------------------------------- presenter
+
+QCoro::Task<std::optional<CustomerEntity>> ConsumeEditPresenter::requestCustomerInfo(qint64 id) {
+  auto loading = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"), Json{{"id", id}},
+                                             {.showError = false});
+  NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
+  if (!r) co_return std::nullopt;
+  co_return r.value().object;
+}
+
+QCoro::Task<qint64> ConsumeEditPresenter::requestCustomerConsumeCount(qint64 customerId, qint64 date) {
+  auto loading = pageRequest<Json>(QStringLiteral("api/customer/queryconsumecount.do"),
+                                   Json{{"customerId", customerId}, {"date", date}},
+                                   {.isShow = false, .showError = false});
+  NetResult<BaseEntity<Json>> r = co_await loading;
+  if (!r || !r.value().object) co_return 0;
+  const Json& v = *r.value().object;
+  if (v.is_number()) co_return v.get<qint64>();
+  co_return 0;
+}
+
+QCoro::Task<std::optional<qint64>> ConsumeEditPresenter::requestSave(QString url, Json form) {
+  auto saving = pageRequest<Json>(std::move(url), std::move(form));
+  NetResult<BaseEntity<Json>> r = co_await saving;
+  if (!r) co_return std::nullopt;
+  const std::optional<Json>& o = r.value().object;
+  if (o && o->is_object() && o->contains("id") && (*o)["id"].is_number()) co_return (*o)["id"].get<qint64>();
+  co_return qint64(0);
+}
+
+QCoro::Task<std::optional<ConsumeEntity>> ConsumeEditPresenter::requestRecord(qint64 id) {
+  auto reading = pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"), Json{{"id", id}});
+  NetResult<BaseEntity<ConsumeEntity>> r = co_await reading;
+  if (!r || !r.value().object) co_return std::nullopt;
+  co_return r.value().object;
+}
+
+QCoro::Task<> ConsumeEditPresenter::updateReservationState(qint64 reservationId, qint64 consumeId) {
+  if (reservationId <= 0) co_return;
+  EventBus::instance().publish(UpdateReservationStateEvent{reservationId, ReservState::FINISHED, consumeId});
+  auto marking = pageRequest<Json>(QStringLiteral("api/reservation/status.do"),
+                                   Json{{"force", 1}, {"id", reservationId}, {"status", "FINISHED"}},
+                                   {.showError = false});
+  NetResult<BaseEntity<Json>> r = co_await marking;
+  if (r) RecordContext::instance().updateReservationById(reservationId, ReservState::FINISHED);
+}
+
+QCoro::Task<> ConsumeEditPresenter::deleteBill(QWidget* page, qint64 id, QString reason,
+                                               std::optional<CustomerEntity> member) {
+  QPointer<QWidget> self(page);
+  auto deleting = pageRequest<Json>(QStringLiteral("api/consume/delete.do"),
+                                    Json{{"id", id}, {"remark", reason.toStdString()}, {"sendWx", false}});
+  const NetResult<BaseEntity<Json>> done = co_await deleting;
+  if (!self || !done) co_return;
+  auto tip = Utils::showTipDialogAwait(page, QStringLiteral("账单删除成功"));
+  co_await tip;
+  if (!self) co_return;
+  // The member hears of the deleted bill while the page can still ask the questions.
+  NoticeKind deleted;
+  deleted.create = false;
+  deleted.del = true;
+  auto noticing = sendSmsOrWx(page, 0, id, std::move(member), deleted);
+  co_await noticing;
+  if (!self) co_return;
+  NavigatorUtils::goBackWithParams(page, QVariant::fromValue(OperationType::DELETE));
+  auto reloading = CommonService::getCurrentQueue();
+  co_await reloading;
+  EventBus::instance().publish(WorkQueueEvent{true, false});
+}
+
+// ---------------------------------------------------------------------------------- the page
+
+ConsumeEditPage::ConsumeEditPage(const ConsumeEditArgs& args, ConsumeEntity bill, QWidget* parent)
+    : BaseUpdateChangeState<ConsumeEntity>(parent), args_(args), bill_(std::move(bill)) {
+  setObjectName(QStringLiteral("ConsumeEditPage"));
+}
+
+BaseUpdateChangeDateState::AuthMap ConsumeEditPage::getAllAuth() const {
+  return {{0, AllAuth::udcr}, {1, AllAuth::udcr}};
+}
+
+bool ConsumeEditPage::menuHasUpdateAuth() const { return GlobalInfo::hasAuth(AllAuth::udcr); }
+
+bool ConsumeEditPage::menuHasDeleteAuth() const {
+  return GlobalInfo::hasAuth(AllAuth::udcr) && !state_.args.hideDelete;
+}
+
+QString ConsumeEditPage::getActionName() const {
+  const int mode = pageMode;
+  if (mode == kViewing && state_.args.model == 1) return {};
+  if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
+  const bool update = menuHasUpdateAuth(), del = menuHasDeleteAuth();
+  if (mode != kViewing)
+    return state_.args.model == 1 && mode == kEditing && del ? QStringLiteral("删除") : QString();
+  if (update && del) return QStringLiteral("菜单");
+  if (del) return QStringLiteral("删除");
+  if (update) return QStringLiteral("编辑");
+  return {};
+}
+
+void ConsumeEditPage::initState() {
+  BaseUpdateChangeState<ConsumeEntity>::initState();
+  state_.open(args_, bill_, ConsumeEditOptions::load());
+  auto money = [this](const char* key, const QString& title, const QString& text) {
+    auto* c = new TextEditController(QString::fromUtf8(key), title,
+                                     {.keyboardType = KeyboardType::decimal, .maxLength = 9, .text = text}, this);
+    return c;
+  };
+  const bool member = state_.type == 1;
+  shouldPayCtl_ = money("shouldPay", state_.isAdd ? QStringLiteral("应收") : QStringLiteral("账单总应收"),
+                        state_.shouldPayText);
+  realPayCtl_ = money("realPay", state_.isAdd ? QStringLiteral("实收") : QStringLiteral("账单总实收"),
+                      state_.realPayText);
+  majorCtl_ = money("majorPaymentValue", member ? QStringLiteral("会员卡支付") : QStringLiteral("主支付金额"),
+                    state_.majorText);
+  secondaryCtl_ = money("secondaryPaymentValue", member ? QStringLiteral("补差价金额") : QStringLiteral("次支付金额"),
+                        state_.secondaryText);
+  pointsCtl_ = new TextEditController(QStringLiteral("points"), QStringLiteral("获得积分"),
+                                      {.keyboardType = KeyboardType::number, .maxLength = 6, .text = state_.pointsText},
+                                      this);
+  initControllerMap({shouldPayCtl_, realPayCtl_, majorCtl_, secondaryCtl_, pointsCtl_});
+  build();
+  redraw();
+}
+
+void ConsumeEditPage::updateElementFrame() {
+  BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
+  if (firstFrameDone_) return;
+  firstFrameDone_ = true;
+  // A bill that names its member loads that member's current record, in every mode.
+  if (bill_.customerId >= 1) runDetached(loadPresetMember(), "checkout member");
+  if (state_.args.action != 0 || !state_.isAdd || bill_.customerId >= 1) return;
+  if (state_.type == 1)
+    selectCustomer();
+  else if (state_.args.orderId < 1 && state_.consumeDetail.isEmpty())
+    selectService();
+}
+
+QCoro::Task<> ConsumeEditPage::loadPresetMember() {
+  QPointer<ConsumeEditPage> self(this);
+  auto waiting = delay(500);
+  co_await waiting;
+  if (!self) co_return;
+  auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(bill_.customerId);
+  const std::optional<CustomerEntity> member = co_await loading;
+  if (!self || !member) co_return;
+  auto setting = setCustomerInfo(*member);
+  co_await setting;
+}
+
+QCoro::Task<> ConsumeEditPage::setCustomerInfo(CustomerEntity member) {
+  QPointer<ConsumeEditPage> self(this);
+  const auto kind = member.grade ? member.grade->cardType.value_or(CardType::NORMAL) : CardType::NORMAL;
+  qint64 count = 0;
+  if (kind == CardType::TIME_CARD || kind == CardType::EQUITY_CARD) {
+    auto counting = presenterAs<ConsumeEditPresenter>()->requestCustomerConsumeCount(member.id.value_or(0),
+                                                                                   state_.bill.cdate.value_or(0));
+    count = co_await counting;
+    if (!self) co_return;
+  }
+  state_.setCustomerInfo(std::move(member), count);
+  redraw();
+  if (state_.addServiceAfterMember()) {
+    auto waiting = delay(100);
+    co_await waiting;
+    if (self) self->selectService();
+  }
+}
+
+// ------------------------------------------------------------------------------ the screen
+
+void ConsumeEditPage::build() {
+  auto* body = new QWidget();
+  auto* col = new QVBoxLayout(body);
+  col->setContentsMargins(16, 12, 16, 12);
+  col->setSpacing(8);
+
+  reservationRow_ = plainLabel(QString());
+  col->addWidget(reservationRow_);
+
+  auto* memberLine = new QWidget();
+  auto* ml = new QHBoxLayout(memberLine);
+  ml->setContentsMargins(0, 0, 0, 0);
+  memberRow_ = new ClickItem(pageMode == kAdd ? QStringLiteral("选择会员") : QStringLiteral("会员信息"), QString(),
+                             [this] { selectCustomer(); });
+  ml->addWidget(memberRow_, 1);
+  memberQr_ = new MyButton(QStringLiteral("会员微信二维码"));
+  memberQr_->setOnPressed([this] {
+    if (state_.customer)
+      NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=1"), {.arguments = QVariant::fromValue(*state_.customer)});
+  });
+  ml->addWidget(memberQr_);
+  col->addWidget(memberLine);
+  memberLine->setVisible(state_.type != 0);
+  memberLine->setObjectName(QStringLiteral("memberLine"));
+
+  col->addWidget(plainLabel(QStringLiteral("服务详单"), 15, true));
+  addService_ = new MyButton(QStringLiteral("添加服务项"));
+  addService_->setOnPressed([this] { selectService(); });
+  col->addWidget(addService_);
+  auto* linesBox = new QWidget();
+  lines_ = new QVBoxLayout(linesBox);
+  lines_->setContentsMargins(0, 0, 0, 0);
+  col->addWidget(linesBox);
+
+  goodsHeading_ = plainLabel(QStringLiteral("商品详单"), 15, true);
+  col->addWidget(goodsHeading_);
+  addGoods_ = new MyButton(QStringLiteral("添加商品"));
+  addGoods_->setOnPressed([this] { selectGoods(); });
+  col->addWidget(addGoods_);
+  auto* goodsBox = new QWidget();
+  goodsLines_ = new QVBoxLayout(goodsBox);
+  goodsLines_->setContentsMargins(0, 0, 0, 0);
+  col->addWidget(goodsBox);
+
+  mergeRow_ = new ClickItem(QStringLiteral("添加其他工单一起结账"), QString(), [this] { makeWithOtherOrder(); });
+  col->addWidget(mergeRow_);
+
+  shouldDetail_ = plainLabel(QString());
+  realDetail_ = plainLabel(QString());
+  shouldDetail_->setAccessibleName(QStringLiteral("应收明细"));
+  realDetail_->setAccessibleName(QStringLiteral("实收明细"));
+  col->addWidget(shouldDetail_);
+  col->addWidget(realDetail_);
+  prepaymentRow_ = plainLabel(QString());
+  prepaymentRow_->setAccessibleName(QStringLiteral("预约支付信息"));
+  col->addWidget(prepaymentRow_);
+
+  cdateRow_ = new ClickItem(QStringLiteral("消费时间"), state_.cdate.text, [this] { changeCdate(); });
+  col->addWidget(cdateRow_);
+
+  majorBox_ = new QWidget();
+  auto* mbl = new QHBoxLayout(majorBox_);
+  mbl->setContentsMargins(0, 0, 0, 0);
+  majorChoice_ = new ClickItem(QStringLiteral("主支付方式"), QString(), [this] { choosePayment(true); });
+  mbl->addWidget(majorChoice_, 1);
+  majorField_ = new TextFieldItem(majorCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
+                                                if (syncing_) return;
+                                                state_.majorText = t;
+                                                state_.updateRealPay(t, true);
+                                                syncFields();
+                                              }});
+  mbl->addWidget(majorField_, 1);
+  col->addWidget(majorBox_);
+
+  secondaryBox_ = new QWidget();
+  auto* sbl = new QHBoxLayout(secondaryBox_);
+  sbl->setContentsMargins(0, 0, 0, 0);
+  // The walk-in title and the member's make-up title: a plain bill can become a member bill.
+  walkInSecondary_ = new ClickItem(QStringLiteral("次支付方式"), QString(), [this] { choosePayment(false); });
+  memberSecondary_ = new ClickItem(QStringLiteral("补差价支付"), QString(), [this] { choosePayment(false); });
+  sbl->addWidget(walkInSecondary_, 1);
+  sbl->addWidget(memberSecondary_, 1);
+  secondaryField_ = new TextFieldItem(secondaryCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
+                                                        if (syncing_) return;
+                                                        state_.secondaryText = t;
+                                                        state_.updateRealPay(t, false);
+                                                        syncFields();
+                                                      }});
+  sbl->addWidget(secondaryField_, 1);
+  col->addWidget(secondaryBox_);
+
+  pointsPaidRow_ = new ClickItem(QStringLiteral("消耗积分"), QString::number(state_.pointsPaid), {}, {.enabled = false});
+  col->addWidget(pointsPaidRow_);
+  pointsField_ = new TextFieldItem(pointsCtl_, {.onChanged = [this](const QString& t) {
+                                     if (!syncing_) state_.pointsText = t;
+                                   }});
+  col->addWidget(pointsField_);
+
+  remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] { openRemark(); });
+  col->addWidget(remarkRow_);
+  operatorRow_ = new ClickItem(QStringLiteral("操作员"), bill_.oname.value_or(QString()), {}, {.enabled = false});
+  consoleRow_ = new ClickItem(QStringLiteral("操作终端"), bill_.console.value_or(QString()), {}, {.enabled = false});
+  col->addWidget(operatorRow_);
+  col->addWidget(consoleRow_);
+  col->addStretch(1);
+
+  bottom_ = new QWidget();
+  auto* bl = new QHBoxLayout(bottom_);
+  bl->setContentsMargins(16, 8, 16, 8);
+  confirm_ = new MyButton(StringEx::withCtrlS(QStringLiteral("确认结账")));
+  confirm_->setOnPressed([this] { keyCtrlS2SaveData(); });
+  second_ = new MyButton();
+  second_->setOnPressed([this] {
+    if (state_.type == 1) {
+      if (!saving_ && !saved_) runDetached(saveOrUpdate(1), "points exchange");
+      return;
+    }
+    selectCustomer(true);
+  });
+  saveButton_ = new MyButton(StringEx::withCtrlS(QStringLiteral("保存")));
+  saveButton_->setOnPressed([this] { keyCtrlS2SaveData(); });
+  bl->addWidget(confirm_);
+  bl->addWidget(second_);
+  bl->addWidget(saveButton_);
+
+  auto* page = new MyScrollView({body}, QMargins(), Qt::AlignLeft, bottom_);
+
+  BaseScaffold::Options so;
+  so.appBar = makeAppBar(state_.title());
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(page, so));
+}
+
+void ConsumeEditPage::rebuildLines() {
+  auto clear = [](QVBoxLayout* l) {
+    while (QLayoutItem* it = l->takeAt(0)) {
+      if (QWidget* w = it->widget()) w->deleteLater();
+      delete it;
+    }
+  };
+  clear(lines_);
+  clear(goodsLines_);
+  const bool tappable = editable() && state_.args.orderId < 1;
+  for (int i = 0; i < state_.consumeDetail.size(); ++i) {
+    const ConsumeDetailEntity& l = state_.consumeDetail.at(i);
+    auto* row = new ClickItem(l.findConsumeItem(), l.findConsumeDescriptionWithPayRemark(state_.type),
+                              [this, i] { editServiceLine(i); }, {.enabled = tappable});
+    row->setAccessibleDescription(QStringLiteral("服务"));
+    lines_->addWidget(row);
+  }
+  for (int i = 0; i < state_.supplyDetail.size(); ++i) {
+    const SupplyDetailEntity& l = state_.supplyDetail.at(i);
+    const QString name = l.gname.value_or(QString());
+    const QString title = (name.isEmpty() ? QString() : name + QStringLiteral("，")) + QString::number(l.goodCount) +
+                          QStringLiteral("件");
+    auto* row = new ClickItem(title, l.findConsumeWithPayRemarkDescription(state_.type),
+                              [this, i] { editGoodsLine(i); }, {.enabled = tappable});
+    row->setAccessibleDescription(QStringLiteral("商品"));
+    goodsLines_->addWidget(row);
+  }
+}
+
+void ConsumeEditPage::syncFields() {
+  syncing_ = true;
+  auto set = [](TextEditController* c, const QString& t) {
+    if (c && c->getText() != t) c->setText(t);
+  };
+  set(shouldPayCtl_, state_.shouldPayText);
+  set(realPayCtl_, state_.realPayText);
+  set(majorCtl_, state_.majorText);
+  set(secondaryCtl_, state_.secondaryText);
+  set(pointsCtl_, state_.pointsText);
+  syncing_ = false;
+  const bool onceRes = state_.reservationLinesUseOnceCard();
+  const bool showTotals = state_.shouldPayAmount() > Money() && !onceRes;
+  shouldDetail_->setVisible(showTotals);
+  realDetail_->setVisible(showTotals);
+  shouldDetail_->setText(QStringLiteral("应收明细：") + state_.shouldPayDetail());
+  realDetail_->setText(QStringLiteral("实收明细：") + state_.realPayDetail());
+  secondaryBox_->setVisible(!state_.secondaryPaymentHidden() && !onceRes);
+  secondaryField_->setVisible(state_.secondaryPayment.value != 0);
+  for (ClickItem* row : {walkInSecondary_.data(), memberSecondary_.data()}) row->setContent(state_.secondaryPayment.text);
+  walkInSecondary_->setVisible(state_.type != 1);
+  memberSecondary_->setVisible(state_.type == 1);
+  prepaymentRow_->setText(QStringLiteral("预约支付信息：") + state_.prepaymentText());
+}
+
+void ConsumeEditPage::redraw() {
+  const bool viewing = pageMode == kViewing;
+  const bool onceRes = state_.reservationLinesUseOnceCard();
+  const bool hasMember = state_.bill.customerId >= 1 || state_.customer;
+  reservationRow_->setVisible(hasMember && (state_.args.reservationId >= 1 || state_.bill.rid.value_or(0) >= 1));
+  reservationRow_->setText(QStringLiteral("预约信息：") + state_.reservationInfo.value_or(QString()));
+  if (QWidget* line = findChild<QWidget*>(QStringLiteral("memberLine"))) line->setVisible(state_.type != 0);
+  memberRow_->setContent(state_.customerRow.text);
+  memberQr_->setVisible(state_.customer && state_.customer->id.value_or(0) > 0 && !state_.customer->wx.value_or(false));
+  addService_->setVisible(state_.addServiceShown());
+  goodsHeading_->setVisible(state_.showGoods && state_.options.enableGoods && !onceRes);
+  addGoods_->setVisible(state_.addGoodsShown());
+  mergeRow_->setVisible(state_.args.orderId != 0 && !onceRes);
+  prepaymentRow_->setVisible(state_.args.reservationId >= 1);
+  cdateRow_->setVisible(!state_.isAdd);
+  cdateRow_->setContent(state_.cdate.text);
+
+  majorBox_->setVisible(!state_.majorPaymentHidden() && !onceRes);
+  majorChoice_->setVisible(state_.type != 1);
+  majorChoice_->setContent(state_.majorPayment.text);
+  majorChoice_->setEnabled(!viewing);
+  const auto kind = state_.memberCardType().value_or(CardType::NORMAL);
+  majorCtl_->setEnabled(!viewing && !(state_.type == 1 && (kind == CardType::EQUITY_CARD || kind == CardType::TIME_CARD)));
+  walkInSecondary_->setEnabled(!viewing);
+  memberSecondary_->setEnabled(!viewing);
+  secondaryCtl_->setEnabled(!viewing);
+
+  pointsPaidRow_->setVisible(!state_.isAdd && state_.pointsPaid >= 1);
+  pointsField_->setVisible(state_.type == 1 && state_.options.pointsOn && state_.gradePointable &&
+                           state_.options.showPoints);
+  pointsCtl_->setEnabled(pageMode == kEditing);
+  remarkRow_->setContent(state_.remark.isEmpty() ? QStringLiteral("请填写备注") : state_.remark);
+  operatorRow_->setVisible(pageMode != kAdd);
+  consoleRow_->setVisible(pageMode != kAdd);
+
+  bottom_->setVisible(!viewing);
+  const bool newBill = state_.isAdd;
+  confirm_->setVisible(newBill);
+  for (MyButton* b : {confirm_.data(), second_.data(), saveButton_.data()}) b->setEnabled(!saving_ && !saved_);
+  saveButton_->setVisible(!newBill && pageMode == kEditing);
+  const bool pointsButton = state_.type == 1 && state_.options.pointsOn;
+  second_->setVisible(newBill && (state_.type != 1 || state_.options.pointsOn) &&
+                      !(state_.type == 1 && state_.args.reservationId != 0 && !pointsButton));
+  second_->setText(pointsButton ? QStringLiteral("积分兑换") : QStringLiteral("会员结账"));
+  rebuildLines();
+  syncFields();
+}
+
+void ConsumeEditPage::onPageModeChanged() {
+  if (!bottom_) return;
+  memberRow_->setContent(state_.customerRow.text);
+  redraw();
+}
+
+// --------------------------------------------------------------------------------- lines
+
+void ConsumeEditPage::selectService() {
+  if (state_.checkCustomerEmpty()) return;
+  state_.repriceEnabled = true;
+  AddServiceBindData data;
+  data.onceCardCounts = state_.findOnceCardCount(0, 0);
+  for (const auto& l : state_.consumeDetail)
+    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
+  if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
+    data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/ConsumeAddService?action=0"),
+      [self](const QVariant& result) {
+        if (!self) return;
+        QList<ConsumeDetailEntity> added;
+        if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
+          added << result.value<ConsumeDetailEntity>();
+        else if (result.metaType() == QMetaType::fromType<QList<ConsumeDetailEntity>>())
+          added = result.value<QList<ConsumeDetailEntity>>();
+        if (added.isEmpty()) return;
+        for (auto& l : added) self->state_.takeReservationPrices(l);
+        self->state_.consumeDetail.append(ConsumeEditState::splitOnceCardLines(added));
+        self->state_.updatePrice();
+        self->redraw();
+      },
+      QVariant::fromValue(data));
+}
+
+void ConsumeEditPage::editServiceLine(int index) {
+  if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.consumeDetail.size()) return;
+  ConsumeDetailEntity line = state_.consumeDetail.at(index);
+  AddServiceBindData data;
+  data.onceCardCounts = state_.findOnceCardCount(line.serviceId, line.onceCardCount.value_or(0));
+  line.lastServiceId = line.serviceId;
+  data.item = line;
+  for (const auto& l : state_.consumeDetail)
+    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
+  if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
+    data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
+  const QString route = q("/ConsumeAddService?action=", state_.pointsPaid > 0 ? 2 : 1) + QStringLiteral("&deletable=") +
+                        (state_.lineDeletable() ? QStringLiteral("true") : QStringLiteral("false")) +
+                        QStringLiteral("&onceCard=") +
+                        (state_.reservationLinesUseOnceCard() ? QStringLiteral("true") : QStringLiteral("false"));
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, route,
+      [self, index](const QVariant& result) {
+        if (!self || index >= self->state_.consumeDetail.size()) return;
+        auto& s = self->state_;
+        s.repriceEnabled = true;
+        if (result.metaType() == QMetaType::fromType<OperationType>()) {
+          if (result.value<OperationType>() == OperationType::DELETE) s.consumeDetail.removeAt(index);
+        } else if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>()) {
+          s.consumeDetail[index] = result.value<ConsumeDetailEntity>();
+        } else {
+          return;
+        }
+        s.consumeDetail = ConsumeEditState::splitOnceCardLines(s.consumeDetail);
+        s.updatePrice();
+        self->redraw();
+      },
+      QVariant::fromValue(data));
+}
+
+void ConsumeEditPage::selectGoods() {
+  if (state_.checkCustomerEmpty()) return;
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::pushResult(this, QStringLiteral("/ConsumeAddGoods?action=0"), [self](const QVariant& result) {
+    if (!self || result.metaType() != QMetaType::fromType<SupplyDetailEntity>()) return;
+    self->state_.repriceEnabled = true;
+    self->state_.supplyDetail.append(result.value<SupplyDetailEntity>());
+    self->state_.updatePrice();
+    self->redraw();
+  });
+}
+
+void ConsumeEditPage::editGoodsLine(int index) {
+  if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.supplyDetail.size()) return;
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, q("/ConsumeAddGoods?action=", state_.pointsPaid > 0 ? 2 : 1),
+      [self, index](const QVariant& result) {
+        if (!self || index >= self->state_.supplyDetail.size()) return;
+        auto& s = self->state_;
+        if (result.metaType() == QMetaType::fromType<OperationType>()) {
+          if (result.value<OperationType>() == OperationType::DELETE) s.supplyDetail.removeAt(index);
+        } else if (result.metaType() == QMetaType::fromType<SupplyDetailEntity>()) {
+          s.supplyDetail[index] = result.value<SupplyDetailEntity>();
+        } else {
+          return;
+        }
+        s.repriceEnabled = true;
+        s.updatePrice();
+        self->redraw();
+      },
+      QVariant::fromValue(state_.supplyDetail.at(index)));
+}
+
+// ------------------------------------------------------------------------ member, payments
+
+void ConsumeEditPage::selectCustomer(bool toMemberPayment) {
+  if (state_.args.reservationId > 0 && state_.bill.wxhPayMoney.value_or(Money()) > Money()) return;
+  if (pageMode != kAdd) return;
+  if (toMemberPayment) state_.bill.consumeDetail = state_.consumeDetail;
+  const QString route = QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=") +
+                        (state_.args.boss ? QStringLiteral("true") : QStringLiteral("false")) +
+                        q("&orderId=", state_.args.orderId) + q("&orderItemId=", state_.args.orderItemId);
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, route,
+      [self](const QVariant& result) {
+        if (!self) return;
+        if (result.metaType() == QMetaType::fromType<NavigatorBackAndGoEvent>()) {
+          const auto go = result.value<NavigatorBackAndGoEvent>();
+          QWidget* ctx = self->parentWidget();
+          NavigatorUtils::goBack(self);
+          QVariant args;
+          if (const auto* bill = std::any_cast<ConsumeEntity>(&go.arguments)) args = QVariant::fromValue(*bill);
+          if (ctx) NavigatorUtils::push(ctx, go.route, {.arguments = args});
+          return;
+        }
+        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+        auto& s = self->state_;
+        s.nonMemberPriceMakeUp = false;
+        s.type = 1;
+        s.repriceEnabled = true;
+        auto setting = self->setCustomerInfo(result.value<CustomerEntity>());
+        runDetached(std::move(setting), "checkout member");
+        if (!self) return;
+        if (!self->state_.splitForChosenMember()) Toast::show(QStringLiteral("请选择补差价支付方式"));
+        self->redraw();
+      },
+      QVariant::fromValue(state_.bill));
+}
+
+void ConsumeEditPage::choosePayment(bool isMajor, bool report) {
+  if (!editable() || !state_.paymentChoiceOpens()) return;
+  bool offersNone = false;
+  const QList<PaymentEntity> choices = state_.paymentChoices(isMajor, offersNone);
+  QList<ObjectItemEntity> items;
+  if (offersNone) {
+    ObjectItemEntity none(std::nullopt, QStringLiteral("无"));
+    none.entity = qint64(0);
+    items << none;
+  }
+  for (const auto& p : choices) {
+    ObjectItemEntity it(p.id, GlobalInfo::findPaymentName(p.id).value_or(p.name.value_or(QString())));
+    it.entity = p.id.value_or(0);
+    items << it;
+  }
+  QPointer<ConsumeEditPage> self(this);
+  DialogSelectUtils::showListSelectDialog<qint64>(
+      this, QStringLiteral("支付方式"), items,
+      [self, isMajor, choices, report](std::optional<qint64> id) {
+        if (!self || !id) return;
+        std::optional<PaymentEntity> chosen;
+        for (const auto& p : choices)
+          if (p.id.value_or(0) == *id) chosen = p;
+        if (*id != 0 && !chosen) return;
+        self->state_.applyPayment(isMajor, chosen);
+        self->redraw();
+        if (report) runDetached(self->saveOrUpdate(0), "checkout save");
+      });
+}
+
+// --------------------------------------------------------------------- orders, time, remark
+
+void ConsumeEditPage::makeWithOtherOrder() {
+  const QList<WorkOrderEntity> candidates = state_.mergeCandidates(GlobalInfo::orders);
+  if (candidates.isEmpty()) {
+    Toast::show(QStringLiteral("您没有可以添加的工单"));
+    return;
+  }
+  QList<ObjectItemEntity> items;
+  for (const auto& o : candidates) {
+    ObjectItemEntity it(o.id, o.getTitle());
+    it.entity = o.id.value_or(0);
+    items << it;
+  }
+  QPointer<ConsumeEditPage> self(this);
+  DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
+      this, QStringLiteral("合并工单"), items, [self](const QList<ObjectItemEntity>& ticked) {
+        if (!self) return;
+        QList<qint64> ids;
+        for (const auto& it : ticked) ids << it.id.value_or(0);
+        self->state_.mergeOrders(GlobalInfo::orders, ids);
+        self->redraw();
+      });
+}
+
+void ConsumeEditPage::changeCdate() {
+  if (!editable()) return;
+  QPointer<ConsumeEditPage> self(this);
+  const qint64 at = state_.cdate.value;
+  Utils::showDateInputDialog(
+      this, 3, QDateTime::fromMSecsSinceEpoch(at),
+      [self](const QDateTime& t) {
+        if (!self) return;
+        self->state_.cdate = {intEx::toTime(t.toMSecsSinceEpoch()), t.toMSecsSinceEpoch()};
+        self->redraw();
+      },
+      {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("消费时间")});
+}
+
+void ConsumeEditPage::openRemark() {
+  if (!editable()) return;
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), state_.remark,
+                                  [self](const QVariant& text) {
+                                    if (!self || !text.canConvert<QString>()) return;
+                                    self->state_.remark = text.toString();
+                                    self->redraw();
+                                  });
+}
+
+// --------------------------------------------------------------------------------- delete
+
+void ConsumeEditPage::onTapDeleteWithCallback(qint64, std::function<void()>) {
+  if (!menuHasDeleteAuth()) return;
+  runDetached(deleteBill(), "checkout delete");
+}
+
+QCoro::Task<> ConsumeEditPage::deleteBill() {
+  QPointer<ConsumeEditPage> self(this);
+  auto asking = Utils::showInputDialogAwait(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
+  const std::optional<QString> reason = co_await asking;
+  if (!self || !reason) co_return;
+  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  if (!state_.bill.supplys.isEmpty()) {
+    auto selling = presenter->pageRequest<Json>(QStringLiteral("api/expense/deletesell.do"),
+                                                Json{{"id", state_.bill.supplys.first().id.value_or(0)},
+                                                     {"remark", reason->toStdString()}});
+    const NetResult<BaseEntity<Json>> sold = co_await selling;
+    if (!self || !sold) co_return;
+    // The sale is gone: a retry deletes only the bill.
+    self->state_.bill.supplys.clear();
+  }
+  auto deleting = presenter->deleteBill(this, state_.bill.id.value_or(0), *reason, state_.customer);
+  co_await deleting;
+}
+
+// ---------------------------------------------------------------------------------- save
+
+void ConsumeEditPage::onSaveOrUpdate() {
+  if (saving_ || saved_) return;
+  runDetached(saveOrUpdate(0), "checkout save");
+}
+
+QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
+  if (saving_ || saved_) co_return;
+  QPointer<ConsumeEditPage> self(this);
+  saving_ = true;
+  redraw();
+  auto done = qScopeGuard([self] {
+    if (!self) return;
+    self->saving_ = false;
+    self->redraw();
+  });
+  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  if (reloadMember_ && state_.customer) {
+    auto loading = presenter->requestCustomerInfo(state_.customer->id.value_or(0));
+    const std::optional<CustomerEntity> member = co_await loading;
+    if (!self || !member) co_return;
+    reloadMember_ = false;
+    auto setting = setCustomerInfo(*member);
+    co_await setting;
+    if (!self) co_return;
+  }
+  ConsumeCheckout checkout(state_);
+  mode = checkout.modeFor(mode);
+  if (const auto refused = checkout.check(mode)) {
+    redraw();
+    Toast::show(*refused);
+    co_return;
+  }
+  checkout.takeSerial([] { return UuidSource::instance().timeBased(); });
+  if (mode == 0 && state_.isTimeDiscount(Clock::currentMs())) {
+    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
+                                                QStringLiteral("服务可能处于优惠时间段，是否按照优惠时间段金额重新结账？"));
+    const bool yes = co_await asking;
+    if (!self) co_return;
+    state_.timeDiscountAnswer = yes;
+    if (yes) {
+      state_.updatePrice();
+      co_return;  // the cashier sees the new prices and saves again
+    }
+  }
+  if (const auto offer = checkout.shortBalance(mode)) {
+    auto choosing = Utils::showConfirmDialogWithMoreBtnsAwait(this, offer->message, offer->buttons);
+    const int picked = co_await choosing;
+    if (!self || picked < 0 || picked >= offer->choices.size()) co_return;
+    switch (offer->choices.at(picked)) {
+      case ShortBalanceChoice::Recharge:
+        openRecharge();
+        co_return;
+      case ShortBalanceChoice::MakeUp:
+        checkout.applyMakeUp();
+        redraw();
+        choosePayment(false, true);
+        co_return;
+      case ShortBalanceChoice::Debt:
+        checkout.applyDebt();
+        syncFields();
+        if (secondaryField_) secondaryField_->setFocus();
+        break;
+    }
+  }
+  if (const auto refused = checkout.amountCheck()) {
+    Toast::show(*refused);
+    co_return;
+  }
+  CheckoutRequest req = checkout.build(mode, Clock::currentMs());
+  if (state_.isAdd) {
+    if (checkout.asksZeroPay(req)) {
+      auto asking = Utils::showConfirmDialogAwait(
+          this, QStringLiteral("温馨提示"), QStringLiteral("检测到当前实收为0，是否取消结账？"),
+          {.cancelBtnText = QStringLiteral("取消结账"), .confirmBtnText = QStringLiteral("继续结账")});
+      const bool goOn = co_await asking;
+      if (!self || !goOn) co_return;
+    }
+    if (mode == 0) {
+      if (const auto warning = checkout.debtWarning()) {
+        auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), *warning);
+        const bool goOn = co_await asking;
+        if (!self || !goOn) co_return;
+        auto phrase = askDebtPassPhrase(this);
+        const bool allowed = co_await phrase;
+        if (!self || !allowed) co_return;
+      }
+    }
+    const QString message = checkout.confirmationText(req);
+    const CheckoutConsent consent = checkout.consent(req, state_.args.boss);
+    if (consent.storedPassword) req.form["password"] = toStd(state_.customer->passwd.value_or(QString()));
+    if (consent.askPassword) {
+      auto typing = Utils::showConsumeInputDialogAwait(this, message, consent.shortBalance,
+                                                       state_.customer->id.value_or(0));
+      const QString typed = co_await typing;
+      if (!self || typed.isEmpty()) co_return;
+      req.form["password"] = toStd(StringEx::md5String(typed));
+    } else if (consent.confirm) {
+      auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), message);
+      const bool yes = co_await asking;
+      if (!self || !yes) co_return;
+    }
+  }
+  auto sending = send(std::move(req), mode);
+  co_await sending;
+}
+
+QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
+  QPointer<ConsumeEditPage> self(this);
+  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  if (state_.isAdd) {
+    auto saving = presenter->requestSave(req.url, req.form);
+    const std::optional<qint64> id = co_await saving;
+    if (!self || !id) co_return;
+    saved_ = true;
+    const bool sale = req.url.endsWith(QStringLiteral("expense/sell.do"));
+    if (!sale && state_.args.reservationId > 0) {
+      auto marking = presenter->updateReservationState(state_.bill.rid.value_or(0), *id);
+      co_await marking;
+      if (!self) co_return;
+    }
+    auto reading = queryRecord(*id, sale ? 1 : 0, mode, std::move(req));
+    co_await reading;
+    co_return;
+  }
+  if (!state_.bill.supplys.isEmpty() && !saleStepDone_) {
+    const qint64 saleId = state_.bill.supplys.first().id.value_or(0);
+    const bool keep = !state_.supplyDetail.isEmpty();
+    Json form = keep ? Json{{"id", saleId}, {"expense", dumpJson(req.expense)}, {"cash", 1}} : Json{{"id", saleId}};
+    auto step = presenter->requestSave(keep ? QStringLiteral("api/expense/updatesell.do")
+                                            : QStringLiteral("api/expense/deletesell.do"),
+                                       form);
+    const std::optional<qint64> ok = co_await step;
+    if (!self || !ok) co_return;
+    saleStepDone_ = true;
+  }
+  auto updating = presenter->requestSave(req.url, req.form);
+  const std::optional<qint64> ok = co_await updating;
+  if (!self || !ok) co_return;
+  saved_ = true;
+  auto reading = queryRecord(state_.bill.id.value_or(0), 0, 0, std::move(req));
+  co_await reading;
+}
+
+QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, CheckoutRequest req) {
+  QPointer<ConsumeEditPage> self(this);
+  if (!state_.supplyDetail.isEmpty()) runDetached(net_detail::withoutOutcome(CommonService::queryGoodsAllStatusList()), "goods stock");
+  if (kind == 1) {
+    auto completing = sendWxOrSms(id, std::nullopt, 1, mode, std::move(req));
+    co_await completing;
+    co_return;
+  }
+  auto reading = presenterAs<ConsumeEditPresenter>()->requestRecord(id);
+  const std::optional<ConsumeEntity> record = co_await reading;
+  if (!self) co_return;
+  if (!record) {
+    // The bill stands on the server: the page closes so that it is not sent again.
+    NavigatorUtils::goBack(this);
+    co_return;
+  }
+  debtOfBill_ = record->debt;
+  for (const auto& sale : record->supplys) debtOfBill_ += sale.debt;
+  auto completing = sendWxOrSms(id, record, 0, mode, std::move(req));
+  co_await completing;
+}
+
+QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, int mode,
+                                           CheckoutRequest req) {
+  QPointer<ConsumeEditPage> self(this);
+  const double total = (state_.majorAmount() + state_.secondaryAmount()).toYuan();
+  auto reloading = CommonService::getCurrentQueue();
+  co_await reloading;
+  if (!self) co_return;
+  EventBus::instance().publish(WorkQueueEvent{false});
+  const bool newBill = state_.isAdd;
+  auto leave = [this, kind, &record] {
+    if (state_.args.fromCustomerManager)
+      GlobalInfo::goHome();
+    else if (kind == 1 || !record)
+      NavigatorUtils::goBack(this);
+    else
+      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(*record));
+  };
+  if (state_.type == 1 && state_.customer) {
+    ConsumeCheckout checkout(state_);
+    if (newBill) {
+      const ConsumeCheckout::Completion c = checkout.memberCompletion(req, mode);
+      runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(c.total, c.announcement, std::nullopt, mode == 1)),
+                  "bill announcement");
+      if (!AudioPlayerUtils::getInstance().voiceOpen) {
+        auto tip = Utils::showTipDialogAwait(this, c.text);
+        co_await tip;
+        if (!self) co_return;
+      }
+    } else {
+      auto tip = Utils::showTipDialogAwait(this, QStringLiteral("消费记录修改成功！"));
+      co_await tip;
+      if (!self) co_return;
+    }
+    NoticeKind notice;
+    notice.create = newBill;
+    notice.modify = !newBill;
+    auto noticing = presenterAs<ConsumeEditPresenter>()->sendSmsOrWx(this, kind, id, state_.customer, notice);
+    co_await noticing;
+    if (!self) co_return;
+    if (newBill) {
+      Json receipt = req.receipt;
+      const Money savedReal = record ? record->realPay : Money::fromYuan(receipt.value("realPay", 0.0));
+      checkout.completeMemberReceipt(receipt, savedReal, debtOfBill_);
+      auto printing = BlePrinter::instance().printReceive(ConsumeCheckout::receiptKind(receipt, true), receipt);
+      co_await printing;
+      if (!self) co_return;
+    }
+    settleWorkOrders();
+    leave();
+    if (newBill) EventBus::instance().publish(CustomerInfoEvent{OperationType::REFRESH, 0, {}});
+    co_return;
+  }
+  if (newBill) {
+    runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(total)), "bill announcement");
+  } else {
+    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("消费记录修改成功！"));
+    co_await tip;
+    if (!self) co_return;
+  }
+  // The receipt prints after the page has gone.
+  const Json receipt = req.receipt;
+  settleWorkOrders();
+  leave();
+  if (newBill) {
+    auto printing = BlePrinter::instance().printReceive(QStringLiteral("consume"), receipt);
+    co_await printing;
+  }
+}
+
+void ConsumeEditPage::settleWorkOrders() {
+  if (!state_.isAdd || state_.args.orderId <= 0) return;
+  const qint64 orderId = state_.args.orderId, itemId = state_.args.orderItemId;
+  for (qint64 merged : state_.orderIds) {
+    if (merged == orderId) continue;
+    GlobalInfo::orders.removeIf([merged](const WorkOrderEntity& o) { return o.id.value_or(0) == merged; });
+  }
+  // The order's page hears of it once this page has gone.
+  TimerSource::instance().start(200, false, [orderId, itemId] {
+    EventBus::instance().publish(WorkOrderEvent{orderId, itemId > 0 ? 1 : 2, 0, itemId});
+  });
+}
+
+void ConsumeEditPage::openRecharge() {
+  if (!state_.customer) return;
+  const CustomerEntity member = *state_.customer;
+  QPointer<ConsumeEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/ChargeActivityAdd?action=0&customerId=") + QString::number(member.id.value_or(0)) +
+                QStringLiteral("&tag=1&layer=1"),
+      [self, member](const QVariant& result) {
+        if (!self) return;
+        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) {
+          // A recharge may have happened all the same: the balance is read again first.
+          self->reloadMember_ = true;
+          return;
+        }
+        Toast::show(QStringLiteral("充值成功"));
+        CustomerEntity fresh = result.value<CustomerEntity>();
+        fresh.name = member.name;
+        fresh.grade = member.grade;
+        if (self->state_.customer) self->state_.customer->id = 0;  // the member counts as changed
+        runDetached(self->setCustomerInfo(std::move(fresh)), "checkout member");
+      },
+      QVariant::fromValue(member));
+}
+
+}  // namespace tallora

@@ -1,0 +1,471 @@
+#include "ui/pages/checkout/consume_once_card_edit_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include "core/audio/audio_player_utils.h"
+#include "core/enums/auth.h"
+#include "core/enums/others.h"
+#include "core/eventbus/events.h"
+#include "core/global/client_cache_helper.h"
+#include "core/global/global_info.h"
+#include "core/mvp/common_service.h"
+#include "core/socket/remote_operation_intance.h"
+#include "core/utils/clock.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/printer/ble_printer.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "platform/uuid/uuid_source.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/checkout/consume_edit_page.h"
+#include "ui/pages/checkout/data/add_service_bind_data.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/painted_icon.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+namespace {
+
+QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
+  auto* l = new QLabel(text);
+  l->setTextFormat(Qt::PlainText);  // member names and remarks come from outside
+  l->setWordWrap(true);
+  QFont f = l->font();
+  f.setPixelSize(px);
+  f.setBold(bold);
+  l->setFont(f);
+  return l;
+}
+
+// The announcement runs beside the page; while announcements are on it returns nothing.
+QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
+
+// 512: the work orders changed.
+constexpr qint64 kWorkOrderChange = 512;
+
+}  // namespace
+
+ConsumeOnceCardEditPage::ConsumeOnceCardEditPage(const OnceCardEditArgs& args, ConsumeEntity bill, QWidget* parent)
+    : BaseUpdateChangeState<ConsumeEntity>(parent), args_(args), bill_(std::move(bill)) {
+  setObjectName(QStringLiteral("ConsumeOnceCardEditPage"));
+}
+
+BasePresenter* ConsumeOnceCardEditPage::createPresenter() { return new ConsumeEditPresenter(); }
+
+BaseUpdateChangeDateState::AuthMap ConsumeOnceCardEditPage::getAllAuth() const {
+  return {{0, AllAuth::udcr}, {1, AllAuth::udcr}};
+}
+
+QString ConsumeOnceCardEditPage::getActionName() const {
+  if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
+  if (pageMode == kEditing && state_.args.model == 1 && menuHasDeleteAuth()) return QStringLiteral("删除");
+  return {};
+}
+
+void ConsumeOnceCardEditPage::onTapMenu() {
+  if (state_.args.model == 1 && pageMode == kEditing) onTapDeleteWithCallback(entityId());
+}
+
+void ConsumeOnceCardEditPage::initState() {
+  BaseUpdateChangeState<ConsumeEntity>::initState();
+  state_.open(args_, bill_, SpUtil::get(kRechargeCheckoutConfirm));
+  auto money = [this](const char* key, const QString& title, const QString& text) {
+    return new TextEditController(QString::fromUtf8(key), title,
+                                  {.keyboardType = KeyboardType::decimal, .maxLength = 9, .text = text}, this);
+  };
+  shouldPayCtl_ = money("shouldPay", QStringLiteral("应收"), state_.shouldPayText);
+  realPayCtl_ = money("realPay", QStringLiteral("实收"), state_.realPayText);
+  initControllerMap({shouldPayCtl_, realPayCtl_});
+  build();
+  redraw();
+}
+
+void ConsumeOnceCardEditPage::updateElementFrame() {
+  BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
+  if (firstFrameDone_) return;
+  firstFrameDone_ = true;
+  if (bill_.customerId > 0) runDetached(loadPresetMember(), "once-card member");
+}
+
+QCoro::Task<> ConsumeOnceCardEditPage::loadPresetMember() {
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  auto waiting = delay(500);
+  co_await waiting;
+  if (!self) co_return;
+  auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(bill_.customerId);
+  const std::optional<CustomerEntity> member = co_await loading;
+  if (!self || !member) co_return;
+  setCustomerInfo(*member);
+}
+
+void ConsumeOnceCardEditPage::setCustomerInfo(CustomerEntity member) {
+  state_.setCustomerInfo(std::move(member));
+  redraw();
+  if (!state_.addServiceAfterMember()) return;
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  TimerSource::instance().start(100, false, [self] {
+    if (self && self->state_.consumeDetail.isEmpty()) self->selectService();
+  });
+}
+
+// ------------------------------------------------------------------------------ the screen
+
+void ConsumeOnceCardEditPage::build() {
+  auto* body = new QWidget();
+  auto* col = new QVBoxLayout(body);
+  col->setContentsMargins(16, 12, 16, 12);
+  col->setSpacing(8);
+
+  reservationRow_ = plainLabel(QString());
+  reservationRow_->setFocusPolicy(Qt::TabFocus);  // read out like the other rows
+  col->addWidget(reservationRow_);
+
+  auto* memberLine = new QWidget();
+  auto* ml = new QHBoxLayout(memberLine);
+  ml->setContentsMargins(0, 0, 0, 0);
+  memberRow_ = new ClickItem(QStringLiteral("会员信息"), QString(), [this] { selectCustomer(); });
+  ml->addWidget(memberRow_, 1);
+  memberQr_ = new MyButton(QStringLiteral("会员微信二维码"));
+  memberQr_->setOnPressed([this] {
+    if (state_.customer)
+      NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=1"),
+                           {.arguments = QVariant::fromValue(*state_.customer), .widthSize = 3.0});
+  });
+  ml->addWidget(memberQr_);
+  col->addWidget(memberLine);
+
+  col->addWidget(plainLabel(QStringLiteral("服务详单"), 15, true));
+  addService_ = new MyButton(QStringLiteral("添加服务项"));
+  addService_->setOnPressed([this] { selectService(); });
+  col->addWidget(addService_);
+  auto* linesBox = new QWidget();
+  lines_ = new QVBoxLayout(linesBox);
+  lines_->setContentsMargins(0, 0, 0, 0);
+  col->addWidget(linesBox);
+
+  prepaymentRow_ = plainLabel(QString());
+  prepaymentRow_->setFocusPolicy(Qt::TabFocus);
+  col->addWidget(prepaymentRow_);
+  cdateRow_ = new ClickItem(QStringLiteral("消费时间"), state_.cdate.text, [this] { changeCdate(); });
+  col->addWidget(cdateRow_);
+  remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] { openRemark(); });
+  col->addWidget(remarkRow_);
+  col->addStretch(1);
+
+  bottom_ = new QWidget();
+  auto* bl = new QHBoxLayout(bottom_);
+  bl->setContentsMargins(16, 8, 16, 8);
+  saveButton_ = new MyButton(StringEx::withCtrlS(state_.isAdd ? QStringLiteral("确认结账") : QStringLiteral("保存")));
+  saveButton_->setOnPressed([this] { keyCtrlS2SaveData(); });
+  bl->addWidget(saveButton_);
+
+  auto* page = new MyScrollView({body}, QMargins(), Qt::AlignLeft, bottom_);
+  BaseScaffold::Options so;
+  so.appBar = makeAppBar(state_.title());
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(page, so));
+}
+
+void ConsumeOnceCardEditPage::rebuildLines() {
+  while (QLayoutItem* it = lines_->takeAt(0)) {
+    if (QWidget* w = it->widget()) w->deleteLater();
+    delete it;
+  }
+  const bool tappable = editable() && state_.linesTappable();
+  for (int i = 0; i < state_.consumeDetail.size(); ++i) {
+    const ConsumeDetailEntity& l = state_.consumeDetail.at(i);
+    auto* row = new ClickItem(l.findConsumeItem(), l.findConsumeOnceCardDescription(), [this, i] { editServiceLine(i); },
+                              {.enabled = tappable});
+    row->setAccessibleDescription(QStringLiteral("服务"));
+    if (!tappable && row->chevron()) row->chevron()->hide();
+    lines_->addWidget(row);
+  }
+}
+
+void ConsumeOnceCardEditPage::redraw() {
+  const bool viewing = pageMode == kViewing;
+  const bool reservation = state_.args.reservationId > 0;
+  reservationRow_->setVisible(reservation);
+  reservationRow_->setText(QStringLiteral("预约信息：") + state_.reservationInfo.value_or(QString()));
+  reservationRow_->setAccessibleName(reservationRow_->text());
+  memberRow_->setContent(state_.customerRow.text);
+  memberRow_->setEnabled(state_.memberPickable() && !viewing);
+  memberQr_->setVisible(state_.customer && state_.customer->id.value_or(0) > 0 && !state_.customer->wx.value_or(false));
+  addService_->setVisible(state_.addServiceShown() && !viewing);
+  prepaymentRow_->setVisible(reservation);
+  prepaymentRow_->setText(QStringLiteral("预约支付信息：") + state_.prepaymentText());
+  prepaymentRow_->setAccessibleName(prepaymentRow_->text());
+  cdateRow_->setVisible(!state_.isAdd);
+  cdateRow_->setContent(state_.cdate.text);
+  cdateRow_->setEnabled(!viewing);
+  remarkRow_->setContent(state_.remark.isEmpty() ? QStringLiteral("请填写备注") : state_.remark);
+  remarkRow_->setEnabled(!viewing);
+  bottom_->setVisible(!viewing);
+  saveButton_->setEnabled(!saving_ && !saved_);
+  if (shouldPayCtl_->getText() != state_.shouldPayText) shouldPayCtl_->setText(state_.shouldPayText);
+  if (realPayCtl_->getText() != state_.realPayText) realPayCtl_->setText(state_.realPayText);
+  rebuildLines();
+}
+
+void ConsumeOnceCardEditPage::onPageModeChanged() {
+  if (!bottom_) return;
+  state_.args.action = pageMode;
+  redraw();
+}
+
+// ---------------------------------------------------------------------------------- lines
+
+void ConsumeOnceCardEditPage::selectService() {
+  if (state_.checkCustomerEmpty()) {
+    Toast::show(QStringLiteral("请选择会员"));
+    return;
+  }
+  AddServiceBindData data;
+  data.onceCardCounts = state_.findOnceCardCount(0, 0);
+  for (const auto& l : state_.consumeDetail)
+    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/ConsumeAddService?action=0&onceCard=true"),
+      [self](const QVariant& result) {
+        if (!self) return;
+        if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
+          self->state_.consumeDetail << result.value<ConsumeDetailEntity>();
+        else if (result.metaType() == QMetaType::fromType<QList<ConsumeDetailEntity>>())
+          self->state_.consumeDetail << result.value<QList<ConsumeDetailEntity>>();
+        else
+          return;
+        self->state_.updatePrice();
+        self->redraw();
+      },
+      QVariant::fromValue(data));
+}
+
+void ConsumeOnceCardEditPage::editServiceLine(int index) {
+  if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.consumeDetail.size()) return;
+  ConsumeDetailEntity line = state_.consumeDetail.at(index);
+  AddServiceBindData data;
+  data.onceCardCounts = state_.findOnceCardCount(line.serviceId, line.onceCardCount.value_or(0));
+  line.lastServiceId = line.serviceId;
+  data.item = line;
+  for (const auto& l : state_.consumeDetail)
+    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
+  const bool reservation = state_.args.reservationId > 0;
+  const QString route = QStringLiteral("/ConsumeAddService?action=1&deletable=") +
+                        (reservation ? QStringLiteral("false&editType=1") : QStringLiteral("true&editType=0")) +
+                        QStringLiteral("&onceCard=true");
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, route,
+      [self, index](const QVariant& result) {
+        if (!self || index >= self->state_.consumeDetail.size()) return;
+        auto& s = self->state_;
+        if (result.metaType() == QMetaType::fromType<OperationType>()) {
+          if (result.value<OperationType>() != OperationType::DELETE) return;
+          s.consumeDetail.removeAt(index);
+        } else if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>()) {
+          s.consumeDetail[index] = result.value<ConsumeDetailEntity>();
+        } else {
+          return;
+        }
+        s.updatePrice();
+        self->redraw();
+      },
+      QVariant::fromValue(data));
+}
+
+void ConsumeOnceCardEditPage::selectCustomer() {
+  if (!state_.memberPickable()) return;
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&consume=true&onlyOnceCard=true"),
+                             [self](const QVariant& result) {
+                               if (!self || result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+                               self->setCustomerInfo(result.value<CustomerEntity>());
+                             });
+}
+
+void ConsumeOnceCardEditPage::changeCdate() {
+  if (!editable()) return;
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  Utils::showDateInputDialog(
+      this, 3, QDateTime::fromMSecsSinceEpoch(state_.cdate.value),
+      [self](const QDateTime& t) {
+        if (!self) return;
+        self->state_.cdate = {intEx::toTime(t.toMSecsSinceEpoch()), t.toMSecsSinceEpoch()};
+        self->redraw();
+      },
+      {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("消费时间")});
+}
+
+void ConsumeOnceCardEditPage::openRemark() {
+  if (!editable()) return;
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), state_.remark,
+                                  [self](const QVariant& text) {
+                                    if (!self || !text.canConvert<QString>()) return;
+                                    self->state_.remark = text.toString();
+                                    self->redraw();
+                                  });
+}
+
+// ---------------------------------------------------------------------------------- save
+
+void ConsumeOnceCardEditPage::onSaveOrUpdate() {
+  if (saving_ || saved_) return;
+  runDetached(saveOrUpdate(), "once-card save");
+}
+
+QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
+  if (saving_ || saved_ || pageMode == kViewing) co_return;
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  saving_ = true;
+  redraw();
+  auto done = qScopeGuard([self] {
+    if (!self) return;
+    self->saving_ = false;
+    self->redraw();
+  });
+  if (const auto refused = state_.check()) {
+    Toast::show(*refused);
+    co_return;
+  }
+  state_.takeSerial([] { return UuidSource::instance().timeBased(); });
+  Json form = state_.buildForm();
+  if (const auto refused = state_.countCheck()) {
+    Toast::show(*refused);
+    co_return;
+  }
+  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  if (state_.isAdd) {
+    const OnceCardConsent consent = state_.consent();
+    const QString question = state_.question();
+    if (consent.askPassword) {
+      auto typing = Utils::showConsumeInputDialogAwait(this, question, false, state_.customer->id.value_or(0));
+      const QString typed = co_await typing;
+      if (!self || typed.isEmpty()) co_return;
+      form["password"] = toStd(StringEx::md5String(typed));
+    } else {
+      if (consent.confirm) {
+        auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), question);
+        const bool yes = co_await asking;
+        if (!self || !yes) co_return;
+      }
+      if (consent.storedPassword) form["password"] = toStd(state_.customer->passwd.value_or(QString()));
+    }
+  }
+  // The button stays disabled until the server has answered: a second Ctrl+S sends nothing.
+  auto sending = presenter->requestSave(state_.url(), form);
+  const std::optional<qint64> id = co_await sending;
+  if (!self || !id) co_return;
+  saved_ = true;
+  const qint64 billId = state_.isAdd ? *id : state_.bill.id.value_or(0);
+  if (state_.isAdd && state_.args.reservationId > 0) {
+    auto marking = presenter->updateReservationState(state_.args.reservationId, billId);
+    co_await marking;
+    if (!self) co_return;
+  }
+  done.dismiss();
+  saving_ = false;
+  redraw();
+  auto reading = queryRecord(billId);
+  co_await reading;
+}
+
+QCoro::Task<> ConsumeOnceCardEditPage::queryRecord(qint64 id) {
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  auto reading = presenterAs<ConsumeEditPresenter>()->requestRecord(id);
+  const std::optional<ConsumeEntity> record = co_await reading;
+  if (!self || !record) co_return;  // the failure was shown; the bill is not sent again
+  auto completing = sendWxOrSms(id, *record);
+  co_await completing;
+}
+
+QCoro::Task<> ConsumeOnceCardEditPage::sendWxOrSms(qint64 id, ConsumeEntity record) {
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  const bool newBill = state_.isAdd;
+  NoticeKind notice;
+  notice.create = newBill;
+  notice.modify = !newBill;
+  auto noticing = presenter->sendSmsOrWx(this, 0, id, state_.customer, notice);
+  co_await noticing;
+  if (!self) co_return;
+  auto reloading = CommonService::getCurrentQueue();
+  co_await reloading;
+  if (!self) co_return;
+  EventBus::instance().publish(WorkQueueEvent{false, std::nullopt});
+  if (!newBill) {
+    backPage(record);
+    co_return;
+  }
+  // What follows runs on after the page has closed: copies of what it needs.
+  const ConsumeOnceCardState s = state_;
+  const ConsumeAnnouncement a = RemoteOperationInstance::speakWithConsumeId(s.args.pay, record, s.customer);
+  QPointer<QWidget> context = parentWidget();
+  if (AudioPlayerUtils::getInstance().voiceOpen) {
+    backPage(record);
+    runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume)),
+                "once-card announcement");
+  } else {
+    auto speaking = AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume);
+    const std::optional<QString> text = co_await speaking;
+    if (!self) co_return;
+    if (text && !text->isEmpty()) {
+      auto tip = Utils::showTipDialogAwait(this, QStringLiteral("结账成功，") + *text);
+      co_await tip;
+      if (!self) co_return;
+    }
+    backPage(record);
+  }
+  auto choosing = DialogSelectUtils::showPrintDialog();
+  const int where = co_await choosing;
+  if (where == 1) {
+    PrintReceiveOptions o;
+    o.onceCardDesc = s.receiptOnceText(a.onceCardInfos.value_or(QList<OnceCardInfoEntity>{}));
+    auto printing = BlePrinter::instance().printReceive(QStringLiteral("customerConsume"), s.receipt(record), o);
+    co_await printing;
+  } else if (where == 0) {
+    RemoteOperationInstance::instance().sendPrintRequest(Json{{"type", "consume"}, {"id", id}});
+  }
+  if (s.args.orderId > 0) {
+    ClientCacheHelper::instance().onDataChange(kWorkOrderChange);
+    EventBus::instance().publish(WorkOrderEvent{s.args.orderId, 3, 0, 0});
+  }
+}
+
+void ConsumeOnceCardEditPage::backPage(const ConsumeEntity& record) {
+  if (state_.args.fromCustomerManager)
+    GlobalInfo::goHome();
+  else
+    NavigatorUtils::goBackWithParams(this, QVariant::fromValue(record));
+}
+
+// --------------------------------------------------------------------------------- delete
+
+void ConsumeOnceCardEditPage::onTapDeleteWithCallback(qint64, std::function<void()>) {
+  if (!menuHasDeleteAuth()) return;
+  runDetached(deleteBill(), "once-card delete");
+}
+
+QCoro::Task<> ConsumeOnceCardEditPage::deleteBill() {
+  QPointer<ConsumeOnceCardEditPage> self(this);
+  auto asking = Utils::showInputDialogAwait(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
+  const std::optional<QString> reason = co_await asking;
+  if (!self || !reason) co_return;
+  auto deleting = presenterAs<ConsumeEditPresenter>()->deleteBill(this, state_.bill.id.value_or(0), *reason,
+                                                                  state_.customer);
+  co_await deleting;
+}
+
+}  // namespace tallora

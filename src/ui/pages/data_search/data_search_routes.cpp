@@ -1,0 +1,113 @@
+// The data searches: the route table.
+
+#include "ui/pages/areas.h"
+
+#include "core/entity/date_entity.h"
+#include "core/entity/object_item.h"
+#include "core/entity/zelto/balance_entity.h"
+#include "core/entity/zelto/commission_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/loan_entity.h"
+#include "core/entity/zelto/secure_log_entity.h"
+#include "core/entity/zelto/service_record_entity.h"
+#include "core/entity/zelto/supply_entity.h"
+#include "ui/shell/routers/route_table.h"
+
+namespace tallora {
+namespace {
+
+const QString kStart = QStringLiteral("start");
+const QString kEnd = QStringLiteral("end");
+
+// The period keys are read only with rows; without any the page opens empty, from 0 to 0.
+void employeeServicePeriod(const RouteContext& c, RouteValues& v) {
+  v.set(kStart, v.argumentsPassed ? c.intOr(kStart, 0) : 0);
+  v.set(kEnd, v.argumentsPassed ? c.intOr(kEnd, 0) : 0);
+}
+
+// The commission to edit, as "commission": with action 1 the list's entry at "index" (a new
+// one when the list is empty), otherwise a new one with an empty referring employee.
+void rechargeReferCommission(const RouteContext& c, RouteValues& v) {
+  const auto list = v.args<QList<CommissionEntity>>();
+  CommissionEntity commission;
+  if (v.integer(QStringLiteral("action")) == 1) {
+    if (!list.isEmpty()) {
+      const qint64 index = v.integer(QStringLiteral("index"));
+      if (index < 0 || index >= list.size())
+        throw RouteError(
+            QStringLiteral("%1: \"index\" %2 is outside the %3 commissions").arg(c.path).arg(index).arg(list.size()));
+      commission = list.at(index);
+    }
+  } else {
+    commission.refer = EmployeeItemEntity{};
+  }
+  v.set(QStringLiteral("commission"), QVariant::fromValue(commission));
+}
+
+}  // namespace
+
+void registerDataSearchRoutes(RouteTable& t) {
+  t.add("/balanceManage", "BalanceManagePage");
+  // Business money, export and import, help, the account and the goods-sale counter.
+  t.add("/businessSearch", "BusinessSearchPage");
+  t.add("/businessSearchExtract", "BusinessSearchEditPage", {}, objectArgs<EmployeeItemEntity>());
+  t.add("/workDetailOrder", "WorkOrderPage");
+  t.add("/QuickConsume", "QuickConsumePage");
+  t.add("/ConsumeRecord", "ConsumeRecordPage", {intKey("customerId")}, textArgs());  // the extra criteria
+  t.add("/SupplyExpense", "ExpenseStorePage");
+  t.add("/ServiceRecord", "ServiceRecordPage");
+  t.add("/RechargeCreateCard", "RechargeCreatePage");
+  t.add("/CashierMain", "CashierMainPage");
+  t.add("/SupplyConsumeRecord", "SupplyConsumeRecordPage");
+  t.add("/EmployeeService", "EmployeeServiceRecordPage", {}, namedList("AuditEmployeeEntity"), employeeServicePeriod);
+  t.add("/ReservationLog", "ReservationLogPage");
+  t.add("/CustomerRecharge", "CustomerRechargePage", {boolKey("isRenew")});
+  t.add("/SalaryLoanRecord", "SalaryLoanRecordPage");
+  t.add("/CreatCardRecord", "CreateCardRecordPage");
+  t.add("/ExchangeCashier", "CashierExchangeRecordPage");
+  t.add("/RecommentBvSale", "BvSaleRecordPage", {intKey("employeeId")}, objectArgs<DateEntity>());
+  t.add("/StoreAction", "StoreActionLogPage");
+  t.add("/ChangeCard", "ExchangeCardPage");
+  t.add("/ConsumeDetail", "ConsumeDetailPage");
+  t.add("/finishedServices", "FinishedWorkOrderPage");
+  t.add("/CustomerLog", "CustomerLogPage1", {boolKey("all"), intKey("type"), intKey("customerid")}, textArgs());
+  t.add("/CustomerLogDetail", "CustomerLogLookPage", {}, objectArgs<SecureLogEntity>());
+  t.add("/JumpConsume", "JumpShopConsumePage", {fixedValue("type", 0)});
+  t.add("/OtherJumpConsume", "JumpShopConsumePage", {fixedValue("type", 1)});
+  t.add("/SalaryLoanDetail", "SalaryLoanEditPage", {fixedValue("action", 1)}, objectArgs<LoanEntity>());
+  t.add("/CustomerRechargeEdit", "CustomerRechargeEditPage", {intKey("action"), intKey("model"), intKey("renew")},
+        requiredObject<SecureLogEntity>());
+  t.add("/WxhRecharge", "WXHRechargePage", {fixedValue("kind", QStringLiteral("Activity"))});
+  t.add("/WxhConsume", "WXHRechargePage", {fixedValue("kind", QStringLiteral("Order"))});
+  t.add("/OnceCardLog", "OnceCardLogPage");
+  t.add("/CashierType", "CashierTypePage", {}, objectArgs<ObjectItemEntity>());
+  // Values: "action", "index", "secureId", then "commission"; the arguments are the list.
+  t.add("/AddRechargeRefer", "AddRechargeReferPage", {requiredInt("action"), intKey("index"), intKey("secureId")},
+        listArgs<CommissionEntity>(), rechargeReferCommission);
+  t.add("/RechargeRefer", "RechargeCommisionPage", {requiredText("secureId")});
+  // The page takes the row's employeeId as decimal text.
+  t.add("/EmployeeWorkSumary", "WorkSummaryPage", {requiredText("start"), requiredText("end")},
+        namedObject("AuditEmployeeEntity", RouteArgs::Rule::required));
+  t.add("/EmployeeConsumeRecord", "EmployeeConsumeRecordPage",
+        {requiredText("start"), requiredText("end"), requiredText("employeeid")});
+  t.add("/EmployeeConsumeDetail", "EmployeeServiceDetailPage", {requiredText("criteria")});
+  t.add("/EditSupplyConsume", "SupplyConsumeEditPage", {intKey("action")}, objectArgs<SupplyEntity>());
+  t.add("/EditRechargeDetail", "RechargeCreateCardEditPage", {requiredText("referId"), fixedValue("action", 2)},
+        objectArgs<CommissionEntity>());
+  t.add("/BalanceEdit1", "BalanceEditPage1", {requiredInt("action"), boolKey("isFromRecord")},
+        objectArgs<BalanceEntity>());
+  t.add("/AddMinus", "AddMinusPage");
+  t.add("/AddMinusEdit", "AddMinusLogItemsEditPage", {requiredInt("action")}, objectArgs<AddMinusItemEntity>());
+  t.add("/BalanceSummary", "BalanceRecordPage");
+  t.add("/SellCommision", "SellCommisionPage");
+  t.add("/TranslateMoney", "TranslateMoneyPage");
+  t.add("/SellCommisionDetail", "SupplySellCommissionDetailPage", {intKey("employeeid")}, objectArgs<DateEntity>());
+  // The page takes the row's employeeId.
+  t.add("/RechargeDetail", "RechargeCreateDetailPage", {intKey("start"), intKey("end")},
+        namedObject("AuditRecommendCardEmployeeEntity"));
+  t.add("/BalanceQuery", "BalanceQueryPage", {}, objectArgs<BalanceSummaryEntity>());
+  t.add("/SupplyExpenseDetail", "ExpenseStoreDetailPage", {fixedValue("action", 2)}, objectArgs<SupplyExpenseEntity>());
+  t.add("/WorkRecord", "WorkPage", {}, objectArgs<ServiceRecordEntity>());
+}
+
+}  // namespace tallora

@@ -1,0 +1,18 @@
+// The template pages of developer builds: the route table.
+
+#include "ui/pages/areas.h"
+
+#include "core/entity/zelto/service_item_entity.h"
+#include "ui/pages/default/developer_pages.h"
+#include "ui/shell/routers/route_table.h"
+
+namespace tallora {
+
+void registerDefaultRoutes(RouteTable& t) {
+  if (developerPagesBuilt()) {
+    t.add("/TemplateMain", "TemplateMainPage");
+    t.add("/TemplateEdit", "TemplateEditPage", {intKey("action")}, objectArgs<ServiceItemEntity>());
+  }
+}
+
+}  // namespace tallora

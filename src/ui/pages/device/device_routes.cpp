@@ -1,0 +1,15 @@
+// Linked mode with a phone and the Bluetooth devices: the route table.
+
+#include "ui/pages/areas.h"
+
+#include "ui/shell/routers/route_table.h"
+
+namespace tallora {
+
+void registerDeviceRoutes(RouteTable& t) {
+  t.add("/RemoteMain", "RemoteMainPage");
+  t.add("BlePrinterSetting", "BlePrinterSettingPage");
+  t.add("BleInputSetting", "BleInputSettingPage");
+}
+
+}  // namespace tallora

@@ -1,0 +1,24 @@
+// Time-slot offers, points management and the deduction mode: the route table.
+
+#include "ui/pages/areas.h"
+
+#include "core/entity/zelto/store_offer_activity_entity.h"
+#include "ui/pages/offer/offer_activity_data.h"
+#include "ui/shell/routers/route_table.h"
+
+namespace tallora {
+
+void registerOfferRoutes(RouteTable& t) {
+  t.add("/OfferActivityMain", "OfferActivityMainPage");
+  t.add("/OfferActivityEdit", "OfferActivityEditPage", {intKey("action"), textKey("ids")},
+        objectArgs<StoreOfferActivityEntity>());
+  t.add("/OfferActivityRulesMain", "OfferActivityRulesMainPage", {intKey("action")},
+        objectArgs<OfferActivityRulesArguments>());
+  t.add("/OfferActivityRulesEdit", "OfferActivityRulesEditPage", {}, objectArgs<StoreOfferRuleItemEntity>());
+  t.add("/OfferActivityRulesMultipleEdit", "OfferActivityRulesMultipleEditPage");
+  t.add("/OfferActivityEnableMain", "OfferActivityEnableMainPage");
+  t.add("/pointsManage", "PointsManagePage", viewModeKeys());
+  t.add("/deductMode", "DeductModeSettingPage", viewModeKeys());
+}
+
+}  // namespace tallora

@@ -1,0 +1,40 @@
+#include "ui/pages/setting/setting_pages.h"
+
+#include "ui/pages/setting/setting_customer_notify_edit_page.h"
+#include "ui/pages/setting/setting_customer_operation_edit_page.h"
+#include "ui/pages/setting/setting_customer_valid_edit_page.h"
+#include "ui/pages/setting/setting_print_edit_page.h"
+#include "ui/pages/setting/setting_voice_edit_page.h"
+#include "ui/pages/setting/store_setting_page.h"
+#include "ui/shell/routers/page_factories.h"
+
+namespace tallora {
+
+void registerBranchPages(PageFactories& f);  // branch_shop_manage.cpp
+
+namespace {
+
+template <class Page>
+void addOptionPage(PageFactories& f, const QString& name) {
+  f.add(name, [](const RouteValues& v) -> QWidget* {
+    return guardedSettingRoute(v.route, [&v]() -> QWidget* {
+      std::optional<QString> key;
+      if (v.value(QStringLiteral("searchKey")).isValid()) key = v.text(QStringLiteral("searchKey"));
+      return new Page(key);
+    });
+  });
+}
+
+}  // namespace
+
+void registerSettingPages(PageFactories& f) {
+  f.add(QStringLiteral("StoreSettingPage"), [](const RouteValues&) -> QWidget* { return new StoreSettingPage(); });
+  addOptionPage<SettingCustomerNotifyEditPage>(f, QStringLiteral("SettingCustomerNotifyEditPage"));
+  addOptionPage<SettingCustomerOperationEditPage>(f, QStringLiteral("SettingCustomerOperationEditPage"));
+  addOptionPage<SettingCustomerValidEditPage>(f, QStringLiteral("SettingCustomerValidEditPage"));
+  addOptionPage<SettingPrintEditPage>(f, QStringLiteral("SettingPrintEditPage"));
+  addOptionPage<SettingVoiceEditPage>(f, QStringLiteral("SettingVoiceEditPage"));
+  registerBranchPages(f);
+}
+
+}  // namespace tallora

@@ -1,0 +1,117 @@
+#include "ui/pages/setting/store_setting_page.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/global/global_info.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/spoken.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+std::function<bool()> optionsAnd(std::optional<AllAuth> other) {
+  return [other] {
+    return GlobalInfo::hasAuth(AllAuth::store_options) && (!other || GlobalInfo::hasAuth(*other));
+  };
+}
+
+QString withoutSlash(const QString& route) { return route.startsWith(u'/') ? route.mid(1) : route; }
+
+}  // namespace
+
+const QList<StoreSettingEntry>& storeSettingEntries() {
+  static const QList<StoreSettingEntry> entries = {
+      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain"), optionsAnd(AllAuth::svipsurvivetime)},
+      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain"), optionsAnd(std::nullopt)},
+      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain"), optionsAnd(AllAuth::smss)},
+      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain"), optionsAnd(std::nullopt)},
+      {8, QStringLiteral("微信相关设置"), QStringLiteral("SettingWxMain"), optionsAnd(std::nullopt)},
+      {1, QStringLiteral("工单相关设置"), QStringLiteral("SettingWorkOrderMain"), optionsAnd(AllAuth::s_wo)},
+      {2, QStringLiteral("打印相关设置"), QStringLiteral("SettingPrinterMain"), optionsAnd(AllAuth::sprint)},
+      {3, QStringLiteral("语音相关设置"), QStringLiteral("SettingVoiceMain"), optionsAnd(AllAuth::svoice)},
+      {14, QStringLiteral("联动模式设置"), QStringLiteral("RemoteSettingMain"), optionsAnd(AllAuth::slinkage)},
+      {4, QStringLiteral("基础设置"), QStringLiteral("SettingBaseMain"), optionsAnd(std::nullopt)},
+      {7, QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"), [] { return true; }},
+      {6, QStringLiteral("快捷键设置"), QStringLiteral("SettingKeyCodeMain"), [] { return true; }},
+  };
+  return entries;
+}
+
+QList<ObjectItemEntity> storeSettingItems() {
+  QList<ObjectItemEntity> out;
+  for (const StoreSettingEntry& e : storeSettingEntries())
+    if (e.allowed()) out.append(ObjectItemEntity(e.id, e.title));
+  return out;
+}
+
+bool storeSettingRouteAllowed(const QString& route) {
+  const QString path = withoutSlash(Router::pathOf(route));
+  for (const StoreSettingEntry& e : storeSettingEntries())
+    if (e.route == path) return e.allowed();
+  return true;
+}
+
+StoreSettingPage::StoreSettingPage(QWidget* parent) : BasePage(parent) {
+  // Built once: rights that change while the hub is open count the next time it opens.
+  items_ = storeSettingItems();
+  MyAppBar::Options bar;
+  bar.title = QStringLiteral("店内设置");
+  auto* appBar = new MyAppBar(bar);
+  QList<QWidget*> views;
+  for (const ObjectItemEntity& item : items_) {
+    ClickItem::Options o;
+    auto* row = new ClickItem(item.item.value_or(QString()), QString(), [this, item] { onTapEdit(item); }, o);
+    rows_.append(row);
+    views.append(row);
+  }
+  auto* scroll = new MyScrollView(views);
+  BaseScaffold::Options so;
+  so.appBar = appBar;
+  auto* scaffold = new BaseScaffold(scroll, so);
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(scaffold);
+}
+
+BasePresenter* StoreSettingPage::createPresenter() { return new BasePagePresenter(); }
+
+void StoreSettingPage::onTapEdit(const ObjectItemEntity& item) {
+  for (const StoreSettingEntry& e : storeSettingEntries()) {
+    if (item.id && e.id == *item.id) {
+      NavigatorUtils::push(this, e.route);
+      return;
+    }
+  }
+}
+
+QWidget* guardedSettingRoute(const QString& route, const std::function<QWidget*()>& make) {
+  if (!storeSettingRouteAllowed(route)) {
+    Toast::show(QStringLiteral("无此权限"));
+    return new NoSettingRightPage();
+  }
+  return make();
+}
+
+NoSettingRightPage::NoSettingRightPage(QWidget* parent) : QWidget(parent) {
+  MyAppBar::Options bar;
+  bar.title = QStringLiteral("无此权限");
+  auto* label = new QLabel(QStringLiteral("无此权限"));
+  Spoken::plain(label);
+  label->setAlignment(Qt::AlignCenter);
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(bar);
+  auto* scaffold = new BaseScaffold(label, so);
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(scaffold);
+}
+
+}  // namespace tallora

@@ -1,0 +1,36 @@
+// The statistics and the chain exports: the route table.
+
+#include "ui/pages/areas.h"
+
+#include "ui/shell/routers/route_table.h"
+
+namespace tallora {
+
+void registerStatisticsRoutes(RouteTable& t) {
+  t.add("/AuditBusiness", "AuditBusinessMainPage");
+  t.add("/employeeFlow", "EmployeeFlowPage", {textKey("timeStr"), intKey("start"), intKey("end")},
+        namedList("AuditEmployeeEntity"));
+  // Without rows the page gets none, not an empty list.
+  t.add("/employeeFlowCashier", "EmployeeFlowCashierPage",
+        {intKey("employeeId"), textKey("timeStr"), intKey("start"), intKey("end"), textKey("employeeName")},
+        namedList("EmployeeAuditCashier", RouteArgs::Rule::noneWhenAbsent));
+  t.add("/flowRank", "RankDailyPage");
+  t.add("/customerCount", "CustomerCountPage");
+  t.add("/cashierCount", "CashierCountPage");
+  t.add("/cashierCountDetail", "CashierCountDetailPage", {}, namedList("AuditCashierEntity"));
+  t.add("/employeeIncome", "EmployeeIncomePage");
+  t.add("/statusDay", "StatusDayPage");
+  t.add("/consumeRechargeGroupStore", "ConsumeRechargeGroupStorePage");
+  t.add("/customerLog", "CustomerLogPage");
+  t.add("/customerStat", "BvAuditCustomerPage");
+  t.add("/cashierStat", "CashierAuditPage", {fixedValue("daily", true)});
+  t.add("/cashierAllStat", "CashierAuditPage", {fixedValue("daily", false)});
+  t.add("/serviceStat", "BvAuditServicePage");
+  t.add("/saleLog", "BvSellPage");
+  t.add("/goodLog", "BvAuditSupplyPage");
+  t.add("/serviceCountLog", "BvServiceCountPage");
+  t.add("/serviceCountDetail", "BvServiceCountDetailPage", {}, namedList("BvServiceCountEntity"));
+  t.add("bvExportData", "BvExportDataPage");
+}
+
+}  // namespace tallora
