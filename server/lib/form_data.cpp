@@ -206,9 +206,20 @@ FormResult parseRequestForm(const QByteArray& contentType, const QByteArray& bod
     }
     if (!result.form) return result;
   }
+  for (const auto& item : query.queryItems(QUrl::FullyDecoded)) {
+    if (result.form->has(item.first)) continue;
+    if (result.form->fields().size() >= kMaxFormFields) return failed(QStringLiteral("表单字段过多"));
+    result.form->add(item.first, item.second.toUtf8());
+  }
+  return result;
+}
+
+FormResult parseRequestFormOnce(const QByteArray& contentType, const QByteArray& body, const QUrlQuery& query) {
   // A field named twice could be read one way by the rights check and another by the
   // handler: it is refused. The query may repeat a body field with the same value (the
   // client sends its session in both).
+  FormResult result = parseRequestForm(contentType, body, QUrlQuery());
+  if (!result.form) return result;
   QSet<QString> seen;
   for (const FormField& f : result.form->fields()) {
     if (seen.contains(f.name)) return failed(QStringLiteral("字段重复：") + f.name.left(64));

@@ -143,7 +143,7 @@ QHttpServerResponse StandinServer::answer(Side side, const QString& path, const 
   ApiRequest api;
   api.endpoint = path;
   api.peer = req.remoteAddress().toString();
-  const FormResult form = parseRequestForm(headerValue(req, "Content-Type"), req.body(), req.query());
+  const FormResult form = parseRequestFormOnce(headerValue(req, "Content-Type"), req.body(), req.query());
   Json body;
   if (!form.form) {
     body = envelope(code::kBadRequest, QStringLiteral("请求格式错误：") + form.error);
