@@ -1,6 +1,7 @@
 #include "lib/database.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QSqlError>
 
 namespace tallora::standin {
@@ -39,6 +40,18 @@ Database::~Database() {
 }
 
 bool Database::open(const QString& path, bool* created, QString* error) {
+  // The file holds password hashes and members' data: its owner alone reads it. A new file is
+  // made so from the start; an older one is narrowed.
+  if (!path.isEmpty() && path != QLatin1String(":memory:")) {
+    QFile file(path);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) && !file.exists()) {
+      *error = file.errorString();
+      return false;
+    }
+    file.close();
+    file.setPermissions(ownerOnly);
+  }
   _db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _name);
   _db.setDatabaseName(path);
   if (!_db.open()) {

@@ -1,6 +1,9 @@
 #include "lib/form_data.h"
 
+#include <QSet>
 #include <QUrlQuery>
+
+#include "lib/checked_math.h"
 
 namespace tallora::standin {
 
@@ -27,7 +30,7 @@ std::optional<qint64> FormData::integer(const QString& name) const {
   if (!t) return std::nullopt;
   bool ok = false;
   const qint64 v = t->trimmed().toLongLong(&ok);
-  if (!ok) return std::nullopt;
+  if (!ok || v > kMaxWholeNumber || v < -kMaxWholeNumber) return std::nullopt;
   return v;
 }
 
@@ -164,16 +167,22 @@ FormResult parseMultipart(const QByteArray& boundary, const QByteArray& body) {
 
 FormResult parseUrlEncoded(const QByteArray& body) {
   FormData form;
-  for (const QByteArray& pair : body.split('&')) {
+  // Pair by pair, counting as it goes: a body of a million "a&" costs no more than its own
+  // bytes before it is refused.
+  qsizetype start = 0;
+  while (start <= body.size()) {
+    qsizetype end = body.indexOf('&', start);
+    if (end < 0) end = body.size();
+    const QByteArrayView pair(body.constData() + start, end - start);
+    start = end + 1;
     if (pair.isEmpty()) continue;
     if (form.fields().size() >= kMaxFormFields) return failed(QStringLiteral("表单字段过多"));
     const qsizetype eq = pair.indexOf('=');
-    QByteArray key = eq < 0 ? pair : pair.left(eq);
-    QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+    QByteArray key = (eq < 0 ? pair : pair.first(eq)).toByteArray();
+    QByteArray value = eq < 0 ? QByteArray() : pair.sliced(eq + 1).toByteArray();
     key.replace('+', ' ');
     value.replace('+', ' ');
-    form.add(QString::fromUtf8(QByteArray::fromPercentEncoding(key)),
-             QByteArray::fromPercentEncoding(value));
+    form.add(QString::fromUtf8(QByteArray::fromPercentEncoding(key)), QByteArray::fromPercentEncoding(value));
   }
   return FormResult{form, {}};
 }
@@ -199,6 +208,32 @@ FormResult parseRequestForm(const QByteArray& contentType, const QByteArray& bod
   }
   for (const auto& item : query.queryItems(QUrl::FullyDecoded)) {
     if (result.form->has(item.first)) continue;
+    if (result.form->fields().size() >= kMaxFormFields) return failed(QStringLiteral("表单字段过多"));
+    result.form->add(item.first, item.second.toUtf8());
+  }
+  return result;
+}
+
+FormResult parseRequestFormOnce(const QByteArray& contentType, const QByteArray& body, const QUrlQuery& query) {
+  // A field named twice could be read one way by the rights check and another by the
+  // handler: it is refused. The query may repeat a body field with the same value (the
+  // client sends its session in both).
+  FormResult result = parseRequestForm(contentType, body, QUrlQuery());
+  if (!result.form) return result;
+  QSet<QString> seen;
+  for (const FormField& f : result.form->fields()) {
+    if (seen.contains(f.name)) return failed(QStringLiteral("字段重复：") + f.name.left(64));
+    seen.insert(f.name);
+  }
+  QSet<QString> inQuery;
+  for (const auto& item : query.queryItems(QUrl::FullyDecoded)) {
+    if (inQuery.contains(item.first)) return failed(QStringLiteral("字段重复：") + item.first.left(64));
+    inQuery.insert(item.first);
+    if (seen.contains(item.first)) {
+      if (result.form->text(item.first) != item.second)
+        return failed(QStringLiteral("字段重复：") + item.first.left(64));
+      continue;
+    }
     if (result.form->fields().size() >= kMaxFormFields) return failed(QStringLiteral("表单字段过多"));
     result.form->add(item.first, item.second.toUtf8());
   }

@@ -48,6 +48,9 @@ constexpr int kMaxFormFields = 2000;
 // parameters whose names the body does not already carry.
 FormResult parseRequestForm(const QByteArray& contentType, const QByteArray& body,
                             const QUrlQuery& query);
+// The servers' reading of a request: the same, but a field named twice in the body or in
+// the query, or in both with two values, refuses it ("字段重复").
+FormResult parseRequestFormOnce(const QByteArray& contentType, const QByteArray& body, const QUrlQuery& query);
 
 FormResult parseMultipart(const QByteArray& boundary, const QByteArray& body);
 FormResult parseUrlEncoded(const QByteArray& body);

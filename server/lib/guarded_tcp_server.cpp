@@ -134,6 +134,12 @@ void GuardedTcpServer::incomingConnection(qintptr handle) {
     delete socket;
     return;
   }
+  _live.removeIf([](const QPointer<QTcpSocket>& s) { return !s || s->state() == QAbstractSocket::UnconnectedState; });
+  while (_live.size() >= std::max(1, _limits.maxConnections)) {
+    const QPointer<QTcpSocket> oldest = _live.takeFirst();
+    if (oldest) oldest->abort();
+  }
+  _live.append(socket);
   ++_open;
   connect(socket, &QObject::destroyed, this, [this] { --_open; });
   new ConnectionGuard(socket, _limits);

@@ -7,15 +7,22 @@
 // - a head larger than 64 KiB is answered 431 the same way;
 // - a connection must finish its next request within the idle time after it opened or after
 //   its last answer; else it is closed (idle and half-sent connections alike);
-// - "Connection: close" (and HTTP/1.0 without keep-alive) closes it once the answer is out.
+// - "Connection: close" (and HTTP/1.0 without keep-alive) closes it once the answer is out;
+// - at most `maxConnections` are open at once: a newcomer beyond them closes the oldest, so
+//   that sockets left open cannot use up the process's handles or lock the client out.
 
+#include <QList>
+#include <QPointer>
 #include <QTcpServer>
+
+class QTcpSocket;
 
 namespace tallora::standin {
 
 struct HttpLimits {
   qint64 maxBodyBytes = 32 * 1024 * 1024;
   int idleTimeoutMs = 30'000;
+  int maxConnections = 256;
 };
 
 class GuardedTcpServer : public QTcpServer {
@@ -34,6 +41,7 @@ class GuardedTcpServer : public QTcpServer {
  private:
   HttpLimits _limits;
   int _open = 0;
+  QList<QPointer<QTcpSocket>> _live;  // open connections, oldest first
 };
 
 }  // namespace tallora::standin

@@ -36,12 +36,32 @@ bool RelayServer::listen(quint16 port, QString* error) {
 
 quint16 RelayServer::port() const { return _server->serverPort(); }
 
+bool RelayServer::evictOldest(const QHostAddress& address, bool sameAddress) {
+  QTcpSocket* oldest = nullptr;
+  qint64 first = 0;
+  for (auto it = _peers.cbegin(); it != _peers.cend(); ++it) {
+    if (it->registeredPc || (sameAddress && it.key()->peerAddress() != address)) continue;
+    if (!oldest || it->serial < first) {
+      oldest = it.key();
+      first = it->serial;
+    }
+  }
+  if (!oldest) return false;
+  drop(oldest);
+  oldest->abort();
+  return true;
+}
+
 void RelayServer::accept() {
   while (QTcpSocket* socket = _server->nextPendingConnection()) {
+    // A full relay (or a full share of one address) makes room by closing its oldest peer
+    // that is not a registered PC: sockets that never register cannot lock a PC out.
     int fromAddress = 0;
     for (auto it = _peers.cbegin(); it != _peers.cend(); ++it)
-      fromAddress += it.key()->peerAddress() == socket->peerAddress() ? 1 : 0;
-    if (_peers.size() >= _limits.maxConnections || fromAddress >= _limits.maxPerAddress) {
+      fromAddress += it.key()->peerAddress() == socket->peerAddress() && !it->registeredPc ? 1 : 0;
+    const bool room = (fromAddress < _limits.maxPerAddress || evictOldest(socket->peerAddress(), true)) &&
+                      (_peers.size() < _limits.maxConnections || evictOldest(socket->peerAddress(), false));
+    if (!room) {
       socket->abort();
       socket->deleteLater();
       continue;
@@ -51,7 +71,7 @@ void RelayServer::accept() {
     idle->setInterval(_limits.idleTimeoutMs);
     connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
     idle->start();
-    _peers.insert(socket, Peer{{}, idle});
+    _peers.insert(socket, Peer{{}, idle, ++_serial, false});
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
   }
@@ -105,10 +125,13 @@ void RelayServer::handle(QTcpSocket* socket, const RelayFrame& frame) {
     case kPcRegister: {
       const auto id = identityOf(frame.payload);
       if (!id) return;
+      // Only a PC signed in to that store may speak for it.
+      if (!_mayRegister || !_mayRegister(quint32(*id >> 32), quint32(*id & 0xffffffffu))) return;
       // A PC that reconnects takes over its identity from its earlier connection.
       for (auto& link : _links)
         if (link.pc == socket) link.pc.clear();
       _links[*id].pc = socket;
+      if (auto peer = _peers.find(socket); peer != _peers.end()) peer->registeredPc = true;
       send(socket, kPcRegistered);
       return;
     }

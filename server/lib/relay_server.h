@@ -5,9 +5,11 @@
 // answers go back to the phone that asked.
 
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "lib/relay_frames.h"
 
@@ -47,12 +49,19 @@ struct RelayLimits {
   int idleTimeoutMs = 90'000;
 };
 
+// Whether a PC may register under an identity (account-server id, store id): the servers
+// answer whether a session is signed in to that store. Without one every registration is
+// refused.
+using RelayRegistrationCheck = std::function<bool(quint32 serverId, quint32 storeId)>;
+
 class RelayServer : public QObject {
   Q_OBJECT
  public:
   explicit RelayServer(QObject* parent = nullptr) : RelayServer(RelayLimits{}, parent) {}
   explicit RelayServer(RelayLimits limits, QObject* parent = nullptr);
   ~RelayServer() override;
+
+  void setRegistrationCheck(RelayRegistrationCheck check) { _mayRegister = std::move(check); }
 
   // Listens on 127.0.0.1 only; port 0 picks a free one.
   bool listen(quint16 port, QString* error);
@@ -64,6 +73,8 @@ class RelayServer : public QObject {
   struct Peer {
     RelayFrameDecoder decoder;
     QTimer* idle = nullptr;  // the socket's child
+    qint64 serial = 0;       // the order of arrival
+    bool registeredPc = false;
   };
   // Who is linked under one identity.
   struct Link {
@@ -73,6 +84,9 @@ class RelayServer : public QObject {
   };
 
   void accept();
+  // Makes room for a newcomer from `address`: the oldest peer that is not a registered PC
+  // (of that address when `sameAddress`) is closed. False when there is none.
+  bool evictOldest(const QHostAddress& address, bool sameAddress);
   void read(QTcpSocket* socket);
   void drop(QTcpSocket* socket);
   void handle(QTcpSocket* socket, const RelayFrame& frame);
@@ -85,6 +99,8 @@ class RelayServer : public QObject {
   QTcpServer* _server;
   QHash<QTcpSocket*, Peer> _peers;
   QHash<quint64, Link> _links;
+  RelayRegistrationCheck _mayRegister;
+  qint64 _serial = 0;
 };
 
 }  // namespace tallora::standin

@@ -34,6 +34,13 @@ Session* SessionRegistry::find(const QString& token) {
 
 void SessionRegistry::drop(const QString& token) { _sessions.remove(token); }
 
+QList<qint64> SessionRegistry::accountsIn(qint64 storeId) const {
+  QList<qint64> out;
+  for (const auto& s : _sessions)
+    if (storeId != 0 && s.storeId == storeId && !out.contains(s.accountId)) out.append(s.accountId);
+  return out;
+}
+
 void SessionRegistry::changed(qint64 storeId, qint64 cloudId, bool chainWide, qint64 bits,
                               const QString& exceptToken, const QMap<qint64, QString>& notices) {
   if (bits == 0) return;

@@ -4,6 +4,7 @@
 // yet been told about.
 
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -27,6 +28,8 @@ class SessionRegistry {
   Session& create(qint64 accountId);
   Session* find(const QString& token);
   void drop(const QString& token);
+  // The accounts with a session signed in to the store.
+  QList<qint64> accountsIn(qint64 storeId) const;
 
   // Records a change for every other session of the store (or of the whole chain).
   void changed(qint64 storeId, qint64 cloudId, bool chainWide, qint64 bits,

@@ -120,6 +120,12 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
 
   if (options.relay) {
     _relay = new RelayServer(options.relayLimits, this);
+    // A PC registers for a store only while a session is signed in to it.
+    _relay->setRegistrationCheck([ctx = _ctx.get()](quint32 serverId, quint32 storeId) {
+      for (const qint64 accountId : ctx->sessions.accountsIn(storeId))
+        if (const auto a = ctx->accounts.byId(accountId); a && quint64(a->serverId) == serverId) return true;
+      return false;
+    });
     QString relayError;
     if (!_relay->listen(options.relayPort, &relayError)) {
       // Linked mode is optional: the servers go on without the relay.
@@ -137,7 +143,7 @@ QHttpServerResponse StandinServer::answer(Side side, const QString& path, const 
   ApiRequest api;
   api.endpoint = path;
   api.peer = req.remoteAddress().toString();
-  const FormResult form = parseRequestForm(headerValue(req, "Content-Type"), req.body(), req.query());
+  const FormResult form = parseRequestFormOnce(headerValue(req, "Content-Type"), req.body(), req.query());
   Json body;
   if (!form.form) {
     body = envelope(code::kBadRequest, QStringLiteral("请求格式错误：") + form.error);
@@ -145,6 +151,11 @@ QHttpServerResponse StandinServer::answer(Side side, const QString& path, const 
     api.form = *form.form;
     try {
       body = side == Side::Account ? _account->handle(api) : _store->handle(api);
+    } catch (const Json::exception& e) {
+      // A field of another type than the handler reads (a null where a text belongs): the
+      // request's fault, answered as such.
+      qCWarning(lcStandin) << "malformed field:" << path << e.what();
+      body = envelope(code::kBadRequest, QStringLiteral("请求字段格式错误"));
     } catch (const std::exception& e) {
       qCWarning(lcStandin) << "request failed:" << path << e.what();
       body = envelope(code::kServerError, QStringLiteral("服务器内部错误"));

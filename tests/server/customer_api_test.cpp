@@ -161,8 +161,9 @@ TEST_F(StandinFixture, CreatingAMemberSetsItsValidityAndMayRetireTheOldCard) {
   EXPECT_EQ(taken.value("code", 0), 4000);
 
   const qint64 oldId = made.value("id", qint64(0));
-  const Json again = create(Json{{"name", "新会员"}, {"tel", "13900139001"}, {"serial", "9100"}},
-                            {{q("oldId"), QString::number(oldId)}, {q("transPoint"), q("false")}});
+  const Json again =
+      create(Json{{"name", "新会员"}, {"tel", "13900139001"}, {"serial", "9100"}, {"grade", {{"id", 1}}}},
+             {{q("oldId"), QString::number(oldId)}, {q("transPoint"), q("false")}});
   ASSERT_EQ(again.value("code", 0), 200) << dumpJson(again);
   const Json gone = store(q("api/customer/query.do"), boss, {{q("id"), QString::number(oldId)}});
   EXPECT_NE(gone.value("code", 0), 200) << dumpJson(gone);

@@ -49,16 +49,47 @@ TEST(FormData, QuotedBoundaryQuotedNamesAndFileParts) {
 
 TEST(FormData, UrlEncodedBodyAndQueryFillInWhatTheBodyLacks) {
   QUrlQuery query;
-  query.addQueryItem("token", "fromquery");
+  query.addQueryItem("token", "same");
   query.addQueryItem("storeid", "2");
-  const FormResult r = parseRequestForm("application/x-www-form-urlencoded; charset=UTF-8",
-                                        "token=frombody&name=%E7%8E%8B+%E4%BA%94&flag", query);
+  const FormResult r = parseRequestFormOnce("application/x-www-form-urlencoded; charset=UTF-8",
+                                            "token=same&name=%E7%8E%8B+%E4%BA%94&flag", query);
   ASSERT_TRUE(r.form);
-  EXPECT_EQ(r.form->text("token"), "frombody");
+  EXPECT_EQ(r.form->text("token"), "same");
   EXPECT_EQ(r.form->text("name"), QStringLiteral("王 五"));
   EXPECT_EQ(r.form->text("flag"), "");
   EXPECT_EQ(r.form->integer("storeid"), 2);
   EXPECT_EQ(r.form->integer("name"), std::nullopt);
+}
+
+// The servers refuse a field named twice, which the rights check and the handler could
+// read differently; the shared reader (the tests' fake server) keeps what the client sent.
+TEST(FormData, TheServersRefuseAFieldNamedTwice) {
+  const QByteArray form = "application/x-www-form-urlencoded";
+  QUrlQuery same, other, twice;
+  same.addQueryItem("token", "t");
+  other.addQueryItem("role", "BOSS");
+  twice.addQueryItem("x", "1");
+  twice.addQueryItem("x", "2");
+  const struct {
+    QByteArray body;
+    QUrlQuery query;
+    bool read;
+  } cases[] = {
+      {"token=t&role=MANAGER", same, true},
+      {"role=MANAGER&role=BOSS", {}, false},
+      {"role=MANAGER", other, false},
+      {"token=t", twice, false},
+  };
+  for (const auto& c : cases) {
+    const FormResult r = parseRequestFormOnce(form, c.body, c.query);
+    EXPECT_EQ(r.form.has_value(), c.read) << c.body.toStdString();
+    if (!c.read) {
+      EXPECT_TRUE(r.error.startsWith(QStringLiteral("字段重复："))) << r.error.toStdString();
+    }
+  }
+  const FormResult kept = parseRequestForm(form, "ids=1&ids=2", {});
+  ASSERT_TRUE(kept.form);
+  EXPECT_EQ(kept.form->fields().size(), 2);
 }
 
 TEST(FormData, AnEmptyBodyNeedsNoContentType) {

@@ -22,10 +22,16 @@ TEST(EndpointKey, SplitsApiPathsAndRejectsOtherShapes) {
     EXPECT_FALSE(splitEndpoint(QString::fromUtf8(bad))) << bad;
 }
 
-TEST(EndpointTables, RefuseASecondHandlerOrDescriptionForOneName) {
+TEST(EndpointTables, RefuseASecondHandlerOrDescriptionForOneNameAndAnEndpointWithoutItsRight) {
   StoreRoutes store;
-  store.add(QStringLiteral("room/query"), [](Call&) { return okEnvelope(); });
-  EXPECT_THROW(store.add(QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }), std::logic_error);
+  // Default deny: an endpoint that names neither a page, a right nor every member is a mistake.
+  EXPECT_THROW(store.add(QStringLiteral("room/create"), [](Call&) { return okEnvelope(); }, {}), std::logic_error);
+  EXPECT_FALSE(store.find(QStringLiteral("room/create")));
+  store.add(
+      QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember);
+  EXPECT_THROW(store.add(
+                   QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember),
+               std::logic_error);
   EXPECT_THROW(store.addBeforeStore(QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }), std::logic_error);
   ASSERT_TRUE(store.find(QStringLiteral("room/query")));
   EXPECT_FALSE(store.find(QStringLiteral("room/query"))->beforeStore);
@@ -60,7 +66,7 @@ TEST(FormFields, ReadTypedValuesOr4001WhenMissingAnd4000WhenMalformed) {
   EXPECT_EQ(*needInt(form, QStringLiteral("id"), what), 42);
   EXPECT_EQ(*intOr(form, QStringLiteral("absent"), 7, what), 7);
   EXPECT_EQ(*intOr(form, QStringLiteral("id"), 7, what), 42);
-  EXPECT_DOUBLE_EQ(*needNumber(form, QStringLiteral("price"), what), 12.5);
+  EXPECT_EQ(*needFen(form, QStringLiteral("price"), what), 1250);
   EXPECT_TRUE(*needBool(form, QStringLiteral("on"), what));
   EXPECT_FALSE(*needBool(form, QStringLiteral("off"), what));
   EXPECT_EQ(*needText(form, QStringLiteral("name"), what), QStringLiteral("足疗"));
@@ -75,8 +81,8 @@ TEST(FormFields, ReadTypedValuesOr4001WhenMissingAnd4000WhenMalformed) {
       {needInt(form, QStringLiteral("bad"), what).failure(), 4000, "编号无效"},
       {needInt(form, QStringLiteral("price"), what).failure(), 4000, "编号无效"},
       {intOr(form, QStringLiteral("bad"), 7, what).failure(), 4000, "编号无效"},
-      {needNumber(form, QStringLiteral("bad"), what).failure(), 4000, "编号无效"},
-      {needNumber(form, QStringLiteral("inf"), what).failure(), 4000, "编号无效"},
+      {needFen(form, QStringLiteral("bad"), what).failure(), 4000, "编号无效"},
+      {needFen(form, QStringLiteral("inf"), what).failure(), 4000, "编号无效"},
       {needBool(form, QStringLiteral("name"), what).failure(), 4000, "编号无效"},
       {needBool(form, QStringLiteral("absent"), what).failure(), 4001, "缺少编号"},
       {needText(form, QStringLiteral("blank"), what).failure(), 4001, "缺少编号"},

@@ -12,10 +12,24 @@ const QString kEmployee = QStringLiteral("13800138003");
 
 TEST_F(StandinFixture, AChargeCreditsTheCardOnceAndBooksItsLog) {
   const QString cashier = signIn(kCashier);
-  // 陈晓梅 holds 1000 + 200; she recharges 500 + 50 and owes 100 of it.
-  const Fields charge{{"id", "1"},        {"realpay", "400"}, {"bonus", "50"},    {"owCharge", "100"},
-                      {"sendWx", "false"}, {"deduct", "0"},   {"remark", "店内活动"}, {"points", "5"},
-                      {"money", "500"},    {"paymentid", "-1"}, {"field", "DAY"},  {"term", "30"}};
+  // 陈晓梅 holds 1000 + 200 and no once-card items; by the activity "充值500送50" (the cashier
+  // may not charge directly) she recharges 500 + 50 with two foot-care times and owes 100 of
+  // it. The points are the store's to work out: none earned without the points options.
+  const Fields charge{
+      {"id", "1"},
+      {"realpay", "400"},
+      {"bonus", "50"},
+      {"owCharge", "100"},
+      {"sendWx", "false"},
+      {"deduct", "0"},
+      {"remark", "店内活动"},
+      {"points", "5"},
+      {"money", "500"},
+      {"paymentid", "-1"},
+      {"field", "DAY"},
+      {"term", "30"},
+      {"addOnceCardInfos",
+       R"([{"serviceId":1,"num":20,"shopName":null,"serviceName":"足疗","vDuration":90,"vTime":0,"newPrice":0}])"}};
   const Json done = store(QStringLiteral("api/customer/charge.do"), cashier, charge);
   ASSERT_EQ(done.value("code", 0), 200) << dumpJson(done);
   EXPECT_GT(done.value("logId", 0), 0);
@@ -23,7 +37,8 @@ TEST_F(StandinFixture, AChargeCreditsTheCardOnceAndBooksItsLog) {
   EXPECT_EQ(m.value("money", 0.0), 1500.0);
   EXPECT_EQ(m.value("bonus", 0.0), 250.0);
   EXPECT_EQ(m.value("owCharge", 0.0), 100.0);
-  EXPECT_EQ(m.value("points", 0), 125);
+  EXPECT_EQ(m.value("points", 0), 120);
+  EXPECT_EQ(Json::parse(m.value("onceCardInfos", std::string("[]"))).size(), 1u);
   EXPECT_GT(m.value("vdate", qint64(0)), 0);  // 30 days from now on a card without expiry
 
   // The employee has no recharge right; a malformed amount changes nothing.

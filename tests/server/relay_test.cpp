@@ -61,6 +61,8 @@ class RelayTest : public ::testing::Test {
   void SetUp() override {
     QString error;
     ASSERT_TRUE(_relay.listen(0, &error)) << error.toStdString();
+    // Identity (1, 2) stands for a store with a signed-in session.
+    _relay.setRegistrationCheck([](quint32 server, quint32 store) { return server == 1 && store == 2; });
   }
   std::unique_ptr<End> end() { return std::make_unique<End>(_relay.port()); }
   // A registered PC for the identity (1, 2).
@@ -170,6 +172,7 @@ TEST(RelayLimitsTest, APcThatNeverReadsIsDroppedNotBuffered) {
   RelayLimits limits;
   limits.maxPendingBytes = 2 * 1024 * 1024;
   RelayServer relay(limits);
+  relay.setRegistrationCheck([](quint32, quint32) { return true; });
   QString error;
   ASSERT_TRUE(relay.listen(0, &error)) << error.toStdString();
   RelayPeer desk(relay.port());
@@ -189,24 +192,42 @@ TEST(RelayLimitsTest, APcThatNeverReadsIsDroppedNotBuffered) {
   EXPECT_FALSE(phone.closed);  // the phone stays linked to the relay
 }
 
-TEST(RelayLimitsTest, IdlePeersAreClosedAndOneAddressCannotTakeEverySlot) {
+TEST(RelayLimitsTest, SilentPeersAreClosedAndSocketsThatNeverRegisterCannotLockThePcOut) {
   RelayLimits limits;
   limits.maxPerAddress = 3;
   limits.idleTimeoutMs = 500;
   RelayServer relay(limits);
+  // Only store 2 has a signed-in session.
+  relay.setRegistrationCheck([](quint32 server, quint32 store) { return server == 1 && store == 2; });
   QString error;
   ASSERT_TRUE(relay.listen(0, &error)) << error.toStdString();
-  std::vector<std::unique_ptr<RelayPeer>> peers;
-  peers.push_back(std::make_unique<RelayPeer>(relay.port()));
-  // A peer that keeps its heartbeat stays; the silent ones go.
+  End desk(relay.port());
+  desk.send(kPcRegister, identity(1, 2));
+  ASSERT_TRUE(desk.waitFrames(1));
+  EXPECT_EQ(desk.received[0].command, kPcRegistered);
+  // A registration for a store nobody is signed in to is not answered, and links nothing.
+  End stranger(relay.port());
+  stranger.send(kPcRegister, identity(1, 3));
+  End phone(relay.port());
+  phone.send(kPhoneAsksCard, identity(1, 3));
+  ASSERT_TRUE(phone.waitFrames(1));
+  EXPECT_EQ(phone.received[0].payload, QByteArray("\xFF\x04\x00\x01", 4));  // not linked
+  EXPECT_TRUE(stranger.received.isEmpty());
+
+  // The PC keeps its heartbeat; more sockets from its address push out the oldest of those
+  // that never registered, never the PC.
   QTimer beat;
-  QObject::connect(&beat, &QTimer::timeout, [&] { peers[0]->socket.write(encodeRelayFrame(relay_command::kHeartbeat)); });
+  QObject::connect(&beat, &QTimer::timeout, [&] { desk.send(kHeartbeat); });
   beat.start(100);
-  for (int i = 1; i < 4; ++i) peers.push_back(std::make_unique<RelayPeer>(relay.port()));
-  EXPECT_TRUE(tallora::test::waitFor([&] { return peers[3]->closed; }));
-  EXPECT_FALSE(peers[1]->closed || peers[2]->closed);
-  EXPECT_TRUE(tallora::test::waitFor([&] { return peers[1]->closed && peers[2]->closed; }));
-  EXPECT_FALSE(peers[0]->closed);
+  std::vector<std::unique_ptr<RelayPeer>> flood;
+  for (int i = 0; i < 6; ++i) flood.push_back(std::make_unique<RelayPeer>(relay.port()));
+  EXPECT_TRUE(tallora::test::waitFor([&] { return stranger.socket.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_TRUE(tallora::test::waitFor([&] { return flood[0]->closed && flood[1]->closed && flood[2]->closed; }));
+  EXPECT_FALSE(flood[5]->closed);
+  EXPECT_EQ(desk.socket.state(), QAbstractSocket::ConnectedState);
+  // The silent ones go after the idle time; the PC stays.
+  EXPECT_TRUE(tallora::test::waitFor([&] { return flood[3]->closed && flood[4]->closed && flood[5]->closed; }));
+  EXPECT_EQ(desk.socket.state(), QAbstractSocket::ConnectedState);
   EXPECT_EQ(relay.peerCount(), 1);
 }
 

@@ -6,7 +6,12 @@ namespace {
 class SmsApi : public StandinFixture {};
 
 TEST_F(SmsApi, ABroadcastIsKeptUnreviewedAndListedNewestFirstWithTheChainsSignature) {
-  const QString token = signIn(demo::kCashierLogin);
+  // Mass SMS are the boss's page.
+  EXPECT_EQ(store(QStringLiteral("api/customer/sendbroadcast.do"), signIn(demo::kCashierLogin),
+                  {{"mobile", "13900139001"}, {"content", "x"}, {"number", "1"}})
+                .value("code", 0),
+            4003);
+  const QString token = signIn(demo::kBossLogin);
   const Json sign = account(QStringLiteral("api/auth/getSmsSignStatus.do"), {{"token", token}, {"cloudId", "1"}});
   ASSERT_EQ(sign.value("code", 0), 200) << dumpJson(sign);
   EXPECT_EQ(sign["object"]["signature"], "Tallora");

@@ -120,7 +120,10 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
     int code;
     size_t items;
   } cases[] = {
-      {"api/store/getoptions.do", {}, 200, 22},  // 8 of the store, 10 of the customer notices, 3 of employee work, debt recharges
+      {"api/store/getoptions.do",
+       {},
+       200,
+       23},  // 9 of the store, 10 of the customer notices, 3 of employee work, debt recharges
       {"api/op/getoptions.do", {{"cloudid", "1"}}, 200, 3},
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
@@ -281,9 +284,9 @@ TEST_F(StandinFixture, WritesCarryTheirChangeBitAndReachOtherSessionsByHeartbeat
   EXPECT_EQ(cnOf(store("api/store/heartbeat.do", cashier)), 0);  // told once
   EXPECT_EQ(cnOf(store("api/store/heartbeat.do", boss)), 0);     // the writer had it in its answer
 
-  // Update with the pages' flat fields (lower-case keys, texts for numbers), then delete.
-  const Json updated = store("api/service/update.do", boss,
-                             {{"id", "5"}, {"name", "修脚护理"}, {"turncount", "0"}, {"hours", "0.75"}});
+  // Update with the pages' flat fields (texts for numbers; names matched exactly), then delete.
+  const Json updated =
+      store("api/service/update.do", boss, {{"id", "5"}, {"name", "修脚护理"}, {"turnCount", "0"}, {"hours", "0.75"}});
   ASSERT_EQ(codeOf(updated), 200) << dumpJson(updated);
   EXPECT_EQ(cnOf(updated), 0x80 | 0x2000);
   EXPECT_EQ(updated["object"]["name"], "修脚护理");
@@ -333,14 +336,21 @@ TEST_F(StandinFixture, OptionsAreSavedAndReadBackPerScope) {
   EXPECT_EQ(values.value("workorder_token_enabled"), "false");
   EXPECT_EQ(values.value("order_grade_arr"), "[3,1,2]");
   EXPECT_EQ(values.value("left_sms_remind"), "20");
-  EXPECT_EQ(options["items"].size(), 24u);
+  EXPECT_EQ(options["items"].size(), 25u);
 
-  const Json op = store("api/op/setoption.do", token, {{"cloudid", "1"}, {"option", R"({"key":"vip_points_turn_on","value":"false","cloudId":1})"}});
+  const Json op = store("api/op/setoption.do", token,
+                        {{"cloudid", "1"}, {"option", R"({"key":"search_customer_mode","value":"true","cloudId":1})"}});
   EXPECT_EQ(cnOf(op), 0x400000);
   const Json ops = store("api/op/getoptions.do", token, {{"cloudid", "1"}});
-  EXPECT_EQ(ops["items"][2]["key"], "vip_points_turn_on");
-  EXPECT_EQ(ops["items"][2]["value"], "false");
-  EXPECT_EQ(ops["items"][2]["cloudId"], 1);
+  EXPECT_EQ(ops["items"][0]["key"], "search_customer_mode");
+  EXPECT_EQ(ops["items"][0]["value"], "true");
+  EXPECT_EQ(ops["items"][0]["cloudId"], 1);
+  // The points settings are the boss's page: the manager may not change them.
+  EXPECT_EQ(
+      codeOf(store("api/op/setoption.do", token,
+                   {{"cloudid", "1"}, {"option", R"({"key":"vip_points_turn_on","value":"false","cloudId":1})"}})),
+      4003);
+  EXPECT_EQ(store("api/op/getoptions.do", token, {{"cloudid", "1"}})["items"][2]["value"], "true");
   EXPECT_EQ(codeOf(store("api/op/getoptions.do", token, {{"cloudid", "7"}})), 4003);
   EXPECT_EQ(codeOf(store("api/op/setoptions.do", token, {{"cloudid", "7"}, {"option", "[]"}})), 4003);
 }

@@ -1,5 +1,8 @@
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTcpSocket>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 #include "standin_fixture.h"
@@ -147,6 +150,149 @@ TEST_F(StandinFixture, ConnectionCloseIsHonouredKeepAliveIsKept) {
   ASSERT_TRUE(kept.waitAnswer());
   EXPECT_EQ(codeOf(kept.body()), 200);
   EXPECT_FALSE(kept.closed);
+}
+
+}  // namespace tallora::standin::test
+
+namespace tallora::standin::test {
+
+// One request of any role with a huge number, a deep JSON or a huge count is answered in
+// bounds: refused as malformed or served without overflowing, looping or freezing the others.
+TEST_F(StandinFixture, NoNumberCountOrNestingOfARequestHaltsOrStallsTheServers) {
+  const QString boss = signIn(demo::kBossLogin);
+  const QString technician = signIn(demo::kEmployeeLogin);
+  const QString cashier = signIn(demo::kCashierLogin);
+  const QString huge = QStringLiteral("9223372036854775807");
+  const QString deep = QString(200000, QLatin1Char('[')) + QString(200000, QLatin1Char(']'));
+  struct Case {
+    const char* what;
+    QString token;
+    const char* endpoint;
+    Fields fields;
+    int code;
+  };
+  const Case cases[] = {
+      {"points of a bill",
+       technician,
+       "api/consume/create.do",
+       {{"consume",
+         R"({"customerId":3,"majorPaymentId":-1,"majorPaymentValue":1,"points":9223372036854775807,"sn":"p"})"}},
+       200},
+      {"a validity in days",
+       boss,
+       "api/customer/charge.do",
+       {{"id", "1"}, {"realpay", "1"}, {"paymentid", "-1"}, {"field", "DAY"}, {"term", huge}},
+       4000},
+      {"a member's validity in days",
+       boss,
+       "api/customer/update.do",
+       {{"id", "1"}, {"field", "DAY"}, {"term", huge}},
+       4000},
+      {"a pause",
+       technician,
+       "api/order/pauseorresume.do",
+       {{"detailId", "11"}, {"pause", "true"}, {"duration", huge}},
+       4000},
+      {"an arrival time",
+       technician,
+       "api/reservation/createbyjson.do",
+       {{"reservation", R"({"vdate":9223372036854775807,"data":[{"serviceId":1,"count":1e300}]})"}},
+       4000},
+      {"a service count",
+       technician,
+       "api/reservation/createbyjson.do",
+       {{"reservation", R"({"vdate":1900000000000,"data":[{"serviceId":1,"count":1e300}]})"}},
+       200},
+      {"turns of the queue", boss, "api/queue2/adjust.do", {{"employeeid", "4"}, {"turncount", huge}}, 4000},
+      {"a line id of an order",
+       technician,
+       "api/order/create.do",
+       {{"workorder", R"({"orderDetail":[{"id":9223372036854775807}]})"}},
+       200},
+      {"a member nested 200,000 deep", boss, "api/customer/create.do", {{"customer", deep}}, 4000},
+      {"cards from a huge serial skipping fours",
+       boss,
+       "api/customer/createarray.do",
+       {{"organization", "某单位"},
+        {"serial", "400000000000000000"},
+        {"count", "10"},
+        {"avoid", "true"},
+        {"gradeid", "2"},
+        {"paymentid", "-1"}},
+       200},
+      {"99,999 cards at once",
+       boss,
+       "api/customer/createarray.do",
+       {{"organization", "某单位"}, {"serial", "700000"}, {"count", "99999"}, {"gradeid", "2"}, {"paymentid", "-1"}},
+       4000},
+      {"card numbers past eighteen digits",
+       boss,
+       "api/customer/createarray.do",
+       {{"organization", "某单位"},
+        {"serial", "999999999999999995"},
+        {"count", "10"},
+        {"gradeid", "2"},
+        {"paymentid", "-1"}},
+       4000},
+  };
+  QElapsedTimer timer;
+  timer.start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Json answer = store(QString::fromLatin1(c.endpoint), c.token, c.fields);
+    EXPECT_EQ(answer.value("code", -1), c.code) << dumpJson(answer).substr(0, 300);
+  }
+  EXPECT_LT(timer.elapsed(), 20'000);
+  // The ten cards skipped to 5…0; the next order's lines are numbered as before.
+  const Json cards = store(QStringLiteral("api/customer/querylist.do"), boss,
+                           {{"page", "-1"}, {"criteria", "({alias}.organization = '某单位')"}});
+  ASSERT_EQ(cards.value("items", Json::array()).size(), 10u);
+  EXPECT_EQ(cards["items"][0]["serial"], "500000000000000000");
+  const Json next =
+      store(QStringLiteral("api/order/create.do"), cashier, {{"workorder", R"({"orderDetail":[{"remark":"x"}]})"}});
+  ASSERT_EQ(next.value("code", 0), 200) << dumpJson(next);
+  EXPECT_LT(next["object"]["orderDetail"][0]["id"].get<qint64>(), qint64(1) << 54);
+  EXPECT_EQ(store(QStringLiteral("api/customer/query.do"), boss, {{"id", "3"}})["object"]["points"], 40);
+}
+
+// A body of millions of empty pairs costs about its own size, refused before any session.
+TEST_F(StandinFixture, AHugeBodyOfEmptyPairsIsCountedWhileItIsRead) {
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  QByteArray body;
+  body.reserve(16 * 1024 * 1024);
+  while (body.size() < 16 * 1024 * 1024) body += "a&";
+  const HttpAnswer a =
+      postRaw(_server->storeBaseUrl() + "api/customer/querylist.do", "application/x-www-form-urlencoded", body);
+  body.clear();
+  body.squeeze();
+  EXPECT_EQ(a.body.value("code", 0), 4000);
+  EXPECT_EQ(toQString(a.body.value("result", std::string())), QStringLiteral("请求格式错误：表单字段过多"));
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  // Splitting first made eight million pieces, several hundred megabytes.
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 300 * 1024) << "kB";
+}
+
+// Connections beyond the cap close the oldest, so that left-open sockets cannot lock out the
+// client.
+TEST_F(StandinFixture, OpenConnectionsAreCappedAndTheOldestMakeRoom) {
+  _limits.maxConnections = 40;
+  startServer();
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (int i = 0; i < 100; ++i) {
+    idle.push_back(std::make_unique<RawClient>(_server->httpPort()));
+    ASSERT_TRUE(idle.back()->connected());
+  }
+  EXPECT_TRUE(waitFor([&] { return idle.front()->closed && _server->openHttpConnections() <= 40; }));
+  EXPECT_FALSE(idle.back()->closed);
+  EXPECT_FALSE(accountToken(demo::kBossLogin).isEmpty());
+}
+
+// The data file holds password hashes and members: its owner alone may read it.
+TEST_F(StandinFixture, TheDataFileIsTheOwnersAlone) {
+  const QFileDevice::Permissions p = QFile::permissions(_dir.filePath(QStringLiteral("standin.sqlite")));
+  EXPECT_EQ(p & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace tallora::standin::test

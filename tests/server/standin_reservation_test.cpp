@@ -43,6 +43,11 @@ TEST_F(StandinReservationTest, HandlingRefundsAndDeletionChangeTheRecord) {
   EXPECT_NE(codeOf(store(status, token, {{"id", "1"}, {"status", "CANCELED"}, {"force", "0"}})), 200);
   ASSERT_EQ(codeOf(store(status, token, {{"id", "1"}, {"status", "REFUSE"}, {"force", "0"}, {"reason", "满员"}})), 200);
   EXPECT_EQ(reservation(token, 1)["state"], "REFUSE");
+  // Finishing by force needs the work order (or bill) made from it.
+  EXPECT_EQ(codeOf(store(status, token, {{"force", "1"}, {"id", "2"}, {"status", "FINISHED"}})), 4003);
+  ASSERT_EQ(
+      codeOf(store(QStringLiteral("api/order/create.do"), token, {{"workorder", R"({"rid":2,"orderDetail":[]})"}})),
+      200);
   ASSERT_EQ(codeOf(store(status, token, {{"force", "1"}, {"id", "2"}, {"status", "FINISHED"}})), 200);
   EXPECT_EQ(reservation(token, 2)["state"], "FINISHED");
 
@@ -69,6 +74,9 @@ TEST_F(StandinReservationTest, CashiersNeedTheHandlingRightButMayFinishThroughAW
                          {{"id", "1"}, {"status", "HANDLED"}, {"force", "0"}})),
             4003);
   EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/delete.do"), token, {{"id", "1"}})), 4003);
+  ASSERT_EQ(
+      codeOf(store(QStringLiteral("api/order/create.do"), token, {{"workorder", R"({"rid":1,"orderDetail":[]})"}})),
+      200);
   EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/status.do"), token,
                          {{"force", "1"}, {"id", "1"}, {"status", "FINISHED"}})),
             200);

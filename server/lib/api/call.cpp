@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "lib/checked_math.h"
+
 namespace tallora::standin {
 
 namespace {
@@ -76,13 +78,30 @@ Result<qint64> intOr(const FormData& form, const QString& name, qint64 fallback,
   return needInt(form, name, what);
 }
 
-Result<double> needNumber(const FormData& form, const QString& name, const QString& what) {
+Result<qint64> needInt(const FormData& form, const QString& name, const QString& what, qint64 min, qint64 max) {
+  const auto v = needInt(form, name, what);
+  if (!v) return v;
+  if (*v < min || *v > max) return invalid(what);
+  return v;
+}
+
+Result<qint64> intOr(const FormData& form, const QString& name, qint64 fallback, const QString& what, qint64 min,
+                     qint64 max) {
+  if (!form.has(name)) return fallback;
+  return needInt(form, name, what, min, max);
+}
+
+Result<qint64> needFen(const FormData& form, const QString& name, const QString& what, Sign sign) {
   const auto text = form.text(name);
   if (!text) return missing(what);
-  bool ok = false;
-  const double v = text->trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return invalid(what);
-  return v;
+  const auto fen = fenFromText(*text, sign);
+  if (!fen) return invalid(what);
+  return *fen;
+}
+
+Result<qint64> fenOr0(const FormData& form, const QString& name, const QString& what, Sign sign) {
+  if (form.text(name).value_or(QString()).trimmed().isEmpty()) return qint64(0);
+  return needFen(form, name, what, sign);
 }
 
 Result<bool> needBool(const FormData& form, const QString& name, const QString& what) {
@@ -118,8 +137,32 @@ bool isControlField(const QString& name) {
 
 // ---- JSON values ------------------------------------------------------------------------
 
+namespace {
+
+// Whether the text nests no deeper than the limit, read without parsing it.
+bool shallowEnough(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (inString) {
+      if (ch == '\\') ++i;
+      else if (ch == '"') inString = false;
+      continue;
+    }
+    if (ch == '"') inString = true;
+    else if ((ch == '[' || ch == '{') && ++depth > limit) return false;
+    else if (ch == ']' || ch == '}') --depth;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<Json> parseJsonText(const QString& text) {
-  Json j = parseJsonLenient(text.toStdString());
+  const std::string utf8 = text.toStdString();
+  if (!shallowEnough(utf8, kMaxRequestJsonDepth)) return std::nullopt;
+  Json j = parseJsonLenient(utf8);
   if (j.is_discarded()) return std::nullopt;
   return j;
 }
@@ -128,18 +171,44 @@ qint64 jsonInt(const Json& j, const char* key, qint64 fallback) {
   if (!j.is_object()) return fallback;
   const auto it = j.find(key);
   if (it == j.end()) return fallback;
-  if (it->is_number_integer()) return it->get<qint64>();
+  auto bounded = [fallback](qint64 v) { return v > kMaxWholeNumber || v < -kMaxWholeNumber ? fallback : v; };
+  if (it->is_number_unsigned()) return it->get<quint64>() > quint64(kMaxWholeNumber) ? fallback : it->get<qint64>();
+  if (it->is_number_integer()) return bounded(it->get<qint64>());
   if (it->is_number()) {
     // A real outside the integers (1e300, NaN) would not convert soundly.
     const double d = it->get<double>();
-    return std::isfinite(d) && std::fabs(d) < 9.0e18 ? static_cast<qint64>(d) : fallback;
+    return std::isfinite(d) && std::fabs(d) <= double(kMaxWholeNumber) ? static_cast<qint64>(d) : fallback;
   }
   if (it->is_string()) {
     bool ok = false;
     const qint64 v = toQString(it->get<std::string>()).toLongLong(&ok);
-    return ok ? v : fallback;
+    return ok ? bounded(v) : fallback;
   }
   return fallback;
+}
+
+double jsonReal(const Json& j, const char* key, double fallback) {
+  if (!j.is_object()) return fallback;
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return fallback;
+  const double d = it->get<double>();
+  return std::isfinite(d) ? d : fallback;
+}
+
+bool jsonFlag(const Json& j, const char* key) {
+  if (!j.is_object()) return false;
+  const auto it = j.find(key);
+  return it != j.end() &&
+         ((it->is_boolean() && it->get<bool>()) || (it->is_string() && it->get<std::string>() == "true"));
+}
+
+Result<qint64> jsonFen(const Json& j, const char* key, const QString& what, Sign sign) {
+  if (!j.is_object()) return qint64(0);
+  const auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return qint64(0);
+  const auto fen = fenFromJson(*it, sign);
+  if (!fen) return invalid(what);
+  return *fen;
 }
 
 QString jsonText(const Json& j, const char* key) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/entity/json.h"
+#include "lib/amounts.h"
 #include "lib/api/routes.h"
 #include "lib/context.h"
 #include "lib/criteria.h"
@@ -85,10 +86,20 @@ struct AccountCall {
 // `what` names the field in the answer: "缺少<what>" (4001) when absent, "<what>无效" or
 // "<what>格式错误" (4000) when it cannot be read.
 
+// Integers are whole decimal numbers within ±(2^53 − 1) (kMaxWholeNumber); a field that
+// feeds a computation (a count, a duration, a date) names the range it may take, and one
+// outside answers "<what>无效".
 Result<qint64> needInt(const FormData& form, const QString& name, const QString& what);
+Result<qint64> needInt(const FormData& form, const QString& name, const QString& what, qint64 min, qint64 max);
 // The field's integer, or `fallback` when the field is absent.
 Result<qint64> intOr(const FormData& form, const QString& name, qint64 fallback, const QString& what);
-Result<double> needNumber(const FormData& form, const QString& name, const QString& what);
+Result<qint64> intOr(const FormData& form, const QString& name, qint64 fallback, const QString& what, qint64 min,
+                     qint64 max);
+// An amount of yuan as whole fen (lib/amounts.h): "<what>无效" when it is not a decimal of at
+// most two places within the limit, or negative where `sign` allows none.
+Result<qint64> needFen(const FormData& form, const QString& name, const QString& what, Sign sign = Sign::NotNegative);
+// The same, 0 when the field is absent or blank.
+Result<qint64> fenOr0(const FormData& form, const QString& name, const QString& what, Sign sign = Sign::NotNegative);
 // "true"/"1" or "false"/"0".
 Result<bool> needBool(const FormData& form, const QString& name, const QString& what);
 // The text with surrounding blanks removed; a blank text counts as missing.
@@ -101,11 +112,21 @@ bool isControlField(const QString& name);
 
 // ---- JSON values ------------------------------------------------------------------------
 
+// The one JSON parse of the stand-in for what a request carries: nothing for malformed text
+// or nesting deeper than kMaxRequestJsonDepth.
+constexpr int kMaxRequestJsonDepth = 32;
 std::optional<Json> parseJsonText(const QString& text);
-// A number or numeric text under `key`, else `fallback`.
+// A whole number or numeric text under `key` within ±kMaxWholeNumber, else `fallback`.
 qint64 jsonInt(const Json& j, const char* key, qint64 fallback = 0);
+// A sent record's amount under `key` as whole fen: 0 when absent or null, else the amount or
+// "<what>无效".
+Result<qint64> jsonFen(const Json& j, const char* key, const QString& what, Sign sign = Sign::NotNegative);
 // A text under `key`, else an empty text.
 QString jsonText(const Json& j, const char* key);
+// A finite number under `key`, else `fallback`; a flag (true, or the text "true"), else
+// false. Records a client wrote may hold anything under any key.
+double jsonReal(const Json& j, const char* key, double fallback = 0.0);
+bool jsonFlag(const Json& j, const char* key);
 
 // ---- answers ----------------------------------------------------------------------------
 

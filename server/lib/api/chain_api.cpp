@@ -32,13 +32,23 @@ void registerChainApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("store"), {.changeBits = change::kStores, .chainWide = true, .writePage = Functions::StoreManager});
   routes.describe(QStringLiteral("settleprice"), {.changeBits = change::kSettlePrices});
 
-  routes.add(QStringLiteral("store/querylistbycloudid"), storesOfChain);
-  routes.add(QStringLiteral("store/update"), [](Call& c) { return updateRecord(c, keepChain); });
+  routes.add(QStringLiteral("store/querylistbycloudid"), storesOfChain, kAnyMember);
+  routes.add(QStringLiteral("store/update"), [](Call& c) { return updateRecord(c, keepChain); },
+             {.page = Functions::StoreManager});
   // Opening and closing stores belong to their own pages, not to the generic operations.
-  routes.add(QStringLiteral("store/create"), [](Call&) { return unknownOperation(); });
-  routes.add(QStringLiteral("store/delete"), [](Call&) { return unknownOperation(); });
+  routes.add(
+      QStringLiteral("store/create"), [](Call&) { return unknownOperation(); }, kAnyMember);
+  routes.add(
+      QStringLiteral("store/delete"), [](Call&) { return unknownOperation(); }, kAnyMember);
   // The demo chain has no partner stores.
-  routes.add(QStringLiteral("store/queryaliaslist"), [](Call&) { return emptyEnvelope(); });
+  routes.add(
+      QStringLiteral("store/queryaliaslist"), [](Call&) { return emptyEnvelope(); }, kAnyMember);
+  // Settle prices are the partner-price page's, with the right to change them.
+  const Access settle{.right = AllAuth::s_sp};
+  routes.add(QStringLiteral("settleprice/create"), createRecord, settle);
+  routes.add(
+      QStringLiteral("settleprice/update"), [](Call& c) { return updateRecord(c); }, settle);
+  routes.add(QStringLiteral("settleprice/delete"), deleteRecord, settle);
 }
 
 }  // namespace tallora::standin

@@ -2,28 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "lib/api/call.h"
+#include "lib/api/order_api.h"
+#include "lib/api/password_check.h"
+#include "lib/api/store_rules.h"
 
 namespace tallora::standin {
 
 namespace {
 
-qint64 fenOf(const Json& j, const char* key) {
-  const auto it = j.find(key);
-  if (it == j.end()) return 0;
-  if (it->is_number()) return std::llround(it->get<double>() * 100);
-  if (it->is_string()) return std::llround(QString::fromStdString(it->get<std::string>()).toDouble() * 100);
-  return 0;
-}
-
-void setFen(Json& j, const char* key, qint64 fen) { j[key] = double(fen) / 100.0; }
-
-bool storeFlag(const Call& c, const char* key) {
-  for (const auto& o : c.ctx.options.list(OptionStore::Scope::Store, c.storeId))
-    if (o.key == QLatin1String(key)) return o.value.value_or(QString()) == QLatin1String("true");
-  return false;
-}
+constexpr qint64 kMemberCard = -2;
 
 // The record sent as JSON text in `name`; an empty object when the field is absent.
 Result<Json> recordField(const Call& c, const QString& name, const QString& what) {
@@ -41,19 +31,27 @@ Json heldItems(const Json& member) {
   return parsed && parsed->is_array() ? *parsed : Json::array();
 }
 
+// The once-card items a bill line used, as it sent them; none when the line used none.
+std::optional<Json> usedItems(const Json& line) {
+  const QString used = jsonText(line, "onceCardInfos");
+  if (used.isEmpty()) return Json::array();
+  const auto items = parseJsonText(used);
+  if (!items || !items->is_array()) return std::nullopt;
+  return *items;
+}
+
 // The once-card items a bill's lines used go back to the member: to the held item of the same
 // service, expiry and price, else as an item of their own.
 void giveBackOnceCard(Json& member, const Json& lines) {
+  if (!lines.is_array()) return;
   Json held = heldItems(member);
   bool touched = false;
   for (const Json& line : lines) {
-    const QString used = jsonText(line, "onceCardInfos");
-    if (used.isEmpty()) continue;
-    const auto items = parseJsonText(used);
-    if (!items || !items->is_array()) continue;
+    const auto items = usedItems(line);
+    if (!items) continue;
     for (const Json& it : *items) {
       const qint64 num = jsonInt(it, "num");
-      if (num <= 0) continue;
+      if (num <= 0 || num > kMaxOnceCardTenths) continue;
       auto same = std::find_if(held.begin(), held.end(), [&](const Json& h) {
         return jsonInt(h, "serviceId") == jsonInt(it, "serviceId") && jsonInt(h, "vTime") == jsonInt(it, "vTime") &&
                jsonInt(h, "newPrice") == jsonInt(it, "newPrice");
@@ -77,21 +75,22 @@ bool onceCardHolder(const Json& member) {
 // The member's once-card items after a bill takes the counts its lines name; a shortfall
 // refuses the bill with the service's name.
 Result<bool> deductOnceCard(Json& member, const Json& lines) {
+  if (!lines.is_array()) return badRequest(QStringLiteral("账单明细格式错误"));
   Json held = heldItems(member);
   bool touched = false;
   for (const Json& line : lines) {
-    const std::string used = toStd(jsonText(line, "onceCardInfos"));
-    if (used.empty()) continue;
-    const auto items = parseJsonText(QString::fromStdString(used));
-    if (!items || !items->is_array()) return badRequest(QStringLiteral("次数抵扣格式错误"));
+    if (!line.is_object()) return badRequest(QStringLiteral("账单明细格式错误"));
+    const auto items = usedItems(line);
+    if (!items) return badRequest(QStringLiteral("次数抵扣格式错误"));
     for (const Json& it : *items) {
       const qint64 service = jsonInt(it, "serviceId"), num = jsonInt(it, "num");
+      if (num > kMaxOnceCardTenths) return badRequest(QStringLiteral("次数抵扣格式错误"));
       if (num <= 0) continue;
       qint64 need = num;
       for (Json& h : held) {
         if (jsonInt(h, "serviceId") != service || need == 0) continue;
         if (jsonInt(it, "vTime", -1) >= 0 && jsonInt(h, "vTime") != jsonInt(it, "vTime")) continue;
-        const qint64 take = std::min(need, jsonInt(h, "num"));
+        const qint64 take = std::min(need, std::max<qint64>(jsonInt(h, "num"), 0));
         h["num"] = jsonInt(h, "num") - take;
         need -= take;
       }
@@ -103,25 +102,112 @@ Result<bool> deductOnceCard(Json& member, const Json& lines) {
   return true;
 }
 
-// Takes a bill's card share from the member: money first, then the gift; what the card
-// cannot cover is booked as debt when the store allows it.
-Result<qint64> takeCard(const Call& c, Json& member, qint64 fen) {
-  if (fen <= 0) return qint64(0);
-  qint64 money = fenOf(member, "money"), bonus = fenOf(member, "bonus");
-  const qint64 fromMoney = std::min(fen, std::max<qint64>(money, 0));
-  money -= fromMoney;
-  qint64 rest = fen - fromMoney;
-  const qint64 fromBonus = std::min(rest, std::max<qint64>(bonus, 0));
-  bonus -= fromBonus;
-  rest -= fromBonus;
-  if (rest > 0 && !storeFlag(c, "customer_pay_debt")) return badRequest(QStringLiteral("会员余额不足"));
-  setFen(member, "money", money);
-  setFen(member, "bonus", bonus);
-  if (rest > 0) setFen(member, "owConsume", fenOf(member, "owConsume") + rest);
-  return rest;
+// What a card share took: principal, gift, and what was booked as debt.
+struct CardTake {
+  qint64 money = 0;
+  qint64 bonus = 0;
+  qint64 debt = 0;
+};
+
+// Takes a card share from the member by the chain's deduction mode ("customer_pay_method":
+// 0 principal first, 1 gift first, 2 a fixed share of principal, "customer_pay_ratio"
+// percent, 3 principal and gift in proportion to what the card holds); when the share's part
+// is short the other pays the rest, and what the card cannot cover is booked as debt when
+// the store allows it.
+Result<CardTake> takeCard(const Call& c, Json& member, qint64 fen) {
+  CardTake t;
+  if (fen <= 0) return t;
+  const qint64 money = std::max<qint64>(storedFen(member, "money"), 0);
+  const qint64 bonus = std::max<qint64>(storedFen(member, "bonus"), 0);
+  const qint64 mode = operatorOption(c, "customer_pay_method").toLongLong();
+  const qint64 ratio = std::clamp<qint64>(operatorOption(c, "customer_pay_ratio").toLongLong(), 0, 100);
+  qint64 wantMoney = fen;  // principal first
+  if (mode == 1) wantMoney = 0;
+  if (mode == 2) wantMoney = (fen * ratio + 50) / 100;
+  if (mode == 3)
+    wantMoney = money + bonus > 0 ? qint64(std::llround(double(fen) * double(money) / double(money + bonus))) : fen;
+  t.money = std::min(wantMoney, money);
+  t.bonus = std::min(fen - t.money, bonus);
+  t.money += std::min(fen - t.money - t.bonus, money - t.money);
+  t.debt = fen - t.money - t.bonus;
+  if (t.debt > 0 && storeOption(c, "customer_pay_debt") != QLatin1String("true"))
+    return badRequest(QStringLiteral("会员余额不足"));
+  member["money"] = yuanOf(storedFen(member, "money") - t.money);
+  member["bonus"] = yuanOf(storedFen(member, "bonus") - t.bonus);
+  if (t.debt > 0) member["owConsume"] = yuanOf(storedFen(member, "owConsume") + t.debt);
+  return t;
 }
 
-// Marks the record deleted and keeps the reason given with it.
+void keepTake(Json& record, const CardTake& t) {
+  record["realMoney"] = yuanOf(t.money);
+  record["csMoney"] = yuanOf(t.bonus);
+  record["debt"] = yuanOf(t.debt);
+}
+
+// What a bill or sale took from the card goes back as it was taken: principal to principal,
+// gift to gift, the debt off the member's debt. Records from before the split was kept gave
+// all to principal.
+void giveBackCard(Json& member, const Json& record) {
+  if (jsonInt(record, "majorPaymentId") != kMemberCard) return;
+  const qint64 debt = storedFen(record, "debt");
+  qint64 money = storedFen(record, "realMoney"), bonus = storedFen(record, "csMoney");
+  if (!record.contains("csMoney")) {
+    money = storedFen(record, "majorPaymentValue") - debt;
+    bonus = 0;
+  }
+  member["money"] = yuanOf(storedFen(member, "money") + std::max<qint64>(money, 0));
+  member["bonus"] = yuanOf(storedFen(member, "bonus") + std::max<qint64>(bonus, 0));
+  if (debt > 0) member["owConsume"] = yuanOf(std::max<qint64>(storedFen(member, "owConsume") - debt, 0));
+}
+
+// The points a member bill earns: with member points on and a grade that earns them, the
+// amount (should-pay with "vip_points_cal_style" 1, else real pay) divided by the yuan per
+// point of the card's kind, rounded down; none for a bill paid with points.
+qint64 earnedPoints(const Call& c, const Json& member, const Json& bill) {
+  if (operatorOption(c, "vip_points_turn_on") != QLatin1String("true") || jsonInt(bill, "pointPaymentValue") > 0)
+    return 0;
+  const Json grade = member.value("grade", Json::object());
+  if (!grade.is_object() || jsonInt(grade, "pointable") != 1) return 0;
+  const QString kind = jsonText(grade, "cardType");
+  const char* prefix = nullptr;
+  if (kind == QLatin1String("POINTS") || kind == QLatin1String("EQUITY_CARD")) prefix = "vip_scorecard_consumepoints_";
+  if (kind.isEmpty() || kind == QLatin1String("NORMAL") || kind == QLatin1String("DISCOUNT_CARD"))
+    prefix = "vip_storedcard_consumepoints_";
+  if (!prefix) return 0;
+  if (operatorOption(c, (std::string(prefix) + "turn_on").c_str()) != QLatin1String("true")) return 0;
+  bool ok = false;
+  const double perPoint = operatorOption(c, (std::string(prefix) + "exchangevalue").c_str()).toDouble(&ok);
+  if (!ok || !std::isfinite(perPoint) || perPoint <= 0) return 0;
+  const qint64 base =
+      storedFen(bill, operatorOption(c, "vip_points_cal_style") == QLatin1String("1") ? "shouldPay" : "realPay");
+  return std::min<qint64>(kMaxPoints, qint64(std::floor(yuanOf(std::max<qint64>(base, 0)) / perPoint + 1e-9)));
+}
+
+// The amounts and payments of a sent bill or sale, read once: each amount a decimal of yuan
+// that is not negative, each payment one the store knows, the points paid a whole number.
+Result<bool> checkedPayments(const Call& c, const Json& record) {
+  for (const char* key :
+       {"majorPaymentValue", "secondaryPaymentValue", "shouldPay", "realPay", "wxhPayMoney", "couponMoney"})
+    if (const auto fen = jsonFen(record, key, QStringLiteral("账单金额")); !fen) return Failure{fen.failure()};
+  for (const char* key : {"majorPaymentId", "secondaryPaymentId"})
+    if (const auto p = knownPayment(c, jsonInt(record, key)); !p) return Failure{p.failure()};
+  if (record.contains("pointPaymentValue") && !record["pointPaymentValue"].is_null()) {
+    const Json& v = record["pointPaymentValue"];
+    const bool whole = v.is_number_integer() || (v.is_number_float() && v.get<double>() == std::floor(v.get<double>()));
+    const qint64 points = jsonInt(record, "pointPaymentValue", -1);
+    if (!whole || points < 0 || points > kMaxPoints) return badRequest(QStringLiteral("积分支付无效"));
+  }
+  const Json lines = record.value("consumeDetail", Json::array());
+  if (!lines.is_array()) return badRequest(QStringLiteral("账单明细格式错误"));
+  for (const Json& line : lines)
+    for (const char* key : {"shouldPay", "realPay"})
+      if (const auto fen = jsonFen(line, key, QStringLiteral("账单明细金额")); !fen) return Failure{fen.failure()};
+  return true;
+}
+
+// Marks the record deleted and keeps the reason given with it. A deleted bill gives the
+// member back its once-card counts, what the card paid as it was taken (its goods sale's
+// too, which goes with it) and the points it paid, and takes back the points it earned.
 Json deleteWithReason(Call& c, const QString& module) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("记录"));
   if (!id) return id.failure();
@@ -129,36 +215,47 @@ Json deleteWithReason(Call& c, const QString& module) {
   if (!reason) return reason.failure();
   const auto row = ownRecord(c, module, *id);
   if (!row) return row.failure();
-  Json record = row->json;
-  record["reason"] = toStd(*reason);
-  record["ddate"] = c.ctx.nowMs();
-  record["dop"] = toStd(operatorName(c));
-  record["vs"] = "INVALID";
-  // A deleted bill gives the member back its once-card counts and what the card paid.
+  auto deleted = [&](Json record) {
+    record["reason"] = toStd(*reason);
+    record["ddate"] = c.ctx.nowMs();
+    record["dop"] = toStd(operatorName(c));
+    record["vs"] = "INVALID";
+    return record;
+  };
+  QList<StoredRecord> sales;
+  if (module == QLatin1String("consume"))
+    for (const Json& s : row->json.value("supplys", Json::array()))
+      if (auto sale = c.ctx.records.get(QStringLiteral("expense"), jsonInt(s, "id"));
+          sale && sale->storeId == c.storeId)
+        sales << *sale;
   std::optional<StoredRecord> memberRow;
   Json member;
   const qint64 customerId = jsonInt(row->json, "customerId");
-  if (module == QLatin1String("consume") && customerId > 0 && row->json.value("vs", std::string()) != "INVALID") {
+  if (customerId > 0 && jsonText(row->json, "vs") != QLatin1String("INVALID")) {
     if (const auto found = ownRecord(c, QStringLiteral("customer"), customerId)) {
       memberRow = *found;
       member = found->json;
-      giveBackOnceCard(member, row->json.value("consumeDetail", Json::array()));
-      if (jsonInt(row->json, "majorPaymentId") == -2 && !onceCardHolder(member)) {
-        const qint64 debt = fenOf(row->json, "debt");
-        setFen(member, "money", fenOf(member, "money") + fenOf(row->json, "majorPaymentValue") - debt);
-        if (debt > 0) setFen(member, "owConsume", std::max<qint64>(fenOf(member, "owConsume") - debt, 0));
-      }
+      if (module == QLatin1String("consume")) giveBackOnceCard(member, row->json.value("consumeDetail", Json::array()));
+      if (!onceCardHolder(member)) giveBackCard(member, row->json);
+      for (const StoredRecord& sale : sales) giveBackCard(member, sale.json);
+      qint64 points =
+          jsonInt(member, "points") - jsonInt(row->json, "points") + jsonInt(row->json, "pointPaymentValue");
+      for (const StoredRecord& sale : sales) points += jsonInt(sale.json, "pointPaymentValue");
+      member["points"] = std::clamp<qint64>(points, 0, kMaxPoints);
     }
   }
   c.ctx.db.transaction([&] {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
-    c.ctx.records.markDeleted(module, row->id, record);
+    for (const StoredRecord& sale : sales)
+      c.ctx.records.markDeleted(QStringLiteral("expense"), sale.id, deleted(sale.json));
+    c.ctx.records.markDeleted(module, row->id, deleted(row->json));
   });
   return changed(c, okEnvelope(QStringLiteral("删除成功")));
 }
 
 // A bill of service lines (with its goods sale) or a goods sale alone. A serial sent again
-// answers the first bill: a retried checkout is booked once.
+// answers the first bill: a retried checkout is booked once. A bill of a work order
+// ("ordercriteria", "orderitemId") settles it; an order settled already books nothing.
 Json createBill(Call& c, bool saleOnly) {
   const auto bill = recordField(c, QStringLiteral("consume"), QStringLiteral("账单"));
   if (!bill) return bill.failure();
@@ -170,40 +267,60 @@ Json createBill(Call& c, bool saleOnly) {
   if (!sn.empty())
     for (const auto& row : visibleRows(c, module))
       if (toStd(jsonText(row.json, "sn")) == sn) return objectAnswer(row.json);
+  for (const Json* r : {&*bill, &*sale})
+    if (!r->empty())
+      if (const auto ok = checkedPayments(c, *r); !ok) return ok.failure();
+  const auto orders = orderSettlement(c);
+  if (!orders) return orders.failure();
 
   Json record = saleOnly ? *sale : *bill;
+  // Ids and the card's figures are the server's.
+  for (const char* k : {"id", "supplys", "realMoney", "csMoney", "debt", "moneyAfterConsume", "pointsAfterConsume"})
+    record.erase(k);
+  record["points"] = 0;
   const qint64 customerId = saleOnly ? c.form().integer(QStringLiteral("customerid")).value_or(jsonInt(*sale, "customerId"))
                                      : jsonInt(*bill, "customerId");
+  if (customerId > 0) record["customerId"] = customerId;
   const qint64 now = c.ctx.nowMs();
   std::optional<StoredRecord> memberRow;
   Json member;
-  qint64 debt = 0, saleDebt = 0;
+  CardTake billTake, saleTake;
+  for (const Json* r : {&*bill, &*sale})
+    if (!r->empty() && jsonInt(*r, "majorPaymentId") == kMemberCard && customerId <= 0)
+      return missingField(QStringLiteral("缺少会员"));
   if (customerId > 0) {
     const auto row = ownRecord(c, QStringLiteral("customer"), customerId);
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    const std::string stored = toStd(jsonText(member, "passwd"));
-    const bool boss = c.member.role == QLatin1String("BOSS");
-    if (!stored.empty() && !boss && c.form().text(QStringLiteral("password")).value_or(QString()).toStdString() != stored)
-      return badRequest(QStringLiteral("会员密码错误"));
+    if (c.member.role != QLatin1String("BOSS"))
+      if (const auto refused =
+              cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
+        return *refused;
     if (!saleOnly) {
       const auto once = deductOnceCard(member, bill->value("consumeDetail", Json::array()));
       if (!once) return once.failure();
-      const auto taken = takeCard(c, member, onceCardHolder(member) ? 0 : fenOf(*bill, "majorPaymentValue"));
-      if (!taken) return taken.failure();
-      debt = *taken;
+      if (jsonInt(*bill, "majorPaymentId") == kMemberCard && !onceCardHolder(member)) {
+        const auto taken = takeCard(c, member, *jsonFen(*bill, "majorPaymentValue", {}));
+        if (!taken) return taken.failure();
+        billTake = *taken;
+      }
     }
-    if (!sale->empty()) {
-      const auto taken = takeCard(c, member, fenOf(*sale, "majorPaymentValue"));
+    if (!sale->empty() && jsonInt(*sale, "majorPaymentId") == kMemberCard) {
+      const auto taken = takeCard(c, member, *jsonFen(*sale, "majorPaymentValue", {}));
       if (!taken) return taken.failure();
-      saleDebt = *taken;
+      saleTake = *taken;
     }
-    qint64 points = jsonInt(member, "points") + jsonInt(*bill, "points");
-    points -= jsonInt(*bill, "pointPaymentValue") + jsonInt(*sale, "pointPaymentValue");
+    const qint64 earned = saleOnly ? 0 : earnedPoints(c, member, *bill);
+    const qint64 points =
+        jsonInt(member, "points") + earned - jsonInt(*bill, "pointPaymentValue") - jsonInt(*sale, "pointPaymentValue");
     if (points < 0) return badRequest(QStringLiteral("会员积分不足"));
-    member["points"] = points;
+    member["points"] = std::min(points, kMaxPoints);
+    record["points"] = earned;
     record["cname"] = toStd(jsonText(member, "name"));
+  } else {
+    for (const Json* r : {&*bill, &*sale})
+      if (jsonInt(*r, "pointPaymentValue") > 0) return badRequest(QStringLiteral("散客不能使用积分支付"));
   }
   record["cdate"] = now;
   record["oname"] = toStd(operatorName(c));
@@ -211,66 +328,72 @@ Json createBill(Call& c, bool saleOnly) {
   c.ctx.db.transaction([&] {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
     if (saleOnly) {
-      record["debt"] = double(saleDebt) / 100.0;
+      keepTake(record, saleTake);
       stored = c.ctx.records.create(QStringLiteral("expense"), c.storeId, c.cloudId, record);
-      return;
+    } else {
+      keepTake(record, billTake);
+      record["moneyAfterConsume"] = yuanOf(storedFen(member, "money") + storedFen(member, "bonus"));
+      record["pointsAfterConsume"] = jsonInt(member, "points");
+      Json supplys = Json::array();
+      if (!sale->empty()) {
+        Json s = *sale;
+        s.erase("id");
+        s["cdate"] = now;
+        keepTake(s, saleTake);
+        if (customerId > 0) s["customerId"] = customerId;
+        supplys.push_back(c.ctx.records.create(QStringLiteral("expense"), c.storeId, c.cloudId, s));
+      }
+      record["supplys"] = supplys;
+      stored = c.ctx.records.create(QStringLiteral("consume"), c.storeId, c.cloudId, record);
     }
-    record["debt"] = double(debt) / 100.0;
-    record["moneyAfterConsume"] = double(fenOf(member, "money") + fenOf(member, "bonus")) / 100.0;
-    record["pointsAfterConsume"] = jsonInt(member, "points");
-    Json supplys = Json::array();
-    if (!sale->empty()) {
-      Json s = *sale;
-      s["cdate"] = now;
-      s["debt"] = double(saleDebt) / 100.0;
-      supplys.push_back(c.ctx.records.create(QStringLiteral("expense"), c.storeId, c.cloudId, s));
-    }
-    record["supplys"] = supplys;
-    stored = c.ctx.records.create(QStringLiteral("consume"), c.storeId, c.cloudId, record);
+    settleOrders(c, *orders, jsonInt(stored, "id"));
   });
-  return changed(c, objectAnswer(stored, QStringLiteral("结账成功")));
+  const qint64 bits = c.info.changeBits | (orders->orders.isEmpty() ? 0 : change::kOrders);
+  return changed(c, objectAnswer(stored, QStringLiteral("结账成功")), bits, false);
 }
 
 // A quick checkout by amount: the member card pays `majorvalue` (what it cannot cover is
-// booked as debt when the store allows it), another payment pays the rest.
+// booked as debt when the store allows it), another payment pays `secondaryvalue`.
 Json quickCheckout(Call& c) {
   const auto major = needInt(c.form(), QStringLiteral("majorpaymentid"), QStringLiteral("结账方式"));
   if (!major) return major.failure();
-  const auto value = needNumber(c.form(), QStringLiteral("majorvalue"), QStringLiteral("结账金额"));
+  if (const auto p = knownPayment(c, *major); !p) return p.failure();
+  const auto value = needFen(c.form(), QStringLiteral("majorvalue"), QStringLiteral("结账金额"));
   if (!value) return value.failure();
-  const double second = c.form().has(QStringLiteral("secondaryvalue"))
-                            ? c.form().text(QStringLiteral("secondaryvalue")).value_or(QString()).toDouble()
-                            : 0.0;
-  if (*value < 0 || second < 0) return badRequest(QStringLiteral("金额无效"));
+  const auto second = fenOr0(c.form(), QStringLiteral("secondaryvalue"), QStringLiteral("补差价金额"));
+  if (!second) return second.failure();
+  const qint64 secondId = c.form().integer(QStringLiteral("secondarypaymentid")).value_or(0);
+  if (const auto p = knownPayment(c, secondId); !p) return p.failure();
   const qint64 customerId = c.form().integer(QStringLiteral("customerid")).value_or(0);
   const qint64 now = c.ctx.nowMs();
   Json record{{"customerId", customerId},
               {"majorPaymentId", *major},
-              {"majorPaymentValue", *value},
-              {"secondaryPaymentId", c.form().integer(QStringLiteral("secondarypaymentid")).value_or(0)},
-              {"secondaryPaymentValue", second},
-              {"shouldPay", *value + second},
-              {"realPay", *value + second},
+              {"majorPaymentValue", yuanOf(*value)},
+              {"secondaryPaymentId", secondId},
+              {"secondaryPaymentValue", yuanOf(*second)},
+              {"shouldPay", yuanOf(*value + *second)},
+              {"realPay", yuanOf(*value + *second)},
               {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
               {"temperory", 1},
               {"cdate", now},
               {"oname", toStd(operatorName(c))}};
   std::optional<StoredRecord> memberRow;
   Json member;
-  if (*major == -2) {
+  if (*major == kMemberCard) {
     if (customerId <= 0) return missingField(QStringLiteral("缺少会员"));
     const auto row = ownRecord(c, QStringLiteral("customer"), customerId);
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    const QString stored = jsonText(member, "passwd");
-    if (!stored.isEmpty() && c.member.role != QLatin1String("BOSS") &&
-        c.form().text(QStringLiteral("password")).value_or(QString()) != stored)
-      return badRequest(QStringLiteral("会员密码错误"));
-    const auto taken = takeCard(c, member, std::llround(*value * 100));
+    if (c.member.role != QLatin1String("BOSS"))
+      if (const auto refused =
+              cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
+        return *refused;
+    const auto taken = takeCard(c, member, *value);
     if (!taken) return taken.failure();
-    record["debt"] = double(*taken) / 100.0;
+    keepTake(record, *taken);
     record["cname"] = toStd(jsonText(member, "name"));
+    record["moneyAfterConsume"] = yuanOf(storedFen(member, "money") + storedFen(member, "bonus"));
     record["pointsAfterConsume"] = jsonInt(member, "points");
   }
   Json stored;
@@ -292,8 +415,13 @@ Json updateBill(Call& c, const QString& module, const QString& field) {
   const auto sent = recordField(c, field, QStringLiteral("记录"));
   if (!sent) return sent.failure();
   Json record = row->json;
+  // What moved money or points stays as it was booked: a correction does not move them.
+  static const std::set<std::string> kBooked{
+      "id",     "storeId", "sn",        "customerId", "majorPaymentId",    "majorPaymentValue",  "pointPaymentValue",
+      "points", "debt",    "realMoney", "csMoney",    "moneyAfterConsume", "pointsAfterConsume", "supplys",
+      "vs"};
   for (auto it = sent->begin(); it != sent->end(); ++it)
-    if (it.key() != "id" && it.key() != "debt" && it.key() != "storeId") record[it.key()] = it.value();
+    if (!kBooked.contains(it.key())) record[it.key()] = it.value();
   // The bill's lines may use other once-card counts now: the old ones go back, the new are
   // taken (a shortfall refuses the change).
   std::optional<StoredRecord> memberRow;
@@ -324,9 +452,12 @@ void registerConsumeApi(StoreRoutes& routes) {
              {.right = AllAuth::udcr});
   routes.add(QStringLiteral("expense/deletesell"),
              [](Call& c) { return deleteWithReason(c, QStringLiteral("expense")); }, {.right = AllAuth::udcr});
-  routes.add(QStringLiteral("consume/create"), [](Call& c) { return createBill(c, false); });
-  routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); });
-  routes.add(QStringLiteral("consume/tempconsume"), quickCheckout);
+  // The checkout pages are offered to every role.
+  routes.add(QStringLiteral("consume/create"), [](Call& c) { return createBill(c, false); },
+             {.page = Functions::ConsumeEdit});
+  routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); },
+             {.page = Functions::ConsumeEdit});
+  routes.add(QStringLiteral("consume/tempconsume"), quickCheckout, {.page = Functions::TempConsumeAdd});
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});

@@ -6,23 +6,18 @@
 #include <cmath>
 
 #include "lib/api/call.h"
-#include "lib/criteria.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/password_check.h"
 #include "lib/api/rights.h"
+#include "lib/api/store_rules.h"
+#include "lib/checked_math.h"
+#include "lib/criteria.h"
 #include "lib/envelope.h"
+#include "platform/pinyin/pinyin.h"
 
 namespace tallora::standin {
 
 namespace {
-
-// Two digests compared in time that tells nothing of where they differ.
-bool sameDigest(const QString& a, const QString& b) {
-  const QByteArray x = a.trimmed().toLower().toLatin1(), y = b.trimmed().toLower().toLatin1();
-  if (x.size() != y.size()) return false;
-  unsigned char diff = 0;
-  for (qsizetype i = 0; i < x.size(); ++i) diff |= static_cast<unsigned char>(x[i] ^ y[i]);
-  return diff == 0;
-}
 
 // The member named by `field` of the form, as the caller's chain holds him.
 Result<StoredRecord> memberOf(Call& c, const char* field = "id") {
@@ -34,15 +29,6 @@ Result<StoredRecord> memberOf(Call& c, const char* field = "id") {
 void saveMember(Call& c, const StoredRecord& row, const Json& record) {
   c.ctx.db.transaction([&] { c.ctx.records.replace(QStringLiteral("customer"), row.id, record); });
 }
-
-// An amount of the form in yuan; 0 when the field is absent or empty.
-Result<double> amountOr0(const FormData& form, const char* name, const QString& what) {
-  const QString t = form.text(QString::fromLatin1(name)).value_or(QString()).trimmed();
-  if (t.isEmpty()) return 0.0;
-  return needNumber(form, QString::fromLatin1(name), what);
-}
-
-double money2(double v) { return std::round(v * 100.0) / 100.0; }
 
 // A line of the account log ("api/query/…"), for the notices and reprints.
 qint64 logEntry(Call& c, Json entry) {
@@ -66,9 +52,9 @@ StoreHandler passwordDigest(const char* field) {
     const std::optional<QString> next = c.form().text(QStringLiteral("password"));
     QString result = QStringLiteral("密码清除成功");
     if (next && !next->isEmpty()) {
-      const QString stored = jsonText(record, field);
       const QString old = c.form().text(QStringLiteral("oldpassword")).value_or(QString());
-      if (!stored.isEmpty() && !sameDigest(old, stored)) return badRequest(QStringLiteral("原密码输入错误")).answer;
+      if (const auto refused = cardPasswordRefusal(c, record, old, QStringLiteral("原密码输入错误"), field))
+        return *refused;
       record[field] = toStd(next->trimmed().toLower());
       result = QStringLiteral("密码修改成功");
     } else {
@@ -122,7 +108,7 @@ static Json openCard(Call& c) {
   if (!row) return row.failure();
   const auto serial = needText(c.form(), QStringLiteral("serial"), QStringLiteral("会员卡号"));
   if (!serial) return serial.failure();
-  const auto fee = amountOr0(c.form(), "fee", QStringLiteral("换卡费用"));
+  const auto fee = fenOr0(c.form(), QStringLiteral("fee"), QStringLiteral("换卡费用"));
   if (!fee) return fee.failure();
   for (const auto& r : visibleRows(c, QStringLiteral("customer")))
     if (r.id != row->id && jsonText(r.json, "serial") == *serial) return badRequest(QStringLiteral("会员卡号已存在"));
@@ -143,31 +129,41 @@ static Json transfer(Call& c) {
   const auto in = memberOf(c, "inid");
   if (!in) return in.failure();
   if (out->id == in->id) return badRequest(QStringLiteral("不能向自己转账"));
-  const auto money = amountOr0(c.form(), "money", QStringLiteral("转入本金"));
+  const auto money = fenOr0(c.form(), QStringLiteral("money"), QStringLiteral("转入本金"));
   if (!money) return money.failure();
-  const auto bonus = amountOr0(c.form(), "bonus", QStringLiteral("转入赠金"));
+  const auto bonus = fenOr0(c.form(), QStringLiteral("bonus"), QStringLiteral("转入赠金"));
   if (!bonus) return bonus.failure();
-  if (*money < 0 || *bonus < 0) return badRequest(QStringLiteral("转账金额无效"));
   Json source = out->json, target = in->json;
-  const QString stored = jsonText(source, "passwd");
-  if (!stored.isEmpty() && !sameDigest(c.form().text(QStringLiteral("password")).value_or(QString()), stored))
-    return badRequest(QStringLiteral("会员密码错误"));
-  const double haveMoney = source.value("money", 0.0), haveBonus = source.value("bonus", 0.0);
-  if (*money > haveMoney + 0.001 || *bonus > haveBonus + 0.001) return badRequest(QStringLiteral("转出账户余额不足"));
-  source["money"] = money2(haveMoney - *money);
-  source["bonus"] = money2(haveBonus - *bonus);
-  target["money"] = money2(target.value("money", 0.0) + *money);
-  target["bonus"] = money2(target.value("bonus", 0.0) + *bonus);
+  if (const auto refused =
+          cardPasswordRefusal(c, source, c.form().text(QStringLiteral("password")).value_or(QString())))
+    return *refused;
+  const qint64 haveMoney = storedFen(source, "money"), haveBonus = storedFen(source, "bonus");
+  if (*money > haveMoney || *bonus > haveBonus) return badRequest(QStringLiteral("转出账户余额不足"));
+  if (storedFen(target, "money") + *money > kMaxAmountFen || storedFen(target, "bonus") + *bonus > kMaxAmountFen)
+    return badRequest(QStringLiteral("转入账户余额超出上限"));
+  source["money"] = yuanOf(haveMoney - *money);
+  source["bonus"] = yuanOf(haveBonus - *bonus);
+  target["money"] = yuanOf(storedFen(target, "money") + *money);
+  target["bonus"] = yuanOf(storedFen(target, "bonus") + *bonus);
   auto text = [](const char* label, const Json& m) { return toStd(QString::fromUtf8(label) + jsonText(m, "name") + QStringLiteral("(") + jsonText(m, "serial") + QStringLiteral(")")); };
   auto amounts = [&](const char* label) {
-    return toStd(QString::fromUtf8(label) + QString::number(*money) + QStringLiteral("元，赠金") + QString::number(*bonus) + QStringLiteral("元"));
+    return toStd(QString::fromUtf8(label) + QString::number(yuanOf(*money)) + QStringLiteral("元，赠金") +
+                 QString::number(yuanOf(*bonus)) + QStringLiteral("元"));
   };
   const Json outLines = Json::array({"会员转账凭证（转出）", text("转出会员：", source), text("转入会员：", target), amounts("转出本金")});
   const Json inLines = Json::array({"会员转账凭证（转入）", text("转入会员：", target), text("转出会员：", source), amounts("转入本金")});
   saveMember(c, *out, source);
   saveMember(c, *in, target);
-  const qint64 outLog = logEntry(c, Json{{"customerId", out->id}, {"type", "TRANSFER_OUT"}, {"money", -*money}, {"bonus", -*bonus}, {"transferPrintData", outLines}});
-  const qint64 inLog = logEntry(c, Json{{"customerId", in->id}, {"type", "TRANSFER_IN"}, {"money", *money}, {"bonus", *bonus}, {"transferPrintData", inLines}});
+  const qint64 outLog = logEntry(c, Json{{"customerId", out->id},
+                                         {"type", "TRANSFER_OUT"},
+                                         {"money", -yuanOf(*money)},
+                                         {"bonus", -yuanOf(*bonus)},
+                                         {"transferPrintData", outLines}});
+  const qint64 inLog = logEntry(c, Json{{"customerId", in->id},
+                                        {"type", "TRANSFER_IN"},
+                                        {"money", yuanOf(*money)},
+                                        {"bonus", yuanOf(*bonus)},
+                                        {"transferPrintData", inLines}});
   Json answer = source;
   answer.erase("passwd");
   answer.erase("wxpasswd");
@@ -210,17 +206,20 @@ static Json repay(Call& c) {
   if (!row) return row.failure();
   const auto ow = needInt(c.form(), QStringLiteral("ow"), QStringLiteral("还款类型"));
   if (!ow) return ow.failure();
-  const auto money = needNumber(c.form(), QStringLiteral("money"), QStringLiteral("还款金额"));
+  if (*ow != 0 && *ow != 1) return badRequest(QStringLiteral("还款类型无效"));
+  const auto money = needFen(c.form(), QStringLiteral("money"), QStringLiteral("还款金额"));
   if (!money) return money.failure();
+  const auto paid = fenOr0(c.form(), QStringLiteral("realpay"), QStringLiteral("本次还款"));
+  if (!paid) return paid.failure();
+  if (const auto payment = knownPayment(c, c.form().integer(QStringLiteral("paymentid")).value_or(0)); !payment)
+    return payment.failure();
   const char* key = *ow == 0 ? "owConsume" : "owCharge";
   Json record = row->json;
-  const double debt = record.value(key, 0.0);
-  if (*money < 0 || *money > debt + 0.001) return badRequest(QStringLiteral("还款金额不能大于欠款金额"));
-  record[key] = money2(debt - *money);
+  const qint64 debt = storedFen(record, key);
+  if (*money > debt) return badRequest(QStringLiteral("还款金额不能大于欠款金额"));
+  record[key] = yuanOf(debt - *money);
   saveMember(c, *row, record);
-  const auto paid = amountOr0(c.form(), "realpay", QStringLiteral("本次还款"));
-  if (!paid) return paid.failure();
-  logEntry(c, Json{{"customerId", row->id}, {"type", "REPAY"}, {"money", *money}, {"realpay", *paid}});
+  logEntry(c, Json{{"customerId", row->id}, {"type", "REPAY"}, {"money", yuanOf(*money)}, {"realpay", yuanOf(*paid)}});
   return changed(c, objectAnswer(Json{{"id", row->id}}, QStringLiteral("还款成功")));
 }
 
@@ -230,15 +229,17 @@ static Json deleteOrRefund(Call& c) {
   const auto row = memberOf(c);
   if (!row) return row.failure();
   Json record = row->json;
-  if (record.value("owConsume", 0.0) > 0) return badRequest(QStringLiteral("消费欠款未结清"));
-  if (record.value("owCharge", 0.0) > 0) return badRequest(QStringLiteral("充值欠款未结清"));
+  if (storedFen(record, "owConsume") > 0) return badRequest(QStringLiteral("消费欠款未结清"));
+  if (storedFen(record, "owCharge") > 0) return badRequest(QStringLiteral("充值欠款未结清"));
   const bool refund = c.form().text(QStringLiteral("onlyBackMoney")).value_or(QString()) == QLatin1String("true");
   if (!refund) return deleteRecord(c);
-  const auto amount = amountOr0(c.form(), "money", QStringLiteral("实退金额"));
+  const auto amount = fenOr0(c.form(), QStringLiteral("money"), QStringLiteral("实退金额"));
   if (!amount) return amount.failure();
   for (const char* k : {"money", "bonus", "realRefund", "totalDiscount", "refund"}) record[k] = 0.0;
   saveMember(c, *row, record);
-  const qint64 log = logEntry(c, Json{{"customerId", row->id}, {"type", "REFUND"}, {"money", -*amount},
+  const qint64 log = logEntry(c, Json{{"customerId", row->id},
+                                      {"type", "REFUND"},
+                                      {"money", -yuanOf(*amount)},
                                       {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))}});
   return changed(c, objectAnswer(log, QStringLiteral("退费成功")));
 }
@@ -268,9 +269,8 @@ static Json resetPoints(Call& c) {
   } else {
     const auto digest = needText(c.form(), QStringLiteral("password"), QStringLiteral("老板账号密码"));
     if (!digest) return digest.failure();
-    if (!memberHolds(c.ctx, c.member, AllAuth::cap)) return failure(code::kForbidden, QStringLiteral("无权进行“%1”").arg(enumTitle(AllAuth::cap)));
-    const auto account = c.ctx.accounts.byId(c.session.accountId);
-    if (!account || !c.ctx.accounts.checkPassword(account->login, *digest)) return badRequest(QStringLiteral("密码错误"));
+    if (const auto refused = lacking(c, AllAuth::cap)) return *refused;
+    if (const auto refused = accountPasswordRefusal(c, *digest)) return *refused;
     rows = visibleRows(c, QStringLiteral("customer"));
   }
   c.ctx.db.transaction([&] {
@@ -301,7 +301,20 @@ static Json exportMembers(Call& c) {
 
 // Cards for one organisation: `count` members from the card number `serial` on, numbered
 // consecutively with the width of `serial` (`avoid`: numbers with a 4 are skipped), one
-// grade, the same first balance. No number may be taken already.
+// grade, the same first balance. No number may be taken already. At most kMaxCardsAtOnce
+// cards a request, and the work stays in proportion to them.
+constexpr qint64 kMaxCardsAtOnce = 500;
+
+// The first number from `n` on whose decimal digits hold no 4: the leftmost 4 becomes a 5
+// and every digit after it a 0, so that a run of numbers with a 4 costs one step.
+static qint64 nextWithoutFour(qint64 n) {
+  const QString digits = QString::number(n);
+  const qsizetype four = digits.indexOf(QLatin1Char('4'));
+  if (four < 0) return n;
+  const QString next = digits.left(four) + QLatin1Char('5') + QString(digits.size() - four - 1, QLatin1Char('0'));
+  return next.toLongLong();
+}
+
 static Json createArray(Call& c) {
   const auto organization = needText(c.form(), QStringLiteral("organization"), QStringLiteral("单位名称"));
   if (!organization) return organization.failure();
@@ -311,24 +324,28 @@ static Json createArray(Call& c) {
   if (!count) return count.failure();
   const auto grade = needInt(c.form(), QStringLiteral("gradeid"), QStringLiteral("会员卡类型"));
   if (!grade) return grade.failure();
-  const auto money = amountOr0(c.form(), "money", QStringLiteral("充值金额"));
+  const auto money = fenOr0(c.form(), QStringLiteral("money"), QStringLiteral("充值金额"));
   if (!money) return money.failure();
-  const auto bonus = amountOr0(c.form(), "bonus", QStringLiteral("赠送金额"));
+  const auto bonus = fenOr0(c.form(), QStringLiteral("bonus"), QStringLiteral("赠送金额"));
   if (!bonus) return bonus.failure();
   bool digits = !serial->isEmpty() && serial->size() <= 18;
   for (const QChar ch : *serial) digits = digits && ch.isDigit();
   if (!digits) return badRequest(QStringLiteral("起始卡号只能是数字"));
-  if (*count < 1 || *count > 99999) return badRequest(QStringLiteral("请输入正确的开卡数量"));
-  const auto gradeRow = ownRecord(c, QStringLiteral("grade"), *grade);
+  if (*count < 1 || *count > kMaxCardsAtOnce)
+    return badRequest(QStringLiteral("请输入正确的开卡数量（1至%1张）").arg(kMaxCardsAtOnce));
+  const auto gradeRow = knownGrade(c, *grade);
   if (!gradeRow) return gradeRow.failure();
+  if (const auto payment = knownPayment(c, c.form().integer(QStringLiteral("paymentid")).value_or(0)); !payment)
+    return payment.failure();
   const bool avoid = c.form().text(QStringLiteral("avoid")) == QStringLiteral("true");
   QSet<QString> taken;
   for (const auto& r : visibleRows(c, QStringLiteral("customer"))) taken.insert(jsonText(r.json, "serial"));
   QStringList serials;
+  // Eighteen digits (and a few steps past them, refused) stay far inside 64 bits.
   for (qint64 n = serial->toLongLong(); serials.size() < *count; ++n) {
+    if (avoid) n = nextWithoutFour(n);
     const QString s = QStringLiteral("%1").arg(n, int(serial->size()), 10, QLatin1Char('0'));
-    if (s.size() > 20) return badRequest(QStringLiteral("卡号超出范围"));
-    if (avoid && s.contains(QLatin1Char('4'))) continue;
+    if (s.size() > 18) return badRequest(QStringLiteral("卡号超出范围"));
     if (taken.contains(s)) return badRequest(QStringLiteral("会员卡号已存在：") + s);
     serials << s;
   }
@@ -337,41 +354,73 @@ static Json createArray(Call& c) {
   c.ctx.db.transaction([&] {
     for (const QString& s : serials)
       c.ctx.records.create(QStringLiteral("customer"), c.storeId, c.cloudId,
-                           Json{{"name", toStd(*organization)}, {"organization", toStd(*organization)}, {"serial", toStd(s)},
-                                {"tel", ""}, {"gender", "SECRET"}, {"grade", gradeJson}, {"money", money2(*money)},
-                                {"bonus", money2(*bonus)}, {"points", 0}, {"vdate", 0}, {"smsPolicy", 1},
-                                {"vs", "VALID"}, {"cdate", c.ctx.nowMs()}});
+                           Json{{"name", toStd(*organization)},
+                                {"organization", toStd(*organization)},
+                                {"serial", toStd(s)},
+                                {"tel", ""},
+                                {"gender", "SECRET"},
+                                {"grade", gradeJson},
+                                {"money", yuanOf(*money)},
+                                {"bonus", yuanOf(*bonus)},
+                                {"points", 0},
+                                {"vdate", 0},
+                                {"smsPolicy", 1},
+                                {"vs", "VALID"},
+                                {"storeId", c.storeId},
+                                {"bossId", c.cloudId},
+                                {"shopName", c.store.value("shopName", Json(""))},
+                                {"cdate", c.ctx.nowMs()}});
   });
   return changed(c, objectAnswer(Json{{"count", serials.size()}, {"first", toStd(serials.first())}, {"last", toStd(serials.last())}},
                                  QStringLiteral("单位集体开卡成功")));
 }
 
-// The end date a validity change gives (`field` one of the CustomerTerm names), counted
-// from `vdate` or now; none for an unknown kind, `vdate` unchanged for NONE.
-static std::optional<qint64> vdateAfter(Call& c, const QString& field, qint64 term, qint64 vdate) {
+// The end date a validity change gives (`field` one of the CustomerTerm names, `term` a count
+// of months or days, or the epoch milliseconds of TIMESTAMP), counted from `vdate` or now;
+// 4000 for an unknown kind or a term out of range, `vdate` unchanged for NONE.
+static Result<qint64> vdateAfter(Call& c, const QString& field, qint64 vdate) {
+  constexpr qint64 kMaxMonths = 1200, kMaxDays = 36'600, kYear3000Ms = 32'503'680'000'000LL;
   const QDateTime base = vdate > 0 ? QDateTime::fromMSecsSinceEpoch(vdate) : c.ctx.now();
-  if (field == QLatin1String("FOREVER")) return 0;
-  if (field == QLatin1String("TIMESTAMP")) return term;
-  if (field == QLatin1String("MONTH")) return base.addMonths(static_cast<int>(term)).toMSecsSinceEpoch();
-  if (field == QLatin1String("DAY")) return base.addDays(term).toMSecsSinceEpoch();
+  if (field == QLatin1String("FOREVER")) return qint64(0);
   if (field == QLatin1String("NONE")) return vdate;
-  return std::nullopt;
+  const bool months = field == QLatin1String("MONTH"), days = field == QLatin1String("DAY");
+  if (!months && !days && field != QLatin1String("TIMESTAMP")) return badRequest(QStringLiteral("有效期类型无效"));
+  const auto term = months
+                        ? needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"), -kMaxMonths, kMaxMonths)
+                    : days ? needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"), -kMaxDays, kMaxDays)
+                           : needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"), 0, kYear3000Ms);
+  if (!term) return term;
+  if (months) return base.addMonths(static_cast<int>(*term)).toMSecsSinceEpoch();
+  if (days) return base.addDays(*term).toMSecsSinceEpoch();
+  return *term;
 }
 
-// A new member from `customer` (JSON): a free card number, the validity from `field` and
-// `term` counted from today, no balances of its own; a card fee (`money`, `paymentid`) is
-// written to the account log. With `oldId` (a new card from an existing member) the old
-// member's points come along when `transPoint` is true, and keeping the old card number
-// retires the old member. The answer carries no digest.
+// The member fields only their own operations change: balances and debts (recharge,
+// checkout, transfer, repayment, refund), points (give, clear, checkout), validity, the
+// card's passwords, its state and grade.
+static const char* const kGuardedMemberFields[] = {"money",     "bonus",   "totalMoney", "totalBonus",    "owCharge",
+                                                   "owConsume", "refund",  "realRefund", "totalDiscount", "points",
+                                                   "vdate",     "passwd",  "wxpasswd",   "onceCardInfos", "vs",
+                                                   "grade",     "storeId", "bossId",     "shopName"};
+
+// A new member from `customer` (JSON): a free card number, a grade of the chain, the
+// validity from `field` and `term` counted from today, no balances of its own, valid, with
+// the pinyin of its name for the search and the session's store as the card's store; a card
+// fee (`money`, `paymentid`) is written to the account log. With `oldId` (a new card from an
+// existing member) the old member's points come along when `transPoint` is true, and keeping
+// the old card number retires the old member. The answer carries no digest.
 static Json createMember(Call& c) {
-  const auto text = needText(c.form(), QStringLiteral("customer"), QStringLiteral("会员资料"));
-  if (!text) return text.failure();
-  Json record = Json::parse(text->toStdString(), nullptr, false);
-  if (!record.is_object()) return badRequest(QStringLiteral("会员资料无效"));
-  record.erase("id");
-  for (const char* k : {"money", "bonus", "totalMoney", "totalBonus", "owCharge", "owConsume", "refund", "realRefund",
-                        "totalDiscount"})
-    record[k] = 0.0;
+  const auto sent = needJson(c.form(), QStringLiteral("customer"), QStringLiteral("会员资料"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("会员资料无效"));
+  Json record = *sent;
+  record.erase("id");  // ids are the server's
+  for (const char* k : {"fee", "deduct", "onceCardInfoDesc"}) record.erase(k);
+  const QString name = jsonText(record, "name").trimmed();
+  if (name.isEmpty()) return missingField(QStringLiteral("会员姓名不能为空！"));
+  const auto gradeId = record.contains("grade") && record["grade"].is_object() ? jsonInt(record["grade"], "id") : 0;
+  const auto grade = knownGrade(c, gradeId);
+  if (!grade) return grade.failure();
   const QString serial = jsonText(record, "serial");
   const qint64 oldId = c.form().integer(QStringLiteral("oldId")).value_or(0);
   std::optional<StoredRecord> old;
@@ -383,16 +432,36 @@ static Json createMember(Call& c) {
   for (const auto& r : visibleRows(c, QStringLiteral("customer")))
     if (!serial.isEmpty() && jsonText(r.json, "serial") == serial && !(old && r.id == old->id))
       return badRequest(QStringLiteral("会员卡号已存在"));
+  const QString passwd = jsonText(record, "passwd"), wxpasswd = jsonText(record, "wxpasswd");
+  for (const char* k : kGuardedMemberFields) record.erase(k);
+  for (const char* k :
+       {"money", "bonus", "totalMoney", "totalBonus", "owCharge", "owConsume", "refund", "realRefund", "totalDiscount"})
+    record[k] = 0.0;
+  Json gradeJson = grade->json;
+  gradeJson["id"] = grade->id;
+  record["grade"] = gradeJson;
+  record["name"] = toStd(name);
+  record["py"] = toStd(Pinyin::initials(name).toLower());
+  record["pinyin"] = toStd(Pinyin::full(name));
+  record["vs"] = "VALID";
+  record["storeId"] = c.storeId;
+  record["bossId"] = c.cloudId;
+  record["shopName"] = c.store.value("shopName", Json(""));
+  record["source"] = 0;
+  record["onceCardInfos"] = nullptr;
+  record["passwd"] = passwd.isEmpty() ? Json() : Json(toStd(passwd.trimmed().toLower()));
+  record["wxpasswd"] = wxpasswd.isEmpty() ? Json() : Json(toStd(wxpasswd.trimmed().toLower()));
   record["points"] = old && c.form().text(QStringLiteral("transPoint")) == QStringLiteral("true") ? jsonInt(old->json, "points") : 0;
+  record["vdate"] = 0;
   if (const auto field = c.form().text(QStringLiteral("field"))) {
-    const auto term = needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"));
-    if (!term) return term.failure();
-    const auto vdate = vdateAfter(c, *field, *term, 0);
-    if (!vdate) return badRequest(QStringLiteral("有效期类型无效"));
+    const auto vdate = vdateAfter(c, *field, 0);
+    if (!vdate) return vdate.failure();
     record["vdate"] = *vdate;
   }
-  const auto fee = amountOr0(c.form(), "money", QStringLiteral("会费"));
+  const auto fee = fenOr0(c.form(), QStringLiteral("money"), QStringLiteral("会费"));
   if (!fee) return fee.failure();
+  const qint64 paymentId = c.form().integer(QStringLiteral("paymentid")).value_or(0);
+  if (const auto payment = knownPayment(c, paymentId); !payment) return payment.failure();
   record["cdate"] = c.ctx.nowMs();
   Json stored;
   c.ctx.db.transaction([&] {
@@ -405,43 +474,61 @@ static Json createMember(Call& c) {
     }
   });
   if (*fee > 0)
-    logEntry(c, Json{{"customerId", jsonInt(stored, "id")}, {"type", "CREATE"}, {"money", money2(*fee)},
-                     {"paymentId", c.form().integer(QStringLiteral("paymentid")).value_or(0)}});
+    logEntry(c, Json{{"customerId", jsonInt(stored, "id")},
+                     {"type", "CREATE"},
+                     {"money", yuanOf(*fee)},
+                     {"paymentId", paymentId}});
   stored.erase("passwd");
   stored.erase("wxpasswd");
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
 }
 
-// The member's validity (`field` and `term`) or points (`points`, `logRemark`); any other
-// edit is the generic update.
+// One member change of "api/customer/update.do", each with its own right: the validity
+// (`field` and `term`: dcv), a new point total (`points`, `logRemark`: ap), or the profile of
+// the member form and the member page (member management). Balances, passwords, the card
+// state and grade change only through their own operations, never here.
 static Json updateMember(Call& c) {
   const std::optional<QString> field = c.form().text(QStringLiteral("field"));
-  const bool points = c.form().text(QStringLiteral("points")).has_value();
-  const bool profile = c.form().text(QStringLiteral("name")).has_value();
-  if (!field && !points && !profile) return updateRecord(c);
+  const bool points = c.form().has(QStringLiteral("points"));
+  static const char* const kProfileText[] = {"name", "tel", "identity", "remark", "address", "organization", "gender"};
+  bool profile = c.form().has(QStringLiteral("wxhToStorePay")) || c.form().has(QStringLiteral("sms"));
+  for (const char* k : kProfileText) profile = profile || c.form().has(QString::fromLatin1(k));
+  if (!field && !points && !profile) return badRequest(QStringLiteral("缺少要修改的会员资料"));
+  if (field)
+    if (const auto refused = lacking(c, AllAuth::dcv)) return *refused;
+  if (points)
+    if (const auto refused = lacking(c, AllAuth::ap)) return *refused;
+  if (profile && !pageAllowed(c.ctx, c.member, Functions::CustomerMain))
+    return failure(code::kForbidden, QStringLiteral("无权修改会员资料"));
   const auto row = memberOf(c);
   if (!row) return row.failure();
   Json record = row->json;
   if (field) {
-    const auto term = needInt(c.form(), QStringLiteral("term"), QStringLiteral("有效期"));
-    if (!term) return term.failure();
-    const auto vdate = vdateAfter(c, *field, *term, jsonInt(record, "vdate"));
-    if (!vdate) return badRequest(QStringLiteral("有效期类型无效"));
+    const auto vdate = vdateAfter(c, *field, jsonInt(record, "vdate"));
+    if (!vdate) return vdate.failure();
     record["vdate"] = *vdate;
   }
+  if (points) {
+    const auto total = needInt(c.form(), QStringLiteral("points"), QStringLiteral("积分"), 0, kMaxPoints);
+    if (!total) return total.failure();
+    record["points"] = *total;
+  }
   if (profile) {
-    // The member form: the profile fields, `sms` the SMS policy.
-    for (const char* k : {"name", "tel", "identity", "remark", "address", "organization", "gender"})
+    for (const char* k : kProfileText)
       if (const auto v = c.form().text(QString::fromLatin1(k))) record[k] = toStd(*v);
-    for (const char* k : {"month", "day"})
-      if (const auto v = c.form().integer(QString::fromLatin1(k))) record[k] = *v;
+    if (const auto name = c.form().text(QStringLiteral("name"))) {
+      record["py"] = toStd(Pinyin::initials(name->trimmed()).toLower());
+      record["pinyin"] = toStd(Pinyin::full(name->trimmed()));
+    }
+    for (const char* k : {"month", "day"}) {
+      const auto v = intOr(c.form(), QString::fromLatin1(k), jsonInt(record, k), QStringLiteral("生日"), 0, 31);
+      if (!v) return v.failure();
+      record[k] = *v;
+    }
     if (const auto v = c.form().integer(QStringLiteral("sms"))) record["smsPolicy"] = *v;
     if (const auto v = c.form().text(QStringLiteral("lunar"))) record["lunar"] = *v == QLatin1String("true");
-  } else if (!field) {
-    const auto total = needInt(c.form(), QStringLiteral("points"), QStringLiteral("积分"));
-    if (!total) return total.failure();
-    if (*total < 0) return badRequest(QStringLiteral("积分无效"));
-    record["points"] = *total;
+    if (const auto v = c.form().text(QStringLiteral("wxhToStorePay")))
+      record["wxhToStorePay"] = *v == QLatin1String("true");
   }
   saveMember(c, *row, record);
   Json answer = record;
@@ -459,18 +546,22 @@ void registerCustomerApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("customer/delete"), deleteOrRefund, {.right = AllAuth::dc});
   routes.add(QStringLiteral("customer/password"), passwordDigest("passwd"), {.right = AllAuth::ccp});
   routes.add(QStringLiteral("customer/wxpassword"), passwordDigest("wxpasswd"), {.right = AllAuth::cwx});
-  routes.add(QStringLiteral("customer/queryconsumecount"), queryConsumeCount);
+  routes.add(QStringLiteral("customer/queryconsumecount"), queryConsumeCount, kAnyMember);
   routes.add(QStringLiteral("customer/losscard"), lossCard(false), {.right = AllAuth::lul});
   routes.add(QStringLiteral("customer/unlosscard"), lossCard(true), {.right = AllAuth::lul1});
-  routes.add(QStringLiteral("customer/opencard"), openCard);
+  // A first card and a new card are two rights (checked in the handler).
+  routes.add(QStringLiteral("customer/opencard"), openCard, kAnyMember);
   routes.add(QStringLiteral("customer/transfer"), transfer, {.right = AllAuth::tf});
   routes.add(QStringLiteral("customer/transfersms"), transferSms, {.right = AllAuth::tf});
   routes.add(QStringLiteral("customer/updategrade"), updateGrade, {.right = AllAuth::mcg});
-  routes.add(QStringLiteral("customer/repay"), repay);
+  // Paying back a debt takes money at the desk, as a recharge does.
+  routes.add(QStringLiteral("customer/repay"), repay, {.right = AllAuth::cr});
   // One member's points need cp, a search's csp, everyone's cap (checked in the handler).
-  routes.add(QStringLiteral("customer/resetpoints"), resetPoints);
-  routes.add(QStringLiteral("customer/update"), updateMember);
-  routes.add(QStringLiteral("query/querystorecustomerlist"), exportMembers);
+  routes.add(QStringLiteral("customer/resetpoints"), resetPoints, kAnyMember);
+  // The profile, the validity (dcv) and given points (ap): checked in the handler.
+  routes.add(QStringLiteral("customer/update"), updateMember, kAnyMember);
+  // The boss's alone (checked in the handler).
+  routes.add(QStringLiteral("query/querystorecustomerlist"), exportMembers, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/rights.h"
 
 namespace tallora::standin {
 
@@ -92,8 +93,8 @@ Json employeeSalary(Call& c) {
       if (off <= 0 || off < period->first || off >= period->second) continue;
       const char* kind = kinds.value(jsonText(d, "assignType"), nullptr);
       if (!kind) continue;
-      const double count = d.value("serviceCount", 0.0);
-      const double hours = d.contains("service") && d["service"].contains("hours") ? d["service"].value("hours", 1.0) : 1.0;
+      const double count = jsonReal(d, "serviceCount");
+      const double hours = d.contains("service") ? jsonReal(d["service"], "hours", 1.0) : 1.0;
       row[std::string(kind) + "Count"] = row[std::string(kind) + "Count"].get<double>() + count;
       row[std::string(kind) + "Hour"] = row[std::string(kind) + "Hour"].get<double>() + count * hours;
     }
@@ -101,7 +102,7 @@ Json employeeSalary(Call& c) {
   double added = 0, minus = 0;
   for (const Json& r : employeeRows(c, QStringLiteral("addminus"), "employeeId", *who)) {
     if (!within(jsonInt(r, "cdate"), *period)) continue;
-    const double v = r.value("value", 0.0);
+    const double v = jsonReal(r, "value");
     (v > 0 ? added : minus) += v;
   }
   row["addSalary"] = added;
@@ -122,13 +123,22 @@ Json employeeWorkList(Call& c) {
   QList<Json> rows;
   for (const auto& order : c.ctx.records.list(QStringLiteral("order"), storeScope(c)))
     for (const Json& d : order.json.value("orderDetail", Json::array())) {
-      if (!d.contains("employee") || jsonInt(d["employee"], "id") != *who || !within(jsonInt(d, "fdate"), *period)) continue;
-      const Json service = d.value("service", Json::object());
-      const double count = d.value("serviceCount", 0.0);
-      rows.append(Json{{"id", jsonInt(d, "id")}, {"serviceId", jsonInt(service, "id")}, {"sname", service.value("name", "")},
-                       {"serviceCount", count}, {"hours", count * service.value("hours", 1.0)}, {"fixDeduct", 0.0},
-                       {"assignType", d.value("assignType", "QUEUE")}, {"cdate", jsonInt(d, "fdate")},
-                       {"storeId", c.storeId}, {"shopName", c.store.value("shopName", "")}});
+      if (!d.is_object() || !d.contains("employee") || jsonInt(d["employee"], "id") != *who ||
+          !within(jsonInt(d, "fdate"), *period))
+        continue;
+      const Json service = d.contains("service") && d["service"].is_object() ? d["service"] : Json::object();
+      const double count = jsonReal(d, "serviceCount");
+      const QString assigned = jsonText(d, "assignType");
+      rows.append(Json{{"id", jsonInt(d, "id")},
+                       {"serviceId", jsonInt(service, "id")},
+                       {"sname", toStd(jsonText(service, "name"))},
+                       {"serviceCount", count},
+                       {"hours", count * jsonReal(service, "hours", 1.0)},
+                       {"fixDeduct", 0.0},
+                       {"assignType", toStd(assigned.isEmpty() ? QStringLiteral("QUEUE") : assigned)},
+                       {"cdate", jsonInt(d, "fdate")},
+                       {"storeId", c.storeId},
+                       {"shopName", c.store.value("shopName", "")}});
     }
   return listAnswer(c, rows, &enums);
 }
@@ -143,14 +153,17 @@ Json employeeAddMinus(Call& c) {
   if (!period) return period.failure();
   QList<Json> rows;
   for (Json& r : employeeRows(c, QStringLiteral("addminus"), "employeeId", *who))
-    if ((r.value("value", 0.0) > 0) == *add && within(jsonInt(r, "cdate"), *period)) rows.append(std::move(r));
+    if ((jsonReal(r, "value") > 0) == *add && within(jsonInt(r, "cdate"), *period)) rows.append(std::move(r));
   return listAnswer(c, rows);
 }
 
 // The commissions she earned by recommending card openings and recharges.
 Json referCommissions(Call& c) {
   static const EnumFields enums{{QStringLiteral("type"), enumNames<CommissionType>()}};
-  // Other roles list every commission unless they name the recommending employee.
+  // A technician lists her own; everyone else needs the right to see commissions, and then
+  // lists every commission unless naming the recommending employee.
+  if (memberRole(c.ctx, c.member) != RoleEnum::EMPLOYEE)
+    if (const auto refused = lacking(c, AllAuth::lued)) return *refused;
   if (c.member.role != enumNameQ(RoleEnum::EMPLOYEE) && !c.form().integer(QStringLiteral("referid"))) {
     QList<Json> all;
     for (const auto& r : visibleRows(c, QStringLiteral("commission"))) all.append(r.json);
@@ -214,16 +227,21 @@ void registerEmployeeApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("employee"), {.changeBits = change::kEmployees, .enums = &employeeEnums, .writePage = Functions::EmployeeMain});
   routes.describe(QStringLiteral("title"), {.changeBits = change::kTitles, .enums = &titleEnums, .writePage = Functions::PositionSetting});
 
-  routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); });
-  routes.add(QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); });
-  routes.add(QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); });
-  routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary);
-  routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList);
-  routes.add(QStringLiteral("addminus/queryemployeeitems"), employeeAddMinus);
-  routes.add(QStringLiteral("commission/querylist"), referCommissions);
-  routes.add(QStringLiteral("query/queryemployeeselllist"), employeeSellList);
-  routes.add(QStringLiteral("employeePayRoll/querylist2"), employeePayRolls);
-  routes.add(QStringLiteral("reservation/querylistbyemployee"), employeeReservations);
+  routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); },
+             {.page = Functions::EmployeeMain});
+  routes.add(
+      QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); }, kAnyMember);
+  routes.add(
+      QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); }, kAnyMember);
+  // A technician reads her own records; the others read whom they ask for.
+  routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary, kAnyMember);
+  routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList, kAnyMember);
+  routes.add(QStringLiteral("addminus/queryemployeeitems"), employeeAddMinus, kAnyMember);
+  // Every commission needs lued (checked in the handler).
+  routes.add(QStringLiteral("commission/querylist"), referCommissions, kAnyMember);
+  routes.add(QStringLiteral("query/queryemployeeselllist"), employeeSellList, kAnyMember);
+  routes.add(QStringLiteral("employeePayRoll/querylist2"), employeePayRolls, kAnyMember);
+  routes.add(QStringLiteral("reservation/querylistbyemployee"), employeeReservations, kAnyMember);
 }
 
 }  // namespace tallora::standin

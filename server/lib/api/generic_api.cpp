@@ -44,15 +44,6 @@ Json flatValue(const QString& text, const Json& existing) {
   return toStd(text);
 }
 
-// Finds the stored key that a flat field names; the pages send a few keys in lower case.
-std::string storedKeyFor(const Json& record, const QString& name) {
-  const std::string exact = name.toStdString();
-  if (record.contains(exact)) return exact;
-  for (auto it = record.begin(); it != record.end(); ++it)
-    if (toQString(it.key()).compare(name, Qt::CaseInsensitive) == 0) return it.key();
-  return exact;
-}
-
 }  // namespace
 
 Result<std::optional<Json>> sentRecord(const Call& c) { return jsonRecordField(c.form(), c.module); }
@@ -126,7 +117,8 @@ Json updateRecord(Call& c, const UpdateHook& hook) {
   } else {
     for (const auto& f : c.form().fields()) {
       if (f.isFile || isControlField(f.name) || f.name == QLatin1String("id")) continue;
-      const std::string key = storedKeyFor(merged, f.name);
+      // Names are matched exactly: "Role" is not "role", whatever the rights check read.
+      const std::string key = f.name.toStdString();
       const Json existing = merged.contains(key) ? merged[key] : Json();
       merged[key] = flatValue(QString::fromUtf8(f.value), existing);
     }

@@ -22,7 +22,7 @@ Json gradePrices(Call& c, const QString& priceModule, const QString& itemModule)
       const qint64 pid = jsonInt(p.json, "pid");
       if (jsonInt(p.json, "gradeId") != g.id || !itemNames.contains(pid)) continue;
       rows.push_back(Json{{"pid", pid},
-                          {"price", p.json.value("price", 0.0)},
+                          {"price", jsonReal(p.json, "price")},
                           {"points", jsonInt(p.json, "points")},
                           {"pname", toStd(itemNames.value(pid))}});
     }
@@ -41,12 +41,12 @@ void registerGradeApi(StoreRoutes& routes) {
                                      {QStringLiteral("termType"), enumNames<CustomerTerm>()}};
   routes.describe(QStringLiteral("grade"), {.changeBits = change::kGrades, .chainWide = true, .enums = &gradeEnums, .writePage = Functions::CustomerMainList});
 
-  routes.add(QStringLiteral("grade/queryallpriceswithsname"), [](Call& c) {
-    return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service"));
-  });
-  routes.add(QStringLiteral("grade/queryallgoodpriceswithsname"), [](Call& c) {
-    return gradePrices(c, internal_module::kGoodPrices, QStringLiteral("good"));
-  });
+  routes.add(
+      QStringLiteral("grade/queryallpriceswithsname"),
+      [](Call& c) { return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service")); }, kAnyMember);
+  routes.add(
+      QStringLiteral("grade/queryallgoodpriceswithsname"),
+      [](Call& c) { return gradePrices(c, internal_module::kGoodPrices, QStringLiteral("good")); }, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -63,7 +63,7 @@ Json bindEmployee(Call& c) {
 
   for (const StoredRecord& e : c.ctx.records.list(QStringLiteral("employee"), {RecordScope::Kind::Store, *storeId, 0})) {
     const bool unbound = e.json.value("cloudId", Json()).is_null();
-    if (jsonText(e.json, "tel") != *mobile || !unbound || e.json.value("leaved", false)) continue;
+    if (jsonText(e.json, "tel") != *mobile || !unbound || jsonFlag(e.json, "leaved")) continue;
     Json bound = e.json;
     bound["cloudId"] = c.session.accountId;
     bound["login"] = toStd(*mobile);

@@ -46,10 +46,16 @@ Json send(Call& c, const QString& module, const QString& idField) {
 }  // namespace
 
 void registerNoticeApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("consume/sendsms"), [](Call& c) { return send(c, QStringLiteral("consume"), QStringLiteral("id")); });
-  routes.add(QStringLiteral("expense/sendsms"), [](Call& c) { return send(c, QStringLiteral("expense"), QStringLiteral("id")); });
-  routes.add(QStringLiteral("customer/chargesmsv2"),
-             [](Call& c) { return send(c, QStringLiteral("query"), QStringLiteral("logid")); });
+  // The notice after a bill or a recharge goes out for whoever made it.
+  routes.add(
+      QStringLiteral("consume/sendsms"),
+      [](Call& c) { return send(c, QStringLiteral("consume"), QStringLiteral("id")); }, kAnyMember);
+  routes.add(
+      QStringLiteral("expense/sendsms"),
+      [](Call& c) { return send(c, QStringLiteral("expense"), QStringLiteral("id")); }, kAnyMember);
+  routes.add(
+      QStringLiteral("customer/chargesmsv2"),
+      [](Call& c) { return send(c, QStringLiteral("query"), QStringLiteral("logid")); }, kAnyMember);
 }
 
 }  // namespace tallora::standin

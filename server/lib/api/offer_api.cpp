@@ -28,7 +28,7 @@ Json updateOffer(Call& c) {
   const bool enableSent = c.form().text(QStringLiteral("enable")).has_value();
   return updateRecord(c, [enableSent](const StoredRecord& before, Json& merged, QMap<qint64, QString>&) {
     if (jsonText(merged, "periodLoop") != QLatin1String("WEEK")) merged.erase("weekDays");
-    if (enableSent) merged["enable"] = before.json.value("enable", false);
+    if (enableSent) merged["enable"] = jsonFlag(before.json, "enable");
   });
 }
 
@@ -48,7 +48,7 @@ Json batchEnable(Call& c) {
   c.ctx.db.transaction([&] {
     for (StoredRecord& r : c.ctx.records.list(c.module, storeScope(c))) {
       const bool named = listed.contains(r.id);
-      const bool before = r.json.value("enable", false);
+      const bool before = jsonFlag(r.json, "enable");
       const bool after = *enable ? named : (named ? false : before);
       if (after == before) continue;
       r.json["enable"] = after;
@@ -62,8 +62,8 @@ Json batchEnable(Call& c) {
 
 void registerOfferApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("offer"), {.changeBits = change::kOffers, .writePage = Functions::OfferActivityMain});
-  routes.add(QStringLiteral("offer/create"), createOffer);
-  routes.add(QStringLiteral("offer/update"), updateOffer);
+  routes.add(QStringLiteral("offer/create"), createOffer, {.page = Functions::OfferActivityMain});
+  routes.add(QStringLiteral("offer/update"), updateOffer, {.page = Functions::OfferActivityMain});
   routes.add(QStringLiteral("offer/batchenable"), batchEnable, {.page = Functions::OfferActivityMain});
 }
 

@@ -1,6 +1,7 @@
 #include "lib/api/option_api.h"
 
 #include "lib/api/call.h"
+#include "lib/api/rights.h"
 
 namespace tallora::standin {
 
@@ -27,6 +28,16 @@ Json optionJson(const StoredOption& o, std::optional<qint64> cloudId) {
   j["value"] = o.value ? Json(toStd(*o.value)) : Json();
   j["cloudId"] = cloudId ? Json(*cloudId) : Json();
   return j;
+}
+
+// The chain's options that only the boss menu's own pages set: the deduction mode and the
+// points settings.
+std::optional<Functions> bossPageOf(const QString& key) {
+  if (key == QLatin1String("customer_pay_method") || key == QLatin1String("customer_pay_ratio"))
+    return Functions::deductMode;
+  for (const char* prefix : {"vip_points_", "vip_storedcard_", "vip_scorecard_"})
+    if (key.startsWith(QLatin1String(prefix))) return Functions::pointsManage;
+  return std::nullopt;
 }
 
 // Operator options belong to the chain: a form naming another chain is refused.
@@ -57,6 +68,8 @@ Json setOptions(Call& c, Scope scope, bool many) {
   for (const auto& item : list) {
     const auto o = optionFrom(item);
     if (!o) return o.failure();
+    if (const auto page = op ? bossPageOf(o->key) : std::nullopt; page && !pageAllowed(c.ctx, c.member, *page))
+      return envelope(code::kForbidden, QStringLiteral("无权使用“%1”").arg(functionTitle(*page)));
     options.append(*o);
   }
   const qint64 owner = op ? c.cloudId : c.storeId;
@@ -70,14 +83,19 @@ Json setOptions(Call& c, Scope scope, bool many) {
 }  // namespace
 
 void registerOptionApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("store/getoptions"), [](Call& c) { return getOptions(c, Scope::Store); });
+  routes.add(
+      QStringLiteral("store/getoptions"), [](Call& c) { return getOptions(c, Scope::Store); }, kAnyMember);
   routes.add(QStringLiteral("store/setoption"), [](Call& c) { return setOptions(c, Scope::Store, false); },
              {.page = Functions::StoreSetting});
   routes.add(QStringLiteral("store/setoptions"), [](Call& c) { return setOptions(c, Scope::Store, true); },
              {.page = Functions::StoreSetting});
-  routes.add(QStringLiteral("op/getoptions"), [](Call& c) { return getOptions(c, Scope::Operator); });
-  routes.add(QStringLiteral("op/setoption"), [](Call& c) { return setOptions(c, Scope::Operator, false); });
-  routes.add(QStringLiteral("op/setoptions"), [](Call& c) { return setOptions(c, Scope::Operator, true); });
+  routes.add(
+      QStringLiteral("op/getoptions"), [](Call& c) { return getOptions(c, Scope::Operator); }, kAnyMember);
+  // The chain's options: the settings' right, and the boss's own pages for their keys.
+  routes.add(QStringLiteral("op/setoption"), [](Call& c) { return setOptions(c, Scope::Operator, false); },
+             {.right = AllAuth::store_options});
+  routes.add(QStringLiteral("op/setoptions"), [](Call& c) { return setOptions(c, Scope::Operator, true); },
+             {.right = AllAuth::store_options});
 }
 
 }  // namespace tallora::standin

@@ -72,6 +72,9 @@ Json createOrder(Call& c) {
   order["cdate"] = c.ctx.nowMs();
   order["remark"] = sent->value("remark", Json(""));
   order["token"] = tokenOf(c, sent->value("token", Json()));
+  // The reservation the order was made from, which it then finishes.
+  if (const qint64 rid = jsonInt(*sent, "rid"); rid > 0 && ownRecord(c, QStringLiteral("reservation"), rid))
+    order["rid"] = rid;
   order["orderDetail"] = Json::array();
   Json stored;
   c.ctx.db.transaction([&] {
@@ -175,7 +178,8 @@ Json clockOff(Call& c) {
 Json pauseOrResume(Call& c) {
   const auto pause = needBool(c.form(), QStringLiteral("pause"), QStringLiteral("暂停"));
   if (!pause) return pause.failure();
-  const auto minutes = intOr(c.form(), QStringLiteral("duration"), 0, QStringLiteral("暂停时长"));
+  // A pause lasts at most a week.
+  const auto minutes = intOr(c.form(), QStringLiteral("duration"), 0, QStringLiteral("暂停时长"), 0, 7 * 24 * 60);
   if (!minutes) return minutes.failure();
   const bool p = *pause;
   const qint64 m = *minutes;
@@ -264,10 +268,57 @@ Json deleteOrder(Call& c) {
 
 }  // namespace
 
+Result<OrderSettlement> orderSettlement(const Call& c) {
+  OrderSettlement s;
+  if (c.form().has(QStringLiteral("orderitemId"))) {
+    const auto line = needInt(c.form(), QStringLiteral("orderitemId"), QStringLiteral("工单明细编号"));
+    if (!line) return Failure{line.failure()};
+    for (auto& r : c.ctx.records.list(kOrder, storeScope(c)))
+      for (const Json& d : r.json.value("orderDetail", Json::array()))
+        if (d.is_object() && jsonInt(d, "id") == *line && s.orders.isEmpty()) s.orders << r;
+    if (s.orders.isEmpty()) return failure(kGone, QStringLiteral("工单不存在或已结账"));
+    s.lineId = *line;
+    return s;
+  }
+  if (!c.form().has(QStringLiteral("ordercriteria"))) return s;
+  const auto ids = needJson(c.form(), QStringLiteral("ordercriteria"), QStringLiteral("结账的工单"));
+  if (!ids) return Failure{ids.failure()};
+  if (!ids->is_array() || ids->empty() || ids->size() > 100) return badRequest(QStringLiteral("结账的工单格式错误"));
+  for (const Json& v : *ids) {
+    const qint64 id = v.is_number_integer() ? v.get<qint64>() : 0;
+    if (id <= 0) return badRequest(QStringLiteral("结账的工单格式错误"));
+    auto order = openOrder(c, id);
+    if (!order) return Failure{order.failure()};
+    if (std::none_of(s.orders.begin(), s.orders.end(), [&](const StoredRecord& o) { return o.id == id; }))
+      s.orders << *order;
+  }
+  return s;
+}
+
+void settleOrders(Call& c, const OrderSettlement& settlement, qint64 billId) {
+  for (const StoredRecord& order : settlement.orders) {
+    Json record = order.json;
+    if (settlement.lineId > 0) {
+      Json left = Json::array();
+      for (const Json& d : record.value("orderDetail", Json::array()))
+        if (jsonInt(d, "id") != settlement.lineId) left.push_back(d);
+      record["orderDetail"] = left;
+      if (!left.empty()) {
+        c.ctx.records.replace(kOrder, order.id, record);
+        continue;
+      }
+    }
+    record["settled"] = true;
+    record["consumeId"] = billId;
+    record["ddate"] = c.ctx.nowMs();
+    c.ctx.records.markDeleted(kOrder, order.id, record);
+  }
+}
+
 void registerOrderApi(StoreRoutes& routes) {
   routes.describe(kOrder, {.changeBits = change::kOrders, .writePage = Functions::workOrder});
   const Access write{.page = Functions::workOrder};
-  routes.add(QStringLiteral("order/query"), queryOrder);
+  routes.add(QStringLiteral("order/query"), queryOrder, kAnyMember);
   routes.add(QStringLiteral("order/create"), createOrder, write);
   routes.add(QStringLiteral("order/update"), updateOrder, write);
   routes.add(QStringLiteral("order/delete"), deleteOrder, write);

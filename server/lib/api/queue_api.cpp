@@ -84,6 +84,7 @@ Json adjustTurns(Call& c) {
   const auto turns = needInt(c.form(), QStringLiteral("turncount"), QStringLiteral("圈数"));
   if (!turns) return turns.failure();
   if (*turns < 0) return badRequest(QStringLiteral("圈数不能为负数"));
+  if (*turns > 100'000) return badRequest(QStringLiteral("圈数无效"));
   return setField(c, QStringLiteral("employeeid"), "turnCount", *turns);
 }
 
@@ -119,12 +120,13 @@ Json joinCircleQueue(Call& c) {
 
 void registerQueueApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("queue2"), {.changeBits = change::kQueue});
-  routes.add(QStringLiteral("queue2/getcurrentqueue"), currentQueue);
+  routes.add(QStringLiteral("queue2/getcurrentqueue"), currentQueue, kAnyMember);
   routes.add(QStringLiteral("queue2/setcurrentqueue"), setCurrentQueue, {.right = AllAuth::adjust_turn});
   routes.add(QStringLiteral("queue2/adjust"), adjustTurns, {.right = AllAuth::fr});
-  routes.add(QStringLiteral("employee/leave"), leaveQueue);
-  routes.add(QStringLiteral("employee/suspension"), suspendQueue);
-  routes.add(QStringLiteral("circle/joinCircleQueue"), joinCircleQueue);
+  // Stopping, resuming and overtime are offered to everyone who sees the queue.
+  routes.add(QStringLiteral("employee/leave"), leaveQueue, kAnyMember);
+  routes.add(QStringLiteral("employee/suspension"), suspendQueue, kAnyMember);
+  routes.add(QStringLiteral("circle/joinCircleQueue"), joinCircleQueue, kAnyMember);
 }
 
 }  // namespace tallora::standin

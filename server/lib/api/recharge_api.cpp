@@ -6,56 +6,43 @@
 
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/rights.h"
+#include "lib/api/store_rules.h"
 
 namespace tallora::standin {
 
 namespace {
 
 constexpr qint64 kDayMs = 24LL * 3600 * 1000;
+constexpr qint64 kMaxDays = 36'600, kMaxMonths = 1200, kYear3000Ms = 32'503'680'000'000LL;
 
-// A form amount in yuan as whole fen; 0 when the field is absent.
-Result<qint64> fenOr0(const FormData& form, const QString& name, const QString& what) {
-  if (!form.has(name)) return qint64(0);
-  const auto v = needNumber(form, name, what);
-  if (!v) return Failure{v.failure()};
-  return qint64(std::llround(*v * 100));
+void addFen(Json& record, const char* key, qint64 fen) { record[key] = yuanOf(storedFen(record, key) + fen); }
+
+Json heldItems(const Json& member) {
+  const QString text = jsonText(member, "onceCardInfos");
+  const auto parsed = text.isEmpty() ? std::nullopt : parseJsonText(text);
+  return parsed && parsed->is_array() ? *parsed : Json::array();
 }
 
-double yuanOf(const Json& record, const char* key) {
-  const auto it = record.find(key);
-  if (it == record.end()) return 0;
-  if (it->is_number()) return it->get<double>();
-  if (it->is_string()) return QString::fromStdString(it->get<std::string>()).toDouble();
-  return 0;
-}
-
-void addYuan(Json& record, const char* key, qint64 fen) {
-  const qint64 now = std::llround(yuanOf(record, key) * 100) + fen;
-  record[key] = double(now) / 100.0;
-}
-
-// The items a charge grants, appended to the member's; a given item with days of validity
-// expires that many days from now.
-Result<bool> addItems(Json& member, const FormData& form, qint64 nowMs) {
-  if (!form.has(QStringLiteral("addOnceCardInfos"))) return true;
-  const auto given = needJson(form, QStringLiteral("addOnceCardInfos"), QStringLiteral("服务次数"));
-  if (!given) return Failure{given.failure()};
-  if (!given->is_array()) return badRequest(QStringLiteral("服务次数格式错误"));
-  Json held = Json::array();
-  const std::string text = member.value("onceCardInfos", std::string());
-  if (!text.empty()) {
-    const auto parsed = parseJsonText(QString::fromStdString(text));
-    if (parsed && parsed->is_array()) held = *parsed;
-  }
-  for (Json item : *given) {
-    if (!item.is_object() || jsonInt(item, "serviceId") < 1 || jsonInt(item, "num") < 1)
-      return badRequest(QStringLiteral("服务次数格式错误"));
+// The items a charge grants (a package without items of its own grants its grade's), each
+// a service of the store in bounds; a given item with days of validity expires that many
+// days from now.
+Result<Json> grantedItems(const Call& c, const Json& member, bool package) {
+  Json sent = nullptr;
+  if (c.form().has(QStringLiteral("addOnceCardInfos")))
+    sent = toStd(c.form().text(QStringLiteral("addOnceCardInfos")).value_or(QString()));
+  else if (package && member.contains("grade") && member["grade"].is_object())
+    sent = member["grade"].value("onceCardInfos", Json());
+  auto items = onceCardItems(c, sent, QStringLiteral("服务次数"));
+  if (!items) return items;
+  Json out = Json::array();
+  for (Json item : *items) {
     const qint64 days = jsonInt(item, "vDuration");
-    item["vTime"] = days > 0 ? nowMs + days * kDayMs : 0;
-    held.push_back(item);
+    if (days < 0 || days > kMaxDays) return badRequest(QStringLiteral("服务次数格式错误"));
+    item["vTime"] = days > 0 ? c.ctx.nowMs() + days * kDayMs : 0;
+    out.push_back(std::move(item));
   }
-  member["onceCardInfos"] = held.dump();
-  return true;
+  return out;
 }
 
 // The validity change `field`/`term`: FOREVER clears the expiry, TIMESTAMP sets it, MONTH
@@ -64,16 +51,62 @@ Result<bool> applyTerm(Json& member, const FormData& form, qint64 nowMs) {
   if (!form.has(QStringLiteral("field"))) return true;
   const auto field = needText(form, QStringLiteral("field"), QStringLiteral("有效期类型"));
   if (!field) return Failure{field.failure()};
-  const auto term = needInt(form, QStringLiteral("term"), QStringLiteral("有效期"));
+  const bool months = *field == QLatin1String("MONTH"), days = *field == QLatin1String("DAY");
+  const qint64 bound = months ? kMaxMonths : days ? kMaxDays : kYear3000Ms;
+  const auto term = needInt(form, QStringLiteral("term"), QStringLiteral("有效期"), months || days ? -bound : 0, bound);
   if (!term) return Failure{term.failure()};
   const qint64 current = jsonInt(member, "vdate");
   const QDateTime from = QDateTime::fromMSecsSinceEpoch(current > 0 ? current : nowMs);
   if (*field == QLatin1String("FOREVER")) member["vdate"] = 0;
   else if (*field == QLatin1String("TIMESTAMP")) member["vdate"] = *term;
-  else if (*field == QLatin1String("MONTH")) member["vdate"] = from.addMonths(int(*term)).toMSecsSinceEpoch();
-  else if (*field == QLatin1String("DAY")) member["vdate"] = from.toMSecsSinceEpoch() + *term * kDayMs;
+  else if (months) member["vdate"] = from.addMonths(int(*term)).toMSecsSinceEpoch();
+  else if (days) member["vdate"] = from.toMSecsSinceEpoch() + *term * kDayMs;
   else return badRequest(QStringLiteral("有效期类型无效"));
   return true;
+}
+
+// The points a stored-value recharge earns: with "vip_storedcard_chargepoints_turn_on" and
+// a grade that earns points, the amount divided by the yuan per point, rounded down.
+qint64 rechargePoints(const Call& c, const Json& member, qint64 amountFen) {
+  const Json grade = member.value("grade", Json::object());
+  const QString kind = grade.is_object() ? jsonText(grade, "cardType") : QString();
+  if (!grade.is_object() || jsonInt(grade, "pointable") != 1 ||
+      !(kind.isEmpty() || kind == QLatin1String("NORMAL") || kind == QLatin1String("DISCOUNT_CARD")))
+    return 0;
+  if (operatorOption(c, "vip_storedcard_chargepoints_turn_on") != QLatin1String("true")) return 0;
+  bool ok = false;
+  const double perPoint = operatorOption(c, "vip_storedcard_chargepoints_exchangevalue").toDouble(&ok);
+  if (!ok || !std::isfinite(perPoint) || perPoint <= 0) return 0;
+  return std::min<qint64>(kMaxPoints, qint64(std::floor(yuanOf(amountFen) / perPoint + 1e-9)));
+}
+
+// The services and counts of a gift list, for comparing two of them.
+QMap<qint64, qint64> giftCounts(const Json& items) {
+  QMap<qint64, qint64> counts;
+  if (items.is_array())
+    for (const Json& it : items) counts[jsonInt(it, "serviceId")] += jsonInt(it, "num");
+  return counts;
+}
+
+// Without the right of direct charges ("允许直充") a charge must be one the store's recharge
+// activities offer: the amount, the gift and the gift services of one of them, for the
+// member's grade. A points card's fee and a once-card grade's own package need none.
+std::optional<Json> activityRefusal(Call& c, const Json& member, bool package, qint64 amount, qint64 bonus,
+                                    const Json& gifts) {
+  if (memberHolds(c.ctx, c.member, AllAuth::al_dr)) return std::nullopt;
+  const Json grade = member.value("grade", Json::object());
+  if (grade.is_object() && jsonText(grade, "cardType") == QLatin1String("POINTS")) return std::nullopt;
+  if (package && !c.form().has(QStringLiteral("addOnceCardInfos"))) return std::nullopt;
+  const qint64 gradeId = grade.is_object() ? jsonInt(grade, "id") : 0;
+  for (const StoredRecord& a : visibleRows(c, QStringLiteral("chargeactivity"))) {
+    const qint64 forGrade = jsonInt(a.json, "gradeId");
+    const auto given = onceCardItems(c, a.json.value("addOnceCardInfos", Json()), {});
+    if ((forGrade != 0 && forGrade != gradeId) || jsonFlag(a.json, "onceCard") != package) continue;
+    if (storedFen(a.json, "chargeValue") == amount && storedFen(a.json, "addValue") == bonus && given &&
+        giftCounts(*given) == giftCounts(gifts))
+      return std::nullopt;
+  }
+  return envelope(code::kForbidden, QStringLiteral("当前权限不允许直充，请按充值活动充值"));
 }
 
 // Credits a member's card and books the recharge log; `package` is a once-card purchase.
@@ -82,38 +115,60 @@ Json charge(Call& c, bool package) {
   if (!id) return id.failure();
   const auto row = ownRecord(c, QStringLiteral("customer"), *id);
   if (!row) return row.failure();
-  const auto realpay = fenOr0(c.form(), QStringLiteral("realpay"), QStringLiteral("实付金额"));
+  // The member form's package purchase names the paid amount `realPay`.
+  const QString paidField =
+      !c.form().has(QStringLiteral("realpay")) && package && c.form().has(QStringLiteral("realPay"))
+          ? QStringLiteral("realPay")
+          : QStringLiteral("realpay");
+  const auto realpay = fenOr0(c.form(), paidField, QStringLiteral("实付金额"));
   if (!realpay) return realpay.failure();
   const auto bonus = fenOr0(c.form(), QStringLiteral("bonus"), QStringLiteral("赠送金额"));
   if (!bonus) return bonus.failure();
   const auto debt = fenOr0(c.form(), QStringLiteral("owCharge"), QStringLiteral("欠款金额"));
   if (!debt) return debt.failure();
-  const auto points = intOr(c.form(), QStringLiteral("points"), 0, QStringLiteral("积分"));
-  if (!points) return points.failure();
-  const auto paymentId = needInt(c.form(), QStringLiteral("paymentid"), QStringLiteral("支付方式"));
+  const auto secondary = fenOr0(c.form(), QStringLiteral("secondarymoney"), QStringLiteral("补差价金额"));
+  if (!secondary) return secondary.failure();
+  // The client works the points out too; the card is credited those of the store's rules.
+  const auto sentPoints = intOr(c.form(), QStringLiteral("points"), 0, QStringLiteral("积分"), 0, kMaxPoints);
+  if (!sentPoints) return sentPoints.failure();
+  // The member form's package purchase sends none when no payment type was chosen.
+  const auto paymentId = intOr(c.form(), QStringLiteral("paymentid"), 0, QStringLiteral("支付方式"));
   if (!paymentId) return paymentId.failure();
-  if (*realpay < 0 || *bonus < 0 || *debt < 0 || *points < 0) return badRequest(QStringLiteral("金额无效"));
+  for (const qint64 p : {*paymentId, c.form().integer(QStringLiteral("secondarypaymentid")).value_or(0)})
+    if (const auto known = knownPayment(c, p); !known) return known.failure();
 
   Json member = row->json;
-  const qint64 now = c.ctx.nowMs();
-  if (!package) {
-    // The card holds the whole amount, the part still owed included.
-    addYuan(member, "money", *realpay + *debt);
-    addYuan(member, "bonus", *bonus);
-    addYuan(member, "owCharge", *debt);
-    member["points"] = jsonInt(member, "points") + *points;
-  }
-  const auto items = addItems(member, c.form(), now);
+  const qint64 amount = *realpay + *debt;
+  const auto items = grantedItems(c, member, package);
   if (!items) return items.failure();
+  if (const auto refused = activityRefusal(c, member, package, amount, *bonus, *items)) return *refused;
+  const qint64 now = c.ctx.nowMs();
+  qint64 points = 0;
+  if (!package) {
+    if (storedFen(member, "money") + amount > kMaxAmountFen || storedFen(member, "bonus") + *bonus > kMaxAmountFen)
+      return badRequest(QStringLiteral("充值后余额超出上限"));
+    // The card holds the whole amount, the part still owed included.
+    addFen(member, "money", amount);
+    addFen(member, "bonus", *bonus);
+    addFen(member, "owCharge", *debt);
+    points = rechargePoints(c, member, amount);
+    member["points"] = std::min(jsonInt(member, "points") + points, kMaxPoints);
+  }
+  if (!items->empty()) {
+    Json held = heldItems(member);
+    for (const Json& item : *items) held.push_back(item);
+    member["onceCardInfos"] = held.dump();
+  }
   const auto term = applyTerm(member, c.form(), now);
   if (!term) return term.failure();
 
   Json log{{"customerId", *id},
-           {"customerName", member.value("name", std::string())},
-           {"money", double(*realpay + *debt) / 100.0},
-           {"realpay", double(*realpay) / 100.0},
-           {"bonus", double(*bonus) / 100.0},
-           {"owCharge", double(*debt) / 100.0},
+           {"customerName", toStd(jsonText(member, "name"))},
+           {"money", yuanOf(amount)},
+           {"realpay", yuanOf(*realpay)},
+           {"bonus", yuanOf(*bonus)},
+           {"owCharge", yuanOf(*debt)},
+           {"points", points},
            {"paymentid", *paymentId},
            {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
            {"type", package ? "ONCE_CARD" : "CHARGE"},
@@ -156,8 +211,10 @@ Json sortActivities(Call& c) {
 Json mergeActivities(Call& c) {
   const auto source = needInt(c.form(), QStringLiteral("sourceid"), QStringLiteral("来源店铺"));
   if (!source) return source.failure();
+  // Only from a store of the same chain that the caller works in too.
   const auto store = c.ctx.records.get(QStringLiteral("store"), *source);
-  if (!store || *source == c.storeId || jsonInt(store->json, "cloudId", store->cloudId) != c.cloudId)
+  if (!store || *source == c.storeId || jsonInt(store->json, "cloudId", store->cloudId) != c.cloudId ||
+      !c.ctx.accounts.membership(c.session.accountId, *source))
     return failure(code::kForbidden, QStringLiteral("暂无分店"));
   qint64 next = 0;
   for (const StoredRecord& r : visibleRows(c, QStringLiteral("chargeactivity")))

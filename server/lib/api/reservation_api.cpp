@@ -1,5 +1,8 @@
 #include "lib/api/reservation_api.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/enums/enum_traits.h"
 #include "core/enums/zelto.h"
 #include "lib/api/call.h"
@@ -21,6 +24,9 @@ Json forbidden() { return envelope(code::kForbidden, QStringLiteral("无此权�
 
 const QString kLogModule = QStringLiteral("reservationlog");
 constexpr qint64 kMinuteMs = 60000;
+// Arrival times up to the year 3000; an entry lasts at most a day.
+constexpr qint64 kLatestVdateMs = 32'503'680'000'000LL;
+constexpr qint64 kLongestEntryMinutes = 24 * 60;
 
 // One line of the reservation's log: what happened, by whom, when.
 void writeLog(Call& c, qint64 rid, const QString& title, const QString& note) {
@@ -58,8 +64,10 @@ Json timedEntries(const Call& c, const Json& entries, qint64 vdate) {
   if (!entries.is_array()) return out;
   for (Json e : entries) {
     if (!e.is_object()) continue;
-    const double count = e.contains("count") && e["count"].is_number() ? e["count"].get<double>() : 1.0;
-    const qint64 minutes = qint64(serviceMinutes(c, jsonInt(e, "serviceId")) * std::max(count, 0.5));
+    double count = e.contains("count") && e["count"].is_number() ? e["count"].get<double>() : 1.0;
+    if (!std::isfinite(count)) count = 1.0;
+    const double wanted = double(serviceMinutes(c, jsonInt(e, "serviceId"))) * std::clamp(count, 0.5, 100.0);
+    const qint64 minutes = qint64(std::min(wanted, double(kLongestEntryMinutes)));
     e["startDate"] = vdate;
     e["endDate"] = vdate + minutes * kMinuteMs;
     out.push_back(std::move(e));
@@ -114,6 +122,7 @@ Json createByJson(Call& c) {
   Json r = *sent;
   const qint64 vdate = jsonInt(r, "vdate");
   if (vdate <= 0) return badRequest(QStringLiteral("请选择预约时间"));
+  if (vdate > kLatestVdateMs) return badRequest(QStringLiteral("预约时间无效"));
   r.erase("id");
   r["data"] = timedEntries(c, r.value("data", Json::array()), vdate);
   if (r["data"].empty()) return badRequest(QStringLiteral("请添加预约的服务"));
@@ -139,7 +148,7 @@ Json update(Call& c) {
   if (!id) return id.failure();
   const auto entries = needJson(c.form(), QStringLiteral("reservationdata"), QStringLiteral("预约服务"));
   if (!entries) return entries.failure();
-  const auto vdate = needInt(c.form(), QStringLiteral("vdate"), QStringLiteral("预约时间"));
+  const auto vdate = needInt(c.form(), QStringLiteral("vdate"), QStringLiteral("预约时间"), 1, kLatestVdateMs);
   if (!vdate) return vdate.failure();
   auto row = ownRecord(c, kModule, *id);
   if (!row) return row.failure();
@@ -264,6 +273,12 @@ Json status(Call& c) {
     if (!memberHolds(c.ctx, c.member, AllAuth::reservation_update)) return forbidden();
     if (*state == ReservState::FINISHED && !memberHolds(c.ctx, c.member, AllAuth::store_reservation_finish))
       return forbidden();
+  } else {
+    // A bill or a work order made from the reservation finishes it: one must be there.
+    QList<StoredRecord> made = visibleRows(c, QStringLiteral("consume"));
+    made += visibleRows(c, QStringLiteral("order"));
+    if (std::none_of(made.begin(), made.end(), [&](const StoredRecord& b) { return jsonInt(b.json, "rid") == *id; }))
+      return forbidden();
   }
   auto r = ownRecord(c, kModule, *id);
   if (!r) return r.failure();
@@ -314,11 +329,15 @@ Json refuseExamineRefund(Call& c) {
 void registerReservationApi(StoreRoutes& routes) {
   static const EnumFields reservationEnums{{QStringLiteral("state"), enumNames<ReservState>()}};
   routes.describe(kModule, {.changeBits = change::kReservations, .enums = &reservationEnums});
-  routes.add(QStringLiteral("customer/createcustomerbytel"), createCustomerByTel);
-  routes.add(QStringLiteral("mph/querysuggesttime"), suggestTimes);
-  routes.add(QStringLiteral("reservation/createbyjson"), createByJson);
-  routes.add(QStringLiteral("reservation/queryloglist"), queryLogList);
-  routes.add(QStringLiteral("reservation/status"), status);
+  // Reservations are taken at the desk by every role; the caller becomes a member with no
+  // money of his own.
+  const Access desk{.page = Functions::ReservationMain};
+  routes.add(QStringLiteral("customer/createcustomerbytel"), createCustomerByTel, desk);
+  routes.add(QStringLiteral("mph/querysuggesttime"), suggestTimes, kAnyMember);
+  routes.add(QStringLiteral("reservation/createbyjson"), createByJson, desk);
+  routes.add(QStringLiteral("reservation/queryloglist"), queryLogList, kAnyMember);
+  // Its rights by the state asked for, or a bill of the reservation (checked in the handler).
+  routes.add(QStringLiteral("reservation/status"), status, kAnyMember);
   routes.add(QStringLiteral("reservation/update"), update, {.right = AllAuth::reservation_update});
   routes.add(QStringLiteral("reservation/examineRefund"), examineRefund, {.right = AllAuth::reservation_update});
   routes.add(QStringLiteral("reservation/refuseExamineRefund"), refuseExamineRefund,

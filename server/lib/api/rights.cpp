@@ -59,10 +59,21 @@ bool memberHolds(StandinContext& ctx, const Membership& m, AllAuth auth) {
   });
 }
 
+bool pageAllowed(StandinContext& ctx, const Membership& m, Functions page) {
+  return functionAllowed(page, accessOf(ctx, m));
+}
+
+std::optional<Json> lacking(Call& c, AllAuth right) {
+  if (memberHolds(c.ctx, c.member, right)) return std::nullopt;
+  return forbidden(QStringLiteral("进行“%1”").arg(enumTitle(right)));
+}
+
 std::optional<Json> refusal(Call& c, const StoreEndpoint* endpoint) {
   const bool write = isRecordWrite(c.op);
   std::optional<Functions> page = endpoint ? endpoint->page : std::nullopt;
   if (!page && write) page = c.info.writePage;
+  // Default deny: a module that no client page edits takes no generic write.
+  if (!endpoint && write && !page) return forbidden(QStringLiteral("修改该记录"));
   const std::optional<AllAuth> right = endpoint ? endpoint->right : std::nullopt;
   const bool employeeWrite = c.module == QLatin1String("employee") && write && c.op != QLatin1String("delete");
   if (!page && !right && !employeeWrite) return std::nullopt;

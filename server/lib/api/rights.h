@@ -23,6 +23,12 @@ RoleEnum memberRole(StandinContext& ctx, const Membership& m);
 // right off).
 bool memberHolds(StandinContext& ctx, const Membership& m, AllAuth auth);
 
+// Whether the member's role and rights open the client page (the function catalogue).
+bool pageAllowed(StandinContext& ctx, const Membership& m, Functions page);
+
+// The 4003 answer when the caller lacks the right ("无权进行“<title>”"); nothing when it holds it.
+std::optional<Json> lacking(Call& c, AllAuth right);
+
 // The 4003 answer when the caller may not make the call; nothing when it may. A write needs
 // the page's roles and rights; a write to a store record needs them in that store; a role
 // given to an employee needs the boss.

@@ -56,11 +56,15 @@ using StoreHandler = std::function<Json(Call&)>;
 
 // What a caller must be allowed before an endpoint runs (StoreApi::handle checks it): the
 // roles and rights of the client page it serves, as the function catalogue gives them, and
-// a right of its own.
+// a right of its own. Every endpoint names one of them, or that every member of the store
+// may call it (reads, and the writes the client offers every role): none is allowed by
+// default.
 struct Access {
   std::optional<Functions> page = std::nullopt;
   std::optional<AllAuth> right = std::nullopt;
+  bool anyMember = false;
 };
+inline const Access kAnyMember{.anyMember = true};
 
 struct StoreEndpoint {
   StoreHandler run;
@@ -71,15 +75,19 @@ struct StoreEndpoint {
   std::optional<Functions> page;
   // Answers on the session alone, before the call's store is settled (the store login).
   bool beforeStore = false;
+  bool anyMember = false;
 };
 
 class StoreRoutes {
  public:
-  StoreEndpoint& add(const QString& key, StoreHandler run, Access access = {}) {
-    return _endpoints.add(key, {std::move(run), access.right, access.page, false});
+  // Throws std::logic_error for an endpoint that names no access.
+  StoreEndpoint& add(const QString& key, StoreHandler run, Access access) {
+    if (!access.page && !access.right && !access.anyMember)
+      throw std::logic_error("endpoint registered without its right: " + key.toStdString());
+    return _endpoints.add(key, {std::move(run), access.right, access.page, false, access.anyMember});
   }
   StoreEndpoint& addBeforeStore(const QString& key, StoreHandler run) {
-    return _endpoints.add(key, {std::move(run), {}, {}, true});
+    return _endpoints.add(key, {std::move(run), {}, {}, true, false});
   }
   const StoreEndpoint* find(const QString& key) const { return _endpoints.find(key); }
   QStringList keys() const { return _endpoints.keys(); }  // "module/op" of every endpoint

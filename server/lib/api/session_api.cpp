@@ -1,5 +1,6 @@
 #include "lib/api/session_api.h"
 
+#include "core/enums/role.h"
 #include "lib/api/call.h"
 
 namespace tallora::standin {
@@ -30,6 +31,10 @@ Json storeLogin(Call& c) {
   const auto employee = employeeOf(c.ctx, *chosen);
   QString role = chosen->role;
   if (employee && !jsonText(*employee, "role").isEmpty()) role = jsonText(*employee, "role");
+  // A role the client does not know would open no page at all: the login says why instead.
+  if (roleFromName(role) == RoleEnum::unkonw)
+    return envelope(code::kForbidden,
+                    QStringLiteral("登录失败：该账号在本店的角色“%1”无效，请联系老板重新设置角色").arg(role.left(32)));
   j["role"] = toStd(role);
   j["serverDate"] = c.ctx.nowMs();
   const auto finance = c.ctx.records.list(internal_module::kFinance,
@@ -58,7 +63,7 @@ Json heartbeat(Call& c) {
 
 void registerSessionApi(StoreRoutes& routes) {
   routes.addBeforeStore(QStringLiteral("auth/login"), storeLogin);
-  routes.add(QStringLiteral("store/heartbeat"), heartbeat);
+  routes.add(QStringLiteral("store/heartbeat"), heartbeat, kAnyMember);
 }
 
 }  // namespace tallora::standin

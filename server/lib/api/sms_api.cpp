@@ -29,6 +29,8 @@ Json sendBroadcast(Call& c) {
 
 }  // namespace
 
-void registerSmsApi(StoreRoutes& routes) { routes.add(QStringLiteral("customer/sendbroadcast"), sendBroadcast); }
+void registerSmsApi(StoreRoutes& routes) {
+  routes.add(QStringLiteral("customer/sendbroadcast"), sendBroadcast, {.page = Functions::CustomerMassSms});
+}
 
 }  // namespace tallora::standin

@@ -2,6 +2,7 @@
 
 #include "lib/api/account/sms_api.h"
 #include "lib/api/call.h"
+#include "lib/api/password_check.h"
 #include "lib/seed.h"
 
 namespace tallora::standin {
@@ -16,21 +17,22 @@ Json serverRecord(qint64 serverId, const QString& url) {
   return s;
 }
 
+// A login's password under the login slow-down, as every password check of the servers.
+std::optional<Json> checkAccountPassword(AccountCall& c, const QString& login, const QString& digest) {
+  return passwordRefusal(
+      c.ctx, login, c.req.peer, [&] { return c.ctx.accounts.checkPassword(login, digest); },
+      envelope(code::kLoginFailed, QStringLiteral("账号或密码错误")),
+      QStringLiteral("登录失败次数过多，请%1分钟后再试"));
+}
+
 // The password arrives as the client sends it, the hex MD5 digest; each login opens a session.
 Json login(AccountCall& c) {
   const QString login = c.form().text(QStringLiteral("login")).value_or(QString()).trimmed();
   const QString digest = c.form().text(QStringLiteral("password")).value_or(QString());
   if (login.isEmpty() || digest.isEmpty()) return missingField(QStringLiteral("请输入账号和密码"));
-  if (const qint64 wait = c.ctx.logins.waitMs(login, c.req.peer, c.ctx.nowMs()); wait > 0) {
-    const qint64 minutes = (wait + 59'999) / 60'000;
-    return envelope(code::kLoginFailed, QStringLiteral("登录失败次数过多，请%1分钟后再试").arg(minutes));
-  }
-  const auto account = c.ctx.accounts.checkPassword(login, digest) ? c.ctx.accounts.byLogin(login) : std::nullopt;
-  if (!account) {
-    c.ctx.logins.failed(login, c.req.peer, c.ctx.nowMs());
-    return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
-  }
-  c.ctx.logins.succeeded(login);
+  if (const auto refused = checkAccountPassword(c, login, digest)) return *refused;
+  const auto account = c.ctx.accounts.byLogin(login);
+  if (!account) return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
 
   Session& session = c.ctx.sessions.create(account->id);
   Json a = Json::object();
@@ -82,9 +84,9 @@ Json logoffAccount(AccountCall& c) {
   if (!digest) return digest.failure();
   const auto code = needText(c.form(), QStringLiteral("code"), QStringLiteral("验证码"));
   if (!code) return code.failure();
+  if (const auto refused = checkAccountPassword(c, *login, *digest)) return *refused;
   const auto account = c.ctx.accounts.byLogin(*login);
-  if (!account || !c.ctx.accounts.checkPassword(*login, *digest))
-    return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
+  if (!account) return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
   if (!takeVerifyCode(c.ctx, *login, 8, *code)) return envelope(code::kBadRequest, QStringLiteral("验证码错误"));
   // The account and its memberships go; the stores' records (its services, its sales) stay.
   // (AccountStore in lib/stores.h is the place for this once that header is next changed:

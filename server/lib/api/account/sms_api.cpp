@@ -35,7 +35,9 @@ Json verifyCode(AccountCall& c) {
   const bool registered = c.ctx.accounts.byLogin(*mobile).has_value();
   if (*ct == kRegistration && registered) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
   if (*ct != kRegistration && !registered) return envelope(code::kBadRequest, QStringLiteral("该手机号未注册"));
-  const QString code = codesOf(c.ctx).issue(*mobile, *ct, c.ctx.nowMs());
+  const auto issued = codesOf(c.ctx).issue(*mobile, *ct, c.ctx.nowMs());
+  if (!issued) return envelope(code::kBadRequest, QStringLiteral("验证码发送过于频繁，请一小时后再试"));
+  const QString code = *issued;
   qCInfo(lcStandinSms).noquote() << QStringLiteral("verification code for %1 (ct %2): %3").arg(*mobile, *ct, code);
   return okEnvelope(QStringLiteral("验证码已发送"));
 }

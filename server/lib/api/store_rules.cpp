@@ -1,0 +1,61 @@
+#include "lib/api/store_rules.h"
+
+namespace tallora::standin {
+
+namespace {
+
+QString optionText(const QList<StoredOption>& options, const char* key) {
+  for (const auto& o : options)
+    if (o.key == QLatin1String(key)) return o.value.value_or(QString());
+  return {};
+}
+
+}  // namespace
+
+Result<qint64> knownPayment(const Call& c, qint64 id) {
+  static const qint64 builtIn[] = {0, -1, -2, -3, -5, -10, -666, -998, -999};
+  for (qint64 b : builtIn)
+    if (id == b) return id;
+  if (id > 0)
+    for (const auto& p : visibleRows(c, QStringLiteral("paytype")))
+      if (p.id == id) return id;
+  return badRequest(QStringLiteral("支付方式不存在"));
+}
+
+Result<StoredRecord> knownGrade(const Call& c, qint64 id) {
+  if (id > 0)
+    if (auto row = c.ctx.records.get(QStringLiteral("grade"), id); row && row->cloudId == c.cloudId)
+      return std::move(*row);
+  return badRequest(QStringLiteral("会员卡类型不存在"));
+}
+
+Result<Json> onceCardItems(const Call& c, const Json& value, const QString& what) {
+  Json items = value;
+  if (value.is_null() || (value.is_string() && QString::fromStdString(value.get<std::string>()).trimmed().isEmpty()))
+    return Json::array();
+  if (value.is_string()) {
+    const auto parsed = parseJsonText(QString::fromStdString(value.get<std::string>()));
+    if (!parsed) return badRequest(what + QStringLiteral("格式错误"));
+    items = *parsed;
+  }
+  if (!items.is_array()) return badRequest(what + QStringLiteral("格式错误"));
+  QList<qint64> services;
+  for (const auto& s : visibleRows(c, QStringLiteral("service"))) services << s.id;
+  for (const Json& it : items) {
+    if (!it.is_object()) return badRequest(what + QStringLiteral("格式错误"));
+    const qint64 num = jsonInt(it, "num");
+    if (!services.contains(jsonInt(it, "serviceId")) || num < 1 || num > kMaxOnceCardTenths)
+      return badRequest(what + QStringLiteral("格式错误"));
+  }
+  return items;
+}
+
+QString storeOption(const Call& c, const char* key) {
+  return optionText(c.ctx.options.list(OptionStore::Scope::Store, c.storeId), key);
+}
+
+QString operatorOption(const Call& c, const char* key) {
+  return optionText(c.ctx.options.list(OptionStore::Scope::Operator, c.cloudId), key);
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the store's own data lets a request name: payment types, grades and services that
+// exist, once-card items in bounds, and the store's and the chain's options that steer the
+// money endpoints.
+
+#include <QString>
+
+#include "lib/api/call.h"
+
+namespace tallora::standin {
+
+constexpr qint64 kMaxPoints = 1'000'000'000;
+// Once-card counts are tenths of a time: ten thousand times of one service at most.
+constexpr qint64 kMaxOnceCardTenths = 100'000;
+
+// The payment a form names: 0 (none), one of the built-in kinds (cash -1, member card -2,
+// voucher -3, WeChat -5, 收钱吧 -10, the combined payment -666, debt -999, points -998), or a
+// payment type of the store; else 4000 "支付方式不存在".
+Result<qint64> knownPayment(const Call& c, qint64 id);
+// A card grade of the chain; else 4000 "会员卡类型不存在".
+Result<StoredRecord> knownGrade(const Call& c, qint64 id);
+
+// Once-card items as a request sends them (a JSON list, or its text): each an object naming a
+// service of the store (`serviceId`) and a count `num` from 1 to kMaxOnceCardTenths; 4000
+// "<what>格式错误" otherwise. Blank text and null are an empty list.
+Result<Json> onceCardItems(const Call& c, const Json& value, const QString& what);
+
+// The text of a store option, of an operator (chain) option; empty when unset.
+QString storeOption(const Call& c, const char* key);
+QString operatorOption(const Call& c, const char* key);
+
+}  // namespace tallora::standin
