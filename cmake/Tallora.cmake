@@ -24,10 +24,14 @@ function(tallora_test_environment test)
 endfunction()
 
 # One test binary per leaf folder of tests/ that holds *_test.cpp files.
-# LINK names what the binary links (the layer under test plus support).
+# LINK names what the binary links (the layer under test plus support); EXCLUDE names folders
+# (relative to root) whose tests are not built.
 function(tallora_add_test_dirs root prefix)
-  cmake_parse_arguments(A "" "MAIN;PCH" "LINK" ${ARGN})
+  cmake_parse_arguments(A "" "MAIN;PCH" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
+  foreach(x ${A_EXCLUDE})
+    list(FILTER _tests EXCLUDE REGEX "^${root}/${x}/")
+  endforeach()
   set(_dirs "")
   foreach(t ${_tests})
     get_filename_component(d ${t} DIRECTORY)

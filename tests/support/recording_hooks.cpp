@@ -27,9 +27,11 @@ RecordingUiHooks::RecordingUiHooks() : saved_(uiHooks()) {
   h.showConfirmDialog = [this](QString title, QString message) {
     return confirm(std::move(title), std::move(message));
   };
-  h.push = [this](const QString& r) {
+  h.push = [this](const QString& r, std::function<void()> onClosed) {
     pushes << r;
     calls << QStringLiteral("push:") + r;
+    pushClosers << std::move(onClosed);
+    return pushOpens;
   };
   h.pushResult = [this](const QString& r, std::any args, std::function<void(const std::any&)> onResult) {
     pushes << r;

@@ -46,6 +46,9 @@ class RecordingUiHooks {
   // Routes pushed ("push:<route>") and pushed with a result ("pushResult:<route>"); the
   // arguments and result callbacks of the latter, in order.
   QStringList pushes;
+  // What a push answers (whether a page opened) and, per push, what runs when it closes.
+  bool pushOpens = true;
+  QList<std::function<void()>> pushClosers;
   QList<std::any> pushArguments;
   QList<std::function<void(const std::any&)>> pushResults;
   // Reminder dialogs shown ("reservationDialog:<title>"). Each is bound to a page fake that

@@ -4,8 +4,6 @@
 #include "core/entity/date_entity.h"
 #include "core/entity/generic_items.h"
 #include "core/entity/home_item_entity.h"
-#include "core/entity/zelto/store_admin_records.h"
-#include "core/entity/zelto/wxh_shop_records.h"
 #include "core/entity/object_item.h"
 #include "core/entity/pagination.h"
 #include "core/entity/update_info.h"
@@ -24,6 +22,7 @@
 #include "core/entity/zelto/announcement_entity.h"
 #include "core/entity/zelto/application_entity.h"
 #include "core/entity/zelto/attendance_entity.h"
+#include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/cases_entity.h"
 #include "core/entity/zelto/cashier_log_entity.h"
@@ -53,6 +52,7 @@
 #include "core/entity/zelto/service_record_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/entity/zelto/store.h"
+#include "core/entity/zelto/store_admin_records.h"
 #include "core/entity/zelto/store_offer_activity_entity.h"
 #include "core/entity/zelto/store_option.h"
 #include "core/entity/zelto/supply_entity.h"
@@ -62,6 +62,7 @@
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/entity/zelto/work_queue_log_entity.h"
+#include "core/entity/zelto/wxh_shop_records.h"
 #include "core/net/notify_info_entity.h"
 
 namespace tallora {
@@ -169,6 +170,7 @@ JsonConvertClassCollection& JsonConvertClassCollection::instance() {
              entry<AttendanceOptionEntity>(),
              entry<AttendanceSignEntity>(),
              entry<AttendanceStateEntity>(),
+             entry<AuditEmployeeEntity>(),
              entry<CircleDayEntity>(),
              entry<CircleEntity>(),
              entry<CirlcleOrderEntity>(),

@@ -133,7 +133,7 @@ constexpr FunctionInfo kFunctions[] = {
     {"SettingDisplayMain", true, "SettingDisplayMain", "", "jmxssz", {{}, 0}, 0, false},
     {"SettingWxMain", true, "SettingWxMain", "", "wxsgsz", {{AllAuth::store_options}, 1}, 2, false},
     {"SettingWxMenuMain", true, "SettingWxMenuMain", "", "gzhcdsz", {{AllAuth::store_options}, 1}, 2, true},
-    {"StoreSetting", true, "/StoreSetting", "", "dnsz", {{AllAuth::store_options}, 1}, 0, false},
+    {"StoreSetting", true, "/StoreSetting", "", "dnsz", {{AllAuth::store_options}, 1}, 0, false, true},
     {"BlePrinterSetting", true, "BlePrinterSetting", "", "lydyjsz", {{}, 0}, 0, false},
     {"BleInputSetting", true, "BleInputSetting", "", "lyskjsz", {{}, 0}, 0, false},
     {"PositionSetting", true, "/PositionSetting", "", "ygzwgl", {{AllAuth::etm}, 1}, 2, false},
@@ -173,8 +173,52 @@ constexpr FunctionInfo kFunctions[] = {
     {"caseMain", true, "/CasesMain", "", "blgl", {{}, 0}, 0, false},
     {"RemoteMain", true, "/RemoteMain", "", "ycld", {{}, 0}, 2, false},
 };
+
+// The catalogue pages that other pages open for their own purpose.
+constexpr RouteUse kRouteUses[] = {
+    // The employee list as the picker of the pages that pick an employee (join
+    // applications, added and deducted items, the cross-store add).
+    {"EmployeeMain", "select", "true", {{}, 0}, 0, false},
+    // The SMS templates as the picker of the mass SMS page and of one member's SMS.
+    {"SmsTemplateMain", "from", "sms", {{}, 0}, 0, false},
+    // The mass SMS log from the mass SMS page's "历史记录".
+    {"CustomerMassSmsLog", "from", "sms", {{}, 0}, 0, false},
+    // The mass SMS page from the member list's tools menu (offered with an approved
+    // signature) and from the log, to send a refused broadcast again.
+    {"CustomerMassSms", "from", "tools", {{}, 0}, 0, false},
+    {"CustomerMassSms", "from", "log", {{}, 0}, 0, false},
+    // The stores of a boss's account, picked by someone joining a store before sign-in.
+    {"branchManage", "cloudId", nullptr, {{}, 0}, 0, false},
+    // A technician's own recommended-service sales, from her service counts.
+    {"RecommentBvSale", "employeeId", nullptr, {{}, 0}, 0, true},
+};
 // clang-format on
 static_assert(rowsFollowEnum<Functions>(kFunctions));
+
+// A route text without one leading "/" and without its query.
+QString routePath(const QString& route) {
+  QString p = route.section(QLatin1Char('?'), 0, 0);
+  if (p.startsWith(QLatin1Char('/'))) p.remove(0, 1);
+  return p;
+}
+
+bool scopeAndRights(int roleScope, const FunctionRights& rights, const CatalogueAccess& access) {
+  if (!roleScopeAdmits(roleScope, access.role)) return false;
+  for (int i = 0; i < rights.count; ++i)
+    if (!access.holds(rights.codes[i])) return false;
+  return true;
+}
+
+// The query pairs of a catalogue route ("type=1"), all of them in `query`.
+bool queryHolds(const char* route, const QMap<QString, QStringList>& query) {
+  const QString text = QString::fromUtf8(route).section(QLatin1Char('?'), 1);
+  if (text.isEmpty()) return true;
+  for (const QString& pair : text.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+    const QString key = pair.section(QLatin1Char('='), 0, 0);
+    if (!query.value(key).contains(pair.section(QLatin1Char('='), 1))) return false;
+  }
+  return true;
+}
 
 QStringList utf8List(std::initializer_list<const char*> texts) {
   QStringList out;
@@ -247,6 +291,35 @@ bool roleScopeAdmits(int roleScope, RoleEnum role) {
     case 2: return role == RoleEnum::BOSS || role == RoleEnum::MANAGER;
     default: return true;
   }
+}
+
+bool routeAllowed(const QString& path, const QMap<QString, QStringList>& query, const CatalogueAccess& access) {
+  const QString p = routePath(path);
+  for (const RouteUse& use : kRouteUses) {
+    if (p != QLatin1String(use.path)) continue;
+    const QStringList values = query.value(QString::fromLatin1(use.key));
+    if (values.isEmpty()) continue;
+    const QString value = values.first();
+    if (use.value && value != QLatin1String(use.value)) continue;
+    if (use.ownEmployee && (!access.employeeId || value != QString::number(*access.employeeId))) continue;
+    return scopeAndRights(use.roleScope, use.rights, access);
+  }
+  // The function of this path; of several, the one whose own query the route carries.
+  std::optional<Functions> found;
+  for (Functions f : enumValues<Functions>()) {
+    const FunctionInfo& info = functionInfo(f);
+    if (routePath(QString::fromUtf8(info.route)) != p) continue;
+    if (!found) found = f;
+    if (queryHolds(info.route, query)) {
+      found = f;
+      break;
+    }
+  }
+  if (!found) return true;
+  const FunctionInfo& info = functionInfo(*found);
+  if (info.opensForAll) return true;
+  if (info.needsWeChat && !access.hasWxBoss) return false;
+  return functionAllowed(*found, access);
 }
 
 bool functionAllowed(Functions function, const CatalogueAccess& access) {

@@ -5,6 +5,7 @@
 // settings that the quick search also finds.
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -23,6 +24,8 @@ struct CatalogueAccess {
   bool hasWxBoss = false;
   // GlobalInfo::hasAuth; when unset the user holds no code.
   std::function<bool(AllAuth)> hasAuth;
+  // The signed-in employee's id, for the routes that show one's own records.
+  std::optional<qint64> employeeId;
 
   bool holds(AllAuth auth) const { return hasAuth && hasAuth(auth); }
   bool holdsAll(const QList<AllAuth>& auths) const;
@@ -215,6 +218,8 @@ struct FunctionInfo {
   FunctionRights rights; // all needed
   int roleScope;         // 0 every role, 1 the boss only, 2 the boss and the manager
   bool needsWeChat;      // offered only while the store has a WeChat official account
+  // Its route opens for every role: the page lists only what the user's rights allow.
+  bool opensForAll = false;
 };
 
 const FunctionInfo& functionInfo(Functions function);
@@ -242,6 +247,23 @@ bool roleScopeAdmits(int roleScope, RoleEnum role);
 // Whether the user may use the function's page: its role scope admits the role and the user
 // holds every one of its rights. The stand-in asks the same before a write.
 bool functionAllowed(Functions function, const CatalogueAccess& access);
+// A catalogue page opened for another purpose than its function, or for roles its row leaves
+// out: a picker, or a step of another page's work. The query value that names the purpose,
+// and the role scope and rights that purpose needs.
+struct RouteUse {
+  const char* path;   // as the route tables define it, without a leading "/"
+  const char* key;    // the query key naming the purpose
+  const char* value;  // its value; none: any value
+  FunctionRights rights;
+  int roleScope;
+  bool ownEmployee;  // the value must be the signed-in employee's id
+};
+// Whether the user may open the route `path` (with or without its leading "/") with `query`:
+// a purpose of the uses above that the query names needs that use's role and rights; any
+// other route of a catalogue function's path needs that function's (its WeChat account, role
+// and rights), unless the function opens for all; other routes open.
+bool routeAllowed(const QString& path, const QMap<QString, QStringList>& query, const CatalogueAccess& access);
+
 // Whether the function is offered to the user: it passes FunctionEnumExtension::check, is
 // searchable, needs no official account or the store has one, and functionAllowed.
 bool functionOffered(Functions function, const CatalogueAccess& access);

@@ -264,6 +264,8 @@ void ClientCacheHelper::release() {
   wxTipsDialogKey.reset();
   reservations.clear();
   tipsCount = 0;
+  // The message list goes with the session's pages.
+  isWxKfPageShow = false;
   ++session_;
   forcingExit_ = false;
 }

@@ -63,7 +63,8 @@ class ClientCacheHelper {
   // WorkOrderNotifyEvent, WorkQueueEvent and RoomEvent, in this order.
   void syncWorkOrderAndQueue();
   // At logoff: callbacks, heartbeat, the dialog keys, the watched reservations and the tick
-  // counter of the reservation check go; the flags and the announced ids stay. The session
+  // counter of the reservation check go, and the WeChat message list counts as closed; the
+  // other flags and the announced ids stay. The session
   // ends here: work it started that is still waiting (a request, a sound, a pause) stops
   // when it wakes, so that nothing of it acts on the next session.
   void release();
@@ -99,7 +100,7 @@ class ClientCacheHelper {
   qint64 tipsCount = 0;
   bool isTipsDialogShow = false;
   bool isWxTipsDialogShow = false;
-  bool isWxKfPageShow = false;
+  bool isWxKfPageShow = false;  // the message list a notice opened is open
   QList<qint64> notifiedOrderIds;
   QList<qint64> notifiedReservationIds;
   qint64 workRefreshCount = 0;

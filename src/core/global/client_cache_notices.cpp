@@ -341,10 +341,14 @@ QCoro::Task<> ClientCacheHelper::weChatMessageNotify() {
     if (session != session_) co_return;
   }
   if (SpUtil::get(Prefs::wxKfVoice)) runDetached(TTSUtils::instance().speak(QStringLiteral("您有新的微信消息")), "message notice");
-  // Only a list that was really opened holds back the next one.
+  // Only a list that is open holds back the next one: closing it, or a refused route,
+  // lets the next message open it again.
   if (SpUtil::get(Prefs::wxKfPopup) && !isWxKfPageShow && hooks::hasOverlay()) {
     isWxKfPageShow = true;
-    hooks::push(QStringLiteral("/WxKfUserMain"));
+    const bool opened = hooks::push(QStringLiteral("/WxKfUserMain"), [this, session] {
+      if (session == session_) isWxKfPageShow = false;
+    });
+    if (!opened) isWxKfPageShow = false;
   }
   auto counting = hooks::load(loaderHooks().queryUnReadKfMessageCount);
   co_await counting;

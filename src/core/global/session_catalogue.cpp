@@ -11,6 +11,7 @@ CatalogueAccess sessionCatalogueAccess() {
   a.role = GlobalInfo::role.value_or(RoleEnum::unkonw);
   a.hasWxBoss = GlobalInfo::wxBoss.has_value();
   a.hasAuth = [](AllAuth auth) { return GlobalInfo::hasAuth(auth); };
+  if (GlobalInfo::employee) a.employeeId = GlobalInfo::employee->id;
   return a;
 }
 

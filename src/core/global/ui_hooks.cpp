@@ -64,8 +64,8 @@ QCoro::Task<bool> showConfirmDialog(QString title, QString message) {
   co_return yes;
 }
 
-void push(const QString& route) {
-  if (uiHooks().push) uiHooks().push(route);
+bool push(const QString& route, std::function<void()> onClosed) {
+  return uiHooks().push && uiHooks().push(route, std::move(onClosed));
 }
 
 void pushResult(const QString& route, std::any arguments, std::function<void(const std::any&)> onResult) {

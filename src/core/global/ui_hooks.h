@@ -46,8 +46,9 @@ struct UiHooks {
   // The confirmation dialog (`Utils::showConfirmDialogAwait`); true when the user confirms,
   // false otherwise. Unset: the answer is false.
   std::function<QCoro::Task<bool>(QString title, QString message)> showConfirmDialog;
-  // Opens the page of a route text over the top page (`NavigatorUtils::push`).
-  std::function<void(const QString& route)> push;
+  // Opens the page of a route text over the top page (`NavigatorUtils::push`); false when
+  // nothing opened. `onClosed` runs once the opened page has closed.
+  std::function<bool(const QString& route, std::function<void()> onClosed)> push;
   // Opens the page of a route text with `arguments`; `onResult` gets what the page closes
   // with, when it closes with a result (`NavigatorUtils::pushResult`).
   std::function<void(const QString& route, std::any arguments, std::function<void(const std::any&)> onResult)>
@@ -126,7 +127,7 @@ QCoro::Task<> load(LoaderHooks::Loader loader);
 QCoro::Task<> showForcedTipDialog(QString text);
 QCoro::Task<> showTipDialog(QString text);
 QCoro::Task<bool> showConfirmDialog(QString title, QString message);
-void push(const QString& route);
+bool push(const QString& route, std::function<void()> onClosed = {});
 void pushResult(const QString& route, std::any arguments, std::function<void(const std::any&)> onResult);
 }  // namespace hooks
 

@@ -88,6 +88,11 @@ RemoteOperationInstance& RemoteOperationInstance::instance() {
   return *i;
 }
 
+RemoteOperationInstance& RemoteOperationInstance::phone() {
+  static RemoteOperationInstance* i = new RemoteOperationInstance();
+  return *i;
+}
+
 LinkedModeServices& RemoteOperationInstance::services() {
   static LinkedModeServices s;
   return s;

@@ -100,7 +100,11 @@ enum class LinkRole { pc, phone };
 class RemoteOperationInstance : public QObject {
   Q_OBJECT
  public:
+  // The store's PC end: registered with the relay while linked mode is on.
   static RemoteOperationInstance& instance();
+  // The phone end of the phone page ("/RemoteMain"): its own connection, opened and closed
+  // with that page, so that neither touches the PC's.
+  static RemoteOperationInstance& phone();
   // Fills the session's openOrCloseRemote and disposeRemote hooks.
   static void installHooks();
   static LinkedModeServices& services();

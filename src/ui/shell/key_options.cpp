@@ -14,6 +14,7 @@
 
 #include "core/enums/key_code_function.h"
 #include "core/global/global_info.h"
+#include "core/global/session_catalogue.h"
 #include "core/utils/sp_util.h"
 #include "platform/single_instance/single_instance.h"
 #include "ui/shell/window_manager.h"
@@ -288,12 +289,7 @@ void KeyOptions::setFunctionKeyAccess(std::function<CatalogueAccess()> access) {
 
 CatalogueAccess KeyOptions::functionKeyAccess() {
   if (accessProvider()) return accessProvider()();
-  // The signed-in session.
-  CatalogueAccess a;
-  a.role = GlobalInfo::role.value_or(RoleEnum::unkonw);
-  a.hasWxBoss = GlobalInfo::wxBoss.has_value();
-  a.hasAuth = [](AllAuth auth) { return GlobalInfo::hasAuth(auth); };
-  return a;
+  return sessionCatalogueAccess();
 }
 
 namespace {

@@ -43,8 +43,11 @@ QCoro::Task<std::optional<QString>> showInputDialog(InputDialogRequest request,
 void installLinkedModeHooks() {
   RemoteOperationInstance::services().showInputDialog = showInputDialog;
   installLinkedModeServices();
+  // Over the phone page's link while it is open, else over the PC's own.
   CustomerInfoPage::linkedModeMessage() = [](const Json& message) {
-    return !RemoteOperationInstance::instance().postCommon(message).has_value();
+    RemoteOperationInstance& phone = RemoteOperationInstance::phone();
+    auto& link = phone.initialized() ? phone : RemoteOperationInstance::instance();
+    return !link.postCommon(message).has_value();
   };
 }
 

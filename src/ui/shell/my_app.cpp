@@ -90,7 +90,9 @@ void MyApp::installShellHooks() {
   UiHooks& h = uiHooks();
   h.pushAndClear = [](const QString& route) { NavigatorUtils::pushAndClear(nullptr, route); };
   h.hasOverlay = [] { return Navigator::root() != nullptr; };
-  h.push = [](const QString& route) { NavigatorUtils::push(nullptr, route); };
+  h.push = [](const QString& route, std::function<void()> onClosed) {
+    return NavigatorUtils::push(nullptr, route, {}, std::move(onClosed)) != nullptr;
+  };
   h.pushResult = [](const QString& route, std::any arguments,
                     std::function<void(const std::any&)> onResult) {
     NavigatorUtils::pushResult(

@@ -1,10 +1,17 @@
 #include "ui/widgets/base_dialog.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/widgets/elastic_dialog.h"
@@ -136,6 +143,7 @@ BaseDialog::BaseDialog(QWidget* child, std::function<void()> onPressed, const QS
     if (options_.bottomChild) {
       options_.bottomChild->setParent(card_);
       cardLay->addWidget(options_.bottomChild);
+      takeRow(options_.bottomChild, options_.bottomDefault);
     } else {
       auto* row = new QWidget(card_);
       auto* rl = new QHBoxLayout(row);
@@ -154,6 +162,7 @@ BaseDialog::BaseDialog(QWidget* child, std::function<void()> onPressed, const QS
         rl->addWidget(cancel_, 1);
       }
       cardLay->addWidget(row);
+      takeRow(row, 0);
     }
   }
 
@@ -167,6 +176,69 @@ BaseDialog::BaseDialog(QWidget* child, std::function<void()> onPressed, const QS
   }
   applyTheme();
   connect(&ThemeProvider::instance(), &ThemeProvider::changed, this, &BaseDialog::applyTheme);
+}
+
+void BaseDialog::takeRow(QWidget* row, int defaultIndex) {
+  rowButtons_ = row->findChildren<QAbstractButton*>();
+  defaultButton_ = defaultIndex >= 0 && defaultIndex < rowButtons_.size() ? defaultIndex : -1;
+  for (QAbstractButton* b : rowButtons_) b->installEventFilter(this);
+}
+
+namespace {
+
+// An arrow key without Shift, Ctrl or Alt (some systems mark the arrows as keypad keys).
+bool isArrow(const QKeyEvent* e) {
+  const int key = e->key();
+  return (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
+         (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Controls that use the arrow keys themselves, even where they leave one unused (a text
+// field steps a number on Up and Down in blind mode).
+bool usesArrows(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+}  // namespace
+
+bool BaseDialog::moveAlongRow(int from, int key) {
+  const int last = static_cast<int>(rowButtons_.size()) - 1;
+  if (last < 0) return false;
+  int to = 0;
+  switch (key) {
+    case Qt::Key_Right: to = from < 0 ? 0 : qMin(from + 1, last); break;
+    case Qt::Key_Left: to = from < 0 ? 0 : qMax(from - 1, 0); break;
+    case Qt::Key_Down: to = from < 0 ? 0 : from; break;
+    default: return false;
+  }
+  if (QAbstractButton* b = rowButtons_.at(to); b && b->isVisible() && b->isEnabled())
+    b->setFocus(key == Qt::Key_Left ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  return true;
+}
+
+void BaseDialog::keyPressEvent(QKeyEvent* e) {
+  QWidget* focused = QApplication::focusWidget();
+  if (isArrow(e) && !usesArrows(focused) && !rowButtons_.contains(qobject_cast<QAbstractButton*>(focused)) &&
+      moveAlongRow(defaultButton_, e->key())) {
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+bool BaseDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* e = static_cast<QKeyEvent*>(event);
+    const int at = static_cast<int>(rowButtons_.indexOf(qobject_cast<QAbstractButton*>(watched)));
+    if (at >= 0 && isArrow(e)) {
+      const int key = e->key() == Qt::Key_Up ? Qt::Key_Left : e->key() == Qt::Key_Down ? Qt::Key_Right : e->key();
+      moveAlongRow(at, key);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void BaseDialog::applyTheme() {

@@ -2,12 +2,16 @@
 
 // The one frame of every dialog: an optional title bar, the content, and a bottom row of
 // buttons or a close icon under the card. `ConfirmKeyCode` gives a dialog its keys: Enter
-// of the main keyboard confirms, Escape cancels.
+// of the main keyboard confirms, Escape cancels. Tab and the arrow keys move between the
+// row's buttons, and Enter presses the focused one.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+
+class QAbstractButton;
 
 namespace tallora {
 
@@ -32,6 +36,9 @@ struct BaseDialogOptions {
   bool autoFocusTitle = true;
   QString confirmBtnText;          // empty: "确定"
   QString cancelBtnText;           // empty: "取消"
+  // The button of `bottomChild` that Enter presses while no button has the focus (its
+  // position among the row's buttons); -1: none of them. The standard row's is "确定".
+  int bottomDefault = -1;
 };
 
 class BaseDialog : public QWidget {
@@ -53,12 +60,22 @@ class BaseDialog : public QWidget {
 
   // Closes the dialog that holds this frame, then runs `onCancel`.
   void cancel();
+  // The bottom row's buttons, left to right.
+  const QList<QAbstractButton*>& rowButtons() const { return rowButtons_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // An arrow key the focused content left unused: with no button focused the default
+  // button counts as the current one, so Right goes to the one after it ("取消").
+  void keyPressEvent(QKeyEvent* e) override;
+  // The arrow keys on a row button move along the row and stay in it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyTheme();
+  void takeRow(QWidget* row, int defaultIndex);
+  // Focuses the button `from` and `key` lead to; false when the key is not a move.
+  bool moveAlongRow(int from, int key);
 
   Options options_;
   std::function<void()> onPressed_;
@@ -70,6 +87,8 @@ class BaseDialog : public QWidget {
   MyButton* confirm_ = nullptr;
   MyButton* cancel_ = nullptr;
   SemanticsIcon* closeIcon_ = nullptr;
+  QList<QAbstractButton*> rowButtons_;
+  int defaultButton_ = -1;
 };
 
 class ConfirmKeyCode : public QWidget {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <qcoro/qcorosignal.h>
 
@@ -18,11 +19,19 @@ constexpr int kTransitionMs = 100;
 constexpr qreal kSlideFrom = 0.3;
 const char* const kBackdrop = "elasticBackdrop";
 
+std::optional<bool>& ownerPictureChoice() {
+  static std::optional<bool> choice;
+  return choice;
+}
+
 // X11 draws translucent windows black without a compositing manager; there the dialog
-// shows its owner as it was when the dialog opened, darkened by the barrier.
+// draws its owner itself, darkened by the barrier, and takes the picture again whenever
+// the owner repaints, so that a list filling in under the dialog shows its rows.
 bool translucentWindows() {
+  if (const auto& c = ownerPictureChoice()) return !*c;
   return QGuiApplication::platformName() != QLatin1String("xcb");
 }
+constexpr int kRetakeMs = 50;
 }  // namespace
 
 ElasticDialogRoute::ElasticDialogRoute(QWidget* hostWindow, QWidget* content,
@@ -50,6 +59,8 @@ ElasticDialogRoute::~ElasticDialogRoute() {
   }
 }
 
+void ElasticDialogRoute::setOwnerPicture(std::optional<bool> drawn) { ownerPictureChoice() = drawn; }
+
 void ElasticDialogRoute::markBackdrop(QWidget* w) {
   if (w) w->setProperty(kBackdrop, true);
 }
@@ -74,6 +85,12 @@ void ElasticDialogRoute::adoptBy(QWidget* host) {
   setParent(host, windowFlags());
   setWindowModality(Qt::WindowModal);
   if (host_) host_->installEventFilter(this);
+  if (pictured_ && host_) {
+    pictured_->removeEventFilter(this);
+    pictured_ = host_->window();
+    pictured_->installEventFilter(this);
+    retakeOwnerPicture();
+  }
   followHost();
   if (wasVisible) show();
 }
@@ -90,14 +107,32 @@ void ElasticDialogRoute::resizeEvent(QResizeEvent* e) {
 
 bool ElasticDialogRoute::eventFilter(QObject* obj, QEvent* ev) {
   if (obj == host_ && (ev->type() == QEvent::Move || ev->type() == QEvent::Resize)) followHost();
+  if (obj == pictured_.data() && ev->type() == QEvent::UpdateRequest && !retakePending_ && !closed_) {
+    retakePending_ = true;
+    QPointer<ElasticDialogRoute> self(this);
+    QTimer::singleShot(kRetakeMs, this, [self] {
+      if (self) self->retakeOwnerPicture();
+    });
+  }
   return QDialog::eventFilter(obj, ev);
+}
+
+void ElasticDialogRoute::retakeOwnerPicture() {
+  retakePending_ = false;
+  if (closed_ || !pictured_) return;
+  backdrop_ = pictured_->grab();
+  update();
 }
 
 void ElasticDialogRoute::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (anim_) return;
   // The owner drawn by itself, not the screen: a menu closing as this opens is not in it.
-  if (!translucentWindows() && host_) backdrop_ = host_->window()->grab();
+  if (!translucentWindows() && host_) {
+    pictured_ = host_->window();
+    backdrop_ = pictured_->grab();
+    pictured_->installEventFilter(this);
+  }
   anim_ = new QVariantAnimation(this);
   anim_->setDuration(kTransitionMs);
   anim_->setStartValue(0.0);
@@ -184,6 +219,7 @@ void ElasticDialogRoute::finish(const QVariant& result) {
   result_ = result;
   if (anim_) anim_->stop();
   if (host_) host_->removeEventFilter(this);
+  if (pictured_) pictured_->removeEventFilter(this);
   // Dialogs still open over this one (a toast after a save) stay, on this dialog's owner.
   for (auto* above : findChildren<ElasticDialogRoute*>(QString(), Qt::FindDirectChildrenOnly))
     if (!above->isClosed()) above->adoptBy(host_);

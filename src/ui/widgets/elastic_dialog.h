@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 class QVariantAnimation;
@@ -50,6 +51,11 @@ class ElasticDialogRoute : public QDialog {
 
   // A widget of the content that lets clicks through to the barrier (a transparent frame).
   static void markBackdrop(QWidget* w);
+  // Whether dialogs draw their owner themselves (where windows cannot be translucent: X11),
+  // keeping that picture as the owner repaints; none: as the platform needs. For tests.
+  static void setOwnerPicture(std::optional<bool> drawn);
+  // The owner as this dialog draws it; null where the window is translucent.
+  const QPixmap& ownerPicture() const { return backdrop_; }
 
   // Takes the dialog down; the navigator calls it when it closes this entry.
   void finish(const QVariant& result);
@@ -74,6 +80,8 @@ class ElasticDialogRoute : public QDialog {
   void placeContent();
   // Moves this dialog onto another owner (the dialog it stood on is closing under it).
   void adoptBy(QWidget* host);
+  // The owner's picture anew, soon after the owner repainted (its lists filling in).
+  void retakeOwnerPicture();
 
   QPointer<QWidget> host_;
   QWidget* content_;
@@ -86,6 +94,8 @@ class ElasticDialogRoute : public QDialog {
   bool finishing_ = false;
   qreal slide_ = 0;  // fraction of the height the content sits lower
   QVariantAnimation* anim_ = nullptr;
+  QPointer<QWidget> pictured_;  // the window whose picture is drawn
+  bool retakePending_ = false;
 };
 
 // Opens `content` (taken over) as a modal dialog on the root navigator, whatever window

@@ -100,6 +100,7 @@ UmentAgreeDialog::UmentAgreeDialog(std::function<void()> onAgree, QWidget* paren
   fo.hiddenTitle = true;
   fo.hiddenCancel = true;
   fo.bottomChild = row;
+  fo.bottomDefault = 1;  // Enter agrees
   frame_ = new BaseDialog(keys, nullptr, QStringLiteral("服务协议"), std::move(fo), this);
   lay->addWidget(frame_);
 }

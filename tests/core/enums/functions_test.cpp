@@ -72,6 +72,23 @@ TEST(FunctionsCatalogue, RoleScopeAndWeChat) {
   EXPECT_TRUE(FunctionEnumExtension::check(Functions::RemoteSettingMain));
 }
 
+// Routes are judged by their path, with or without the leading "/": a function's own query
+// picks its row among those of one path, the WeChat account and the role count.
+TEST(FunctionsCatalogue, RoutesAreJudgedByThePathOfTheirFunction) {
+  const CatalogueAccess cashier = accessFor(RoleEnum::CASHIER, false, {AllAuth::el_vr}, false);
+  const CatalogueAccess boss = accessFor(RoleEnum::BOSS, false);
+  const QMap<QString, QStringList> none;
+  const QMap<QString, QStringList> renew{{QStringLiteral("isRenew"), {QStringLiteral("true")}}};
+  EXPECT_TRUE(routeAllowed(QStringLiteral("/CustomerRecharge"), renew, cashier));
+  EXPECT_FALSE(routeAllowed(QStringLiteral("/RoomMain"), none, cashier));
+  EXPECT_FALSE(routeAllowed(QStringLiteral("RoomMain"), renew, cashier));
+  EXPECT_FALSE(routeAllowed(QStringLiteral("/WechatAppointment"), none, boss));  // no official account
+  EXPECT_TRUE(routeAllowed(QStringLiteral("/WechatAppointment"), none, accessFor(RoleEnum::BOSS, true)));
+  EXPECT_TRUE(routeAllowed(QStringLiteral("/nowhere"), none, cashier));
+  EXPECT_TRUE(functionInfo(Functions::StoreSetting).opensForAll);
+  EXPECT_TRUE(routeAllowed(QStringLiteral("/StoreSetting"), none, accessFor(RoleEnum::EMPLOYEE, false, {}, false)));
+}
+
 TEST(FunctionsCatalogue, RightsMustAllBeHeld) {
   const Functions valid = Functions::SettingCustomerValidMain;
   EXPECT_FALSE(functionOffered(valid, accessFor(RoleEnum::MANAGER, false, {AllAuth::store_options}, false)));

@@ -342,7 +342,7 @@ TEST_F(ChangeBitsTest, ReleaseKeepsTheFlagsAndAnnouncedIds) {
   EXPECT_FALSE(h.heartBeatTimer);
   EXPECT_TRUE(h.reservations.isEmpty());
   EXPECT_EQ(h.tipsCount, 0);
-  EXPECT_TRUE(h.isWxKfPageShow);
+  EXPECT_FALSE(h.isWxKfPageShow);  // the message list went with the session's pages
   EXPECT_EQ(h.notifiedOrderIds, QList<qint64>{3});
   EXPECT_EQ(h.workRefreshCount, 2);
   loads.clear();

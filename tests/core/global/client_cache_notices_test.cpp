@@ -377,6 +377,37 @@ TEST_F(NoticesTest, WeChatMessageSoundsSpeaksAndOpensTheListOnce) {
   runDetached(h.weChatMessageNotify(), "again");
   time.advance(500);
   EXPECT_EQ(ui.pushes.size(), 1);
+
+  // Once the list has closed, the next message opens it again.
+  ASSERT_EQ(ui.pushClosers.size(), 1);
+  ui.pushClosers[0]();
+  EXPECT_FALSE(h.isWxKfPageShow);
+  runDetached(h.weChatMessageNotify(), "after closing");
+  time.advance(500);
+  EXPECT_EQ(ui.pushes.size(), 2);
+}
+
+TEST_F(NoticesTest, ARefusedMessageListAndALogoffLetTheNextMessageOpenIt) {
+  signIn(RoleEnum::CASHIER);
+  SpUtil::set(Prefs::wxKfPopup, true);
+  ClientCacheHelper& h = ClientCacheHelper::instance();
+  ui.pushOpens = false;  // the route said 无此权限
+  runDetached(h.weChatMessageNotify(), "refused");
+  EXPECT_EQ(ui.pushes.size(), 1);
+  EXPECT_FALSE(h.isWxKfPageShow);
+
+  ui.pushOpens = true;
+  runDetached(h.weChatMessageNotify(), "opened");
+  EXPECT_TRUE(h.isWxKfPageShow);
+  GlobalInfo::clearData();  // logoff
+  EXPECT_FALSE(h.isWxKfPageShow);
+  // The list of the old session closing afterwards changes nothing of the new one.
+  signIn(RoleEnum::CASHIER);
+  runDetached(h.weChatMessageNotify(), "next session");
+  EXPECT_EQ(ui.pushes.size(), 3);
+  EXPECT_TRUE(h.isWxKfPageShow);
+  ui.pushClosers[1]();
+  EXPECT_TRUE(h.isWxKfPageShow);
 }
 
 TEST_F(NoticesTest, AMissedMessageListDoesNotHoldBackTheNextOne) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "core/entity/zelto/customer_entity.h"
 #include "core/global/global_info.h"
 #include "support/fake_http_server.h"
@@ -191,6 +193,24 @@ TEST_F(NoticeTest, ANewRechargeAsksWithThePrefixOnlyBeforeTheSms) {
   }
   EXPECT_EQ(sent[0].field("sendWx"), "false");
   EXPECT_EQ(sent[1].field("sendWx"), "true");
+}
+
+// Right moves to "取消" and Enter presses it: neither question sends anything.
+TEST_F(NoticeTest, RightThenEnterOnTheQuestionsSendsNothing) {
+  policies({ZELKIOption::SMS_NOTIFY_RECHARGE, ZELKIOption::WECHAT_NOTIFY_RECHARGE}, "1");
+  server.on("api/customer/chargesmsv2.do", Reply::json(kOk));
+  auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("充值成功！"), page, 501, member(1, true), {});
+  for (const char* question : {"充值成功！是否给客户发送短信消息？", "是否给客户发送微信消息？"}) {
+    ConfirmDialog* d = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (d = test::topContent<ConfirmDialog>(w)) != nullptr; })) << question;
+    EXPECT_EQ(d->contentText()->text(), QString::fromUtf8(question));
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == d->contentText(); }));
+    test::pressKey(Qt::Key_Right);
+    test::pressKey(Qt::Key_Return);
+    test::drainEvents();
+  }
+  runToEnd(std::move(flow));
+  EXPECT_TRUE(posts().isEmpty());
 }
 
 TEST_F(NoticeTest, AChangedRechargeKeepsThePrefixOnBothQuestions) {

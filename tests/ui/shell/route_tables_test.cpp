@@ -17,6 +17,7 @@
 #include "support/log_capture.h"
 #include "support/recording_hooks.h"
 #include "support/scoped_prefs.h"
+#include "ui/pages/default/developer_pages.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/route_table.h"
@@ -302,15 +303,61 @@ TEST_F(RouteTablesTest, ACatalogueRouteOpenedExactlyAsksForItsRights) {
   EXPECT_FALSE(open("AuditBusinessMainPage", "/AuditBusiness"));
   EXPECT_EQ(outcome, "none");
   EXPECT_EQ(ui.toasts, QStringList{"无此权限"});
-  // With a query it is a step of another page's work, not the function itself.
-  EXPECT_TRUE(open("AuditBusinessMainPage", "/AuditBusiness?from=1"));
+  // A query does not make it another page: the path is judged.
+  EXPECT_FALSE(open("AuditBusinessMainPage", "/AuditBusiness?from=1"));
   // A function that needs no right opens.
   EXPECT_TRUE(open("CustomerMainPage", "/CustomerMain"));
   // The role scope counts as well as the rights: branch stores are the boss's.
   KeyOptions::setFunctionKeyAccess([] { return access(RoleEnum::CASHIER, true); });
   EXPECT_TRUE(open("AuditBusinessMainPage", "/AuditBusiness"));
   EXPECT_FALSE(open("BranchShopManage", "/branchManage"));
-  EXPECT_EQ(ui.toasts.size(), 2);
+  EXPECT_EQ(ui.toasts.size(), 3);
+}
+
+// A cashier without the catalogue's rights: the purposes other pages open a catalogue page
+// for need their own, every other query the function's.
+TEST_F(RouteTablesTest, APageOpenedForAnotherPurposeNeedsThatPurposesRight) {
+  test::RecordingUiHooks ui;
+  KeyOptions::setFunctionKeyAccess([] {
+    CatalogueAccess a = access(RoleEnum::CASHIER, false);
+    a.employeeId = 3;
+    return a;
+  });
+  struct Case {
+    const char* page;
+    const char* route;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"CustomerMassSmsPage", "/CustomerMassSms", false},
+      {"CustomerMassSmsPage", "/CustomerMassSms?from=x", false},
+      {"CustomerMassSmsPage", "/CustomerMassSms?from=tools", true},
+      {"CustomerMassSmsPage", "/CustomerMassSms?from=log", true},
+      {"SmsTemplatePage", "/SmsTemplateMain?from=sms", true},
+      {"SmsTemplatePage", "SmsTemplateMain?from=tools", false},
+      {"CustomerMassSmsLogPage", "/CustomerMassSmsLog?from=sms", true},
+      {"EmployeeMainPage", "/EmployeeMain?select=true", true},
+      {"EmployeeMainPage", "/EmployeeMain?select=true&targetstoreid=3", true},
+      {"EmployeeMainPage", "/EmployeeMain?select=false", false},
+      {"EmployeeMainPage", "/EmployeeMain?targetstoreid=3", false},
+      {"BvSaleRecordPage", "/RecommentBvSale?employeeId=3", true},
+      {"BvSaleRecordPage", "/RecommentBvSale?employeeId=4", false},
+      {"BranchShopManage", "/branchManage?cloudId=9", true},
+      {"CustomerSeniorSearchPage", "/CustomerSeniorSearch", false},
+      {"ConsumeEditPage", "/ConsumeEdit?action=0&type=1", true},
+      // The settings hub opens for everyone: its rows are the rights'.
+      {"StoreSettingPage", "/StoreSetting", true},
+  };
+  int refused = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    EXPECT_EQ(open(c.page, QString::fromUtf8(c.route)).has_value(), c.opens);
+    EXPECT_EQ(outcome, c.opens ? "page" : "none");
+    if (!c.opens) ++refused;
+    EXPECT_EQ(RouteTable::mayOpen(QString::fromUtf8(c.route)), c.opens);
+  }
+  EXPECT_EQ(ui.toasts.size(), refused);
+  for (const QString& t : ui.toasts) EXPECT_EQ(t, "无此权限");
 }
 
 TEST_F(RouteTablesTest, EveryRouteReachesItsFactoryOrThePlaceholderAfterReadingItsValues) {
@@ -325,7 +372,7 @@ TEST_F(RouteTablesTest, EveryRouteReachesItsFactoryOrThePlaceholderAfterReadingI
       "/addPointsSetting"};
   PageFactories::shared().clear();  // every page the placeholder: only the reading counts
   const QStringList names = Router::shared().names();
-  ASSERT_EQ(names.size(), 340);
+  ASSERT_EQ(names.size(), developerPagesBuilt() ? 340 : 338);  // the template pages: developer builds
   int pending = 0;
   for (const QString& name : names) {
     std::unique_ptr<QWidget> w(Router::shared().buildPage(name));

@@ -8,6 +8,7 @@
 #include "support/log_capture.h"
 #include "support/scoped_prefs.h"
 #include "ui/pages/account/login_page.h"
+#include "ui/pages/default/developer_pages.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
@@ -38,8 +39,10 @@ std::unique_ptr<QWidget> open(const QString& name, const QVariant& args = {}) {
 
 TEST_F(RoutesTest, EveryTableRegistersItsNamesOnceAndInOrder) {
   const QStringList names = Router::shared().names();
-  // 12 top-level, then the tables of the 22 areas (ui/pages/areas.cpp).
-  EXPECT_EQ(names.size(), 340);
+  // 12 top-level, then the tables of the 22 areas (ui/pages/areas.cpp); the two template
+  // pages exist in developer builds only.
+  EXPECT_EQ(names.size(), developerPagesBuilt() ? 340 : 338);
+  EXPECT_EQ(Router::shared().contains(QStringLiteral("/TemplateMain")), developerPagesBuilt());
   QSet<QString> paths;
   for (const QString& n : names) paths.insert(Router::pathOf(n));
   EXPECT_EQ(paths.size(), names.size()) << "a name is defined twice";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "core/global/ui_hooks.h"
 #include "core/global/umeng_helper.h"
@@ -191,6 +192,60 @@ TEST(ConfirmDialogKeys, KeypadEnterIsNotEnter) {
   EXPECT_TRUE(q.open());
 }
 
+// Keys as the user presses them from the question's text: the arrows and Tab reach the
+// buttons, Enter presses the focused one, and with none focused Enter confirms.
+TEST(ConfirmDialogKeys, ArrowsAndTabMoveAlongTheButtonsAndEnterPressesTheFocusedOne) {
+  struct Case {
+    const char* what;
+    QList<Qt::Key> keys;
+    int confirms;
+    int cancels;
+  };
+  const Case cases[] = {
+      {"Right from the text", {Qt::Key_Right}, 0, 1},
+      {"Left from the text", {Qt::Key_Left}, 1, 0},
+      {"Down from the text", {Qt::Key_Down}, 1, 0},
+      {"Right twice stays on the last", {Qt::Key_Right, Qt::Key_Right}, 0, 1},
+      {"Right then Left", {Qt::Key_Right, Qt::Key_Left}, 1, 0},
+      {"Right then Up", {Qt::Key_Right, Qt::Key_Up}, 1, 0},
+      {"Tab", {Qt::Key_Tab}, 1, 0},
+      {"Tab twice", {Qt::Key_Tab, Qt::Key_Tab}, 0, 1},
+      {"nothing", {}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Question q(0);
+    for (Qt::Key k : c.keys) pressKey(k);
+    EXPECT_TRUE(q.open());
+    if (!c.keys.isEmpty()) {
+      auto* expected = c.cancels ? q.dialog->frame()->cancelButton() : q.dialog->frame()->confirmButton();
+      EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(q.confirms, c.confirms);
+    EXPECT_EQ(q.cancels, c.cancels);
+    EXPECT_FALSE(q.open());
+  }
+}
+
+TEST(ConfirmDialogKeys, ARowOfButtonsIsReachedFromItsFirst) {
+  TestWindow w;
+  int pressed = -9;
+  int confirms = 0;
+  ConfirmDialog::Options o;
+  o.content = "选择";
+  o.buttons = {"一", "二", "三"};
+  o.btnsCallback = [&](int i) { pressed = i; };
+  auto* d = contentOf<ConfirmDialog>(ConfirmDialog::open(
+      w.window.get(), [&] { ++confirms; }, o));
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == d->contentText(); }));
+  pressKey(Qt::Key_Right);
+  pressKey(Qt::Key_Right);
+  pressKey(Qt::Key_Return);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(confirms, 0);
+}
+
 TEST(ConfirmDialogButtons, ButtonsRowAndCallbackPosition) {
   TestWindow w;
   int pressed = -1;
@@ -270,6 +325,32 @@ TEST(DialogStacking, ADialogOverADialogIsItsOwnedWindowAndOutlivesItWhenItCloses
   EXPECT_EQ(kept->parentWidget(), w.window.get());
   EXPECT_EQ(w.dialogCount(), 1);
   EXPECT_EQ(w.topDialog(), kept.data());
+}
+
+// Where the dialog draws its owner itself (X11), the picture follows the owner: a list that
+// fills in under an open dialog shows its rows, not the empty page of the moment it opened.
+TEST(DialogStacking, TheOwnersPictureFollowsTheOwnerAsItRepaints) {
+  ElasticDialogRoute::setOwnerPicture(true);
+  {
+    TestWindow w;
+    auto* lay = new QVBoxLayout(w.rootPage);
+    auto* list = new QWidget();
+    list->setAutoFillBackground(true);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Window, Qt::red);
+    list->setPalette(pal);
+    lay->addWidget(list);
+    tallora::test::drainEvents();
+    ElasticDialogRoute* d = openFrame(w, {});
+    ASSERT_TRUE(waitFor([&] { return !d->ownerPicture().isNull(); }));
+    const QPoint at = list->mapTo(w.window.get(), QPoint(2, 2));
+    EXPECT_EQ(d->ownerPicture().toImage().pixelColor(at), QColor(Qt::red));
+    pal.setColor(QPalette::Window, Qt::green);
+    list->setPalette(pal);
+    list->update();
+    EXPECT_TRUE(waitFor([&] { return d->ownerPicture().toImage().pixelColor(at) == QColor(Qt::green); }));
+  }
+  ElasticDialogRoute::setOwnerPicture(std::nullopt);
 }
 
 TEST(ToastMessages, BarrierClickClosesWithoutAction) {
@@ -379,11 +460,16 @@ TEST(UmentAgree, AgreeStoresConsentRefuseDoesNot) {
   EXPECT_FALSE(UmengHelper::isAgreed().has_value());
   EXPECT_EQ(w.dialogCount(), 0);
 
-  d = contentOf<UmentAgreeDialog>(
-      showElasticDialog(new UmentAgreeDialog([&] { ++agreed; }), w.window.get(), false));
-  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == d->policyText(); }));
-  pressKey(Qt::Key_Return);
-  EXPECT_EQ(agreed, 1);
+  // Enter agrees, so Left from the text reaches "不同意" and Right stays at "同意".
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+    d = contentOf<UmentAgreeDialog>(showElasticDialog(new UmentAgreeDialog([&] { ++agreed; }), w.window.get(), false));
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == d->policyText(); }));
+    pressKey(key);
+    EXPECT_EQ(QApplication::focusWidget(), key == Qt::Key_Left ? d->refuseButton() : d->agreeButton());
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(agreed, key == Qt::Key_Left ? 0 : 1);
+    EXPECT_EQ(w.dialogCount(), 0);
+  }
   EXPECT_EQ(UmengHelper::isAgreed(), std::optional<bool>(true));
   EXPECT_EQ(w.dialogCount(), 0);
 }

@@ -846,11 +846,7 @@ QCoro::Task<> CustomerEditPage::afterCreate(CustomerEntity created) {
     auto asking = Utils::showConfirmDialogAwait(overlay, QString(), s("会员新建成功，是否立即结账？"));
     const bool yes = co_await asking;
     if (!yes || !overlay) co_return;
-    ConsumeEntity bill;
-    bill.customerId = created.id.value_or(0);
-    PushOptions o;
-    o.arguments = QVariant::fromValue(bill);
-    NavigatorUtils::push(overlay, kind == CardType::ONCE_CARD ? s("/ConsumeOnceCardEdit?action=0") : s("/ConsumeEdit?action=0"), o);
+    charge_after::openCheckout(overlay, created);
     co_return;
   }
   const bool rechargeable = (created.grade && created.grade->rechargeable.value_or(0) == 1) || kind == CardType::ONCE_CARD;

@@ -45,8 +45,8 @@ bool isCountOrTermCard(std::optional<CardType> t) {
 }
 
 void speakOnPc(const QString& text) {
-  if (const auto error = RemoteOperationInstance::instance().postCommon(
-          Json{{"msg", text.toStdString()}, {"request", "speakTips"}}))
+  if (const auto error =
+          RemoteOperationInstance::phone().postCommon(Json{{"msg", text.toStdString()}, {"request", "speakTips"}}))
     qCInfo(lcRemote).noquote() << "speakTips not sent: " + *error;
 }
 
@@ -89,7 +89,7 @@ RemoteMainPage* RemoteMainPresenter::remotePage() const { return viewAs<RemoteMa
 
 QCoro::Task<> RemoteMainPresenter::beginConnect() {
   QPointer<RemoteMainPresenter> self(this);
-  auto& link = RemoteOperationInstance::instance();
+  auto& link = RemoteOperationInstance::phone();
   if (auto* p = remotePage()) p->showProgressTips(s("正在连接远程服务器..."));
   auto connecting = link.initialize(LinkRole::phone);
   co_await connecting;
@@ -115,7 +115,7 @@ QCoro::Task<> RemoteMainPresenter::beginConnect() {
 
 void RemoteMainPresenter::beginListener() {
   QObject::disconnect(operationSubscription);
-  operationSubscription = connect(&RemoteOperationInstance::instance(), &RemoteOperationInstance::operation, this,
+  operationSubscription = connect(&RemoteOperationInstance::phone(), &RemoteOperationInstance::operation, this,
                                   [this](const RemoteOperationResponse& r) { onOperation(r); });
 }
 
@@ -123,7 +123,7 @@ void RemoteMainPresenter::request(int requestType, const QString& progress, bool
   RemoteMainPage* p = remotePage();
   if (!p || !p->mounted()) return;
   type = requestType;
-  auto& link = RemoteOperationInstance::instance();
+  auto& link = RemoteOperationInstance::phone();
   if (const auto error = card ? link.sendCardInputRequest() : link.sendPasswordRequest()) {
     // Nothing reached the PC: a wait now would never end.
     Toast::show(*error);
@@ -295,7 +295,7 @@ void RemoteMainPage::initState() {
                                              "remote member refresh");
   });
   // The link's answers are addressed to the page last on its list: this one while it is open.
-  RemoteOperationInstance::instance().activePages.append(pageName());
+  RemoteOperationInstance::phone().activePages.append(pageName());
   runDetached(presenter()->beginConnect(), "remote connect");
 }
 
@@ -303,7 +303,7 @@ void RemoteMainPage::dispose() {
   if (linkClosed_) return;
   linkClosed_ = true;
   BasePage::dispose();
-  auto& link = RemoteOperationInstance::instance();
+  auto& link = RemoteOperationInstance::phone();
   link.activePages.removeOne(pageName());
   runDetached(link.dispose(), "remote close");
 }

@@ -25,8 +25,9 @@
 #include "ui/framework/page_request.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/main/phone_look.h"
-#include "ui/pc/menu_icon.h"
+#include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/pc/main_pc_provider.h"
+#include "ui/pc/menu_icon.h"
 #include "ui/shell/key_options.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
@@ -546,8 +547,9 @@ MainPage::MainPage(QWidget* parent) : PhoneTabPage(parent) {
   lay->setSpacing(0);
   pages_ = new QStackedWidget();
   pages_->addWidget(new HomePage());
-  // Not built yet: the turn queue and the data searches of the phone frame.
-  pages_->addWidget(new PendingRoutePage(QStringLiteral("/work_queue_page"), false));
+  queue_ = new WorkQueuePage();
+  pages_->addWidget(queue_);
+  // Not built yet: the data searches of the phone frame.
   pages_->addWidget(new PendingRoutePage(QStringLiteral("/data_search_page"), false));
   pages_->addWidget(new DataStatisticsPage());
   pages_->addWidget(new SettingPage());
@@ -596,6 +598,7 @@ void MainPage::selectTab(int index) {
   if (index < 0 || index >= pages_->count()) return;
   pages_->setCurrentIndex(index);
   tabs_.at(index)->setChecked(true);
+  if (index == 1 && queue_) queue_->refreshData();
   if (index == 2) runDetached(SettingUtils::settleDayAlert(this), "settlement day");
 }
 

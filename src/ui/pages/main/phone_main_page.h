@@ -34,6 +34,7 @@ class FocusText;
 class MyFlexibleSpaceBar;
 class SemanticsIcon;
 class SemanticsInkWell;
+class WorkQueuePage;
 
 // One function tile of the phone frame: its icon over its title, spoken by its title.
 class PhoneTile : public TapButton {
@@ -178,6 +179,7 @@ class MainPage : public PhoneTabPage {
 
  private:
   QStackedWidget* pages_ = nullptr;
+  QPointer<WorkQueuePage> queue_;  // "营业状态", kept for the frame's refresh
   QList<TapButton*> tabs_;
   DoubleTapBackExitApp* guard_ = nullptr;
   std::function<void()> escRemover_;

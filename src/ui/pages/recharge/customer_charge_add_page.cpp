@@ -75,14 +75,18 @@ QCoro::Task<> offerCheckout(CustomerEntity member) {
   auto asking = Utils::showConfirmDialogAwait(overlay, QStringLiteral("温馨提示"), kCheckoutQuestion);
   const bool yes = co_await asking;
   if (!yes || !overlay) co_return;
-  ConsumeEntity bill;
-  bill.customerId = member.id.value_or(0);
-  NavigatorUtils::push(overlay, checkoutRoute(member), {.arguments = QVariant::fromValue(bill)});
+  openCheckout(overlay, member);
 }
 
 QString checkoutRoute(const CustomerEntity& member) {
   const bool once = member.grade && member.grade->cardType == CardType::ONCE_CARD;
   return once ? QStringLiteral("/ConsumeOnceCardEdit?action=0") : QStringLiteral("/ConsumeEdit?action=0&type=1");
+}
+
+void openCheckout(QWidget* overlay, const CustomerEntity& member) {
+  ConsumeEntity bill;
+  bill.customerId = member.id.value_or(0);
+  NavigatorUtils::push(overlay, checkoutRoute(member), {.arguments = QVariant::fromValue(bill)});
 }
 
 QCoro::Task<> receiptAndOffer(Json receipt, QString onceCardText, CustomerEntity member, bool offer) {

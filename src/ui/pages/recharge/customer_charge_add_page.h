@@ -33,12 +33,16 @@ class CustomerChargeAddPresenter : public BasePagePresenter {
   QCoro::Task<std::optional<qint64>> requestCharge(QString url, Json params);
 };
 
-// What follows an accepted charge, shared with the create-and-charge page.
+// What follows an accepted charge, shared with the create-and-charge page and the member
+// form.
 namespace charge_after {
 // Question texts of the road.
 inline const QString kCheckoutQuestion = QStringLiteral("会员充值成功，是否立即结账？");
-// The checkout route for the member: the once-card checkout for a once-card grade.
+// The checkout route for the member: the once-card checkout for a once-card grade, else
+// the member checkout.
 QString checkoutRoute(const CustomerEntity& member);
+// Opens that checkout over `overlay` with a new bill naming the member.
+void openCheckout(QWidget* overlay, const CustomerEntity& member);
 // Awaits a task whose outcome nobody needs (to start it detached).
 QCoro::Task<> ignoreResult(QCoro::Task<bool> task);
 // The member's WeChat binding QR code ("/CustomerInfo?action=1") on the root window, until

@@ -155,4 +155,10 @@ QString detailText(const EmployeeItemEntity& e) {
          cols.value(QStringLiteral("extra_operation"));
 }
 
+QString nameIn(const QList<EmployeeItemEntity>& plan, qint64 id) {
+  for (const EmployeeItemEntity& e : plan)
+    if (e.id == id) return e.item && !e.item->isEmpty() ? *e.item : e.getItem();
+  return QString();
+}
+
 }  // namespace tallora::bv_queue

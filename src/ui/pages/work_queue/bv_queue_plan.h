@@ -58,6 +58,8 @@ struct Requests {
   QList<qint64> queue;                // every employee
 };
 Requests requests(const QList<EmployeeItemEntity>& plan);
+// The employee's text in the plan ("11号"), its number and name without one.
+QString nameIn(const QList<EmployeeItemEntity>& plan, qint64 id);
 
 // The preview's row in the list form.
 QString detailText(const EmployeeItemEntity& e);

@@ -79,6 +79,8 @@ void BvQueueStateUpdatePage::initState() {
   ml->addWidget(targetRow_, 3);
   ml->addWidget(positionRow_, 1);
   fl->addWidget(move);
+  // Moving the group rearranges the queue: only with the right to do so.
+  move->setVisible(mayMove());
   statesRow_ = new ClickItem(QStringLiteral("当班状态："), kChoose, [self] {
     if (self) self->onMutiTapSelectWorkState();
   });
@@ -212,11 +214,13 @@ void BvQueueStateUpdatePage::onMutiTapSelectWorkState() {
       });
 }
 
+bool BvQueueStateUpdatePage::mayMove() { return GlobalInfo::hasAuth(AllAuth::adjust_turn); }
+
 QList<EmployeeItemEntity> BvQueueStateUpdatePage::qemps() const {
   bv_queue::Choice c;
   c.ticked = bv_queue::tickedIds(employees_);
   c.states = bv_queue::tickedIds(states_);
-  c.targetId = targetId_;
+  c.targetId = mayMove() ? targetId_ : 0;
   c.position = position_;
   return bv_queue::plan(GlobalInfo::queueEmployees, c);
 }
@@ -235,16 +239,21 @@ QCoro::Task<> BvQueueStateUpdatePage::save() {
   QPointer<BvQueueStateUpdatePage> self(this);
   QPointer<BasePagePresenter> guard(p);
   saving_ = true;
-  const bv_queue::Requests r = bv_queue::requests(qemps());
-  // A failed join, leave or suspension has shown its message; the rest still goes.
+  const QList<EmployeeItemEntity> planned = qemps();
+  const bv_queue::Requests r = bv_queue::requests(planned);
+  // A failed step has shown its message and the rest still goes; the page then names
+  // what failed and stays open with its choices.
+  QStringList failed;
   if (!r.join.isEmpty()) {
     Json form = Json::object();
     form["employeeids"] = idsJson(r.join).dump();
     auto joining = guard->pageRequest<Json>(QStringLiteral("api/circle/joinCircleQueue.do"), std::move(form));
-    co_await joining;
+    const auto joined = co_await joining;
     if (!self || !guard) co_return;
+    if (!joined) failed << QStringLiteral("加班");
   }
   for (const auto& [id, stop] : r.leaves) {
+    bool ok = true;
     for (const char* url : {"api/employee/leave.do", "api/employee/suspension.do"}) {
       Json form = Json::object();
       form["bv"] = true;
@@ -252,9 +261,11 @@ QCoro::Task<> BvQueueStateUpdatePage::save() {
       form["id"] = id;
       form["suspension"] = stop;
       auto sending = guard->pageRequest<Json>(QString::fromLatin1(url), std::move(form));
-      co_await sending;
+      const auto sent = co_await sending;
       if (!self || !guard) co_return;
+      ok = ok && sent;
     }
+    if (!ok) failed << bv_queue::nameIn(planned, id) + (stop ? QStringLiteral("停排") : QStringLiteral("复排"));
   }
   Json form = Json::object();
   form["queue"] = idsJson(r.queue).dump();
@@ -262,7 +273,14 @@ QCoro::Task<> BvQueueStateUpdatePage::save() {
   const auto done = co_await ordering;
   if (!self) co_return;
   saving_ = false;
-  if (!done) co_return;
+  if (!done) failed << QStringLiteral("排钟顺序");
+  if (!failed.isEmpty()) {
+    auto told = Toast::showTipDialog(
+        QStringLiteral("以下调整未保存成功：") + failed.join(QStringLiteral("、")) + QStringLiteral("，请稍后重新保存"),
+        {}, this);
+    co_await told;
+    co_return;
+  }
   auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
   co_await tip;
   if (self) NavigatorUtils::goBackWithParams(self, QVariant(QVariantMap()));

@@ -3,7 +3,8 @@
 // The chain edition's group adjustment of the turn queue ("/updateBvQueue", "员工排班状态调整"):
 // the group by numbers, ticks or shift, the extra operations (overtime, stop, resume), and a
 // move before or after a colleague; "查看详情" previews the planned queue
-// ("/updateBvQueueDetail"), "保存" sends it and closes with an empty map.
+// ("/updateBvQueueDetail"), "保存" sends it and closes with an empty map. A step that fails
+// is named and the page stays open; the move needs the right to rearrange the queue.
 
 #include <QSet>
 #include <qcoro/qcorotask.h>
@@ -52,7 +53,9 @@ class BvQueueStateUpdatePage : public BasePage {
   void onTapSelectTarget();
   void onTapSelectPosition();
   void onMutiTapSelectWorkState();
+  // The plan; a move only with the right to rearrange the queue.
   QList<EmployeeItemEntity> qemps() const;
+  static bool mayMove();
   void details();
   QCoro::Task<> save();
   void keyCtrlS2SaveData() override;

@@ -1,13 +1,16 @@
 #include "ui/pages/work_queue/work_queue_page.h"
 
+#include <QIcon>
 #include <QVBoxLayout>
 
 #include "core/eventbus/event_bus.h"
 #include "ui/pages/work_queue/bv_queue_state_page.h"
 #include "ui/pages/work_queue/room_status_main_page.h"
-#include "ui/widgets/base_scaffold.h"
+#include "ui/pc/menu_icon.h"
 #include "ui/shell/routers/page_factories.h"
+#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/theme.h"
 
 namespace tallora {
 
@@ -34,6 +37,13 @@ QString tabIcon(int tab) {
   }
 }
 
+QString employeeStateLine(const EmployeeItemEntity& e, bool chainEdition) {
+  if (!chainEdition) return QStringLiteral("状态：") + e.getStatus();
+  const QString shift = e.circleOrder && !e.circleOrder->name.isEmpty() ? e.circleOrder->name : QStringLiteral("无");
+  return QStringLiteral("排班：") + shift + QStringLiteral("，状态：") + e.getBvStatus() + QStringLiteral("，顺位：") +
+         QString::number(e.index.value_or(0));
+}
+
 }  // namespace work_queue
 
 WorkQueuePage::WorkQueuePage(QWidget* parent) : BasePage(parent) {
@@ -54,6 +64,8 @@ WorkQueuePage::WorkQueuePage(QWidget* parent) : BasePage(parent) {
     tabs_->setAccessibleTabName(at, work_queue::tabTitle(i));
   }
   tabs_->setAccessibleName(QStringLiteral("营业状态"));
+  tabs_->setIconSize(QSize(24, 24));
+  connect(&ThemeProvider::instance(), &ThemeProvider::changed, this, &WorkQueuePage::paintTabs);
   body_ = new QStackedWidget();
   for (int i = 0; i < 4; ++i) {
     pages_.append(nullptr);
@@ -102,6 +114,18 @@ void WorkQueuePage::selectTab(int tab) {
   }
   body_->setCurrentIndex(tab);
   pages_[tab]->setFocus();
+  paintTabs();
+}
+
+void WorkQueuePage::paintTabs() {
+  const QColor tint = QColor::fromRgba(work_queue::kTabTint);
+  const QColor label = ThemeUtils::isDark() ? QColor(Qt::white) : argb(0x8A000000);
+  for (int i = 0; i < tabs_->count(); ++i) {
+    const bool chosen = i == tabs_->currentIndex();
+    tabs_->setTabIcon(i,
+                      QIcon(menuIcon(work_queue::tabIcon(i), work_queue::tabTitle(i), 24, chosen ? tint : QColor())));
+    tabs_->setTabTextColor(i, chosen ? tint : label);
+  }
 }
 
 void WorkQueuePage::refreshData() {

@@ -4,11 +4,14 @@
 // work orders, today's reservations, the rooms and beds), each a list page whose presenter
 // is the WorkQueueListPagePresenter of its kind. Only the tab bar changes the tab.
 
+#include <QColor>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 
 #include "core/eventbus/events.h"
+#include "core/global/global_info.h"
+#include "ui/framework/base_list_item.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
 #include "ui/pages/main/main_home_list_page.h"
@@ -24,6 +27,12 @@ int kindOfTab(int tab);
 // "排钟状态", "工单列表", "预约列表", "房间床位", else "服务".
 QString tabTitle(int tab);
 QString tabIcon(int tab);
+// The tint of the chosen tab's icon and title.
+inline constexpr QRgb kTabTint = 0xFF4688FA;
+// A turn-queue row's state line: in the chain edition its shift, live state and place in
+// the queue, else "状态：" and its live state (from the session's queue and orders, not
+// the answer's description).
+QString employeeStateLine(const EmployeeItemEntity& e, bool chainEdition);
 
 }  // namespace work_queue
 
@@ -53,9 +62,13 @@ class WorkQueueListPage : public BaseMainPageState<T> {
     const T* record = this->rowAt(index);
     if (!record) return new QWidget();
     QPointer<WorkQueueListPage> self(this);
-    return home_list::row(kind_, *record, [self, index] {
+    QWidget* row = home_list::row(kind_, *record, [self, index] {
       if (self) self->openRow(index);
     });
+    if constexpr (std::is_same_v<T, EmployeeItemEntity>)
+      if (auto* item = qobject_cast<BaseListItem*>(row))
+        item->setDescription(work_queue::employeeStateLine(*record, GlobalInfo::isBv()));
+    return row;
   }
   void initEventBus() override {
     QPointer<WorkQueueListPage> self(this);
@@ -125,6 +138,8 @@ class WorkQueuePage : public BasePage {
 
  private:
   QWidget* build(int tab);
+  // Each tab's icon over its title; the chosen one's both in the tint.
+  void paintTabs();
 
   QTabBar* tabs_ = nullptr;
   QStackedWidget* body_ = nullptr;

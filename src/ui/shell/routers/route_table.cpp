@@ -128,14 +128,9 @@ qint64 routeDecimal(const RouteContext& c, const QString& key, const QString& te
 }
 
 bool RouteTable::mayOpen(const QString& name) {
-  const auto function = functionsFindByRoute(name);
-  if (!function) return true;
-  // The settings hub lists only the rows the user's rights allow, and each option page
-  // checks its own: F9 opens it for everyone (display and hot-key settings stay reachable).
-  if (*function == Functions::StoreSetting) return true;
-  const CatalogueAccess access = KeyOptions::functionKeyAccess();
-  if (functionInfo(*function).needsWeChat && !access.hasWxBoss) return false;
-  return functionAllowed(*function, access);
+  const qsizetype q = name.indexOf(QLatin1Char('?'));
+  const RouteParams query = q < 0 ? RouteParams() : Router::parseQuery(name.mid(q + 1));
+  return routeAllowed(Router::pathOf(name), query, KeyOptions::functionKeyAccess());
 }
 
 RouteHandler RouteTable::handler(const QString& page, QList<RouteKey> keys, RouteArgs args, RouteAdjust adjust) {

@@ -21,9 +21,10 @@
 // yet names it (namedObject); its factory's RouteValues::args<T>() then gives a new T.
 //
 // A route stopped by a missing or malformed value opens the error page (Router::buildPage).
-// A route opened with exactly the route of a catalogue function (core/enums/functions.h)
-// first asks for that function's role and rights, as its menu tile does; without them it
-// shows "无此权限" and opens nothing.
+// A route whose path is a catalogue function's (core/enums/functions.h) first asks for that
+// function's role and rights, as its menu tile does, whatever its query; a purpose that its
+// query names in the catalogue's table of other uses (a picker, a step of another page) asks
+// for that use's instead. Without them it shows "无此权限" and opens nothing.
 
 #include <QByteArray>
 #include <QList>
@@ -131,8 +132,7 @@ class RouteTable {
   // What the row reads from a navigation.
   static RouteValues read(const RouteContext& c, const QString& page, const QList<RouteKey>& keys,
                           const RouteArgs& args);
-  // Whether the signed-in user may open the route name as navigated: a name that is exactly
-  // a catalogue function's route needs that function's role scope and rights.
+  // Whether the signed-in user may open the route name as navigated (routeAllowed).
   static bool mayOpen(const QString& name);
 
  private:

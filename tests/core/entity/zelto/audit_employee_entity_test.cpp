@@ -37,6 +37,16 @@ TEST_F(AuditEmployee, AnEmptyRowHasZeroTotalsAndShowsAsTheTotalRow) {
   EXPECT_TRUE(j["loan"].is_null());
 }
 
+TEST_F(AuditEmployee, TheRegistryMakesARowByItsTypeName) {
+  const auto& reg = JsonConvertClassCollection::instance();
+  ASSERT_TRUE(reg.containsKey(u("AuditEmployeeEntity")));
+  const auto made = std::static_pointer_cast<AuditEmployeeEntity>(
+      reg[u("AuditEmployeeEntity")](json(R"({"name":"刘芳","month":202612})")));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->name, u("刘芳"));
+  EXPECT_EQ(made->month, 202612);
+}
+
 TEST_F(AuditEmployee, AppendAddsTheSumsAndKeepsWhoAndWhere) {
   AuditEmployeeEntity a = row(R"({"name":"刘芳","shopName":"一店","employeeId":4,"refId":4,"loan":100,
                                   "queueCount":2,"attendancePointEnabled":true})");

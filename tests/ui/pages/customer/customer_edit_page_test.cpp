@@ -211,6 +211,24 @@ TEST_F(CustomerEditTest, APointsCardWithAFeeIsPaidWithTheCreateAndLeadsToRecharg
   EXPECT_FALSE(topContent<ConfirmDialog>(*win));
 }
 
+// The checkout offered after creating a member opens the one member checkout that the
+// recharge pages open too.
+TEST_F(CustomerEditTest, ATimeCardMemberIsOfferedTheMemberCheckout) {
+  const char* timeCard = R"({"id":7,"name":"时效卡","cardType":"TIME_CARD"})";
+  GlobalInfo::grades = {grade(kStored), grade(timeCard)};
+  server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
+  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":14,"name":"周七",
+      "grade":{"id":7,"name":"时效卡","cardType":"TIME_CARD"}})"))));
+  auto* page = open(0);
+  page->setGrade(grade(timeCard));
+  type(page, "name", "周七");
+  type(page, "tel", "13900139007");
+  page->onSaveOrUpdate();
+  answer(u("会员新建成功，是否立即结账？"));
+  ASSERT_TRUE(waitFor([this] { return win->nav->routeNameOf(win->nav->top()) != QString(); }));
+  EXPECT_EQ(win->nav->routeNameOf(win->nav->top()), u("/ConsumeEdit?action=0&type=1"));
+}
+
 TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMember) {
   server.on("api/customer/update.do", Reply::json(ok()));
   auto* page = open(2, member());

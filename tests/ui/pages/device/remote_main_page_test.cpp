@@ -84,9 +84,11 @@ class RemoteMainPageTest : public ::testing::Test {
   void TearDown() override {
     w.reset();
     recorders.clear();
-    auto closing = RemoteOperationInstance::instance().dispose();
-    QCoro::waitFor(closing);
-    RemoteOperationInstance::instance().activePages.clear();
+    for (RemoteOperationInstance* link : {&RemoteOperationInstance::phone(), &RemoteOperationInstance::instance()}) {
+      auto closing = link->dispose();
+      QCoro::waitFor(closing);
+      link->activePages.clear();
+    }
     settleStoreRequests();
     GlobalInfo::clearData();
   }
@@ -105,7 +107,7 @@ class RemoteMainPageTest : public ::testing::Test {
     if (expectLink) {
       EXPECT_TRUE(waitFor([&] { return relay.hasPeer() && p->connected; }));
     }
-    EXPECT_TRUE(waitFor([&] { return RemoteOperationInstance::instance().initialized(); }));
+    EXPECT_TRUE(waitFor([&] { return RemoteOperationInstance::phone().initialized(); }));
     drainEvents();
     return p;
   }
@@ -172,7 +174,7 @@ TEST_F(RemoteMainPageTest, OpensTheLinkAsThePhoneFollowsItsLossAndClosesItWithTh
   ASSERT_TRUE(p);
   EXPECT_EQ(p->statusText(), u("当前连接状态：已连接"));
   EXPECT_EQ(p->memberRow()->subTitle(), u("尚未选择会员，点击远程请求"));
-  EXPECT_EQ(RemoteOperationInstance::instance().currentActivePage(), u("RemoteMainPage"));
+  EXPECT_EQ(RemoteOperationInstance::phone().currentActivePage(), u("RemoteMainPage"));
   drainEvents();
   EXPECT_FALSE(relay.commands().contains(22)) << "the phone does not take the PC's place at the relay";
 
@@ -187,9 +189,27 @@ TEST_F(RemoteMainPageTest, OpensTheLinkAsThePhoneFollowsItsLossAndClosesItWithTh
   EXPECT_EQ(p->statusText(), u("当前连接状态：已连接"));
 
   NavigatorUtils::goBack(p);
-  ASSERT_TRUE(waitFor([&] { return !RemoteOperationInstance::instance().initialized(); }));
-  EXPECT_TRUE(RemoteOperationInstance::instance().activePages.isEmpty());
-  EXPECT_FALSE(RemoteOperationInstance::instance().connected());
+  ASSERT_TRUE(waitFor([&] { return !RemoteOperationInstance::phone().initialized(); }));
+  EXPECT_TRUE(RemoteOperationInstance::phone().activePages.isEmpty());
+  EXPECT_FALSE(RemoteOperationInstance::phone().connected());
+}
+
+// The store's PC linked through this client keeps its link while the page opens and closes.
+TEST_F(RemoteMainPageTest, ThePageHasItsOwnLinkAndClosingItLeavesTheStoresLinkedPc) {
+  RemoteOperationInstance& pc = RemoteOperationInstance::instance();
+  runDetached(pc.initialize(LinkRole::pc), "pc link");
+  ASSERT_TRUE(waitFor([&] { return pc.initialized() && pc.connected() && relay.commands().contains(22); }));
+  RemoteMainPage* p = open();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(relay.connections, 2);
+  EXPECT_TRUE(pc.initialized());
+  EXPECT_TRUE(pc.connected());
+  NavigatorUtils::goBack(p);
+  ASSERT_TRUE(waitFor([&] { return !RemoteOperationInstance::phone().initialized(); }));
+  drainEvents();
+  EXPECT_TRUE(pc.initialized());
+  EXPECT_TRUE(pc.connected());
+  EXPECT_EQ(relay.connections, 2);
 }
 
 TEST_F(RemoteMainPageTest, AFailedConnectionReadsNotConnected) {

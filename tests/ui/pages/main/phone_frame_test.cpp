@@ -13,10 +13,11 @@
 #include "core/net/dio_utils.h"
 #include "lib/standin_server.h"
 #include "support/fake_connectivity.h"
-#include "support/recording_voice.h"
 #include "support/fake_time.h"
+#include "support/recording_voice.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/phone_main_page.h"
+#include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/my_app.h"
 #include "ui/shell/shell_fixture.h"
@@ -209,4 +210,19 @@ TEST_F(PhoneFrameTest, EachTabIsSpokenByItsTitleAndTheArrowsWalkTheBarShowingEac
   }
   frame->tabButton(0)->click();
   EXPECT_EQ(frame->currentIndex(), 0);
+}
+
+TEST_F(PhoneFrameTest, TheBusinessStateTabShowsTheTurnQueue) {
+  MainPage* frame = signIn();
+  ASSERT_TRUE(frame);
+  frame->tabButton(1)->click();
+  EXPECT_EQ(frame->currentIndex(), 1);
+  auto* state = qobject_cast<WorkQueuePage*>(frame->tabPage(1));
+  ASSERT_TRUE(state);
+  EXPECT_TRUE(state->isVisible());
+  auto* queue = dynamic_cast<WorkQueueListPage<EmployeeItemEntity>*>(state->tabPage(0));
+  ASSERT_TRUE(queue);
+  ASSERT_TRUE(waitFor([&] { return queue->presenter() && queue->presenter()->items.size() == 4; }));
+  EXPECT_EQ(queue->presenter()->items.at(0).name, QStringLiteral("刘芳"));
+  deleteOpenDialogs(w->nav());
 }

@@ -134,6 +134,19 @@ class BvQueuePageTest : public ::testing::Test {
     for (const RecordedRequest& r : server.requests()) out << r.path.section(QLatin1Char('/'), -2);
     return out;
   }
+  // Runs a save of `p` to its end; the messages it showed, each closed after reading.
+  QStringList saveAndRead(BvQueueStateUpdatePage* p) {
+    auto done = std::make_shared<bool>(false);
+    [](QCoro::Task<> t, std::shared_ptr<bool> d) -> QCoro::Task<> {
+      co_await t;
+      *d = true;
+    }(p->save(), done);
+    QStringList texts;
+    while (waitFor([&] { return *done || topContent<ToastDialog>(*win) != nullptr; }) && !*done)
+      texts << takeToast(*win);
+    EXPECT_TRUE(*done);
+    return texts;
+  }
   ObjectItemEntity state(qint64 id) {
     for (const ObjectItemEntity& s : bv_queue::workStates())
       if (s.id == id) return s;
@@ -182,10 +195,42 @@ TEST_F(BvQueuePageTest, AFailedJoinDoesNotStopTheSaveButAFailedOrderKeepsThePage
   page->setTicked({ObjectItemEntity(1, QStringLiteral("11号"))});
   EXPECT_EQ(page->serial()->getText(), "11");
   page->setStates({state(bv_queue::kOvertime)});
-  runDetached(page->save(), "test");
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/queue2/setcurrentqueue.do").size() == 1; }));
+  const QStringList tips = saveAndRead(page);
   EXPECT_EQ(paths(), (QStringList{"circle/joinCircleQueue.do", "queue2/setcurrentqueue.do"}));
-  drainEvents();
+  EXPECT_TRUE(tips.contains("以下调整未保存成功：加班、排钟顺序，请稍后重新保存")) << tips.join('|').toStdString();
   ASSERT_TRUE(page);
   EXPECT_TRUE(win->nav->entries().contains(page.data()));
+}
+
+// The order went through but a stop did not: no "保存成功", the page keeps its plan.
+TEST_F(BvQueuePageTest, AFailedStepIsNamedAndThePageKeepsItsPlan) {
+  server.on("api/employee/suspension.do", Reply::json(R"({"code":500,"result":"停排失败"})"));
+  page->setTicked({ObjectItemEntity(1, QStringLiteral("11号"))});
+  page->setStates({state(bv_queue::kStop)});
+  const QStringList tips = saveAndRead(page);
+  EXPECT_EQ(server.requestsTo("api/queue2/setcurrentqueue.do").size(), 1);
+  EXPECT_TRUE(tips.contains("以下调整未保存成功：11号停排，请稍后重新保存")) << tips.join('|').toStdString();
+  EXPECT_FALSE(tips.contains("保存成功"));
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(win->nav->entries().contains(page.data()));
+  EXPECT_EQ(page->serial()->getText(), "11");
+  EXPECT_EQ(page->statesRow()->content(), "停排");
+}
+
+TEST_F(BvQueuePageTest, WithoutTheRightToRearrangeTheQueueThereIsNoMove) {
+  signIn(RoleEnum::CASHIER, 1, {});
+  GlobalInfo::queueEmployees = kQueue;
+  auto* plain = new BvQueueStateUpdatePage();
+  win->nav->pushPage(plain);
+  ASSERT_TRUE(waitFor([&] { return plain->targetRow() != nullptr; }));
+  drainEvents();
+  EXPECT_FALSE(plain->targetRow()->isVisible());
+  EXPECT_FALSE(plain->positionRow()->isVisible());
+  EXPECT_TRUE(plain->statesRow()->isVisible());
+  plain->onSerialChanged(QStringLiteral("14+15"));
+  plain->setTarget(ObjectItemEntity(2, QStringLiteral("12号")));
+  EXPECT_EQ(ids(plain->qemps()), ids(kQueue));
+  runDetached(plain->save(), "test");
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/queue2/setcurrentqueue.do").size() == 1; }));
+  EXPECT_EQ(server.requestsTo("api/queue2/setcurrentqueue.do").first().field("queue"), "[1,2,3,4,5]");
 }

@@ -3,12 +3,15 @@
 #include "core/eventbus/event_bus.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
+#include "core/utils/sp_util.h"
 #include "support/fake_http_server.h"
+#include "support/scoped_prefs.h"
 #include "support/test_util.h"
 #include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/page_factories.h"
+#include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/test_window.h"
 
 using namespace tallora;
@@ -47,6 +50,7 @@ class WorkQueuePageTest : public ::testing::Test {
   }
   int count(const QString& path) const { return static_cast<int>(server.requestsTo(path).size()); }
 
+  ScopedMemoryPrefs prefs;
   FakeHttpServer server;
   std::unique_ptr<TestWindow> win;
 };
@@ -107,4 +111,63 @@ TEST_F(WorkQueuePageTest, TheRoomStatusPageListsOneTilePerBedAndATapOpensNothing
   drainEvents();
   EXPECT_EQ(static_cast<int>(win->nav->entries().size()), entries);
   EXPECT_EQ(count("api/room/querylist.do"), 1);
+}
+
+TEST_F(WorkQueuePageTest, TheTabsShowTheirIconsAndOnlyTheChosenOneIsTinted) {
+  auto* page = new WorkQueuePage();
+  win->nav->pushPage(page);
+  const QColor tint = QColor::fromRgba(work_queue::kTabTint);
+  auto tinted = [&](int tab) {
+    const QImage icon = page->tabBar()->tabIcon(tab).pixmap(24, 24).toImage();
+    for (int y = 0; y < icon.height(); ++y)
+      for (int x = 0; x < icon.width(); ++x)
+        if (icon.pixelColor(x, y).alpha() == 255 && icon.pixelColor(x, y).rgb() == tint.rgb()) return true;
+    return false;
+  };
+  for (int chosen : {0, 2}) {
+    page->selectTab(chosen);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FALSE(page->tabBar()->tabIcon(i).isNull());
+      EXPECT_EQ(page->tabBar()->tabTextColor(i) == tint, i == chosen);
+      EXPECT_EQ(tinted(i), i == chosen);
+    }
+  }
+}
+
+// The row's state comes from the session's queue and orders, not the answer's description.
+TEST_F(WorkQueuePageTest, AQueueRowSaysTheLiveStateAndInTheChainEditionItsShiftAndPlace) {
+  server.on("api/queue2/getcurrentqueue.do",
+            Reply::json(
+                answer(Json::array({Json{{"id", 12},
+                                         {"sn", "1"},
+                                         {"name", "甲"},
+                                         {"leaved", true},
+                                         {"description", "服务器的说明"},
+                                         {"scheduleRun", 1},
+                                         {"queueState", 2},
+                                         {"circleOrder", {{"name", "早班"}}}},
+                                    Json{{"id", 7}, {"sn", "2"}, {"name", "乙"}, {"description", "服务器的说明"}}}))));
+  for (bool chain : {false, true}) {
+    SCOPED_TRACE(chain);
+    SpUtil::set(Prefs::bv, chain);
+    auto* page = new WorkQueuePage();
+    win->nav->pushPage(page);
+    auto* queue = static_cast<WorkQueueListPage<EmployeeItemEntity>*>(page->tabPage(0));
+    ASSERT_TRUE(waitFor([&] { return queue->presenter() && queue->presenter()->items.size() == 2; }));
+    auto line = [&](int index) {
+      std::unique_ptr<QWidget> row(queue->createBuildItem(index));
+      auto* item = qobject_cast<BaseListItem*>(row.get());
+      return item ? item->description() : QString();
+    };
+    if (chain) {
+      EXPECT_EQ(line(0), "排班：早班，状态：上班中，停排，顺位：1");
+      EXPECT_EQ(line(1), "排班：无，状态：空闲，顺位：2");
+    } else {
+      EXPECT_EQ(line(0), "状态：停牌");
+      EXPECT_EQ(line(1), "状态：空闲");
+    }
+    NavigatorUtils::goBack(page);
+    drainEvents();
+  }
 }
