@@ -7,6 +7,7 @@
 #include "lib/api/call.h"
 #include "lib/api/order_api.h"
 #include "lib/api/password_check.h"
+#include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
 
 namespace tallora::standin {
@@ -293,7 +294,7 @@ Json createBill(Call& c, bool saleOnly) {
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    if (c.member.role != QLatin1String("BOSS"))
+    if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
@@ -385,7 +386,7 @@ Json quickCheckout(Call& c) {
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    if (c.member.role != QLatin1String("BOSS"))
+    if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
