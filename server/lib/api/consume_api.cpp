@@ -8,6 +8,7 @@
 #include "lib/api/generic_api.h"
 #include "lib/api/order_api.h"
 #include "lib/api/password_check.h"
+#include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
 
 namespace tallora::standin {
@@ -294,7 +295,7 @@ Json createBill(Call& c, bool saleOnly) {
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    if (c.member.role != QLatin1String("BOSS"))
+    if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
@@ -386,7 +387,7 @@ Json quickCheckout(Call& c) {
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    if (c.member.role != QLatin1String("BOSS"))
+    if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;

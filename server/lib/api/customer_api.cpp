@@ -301,7 +301,8 @@ static Json resetPoints(Call& c) {
 // The members of the store (`searchStoreId`) or of the whole chain, for the export; no
 // digests.
 static Json exportMembers(Call& c) {
-  if (c.member.role != QLatin1String("BOSS")) return failure(code::kForbidden, QStringLiteral("只有老板可以导出会员"));
+  if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
+    return failure(code::kForbidden, QStringLiteral("只有老板可以导出会员"));
   const qint64 store = c.form().integer(QStringLiteral("searchStoreId")).value_or(0);
   QList<Json> out;
   for (const auto& r : visibleRows(c, QStringLiteral("customer"))) {

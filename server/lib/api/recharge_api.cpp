@@ -262,7 +262,14 @@ Json listActivities(Call& c) {
 }  // namespace
 
 void registerRechargeApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("chargeactivity"), {.changeBits = change::kChargeActivities, .writePage = Functions::RechargeActivityMain});
+  // A recharge without the right of direct charges must match an activity's amounts.
+  routes.describe(QStringLiteral("chargeactivity"),
+                  {.changeBits = change::kChargeActivities,
+                   .writePage = Functions::RechargeActivityMain,
+                   .amounts = {{"chargeValue", QStringLiteral("充值金额")},
+                               {"addValue", QStringLiteral("赠送金额")},
+                               {"commission_money", QStringLiteral("充值提成")},
+                               {"card_commission_money", QStringLiteral("开卡提成")}}});
   // A recharge needs the recharge right.
   routes.add(QStringLiteral("customer/charge"), [](Call& c) { return charge(c, false); }, {.right = AllAuth::cr});
   routes.add(QStringLiteral("customer/chargeoncecard"), [](Call& c) { return charge(c, true); }, {.right = AllAuth::cr});
