@@ -84,6 +84,24 @@ TEST_F(StandinCheckoutTest, TheCardPaysByTheDeductionModeAndADeletedBillGivesBot
   }
 }
 
+// A rate of points the boss typed too small earns the most points a card holds, no count
+// that wraps around.
+TEST_F(StandinCheckoutTest, ATinyRateOfPointsEarnsAtMostTheLimit) {
+  const QString boss = signIn(demo::kBossLogin);
+  setOperatorOptions(
+      boss, Json::array({option("vip_points_turn_on", "true"), option("vip_storedcard_consumepoints_turn_on", "true"),
+                         option("vip_storedcard_consumepoints_exchangevalue", "1e-300"),
+                         option("vip_storedcard_chargepoints_turn_on", "true"),
+                         option("vip_storedcard_chargepoints_exchangevalue", "1e-300")}));
+  const Json bill = store(QStringLiteral("api/consume/create.do"), boss, {{"consume", cardBill(1, 300, "tiny-rate")}});
+  ASSERT_EQ(codeOf(bill), 200) << dumpJson(bill);
+  EXPECT_EQ(bill["object"]["points"], 1'000'000'000);
+  const Json charged =
+      store(QStringLiteral("api/customer/charge.do"), boss, {{"id", "1"}, {"realpay", "100"}, {"paymentid", "-1"}});
+  ASSERT_EQ(codeOf(charged), 200) << dumpJson(charged);
+  EXPECT_EQ(member(boss, 1)["points"], 1'000'000'000);
+}
+
 TEST_F(StandinCheckoutTest, AWorkOrderSettledByItsCheckoutLeavesTheOpenOrdersAndASecondCheckoutBooksNothing) {
   const QString cashier = signIn(demo::kCashierLogin);
   auto openOrders = [&] {

@@ -177,12 +177,9 @@ qint64 earnedPoints(const Call& c, const Json& member, const Json& bill) {
     prefix = "vip_storedcard_consumepoints_";
   if (!prefix) return 0;
   if (operatorOption(c, (std::string(prefix) + "turn_on").c_str()) != QLatin1String("true")) return 0;
-  bool ok = false;
-  const double perPoint = operatorOption(c, (std::string(prefix) + "exchangevalue").c_str()).toDouble(&ok);
-  if (!ok || !std::isfinite(perPoint) || perPoint <= 0) return 0;
   const qint64 base =
       storedFen(bill, operatorOption(c, "vip_points_cal_style") == QLatin1String("1") ? "shouldPay" : "realPay");
-  return std::min<qint64>(kMaxPoints, qint64(std::floor(yuanOf(std::max<qint64>(base, 0)) / perPoint + 1e-9)));
+  return pointsAtRate(c, (std::string(prefix) + "exchangevalue").c_str(), base);
 }
 
 // The amounts and payments of a sent bill or sale, read once: each amount a decimal of yuan
@@ -424,6 +421,8 @@ Json updateBill(Call& c, const QString& module, const QString& field) {
       "vs"};
   for (auto it = sent->begin(); it != sent->end(); ++it)
     if (!kBooked.contains(it.key())) record[it.key()] = it.value();
+  // The corrected amounts and payments are read as a new bill's are.
+  if (const auto ok = checkedPayments(c, record); !ok) return ok.failure();
   // The bill's lines may use other once-card counts now: the old ones go back, the new are
   // taken (a shortfall refuses the change).
   std::optional<StoredRecord> memberRow;

@@ -74,10 +74,7 @@ qint64 rechargePoints(const Call& c, const Json& member, qint64 amountFen) {
       !(kind.isEmpty() || kind == QLatin1String("NORMAL") || kind == QLatin1String("DISCOUNT_CARD")))
     return 0;
   if (operatorOption(c, "vip_storedcard_chargepoints_turn_on") != QLatin1String("true")) return 0;
-  bool ok = false;
-  const double perPoint = operatorOption(c, "vip_storedcard_chargepoints_exchangevalue").toDouble(&ok);
-  if (!ok || !std::isfinite(perPoint) || perPoint <= 0) return 0;
-  return std::min<qint64>(kMaxPoints, qint64(std::floor(yuanOf(amountFen) / perPoint + 1e-9)));
+  return pointsAtRate(c, "vip_storedcard_chargepoints_exchangevalue", amountFen);
 }
 
 // The services and counts of a gift list, for comparing two of them.
