@@ -5,6 +5,7 @@
 #include <set>
 
 #include "lib/api/call.h"
+#include "lib/api/generic_api.h"
 #include "lib/api/order_api.h"
 #include "lib/api/password_check.h"
 #include "lib/api/rights.h"
@@ -458,6 +459,9 @@ void registerConsumeApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); },
              {.page = Functions::ConsumeEdit});
   routes.add(QStringLiteral("consume/tempconsume"), quickCheckout, {.page = Functions::TempConsumeAdd});
+  // The goods sales, newest first as the client asks; a read.
+  routes.add(
+      QStringLiteral("expense/queryselllist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});

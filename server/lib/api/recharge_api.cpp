@@ -159,14 +159,26 @@ Json charge(Call& c, bool package) {
   const auto term = applyTerm(member, c.form(), now);
   if (!term) return term.failure();
 
+  // The member's account log holds the charge as it holds every operation on the card
+  // (what its notices and reprints read): fee1 the amount, fee2 paid, fee3 the balance after,
+  // fee4 the gift, fee5 the debt.
   Json log{{"customerId", *id},
+           {"customer",
+            Json{{"id", *id}, {"name", member.value("name", Json())}, {"serial", member.value("serial", Json())}}},
            {"customerName", toStd(jsonText(member, "name"))},
+           {"action", "RECHARGE"},
+           {"fee1", yuanOf(amount)},
+           {"fee2", yuanOf(*realpay)},
+           {"fee3", yuanOf(storedFen(member, "money") + storedFen(member, "bonus"))},
+           {"fee4", yuanOf(*bonus)},
+           {"fee5", yuanOf(*debt)},
            {"money", yuanOf(amount)},
            {"realpay", yuanOf(*realpay)},
            {"bonus", yuanOf(*bonus)},
            {"owCharge", yuanOf(*debt)},
            {"points", points},
            {"paymentid", *paymentId},
+           {"paymentId", *paymentId},
            {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
            {"type", package ? "ONCE_CARD" : "CHARGE"},
            {"cdate", now},
@@ -174,7 +186,7 @@ Json charge(Call& c, bool package) {
   Json stored;
   c.ctx.db.transaction([&] {
     c.ctx.records.replace(QStringLiteral("customer"), row->id, member);
-    stored = c.ctx.records.create(QStringLiteral("chargelog"), c.storeId, c.cloudId, log);
+    stored = c.ctx.records.create(QStringLiteral("query"), c.storeId, c.cloudId, log);
   });
   Json answer = objectAnswer(member, QStringLiteral("充值成功"));
   answer["logId"] = jsonInt(stored, "id");
