@@ -1,10 +1,10 @@
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 #include <QLoggingCategory>
 
 #include "core/enums/functions.h"
 #include "core/global/ui_hooks.h"
-#include "ui/shell/key_options.h"
+#include "ui/framework/hot_keys.h"
 
 namespace tallora {
 namespace {
@@ -130,7 +130,7 @@ qint64 routeDecimal(const RouteContext& c, const QString& key, const QString& te
 bool RouteTable::mayOpen(const QString& name) {
   const qsizetype q = name.indexOf(QLatin1Char('?'));
   const RouteParams query = q < 0 ? RouteParams() : Router::parseQuery(name.mid(q + 1));
-  return routeAllowed(Router::pathOf(name), query, KeyOptions::functionKeyAccess());
+  return routeAllowed(Router::pathOf(name), query, HotKeys::functionKeyAccess());
 }
 
 RouteHandler RouteTable::handler(const QString& page, QList<RouteKey> keys, RouteArgs args, RouteAdjust adjust) {
