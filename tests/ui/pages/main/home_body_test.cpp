@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "ui/pages/main/main_home_body_page.h"
-#include "ui/pc/main_pc_provider.h"
+#include "ui/pages/main/main_pc_provider.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
