@@ -327,7 +327,8 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     co_return a;
   }
   TransferError failed = classify(err, url);
-  failed.sent = sent;
+  // The stack refuses to send a body again only after it went out.
+  failed.sent = sent || err == QNetworkReply::ContentReSendError;
   co_return failed;
 }
 

@@ -32,61 +32,64 @@ class LostAnswer : public ::testing::Test {
   test::FakeHttpServer server;
 };
 
-// Each road of the request helper, run to its end; the failure code it reported.
+// Each road of the request helper, run to its end: the failure it reported. The callback
+// roads hand over only a code and a text (`seesOutcome` false).
 struct Road {
   const char* name;
   const char* path;
-  std::function<int(DioUtils&)> run;
+  bool seesOutcome;
+  std::function<std::optional<NetError>(DioUtils&)> run;
 };
 
-int codeOf(const std::optional<NetError>& e) { return e ? e->code : 0; }
+std::optional<NetError> failureOf(int code) {
+  return code == 0 ? std::nullopt : std::optional<NetError>(NetError{code, QString()});
+}
 
 const QList<Road>& roads() {
   static const QList<Road> list = {
-      {"fetch (the page request)", "api/a/b.do",
-       [](DioUtils& d) {
+      {"fetch (the page request)", "api/a/b.do", true,
+       [](DioUtils& d) -> std::optional<NetError> {
          auto r = QCoro::waitFor(d.fetch<Store>(QStringLiteral("api/a/b.do"), {.params = Json{{"amount", "100"}}}));
-         return r.ok() ? 0 : r.error().code;
+         if (r.ok()) return std::nullopt;
+         return r.error();
        }},
-      {"requestNetwork", "api/a/b.do",
+      {"requestNetwork", "api/a/b.do", true,
        [](DioUtils& d) {
-         int code = 0;
-         QCoro::waitFor(d.requestNetwork<Store>(
-             QStringLiteral("api/a/b.do"),
-             {.params = Json{{"amount", "100"}}, .onError = [&](int c, const QString&) { code = c; }}));
-         return code;
+         return QCoro::waitFor(d.requestNetwork<Store>(QStringLiteral("api/a/b.do"),
+                                                       {.params = Json{{"amount", "100"}}, .showError = false}));
        }},
-      {"asyncRequestNetwork (the list request)", "api/a/b.do",
+      {"asyncRequestNetwork (the list request)", "api/a/b.do", false,
        [](DioUtils& d) {
          std::optional<int> code;
          d.asyncRequestNetwork<Store>(
              QStringLiteral("api/a/b.do"), [&](const BaseEntity<Store>&) { code = 0; },
              {.params = Json{{"page", 1}}, .onError = [&](int c, const QString&) { code = c; }});
          test::waitFor([&] { return code.has_value(); });
-         return code.value_or(-1);
+         return failureOf(code.value_or(-1));
        }},
-      {"asyncRequestNetworkWithStream (the export download)", "api/a/b.do",
+      {"asyncRequestNetworkWithStream (the export download)", "api/a/b.do", false,
        [](DioUtils& d) {
          std::optional<int> code;
          d.asyncRequestNetworkWithStream(
              QStringLiteral("api/a/b.do"), nullptr, [&](int c, const QString&) { code = c; },
              [&](const std::optional<QByteArray>&) { code = 0; }, Json{{"page", -1}});
          test::waitFor([&] { return code.has_value(); });
-         return code.value_or(-1);
+         return failureOf(code.value_or(-1));
        }},
-      {"an upload", "api/a/b.do",
+      {"an upload", "api/a/b.do", true,
        [](DioUtils& d) {
          FormData form;
          form.addFile(QStringLiteral("file"), FormFile{QStringLiteral("a.png"), "image/png", QByteArray(300000, 'p')});
-         return codeOf(
-             QCoro::waitFor(d.requestNetwork<Store>(QStringLiteral("api/a/b.do"), {.data = form, .showError = false})));
+         return QCoro::waitFor(
+             d.requestNetwork<Store>(QStringLiteral("api/a/b.do"), {.data = form, .showError = false}));
        }},
-      {"the store login", "api/auth/login.do",
-       [](DioUtils& d) {
+      {"the store login", "api/auth/login.do", true,
+       [](DioUtils& d) -> std::optional<NetError> {
          FormData form;
          form.add(QStringLiteral("console"), QStringLiteral("PC-NEW"));
          auto r = QCoro::waitFor(d.post(nullptr, form));
-         return r.ok() ? 0 : r.error().code;
+         if (r.ok()) return std::nullopt;
+         return r.error();
        }},
   };
   return list;
@@ -99,7 +102,11 @@ TEST_F(LostAnswer, ARequestTheServerReadBeforeTheConnectionClosedReachesItOnceOn
     SCOPED_TRACE(road.name);
     server.clearRequests();
     server.on(QString::fromLatin1(road.path), Reply::close());
-    EXPECT_EQ(road.run(dio()), ExceptionHandle::kSocket);
+    const std::optional<NetError> failed = road.run(dio());
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->code, ExceptionHandle::kSocket);
+    // The server may have carried it out: said so, for the page to ask before it sends again.
+    if (road.seesOutcome) EXPECT_TRUE(failed->outcomeUnknown);
     // The failure is reported only once the stack has given up: no second sending follows.
     test::drainEvents();
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(road.path)).size(), 1);
