@@ -83,7 +83,7 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   ASSERT_TRUE(page->isGridLayout());
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
 
-  // 9004 for page 2: a failure; rows, paging and the grid stay.
+  // 9004 for page 2: a failure; rows and the grid stay, and no further page is asked for.
   server.onNext(path, Reply::json(failureAnswer(9004, "查询失败:数据为空")));
   int successes = 0, errors = 0;
   p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 2, [&] { ++successes; }, [&] { ++errors; });
@@ -91,7 +91,8 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(page->rows(), 30);
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
-  EXPECT_TRUE(p->hasNext());
+  EXPECT_FALSE(p->hasNext());
+  EXPECT_TRUE(p->allLoaded());
   EXPECT_EQ(hooks.toasts.last(), "数据为空");
 
   // Without an error callback the page's own reaction runs.
@@ -235,7 +236,8 @@ TEST_F(ListRequest, AServerOfferingMoreForEverIsAskedOnlyForPagesThatBringRowsUp
     server.onNext(path, Reply::json(c.first));
     server.on(path, Reply::json(c.further));
     open(c.window);
-    ASSERT_TRUE(waitRows(5));
+    // The grid asks for more by itself while its rows do not fill it.
+    ASSERT_TRUE(waitFor([&] { return page->rows() >= 5; }));
     MemberListPresenter* p = page->p();
     // The end of the list asks for more while the list offers it (the grid also does by itself).
     for (int guard = 0; p->hasNext() && guard < 10; ++guard) {
