@@ -117,6 +117,16 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   EXPECT_EQ(page->gridStateView()->shownText(), "数据为空");
 }
 
+TEST_F(ListRequest, AListRequestWhoseConnectionClosedAfterTheServerReadItIsNotSentAgain) {
+  server.on(path, Reply::close());
+  open();
+  ASSERT_TRUE(waitFor([&] { return hooks.toasts.contains("网络异常，请检查你的网络！"); }));
+  drainEvents();
+  EXPECT_EQ(server.requestsTo(path).size(), 1);
+  EXPECT_EQ(page->rows(), 0);
+  EXPECT_EQ(page->p()->baseErrors, 1);
+}
+
 TEST_F(ListRequest, AnAnswerWithoutRowsOnALaterPageAppendsNothing) {
   server.onNext(path, Reply::json(pageAnswer(1, 30, 1, true)));
   open();
