@@ -77,7 +77,9 @@ class StorePageFixture : public ::testing::Test {
     waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; });
     return listDialogRows(*w);
   }
-  void chooseFromMenu(const QString& text) { ASSERT_TRUE(chooseListRow(*w, text)) << "no menu row " << text.toStdString(); }
+  void chooseFromMenu(const QString& text) {
+    ASSERT_TRUE(chooseListRow(*w, text)) << "no menu row " << text.toStdString();
+  }
 
   qint64 cloudId = 1;
   FakeHttpServer server;

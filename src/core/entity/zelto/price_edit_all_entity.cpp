@@ -52,7 +52,8 @@ ServicePriceTexts servicePriceTexts(const QList<PriceEditAllEntity>& rows, const
     points << key + QString::number(row ? row->points : 0);
   }
   const QString sep = QStringLiteral(", ");
-  return {QLatin1Char('{') + prices.join(sep) + QLatin1Char('}'), QLatin1Char('{') + points.join(sep) + QLatin1Char('}')};
+  return {QLatin1Char('{') + prices.join(sep) + QLatin1Char('}'),
+          QLatin1Char('{') + points.join(sep) + QLatin1Char('}')};
 }
 
 }  // namespace tallora

@@ -54,10 +54,11 @@ class CatalogueFixture : public StorePageFixture {
  protected:
   void SetUp() override {
     StorePageFixture::SetUp();
-    GlobalInfo::grades = {cardType(1, "散客", CardType::NORMAL),        cardType(2, "普通会员卡", CardType::NORMAL),
-                          cardType(3, "金卡", CardType::NORMAL),        cardType(4, "八折卡", CardType::DISCOUNT_CARD),
-                          cardType(5, "足疗十次卡", CardType::ONCE_CARD), cardType(6, "积分卡", CardType::POINTS),
-                          cardType(7, "月卡", CardType::TIME_CARD)};
+    GlobalInfo::grades = {
+        cardType(1, "散客", CardType::NORMAL),          cardType(2, "普通会员卡", CardType::NORMAL),
+        cardType(3, "金卡", CardType::NORMAL),          cardType(4, "八折卡", CardType::DISCOUNT_CARD),
+        cardType(5, "足疗十次卡", CardType::ONCE_CARD), cardType(6, "积分卡", CardType::POINTS),
+        cardType(7, "月卡", CardType::TIME_CARD)};
     GlobalInfo::services = {service(1, "足疗", "zl"),       service(2, "中式推拿", "zstn", "经典"),
                             service(3, "泰式按摩", "tsam"), service(4, "精油SPA", "jySPA"),
                             service(5, "修脚", "xj"),       service(6, "拔罐", "bg")};
