@@ -7,8 +7,8 @@
 
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/main/main_home_list_page.h"
-#include "ui/pc/menu_icon.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/menu_icon.h"
 #include "ui/widgets/navigator.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/routers/not_found_page.h"
@@ -116,25 +116,25 @@ MainHomeBodyPage::MainHomeBodyPage(QList<HomeItem> items, QWidget* parent)
 }
 
 MainHomeBodyPage::~MainHomeBodyPage() {
-  KeyOptions::unregisterHotKeys(letterKeys_);
-  if (refreshKey_) KeyOptions::unregisterHotKey(*refreshKey_);
+  HotKeys::unregisterHotKeys(letterKeys_);
+  if (refreshKey_) HotKeys::unregisterHotKey(*refreshKey_);
 }
 
 BasePresenter* MainHomeBodyPage::createPresenter() { return new BasePagePresenter(); }
 
 void MainHomeBodyPage::initState() {
   BasePage::initState();
-  letterKeys_ = KeyOptions::initHomeWorkQueueKey([this](int key) { onLetter(key); });
+  letterKeys_ = HotKeys::initHomeWorkQueueKey([this](int key) { onLetter(key); });
   const HotKey ctrlF5 = HotKey::make(Qt::Key_F5, Qt::ControlModifier);
-  KeyOptions::unregisterHotKey(ctrlF5);
-  KeyOptions::registerHotKey(ctrlF5, [this](const HotKey&) { onRefreshKey(); });
+  HotKeys::unregisterHotKey(ctrlF5);
+  HotKeys::registerHotKey(ctrlF5, [this](const HotKey&) { onRefreshKey(); });
   refreshKey_ = ctrlF5;
 }
 
 void MainHomeBodyPage::dispose() {
-  KeyOptions::unregisterHotKeys(letterKeys_);
+  HotKeys::unregisterHotKeys(letterKeys_);
   letterKeys_.clear();
-  if (refreshKey_) KeyOptions::unregisterHotKey(*refreshKey_);
+  if (refreshKey_) HotKeys::unregisterHotKey(*refreshKey_);
   refreshKey_.reset();
   BasePage::dispose();
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/pages/main/main_home_body_page.h"
-#include "ui/pc/main_pc_provider.h"
+#include "ui/pages/main/main_pc_provider.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
