@@ -2,7 +2,7 @@
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_main_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
-#include "ui/shell/routers/page_factories.h"
+#include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
 
