@@ -1,6 +1,8 @@
 #include "ui/pages/main/main_home_body_page.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -87,6 +89,7 @@ MainHomeBodyPage::MainHomeBodyPage(QList<HomeItem> items, QWidget* parent)
     barLay->addWidget(entry, 1);
     tabs_.append(entry);
   }
+  if (!tabs_.isEmpty()) tabs_.last()->installEventFilter(this);
   auto* card = new MyCard(bar);
   QWidget* header = paddedBox(card, QMargins(10, 10, 10, 10));
   header->setFixedHeight(kHeaderHeight);
@@ -173,6 +176,24 @@ void MainHomeBodyPage::jumpToPage(int i) {
     currentIndex_ = i;
     onPageChange(i);
   }
+}
+
+bool MainHomeBodyPage::eventFilter(QObject* obj, QEvent* ev) {
+  // Tab from the last tab goes on to the rows of the list shown. A list is built when its tab
+  // is first shown and its rows when they arrive, so they join the window's Tab chain at its
+  // end, after the rail and the quick bar.
+  if (ev->type() == QEvent::KeyPress && !tabs_.isEmpty() && obj == tabs_.last()) {
+    auto* key = static_cast<QKeyEvent*>(ev);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+      QWidget* page = listPage(currentIndex_);
+      if (auto* list = dynamic_cast<HomeListPage*>(page)) {
+        list->jumpToFirst();
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && page->isAncestorOf(focused)) return true;
+      }
+    }
+  }
+  return BasePage::eventFilter(obj, ev);
 }
 
 void MainHomeBodyPage::onPageChange(int page) {

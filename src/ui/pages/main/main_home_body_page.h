@@ -59,6 +59,7 @@ class MainHomeBodyPage : public BasePage {
   void initState() override;
   void dispose() override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
   void jumpToPage(int i);
