@@ -90,7 +90,8 @@ TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServ
   EXPECT_EQ(p->prices[0].price, Money::fromFen(10000));
 
   p->keyCtrlS2SaveData();
-  ASSERT_TRUE(server.waitForRequests(2));
+  // The loaders after the create race the half-service save: wait for that one by name.
+  ASSERT_TRUE(waitFor([&] { return !server.requestsTo("api/service/halfprice.do").isEmpty(); }));
   const RecordedRequest create = server.requestsTo("api/service/create.do").value(0);
   EXPECT_EQ(create.field("price"), "{1: 100.0, 2: 0.0, 3: 0.0, 4: 0.0, 5: 0, 6: 0.0, 7: 0}");
   EXPECT_EQ(create.field("points"), "{1: 0, 2: 0, 3: 0, 4: 0, 5: 0, 6: 0, 7: 0}");
@@ -109,7 +110,7 @@ TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServ
   EXPECT_EQ(GlobalInfo::services.size(), 7);
   // The new service's employees and prices are asked for again.
   EXPECT_TRUE(waitFor([&] { return server.requestsTo("api/grade/queryallpriceswithsname.do").size() == 1; }));
-  EXPECT_EQ(server.requestsTo("api/employee/querylist.do").size(), 1);
+  EXPECT_TRUE(waitFor([&] { return server.requestsTo("api/employee/querylist.do").size() == 1; }));
 }
 
 TEST_F(ServiceEditTest, AnEditPostsFlatFieldsAndTheHalfPricesDerivedFromTheWholeOnes) {
