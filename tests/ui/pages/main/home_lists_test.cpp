@@ -216,6 +216,33 @@ TEST_F(HomeListsTest, AQueueEventWithoutReloadRebuildsFromTheCache) {
   EXPECT_TRUE(server.waitForRequests(2));
 }
 
+// A reload (a dialog over the list asking for it) leaves the rows shown until its answer
+// replaces them: the list never shows "数据为空" in between.
+TEST_F(HomeListsTest, AReloadKeepsTheRowsUntilItsAnswerIsIn) {
+  server.on("api/queue2/getcurrentqueue.do",
+            Reply::json(answer(Json::array({employee(4, "01", "刘芳"), employee(5, "12", "陈静")}))));
+  auto* page = open<EmployeeItemEntity>(Qt::Key_Q);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 2; }));
+  auto shown = [page] {
+    return page->tableWidget() && page->tableWidget()->isVisible() && !page->gridStateView()->isVisible();
+  };
+  ASSERT_TRUE(shown());
+
+  server.onNext("api/queue2/getcurrentqueue.do", Reply::never());
+  EventBus::instance().publish(WorkQueueEvent{true, false});
+  ASSERT_TRUE(server.waitForRequests(2));
+  drainEvents();
+  EXPECT_EQ(page->provider.size(), 2);
+  EXPECT_TRUE(shown());
+
+  server.on("api/queue2/getcurrentqueue.do", Reply::json(answer(Json::array({employee(6, "30", "赵强")}))));
+  EventBus::instance().publish(WorkQueueEvent{true, false});
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 1; }));
+  EXPECT_EQ(page->rowAt(0)->sn, QStringLiteral("30"));
+  EXPECT_TRUE(shown());
+}
+
 TEST_F(HomeListsTest, WorkOrdersHaveThirteenColumnsAndTheRoomsThreeBedRows) {
   server.on("api/order/querylist.do", Reply::json(answer(Json::array())));
   auto* orders = open<WorkOrderEntity>(Qt::Key_W);
