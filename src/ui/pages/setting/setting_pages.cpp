@@ -1,10 +1,15 @@
 #include "ui/pages/setting/setting_pages.h"
 
+#include "ui/pages/setting/search_mode_setting_page.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
+#include "ui/pages/setting/setting_customer_tip_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
+#include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_voice_edit_page.h"
+#include "ui/pages/setting/setting_work_order_edit_page.h"
+#include "ui/pages/setting/setting_wx_edit_page.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/shell/routers/page_factories.h"
 
@@ -31,9 +36,16 @@ void registerSettingPages(PageFactories& f) {
   f.add(QStringLiteral("StoreSettingPage"), [](const RouteValues&) -> QWidget* { return new StoreSettingPage(); });
   addOptionPage<SettingCustomerNotifyEditPage>(f, QStringLiteral("SettingCustomerNotifyEditPage"));
   addOptionPage<SettingCustomerOperationEditPage>(f, QStringLiteral("SettingCustomerOperationEditPage"));
+  addOptionPage<SettingCustomerTipEditPage>(f, QStringLiteral("SettingCustomerTipEditPage"));
   addOptionPage<SettingCustomerValidEditPage>(f, QStringLiteral("SettingCustomerValidEditPage"));
+  addOptionPage<SettingOtherEditPage>(f, QStringLiteral("SettingOtherEditPage"));
   addOptionPage<SettingPrintEditPage>(f, QStringLiteral("SettingPrintEditPage"));
+  addOptionPage<SettingRemoteEditPage>(f, QStringLiteral("SettingRemoteEditPage"));
   addOptionPage<SettingVoiceEditPage>(f, QStringLiteral("SettingVoiceEditPage"));
+  addOptionPage<SettingWorkOrderEditPage>(f, QStringLiteral("SettingWorkOrderEditPage"));
+  addOptionPage<SettingWxEditPage>(f, QStringLiteral("SettingWxEditPage"));
+  f.add(QStringLiteral("SearchModeSettingPage"),
+        [](const RouteValues&) -> QWidget* { return new SearchModeSettingPage(); });
   registerBranchPages(f);
 }
 
