@@ -1,5 +1,6 @@
 #include "ui/pages/setting/setting_pages.h"
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/setting/search_mode_setting_page.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
@@ -11,7 +12,6 @@
 #include "ui/pages/setting/setting_work_order_edit_page.h"
 #include "ui/pages/setting/setting_wx_edit_page.h"
 #include "ui/pages/setting/store_setting_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -5,7 +5,7 @@
 
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/title_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

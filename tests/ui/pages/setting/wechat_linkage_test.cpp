@@ -14,7 +14,7 @@
 #include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_wx_edit_page.h"
 #include "ui/shell/key_options.h"
-#include "ui/shell/routers/page_factories.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/focus_text.h"
