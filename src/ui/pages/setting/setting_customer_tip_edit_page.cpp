@@ -227,7 +227,6 @@ void SettingCustomerTipEditPage::initRows() {
 }
 
 SettingItems SettingCustomerTipEditPage::buildBuildItem() {
-
   auto item = [](bool on, QWidget* w,
                  std::vector<std::optional<SettingItem>> childs = {}) -> std::optional<SettingItem> {
     return on ? std::optional<SettingItem>(SettingItem(w, std::move(childs))) : std::nullopt;
