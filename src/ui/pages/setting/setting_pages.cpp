@@ -12,6 +12,7 @@
 #include "ui/pages/setting/setting_work_order_edit_page.h"
 #include "ui/pages/setting/setting_wx_edit_page.h"
 #include "ui/pages/setting/store_setting_page.h"
+#include "ui/pages/setting/theme_pages.h"
 
 namespace tallora {
 
@@ -46,6 +47,8 @@ void registerSettingPages(PageFactories& f) {
   addOptionPage<SettingWxEditPage>(f, QStringLiteral("SettingWxEditPage"));
   f.add(QStringLiteral("SearchModeSettingPage"),
         [](const RouteValues&) -> QWidget* { return new SearchModeSettingPage(); });
+  f.add(QStringLiteral("ThemePage"), [](const RouteValues&) -> QWidget* { return new ThemePage(); });
+  f.add(QStringLiteral("BgColorPage"), [](const RouteValues&) -> QWidget* { return new BgColorPage(); });
   registerBranchPages(f);
 }
 

@@ -7,6 +7,7 @@
 #include "core/net/dio_utils.h"
 #include "core/utils/sp_util.h"
 #include "support/scoped_prefs.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/common_view/input_text_page.h"
 #include "ui/pages/setting/option_page_fixture.h"
 #include "ui/pages/setting/search_mode_setting_page.h"
@@ -14,7 +15,6 @@
 #include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_wx_edit_page.h"
 #include "ui/shell/key_options.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -246,7 +246,9 @@ TEST_F(WechatLinkageTest, TheHubsOptionRoutesOpenTheirPages) {
                {"SettingWxMain", "SettingWxEditPage"},
                {"RemoteSettingMain", "SettingRemoteEditPage"},
                {"SettingOtherMain", "SettingOtherEditPage"},
-               {"/searchMode", "SearchModeSettingPage"}};
+               {"/searchMode", "SearchModeSettingPage"},
+               {"/ThemeMain", "ThemePage"},
+               {"/updateBvBgColor", "BgColorPage"}};
   for (const auto& c : cases) {
     RouteValues v;
     v.route = u(c.route);
