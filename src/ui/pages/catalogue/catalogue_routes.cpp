@@ -3,6 +3,7 @@
 
 #include "ui/pages/areas.h"
 
+#include "core/entity/page_arguments.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/grade_good_price_entity.h"
@@ -34,11 +35,10 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("/CustomerMainList", "CustomerCardMainPage");
   t.add("/CustomerTypeEdit", "CustomerGradeEditPage", {intKey("action")}, objectArgs<CustomerGradeEntity>());
   // The page takes the record's title, its type (1 when unset), its list and the mode.
-  t.add("/CustomerServiceEdit", "CustomerServiceMainPage", {intKey("action")},
-        namedObject("PriceEditEntity", RouteArgs::Rule::required));
+  t.add("/CustomerServiceEdit", "CustomerServiceMainPage", {intKey("action")}, requiredObject<PriceEditEntity>());
   t.add("/CustomerAddServiceList", "CustomerServiceCountPage", {intKey("action")}, requiredList<ServiceCountEntity>());
   t.add("/CustomerAddServiceEdit", "CustomerServiceCountEditPage", {intKey("action")},
-        namedObject("GradeOnceCardWithArguments"));
+        objectArgs<GradeOnceCardWithArguments>());
   t.add("/CustomerCardAllList", "CustomerSortPage");
   t.add("CustomerGradePaytypeList", "CustomerGradePayTypePage", {}, objectArgs<CustomerGradeEntity>());
   t.add("CustomerTimeCardServiceList", "CustomerTimeCardServicePage", {intKey("action")}, requiredList<QString>());
@@ -47,7 +47,7 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("/PaymentTypeMain", "PayTypeMainPage");
   t.add("PaymentTypeEdit", "PaymentEditPage", {intKey("action")}, objectArgs<PaymentEntity>());
   t.add("PaymentPriceMain", "PaymentPriceMainPage", {intKey("action")}, listArgs<ServicePriceEntity>());
-  t.add("PaymentPriceEdit", "PaymentPriceEditPage", {}, namedObject("PaymentServicePriceArguments"));
+  t.add("PaymentPriceEdit", "PaymentPriceEditPage", {}, requiredObject<PaymentServicePriceArguments>());
   t.add("PaymentSort", "PaymentSortPage");
   t.add("PaymentCopy", "PaymentCopyPage");
   // Hand tokens, rooms and goods.
