@@ -78,7 +78,7 @@ TEST(HotKeyMatching, AMatchedPressDoesNotReachTheFocusedFieldButACapitalTypedThe
   int opened = 0;
   KeyOptions::registerHotKey(HotKey::make(Qt::Key_Q, Qt::ShiftModifier), [&](const HotKey&) { ++opened; });
   KeyOptions::registerHotKey(HotKey::make(Qt::Key_D, Qt::ControlModifier), [&](const HotKey&) { ++opened; });
-  QTest::keyClick(field, Qt::Key_Q, Qt::ShiftModifier);
+  QTest::keyClick(field, 'Q', Qt::ShiftModifier);
   QTest::keyClick(field, Qt::Key_A);
   EXPECT_EQ(opened, 0);
   EXPECT_EQ(field->text(), "Qa");

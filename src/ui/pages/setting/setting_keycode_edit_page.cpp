@@ -4,8 +4,8 @@
 #include "core/eventbus/event_bus.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/app_keys.h"
 #include "ui/framework/utils.h"
-#include "ui/shell/key_options.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
@@ -125,11 +125,11 @@ void SettingKeyCodeEditPage::saveFunctionKey(KeyCodeFunction function, qint64 ke
 void SettingKeyCodeEditPage::saveHotKey() {
   if (SpUtil::get(Prefs::hotkeySwitch) != miniKey_) {
     SpUtil::set(Prefs::hotkeySwitch, miniKey_);
-    KeyOptions::initMiniKey();
+    if (AppKeys::reloadMiniKey()) AppKeys::reloadMiniKey()();
   }
   if (SpUtil::get(Prefs::hotkeySearch) != searchKey_) {
     SpUtil::set(Prefs::hotkeySearch, searchKey_);
-    KeyOptions::initSearchKey();
+    if (AppKeys::reloadSearchKey()) AppKeys::reloadSearchKey()();
   }
   SpUtil::set(Prefs::hotkeySave, save_);
   SpUtil::set(Prefs::hotkeyEdit, edit_);
