@@ -26,6 +26,10 @@ Result<StoredRecord> knownGrade(const Call& c, qint64 id);
 // "<what>格式错误" otherwise. Blank text and null are an empty list.
 Result<Json> onceCardItems(const Call& c, const Json& value, const QString& what);
 
+// Whether `storeId` is another store of the caller's chain that the caller works in too: a
+// store the copy endpoints may take records from.
+bool otherStoreOfChain(const Call& c, qint64 storeId);
+
 // The text of a store option, of an operator (chain) option; empty when unset.
 QString storeOption(const Call& c, const char* key);
 QString operatorOption(const Call& c, const char* key);
