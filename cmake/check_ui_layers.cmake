@@ -1,6 +1,6 @@
 # Keeps the direction inside src/ui: the controls (widgets/, with the data grid) sit below
-# the page framework (framework/), which sits below the pages (pages/) and the shell
-# (shell/, pc/). A file may include its own folder and the folders below it, never one
+# the page framework (framework/), which sits below the pages (pages/), which sit below the
+# shell (shell/, pc/). A file may include its own folder and the folders below it, never one
 # above. A class that several layers need moves down; a lower layer that must reach an
 # upper one does so through an interface below and an implementation above, wired at
 # start-up. Run by the test command:  cmake -DSRC=<repo>/src -P check_ui_layers.cmake
@@ -28,6 +28,7 @@ endmacro()
 
 check(widgets framework pages shell pc)
 check(framework pages shell pc)
+check(pages shell pc)
 
 if(_broken)
   list(JOIN _broken "\n  " _text)

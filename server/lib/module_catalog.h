@@ -48,6 +48,9 @@ struct ModuleInfo {
   // The client page that edits the records: a create, update or delete needs its roles and
   // rights. None: any member of the store may write them (orders, reservations, the queue).
   std::optional<Functions> writePage = std::nullopt;
+  // Amounts the records carry that the servers reckon with (key, its name in answers): a
+  // generic create or update reads each with the money reader and refuses one it cannot read.
+  QList<QPair<const char*, QString>> amounts = {};
 };
 
 // The value names of an enumeration in declaration order, for EnumFields.

@@ -109,3 +109,13 @@ TEST_F(AccountJoinTest, LoggingOffNeedsThePasswordAndTheCodeAndEndsTheAccount) {
   // An unregistered number gets no log-off code.
   EXPECT_NE(account(QStringLiteral("api/sms/verifycode.do"), {{"mobile", kNewcomer}, {"ct", "8"}}).value("code", 0), 200);
 }
+
+TEST_F(AccountJoinTest, FiveWrongGuessesUseACodeUp) {
+  const QString right = code(kNewcomer, "0");
+  const QString wrong = right == QStringLiteral("0000") ? QStringLiteral("0001") : QStringLiteral("0000");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(registerAs(kNewcomer, wrong).value("code", 0), 4000) << i;
+  EXPECT_EQ(registerAs(kNewcomer, right).value("code", 0), 4000);
+  EXPECT_TRUE(accountToken(kNewcomer, QStringLiteral("abcd")).isEmpty());
+  // A new code for the number works again.
+  EXPECT_EQ(registerAs(kNewcomer, code(kNewcomer, "0")).value("code", 0), 200);
+}

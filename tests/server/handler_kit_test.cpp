@@ -17,6 +17,8 @@ TEST(EndpointKey, SplitsApiPathsAndRejectsOtherShapes) {
   ASSERT_TRUE(k);
   EXPECT_EQ(k->key(), QStringLiteral("auth/getSmsSignStatus"));
   EXPECT_EQ(k->module, QStringLiteral("auth"));
+  EXPECT_EQ(splitEndpoint(QStringLiteral("api/employeePayRoll/querylist2.do"))->key(),
+            QStringLiteral("employeePayRoll/querylist2"));
   for (const char* bad : {"api/Auth/login.do", "api/auth/login", "api/auth/login.do/x", "api/_finance/querylist.do",
                           "api/auth/lo-gin.do", "auth/login.do", ""})
     EXPECT_FALSE(splitEndpoint(QString::fromUtf8(bad))) << bad;

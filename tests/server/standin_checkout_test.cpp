@@ -84,6 +84,24 @@ TEST_F(StandinCheckoutTest, TheCardPaysByTheDeductionModeAndADeletedBillGivesBot
   }
 }
 
+// A rate of points the boss typed too small earns the most points a card holds, no count
+// that wraps around.
+TEST_F(StandinCheckoutTest, ATinyRateOfPointsEarnsAtMostTheLimit) {
+  const QString boss = signIn(demo::kBossLogin);
+  setOperatorOptions(
+      boss, Json::array({option("vip_points_turn_on", "true"), option("vip_storedcard_consumepoints_turn_on", "true"),
+                         option("vip_storedcard_consumepoints_exchangevalue", "1e-300"),
+                         option("vip_storedcard_chargepoints_turn_on", "true"),
+                         option("vip_storedcard_chargepoints_exchangevalue", "1e-300")}));
+  const Json bill = store(QStringLiteral("api/consume/create.do"), boss, {{"consume", cardBill(1, 300, "tiny-rate")}});
+  ASSERT_EQ(codeOf(bill), 200) << dumpJson(bill);
+  EXPECT_EQ(bill["object"]["points"], 1'000'000'000);
+  const Json charged =
+      store(QStringLiteral("api/customer/charge.do"), boss, {{"id", "1"}, {"realpay", "100"}, {"paymentid", "-1"}});
+  ASSERT_EQ(codeOf(charged), 200) << dumpJson(charged);
+  EXPECT_EQ(member(boss, 1)["points"], 1'000'000'000);
+}
+
 TEST_F(StandinCheckoutTest, AWorkOrderSettledByItsCheckoutLeavesTheOpenOrdersAndASecondCheckoutBooksNothing) {
   const QString cashier = signIn(demo::kCashierLogin);
   auto openOrders = [&] {
@@ -160,10 +178,10 @@ TEST_F(StandinCheckoutTest, AQuickCheckoutIsBookedOnceAndShowsInTheBalanceAndThe
   ASSERT_EQ(codeOf(done), 200) << dumpJson(done);
   const qint64 id = done["object"]["id"];
   EXPECT_EQ(member(cashier, 2)["money"], 3100.0);
+  // As the client asks after an unknown outcome.
   const Json latest = store(QStringLiteral("api/consume/querylist.do"), cashier,
                             {{"page", "1"},
-                             {"pageSize", "5"},
-                             {"criteria", "{alias}.customerId = 2"},
+                             {"criteria", "(({alias}.temperory = 1) and ({alias}.customerId = 2))"},
                              {"order", R"({"direction":1,"field":"cdate"})"}});
   ASSERT_EQ(codeOf(latest), 200) << dumpJson(latest);
   EXPECT_EQ(latest["page"]["total"], 1);
@@ -173,6 +191,62 @@ TEST_F(StandinCheckoutTest, AQuickCheckoutIsBookedOnceAndShowsInTheBalanceAndThe
   EXPECT_EQ(bill["majorPaymentValue"], 100.0);
   EXPECT_EQ(bill["realMoney"], 100.0);
   EXPECT_EQ(bill["moneyAfterConsume"], 3100.0 + 500);
+}
+
+// A recharge, a transfer and a repayment carry no serial either: each shows in the member's
+// account log as the client looks it up, by the member and the operation's action.
+TEST_F(StandinCheckoutTest, RechargesTransfersAndRepaymentsShowInTheMembersLogByTheirAction) {
+  const QString boss = signIn(demo::kBossLogin);
+  // The member's log as the client reads it, newest first.
+  auto logOf = [&](qint64 customer) {
+    const Json log = store(QStringLiteral("api/query/querylist.do"), boss,
+                           {{"page", "1"},
+                            {"criteria", QStringLiteral("({alias}.customerId = %1)").arg(customer)},
+                            {"order", R"({"direction":1,"field":"cdate"})"}});
+    EXPECT_TRUE(codeOf(log) == 200 || codeOf(log) == 9004) << dumpJson(log);  // 9004: none yet
+    return log.value("items", Json::array());
+  };
+  // The one entry that came since `before`.
+  auto added = [&](qint64 customer, const Json& before) {
+    Json found;
+    int n = 0;
+    for (const Json& e : logOf(customer)) {
+      bool old = false;
+      for (const Json& b : before) old = old || b["id"] == e["id"];
+      if (!old) {
+        found = e;
+        ++n;
+      }
+    }
+    EXPECT_EQ(n, 1);
+    return found;
+  };
+  Json before = logOf(2);
+  const Json charged = store(QStringLiteral("api/customer/charge.do"), boss,
+                             {{"id", "2"}, {"realpay", "100"}, {"bonus", "10"}, {"paymentid", "-1"}});
+  ASSERT_EQ(codeOf(charged), 200) << dumpJson(charged);
+  const Json entry = added(2, before);
+  EXPECT_EQ(entry["id"], charged["logId"]);
+  EXPECT_EQ(entry["action"], "RECHARGE");
+  EXPECT_EQ(entry["fee1"], 100.0);
+  EXPECT_EQ(entry["fee4"], 10.0);
+  EXPECT_EQ(entry["customer"]["id"], 2);
+
+  before = logOf(2);
+  const Json otherBefore = logOf(1);
+  const Json moved = store(QStringLiteral("api/customer/transfer.do"), boss,
+                           {{"inid", "1"}, {"outid", "2"}, {"money", "50"}, {"bonus", "0"}, {"password", kDigest}});
+  ASSERT_EQ(codeOf(moved), 200) << dumpJson(moved);
+  const Json out = added(2, before);
+  EXPECT_EQ(out["action"], "TRANSFEROUT");
+  EXPECT_EQ(out["id"], moved["object"]["transOutLogId"]);
+  EXPECT_EQ(added(1, otherBefore)["action"], "TRANSFERIN");
+
+  before = logOf(5);
+  const Json repaid = store(QStringLiteral("api/customer/repay.do"), boss,
+                            {{"id", "5"}, {"ow", "0"}, {"money", "30"}, {"realpay", "30"}, {"paymentid", "-1"}});
+  ASSERT_EQ(codeOf(repaid), 200) << dumpJson(repaid);
+  EXPECT_EQ(added(5, before)["action"], "BACKCONSUME");
 }
 
 // 陈晓梅 again; the store's activities are "充值1000送200" and "充值500送50" with two

@@ -5,6 +5,7 @@
 
 #include "lib/api/areas.h"
 #include "lib/api/routes.h"
+#include "lib/checked_math.h"
 #include "standin_fixture.h"
 
 namespace tallora::standin::test {
@@ -62,6 +63,22 @@ Bytes hostileForm(int variant, const QByteArray& module) {
   for (const QByteArray& name : fieldNames()) fields.append({name, values[i++ % values.size()]});
   fields.append({module, values[variant % values.size()]});
   return fields;
+}
+
+// Every endpoint of the store server, the generic record operations of every described
+// module included, but the login and logout (they would end the session of the sweep).
+QStringList everyStoreEndpoint() {
+  StoreRoutes storeRoutes;
+  registerStoreAreas(storeRoutes);
+  QStringList keys = storeRoutes.keys();
+  for (const QString& module : storeRoutes.modules())
+    for (const char* op : {"querylist", "querylistall", "query", "create", "update", "delete"})
+      keys.append(module + u'/' + QLatin1String(op));
+  keys.sort();
+  keys.removeDuplicates();
+  keys.removeAll(QStringLiteral("auth/login"));
+  keys.removeAll(QStringLiteral("auth/logout"));
+  return keys;
 }
 
 class StandinHostileTest : public StandinFixture {
@@ -158,21 +175,10 @@ TEST_F(StandinHostileTest, MalformedRequestsOneAfterAnotherThenASignInSucceeds) 
 
   // Every endpoint of both servers, generic record operations included, with hostile
   // values in every field it might read.
-  StoreRoutes storeRoutes;
   AccountRoutes accountRoutes;
-  registerStoreAreas(storeRoutes);
   registerAccountAreas(accountRoutes);
-  QStringList storeKeys = storeRoutes.keys();
-  for (const QString& module : storeRoutes.modules())
-    for (const char* op : {"querylist", "querylistall", "query", "create", "update", "delete"})
-      storeKeys.append(module + u'/' + QLatin1String(op));
-  storeKeys.sort();
-  storeKeys.removeDuplicates();
-  // The store login and logout would end the session the sweep runs on.
-  storeKeys.removeAll(QStringLiteral("auth/login"));
-  storeKeys.removeAll(QStringLiteral("auth/logout"));
   int variant = 0;
-  for (const QString& key : storeKeys) {
+  for (const QString& key : everyStoreEndpoint()) {
     const QString endpoint = "api/" + key + ".do";
     for (int round = 0; round < 2; ++round, variant += 5)
       send(storeUrl(endpoint, token), formType, multipart(hostileForm(variant, key.section(u'/', 0, 0).toUtf8())),
@@ -192,5 +198,108 @@ TEST_F(StandinHostileTest, MalformedRequestsOneAfterAnotherThenASignInSucceeds) 
   for (const QString& name : seeded) EXPECT_TRUE(after.contains(name)) << name.toStdString();
 }
 
+// Records of the demo store in every field that names one, so that a handler goes on to the
+// numbers beside them.
+const QList<QPair<const char*, qint64>> kRealIds{{"id", 1},
+                                                 {"customerId", 2},
+                                                 {"customerid", 2},
+                                                 {"serviceId", 1},
+                                                 {"employeeId", 4},
+                                                 {"employeeid", 4},
+                                                 {"detailId", 11},
+                                                 {"detailid", 11},
+                                                 {"outid", 1},
+                                                 {"inid", 2},
+                                                 {"gradeid", 2},
+                                                 {"paymentid", -1},
+                                                 {"majorpaymentid", -2},
+                                                 {"secondarypaymentid", -1},
+                                                 {"sourceid", 2},
+                                                 {"orderitemId", 12},
+                                                 {"accountid", 1},
+                                                 {"referid", 4}};
+// What the handlers read as integers (counts, durations, dates, turns, points) and as amounts,
+// in forms and in JSON records.
+const char* const kIntegerFields[] = {"count",  "date",  "day",        "duration", "end",       "month", "number",
+                                      "points", "start", "suspension", "term",     "turncount", "vdate", "num"};
+const char* const kAmountFields[] = {
+    "bonus", "fee", "money", "realpay", "owCharge", "majorvalue", "secondaryvalue", "secondarymoney", "value"};
+const char* const kIntegerKeys[] = {
+    "cdate",    "duration",   "endDate",      "fdate",     "lv",        "month",     "num",   "pointPaymentValue",
+    "points",   "priority",   "serviceCount", "startDate", "turnCount", "vDuration", "vTime", "vdate",
+    "yuyueEnd", "yuyueStart", "count",        "day",       "pauseDate", "hours"};
+const char* const kAmountKeys[] = {"addValue",    "bonus",
+                                   "chargeValue", "csMoney",
+                                   "debt",        "majorPaymentValue",
+                                   "money",       "newPrice",
+                                   "owCharge",    "owConsume",
+                                   "price",       "realMoney",
+                                   "value",       "realPay",
+                                   "shouldPay",   "secondaryPaymentValue",
+                                   "wxhPayMoney", "couponMoney"};
+// The fields that carry a record as JSON, besides the one named after the module.
+const char* const kRecordFields[] = {"consume",  "expense",  "workorder", "reservation",
+                                     "customer", "employee", "activity",  "data"};
+
+// A record with the real ids, every integer at 2^53 − 1, every amount at the limit, and lines
+// (bill, order, reservation) and once-card items that carry the same.
+Json recordAtTheBounds() {
+  const Json integer = kMaxWholeNumber, amount = 99999999.99;
+  Json r = Json::object();
+  for (const auto& [k, v] : kRealIds) r[k] = v;
+  for (const char* k : kIntegerKeys) r[k] = integer;
+  for (const char* k : kAmountKeys) r[k] = amount;
+  r["field"] = "DAY";
+  r["majorPaymentId"] = -2;
+  r["onceCardInfos"] = Json::array({Json{{"serviceId", 1}, {"num", integer}, {"vTime", integer}}}).dump();
+  Json line = r;
+  r["grade"] = Json{{"id", 2}, {"price", amount}};
+  for (const char* k : {"consumeDetail", "orderDetail", "data", "supplyExpenses"}) r[k] = Json::array({line, line});
+  return r;
+}
+
 }  // namespace
+
+// The largest numbers the readers let through reach the handlers' arithmetic: none may
+// overflow (a sanitizer build halts on it), every answer is an envelope, the servers go on.
+TEST_F(StandinHostileTest, EveryEndpointTakesTheLargestNumbersItsReadersAllowWithoutOverflowing) {
+  const QString token = signIn(demo::kBossLogin);
+  const QString record = QString::fromStdString(recordAtTheBounds().dump());
+  QStringList keys = everyStoreEndpoint();
+  // Deletes last, so that the others find their records.
+  std::stable_partition(keys.begin(), keys.end(),
+                        [](const QString& k) { return !k.section(u'/', 1).startsWith(QLatin1String("delete")); });
+  const QString integer = QString::number(kMaxWholeNumber);
+  for (const QString& key : keys) {
+    Fields fields{
+        {QStringLiteral("field"), QStringLiteral("DAY")},
+        {QStringLiteral("remark"), QStringLiteral("边界")},
+        {QStringLiteral("name"), QStringLiteral("边界")},
+        {QStringLiteral("organization"), QStringLiteral("边界")},
+        {QStringLiteral("serial"), QStringLiteral("700000")},
+        {QStringLiteral("tel"), QStringLiteral("13900139999")},
+        {QStringLiteral("pause"), QStringLiteral("true")},
+        {QStringLiteral("leave"), QStringLiteral("true")},
+        {QStringLiteral("enable"), QStringLiteral("true")},
+        {QStringLiteral("ordercriteria"), QStringLiteral("[1,2]")},
+        {QStringLiteral("ids"), QStringLiteral("[1,2]")},
+        {QStringLiteral("addOnceCardInfos"),
+         QString::fromStdString(Json::array({Json{{"serviceId", 1}, {"num", 100000}, {"vDuration", 36600}}}).dump())}};
+    for (const auto& [k, id] : kRealIds) fields.append({QString::fromLatin1(k), QString::number(id)});
+    for (const char* k : kIntegerFields) fields.append({QString::fromLatin1(k), integer});
+    for (const char* k : kAmountFields) fields.append({QString::fromLatin1(k), QStringLiteral("99999999.99")});
+    const QString module = key.section(u'/', 0, 0);
+    QStringList carriers;
+    for (const char* k : kRecordFields) carriers << QString::fromLatin1(k);
+    if (!carriers.contains(module)) carriers << module;
+    for (const QString& k : carriers) fields.append({k, record});
+    const HttpAnswer a = postForm(storeUrl("api/" + key + ".do", token), fields);
+    ++_sent;
+    EXPECT_TRUE(a.body.is_object() && a.body.contains("code")) << key.toStdString();
+    EXPECT_NE(a.body.value("code", 0), 5000) << key.toStdString() << ": " << dumpJson(a.body).substr(0, 200);
+  }
+  EXPECT_GE(_sent, 100);
+  EXPECT_FALSE(signIn(demo::kCashierLogin).isEmpty());
+}
+
 }  // namespace tallora::standin::test

@@ -101,6 +101,15 @@ TEST_F(StandinFixture, ABodyAboveTheLimitIsRefusedBeforeItIsRead) {
   ASSERT_TRUE(streamed.waitAnswer());
   EXPECT_EQ(streamed.statusLine(), "HTTP/1.1 413 Payload Too Large");
 
+  // A head that never ends is refused at its own limit.
+  RawClient endless(_server->httpPort());
+  ASSERT_TRUE(endless.connected());
+  endless.socket.write("POST /zelra/api/auth/login.do HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: " +
+                       QByteArray(70 * 1024, 'h'));
+  ASSERT_TRUE(endless.waitAnswer());
+  EXPECT_EQ(endless.statusLine(), "HTTP/1.1 431 Request Header Fields Too Large");
+  EXPECT_EQ(toQString(endless.body()["result"]), "请求头过大");
+
   // Requests within the limit go on as before.
   EXPECT_FALSE(accountToken(demo::kBossLogin).isEmpty());
 }

@@ -83,6 +83,26 @@ TEST_F(StandinFixture, EveryAmountIsReadOnceAsWholeFenAndIdsMustBeTheStores) {
        "api/customer/createarray.do",
        {{"organization", "x"}, {"serial", "7000"}, {"count", "1"}, {"gradeid", "99"}, {"paymentid", "-1"}},
        4000},
+      {"a bill corrected to a line of negative pay",
+       "api/consume/updatev2.do",
+       {{"id", "1"}, {"consume", R"({"consumeDetail":[{"serviceId":1,"sname":"足疗","realPay":-5}]})"}},
+       4000},
+      {"a goods sale corrected to a second payment of 1e300",
+       "api/expense/updatesell.do",
+       {{"id", "21"}, {"expense", R"({"secondaryPaymentValue":1e300})"}},
+       4000},
+      {"an activity of 1e300",
+       "api/chargeactivity/create.do",
+       {{"chargeactivity", R"({"name":"送不完","chargeValue":1e300,"addValue":0})"}},
+       4000},
+      {"an activity's gift made negative",
+       "api/chargeactivity/update.do",
+       {{"chargeactivity", R"({"id":1,"addValue":-200})"}},
+       4000},
+      {"an activity's amount as flat text",
+       "api/chargeactivity/update.do",
+       {{"id", "1"}, {"chargeValue", "abc"}},
+       4000},
       {"a bill of an unknown member",
        "api/consume/create.do",
        {{"consume", bill({{"customerId", 999}, {"sn", "m7"}})}},
@@ -96,6 +116,9 @@ TEST_F(StandinFixture, EveryAmountIsReadOnceAsWholeFenAndIdsMustBeTheStores) {
     EXPECT_EQ(codeOf(answer), c.code) << dumpJson(answer);
   }
   EXPECT_EQ(member(), before);
+  const Json activity = store(QStringLiteral("api/chargeactivity/query.do"), boss, {{"id", "1"}})["object"];
+  EXPECT_EQ(activity["chargeValue"], 1000.0);
+  EXPECT_EQ(activity["addValue"], 200.0);
 
   // A bill's points are the stand-in's: the client's 100,000 earn nothing here (the points
   // options are off); a sent id is not the record's.

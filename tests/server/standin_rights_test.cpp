@@ -250,3 +250,38 @@ TEST_F(StandinRightsTest, SettlePricesNeedTheRightToChangeThem) {
 }
 
 }  // namespace tallora::standin::test
+
+namespace tallora::standin::test {
+
+// The role the boss gives decides what an employee reads, not the role she joined with: a
+// cashier made a technician reads only her own commissions and pay.
+TEST_F(StandinRightsTest, TheRoleTheBossGaveDecidesWhoseRecordsAnEmployeeReads) {
+  const QString boss = signIn(demo::kBossLogin);
+  const QString cashier = signIn(demo::kCashierLogin);
+  ASSERT_EQ(
+      codeOf(store(QStringLiteral("api/employee/update.do"), boss, {{"employee", R"({"id":3,"role":"EMPLOYEE"})"}})),
+      200);
+  const QString month =
+      QString::number(_server->context()->now().date().year() * 100 + _server->context()->now().date().month());
+  struct Case {
+    const char* what;
+    const char* endpoint;
+    Fields fields;
+  };
+  const Case cases[] = {
+      {"every commission", "api/commission/querylist.do", {{"page", "-1"}}},
+      {"another technician's commissions", "api/commission/querylist.do", {{"page", "-1"}, {"referid", "4"}}},
+      {"another technician's pay", "api/employeePayRoll/querylist2.do", {{"employeeId", "4"}, {"month", month}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Json answer = store(QString::fromLatin1(c.endpoint), cashier, c.fields);
+    EXPECT_EQ(codeOf(answer), 9004) << dumpJson(answer);  // she has none of her own
+  }
+  // The boss still reads them.
+  EXPECT_EQ(
+      codeOf(store(QStringLiteral("api/employeePayRoll/querylist2.do"), boss, {{"employeeId", "4"}, {"month", month}})),
+      200);
+}
+
+}  // namespace tallora::standin::test

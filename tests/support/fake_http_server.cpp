@@ -1,9 +1,12 @@
 #include "support/fake_http_server.h"
 
 #include <QAbstractHttpServer>
+#include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -100,6 +103,19 @@ Reply Reply::close() {
   return r;
 }
 
+Reply Reply::forward(const QString& origin) {
+  Reply r;
+  r.kind = Kind::forward;
+  r.origin = origin;
+  return r;
+}
+
+Reply Reply::answerLost() const {
+  Reply r = *this;
+  r.lost = true;
+  return r;
+}
+
 Reply Reply::delayed(int ms) const {
   Reply r = *this;
   r.delayMs = ms;
@@ -121,6 +137,7 @@ class FakeHttpServer::Impl : public QAbstractHttpServer {
   QHash<QString, QList<Reply>> queued;
   QList<RecordedRequest> recorded;
   std::vector<std::shared_ptr<QHttpServerResponder>> parked;
+  std::unique_ptr<QNetworkAccessManager> upstream;
   quint16 port = 0;
 
   static QString norm(const QString& p) { return p.startsWith(QLatin1Char('/')) ? p.mid(1) : p; }
@@ -181,6 +198,10 @@ class FakeHttpServer::Impl : public QAbstractHttpServer {
       parked.push_back(responder);
       return true;
     }
+    if (reply.kind == Reply::Kind::forward) {
+      forward(r, reply, responder, socket);
+      return true;
+    }
     // A client that gave up meanwhile (a cancelled request) has taken its socket down.
     auto send = [responder, reply, s = QPointer<QTcpSocket>(socket)] {
       if (!s || s->state() != QAbstractSocket::ConnectedState) return;
@@ -197,6 +218,28 @@ class FakeHttpServer::Impl : public QAbstractHttpServer {
   }
 
   void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+ private:
+  void forward(const RecordedRequest& r, const Reply& reply, std::shared_ptr<QHttpServerResponder> responder,
+               QTcpSocket* socket) {
+    if (!upstream) upstream = std::make_unique<QNetworkAccessManager>();
+    QUrl url(reply.origin + r.path);
+    url.setQuery(r.query, QUrl::StrictMode);
+    QNetworkRequest req(url);
+    for (const auto& h : r.headers)
+      if (h.first.compare("content-type", Qt::CaseInsensitive) == 0) req.setRawHeader("Content-Type", h.second);
+    parked.push_back(responder);
+    QNetworkReply* answer = upstream->sendCustomRequest(req, r.method, r.body);
+    QObject::connect(answer, &QNetworkReply::finished, this,
+                     [answer, responder, lost = reply.lost, s = QPointer<QTcpSocket>(socket)] {
+                       answer->deleteLater();
+                       if (lost || !s || s->state() != QAbstractSocket::ConnectedState) return;
+                       const int status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                       responder->write(answer->readAll(),
+                                        answer->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                                        static_cast<QHttpServerResponder::StatusCode>(status > 0 ? status : 502));
+                     });
+  }
 };
 
 FakeHttpServer::FakeHttpServer() : d_(std::make_unique<Impl>()) {

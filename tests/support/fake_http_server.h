@@ -55,15 +55,24 @@ class Reply {
   // Sends the head of a long answer, then one byte of it every `intervalMs`, never ending.
   static Reply trickle(int intervalMs);
 
+  // Hands the request on to `origin` ("http://127.0.0.1:PORT", e.g. the stand-in's) under
+  // the same path and query, and sends its answer back.
+  static Reply forward(const QString& origin);
+
   // The same answer, sent after `ms` milliseconds.
   Reply delayed(int ms) const;
+  // A forwarded request whose answer never comes back: the server behind carries it out
+  // while the client waits in vain.
+  Reply answerLost() const;
 
-  enum class Kind { answer, never, close, trickle };
+  enum class Kind { answer, never, close, trickle, forward };
   Kind kind = Kind::answer;
   int status = 200;
   QByteArray contentType;
   QByteArray body;
   int delayMs = 0;
+  QString origin;  // forward
+  bool lost = false;
 };
 
 class FakeHttpServer {

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "lib/api/call.h"
+#include "lib/api/generic_api.h"
 #include "lib/api/order_api.h"
 #include "lib/api/password_check.h"
+#include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
 
 namespace tallora::standin {
@@ -175,12 +177,9 @@ qint64 earnedPoints(const Call& c, const Json& member, const Json& bill) {
     prefix = "vip_storedcard_consumepoints_";
   if (!prefix) return 0;
   if (operatorOption(c, (std::string(prefix) + "turn_on").c_str()) != QLatin1String("true")) return 0;
-  bool ok = false;
-  const double perPoint = operatorOption(c, (std::string(prefix) + "exchangevalue").c_str()).toDouble(&ok);
-  if (!ok || !std::isfinite(perPoint) || perPoint <= 0) return 0;
   const qint64 base =
       storedFen(bill, operatorOption(c, "vip_points_cal_style") == QLatin1String("1") ? "shouldPay" : "realPay");
-  return std::min<qint64>(kMaxPoints, qint64(std::floor(yuanOf(std::max<qint64>(base, 0)) / perPoint + 1e-9)));
+  return pointsAtRate(c, (std::string(prefix) + "exchangevalue").c_str(), base);
 }
 
 // The amounts and payments of a sent bill or sale, read once: each amount a decimal of yuan
@@ -293,7 +292,7 @@ Json createBill(Call& c, bool saleOnly) {
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    if (c.member.role != QLatin1String("BOSS"))
+    if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
@@ -385,7 +384,7 @@ Json quickCheckout(Call& c) {
     if (!row) return row.failure();
     memberRow = *row;
     member = row->json;
-    if (c.member.role != QLatin1String("BOSS"))
+    if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
@@ -422,6 +421,8 @@ Json updateBill(Call& c, const QString& module, const QString& field) {
       "vs"};
   for (auto it = sent->begin(); it != sent->end(); ++it)
     if (!kBooked.contains(it.key())) record[it.key()] = it.value();
+  // The corrected amounts and payments are read as a new bill's are.
+  if (const auto ok = checkedPayments(c, record); !ok) return ok.failure();
   // The bill's lines may use other once-card counts now: the old ones go back, the new are
   // taken (a shortfall refuses the change).
   std::optional<StoredRecord> memberRow;
@@ -458,6 +459,9 @@ void registerConsumeApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); },
              {.page = Functions::ConsumeEdit});
   routes.add(QStringLiteral("consume/tempconsume"), quickCheckout, {.page = Functions::TempConsumeAdd});
+  // The goods sales, newest first as the client asks; a read.
+  routes.add(
+      QStringLiteral("expense/queryselllist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});

@@ -30,9 +30,17 @@ void saveMember(Call& c, const StoredRecord& row, const Json& record) {
   c.ctx.db.transaction([&] { c.ctx.records.replace(QStringLiteral("customer"), row.id, record); });
 }
 
-// A line of the account log ("api/query/…"), for the notices and reprints.
-qint64 logEntry(Call& c, Json entry) {
+// A line of the account log ("api/query/…"), for the notices, reprints and the client's
+// look-ups after an unknown outcome: the member as `customerId` and `customer`, the
+// operation as `action` (CustomerActionType by name), its amount as `fee1`.
+qint64 logEntry(Call& c, Json entry, const char* action) {
   entry["cdate"] = c.ctx.now().toMSecsSinceEpoch();
+  entry["action"] = action;
+  if (!entry.contains("fee1") && entry.contains("money")) entry["fee1"] = entry["money"];
+  if (const auto member = c.ctx.records.get(QStringLiteral("customer"), jsonInt(entry, "customerId")))
+    entry["customer"] = Json{{"id", member->id},
+                             {"name", member->json.value("name", Json())},
+                             {"serial", member->json.value("serial", Json())}};
   Json stored;
   c.ctx.db.transaction([&] { stored = c.ctx.records.create(QStringLiteral("query"), c.storeId, c.cloudId, entry); });
   return jsonInt(stored, "id");
@@ -154,16 +162,20 @@ static Json transfer(Call& c) {
   const Json inLines = Json::array({"会员转账凭证（转入）", text("转入会员：", target), text("转出会员：", source), amounts("转入本金")});
   saveMember(c, *out, source);
   saveMember(c, *in, target);
-  const qint64 outLog = logEntry(c, Json{{"customerId", out->id},
-                                         {"type", "TRANSFER_OUT"},
-                                         {"money", -yuanOf(*money)},
-                                         {"bonus", -yuanOf(*bonus)},
-                                         {"transferPrintData", outLines}});
-  const qint64 inLog = logEntry(c, Json{{"customerId", in->id},
-                                        {"type", "TRANSFER_IN"},
-                                        {"money", yuanOf(*money)},
-                                        {"bonus", yuanOf(*bonus)},
-                                        {"transferPrintData", inLines}});
+  const qint64 outLog = logEntry(c,
+                                 Json{{"customerId", out->id},
+                                      {"type", "TRANSFER_OUT"},
+                                      {"money", -yuanOf(*money)},
+                                      {"bonus", -yuanOf(*bonus)},
+                                      {"transferPrintData", outLines}},
+                                 "TRANSFEROUT");
+  const qint64 inLog = logEntry(c,
+                                Json{{"customerId", in->id},
+                                     {"type", "TRANSFER_IN"},
+                                     {"money", yuanOf(*money)},
+                                     {"bonus", yuanOf(*bonus)},
+                                     {"transferPrintData", inLines}},
+                                "TRANSFERIN");
   Json answer = source;
   answer.erase("passwd");
   answer.erase("wxpasswd");
@@ -219,7 +231,8 @@ static Json repay(Call& c) {
   if (*money > debt) return badRequest(QStringLiteral("还款金额不能大于欠款金额"));
   record[key] = yuanOf(debt - *money);
   saveMember(c, *row, record);
-  logEntry(c, Json{{"customerId", row->id}, {"type", "REPAY"}, {"money", yuanOf(*money)}, {"realpay", yuanOf(*paid)}});
+  logEntry(c, Json{{"customerId", row->id}, {"type", "REPAY"}, {"money", yuanOf(*money)}, {"realpay", yuanOf(*paid)}},
+           *ow == 0 ? "BACKCONSUME" : "BACKCHARGE");
   return changed(c, objectAnswer(Json{{"id", row->id}}, QStringLiteral("还款成功")));
 }
 
@@ -237,10 +250,12 @@ static Json deleteOrRefund(Call& c) {
   if (!amount) return amount.failure();
   for (const char* k : {"money", "bonus", "realRefund", "totalDiscount", "refund"}) record[k] = 0.0;
   saveMember(c, *row, record);
-  const qint64 log = logEntry(c, Json{{"customerId", row->id},
-                                      {"type", "REFUND"},
-                                      {"money", -yuanOf(*amount)},
-                                      {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))}});
+  const qint64 log = logEntry(c,
+                              Json{{"customerId", row->id},
+                                   {"type", "REFUND"},
+                                   {"money", -yuanOf(*amount)},
+                                   {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))}},
+                              "BACKMONEY");
   return changed(c, objectAnswer(log, QStringLiteral("退费成功")));
 }
 
@@ -286,7 +301,8 @@ static Json resetPoints(Call& c) {
 // The members of the store (`searchStoreId`) or of the whole chain, for the export; no
 // digests.
 static Json exportMembers(Call& c) {
-  if (c.member.role != QLatin1String("BOSS")) return failure(code::kForbidden, QStringLiteral("只有老板可以导出会员"));
+  if (memberRole(c.ctx, c.member) != RoleEnum::BOSS)
+    return failure(code::kForbidden, QStringLiteral("只有老板可以导出会员"));
   const qint64 store = c.form().integer(QStringLiteral("searchStoreId")).value_or(0);
   QList<Json> out;
   for (const auto& r : visibleRows(c, QStringLiteral("customer"))) {
@@ -474,10 +490,12 @@ static Json createMember(Call& c) {
     }
   });
   if (*fee > 0)
-    logEntry(c, Json{{"customerId", jsonInt(stored, "id")},
-                     {"type", "CREATE"},
-                     {"money", yuanOf(*fee)},
-                     {"paymentId", paymentId}});
+    logEntry(c,
+             Json{{"customerId", jsonInt(stored, "id")},
+                  {"type", "CREATE"},
+                  {"money", yuanOf(*fee)},
+                  {"paymentId", paymentId}},
+             "CREATE");
   stored.erase("passwd");
   stored.erase("wxpasswd");
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));

@@ -44,7 +44,7 @@ void noticeRoleChange(const StoredRecord& before, Json& merged, QMap<qint64, QSt
 
 // The employee a call asks about: a technician always asks about herself.
 Result<qint64> askedEmployee(const Call& c, const QString& field) {
-  if (c.member.role == enumNameQ(RoleEnum::EMPLOYEE)) return c.member.employeeId;
+  if (memberRole(c.ctx, c.member) == RoleEnum::EMPLOYEE) return c.member.employeeId;
   return needInt(c.form(), field, QStringLiteral("员工编号"));
 }
 
@@ -167,9 +167,10 @@ Json referCommissions(Call& c) {
   static const EnumFields enums{{QStringLiteral("type"), enumNames<CommissionType>()}};
   // A technician lists her own; everyone else needs the right to see commissions, and then
   // lists every commission unless naming the recommending employee.
-  if (memberRole(c.ctx, c.member) != RoleEnum::EMPLOYEE)
+  const bool technician = memberRole(c.ctx, c.member) == RoleEnum::EMPLOYEE;
+  if (!technician)
     if (const auto refused = lacking(c, AllAuth::lued)) return *refused;
-  if (c.member.role != enumNameQ(RoleEnum::EMPLOYEE) && !c.form().integer(QStringLiteral("referid"))) {
+  if (!technician && !c.form().integer(QStringLiteral("referid"))) {
     QList<Json> all;
     for (const auto& r : visibleRows(c, QStringLiteral("commission"))) all.append(r.json);
     return listAnswer(c, all, &enums);

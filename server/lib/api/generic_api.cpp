@@ -44,6 +44,14 @@ Json flatValue(const QString& text, const Json& existing) {
   return toStd(text);
 }
 
+// The module's amounts in a record about to be stored, read as the money endpoints read
+// theirs: 4000 "<name>无效" for one that is not a decimal of yuan within bounds.
+std::optional<Json> unreadableAmount(const Call& c, const Json& record) {
+  for (const auto& [key, what] : c.info.amounts)
+    if (const auto fen = jsonFen(record, key, what); !fen) return fen.failure();
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<std::optional<Json>> sentRecord(const Call& c) { return jsonRecordField(c.form(), c.module); }
@@ -91,6 +99,7 @@ Json createRecord(Call& c) {
     if (record->empty()) return envelope(code::kMissingField, QStringLiteral("缺少记录数据"));
   }
   record->erase("id");  // ids are the server's
+  if (const auto bad = unreadableAmount(c, *record)) return *bad;
   if (!record->contains("cdate") || (*record)["cdate"].is_null()) {
     if (c.info.textCdate)
       (*record)["cdate"] = toStd(c.ctx.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -126,6 +135,7 @@ Json updateRecord(Call& c, const UpdateHook& hook) {
   merged["id"] = row->id;
   QMap<qint64, QString> notices;
   if (hook) hook(*row, merged, notices);
+  if (const auto bad = unreadableAmount(c, merged)) return *bad;
   c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, merged); });
 
   qint64 bits = c.info.changeBits;

@@ -74,10 +74,7 @@ qint64 rechargePoints(const Call& c, const Json& member, qint64 amountFen) {
       !(kind.isEmpty() || kind == QLatin1String("NORMAL") || kind == QLatin1String("DISCOUNT_CARD")))
     return 0;
   if (operatorOption(c, "vip_storedcard_chargepoints_turn_on") != QLatin1String("true")) return 0;
-  bool ok = false;
-  const double perPoint = operatorOption(c, "vip_storedcard_chargepoints_exchangevalue").toDouble(&ok);
-  if (!ok || !std::isfinite(perPoint) || perPoint <= 0) return 0;
-  return std::min<qint64>(kMaxPoints, qint64(std::floor(yuanOf(amountFen) / perPoint + 1e-9)));
+  return pointsAtRate(c, "vip_storedcard_chargepoints_exchangevalue", amountFen);
 }
 
 // The services and counts of a gift list, for comparing two of them.
@@ -162,14 +159,26 @@ Json charge(Call& c, bool package) {
   const auto term = applyTerm(member, c.form(), now);
   if (!term) return term.failure();
 
+  // The member's account log holds the charge as it holds every operation on the card
+  // (what its notices and reprints read): fee1 the amount, fee2 paid, fee3 the balance after,
+  // fee4 the gift, fee5 the debt.
   Json log{{"customerId", *id},
+           {"customer",
+            Json{{"id", *id}, {"name", member.value("name", Json())}, {"serial", member.value("serial", Json())}}},
            {"customerName", toStd(jsonText(member, "name"))},
+           {"action", "RECHARGE"},
+           {"fee1", yuanOf(amount)},
+           {"fee2", yuanOf(*realpay)},
+           {"fee3", yuanOf(storedFen(member, "money") + storedFen(member, "bonus"))},
+           {"fee4", yuanOf(*bonus)},
+           {"fee5", yuanOf(*debt)},
            {"money", yuanOf(amount)},
            {"realpay", yuanOf(*realpay)},
            {"bonus", yuanOf(*bonus)},
            {"owCharge", yuanOf(*debt)},
            {"points", points},
            {"paymentid", *paymentId},
+           {"paymentId", *paymentId},
            {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
            {"type", package ? "ONCE_CARD" : "CHARGE"},
            {"cdate", now},
@@ -177,7 +186,7 @@ Json charge(Call& c, bool package) {
   Json stored;
   c.ctx.db.transaction([&] {
     c.ctx.records.replace(QStringLiteral("customer"), row->id, member);
-    stored = c.ctx.records.create(QStringLiteral("chargelog"), c.storeId, c.cloudId, log);
+    stored = c.ctx.records.create(QStringLiteral("query"), c.storeId, c.cloudId, log);
   });
   Json answer = objectAnswer(member, QStringLiteral("充值成功"));
   answer["logId"] = jsonInt(stored, "id");
@@ -246,7 +255,14 @@ Json listActivities(Call& c) {
 }  // namespace
 
 void registerRechargeApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("chargeactivity"), {.changeBits = change::kChargeActivities, .writePage = Functions::RechargeActivityMain});
+  // A recharge without the right of direct charges must match an activity's amounts.
+  routes.describe(QStringLiteral("chargeactivity"),
+                  {.changeBits = change::kChargeActivities,
+                   .writePage = Functions::RechargeActivityMain,
+                   .amounts = {{"chargeValue", QStringLiteral("充值金额")},
+                               {"addValue", QStringLiteral("赠送金额")},
+                               {"commission_money", QStringLiteral("充值提成")},
+                               {"card_commission_money", QStringLiteral("开卡提成")}}});
   // A recharge needs the recharge right.
   routes.add(QStringLiteral("customer/charge"), [](Call& c) { return charge(c, false); }, {.right = AllAuth::cr});
   routes.add(QStringLiteral("customer/chargeoncecard"), [](Call& c) { return charge(c, true); }, {.right = AllAuth::cr});

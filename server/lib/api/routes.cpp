@@ -5,8 +5,8 @@
 namespace tallora::standin {
 
 std::optional<EndpointKey> splitEndpoint(const QString& endpoint) {
-  static const QRegularExpression re(
-      QStringLiteral("^api/([a-z][a-z0-9]{0,31})/([A-Za-z0-9]{1,64})\\.do$"));
+  // Module names may be camel case ("employeePayRoll"); both parts are matched exactly.
+  static const QRegularExpression re(QStringLiteral("^api/([a-z][A-Za-z0-9]{0,31})/([A-Za-z0-9]{1,64})\\.do$"));
   const auto m = re.match(endpoint);
   if (!m.hasMatch()) return std::nullopt;
   return EndpointKey{m.captured(1), m.captured(2)};

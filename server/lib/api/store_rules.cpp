@@ -1,5 +1,7 @@
 #include "lib/api/store_rules.h"
 
+#include <cmath>
+
 namespace tallora::standin {
 
 namespace {
@@ -48,6 +50,15 @@ Result<Json> onceCardItems(const Call& c, const Json& value, const QString& what
       return badRequest(what + QStringLiteral("格式错误"));
   }
   return items;
+}
+
+qint64 pointsAtRate(const Call& c, const char* key, qint64 amountFen) {
+  bool ok = false;
+  const double perPoint = operatorOption(c, key).toDouble(&ok);
+  if (!ok || !std::isfinite(perPoint) || perPoint <= 0 || amountFen <= 0) return 0;
+  // Bounded before it becomes an integer: a tiny rate gives a count no integer holds.
+  const double points = std::floor(yuanOf(amountFen) / perPoint + 1e-9);
+  return points >= double(kMaxPoints) ? kMaxPoints : qint64(points);
 }
 
 QString storeOption(const Call& c, const char* key) {

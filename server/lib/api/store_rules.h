@@ -30,6 +30,10 @@ Result<Json> onceCardItems(const Call& c, const Json& value, const QString& what
 // store the copy endpoints may take records from.
 bool otherStoreOfChain(const Call& c, qint64 storeId);
 
+// The whole points `amountFen` earns at the yuan per point the operator option `key` holds,
+// rounded down and at most kMaxPoints; none when the option is not a positive number.
+qint64 pointsAtRate(const Call& c, const char* key, qint64 amountFen);
+
 // The text of a store option, of an operator (chain) option; empty when unset.
 QString storeOption(const Call& c, const char* key);
 QString operatorOption(const Call& c, const char* key);

@@ -45,24 +45,46 @@ void seedLedger(DemoSeed& seed) {
                                                     {"cname", member["name"]}}})},
                 {"supplys", Json::array()}});
   const qint64 recharged = DemoSeed::ms(seed.onDay(-1, QTime(16, 5)));
-  seed.add(QStringLiteral("query"),
-           Json{{"id", 1}, {"storeId", demo::kStoreId}, {"customer", member}, {"operatorName", "店长"},
-                {"fee0", 650.0}, {"fee1", 500.0}, {"fee2", 500.0}, {"fee3", 1200.0}, {"fee4", 50.0},
-                {"fee5", 0.0}, {"action", "RECHARGE"}, {"paymentName", "现金"}, {"cdate", recharged}});
+  seed.add(QStringLiteral("query"), Json{{"id", 1},
+                                         {"storeId", demo::kStoreId},
+                                         {"customerId", 1},
+                                         {"customer", member},
+                                         {"operatorName", "店长"},
+                                         {"fee0", 650.0},
+                                         {"fee1", 500.0},
+                                         {"fee2", 500.0},
+                                         {"fee3", 1200.0},
+                                         {"fee4", 50.0},
+                                         {"fee5", 0.0},
+                                         {"action", "RECHARGE"},
+                                         {"paymentName", "现金"},
+                                         {"cdate", recharged}});
   const qint64 moved = DemoSeed::ms(seed.onDay(0, QTime(10, 0)));
   auto lines = [&](const char* title, const Json& who, const char* amount) {
     return Json::array({title, std::string("会员：") + who["name"].get<std::string>(),
                         std::string("卡号：") + who["serial"].get<std::string>(), amount,
                         toStd(DemoSeed::text(QDateTime::fromMSecsSinceEpoch(moved)))});
   };
-  seed.add(QStringLiteral("query"),
-           Json{{"id", 2}, {"storeId", demo::kStoreId}, {"customer", other}, {"fee1", 100.0}, {"action", "TRANSFERIN"},
-                {"targetName", member["name"]}, {"targetSerial", member["serial"]}, {"cdate", moved},
-                {"transferPrintData", lines("会员转入凭证", other, "转入金额：100元")}});
-  seed.add(QStringLiteral("query"),
-           Json{{"id", 3}, {"storeId", demo::kStoreId}, {"customer", member}, {"fee1", 100.0}, {"action", "TRANSFEROUT"},
-                {"targetName", other["name"]}, {"targetSerial", other["serial"]}, {"cdate", moved},
-                {"transferPrintData", lines("会员转出凭证", member, "转出金额：100元")}});
+  seed.add(QStringLiteral("query"), Json{{"id", 2},
+                                         {"storeId", demo::kStoreId},
+                                         {"customerId", 2},
+                                         {"customer", other},
+                                         {"fee1", 100.0},
+                                         {"action", "TRANSFERIN"},
+                                         {"targetName", member["name"]},
+                                         {"targetSerial", member["serial"]},
+                                         {"cdate", moved},
+                                         {"transferPrintData", lines("会员转入凭证", other, "转入金额：100元")}});
+  seed.add(QStringLiteral("query"), Json{{"id", 3},
+                                         {"storeId", demo::kStoreId},
+                                         {"customerId", 1},
+                                         {"customer", member},
+                                         {"fee1", 100.0},
+                                         {"action", "TRANSFEROUT"},
+                                         {"targetName", other["name"]},
+                                         {"targetSerial", other["serial"]},
+                                         {"cdate", moved},
+                                         {"transferPrintData", lines("会员转出凭证", member, "转出金额：100元")}});
 }
 
 }  // namespace tallora::standin

@@ -157,6 +157,8 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
 
   enum class Phase { connecting, sending, receiving };
   Phase phase = Phase::connecting;
+  // Once any of the request is out, a failure leaves its outcome unknown.
+  bool sent = false;
   std::optional<Phase> timedOut;
   bool cancelled = false;
 
@@ -172,9 +174,10 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
   arm(o.timeouts.connectMs);
   // Qt reports the request as sent once its head is out; the body's progress tells when
   // the sending really ends. The send timeout counts from the last progress.
-  QObject::connect(reply, &QNetworkReply::uploadProgress, &ctx, [&](qint64 sent, qint64 total) {
-    if (phase == Phase::receiving || sent <= 0) return;
-    if (total > 0 && sent >= total) {
+  QObject::connect(reply, &QNetworkReply::uploadProgress, &ctx, [&](qint64 sentBytes, qint64 total) {
+    if (phase == Phase::receiving || sentBytes <= 0) return;
+    sent = true;
+    if (total > 0 && sentBytes >= total) {
       phase = Phase::receiving;
       arm(o.timeouts.receiveMs);
     } else {
@@ -183,11 +186,13 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     }
   });
   QObject::connect(reply, &QNetworkReply::requestSent, &ctx, [&, hasBody] {
+    sent = true;
     if (phase != Phase::connecting) return;
     phase = hasBody ? Phase::sending : Phase::receiving;
     arm(hasBody ? o.timeouts.sendMs : o.timeouts.receiveMs);
   });
   auto onData = [&] {
+    sent = true;
     phase = Phase::receiving;
     arm(o.timeouts.receiveMs);
   };
@@ -236,15 +241,23 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
   QObject::disconnect(reply, nullptr, &ctx, nullptr);
   reply->deleteLater();
 
-  if (cancelled)
-    co_return TransferError{Kind::cancel, Inner::none, QStringLiteral("request cancelled ") + safeAddress(url)};
-  if (tooLarge) co_return answerTooLarge(safeAddress(url));
+  if (cancelled) {
+    TransferError t{Kind::cancel, Inner::none, QStringLiteral("request cancelled ") + safeAddress(url)};
+    t.sent = sent;
+    co_return t;
+  }
+  if (tooLarge) {
+    TransferError t = answerTooLarge(safeAddress(url));
+    t.sent = true;
+    co_return t;
+  }
   if (timedOut) {
     TransferError t;
     t.kind = *timedOut == Phase::connecting ? Kind::connectTimeout
              : *timedOut == Phase::sending  ? Kind::sendTimeout
                                             : Kind::receiveTimeout;
     t.text = QStringLiteral("request timed out ") + safeAddress(url);
+    t.sent = sent;
     co_return t;
   }
 
@@ -261,7 +274,9 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     }
     co_return a;
   }
-  co_return classify(err, url);
+  TransferError failed = classify(err, url);
+  failed.sent = sent;
+  co_return failed;
 }
 
 }  // namespace tallora

@@ -52,16 +52,27 @@ int ExceptionHandle::errorCode(TransferError::Kind kind) {
   return kUnknown;
 }
 
+namespace {
+
+NetError tableRow(const TransferError& e) {
+  if (isAnswerTooLarge(e)) return answerTooLargeError();
+  if (const int code = ExceptionHandle::errorCode(e.kind); code != 0) return ExceptionHandle::error(code);
+  switch (e.inner) {
+    case TransferError::Inner::format: return ExceptionHandle::error(ExceptionHandle::kParse);
+    case TransferError::Inner::http: return ExceptionHandle::error(ExceptionHandle::kHttp);
+    case TransferError::Inner::socket: return ExceptionHandle::error(ExceptionHandle::kSocket);
+    default: return ExceptionHandle::error(ExceptionHandle::kUnknown);
+  }
+}
+
+}  // namespace
+
 NetError ExceptionHandle::handleException(const TransferError& e) {
   NetLog::logLine(e.text);
-  if (isAnswerTooLarge(e)) return answerTooLargeError();
-  if (const int code = errorCode(e.kind); code != 0) return error(code);
-  switch (e.inner) {
-    case TransferError::Inner::format: return error(kParse);
-    case TransferError::Inner::http: return error(kHttp);
-    case TransferError::Inner::socket: return error(kSocket);
-    default: return error(kUnknown);
-  }
+  NetError n = tableRow(e);
+  // A status answer is the server's own word; a cancel is the client's.
+  n.outcomeUnknown = e.sent && e.kind != TransferError::Kind::cancel && e.kind != TransferError::Kind::badResponse;
+  return n;
 }
 
 }  // namespace tallora

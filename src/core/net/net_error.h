@@ -8,6 +8,10 @@ namespace tallora {
 struct NetError {
   int code = 9999;
   QString message;
+  // The request went out and its answer never came (a deadline or receive timeout, the
+  // connection lost after sending): the server may have carried it out. A request that
+  // moves money is not simply sent again after it (ui/framework/money_request.h).
+  bool outcomeUnknown = false;
   bool operator==(const NetError&) const = default;
 };
 
@@ -21,6 +25,8 @@ struct TransferError {
   Kind kind = Kind::unknown;
   Inner inner = Inner::none;
   QString text;  // for the console; never holds the request's query
+  // The request, its head at least, had gone out when it failed.
+  bool sent = false;
 };
 
 // The fixed error table.
@@ -43,7 +49,9 @@ class ExceptionHandle {
   static NetError error(int code);
   static bool contains(int code);
 
-  // The table's row for a failure of the HTTP layer; prints the failure to the console.
+  // The table's row for a failure of the HTTP layer; prints the failure to the console. A
+  // request that had gone out fails with its outcome unknown, unless the server answered
+  // with a status or the client cancelled it.
   static NetError handleException(const TransferError& error);
   // The code of a failure kind; 0 lets the error inside decide.
   static int errorCode(TransferError::Kind kind);

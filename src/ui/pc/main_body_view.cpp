@@ -7,8 +7,8 @@
 #include <QScroller>
 #include <QVBoxLayout>
 
-#include "ui/pc/main_pc_provider.h"
-#include "ui/pc/menu_icon.h"
+#include "ui/pages/main/main_pc_provider.h"
+#include "ui/widgets/menu_icon.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/theme.h"
 

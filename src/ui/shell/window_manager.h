@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/framework/client_window.h"
+
 class QStackedWidget;
 
 namespace tallora {
@@ -41,7 +43,7 @@ class AppWindow : public QWidget {
   Navigator* navigator_;
 };
 
-class WindowManager : public QObject {
+class WindowManager : public QObject, public ClientWindow {
   Q_OBJECT
  public:
   WindowManager();
@@ -51,27 +53,28 @@ class WindowManager : public QObject {
   static WindowManager* current();
 
   AppWindow* window() const { return window_; }
+  QWidget* widget() const override { return window_; }
 
-  void setTitle(const QString& title);
+  void setTitle(const QString& title) override;
   QString title() const;
   void setIcon(const QIcon& icon);
-  void setSize(QSize size);
-  void setMinimumSize(QSize size);
-  void setMaximizable(bool on);
-  void setMinimizable(bool on);
+  void setSize(QSize size) override;
+  void setMinimumSize(QSize size) override;
+  void setMaximizable(bool on) override;
+  void setMinimizable(bool on) override;
   bool isMaximizable() const;
   bool isMinimizable() const;
   // Centres the window on its screen.
-  void center();
+  void center() override;
   // Shows the window, restored first when it is minimised.
-  void show();
+  void show() override;
   void setSkipTaskbar(bool skip);
   void minimize();
   void restore();
   bool isMinimized() const;
   void focus();
   // Close interception: the close button then reaches `closeRequested` instead.
-  void setPreventClose(bool on);
+  void setPreventClose(bool on) override;
   bool isPreventClose() const;
   // Takes the window down and ends the client.
   void destroy();

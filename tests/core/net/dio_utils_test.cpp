@@ -486,6 +486,58 @@ TEST_F(DioTest, TransferFailuresMapToTheirCodes) {
   }
 }
 
+// Whether the server may have carried a failed request out: only once the request went out
+// and no answer said so. A page that moves money asks the server before it sends again.
+TEST_F(DioTest, AFailureAfterTheRequestWentOutLeavesItsOutcomeUnknown) {
+  struct Case {
+    const char* name;
+    std::function<QString()> setUp;  // the base URL to post to
+    int code;
+    bool unknown;
+  };
+  test::StalledPort stalled;
+  test::DeafPort deaf;
+  quint16 closed;
+  {
+    test::FakeHttpServer gone;
+    closed = gone.port();
+  }
+  const Case cases[] = {
+      {"never connected", [&] { return stalled.baseUrl(); }, 1004, false},
+      {"refused", [&] { return QStringLiteral("http://127.0.0.1:%1/").arg(closed); }, 1002, false},
+      {"no answer",
+       [&] {
+         server.on("api/a/b.do", Reply::never());
+         return server.baseUrl();
+       },
+       1006, true},
+      {"the connection dropped after the request was read",
+       [&] {
+         server.on("api/a/b.do", Reply::close());
+         return server.baseUrl();
+       },
+       1002, true},
+      {"the body stalled on its way", [&] { return deaf.baseUrl(); }, 1005, true},
+      {"the server's refusal",
+       [&] {
+         server.on("api/a/b.do", Reply::json(R"({"code":5000,"result":"服务器内部错误"})", 500));
+         return server.baseUrl();
+       },
+       5000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pointAt(c.setUp());
+    shortTimeouts();
+    const bool big = QString::fromLatin1(c.name).contains(QStringLiteral("stalled"));
+    RequestArgs args{.params = big ? Json{{"big", std::string(32 * 1024 * 1024, 'x')}} : Json{{"x", 1}}};
+    auto r = QCoro::waitFor(dio().fetch<Store>(QStringLiteral("api/a/b.do"), std::move(args), false));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().code, c.code);
+    EXPECT_EQ(r.error().outcomeUnknown, c.unknown);
+  }
+}
+
 // Answers one request with a head without length and then `body`, closing after it.
 class UnmeasuredAnswerPort {
  public:

@@ -17,9 +17,9 @@
 #include "support/log_capture.h"
 #include "support/recording_hooks.h"
 #include "support/scoped_prefs.h"
+#include "ui/framework/routes/page_factories.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/shell/key_options.h"
-#include "ui/shell/routers/page_factories.h"
-#include "ui/shell/routers/route_table.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/routers/not_found_page.h"
 

@@ -1,8 +1,8 @@
 // The factories of the account pages opened from the login page.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/account/account_pages.h"
 #include "ui/pages/account/application_store_edit_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -4,7 +4,7 @@
 
 #include "core/entity/address_info.h"
 #include "core/entity/zelto/application_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

@@ -22,12 +22,12 @@
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "platform/connectivity/connectivity.h"
+#include "ui/framework/client_window.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/pending_hooks.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_form_page.h"
 #include "ui/pages/account/account_presenter.h"
-#include "ui/pc/pending_hooks.h"
-#include "ui/shell/window_manager.h"
 #include "ui/widgets/blind_mode.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -507,8 +507,8 @@ QCoro::Task<> LoginPage::_goHome() {
 
   closeActionList();
   _setDefaultWindowSize();
-  WindowManager* wm = WindowManager::current();
-  const QSize size = wm && wm->window() ? wm->window()->size() : window()->size();
+  ClientWindow* wm = ClientWindow::current();
+  const QSize size = wm && wm->widget() ? wm->widget()->size() : window()->size();
   const QString route =
       mainRoute(GlobalInfo::role.value_or(RoleEnum::unkonw), BlindMode::on(), Device::isTablet(size));
   pendingHooks().playEmpty();
@@ -550,7 +550,7 @@ QSize workingWindowSize() {
 }
 
 void applyWindowShape(bool working) {
-  WindowManager* wm = WindowManager::current();
+  ClientWindow* wm = ClientWindow::current();
   if (!wm) return;
   wm->setPreventClose(working);
   wm->setMaximizable(working);

@@ -6,7 +6,7 @@
 #include "core/entity/zelto/leave_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/entity/zelto/work_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 namespace {

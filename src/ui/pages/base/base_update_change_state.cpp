@@ -26,7 +26,7 @@ const PrefKey<bool> kHotkeyDelete{QStringLiteral("hotkey_delete"), true};
 }  // namespace
 
 BaseUpdateChangeDateState::~BaseUpdateChangeDateState() {
-  KeyOptions::unregisterHotKeys(hotKeys);
+  HotKeys::unregisterHotKeys(hotKeys);
   if (guarded_)
     if (Navigator* nav = Navigator::of(this)) nav->removePopGuard(this);
 }
@@ -169,7 +169,7 @@ void BaseUpdateChangeDateState::onTapMenu() {
 }
 
 void BaseUpdateChangeDateState::initSaveHotKey() {
-  KeyOptions::unregisterHotKeys(hotKeys);
+  HotKeys::unregisterHotKeys(hotKeys);
   hotKeys.clear();
   if (SpUtil::get(kHotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
   // A page without a delete endpoint has nothing for Ctrl+Z to do.
@@ -184,14 +184,14 @@ void BaseUpdateChangeDateState::syncHotKeys() {
   if (want == keysRegistered_) return;
   keysRegistered_ = want;
   if (!want) {
-    KeyOptions::unregisterHotKeys(hotKeys);
+    HotKeys::unregisterHotKeys(hotKeys);
     return;
   }
   QPointer<BaseUpdateChangeDateState> self(this);
   for (const HotKey& hk : hotKeys) {
     const bool edit = hk.key == Qt::Key_E;
     // With the page as owner only the page on top acts.
-    KeyOptions::registerHotKey(
+    HotKeys::registerHotKey(
         hk,
         [self, edit](const HotKey&) {
           if (!self || !self->mounted() || !Utils::isTop(self) || self->pageMode != kViewing) return;
@@ -300,7 +300,7 @@ void BaseUpdateChangeDateState::dispose() {
   BaseInfoPageMixin::dispose();
   for (const auto& e : controllerMap_)
     if (e.second) e.second->dispose();
-  KeyOptions::unregisterHotKeys(hotKeys);
+  HotKeys::unregisterHotKeys(hotKeys);
   keysRegistered_ = false;
   hotKeys.clear();
   if (guarded_) {

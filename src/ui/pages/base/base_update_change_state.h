@@ -19,9 +19,9 @@
 
 #include "core/entity/json.h"
 #include "core/enums/auth.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_info_page.h"
-#include "ui/shell/key_options.h"
+#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/framework/hot_keys.h"
 
 namespace tallora {
 

@@ -14,7 +14,7 @@
 #include "core/entity/zelto/service_price_entity.h"
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/supply_good_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

@@ -4,7 +4,7 @@
 
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/supply_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
+#include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 #include "ui/framework/utils.h"
@@ -331,6 +332,20 @@ CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
     r.url = QStringLiteral("api/consume/create.do");
   }
   return r;
+}
+
+MoneyLedger ConsumeCheckout::saleLedger(qint64 customerId, const Json& expense) {
+  MoneyLedger l;
+  l.url = QStringLiteral("api/expense/queryselllist.do");
+  l.criteria = CriterionUtils::eq(QStringLiteral("customerId"), customerId);
+  const qint64 major = expense.value("majorPaymentId", qint64(0));
+  const Money paid = Money::fromJson(expense.value("majorPaymentValue", Json()), "majorPaymentValue").value_or(Money());
+  l.isOurs = [customerId, major, paid](const Json& record) {
+    const SupplyEntity sale = SupplyEntity::fromJson(record);
+    return sale.customerId.value_or(0) == customerId && sale.majorPaymentId.value_or(0) == major &&
+           sale.majorPaymentValue.value_or(Money()) == paid;
+  };
+  return l;
 }
 
 bool ConsumeCheckout::asksZeroPay(const CheckoutRequest& r) const {

@@ -16,6 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/json.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/checkout/consume_edit_state.h"
 
 class QWidget;
@@ -93,6 +94,10 @@ class ConsumeCheckout {
   // The member's part of the receipt, with the saved real pay and the bill's debt.
   void completeMemberReceipt(Json& receipt, Money savedRealPay, Money debtOfBill) const;
   static QString receiptKind(const Json& receipt, bool member);
+  // A goods sale alone ("api/expense/sell.do") carries no serial: where it shows afterwards,
+  // the member's (the walk-ins') sales, the one of the same payment and amount. Known from
+  // the member alone when the sale is not given (a pending one's check needs no more).
+  static MoneyLedger saleLedger(qint64 customerId, const Json& expense = Json::object());
 
   // The goods line commission (0 for goods not in the list, and for a bill that should pay 0
   // when the commission follows the real pay).

@@ -733,6 +733,21 @@ QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
     self->redraw();
   });
   auto* presenter = presenterAs<ConsumeEditPresenter>();
+  if (state_.isAdd) {
+    const qint64 memberId = state_.type == 1 && state_.customer ? state_.customer->id.value_or(0) : 0;
+    auto checking = sale_.checkLast(*presenter, ConsumeCheckout::saleLedger(memberId));
+    const MoneyRequest::Last last = co_await checking;
+    if (!self || last.state == MoneyRequest::Last::unknown) co_return;
+    if (last.state == MoneyRequest::Last::booked) {
+      // The sale stands: this page's is finished as it was sent.
+      if (!last.mine || !sentSale_) co_return;
+      saved_ = true;
+      auto reading =
+          queryRecord(SupplyEntity::fromJson(last.record).id.value_or(0), 1, sentSale_->mode, sentSale_->req);
+      co_await reading;
+      co_return;
+    }
+  }
   if (reloadMember_ && state_.customer) {
     auto loading = presenter->requestCustomerInfo(state_.customer->id.value_or(0));
     const std::optional<CustomerEntity> member = co_await loading;
@@ -827,11 +842,22 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
   QPointer<ConsumeEditPage> self(this);
   auto* presenter = presenterAs<ConsumeEditPresenter>();
   if (state_.isAdd) {
-    auto saving = presenter->requestSave(req.url, req.form);
-    const std::optional<qint64> id = co_await saving;
+    const bool sale = req.url.endsWith(QStringLiteral("expense/sell.do"));
+    std::optional<qint64> id;
+    if (sale) {
+      sentSale_ = SentSale{req, mode};
+      auto selling = sale_.send(*presenter, req.url, req.form,
+                                ConsumeCheckout::saleLedger(req.expense.value("customerId", qint64(0)), req.expense));
+      const MoneyRequest::Sent sold = co_await selling;
+      if (!self || !sold.booked) co_return;
+      const std::optional<Json>& o = sold.answer.object;
+      id = o && o->is_object() && o->contains("id") && (*o)["id"].is_number() ? (*o)["id"].get<qint64>() : 0;
+    } else {
+      auto saving = presenter->requestSave(req.url, req.form);
+      id = co_await saving;
+    }
     if (!self || !id) co_return;
     saved_ = true;
-    const bool sale = req.url.endsWith(QStringLiteral("expense/sell.do"));
     if (!sale && state_.args.reservationId > 0) {
       auto marking = presenter->updateReservationState(state_.bill.rid.value_or(0), *id);
       co_await marking;

@@ -122,6 +122,13 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   // The recharge page came back without a member: reload it before the next save.
   bool reloadMember_ = false;
   Money debtOfBill_;
+  // A goods sale alone carries no serial: after an unknown outcome the next save asks first.
+  MoneyRequest sale_{QStringLiteral("结账")};
+  struct SentSale {
+    CheckoutRequest req;
+    int mode = 0;
+  };
+  std::optional<SentSale> sentSale_;
 };
 
 }  // namespace tallora

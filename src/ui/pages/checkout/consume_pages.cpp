@@ -1,13 +1,13 @@
 // The checkout pages' factories.
 
 #include "core/global/global_info.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/checkout/consume_add_goods_page.h"
 #include "ui/pages/checkout/consume_add_service_page.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/consume_once_card_edit_page.h"
 #include "ui/pages/checkout/temp_consume_add_page.h"
 #include "ui/pages/checkout/temp_consume_edit_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

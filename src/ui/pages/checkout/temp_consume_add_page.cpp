@@ -238,6 +238,20 @@ QCoro::Task<> TempConsumeAddPage::checkout() {
     self->saving_ = false;
     self->redraw();
   });
+  auto* presenter = presenterAs<BasePagePresenter>();
+  auto checking = checkout_.checkLast(*presenter, form_.ledger());
+  const MoneyRequest::Last last = co_await checking;
+  if (!self || last.state == MoneyRequest::Last::unknown) co_return;
+  if (last.state == MoneyRequest::Last::booked) {
+    // The bill stands: this page's is finished as it was sent; one of an earlier page is
+    // not sent again.
+    if (!last.mine || !sent_) co_return;
+    form_ = sent_->form;
+    redraw();
+    auto finishing = finish(sent_->receipt, last.record);
+    co_await finishing;
+    co_return;
+  }
   TempConsumeForm::Start start = form_.start();
   if (start.refusal) {
     Toast::show(*start.refusal);
@@ -297,16 +311,25 @@ QCoro::Task<> TempConsumeAddPage::checkout() {
   const bool yes = co_await confirming;
   if (!self || !yes) co_return;
   const Json receipt = form_.receipt(Clock::currentMs());
-  auto sending = presenterAs<BasePagePresenter>()->pageRequest<Json>(QStringLiteral("api/consume/tempconsume.do"), form_.form(password));
-  const NetResult<BaseEntity<Json>> r = co_await sending;
-  if (!self || !r) co_return;
+  sent_ = Sent{form_, receipt};
+  auto sending =
+      checkout_.send(*presenter, QStringLiteral("api/consume/tempconsume.do"), form_.form(password), form_.ledger());
+  const MoneyRequest::Sent r = co_await sending;
+  if (!self || !r.booked) co_return;
+  auto finishing = finish(receipt, r.answer.object.value_or(Json::object()));
+  co_await finishing;
+}
+
+QCoro::Task<> TempConsumeAddPage::finish(Json receipt, Json bill) {
+  QPointer<TempConsumeAddPage> self(this);
   done_ = true;
+  const bool member = form_.majorId == TempConsumeForm::kMemberCard;
   qint64 id = 0;
   std::optional<qint64> pointsAfter;
-  if (const auto& o = r.value().object; o && o->is_object()) {
-    if (o->contains("id") && (*o)["id"].is_number()) id = (*o)["id"].get<qint64>();
-    if (o->contains("pointsAfterConsume") && (*o)["pointsAfterConsume"].is_number())
-      pointsAfter = (*o)["pointsAfterConsume"].get<qint64>();
+  if (bill.is_object()) {
+    if (bill.contains("id") && bill["id"].is_number()) id = bill["id"].get<qint64>();
+    if (bill.contains("pointsAfterConsume") && bill["pointsAfterConsume"].is_number())
+      pointsAfter = bill["pointsAfterConsume"].get<qint64>();
   }
   const double amount = form_.realPay().toYuan();
   if (member)

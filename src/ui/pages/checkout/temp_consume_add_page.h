@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/checkout/temp_consume_form.h"
 
@@ -48,8 +49,18 @@ class TempConsumeAddPage : public BaseUpdateChangeState<ConsumeEntity> {
   void build();
   void focusAmountLater(int ms);
   void openRecharge();
+  // After the server booked the bill: the announcement, the summary, the notice, the receipt.
+  QCoro::Task<> finish(Json receipt, Json bill);
 
   TempConsumeForm form_;
+  // The request carries no serial: after an unknown outcome the next checkout asks first.
+  MoneyRequest checkout_{QStringLiteral("结账")};
+  // What was sent last, to finish it when the server shows it booked.
+  struct Sent {
+    TempConsumeForm form;
+    Json receipt;
+  };
+  std::optional<Sent> sent_;
   bool firstFrameDone_ = false;
   bool saving_ = false;
   bool done_ = false;

@@ -4,6 +4,7 @@
 
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
+#include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
@@ -181,6 +182,22 @@ Json TempConsumeForm::form(const QString& password) const {
   }
   if (majorId == kMemberCard && customer) f["customerid"] = customer->id.value_or(0);
   return f;
+}
+
+MoneyLedger TempConsumeForm::ledger() const {
+  const bool debt = second() > Money() && secondId == kDebt;
+  const Money paid = debt ? realPay() : major();
+  const qint64 memberId = majorId == kMemberCard && customer ? customer->id.value_or(0) : 0;
+  MoneyLedger l;
+  l.url = QStringLiteral("api/consume/querylist.do");
+  l.criteria = CriterionUtils::and_(
+      {QStringLiteral("({alias}.temperory = 1)"), CriterionUtils::eq(QStringLiteral("customerId"), memberId)});
+  l.isOurs = [major = majorId, paid, memberId](const Json& record) {
+    const ConsumeEntity bill = ConsumeEntity::fromJson(record);
+    return bill.temperory == 1 && bill.customerId == memberId && bill.majorPaymentId == major &&
+           bill.majorPaymentValue.value_or(Money()) == paid;
+  };
+  return l;
 }
 
 Json TempConsumeForm::receipt(qint64 nowMs) const {

@@ -12,6 +12,7 @@
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/utils/money.h"
+#include "ui/framework/money_request.h"
 
 namespace tallora {
 
@@ -67,6 +68,9 @@ struct TempConsumeForm {
   bool owes() const;
 
   Json form(const QString& password) const;
+  // Where the bill of `form` shows afterwards: the quick checkouts of the member (of the
+  // walk-ins without one), the bill of the same payment and amount.
+  MoneyLedger ledger() const;
   Json receipt(qint64 nowMs) const;
   QString successText(std::optional<qint64> pointsAfter) const;
   CustomerEntity announcement() const;

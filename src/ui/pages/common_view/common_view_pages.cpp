@@ -1,13 +1,13 @@
 // The factories of the shared input, content, picture, address and web pages.
 
 #include "core/entity/page_arguments.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/common_view/address_select_page.h"
 #include "ui/pages/common_view/content_page.h"
 #include "ui/pages/common_view/image_page.h"
 #include "ui/pages/common_view/input_text_page.h"
 #include "ui/pages/common_view/multiple_select_page.h"
 #include "ui/pages/common_view/web_view_windows_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -4,7 +4,7 @@
 
 #include "core/entity/object_item.h"
 #include "core/entity/page_arguments.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

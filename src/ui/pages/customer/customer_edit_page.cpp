@@ -84,10 +84,12 @@ QCoro::Task<bool> CustomerEditPresenter::update(Json form) {
 }
 
 QCoro::Task<qint64> CustomerEditPresenter::chargeOnceCard(Json form) {
-  auto charging = pageRequest<Json>(QStringLiteral("api/customer/chargeoncecard.do"), std::move(form));
-  NetResult<BaseEntity<Json>> r = co_await charging;
-  if (!r || !r.value().object) co_return 0;
-  const Json& o = *r.value().object;
+  MoneyLedger ledger = MoneyLedger::memberLog(form.value("id", qint64(0)), {CustomerActionType::RECHARGE});
+  auto charging =
+      charge_.send(*this, QStringLiteral("api/customer/chargeoncecard.do"), std::move(form), std::move(ledger));
+  const MoneyRequest::Sent r = co_await charging;
+  if (!r.booked || !r.answer.object) co_return 0;
+  const Json& o = *r.answer.object;
   if (o.is_number_integer()) co_return o.get<qint64>();
   if (o.is_object() && o.contains("logId") && o["logId"].is_number()) co_return o["logId"].get<qint64>();
   co_return 0;

@@ -20,6 +20,7 @@
 #include "core/entity/zelto/payment_entity.h"
 #include "core/enums/zelto.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 class QLabel;
@@ -45,6 +46,10 @@ class CustomerEditPresenter : public BasePagePresenter {
   QCoro::Task<bool> update(Json form);
   // The once-card purchase's log id; 0 when it failed (shown) or the answer has none.
   QCoro::Task<qint64> chargeOnceCard(Json form);
+
+ private:
+  // The package charge carries no serial: see MoneyRequest.
+  MoneyRequest charge_{QStringLiteral("充值")};
 };
 
 class CustomerEditPage : public BaseUpdateChangeState<CustomerEntity> {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/entity/zelto/secure_log_entity.h"
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
@@ -105,12 +106,22 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::transfer(qint6
   if (!remark.isEmpty()) form["remark"] = toStd(remark);
   if (!passwordDigest.isEmpty()) form["password"] = toStd(passwordDigest);
   if (sendWx) form["sendWx"] = true;
-  auto posting = pageRequest<CustomerEntity>(s("api/customer/transfer.do"), std::move(form));
-  const NetResult<BaseEntity<CustomerEntity>> r = co_await posting;
-  if (!r.ok() || !view) co_return std::nullopt;
+  auto posting = transfer_.send(*this, s("api/customer/transfer.do"), std::move(form), transferLedger(id));
+  const MoneyRequest::Sent r = co_await posting;
+  if (!r.booked || !view) co_return std::nullopt;
+  const CustomerEntity answer =
+      r.answer.object && r.answer.object->is_object() ? CustomerEntity::fromJson(*r.answer.object) : CustomerEntity();
   auto shown = Toast::showTipDialog(s("会员转账成功"), {}, view);
   co_await shown;
-  co_return r.value().object.value_or(CustomerEntity());
+  co_return answer;
+}
+
+MoneyLedger CustomerInfoPresenter::transferLedger(qint64 id) {
+  return MoneyLedger::memberLog(id, {CustomerActionType::TRANSFEROUT});
+}
+
+QCoro::Task<MoneyRequest::Last> CustomerInfoPresenter::checkLastTransfer(qint64 id) {
+  return transfer_.checkLast(*this, transferLedger(id));
 }
 
 QCoro::Task<> CustomerInfoPresenter::transfersms(qint64 id, qint64 targetId, QString money, QString bonus) {
@@ -161,8 +172,23 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::changeGrade(Cu
 }
 
 QCoro::Task<bool> CustomerInfoPresenter::repayment(Json form, qint64 kind) {
-  auto posting = post(s("api/customer/repay.do"), std::move(form), kind != 0 ? s("充值欠款还款成功") : s("消费欠款还款成功"));
-  co_return co_await posting;
+  QPointer<BasePage> view(page());
+  MoneyLedger ledger = repaymentLedger(form.value("id", qint64(0)));
+  auto posting = repayment_.send(*this, s("api/customer/repay.do"), std::move(form), std::move(ledger));
+  const MoneyRequest::Sent r = co_await posting;
+  if (!r.booked || !view) co_return false;
+  auto shown = Toast::showTipDialog(kind != 0 ? s("充值欠款还款成功") : s("消费欠款还款成功"), {}, view);
+  co_await shown;
+  co_return true;
+}
+
+MoneyLedger CustomerInfoPresenter::repaymentLedger(qint64 id) {
+  return MoneyLedger::memberLog(id, {CustomerActionType::BACKCHARGE, CustomerActionType::BACKCONSUME,
+                                     CustomerActionType::REPAYCHARGE, CustomerActionType::REPAYCONSUME});
+}
+
+QCoro::Task<MoneyRequest::Last> CustomerInfoPresenter::checkLastRepayment(qint64 id) {
+  return repayment_.checkLast(*this, repaymentLedger(id));
 }
 
 QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::updateVdate(qint64 id, CustomerTerm kind, qint64 term,
@@ -895,6 +921,18 @@ QCoro::Task<> CustomerInfoPage::saveCard() {
 
 QCoro::Task<> CustomerInfoPage::saveTransfer() {
   QPointer<CustomerInfoPage> self(this);
+  auto checking = presenter()->checkLastTransfer(route_.member.id.value_or(0));
+  const MoneyRequest::Last last = co_await checking;
+  if (!self || last.state == MoneyRequest::Last::unknown) co_return;
+  if (last.state == MoneyRequest::Last::booked) {
+    // The transfer stands: this page's is finished with the voucher of its log entry.
+    if (!last.mine || !sentTransfer_) co_return;
+    CustomerEntity answer;
+    answer.transOutPrintData = SecureLogEntity::fromJson(last.record).transferPrintData;
+    auto finishing = afterTransfer(*sentTransfer_, answer);
+    co_await finishing;
+    co_return;
+  }
   const CustomerEntity& m = route_.member;
   const QString money = fieldText(s("out_money")).trimmed(), bonus = fieldText(s("out_bonus")).trimmed();
   const QString remark = rowText(s("remark"));
@@ -922,9 +960,18 @@ QCoro::Task<> CustomerInfoPage::saveTransfer() {
   const bool yes = co_await asking;
   if (!self || !yes) co_return;
   const qint64 id = m.id.value_or(0);
+  sentTransfer_ = SentTransfer{target, money, bonus, notify};
   auto posting = presenter()->transfer(id, target, money, bonus, digest, remark, notify == 0);
   const std::optional<CustomerEntity> answer = co_await posting;
   if (!self || !answer) co_return;
+  auto finishing = afterTransfer(*sentTransfer_, *answer);
+  co_await finishing;
+}
+
+QCoro::Task<> CustomerInfoPage::afterTransfer(SentTransfer sent, CustomerEntity answer) {
+  QPointer<CustomerInfoPage> self(this);
+  const qint64 id = route_.member.id.value_or(0), target = sent.target, notify = sent.notify;
+  const QString money = sent.money, bonus = sent.bonus;
   Json payload = Json::object();
   if (!money.isEmpty()) payload["money"] = toStd(money);
   if (!bonus.isEmpty()) payload["bonus"] = toStd(bonus);
@@ -945,7 +992,7 @@ QCoro::Task<> CustomerInfoPage::saveTransfer() {
     co_await sending;
     if (!self) co_return;
   }
-  auto printing = transferPrint(*answer);
+  auto printing = transferPrint(answer);
   co_await printing;
 }
 
@@ -986,6 +1033,15 @@ QCoro::Task<> CustomerInfoPage::saveGrade() {
 
 QCoro::Task<> CustomerInfoPage::saveRepay() {
   QPointer<CustomerInfoPage> self(this);
+  auto checking = presenter()->checkLastRepayment(member().id.value_or(0));
+  const MoneyRequest::Last last = co_await checking;
+  if (!self || last.state == MoneyRequest::Last::unknown) co_return;
+  if (last.state == MoneyRequest::Last::booked) {
+    // The repayment stands: this page's ends as it would have.
+    if (last.mine && sentRepayment_)
+      finishByType(CustomerInfoEvent{OperationType::CONSUME_CHARGE_RE_PAY, member().id.value_or(0), *sentRepayment_});
+    co_return;
+  }
   const double debt = field(s("owMoney")) ? field(s("owMoney"))->doubleValue() : 0;
   const double pay = field(s("money")) ? field(s("money"))->doubleValue() : 0;
   const Money debtM = Money::fromYuan(debt), payM = Money::fromYuan(pay);
@@ -1023,6 +1079,7 @@ QCoro::Task<> CustomerInfoPage::saveRepay() {
             {"paymentid", rowId(s("payment"))},
             {"remark", toStd(rowText(s("remark")))},
             {"id", member().id.value_or(0)}};
+  sentRepayment_ = form;
   auto posting = presenter()->repayment(form, kind);
   const bool ok = co_await posting;
   if (!self || !ok) co_return;

@@ -25,6 +25,7 @@
 #include "ui/framework/base_info_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/change_notifier.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -75,14 +76,18 @@ class CustomerInfoPresenter : public BasePagePresenter {
   QCoro::Task<bool> updatePassword(bool wx, qint64 id, std::optional<QString> oldPassword, QString newPassword);
   QCoro::Task<bool> lossCard(bool unloss, qint64 id, QString remark);
   QCoro::Task<bool> changeCard(qint64 id, QString serial, QString remark, QString fee);
+  // Transfers and repayments carry no serial (see MoneyRequest): before one goes again after
+  // an unknown outcome, checkLast… asks the member's log what became of it.
   QCoro::Task<std::optional<CustomerEntity>> transfer(qint64 id, qint64 targetId, QString money, QString bonus,
                                                       QString passwordDigest, QString remark, bool sendWx);
+  QCoro::Task<MoneyRequest::Last> checkLastTransfer(qint64 id);
   // Completes also after a failure (shown in a tip dialog), so that the voucher follows.
   QCoro::Task<> transfersms(qint64 id, qint64 targetId, QString money, QString bonus);
   // The card-type change with its validity follow-up; the member to hand on, none when the
   // change itself failed.
   QCoro::Task<std::optional<CustomerEntity>> changeGrade(CustomerEntity member, qint64 gradeId);
   QCoro::Task<bool> repayment(Json form, qint64 kind);
+  QCoro::Task<MoneyRequest::Last> checkLastRepayment(qint64 id);
   // With `needToast` false: no progress, no tip, no error shown.
   QCoro::Task<std::optional<CustomerEntity>> updateVdate(qint64 id, CustomerTerm kind, qint64 term,
                                                          bool needToast = true);
@@ -99,6 +104,11 @@ class CustomerInfoPresenter : public BasePagePresenter {
 
  private:
   QCoro::Task<bool> post(QString url, Json form, QString tip);
+  static MoneyLedger transferLedger(qint64 id);
+  static MoneyLedger repaymentLedger(qint64 id);
+
+  MoneyRequest transfer_{QStringLiteral("转账")};
+  MoneyRequest repayment_{QStringLiteral("还款")};
 };
 
 class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
@@ -189,6 +199,13 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   QCoro::Task<> saveLoss();
   QCoro::Task<> saveCard();
   QCoro::Task<> saveTransfer();
+  // What follows a booked transfer; `answer` carries the vouchers' lines.
+  struct SentTransfer {
+    qint64 target = 0;
+    QString money, bonus;
+    qint64 notify = 0;
+  };
+  QCoro::Task<> afterTransfer(SentTransfer sent, CustomerEntity answer);
   QCoro::Task<> saveGrade();
   QCoro::Task<> saveRepay();
   QCoro::Task<> saveVdate();
@@ -211,6 +228,9 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   QPointer<sms::SmsForm> sms_;
   bool saving_ = false;
   bool refused_ = false;
+  // The last transfer or repayment sent, to finish it when the server shows it booked.
+  std::optional<SentTransfer> sentTransfer_;
+  std::optional<Json> sentRepayment_;
 };
 
 }  // namespace tallora

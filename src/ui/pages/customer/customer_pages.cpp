@@ -2,12 +2,12 @@
 
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/customer_transfer_arguments.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/customer/customer_edit_page.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
 #include "ui/pages/customer/group_card_add_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

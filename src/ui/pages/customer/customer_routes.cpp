@@ -7,7 +7,7 @@
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_transfer_arguments.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 namespace {

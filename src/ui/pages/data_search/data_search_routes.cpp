@@ -11,7 +11,7 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/entity/zelto/service_record_entity.h"
 #include "core/entity/zelto/supply_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 namespace {

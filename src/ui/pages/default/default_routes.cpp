@@ -3,8 +3,8 @@
 #include "ui/pages/areas.h"
 
 #include "core/entity/zelto/service_item_entity.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/pages/default/developer_pages.h"
-#include "ui/shell/routers/route_table.h"
 
 namespace tallora {
 

@@ -1,7 +1,7 @@
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/default/developer_pages.h"
 #include "ui/pages/default/template_edit_page.h"
 #include "ui/pages/default/template_main_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

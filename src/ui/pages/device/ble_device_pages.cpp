@@ -9,7 +9,7 @@
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
-#include "ui/shell/routers/page_factories.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/deer_list_view.h"
 #include "ui/widgets/state_layout.h"

@@ -2,7 +2,7 @@
 
 #include "ui/pages/areas.h"
 
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

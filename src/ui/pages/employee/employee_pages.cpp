@@ -1,12 +1,12 @@
 // The factories of the technician's own pages.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/employee/emp_order_edit_page.h"
 #include "ui/pages/employee/emp_record_pages.h"
 #include "ui/pages/employee/emp_svc_count_page.h"
 #include "ui/pages/employee/emp_work_order_main_page.h"
 #include "ui/pages/employee/employee_main_page.h"
 #include "ui/pages/employee/queue_state_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -4,7 +4,7 @@
 
 #include "core/entity/date_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

@@ -1,14 +1,16 @@
 #include "ui/pages/main/main_home_body_page.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/main/main_home_list_page.h"
-#include "ui/pc/menu_icon.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/menu_icon.h"
 #include "ui/widgets/navigator.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/routers/not_found_page.h"
@@ -87,6 +89,7 @@ MainHomeBodyPage::MainHomeBodyPage(QList<HomeItem> items, QWidget* parent)
     barLay->addWidget(entry, 1);
     tabs_.append(entry);
   }
+  if (!tabs_.isEmpty()) tabs_.last()->installEventFilter(this);
   auto* card = new MyCard(bar);
   QWidget* header = paddedBox(card, QMargins(10, 10, 10, 10));
   header->setFixedHeight(kHeaderHeight);
@@ -116,25 +119,25 @@ MainHomeBodyPage::MainHomeBodyPage(QList<HomeItem> items, QWidget* parent)
 }
 
 MainHomeBodyPage::~MainHomeBodyPage() {
-  KeyOptions::unregisterHotKeys(letterKeys_);
-  if (refreshKey_) KeyOptions::unregisterHotKey(*refreshKey_);
+  HotKeys::unregisterHotKeys(letterKeys_);
+  if (refreshKey_) HotKeys::unregisterHotKey(*refreshKey_);
 }
 
 BasePresenter* MainHomeBodyPage::createPresenter() { return new BasePagePresenter(); }
 
 void MainHomeBodyPage::initState() {
   BasePage::initState();
-  letterKeys_ = KeyOptions::initHomeWorkQueueKey([this](int key) { onLetter(key); });
+  letterKeys_ = HotKeys::initHomeWorkQueueKey([this](int key) { onLetter(key); });
   const HotKey ctrlF5 = HotKey::make(Qt::Key_F5, Qt::ControlModifier);
-  KeyOptions::unregisterHotKey(ctrlF5);
-  KeyOptions::registerHotKey(ctrlF5, [this](const HotKey&) { onRefreshKey(); });
+  HotKeys::unregisterHotKey(ctrlF5);
+  HotKeys::registerHotKey(ctrlF5, [this](const HotKey&) { onRefreshKey(); });
   refreshKey_ = ctrlF5;
 }
 
 void MainHomeBodyPage::dispose() {
-  KeyOptions::unregisterHotKeys(letterKeys_);
+  HotKeys::unregisterHotKeys(letterKeys_);
   letterKeys_.clear();
-  if (refreshKey_) KeyOptions::unregisterHotKey(*refreshKey_);
+  if (refreshKey_) HotKeys::unregisterHotKey(*refreshKey_);
   refreshKey_.reset();
   BasePage::dispose();
 }
@@ -173,6 +176,24 @@ void MainHomeBodyPage::jumpToPage(int i) {
     currentIndex_ = i;
     onPageChange(i);
   }
+}
+
+bool MainHomeBodyPage::eventFilter(QObject* obj, QEvent* ev) {
+  // Tab from the last tab goes on to the rows of the list shown. A list is built when its tab
+  // is first shown and its rows when they arrive, so they join the window's Tab chain at its
+  // end, after the rail and the quick bar.
+  if (ev->type() == QEvent::KeyPress && !tabs_.isEmpty() && obj == tabs_.last()) {
+    auto* key = static_cast<QKeyEvent*>(ev);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+      QWidget* page = listPage(currentIndex_);
+      if (auto* list = dynamic_cast<HomeListPage*>(page)) {
+        list->jumpToFirst();
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && page->isAncestorOf(focused)) return true;
+      }
+    }
+  }
+  return BasePage::eventFilter(obj, ev);
 }
 
 void MainHomeBodyPage::onPageChange(int page) {

@@ -12,7 +12,7 @@
 #include "core/entity/home_item_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
-#include "ui/shell/key_options.h"
+#include "ui/framework/hot_keys.h"
 
 class QStackedWidget;
 
@@ -59,6 +59,7 @@ class MainHomeBodyPage : public BasePage {
   void initState() override;
   void dispose() override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
   void jumpToPage(int i);

@@ -1,9 +1,9 @@
 // The factories of the role home pages, the phone-size main frame and the quick search.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/main/manager_main_pages.h"
 #include "ui/pages/main/phone_main_page.h"
 #include "ui/pages/main/quick_search_main_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -22,17 +22,17 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/hot_keys.h"
 #include "ui/framework/page_request.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/main/main_pc_provider.h"
 #include "ui/pages/main/phone_look.h"
-#include "ui/pc/menu_icon.h"
-#include "ui/pc/main_pc_provider.h"
-#include "ui/shell/key_options.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/image_utils.h"
 #include "ui/widgets/load_image.h"
+#include "ui/widgets/menu_icon.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_flexible_space_bar.h"
 #include "ui/widgets/painted_icon.h"
@@ -581,7 +581,7 @@ void MainPage::initState() {
   // The frame is the root page, so Escape would ask to quit the client: while nothing is
   // open over it, Escape is the frame's back instead (its hint, then the background).
   QPointer<MainPage> self(this);
-  escRemover_ = KeyOptions::registerEscInterceptor([self] {
+  escRemover_ = HotKeys::registerEscInterceptor([self] {
     if (!self || !Utils::isTop(self)) return false;
     self->guard_->onBackPressed();
     return true;

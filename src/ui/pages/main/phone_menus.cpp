@@ -4,7 +4,7 @@
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
 #include "core/utils/sp_util.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora::phone_menus {
 

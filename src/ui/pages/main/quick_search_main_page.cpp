@@ -8,7 +8,7 @@
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pc/main_pc_provider.h"
+#include "ui/pages/main/main_pc_provider.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"

@@ -1,9 +1,9 @@
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/offer/deduct_points_pages.h"
 #include "ui/pages/offer/offer_activity_data.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/pages/offer/offer_activity_main_page.h"
 #include "ui/pages/offer/offer_activity_rules_pages.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -3,8 +3,8 @@
 #include "ui/pages/areas.h"
 
 #include "core/entity/zelto/store_offer_activity_entity.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/pages/offer/offer_activity_data.h"
-#include "ui/shell/routers/route_table.h"
 
 namespace tallora {
 

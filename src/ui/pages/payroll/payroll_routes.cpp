@@ -4,7 +4,7 @@
 
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/loan_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

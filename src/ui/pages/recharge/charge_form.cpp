@@ -488,6 +488,11 @@ Json ChargeForm::chargeParams() const {
   return p;
 }
 
+MoneyLedger ChargeForm::chargeLedger() const {
+  return MoneyLedger::memberLog(customer ? customer->id.value_or(0) : 0,
+                                {CustomerActionType::RECHARGE, CustomerActionType::RENEW});
+}
+
 Json ChargeForm::receiptData(qint64 nowMs) const {
   const QDateTime at = QDateTime::fromMSecsSinceEpoch(nowMs);
   Json d = Json::object();

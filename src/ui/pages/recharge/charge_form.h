@@ -22,6 +22,7 @@
 #include "core/enums/card_type.h"
 #include "core/enums/zelto.h"
 #include "core/utils/money.h"
+#include "ui/framework/money_request.h"
 
 namespace tallora {
 
@@ -158,6 +159,8 @@ class ChargeForm {
   QString chargeUrl() const;
   // The form of the charge, in the order the fields are set.
   Json chargeParams() const;
+  // Where the charge shows afterwards: a recharge or renewal in the member's account log.
+  MoneyLedger chargeLedger() const;
   // The receipt data before the charge ("date" in local time at `nowMs`).
   Json receiptData(qint64 nowMs) const;
   // The receipt's once-card text: the services granted and the reloaded balance.

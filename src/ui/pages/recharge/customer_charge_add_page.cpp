@@ -7,13 +7,14 @@
 
 #include "core/audio/audio_player_utils.h"
 #include "core/entity/zelto/consume_entity.h"
+#include "core/entity/zelto/secure_log_entity.h"
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
-#include "core/utils/printer/ble_printer.h"
 #include "core/utils/number_ex.h"
+#include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -21,6 +22,7 @@
 #include "ui/pages/recharge/charge_choices.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/navigator.h"
@@ -28,7 +30,6 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
-#include "ui/widgets/layout_pieces.h"
 
 namespace tallora {
 
@@ -41,11 +42,16 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerChargeAddPresenter::requestCu
   co_return r.value().object;
 }
 
-QCoro::Task<std::optional<qint64>> CustomerChargeAddPresenter::requestCharge(QString url, Json params) {
-  auto charging = pageRequest<Json>(std::move(url), std::move(params));
-  NetResult<BaseEntity<Json>> r = co_await charging;
-  if (!r) co_return std::nullopt;
-  co_return r.value().logId.value_or(0);
+QCoro::Task<CustomerChargeAddPresenter::Charged> CustomerChargeAddPresenter::requestCharge(QString url, Json params,
+                                                                                           MoneyLedger ledger) {
+  auto charging = charge_.send(*this, std::move(url), std::move(params), std::move(ledger));
+  const MoneyRequest::Sent r = co_await charging;
+  if (!r.booked) co_return Charged{std::nullopt, r.unknown};
+  co_return Charged{r.answer.logId.value_or(0), false};
+}
+
+QCoro::Task<MoneyRequest::Last> CustomerChargeAddPresenter::checkLastCharge(MoneyLedger ledger) {
+  return charge_.checkLast(*this, std::move(ledger));
 }
 
 // ---------------------------------------------------------------------- after the charge
@@ -385,10 +391,6 @@ QCoro::Task<> CustomerChargeAddPage::saveOrUpdate() {
     Toast::show(QStringLiteral("无此权限"));
     co_return;
   }
-  if (const ChargeRefusal refused = form_.check()) {
-    Toast::show(*refused);
-    co_return;
-  }
   QPointer<CustomerChargeAddPage> self(this);
   saving_ = true;
   redraw();
@@ -397,6 +399,25 @@ QCoro::Task<> CustomerChargeAddPage::saveOrUpdate() {
     self->saving_ = false;
     self->redraw();
   });
+  auto* presenter = presenterAs<CustomerChargeAddPresenter>();
+  auto checking = presenter->checkLastCharge(form_.chargeLedger());
+  const MoneyRequest::Last last = co_await checking;
+  if (!self || last.state == MoneyRequest::Last::unknown) co_return;
+  if (last.state == MoneyRequest::Last::booked) {
+    // The charge stands: this page's is finished as it was sent; one of an earlier page
+    // is not sent again.
+    if (!last.mine || !sent_) co_return;
+    form_ = sent_->form;
+    charged_ = true;
+    redraw();
+    auto after = afterCharge(SecureLogEntity::fromJson(last.record).id.value_or(0), sent_->receipt);
+    co_await after;
+    co_return;
+  }
+  if (const ChargeRefusal refused = form_.check()) {
+    Toast::show(*refused);
+    co_return;
+  }
   const Json receipt = form_.receiptData(Clock::currentMs());
   if (form_.customer->owConsume.value_or(Money()) > Money()) {
     auto warning = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
@@ -409,11 +430,12 @@ QCoro::Task<> CustomerChargeAddPage::saveOrUpdate() {
     const bool go = co_await asking;
     if (!self || !go) co_return;
   }
-  auto charging = presenterAs<CustomerChargeAddPresenter>()->requestCharge(form_.chargeUrl(), form_.chargeParams());
-  const std::optional<qint64> logId = co_await charging;
-  if (!self || !logId) co_return;
+  sent_ = Sent{form_, receipt};
+  auto charging = presenter->requestCharge(form_.chargeUrl(), form_.chargeParams(), form_.chargeLedger());
+  const CustomerChargeAddPresenter::Charged charged = co_await charging;
+  if (!self || !charged.logId) co_return;
   charged_ = true;
-  auto after = afterCharge(*logId, receipt);
+  auto after = afterCharge(*charged.logId, receipt);
   co_await after;
 }
 

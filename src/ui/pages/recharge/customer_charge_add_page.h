@@ -29,8 +29,19 @@ class CustomerChargeAddPresenter : public BasePagePresenter {
   using BasePagePresenter::BasePagePresenter;
   // The member by id; none when it failed (the failure shown).
   QCoro::Task<std::optional<CustomerEntity>> requestCustomerInfo(qint64 id);
-  // Posts the charge; the answer's log id (0 when it has none), or none when it failed.
-  QCoro::Task<std::optional<qint64>> requestCharge(QString url, Json params);
+  // What became of a charge: the log id of the one booked (0 when the answer names none),
+  // none when it was refused or its outcome is unknown (`unknown`, said).
+  struct Charged {
+    std::optional<qint64> logId;
+    bool unknown = false;
+  };
+  // Posts the charge, which carries no serial: see MoneyRequest.
+  QCoro::Task<Charged> requestCharge(QString url, Json params, MoneyLedger ledger);
+  // Before a charge: what became of the last one on the member's log whose outcome was unknown.
+  QCoro::Task<MoneyRequest::Last> checkLastCharge(MoneyLedger ledger);
+
+ private:
+  MoneyRequest charge_{QStringLiteral("充值")};
 };
 
 // What follows an accepted charge, shared with the create-and-charge page.
@@ -85,6 +96,12 @@ class CustomerChargeAddPage : public BasePage {
   bool needMember();
   QCoro::Task<> loadMember();
   QCoro::Task<> afterCharge(qint64 logId, Json receipt);
+  // The form and receipt of the last charge sent, to finish it when the server shows it booked.
+  struct Sent {
+    ChargeForm form;
+    Json receipt;
+  };
+  std::optional<Sent> sent_;
   void leave(const std::optional<CustomerEntity>& member);
 
   qint64 customerId_ = 0;

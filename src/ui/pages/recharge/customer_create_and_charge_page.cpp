@@ -562,14 +562,15 @@ QCoro::Task<> CustomerCreateAndChargePage::chargeCustomer(CustomerEntity member)
   }
   Json receipt = form_.receiptData(Clock::currentMs());
   auto* presenter = presenterAs<CustomerCreateAndChargePresenter>();
-  auto charging = presenter->requestCharge(form_.chargeUrl(), form_.chargeParams());
-  const std::optional<qint64> logId = co_await charging;
+  auto charging = presenter->requestCharge(form_.chargeUrl(), form_.chargeParams(), form_.chargeLedger());
+  const CustomerChargeAddPresenter::Charged charged = co_await charging;
   if (!self) co_return;
-  if (!logId) {
-    auto failed = handleChargeFailed(member);
+  if (!charged.logId) {
+    auto failed = handleChargeFailed(member, charged.unknown);
     co_await failed;
     co_return;
   }
+  const qint64 logId = *charged.logId;
   // Accepted: the charge is never sent again; a failed reload shows its message and leaves.
   auto reloading = presenter->requestCustomerInfo(member.id.value_or(0));
   const std::optional<CustomerEntity> reloaded = co_await reloading;
@@ -584,7 +585,7 @@ QCoro::Task<> CustomerCreateAndChargePage::chargeCustomer(CustomerEntity member)
   receipt["left"] = fresh.getTotalMoney().toJson();
   receipt["validate"] = fresh.getVdateDesc().toStdString();
   const QString onceText = form_.receiptOnceCardText(fresh);
-  auto notifying = presenter->sendChargeSmsOrWx(form_.noticeText(fresh), this, *logId, fresh, {});
+  auto notifying = presenter->sendChargeSmsOrWx(form_.noticeText(fresh), this, logId, fresh, {});
   co_await notifying;
   if (!self) co_return;
   const bool wasBound = record_.wx.value_or(false);
@@ -599,12 +600,14 @@ QCoro::Task<> CustomerCreateAndChargePage::chargeCustomer(CustomerEntity member)
   co_await rest;
 }
 
-QCoro::Task<> CustomerCreateAndChargePage::handleChargeFailed(CustomerEntity member) {
+QCoro::Task<> CustomerCreateAndChargePage::handleChargeFailed(CustomerEntity member, bool unknown) {
   QPointer<CustomerCreateAndChargePage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("会员已创建，但充值失败。是否立即前往会员充值页面继续处理？"),
-                                              {.cancelBtnText = QStringLiteral("稍后处理"),
-                                               .confirmBtnText = QStringLiteral("去充值")});
+  // After an unknown outcome the recharge page asks the server before it charges again.
+  auto asking = Utils::showConfirmDialogAwait(
+      this, QStringLiteral("温馨提示"),
+      unknown ? QStringLiteral("会员已创建，但充值结果未知。是否立即前往会员充值页面核对？")
+              : QStringLiteral("会员已创建，但充值失败。是否立即前往会员充值页面继续处理？"),
+      {.cancelBtnText = QStringLiteral("稍后处理"), .confirmBtnText = QStringLiteral("去充值")});
   const bool go = co_await asking;
   if (!self) co_return;
   if (go)

@@ -77,7 +77,7 @@ class CustomerCreateAndChargePage : public BasePage {
   void settingOnceCardInfoDialog();
   void showGradeSelectDialog();
   QCoro::Task<> chargeCustomer(CustomerEntity member);
-  QCoro::Task<> handleChargeFailed(CustomerEntity member);
+  QCoro::Task<> handleChargeFailed(CustomerEntity member, bool unknown);
   QCoro::Task<> goBackWithTips(CustomerEntity member);
 
   CustomerEntity record_;

@@ -1,5 +1,6 @@
 // The recharge pages' factories.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/recharge/card_deduct_edit_page.h"
 #include "ui/pages/recharge/customer_charge_add_page.h"
 #include "ui/pages/recharge/customer_create_and_charge_page.h"
@@ -7,7 +8,6 @@
 #include "ui/pages/recharge/recharge_activity_edit_page.h"
 #include "ui/pages/recharge/recharge_activity_main_page.h"
 #include "ui/pages/recharge/recharge_activity_service_pages.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -1,12 +1,12 @@
 // The factories of the reservation pages.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/reservation/reservation_add_service_page.h"
 #include "ui/pages/reservation/reservation_deal_state_page.h"
 #include "ui/pages/reservation/reservation_edit_page.h"
 #include "ui/pages/reservation/reservation_main_page.h"
 #include "ui/pages/reservation/reservation_record_pages.h"
 #include "ui/pages/reservation/reservation_refuse_main_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

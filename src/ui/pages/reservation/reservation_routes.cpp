@@ -4,7 +4,7 @@
 
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/eventbus/events.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

@@ -3,7 +3,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "ui/framework/base_list_item.h"
-#include "ui/shell/routers/page_factories.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/routers/not_found_page.h"
 

@@ -9,8 +9,8 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/hot_keys.h"
 #include "ui/framework/utils.h"
-#include "ui/shell/key_options.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -110,7 +110,7 @@ void SettingBaseMixin::keyCtrlS2SaveData() {
 void SettingBaseMixin::initState() {
   BaseInfoPageMixin::initState();
   QPointer<SettingBaseMixin> self(this);
-  escRemover_ = KeyOptions::registerEscInterceptor([self] { return self && self->interceptEsc(); });
+  escRemover_ = HotKeys::registerEscInterceptor([self] { return self && self->interceptEsc(); });
 
   MyAppBar::Options bar;
   bar.title = title();

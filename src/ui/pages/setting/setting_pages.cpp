@@ -1,12 +1,12 @@
 #include "ui/pages/setting/setting_pages.h"
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
 #include "ui/pages/setting/setting_voice_edit_page.h"
 #include "ui/pages/setting/store_setting_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -8,7 +8,7 @@
 #include "core/entity/zelra/feedback_entity.h"
 #include "core/entity/zelra/sys_notice_entity.h"
 #include "core/entity/zelto/announcement_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 namespace {

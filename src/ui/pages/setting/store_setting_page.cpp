@@ -5,7 +5,7 @@
 
 #include "core/global/global_info.h"
 #include "ui/framework/base_page_presenter.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"

@@ -1,9 +1,9 @@
 // The factories of the SMS pages.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/sms/customer_mass_sms_log_page.h"
 #include "ui/pages/sms/customer_mass_sms_page.h"
 #include "ui/pages/sms/sms_template_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

@@ -3,7 +3,7 @@
 #include "ui/pages/areas.h"
 
 #include "core/entity/zelto/customer_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

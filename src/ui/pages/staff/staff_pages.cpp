@@ -5,7 +5,7 @@
 #include "ui/pages/staff/employee_title_main_page.h"
 #include "ui/pages/staff/ladder_pages.h"
 #include "ui/pages/staff/whole_store_deduct_pages.h"
-#include "ui/shell/routers/page_factories.h"
+#include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
 

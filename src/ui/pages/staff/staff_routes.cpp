@@ -7,8 +7,8 @@
 #include "core/entity/zelto/title_entity.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/pages/staff/title_save.h"
-#include "ui/shell/routers/route_table.h"
 #include "ui/widgets/toast.h"
 
 namespace tallora {

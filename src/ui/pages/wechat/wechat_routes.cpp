@@ -7,7 +7,7 @@
 #include "core/entity/zelra/wx_menu_entity.h"
 #include "core/entity/zelra/wx_reply_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 

@@ -1,10 +1,10 @@
 // The factories of the work-order pages.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/work_order/work_order_add_goods_page.h"
 #include "ui/pages/work_order/work_order_add_service_page.h"
 #include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/pages/work_order/work_order_main_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 namespace tallora {
 

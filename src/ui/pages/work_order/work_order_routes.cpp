@@ -6,7 +6,7 @@
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/global/global_info.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 namespace tallora {
 namespace {

@@ -3,10 +3,10 @@
 #include <QVBoxLayout>
 
 #include "core/eventbus/event_bus.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/work_queue/bv_queue_state_page.h"
 #include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/widgets/base_scaffold.h"
-#include "ui/shell/routers/page_factories.h"
 #include "ui/widgets/my_app_bar.h"
 
 namespace tallora {

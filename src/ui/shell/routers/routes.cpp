@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "core/entity/page_arguments.h"
+#include "ui/framework/routes/page_factories.h"
+#include "ui/framework/routes/route_table.h"
+#include "ui/pages/account/login_page.h"
 #include "ui/pages/areas.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/pc/main_blind_pc_page.h"
+#include "ui/pc/main_pc_page.h"
 #include "ui/widgets/routers/not_found_page.h"
 
 namespace tallora {
@@ -28,7 +32,22 @@ std::vector<std::unique_ptr<IRouterProvider>>& providers() {
   return list;
 }
 
+// The pages of the shell itself.
+void registerShellPages(PageFactories& f) {
+  f.add(QStringLiteral("LoginPage"), [](const RouteValues& v) -> QWidget* {
+    return new LoginPage(v.flag(QStringLiteral("logoff")), v.flag(QStringLiteral("firstAutoLogin")));
+  });
+  f.add(QStringLiteral("MainPcPage"), [](const RouteValues&) -> QWidget* { return new MainPcPage(); });
+  f.add(QStringLiteral("MainBlindPcPage"), [](const RouteValues&) -> QWidget* { return new MainBlindPcPage(); });
+}
+
 }  // namespace
+
+void registerPageFactories(PageFactories& factories) {
+  registerShellPages(factories);
+  for (const PageArea& area : pageAreas())
+    if (area.pages) area.pages(factories);
+}
 
 void Routes::initRoutes() {
   Router& r = Router::shared();

@@ -16,6 +16,12 @@ class QWidget;
 
 namespace tallora {
 
+class PageFactories;
+
+// The shell's own pages (the login page and the PC main frames) and every area's
+// registrations, at start (Routes::initRoutes calls it on a cleared registry).
+void registerPageFactories(PageFactories& factories);
+
 class Routes {
  public:
   // The page factories (registerPageFactories), the not-found handler, the twelve top-level

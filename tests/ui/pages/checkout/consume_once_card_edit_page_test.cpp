@@ -12,8 +12,8 @@
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
 #include "support/wait.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/checkout/consume_once_card_edit_page.h"
-#include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/consume_confirm_dialog.h"
@@ -21,8 +21,8 @@
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/router.h"
-#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/test_window.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/toast_dialog.h"
 
 using namespace tallora;

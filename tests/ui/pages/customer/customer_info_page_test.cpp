@@ -13,6 +13,7 @@
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
 #include "support/fake_folders.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
@@ -21,6 +22,7 @@
 #include "support/store_session.h"
 #include "support/test_util.h"
 #include "support/wait.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/base_dialog.h"
@@ -30,7 +32,6 @@
 #include "ui/widgets/routers/router.h"
 #include "ui/widgets/test_window.h"
 #include "ui/widgets/toast_dialog.h"
-#include "core/utils/when_called.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -55,6 +56,8 @@ class CustomerInfoTest : public ::testing::Test {
     c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
     ASSERT_TRUE(configDio(c));
     DioUtils::instance().refreshDio();
+    // The member's log, read before a transfer or repayment goes: nothing yet.
+    server.on("api/query/querylist.do", Reply::json(R"({"code":9004,"result":"暂无数据"})"));
     signIn(RoleEnum::BOSS);
     win = std::make_unique<TestWindow>(QSize(1400, 900));
     Router::shared().clear();
@@ -288,12 +291,13 @@ TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) 
   page->field(u("out_bonus"))->setText(QString());
   page->saveOrUpdate();
   confirm(u("确定要进行会员转账吗？"));
-  ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(server.last().field("money"), u("0"));
-  EXPECT_TRUE(server.last().hasField("bonus"));
-  EXPECT_EQ(server.last().field("bonus"), QString());
-  EXPECT_FALSE(server.last().hasField("sendWx"));
-  EXPECT_FALSE(server.last().hasField("password"));
+  ASSERT_TRUE(
+      waitFor([this] { return !server.requestsTo("api/customer/transfer.do").isEmpty(); }));  // after the member's log
+  EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("money"), u("0"));
+  EXPECT_TRUE(server.requestsTo("api/customer/transfer.do").last().hasField("bonus"));
+  EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("bonus"), QString());
+  EXPECT_FALSE(server.requestsTo("api/customer/transfer.do").last().hasField("sendWx"));
+  EXPECT_FALSE(server.requestsTo("api/customer/transfer.do").last().hasField("password"));
   EXPECT_EQ(tip(), u("会员转账成功"));
   ConfirmDialog* print = question();
   ASSERT_TRUE(print);
@@ -303,6 +307,44 @@ TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) 
   EXPECT_EQ(events[0].type, OperationType::TRANSFER_OUT);
   EXPECT_EQ(events[1].type, OperationType::TRANSFER_IN);
   EXPECT_EQ(events[1].id, 1);
+}
+
+// The store server books the transfer and never answers; the next save looks in the member's
+// log first, finds the transfer and ends as after a success, without sending it again.
+TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSentAgain) {
+  MoneyRequest::forgetPending();
+  setStoreOption(ZELKIOption::SMS_NOTIFY_TRANSFER, u("2"));
+  setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
+  DioUtils::instance().refreshDio();
+  server.onNext("api/query/querylist.do",
+                Reply::json(R"({"code":200,"result":"","items":[{"id":40,"action":"TRANSFERIN","customerId":3}]})"));
+  server.on("api/customer/transfer.do", Reply::never());
+  auto* page = open(kTransfer, memberFrom(kMember));
+  page->setRow(u("in"), u("陈晓梅"), qint64(1));
+  page->field(u("out_money"))->setText(u("10"));
+  page->saveOrUpdate();
+  confirm(u("确定要进行会员转账吗？"));
+  ASSERT_TRUE(waitFor([this] { return hooks.toasts.contains(u("转账结果未知，请核对后再试")); }, 8000));
+  drainEvents();
+  EXPECT_TRUE(events.isEmpty());
+
+  server.onNext("api/query/querylist.do", Reply::json(R"({"code":200,"result":"","items":[
+      {"id":41,"action":"TRANSFEROUT","customerId":3,"transferPrintData":["会员转账凭证（转出）"]},
+      {"id":40,"action":"TRANSFERIN","customerId":3}]})"));
+  page->saveOrUpdate();
+  EXPECT_EQ(tip(), u("上次转账已成功，不再重复转账"));
+  // No question again: the voucher's question follows at once.
+  ConfirmDialog* print = question();
+  ASSERT_TRUE(print);
+  EXPECT_EQ(print->contentText()->text(), u("是否打印转账凭证？"));
+  EXPECT_EQ(server.requestsTo("api/customer/transfer.do").size(), 1);
+  ASSERT_TRUE(waitFor([this] { return events.size() >= 2; }));
+  EXPECT_EQ(events[0].type, OperationType::TRANSFER_OUT);
+  EXPECT_EQ(events[1].id, 1);
+  settleStoreRequests();
+  setDioTimeouts(Timeouts{});
+  DioUtils::instance().refreshDio();
+  MoneyRequest::forgetPending();
 }
 
 TEST_F(CustomerInfoTest, ATransferWhosePasswordTheLinkedPcTookAsksNoneAndSendsThatDigest) {
@@ -318,10 +360,11 @@ TEST_F(CustomerInfoTest, ATransferWhosePasswordTheLinkedPcTookAsksNoneAndSendsTh
   page->field(u("out_money"))->setText(u("10"));
   page->saveOrUpdate();
   confirm(u("确定要进行会员转账吗？"));
-  ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(server.last().field("password"), typed);
-  EXPECT_EQ(server.last().field("inid"), u("4"));
-  EXPECT_EQ(server.last().field("outid"), u("3"));
+  ASSERT_TRUE(
+      waitFor([this] { return !server.requestsTo("api/customer/transfer.do").isEmpty(); }));  // after the member's log
+  EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("password"), typed);
+  EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("inid"), u("4"));
+  EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("outid"), u("3"));
 }
 
 TEST_F(CustomerInfoTest, ACardTypeChangeToAForeverTypeSendsOnlyTheChange) {
@@ -353,10 +396,11 @@ TEST_F(CustomerInfoTest, SettlingADebtWithLessAsksAndSendsTheWholeDebt) {
   page->clearBox()->setValue(true);
   page->saveOrUpdate();
   confirm(u("还款额小于欠款金额，您确定要直接结清欠款吗？"));
-  ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(server.last().field("realpay").toDouble(), 60);
-  EXPECT_EQ(server.last().field("money").toDouble(), 100);
-  EXPECT_EQ(server.last().field("ow"), u("0"));
+  ASSERT_TRUE(
+      waitFor([this] { return !server.requestsTo("api/customer/repay.do").isEmpty(); }));  // after the member's log
+  EXPECT_EQ(server.requestsTo("api/customer/repay.do").last().field("realpay").toDouble(), 60);
+  EXPECT_EQ(server.requestsTo("api/customer/repay.do").last().field("money").toDouble(), 100);
+  EXPECT_EQ(server.requestsTo("api/customer/repay.do").last().field("ow"), u("0"));
   EXPECT_EQ(tip(), u("消费欠款还款成功"));
 
   // Without "结清" paying more than the debt is refused.
@@ -364,7 +408,7 @@ TEST_F(CustomerInfoTest, SettlingADebtWithLessAsksAndSendsTheWholeDebt) {
   again->field(u("money"))->setText(u("120"));
   again->saveOrUpdate();
   EXPECT_EQ(tip(), u("还款金额不能大于欠款金额"));
-  EXPECT_EQ(server.count(), 1);
+  EXPECT_EQ(server.requestsTo("api/customer/repay.do").size(), 1);
 }
 
 TEST_F(CustomerInfoTest, ExtendingByDaysCountsFromTheEndDate) {

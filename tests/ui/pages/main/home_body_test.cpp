@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "ui/pages/main/main_home_body_page.h"
-#include "ui/pc/main_pc_provider.h"
+#include "ui/pages/main/main_pc_provider.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
@@ -14,10 +16,15 @@ namespace {
 // A home list that counts what the body asks of it.
 class FakeListPage : public QWidget, public HomeListPage {
  public:
-  explicit FakeListPage(QString title) : title(std::move(title)) {}
+  explicit FakeListPage(QString title)
+      : title(std::move(title)), firstRow(new QPushButton(QStringLiteral("行"), this)) {}
   void onRefresh() override { ++refreshes; }
-  void jumpToFirst() override { ++jumps; }
+  void jumpToFirst() override {
+    ++jumps;
+    firstRow->setFocus(Qt::TabFocusReason);
+  }
   QString title;
+  QPushButton* firstRow;
   int refreshes = 0;
   int jumps = 0;
 };
@@ -99,4 +106,20 @@ TEST_F(HomeBodyTest, TheRefreshReloadsTheListShownUnlessSomethingIsOpen) {
   pressKey(Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(list(2)->refreshes, 3);
   EXPECT_EQ(body->currentIndex(), 2);
+}
+
+TEST_F(HomeBodyTest, TabFromTheLastTabReachesTheRowsOfTheListShown) {
+  open();
+  // What the window made before the list was built (the rail, the quick bar) comes earlier
+  // in the window's Tab chain than the list's rows.
+  auto* before = new QPushButton(QStringLiteral("之前的"), w.rootPage);
+  before->show();
+  body->tabEntry(2)->click();
+  ASSERT_TRUE(list(2));
+  TapButton* last = body->tabEntry(int(body->items().size()) - 1);
+  last->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([last] { return last->hasFocus(); }));
+  QTest::keyClick(last, Qt::Key_Tab);
+  EXPECT_TRUE(list(2)->firstRow->hasFocus());
+  EXPECT_EQ(list(2)->jumps, 1);
 }

@@ -20,8 +20,9 @@
 #include "support/store_session.h"
 #include "support/test_util.h"
 #include "support/wait.h"
+#include "ui/framework/money_request.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/checkout/consume_edit_state.h"
-#include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/my_button.h"
@@ -68,6 +69,8 @@ class ChargePageTest : public ::testing::Test {
     server.on(QStringLiteral("api/customer/charge.do"),
               Reply::json(R"({"code":200,"result":"充值成功","logId":31})"));
     server.on(QStringLiteral("api/customer/chargesmsv2.do"), Reply::json(R"({"code":200,"result":"ok"})"));
+    // The member's log, read before a charge goes: nothing yet.
+    server.on(QStringLiteral("api/query/querylist.do"), Reply::json(R"({"code":9004,"result":"暂无数据"})"));
   }
   void TearDown() override {
     settleStoreRequests();
@@ -211,6 +214,44 @@ TEST_F(ChargePageTest, AFailedReloadAfterTheChargeClosesThePageWithoutReceipt) {
   EXPECT_EQ(server.requestsTo(QStringLiteral("api/customer/charge.do")).size(), 1);
   EXPECT_TRUE(hooks.toasts.contains(QStringLiteral("查询失败"))) << hooks.calls.join(" ").toStdString();
   EXPECT_TRUE(spooler.jobs.isEmpty());
+}
+
+// The store server books the charge and never answers: the cashier hears that the outcome is
+// unknown, and the next Ctrl+S finds the charge in the member's log instead of charging again.
+TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSentAgain) {
+  MoneyRequest::forgetPending();
+  GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::al_dr);
+  SpUtil::set(kRechargeCheckoutConfirm, false);
+  setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
+  DioUtils::instance().refreshDio();
+  CustomerChargeAddPage* page = openLoaded(QStringLiteral("/ChargeActivityAdd?action=0&customerId=1&tag=1&layer=1"));
+  ASSERT_TRUE(page);
+  page->form().moneyText = QStringLiteral("100");
+  page->redraw();
+  server.on(QStringLiteral("api/customer/charge.do"), Reply::never());
+  page->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return hooks.toasts.contains(QStringLiteral("充值结果未知，请核对后再试")); }, 8000));
+  ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
+  EXPECT_FALSE(result.has_value());
+
+  server.onNext(
+      QStringLiteral("api/query/querylist.do"),
+      Reply::json(
+          R"({"code":200,"result":"","items":[{"id":31,"action":"RECHARGE","customer":{"id":1},"fee1":100}]})"));
+  server.on(QStringLiteral("api/customer/query.do"), Reply::json(member(kNormal, 200, 20)));
+  page->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), QStringLiteral("上次充值已成功，不再重复充值"));
+  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+  EXPECT_EQ(server.requestsTo(QStringLiteral("api/customer/charge.do")).size(), 1);
+  const auto asked = server.requestsTo(QStringLiteral("api/query/querylist.do"));
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[1].field(QStringLiteral("criteria")), QStringLiteral("({alias}.customerId = 1)"));
+  ASSERT_EQ(result->metaType(), QMetaType::fromType<CustomerEntity>());
+  EXPECT_EQ(result->value<CustomerEntity>().getTotalMoney(), Money::fromYuan(220));
+  settleStoreRequests();
+  setDioTimeouts(Timeouts{});
+  DioUtils::instance().refreshDio();
+  MoneyRequest::forgetPending();
 }
 
 // ------------------------------------------------------------------ create and charge

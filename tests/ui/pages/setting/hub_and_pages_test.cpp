@@ -6,6 +6,7 @@
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/setting/option_page_fixture.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
@@ -13,7 +14,6 @@
 #include "ui/pages/setting/setting_print_edit_page.h"
 #include "ui/pages/setting/setting_voice_edit_page.h"
 #include "ui/pages/setting/store_setting_page.h"
-#include "ui/shell/routers/page_factories.h"
 
 using namespace tallora;
 using namespace tallora::test;

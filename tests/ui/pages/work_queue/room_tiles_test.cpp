@@ -6,10 +6,10 @@
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
 #include "support/test_util.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/base/menu_rows.h"
 #include "ui/pages/work_queue/room_tiles.h"
 #include "ui/pc/pc_fixture.h"
-#include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/test_window.h"
 

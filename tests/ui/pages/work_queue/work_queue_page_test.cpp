@@ -5,10 +5,10 @@
 #include "core/net/dio_utils.h"
 #include "support/fake_http_server.h"
 #include "support/test_util.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/pc/pc_fixture.h"
-#include "ui/shell/routers/page_factories.h"
 #include "ui/widgets/test_window.h"
 
 using namespace tallora;

@@ -3,9 +3,9 @@
 #include "core/enums/auth.h"
 #include "core/enums/setting.h"
 #include "core/global/store_option_util.h"
-#include "pc_fixture.h"
 #include "support/store_session.h"
-#include "ui/pc/main_pc_provider.h"
+#include "ui/pages/main/main_pc_provider.h"
+#include "ui/pc/pc_fixture.h"
 
 using namespace tallora;
 using namespace tallora::test;

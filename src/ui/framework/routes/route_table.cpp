@@ -1,10 +1,10 @@
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/routes/route_table.h"
 
 #include <QLoggingCategory>
 
 #include "core/enums/functions.h"
 #include "core/global/ui_hooks.h"
-#include "ui/shell/key_options.h"
+#include "ui/framework/hot_keys.h"
 
 namespace tallora {
 namespace {
@@ -133,7 +133,7 @@ bool RouteTable::mayOpen(const QString& name) {
   // The settings hub lists only the rows the user's rights allow, and each option page
   // checks its own: F9 opens it for everyone (display and hot-key settings stay reachable).
   if (*function == Functions::StoreSetting) return true;
-  const CatalogueAccess access = KeyOptions::functionKeyAccess();
+  const CatalogueAccess access = HotKeys::functionKeyAccess();
   if (functionInfo(*function).needsWeChat && !access.hasWxBoss) return false;
   return functionAllowed(*function, access);
 }

@@ -1,4 +1,4 @@
-#include "ui/pc/main_pc_provider.h"
+#include "ui/pages/main/main_pc_provider.h"
 
 #include <functional>
 
@@ -9,8 +9,8 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/sp_util.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/shell/key_options.h"
-#include "ui/shell/routers/route_table.h"
+#include "ui/framework/hot_keys.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -251,7 +251,7 @@ QList<HomeItem> MainPcProvider::findHelpManagerItems() {
 }
 
 QList<HomeItem> MainPcProvider::findQuickItems() {
-  const CatalogueAccess access = KeyOptions::functionKeyAccess();
+  const CatalogueAccess access = HotKeys::functionKeyAccess();
   QList<HomeItem> out;
   for (KeyCodeFunction f : enumValues<KeyCodeFunction>())
     if (const auto item = KeyCodeFunctionExtension::findHomeItem(f, KeyCodeFunctionExtension::boundKeyIndex(f), access))

@@ -32,7 +32,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "ui/shell/routers/page_factories.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/widgets/routers/router.h"
 
 namespace tallora {

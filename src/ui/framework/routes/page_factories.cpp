@@ -1,9 +1,4 @@
-#include "ui/shell/routers/page_factories.h"
-
-#include "ui/pages/account/login_page.h"
-#include "ui/pages/areas.h"
-#include "ui/pc/main_blind_pc_page.h"
-#include "ui/pc/main_pc_page.h"
+#include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
 namespace {
@@ -12,15 +7,6 @@ int indexOf(const QList<QPair<QString, QVariant>>& values, const QString& key) {
   for (int i = 0; i < values.size(); ++i)
     if (values.at(i).first == key) return i;
   return -1;
-}
-
-// The pages of the shell itself.
-void registerShellPages(PageFactories& f) {
-  f.add(QStringLiteral("LoginPage"), [](const RouteValues& v) -> QWidget* {
-    return new LoginPage(v.flag(QStringLiteral("logoff")), v.flag(QStringLiteral("firstAutoLogin")));
-  });
-  f.add(QStringLiteral("MainPcPage"), [](const RouteValues&) -> QWidget* { return new MainPcPage(); });
-  f.add(QStringLiteral("MainBlindPcPage"), [](const RouteValues&) -> QWidget* { return new MainBlindPcPage(); });
 }
 
 }  // namespace
@@ -68,12 +54,6 @@ void PageFactories::add(const QString& page, PageFactory factory) { factories_.i
 void PageFactories::remove(const QString& page) { factories_.remove(page); }
 
 PageFactory PageFactories::find(const QString& page) const { return factories_.value(page); }
-
-void registerPageFactories(PageFactories& factories) {
-  registerShellPages(factories);
-  for (const PageArea& area : pageAreas())
-    if (area.pages) area.pages(factories);
-}
 
 ScopedPageFactory::ScopedPageFactory(const QString& page, PageFactory factory)
     : page_(page), before_(PageFactories::shared().find(page)) {

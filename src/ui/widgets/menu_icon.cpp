@@ -1,4 +1,4 @@
-#include "ui/pc/menu_icon.h"
+#include "ui/widgets/menu_icon.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -4,31 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/base/menu_rows.h"
 #include "ui/pages/reservation/reservation_add_service_page.h"
 #include "ui/pages/reservation/reservation_edit_page.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/pc/pc_fixture.h"
-#include "ui/shell/routers/page_factories.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/check_box_button.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/forms_support.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/order_list_select_dialog.h"
-#include "ui/widgets/check_box_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/test_window.h"
-#include "ui/widgets/forms_support.h"
 #include "ui/widgets/text_edit_controller.h"
-#include "core/enums/others.h"
 
 using namespace tallora;
 using namespace tallora::test;

@@ -2,7 +2,7 @@
 
 // Page factories: how a route's handler reaches the page it opens.
 //
-// Every route of the tables (routes.cpp and each area's <area>_routes.cpp) reads its query keys and
+// Every route of the tables (the shell's routes.cpp and each area's <area>_routes.cpp) reads its query keys and
 // its arguments object by the rules of its table row (route_table.h): defaults, required keys,
 // exact "true"/"false", JSON true/false/null, the expected type of the arguments object, the
 // fixed values and the special cases of a few routes. It then hands what it read to the
@@ -21,7 +21,7 @@
 //        }
 //      The page name is the one the table row names (the comment beside each route).
 //   2. That function in the area's row of pageAreas() (ui/pages/areas.cpp) and declared in
-//      ui/pages/areas.h; registerPageFactories() calls every area's.
+//      ui/pages/areas.h; the shell's registerPageFactories() (routes.h) calls every area's.
 //   The values carry the keys the row reads under their query names (a fixed value, e.g. the
 //   "type" of "/JumpConsume", under the page argument's name); an unpacked arguments object
 //   is listed in the row's comment. Tests register recording factories with
@@ -96,10 +96,6 @@ class PageFactories {
  private:
   QHash<QString, PageFactory> factories_;
 };
-
-// Every page folder's registrations, at start (Routes::initRoutes calls it on a cleared
-// registry).
-void registerPageFactories(PageFactories& factories);
 
 // A factory for the length of a scope (tests); the one before is restored at its end.
 class ScopedPageFactory {

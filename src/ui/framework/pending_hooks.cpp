@@ -1,4 +1,4 @@
-#include "ui/pc/pending_hooks.h"
+#include "ui/framework/pending_hooks.h"
 
 namespace tallora {
 
