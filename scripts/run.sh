@@ -18,7 +18,7 @@ if [ -z "${TALLORA_ACCOUNT_URL:-}" ] && [ -x build/bin/tallora_standin ]; then
   port=${TALLORA_STANDIN_PORT:-18080}
   data_dir=${TALLORA_STANDIN_DATA:-$here/build/standin-data}
   mkdir -p "$data_dir"
-  build/bin/tallora_standin --port "$port" --data "$data_dir/standin.sqlite" &
+  build/bin/tallora_standin --port "$port" --relay-port "${TALLORA_RELAY_PORT:-9111}" --data "$data_dir/standin.sqlite" &
   standin_pid=$!
   for _ in $(seq 1 50); do
     if (exec 3<>/dev/tcp/127.0.0.1/"$port") 2>/dev/null; then break; fi

@@ -8,36 +8,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryFile>
-#include <malloc.h>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/zelto/customer_entity.h"
 #include "core/net/dio_utils.h"
 #include "member_answer.h"
+#include "peak_memory.h"
 
 using namespace tallora;
 
 namespace {
 
 constexpr size_t kAnswerBytes = 50u * 1024u * 1024u;
-
-// Resident kilobytes of /proc/self/status: "VmRSS" now, "VmHWM" the peak.
-double statusKb(const char* field) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith(field)) return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toDouble();
-  return -1;
-}
-
-bool resetPeak() {
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
 
 // As many plain member records as make about 50 MB: the short fields of a real list, not
 // a few long texts, since the parsed tree costs most per field.
@@ -60,12 +45,10 @@ void BM_PeakMemoryOfA50MbAnswer(benchmark::State& state) {
   double peakMb = 0;
   double answerMb = 0;
   for (auto _ : state) {
-    malloc_trim(0);
-    const double before = statusKb("VmRSS:");
-    file.seek(0);
-    QByteArray body = file.readAll();
+    QByteArray body;
+    const std::optional<double> base = bench::readAnswerAtNewPeak(file, body);
     const double bytes = static_cast<double>(body.size());
-    if (!resetPeak()) {
+    if (!base) {
       state.SkipWithError("the peak cannot be reset (/proc/self/clear_refs)");
       break;
     }
@@ -75,7 +58,7 @@ void BM_PeakMemoryOfA50MbAnswer(benchmark::State& state) {
       state.SkipWithError("decode failed");
       break;
     }
-    const double peakKb = statusKb("VmHWM:") - before;
+    const double peakKb = bench::statusKb("VmHWM:") - *base;
     peakMb = peakKb / 1024.0;
     answerMb = bytes / (1024.0 * 1024.0);
     ratio = peakKb * 1024.0 / bytes;

@@ -9,17 +9,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QStackedWidget>
-#include <QVBoxLayout>
-#include <memory>
 
 #include "../core/member_answer.h"
-#include "core/global/global_info.h"
 #include "core/net/base_entity.h"
-#include "support/scoped_prefs.h"
+#include "signed_in_window.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
-#include "ui/widgets/navigator.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 using namespace tallora;
@@ -33,36 +28,8 @@ const std::string& text() {
   return t;
 }
 
-// A window with the root navigator and a signed-in boss, as the client has them.
-struct Window {
-  Window() {
-    GlobalInfo::role = RoleEnum::BOSS;
-    Store s;
-    s.id = 2;
-    GlobalInfo::store = s;
-    window = std::make_unique<QWidget>();
-    window->resize(1600, 900);
-    auto* lay = new QVBoxLayout(window.get());
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* host = new QStackedWidget(window.get());
-    lay->addWidget(host);
-    nav = new Navigator(window.get(), host);
-    Navigator::setRoot(nav);
-    nav->setRootPage(new QWidget());
-    window->show();
-    QApplication::processEvents();
-  }
-  ~Window() {
-    window.reset();
-    GlobalInfo::clearData();
-  }
-  test::ScopedMemoryPrefs prefs;
-  std::unique_ptr<QWidget> window;
-  Navigator* nav = nullptr;
-};
-
 void BM_AnswerToGridRows(benchmark::State& state) {
-  Window w;
+  bench::SignedInWindow w;
   const std::string& t = text();
   double decodeNs = 0, listNs = 0;
   for (auto _ : state) {

@@ -127,6 +127,26 @@ Result<Json> needJson(const FormData& form, const QString& name, const QString& 
   return std::move(*j);
 }
 
+Result<QList<QPair<qint64, Json>>> intKeyMapOr0(const FormData& form, const QString& name, const QString& what) {
+  const QString text = form.text(name).value_or(QString()).trimmed();
+  if (text.isEmpty()) return QList<QPair<qint64, Json>>();
+  // The keys are quoted where they follow "{" or ",", then the text is read as JSON; every
+  // value must be a number, so no text inside a value can have been touched.
+  static const QRegularExpression bareKey(QStringLiteral("([{,]\\s*)(-?\\d{1,15})\\s*:"));
+  QString quoted = text;
+  quoted.replace(bareKey, QStringLiteral("\\1\"\\2\":"));
+  const auto j = parseJsonText(quoted);
+  if (!j || !j->is_object()) return badRequest(what + QStringLiteral("格式错误"));
+  QList<QPair<qint64, Json>> out;
+  for (auto it = j->begin(); it != j->end(); ++it) {
+    bool ok = false;
+    const qint64 key = toQString(it.key()).toLongLong(&ok);
+    if (!ok || !it->is_number()) return badRequest(what + QStringLiteral("格式错误"));
+    out.append(qMakePair(key, *it));
+  }
+  return out;
+}
+
 bool isControlField(const QString& name) {
   static const QStringList names{QStringLiteral("token"),    QStringLiteral("storeid"),
                                  QStringLiteral("nan_storeid"), QStringLiteral("criteria"),

@@ -106,6 +106,10 @@ Result<bool> needBool(const FormData& form, const QString& name, const QString& 
 Result<QString> needText(const FormData& form, const QString& name, const QString& what);
 // The field's text parsed as JSON (any shape; the caller checks the one it wants).
 Result<Json> needJson(const FormData& form, const QString& name, const QString& what);
+// A map whose integer keys stand without quotes, as the client sends a value per card type
+// or per service ("{1: 100.0, 2: 0}"): its entries in text order, each value a number.
+// Nothing (an empty list) when the field is absent or blank; "<what>格式错误" otherwise.
+Result<QList<QPair<qint64, Json>>> intKeyMapOr0(const FormData& form, const QString& name, const QString& what);
 
 // Form fields that carry the session and the list controls, never record data.
 bool isControlField(const QString& name);

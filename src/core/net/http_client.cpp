@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <QIODevice>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,6 +20,41 @@ namespace {
 using Kind = TransferError::Kind;
 using Inner = TransferError::Inner;
 
+// A request body that can be read once only. Qt's HTTP stack sends a request again on a
+// new connection when the connection closes after sending it, before the answer: a POST the
+// server has already read and carried out is then carried out twice. The stack rewinds the
+// body to send it again; this body cannot be rewound, so the stack gives up instead
+// (ContentReSendError) and the request fails with its outcome unknown. Neither a fresh
+// connection per request nor "Connection: close" stops that second sending; only this does.
+class OneShotBody final : public QIODevice {
+ public:
+  OneShotBody(QByteArray bytes, QObject* parent) : QIODevice(parent), bytes_(std::move(bytes)) { open(ReadOnly); }
+  bool isSequential() const override { return true; }
+  bool reset() override { return false; }
+  qint64 bytesAvailable() const override { return bytes_.size() - read_ + QIODevice::bytesAvailable(); }
+  bool atEnd() const override { return read_ >= bytes_.size() && QIODevice::bytesAvailable() == 0; }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    const qint64 n = qMin(max, bytes_.size() - read_);
+    if (n <= 0) return read_ >= bytes_.size() ? -1 : 0;
+    memcpy(data, bytes_.constData() + read_, static_cast<size_t>(n));
+    read_ += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray bytes_;
+  qint64 read_ = 0;
+};
+
+// How long a connection that fell idle may carry a further request with a body. A server
+// closes idle connections after some seconds; a request sent on one just as it closes
+// could not be sent again (see OneShotBody) and would fail with its outcome unknown
+// although the server never read it. Back-to-back requests still share connections.
+constexpr int kIdleConnectionSeconds = 2;
+
 // The address without its query, which carries the token.
 QString safeAddress(const QUrl& u) {
   return u.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment)
@@ -34,6 +70,7 @@ QString describe(QNetworkReply::NetworkError e, const QUrl& url) {
 // Errors that Qt raises for an HTTP status of 4xx/5xx: the answer itself arrived.
 bool isStatusError(QNetworkReply::NetworkError e) {
   const int v = static_cast<int>(e);
+  if (e == QNetworkReply::ContentReSendError) return false;
   return (v >= 201 && v <= 299) || (v >= 401 && v <= 499) ||
          e == QNetworkReply::ProtocolInvalidOperationError;
 }
@@ -48,6 +85,12 @@ TransferError classify(QNetworkReply::NetworkError e, const QUrl& url) {
     case QNetworkReply::SslHandshakeFailedError:
       t.kind = Kind::badCertificate;
       t.inner = Inner::other;
+      break;
+    case QNetworkReply::ContentReSendError:
+      // The connection was lost after the request went out, and its body is never sent twice.
+      t.text = QStringLiteral("request failed: connection lost after sending, not sent again ") + safeAddress(url);
+      t.kind = Kind::connectionError;
+      t.inner = Inner::socket;
       break;
     case QNetworkReply::ProtocolFailure:
       t.kind = Kind::connectionError;
@@ -148,11 +191,19 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
 
   QNetworkReply* reply = nullptr;
   const bool hasBody = o.method != "GET";
+  qint64 bodyBytes = 0;
   if (!hasBody) {
     reply = client->nam_->get(req);
   } else {
+    const QByteArray body = o.data.encode();
+    bodyBytes = body.size();
     req.setHeader(QNetworkRequest::ContentTypeHeader, o.data.contentType());
-    reply = client->nam_->sendCustomRequest(req, o.method, o.data.encode());
+    req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    req.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, kIdleConnectionSeconds);
+    auto* device = new OneShotBody(body, nullptr);
+    reply = client->nam_->sendCustomRequest(req, o.method, device);
+    device->setParent(reply);
   }
 
   enum class Phase { connecting, sending, receiving };
@@ -173,11 +224,12 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
   auto abortLater = [reply] { QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection); };
   arm(o.timeouts.connectMs);
   // Qt reports the request as sent once its head is out; the body's progress tells when
-  // the sending really ends. The send timeout counts from the last progress.
-  QObject::connect(reply, &QNetworkReply::uploadProgress, &ctx, [&](qint64 sentBytes, qint64 total) {
+  // the sending really ends. The send timeout counts from the last progress. (A body read
+  // from a device is reported with a total that grows with it: its own size is the total.)
+  QObject::connect(reply, &QNetworkReply::uploadProgress, &ctx, [&, bodyBytes](qint64 sentBytes, qint64) {
     if (phase == Phase::receiving || sentBytes <= 0) return;
     sent = true;
-    if (total > 0 && sentBytes >= total) {
+    if (sentBytes >= bodyBytes) {
       phase = Phase::receiving;
       arm(o.timeouts.receiveMs);
     } else {
@@ -275,7 +327,8 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     co_return a;
   }
   TransferError failed = classify(err, url);
-  failed.sent = sent;
+  // The stack refuses to send a body again only after it went out.
+  failed.sent = sent || err == QNetworkReply::ContentReSendError;
   co_return failed;
 }
 

@@ -22,7 +22,16 @@ QString SocketUtil::relayHost() {
   return env.isEmpty() ? QStringLiteral("127.0.0.1") : env;
 }
 
-quint16 SocketUtil::relayPort() { return gTestHost.isEmpty() ? kRelayPort : gTestPort; }
+quint16 SocketUtil::relayPort() {
+  if (!gTestHost.isEmpty()) return gTestPort;
+  const QByteArray env = qgetenv("TALLORA_RELAY_PORT").trimmed();
+  if (env.isEmpty()) return kRelayPort;
+  bool ok = false;
+  const uint port = env.toUInt(&ok);
+  if (ok && port >= 1 && port <= 65535) return static_cast<quint16>(port);
+  qCWarning(lcLink) << "TALLORA_RELAY_PORT ignored: not a port from 1 to 65535";
+  return kRelayPort;
+}
 
 void SocketUtil::setRelayForTests(const QString& host, quint16 port) {
   gTestHost = host;

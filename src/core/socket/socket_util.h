@@ -23,7 +23,8 @@ class SocketUtil : public QObject {
   explicit SocketUtil(QObject* parent = nullptr);
   ~SocketUtil() override;
 
-  // The relay: `TALLORA_RELAY_HOST` (default 127.0.0.1, the local stand-in), port 9111.
+  // The relay: `TALLORA_RELAY_HOST` (default 127.0.0.1, the local stand-in) and
+  // `TALLORA_RELAY_PORT` (default 9111; a value that is no port from 1 to 65535 is ignored).
   static QString relayHost();
   static quint16 relayPort();
   // Tests point the link at their own relay; an empty host puts the setting back.

@@ -4,6 +4,7 @@
 
 #include "core/global/ui_hooks.h"
 #include "core/utils/sp_util.h"
+#include "core/utils/string_ex.h"
 #include "core/utils/tts_string_utils.h"
 #include "core/utils/when_called.h"
 #include "platform/tts/text_to_speech.h"
@@ -34,6 +35,8 @@ void TTSUtils::init() {
 
 QCoro::Task<> TTSUtils::speak(QString text, bool withReplaceSpecialText) {
   if (text.isEmpty()) co_return;
+  // A text from outside can be millions of characters long; no engine speaks that.
+  text = StringEx::shownText(text);
   if (withReplaceSpecialText) text = TtsStringUtils::formatText(text);
   auto speaking = whenCalled([text](std::function<void()> done) {
     TextToSpeech::instance().speak(text, std::move(done));

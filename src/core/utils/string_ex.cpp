@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -69,6 +70,13 @@ QString trimZero(const QString& text) {
   while (s.endsWith(u'0')) s.chop(1);
   if (s.endsWith(u'.')) s.chop(1);
   return s;
+}
+
+QString shownText(const QString& text, qsizetype max) {
+  if (text.size() <= max) return text;
+  qsizetype n = std::max<qsizetype>(max, 0);
+  if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+  return text.left(n) + QChar(0x2026);
 }
 
 QString format(const QString& text) {

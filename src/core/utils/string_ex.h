@@ -34,6 +34,14 @@ QString toStringWithValue(const QString& label, const std::optional<QString>& va
 QString withCtrlS(const QString& text);
 // Trailing zeros (and then a trailing ".") of a decimal text removed; "100" stays "100".
 QString trimZero(const QString& text);
+// The most characters of one text from outside that a grid cell, a dialog or the speech
+// takes. A longer text (a server can send a name of millions of characters) is cut and
+// ends in "…": laid out, spoken or elided whole it would freeze the window for seconds and
+// cost many times its size.
+inline constexpr qsizetype kShownTextMax = 4000;
+// `text` when it has at most `max` characters; else its first `max` (never half a
+// surrogate pair) followed by "…".
+QString shownText(const QString& text, qsizetype max = kShownTextMax);
 // A description tidied before it is shown or spoken: runs of punctuation collapse to their
 // last character, a leading punctuation character goes, and every "null" is removed.
 QString format(const QString& text);

@@ -1,9 +1,11 @@
 #include "platform/audio/audio_player.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
@@ -100,6 +102,13 @@ class SystemAudioPlayer : public AudioPlayer {
       qCWarning(lcAudio).noquote() << "no sound: the media backend lacks" << missing.join(QStringLiteral(", "));
       return false;
     }
+    // Without an output device a media player crashes in the media plugin (the ffmpeg one
+    // does as soon as it plays); a device may come later, so this is asked again.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+      if (!noDeviceSaid_) qCWarning(lcAudio) << "no sound: no audio output device";
+      noDeviceSaid_ = true;
+      return false;
+    }
     output_ = new QAudioOutput();
     player_ = new QMediaPlayer();
     player_->setAudioOutput(output_);
@@ -159,6 +168,7 @@ class SystemAudioPlayer : public AudioPlayer {
   QAudioOutput* output_ = nullptr;
   QMediaPlayer* player_ = nullptr;
   bool unavailable_ = false;
+  bool noDeviceSaid_ = false;
   QStringList queue_;
   quint64 playing_ = 0;  // the play call the queue belongs to; 0 when nothing plays
   int clip_ = -1;

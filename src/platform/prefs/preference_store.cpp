@@ -308,21 +308,25 @@ void JsonFilePreferenceStore::setAside(const QString& why) {
              .arg(QFileInfo(target).fileName()));
 }
 
-void JsonFilePreferenceStore::save() {
-  if (memoryOnly_) return;
+bool JsonFilePreferenceStore::save() {
+  if (memoryOnly_) return true;
+  const std::string text = map_.dump(-1, ' ', false, Value::error_handler_t::replace);
+  // The reader sets aside a file above the limit: writing one would lose every setting at
+  // the next start.
+  if (static_cast<qint64>(text.size()) > kMaxFileBytes) return false;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSaveFile f(path_);
   bool ok = f.open(QIODevice::WriteOnly);
   if (ok) {
-    const std::string text = map_.dump(-1, ' ', false, Value::error_handler_t::replace);
     f.write(text.data(), static_cast<qint64>(text.size()));
     ok = f.commit();
   }
   lastWriteOk_ = ok;
-  if (ok) return;
+  if (ok) return true;
   qCWarning(lcPrefs) << "preferences file cannot be written:" << f.errorString();
-  if (std::exchange(toldWriteFailure_, true)) return;
+  if (std::exchange(toldWriteFailure_, true)) return true;
   notice(QStringLiteral("设置无法保存：%1。本次的更改在程序关闭后会丢失。").arg(writeFailureReason(path_)));
+  return true;
 }
 
 std::optional<PreferenceStore::Value> JsonFilePreferenceStore::value(const QString& key) const {
@@ -339,8 +343,16 @@ void JsonFilePreferenceStore::setValue(const QString& key, const Value& v) {
     volatileValues_[key.toStdString()] = v;
     return;
   }
-  map_[key.toStdString()] = v;
-  save();
+  const std::string k = key.toStdString();
+  std::optional<Value> previous = lookup(map_, key);
+  map_[k] = v;
+  if (save()) return;
+  if (previous) map_[k] = std::move(*previous);
+  else map_.erase(k);
+  qCWarning(lcPrefs) << "preference" << key << "refused: the file would pass" << kMaxFileBytes << "bytes";
+  if (std::exchange(toldTooLarge_, true)) return;
+  notice(QStringLiteral("设置内容过多，超过了设置文件的上限（%1 MB），这项更改没有保存。设置文件保持原样。")
+             .arg(kMaxFileBytes / (1024 * 1024)));
 }
 
 void JsonFilePreferenceStore::remove(const QString& key) {

@@ -74,6 +74,9 @@ class MemoryPreferenceStore : public PreferenceStore {
 // - A file that cannot be read (no permission, a folder in its place) is left as it is and
 //   never written: the store keeps this run's changes in memory only.
 // - A write that fails keeps the value in memory.
+// - A value that would make the file larger than kMaxFileBytes, which the next start could
+//   not read, is refused (kept neither in memory nor on disk); the file keeps its last good
+//   contents.
 // Each of these is told to the user once per run, in the program's words (setNoticeHandler).
 class JsonFilePreferenceStore : public PreferenceStore {
  public:
@@ -86,7 +89,8 @@ class JsonFilePreferenceStore : public PreferenceStore {
   static QString defaultPath();
 
   std::optional<Value> value(const QString& key) const override;
-  // A value nested deeper than kMaxDepth is refused (kept neither in memory nor on disk).
+  // A value nested deeper than kMaxDepth, or one that would pass kMaxFileBytes, is refused
+  // (kept neither in memory nor on disk).
   void setValue(const QString& key, const Value& v) override;
   void remove(const QString& key) override;
   QStringList keys() const override;
@@ -106,7 +110,8 @@ class JsonFilePreferenceStore : public PreferenceStore {
 
  private:
   void load();
-  void save();
+  // Writes the file; false, writing nothing, when its text would pass kMaxFileBytes.
+  bool save();
   void setAside(const QString& why);
   void notice(const QString& text);
 
@@ -117,6 +122,7 @@ class JsonFilePreferenceStore : public PreferenceStore {
   bool lastWriteOk_ = true;
   bool memoryOnly_ = false;
   bool toldWriteFailure_ = false;
+  bool toldTooLarge_ = false;
   QString damagedCopy_;
   QStringList pendingNotices_;
   std::function<void(const QString&)> noticeHandler_;

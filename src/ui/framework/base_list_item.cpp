@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/utils/string_ex.h"
 #include "ui/widgets/keyboard_visibility_manager.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/load_image.h"
@@ -65,9 +66,11 @@ void ListItemIconView::paintEvent(QPaintEvent*) {
 BaseListItem::BaseListItem(Options options, QWidget* parent) : TapButton(parent), options_(std::move(options)) {
   if (options_.item) item_ = options_.item->clone();
   options_.item = nullptr;  // the row keeps its own copy
-  tag_ = options_.tag ? *options_.tag : (item_ ? item_->getItemTag() : QString());
-  description_ = options_.description ? *options_.description : (item_ ? item_->getDescription() : QString());
-  title_ = !options_.title.isEmpty() ? options_.title : (item_ ? item_->getItem() : QString());
+  // A row shows and speaks a bounded text, as the grid's cells do.
+  tag_ = StringEx::shownText(options_.tag ? *options_.tag : (item_ ? item_->getItemTag() : QString()));
+  description_ =
+      StringEx::shownText(options_.description ? *options_.description : (item_ ? item_->getDescription() : QString()));
+  title_ = StringEx::shownText(!options_.title.isEmpty() ? options_.title : (item_ ? item_->getItem() : QString()));
   setFocusPolicy(options_.onTapMenu ? Qt::StrongFocus : Qt::NoFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   connect(this, &QAbstractButton::clicked, this, &BaseListItem::tapped);

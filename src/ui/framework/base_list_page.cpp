@@ -21,6 +21,7 @@
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/navigator.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/spoken.h"
 #include "ui/widgets/theme.h"
 
 namespace tallora {
@@ -65,6 +66,7 @@ BaseScaffold* BaseMainPageStateBase::scaffold() const { return scaffold_; }
 DataGrid* BaseMainPageStateBase::tableWidget() const { return table_; }
 DeerListView* BaseMainPageStateBase::phoneList() const { return phoneList_; }
 StateLayout* BaseMainPageStateBase::gridStateView() const { return gridState_; }
+QLabel* BaseMainPageStateBase::gridEndLine() const { return gridEnd_; }
 
 QString BaseMainPageStateBase::getMenuTitle() {
   return GlobalInfo::role == RoleEnum::ACCOUNTING ? QString() : QStringLiteral("添加");
@@ -86,8 +88,14 @@ void BaseMainPageStateBase::initState() {
     rows_ = &p->shownRows();
     takeRows(*rows_);
     connect(rows_, &RowList::changed, this, &BaseMainPageStateBase::onRowsChanged);
-    // A failed request ends the load-more that asked for it: the next end of the list asks again.
-    connect(p, &ListPagePresenterBase::listRequestFailed, this, [this] { isLoadingMore = false; });
+    // A failed request ends the load-more that asked for it: the next end of the list asks
+    // again, unless the failure ended the paging.
+    connect(p, &ListPagePresenterBase::listRequestFailed, this, [this, p] {
+      isLoadingMore = false;
+      if (!p->allLoaded()) return;
+      if (dataSource) dataSource->hasNext = false;
+      rebuildRows();
+    });
   }
   initEventBus();
   initTablet();
@@ -190,7 +198,18 @@ void BaseMainPageStateBase::layoutPage(bool grid) {
     if (!gridRows_) {
       gridRows_ = new QStackedWidget(this);
       table_ = new DataGrid(tableSettings());
-      gridRows_->addWidget(new MyCard(table_));
+      auto* rowsPage = new QWidget();
+      auto* rowsCol = new QVBoxLayout(rowsPage);
+      rowsCol->setContentsMargins(0, 0, 0, 0);
+      rowsCol->setSpacing(0);
+      rowsCol->addWidget(new MyCard(table_), 1);
+      gridEnd_ = new QLabel(QStringLiteral("已加载全部"), rowsPage);
+      gridEnd_->setAlignment(Qt::AlignCenter);
+      gridEnd_->setContentsMargins(0, 6, 0, 6);
+      Spoken::plain(gridEnd_);
+      gridEnd_->hide();
+      rowsCol->addWidget(gridEnd_);
+      gridRows_->addWidget(rowsPage);
       gridState_ = new StateLayout(StateType::empty);
       gridRows_->addWidget(gridState_);
     }
@@ -275,10 +294,13 @@ void BaseMainPageStateBase::buildTableWidget() {
 void BaseMainPageStateBase::rebuildRows() {
   if (!built_ || disposed_) return;
   if (dataSource) dataSource->textColor = ThemeUtils::getTextColor();
+  const ListPagePresenterBase* p = listPresenter();
+  const bool allLoaded = p && p->allLoaded();
   if (grid_) {
     if (gridRows_) gridRows_->setCurrentIndex(rowCount() > 0 ? 0 : 1);
+    if (gridEnd_) gridEnd_->setVisible(allLoaded);
   } else if (phoneList_) {
-    phoneList_->setItems(rowCount(), pageHasNext());
+    phoneList_->setItems(rowCount(), pageHasNext(), allLoaded);
   }
 }
 
@@ -313,7 +335,7 @@ QCoro::Task<> BaseMainPageStateBase::_loadMore() {
   ListPagePresenterBase* p = listPresenter();
   if (!p || !p->hasNext()) co_return;
   isLoadingMore = true;
-  p->requestData(p->currentPage() + 1);
+  p->requestData(p->nextPage());
 }
 
 QCoro::Task<> BaseMainPageStateBase::onBaseRefresh() {

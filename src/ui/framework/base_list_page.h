@@ -58,6 +58,7 @@
 #include "ui/widgets/list_rows.h"
 #include "ui/widgets/state_layout.h"
 
+class QLabel;
 class QScrollBar;
 class QStackedWidget;
 class QVBoxLayout;
@@ -175,6 +176,8 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   DeerListView* phoneList() const;
   // The empty state of the grid layout.
   StateLayout* gridStateView() const;
+  // The line under the grid saying "已加载全部" (shown once the paging ended early).
+  QLabel* gridEndLine() const;
   // The phone list's scroll position.
   QScrollBar* scrollController() const;
   ListPagePresenterBase* listPresenter() const { return presenterAs<ListPagePresenterBase>(); }
@@ -223,6 +226,7 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   QPointer<QStackedWidget> gridRows_;
   QPointer<DataGrid> table_;
   QPointer<StateLayout> gridState_;
+  QPointer<QLabel> gridEnd_;
   QPointer<QWidget> watchedScreen_;
   QPointer<RowList> rows_;
 };

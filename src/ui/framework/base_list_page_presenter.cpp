@@ -1,6 +1,7 @@
 #include "ui/framework/base_list_page_presenter.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "core/utils/criteria_utils.h"
 
@@ -55,15 +56,39 @@ std::optional<QString> ListPagePresenterBase::getTotalCriteria() {
   return CriterionUtils::and_({*criteria, extra});
 }
 
-int ListPagePresenterBase::currentPage() const {
-  return pagination && pagination->page ? static_cast<int>(*pagination->page) : 1;
+int ListPagePresenterBase::nextPage() const { return std::max(pagesLoaded_, 1) + 1; }
+
+bool ListPagePresenterBase::hasNext() const {
+  if (!serverHasNext() || pagingEnded_) return false;
+  const qint64 limit = pageCount_ > 0 ? std::min<qint64>(pageCount_, kMaxPages) : kMaxPages;
+  return pagesLoaded_ < limit && furtherAsked_ < kMaxPages;
 }
 
-bool ListPagePresenterBase::hasNext() const { return pagination && pagination->hasNext.value_or(false); }
+bool ListPagePresenterBase::allLoaded() const { return serverHasNext() && !hasNext(); }
+
+void ListPagePresenterBase::notePage(bool first, qsizetype rows) {
+  if (first) {
+    pagesLoaded_ = 1;
+    pagingEnded_ = false;
+    pageCount_ = pagination && pagination->pages ? std::max<qint64>(*pagination->pages, 0) : 0;
+  } else {
+    ++pagesLoaded_;
+  }
+  if (rows == 0) pagingEnded_ = true;
+}
 
 quint64 ListPagePresenterBase::beginRequest(qint64 postedPage) {
-  if (isFirstPage(postedPage)) ++generation_;
+  if (isFirstPage(postedPage)) {
+    ++generation_;
+    furtherAsked_ = 0;
+  } else {
+    ++furtherAsked_;
+  }
   return generation_;
+}
+
+void ListPagePresenterBase::notePageFailed(int code, qint64 postedPage) {
+  if ((code == 9004 || code == 200) && !isFirstPage(postedPage)) pagingEnded_ = true;
 }
 
 void ListPagePresenterBase::failed(int code, int page, bool firstPage, const Callback& onSuccess,
@@ -74,6 +99,7 @@ void ListPagePresenterBase::failed(int code, int page, bool firstPage, const Cal
     if (self) loadEmptyFirstPage();
     return;
   }
+  notePageFailed(code, page);
   Q_EMIT listRequestFailed(page);
   if (!self) return;
   if (onError)

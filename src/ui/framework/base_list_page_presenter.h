@@ -76,9 +76,19 @@ class ListPagePresenterBase : public BasePagePresenter {
   // `criteria` and the extra filter joined by "and"; none when both are empty.
   std::optional<QString> getTotalCriteria();
 
-  // The last answer's page number (1 without a paging block) and whether more follow.
-  int currentPage() const;
+  // The paging ends, whatever the server's hasNext says, at the first further page that
+  // brings no rows, at the page count the first page gave, and at kMaxPages (pages loaded
+  // or further pages asked since the last first page): an answer that offers more for ever
+  // costs a bounded number of requests and rows.
+  static constexpr int kMaxPages = 1000;
+
+  // The page to ask next: one after the pages loaded since the first (as the server counts
+  // them when it echoes the page asked).
+  int nextPage() const;
+  // Whether the server offers more and the paging has not ended.
   bool hasNext() const;
+  // The paging ended here although the server offered more: the list says "已加载全部".
+  bool allLoaded() const;
 
   // 1 and -1 (all rows) ask for a first page.
   static bool isFirstPage(qint64 page) { return page == 1 || page == -1; }
@@ -88,7 +98,8 @@ class ListPagePresenterBase : public BasePagePresenter {
   virtual RowList& shownRows() = 0;
 
  Q_SIGNALS:
-  // A list request failed (not an empty first page); the page lets load-more ask again.
+  // A list request failed (not an empty first page); the page lets load-more ask again,
+  // unless the failure ended the paging (notePageFailed, called before).
   void listRequestFailed(int page);
 
  protected:
@@ -106,9 +117,21 @@ class ListPagePresenterBase : public BasePagePresenter {
   void failed(int code, int page, bool firstPage, const Callback& onSuccess, const Callback& onError);
   // The empty first page of a 9004/200 failure.
   virtual void loadEmptyFirstPage() = 0;
+  // An answer is applied (before its rows reach the list): a first page with its paging
+  // block, or a further page bringing `rows` rows.
+  void notePage(bool first, qsizetype rows);
+  // A request for `postedPage` failed with `code`: a further page answered without rows
+  // (200, 9004) ends the paging as an applied page without rows does.
+  void notePageFailed(int code, qint64 postedPage);
 
  private:
+  bool serverHasNext() const { return pagination && pagination->hasNext.value_or(false); }
+
   quint64 generation_ = 0;
+  int pagesLoaded_ = 0;   // since the last first page, that one included
+  int furtherAsked_ = 0;  // further pages asked since the last first page was asked
+  qint64 pageCount_ = 0;  // the first page's `pages`; 0 when it gave none
+  bool pagingEnded_ = false;
 };
 
 // The list pages' and list presenters' log.
@@ -184,6 +207,7 @@ void BaseListRowsPresenter<T>::loadData(const std::optional<BaseEntity<T>>& enve
   pagination = envelope ? envelope->page : std::nullopt;
   const bool first = !pagination || isFirstPage(pagination->page.value_or(1));
   QList<T> rows = envelope && envelope->items ? *envelope->items : QList<T>();
+  notePage(first, rows.size());
   if (first)
     items.reset(std::move(rows));
   else
@@ -201,6 +225,7 @@ void BaseListRowsPresenter<T>::loadDataWithOther(const QList<U>& list, const std
     qCWarning(lcList) << "loadDataWithOther: the view does not show rows of this type";
     return;
   }
+  notePage(first, list.size());
   if (first && static_cast<RowList*>(rows) != &items) items.clear();
   if (first)
     rows->reset(list);

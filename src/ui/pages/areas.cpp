@@ -7,7 +7,7 @@ std::span<const PageArea> pageAreas() {
   static const PageArea kAreas[] = {
       {"account", registerAccountRoutes, registerAccountPages},
       {"attendance", registerAttendanceRoutes, nullptr},
-      {"catalogue", registerCatalogueRoutes, nullptr},
+      {"catalogue", registerCatalogueRoutes, registerCataloguePages},
       {"checkout", registerCheckoutRoutes, registerCheckoutPages},
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
       {"customer", registerCustomerRoutes, registerCustomerPages},

@@ -18,6 +18,7 @@ void registerAccountRoutes(RouteTable& t);
 void registerAccountPages(PageFactories& f);
 void registerAttendanceRoutes(RouteTable& t);
 void registerCatalogueRoutes(RouteTable& t);
+void registerCataloguePages(PageFactories& f);
 void registerCheckoutRoutes(RouteTable& t);
 void registerCheckoutPages(PageFactories& f);
 void registerCommonViewRoutes(RouteTable& t);

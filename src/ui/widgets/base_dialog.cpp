@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "core/utils/string_ex.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/layout_pieces.h"
@@ -113,7 +114,7 @@ BaseDialog::BaseDialog(QWidget* child, std::function<void()> onPressed, const QS
     titleBar_ = new TitleBar(card_);
     auto* tl = new QVBoxLayout(titleBar_);
     tl->setContentsMargins(12, 12, 12, 12);
-    titleText_ = new FocusText(title, titleBar_);
+    titleText_ = new FocusText(StringEx::shownText(title), titleBar_);
     titleText_->setStyle(16, QColor(), true);
     titleText_->setCenter(true);
     titleText_->setTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -202,6 +202,20 @@ void CheckBoxButton::setValue(bool value) {
   refresh();
 }
 
+void CheckBoxButton::setSubTitle(const QString& subTitle) {
+  if (subTitle == options_.subTitle) return;
+  options_.subTitle = subTitle;
+  subLabel_->setText(subTitle);
+  subLabel_->setVisible(!subTitle.isEmpty());
+  refresh();
+}
+
+void CheckBoxButton::setValueText(const QString& valueText) {
+  if (valueText == options_.valueText) return;
+  options_.valueText = valueText;
+  refresh();
+}
+
 void CheckBoxButton::updateState() {
   value_ = true;
   refresh();

@@ -39,6 +39,9 @@ class CheckBoxButton : public TapButton {
   void setValue(bool value);
   // Sets the box to checked.
   void updateState();
+  // The texts under the title and beside the switch changed (a state the page shows in words).
+  void setSubTitle(const QString& subTitle);
+  void setValueText(const QString& valueText);
   // Toggles as a tap does (asking first when configured).
   void toggle();
 

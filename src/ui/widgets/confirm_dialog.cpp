@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/utils/string_ex.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -26,7 +27,7 @@ ConfirmDialog::ConfirmDialog(std::function<void()> onConfirm, Options options, Q
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
 
-  text_ = new FocusText(options_.content);
+  text_ = new FocusText(StringEx::shownText(options_.content));
   text_->setStyle(14);
   text_->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);
   text_->setFocusColor(argb(0xFFCFD8DC));

@@ -6,6 +6,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "core/utils/string_ex.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -39,7 +40,7 @@ ConsumeConfirmDialog::ConsumeConfirmDialog(const QString& tips, bool recharge, q
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(16, 0, 16, 0);
   col->setSpacing(0);
-  tips_ = new FocusText(tips, body);
+  tips_ = new FocusText(StringEx::shownText(tips), body);
   tips_->setStyle(14);
   tips_->setCenter(true);
   tips_->setTextAlign(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -53,7 +53,7 @@ DeerListView::DeerListView(AsyncAction onRefresh, AsyncAction loadMore, ItemBuil
 
 bool DeerListView::showsState() const { return stack_->currentWidget() == stateHost_; }
 
-void DeerListView::setItems(int itemCount, bool hasMore) {
+void DeerListView::setItems(int itemCount, bool hasMore, bool allLoaded) {
   count_ = qMax(0, itemCount);
   hasMore_ = hasMore;
   while (QLayoutItem* it = rowsLayout_->takeAt(0)) {
@@ -70,6 +70,7 @@ void DeerListView::setItems(int itemCount, bool hasMore) {
     if (row) rowsLayout_->addWidget(row);
   }
   footer_ = new MoreWidget(count_, hasMore_, 20, rows_);
+  if (allLoaded) footer_->update(count_, hasMore_, true);
   rowsLayout_->addWidget(footer_);
   rowsLayout_->addStretch(1);
   stack_->setCurrentWidget(area_);

@@ -27,8 +27,9 @@ class DeerListView : public QWidget {
   DeerListView(AsyncAction onRefresh, AsyncAction loadMore, ItemBuilder itemBuilder,
                StateType stateType = StateType::empty, QWidget* parent = nullptr);
 
-  // Rebuilds the rows (0 rows: the state view, no footer).
-  void setItems(int itemCount, bool hasMore);
+  // Rebuilds the rows (0 rows: the state view, no footer). `allLoaded`: the list ended its
+  // paging although the server offered more; the footer says so.
+  void setItems(int itemCount, bool hasMore, bool allLoaded = false);
   int itemCount() const { return count_; }
   bool hasMore() const { return hasMore_; }
   bool isLoading() const { return isLoading_; }

@@ -6,6 +6,7 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
+#include "core/utils/string_ex.h"
 #include "ui/widgets/dialog_card_parts.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -22,10 +23,10 @@ NoticeDialog::NoticeDialog(SysNoticeEntity notice, std::function<void(bool)> onP
   heading_ = new FocusText(QStringLiteral("您有一条新的系统消息，请查收~"));
   heading_->setStyle(16);
   lay->addWidget(heading_);
-  title_ = new FocusText(notice_.title.value_or(QString()));
+  title_ = new FocusText(StringEx::shownText(notice_.title.value_or(QString())));
   title_->setStyle(12, QColor(0xFF, 0x98, 0x00));
   lay->addWidget(title_);
-  content_ = new FocusText(notice_.content.value_or(QString()));
+  content_ = new FocusText(StringEx::shownText(notice_.content.value_or(QString())));
   content_->setStyle(12);
   content_->setWordWrap(true);
   content_->setContentsMargins(0, 5, 0, 5);

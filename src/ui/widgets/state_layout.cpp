@@ -125,10 +125,11 @@ MoreWidget::MoreWidget(int count, bool hasMore, int pageSize, QWidget* parent)
   update(count, hasMore);
 }
 
-void MoreWidget::update(int count, bool hasMore) {
+void MoreWidget::update(int count, bool hasMore, bool allLoaded) {
   spinner_->setVisible(hasMore);
-  label_->setText(hasMore ? QStringLiteral("正在加载中...")
-                          : (count >= pageSize_ ? QStringLiteral("没有了哦！") : QString()));
+  label_->setText(hasMore     ? QStringLiteral("正在加载中...")
+                  : allLoaded ? QStringLiteral("已加载全部")
+                              : (count >= pageSize_ ? QStringLiteral("没有了哦！") : QString()));
   QPalette p = label_->palette();
   p.setColor(QPalette::WindowText, ThemeUtils::isDark() ? QColor(Qt::white) : argb(0x8A000000));
   label_->setPalette(p);

@@ -52,12 +52,13 @@ class StateLayout : public QWidget {
 };
 
 // The list footer: a spinner and "正在加载中..." while more rows come; afterwards
-// "没有了哦！" once at least a page (20) of rows is shown, else nothing.
+// "没有了哦！" once at least a page (20) of rows is shown, else nothing; "已加载全部" when the
+// list stopped asking although the server offered more (`allLoaded`).
 class MoreWidget : public QWidget {
   Q_OBJECT
  public:
   MoreWidget(int count, bool hasMore, int pageSize = 20, QWidget* parent = nullptr);
-  void update(int count, bool hasMore);
+  void update(int count, bool hasMore, bool allLoaded = false);
   QString text() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/utils/string_ex.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
@@ -14,7 +15,7 @@ ToastDialog::ToastDialog(std::function<void()> onPressed, const QString& message
   ElasticDialogRoute::markBackdrop(this);
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
-  text_ = new FocusText(message);
+  text_ = new FocusText(StringEx::shownText(message));
   text_->setStyle(14);
   text_->setCenter(true);
   text_->setTextAlign(Qt::AlignLeft | Qt::AlignVCenter);

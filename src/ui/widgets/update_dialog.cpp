@@ -18,6 +18,7 @@
 
 #include "core/global/ui_hooks.h"
 #include "core/utils/clock.h"
+#include "core/utils/string_ex.h"
 #include "core/utils/version_text.h"
 #include "core/utils/when_called.h"
 #include "platform/update/update_host.h"
@@ -84,7 +85,8 @@ UpdateDialog::UpdateDialog(UpdateInfo updateInfo, std::function<void(bool)> onPr
   lay->addWidget(version);
 
   const QString note = updateInfo_.note.value_or(QString());
-  note_ = new FocusText(QStringLiteral("本次更新内容：\n\n") + (updateInfo_.note ? note : QStringLiteral("无")));
+  note_ = new FocusText(QStringLiteral("本次更新内容：\n\n") +
+                        (updateInfo_.note ? StringEx::shownText(note) : QStringLiteral("无")));
   note_->setStyle(12);
   note_->setWordWrap(true);
   lay->addWidget(boundedScroll(note_, 200));

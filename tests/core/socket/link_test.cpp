@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+
 #include <qcoro/qcorosignal.h>
 
 #include "core/audio/audio_player_utils.h"
@@ -253,6 +255,73 @@ TEST_F(LinkedMode, PrintRequestGoesToTheRecordsReprint) {
   EXPECT_TRUE(events[0].message->startsWith(test::u("处理数据错误: "))) << events[0].message->toStdString();
 }
 
+// A frame as the relay would put it on the wire: its length field says `declared`.
+QByteArray rawFrame(quint32 declared, quint32 command, const QByteArray& payload) {
+  QByteArray out(8, '\0');
+  DataUtil::putIntValue(out, 0, declared);
+  DataUtil::putIntValue(out, 4, command);
+  return out + payload;
+}
+
+QByteArray countedText(quint32 count, const QByteArray& text) {
+  QByteArray out(QByteArray(8, '\0') + QByteArray(4, '\0'));
+  DataUtil::putIntValue(out, 8, count);
+  return out + text;
+}
+
+TEST_F(LinkedMode, MalformedFramesFromTheRelayChangeNothingAndTheLinkServesOn) {
+  int prints = 0;
+  RemoteOperationInstance::services().requestDataById =
+      [&](qint64, std::function<void(const ConsumeEntity&)>) -> QCoro::Task<> {
+    ++prints;
+    co_return;
+  };
+  registered();
+  ASSERT_TRUE(waitFor([&] { return RemoteOperationInstance::instance().initialized(); }));
+  struct Bad {
+    const char* name;
+    QByteArray bytes;
+    bool failedEvent;  // the phone-side pages hear of it
+  };
+  const QByteArray validJson = R"({"type":"consume","id":1})";
+  const QList<Bad> bad = {
+      {"a frame above the size limit, skipped unread",
+       rawFrame(FrameAssembler::kMaxFrameLength + 1, 34, countedText(validJson.size(), validJson)) +
+           QByteArray(FrameAssembler::kMaxFrameLength + 1 - 4 - 12 - validJson.size(), '\xFF'),
+       false},
+      {"a count past the payload", CommunicationItem(34, countedText(1000, validJson)).getFlattedBuffer(), true},
+      {"text that is not UTF-8", CommunicationItem(34, countedText(4, "\xFF\xFE{}")).getFlattedBuffer(), true},
+      {"JSON that is no object", CommunicationItem(34, countedText(7, "[1,2,3]")).getFlattedBuffer(), true},
+      {"a request without its fields", jsonFrame(50, {{"request", "speakTips"}}).getFlattedBuffer(), true},
+      {"a field of the wrong kind", jsonFrame(50, {{"request", "speakTips"}, {"msg", 5}}).getFlattedBuffer(), true},
+      {"an unknown command", CommunicationItem(999, QByteArray(64, '\x07')).getFlattedBuffer(), false},
+      {"a phone's answer nobody asked for", CommunicationItem(39, QByteArray(3, '\x01')).getFlattedBuffer(), false},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.name);
+    events.clear();
+    dialogs.opened.clear();
+    const qsizetype before = relay.received.size();
+    // Split at an odd place, so that the length fields arrive in pieces too.
+    relay.sendRaw(b.bytes.left(3));
+    relay.sendRaw(b.bytes.mid(3) + CommunicationItem(30).getFlattedBuffer());
+    // The card request behind it is served: the stream is still read frame by frame.
+    ASSERT_TRUE(waitFor([&] { return dialogs.opened.size() == 1; }));
+    ASSERT_TRUE(gotCommands(static_cast<int>(before) + 1));
+    EXPECT_EQ(relay.received.last().command, 31u);
+    EXPECT_EQ(events.size(), b.failedEvent ? 1 : 0);
+    if (b.failedEvent) EXPECT_TRUE(events[0].message->startsWith(test::u("处理数据错误: ")));
+    EXPECT_EQ(prints, 0);
+    EXPECT_TRUE(RemoteOperationInstance::instance().connected());
+    dialogs.opened[0]->answer(std::nullopt);
+  }
+  // A length that cannot hold a command: the stream cannot be trusted and the link drops it.
+  dialogs.opened.clear();
+  relay.sendRaw(QByteArray::fromHex("00000002") + CommunicationItem(30).getFlattedBuffer());
+  ASSERT_TRUE(waitFor([&] { return !RemoteOperationInstance::instance().connected(); }));
+  EXPECT_TRUE(dialogs.opened.isEmpty());
+}
+
 TEST_F(LinkedMode, ErrorFrameBecomesAFailedEventAndATipThatClosesASecondLater) {
   registered();
   ASSERT_TRUE(waitFor([&] { return RemoteOperationInstance::instance().initialized(); }));
@@ -306,6 +375,33 @@ TEST_F(LinkedMode, EveryReconnectionRegistersAgain) {
   time.advance(3'000);
   ASSERT_TRUE(waitFor([&] { return relay.connections == 2 && relay.received.size() == 2; }));
   EXPECT_EQ(relay.commands(), (QList<quint32>{22, 22}));
+}
+
+TEST(RelaySetting, ThePortComesFromTheEnvironmentLikeTheHost) {
+  struct Case {
+    const char* value;  // none: unset
+    quint16 port;
+  } cases[] = {{nullptr, 9111}, {"9200", 9200}, {" 9300 ", 9300}, {"0", 9111},
+               {"65536", 9111}, {"-1", 9111},   {"abc", 9111},    {"", 9111}};
+  const QByteArray saved = qgetenv("TALLORA_RELAY_PORT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "<unset>");
+    if (c.value) qputenv("TALLORA_RELAY_PORT", c.value);
+    else qunsetenv("TALLORA_RELAY_PORT");
+    EXPECT_EQ(SocketUtil::relayPort(), c.port);
+  }
+  // The link connects where the two settings say.
+  QTcpServer relay;
+  ASSERT_TRUE(relay.listen(QHostAddress::LocalHost));
+  qputenv("TALLORA_RELAY_HOST", "127.0.0.1");
+  qputenv("TALLORA_RELAY_PORT", QByteArray::number(relay.serverPort()));
+  SocketUtil link;
+  auto connecting = link.connect();
+  EXPECT_TRUE(QCoro::waitFor(connecting));
+  EXPECT_TRUE(waitFor([&] { return relay.hasPendingConnections(); }));
+  qunsetenv("TALLORA_RELAY_HOST");
+  if (saved.isNull()) qunsetenv("TALLORA_RELAY_PORT");
+  else qputenv("TALLORA_RELAY_PORT", saved);
 }
 
 TEST(ReconnectableSocket, LossIsSeenAtTheTickThenFiveAttemptsAndTheyStop) {

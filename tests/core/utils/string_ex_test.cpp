@@ -54,6 +54,20 @@ TEST(StringEx, TrimZeroAndFormat) {
   for (const auto& c : formats) EXPECT_EQ(StringEx::format(u(c.in)), u(c.out)) << c.in;
 }
 
+TEST(StringEx, ShownTextIsCutToTheBoundWithAnEllipsis) {
+  EXPECT_EQ(StringEx::shownText(u("张三")), u("张三"));
+  const QString atBound(StringEx::kShownTextMax, QChar(u'王'));
+  EXPECT_EQ(StringEx::shownText(atBound), atBound);
+  const QString huge(20 * 1000 * 1000, QChar(u'王'));
+  const QString cut = StringEx::shownText(huge);
+  EXPECT_EQ(cut.size(), StringEx::kShownTextMax + 1);
+  EXPECT_TRUE(cut.endsWith(u("王…")));
+  // A character outside the basic plane is never split in two.
+  const QString pairs = QString(3, QChar(u'a')) + QString::fromUtf8("😀😀😀");
+  EXPECT_EQ(StringEx::shownText(pairs, 4), u("aaa…"));
+  EXPECT_EQ(StringEx::shownText(pairs, 5), QStringLiteral("aaa") + QString::fromUtf8("😀") + u("…"));
+}
+
 TEST(StringEx, NumberReading) {
   bool ok = true;
   EXPECT_EQ(StringEx::toInt(QString(), &ok), std::nullopt);

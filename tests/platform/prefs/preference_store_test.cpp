@@ -132,6 +132,35 @@ TEST_F(PrefsFileTest, ValuesNestedTooDeepAreRefusedAndTheFileStaysReadable) {
   EXPECT_EQ(Value::parse(readFile(path()).toStdString()), Value::parse(R"({"a":1})"));
 }
 
+TEST_F(PrefsFileTest, AValueThatWouldPassTheFileLimitIsRefusedAndTheLastGoodFileStillLoads) {
+  const qint64 limit = JsonFilePreferenceStore::kMaxFileBytes;
+  QStringList told;
+  {
+    JsonFilePreferenceStore s(path());
+    s.setNoticeHandler([&](const QString& text) { told << text; });
+    s.putInt(QStringLiteral("storeid"), 5);
+    // Half the limit twice over: the second passes it, whether new or in place of a value.
+    const QString half(static_cast<qsizetype>(limit / 2), QLatin1Char('x'));
+    s.putString(QStringLiteral("cache"), half);
+    const QByteArray good = readFile(path());
+    s.putString(QStringLiteral("more"), half);
+    s.putString(QStringLiteral("cache"), half + half);
+    EXPECT_FALSE(s.contains(QStringLiteral("more")));
+    EXPECT_EQ(s.getString(QStringLiteral("cache")), half);
+    EXPECT_EQ(readFile(path()), good);
+    // What fits still goes in.
+    s.putInt(QStringLiteral("storeid"), 6);
+    EXPECT_LE(QFileInfo(path()).size(), limit);
+  }
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told.first(),
+            QStringLiteral("设置内容过多，超过了设置文件的上限（8 MB），这项更改没有保存。设置文件保持原样。"));
+  JsonFilePreferenceStore reopened(path());
+  EXPECT_TRUE(reopened.damagedCopy().isEmpty());
+  EXPECT_EQ(reopened.getInt(QStringLiteral("storeid")), 6);
+  EXPECT_EQ(reopened.getString(QStringLiteral("cache")).size(), limit / 2);
+}
+
 TEST_F(PrefsFileTest, AFileThatCannotBeReadIsNeverDeletedOrOverwritten) {
   QStringList told;
   auto check = [&](const QString& p, const QByteArray& before) {

@@ -92,3 +92,28 @@ TEST(SystemSound, WithoutTheMediaBackendsElementsStaysSilentAndSaysWhatIsMissing
   EXPECT_TRUE(AudioPlayer::missingMediaElements().contains(QStringLiteral("autoaudiosink")));
   EXPECT_EQ(log.count(QStringLiteral("no sound: the media backend lacks")), 1) << log.lines().join('\n').toStdString();
 }
+
+// A computer without a sound device: the ffmpeg backend's player crashes as soon as it
+// plays, so the system player asks for an output device first.
+TEST(SystemSound, WithoutAnOutputDeviceStaysSilentAndSaysSoOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  qputenv("PULSE_SERVER", "unix:/nonexistent");  // no sound server, so no output device
+  qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  QFile clip(dir.filePath(QStringLiteral("clip.wav")));
+  ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+  clip.write("RIFF");
+  clip.close();
+
+  test::LogCapture log;
+  std::unique_ptr<AudioPlayer> player = AudioPlayer::makeSystem();
+  QList<bool> started;
+  player->playFile(clip.fileName(), 1.0, [&](bool s) { started << s; });
+  player->playFile(clip.fileName(), 1.0, [&](bool s) { started << s; });
+  player->stop();
+  qunsetenv("QT_MEDIA_BACKEND");
+  qunsetenv("PULSE_SERVER");
+
+  EXPECT_EQ(started, (QList<bool>{false, false}));
+  EXPECT_EQ(log.count(QStringLiteral("no sound: no audio output device")), 1) << log.lines().join('\n').toStdString();
+}

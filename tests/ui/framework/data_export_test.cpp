@@ -96,14 +96,18 @@ TEST_F(ExportTest, NoFileIsWrittenWithoutAWorkbookOrWithABadTitle) {
   const Case cases[] = {
       {"envelope without bytes", QStringLiteral("消费记录"), Reply::json(R"({"code":200,"result":"ok"})"),
        QStringLiteral("没有可保存的文件内容")},
-      {"refused", QStringLiteral("消费记录"), Reply::json(R"({"code":4003,"result":"无权导出"})"), QStringLiteral("无权导出")},
+      {"refused", QStringLiteral("消费记录"), Reply::json(R"({"code":4003,"result":"无权导出"})"),
+       QStringLiteral("无权导出")},
       {"slash in title", QStringLiteral("../消费/记录"), Reply::bytes(workbook(64)),
        QStringLiteral("文件名不能含有 \\ / : * ? \" < > | 或控制字符")},
       {"control character", QStringLiteral("消费\n记录"), Reply::bytes(workbook(64)),
        QStringLiteral("文件名不能含有 \\ / : * ? \" < > | 或控制字符")},
+      {"the connection closed after the server read the request", QStringLiteral("消费记录"), Reply::close(),
+       QStringLiteral("网络异常，请检查你的网络！")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    server.clearRequests();
     server.on("api/x/querylist.do", c.reply);
     Json fields = Json::object();
     Export::dateExport(QStringLiteral("api/x/querylist.do"), c.title, fields, page->p());
@@ -112,6 +116,7 @@ TEST_F(ExportTest, NoFileIsWrittenWithoutAWorkbookOrWithABadTitle) {
     EXPECT_EQ(test::topContent<ConfirmDialog>(w), nullptr);
     EXPECT_TRUE(downloads().isEmpty());
     EXPECT_EQ(QDir(folders.root()).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(server.requestsTo("api/x/querylist.do").size(), 1);  // never sent again
   }
 }
 

@@ -70,6 +70,7 @@ inline QList<ColumnEntity> columnsOf(int n) {
 
 class MemberListPresenter : public BaseListPagePresenter<ListIMvpView<Member>, Member> {
  public:
+  using ListPagePresenterBase::beginRequest;
   std::optional<Json> fields = Json{{"storeid", 2}};
   std::optional<QString> extra;
   int baseErrors = 0;

@@ -1,3 +1,6 @@
+#include <QLabel>
+#include <limits>
+
 #include "core/utils/criteria_utils.h"
 #include "list_fixture.h"
 
@@ -80,7 +83,7 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   ASSERT_TRUE(page->isGridLayout());
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
 
-  // 9004 for page 2: a failure; rows, paging and the grid stay.
+  // 9004 for page 2: a failure; rows and the grid stay, and no further page is asked for.
   server.onNext(path, Reply::json(failureAnswer(9004, "查询失败:数据为空")));
   int successes = 0, errors = 0;
   p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 2, [&] { ++successes; }, [&] { ++errors; });
@@ -88,7 +91,8 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(page->rows(), 30);
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
-  EXPECT_TRUE(p->hasNext());
+  EXPECT_FALSE(p->hasNext());
+  EXPECT_TRUE(p->allLoaded());
   EXPECT_EQ(hooks.toasts.last(), "数据为空");
 
   // Without an error callback the page's own reaction runs.
@@ -111,6 +115,16 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   EXPECT_TRUE(page->gridStateView()->isVisible());
   EXPECT_FALSE(page->tableWidget()->isVisible());
   EXPECT_EQ(page->gridStateView()->shownText(), "数据为空");
+}
+
+TEST_F(ListRequest, AListRequestWhoseConnectionClosedAfterTheServerReadItIsNotSentAgain) {
+  server.on(path, Reply::close());
+  open();
+  ASSERT_TRUE(waitFor([&] { return hooks.toasts.contains("网络异常，请检查你的网络！"); }));
+  drainEvents();
+  EXPECT_EQ(server.requestsTo(path).size(), 1);
+  EXPECT_EQ(page->rows(), 0);
+  EXPECT_EQ(page->p()->baseErrors, 1);
 }
 
 TEST_F(ListRequest, AnAnswerWithoutRowsOnALaterPageAppendsNothing) {
@@ -159,7 +173,7 @@ TEST_F(ListRequest, APageOfTheOldListArrivingAfterARefreshIsDropped) {
   EXPECT_EQ(page->p()->items.size(), 30);
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
   EXPECT_EQ(page->rowName(29), "新30");
-  EXPECT_EQ(page->p()->currentPage(), 1);
+  EXPECT_EQ(page->p()->nextPage(), 2);
 }
 
 TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {
@@ -186,6 +200,125 @@ TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {
   ASSERT_TRUE(waitRows(30));
   EXPECT_EQ(page->rowName(29), "会员30");
   EXPECT_FALSE(page->isLoadingMore);
+}
+
+// A list answer whose page block offers more for ever unless `pages` says otherwise.
+QByteArray endlessAnswer(int from, int count, int page, qint64 pages = std::numeric_limits<qint64>::max()) {
+  Json items = Json::array();
+  for (int i = from; i < from + count; ++i) items.push_back(member(i, QStringLiteral("会员%1").arg(i)).toJson());
+  return QByteArray::fromStdString(dumpJson(
+      Json{{"code", 200},
+           {"result", "ok"},
+           {"items", items},
+           {"page", {{"page", page}, {"pageSize", 20}, {"hasNext", true}, {"pages", pages}, {"total", pages}}}}));
+}
+
+BaseEntity<Member> endlessPage(qint64 page, int rows) {
+  BaseEntity<Member> e;
+  e.code = 200;
+  e.items = QList<Member>();
+  for (int i = 0; i < rows; ++i) e.items->append(member(page * 100 + i, QStringLiteral("会员")));
+  e.page = Pagination();
+  e.page->page = page;
+  e.page->hasNext = true;
+  e.page->pages = std::numeric_limits<qint64>::max();
+  return e;
+}
+
+TEST_F(ListRequest, AServerOfferingMoreForEverIsAskedOnlyForPagesThatBringRowsUpToTheFirstPagesCount) {
+  struct Case {
+    const char* name;
+    QSize window;
+    QByteArray first;
+    QByteArray further;  // every later answer
+    int requests;        // that the list makes in all
+    int rows;
+  } cases[] = {
+      {"a further page without rows, in the grid", QSize(1600, 900), endlessAnswer(1, 5, 1), endlessAnswer(1, 0, 2), 2,
+       5},
+      {"a further page without rows, in the phone list", QSize(400, 700), endlessAnswer(1, 5, 1),
+       endlessAnswer(1, 0, 2), 2, 5},
+      {"past the first page's count", QSize(1600, 900), endlessAnswer(1, 5, 1, 3), endlessAnswer(6, 5, 2, 1000), 3, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    server.onNext(path, Reply::json(c.first));
+    server.on(path, Reply::json(c.further));
+    open(c.window);
+    // The grid asks for more by itself while its rows do not fill it.
+    ASSERT_TRUE(waitFor([&] { return page->rows() >= 5; }));
+    MemberListPresenter* p = page->p();
+    // The end of the list asks for more while the list offers it (the grid also does by itself).
+    for (int guard = 0; p->hasNext() && guard < 10; ++guard) {
+      auto more = page->_loadMore();
+      ASSERT_TRUE(waitFor([&] { return !page->isLoadingMore; }));
+    }
+    EXPECT_FALSE(p->hasNext());
+    EXPECT_TRUE(p->allLoaded());
+    auto more = page->_loadMore();
+    drainEvents();
+    EXPECT_EQ(server.count(), c.requests);
+    EXPECT_EQ(page->rows(), c.rows);
+    if (page->isGridLayout()) {
+      ASSERT_TRUE(page->gridEndLine());
+      EXPECT_TRUE(page->gridEndLine()->isVisible());
+      EXPECT_EQ(page->gridEndLine()->text(), "已加载全部");
+    } else {
+      ASSERT_TRUE(page->phoneList()->footer());
+      EXPECT_EQ(page->phoneList()->footer()->text(), "已加载全部");
+    }
+    // A refresh starts the paging again.
+    server.onNext(path, Reply::json(c.first));
+    auto refresh = page->onBaseRefresh();
+    ASSERT_TRUE(server.waitForRequests(c.requests + 1));
+    ASSERT_TRUE(waitFor([&] { return p->hasNext(); }));
+    EXPECT_FALSE(p->allLoaded());
+    if (page->isGridLayout()) EXPECT_FALSE(page->gridEndLine()->isVisible());
+    w.reset();
+  }
+}
+
+TEST(ListPaging, TheBoundHoldsWhateverThePageBlockSays) {
+  // A further page applied without rows (an answer with a record and no list) ends it too.
+  {
+    MemberListPresenter p;
+    p.loadData(endlessPage(1, 3));
+    ASSERT_TRUE(p.hasNext());
+    p.loadData(endlessPage(2, 0));
+    EXPECT_FALSE(p.hasNext());
+    EXPECT_TRUE(p.allLoaded());
+    EXPECT_EQ(p.items.size(), 3);
+  }
+  // Pages that each bring rows and say there are more than can be counted.
+  {
+    MemberListPresenter p;
+    p.loadData(endlessPage(1, 1));
+    int pages = 1;
+    while (p.hasNext() && pages < 5 * ListPagePresenterBase::kMaxPages) {
+      EXPECT_EQ(p.nextPage(), pages + 1);
+      p.loadData(endlessPage(p.nextPage(), 1));
+      ++pages;
+    }
+    EXPECT_EQ(pages, ListPagePresenterBase::kMaxPages);
+    EXPECT_EQ(p.items.size(), ListPagePresenterBase::kMaxPages);
+    EXPECT_TRUE(p.allLoaded());
+  }
+  // A server that answers every page as the first one: its rows never grow, and the list
+  // stops asking at the bound.
+  {
+    MemberListPresenter p;
+    p.beginRequest(1);
+    p.loadData(endlessPage(1, 20));
+    int asked = 0;
+    while (p.hasNext() && asked < 5 * ListPagePresenterBase::kMaxPages) {
+      p.beginRequest(p.nextPage());
+      ++asked;
+      p.loadData(endlessPage(1, 20));
+    }
+    EXPECT_EQ(asked, ListPagePresenterBase::kMaxPages);
+    EXPECT_EQ(p.items.size(), 20);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/global/ui_hooks.h"
 #include "core/global/umeng_helper.h"
+#include "core/utils/string_ex.h"
 #include "support/log_capture.h"
 #include "ui/shell/key_options.h"
 #include "ui/widgets/base_dialog.h"
@@ -247,6 +248,24 @@ TEST(ToastMessages, ShowOpensAMessageThatAClickBesideDoesNotClose) {
   Toast::show("第二条");
   ASSERT_EQ(w.dialogCount(), 2);
   EXPECT_EQ(contentOf<ToastDialog>(w.topDialog())->messageText()->text(), "第二条");
+}
+
+TEST(ToastMessages, AHugeTextFromOutsideIsShownCutToTheBound) {
+  TestWindow w;
+  const QString huge(3 * 1000 * 1000, QChar(u'错'));
+  const QString shown = QString(StringEx::kShownTextMax, QChar(u'错')) + QStringLiteral("…");
+  Toast::show(huge);
+  ASSERT_EQ(w.dialogCount(), 1);
+  EXPECT_EQ(contentOf<ToastDialog>(w.topDialog())->messageText()->text(), shown);
+  ConfirmDialog::Options o;
+  o.content = huge;
+  auto* d = contentOf<ConfirmDialog>(ConfirmDialog::open(
+      w.window.get(), [] {}, o));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->contentText()->text(), shown);
+  BaseDialog titled(new QLabel(), [] {}, huge, {});
+  ASSERT_TRUE(titled.titleText());
+  EXPECT_EQ(titled.titleText()->text(), shown);
 }
 
 TEST(DialogStacking, ADialogOverADialogIsItsOwnedWindowAndOutlivesItWhenItCloses) {

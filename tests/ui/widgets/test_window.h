@@ -14,6 +14,7 @@
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/navigator.h"
 #include "ui/widgets/toast_dialog.h"
 
@@ -85,6 +86,35 @@ inline QString takeToast(const TestWindow& w) {
   closeDialogOf(t);
   drainEvents();
   return text;
+}
+
+// The open page of that class, in whichever window it shows (a box on a large window).
+template <class P>
+P* findOpenPage() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* p = top->findChild<P*>()) return p;
+  return nullptr;
+}
+
+// The texts of the rows of the list dialog on top; empty when none shows.
+inline QStringList listDialogRows(const TestWindow& w) {
+  QStringList rows;
+  if (auto* menu = topContent<ListSelectDialog>(w))
+    for (int i = 0; i < menu->visibleCount(); ++i) rows << menu->rowWidget(i)->shownText();
+  return rows;
+}
+
+// Chooses the row of the list dialog on top that shows `text`; false when there is none.
+inline bool chooseListRow(const TestWindow& w, const QString& text) {
+  ListSelectDialog* menu = nullptr;
+  if (!waitFor([&] { return (menu = topContent<ListSelectDialog>(w)) != nullptr; })) return false;
+  for (int i = 0; i < menu->visibleCount(); ++i) {
+    if (menu->rowWidget(i)->shownText() != text) continue;
+    menu->activate(i);
+    drainEvents();
+    return true;
+  }
+  return false;
 }
 
 // Sends a key press and release to the focused widget of the active window.

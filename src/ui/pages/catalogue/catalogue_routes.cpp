@@ -8,6 +8,7 @@
 #include "core/entity/zelto/grade_good_price_entity.h"
 #include "core/entity/zelto/loan_entity.h"
 #include "core/entity/zelto/payment_entity.h"
+#include "core/entity/zelto/price_edit_all_entity.h"
 #include "core/entity/zelto/room_entity.h"
 #include "core/entity/zelto/service_count_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
@@ -22,11 +23,11 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("/ServiceMain", "ServiceMainPage");
   t.add("/ServiceEdit", "ServiceEditPage", {requiredInt("action")}, objectArgs<ServiceItemEntity>());
   t.add("/PriceMainEdit", "ServicePriceMainEditPage", {requiredInt("action"), boolKey("alongHalf")},
-        namedList("PriceEditAllEntity", RouteArgs::Rule::required));
+        requiredList<PriceEditAllEntity>());
   t.add("/CustomerGradePriceEdit", "CustomerGradePriceEditPage", {requiredInt("action"), intKey("type")},
-        namedList("PriceEditAllEntity", RouteArgs::Rule::required));
+        requiredList<PriceEditAllEntity>());
   t.add("/PriceEdit", "ServicePriceEditPage", {requiredInt("action"), boolKey("alongHalf")},
-        namedObject("PriceEditAllEntity", RouteArgs::Rule::required));
+        requiredObject<PriceEditAllEntity>());
   t.add("/AddMinusItemList", "AddMinusItemPage");
   t.add("/AddMinusItemEdit", "AddMinusItemsEditPage", {intKey("action")}, objectArgs<AddMinusItemEntity>());
   // Member card types.

@@ -88,6 +88,7 @@ void CustomerMainPagePresenter::requestData(int page) {
       self->loadEmptyFirstPage();  // a search without rows leaves the page open and empty
       return;
     }
+    self->notePageFailed(code, posted);
     Q_EMIT self->listRequestFailed(static_cast<int>(posted));
     Toast::show(message);
   };

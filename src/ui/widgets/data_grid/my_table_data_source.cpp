@@ -5,6 +5,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/utils/string_ex.h"
+
 namespace tallora {
 
 namespace {
@@ -56,7 +58,10 @@ QString MyTableDataSource::findSemanticsTips(const QList<ColumnEntity>& cols, co
 }
 
 DataGridRowPtr MyTableDataSource::buildDataGridRow(const BaseItemEntity& entity) const {
-  const QHash<QString, QString> map = entity.getTableColumns();
+  QHash<QString, QString> map = entity.getTableColumns();
+  // Cells and their spoken summary take a bounded text: elided or read whole, a name of
+  // millions of characters would freeze the grid.
+  for (QString& text : map) text = StringEx::shownText(text);
   auto row = std::make_shared<DataGridRow>();
   // One cell per column, so a record that lacks a key still lines up with the header.
   for (const ColumnEntity& c : columns) row->cells.append(DataGridCell{c.column, map.value(c.column)});

@@ -6,18 +6,16 @@
 #include <QApplication>
 
 #include "core/global/global_info.h"
-#include "support/fake_http_server.h"
-#include "support/store_session.h"
-#include "support/test_util.h"
 #include "ui/pages/offer/offer_activity_data.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/pages/offer/offer_activity_main_page.h"
 #include "ui/pages/offer/offer_activity_rules_pages.h"
+#include "ui/pages/store_page_fixture.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
-#include "ui/widgets/my_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/test_window.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -48,76 +46,13 @@ QStringList cachedFlags() {
   return out;
 }
 
-// The open page of that class, in whichever window it shows (a box on a large window).
-template <class P>
-P* openPage() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* p = top->findChild<P*>()) return p;
-  return nullptr;
-}
-
-class OfferPagesTest : public ::testing::Test {
+class OfferPagesTest : public StorePageFixture {
  protected:
   void SetUp() override {
-    w = std::make_unique<TestWindow>();
-    pointStoreServerAt(server.baseUrl("/store/"));
-    GlobalInfo::role = RoleEnum::BOSS;
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
+    cloudId = 7;
+    StorePageFixture::SetUp();
     GlobalInfo::discounts = {offer(12, "午市特惠", true), offer(15, "店庆日", false), offer(18, "夜宵", true)};
-    Routes::initRoutes();
   }
-  void TearDown() override {
-    settleStoreRequests();
-    w.reset();
-    GlobalInfo::clearData();
-  }
-
-  template <class P>
-  P* push(P* p, Navigator::ResultCallback onResult = {}) {
-    w->nav->pushPage(p, std::move(onResult));
-    EXPECT_TRUE(waitFor([p] { return p->mounted(); }));
-    return p;
-  }
-  template <class P>
-  P* opened() {
-    P* p = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (p = openPage<P>()) != nullptr && p->mounted(); }));
-    return p;
-  }
-  // Answers the confirmation on top; its question.
-  QString confirm(bool yes = true) {
-    ConfirmDialog* c = nullptr;
-    if (!waitFor([&] { return (c = topContent<ConfirmDialog>(*w)) != nullptr; })) return QString();
-    const QString asked = c->contentText()->text();
-    if (yes)
-      c->frame()->confirmButton()->click();
-    else
-      c->frame()->cancelButton()->click();
-    drainEvents();
-    return asked;
-  }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; });
-    return takeToast(*w);
-  }
-  void chooseFromMenu(const QString& text) {
-    ListSelectDialog* menu = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (menu = topContent<ListSelectDialog>(*w)) != nullptr; }));
-    for (int i = 0; i < menu->visibleCount(); ++i) {
-      if (menu->rowWidget(i)->shownText() == text) {
-        menu->activate(i);
-        drainEvents();
-        return;
-      }
-    }
-    FAIL() << "no menu row " << text.toStdString();
-  }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> w;
 };
 
 }  // namespace

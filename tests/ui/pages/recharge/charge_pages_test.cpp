@@ -216,39 +216,53 @@ TEST_F(ChargePageTest, AFailedReloadAfterTheChargeClosesThePageWithoutReceipt) {
   EXPECT_TRUE(spooler.jobs.isEmpty());
 }
 
-// The store server books the charge and never answers: the cashier hears that the outcome is
-// unknown, and the next Ctrl+S finds the charge in the member's log instead of charging again.
+// The store server books the charge and its answer is lost (it never comes, or the
+// connection closes after the server read the request, which the network stack must not send
+// again): the cashier hears that the outcome is unknown, and the next Ctrl+S finds the charge
+// in the member's log instead of charging again.
 TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSentAgain) {
-  MoneyRequest::forgetPending();
   GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::al_dr);
   SpUtil::set(kRechargeCheckoutConfirm, false);
   setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
   DioUtils::instance().refreshDio();
-  CustomerChargeAddPage* page = openLoaded(QStringLiteral("/ChargeActivityAdd?action=0&customerId=1&tag=1&layer=1"));
-  ASSERT_TRUE(page);
-  page->form().moneyText = QStringLiteral("100");
-  page->redraw();
-  server.on(QStringLiteral("api/customer/charge.do"), Reply::never());
-  page->keyCtrlS2SaveData();
-  ASSERT_TRUE(waitFor([&] { return hooks.toasts.contains(QStringLiteral("充值结果未知，请核对后再试")); }, 8000));
-  ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
-  EXPECT_FALSE(result.has_value());
+  const struct {
+    const char* name;
+    Reply lost;
+  } cases[] = {{"no answer", Reply::never()}, {"the connection closed after the server read it", Reply::close()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MoneyRequest::forgetPending();
+    server.clearRequests();
+    hooks.toasts.clear();
+    result.reset();
+    server.on(QStringLiteral("api/customer/query.do"), Reply::json(member(kNormal)));
+    CustomerChargeAddPage* page = openLoaded(QStringLiteral("/ChargeActivityAdd?action=0&customerId=1&tag=1&layer=1"));
+    ASSERT_TRUE(page);
+    page->form().moneyText = QStringLiteral("100");
+    page->redraw();
+    server.on(QStringLiteral("api/customer/charge.do"), c.lost);
+    page->keyCtrlS2SaveData();
+    ASSERT_TRUE(waitFor([&] { return hooks.toasts.contains(QStringLiteral("充值结果未知，请核对后再试")); }, 8000));
+    ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(server.requestsTo(QStringLiteral("api/customer/charge.do")).size(), 1);
 
-  server.onNext(
-      QStringLiteral("api/query/querylist.do"),
-      Reply::json(
-          R"({"code":200,"result":"","items":[{"id":31,"action":"RECHARGE","customer":{"id":1},"fee1":100}]})"));
-  server.on(QStringLiteral("api/customer/query.do"), Reply::json(member(kNormal, 200, 20)));
-  page->keyCtrlS2SaveData();
-  EXPECT_EQ(toast(), QStringLiteral("上次充值已成功，不再重复充值"));
-  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
-  EXPECT_EQ(server.requestsTo(QStringLiteral("api/customer/charge.do")).size(), 1);
-  const auto asked = server.requestsTo(QStringLiteral("api/query/querylist.do"));
-  ASSERT_EQ(asked.size(), 2);
-  EXPECT_EQ(asked[1].field(QStringLiteral("criteria")), QStringLiteral("({alias}.customerId = 1)"));
-  ASSERT_EQ(result->metaType(), QMetaType::fromType<CustomerEntity>());
-  EXPECT_EQ(result->value<CustomerEntity>().getTotalMoney(), Money::fromYuan(220));
-  settleStoreRequests();
+    server.onNext(
+        QStringLiteral("api/query/querylist.do"),
+        Reply::json(
+            R"({"code":200,"result":"","items":[{"id":31,"action":"RECHARGE","customer":{"id":1},"fee1":100}]})"));
+    server.on(QStringLiteral("api/customer/query.do"), Reply::json(member(kNormal, 200, 20)));
+    page->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), QStringLiteral("上次充值已成功，不再重复充值"));
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("api/customer/charge.do")).size(), 1);
+    const auto asked = server.requestsTo(QStringLiteral("api/query/querylist.do"));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].field(QStringLiteral("criteria")), QStringLiteral("({alias}.customerId = 1)"));
+    ASSERT_EQ(result->metaType(), QMetaType::fromType<CustomerEntity>());
+    EXPECT_EQ(result->value<CustomerEntity>().getTotalMoney(), Money::fromYuan(220));
+    settleStoreRequests();
+  }
   setDioTimeouts(Timeouts{});
   DioUtils::instance().refreshDio();
   MoneyRequest::forgetPending();

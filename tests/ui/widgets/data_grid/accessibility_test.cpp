@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "core/utils/string_ex.h"
 #include "table_fixture.h"
 
 namespace tallora::test {
@@ -39,6 +40,18 @@ TEST(TableSummary, SummaryRules) {
       {{{"other", "y"}}, ""},  // keys outside the columns are not read
   };
   for (const Case& c : cases) EXPECT_EQ(MyTableDataSource::findSemanticsTips(cols, c.map), c.spoken);
+}
+
+TEST(TableSummary, AHugeTextIsShownAndReadCutToTheBound) {
+  TablePage p;
+  const QString huge(5 * 1000 * 1000, QChar(u'王'));
+  p.firstPage({Person(huge, "男", "0")});
+  const QString shown = QString(StringEx::kShownTextMax, QChar(u'王')) + QStringLiteral("…");
+  ASSERT_EQ(p.source.dataGridRows.size(), 1);
+  EXPECT_EQ(p.source.dataGridRows[0]->cells[0].value, shown);
+  QAccessibleInterface* item = rowItem(p);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("，") + shown + QStringLiteral("；性别，男；余额，0；"));
 }
 
 TEST(TableCheckBox, AYesNoCellShowsABoxAndReadsYesOrNo) {

@@ -1,0 +1,35 @@
+#include "ui/pages/areas.h"
+#include "ui/pages/catalogue/service_edit_page.h"
+#include "ui/pages/catalogue/service_main_pages.h"
+#include "ui/pages/catalogue/service_price_pages.h"
+#include "ui/framework/routes/page_factories.h"
+
+namespace tallora {
+
+namespace {
+
+int actionOf(const RouteValues& v) { return static_cast<int>(v.integer(QStringLiteral("action"))); }
+
+}  // namespace
+
+// Services and their prices.
+void registerCataloguePages(PageFactories& f) {
+  f.add(QStringLiteral("ServiceMainPage"), [](const RouteValues&) -> QWidget* { return new ServiceMainPage(); });
+  f.add(QStringLiteral("StoreServiceMainPage"),
+        [](const RouteValues&) -> QWidget* { return new StoreServiceMainPage(); });
+  f.add(QStringLiteral("ServiceEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new ServiceEditPage(actionOf(v), v.args<ServiceItemEntity>()); });
+  f.add(QStringLiteral("CustomerGradePriceEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerGradePriceEditPage(actionOf(v), static_cast<int>(v.integer(QStringLiteral("type"))),
+                                          v.args<QList<PriceEditAllEntity>>());
+  });
+  f.add(QStringLiteral("ServicePriceMainEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new ServicePriceMainEditPage(actionOf(v), v.flag(QStringLiteral("alongHalf")),
+                                        v.args<QList<PriceEditAllEntity>>());
+  });
+  f.add(QStringLiteral("ServicePriceEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new ServicePriceEditPage(actionOf(v), v.flag(QStringLiteral("alongHalf")), v.args<PriceEditAllEntity>());
+  });
+}
+
+}  // namespace tallora

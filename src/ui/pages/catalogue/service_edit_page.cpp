@@ -1,0 +1,487 @@
+#include "ui/pages/catalogue/service_edit_page.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/global/boss_option_util.h"
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/mvp/common_service.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/catalogue/service_price_pages.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+const QString kHalfHint = QStringLiteral(
+    "允许半次服务后系统默认半次服务的价格为之前设置的一次服务价格的一半，如果您在实际使用中半次服务价格高于一次"
+    "服务价格的半次，请在列表中重新设置半次服务的价格和积分");
+
+// The fields a save may not leave empty ("拼音简写" may stay empty).
+const QStringList kRequiredFields = {QStringLiteral("name"), QStringLiteral("hours"), QStringLiteral("deduct"),
+                                     QStringLiteral("duration")};
+
+CustomerGradeEntity gradeCopy(const CustomerGradeEntity& g) {
+  CustomerGradeEntity c;
+  c.id = g.id;
+  c.item = g.item;
+  c.description = g.description;
+  c.rechargeable = g.rechargeable;
+  c.cardType = g.cardType;
+  return c;
+}
+
+bool isKind(const CustomerGradeEntity& g, CardType kind) { return g.cardType == kind; }
+
+// The record replaces its namesake by id in the cache, or joins it at the end.
+void upsertService(QList<ServiceItemEntity>& cache, const ServiceItemEntity& s) {
+  for (ServiceItemEntity& e : cache)
+    if (e.id == s.id) {
+      e = s;
+      return;
+    }
+  cache.append(s);
+}
+
+void replaceService(QList<ServiceItemEntity>& cache, const ServiceItemEntity& s) {
+  for (ServiceItemEntity& e : cache)
+    if (e.id == s.id) e = s;
+}
+
+void runLoader(QCoro::Task<LoadResult> load, const char* what) {
+  runDetached(net_detail::withoutOutcome(std::move(load)), what);
+}
+
+}  // namespace
+
+// ---- the starting values ----
+
+namespace service_prices {
+
+QList<CustomerPriceEntity> defaultPrices() {
+  QList<CustomerPriceEntity> out;
+  for (const CustomerGradeEntity& g : GlobalInfo::grades) {
+    if (isKind(g, CardType::ONCE_CARD)) continue;
+    CustomerPriceEntity p;
+    p.grade = gradeCopy(g);
+    p.price = Money();
+    p.points = 0;
+    out.append(p);
+  }
+  return out;
+}
+
+QList<CustomerPriceEntity> storedPrices(qint64 serviceId) {
+  QList<CustomerPriceEntity> out;
+  for (const GradeGoodPriceEntity& e : GlobalInfo::servicePrices) {
+    if (!e.priceGradeQueries || e.priceGradeQueries->isEmpty()) continue;
+    const GradeGoodPricePriceGradeQueries* query = nullptr;
+    for (const auto& q : *e.priceGradeQueries)
+      if (q.pid == serviceId) {
+        query = &q;
+        break;
+      }
+    const CustomerGradeEntity* grade = nullptr;
+    for (const CustomerGradeEntity& g : GlobalInfo::grades)
+      if (e.gradeId && g.id == e.gradeId) {
+        grade = &g;
+        break;
+      }
+    if (!query || !grade || isKind(*grade, CardType::ONCE_CARD)) continue;
+    CustomerPriceEntity p;
+    p.grade = gradeCopy(*grade);
+    p.price = query->price;
+    p.points = query->points;
+    out.append(p);
+  }
+  return out;
+}
+
+QList<PriceEditAllEntity> rowsOf(const QList<CustomerPriceEntity>& prices, const QString& halfPriceText) {
+  std::optional<HalfPriceInfoEntity> half;
+  if (!halfPriceText.isEmpty()) half = StringEx::json2Obj<HalfPriceInfoEntity>(halfPriceText);
+  QList<PriceEditAllEntity> rows;
+  for (const CustomerGradeEntity& g : GlobalInfo::grades) {
+    if (isKind(g, CardType::ONCE_CARD) || isKind(g, CardType::TIME_CARD)) continue;
+    const qint64 id = g.id.value_or(0);
+    PriceEditAllEntity r;
+    r.gradeId = id;
+    r.gradeName = g.item.value_or(QString());
+    for (const CustomerPriceEntity& p : prices)
+      if (p.grade && p.grade->id.value_or(0) == id) {
+        r.price = p.price.value_or(Money());
+        r.points = p.points.value_or(0);
+        break;
+      }
+    // A stored half is used whatever the switch says; without one, half of the whole.
+    const std::optional<HalfPriceInfoPrices> stored = half ? half->findPrice(id) : std::nullopt;
+    if (stored) {
+      r.halfPrice = stored->halfTimePrice.value_or(Money());
+      r.halfPoints = stored->integration.value_or(0);
+    } else {
+      r.halfPrice = r.price.dividedBy(2);
+      r.halfPoints = r.points / 2;
+    }
+    rows.append(r);
+  }
+  return rows;
+}
+
+std::optional<QString> halfPriceText(bool allowed, const QList<PriceEditAllEntity>& rows) {
+  if (!allowed) return QString();
+  if (rows.isEmpty()) return std::nullopt;
+  HalfPriceInfoEntity half;
+  half.allowHalfTime = 1;
+  QList<HalfPriceInfoPrices> list;
+  for (const PriceEditAllEntity& r : rows) {
+    HalfPriceInfoPrices p;
+    p.halfTimePrice = r.halfPrice;
+    p.integration = r.halfPoints;
+    p.memberTypeId = r.gradeId;
+    list.append(p);
+  }
+  half.prices = list;
+  return QString::fromStdString(dumpJson(half.toJson()));
+}
+
+}  // namespace service_prices
+
+void ServiceEditPresenter::initState() {
+  QPointer<ServiceEditPresenter> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->view()) self->requestPrices(self->serviceId_);
+  });
+}
+
+void ServiceEditPresenter::requestPrices(qint64 serviceId) {
+  auto* v = viewAs<ServicePricesView>();
+  if (!v) return;
+  v->setPrices(serviceId == 0 ? service_prices::defaultPrices() : service_prices::storedPrices(serviceId));
+}
+
+// ---- the page ----
+
+ServiceEditPage::ServiceEditPage(int action, ServiceItemEntity service, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(action), service_(std::move(service)) {
+  setObjectName(QStringLiteral("ServiceEditPage"));
+}
+
+BasePresenter* ServiceEditPage::createPresenter() { return new ServiceEditPresenter(service_.id.value_or(0)); }
+
+QStringList ServiceEditPage::getCompareKeys() const {
+  // The record keeps the commission as `saleDeduct`, so "deduct" always differs from its first
+  // value: every save is sent.
+  return {QStringLiteral("sn"),     QStringLiteral("hours"),     QStringLiteral("duration"), QStringLiteral("py"),
+          QStringLiteral("remark"), QStringLiteral("turnCount"), QStringLiteral("deduct")};
+}
+
+BaseUpdateChangeDateState::AuthMap ServiceEditPage::getAllAuth() const { return {{0, AllAuth::us}, {1, AllAuth::ds}}; }
+
+QString ServiceEditPage::title() const {
+  if (pageMode == kAdd) return QStringLiteral("添加服务");
+  if (pageMode == kEditing) return QStringLiteral("编辑服务");
+  return QStringLiteral("查看服务");
+}
+
+void ServiceEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  showPoints_ = BossOptionUtils::getOptionBoolByKey(QStringLiteral("vip_points_turn_on"));
+  showType_ = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_SERVICE_FALG).toBool();
+  showDeduct_ = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_PROMOTE_SERVICE).toBool();
+  if (const auto half = item.getHalfPriceData()) halfAllowedAtOpening = half->allowHalfTime.value_or(0) == 1;
+  halfAllowed = halfAllowedAtOpening;
+  mainItem = item.flag.value_or(0) == 0;
+  countsTurn = pageMode == kAdd || item.turnCount.value_or(0) == 1;
+  halfCountsTurn = item.id.value_or(0) < 1 || item.halfTurnCount.value_or(0) == 1;
+  remark = item.remark.value_or(QString());
+
+  auto* name = new TextEditController(QStringLiteral("name"), QStringLiteral("服务名称"),
+                                      {.text = item.name.value_or(QString())}, this);
+  auto* hours = new TextEditController(QStringLiteral("hours"), QStringLiteral("折合钟数"),
+                                       {.keyboardType = KeyboardType::decimal,
+                                        .maxLength = 4,
+                                        .text = doubleEx::toStr(item.hours ? item.hours : std::optional<double>(1.0))},
+                                       this);
+  auto* deduct = new TextEditController(QStringLiteral("deduct"), QStringLiteral("推荐提成"),
+                                        {.keyboardType = KeyboardType::decimal,
+                                         .maxLength = 6,
+                                         .text = doubleEx::toStr(item.saleDeduct.value_or(Money()))},
+                                        this);
+  auto* duration = new TextEditController(QStringLiteral("duration"), QStringLiteral("服务时长"),
+                                          {.endSuffix = QStringLiteral("分钟"),
+                                           .keyboardType = KeyboardType::number,
+                                           .maxLength = 4,
+                                           .text = QString::number(item.duration.value_or(60))},
+                                          this);
+  auto* py = new TextEditController(QStringLiteral("py"), QStringLiteral("拼音简写"),
+                                    {.text = item.py.value_or(QString())}, this);
+  initControllerMap({name, hours, deduct, duration, py});
+
+  QPointer<ServiceEditPage> self(this);
+  auto* nameRow = new TextFieldItem(name);
+  QList<QWidget*> rows{nameRow, new TextFieldItem(hours, {.focusSelectAll = true})};
+  auto* deductRow = new TextFieldItem(deduct, {.focusSelectAll = true});
+  deductRow->setVisible(showDeduct_);
+  rows << deductRow << new TextFieldItem(duration, {.focusSelectAll = true});
+  auto* pyRow = new TextFieldItem(py);
+  pyRow->setVisible(GlobalInfo::isBv());
+  rows << pyRow;
+
+  CheckBoxButton::Options typeOptions;
+  typeOptions.valueText = mainItem ? QStringLiteral("主项") : QStringLiteral("副项");
+  typeBox_ = new CheckBoxButton(
+      QStringLiteral("服务类型"), mainItem,
+      [self](bool v) {
+        if (!self) return;
+        self->mainItem = v;
+        self->refresh();
+      },
+      typeOptions);
+  typeBox_->setVisible(showType_);
+  turnBox_ = new CheckBoxButton(QStringLiteral("员工做一次该服务是否算一轮"), countsTurn, [self](bool v) {
+    if (self) self->countsTurn = v;
+  });
+  CheckBoxButton::Options halfOptions;
+  halfOptions.subTitle = halfAllowed ? QString() : kHalfHint;
+  halfBox_ = new CheckBoxButton(
+      QStringLiteral("是否允许单独半次服务"), halfAllowed,
+      [self](bool) {
+        if (self) self->changeHalfAlongState();
+      },
+      halfOptions);
+  halfTurnBox_ = new CheckBoxButton(QStringLiteral("单独半次服务是否算一轮"), halfCountsTurn, [self](bool v) {
+    if (self) self->halfCountsTurn = v;
+  });
+  rows << typeBox_ << turnBox_ << halfBox_ << halfTurnBox_;
+
+  for (int type = 0; type < 4; ++type)
+    priceEntries_.append(new ClickItem(CustomerGradePriceEditPage::kindTitle(type), QString(), [self, type] {
+      if (self) self->_getPriceEditPage(type);
+    }));
+  const auto priceRow = [this](int whole, int points) -> QWidget* {
+    if (!showPoints_) {
+      priceEntries_[points]->hide();
+      return priceEntries_[whole];
+    }
+    return new RowSplitItem(priceEntries_[whole], priceEntries_[points]);
+  };
+  rows << priceRow(0, 1);
+  halfRow_ = priceRow(2, 3);
+  rows << halfRow_;
+  remark_ = new ClickMultipleItem(QStringLiteral("服务备注"), QString(), [self] {
+    if (self) self->inputRemark();
+  });
+  rows << remark_;
+
+  bar_ = makeAppBar(title());
+  auto* scroll = new MyScrollView(rows);
+  BaseScaffold::Options so;
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+  refresh();
+  // A new service starts at its name.
+  if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
+}
+
+ClickItem* ServiceEditPage::priceEntry(int type) const {
+  return type >= 0 && type < priceEntries_.size() ? priceEntries_[type] : nullptr;
+}
+
+void ServiceEditPage::refresh() {
+  if (!bar_) return;
+  const bool editable = pageMode != kViewing;
+  for (TextEditController* c : controllers()) c->setEnabled(editable);
+  for (CheckBoxButton* b : {typeBox_, turnBox_, halfBox_, halfTurnBox_}) b->setEnabled(editable);
+  typeBox_->setValueText(mainItem ? QStringLiteral("主项") : QStringLiteral("副项"));
+  halfBox_->setSubTitle(halfAllowed ? QString() : kHalfHint);
+  halfRow_->setVisible(halfAllowed);
+  // The price entries open the price pages in every mode, for viewing too.
+  for (ClickItem* e : priceEntries_) e->setContent(editable ? QStringLiteral("点击设置") : QStringLiteral("点击查看"));
+  remark_->setSubTitle(remark.isEmpty() ? QStringLiteral("请填写服务备注") : remark);
+  remark_->setEnabled(editable);
+  bar_->titleText()->setText(title());
+}
+
+void ServiceEditPage::onPageModeChanged() { refresh(); }
+
+void ServiceEditPage::setPrices(const QList<CustomerPriceEntity>& list) {
+  prices = service_prices::rowsOf(list, item.halfPrice.value_or(QString()));
+  pricesAtOpening = prices;
+}
+
+void ServiceEditPage::changeHalfAlongState() {
+  halfAllowed = !halfAllowed;
+  refresh();
+}
+
+void ServiceEditPage::inputRemark() {
+  if (pageMode == kViewing) return;
+  QPointer<ServiceEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写服务备注…"), remark,
+                                  [self](const QVariant& r) {
+                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
+                                    self->remark = r.toString();
+                                    self->refresh();
+                                  });
+}
+
+void ServiceEditPage::_getPriceEditPage(int type) {
+  QPointer<ServiceEditPage> self(this);
+  const QString route = QStringLiteral("/CustomerGradePriceEdit?action=%1&type=%2").arg(pageMode).arg(type);
+  NavigatorUtils::pushResult(
+      this, route,
+      [self](const QVariant& r) {
+        if (!self || r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
+        self->prices = r.value<QList<PriceEditAllEntity>>();
+      },
+      QVariant::fromValue(prices));
+}
+
+void ServiceEditPage::onSaveOrUpdate() {
+  if (pageMode == kViewing || saving_) return;
+  runDetached(saveOrUpdate(), "save service");
+}
+
+namespace {
+Json rowsJson(const QList<PriceEditAllEntity>& rows) {
+  Json list = Json::array();
+  for (const PriceEditAllEntity& r : rows) list.push_back(r.toJson());
+  return list;
+}
+}  // namespace
+
+QCoro::Task<> ServiceEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  for (TextEditController* c : controllers())
+    if (kRequiredFields.contains(c->fieldKey()) && c->getText().isEmpty()) {
+      Toast::show(QStringLiteral("请输入") + c->title());
+      co_return;
+    }
+  Json values = Json::object();
+  for (TextEditController* c : controllers()) values[c->fieldKey().toStdString()] = c->getText().toStdString();
+  values["remark"] = remark.toStdString();
+  values["flag"] = mainItem ? 0 : 1;
+  values["turnCount"] = countsTurn ? 1 : 0;
+  values["halfTurnCount"] = halfCountsTurn ? 1 : 0;
+
+  compareData = values;
+  compareChangeData();
+  const bool pricesChanged = !Utils::compareValue(rowsJson(prices), rowsJson(pricesAtOpening));
+  if (!isChanged && halfAllowed == halfAllowedAtOpening && !pricesChanged) {
+    NavigatorUtils::goBack(this);
+    co_return;
+  }
+
+  Json form = Json::object();
+  const bool adding = pageMode == kAdd;
+  std::optional<ServicePriceTexts> texts;
+  if (!prices.isEmpty()) texts = servicePriceTexts(prices, GlobalInfo::grades);
+  QString url;
+  if (adding) {
+    url = QStringLiteral("api/service/create.do");
+    // Without card types the two maps go without a value.
+    form["price"] = texts ? Json(texts->prices.toStdString()) : Json();
+    form["points"] = texts ? Json(texts->points.toStdString()) : Json();
+    form["service"] = dumpJson(values);
+    const std::string py = values.value("py", std::string());
+    if (!py.empty()) form["py"] = py;
+  } else {
+    url = QStringLiteral("api/service/update.do");
+    form = values;
+    form.erase("turnCount");
+    form.erase("halfTurnCount");
+    form["turncount"] = values["turnCount"];
+    form["halfturncount"] = values["halfTurnCount"];
+    if (texts) {
+      form["price"] = texts->prices.toStdString();
+      form["points"] = texts->points.toStdString();
+    }
+    form["id"] = entityId();
+  }
+
+  QPointer<ServiceEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<ServiceItemEntity>(url, std::move(form));
+  const NetResult<BaseEntity<ServiceItemEntity>> r = co_await saving;
+  if (!self) co_return;
+  if (!r.ok()) {
+    saving_ = false;
+    co_return;
+  }
+  ServiceItemEntity saved = r.value().object.value_or(item);
+  if (!saved.id) saved.id = item.id;
+  if (adding) {
+    // The service exists now: it is never created twice. Checkout and work orders offer it at
+    // once, and a failed half-service save is retried as a change of this service.
+    upsertService(GlobalInfo::services, saved);
+    upsertService(GlobalInfo::store_services, saved);
+    runLoader(CommonService::queryEmployeeList(), "employees after a new service");
+    runLoader(CommonService::queryStoreAllPrices(), "prices after a new service");
+    item = saved;
+    service_ = saved;
+    pricesAtOpening = prices;
+  }
+
+  auto halfSaving = sendHalfPrice(saved.id.value_or(0));
+  const bool halfSaved = co_await halfSaving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!halfSaved) {
+    if (adding) setPageMode(kEditing);
+    co_return;
+  }
+  if (!adding) {
+    replaceService(GlobalInfo::services, item);
+    replaceService(GlobalInfo::store_services, item);
+    if (pricesChanged) runLoader(CommonService::queryStoreAllPrices(), "prices after a service change");
+  } else {
+    upsertService(GlobalInfo::services, item);
+    upsertService(GlobalInfo::store_services, item);
+  }
+  auto tip = Toast::showTipDialog(adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"), {}, this);
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(item));
+}
+
+QCoro::Task<bool> ServiceEditPage::sendHalfPrice(qint64 id) {
+  QPointer<ServiceEditPage> self(this);
+  Json form = Json::object();
+  form["id"] = id;
+  if (const std::optional<QString> text = service_prices::halfPriceText(halfAllowed, prices))
+    form["price"] = text->toStdString();
+  auto sending = pageRequest<ServiceItemEntity>(QStringLiteral("api/service/halfprice.do"), std::move(form));
+  const NetResult<BaseEntity<ServiceItemEntity>> r = co_await sending;
+  if (!self || !r.ok()) co_return false;
+  ServiceItemEntity saved = r.value().object.value_or(item);
+  if (!saved.id) saved.id = id;
+  item = saved;
+  service_ = saved;
+  co_return true;
+}
+
+void ServiceEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
+  BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
+    for (QList<ServiceItemEntity>* cache : {&GlobalInfo::services, &GlobalInfo::store_services})
+      cache->removeIf([id](const ServiceItemEntity& s) { return s.id == id; });
+    if (callback) callback();
+  });
+}
+
+}  // namespace tallora

@@ -1,0 +1,92 @@
+#pragma once
+
+// The price pages of the service editor, none of which sends anything:
+// - "/CustomerGradePriceEdit" (`type` 0 单次价格, 1 单次积分, 2 半次价格, 3 半次积分): one of the
+//   four values for every card type; "保存" hands back the whole list with that value changed.
+// - "/PriceMainEdit": all four values of every card type as a table; "保存" hands back the rows.
+// - "/PriceEdit": the four values of one card type; "保存" hands back a new row.
+// Leaving a page another way hands back nothing, and the opener keeps its values.
+
+#include <QList>
+
+#include "core/entity/zelto/price_edit_all_entity.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/catalogue/price_fields_page.h"
+
+namespace tallora {
+
+class CustomerGradePriceEditPage : public PriceFieldsPage {
+  Q_OBJECT
+ public:
+  CustomerGradePriceEditPage(int action, int type, QList<PriceEditAllEntity> rows, QWidget* parent = nullptr);
+
+  int type() const { return type_; }
+  // The four kinds' titles; any other kind is the half points.
+  static QString kindTitle(int type);
+
+ protected:
+  QList<PriceFieldSpec> fieldSpecs() const override;
+  void savePrices() override;
+
+ private:
+  bool isPriceKind() const { return type_ == 0 || type_ == 2; }
+
+  int type_;
+  QList<PriceEditAllEntity> rows_;
+};
+
+class ServicePriceEditPage : public PriceFieldsPage {
+  Q_OBJECT
+ public:
+  ServicePriceEditPage(int action, bool alongHalf, PriceEditAllEntity row, QWidget* parent = nullptr);
+
+ protected:
+  QList<PriceFieldSpec> fieldSpecs() const override;
+  void savePrices() override;
+
+ private:
+  bool alongHalf_;
+  PriceEditAllEntity row_;
+};
+
+// The rows it was given, as a loaded first page; nothing is requested.
+class ServicePriceEditMainPresenter
+    : public BaseListPagePresenter<ListIMvpView<PriceEditAllEntity>, PriceEditAllEntity> {
+  Q_OBJECT
+ public:
+  explicit ServicePriceEditMainPresenter(QList<PriceEditAllEntity> rows) : rows_(std::move(rows)) {}
+  void requestData(int page) override;
+
+ private:
+  QList<PriceEditAllEntity> rows_;
+};
+
+class ServicePriceMainEditPage : public BaseMainPageState<PriceEditAllEntity> {
+  Q_OBJECT
+ public:
+  ServicePriceMainEditPage(int action, bool alongHalf, QList<PriceEditAllEntity> rows, QWidget* parent = nullptr);
+
+  bool viewing() const { return action_ == 2; }
+  QString getTitle() override { return QStringLiteral("服务价格和积分"); }
+  // A row needs a card type of its own, so the page adds none.
+  QString getMenuTitle() override { return {}; }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QString getEditRoutePage() override;
+  QWidget* createBuildItem(int index) override;
+  QWidget* buildFooter() override;
+  bool isRefreshEnabled() override { return false; }
+  void onTapEdit(const PriceEditAllEntity& item, int index) override;
+  void keyCtrlS2SaveData() override;
+  // "保存": closes with the rows shown.
+  void _onSave();
+
+ protected:
+  BasePresenter* createPresenter() override { return new ServicePriceEditMainPresenter(rows_); }
+
+ private:
+  int action_;
+  bool alongHalf_;
+  QList<PriceEditAllEntity> rows_;
+};
+
+}  // namespace tallora
