@@ -65,12 +65,13 @@ TEST_F(StandinFixture, CopyingTitlesFromTheSecondStoreAddsTheNamesTheStoreLacks)
   const QString boss = signIn(kBoss);
   const Json merged = store(QStringLiteral("api/title/merge.do"), boss, {{"sourceid", "3"}});
   ASSERT_EQ(merged.value("code", 0), 200) << dumpJson(merged);
-  EXPECT_EQ(names(merged), (QStringList{QStringLiteral("技师"), QStringLiteral("高级技师"), QStringLiteral("足疗师")}));
-  const Json& copied = merged["items"][2];
+  EXPECT_EQ(names(merged), (QStringList{QStringLiteral("技师"), QStringLiteral("高级技师"),
+                                        QStringLiteral("按比例技师"), QStringLiteral("足疗师")}));
+  const Json& copied = merged["items"][3];
   EXPECT_EQ(copied.value("storeId", 0), demo::kStoreId);
   EXPECT_EQ(copied.value("deduct", std::string()), "LADDER_DEDUCT_FOR_HOURS");
   // A second copy finds nothing new.
-  EXPECT_EQ(names(store(QStringLiteral("api/title/merge.do"), boss, {{"sourceid", "3"}})).size(), 3);
+  EXPECT_EQ(names(store(QStringLiteral("api/title/merge.do"), boss, {{"sourceid", "3"}})).size(), 4);
   // Only a store of the chain that the boss works in; not the store itself.
   EXPECT_EQ(store(QStringLiteral("api/title/merge.do"), boss, {{"sourceid", "99"}}).value("code", 0), 4003);
   EXPECT_EQ(store(QStringLiteral("api/title/merge.do"), boss, {{"sourceid", "2"}}).value("code", 0), 4003);

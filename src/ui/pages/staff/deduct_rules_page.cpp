@@ -84,13 +84,17 @@ void DeductRulesPage::onPageModeChanged() {
   redraw();
 }
 
-void DeductRulesPage::headerRow(KeyedRows& rows, const QString& key, const QString& title) {
+void DeductRulesPage::headerRow(KeyedRows& rows, const QString& key, const QString& title, const QString& description) {
   rows.row<BaseListItem>(key, [&] {
     BaseListItem::Options o;
     o.title = title;
-    o.description = QString();
+    o.description = description;
     return new BaseListItem(std::move(o));
   });
+}
+
+QString DeductRulesPage::clockTitle() const {
+  return viewing() ? QStringLiteral("服务钟数详情") : QStringLiteral("服务钟数编辑");
 }
 
 void DeductRulesPage::tapRow(KeyedRows& rows, const QString& key, const QString& title, const QString& description,
@@ -155,6 +159,22 @@ void DeductRulesPage::redraw() {
 void DeductRulesPage::finish() { NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rules_)); }
 
 // ---- six amount fields ----
+
+QList<DeductField> assignFields(const char* family, const char* labelEnd, bool messages) {
+  static const char* const kSuffixes[] = {"", "Ex", "Cond", "Temp", "Add", "AddWork"};
+  QList<DeductField> out;
+  int i = 0;
+  for (AssignType t : enumValues<AssignType>()) {
+    const QString name = deductAssignLabel(t);
+    out.append({QString::fromLatin1(family) + QString::fromLatin1(kSuffixes[i++]), name + QString::fromUtf8(labelEnd),
+                messages ? name + QStringLiteral("不能为空，请补全") : QString()});
+  }
+  return out;
+}
+
+AssignType assignOf(const QList<DeductField>& fields, const DeductField& f) {
+  return enumValues<AssignType>().value(int(fields.indexOf(f)), AssignType::QUEUE);
+}
 
 DeductFieldsPage::DeductFieldsPage(int action, DeductRules rules, QList<DeductField> fields, QString unit,
                                    QString anyEmptyMessage, QWidget* parent)

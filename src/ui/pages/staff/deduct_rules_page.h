@@ -69,8 +69,12 @@ class DeductRulesPage : public BaseUpdateChangeDateState {
   // What "保存" does.
   virtual void save() = 0;
 
-  // A row with a title only (a group header).
-  static void headerRow(KeyedRows& rows, const QString& key, const QString& title);
+  // A row with a title and a description that does nothing (a group header, or what the
+  // page is about).
+  static void headerRow(KeyedRows& rows, const QString& key, const QString& title,
+                        const QString& description = QString());
+  // "服务钟数详情" while viewing, else "服务钟数编辑".
+  QString clockTitle() const;
   // A row with a title and a description that runs `onTap` (nothing while viewing, unless
   // `alsoViewing`); `onTap` reads the state when it runs.
   void tapRow(KeyedRows& rows, const QString& key, const QString& title, const QString& description,
@@ -144,6 +148,13 @@ class DeductFieldsPage : public DeductRulesPage {
   QString unit_;
   QString anyEmptyMessage_;
 };
+
+// The six fields of a family of amounts, one per assign type in the types' order: the key is
+// the family with the type's suffix, the label the type's name with `labelEnd`; with
+// `messages` each names itself when empty ("轮钟不能为空，请补全").
+QList<DeductField> assignFields(const char* family, const char* labelEnd, bool messages);
+// The assign type of a field of such a list.
+AssignType assignOf(const QList<DeductField>& fields, const DeductField& f);
 
 // Whether a number field's text reads as a number ("" and "." do not).
 bool readsAsNumber(const QString& text);

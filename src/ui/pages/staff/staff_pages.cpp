@@ -1,11 +1,12 @@
 // The staff pages' factories.
 
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
 #include "ui/pages/staff/add_position_edit_page.h"
 #include "ui/pages/staff/employee_title_main_page.h"
 #include "ui/pages/staff/ladder_pages.h"
+#include "ui/pages/staff/service_commission_pages.h"
 #include "ui/pages/staff/whole_store_deduct_pages.h"
-#include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
 
@@ -32,6 +33,19 @@ void registerStaffPages(PageFactories& f) {
   });
   f.add(QStringLiteral("RatioDeductServiceEditPage"), [rulesOf](const RouteValues& v) -> QWidget* {
     return new RatioDeductServiceEditPage(int(v.integer(QStringLiteral("action"))), rulesOf(v));
+  });
+  f.add(QStringLiteral("ServicePage"), [rulesOf](const RouteValues& v) -> QWidget* {
+    return new ServicePage(int(v.integer(QStringLiteral("action"))), int(v.integer(QStringLiteral("type"))),
+                           rulesOf(v));
+  });
+  f.add(QStringLiteral("FixedDeductPerServicePage"), [rulesOf](const RouteValues& v) -> QWidget* {
+    return new FixedDeductPerServicePage(int(v.integer(QStringLiteral("action"))), rulesOf(v));
+  });
+  f.add(QStringLiteral("RatioDeductPerServicePage"), [rulesOf](const RouteValues& v) -> QWidget* {
+    return new RatioDeductPerServicePage(int(v.integer(QStringLiteral("action"))), rulesOf(v));
+  });
+  f.add(QStringLiteral("RatioPairDeductEditPage"), [rulesOf](const RouteValues& v) -> QWidget* {
+    return new RatioPairDeductEditPage(int(v.integer(QStringLiteral("action"))), rulesOf(v));
   });
 }
 

@@ -282,7 +282,9 @@ TEST_F(TitlePagesTest, CopyingFromAnotherStoreAppendsOnlyTheNewNames) {
 TEST_F(TitlePagesTest, TheTitlePagesNeedTheTitleRight) {
   GlobalInfo::role = RoleEnum::MANAGER;
   GlobalInfo::myAuths = {};
-  for (const char* route : {"/AddPosition?action=0", "/AddDeductPerHour?action=0", "/LadderDeductPerservice?per=0"}) {
+  for (const char* route :
+       {"/PositionSetting", "/AddPosition?action=0", "/AddDeductPerHour?action=0", "/LadderDeductPerservice?per=0",
+        "/FixedDeDuctPerService?action=0", "/RatioDeductPerService?action=0", "/RatioPairDectForPrice?action=0"}) {
     NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
     EXPECT_EQ(toast(), "无此权限") << route;
     EXPECT_EQ(w->top(), w->rootPage) << route;
