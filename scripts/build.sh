@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds. BUILD_DIR (default build/) and extra CMake arguments pick the kind
 # of build: the run command builds with optimisation and debug information, the test
-# command a build of its own in build-test/ (see the README).
+# command a build of its own in build-test/ (see the README). TARGETS (default: all) names
+# the targets to build, e.g. TARGETS="tallora tallora_standin".
 # Arguments given are applied to an existing build directory too (CMake keeps the rest of
 # its cache), so a directory configured another way is reconfigured, not silently reused.
 set -euo pipefail
@@ -17,4 +18,6 @@ if [ ! -f "$dir/build.ninja" ]; then
 elif [ $# -gt 0 ]; then
   cmake -S . -B "$dir" "$@"
 fi
-cmake --build "$dir" -j "$jobs"
+targets=()
+for t in ${TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$dir" -j "$jobs" "${targets[@]}"

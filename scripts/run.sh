@@ -6,7 +6,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 scripts/setup.sh --run
-scripts/build.sh
+# Only what it runs: the client and the stand-in (the tests and benchmarks are the test
+# command's; build one here with cmake --build build --target <name>).
+TARGETS="tallora tallora_standin" scripts/build.sh
 
 standin_pid=""
 cleanup() {

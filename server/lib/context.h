@@ -44,6 +44,8 @@ namespace internal_module {
 inline const QString kFinance = QStringLiteral("_finance");
 inline const QString kServicePrices = QStringLiteral("_serviceprice");
 inline const QString kGoodPrices = QStringLiteral("_goodprice");
+// The chain's WeChat official account, kept by the account server.
+inline const QString kWxAccount = QStringLiteral("_wxaccount");
 }  // namespace internal_module
 
 }  // namespace tallora::standin

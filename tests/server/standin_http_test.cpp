@@ -338,11 +338,12 @@ TEST_F(StandinFixture, OptionsAreSavedAndReadBackPerScope) {
   EXPECT_EQ(values.value("left_sms_remind"), "20");
   EXPECT_EQ(options["items"].size(), 25u);
 
-  const Json op = store("api/op/setoption.do", token,
-                        {{"cloudid", "1"}, {"option", R"({"key":"search_customer_mode","value":"true","cloudId":1})"}});
+  const Json op =
+      store("api/op/setoption.do", token,
+            {{"cloudid", "1"}, {"option", R"({"key":"create_order_with_token","value":"true","cloudId":1})"}});
   EXPECT_EQ(cnOf(op), 0x400000);
   const Json ops = store("api/op/getoptions.do", token, {{"cloudid", "1"}});
-  EXPECT_EQ(ops["items"][0]["key"], "search_customer_mode");
+  EXPECT_EQ(ops["items"][0]["key"], "create_order_with_token");
   EXPECT_EQ(ops["items"][0]["value"], "true");
   EXPECT_EQ(ops["items"][0]["cloudId"], 1);
   // The points settings are the boss's page: the manager may not change them.
@@ -350,7 +351,11 @@ TEST_F(StandinFixture, OptionsAreSavedAndReadBackPerScope) {
       codeOf(store("api/op/setoption.do", token,
                    {{"cloudid", "1"}, {"option", R"({"key":"vip_points_turn_on","value":"false","cloudId":1})"}})),
       4003);
-  EXPECT_EQ(store("api/op/getoptions.do", token, {{"cloudid", "1"}})["items"][2]["value"], "true");
+  QString pointsOn;
+  const Json after = store("api/op/getoptions.do", token, {{"cloudid", "1"}});
+  for (const auto& o : after["items"])
+    if (o["key"] == "vip_points_turn_on") pointsOn = toQString(o["value"]);
+  EXPECT_EQ(pointsOn, "true");
   EXPECT_EQ(codeOf(store("api/op/getoptions.do", token, {{"cloudid", "7"}})), 4003);
   EXPECT_EQ(codeOf(store("api/op/setoptions.do", token, {{"cloudid", "7"}, {"option", "[]"}})), 4003);
 }

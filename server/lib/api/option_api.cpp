@@ -30,11 +30,13 @@ Json optionJson(const StoredOption& o, std::optional<qint64> cloudId) {
   return j;
 }
 
-// The chain's options that only the boss menu's own pages set: the deduction mode and the
-// points settings.
+// The chain's options that only the boss menu's own pages set: the deduction mode, the
+// points settings and the member search mode.
 std::optional<Functions> bossPageOf(const QString& key) {
   if (key == QLatin1String("customer_pay_method") || key == QLatin1String("customer_pay_ratio"))
     return Functions::deductMode;
+  if (key == QLatin1String("search_customer_mode") || key == QLatin1String("search_fuzzy_last_four"))
+    return Functions::searchMode;
   for (const char* prefix : {"vip_points_", "vip_storedcard_", "vip_scorecard_"})
     if (key.startsWith(QLatin1String(prefix))) return Functions::pointsManage;
   return std::nullopt;

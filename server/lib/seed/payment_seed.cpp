@@ -5,20 +5,35 @@ namespace tallora::standin {
 
 namespace {
 
-void payment(DemoSeed& seed, qint64 id, const char* name, int lv) {
-  seed.add(QStringLiteral("paytype"),
-           Json{{"name", name}, {"remark", ""}, {"cdate", seed.openedMs}, {"ratio", 100.0}, {"category", "OTHERS"},
-                {"prices", "[]"}, {"lv", lv}, {"id", id}, {"storeId", demo::kStoreId}, {"item", name},
-                {"description", name}, {"fee", 0.0}});
+constexpr qint64 kSecondStoreId = 3;
+
+Json paymentRecord(DemoSeed& seed, qint64 id, const char* name, int lv, qint64 storeId) {
+  return Json{{"name", name},
+              {"remark", ""},
+              {"cdate", seed.openedMs},
+              {"ratio", 100.0},
+              {"category", "OTHERS"},
+              {"prices", "[]"},
+              {"lv", lv},
+              {"id", id},
+              {"storeId", storeId},
+              {"item", name},
+              {"description", name},
+              {"fee", 0.0}};
 }
 
 }  // namespace
 
-// Three payment types of the "other" kind (ids 1–3: 美团团购, 抖音团购, 代金券).
+// Three payment types of the "other" kind (ids 1–3: 美团团购, 抖音团购, 代金券), and two of the
+// second store "Tallora二店" (ids 4–5: 团购券, 会员日券), for the copy from a branch.
 void seedPayments(DemoSeed& seed) {
-  payment(seed, 1, "美团团购", 1);
-  payment(seed, 2, "抖音团购", 2);
-  payment(seed, 3, "代金券", 3);
+  seed.add(QStringLiteral("paytype"), paymentRecord(seed, 1, "美团团购", 1, demo::kStoreId));
+  seed.add(QStringLiteral("paytype"), paymentRecord(seed, 2, "抖音团购", 2, demo::kStoreId));
+  seed.add(QStringLiteral("paytype"), paymentRecord(seed, 3, "代金券", 3, demo::kStoreId));
+  seed.ctx.records.create(QStringLiteral("paytype"), kSecondStoreId, demo::kCloudId,
+                          paymentRecord(seed, 4, "团购券", 1, kSecondStoreId));
+  seed.ctx.records.create(QStringLiteral("paytype"), kSecondStoreId, demo::kCloudId,
+                          paymentRecord(seed, 5, "会员日券", 2, kSecondStoreId));
 }
 
 }  // namespace tallora::standin

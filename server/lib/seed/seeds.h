@@ -28,6 +28,7 @@ void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
+void seedWechat(DemoSeed& seed);
 
 // The order they run in: a seed may use what an earlier one added (members name their
 // card grade, grade prices name services and goods). A new area adds its line where its
@@ -55,6 +56,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedBalanceItems,
     seedNotices,
     seedSms,
+    seedWechat,
 };
 
 }  // namespace tallora::standin

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/entity/object_item.h"
+#include "core/entity/zelto/service_price_entity.h"
 
 namespace tallora {
 
@@ -32,6 +33,13 @@ struct MultipleSelectPageArgumentsData {
 // (none: every setting).
 struct SettingSearchData {
   std::optional<QString> searchKey;
+};
+
+// The argument of a payment type's fixed-price editor ("PaymentPriceEdit"): every entry of
+// the list (so its picker leaves their services out) and the entry edited (none: a new one).
+struct PaymentServicePriceArguments {
+  QList<ServicePriceEntity> list;
+  std::optional<ServicePriceEntity> item;
 };
 
 }  // namespace tallora

@@ -127,6 +127,8 @@ struct PrefFamily {
   X(phoneMainSearchShow,   bool,    "phone_main_search_show", true,   "the search action of the phone-size pages, read at sign-in") \
   X(linkageShow,           bool,    "menu_function_linkage_show", false, "the linked-mode tile of the phone-size main screen") \
   X(linkageEnable,         bool,    "menu_function_linkage_enable", false, "linked mode: the PC registers with the relay and serves the phone's requests") \
+  X(linkageOther,          bool,    "voice_info_voice_linkage",      false, "the other-settings page's linked-mode box; nothing else reads it") \
+  X(linkageOtherShow,      bool,    "voice_info_voice_linkage_show", false, "written back unchanged with the other-settings page's box") \
   /* voice announcements and the speech channel */ \
   X(voiceOpen,             bool,    "voice_argument_open_voice",        true,  "announcements on") \
   X(voiceType,             qint64,  "voice_argument_voice_type",        2,     "announcer: 0 text-to-speech, 1 recorded male voice, 2 recorded female voice") \
@@ -149,6 +151,7 @@ struct PrefFamily {
   X(wxSubscribeSoundPath,  QString, "customer_wx_subscribe_notify_sound_path",     "",    "WeChat reservation: the user's sound file") \
   X(wxSubscribeVoice,      bool,    "customer_subscribe_notify_wechat_voice_open", false, "WeChat reservation: speak the notice") \
   X(wxSubscribePopup,      bool,    "customer_subscribe_notify_wechat_popup_open", false, "WeChat reservation: open the reminder dialog") \
+  X(wxAutoConfirmNotifyTimes, qint64, "customer_subscribe_wechat_auto_confirm_notify_times", 0, "WeChat reservation confirmed by itself: how often to remind, 0 to 5") \
   X(wxKfSound,             bool,    "wx_kf_notify_sound_open",                     false, "WeChat message: play the notice sound") \
   X(wxKfVoice,             bool,    "wx_kf_notify_voice_open",                     false, "WeChat message: speak the notice") \
   X(wxKfPopup,             bool,    "wx_kf_notify_popup_open",                     false, "WeChat message: open the message list") \

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace tallora {
 namespace {
@@ -31,6 +33,40 @@ class NoShellIntegration : public ShellIntegration {
   void createDesktopShortcut(Done done) override { report(done, ShellResult::unsupported); }
 };
 
+const QString kEntryName = QStringLiteral("Tallora通用版");
+const QString kAutostartFile = QStringLiteral("tallora.desktop");
+
+// A value of a desktop entry: a backslash, a line break or a tab written as its escape.
+QString entryValue(QString v) {
+  v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  v.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+  v.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+  v.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+  return v;
+}
+
+// An argument of Exec: in double quotes, with `"`, `` ` ``, `$` and `\` escaped inside them,
+// and `%` doubled (a field code otherwise).
+QString execArgument(const QString& arg) {
+  QString quoted;
+  for (const QChar c : arg) {
+    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
+    if (c == u'%') quoted += u'%';
+    quoted += c;
+  }
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+#ifdef Q_OS_LINUX
+bool writeEntry(const QString& path, const QByteArray& text, bool executable) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) return false;
+  if (executable) QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+  return true;
+}
+#endif
+
 }  // namespace
 
 ShellIntegration& ShellIntegration::instance() {
@@ -54,8 +90,19 @@ QString ShellIntegration::batchCommandLine(const QString& batchFile, const QStri
   return QStringLiteral("/c \"") + quoted.join(QLatin1Char(' ')) + QLatin1Char('"');
 }
 
+SystemShellIntegration::SystemShellIntegration(QString autostartDir, QString desktopDir)
+    : autostartDir_(std::move(autostartDir)), desktopDir_(std::move(desktopDir)) {}
+
+QByteArray SystemShellIntegration::desktopEntry(const QString& exe, const QString& dir, bool autostart) {
+  QString t = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + entryValue(kEntryName) +
+              QStringLiteral("\nExec=") + entryValue(execArgument(exe)) + QStringLiteral("\nPath=") + entryValue(dir) +
+              QStringLiteral("\nTerminal=false\n");
+  if (autostart) t += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+  return t.toUtf8();
+}
+
 bool SystemShellIntegration::supported() const {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_LINUX)
   return true;
 #else
   return false;
@@ -63,12 +110,34 @@ bool SystemShellIntegration::supported() const {
 }
 
 void SystemShellIntegration::setAutostart(bool on, Done done) {
+#ifdef Q_OS_LINUX
+  const QString dir =
+      autostartDir_.isEmpty()
+          ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart")
+          : autostartDir_;
+  const QString path = dir + QLatin1Char('/') + kAutostartFile;
+  bool ok = false;
+  if (on) ok = writeEntry(path, desktopEntry(exePath(), exeDir(), true), false);
+  else ok = !QFileInfo::exists(path) || QFile::remove(path);
+  if (!ok) qCWarning(lcShell).noquote() << "autostart entry not changed:" << path;
+  report(done, ok ? ShellResult::done : ShellResult::failed);
+  return;
+#endif
   run(exeDir() + QStringLiteral("/set_autostart.bat"),
       {on ? QStringLiteral("1") : QStringLiteral("0"), exeDir(), QStringLiteral("zeldeskclient")},
       std::move(done));
 }
 
 void SystemShellIntegration::createDesktopShortcut(Done done) {
+#ifdef Q_OS_LINUX
+  const QString dir =
+      desktopDir_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : desktopDir_;
+  const QString path = dir + QLatin1Char('/') + kEntryName + QStringLiteral(".desktop");
+  const bool ok = writeEntry(path, desktopEntry(exePath(), exeDir(), false), true);
+  if (!ok) qCWarning(lcShell).noquote() << "desktop entry not written:" << path;
+  report(done, ok ? ShellResult::done : ShellResult::failed);
+  return;
+#endif
   run(exeDir() + QStringLiteral("\\create_shortcut.bat"),
       {QStringLiteral("Tallora通用版"), exePath(), exeDir()}, std::move(done));
 }

@@ -2,9 +2,10 @@
 
 // The two Windows conveniences of the settings: starting with Windows and a desktop
 // shortcut, both made by batch files delivered beside the executable ("set_autostart.bat",
-// "create_shortcut.bat") and run through "cmd.exe /c". On other systems the layer reports
-// that it cannot; a batch file that is missing, cannot start or ends with an error is a
-// failure, never a success.
+// "create_shortcut.bat") and run through "cmd.exe /c". On Linux both are desktop entries
+// (the XDG autostart folder, the desktop folder). Elsewhere the layer reports that it
+// cannot; a batch file that is missing, cannot start or ends with an error, or an entry that
+// cannot be written, is a failure, never a success.
 
 #include <QString>
 #include <QStringList>
@@ -38,15 +39,25 @@ class ShellIntegration {
   static QString batchCommandLine(const QString& batchFile, const QStringList& arguments);
 };
 
-// Runs the batch files on Windows; reports `unsupported` elsewhere.
+// Runs the batch files on Windows, writes desktop entries on Linux; reports `unsupported`
+// elsewhere.
 class SystemShellIntegration : public ShellIntegration {
  public:
+  // The folders of the Linux entries; empty: the user's own, looked up at each call.
+  explicit SystemShellIntegration(QString autostartDir = {}, QString desktopDir = {});
+
   bool supported() const override;
   void setAutostart(bool on, Done done) override;
   void createDesktopShortcut(Done done) override;
 
+  // The desktop entry that starts `exe` in `dir`: its Exec path in quotes, escaped as the
+  // entry format asks, so that spaces and shell characters in the path stay in it.
+  static QByteArray desktopEntry(const QString& exe, const QString& dir, bool autostart);
+
  private:
   void run(const QString& batchFile, const QStringList& arguments, Done done);
+  QString autostartDir_;
+  QString desktopDir_;
 };
 
 }  // namespace tallora

@@ -50,8 +50,15 @@ class StorePageFixture : public ::testing::Test {
   // The page of that class once it has opened (by route, maybe in a box of its own).
   template <class P>
   P* opened() {
+    // A closed page of the class may linger until its deferred delete: it is skipped.
     P* p = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (p = findOpenPage<P>()) != nullptr && p->mounted(); }));
+    EXPECT_TRUE(waitFor([&] {
+      p = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        for (P* c : top->findChildren<P*>())
+          if (c->mounted() && !c->disposed()) p = c;
+      return p != nullptr;
+    }));
     return p;
   }
   // Whether the page closes; `page` is held from before the act that closes it.

@@ -14,6 +14,12 @@ struct ServicePriceEntity : BaseItemEntity {
   std::optional<qint64> serviceId;
   std::optional<Money> price;  // whole fen on the wire
   std::optional<QString> serviceName;
+
+  // The service's current name in the catalogue, else the name stored with the price.
+  QString getItem() const override;
+  // The price as money: "58.5元".
+  QString getDescription() const override;
+  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -1,8 +1,10 @@
+#include "core/entity/page_arguments.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
+#include "ui/pages/catalogue/payment_pages.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_main_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
-#include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
 
@@ -30,6 +32,19 @@ void registerCataloguePages(PageFactories& f) {
   f.add(QStringLiteral("ServicePriceEditPage"), [](const RouteValues& v) -> QWidget* {
     return new ServicePriceEditPage(actionOf(v), v.flag(QStringLiteral("alongHalf")), v.args<PriceEditAllEntity>());
   });
+
+  // Payment types.
+  f.add(QStringLiteral("PayTypeMainPage"), [](const RouteValues&) -> QWidget* { return new PayTypeMainPage(); });
+  f.add(QStringLiteral("PaymentEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new PaymentEditPage(actionOf(v), v.args<PaymentEntity>()); });
+  f.add(QStringLiteral("PaymentPriceMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new PaymentPriceMainPage(actionOf(v), v.args<QList<ServicePriceEntity>>());
+  });
+  f.add(QStringLiteral("PaymentPriceEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new PaymentPriceEditPage(v.args<PaymentServicePriceArguments>());
+  });
+  f.add(QStringLiteral("PaymentSortPage"), [](const RouteValues&) -> QWidget* { return new PaymentSortPage(); });
+  f.add(QStringLiteral("PaymentCopyPage"), [](const RouteValues&) -> QWidget* { return new PaymentCopyPage(); });
 }
 
 }  // namespace tallora

@@ -3,6 +3,7 @@
 
 #include "ui/pages/areas.h"
 
+#include "core/entity/page_arguments.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/grade_good_price_entity.h"
@@ -47,7 +48,7 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("/PaymentTypeMain", "PayTypeMainPage");
   t.add("PaymentTypeEdit", "PaymentEditPage", {intKey("action")}, objectArgs<PaymentEntity>());
   t.add("PaymentPriceMain", "PaymentPriceMainPage", {intKey("action")}, listArgs<ServicePriceEntity>());
-  t.add("PaymentPriceEdit", "PaymentPriceEditPage", {}, namedObject("PaymentServicePriceArguments"));
+  t.add("PaymentPriceEdit", "PaymentPriceEditPage", {}, requiredObject<PaymentServicePriceArguments>());
   t.add("PaymentSort", "PaymentSortPage");
   t.add("PaymentCopy", "PaymentCopyPage");
   // Hand tokens, rooms and goods.

@@ -32,18 +32,6 @@ StoreOption option(const char* key, const QString& value) {
 
 QString boolText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 
-void buildPage(BaseUpdateChangeDateState* page, const QString& title, const QList<QWidget*>& rows,
-               std::function<void()> onSave) {
-  auto* button = new MyButton(QStringLiteral("保存"));
-  button->setOnPressed(std::move(onSave));
-  auto* scroll = new MyScrollView(rows, QMargins(), Qt::AlignLeft, button);
-  BaseScaffold::Options so;
-  so.appBar = page->makeAppBar(title);
-  auto* lay = new QVBoxLayout(page);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
-}
-
 const char* const kExchangeKeys[] = {"vip_storedcard_chargepoints_exchangevalue",
                                      "vip_storedcard_consumepoints_exchangevalue",
                                      "vip_scorecard_consumepoints_exchangevalue"};
@@ -56,15 +44,28 @@ const char* const kSwitchKeys[] = {"vip_points_turn_on", "vip_storedcard_chargep
 
 qint64 BossOptionsPage::cloudId() { return GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0; }
 
+void BossOptionsPage::buildOptionsPage(BaseUpdateChangeDateState* page, const QString& title,
+                                       const QList<QWidget*>& rows, std::function<void()> onSave) {
+  auto* button = new MyButton(QStringLiteral("保存"));
+  button->setOnPressed(std::move(onSave));
+  auto* scroll = new MyScrollView(rows, QMargins(), Qt::AlignLeft, button);
+  BaseScaffold::Options so;
+  so.appBar = page->makeAppBar(title);
+  auto* lay = new QVBoxLayout(page);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+}
+
 bool BossOptionsPage::bossOrTell() {
   if (GlobalInfo::role == RoleEnum::BOSS) return true;
   Toast::show(QStringLiteral("无此权限"));
   return false;
 }
 
-QCoro::Task<bool> BossOptionsPage::postOptions(QList<StoreOption> options, bool withCloudId) {
+QCoro::Task<bool> BossOptionsPage::postOptions(QList<StoreOption> options, bool withCloudId,
+                                               std::function<Json(const StoreOption&)> encode) {
   Json list = Json::array();
-  for (const StoreOption& o : options) list.push_back(o.toJson());
+  for (const StoreOption& o : options) list.push_back(encode ? encode(o) : o.toJson());
   Json form = Json::object();
   if (withCloudId) form["cloudid"] = cloudId();
   form["option"] = dumpJson(list);
@@ -108,7 +109,7 @@ void DeductModeSettingPage::initState() {
     if (self) self->_showModeDialog();
   });
   ratioRow_ = new TextFieldItem(ratio_);
-  buildPage(this, QStringLiteral("本金赠金扣除模式设置"), {modeRow_, ratioRow_}, [self] {
+  buildOptionsPage(this, QStringLiteral("本金赠金扣除模式设置"), {modeRow_, ratioRow_}, [self] {
     if (self) self->onSaveOrUpdate();
   });
   setMode(mode);
@@ -201,12 +202,12 @@ void PointsManagePage::initState() {
                             QStringLiteral("会员储值卡和折扣卡，是指按摩店、足疗店、美容院、美发店等相关服务行业常用的会员卡，可以充值可以消费；\n"
                                            "会员权益卡、积分卡是指一类比较特殊的会员卡，不能充值，只能用于消费累计积分，一般超市的会员卡都属于此类。"),
                             0);
-  buildPage(this, QStringLiteral("积分管理"),
-            {boxes_[0], boxes_[1], new TextFieldItem(exchange_[0]), boxes_[2], new TextFieldItem(exchange_[1]), boxes_[3],
-             new TextFieldItem(exchange_[2]), styleRow_, info},
-            [self] {
-              if (self && !self->saving_) runDetached(self->save(), "save points settings");
-            });
+  buildOptionsPage(this, QStringLiteral("积分管理"),
+                   {boxes_[0], boxes_[1], new TextFieldItem(exchange_[0]), boxes_[2], new TextFieldItem(exchange_[1]),
+                    boxes_[3], new TextFieldItem(exchange_[2]), styleRow_, info},
+                   [self] {
+                     if (self && !self->saving_) runDetached(self->save(), "save points settings");
+                   });
 }
 
 void PointsManagePage::setCalStyle(qint64 style) {

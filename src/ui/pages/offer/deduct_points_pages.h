@@ -47,8 +47,13 @@ class BossOptionsPage : public BaseUpdateChangeDateState {
   int getPageMode() override { return kViewing; }
   QString deleteUrl() const override { return {}; }
   // Posts the options, each carrying the store's cloud id; true once the server took them
-  // and the cache holds them.
-  QCoro::Task<bool> postOptions(QList<StoreOption> options, bool withCloudId);
+  // and the cache holds them. `encode` writes one option of the list (none: its record's
+  // own order, key first).
+  QCoro::Task<bool> postOptions(QList<StoreOption> options, bool withCloudId,
+                                std::function<Json(const StoreOption&)> encode = {});
+  // The page: its title bar, the rows and the full-width "保存" under them.
+  static void buildOptionsPage(BaseUpdateChangeDateState* page, const QString& title, const QList<QWidget*>& rows,
+                               std::function<void()> onSave);
   // "设置成功", then the page closes.
   QCoro::Task<> showDone();
   // The boss alone changes these options; otherwise "无此权限".

@@ -164,6 +164,25 @@ QString SettingBaseMixin::choiceName(const QStringList& choices, qint64 index) {
   return index >= 0 && index < choices.size() ? choices[static_cast<int>(index)] : QString();
 }
 
+QString SettingBaseMixin::choiceText(const QStringList& choices, qint64 index, qint64 value) {
+  return index >= 0 && index < choices.size() ? choices[static_cast<int>(index)] : QString::number(value);
+}
+
+DrawerItem* SettingBaseMixin::addGroupRow(const QString& title, bool* open) {
+  DrawerItem::Options o;
+  o.showIcon = true;
+  o.expanded = *open;
+  auto* row = new DrawerItem(
+      title,
+      [this, open] {
+        *open = !*open;
+        build();
+      },
+      o, host_);
+  groupRows_.append({row, open});
+  return row;
+}
+
 ClickMultipleItem* SettingBaseMixin::addChoiceRow(ChoiceRowSpec spec) {
   QPointer<SettingBaseMixin> self(this);
   const QStringList choices = spec.choices;
@@ -187,47 +206,94 @@ ClickMultipleItem* SettingBaseMixin::addChoiceRow(ChoiceRowSpec spec) {
   return row;
 }
 
-CheckBoxButton* SettingBaseMixin::addCheckRow(const QString& title, bool* value) {
-  auto* row = new CheckBoxButton(title, *value,
-                                 [this, value](bool v) {
-                                   *value = v;
-                                   build();
-                                 },
-                                 {}, host_);
-  checkRows_.append({row, value});
+CheckBoxButton* SettingBaseMixin::addCheckRow(const QString& title, bool* value, std::function<void(bool)> then) {
+  auto* row = new CheckBoxButton(
+      title, *value,
+      [this, value, then](bool v) {
+        *value = v;
+        if (then) then(v);
+        build();
+      },
+      {}, host_);
+  checkRows_.append({row, [value] { return *value; }});
   return row;
+}
+
+CheckBoxButton* SettingBaseMixin::addNumberCheckRow(const QString& title, qint64* value, qint64 on,
+                                                    std::function<bool(qint64)> isOn, std::function<void(bool)> then) {
+  if (!isOn) isOn = [on](qint64 v) { return v == on; };
+  auto* row = new CheckBoxButton(
+      title, isOn(*value),
+      [this, value, on, then](bool v) {
+        *value = v ? on : 0;
+        if (then) then(v);
+        build();
+      },
+      {}, host_);
+  checkRows_.append({row, [value, isOn] { return isOn(*value); }});
+  return row;
+}
+
+ClickMultipleItem* SettingBaseMixin::addValueRow(const QString& title, std::function<QString()> text,
+                                                 std::function<void()> onTap) {
+  auto* row = new ClickMultipleItem(title, QString(), std::move(onTap), true, host_);
+  textRows_.append({row, std::move(text)});
+  return row;
+}
+
+ClickMultipleItem* SettingBaseMixin::addNumberRow(const QString& title, qint64* value, const QString& unit,
+                                                  int maxChars) {
+  QPointer<SettingBaseMixin> self(this);
+  const QString dialogTitle = title.endsWith(u':') ? title.chopped(1) : title;
+  return addValueRow(
+      title, [value, unit]() -> QString { return QString::number(*value) + unit; },
+      [self, dialogTitle, value, maxChars] {
+        if (!self) return;
+        InputDialogOptions o;
+        o.keyboardType = KeyboardType::number;
+        o.max = maxChars;
+        o.value = QString::number(*value);
+        Utils::showInputDialog(
+            self,
+            [self, value](const QString& t) {
+              if (!self) return;
+              bool ok = false;
+              const qint64 v = t.trimmed().toLongLong(&ok);
+              if (ok) *value = v;
+              self->build();
+            },
+            dialogTitle, o);
+      });
 }
 
 ClickMultipleItem* SettingBaseMixin::addTextRow(const QString& title, const QString& dialogTitle, QString* value,
                                                 int max, int min, std::function<QString()> text) {
   QPointer<SettingBaseMixin> self(this);
-  auto* row = new ClickMultipleItem(
-      title, QString(),
-      [self, dialogTitle, value, max, min] {
-        if (!self) return;
-        InputDialogOptions o;
-        o.max = max;
-        o.min = min;
-        o.value = *value;
-        Utils::showInputDialog(
-            self,
-            [self, value](const QString& t) {
-              if (!self) return;
-              *value = t;
-              self->build();
-            },
-            dialogTitle, o);
-      },
-      true, host_);
-  textRows_.append({row, value, std::move(text)});
-  return row;
+  if (!text) text = [value] { return *value; };
+  return addValueRow(title, std::move(text), [self, dialogTitle, value, max, min] {
+    if (!self) return;
+    InputDialogOptions o;
+    o.max = max;
+    o.min = min;
+    o.value = *value;
+    Utils::showInputDialog(
+        self,
+        [self, value](const QString& t) {
+          if (!self) return;
+          *value = t;
+          self->build();
+        },
+        dialogTitle, o);
+  });
 }
 
 void SettingBaseMixin::build() {
   for (const ChoiceRow& c : choiceRows_)
-    c.row->setSubTitle(c.spec.text ? c.spec.text() : choiceName(c.spec.choices, *c.spec.value - c.spec.offset));
-  for (const CheckRow& c : checkRows_) c.row->setValue(*c.value);
-  for (const TextRow& t : textRows_) t.row->setSubTitle(t.text ? t.text() : *t.value);
+    c.row->setSubTitle(c.spec.text ? c.spec.text()
+                                   : choiceText(c.spec.choices, *c.spec.value - c.spec.offset, *c.spec.value));
+  for (const CheckRow& c : checkRows_) c.row->setValue(c.checked());
+  for (const TextRow& t : textRows_) t.row->setSubTitle(t.text());
+  for (const GroupRow& g : groupRows_) g.row->setExpanded(*g.open);
   QList<QWidget*> rows;
   for (const auto& item : buildBuildItem())
     if (item) collect(*item, true, rows);
@@ -321,6 +387,17 @@ QCoro::Task<bool> SettingBaseMixin::postOptions(QString url, QList<StoreOption> 
 QCoro::Task<bool> SettingBaseMixin::saveChanges(OptionChanges changes, bool check) {
   if (check) co_return !changes.isEmpty();
   QPointer<SettingBaseMixin> self(this);
+  auto sending = sendChanges(std::move(changes));
+  const bool allSaved = co_await sending;
+  if (self && allSaved) {
+    auto tip = showSaved();
+    co_await tip;
+  }
+  co_return false;
+}
+
+QCoro::Task<bool> SettingBaseMixin::sendChanges(OptionChanges changes) {
+  QPointer<SettingBaseMixin> self(this);
   bool allSaved = true;
   if (!changes.store().isEmpty()) {
     auto posting = postOptions(QStringLiteral("api/store/setoptions.do"), changes.store());
@@ -337,11 +414,7 @@ QCoro::Task<bool> SettingBaseMixin::saveChanges(OptionChanges changes, bool chec
     if (ok) BossOptionUtils::saveOptions(changes.boss());
     allSaved = allSaved && ok;
   }
-  if (allSaved) {
-    auto tip = showSaved();
-    co_await tip;
-  }
-  co_return false;
+  co_return allSaved;
 }
 
 QCoro::Task<> SettingBaseMixin::showSaved() {

@@ -31,6 +31,7 @@ namespace tallora {
 
 class CheckBoxButton;
 class ClickMultipleItem;
+class DrawerItem;
 class MyAppBar;
 
 // A row that shows the name of the current choice and opens the list of choices.
@@ -125,19 +126,37 @@ class SettingBaseMixin : public BaseInfoPageMixin {
   // Creates the page's row controls on rowsHost().
   virtual void initRows() = 0;
 
-  // Rows whose shown value the base brings up to date before every build.
+  // A group heading over the page's open flag: a tap flips it and builds again.
+  DrawerItem* addGroupRow(const QString& title, bool* open);
+  // Rows whose shown value the base brings up to date before every build. `then` runs after
+  // the value changed, before the page builds again (a value that moves another).
   ClickMultipleItem* addChoiceRow(ChoiceRowSpec spec);
-  CheckBoxButton* addCheckRow(const QString& title, bool* value);
+  CheckBoxButton* addCheckRow(const QString& title, bool* value, std::function<void(bool)> then = {});
+  // A box over a whole number: checked while `isOn(value)` (none: while it equals `on`);
+  // checking stores `on`, clearing 0. A value the user leaves alone stays as stored.
+  CheckBoxButton* addNumberCheckRow(const QString& title, qint64* value, qint64 on = 1,
+                                    std::function<bool(qint64)> isOn = {}, std::function<void(bool)> then = {});
+  // A row that shows a whole number and its unit and opens the number input titled like the
+  // row without its ":" (digits only, 1 to `maxChars` of them; 0 shows an empty field).
+  ClickMultipleItem* addNumberRow(const QString& title, qint64* value, const QString& unit, int maxChars);
+  // A row that shows `text()` and runs `onTap`.
+  ClickMultipleItem* addValueRow(const QString& title, std::function<QString()> text, std::function<void()> onTap);
   // A row that shows a text and opens the text input (`max` characters, at least `min`).
   ClickMultipleItem* addTextRow(const QString& title, const QString& dialogTitle, QString* value, int max,
                                 int min = 1, std::function<QString()> text = {});
   // The name of choice `index`; "" outside the list.
   static QString choiceName(const QStringList& choices, qint64 index);
+  // A choice row's text: the name of choice `index`, or the stored number `value` when the
+  // index lies outside the list (a value another client stored stays readable).
+  static QString choiceText(const QStringList& choices, qint64 index, qint64 value);
 
   // The save of store and operator options: with check, whether there is a change; else the
   // store list to "api/store/setoptions.do" and the operator list to "api/op/setoptions.do"
   // (each cached once accepted), then "保存成功" when every request sent succeeded.
   QCoro::Task<bool> saveChanges(OptionChanges changes, bool check);
+  // The requests of saveChanges without its tip: true when every request sent succeeded
+  // (or none was needed). A refused store save still lets the operator options go.
+  QCoro::Task<bool> sendChanges(OptionChanges changes);
   // "保存成功"; its closing closes the page.
   QCoro::Task<> showSaved();
 
@@ -152,16 +171,20 @@ class SettingBaseMixin : public BaseInfoPageMixin {
   };
   struct CheckRow {
     CheckBoxButton* row;
-    bool* value;
+    std::function<bool()> checked;
+  };
+  struct GroupRow {
+    DrawerItem* row;
+    bool* open;
   };
   struct TextRow {
     ClickMultipleItem* row;
-    QString* value;
     std::function<QString()> text;
   };
   QList<ChoiceRow> choiceRows_;
   QList<CheckRow> checkRows_;
   QList<TextRow> textRows_;
+  QList<GroupRow> groupRows_;
   std::optional<QString> searchKey_;
   std::function<void()> escRemover_;
   MyAppBar* appBar_ = nullptr;

@@ -1,12 +1,18 @@
 #include "ui/pages/setting/setting_pages.h"
 
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/setting/search_mode_setting_page.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
+#include "ui/pages/setting/setting_customer_tip_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
+#include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_voice_edit_page.h"
+#include "ui/pages/setting/setting_work_order_edit_page.h"
+#include "ui/pages/setting/setting_wx_edit_page.h"
 #include "ui/pages/setting/store_setting_page.h"
+#include "ui/pages/setting/theme_pages.h"
 
 namespace tallora {
 
@@ -31,9 +37,18 @@ void registerSettingPages(PageFactories& f) {
   f.add(QStringLiteral("StoreSettingPage"), [](const RouteValues&) -> QWidget* { return new StoreSettingPage(); });
   addOptionPage<SettingCustomerNotifyEditPage>(f, QStringLiteral("SettingCustomerNotifyEditPage"));
   addOptionPage<SettingCustomerOperationEditPage>(f, QStringLiteral("SettingCustomerOperationEditPage"));
+  addOptionPage<SettingCustomerTipEditPage>(f, QStringLiteral("SettingCustomerTipEditPage"));
   addOptionPage<SettingCustomerValidEditPage>(f, QStringLiteral("SettingCustomerValidEditPage"));
+  addOptionPage<SettingOtherEditPage>(f, QStringLiteral("SettingOtherEditPage"));
   addOptionPage<SettingPrintEditPage>(f, QStringLiteral("SettingPrintEditPage"));
+  addOptionPage<SettingRemoteEditPage>(f, QStringLiteral("SettingRemoteEditPage"));
   addOptionPage<SettingVoiceEditPage>(f, QStringLiteral("SettingVoiceEditPage"));
+  addOptionPage<SettingWorkOrderEditPage>(f, QStringLiteral("SettingWorkOrderEditPage"));
+  addOptionPage<SettingWxEditPage>(f, QStringLiteral("SettingWxEditPage"));
+  f.add(QStringLiteral("SearchModeSettingPage"),
+        [](const RouteValues&) -> QWidget* { return new SearchModeSettingPage(); });
+  f.add(QStringLiteral("ThemePage"), [](const RouteValues&) -> QWidget* { return new ThemePage(); });
+  f.add(QStringLiteral("BgColorPage"), [](const RouteValues&) -> QWidget* { return new BgColorPage(); });
   registerBranchPages(f);
 }
 

@@ -59,15 +59,7 @@ void SettingPrintEditPage::initRows() {
     s.value = value;
     return addChoiceRow(std::move(s));
   };
-  DrawerItem::Options open;
-  open.showIcon = true;
-  open.expanded = choiceOpen_;
-  choiceGroup_ = new DrawerItem(QStringLiteral("打印选择设置"),
-                                [this] {
-                                  choiceOpen_ = !choiceOpen_;
-                                  build();
-                                },
-                                open, rowsHost());
+  choiceGroup_ = addGroupRow(QStringLiteral("打印选择设置"), &choiceOpen_);
   rechargeRow_ = choice(QStringLiteral("充值票据打印方式:"), kMethods, &recharge_);
   consumeRow_ = choice(QStringLiteral("消费票据打印方式:"), kConsumeMethods, &consume_);
   numberRow_ = addCheckRow(QStringLiteral("打印服务人员工号:"), &employeeNumber_);
@@ -75,12 +67,7 @@ void SettingPrintEditPage::initRows() {
   choiceRows_ = {choice(QStringLiteral("打印底单:"), kMethods, &sheet_),
                  choice(QStringLiteral("打印行间距:"), kSpacings, &spacing_),
                  choice(QStringLiteral("打印字体大小:"), kSizes, &size_)};
-  infoGroup_ = new DrawerItem(QStringLiteral("打印信息设置"),
-                              [this] {
-                                infoOpen_ = !infoOpen_;
-                                build();
-                              },
-                              open, rowsHost());
+  infoGroup_ = addGroupRow(QStringLiteral("打印信息设置"), &infoOpen_);
   infoRows_ = {addTextRow(QStringLiteral("打印地址:"), QStringLiteral("地址"), &address_, 30),
                addTextRow(QStringLiteral("打印联系人:"), QStringLiteral("联系人"), &contact_, 10),
                addTextRow(QStringLiteral("打印联系电话:"), QStringLiteral("联系电话"), &phone_, 20),
@@ -91,8 +78,6 @@ void SettingPrintEditPage::initRows() {
 }
 
 SettingItems SettingPrintEditPage::buildBuildItem() {
-  choiceGroup_->setExpanded(choiceOpen_);
-  infoGroup_->setExpanded(infoOpen_);
   SettingItems out;
   out.append(SettingItem(choiceGroup_));
   auto shownIf = [](bool on, QWidget* w) -> std::optional<SettingItem> {

@@ -99,24 +99,13 @@ void SettingVoiceEditPage::initRows() {
     s.value = value;
     return addChoiceRow(std::move(s));
   };
-  auto group = [this](const QString& title, bool* flag) {
-    DrawerItem::Options o;
-    o.showIcon = true;
-    o.expanded = *flag;
-    return new DrawerItem(title,
-                          [this, flag] {
-                            *flag = !*flag;
-                            build();
-                          },
-                          o, rowsHost());
-  };
-  parameterGroup_ = group(QStringLiteral("语音参数设置"), &parameterOpen_);
+  parameterGroup_ = addGroupRow(QStringLiteral("语音参数设置"), &parameterOpen_);
   openRow_ = addCheckRow(QStringLiteral("是否播报语音:"), &open_);
   typeRow_ = choice(QStringLiteral("语音播报方式:"), kTypes, &type_);
   ttsRows_ = {choice(QStringLiteral("发音人:"), kPersons, &person_), numberRow(QStringLiteral("语速:"), &speed_),
               numberRow(QStringLiteral("音量:"), &volume_), numberRow(QStringLiteral("音调:"), &pitch_)};
   realVolumeRow_ = numberRow(QStringLiteral("真人语音音量设置:"), &realVolume_);
-  infoGroup_ = group(QStringLiteral("语音播放信息设置"), &infoOpen_);
+  infoGroup_ = addGroupRow(QStringLiteral("语音播放信息设置"), &infoOpen_);
   infoRows_ = {addCheckRow(QStringLiteral("充值或结账时是否播报会员卡余额:"), &balance_),
                addCheckRow(QStringLiteral("充值或结账时是否播报会员卡有效期:"), &validity_),
                addCheckRow(QStringLiteral("充值或结账时是否播报会员卡积分:"), &points_)};
@@ -132,8 +121,6 @@ void SettingVoiceEditPage::initRows() {
 }
 
 SettingItems SettingVoiceEditPage::buildBuildItem() {
-  parameterGroup_->setExpanded(parameterOpen_);
-  infoGroup_->setExpanded(infoOpen_);
   for (int i = 1; i < ttsRows_.size(); ++i) {
     const qint64 v = i == 1 ? speed_ : i == 2 ? volume_ : pitch_;
     static_cast<ClickMultipleItem*>(ttsRows_[i])->setSubTitle(QString::number(v));

@@ -98,30 +98,42 @@ class TempConsumeAddPageTest : public ::testing::Test {
 
 }  // namespace
 
+// The server books the checkout and its answer is lost: it never comes, or the connection
+// closes after the server read the request (which the network stack must not send again).
 TEST_F(TempConsumeAddPageTest, AfterTheServerBookedAndNeverAnsweredCtrlSShowsTheBillDoneAndTakesNothingTwice) {
-  TempConsumeAddPage* page = open();
-  ASSERT_TRUE(page);
-  QPointer<TempConsumeAddPage> alive(page);
-  server.onNext(kBills, Reply::json(bills("[]")));
-  server.on(kCheckout, Reply::never());
-  page->keyCtrlS2SaveData();
-  confirm();
-  EXPECT_EQ(message(), QStringLiteral("结账结果未知，请核对后再试"));
-  ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
-  EXPECT_EQ(server.requestsTo(kCheckout).size(), 1);
-  ASSERT_TRUE(alive) << "the page stays for the next try";
+  const struct {
+    const char* name;
+    Reply lost;
+  } cases[] = {{"no answer", Reply::never()}, {"the connection closed after the server read it", Reply::close()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MoneyRequest::forgetPending();
+    server.clearRequests();
+    TempConsumeAddPage* page = open();
+    ASSERT_TRUE(page);
+    QPointer<TempConsumeAddPage> alive(page);
+    server.onNext(kBills, Reply::json(bills("[]")));
+    server.on(kCheckout, c.lost);
+    page->keyCtrlS2SaveData();
+    confirm();
+    EXPECT_EQ(message(), QStringLiteral("结账结果未知，请核对后再试"));
+    ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
+    drainEvents();
+    EXPECT_EQ(server.requestsTo(kCheckout).size(), 1);
+    ASSERT_TRUE(alive) << "the page stays for the next try";
 
-  // Ctrl+S again: the server is asked first and shows the bill booked; no question, no second bill.
-  server.onNext(kBills, Reply::json(bills(kBooked)));
-  page->keyCtrlS2SaveData();
-  EXPECT_EQ(message(), QStringLiteral("上次结账已成功，不再重复结账"));
-  EXPECT_EQ(message(), QStringLiteral("恭喜您，结账成功，客户本次消费100元，卡内余额3600元，会员积分130"));
-  ASSERT_TRUE(waitFor([&] { return !alive; })) << "done: the page closes";
-  EXPECT_EQ(server.requestsTo(kCheckout).size(), 1);
-  const auto asked = server.requestsTo(kBills);
-  ASSERT_EQ(asked.size(), 2);
-  EXPECT_EQ(asked[1].field(QStringLiteral("criteria")),
-            QStringLiteral("(({alias}.temperory = 1) and ({alias}.customerId = 2))"));
+    // Ctrl+S again: the server is asked first and shows the bill booked; no question, no second bill.
+    server.onNext(kBills, Reply::json(bills(kBooked)));
+    page->keyCtrlS2SaveData();
+    EXPECT_EQ(message(), QStringLiteral("上次结账已成功，不再重复结账"));
+    EXPECT_EQ(message(), QStringLiteral("恭喜您，结账成功，客户本次消费100元，卡内余额3600元，会员积分130"));
+    ASSERT_TRUE(waitFor([&] { return !alive; })) << "done: the page closes";
+    EXPECT_EQ(server.requestsTo(kCheckout).size(), 1);
+    const auto asked = server.requestsTo(kBills);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].field(QStringLiteral("criteria")),
+              QStringLiteral("(({alias}.temperory = 1) and ({alias}.customerId = 2))"));
+  }
 }
 
 TEST_F(TempConsumeAddPageTest, WhenTheServerShowsNoBillTheCheckoutIsAskedAndSentAgain) {

@@ -1,0 +1,617 @@
+#include "ui/pages/catalogue/payment_pages.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/data_grid/my_table_data_source.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+bool paymentRightOrTell() {
+  if (GlobalInfo::hasAuth(AllAuth::pm)) return true;
+  Toast::show(QStringLiteral("无此权限"));
+  return false;
+}
+
+bool knownService(std::optional<qint64> id) {
+  for (const ServiceItemEntity& s : GlobalInfo::services)
+    if (id && s.id == id) return true;
+  return false;
+}
+
+template <class Row>
+QWidget* paymentListRow(BaseMainPageState<Row>* page, int index, std::optional<QString> description = std::nullopt) {
+  const Row* row = page->rowAt(index);
+  if (!row) return nullptr;
+  BaseListItem::Options o;
+  o.item = row;
+  o.description = std::move(description);
+  const Row copy = *row;
+  QPointer<BaseMainPageState<Row>> self(page);
+  o.onTapMenu = [self, copy, index] {
+    if (self && self->mounted()) self->onTapMenu(copy, index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+template <class Row>
+void listGiven(BaseListPagePresenter<ListIMvpView<Row>, Row>& p, QList<Row> rows) {
+  BaseEntity<Row> e;
+  e.code = 200;
+  e.items = std::move(rows);
+  p.loadData(e);
+}
+
+MyButton* bottomSave(const QString& text, std::function<void()> onPressed) {
+  auto* b = new MyButton(text);
+  b->setMinWidth(MyButton::kFullWidth);
+  b->setOnPressed(std::move(onPressed));
+  return b;
+}
+
+// A rate as its field shows it: without trailing zeros.
+QString rateText(double v) { return doubleEx::toStrWithSuffix(std::optional<double>(v)); }
+
+}  // namespace
+
+namespace payment_form {
+
+QList<ServicePriceEntity> fixedPrices(const std::optional<QString>& text) {
+  QList<ServicePriceEntity> out;
+  if (!text || text->trimmed().isEmpty()) return out;
+  const Json list = parseJsonLenient(text->toStdString());
+  if (!list.is_array()) return out;
+  for (const Json& j : list) {
+    if (!j.is_object()) continue;
+    const ServicePriceEntity e = ServicePriceEntity::fromJson(j);
+    if (knownService(e.serviceId)) out.append(e);
+  }
+  return out;
+}
+
+QString pricesText(const QList<ServicePriceEntity>& prices) {
+  Json list = Json::array();
+  for (const ServicePriceEntity& e : prices)
+    if (e.serviceId.value_or(0) > 0) list.push_back(e.toJson());
+  return QString::fromStdString(dumpJson(list));
+}
+
+}  // namespace payment_form
+
+// ---- the list ----
+
+void PayTypePagePresenter::requestData(int page) {
+  Q_UNUSED(page);
+  const QList<qint64> order = StoreOptionUtils::getOptionListByKey<qint64>(ZELKIOption::SORT_PAYMENT);
+  QList<PaymentEntity> rest = GlobalInfo::payments;
+  QList<PaymentEntity> rows;
+  for (qint64 id : order)
+    for (qsizetype i = 0; i < rest.size(); ++i)
+      if (rest[i].id == id) {
+        rows.append(rest.takeAt(i));
+        break;
+      }
+  listGiven(*this, rows + rest);
+}
+
+PayTypeMainPage::PayTypeMainPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("PayTypeMainPage"));
+}
+
+std::optional<QList<ColumnEntity>> PayTypeMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("支付折扣(百分比)"), QStringLiteral("ratio")),
+                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
+}
+
+QWidget* PayTypeMainPage::createBuildItem(int index) { return paymentListRow(this, index); }
+
+QStringList PayTypeMainPage::menuEntries() const {
+  QStringList entries{QStringLiteral("添加支付方式")};
+  if (GlobalInfo::hasOtherStore()) entries << QStringLiteral("从其他分店拷贝");
+  entries << QStringLiteral("默认顺序设置");
+  return entries;
+}
+
+void PayTypeMainPage::onTapAdd() {
+  QList<ObjectItemEntity> rows;
+  const QStringList entries = menuEntries();
+  for (int i = 0; i < entries.size(); ++i) rows << ObjectItemEntity(i, entries[i]);
+  QPointer<PayTypeMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
+                                                  [self](const ObjectItemEntity& r) {
+                                                    if (self) self->runMenu(r.getItem());
+                                                  });
+}
+
+void PayTypeMainPage::runMenu(const QString& entry) {
+  QPointer<PayTypeMainPage> self(this);
+  if (entry == QStringLiteral("添加支付方式")) {
+    openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
+      if (self && self->mounted()) self->onAddResult(result);
+    });
+    return;
+  }
+  const QString route = entry == QStringLiteral("从其他分店拷贝") ? QStringLiteral("PaymentCopy")
+                        : entry == QStringLiteral("默认顺序设置") ? QStringLiteral("PaymentSort")
+                                                                  : QString();
+  if (route.isEmpty()) return;
+  NavigatorUtils::pushResult(this, route, [self](const QVariant& result) {
+    if (self && self->mounted() && result.metaType() == QMetaType::fromType<OperationType>() &&
+        result.value<OperationType>() == OperationType::REFRESH)
+      runDetached(self->onBaseRefresh(), "payment types after a change");
+  });
+}
+
+// ---- the editor ----
+
+PaymentEditPage::PaymentEditPage(int action, PaymentEntity payment, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(action), payment_(std::move(payment)) {
+  setObjectName(QStringLiteral("PaymentEditPage"));
+}
+
+BasePresenter* PaymentEditPage::createPresenter() { return new BasePagePresenter(); }
+
+BaseUpdateChangeDateState::AuthMap PaymentEditPage::getAllAuth() const { return {{0, AllAuth::pm}, {1, AllAuth::pm}}; }
+
+QString PaymentEditPage::title() const {
+  if (pageMode == kAdd) return QStringLiteral("添加支付方式");
+  if (pageMode == kEditing) return QStringLiteral("编辑支付方式");
+  return QStringLiteral("查看支付方式");
+}
+
+void PaymentEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  prices = payment_form::fixedPrices(item.prices);
+  remark = item.remark.value_or(QString());
+  auto* name = new TextEditController(QStringLiteral("name"), QStringLiteral("名称"),
+                                      {.text = item.name.value_or(QString())}, this);
+  auto* ratio = new TextEditController(
+      QStringLiteral("ratio"), QStringLiteral("折扣率(百分比)"),
+      {.keyboardType = KeyboardType::number, .maxLength = 3, .text = rateText(item.ratio.value_or(100))}, this);
+  auto* fee = new TextEditController(
+      QStringLiteral("fee"), QStringLiteral("手续费率(百分比)"),
+      {.keyboardType = KeyboardType::decimal, .maxLength = 5, .text = rateText(item.fee.value_or(0))}, this);
+  initControllerMap({name, ratio, fee});
+  QPointer<PaymentEditPage> self(this);
+  auto* nameRow = new TextFieldItem(name);
+  auto* note = new QLabel(QStringLiteral(
+      "折扣率说明：折扣率只在“非会员”结账时生效，当服务项目的总价按照非会员价格计算完毕后，按照选择的支付方式"
+      "计算“实收”的建议价格。\n指定价格说明：当一个服务项目指定价格后，该服务项目按照指定价格计算不参与折扣率计算。"));
+  note->setWordWrap(true);
+  note->setTextFormat(Qt::PlainText);
+  note->setContentsMargins(16, 4, 16, 4);
+  QFont small = note->font();
+  small.setPixelSize(12);
+  note->setFont(small);
+  prices_ = new ClickItem(QStringLiteral("指定服务项目价格"), QString(), [self] {
+    if (self) self->_showPriceSetting();
+  });
+  remark_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] {
+    if (self) self->inputRemark();
+  });
+  bar_ = makeAppBar(title());
+  auto* scroll = new MyScrollView({nameRow, new TextFieldItem(ratio, {.focusSelectAll = true}), note, prices_,
+                                   new TextFieldItem(fee, {.focusSelectAll = true}), remark_});
+  BaseScaffold::Options so;
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+  refresh();
+  if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
+}
+
+void PaymentEditPage::refresh() {
+  if (!bar_) return;
+  const bool view = pageMode == kViewing;
+  for (TextEditController* c : controllers()) c->setEnabled(!view);
+  // The fixed prices open in every mode, for viewing too.
+  prices_->setContent(view ? QStringLiteral("点击查看") : QStringLiteral("点击设置"));
+  remark_->setSubTitle(remark);
+  remark_->setEnabled(!view);
+  bar_->titleText()->setText(title());
+}
+
+void PaymentEditPage::onPageModeChanged() { refresh(); }
+
+void PaymentEditPage::_showPriceSetting() {
+  QPointer<PaymentEditPage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("PaymentPriceMain?action=") + QString::number(pageMode),
+      [self](const QVariant& r) {
+        if (self && r.metaType() == QMetaType::fromType<QList<ServicePriceEntity>>())
+          self->prices = r.value<QList<ServicePriceEntity>>();
+      },
+      QVariant::fromValue(prices));
+}
+
+void PaymentEditPage::inputRemark() {
+  if (pageMode == kViewing) return;
+  QPointer<PaymentEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
+                                  [self](const QVariant& r) {
+                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
+                                    self->remark = r.toString();
+                                    self->refresh();
+                                  });
+}
+
+void PaymentEditPage::onSaveOrUpdate() {
+  if (pageMode == kViewing || saving_) return;
+  runDetached(saveOrUpdate(), "save payment type");
+}
+
+QCoro::Task<> PaymentEditPage::saveOrUpdate() {
+  if (saving_ || !paymentRightOrTell()) co_return;
+  const QString name = controller(QStringLiteral("name"))->getText();
+  if (name.isEmpty()) {
+    Toast::show(QStringLiteral("请填写支付方式名称！"));
+    co_return;
+  }
+  const double ratio = controller(QStringLiteral("ratio"))->doubleValue();
+  if (ratio <= 0) {
+    Toast::show(QStringLiteral("请填写支付方式折扣率！"));
+    co_return;
+  }
+  const double fee = controller(QStringLiteral("fee"))->doubleValue();
+  if (fee < 0 || fee > 100) {
+    Toast::show(QStringLiteral("请填写正确的支付方式手续费，0到100！"));
+    co_return;
+  }
+  const bool adding = pageMode == kAdd;
+  const QString pricesText = payment_form::pricesText(prices);
+  Json form = Json::object();
+  form["name"] = name.toStdString();
+  form["remark"] = remark.toStdString();
+  form["id"] = adding ? 0 : entityId();
+  form["prices"] = pricesText.toStdString();
+  form["ratio"] = ratio;
+  form["fee"] = fee;
+  QPointer<PaymentEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<PaymentEntity>(
+      adding ? QStringLiteral("api/paytype/create.do") : QStringLiteral("api/paytype/update.do"), std::move(form));
+  const NetResult<BaseEntity<PaymentEntity>> r = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!r.ok()) co_return;
+  PaymentEntity saved = r.value().object.value_or(item);
+  if (!saved.id) saved.id = item.id;
+  saved.name = name;
+  saved.item = name;
+  saved.remark = remark;
+  saved.prices = pricesText;
+  saved.ratio = ratio;
+  saved.fee = fee;
+  auto tip = Toast::showTipDialog(adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"), {}, this);
+  co_await tip;
+  if (!self) co_return;
+  Utils::updateItemInfo(saved, GlobalInfo::payments, adding ? 0 : 1);
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
+}
+
+void PaymentEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
+  if (!paymentRightOrTell()) return;
+  BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
+    GlobalInfo::payments.removeIf([id](const PaymentEntity& p) { return p.id == id; });
+    if (callback) callback();
+  });
+}
+
+// ---- fixed service prices: the list ----
+
+void PaymentPricePresenter::requestData(int page) {
+  Q_UNUSED(page);
+  // The rows are the page's working copy: a later load (a refresh of the grid) keeps them.
+  listGiven(*this, loaded_ ? items.list() : rows_);
+  loaded_ = true;
+}
+
+PaymentPriceMainPage::PaymentPriceMainPage(int action, QList<ServicePriceEntity> rows, QWidget* parent)
+    : BaseMainPageState(parent), action_(action), initial_(std::move(rows)) {
+  setObjectName(QStringLiteral("PaymentPriceMainPage"));
+}
+
+bool PaymentPriceMainPage::loaded() const {
+  const auto* p = presenterAs<PaymentPricePresenter>();
+  return p && p->loaded();
+}
+
+QString PaymentPriceMainPage::getMenuTitle() { return viewing() ? QString() : BaseMainPageState::getMenuTitle(); }
+
+std::optional<QList<ColumnEntity>> PaymentPriceMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("指定价格"), QStringLiteral("price"))};
+}
+
+QWidget* PaymentPriceMainPage::createBuildItem(int index) { return paymentListRow(this, index); }
+
+QWidget* PaymentPriceMainPage::buildFooter() {
+  if (viewing()) return nullptr;
+  QPointer<PaymentPriceMainPage> self(this);
+  return bottomSave(QStringLiteral("保存"), [self] {
+    if (self) self->_onSave();
+  });
+}
+
+QList<ServicePriceEntity> PaymentPriceMainPage::rows() const {
+  return provider.items ? provider.items->list() : QList<ServicePriceEntity>();
+}
+
+std::optional<QVariant> PaymentPriceMainPage::getEditRoutePageArguments(const ServicePriceEntity& item) {
+  return QVariant::fromValue(PaymentServicePriceArguments{rows(), item});
+}
+
+void PaymentPriceMainPage::onTapAdd() {
+  if (viewing()) return;
+  QPointer<PaymentPriceMainPage> self(this);
+  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(PaymentServicePriceArguments{rows(), ServicePriceEntity()}),
+                [self](const QVariant& result) {
+                  if (!self || !self->mounted() || result.metaType() != QMetaType::fromType<ServicePriceEntity>())
+                    return;
+                  self->onAddCallback(result.value<ServicePriceEntity>());
+                  if (self->dataSource && self->provider.size() > 0)
+                    self->dataSource->requestFocusIndex(self->provider.size() - 1);
+                });
+}
+
+void PaymentPriceMainPage::onTapEdit(const ServicePriceEntity& item, int index) {
+  if (viewing()) return;
+  onTapEditWithAction(item, index, 2);
+}
+
+void PaymentPriceMainPage::keyCtrlS2SaveData() {
+  if (!viewing() && mounted()) _onSave();
+}
+
+void PaymentPriceMainPage::_onSave() {
+  if (viewing()) return;
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rows()));
+}
+
+// ---- fixed service prices: one entry ----
+
+PaymentPriceEditPage::PaymentPriceEditPage(PaymentServicePriceArguments args, QWidget* parent)
+    : BaseUpdateChangeState(parent), args_(std::move(args)) {
+  setObjectName(QStringLiteral("PaymentPriceEditPage"));
+  const ServicePriceEntity own = args_.item.value_or(ServicePriceEntity());
+  for (const ServicePriceEntity& e : args_.list)
+    if (e.serviceId != own.serviceId && e.serviceId) otherIds << *e.serviceId;
+  serviceId = own.serviceId.value_or(0);
+  serviceName = own.getItem();
+}
+
+BasePresenter* PaymentPriceEditPage::createPresenter() { return new BasePagePresenter(); }
+
+void PaymentPriceEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  auto* price = new TextEditController(QStringLiteral("price"), QStringLiteral("指定价格"),
+                                       {.keyboardType = KeyboardType::decimal,
+                                        .maxLength = 8,
+                                        .text = doubleEx::toStrWithSuffix(item.price.value_or(Money()))},
+                                       this);
+  initControllerMap({price});
+  QPointer<PaymentPriceEditPage> self(this);
+  service_ = new ClickItem(QStringLiteral("服务项目"), serviceName, [self] {
+    if (!self) return;
+    DialogSelectUtils::showServiceSelectDialog(
+        self,
+        [self](std::optional<ServiceItemEntity> s) {
+          if (self && s && s->id) self->chooseService(*s->id, s->name.value_or(QString()));
+        },
+        self->excludedServiceIds());
+  });
+  auto* save = bottomSave(StringEx::withCtrlS(QStringLiteral("保存")), [self] {
+    if (self) self->saveOrUpdate();
+  });
+  auto* scroll =
+      new MyScrollView({service_, new TextFieldItem(price, {.focusSelectAll = true})}, QMargins(), Qt::AlignLeft, save);
+  BaseScaffold::Options so;
+  so.appBar = makeAppBar(QStringLiteral("编辑指定服务价格"));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+}
+
+void PaymentPriceEditPage::onPageModeChanged() {
+  // The editor never views: the held-back close of the edit mode closes it.
+  if (pageMode == kViewing) NavigatorUtils::goBack(this);
+}
+
+QList<qint64> PaymentPriceEditPage::excludedServiceIds() const {
+  QList<qint64> ids = otherIds;
+  if (serviceId > 0 && !ids.contains(serviceId)) ids << serviceId;
+  return ids;
+}
+
+void PaymentPriceEditPage::chooseService(qint64 id, const QString& name) {
+  serviceId = id;
+  serviceName = name;
+  if (service_) service_->setContent(name);
+}
+
+void PaymentPriceEditPage::saveOrUpdate() {
+  const QString text = priceField()->getText().trimmed();
+  // A cleared field must not make the service free: 0 is typed, not left empty.
+  if (text.isEmpty()) {
+    Toast::show(QStringLiteral("请输入指定价格"));
+    return;
+  }
+  const std::optional<Money> price = Money::fromText(text);
+  if (!price) {
+    Toast::show(QStringLiteral("请输入正确的金额"));
+    return;
+  }
+  item.serviceId = serviceId;
+  item.serviceName = serviceName;
+  item.price = *price;
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
+}
+
+void PaymentPriceEditPage::onTapMenu() { runDetached(askDelete(), "remove a fixed price"); }
+
+QCoro::Task<> PaymentPriceEditPage::askDelete() {
+  QPointer<PaymentPriceEditPage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  const bool yes = co_await asking;
+  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+}
+
+// ---- the default order ----
+
+PaymentSortPresenter::PaymentSortPresenter() : all_(GlobalInfo::findAllPayments(true, true, false)) {
+  const auto known = [this](qint64 id) {
+    for (const PaymentEntity& p : all_)
+      if (p.id == id) return true;
+    return false;
+  };
+  for (qint64 id : StoreOptionUtils::getOptionListByKey<qint64>(ZELKIOption::SORT_PAYMENT))
+    if (known(id) && !order.contains(id)) order << id;
+  for (const PaymentEntity& p : all_)
+    if (p.id && !order.contains(*p.id)) order << *p.id;
+}
+
+void PaymentSortPresenter::requestData(int page) {
+  Q_UNUSED(page);
+  QList<PaymentEntity> rows;
+  for (qint64 id : order)
+    for (const PaymentEntity& p : all_)
+      if (p.id == id) {
+        PaymentEntity r = p;
+        r.lv = rows.size() + 1;
+        rows.append(r);
+        break;
+      }
+  listGiven(*this, rows);
+}
+
+bool PaymentSortPresenter::sortById(bool up, int index) {
+  const int to = up ? index - 1 : index + 1;
+  if (index < 0 || index >= order.size() || to < 0 || to >= order.size()) return false;
+  order.swapItemsAt(index, to);
+  requestData(1);
+  return true;
+}
+
+QCoro::Task<bool> PaymentSortPresenter::save() {
+  Json ids = Json::array();
+  for (qint64 id : order) ids.push_back(id);
+  OptionSave save;
+  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  auto saving =
+      StoreOptionUtils::saveOptionStringByKey(ZELKIOption::SORT_PAYMENT, QString::fromStdString(dumpJson(ids)), save);
+  co_return co_await saving;
+}
+
+PaymentSortPage::PaymentSortPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("PaymentSortPage"));
+}
+
+std::optional<QList<ColumnEntity>> PaymentSortPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("排序"), QStringLiteral("lv")),
+                             ColumnEntity(QStringLiteral("支付方式"), QStringLiteral("name"))};
+}
+
+QWidget* PaymentSortPage::createBuildItem(int index) {
+  const PaymentEntity* row = rowAt(index);
+  return paymentListRow(this, index, row ? std::optional<QString>(row->findSortDescription()) : std::nullopt);
+}
+
+QStringList PaymentSortPage::menuFor(int index) const {
+  const int n = provider.size();
+  QStringList entries;
+  if (index > 0 && index < n) entries << QStringLiteral("上移");
+  if (index >= 0 && index < n - 1) entries << QStringLiteral("下移");
+  return entries;
+}
+
+void PaymentSortPage::onTapEdit(const PaymentEntity& item, int index) {
+  Q_UNUSED(item);
+  const QStringList entries = menuFor(index);
+  if (entries.isEmpty()) return;  // a single payment has nowhere to go
+  QList<ObjectItemEntity> rows;
+  for (int i = 0; i < entries.size(); ++i) rows << ObjectItemEntity(i, entries[i]);
+  QPointer<PaymentSortPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
+                                                  [self, index](const ObjectItemEntity& r) {
+                                                    if (self) self->runMenu(r.getItem(), index);
+                                                  });
+}
+
+void PaymentSortPage::runMenu(const QString& entry, int index) {
+  PaymentSortPresenter* p = sortPresenter();
+  if (!p) return;
+  const bool up = entry == QStringLiteral("上移");
+  if (!up && entry != QStringLiteral("下移")) return;
+  // The moved payment keeps the focus.
+  if (p->sortById(up, index) && dataSource) dataSource->requestFocusIndex(up ? index - 1 : index + 1);
+}
+
+void PaymentSortPage::onTapAdd() {
+  if (saving_ || !mounted()) return;
+  runDetached(save(), "save the payment order");
+}
+
+QCoro::Task<> PaymentSortPage::save() {
+  PaymentSortPresenter* p = sortPresenter();
+  if (!p || !paymentRightOrTell()) co_return;
+  QPointer<PaymentSortPage> self(this);
+  saving_ = true;
+  auto saving = p->save();
+  const bool ok = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  // A refusal has put the stored order back and shown why.
+  if (!ok) co_return;
+  auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
+}
+
+// ---- copy from a branch ----
+
+PaymentCopyPage::PaymentCopyPage(QWidget* parent) : StoreCopyPage(parent) {
+  setObjectName(QStringLiteral("PaymentCopyPage"));
+}
+
+BasePresenter* PaymentCopyPage::createPresenter() {
+  auto* p = new StoreCopyPresenter<PaymentEntity>(QStringLiteral("api/paytype/querylist.do"),
+                                                  QStringLiteral("api/paytype/merge.do"));
+  p->storeId = currentSelectStore ? currentSelectStore->id.value_or(0) : 0;
+  return p;
+}
+
+std::optional<QList<ColumnEntity>> PaymentCopyPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("支付折扣(百分比)"), QStringLiteral("ratio")),
+                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
+}
+
+bool PaymentCopyPage::mayCopy() { return paymentRightOrTell(); }
+
+void PaymentCopyPage::takeList(QList<PaymentEntity> rows) { GlobalInfo::payments = std::move(rows); }
+
+}  // namespace tallora

@@ -1,0 +1,101 @@
+// The option pages' endpoints: the chain's WeChat official account on the account server,
+// the booking hours of the caller's store, and the boss's own chain options.
+
+#include "standin_fixture.h"
+
+using namespace tallora;
+using namespace tallora::standin;
+using namespace tallora::standin::test;
+
+namespace {
+
+int codeOf(const Json& j) { return j.value("code", 0); }
+
+class StandinStoreOptionsTest : public StandinFixture {
+ protected:
+  // An account-server request as the client sends it, with the session and the store.
+  Json wx(const QString& endpoint, const QString& token, Fields fields = {}) {
+    fields.append({QStringLiteral("token"), token});
+    fields.append({QStringLiteral("storeid"), QString::number(demo::kStoreId)});
+    return account(endpoint, fields);
+  }
+};
+
+}  // namespace
+
+TEST_F(StandinStoreOptionsTest, TheOfficialAccountIsTheChainsAndItsSettingsNeedTheOptionsRight) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json record = wx(QStringLiteral("api/wx/queryoption.do"), boss);
+  ASSERT_EQ(codeOf(record), 200) << dumpJson(record);
+  EXPECT_EQ(record["object"]["cloudId"], demo::kCloudId);
+  EXPECT_EQ(record["object"]["member"], true);
+  EXPECT_FALSE(record["object"].contains("secret"));
+  // Without the store it asks for, the caller sees no account.
+  EXPECT_EQ(codeOf(account(QStringLiteral("api/wx/queryoption.do"), {{QStringLiteral("token"), boss}})), 9004);
+
+  const Json saved = wx(QStringLiteral("api/wx/setoption.do"), boss,
+                        {{"service", "true"}, {"member", "false"}, {"welcome", "<b>欢迎</b>"}});
+  ASSERT_EQ(codeOf(saved), 200) << dumpJson(saved);
+  const Json after = wx(QStringLiteral("api/wx/queryoption.do"), boss);
+  EXPECT_EQ(after["object"]["member"], false);
+  EXPECT_EQ(after["object"]["showService"], true);
+  EXPECT_EQ(after["object"]["welcome"], "<b>欢迎</b>");
+
+  const struct {
+    const char* login;
+    Fields fields;
+    int code;
+  } refusals[] = {
+      {"13800138000", {{"service", "true"}, {"member", "maybe"}, {"welcome", ""}}, 4000},
+      {"13800138000", {{"service", "true"}, {"member", "true"}, {"welcome", QString(256, u'字')}}, 4000},
+      {"13800138000", {{"member", "true"}, {"welcome", ""}}, 4001},
+      {"13800138003", {{"service", "true"}, {"member", "true"}, {"welcome", ""}}, 4003},  // an employee
+  };
+  for (const auto& r : refusals) {
+    const Json j = wx(QStringLiteral("api/wx/setoption.do"), signIn(QString::fromLatin1(r.login)), r.fields);
+    EXPECT_EQ(codeOf(j), r.code) << r.login << " " << dumpJson(j);
+  }
+  EXPECT_EQ(wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"]["welcome"], "<b>欢迎</b>");
+}
+
+TEST_F(StandinStoreOptionsTest, TheBookingHoursAreThePlainFieldsOfTheCallersStore) {
+  const QString manager = signIn(demo::kManagerLogin);
+  const Json j =
+      store(QStringLiteral("api/store/update.do"), manager, {{"yuyueStart", "09:00"}, {"yuyueEnd", "凌晨02:00"}});
+  ASSERT_EQ(codeOf(j), 200) << dumpJson(j);
+  EXPECT_EQ(j["object"]["id"], demo::kStoreId);
+  const Json stores = store(QStringLiteral("api/store/querylistbycloudid.do"), manager, {{"cloudId", "1"}});
+  bool found = false;
+  for (const auto& s : stores["items"]) {
+    if (s["id"] != demo::kStoreId) continue;
+    found = true;
+    EXPECT_EQ(s["yuyueStart"], "09:00");
+    EXPECT_EQ(s["yuyueEnd"], "凌晨02:00");
+    EXPECT_NE(s.value("shopName", std::string()), "");  // the rest of the record stays
+  }
+  EXPECT_TRUE(found);
+
+  const struct {
+    Fields fields;
+    int code;
+  } cases[] = {{{{"yuyueEnd", "24:00"}}, 200},
+               {{{"yuyueEnd", "24:30"}}, 4000},
+               {{{"yuyueStart", "9:00"}}, 4000},
+               {{{"yuyueStart", "凌晨"}}, 4000},
+               {{}, 4001}};
+  for (const auto& c : cases)
+    EXPECT_EQ(codeOf(store(QStringLiteral("api/store/update.do"), manager, c.fields)), c.code)
+        << (c.fields.isEmpty() ? std::string() : c.fields.first().second.toStdString());
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/store/update.do"), signIn(demo::kEmployeeLogin), {{"yuyueEnd", "23:00"}})),
+            4003);
+}
+
+TEST_F(StandinStoreOptionsTest, TheMemberSearchModeIsTheBosssOwn) {
+  const QString option = QStringLiteral(R"([{"value":"true","cloudId":1,"key":"search_customer_mode"}])");
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/op/setoptions.do"), signIn(demo::kManagerLogin),
+                         {{"cloudid", "1"}, {"option", option}})),
+            4003);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/op/setoptions.do"), signIn(demo::kBossLogin),
+                         {{"cloudid", "1"}, {"option", option}})),
+            200);
+}
