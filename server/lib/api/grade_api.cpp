@@ -2,7 +2,9 @@
 
 #include "core/enums/card_type.h"
 #include "core/enums/zelto.h"
+#include "lib/amounts.h"
 #include "lib/api/call.h"
+#include "lib/api/generic_api.h"
 
 namespace tallora::standin {
 
@@ -34,6 +36,128 @@ Json gradePrices(Call& c, const QString& priceModule, const QString& itemModule)
   return itemsAnswer(std::move(items));
 }
 
+// The card type as its editor sends it: flat fields, `field` the validity's kind, `cardtype`
+// the card's kind, `once_infos` the once-card services; fields not sent are left out.
+Result<Json> gradeFields(const Call& c, bool creating) {
+  const FormData& f = c.form();
+  Json out = Json::object();
+  if (creating || f.has(QStringLiteral("name"))) {
+    const auto name = needText(f, QStringLiteral("name"), QStringLiteral("会员卡名称"));
+    if (!name) return Failure{name.failure()};
+    out["name"] = toStd(*name);
+    out["item"] = toStd(*name);
+    out["description"] = toStd(*name);
+  }
+  for (const auto& [formKey, key, names] : {std::tuple{"field", "termType", enumNames<CustomerTerm>()},
+                                            std::tuple{"cardtype", "cardType", enumNames<CardType>()}}) {
+    if (!creating && !f.has(QString::fromLatin1(formKey))) continue;
+    const QString v = f.text(QString::fromLatin1(formKey)).value_or(QString()).trimmed();
+    if (!names.contains(v)) return badRequest(QStringLiteral("会员卡类型或有效期无效"));
+    out[key] = toStd(v);
+  }
+  for (const char* key : {"term", "rechargeable", "pointable", "discountRate", "onceCardCommission", "oncePerDay"}) {
+    if (!f.has(QString::fromLatin1(key))) continue;
+    const auto v = needInt(f, QString::fromLatin1(key), QString::fromLatin1(key), 0, kMaxAmountFen);
+    if (!v) return Failure{v.failure()};
+    out[key] = *v;
+  }
+  if (f.has(QStringLiteral("fee"))) {
+    const auto fee = fenOr0(f, QStringLiteral("fee"), QStringLiteral("金额"));
+    if (!fee) return Failure{fee.failure()};
+    out["fee"] = yuanOf(*fee);
+  }
+  if (f.has(QStringLiteral("onceCardRepeatBuy")))
+    out["onceCardRepeatBuy"] = f.text(QStringLiteral("onceCardRepeatBuy")).value_or(QString()) == QLatin1String("true");
+  for (const char* key : {"remark", "timeCardServices"})
+    if (f.has(QString::fromLatin1(key))) out[key] = toStd(f.text(QString::fromLatin1(key)).value_or(QString()));
+  if (f.has(QStringLiteral("once_infos"))) {
+    const auto infos = parseJsonText(f.text(QStringLiteral("once_infos")).value_or(QString()));
+    if (!infos || !infos->is_array()) return badRequest(QStringLiteral("次卡服务项目格式错误"));
+    out["onceCardInfos"] = dumpJson(*infos);
+  }
+  return out;
+}
+
+// The card type's rows of the service price table take the sent prices and points.
+Json storeGradePrices(Call& c, qint64 gradeId) {
+  const auto prices = intKeyMapOr0(c.form(), QStringLiteral("price"), QStringLiteral("价格"));
+  if (!prices) return prices.failure();
+  const auto points = intKeyMapOr0(c.form(), QStringLiteral("points"), QStringLiteral("积分"));
+  if (!points) return points.failure();
+  const QList<StoredRecord> rows = c.ctx.records.list(internal_module::kServicePrices, chainScope(c));
+  const auto put = [&](qint64 pid, const char* key, const Json& value) {
+    for (const StoredRecord& r : c.ctx.records.list(internal_module::kServicePrices, chainScope(c)))
+      if (jsonInt(r.json, "pid") == pid && jsonInt(r.json, "gradeId") == gradeId) {
+        Json j = r.json;
+        j[key] = value;
+        c.ctx.records.replace(internal_module::kServicePrices, r.id, j);
+        return;
+      }
+    Json j{{"gradeId", gradeId}, {"pid", pid}, {"price", 0.0}, {"points", 0}};
+    j[key] = value;
+    c.ctx.records.create(internal_module::kServicePrices, c.storeId, c.cloudId, std::move(j));
+  };
+  for (const auto& [pid, v] : *prices) {
+    const auto fen = jsonFen(Json{{"v", v}}, "v", QStringLiteral("价格"));
+    if (!fen) return fen.failure();
+    put(pid, "price", yuanOf(*fen));
+  }
+  for (const auto& [pid, v] : *points) put(pid, "points", qint64(v.get<double>()));
+  Q_UNUSED(rows);
+  return Json();
+}
+
+Json createGrade(Call& c) {
+  auto fields = gradeFields(c, true);
+  if (!fields) return fields.failure();
+  Json record{{"remark", ""},
+              {"readonly", 0},
+              {"termType", "FOREVER"},
+              {"term", 0},
+              {"rechargeable", 1},
+              {"pointable", 1},
+              {"fee", 0.0},
+              {"onceCardCommission", 0},
+              {"minChargeMoney", -1.0},
+              {"allowDemotion", false},
+              {"onceCardRepeatBuy", true},
+              {"discountRate", 100},
+              {"oncePerDay", 0}};
+  for (auto it = fields->begin(); it != fields->end(); ++it) record[it.key()] = *it;
+  Json stored;
+  Json refused;
+  c.ctx.db.transaction([&] {
+    stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(record));
+    refused = storeGradePrices(c, jsonInt(stored, "id"));
+  });
+  if (!refused.is_null()) return refused;
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
+}
+
+Json updateGrade(Call& c) {
+  auto fields = gradeFields(c, false);
+  if (!fields) return fields.failure();
+  const auto row = ownRecord(c, c.form().integer(QStringLiteral("id")).value_or(0));
+  if (!row) return row.failure();
+  Json merged = row->json;
+  for (auto it = fields->begin(); it != fields->end(); ++it) merged[it.key()] = *it;
+  Json refused;
+  c.ctx.db.transaction([&] {
+    c.ctx.records.replace(c.module, row->id, merged);
+    refused = storeGradePrices(c, row->id);
+  });
+  if (!refused.is_null()) return refused;
+  return changed(c, objectAnswer(merged, QStringLiteral("修改成功")));
+}
+
+// The built-in grade of customers without a card stays.
+Json deleteGrade(Call& c) {
+  const auto row = ownRecord(c, c.form().integer(QStringLiteral("id")).value_or(0));
+  if (!row) return row.failure();
+  if (jsonInt(row->json, "readonly") == 1) return envelope(code::kForbidden, QStringLiteral("此卡不允许删除！"));
+  return deleteRecord(c);
+}
+
 }  // namespace
 
 void registerGradeApi(StoreRoutes& routes) {
@@ -41,6 +165,9 @@ void registerGradeApi(StoreRoutes& routes) {
                                      {QStringLiteral("termType"), enumNames<CustomerTerm>()}};
   routes.describe(QStringLiteral("grade"), {.changeBits = change::kGrades, .chainWide = true, .enums = &gradeEnums, .writePage = Functions::CustomerMainList});
 
+  routes.add(QStringLiteral("grade/create"), createGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
+  routes.add(QStringLiteral("grade/update"), updateGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
+  routes.add(QStringLiteral("grade/delete"), deleteGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
   routes.add(
       QStringLiteral("grade/queryallpriceswithsname"),
       [](Call& c) { return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service")); }, kAnyMember);

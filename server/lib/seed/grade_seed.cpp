@@ -51,6 +51,10 @@ void seedGrades(DemoSeed& seed) {
   grade(seed, 5, "足疗十次卡", "ONCE_CARD", 0, 880.0, 100, footCard);
   grade(seed, 6, "积分卡", "POINTS", 0, 50.0, 100, nullptr);
   grade(seed, 7, "月卡", "TIME_CARD", 0, 300.0, 100, nullptr);
+  // 金卡 came with the chain (a source type of 0): it may not be deleted.
+  Json chainGrade = seed.record(QStringLiteral("grade"), 3);
+  chainGrade["sourceType"] = 0;
+  seed.ctx.records.replace(QStringLiteral("grade"), 3, chainGrade);
   // The monthly card covers 足疗 (checkout prices it at 0 for its holder).
   Json monthly = seed.record(QStringLiteral("grade"), 7);
   monthly["timeCardServices"] = "1";

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/entity/object_item.h"
+#include "core/entity/zelto/service_count_entity.h"
 #include "core/entity/zelto/service_price_entity.h"
 
 namespace tallora {
@@ -40,6 +41,22 @@ struct SettingSearchData {
 struct PaymentServicePriceArguments {
   QList<ServicePriceEntity> list;
   std::optional<ServicePriceEntity> item;
+};
+
+// The argument of the card type editor's price and points page ("/CustomerServiceEdit"): its
+// title, the kind (1 prices, 2 points; none counts as 1) and one row per service with its
+// value (a Money price or a qint64 count of points) in `entity`.
+struct PriceEditEntity {
+  QString title;
+  std::optional<int> type;
+  QList<ObjectItemEntity> list;
+};
+
+// The argument of a once-card service's editor ("/CustomerAddServiceEdit"): the row (empty
+// when adding) and the services the card holds already.
+struct GradeOnceCardWithArguments {
+  ServiceCountEntity item;
+  QList<qint64> ids;
 };
 
 }  // namespace tallora

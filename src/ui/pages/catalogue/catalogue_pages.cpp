@@ -1,6 +1,8 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
+#include "ui/pages/catalogue/grade_pages.h"
+#include "ui/pages/catalogue/grade_sub_pages.h"
 #include "ui/pages/catalogue/payment_pages.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_main_pages.h"
@@ -31,6 +33,28 @@ void registerCataloguePages(PageFactories& f) {
   });
   f.add(QStringLiteral("ServicePriceEditPage"), [](const RouteValues& v) -> QWidget* {
     return new ServicePriceEditPage(actionOf(v), v.flag(QStringLiteral("alongHalf")), v.args<PriceEditAllEntity>());
+  });
+
+  // Member card types.
+  f.add(QStringLiteral("CustomerCardMainPage"),
+        [](const RouteValues&) -> QWidget* { return new CustomerCardMainPage(); });
+  f.add(QStringLiteral("CustomerGradeEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerGradeEditPage(actionOf(v), v.args<CustomerGradeEntity>());
+  });
+  f.add(QStringLiteral("CustomerServiceMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerServiceMainPage(actionOf(v), v.args<PriceEditEntity>());
+  });
+  f.add(QStringLiteral("CustomerServiceCountPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerServiceCountPage(actionOf(v), v.args<QList<ServiceCountEntity>>());
+  });
+  f.add(QStringLiteral("CustomerServiceCountEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerServiceCountEditPage(actionOf(v), v.args<GradeOnceCardWithArguments>());
+  });
+  f.add(QStringLiteral("CustomerSortPage"), [](const RouteValues&) -> QWidget* { return new CustomerSortPage(); });
+  f.add(QStringLiteral("CustomerGradePayTypePage"),
+        [](const RouteValues& v) -> QWidget* { return new CustomerGradePayTypePage(v.args<CustomerGradeEntity>()); });
+  f.add(QStringLiteral("CustomerTimeCardServicePage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerTimeCardServicePage(actionOf(v), v.args<QList<QString>>());
   });
 
   // Payment types.

@@ -35,11 +35,10 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("/CustomerMainList", "CustomerCardMainPage");
   t.add("/CustomerTypeEdit", "CustomerGradeEditPage", {intKey("action")}, objectArgs<CustomerGradeEntity>());
   // The page takes the record's title, its type (1 when unset), its list and the mode.
-  t.add("/CustomerServiceEdit", "CustomerServiceMainPage", {intKey("action")},
-        namedObject("PriceEditEntity", RouteArgs::Rule::required));
+  t.add("/CustomerServiceEdit", "CustomerServiceMainPage", {intKey("action")}, requiredObject<PriceEditEntity>());
   t.add("/CustomerAddServiceList", "CustomerServiceCountPage", {intKey("action")}, requiredList<ServiceCountEntity>());
   t.add("/CustomerAddServiceEdit", "CustomerServiceCountEditPage", {intKey("action")},
-        namedObject("GradeOnceCardWithArguments"));
+        objectArgs<GradeOnceCardWithArguments>());
   t.add("/CustomerCardAllList", "CustomerSortPage");
   t.add("CustomerGradePaytypeList", "CustomerGradePayTypePage", {}, objectArgs<CustomerGradeEntity>());
   t.add("CustomerTimeCardServiceList", "CustomerTimeCardServicePage", {intKey("action")}, requiredList<QString>());

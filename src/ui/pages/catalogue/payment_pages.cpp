@@ -12,6 +12,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/focus_text.h"
@@ -27,6 +28,8 @@
 
 namespace tallora {
 
+using namespace catalogue_rows;
+
 namespace {
 
 bool paymentRightOrTell() {
@@ -39,36 +42,6 @@ bool knownService(std::optional<qint64> id) {
   for (const ServiceItemEntity& s : GlobalInfo::services)
     if (id && s.id == id) return true;
   return false;
-}
-
-template <class Row>
-QWidget* paymentListRow(BaseMainPageState<Row>* page, int index, std::optional<QString> description = std::nullopt) {
-  const Row* row = page->rowAt(index);
-  if (!row) return nullptr;
-  BaseListItem::Options o;
-  o.item = row;
-  o.description = std::move(description);
-  const Row copy = *row;
-  QPointer<BaseMainPageState<Row>> self(page);
-  o.onTapMenu = [self, copy, index] {
-    if (self && self->mounted()) self->onTapMenu(copy, index);
-  };
-  return new BaseListItem(std::move(o));
-}
-
-template <class Row>
-void listGiven(BaseListPagePresenter<ListIMvpView<Row>, Row>& p, QList<Row> rows) {
-  BaseEntity<Row> e;
-  e.code = 200;
-  e.items = std::move(rows);
-  p.loadData(e);
-}
-
-MyButton* bottomSave(const QString& text, std::function<void()> onPressed) {
-  auto* b = new MyButton(text);
-  b->setMinWidth(MyButton::kFullWidth);
-  b->setOnPressed(std::move(onPressed));
-  return b;
 }
 
 // A rate as its field shows it: without trailing zeros.
@@ -126,7 +99,7 @@ std::optional<QList<ColumnEntity>> PayTypeMainPage::findColumnEntity() {
                              ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
 }
 
-QWidget* PayTypeMainPage::createBuildItem(int index) { return paymentListRow(this, index); }
+QWidget* PayTypeMainPage::createBuildItem(int index) { return listRow(this, index); }
 
 QStringList PayTypeMainPage::menuEntries() const {
   QStringList entries{QStringLiteral("添加支付方式")};
@@ -347,12 +320,12 @@ std::optional<QList<ColumnEntity>> PaymentPriceMainPage::findColumnEntity() {
                              ColumnEntity(QStringLiteral("指定价格"), QStringLiteral("price"))};
 }
 
-QWidget* PaymentPriceMainPage::createBuildItem(int index) { return paymentListRow(this, index); }
+QWidget* PaymentPriceMainPage::createBuildItem(int index) { return listRow(this, index); }
 
 QWidget* PaymentPriceMainPage::buildFooter() {
   if (viewing()) return nullptr;
   QPointer<PaymentPriceMainPage> self(this);
-  return bottomSave(QStringLiteral("保存"), [self] {
+  return footButton(QStringLiteral("保存"), [self] {
     if (self) self->_onSave();
   });
 }
@@ -424,7 +397,7 @@ void PaymentPriceEditPage::initState() {
         },
         self->excludedServiceIds());
   });
-  auto* save = bottomSave(StringEx::withCtrlS(QStringLiteral("保存")), [self] {
+  auto* save = footButton(StringEx::withCtrlS(QStringLiteral("保存")), [self] {
     if (self) self->saveOrUpdate();
   });
   auto* scroll =
@@ -537,7 +510,7 @@ std::optional<QList<ColumnEntity>> PaymentSortPage::findColumnEntity() {
 
 QWidget* PaymentSortPage::createBuildItem(int index) {
   const PaymentEntity* row = rowAt(index);
-  return paymentListRow(this, index, row ? std::optional<QString>(row->findSortDescription()) : std::nullopt);
+  return listRow(this, index, row ? std::optional<QString>(row->findSortDescription()) : std::nullopt);
 }
 
 QStringList PaymentSortPage::menuFor(int index) const {

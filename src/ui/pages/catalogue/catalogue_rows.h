@@ -1,0 +1,49 @@
+#pragma once
+
+// Pieces the catalogue's list pages share: a list row that opens the row's menu, a page's
+// own rows delivered as a loaded first page (no request), and the full-width button at the
+// foot of a page.
+
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/widgets/my_button.h"
+
+namespace tallora::catalogue_rows {
+
+// The row at `index` for narrow screens; a tap opens the page's row menu.
+template <class Row>
+QWidget* listRow(BaseMainPageState<Row>* page, int index, std::optional<QString> description = std::nullopt) {
+  const Row* row = page->rowAt(index);
+  if (!row) return nullptr;
+  BaseListItem::Options o;
+  o.item = row;
+  o.description = std::move(description);
+  const Row copy = *row;
+  QPointer<BaseMainPageState<Row>> self(page);
+  o.onTapMenu = [self, copy, index] {
+    if (self && self->mounted()) self->onTapMenu(copy, index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+template <class Row>
+void listGiven(BaseListPagePresenter<ListIMvpView<Row>, Row>& p, QList<Row> rows) {
+  BaseEntity<Row> e;
+  e.code = 200;
+  e.result = QStringLiteral("操作成功");
+  e.items = std::move(rows);
+  p.loadData(e);
+}
+
+inline MyButton* footButton(const QString& text, std::function<void()> onPressed) {
+  auto* b = new MyButton(text);
+  b->setMinWidth(MyButton::kFullWidth);
+  b->setOnPressed(std::move(onPressed));
+  return b;
+}
+
+}  // namespace tallora::catalogue_rows

@@ -1,0 +1,901 @@
+#include "ui/pages/catalogue/grade_pages.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/mvp/common_service.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/term_dialogs.h"
+#include "ui/pages/catalogue/catalogue_rows.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/data_grid/my_table_data_source.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+using namespace catalogue_rows;
+
+namespace {
+
+bool gradeRightOrTell() {
+  if (GlobalInfo::hasAuth(AllAuth::cgm)) return true;
+  Toast::show(QStringLiteral("无此权限"));
+  return false;
+}
+
+bool isAny(CardType k, std::initializer_list<CardType> kinds) {
+  for (CardType c : kinds)
+    if (c == k) return true;
+  return false;
+}
+
+QString shortDecimal(double v) { return doubleEx::toStrWithSuffix(std::optional<double>(v)); }
+
+QLabel* smallPrint(const QString& text) {
+  auto* l = new QLabel(text);
+  l->setWordWrap(true);
+  l->setTextFormat(Qt::PlainText);
+  l->setContentsMargins(16, 4, 16, 4);
+  QFont f = l->font();
+  f.setPixelSize(12);
+  l->setFont(f);
+  return l;
+}
+
+QList<qint64> storedOrder() { return StoreOptionUtils::getOptionListByKey<qint64>(ZELKIOption::SORT_GRADE); }
+
+QString idsText(const QList<qint64>& ids) {
+  Json a = Json::array();
+  for (qint64 id : ids) a.push_back(id);
+  return QString::fromStdString(dumpJson(a));
+}
+
+// The stored order changed by an add or a delete, through the option save (cache first).
+void saveOrder(const QList<qint64>& ids) {
+  OptionSave save;
+  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  runDetached(
+      [](QString text, OptionSave save) -> QCoro::Task<> {
+        co_await StoreOptionUtils::saveOptionStringByKey(ZELKIOption::SORT_GRADE, std::move(text), std::move(save));
+      }(idsText(ids), save),
+      "card type order");
+}
+
+Money anyMoney(const std::any& a) {
+  const Money* m = std::any_cast<Money>(&a);
+  return m ? *m : Money();
+}
+
+qint64 anyWhole(const std::any& a) {
+  const qint64* v = std::any_cast<qint64>(&a);
+  return v ? *v : 0;
+}
+
+QString serviceNameOf(qint64 id) {
+  for (const ServiceItemEntity& s : GlobalInfo::services)
+    if (s.id == id) return s.name.value_or(QString());
+  return {};
+}
+
+}  // namespace
+
+namespace grade_form {
+
+QList<ServiceCountEntity> defaultRows() {
+  QList<ServiceCountEntity> out;
+  for (const ServiceItemEntity& s : GlobalInfo::services) {
+    ServiceCountEntity r;
+    r.id = s.id.value_or(0);
+    r.serviceName = s.name.value_or(QString());
+    r.price = Money();
+    r.points = 0;
+    out.append(r);
+  }
+  return out;
+}
+
+QList<ServiceCountEntity> storedRows(qint64 gradeId) {
+  QList<ServiceCountEntity> out = defaultRows();
+  const GradeGoodPriceEntity* entry = nullptr;
+  for (const GradeGoodPriceEntity& e : GlobalInfo::servicePrices)
+    if (e.gradeId == gradeId) {
+      entry = &e;
+      break;
+    }
+  if (!entry || !entry->priceGradeQueries) return out;
+  for (ServiceCountEntity& r : out)
+    for (const GradeGoodPricePriceGradeQueries& q : *entry->priceGradeQueries)
+      if (q.pid == r.id) {
+        r.price = q.price.value_or(Money());
+        r.points = q.points.value_or(0);
+        break;
+      }
+  return out;
+}
+
+QList<OnceCardInfoEntity> onceCardsOf(const CustomerGradeEntity& g) {
+  if (g.cardType != CardType::ONCE_CARD || !g.onceCardInfos || g.onceCardInfos->trimmed().isEmpty()) return {};
+  return StringEx::json2List<OnceCardInfoEntity>(g.onceCardInfos).value_or(QList<OnceCardInfoEntity>());
+}
+
+bool mayDelete(const CustomerGradeEntity& g) {
+  if (g.readonly.value_or(0) == 1) return false;
+  return !g.sourceType || *g.sourceType < 0;
+}
+
+}  // namespace grade_form
+
+// ---- the list ----
+
+void CustomerGradePresenter::requestData(int page) {
+  Q_UNUSED(page);
+  listGiven(*this, GlobalInfo::findGradeBySort());
+}
+
+CustomerCardMainPage::CustomerCardMainPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("CustomerCardMainPage"));
+}
+
+std::optional<QList<ColumnEntity>> CustomerCardMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("类型"), QStringLiteral("type")),
+                             ColumnEntity(QStringLiteral("允许充值"), QStringLiteral("rechargeable")),
+                             ColumnEntity(QStringLiteral("允许获取积分"), QStringLiteral("pointable")),
+                             ColumnEntity(QStringLiteral("有效期"), QStringLiteral("term")),
+                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
+}
+
+QWidget* CustomerCardMainPage::createBuildItem(int index) { return listRow(this, index); }
+
+void CustomerCardMainPage::onTapAdd() {
+  const QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("添加会员卡")),
+                                     ObjectItemEntity(1, QStringLiteral("调整顺序和隐藏"))};
+  QPointer<CustomerCardMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
+                                                  [self](const ObjectItemEntity& r) {
+                                                    if (self) self->runMenu(r.getItem());
+                                                  });
+}
+
+void CustomerCardMainPage::runMenu(const QString& entry) {
+  QPointer<CustomerCardMainPage> self(this);
+  if (entry == QStringLiteral("添加会员卡")) {
+    openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
+      if (self && self->mounted()) self->onAddResult(result);
+    });
+  } else if (entry == QStringLiteral("调整顺序和隐藏")) {
+    NavigatorUtils::pushResult(this, QStringLiteral("/CustomerCardAllList"), [self](const QVariant&) {
+      if (self && self->mounted()) runDetached(self->onBaseRefresh(), "card types after the order");
+    });
+  }
+}
+
+// ---- the editor ----
+
+void CustomerGradeEditPresenter::initState() {
+  QPointer<CustomerGradeEditPresenter> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->view()) self->requestPrices(self->gradeId_);
+  });
+}
+
+void CustomerGradeEditPresenter::requestPrices(qint64 gradeId) {
+  auto* page = viewAs<CustomerGradeEditPage>();
+  if (!page) return;
+  page->setPrices(gradeId == 0 ? grade_form::defaultRows() : grade_form::storedRows(gradeId));
+}
+
+CustomerGradeEditPage::CustomerGradeEditPage(int action, CustomerGradeEntity grade, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(action), grade_(std::move(grade)) {
+  setObjectName(QStringLiteral("CustomerGradeEditPage"));
+  prices = grade_form::defaultRows();
+}
+
+BasePresenter* CustomerGradeEditPage::createPresenter() {
+  return new CustomerGradeEditPresenter(grade_.id.value_or(0));
+}
+
+QString CustomerGradeEditPage::title() const {
+  if (pageMode == kAdd) return QStringLiteral("添加会员卡类型");
+  if (pageMode == kEditing) return QStringLiteral("编辑会员卡类型");
+  return QStringLiteral("查看会员卡类型");
+}
+
+void CustomerGradeEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  if (!item.cardType) item.cardType = CardType::NORMAL;
+  kind = *item.cardType;
+  onceCards = grade_form::onceCardsOf(item);
+  termType = item.termType.value_or(CustomerTerm::FOREVER);
+  term = pageMode == kAdd ? 0 : item.term.value_or(0);
+  termText = pageMode == kAdd ? QStringLiteral("永久有效") : getTermDesc(termType, term);
+  rechargeable = item.rechargeable.value_or(1) < 1 ? 0 : 1;
+  repeatBuy = item.onceCardRepeatBuy.value_or(true);
+  pointable = kind == CardType::ONCE_CARD ? 0 : (item.pointable.value_or(1) < 1 ? 0 : 1);
+  remark = item.remark.value_or(QString());
+  timeCardServices = item.timeCardServices.value_or(QString());
+
+  const double fee = item.fee.value_or(Money()).toYuan();
+  auto* name = new TextEditController(QStringLiteral("name"), QStringLiteral("会员卡名称"),
+                                      {.maxLength = 20, .text = item.name.value_or(QString())}, this);
+  auto* feeField =
+      new TextEditController(QStringLiteral("fee"), QStringLiteral("会费"),
+                             {.keyboardType = KeyboardType::decimal, .maxLength = 9, .text = shortDecimal(fee)}, this);
+  auto* money =
+      new TextEditController(QStringLiteral("money"), QStringLiteral("购买金额"),
+                             {.keyboardType = KeyboardType::decimal, .maxLength = 9, .text = shortDecimal(fee)}, this);
+  auto* commission = new TextEditController(QStringLiteral("commission"), QStringLiteral("推荐提成"),
+                                            {.keyboardType = KeyboardType::decimal,
+                                             .maxLength = 9,
+                                             .text = doubleEx::toStr(item.onceCardCommission.value_or(Money()))},
+                                            this);
+  auto* rate = new TextEditController(
+      QStringLiteral("discountRate"), QStringLiteral("折扣率-整数，80表示8折，100表示无折扣"),
+      {.keyboardType = KeyboardType::number, .maxLength = 3, .text = QString::number(item.discountRate.value_or(0))},
+      this);
+  auto* perDay = new TextEditController(
+      QStringLiteral("oncePerDay"), QStringLiteral("每天可消费次数，0表示无限次"),
+      {.keyboardType = KeyboardType::number, .maxLength = 2, .text = QString::number(item.oncePerDay.value_or(0))},
+      this);
+  initControllerMap({name, feeField, money, commission, rate, perDay});
+
+  QPointer<CustomerGradeEditPage> self(this);
+  auto* nameRow = new TextFieldItem(name);
+  rows_.insert(QStringLiteral("name"), nameRow);
+  termRow_ = new ClickItem(QStringLiteral("会员卡有效期"), termText, [self] {
+    if (self) self->_selectCustomerGradeTerm();
+  });
+  rows_.insert(QStringLiteral("term"), termRow_);
+  kindRow_ = new ClickItem(QStringLiteral("会员卡类型"), enumTitle(kind), [self] {
+    if (self) self->_selectCustomerGradeType();
+  });
+  rows_.insert(QStringLiteral("type"), kindRow_);
+  rows_.insert(QStringLiteral("fee"), new TextFieldItem(feeField, {.focusSelectAll = true}));
+  rows_.insert(QStringLiteral("money"), new TextFieldItem(money, {.focusSelectAll = true}));
+  rows_.insert(QStringLiteral("commission"), new TextFieldItem(commission, {.focusSelectAll = true}));
+  rechargeBox_ = new CheckBoxButton(QStringLiteral("是否允许充值"), rechargeable == 1, [self](bool v) {
+    if (self) self->rechargeable = v ? 1 : 0;
+  });
+  rows_.insert(QStringLiteral("recharge"), rechargeBox_);
+  pointsBox_ = new CheckBoxButton(QStringLiteral("是否允许获取积分"), pointable == 1, [self](bool v) {
+    if (self) self->pointable = v ? 1 : 0;
+  });
+  rows_.insert(QStringLiteral("pointable"), pointsBox_);
+  repeatBox_ = new CheckBoxButton(QStringLiteral("是否允许重复购买"), repeatBuy, [self](bool v) {
+    if (self) self->repeatBuy = v;
+  });
+  rows_.insert(QStringLiteral("repay"), repeatBox_);
+  rows_.insert(QStringLiteral("oncePerDay"), new TextFieldItem(perDay, {.focusSelectAll = true}));
+  remark_ = new ClickMultipleItem(QStringLiteral("备注"), remark, [self] {
+    if (self) self->inputRemark();
+  });
+  rows_.insert(QStringLiteral("remark"), remark_);
+  auto* header = new QLabel(QStringLiteral("价格和积分设置"));
+  header->setContentsMargins(16, 12, 16, 0);
+  rows_.insert(QStringLiteral("header"), header);
+  tips_ = smallPrint(QString());
+  rows_.insert(QStringLiteral("tips"), tips_);
+  const auto subPage = [&](const QString& key, const QString& label, std::function<void()> open) {
+    auto* r = new ClickItem(label, QString(), std::move(open));
+    subPages_.append(r);
+    rows_.insert(key, r);
+  };
+  subPage(QStringLiteral("price"), QStringLiteral("价格"), [self] {
+    if (self) self->getPriceEditPage(QStringLiteral("设置价格"), 1);
+  });
+  subPage(QStringLiteral("onceCards"), QStringLiteral("次卡服务项目"), [self] {
+    if (self) self->getPriceEditPage(QStringLiteral("设置次卡服务项目"), 3);
+  });
+  subPage(QStringLiteral("timeCardServices"), QStringLiteral("时效卡指定的服务"), [self] {
+    if (self) self->_settingTimeCardService();
+  });
+  rows_.insert(QStringLiteral("discountRate"), new TextFieldItem(rate, {.focusSelectAll = true}));
+  subPage(QStringLiteral("points"), QStringLiteral("积分"), [self] {
+    if (self) self->getPriceEditPage(QStringLiteral("设置积分"), 2);
+  });
+
+  QList<QWidget*> ordered;
+  for (const char* key :
+       {"name", "term", "type", "fee", "money", "commission", "recharge", "pointable", "repay", "oncePerDay", "remark",
+        "header", "tips", "price", "onceCards", "timeCardServices", "discountRate", "points"})
+    ordered << rows_.value(QString::fromLatin1(key));
+  bar_ = makeAppBar(title());
+  BaseScaffold::Options so;
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(new MyScrollView(ordered), so));
+  refresh();
+  if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
+}
+
+bool CustomerGradeEditPage::rowShown(const QString& key) const {
+  const QWidget* w = rows_.value(key);
+  return w && !w->isHidden();
+}
+
+void CustomerGradeEditPage::refresh() {
+  if (!bar_) return;
+  const bool view = pageMode == kViewing;
+  const bool ro = item.readonly.value_or(0) == 1;
+  using K = CardType;
+  const auto show = [this](const char* key, bool on) {
+    if (QWidget* w = rows_.value(QString::fromLatin1(key))) w->setVisible(on);
+  };
+  show("term", !ro);
+  show("fee", kind == K::POINTS);
+  show("money", isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD}));
+  show("commission", isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD}));
+  show("recharge", !ro && isAny(kind, {K::NORMAL, K::DISCOUNT_CARD}));
+  show("pointable", !ro && isAny(kind, {K::NORMAL, K::POINTS, K::DISCOUNT_CARD, K::EQUITY_CARD}));
+  show("repay", !ro && isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD}));
+  show("oncePerDay", !ro && isAny(kind, {K::TIME_CARD, K::EQUITY_CARD}));
+  show("price", isAny(kind, {K::NORMAL, K::POINTS, K::EQUITY_CARD}));
+  show("onceCards", kind == K::ONCE_CARD);
+  show("timeCardServices", kind == K::TIME_CARD);
+  show("discountRate", kind == K::DISCOUNT_CARD);
+  show("points", !ro && isAny(kind, {K::NORMAL, K::POINTS, K::DISCOUNT_CARD, K::EQUITY_CARD}));
+
+  for (TextEditController* c : controllers()) c->setEnabled(!view && !ro);
+  termRow_->setEnabled(!view && !ro);
+  termRow_->setContent(termText);
+  kindRow_->setEnabled(pageMode == kAdd && !ro);
+  kindRow_->setContent(enumTitle(kind));
+  for (CheckBoxButton* b : {rechargeBox_, pointsBox_, repeatBox_}) b->setEnabled(!view);
+  remark_->setSubTitle(remark);
+  remark_->setEnabled(!view);
+  static_cast<QLabel*>(tips_)->setText(cardTypeTips(kind));
+  // The sub-pages open in every mode, for viewing too.
+  for (ClickItem* r : subPages_) r->setContent(view ? QStringLiteral("点击查看") : QStringLiteral("点击设置"));
+  QStringList names;
+  for (const QString& id : timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    names << serviceNameOf(id.toLongLong());
+  static_cast<ClickItem*>(rows_.value(QStringLiteral("timeCardServices")))
+      ->setContent(names.join(QStringLiteral("、")) + QStringLiteral("，点击设置"));
+  bar_->titleText()->setText(title());
+}
+
+void CustomerGradeEditPage::chooseKind(CardType k) {
+  kind = k;
+  // A time card is never permanent.
+  if (k == CardType::TIME_CARD && termType == CustomerTerm::FOREVER)
+    chooseTerm(CustomerTerm::MONTH, 6, QStringLiteral("半年"));
+  refresh();
+}
+
+void CustomerGradeEditPage::chooseTerm(CustomerTerm type, qint64 value, const QString& text) {
+  termType = type;
+  term = value;
+  termText = text;
+  refresh();
+}
+
+void CustomerGradeEditPage::_selectCustomerGradeType() {
+  if (pageMode != kAdd) return;
+  QPointer<CustomerGradeEditPage> self(this);
+  DialogSelectUtils::showVipCardTypeSelectDialog(this, [self](std::optional<CardType> k) {
+    if (self && k) self->chooseKind(*k);
+  });
+}
+
+void CustomerGradeEditPage::_selectCustomerGradeTerm() {
+  if (pageMode == kViewing) return;
+  QPointer<CustomerGradeEditPage> self(this);
+  term_dialogs::showGradeTermSelectDialog(this, pageMode != kAdd, kind != CardType::TIME_CARD,
+                                          [self](CustomerTerm type, qint64 value, const QString& text) {
+                                            if (self) self->chooseTerm(type, value, text);
+                                          });
+}
+
+void CustomerGradeEditPage::inputRemark() {
+  if (pageMode == kViewing) return;
+  QPointer<CustomerGradeEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
+                                  [self](const QVariant& r) {
+                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
+                                    self->remark = r.toString();
+                                    self->refresh();
+                                  });
+}
+
+void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
+  QPointer<CustomerGradeEditPage> self(this);
+  if (type == 3) {
+    QList<ServiceCountEntity> rows;
+    for (OnceCardInfoEntity e : onceCards) {
+      ServiceCountEntity r;
+      r.id = e.serviceId;
+      Money price = e.newPrice.value_or(Money());
+      if (price.isZero() && item.id.value_or(0) > 0)
+        for (const ServiceCountEntity& p : grade_form::storedRows(*item.id))
+          if (p.id == e.serviceId) price = p.price.value_or(Money());
+      if (e.serviceName.value_or(QString()).isEmpty()) e.serviceName = serviceNameOf(e.serviceId.value_or(0));
+      r.serviceName = e.serviceName;
+      r.price = price;
+      r.points = e.num.value_or(0);
+      rows.append(r);
+    }
+    NavigatorUtils::pushResult(
+        this, QStringLiteral("/CustomerAddServiceList?action=") + QString::number(pageMode),
+        [self](const QVariant& r) {
+          if (!self || r.metaType() != QMetaType::fromType<QList<ServiceCountEntity>>()) return;
+          self->pricesChanged = true;
+          self->onceCards.clear();
+          for (const ServiceCountEntity& row : r.value<QList<ServiceCountEntity>>())
+            self->onceCards.append(OnceCardInfoEntity::withServiceCount(row));
+          self->refresh();
+        },
+        QVariant::fromValue(rows));
+    return;
+  }
+  PriceEditEntity args;
+  args.title = title;
+  args.type = type;
+  for (const ServiceCountEntity& r : prices) {
+    ObjectItemEntity o(r.id, r.serviceName.value_or(QString()));
+    if (type == 1) o.entity = r.price.value_or(Money());
+    else o.entity = r.points.value_or(0);
+    args.list.append(o);
+  }
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/CustomerServiceEdit?action=") + QString::number(pageMode),
+      [self, type](const QVariant& r) {
+        if (!self || r.metaType() != QMetaType::fromType<Utils::IntKeyMap>()) return;
+        self->pricesChanged = true;
+        for (const auto& [id, value] : r.value<Utils::IntKeyMap>())
+          for (ServiceCountEntity& row : self->prices)
+            if (row.id == id) {
+              if (type == 1) row.price = Money::fromYuan(value.get<double>());
+              else row.points = value.get<qint64>();
+            }
+        self->refresh();
+      },
+      QVariant::fromValue(args));
+}
+
+void CustomerGradeEditPage::_settingTimeCardService() {
+  QPointer<CustomerGradeEditPage> self(this);
+  const QStringList ids = timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("CustomerTimeCardServiceList?action=") + QString::number(pageMode),
+      [self](const QVariant& r) {
+        if (!self || r.metaType() != QMetaType::fromType<QStringList>()) return;
+        self->timeCardServices = r.toStringList().join(QLatin1Char(','));
+        self->refresh();
+      },
+      QVariant::fromValue(ids));
+}
+
+QList<ObjectItemEntity> CustomerGradeEditPage::menuRows() const {
+  QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("编辑"))};
+  if (grade_form::mayDelete(item)) rows << ObjectItemEntity(1, QStringLiteral("删除"));
+  if (item.rechargeable.value_or(0) == 1) rows << ObjectItemEntity(2, QStringLiteral("设置不支持的支付方式"));
+  return rows;
+}
+
+void CustomerGradeEditPage::onTapMenu() {
+  if (pageMode != kViewing) {
+    onSaveOrUpdate();
+    return;
+  }
+  QPointer<CustomerGradeEditPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"), menuRows(), [self](const ObjectItemEntity& r) {
+        if (!self) return;
+        if (r.id == 0) self->_onTapEdit();
+        else if (r.id == 1) self->onTapDeleteWithCallback(self->entityId());
+        else if (r.id == 2)
+          NavigatorUtils::pushResult(self, QStringLiteral("CustomerGradePaytypeList"), {},
+                                     QVariant::fromValue(self->item));
+      });
+}
+
+void CustomerGradeEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
+  if (!grade_form::mayDelete(item)) {
+    Toast::show(QStringLiteral("此卡不允许删除！"));
+    return;
+  }
+  if (!gradeRightOrTell()) return;
+  BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
+    GlobalInfo::grades.removeIf([id](const CustomerGradeEntity& g) { return g.id == id; });
+    QList<qint64> order = storedOrder();
+    if (order.removeAll(id) > 0) saveOrder(order);
+    if (callback) callback();
+  });
+}
+
+void CustomerGradeEditPage::onSaveOrUpdate() {
+  if (pageMode == kViewing || saving_) return;
+  runDetached(saveOrUpdate(), "save card type");
+}
+
+QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  const auto fail = [](const char* message) { Toast::show(QString::fromUtf8(message)); };
+  const QString name = controller(QStringLiteral("name"))->getText();
+  if (name.isEmpty()) co_return fail("会员卡的名称不能为空！");
+  if (termType != CustomerTerm::FOREVER && term < 1) co_return fail("会员卡有效期不可为空！");
+  if (!gradeRightOrTell()) co_return;
+  using K = CardType;
+  const bool adding = pageMode == kAdd;
+  const auto amount = [this](const char* key) {
+    return Money::fromText(controller(QString::fromLatin1(key))->getText().trimmed()).value_or(Money());
+  };
+  const auto whole = [this](const char* key) {
+    return controller(QString::fromLatin1(key))->getText().trimmed().toLongLong();
+  };
+  const Money commission = amount("commission");
+  const Money money = amount("money");
+
+  Json form = Json::object();
+  if (!adding) form["id"] = entityId();
+  form["field"] = std::string(enumName(termType));
+  form["term"] = term;
+  Utils::IntKeyMap priceMap;
+  std::optional<qint64> discountRate;
+  if (kind == K::ONCE_CARD) {
+    for (const ServiceItemEntity& s : GlobalInfo::services) {
+      double yuan = 0.0;
+      for (const OnceCardInfoEntity& e : onceCards)
+        if (e.serviceId == s.id) yuan = e.newPrice.value_or(Money()).toYuan();
+      priceMap.append(qMakePair(s.id.value_or(0), Json(yuan)));
+    }
+    form["price"] = Utils::mapIntToJson(priceMap).toStdString();
+    Json infos = Json::array();
+    for (const OnceCardInfoEntity& e : onceCards) infos.push_back(e.toJson());
+    form["once_infos"] = dumpJson(infos);
+    form["pointable"] = pointable;
+  } else {
+    Utils::IntKeyMap pointsMap;
+    for (const ServiceCountEntity& r : prices) {
+      priceMap.append(qMakePair(r.id.value_or(0), Json(r.price.value_or(Money()).toYuan())));
+      pointsMap.append(qMakePair(r.id.value_or(0), Json(r.points.value_or(0))));
+    }
+    form["price"] = Utils::mapIntToJson(priceMap).toStdString();
+    form["points"] = Utils::mapIntToJson(pointsMap).toStdString();
+    form["rechargeable"] = isAny(kind, {K::NORMAL, K::DISCOUNT_CARD}) ? rechargeable : 0;
+    form["pointable"] = isAny(kind, {K::NORMAL, K::POINTS, K::DISCOUNT_CARD, K::EQUITY_CARD}) ? pointable : 0;
+    if (kind == K::TIME_CARD) {
+      if (timeCardServices.isEmpty()) co_return fail("时效卡指定的服务不能为空！");
+      form["timeCardServices"] = timeCardServices.toStdString();
+    }
+    if (kind == K::DISCOUNT_CARD) {
+      discountRate = whole("discountRate");
+      if (*discountRate > 100 || *discountRate <= 0) co_return fail("折扣率必须在1-100之间！");
+      form["discountRate"] = *discountRate;
+    }
+  }
+  const bool counted = isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD});
+  if (counted) {
+    form["onceCardCommission"] = commission.fen();
+    form["onceCardRepeatBuy"] = repeatBuy;
+  }
+  const bool daily = isAny(kind, {K::TIME_CARD, K::EQUITY_CARD});
+  if (daily) form["oncePerDay"] = whole("oncePerDay");
+  const Money fee = kind == K::POINTS ? amount("fee") : money;
+  form["fee"] = fee.toYuan();
+  if (daily && fee.fen() <= 0) co_return fail("购买金额不能为0！");
+  form["name"] = name.toStdString();
+  form["cardtype"] = std::string(enumName(kind));
+  form["remark"] = remark.toStdString();
+  if (kind == K::ONCE_CARD && money.fen() > 0 && onceCards.isEmpty())
+    co_return fail("计次卡购买金额大于0时，必须添加服务项目或将金额设置为0");
+  if (!onceCards.isEmpty() && money.isZero()) co_return fail("检测到有服务项目，购买金额不能为0！");
+
+  QPointer<CustomerGradeEditPage> self(this);
+  saving_ = true;
+  const Json sent = form;
+  auto saving = pageRequest<CustomerGradeEntity>(
+      adding ? QStringLiteral("api/grade/create.do") : QStringLiteral("api/grade/update.do"), std::move(form));
+  const NetResult<BaseEntity<CustomerGradeEntity>> r = co_await saving;
+  if (!self) co_return;
+  if (!r.ok()) {
+    saving_ = false;
+    co_return;
+  }
+  CustomerGradeEntity saved = r.value().object.value_or(item);
+  if (!saved.id) saved.id = item.id;
+  saved.cardType = kind;
+  saved.name = name;
+  saved.item = name;
+  saved.termType = termType;
+  saved.term = term;
+  saved.pointable = sent.value("pointable", Json(0)).get<qint64>();
+  saved.remark = remark;
+  saved.onceCardCommission = counted ? std::optional<Money>(commission) : std::nullopt;
+  saved.onceCardInfos = kind == K::ONCE_CARD
+                            ? std::optional<QString>(QString::fromStdString(sent["once_infos"].get<std::string>()))
+                            : std::nullopt;
+  saved.rechargeable =
+      sent.contains("rechargeable") ? std::optional<qint64>(sent["rechargeable"].get<qint64>()) : std::nullopt;
+  saved.onceCardRepeatBuy = counted ? std::optional<bool>(repeatBuy) : std::nullopt;
+  saved.fee = fee;
+  saved.timeCardServices = kind == K::TIME_CARD ? std::optional<QString>(timeCardServices) : std::nullopt;
+  saved.discountRate = discountRate;
+  saved.oncePerDay = daily ? std::optional<qint64>(sent["oncePerDay"].get<qint64>()) : std::nullopt;
+  saved.readonly = item.readonly.value_or(0);
+  co_await afterSave(std::move(saved), adding);
+}
+
+QCoro::Task<> CustomerGradeEditPage::afterSave(CustomerGradeEntity saved, bool adding) {
+  QPointer<CustomerGradeEditPage> self(this);
+  // The server has the card type: the session follows at once, whatever the tip does.
+  Utils::updateItemInfo(saved, GlobalInfo::grades, adding ? 0 : 1);
+  if (adding && saved.id) {
+    // An empty order means nothing is arranged: the new card type shows without one.
+    QList<qint64> order = storedOrder();
+    if (!order.isEmpty() && !order.contains(*saved.id)) {
+      order.append(*saved.id);
+      saveOrder(order);
+    }
+  }
+  if (pricesChanged)
+    runDetached(net_detail::withoutOutcome(CommonService::queryStoreAllPrices()), "prices after a card type");
+  auto tip = Toast::showTipDialog(adding ? QStringLiteral("添加成功") : QStringLiteral("更新成功"), {}, this);
+  co_await tip;
+  if (!self) co_return;
+  saving_ = false;
+  NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+// ---- prices and points ----
+
+QList<ServiceCountEntity> ServicePricesPointPresenter::defaultPrices() { return grade_form::defaultRows(); }
+
+void ServicePricesPointPresenter::initState() {
+  if (!needRequest_) return;
+  QPointer<ServicePricesPointPresenter> self(this);
+  QTimer::singleShot(0, this, [self] {
+    auto* page = self ? self->viewAs<CustomerServiceMainPage>() : nullptr;
+    if (!page) return;
+    QList<ServiceCountEntity> rows;
+    for (const CustomerGradeEntity& g : GlobalInfo::grades)
+      if (g.readonly.value_or(0) > 0) {
+        if (g.id.value_or(0) > 0) {
+          const QList<ServiceCountEntity> stored = grade_form::storedRows(*g.id);
+          for (const ServiceCountEntity& r : stored)
+            if (!r.price.value_or(Money()).isZero()) rows = stored;
+        }
+        break;
+      }
+    page->setReferencePrices(rows.isEmpty() ? defaultPrices() : rows);
+  });
+}
+
+CustomerServiceMainPage::CustomerServiceMainPage(int action, PriceEditEntity args, QWidget* parent)
+    : PriceFieldsPage(args.title, action == 2, parent), action_(action), args_(std::move(args)) {
+  setObjectName(QStringLiteral("CustomerServiceMainPage"));
+}
+
+BasePresenter* CustomerServiceMainPage::createPresenter() {
+  return new ServicePricesPointPresenter(type() == 1 && (action_ == 0 || action_ == 1));
+}
+
+QList<PriceFieldSpec> CustomerServiceMainPage::fieldSpecs() const {
+  QList<PriceFieldSpec> out;
+  const bool priceMode = type() == 1;
+  for (const ObjectItemEntity& o : args_.list) {
+    PriceFieldSpec s;
+    s.key = QStringLiteral("element_") + QString::number(o.id.value_or(0));
+    s.label = o.item.value_or(QString());
+    s.text = priceMode ? doubleEx::toStr(anyMoney(o.entity)) : QString::number(anyWhole(o.entity));
+    s.keyboard = priceMode ? KeyboardType::decimal : KeyboardType::number;
+    s.maxLength = priceMode ? 18 : 12;
+    out.append(s);
+  }
+  return out;
+}
+
+void CustomerServiceMainPage::readFields() {
+  for (ObjectItemEntity& o : args_.list) {
+    const TextEditController* f = field(QStringLiteral("element_") + QString::number(o.id.value_or(0)));
+    if (type() == 1) o.entity = moneyOf(f);
+    else o.entity = wholeOf(f);
+  }
+}
+
+void CustomerServiceMainPage::applyDiscount(qint64 rate) {
+  readFields();
+  for (ObjectItemEntity& o : args_.list)
+    for (const ServiceCountEntity& r : referencePrices)
+      if (r.id == o.id) o.entity = Money::fromYuan(rate / 100.0 * r.price.value_or(Money()).toYuan());
+  rebuildFields();
+  for (const ObjectItemEntity& o : args_.list)
+    for (const ServiceCountEntity& r : referencePrices)
+      if (r.id == o.id)
+        if (TextEditController* f = field(QStringLiteral("element_") + QString::number(o.id.value_or(0))))
+          f->setText(QString::number(anyMoney(o.entity).toYuan(), 'f', 2));
+}
+
+void CustomerServiceMainPage::onAction() {
+  InputDialogOptions o;
+  o.hintText = QStringLiteral("8折请输入80");
+  o.keyboardType = KeyboardType::number;
+  o.max = 5;
+  QPointer<CustomerServiceMainPage> self(this);
+  Utils::showInputDialog(
+      this,
+      [self](const QString& text) {
+        if (self && !text.trimmed().isEmpty()) self->applyDiscount(text.trimmed().toLongLong());
+      },
+      QStringLiteral("折扣率"), o);
+}
+
+void CustomerServiceMainPage::savePrices() {
+  if (type() != 1 && type() != 2) return;
+  readFields();
+  Utils::IntKeyMap out;
+  for (const ObjectItemEntity& o : args_.list) {
+    if (!o.id || !o.entity.has_value()) continue;
+    if (type() == 1) out.append(qMakePair(*o.id, Json(anyMoney(o.entity).toYuan())));
+    else out.append(qMakePair(*o.id, Json(anyWhole(o.entity))));
+  }
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(out));
+}
+
+// ---- order and hiding ----
+
+CustomerSortPresenter::CustomerSortPresenter() {
+  for (qint64 id : storedOrder())
+    for (const CustomerGradeEntity& g : GlobalInfo::grades)
+      if (g.id == id && !shown.contains(id)) shown << id;
+}
+
+QList<ObjectItemEntity> CustomerSortPresenter::rows() {
+  QList<CustomerGradeEntity> rest = GlobalInfo::grades;
+  if (shown.isEmpty())
+    for (const CustomerGradeEntity& g : rest)
+      if (g.id) shown << *g.id;
+  QList<ObjectItemEntity> out;
+  for (qint64 id : shown)
+    for (qsizetype i = 0; i < rest.size(); ++i)
+      if (rest[i].id == id) {
+        ObjectItemEntity r(id, rest[i].name.value_or(QString()));
+        r.description = QStringLiteral("已显示");
+        out << r;
+        rest.removeAt(i);
+        break;
+      }
+  for (const CustomerGradeEntity& g : rest) {
+    ObjectItemEntity r(g.id, g.name.value_or(QString()));
+    r.description = QStringLiteral("已隐藏");
+    out << r;
+  }
+  return out;
+}
+
+void CustomerSortPresenter::requestData(int page) {
+  Q_UNUSED(page);
+  listGiven(*this, rows());
+}
+
+void CustomerSortPresenter::showOrHide(bool show, qint64 id) {
+  if (show && !shown.contains(id)) shown << id;
+  if (!show) shown.removeAll(id);
+  requestData(1);
+}
+
+bool CustomerSortPresenter::sortById(bool up, int index) {
+  const int to = up ? index - 1 : index + 1;
+  if (index < 0 || index >= shown.size() || to < 0 || to >= shown.size()) return false;
+  shown.swapItemsAt(index, to);
+  requestData(1);
+  return true;
+}
+
+QCoro::Task<bool> CustomerSortPresenter::save() {
+  Json value = Json::array();
+  for (qint64 id : shown) value.push_back(id);
+  const Json option{{"key", "order_grade_arr"}, {"value", value}};
+  QPointer<CustomerSortPresenter> self(this);
+  auto saving = pageRequest<Json>(QStringLiteral("api/store/setoption.do"), Json{{"option", dumpJson(option)}});
+  const NetResult<BaseEntity<Json>> r = co_await saving;
+  if (!self || !r.ok()) co_return false;
+  StoreOption o;
+  o.key = QStringLiteral("order_grade_arr");
+  o.value = QString::fromStdString(dumpJson(value));
+  StoreOptionUtils::saveOptions({o});
+  co_return true;
+}
+
+CustomerSortPage::CustomerSortPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("CustomerSortPage"));
+}
+
+std::optional<QList<ColumnEntity>> CustomerSortPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("卡类型"), QStringLiteral("item")),
+                             ColumnEntity(QStringLiteral("状态"), QStringLiteral("description"))};
+}
+
+QWidget* CustomerSortPage::buildHeader() {
+  return smallPrint(QStringLiteral(
+      "会员卡类型顺序调整和显示调整，您可以在此调整本店的会员卡类型顺序，并且可以指定显示和隐藏不同的会员卡类型，"
+      "方便新增会员卡时使用"));
+}
+
+QWidget* CustomerSortPage::buildFooter() {
+  QPointer<CustomerSortPage> self(this);
+  return footButton(QStringLiteral("保存"), [self] {
+    if (self) self->keyCtrlS2SaveData();
+  });
+}
+
+QWidget* CustomerSortPage::createBuildItem(int index) {
+  const ObjectItemEntity* row = rowAt(index);
+  return listRow(this, index, row ? row->description : std::nullopt);
+}
+
+QStringList CustomerSortPage::menuFor(int index) const {
+  const CustomerSortPresenter* p = sortPresenter();
+  if (!p) return {};
+  const int n = p->shown.size();
+  if (index >= n) return {QStringLiteral("显示")};
+  QStringList out;
+  if (index > 0) out << QStringLiteral("上移");
+  if (index < n - 1) out << QStringLiteral("下移");
+  out << QStringLiteral("隐藏");
+  return out;
+}
+
+void CustomerSortPage::onTapEdit(const ObjectItemEntity& item, int index) {
+  Q_UNUSED(item);
+  QList<ObjectItemEntity> rows;
+  const QStringList entries = menuFor(index);
+  for (int i = 0; i < entries.size(); ++i) rows << ObjectItemEntity(i, entries[i]);
+  QPointer<CustomerSortPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
+                                                  [self, index](const ObjectItemEntity& r) {
+                                                    if (self) self->runMenu(r.getItem(), index);
+                                                  });
+}
+
+void CustomerSortPage::runMenu(const QString& entry, int index) {
+  CustomerSortPresenter* p = sortPresenter();
+  const ObjectItemEntity* row = rowAt(index);
+  if (!p || !row) return;
+  const qint64 id = row->id.value_or(0);
+  if (entry == QStringLiteral("上移") || entry == QStringLiteral("下移")) {
+    const bool up = entry == QStringLiteral("上移");
+    // The moved card type keeps the focus.
+    if (p->sortById(up, index) && dataSource) dataSource->requestFocusIndex(up ? index - 1 : index + 1);
+  } else if (entry == QStringLiteral("显示") || entry == QStringLiteral("隐藏")) {
+    p->showOrHide(entry == QStringLiteral("显示"), id);
+  }
+}
+
+void CustomerSortPage::keyCtrlS2SaveData() {
+  if (saving_ || !mounted()) return;
+  runDetached(save(), "save the card type order");
+}
+
+QCoro::Task<> CustomerSortPage::save() {
+  CustomerSortPresenter* p = sortPresenter();
+  if (!p || !gradeRightOrTell()) co_return;
+  QPointer<CustomerSortPage> self(this);
+  saving_ = true;
+  auto saving = p->save();
+  const bool ok = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!ok) co_return;
+  auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
+}
+
+}  // namespace tallora

@@ -1,0 +1,221 @@
+// The member card types: the editor's save by kind, its menu and delete rule, the price
+// page's discount, the order and hiding page and the payment types a card type may not use,
+// against the scripted store server.
+
+#include "ui/pages/catalogue/grade_pages.h"
+#include "catalogue_fixture.h"
+#include "core/global/store_option_util.h"
+#include "ui/pages/catalogue/grade_sub_pages.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/text_edit_controller.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+constexpr const char* kCreated = R"({"code":200,"result":"添加成功","object":{"id":8}})";
+constexpr const char* kOptionSaved = R"({"code":200,"result":"保存成功"})";
+
+void setOption(const char* key, const char* value) {
+  StoreOption o;
+  o.key = QString::fromUtf8(key);
+  o.value = QString::fromUtf8(value);
+  GlobalInfo::storeOptions.removeIf([&](const StoreOption& e) { return e.key == o.key; });
+  GlobalInfo::storeOptions.append(o);
+}
+
+class GradePagesTest : public CatalogueFixture {
+ protected:
+  CustomerGradeEditPage* openEditor(int action, CustomerGradeEntity g = {}) {
+    auto* p = push(new CustomerGradeEditPage(action, std::move(g)));
+    EXPECT_TRUE(waitFor([p] { return p->prices.size() == 6; }));
+    return p;
+  }
+  // The value of the sent option record's `value` text.
+  static QString optionValue(const RecordedRequest& r) {
+    const Json o = Json::parse(r.field("option").toStdString());
+    return QString::fromStdString(o.value("value", std::string()));
+  }
+};
+
+}  // namespace
+
+TEST_F(GradePagesTest, ANewCardTypeSavesItsDefaultsAndAnEmptyOrderStaysUnposted) {
+  server.on("api/grade/create.do", Reply::json(kCreated));
+  setOption("order_grade_arr", "[]");
+  auto* p = openEditor(0);
+  const QPointer<BaseHotKeyPage> alive(p);
+  EXPECT_EQ(p->title(), "添加会员卡类型");
+  p->textField(QStringLiteral("name"))->setText(QStringLiteral("银卡"));
+  p->keyCtrlS2SaveData();
+  ASSERT_TRUE(server.waitForRequests(1));
+  const RecordedRequest create = server.requestsTo("api/grade/create.do").value(0);
+  EXPECT_EQ(create.field("field"), "FOREVER");
+  EXPECT_EQ(create.field("term"), "0");
+  EXPECT_EQ(create.field("price"), "{ 1:0.0, 2:0.0, 3:0.0, 4:0.0, 5:0.0, 6:0.0}");
+  EXPECT_EQ(create.field("points"), "{ 1:0, 2:0, 3:0, 4:0, 5:0, 6:0}");
+  EXPECT_EQ(create.field("rechargeable"), "1");
+  EXPECT_EQ(create.field("pointable"), "1");
+  EXPECT_EQ(create.field("cardtype"), "NORMAL");
+  EXPECT_FALSE(create.hasField("id"));
+  EXPECT_EQ(toast(), "添加成功");
+  ASSERT_TRUE(closes(alive));
+  EXPECT_EQ(GlobalInfo::grades.size(), 8);
+  EXPECT_EQ(GlobalInfo::grades.last().name, "银卡");
+  drainEvents();
+  EXPECT_TRUE(server.requestsTo("api/store/setoption.do").isEmpty());
+}
+
+TEST_F(GradePagesTest, TheSaveChecksRefuseByKindAndPostNothing) {
+  struct Case {
+    CardType kind;
+    const char* money;
+    const char* rate;
+    const char* message;
+  };
+  const QList<Case> cases = {
+      // A time card without services is refused before its amount is looked at.
+      {CardType::TIME_CARD, "0", "0", "时效卡指定的服务不能为空！"},
+      {CardType::ONCE_CARD, "880", "0", "计次卡购买金额大于0时，必须添加服务项目或将金额设置为0"},
+      {CardType::DISCOUNT_CARD, "0", "0", "折扣率必须在1-100之间！"},
+      {CardType::DISCOUNT_CARD, "0", "101", "折扣率必须在1-100之间！"},
+      {CardType::EQUITY_CARD, "0", "0", "购买金额不能为0！"},
+  };
+  for (const Case& c : cases) {
+    auto* p = openEditor(0);
+    p->textField(QStringLiteral("name"))->setText(QStringLiteral("新卡"));
+    p->chooseKind(c.kind);
+    p->textField(QStringLiteral("money"))->setText(QString::fromUtf8(c.money));
+    p->textField(QStringLiteral("discountRate"))->setText(QString::fromUtf8(c.rate));
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), QString::fromUtf8(c.message)) << c.money << " " << c.rate;
+    NavigatorUtils::goBack(p);
+    drainEvents();
+  }
+  auto* p = openEditor(0);
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "会员卡的名称不能为空！");
+  EXPECT_EQ(server.count(), 0);
+}
+
+TEST_F(GradePagesTest, AOnceCardSendsItsServicesInCentsAndTenthsAndEveryServicesPrice) {
+  server.on("api/grade/create.do", Reply::json(kCreated));
+  auto* p = openEditor(0);
+  p->textField(QStringLiteral("name"))->setText(QStringLiteral("推拿卡"));
+  p->chooseKind(CardType::ONCE_CARD);
+  EXPECT_TRUE(p->rowShown(QStringLiteral("onceCards")));
+  EXPECT_FALSE(p->rowShown(QStringLiteral("price")));
+  p->textField(QStringLiteral("money"))->setText(QStringLiteral("100"));
+  p->textField(QStringLiteral("commission"))->setText(QStringLiteral("12.34"));
+
+  p->getPriceEditPage(QStringLiteral("设置次卡服务项目"), 3);
+  auto* list = opened<CustomerServiceCountPage>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([&] { return list->loaded(); }));
+  list->onTapAdd();
+  auto* row = opened<CustomerServiceCountEditPage>();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->serviceName, "足疗");  // the first service not in the card
+  row->textField(QStringLiteral("count"))->setText(QStringLiteral("2"));
+  row->textField(QStringLiteral("price"))->setText(QStringLiteral("19.99"));
+  const QPointer<BaseHotKeyPage> rowAlive(row);
+  row->keyCtrlS2SaveData();
+  ASSERT_TRUE(closes(rowAlive));
+  ASSERT_EQ(list->rows().size(), 1);
+  const QPointer<BaseHotKeyPage> listAlive(list);
+  list->keyCtrlS2SaveData();
+  ASSERT_TRUE(closes(listAlive));
+  ASSERT_EQ(p->onceCards.size(), 1);
+
+  p->keyCtrlS2SaveData();
+  ASSERT_TRUE(server.waitForRequests(1));
+  const RecordedRequest create = server.last();
+  const Json infos = Json::parse(create.field("once_infos").toStdString());
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_EQ(infos[0]["serviceId"], 1);
+  EXPECT_EQ(infos[0]["num"], 20);
+  EXPECT_EQ(infos[0]["newPrice"], 1999);
+  EXPECT_EQ(create.field("price"), "{ 1:19.99, 2:0.0, 3:0.0, 4:0.0, 5:0.0, 6:0.0}");
+  EXPECT_EQ(create.field("onceCardCommission"), "1234");
+  EXPECT_FALSE(create.hasField("points"));
+  EXPECT_EQ(toast(), "添加成功");
+}
+
+TEST_F(GradePagesTest, ATimeCardIsNeverPermanent) {
+  auto* p = openEditor(0);
+  p->chooseKind(CardType::TIME_CARD);
+  EXPECT_EQ(p->termType, CustomerTerm::MONTH);
+  EXPECT_EQ(p->term, 6);
+  EXPECT_EQ(p->termRow()->content(), "半年");
+  p->_selectCustomerGradeTerm();
+  EXPECT_FALSE(menuRows().contains("永久有效"));
+}
+
+TEST_F(GradePagesTest, TheDiscountSetsEveryServiceFromTheWalkInPrice) {
+  PriceEditEntity args;
+  args.title = QStringLiteral("设置价格");
+  args.type = 1;
+  for (const ServiceItemEntity& s : GlobalInfo::services) {
+    ObjectItemEntity o(s.id, s.name);
+    o.entity = Money();
+    args.list << o;
+  }
+  auto* p = push(new CustomerServiceMainPage(0, args));
+  ASSERT_TRUE(waitFor([p] { return !p->referencePrices.isEmpty(); }));
+  p->applyDiscount(80);
+  EXPECT_EQ(p->field(QStringLiteral("element_1"))->getText(), "102.40");
+}
+
+TEST_F(GradePagesTest, AGradeFromTheChainOffersNoDeleteAndCtrlZRefusesIt) {
+  CustomerGradeEntity gold = GlobalInfo::grades[2];
+  gold.sourceType = 0;
+  gold.rechargeable = 1;
+  auto* p = openEditor(2, gold);
+  QStringList offered;
+  for (const ObjectItemEntity& r : p->menuRows()) offered << r.getItem();
+  EXPECT_EQ(offered, (QStringList{"编辑", "设置不支持的支付方式"}));
+  p->onTapDeleteWithCallback(3);
+  EXPECT_EQ(toast(), "此卡不允许删除！");
+  EXPECT_EQ(server.count(), 0);
+}
+
+TEST_F(GradePagesTest, TheOrderPageHidesACardTypeAndSavesTheArrayAsAValue) {
+  server.on("api/store/setoption.do", Reply::json(kOptionSaved));
+  setOption("order_grade_arr", "[]");
+  auto* p = push(new CustomerSortPage());
+  ASSERT_TRUE(waitFor([p] { return p->provider.size() == 7; }));
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(p->rowAt(i)->description, "已显示");
+  EXPECT_EQ(p->menuFor(0), (QStringList{"下移", "隐藏"}));
+  p->runMenu(QStringLiteral("隐藏"), 2);  // 金卡
+  EXPECT_EQ(p->rowAt(6)->description, "已隐藏");
+  EXPECT_EQ(p->menuFor(6), (QStringList{"显示"}));
+  const QPointer<BaseHotKeyPage> alive(p);
+  p->keyCtrlS2SaveData();
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().field("option"), R"({"key":"order_grade_arr","value":[1,2,4,5,6,7]})");
+  EXPECT_EQ(toast(), "保存成功");
+  ASSERT_TRUE(closes(alive));
+  EXPECT_EQ(GlobalInfo::findGradeBySort().size(), 6);
+}
+
+TEST_F(GradePagesTest, ABarredPaymentTypeIsSavedUnderItsCardTypeAndRemovedAfterTheQuestion) {
+  server.on("api/store/setoption.do", Reply::json(kOptionSaved));
+  PaymentEntity pay;
+  pay.id = 2;
+  pay.name = QStringLiteral("抖音团购");
+  GlobalInfo::payments = {pay};
+  setOption("account_service_payment_unavailable", R"({"5":[2]})");
+  auto* p = push(new CustomerGradePayTypePage(GlobalInfo::grades[1]));
+  p->addUnSupportPayType(0);
+  chooseFromMenu(QStringLiteral("抖音团购"));
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(optionValue(server.last()), R"({"5":[2],"2":[2]})");
+  EXPECT_EQ(toast(), "更新成功");
+  ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
+
+  runDetached(p->deleteUnSupportPayType(0), "test");
+  EXPECT_EQ(confirm(), "确定要移除此支付方式吗？");
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(optionValue(server.last()), R"({"5":[2],"2":[]})");
+}
