@@ -106,6 +106,10 @@ struct PrefFamily {
   X(editUseInstructions,   bool,    "edit_use_instructions", false,   "the help document may be edited") \
   X(locale,                QString, "locale",                "",      "language code of the client; empty: the system's") \
   X(dateInputMode,         qint64,  "date_input_mode",       0,       "date and time entry: 0 a field per part, 1 one run of digits, 2 the wheel picker") \
+  X(autoStart,             bool,    "menu_function_auto_start", false, "the client starts with the system; written once the system took the change") \
+  X(addItemMethod,         qint64,  "menu_function_add_item_method", 0, "adding service lines to a bill, work order or reservation: 0 one at a time, 1 several ticked at once") \
+  X(addItemGuided,         qint64,  "menu_function_add_item_method_mode_1", 1, "a new service line of a bill: 1 each choice opens the next one, 0 not") \
+  X(rechargeCheckoutConfirm, bool,  "menu_function_recharge_checkout_confirm", true, "a checkout or a recharge is confirmed before it is sent") \
   /* hidden command phrases of this installation; empty: the built-in phrase (HiddenCommands) */ \
   X(commandBvOn,           QString, "command_bv_on",         "",      "phrase that switches the chain edition on") \
   X(commandBvOff,          QString, "command_bv_off",        "",      "phrase that switches the chain edition off") \
@@ -121,6 +125,9 @@ struct PrefFamily {
   X(appThemeColor,         QString, "AppThemeColor",         "normal", "key of the colour theme (Colours::themeStyleTags)") \
   X(hotkeySwitch,          qint64,  "hotkey_switch",         0,       "minimise key: 0 Ctrl+D, 1 Shift+D, 2 Ctrl+Shift+D") \
   X(hotkeySearch,          qint64,  "hotkey_search",         0,       "quick-search key: 0 Ctrl+Q, 1 Shift+Q, 2 Ctrl+Shift+Q") \
+  X(hotkeySave,            bool,    "hotkey_save",           true,    "edit pages: Ctrl+S saves") \
+  X(hotkeyEdit,            bool,    "hotkey_edit",           true,    "edit pages: Ctrl+E switches a viewed record to editing") \
+  X(hotkeyDelete,          bool,    "hotkey_delete",         true,    "edit pages: Ctrl+Z deletes the viewed record") \
   X(pcMainDisplay,         Json,    "pc_main_display",       "{}",    "quick items of the PC main window: switch name to false hides it") \
   X(pcMainListDisplay,     Json,    "pc_main_list_display",  "{}",    "lists of the PC home page: switch name to false hides it") \
   X(pcCustomerDisplay,     Json,    "pc_customer_display",   "{}",    "member columns \"A1\" to \"A6\": false hides one") \
@@ -162,6 +169,8 @@ struct PrefFamily {
   X(pcMainResizableMain,   QString, "pc_main_resizable_main_percentages",          "",    "blind-mode frame: shares of the columns, a JSON array")
 
 #define TALLORA_LOCAL_PREF_FAMILIES(X) \
+  X(queueColor,            QString, "%1_color",              "",      "per state of the turn queue's technicians and rooms (emp_at_work, room_in_relax_bg …): its background colour as [r,g,b]; otherwise the built-in one") \
+  X(queueTextColor,        QString, "%1_color_text",         "",      "per state as for queueColor: its text colour as [r,g,b]; otherwise the tile keeps its usual text colour") \
   X(tipsStartDayMonth,     qint64,  "%1_tips_s_day_month",   0,       "per store: the settlement month whose first-day reminder was last shown") \
   X(tipsLastDayMonth,      qint64,  "%1_tips_l_day_month",   0,       "per store: the settlement month whose last-day reminder was last shown") \
   X(functionKey,           qint64,  "%1",                    0,       "per KeyCodeFunction name: position in SettingKeyCode of the key bound to it; each function's default key is its own (keyCodeFunctionDefaultKey)")

@@ -1,5 +1,6 @@
 #include "ui/framework/hot_keys.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -93,6 +94,14 @@ std::optional<Registration> matchPress(const QKeyEvent* key) {
   return std::nullopt;
 }
 
+// A letter with Shift alone typed into a field is its capital, not a hot key (Shift+D,
+// Shift+Q as the minimise and search keys): the field keeps it.
+bool typesIntoField(const QKeyEvent* key) {
+  if ((key->modifiers() & kModifierMask) != Qt::ShiftModifier || key->text().isEmpty()) return false;
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 class AppKeyFilter : public QObject {
  public:
   using QObject::QObject;
@@ -110,6 +119,7 @@ class AppKeyFilter : public QObject {
     }
     if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(ev);
+    if (typesIntoField(key)) return false;
     const auto r = matchPress(key);
     if (!r) return false;
     key->accept();

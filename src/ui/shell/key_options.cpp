@@ -10,6 +10,7 @@
 #include "core/enums/key_code_function.h"
 #include "core/utils/sp_util.h"
 #include "platform/single_instance/single_instance.h"
+#include "ui/framework/app_keys.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/base_hot_key_page.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -75,6 +76,8 @@ void destroyWindow() {
 }  // namespace
 
 void KeyOptions::initKeySetting() {
+  AppKeys::reloadMiniKey() = &KeyOptions::initMiniKey;
+  AppKeys::reloadSearchKey() = &KeyOptions::initSearchKey;
   registerEscKey();
   initMiniKey();
   initSearchKey();

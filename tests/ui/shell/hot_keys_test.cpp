@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/enums/key_code_function.h"
 #include "core/global/global_info.h"
@@ -68,7 +69,7 @@ TEST(HotKeyMatching, ExactModifiersFirstPressAndEarliestRegistration) {
   EXPECT_EQ(acted.last(), "second");
 }
 
-TEST(HotKeyMatching, AMatchedPressDoesNotReachTheFocusedField) {
+TEST(HotKeyMatching, AMatchedPressDoesNotReachTheFocusedFieldButACapitalTypedThereIsText) {
   ShellWindow w;
   auto* field = new QLineEdit(w.rootPage);
   field->show();
@@ -76,10 +77,21 @@ TEST(HotKeyMatching, AMatchedPressDoesNotReachTheFocusedField) {
   ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
   int opened = 0;
   KeyOptions::registerHotKey(HotKey::make(Qt::Key_Q, Qt::ShiftModifier), [&](const HotKey&) { ++opened; });
-  QTest::keyClick(field, Qt::Key_Q, Qt::ShiftModifier);
+  KeyOptions::registerHotKey(HotKey::make(Qt::Key_D, Qt::ControlModifier), [&](const HotKey&) { ++opened; });
+  QTest::keyClick(field, 'Q', Qt::ShiftModifier);
   QTest::keyClick(field, Qt::Key_A);
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(field->text(), "Qa");
+  QTest::keyClick(field, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(field->text(), "a");
+  EXPECT_EQ(field->text(), "Qa");
+  // Away from a field, Shift+Q is the hot key.
+  auto* button = new QPushButton(w.rootPage);
+  button->show();
+  button->setFocus();
+  ASSERT_TRUE(waitFor([&] { return button->hasFocus(); }));
+  QTest::keyClick(button, Qt::Key_Q, Qt::ShiftModifier);
+  EXPECT_EQ(opened, 2);
 }
 
 TEST(HotKeyMatching, KeysOfAPageActOnlyWhileItIsOnTop) {

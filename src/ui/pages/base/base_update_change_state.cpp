@@ -20,9 +20,6 @@ namespace tallora {
 
 namespace {
 // The edit pages' key preferences (bool, default true each).
-const PrefKey<bool> kHotkeySave{QStringLiteral("hotkey_save"), true};
-const PrefKey<bool> kHotkeyEdit{QStringLiteral("hotkey_edit"), true};
-const PrefKey<bool> kHotkeyDelete{QStringLiteral("hotkey_delete"), true};
 }  // namespace
 
 BaseUpdateChangeDateState::~BaseUpdateChangeDateState() {
@@ -115,7 +112,7 @@ bool BaseUpdateChangeDateState::menuHasDeleteAuth() const {
   return r.contains(1) && GlobalInfo::hasAuth(r.value(1));
 }
 
-bool BaseUpdateChangeDateState::hotkey_save() { return SpUtil::get(kHotkeySave); }
+bool BaseUpdateChangeDateState::hotkey_save() { return SpUtil::get(Prefs::hotkeySave); }
 
 QString BaseUpdateChangeDateState::showSaveBtn() const {
   return hotkey_save() ? StringEx::withCtrlS(QStringLiteral("保存")) : QStringLiteral("保存");
@@ -171,9 +168,10 @@ void BaseUpdateChangeDateState::onTapMenu() {
 void BaseUpdateChangeDateState::initSaveHotKey() {
   HotKeys::unregisterHotKeys(hotKeys);
   hotKeys.clear();
-  if (SpUtil::get(kHotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
+  if (SpUtil::get(Prefs::hotkeyEdit)) hotKeys.append(HotKey::make(Qt::Key_E, Qt::ControlModifier));
   // A page without a delete endpoint has nothing for Ctrl+Z to do.
-  if (SpUtil::get(kHotkeyDelete) && !deleteUrl().isEmpty()) hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
+  if (SpUtil::get(Prefs::hotkeyDelete) && !deleteUrl().isEmpty())
+    hotKeys.append(HotKey::make(Qt::Key_Z, Qt::ControlModifier));
   syncHotKeys();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // Pieces the catalogue's list pages share: a list row that opens the row's menu, a page's
-// own rows delivered as a loaded first page (no request), and the full-width button at the
-// foot of a page.
+// own rows delivered as a loaded first page (no request), the presenter of rows handed to a
+// page, small print, and the full-width button at the foot of a page.
 
+#include <QLabel>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -37,6 +38,37 @@ void listGiven(BaseListPagePresenter<ListIMvpView<Row>, Row>& p, QList<Row> rows
   e.result = QStringLiteral("操作成功");
   e.items = std::move(rows);
   p.loadData(e);
+}
+
+// A page's own rows handed to it: shown at the first load; a later load (a refresh of the
+// grid) keeps the working rows the page changed since.
+template <class Row>
+class WorkingRowsPresenter : public BaseListPagePresenter<ListIMvpView<Row>, Row> {
+ public:
+  explicit WorkingRowsPresenter(QList<Row> rows) : rows_(std::move(rows)) {}
+  void requestData(int page) override {
+    Q_UNUSED(page);
+    listGiven(*this, loaded_ ? this->items.list() : rows_);
+    loaded_ = true;
+  }
+  // The handed rows are shown (after the page's first frame).
+  bool loaded() const { return loaded_; }
+
+ private:
+  QList<Row> rows_;
+  bool loaded_ = false;
+};
+
+// An explanation in small print above or between a page's rows.
+inline QLabel* smallPrint(const QString& text) {
+  auto* l = new QLabel(text);
+  l->setWordWrap(true);
+  l->setTextFormat(Qt::PlainText);
+  l->setContentsMargins(16, 4, 16, 4);
+  QFont f = l->font();
+  f.setPixelSize(12);
+  l->setFont(f);
+  return l;
 }
 
 inline MyButton* footButton(const QString& text, std::function<void()> onPressed) {

@@ -46,17 +46,6 @@ bool isAny(CardType k, std::initializer_list<CardType> kinds) {
 
 QString shortDecimal(double v) { return doubleEx::toStrWithSuffix(std::optional<double>(v)); }
 
-QLabel* smallPrint(const QString& text) {
-  auto* l = new QLabel(text);
-  l->setWordWrap(true);
-  l->setTextFormat(Qt::PlainText);
-  l->setContentsMargins(16, 4, 16, 4);
-  QFont f = l->font();
-  f.setPixelSize(12);
-  l->setFont(f);
-  return l;
-}
-
 QList<qint64> storedOrder() { return StoreOptionUtils::getOptionListByKey<qint64>(ZELKIOption::SORT_GRADE); }
 
 QString idsText(const QList<qint64>& ids) {

@@ -37,12 +37,6 @@ QString shortDecimal(double v) { return doubleEx::toStrWithSuffix(std::optional<
 
 // ---- once-card services ----
 
-void ServiceCardPresenter::requestData(int page) {
-  Q_UNUSED(page);
-  listGiven(*this, loaded_ ? items.list() : rows_);
-  loaded_ = true;
-}
-
 CustomerServiceCountPage::CustomerServiceCountPage(int action, QList<ServiceCountEntity> rows, QWidget* parent)
     : BaseMainPageState(parent), action_(action), initial_(std::move(rows)) {
   setObjectName(QStringLiteral("CustomerServiceCountPage"));
@@ -335,18 +329,10 @@ std::optional<QList<ColumnEntity>> CustomerGradePayTypePage::findColumnEntity() 
 }
 
 QWidget* CustomerGradePayTypePage::buildHeader() {
-  auto* l = new QLabel(
+  return smallPrint(
       QStringLiteral("您可以在下面列表中会员卡<") + grade_.name.value_or(QString()) +
-      QStringLiteral(
-          ">添加不支持的支付方式，添加以后，属于此类型会员卡的会员今后充值时将不再显示该支付方式。注意：此功能为"
-          "可选项，各位老板请根据实际业务情况来决定是否使用此功能。"));
-  l->setWordWrap(true);
-  l->setTextFormat(Qt::PlainText);
-  l->setContentsMargins(16, 4, 16, 4);
-  QFont f = l->font();
-  f.setPixelSize(12);
-  l->setFont(f);
-  return l;
+      QStringLiteral(">添加不支持的支付方式，添加以后，属于此类型会员卡的会员今后充值时将不再显示该支付方式。注意：此功"
+                     "能为可选项，各位老板请根据实际业务情况来决定是否使用此功能。"));
 }
 
 QWidget* CustomerGradePayTypePage::createBuildItem(int index) { return listRow(this, index); }

@@ -16,6 +16,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/catalogue/catalogue_rows.h"
 
 namespace tallora {
 
@@ -24,17 +25,10 @@ class ClickItem;
 
 // ---- once-card services ----
 
-class ServiceCardPresenter : public BaseListPagePresenter<ListIMvpView<ServiceCountEntity>, ServiceCountEntity> {
+class ServiceCardPresenter : public catalogue_rows::WorkingRowsPresenter<ServiceCountEntity> {
   Q_OBJECT
  public:
-  explicit ServiceCardPresenter(QList<ServiceCountEntity> rows) : rows_(std::move(rows)) {}
-  // The handed rows once; later loads keep the page's working rows.
-  void requestData(int page) override;
-  bool loaded() const { return loaded_; }
-
- private:
-  QList<ServiceCountEntity> rows_;
-  bool loaded_ = false;
+  using WorkingRowsPresenter::WorkingRowsPresenter;
 };
 
 class CustomerServiceCountPage : public BaseMainPageState<ServiceCountEntity> {

@@ -170,15 +170,9 @@ void PaymentEditPage::initState() {
   initControllerMap({name, ratio, fee});
   QPointer<PaymentEditPage> self(this);
   auto* nameRow = new TextFieldItem(name);
-  auto* note = new QLabel(QStringLiteral(
+  auto* note = smallPrint(QStringLiteral(
       "折扣率说明：折扣率只在“非会员”结账时生效，当服务项目的总价按照非会员价格计算完毕后，按照选择的支付方式"
       "计算“实收”的建议价格。\n指定价格说明：当一个服务项目指定价格后，该服务项目按照指定价格计算不参与折扣率计算。"));
-  note->setWordWrap(true);
-  note->setTextFormat(Qt::PlainText);
-  note->setContentsMargins(16, 4, 16, 4);
-  QFont small = note->font();
-  small.setPixelSize(12);
-  note->setFont(small);
   prices_ = new ClickItem(QStringLiteral("指定服务项目价格"), QString(), [self] {
     if (self) self->_showPriceSetting();
   });
@@ -295,13 +289,6 @@ void PaymentEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> c
 }
 
 // ---- fixed service prices: the list ----
-
-void PaymentPricePresenter::requestData(int page) {
-  Q_UNUSED(page);
-  // The rows are the page's working copy: a later load (a refresh of the grid) keeps them.
-  listGiven(*this, loaded_ ? items.list() : rows_);
-  loaded_ = true;
-}
 
 PaymentPriceMainPage::PaymentPriceMainPage(int action, QList<ServicePriceEntity> rows, QWidget* parent)
     : BaseMainPageState(parent), action_(action), initial_(std::move(rows)) {

@@ -16,6 +16,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/base/store_copy_page.h"
+#include "ui/pages/catalogue/catalogue_rows.h"
 
 namespace tallora {
 
@@ -101,17 +102,10 @@ class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
 
 // ---- fixed service prices ----
 
-class PaymentPricePresenter : public BaseListPagePresenter<ListIMvpView<ServicePriceEntity>, ServicePriceEntity> {
+class PaymentPricePresenter : public catalogue_rows::WorkingRowsPresenter<ServicePriceEntity> {
   Q_OBJECT
  public:
-  explicit PaymentPricePresenter(QList<ServicePriceEntity> rows) : rows_(std::move(rows)) {}
-  void requestData(int page) override;
-  // The handed rows are shown (after the page's first frame).
-  bool loaded() const { return loaded_; }
-
- private:
-  QList<ServicePriceEntity> rows_;
-  bool loaded_ = false;
+  using WorkingRowsPresenter::WorkingRowsPresenter;
 };
 
 class PaymentPriceMainPage : public BaseMainPageState<ServicePriceEntity> {

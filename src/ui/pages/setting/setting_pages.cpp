@@ -2,10 +2,12 @@
 
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/setting/search_mode_setting_page.h"
+#include "ui/pages/setting/setting_basic_edit_page.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
 #include "ui/pages/setting/setting_customer_tip_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
+#include "ui/pages/setting/setting_keycode_edit_page.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
 #include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_voice_edit_page.h"
@@ -35,10 +37,12 @@ void addOptionPage(PageFactories& f, const QString& name) {
 
 void registerSettingPages(PageFactories& f) {
   f.add(QStringLiteral("StoreSettingPage"), [](const RouteValues&) -> QWidget* { return new StoreSettingPage(); });
+  addOptionPage<SettingBasicEditPage>(f, QStringLiteral("SettingBasicEditPage"));
   addOptionPage<SettingCustomerNotifyEditPage>(f, QStringLiteral("SettingCustomerNotifyEditPage"));
   addOptionPage<SettingCustomerOperationEditPage>(f, QStringLiteral("SettingCustomerOperationEditPage"));
   addOptionPage<SettingCustomerTipEditPage>(f, QStringLiteral("SettingCustomerTipEditPage"));
   addOptionPage<SettingCustomerValidEditPage>(f, QStringLiteral("SettingCustomerValidEditPage"));
+  addOptionPage<SettingKeyCodeEditPage>(f, QStringLiteral("SettingKeyCodeEditPage"));
   addOptionPage<SettingOtherEditPage>(f, QStringLiteral("SettingOtherEditPage"));
   addOptionPage<SettingPrintEditPage>(f, QStringLiteral("SettingPrintEditPage"));
   addOptionPage<SettingRemoteEditPage>(f, QStringLiteral("SettingRemoteEditPage"));

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/utils/color_ex.h"
 #include "core/utils/when_called.h"
 #include "core/utils/yl_calendar_to_lunar_utils.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -149,22 +150,17 @@ std::optional<quint32> storedColor(const QString& t) {
 }
 
 ColorTable colorTable(int kind) {
-  // Each background with its default, then the same key with "_text" (no default).
-  QList<QPair<const char*, quint32>> keys;
-  if (kind == 0) {
-    keys = {{"emp_at_work_color", 0xFF08272D}, {"emp_at_work_reave_color", 0xFF241127}, {"emp_at_leave_color", 0xFFF44336}};
-  } else if (kind == 4) {
-    keys = {{"room_in_relax_bg_color", 0xFF0E2713},
-            {"room_in_reserve_bg_color", 0xFF000000},
-            {"room_in_queue_bg_color", 0xFF28050E},
-            {"room_in_service_bg_color", 0xFFF44336},
-            {"room_orders_completed_bg_color", 0xFF111B71}};
-  }
+  // The technicians' states for the technician list, the rooms' for the room tiles: each
+  // background, and its text colour when one is stored, under its preference's key.
+  const QList<ColorEx::StateColor>& states = ColorEx::stateColors();
+  QList<ColorEx::StateColor> shown;
+  if (kind == 0) shown = states.mid(0, 3);
+  else if (kind == 4) shown = states.mid(3);
   ColorTable out;
-  for (const auto& [key, def] : keys) {
-    const QString k = QString::fromUtf8(key);
-    out.insert(k, storedColor(SpUtil::get(PrefKey<QString>(k, ""))).value_or(def));
-    if (auto text = storedColor(SpUtil::get(PrefKey<QString>(k + QStringLiteral("_text"), "")))) out.insert(k + QStringLiteral("_text"), *text);
+  for (const ColorEx::StateColor& st : shown) {
+    const QString state = QString::fromUtf8(st.state);
+    out.insert(Prefs::queueColor.at(state).key, ColorEx::stateBackground(st));
+    if (auto text = ColorEx::stateText(st)) out.insert(Prefs::queueTextColor.at(state).key, *text);
   }
   return out;
 }

@@ -247,6 +247,8 @@ TEST_F(WechatLinkageTest, TheHubsOptionRoutesOpenTheirPages) {
                {"RemoteSettingMain", "SettingRemoteEditPage"},
                {"SettingOtherMain", "SettingOtherEditPage"},
                {"/searchMode", "SearchModeSettingPage"},
+               {"SettingBaseMain", "SettingBasicEditPage"},
+               {"SettingKeyCodeMain", "SettingKeyCodeEditPage"},
                {"/ThemeMain", "ThemePage"},
                {"/updateBvBgColor", "BgColorPage"}};
   for (const auto& c : cases) {
