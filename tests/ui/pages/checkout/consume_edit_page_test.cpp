@@ -508,6 +508,47 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   EXPECT_EQ(creates().size(), 1);
 }
 
+// A goods sale carries no serial: its answer lost after the server booked it, Ctrl+S again
+// finds the sale in the server's list and sells nothing twice.
+TEST_F(CheckoutSaveTest, AGoodsSaleWhoseAnswerWasLostIsFoundInTheSalesAndNotSentAgain) {
+  const QString sell = QStringLiteral("api/expense/sell.do"), sales = QStringLiteral("api/expense/queryselllist.do");
+  ConsumeEditPage* page = openBill(QStringLiteral("/ConsumeEdit?action=0"), {});
+  ASSERT_TRUE(page);
+  QPointer<ConsumeEditPage> alive(page);
+  ConsumeEditState& s = page->state();
+  s.consumeDetail.clear();
+  s.serviceShouldPay = s.serviceRealPay = Money();
+  SupplyDetailEntity goods = SupplyDetailEntity::fromJson(Json::parse(R"({"goodId":4,"gname":"精油","goodCount":1})"));
+  goods.shouldPay = goods.realPay = Money::fromYuan(30);
+  s.supplyDetail = {goods};
+  s.goodsShouldPay = s.goodsRealPay = s.computedRealPay = Money::fromYuan(30);
+  s.shouldPayText = s.realPayText = s.majorText = QStringLiteral("30");
+  page->redraw();
+  const auto message = [this] {
+    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; });
+    return takeToast(w);
+  };
+
+  server.onNext(sales, Reply::json(R"({"code":9004,"result":"暂无数据"})"));
+  server.on(sell, Reply::close());  // read, carried out, never answered
+  page->keyCtrlS2SaveData();
+  EXPECT_EQ(message(), QStringLiteral("结账结果未知，请核对后再试"));
+  ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
+  ASSERT_EQ(server.requestsTo(sell).size(), 1);
+  const Json sent = Json::parse(server.requestsTo(sell)[0].field(QStringLiteral("expense")).toStdString());
+  EXPECT_EQ(sent["majorPaymentValue"], 30.0);
+
+  server.onNext(sales, Reply::json(R"({"code":200,"result":"ok","items":[
+    {"id":41,"customerId":0,"majorPaymentId":12,"majorPaymentValue":30.0}]})"));
+  page->keyCtrlS2SaveData();
+  EXPECT_EQ(message(), QStringLiteral("上次结账已成功，不再重复结账"));
+  ASSERT_TRUE(waitFor([&] { return !alive; })) << "done: the page leaves as after its own sale";
+  EXPECT_EQ(server.requestsTo(sell).size(), 1);
+  const auto asked = server.requestsTo(sales);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[1].field(QStringLiteral("criteria")), QStringLiteral("({alias}.customerId = 0)"));
+}
+
 TEST_F(ConsumeEditPageTest, AQuickRecordIsCorrectedOnlyWithTheRightAndSendsBothAmountsAsItsPay) {
   GlobalInfo::payments = {PaymentEntity::fromJson(Json::parse(R"({"id":12,"name":"现金"})"))};
   const ConsumeEntity record = ConsumeEntity::fromJson(Json::parse(
