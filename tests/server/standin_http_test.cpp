@@ -136,7 +136,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/grade/queryallgoodpriceswithsname.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/queryallpriceswithsname.do", {{"page", "-1"}}, 200, 3},
       {"api/queue2/getcurrentqueue.do", {{"page", "-1"}}, 200, 4},
-      {"api/title/querylist.do", {{"page", "-1"}}, 200, 2},
+      {"api/title/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/shift/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
       {"api/store/queryaliaslist.do", {{"page", "-1"}}, 9004, 0},

@@ -6,9 +6,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "lib/amounts.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/rights.h"
+#include "lib/api/store_rules.h"
 
 namespace tallora::standin {
 
@@ -219,6 +224,115 @@ Json employeeReservations(Call& c) {
   return listAnswer(c, rows);
 }
 
+// ---- job titles ----
+
+// The commission schemes a title may name, with the words of its description.
+const QList<QPair<QString, QString>>& titleSchemes() {
+  static const QList<QPair<QString, QString>> kSchemes{
+      {QStringLiteral("FIXED_DEDUCT_PER_SERVICE"), QStringLiteral("每个服务按次数固定提成")},
+      {QStringLiteral("FIXED_DEDUCT_PER_HOUR"), QStringLiteral("所有服务按钟数固定提成")},
+      {QStringLiteral("LADDER_DEDUCT_PER_SERVICE"), QStringLiteral("每个服务按次数阶梯提成")},
+      {QStringLiteral("LADDER_DEDUCT_FOR_HOURS"), QStringLiteral("所有服务按钟数阶梯提成")},
+      {QStringLiteral("RATIO_DEDUCT_PER_SERVICE"), QStringLiteral("每个服务按收入比例提成")},
+      {QStringLiteral("RATIO_DEDUCT_FOR_PRICE"), QStringLiteral("所有服务按收入比例提成")},
+      {QStringLiteral("RATIO_PAIR_DEDUCT_FOR_PRICE"), QStringLiteral("每个服务按金额或比例提成")}};
+  return kSchemes;
+}
+
+// The rules travel as a JSON text whose digit-only keys may stand without quotes; they are
+// kept as sent once they read as an object.
+bool readableTitleRules(const QString& data) {
+  static const QRegularExpression bare(QStringLiteral(R"re(([{,])\s*(\d+)\s*:)re"));
+  const auto j = parseJsonText(QString(data).replace(bare, QStringLiteral("\\1 \"\\2\":")));
+  return j && j->is_object();
+}
+
+// The fields of a title as a create or an update sends them: name, guaranteed salary, mode,
+// scheme and rules. `get` reads one field as text (none when absent).
+Result<Json> titleFields(const std::function<std::optional<QString>(const char*)>& get) {
+  const QString name = get("name").value_or(QString()).trimmed();
+  if (name.isEmpty()) return missingField(QStringLiteral("缺少职位名称"));
+  const auto salary = fenFromText(get("salary").value_or(QString()).trimmed());
+  if (!salary) return badRequest(QStringLiteral("保底金额无效"));
+  bool ok = false;
+  const qint64 accumulation = get("accumulation").value_or(QStringLiteral("1")).toLongLong(&ok);
+  if (!ok) return badRequest(QStringLiteral("保底方式无效"));
+  const QString deduct = get("deduct").value_or(QString());
+  QString description;
+  for (const auto& [wire, words] : titleSchemes())
+    if (wire == deduct) description = words;
+  if (description.isEmpty()) return badRequest(QStringLiteral("提成方案无效"));
+  const QString data = get("data").value_or(QString());
+  if (!readableTitleRules(data)) return badRequest(QStringLiteral("提成规则格式错误"));
+  return Json{{"item", toStd(name)},     {"name", toStd(name)},       {"description", toStd(description)},
+              {"deduct", toStd(deduct)}, {"salary", yuanOf(*salary)}, {"accumulation", accumulation == 0 ? 0 : 1},
+              {"data", toStd(data)}};
+}
+
+// "title" (the record as JSON, `salary` a text) and "deduct".
+Json createTitle(Call& c) {
+  const auto sent = needJson(c.form(), QStringLiteral("title"), QStringLiteral("职位"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("职位无效"));
+  const Json& t = *sent;
+  auto fields = titleFields([&](const char* key) -> std::optional<QString> {
+    if (!t.contains(key) || t[key].is_null()) {
+      if (std::string_view(key) == "deduct") return c.form().text(QStringLiteral("deduct"));
+      return std::nullopt;
+    }
+    return t[key].is_string() ? toQString(t[key].get<std::string>()) : toQString(t[key].dump());
+  });
+  if (!fields) return fields.failure();
+  Json record = *fields;
+  record["storeId"] = c.storeId;
+  record["vs"] = "VALID";
+  record["cdate"] = c.ctx.nowMs();
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(record)); });
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
+}
+
+// `id`, `name`, `salary`, `accumulation`, `deduct` and `data` as plain fields.
+Json updateTitle(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("职位编号"));
+  if (!id) return id.failure();
+  const auto row = ownRecord(c, *id);
+  if (!row) return row.failure();
+  const auto fields = titleFields([&](const char* key) { return c.form().text(QString::fromLatin1(key)); });
+  if (!fields) return fields.failure();
+  Json merged = row->json;
+  for (auto it = fields->begin(); it != fields->end(); ++it) merged[it.key()] = it.value();
+  merged["id"] = row->id;
+  c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, merged); });
+  return changed(c, objectAnswer(merged, QStringLiteral("修改成功")));
+}
+
+// Copies the titles of another store of the chain whose names this store lacks; answers the
+// store's titles.
+Json mergeTitles(Call& c) {
+  const auto source = needInt(c.form(), QStringLiteral("sourceid"), QStringLiteral("来源店铺"));
+  if (!source) return source.failure();
+  if (!otherStoreOfChain(c, *source)) return failure(code::kForbidden, QStringLiteral("没有分店！"));
+  QSet<QString> names;
+  for (const StoredRecord& r : visibleRows(c, c.module)) names.insert(jsonText(r.json, "name"));
+  const auto copies = c.ctx.records.list(c.module, {RecordScope::Kind::Store, *source, c.cloudId});
+  c.ctx.db.transaction([&] {
+    for (const StoredRecord& r : copies) {
+      const QString name = jsonText(r.json, "name");
+      if (names.contains(name)) continue;
+      names.insert(name);
+      Json record = r.json;
+      record.erase("id");
+      record["storeId"] = c.storeId;
+      record["cdate"] = c.ctx.nowMs();
+      c.ctx.records.create(c.module, c.storeId, c.cloudId, record);
+    }
+  });
+  Json answer = okEnvelope(QStringLiteral("拷贝成功"));
+  answer["items"] = jsonOf(visibleRows(c, c.module));  // possibly none: an empty list, not 9004
+  return changed(c, std::move(answer));
+}
+
 }  // namespace
 
 void registerEmployeeApi(StoreRoutes& routes) {
@@ -227,6 +341,11 @@ void registerEmployeeApi(StoreRoutes& routes) {
   static const EnumFields titleEnums{{QStringLiteral("vs"), enumNames<ValidState>()}};
   routes.describe(QStringLiteral("employee"), {.changeBits = change::kEmployees, .enums = &employeeEnums, .writePage = Functions::EmployeeMain});
   routes.describe(QStringLiteral("title"), {.changeBits = change::kTitles, .enums = &titleEnums, .writePage = Functions::PositionSetting});
+
+  // The job titles are the title manager's; the list and the delete are the generic ones.
+  routes.add(QStringLiteral("title/create"), createTitle, {.page = Functions::PositionSetting});
+  routes.add(QStringLiteral("title/update"), updateTitle, {.page = Functions::PositionSetting});
+  routes.add(QStringLiteral("title/merge"), mergeTitles, {.page = Functions::PositionSetting});
 
   routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); },
              {.page = Functions::EmployeeMain});

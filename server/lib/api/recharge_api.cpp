@@ -220,11 +220,7 @@ Json sortActivities(Call& c) {
 Json mergeActivities(Call& c) {
   const auto source = needInt(c.form(), QStringLiteral("sourceid"), QStringLiteral("来源店铺"));
   if (!source) return source.failure();
-  // Only from a store of the same chain that the caller works in too.
-  const auto store = c.ctx.records.get(QStringLiteral("store"), *source);
-  if (!store || *source == c.storeId || jsonInt(store->json, "cloudId", store->cloudId) != c.cloudId ||
-      !c.ctx.accounts.membership(c.session.accountId, *source))
-    return failure(code::kForbidden, QStringLiteral("暂无分店"));
+  if (!otherStoreOfChain(c, *source)) return failure(code::kForbidden, QStringLiteral("暂无分店"));
   qint64 next = 0;
   for (const StoredRecord& r : visibleRows(c, QStringLiteral("chargeactivity")))
     next = std::max(next, jsonInt(r.json, "priority") + 1);

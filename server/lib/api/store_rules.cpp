@@ -69,4 +69,10 @@ QString operatorOption(const Call& c, const char* key) {
   return optionText(c.ctx.options.list(OptionStore::Scope::Operator, c.cloudId), key);
 }
 
+bool otherStoreOfChain(const Call& c, qint64 storeId) {
+  const auto store = c.ctx.records.get(QStringLiteral("store"), storeId);
+  return store && storeId != c.storeId && jsonInt(store->json, "cloudId", store->cloudId) == c.cloudId &&
+         c.ctx.accounts.membership(c.session.accountId, storeId);
+}
+
 }  // namespace tallora::standin

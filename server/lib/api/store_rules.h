@@ -26,6 +26,10 @@ Result<StoredRecord> knownGrade(const Call& c, qint64 id);
 // "<what>格式错误" otherwise. Blank text and null are an empty list.
 Result<Json> onceCardItems(const Call& c, const Json& value, const QString& what);
 
+// Whether `storeId` is another store of the caller's chain that the caller works in too: a
+// store the copy endpoints may take records from.
+bool otherStoreOfChain(const Call& c, qint64 storeId);
+
 // The whole points `amountFen` earns at the yuan per point the operator option `key` holds,
 // rounded down and at most kMaxPoints; none when the option is not a positive number.
 qint64 pointsAtRate(const Call& c, const char* key, qint64 amountFen);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "lib/credentials.h"
 #include "lib/seed/demo_seed.h"
 #include "lib/seed/seeds.h"
@@ -6,11 +8,18 @@ namespace tallora::standin {
 
 namespace {
 
-Json title(DemoSeed& seed, qint64 id, const char* name, double salary, const char* rules) {
-  return seed.add(QStringLiteral("title"),
-                  Json{{"id", id}, {"item", name}, {"description", "每个服务按次数固定提成"},
-                       {"name", name}, {"deduct", "FIXED_DEDUCT_PER_SERVICE"}, {"storeId", demo::kStoreId},
-                       {"salary", salary}, {"accumulation", 1}, {"data", rules}, {"vs", "VALID"}});
+Json title(DemoSeed& seed, qint64 id, const char* name, double salary, const char* rules,
+           const char* deduct = "FIXED_DEDUCT_PER_SERVICE", const char* words = "每个服务按次数固定提成") {
+  return seed.add(QStringLiteral("title"), Json{{"id", id},
+                                                {"item", name},
+                                                {"description", words},
+                                                {"name", name},
+                                                {"deduct", deduct},
+                                                {"storeId", demo::kStoreId},
+                                                {"salary", salary},
+                                                {"accumulation", 1},
+                                                {"data", rules},
+                                                {"vs", "VALID"}});
 }
 
 void employee(DemoSeed& seed, qint64 id, const char* name, const char* role, const char* gender, const char* tel,
@@ -46,7 +55,8 @@ void account(DemoSeed& seed, const QString& login, const char* name, const char*
 
 }  // namespace
 
-// Two job titles with fixed commissions per service (技师, 高级技师), seven employees (boss,
+// Two job titles with fixed commissions per service (技师, 高级技师), one paid by percentages per
+// service (按比例技师, only 足疗 set) and two of Tallora二店, seven employees (boss,
 // manager, cashier and four technicians in turn order, 刘芳 no. 01 first), the four logins
 // of the demo with password 123456 and their memberships of the store, and the cashier
 // role's rights (no commissions shown).
@@ -63,6 +73,31 @@ void seedEmployees(DemoSeed& seed) {
       "\"ratioOnRealMoney\":0,\"ladderExEnable\":false}";
   const Json technician = title(seed, 1, "技师", 3000.0, technicianRules);
   const Json senior = title(seed, 2, "高级技师", 4000.0, seniorRules);
+  title(seed, 3, "按比例技师", 3000.0,
+        "{\"type\":\"RATIO_DEDUCT_PER_SERVICE\",\"perServiceRatioDeduct\":{ 1:10.0},\"perServiceRatioDeductEx\":{ "
+        "1:12.5},\"ratioOnRealPay\":false,\"ratioOnRealPayEx\":false,\"minorItemMin\":false,\"ratioOnRealMoney\":0}",
+        "RATIO_DEDUCT_PER_SERVICE", "每个服务按收入比例提成");
+  // Tallora二店 has a 技师 of its own and a 足疗师 paid by a ladder of clocks, which a copy
+  // of its titles brings to the demo store.
+  const char* footRules =
+      "{\"ladderExEnable\":false,\"allHourLadderDeduct\":{\"aggressive\":false,\"ladders\":{ 0:20.0, 30:25.0, "
+      "60:30.0}},\"ratioOnRealPayEx\":false,\"ratioOnRealPay\":false,\"ratioOnRealMoney\":0,\"type\":"
+      "\"LADDER_DEDUCT_FOR_HOURS\",\"minorItemMin\":false}";
+  constexpr qint64 kSecondStoreId = 3;
+  for (const auto& [name, salary, deduct, words, rules] :
+       {std::tuple{"技师", 2800.0, "FIXED_DEDUCT_PER_SERVICE", "每个服务按次数固定提成", technicianRules},
+        std::tuple{"足疗师", 2500.0, "LADDER_DEDUCT_FOR_HOURS", "所有服务按钟数阶梯提成", footRules}})
+    seed.ctx.records.create(QStringLiteral("title"), kSecondStoreId, demo::kCloudId,
+                            Json{{"item", name},
+                                 {"description", words},
+                                 {"name", name},
+                                 {"deduct", deduct},
+                                 {"storeId", kSecondStoreId},
+                                 {"salary", salary},
+                                 {"accumulation", 1},
+                                 {"data", rules},
+                                 {"vs", "VALID"},
+                                 {"cdate", seed.openedMs}});
 
   employee(seed, 1, "王老板", "BOSS", "MALE", "13800138000", "", nullptr, demo::kBossLogin, 1, 1);
   employee(seed, 2, "李店长", "MANAGER", "FEMALE", "13800138001", "", nullptr, demo::kManagerLogin, 2, 2);

@@ -365,7 +365,8 @@ QCoro::Task<LoadResult> CommonService::getTitleData() {
   load.shape = [](QList<TitleEntity>& titles) {
     for (TitleEntity& t : titles) t.deductEntity = DeductEntity::fromRulesText(t.data).value_or(DeductEntity{});
   };
-  return startList<TitleEntity>(std::move(load), "getTitleData");
+  auto loading = loadList<TitleEntity>(std::move(load));
+  co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryShifts() {

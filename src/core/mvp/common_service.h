@@ -54,7 +54,8 @@ class CommonService {
   // Stamps GlobalInfo::queueHourStamp before it asks.
   static QCoro::Task<LoadResult> getCurrentQueue();  // waits
   // Titles with their commission rules decoded; the list changes only with a good answer.
-  static QCoro::Task<LoadResult> getTitleData();
+  // The title list shows the cache again once it completes.
+  static QCoro::Task<LoadResult> getTitleData();  // waits
   static QCoro::Task<LoadResult> queryShifts();
   static QCoro::Task<LoadResult> queryGoodsAllStatusList();
   // The partner stores (other cloud accounts only), then their settlement prices.

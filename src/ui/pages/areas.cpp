@@ -22,7 +22,7 @@ std::span<const PageArea> pageAreas() {
       {"reservation", registerReservationRoutes, registerReservationPages},
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, registerSmsPages},
-      {"staff", registerStaffRoutes, nullptr},
+      {"staff", registerStaffRoutes, registerStaffPages},
       {"statistics", registerStatisticsRoutes, nullptr},
       {"wechat", registerWechatRoutes, nullptr},
       {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},

@@ -46,6 +46,7 @@ void registerSettingPages(PageFactories& f);
 void registerSmsRoutes(RouteTable& t);
 void registerSmsPages(PageFactories& f);
 void registerStaffRoutes(RouteTable& t);
+void registerStaffPages(PageFactories& f);
 void registerStatisticsRoutes(RouteTable& t);
 void registerWechatRoutes(RouteTable& t);
 void registerWorkOrderRoutes(RouteTable& t);

@@ -130,6 +130,8 @@ MyScrollView::MyScrollView(const QList<QWidget*>& children, QMargins padding,
   area_->setFrameShape(QFrame::NoFrame);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area_->viewport()->setAutoFillBackground(false);
+  // Tab goes from row to row: the area itself is no stop (a focused row scrolls into view).
+  area_->setFocusPolicy(Qt::NoFocus);
   body_ = new QWidget();
   body_->setAutoFillBackground(false);
   auto* col = new QVBoxLayout(body_);

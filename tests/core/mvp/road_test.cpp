@@ -74,7 +74,7 @@ void expectStoreLists() {
   EXPECT_EQ(GlobalInfo::payments.size(), 3);
   EXPECT_EQ(GlobalInfo::rooms.size(), 4);
   EXPECT_EQ(GlobalInfo::tokens.size(), 5);
-  EXPECT_EQ(GlobalInfo::titles.size(), 2);
+  EXPECT_EQ(GlobalInfo::titles.size(), 3);
   EXPECT_EQ(GlobalInfo::employees.size(), 9);  // seven, the accountant and the goods manager
   EXPECT_EQ(GlobalInfo::queueEmployees.size(), 4);
   EXPECT_FALSE(GlobalInfo::servicePrices.isEmpty());

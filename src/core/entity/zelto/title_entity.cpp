@@ -46,30 +46,6 @@ Json amountMapJson(const KeyedMap<V>& m) {
   return o;
 }
 
-std::optional<Money>& hourAmount(DeductEntity& d, AssignType t) {
-  switch (t) {
-    case AssignType::QUEUE: return d.allHourFixedDeduct;
-    case AssignType::APPOINT: return d.allHourFixedDeductEx;
-    case AssignType::CONDITION: return d.allHourFixedDeductCond;
-    case AssignType::TEMP: return d.allHourFixedDeductTemp;
-    case AssignType::ADD: return d.allHourFixedDeductAdd;
-    case AssignType::ADDWORK: break;
-  }
-  return d.allHourFixedDeductAddWork;
-}
-
-std::optional<double>& priceRatio(DeductEntity& d, AssignType t) {
-  switch (t) {
-    case AssignType::QUEUE: return d.allPriceRatioDeduct;
-    case AssignType::APPOINT: return d.allPriceRatioDeductEx;
-    case AssignType::CONDITION: return d.allPriceRatioDeductCond;
-    case AssignType::TEMP: return d.allPriceRatioDeductTemp;
-    case AssignType::ADD: return d.allPriceRatioDeductAdd;
-    case AssignType::ADDWORK: break;
-  }
-  return d.allPriceRatioDeductAddWork;
-}
-
 LadderEntity ladderFrom(const Json& v, const std::string& where) {
   if (!v.is_object()) refuse(where + ": ladder is not a map");
   return LadderEntity::fromJson(v);  // throws for a bad `ladders`
@@ -161,6 +137,37 @@ const DeductEntity::AmountMap& DeductEntity::perServiceRatio(AssignType t) const
 }
 const DeductEntity::RatioPairMap& DeductEntity::perServiceRatioPair(AssignType t) const {
   return const_cast<DeductEntity*>(this)->perServiceRatioPair(t);
+}
+
+const std::optional<Money>& DeductEntity::allHourFixed(AssignType t) const {
+  return const_cast<DeductEntity*>(this)->allHourFixed(t);
+}
+const std::optional<double>& DeductEntity::allPriceRatio(AssignType t) const {
+  return const_cast<DeductEntity*>(this)->allPriceRatio(t);
+}
+
+std::optional<Money>& DeductEntity::allHourFixed(AssignType t) {
+  switch (t) {
+    case AssignType::QUEUE: return allHourFixedDeduct;
+    case AssignType::APPOINT: return allHourFixedDeductEx;
+    case AssignType::CONDITION: return allHourFixedDeductCond;
+    case AssignType::TEMP: return allHourFixedDeductTemp;
+    case AssignType::ADD: return allHourFixedDeductAdd;
+    case AssignType::ADDWORK: break;
+  }
+  return allHourFixedDeductAddWork;
+}
+
+std::optional<double>& DeductEntity::allPriceRatio(AssignType t) {
+  switch (t) {
+    case AssignType::QUEUE: return allPriceRatioDeduct;
+    case AssignType::APPOINT: return allPriceRatioDeductEx;
+    case AssignType::CONDITION: return allPriceRatioDeductCond;
+    case AssignType::TEMP: return allPriceRatioDeductTemp;
+    case AssignType::ADD: return allPriceRatioDeductAdd;
+    case AssignType::ADDWORK: break;
+  }
+  return allPriceRatioDeductAddWork;
 }
 
 DeductEntity::MoneyMap& DeductEntity::perServiceFixed(AssignType t) {
@@ -284,16 +291,18 @@ TALLORA_RECORD_CODEC(DeductEntity,
   for (const auto& f : kCodecOrder) {
     const AssignType t = f.type;
     const std::string k = key("allHourFixedDeduct", f.suffix);
-    c.custom(k.c_str(),
-        [t, k](DeductEntity& d, const Json& v) { codec_detail::assignConverted(hourAmount(d, t), v, k.c_str()); },
-        [t](const DeductEntity& d) { return toJsonValue(hourAmount(const_cast<DeductEntity&>(d), t)); });
+    c.custom(
+        k.c_str(),
+        [t, k](DeductEntity& d, const Json& v) { codec_detail::assignConverted(d.allHourFixed(t), v, k.c_str()); },
+        [t](const DeductEntity& d) { return toJsonValue(d.allHourFixed(t)); });
   }
   for (const auto& f : kCodecOrder) {
     const AssignType t = f.type;
     const std::string k = key("allPriceRatioDeduct", f.suffix);
-    c.custom(k.c_str(),
-        [t, k](DeductEntity& d, const Json& v) { codec_detail::assignConverted(priceRatio(d, t), v, k.c_str()); },
-        [t](const DeductEntity& d) { return toJsonValue(priceRatio(const_cast<DeductEntity&>(d), t)); });
+    c.custom(
+        k.c_str(),
+        [t, k](DeductEntity& d, const Json& v) { codec_detail::assignConverted(d.allPriceRatio(t), v, k.c_str()); },
+        [t](const DeductEntity& d) { return toJsonValue(d.allPriceRatio(t)); });
   }
   for (const auto& f : kCodecOrder) {
     const AssignType t = f.type;

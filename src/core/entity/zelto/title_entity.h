@@ -47,6 +47,10 @@ struct LadderEntity : BaseItemEntity {
   std::optional<bool> aggressive;
   std::optional<Json> ladders;  // a JSON object with at least one entry, or nothing
   std::optional<bool> minorItemMin;
+
+  // Nothing set: the rules hold no ladder of this kind (the appointment-clock ladder is
+  // always there as a record).
+  bool isUnset() const { return !aggressive && !ladders && !minorItemMin; }
 };
 
 // One service's entry of the amount-or-percentage scheme.
@@ -107,6 +111,11 @@ struct DeductEntity : BaseItemEntity {
   MoneyMap& perServiceFixed(AssignType t);
   AmountMap& perServiceRatio(AssignType t);
   RatioPairMap& perServiceRatioPair(AssignType t);
+  // The whole-store amount and percentage of one assign type.
+  const std::optional<Money>& allHourFixed(AssignType t) const;
+  const std::optional<double>& allPriceRatio(AssignType t) const;
+  std::optional<Money>& allHourFixed(AssignType t);
+  std::optional<double>& allPriceRatio(AssignType t);
 
   // The map decoders of one ratio map, one fixed-amount map, one ratio-pair map and the
   // per-service ladders; an empty map for null. They throw JsonTypeError on what the rules

@@ -72,10 +72,11 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   // OperationType::DELETE.
   virtual void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {});
   void keyCtrlS2SaveData() override;
-  // Whether a pop attempt is held back (editing returns to viewing instead).
-  bool isExit() const { return pageMode == kEditing; }
+  // Whether a pop attempt is held back (editing returns to viewing instead). A host that
+  // leaves in its own way answers both.
+  virtual bool isExit() const { return pageMode == kEditing; }
   // What a held-back pop does: editing to viewing; otherwise the page closes.
-  void doWindowClose();
+  virtual void doWindowClose();
   // The id the delete flow sends: the entity's, 0 when it has none.
   qint64 entityId() const;
 

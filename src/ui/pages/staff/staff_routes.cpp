@@ -5,9 +5,31 @@
 
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/title_entity.h"
+#include "core/enums/auth.h"
+#include "core/global/global_info.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/staff/title_save.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
+
+namespace {
+
+// The title editor's working rules; a new set when none is passed.
+RouteArgs workingRules() {
+  return {RouteArgs::Rule::defaulted, {routeTypeName<DeductRules>()}, [] {
+            return QVariant::fromValue(std::make_shared<DeductEntity>());
+          }};
+}
+
+// The job-title pages are the title manager's ("员工职位管理"), however they are reached.
+void needsTitleRight(const RouteContext&, RouteValues&) {
+  if (GlobalInfo::hasAuth(AllAuth::etm)) return;
+  Toast::show(QStringLiteral("无此权限"));
+  throw RouteDenied();
+}
+
+}  // namespace
 
 void registerStaffRoutes(RouteTable& t) {
   t.add("/EmployeeMain", "EmployeeMainPage", {boolKey("select"), intKey("targetstoreid")});
@@ -20,20 +42,21 @@ void registerStaffRoutes(RouteTable& t) {
   t.add("TurnQueueMain", "TurnQueueEditPage");
   t.add("TurnRefEmployeeMain", "TurnRefEmployeeSortPage");
   t.add("TurnRefEmployeeSelect", "TurnRefEmployeeAddMainPage", {}, listArgs<qint64>());
-  t.add("/PositionSetting", "EmployeeTitleMainPage");
-  t.add("/AddPosition", "AddPositionEditPage", {intKey("action")}, objectArgs<TitleEntity>());
-  t.add("/AddPerladder", "AddLadderPage", {intKey("action"), requiredText("per"), boolKey("isPointsLadder")},
-        mapArgs());
-  t.add("/AllServiceLadderDeductEditPage", "AllServiceLadderDeductEditPage", {intKey("action")},
-        objectArgs<DeductEntity>());
-  t.add("/RatioPairDectForPrice", "RatioPairDeductEditPage", {intKey("action")}, objectArgs<DeductEntity>());
-  t.add("/FixedDeDuctPerService", "FixedDeductPerServicePage", {intKey("action")}, objectArgs<DeductEntity>());
-  t.add("/RatioDeductPerService", "RatioDeductPerServicePage", {intKey("action")}, objectArgs<DeductEntity>());
+  t.add("/PositionSetting", "EmployeeTitleMainPage", {}, {}, needsTitleRight);
+  t.add("/AddPosition", "AddPositionEditPage", {intKey("action")}, objectArgs<TitleEntity>(), needsTitleRight);
+  t.add("/AddPerladder", "AddLadderPage", {intKey("action"), requiredText("per"), boolKey("isPointsLadder")}, mapArgs(),
+        needsTitleRight);
+  t.add("/AllServiceLadderDeductEditPage", "AllServiceLadderDeductEditPage", {intKey("action")}, workingRules(),
+        needsTitleRight);
+  t.add("/RatioPairDectForPrice", "RatioPairDeductEditPage", {intKey("action")}, workingRules(), needsTitleRight);
+  t.add("/FixedDeDuctPerService", "FixedDeductPerServicePage", {intKey("action")}, workingRules(), needsTitleRight);
+  t.add("/RatioDeductPerService", "RatioDeductPerServicePage", {intKey("action")}, workingRules(), needsTitleRight);
   t.add("/LadderDeductPerservice", "LadderDeductPerServiceEditPage", {requiredText("per"), intKey("action")},
-        objectArgs<DeductEntity>());
-  t.add("/AddDeductPerHour", "FixPerHourDeductEditPage", {intKey("action")}, objectArgs<DeductEntity>());
-  t.add("/AddRatioDeductPrice", "RatioDeductServiceEditPage", {intKey("action")}, objectArgs<DeductEntity>());
-  t.add("/serviceDetail", "ServicePage", {intKey("action"), intKey("type")}, requiredObject<DeductEntity>());
+        workingRules(), needsTitleRight);
+  t.add("/AddDeductPerHour", "FixPerHourDeductEditPage", {intKey("action")}, workingRules(), needsTitleRight);
+  t.add("/AddRatioDeductPrice", "RatioDeductServiceEditPage", {intKey("action")}, workingRules(), needsTitleRight);
+  t.add("/serviceDetail", "ServicePage", {intKey("action"), intKey("type")}, requiredObject<DeductRules>(),
+        needsTitleRight);
   t.add("/accountantManage", "AccountantManage");
   t.add("/shopLeaderManage", "ShopleaderManage");
   t.add("/accountantManageEdit", "AccountantManageEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>());

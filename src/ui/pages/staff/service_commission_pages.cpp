@@ -1,0 +1,298 @@
+#include "ui/pages/staff/service_commission_pages.h"
+
+#include <QPointer>
+#include <QSet>
+
+#include "core/global/global_info.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/catalogue/service_main_pages.h"
+#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+QList<ColumnEntity> commissionColumns(const QString& unitWord) {
+  QList<ColumnEntity> c{ColumnEntity(QStringLiteral("服务名称"), QStringLiteral("sname"))};
+  for (AssignType t : enumValues<AssignType>())
+    c << ColumnEntity(deductAssignLabel(t) + unitWord, assignShortKey(t) + QStringLiteral("tc"));
+  return c;
+}
+
+// The way of paying of one service: its 轮钟 pair's, a percentage unless it says otherwise.
+int pairWayOf(const DeductRules& rules, const QString& serviceId) {
+  if (!rules) return 0;
+  const RatioPair* p = rules->perServiceRatioPair(AssignType::QUEUE).find(serviceId);
+  return p && p->ratio.value_or(true) ? 1 : 0;
+}
+
+QString pairUnit(int way) { return way == 1 ? QStringLiteral("%") : QStringLiteral("元"); }
+
+}  // namespace
+
+// ---- the service list of a scheme ----
+
+ServicePage::ServicePage(int action, int type, DeductRules rules, QWidget* parent)
+    : BaseMainPageState(parent),
+      action_(action),
+      type_(type),
+      rules_(rules ? std::move(rules) : std::make_shared<DeductEntity>()) {
+  setObjectName(QStringLiteral("ServicePage"));
+}
+
+BasePresenter* ServicePage::createPresenter() {
+  // The cells read the rules from the slot: it holds this list's.
+  ServiceItemEntity::setCurrentDeduct(*rules_);
+  return new ServicePresenter(type_);
+}
+
+std::optional<QList<ColumnEntity>> ServicePage::findColumnEntity() {
+  switch (type_) {
+    case 0:
+    case 6: return commissionColumns(QStringLiteral("提成"));
+    case 2:
+      return QList<ColumnEntity>{ColumnEntity(QStringLiteral("服务名称"), QStringLiteral("sname")),
+                                 ColumnEntity(QStringLiteral("阶梯方案"), QStringLiteral("case"))};
+    case 4: return commissionColumns(QStringLiteral("比例"));
+    default: return std::nullopt;
+  }
+}
+
+QWidget* ServicePage::buildFooter() {
+  if (action_ == 2) return nullptr;
+  auto* b = new MyButton(QStringLiteral("保存"));
+  b->setMinWidth(MyButton::kFullWidth);
+  b->setMinHeight(48);
+  QPointer<ServicePage> self(this);
+  b->setOnPressed([self] {
+    if (self) self->save();
+  });
+  return b;
+}
+
+void ServicePage::keyCtrlS2SaveData() {
+  if (action_ != 2) save();
+}
+
+QString ServicePage::getDescription(qint64 serviceId) const {
+  switch (type_) {
+    case 0: return DeductEntity::getObjectEntityDescription(*rules_, serviceId);
+    case 2: return DeductEntity::showLadderDeductPerServiceObjectEntityDescription(rules_.get(), serviceId);
+    case 4: return DeductEntity::getRatioDeductServiceObjectEntityDescription(*rules_, serviceId);
+    case 6: return DeductEntity::getObjectEntityRationDescription(*rules_, serviceId);
+    default: return QString();
+  }
+}
+
+QList<ServiceItemEntity> ServicePage::getItems() const {
+  const QList<ServiceItemEntity>& cache = GlobalInfo::store_services;
+  if (type_ != 2 || !rules_->perServiceLadderDeductServiceGroup2) return cache;
+  const auto& groups = rules_->perServiceLadderDeductServiceGroup2->entries;
+  QSet<qint64> pooled;
+  for (const auto& [lead, members] : groups)
+    for (const ServiceAndCount& m : members) pooled.insert(m.serviceId.value_or(0));
+  QSet<qint64> shown;
+  for (const ServiceItemEntity& s : cache) shown.insert(s.id.value_or(0));
+  shown.subtract(pooled);
+  for (const auto& [lead, members] : groups) shown.insert(lead.toLongLong());
+  QList<ServiceItemEntity> rows;
+  for (ServiceItemEntity s : cache) {
+    const qint64 id = s.id.value_or(0);
+    if (!shown.contains(id)) continue;
+    if (const QList<ServiceAndCount>* members = rules_->perServiceLadderDeductServiceGroup2->find(QString::number(id));
+        members && !members->isEmpty()) {
+      QString names;
+      bool leadInside = false;
+      for (const ServiceAndCount& m : *members) {
+        names += QStringLiteral("，") + GlobalInfo::findServiceNameById(m.serviceId.value_or(0));
+        leadInside = leadInside || m.serviceId.value_or(0) == id;
+      }
+      names.remove(0, 1);
+      s.item = leadInside ? names : GlobalInfo::findServiceNameById(id) + QStringLiteral("，") + names;
+    }
+    rows.append(s);
+  }
+  return rows;
+}
+
+QWidget* ServicePage::createBuildItem(int index) {
+  const ServiceItemEntity* row = rowAt(index);
+  if (!row) return nullptr;
+  // A service counted into another's ladder has no row of its own here.
+  for (const ServiceItemEntity& s : getItems()) {
+    if (s.id != row->id) continue;
+    BaseListItem::Options o;
+    o.title = s.item.value_or(QString());
+    o.description = getDescription(s.id.value_or(0));
+    QPointer<ServicePage> self(this);
+    o.onTapMenu = [self, s] {
+      if (self) self->pushNext(s);
+    };
+    return new BaseListItem(std::move(o));
+  }
+  return nullptr;
+}
+
+void ServicePage::onTapEdit(const ServiceItemEntity& item, int index) {
+  Q_UNUSED(index);
+  pushNext(item);
+}
+
+void ServicePage::pushNext(const ServiceItemEntity& service) {
+  QString route;
+  switch (type_) {
+    case 0: route = QStringLiteral("/FixedDeDuctPerService?action="); break;
+    case 2: route = QStringLiteral("/LadderDeductPerservice?per=1&action="); break;
+    case 4: route = QStringLiteral("/RatioDeductPerService?action="); break;
+    case 6: route = QStringLiteral("/RatioPairDectForPrice?action="); break;
+    default: return;
+  }
+  rules_->editServiceName = service.item.value_or(QString());
+  rules_->editServiceId = QString::number(service.id.value_or(0));
+  QPointer<ServicePage> self(this);
+  PushOptions o;
+  o.arguments = QVariant::fromValue(rules_);
+  NavigatorUtils::push(this, route + QString::number(action_), o, [self] {
+    if (!self || !self->mounted()) return;
+    // Whatever the page wrote is in the rules (a ladder's steps also when left by back): the
+    // cells show them from the slot.
+    ServiceItemEntity::setCurrentDeduct(*self->rules_);
+    runDetached(self->onBaseRefresh(), "service commissions");
+  });
+}
+
+void ServicePage::close() {
+  if (type_ == 6) NavigatorUtils::goBack(this);
+  else NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rules_));
+}
+
+void ServicePage::save() {
+  if (action_ == 2) return;
+  if (type_ == 2) {
+    NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rules_));
+    return;
+  }
+  QStringList keys;
+  switch (type_) {
+    case 0:
+      for (const auto& e : rules_->perServiceFixedDeduct.entries) keys << e.first;
+      break;
+    case 4:
+      for (const auto& e : rules_->perServiceRatioDeduct.entries) keys << e.first;
+      break;
+    case 6:
+      for (const auto& e : rules_->perServiceRatioPairDeductEx.entries) keys << e.first;
+      break;
+    default: return;
+  }
+  if (keys.isEmpty()) {
+    Toast::show(QStringLiteral("请先设置提成"));
+    return;
+  }
+  QString names;
+  for (const ServiceItemEntity& s : GlobalInfo::store_services)
+    if (!keys.contains(QString::number(s.id.value_or(0)))) names += s.item.value_or(QString()) + QStringLiteral("，");
+  if (names.isEmpty()) {
+    close();
+    return;
+  }
+  const QString lead = type_ == 0 ? QStringLiteral("对服务项目") : QStringLiteral("您还没有对服务项目");
+  QPointer<ServicePage> self(this);
+  Utils::showConfirmDialog(
+      this, QStringLiteral("提醒"),
+      lead + names + QStringLiteral("设置提成，如果不设置系统将默认服务提成为0，确定提交服务项目设置吗？"), [self] {
+        if (self) self->close();
+      });
+}
+
+// ---- one service: fixed amounts or ratios ----
+
+PerServiceDeductPage::PerServiceDeductPage(int action, DeductRules rules, bool ratio, QWidget* parent)
+    : DeductFieldsPage(action, rules,
+                       assignFields(ratio ? "perServiceRatioDeduct" : "perServiceFixedDeduct", "提成", !ratio),
+                       ratio ? QStringLiteral("%") : QStringLiteral("元"),
+                       ratio ? QStringLiteral("请补全提成信息") : QString(), parent),
+      ratio_(ratio) {
+  setObjectName(ratio ? QStringLiteral("RatioDeductPerServicePage") : QStringLiteral("FixedDeductPerServicePage"));
+  serviceId_ = this->rules()->editServiceId.value_or(QString());
+  serviceName_ = this->rules()->editServiceName.value_or(QString());
+}
+
+QString PerServiceDeductPage::pageTitle() const { return clockTitle(); }
+
+void PerServiceDeductPage::leadingRows(KeyedRows& rows) {
+  headerRow(rows, QStringLiteral("service"), QStringLiteral("服务项目"), serviceName_);
+}
+
+QString PerServiceDeductPage::openingText(const DeductField& f) const {
+  const AssignType t = assignOf(fields_, f);
+  if (ratio_) {
+    const double* v = rules()->perServiceRatio(t).find(serviceId_);
+    return doubleEx::toStr(v ? *v : 0.0);
+  }
+  const Money* v = rules()->perServiceFixed(t).find(serviceId_);
+  return doubleEx::toStr(std::optional<Money>(v ? *v : Money()));
+}
+
+void PerServiceDeductPage::store(const QStringList& texts) {
+  const QList<AssignType> types = enumValues<AssignType>();
+  for (int i = 0; i < texts.size(); ++i) {
+    if (ratio_) rules()->perServiceRatio(types[i]).insert(serviceId_, texts[i].toDouble());
+    else rules()->perServiceFixed(types[i]).insert(serviceId_, Money::fromText(texts[i]).value_or(Money()));
+  }
+}
+
+// ---- one service: amounts or percentages ----
+
+RatioPairDeductEditPage::RatioPairDeductEditPage(int action, DeductRules rules, QWidget* parent)
+    : DeductFieldsPage(action, rules, assignFields("perServiceRatioPairDeduct", "提成", false),
+                       pairUnit(pairWayOf(rules, rules ? rules->editServiceId.value_or(QString()) : QString())),
+                       QStringLiteral("请补全提成信息"), parent) {
+  setObjectName(QStringLiteral("RatioPairDeductEditPage"));
+  serviceId_ = this->rules()->editServiceId.value_or(QString());
+  serviceName_ = this->rules()->editServiceName.value_or(QString());
+  way = pairWayOf(this->rules(), serviceId_);
+}
+
+QString RatioPairDeductEditPage::pageTitle() const { return clockTitle(); }
+
+void RatioPairDeductEditPage::setWay(int w) {
+  way = w == 1 ? 1 : 0;
+  setUnit(pairUnit(way));  // the numbers stay as they are
+}
+
+void RatioPairDeductEditPage::leadingRows(KeyedRows& rows) {
+  headerRow(rows, QStringLiteral("service"), QStringLiteral("服务项目"), serviceName_);
+  QPointer<RatioPairDeductEditPage> self(this);
+  tapRow(rows, QStringLiteral("way"), QStringLiteral("提成方式"),
+         way == 1 ? QStringLiteral("按收入百分比提成") : QStringLiteral("按固定金额提成"), [self] {
+           DateSearchDialog::showRatioOrRealMoneyExDialog(self, [self](const QString&, qint64 code) {
+             if (self) self->setWay(int(code));
+           });
+         });
+}
+
+QString RatioPairDeductEditPage::openingText(const DeductField& f) const {
+  const RatioPair* p = rules()->perServiceRatioPair(assignOf(fields_, f)).find(serviceId_);
+  // A stored pair without a value reads as 0.
+  return doubleEx::toStr(p ? p->value.value_or(0.0) : 0.0);
+}
+
+void RatioPairDeductEditPage::store(const QStringList& texts) {
+  const QList<AssignType> types = enumValues<AssignType>();
+  for (int i = 0; i < texts.size(); ++i) {
+    RatioPair p;
+    p.ratio = way == 1;
+    p.value = texts[i].toDouble();
+    rules()->perServiceRatioPair(types[i]).insert(serviceId_, p);
+  }
+}
+
+}  // namespace tallora

@@ -1,0 +1,106 @@
+#pragma once
+
+// The per-service schemes of a title's rules: the service list of a scheme ("/serviceDetail",
+// `type` the scheme's index: 0 fixed amounts, 2 ladders, 4 ratios, 6 amounts or
+// percentages), with the commission every service of the store has under it, and the pages
+// of one service ("/FixedDeDuctPerService", "/RatioDeductPerService",
+// "/RatioPairDectForPrice"; the ladder is "/LadderDeductPerservice?per=1"). Like the other
+// rules pages they work on the editor's one rules object and send nothing; the list's
+// "保存" checks that every service has a commission and hands the rules back.
+
+#include <QList>
+
+#include "core/entity/zelto/service_item_entity.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/staff/deduct_rules_page.h"
+
+namespace tallora {
+
+class ServicePage : public BaseMainPageState<ServiceItemEntity> {
+  Q_OBJECT
+ public:
+  ServicePage(int action, int type, DeductRules rules, QWidget* parent = nullptr);
+
+  const DeductRules& rules() const { return rules_; }
+  QString getTitle() override { return QStringLiteral("服务所对应提成"); }
+  QString getMenuTitle() override { return QString(); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* buildFooter() override;
+  QWidget* createBuildItem(int index) override;
+  void onTapEdit(const ServiceItemEntity& item, int index) override;
+  void keyCtrlS2SaveData() override;
+
+  // The rows of the narrow layout: copies of the store's services, the services counted
+  // together into a ladder standing in their lead's row.
+  QList<ServiceItemEntity> getItems() const;
+  // The commission text of one service under the scheme.
+  QString getDescription(qint64 serviceId) const;
+  // Opens the commission page of one service.
+  void pushNext(const ServiceItemEntity& service);
+  // "保存": the check, then the rules back.
+  void save();
+
+ protected:
+  BasePresenter* createPresenter() override;
+
+ private:
+  void close();
+
+  int action_;
+  int type_;
+  DeductRules rules_;
+};
+
+// A service's six values of the fixed or the ratio scheme.
+class PerServiceDeductPage : public DeductFieldsPage {
+  Q_OBJECT
+ public:
+  PerServiceDeductPage(int action, DeductRules rules, bool ratio, QWidget* parent = nullptr);
+
+ protected:
+  QString pageTitle() const override;
+  void leadingRows(KeyedRows& rows) override;
+  QString openingText(const DeductField& f) const override;
+  void store(const QStringList& texts) override;
+
+ private:
+  bool ratio_;
+  QString serviceId_;
+  QString serviceName_;
+};
+
+class FixedDeductPerServicePage : public PerServiceDeductPage {
+  Q_OBJECT
+ public:
+  FixedDeductPerServicePage(int action, DeductRules rules, QWidget* parent = nullptr)
+      : PerServiceDeductPage(action, std::move(rules), false, parent) {}
+};
+
+class RatioDeductPerServicePage : public PerServiceDeductPage {
+  Q_OBJECT
+ public:
+  RatioDeductPerServicePage(int action, DeductRules rules, QWidget* parent = nullptr)
+      : PerServiceDeductPage(action, std::move(rules), true, parent) {}
+};
+
+// A service's six amounts or percentages: one way (提成方式) for all six.
+class RatioPairDeductEditPage : public DeductFieldsPage {
+  Q_OBJECT
+ public:
+  RatioPairDeductEditPage(int action, DeductRules rules, QWidget* parent = nullptr);
+
+  int way = 0;  // 1 percentages of the income, 0 fixed amounts
+  void setWay(int way);
+
+ protected:
+  QString pageTitle() const override;
+  void leadingRows(KeyedRows& rows) override;
+  QString openingText(const DeductField& f) const override;
+  void store(const QStringList& texts) override;
+
+ private:
+  QString serviceId_;
+  QString serviceName_;
+};
+
+}  // namespace tallora
