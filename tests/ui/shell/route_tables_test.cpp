@@ -42,9 +42,11 @@ class RouteTablesTest : public ::testing::Test {
   void SetUp() override {
     Routes::initRoutes();
     KeyOptions::setFunctionKeyAccess([] { return access(RoleEnum::BOSS, true); });
+    GlobalInfo::role = RoleEnum::BOSS;  // routes that check the session's rights themselves
   }
   void TearDown() override {
     KeyOptions::setFunctionKeyAccess({});
+    GlobalInfo::role.reset();
     GlobalInfo::tokens.clear();
   }
 
