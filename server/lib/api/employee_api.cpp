@@ -19,22 +19,6 @@ namespace tallora::standin {
 
 namespace {
 
-// The rights map of one employee (`id`) or of one role (`role`), as the JSON text of the
-// map; "{}" means no setting at this level.
-Json getAuthority(Call& c, bool byRole) {
-  QString subject;
-  if (byRole) {
-    subject = c.form().text(QStringLiteral("role")).value_or(QString());
-    if (!enumByName<RoleEnum>(subject)) return badRequest(QStringLiteral("角色无效"));
-  } else {
-    const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("员工编号"));
-    if (!id) return id.failure();
-    subject = QString::number(*id);
-  }
-  const auto map = c.ctx.rights.get(c.storeId, byRole ? QStringLiteral("role") : QStringLiteral("employee"), subject);
-  return objectAnswer(dumpJson(map.value_or(Json::object())));
-}
-
 // An employee whose role changes must sign in again: the other sessions are told so.
 void noticeRoleChange(const StoredRecord& before, Json& merged, QMap<qint64, QString>& notices) {
   if (jsonText(merged, "role") == jsonText(before.json, "role")) return;
@@ -349,10 +333,6 @@ void registerEmployeeApi(StoreRoutes& routes) {
 
   routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); },
              {.page = Functions::EmployeeMain});
-  routes.add(
-      QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); }, kAnyMember);
-  routes.add(
-      QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); }, kAnyMember);
   // A technician reads her own records; the others read whom they ask for.
   routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary, kAnyMember);
   routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList, kAnyMember);

@@ -31,13 +31,13 @@ CatalogueAccess accessOf(StandinContext& ctx, const Membership& m) {
   return a;
 }
 
-// The role an employee write gives, when it names one.
-std::optional<QString> sentRole(const Call& c, const std::optional<Json>& sent) {
+// The value an employee write gives one field, when it names it.
+std::optional<QString> sentField(const Call& c, const std::optional<Json>& sent, const char* key) {
   if (sent) {
-    if (!sent->contains("role") || (*sent)["role"].is_null()) return std::nullopt;
-    return jsonText(*sent, "role");
+    if (!sent->contains(key) || (*sent)[key].is_null()) return std::nullopt;
+    return jsonText(*sent, key);
   }
-  const auto flat = c.form().text(QStringLiteral("role"));
+  const auto flat = c.form().text(QString::fromLatin1(key));
   return flat ? std::optional<QString>(flat->trimmed()) : std::nullopt;
 }
 
@@ -97,17 +97,35 @@ std::optional<Json> refusal(Call& c, const StoreEndpoint* endpoint) {
   if (page && !functionAllowed(*page, access)) return forbidden(QStringLiteral("使用“%1”").arg(functionTitle(*page)));
   if (right && !access.holds(*right)) return forbidden(QStringLiteral("进行“%1”").arg(enumTitle(*right)));
 
-  // Roles are the boss's to give.
+  // Roles, and the stores an employee may manage or look at, are the boss's to give.
   if (employeeWrite && access.role != RoleEnum::BOSS) {
-    const auto role = sentRole(c, sent);
-    if (!role || role->isEmpty()) return std::nullopt;
-    QString before = enumNameQ(RoleEnum::EMPLOYEE);
+    struct BossField {
+      const char* key;
+      QString initial;  // what a new employee has
+      QString refusal;
+    };
+    const BossField fields[] = {
+        {"role", enumNameQ(RoleEnum::EMPLOYEE), QStringLiteral("更改员工的角色，只有老板可以")},
+        {"bindStores", QStringLiteral("[]"), QStringLiteral("更改员工可管理的店面，只有老板可以")},
+    };
+    // A list sent back as it is stored, blanks aside, changes nothing.
+    const auto same = [](const QString& a, const QString& b) {
+      const auto x = parseJsonText(a.isEmpty() ? QStringLiteral("[]") : a);
+      const auto y = parseJsonText(b.isEmpty() ? QStringLiteral("[]") : b);
+      return x && y ? *x == *y : a == b;
+    };
+    std::optional<StoredRecord> row;
     if (c.op == QLatin1String("update")) {
-      const auto row = ownRecord(c, sentRecordId(c, sent));
-      if (!row) return std::nullopt;  // the handler answers that there is no such record
-      before = jsonText(row->json, "role");
+      auto found = ownRecord(c, sentRecordId(c, sent));
+      if (!found) return std::nullopt;  // the handler answers that there is no such record
+      row = *found;
     }
-    if (*role != before) return forbidden(QStringLiteral("更改员工的角色，只有老板可以"));
+    for (const BossField& f : fields) {
+      const auto value = sentField(c, sent, f.key);
+      if (!value || value->isEmpty()) continue;
+      const QString before = row ? jsonText(row->json, f.key) : f.initial;
+      if (!same(*value, before)) return forbidden(f.refusal);
+    }
   }
   return std::nullopt;
 }

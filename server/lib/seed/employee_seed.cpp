@@ -59,7 +59,7 @@ void account(DemoSeed& seed, const QString& login, const char* name, const char*
 // service (按比例技师, only 足疗 set) and two of Tallora二店, seven employees (boss,
 // manager, cashier and four technicians in turn order, 刘芳 no. 01 first), the four logins
 // of the demo with password 123456 and their memberships of the store, and the cashier
-// role's rights (no commissions shown).
+// role's rights (no commissions shown) and the manager role's (no data restore).
 void seedEmployees(DemoSeed& seed) {
   const char* technicianRules =
       "{\"type\":\"FIXED_DEDUCT_PER_SERVICE\",\"perServiceFixedDeduct\":{ 1:30.0, 2:30.0, 3:45.0, "
@@ -113,6 +113,8 @@ void seedEmployees(DemoSeed& seed) {
   account(seed, demo::kEmployeeLogin, "刘芳", "EMPLOYEE", 4);
   // Cashiers of the demo store do not see commissions.
   seed.ctx.rights.set(demo::kStoreId, QStringLiteral("role"), QStringLiteral("CASHIER"), Json{{"c_lued", 0}});
+  // Managers of the demo store do not restore deleted data.
+  seed.ctx.rights.set(demo::kStoreId, QStringLiteral("role"), QStringLiteral("MANAGER"), Json{{"m_dr", 0}});
 }
 
 }  // namespace tallora::standin

@@ -135,14 +135,6 @@ QCoro::Task<NetResult<AuthAnswer>> askAuthorities(QString url, Json params) {
   co_return NetResult<AuthAnswer>(*answer);
 }
 
-// The map inside a rights object: a text that holds one JSON object.
-std::optional<Json> authorityMap(const std::optional<Json>& object) {
-  if (!object || !object->is_string()) return std::nullopt;
-  Json map = parseJsonLenient(object->get_ref<const std::string&>());
-  if (!map.is_object()) return std::nullopt;
-  return map;
-}
-
 // A right is off only when its key is there with the integer 0.
 bool switchedOff(const Json& authorities, const char* name) {
   if (!authorities.is_object()) return false;
@@ -579,6 +571,13 @@ void CommonService::formatAuths(bool personal, const Json& authorities, bool all
     if (all || !switchedOff(authorities, e.name)) granted << QString::fromLatin1(e.name);
   GlobalInfo::myAuths = granted;
   GlobalInfo::canViewCommission = GlobalInfo::hasAuth(AllAuth::lued);
+}
+
+std::optional<Json> CommonService::authorityMap(const std::optional<Json>& object) {
+  if (!object || !object->is_string()) return std::nullopt;
+  Json map = parseJsonLenient(object->get_ref<const std::string&>());
+  if (!map.is_object()) return std::nullopt;
+  return map;
 }
 
 int CommonService::loadsUnderWay() { return underWay(); }

@@ -85,6 +85,8 @@ class CommonService {
   // GlobalInfo::myAuths. `personal`: the map is the user's own setting. `all` grants every
   // right of the role; `update` marks a role-wide save, which leaves personal rights alone.
   static void formatAuths(bool personal, const Json& authorities, bool all = false, bool update = false);
+  // The map inside a rights answer's object: a text that holds one JSON object; none otherwise.
+  static std::optional<Json> authorityMap(const std::optional<Json>& object);
 
   // Loaders started without being awaited, or run for the change notices, that have not
   // ended yet.

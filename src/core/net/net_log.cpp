@@ -114,8 +114,30 @@ QString scrub(const QString& line) { return scrubToken(line, SpUtilHelper::token
 
 void logLine(const QString& line) { qCDebug(lcNet).noquote() << scrub(line); }
 
+namespace {
+
+// Fields that are secrets only at one endpoint: the SMS code that creates an accountant's
+// login proves her phone.
+struct EndpointSecret {
+  const char* endpoint;
+  const char* field;
+};
+constexpr EndpointSecret kEndpointSecrets[] = {{"api/employee/addaccounting.do", "code"}};
+
+Json maskedFor(const QString& url, const Json& params) {
+  Json out = masked(params);
+  if (!out.is_object()) return out;
+  const QString path = QUrl(url).path();
+  for (const EndpointSecret& s : kEndpointSecrets)
+    if (path.endsWith(QLatin1String(s.endpoint)) && out.contains(s.field) && !out[s.field].is_null())
+      out[s.field] = kMask.toStdString();
+  return out;
+}
+
+}  // namespace
+
 void logRequest(const QString& url, const Json& params) {
-  const QString p = params.is_null() ? QStringLiteral("null") : toQString(dumpJson(masked(params)));
+  const QString p = params.is_null() ? QStringLiteral("null") : toQString(dumpJson(maskedFor(url, params)));
   logLine(QStringLiteral("url:") + url + QStringLiteral(", params:") + p);
 }
 

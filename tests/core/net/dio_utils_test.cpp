@@ -806,6 +806,18 @@ TEST_F(DioTest, LogHoldsNoPasswordAndNoToken) {
   EXPECT_TRUE(all.contains(QStringLiteral("\"name\":\"n\"")));
 }
 
+TEST(NetLogTest, TheCodeThatMakesAnAccountantsLoginIsMaskedThereOnly) {
+  test::LogCapture log;
+  NetLog::logRequest(QStringLiteral("api/employee/addaccounting.do"),
+                     Json{{"password", "e10adc3949ba59abbe56e057f20f883e"}, {"code", "4711"}, {"name", "钱会计"}});
+  NetLog::logRequest(QStringLiteral("api/a/b.do"), Json{{"code", "9922"}});
+  const QString all = log.lines().join(QLatin1Char('\n'));
+  for (const char* secret : {"e10adc3949ba59abbe56e057f20f883e", "4711"})
+    EXPECT_FALSE(all.contains(QString::fromLatin1(secret))) << secret;
+  EXPECT_TRUE(all.contains(QStringLiteral("钱会计")));
+  EXPECT_TRUE(all.contains(QStringLiteral("9922")));
+}
+
 TEST(NetLogTest, MaskingOfAnswersThatAreNoJson) {
   const QString text = QStringLiteral(R"({"token":"abc","x":1,"passWord":"p", broken)");
   const QString m = NetLog::maskedAnswer(text);

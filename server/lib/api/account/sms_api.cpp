@@ -22,6 +22,7 @@ VerifyCodes& codesOf(StandinContext& ctx) {
 // "ct": what the code is for.
 const QString kRegistration = QStringLiteral("0");
 const QString kJoinStore = QStringLiteral("3");
+const QString kAccountant = QStringLiteral("4");  // the phone of a new accountant's login
 const QString kLogOff = QStringLiteral("8");
 
 // A code for the mobile number; there is no SMS gateway, so the code is printed where the
@@ -31,10 +32,13 @@ Json verifyCode(AccountCall& c) {
   if (!mobile) return mobile.failure();
   const auto ct = needText(c.form(), QStringLiteral("ct"), QStringLiteral("验证码类型"));
   if (!ct) return ct.failure();
-  if (*ct != kRegistration && *ct != kJoinStore && *ct != kLogOff) return badRequest(QStringLiteral("验证码类型无效"));
+  if (*ct != kRegistration && *ct != kJoinStore && *ct != kLogOff && *ct != kAccountant)
+    return badRequest(QStringLiteral("验证码类型无效"));
+  // A registration and a new accountant make a login; the others need one.
+  const bool newLogin = *ct == kRegistration || *ct == kAccountant;
   const bool registered = c.ctx.accounts.byLogin(*mobile).has_value();
-  if (*ct == kRegistration && registered) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
-  if (*ct != kRegistration && !registered) return envelope(code::kBadRequest, QStringLiteral("该手机号未注册"));
+  if (newLogin && registered) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
+  if (!newLogin && !registered) return envelope(code::kBadRequest, QStringLiteral("该手机号未注册"));
   const auto issued = codesOf(c.ctx).issue(*mobile, *ct, c.ctx.nowMs());
   if (!issued) return envelope(code::kBadRequest, QStringLiteral("验证码发送过于频繁，请一小时后再试"));
   const QString code = *issued;

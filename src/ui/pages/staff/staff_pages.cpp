@@ -3,6 +3,8 @@
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
 #include "ui/pages/staff/add_position_edit_page.h"
+#include "ui/pages/staff/auth_manage_page.h"
+#include "ui/pages/staff/boss_accounts_pages.h"
 #include "ui/pages/staff/employee_title_main_page.h"
 #include "ui/pages/staff/ladder_pages.h"
 #include "ui/pages/staff/service_commission_pages.h"
@@ -43,6 +45,15 @@ void registerStaffPages(PageFactories& f) {
   });
   f.add(QStringLiteral("RatioDeductPerServicePage"), [rulesOf](const RouteValues& v) -> QWidget* {
     return new RatioDeductPerServicePage(int(v.integer(QStringLiteral("action"))), rulesOf(v));
+  });
+  f.add(QStringLiteral("AuthManageMainPage"), [](const RouteValues&) -> QWidget* { return new AuthManageMainPage(); });
+  f.add(QStringLiteral("AccountantManage"), [](const RouteValues&) -> QWidget* { return new AccountantManage(); });
+  f.add(QStringLiteral("ShopleaderManage"), [](const RouteValues&) -> QWidget* { return new ShopleaderManage(); });
+  f.add(QStringLiteral("AccountantManageEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new AccountantManageEditPage(int(v.integer(QStringLiteral("action"))), v.args<EmployeeItemEntity>());
+  });
+  f.add(QStringLiteral("ShopLeaderEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new ShopLeaderEditPage(int(v.integer(QStringLiteral("action"))), v.args<EmployeeItemEntity>());
   });
   f.add(QStringLiteral("RatioPairDeductEditPage"), [rulesOf](const RouteValues& v) -> QWidget* {
     return new RatioPairDeductEditPage(int(v.integer(QStringLiteral("action"))), rulesOf(v));

@@ -29,6 +29,13 @@ void needsTitleRight(const RouteContext&, RouteValues&) {
   throw RouteDenied();
 }
 
+// The rights and the accounts are the boss's, however their pages are reached.
+void needsBoss(const RouteContext&, RouteValues&) {
+  if (GlobalInfo::role == RoleEnum::BOSS) return;
+  Toast::show(QStringLiteral("无此权限"));
+  throw RouteDenied();
+}
+
 }  // namespace
 
 void registerStaffRoutes(RouteTable& t) {
@@ -57,11 +64,12 @@ void registerStaffRoutes(RouteTable& t) {
   t.add("/AddRatioDeductPrice", "RatioDeductServiceEditPage", {intKey("action")}, workingRules(), needsTitleRight);
   t.add("/serviceDetail", "ServicePage", {intKey("action"), intKey("type")}, requiredObject<DeductRules>(),
         needsTitleRight);
-  t.add("/accountantManage", "AccountantManage");
-  t.add("/shopLeaderManage", "ShopleaderManage");
-  t.add("/accountantManageEdit", "AccountantManageEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>());
-  t.add("/shopLeaderManageEdit", "ShopLeaderEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>());
-  t.add("/authManage", "AuthManageMainPage", viewModeKeys());
+  t.add("/accountantManage", "AccountantManage", {}, {}, needsBoss);
+  t.add("/shopLeaderManage", "ShopleaderManage", {}, {}, needsBoss);
+  t.add("/accountantManageEdit", "AccountantManageEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>(),
+        needsBoss);
+  t.add("/shopLeaderManageEdit", "ShopLeaderEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>(), needsBoss);
+  t.add("/authManage", "AuthManageMainPage", viewModeKeys(), {}, needsBoss);
 }
 
 }  // namespace tallora

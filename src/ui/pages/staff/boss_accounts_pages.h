@@ -1,0 +1,182 @@
+#pragma once
+
+// The boss's accounts over his stores: the accountants ("/accountantManage", "会计管理"),
+// who may look at the records of the stores given to them, and the shop leaders
+// ("/shopLeaderManage", "店长管理"), the employees of the manager role, with the stores each
+// manages. Both lists show the whole answer at once and reload after their edit page
+// returns. An accountant is added with the SMS code sent to her phone; her password travels
+// only as its MD5 digest. A shop leader keeps at least one store.
+
+#include <QList>
+#include <QPointer>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/store.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/base/base_update_change_state.h"
+
+class QVBoxLayout;
+
+namespace tallora {
+
+class CheckBoxButton;
+class KeyedRows;
+class MyAppBar;
+class TextEditController;
+
+// A list of employees that each answer replaces (no paging), each row tagged with the grid
+// layout of its page.
+class EmployeeAccountsPresenter : public BaseListPagePresenter<ListIMvpView<EmployeeItemEntity>, EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  EmployeeAccountsPresenter(QString url, QString rowType, QObject* parent = nullptr);
+  void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return url_; }
+
+ private:
+  QString url_;
+  QString rowType_;
+};
+
+class AccountantPresenter : public EmployeeAccountsPresenter {
+  Q_OBJECT
+ public:
+  AccountantPresenter();
+};
+
+// The employees of the manager role of every store of the boss.
+class ShopLeaderPresenter : public EmployeeAccountsPresenter {
+  Q_OBJECT
+ public:
+  ShopLeaderPresenter();
+  void initState() override;
+};
+
+// A list whose rows open their edit page (viewing) and which reloads when it returns.
+class EmployeeAccountsPage : public BaseMainPageState<EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  using BaseMainPageState::BaseMainPageState;
+  void onTapEdit(const EmployeeItemEntity& item, int index) override;
+
+ protected:
+  // Opens the edit page; the first page is loaded again whatever it returns.
+  void openAndReload(int action, const QVariant& record);
+};
+
+class AccountantManage : public EmployeeAccountsPage {
+  Q_OBJECT
+ public:
+  explicit AccountantManage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("会计管理"); }
+  QString getMenuTitle() override { return QStringLiteral("添加会计"); }
+  QString getEditRoutePage() override { return QStringLiteral("/accountantManageEdit"); }
+  void onTapAdd() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+
+ protected:
+  BasePresenter* createPresenter() override { return new AccountantPresenter(); }
+};
+
+class ShopleaderManage : public EmployeeAccountsPage {
+  Q_OBJECT
+ public:
+  explicit ShopleaderManage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("店长管理"); }
+  // Shop leaders are the manager-role employees: none is added here.
+  QString getMenuTitle() override { return QString(); }
+  QString getEditRoutePage() override { return QStringLiteral("/shopLeaderManageEdit"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+
+ protected:
+  BasePresenter* createPresenter() override { return new ShopLeaderPresenter(); }
+};
+
+// The edit page of an account: its name and the session's stores as boxes ("可访问店面："),
+// each a copy of the store with `isChoosed` saying whether the account has it.
+class StoreAccessEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  StoreAccessEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  ~StoreAccessEditPage() override;
+
+  QList<Store> stores;
+  TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }
+  // The ids of the chosen stores in the list's order, and as JSON text without blanks.
+  QList<qint64> chosenIds() const;
+  QString chosenText() const;
+  // The box of the store, as it shows.
+  CheckBoxButton* storeBox(qint64 storeId) const;
+  // The title for the mode.
+  virtual QString pageTitle() const = 0;
+
+ protected:
+  EmployeeItemEntity getItem() override { return record_; }
+  int getPageMode() override { return action_; }
+  void onPageModeChanged() override;
+  BasePresenter* createPresenter() override;
+  // Every session store, chosen when `chosen` says so.
+  void copyStores(const std::function<bool(const Store&)>& chosen);
+  // The page's field rows above the stores.
+  virtual void buildFields(KeyedRows& rows) = 0;
+  // Asked before a box changes; false keeps it.
+  virtual bool mayChange(int index, bool checkedNow) const {
+    Q_UNUSED(index);
+    Q_UNUSED(checkedNow);
+    return true;
+  }
+  void build();
+  void redraw();
+  // The message of a refused save or code request, in the program's dialog.
+  static void refuse(const QString& message);
+  // "…成功" in a dialog; when it is closed the page closes with the record.
+  QCoro::Task<> finish(QString message);
+
+  bool saving_ = false;
+
+ private:
+  int action_;
+  EmployeeItemEntity record_;
+  QPointer<MyAppBar> bar_;
+  std::unique_ptr<KeyedRows> rows_;
+};
+
+class AccountantManageEditPage : public StoreAccessEditPage {
+  Q_OBJECT
+ public:
+  AccountantManageEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  QString pageTitle() const override;
+  // The code button: the checks of the phone, then the account server's code (ct 4); true
+  // only once the server has accepted.
+  QCoro::Task<bool> getVerifyCode();
+  QCoro::Task<> save();
+
+ protected:
+  void initState() override;
+  void buildFields(KeyedRows& rows) override;
+  void onSaveOrUpdate() override;
+  QString deleteUrl() const override { return QStringLiteral("api/employee/delete.do"); }
+};
+
+class ShopLeaderEditPage : public StoreAccessEditPage {
+  Q_OBJECT
+ public:
+  ShopLeaderEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  QString pageTitle() const override;
+  QCoro::Task<> save();
+
+ protected:
+  void initState() override;
+  void buildFields(KeyedRows& rows) override;
+  bool mayChange(int index, bool checkedNow) const override;
+  void onSaveOrUpdate() override;
+  QString deleteUrl() const override { return {}; }
+};
+
+}  // namespace tallora
