@@ -41,7 +41,7 @@ Json getAuthority(Call& c, bool byRole) {
 // decodes it again.
 Result<Json> sentAuthority(const Call& c) {
   const auto map = needJson(c.form(), QStringLiteral("authority"), QStringLiteral("权限"));
-  if (!map) return map.failure();
+  if (!map) return Failure{map.failure()};
   if (!map->is_object()) return badRequest(QStringLiteral("权限格式错误"));
   for (const auto& [code, value] : map->items())
     if (!value.is_number_integer()) return badRequest(QStringLiteral("权限格式错误"));
@@ -101,7 +101,7 @@ QList<Json> bossEmployees(const Call& c, std::optional<RoleEnum> role) {
 // works in.
 Result<QString> sentBoundStores(const Call& c) {
   const auto ids = needJson(c.form(), QStringLiteral("bindStores"), QStringLiteral("可查看店面"));
-  if (!ids) return ids.failure();
+  if (!ids) return Failure{ids.failure()};
   if (!ids->is_array()) return badRequest(QStringLiteral("可查看店面格式错误"));
   Json clean = Json::array();
   for (const Json& id : *ids) {
@@ -152,7 +152,8 @@ Json addAccountant(Call& c) {
                                        {"cdate", c.ctx.nowMs()}});
     const qint64 employeeId = jsonInt(stored, "id");
     c.ctx.accounts.addMembership({account, c.storeId, role, employeeId});
-    for (const Json& id : *parseJsonText(*stores))
+    const Json ids = parseJsonText(*stores).value_or(Json::array());
+    for (const Json& id : ids)
       if (id.get<qint64>() != c.storeId) c.ctx.accounts.addMembership({account, id.get<qint64>(), role, 0});
   });
   return changed(c, objectAnswer(stored, QStringLiteral("创建成功")), change::kEmployees, false);

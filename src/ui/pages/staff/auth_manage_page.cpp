@@ -231,9 +231,9 @@ void AuthManageMainPage::build() {
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  for (QWidget* w : {static_cast<QWidget*>(searchRow), static_cast<QWidget*>(storeRow_.data()),
-                     static_cast<QWidget*>(roleRow_.data()), static_cast<QWidget*>(sync_.data()), divider,
-                     static_cast<QWidget*>(employeeRow_.data())})
+  for (QWidget* w : {static_cast<QWidget*>(searchRow), static_cast<QWidget*>(storeRow_),
+                     static_cast<QWidget*>(roleRow_), static_cast<QWidget*>(sync_), static_cast<QWidget*>(divider),
+                     static_cast<QWidget*>(employeeRow_)})
     column->addWidget(w);
   column->addWidget(list_, 1);
   BaseScaffold::Options sco;
@@ -313,7 +313,7 @@ void AuthManageMainPage::changeValue(int position, bool value) {
   if (position < 0 || position >= shown.size()) return;
   const char* code = shown[position].name;
   if (value)
-    authority.erase(code);
+    authority.erase(std::string(code));
   else
     authority[code] = 0;
 }
@@ -343,7 +343,12 @@ void AuthManageMainPage::refreshOwnRights(qint64 storeId, RoleEnum role, qint64 
     if (mine == 0 || employeeId != mine) return;
     // Without a map of her own the role's rights hold again: asked as at sign-in.
     if (map.empty())
-      runDetached(CommonService::getMyAuths(), "rights reload");
+      runDetached(
+          []() -> QCoro::Task<> {
+            auto asking = CommonService::getMyAuths();
+            co_await asking;
+          }(),
+          "rights reload");
     else
       CommonService::formatAuths(true, map);
     return;
@@ -501,11 +506,6 @@ QCoro::Task<> AuthManageMainPage::changeEmployee(EmployeeItemEntity chosen) {
   rebuild();
   auto loading = loadData();
   co_await loading;
-}
-
-void AuthManageMainPage::dispose() {
-  if (search_) search_->dispose();
-  BaseUpdateChangeDateState::dispose();
 }
 
 }  // namespace tallora

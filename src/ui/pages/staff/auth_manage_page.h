@@ -9,6 +9,7 @@
 // one after another. Until a load has succeeded nothing is saved, copied or switched at once.
 
 #include <QAbstractListModel>
+#include <QListView>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -16,13 +17,14 @@
 #include <qcoro/qcorotask.h>
 #include <span>
 
+#include "core/entity/object_item.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/enums/enum_traits.h"
 #include "core/enums/role.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
 
-class QListView;
+
 
 namespace tallora {
 
@@ -141,8 +143,6 @@ class AuthManageMainPage : public BaseUpdateChangeDateState {
   QListView* list() const { return list_; }
   AuthRightsModel* model() const { return model_; }
 
-  void dispose() override;
-
  protected:
   BasePresenter* createPresenter() override { return new AuthManagePagePresenter(); }
   void initState() override;
@@ -164,17 +164,18 @@ class AuthManageMainPage : public BaseUpdateChangeDateState {
   // The session's own rights after a save of this map, when the set saved is its own.
   static void refreshOwnRights(qint64 storeId, RoleEnum role, qint64 employeeId, const Json& map);
 
+  // The page's own children.
   quint64 loadGeneration_ = 0;
   quint64 storeGeneration_ = 0;
   bool saving_ = false;
-  QPointer<MyAppBar> bar_;
-  QPointer<TextEditController> search_;
-  QPointer<ClickItem> storeRow_;
-  QPointer<ClickItem> roleRow_;
-  QPointer<BoxShadowState> sync_;
-  QPointer<QWidget> divider_;
-  QPointer<ClickItem> employeeRow_;
-  QPointer<QListView> list_;
+  MyAppBar* bar_ = nullptr;
+  TextEditController* search_ = nullptr;
+  ClickItem* storeRow_ = nullptr;
+  ClickItem* roleRow_ = nullptr;
+  BoxShadowState* sync_ = nullptr;
+  QWidget* divider_ = nullptr;
+  ClickItem* employeeRow_ = nullptr;
+  QListView* list_ = nullptr;
   AuthRightsModel* model_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_text_field.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
