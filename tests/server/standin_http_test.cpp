@@ -366,7 +366,7 @@ TEST_F(StandinFixture, RightsAnswerTheMapAsJsonText) {
   EXPECT_EQ(personal["object"], "{}");
   const Json role = store("api/employee/getroleauthority.do", token, {{"role", "CASHIER"}});
   EXPECT_EQ(role["object"], R"({"c_lued":0,"c_al_dr":0})");
-  EXPECT_EQ(store("api/employee/getroleauthority.do", token, {{"role", "MANAGER"}})["object"], "{}");
+  EXPECT_EQ(store("api/employee/getroleauthority.do", token, {{"role", "MANAGER"}})["object"], R"({"m_dr":0})");
   EXPECT_EQ(codeOf(store("api/employee/getroleauthority.do", token, {{"role", "KING"}})), 4000);
   EXPECT_EQ(codeOf(store("api/employee/getauthority.do", token, {})), 4001);
 }

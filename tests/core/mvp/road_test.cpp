@@ -97,10 +97,12 @@ TEST_F(RoadTest, BossLoadsTheWholeStore) {
   EXPECT_TRUE(ClientCacheHelper::instance().heartBeatTimer.has_value());
 }
 
-TEST_F(RoadTest, ManagerHoldsEveryRightOfTheRole) {
+TEST_F(RoadTest, ManagerHoldsEveryRightOfTheRoleButTheDataRestore) {
   signIn(standin::demo::kManagerLogin);
   expectStoreLists();
-  EXPECT_EQ(GlobalInfo::myAuths, authFamilyNames(RoleEnum::MANAGER));
+  QStringList rights = authFamilyNames(RoleEnum::MANAGER);
+  rights.removeOne(QStringLiteral("m_dr"));
+  EXPECT_EQ(GlobalInfo::myAuths, rights);
   EXPECT_FALSE(GlobalInfo::personalAuths);
   EXPECT_TRUE(GlobalInfo::canViewCommission);
 }

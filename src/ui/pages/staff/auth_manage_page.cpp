@@ -224,6 +224,7 @@ void AuthManageMainPage::build() {
   list_ = new QListView();
   list_->setModel(model_);
   list_->setUniformItemSizes(true);
+  list_->setSpacing(2);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setAccessibleName(QStringLiteral("权限列表"));
 
@@ -252,7 +253,20 @@ void AuthManageMainPage::rebuild() {
   sync_->setVisible(!individual());
   employeeRow_->setContent(employeeText);
   employeeRow_->setVisible(individual());
-  model_->show(shownRights());
+  // The same rights keep the reader's place; other rights start at the first.
+  const QList<EnumEntry> shown = shownRights();
+  const auto sameRights = [&] {
+    if (shown.size() != model_->shown().size()) return false;
+    for (int i = 0; i < shown.size(); ++i)
+      if (qstrcmp(shown[i].name, model_->shown()[i].name) != 0) return false;
+    return true;
+  };
+  if (sameRights()) {
+    model_->refresh();
+    return;
+  }
+  model_->show(shown);
+  if (!shown.isEmpty()) list_->setCurrentIndex(model_->index(0));
 }
 
 bool AuthManageMainPage::refuseUnloaded() const {
@@ -330,7 +344,6 @@ void AuthManageMainPage::checkAll() {
     authority = std::move(off);
   }
   rebuild();
-  model_->refresh();
   Toast::toast(allChecked ? QStringLiteral("已切换为全部选中") : QStringLiteral("已切换为全部不选中"));
 }
 

@@ -171,7 +171,11 @@ void StoreAccessEditPage::redraw() {
   }
   KeyedRows& rows = *rows_;
   buildFields(rows);
-  rows.row<FocusText>(QStringLiteral("shopsHeading"), [] { return new FocusText(QStringLiteral("可访问店面：")); });
+  rows.row<FocusText>(QStringLiteral("shopsHeading"), [] {
+    auto* heading = new FocusText(QStringLiteral("可访问店面："));
+    heading->setPadding(8);
+    return heading;
+  });
   const bool editable = pageMode != kViewing;
   // A box is made anew with the mode, which it shows; it keeps its state itself.
   QPointer<StoreAccessEditPage> self(this);
