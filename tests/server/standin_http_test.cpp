@@ -131,7 +131,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 9},
       {"api/paytype/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/querylist.do", {{"page", "-1"}}, 200, 7},
-      {"api/good/querylistall.do", {{"page", "-1"}}, 200, 3},
+      {"api/good/querylistall.do", {{"page", "-1"}}, 200, 4},
       {"api/good/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/queryallgoodpriceswithsname.do", {{"page", "-1"}}, 200, 3},
       {"api/grade/queryallpriceswithsname.do", {{"page", "-1"}}, 200, 3},

@@ -9,6 +9,7 @@
 #include "lib/api/consume_api.h"
 #include "lib/api/customer_api.h"
 #include "lib/api/employee_api.h"
+#include "lib/api/goods_api.h"
 #include "lib/api/grade_api.h"
 #include "lib/api/join_api.h"
 #include "lib/api/notice_api.h"
@@ -35,6 +36,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerConsumeApi(routes);
   registerCustomerApi(routes);
   registerEmployeeApi(routes);
+  registerGoodsApi(routes);
   registerGradeApi(routes);
   registerJoinApi(routes);
   registerNoticeApi(routes);

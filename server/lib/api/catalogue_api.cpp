@@ -300,10 +300,6 @@ void registerCatalogueApi(StoreRoutes& routes) {
   // Part of the save of both a new and a changed service.
   routes.add(QStringLiteral("service/halfprice"), saveHalfPrice, {.page = Functions::serviceMain});
   routes.add(QStringLiteral("store/updateservicelist"), updateStoreServices, {.page = Functions::StoreServiceMain});
-  // The stock of this store's goods, one status row per goods.
-  routes.add(
-      QStringLiteral("expense/querystatus"),
-      [](Call& c) { return itemsAnswer(jsonOf(visibleRows(c, QStringLiteral("goodstatus")))); }, kAnyMember);
 }
 
 }  // namespace tallora::standin

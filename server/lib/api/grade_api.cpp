@@ -5,6 +5,7 @@
 #include "lib/amounts.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/store_rules.h"
 
 namespace tallora::standin {
 
@@ -84,18 +85,8 @@ Json storeGradePrices(Call& c, qint64 gradeId) {
   if (!prices) return prices.failure();
   const auto points = intKeyMapOr0(c.form(), QStringLiteral("points"), QStringLiteral("积分"));
   if (!points) return points.failure();
-  const QList<StoredRecord> rows = c.ctx.records.list(internal_module::kServicePrices, chainScope(c));
   const auto put = [&](qint64 pid, const char* key, const Json& value) {
-    for (const StoredRecord& r : c.ctx.records.list(internal_module::kServicePrices, chainScope(c)))
-      if (jsonInt(r.json, "pid") == pid && jsonInt(r.json, "gradeId") == gradeId) {
-        Json j = r.json;
-        j[key] = value;
-        c.ctx.records.replace(internal_module::kServicePrices, r.id, j);
-        return;
-      }
-    Json j{{"gradeId", gradeId}, {"pid", pid}, {"price", 0.0}, {"points", 0}};
-    j[key] = value;
-    c.ctx.records.create(internal_module::kServicePrices, c.storeId, c.cloudId, std::move(j));
+    putGradePrice(c, internal_module::kServicePrices, gradeId, pid, key, value);
   };
   for (const auto& [pid, v] : *prices) {
     const auto fen = jsonFen(Json{{"v", v}}, "v", QStringLiteral("价格"));
@@ -103,7 +94,6 @@ Json storeGradePrices(Call& c, qint64 gradeId) {
     put(pid, "price", yuanOf(*fen));
   }
   for (const auto& [pid, v] : *points) put(pid, "points", qint64(v.get<double>()));
-  Q_UNUSED(rows);
   return Json();
 }
 

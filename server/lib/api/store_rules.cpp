@@ -75,4 +75,17 @@ bool otherStoreOfChain(const Call& c, qint64 storeId) {
          c.ctx.accounts.membership(c.session.accountId, storeId);
 }
 
+void putGradePrice(Call& c, const QString& table, qint64 gradeId, qint64 pid, const char* key, const Json& value) {
+  for (const StoredRecord& r : c.ctx.records.list(table, chainScope(c)))
+    if (jsonInt(r.json, "pid") == pid && jsonInt(r.json, "gradeId") == gradeId) {
+      Json j = r.json;
+      j[key] = value;
+      c.ctx.records.replace(table, r.id, j);
+      return;
+    }
+  Json j{{"gradeId", gradeId}, {"pid", pid}, {"price", 0.0}, {"points", 0}};
+  j[key] = value;
+  c.ctx.records.create(table, c.storeId, c.cloudId, std::move(j));
+}
+
 }  // namespace tallora::standin

@@ -21,6 +21,11 @@ Result<qint64> knownPayment(const Call& c, qint64 id);
 // A card grade of the chain; else 4000 "会员卡类型不存在".
 Result<StoredRecord> knownGrade(const Call& c, qint64 id);
 
+// Sets `key` ("price" or "points") of the row of item `pid` at `gradeId` in a price table of
+// the chain (internal_module::kServicePrices, kGoodPrices), making the row (price 0.0,
+// points 0) when there is none.
+void putGradePrice(Call& c, const QString& table, qint64 gradeId, qint64 pid, const char* key, const Json& value);
+
 // Once-card items as a request sends them (a JSON list, or its text): each an object naming a
 // service of the store (`serviceId`) and a count `num` from 1 to kMaxOnceCardTenths; 4000
 // "<what>格式错误" otherwise. Blank text and null are an empty list.

@@ -1,3 +1,4 @@
+#include "lib/api/goods_api.h"
 #include "lib/seed/demo_seed.h"
 #include "lib/seed/seeds.h"
 
@@ -24,8 +25,9 @@ void good(DemoSeed& seed, qint64 id, const char* name, double commission) {
 }  // namespace
 
 // Six services (ids 1–6: 足疗, 中式推拿, 泰式按摩, 精油SPA, 修脚, and 拔罐 as a minor item
-// outside the turn count) and three goods (ids 1–3: 矿泉水, 薰衣草精油, 草本足浴包). Their
-// prices per card grade come with the grades. Each goods has a stock row (12, 12 and 30 in stock).
+// outside the turn count) and four goods (ids 1–4: 矿泉水, 薰衣草精油, 草本足浴包, 玫瑰精油), the first
+// three sold in the store. Their prices per card grade come with the grades. The three have a
+// stock row (12, 12 and 30 in stock); 玫瑰精油 has none.
 void seedCatalogue(DemoSeed& seed) {
   service(seed, 1, "足疗", "zu liao", "zl", 1.0, 60, 0);
   service(seed, 2, "中式推拿", "zhong shi tui na", "zstn", 1.0, 60, 0);
@@ -37,6 +39,9 @@ void seedCatalogue(DemoSeed& seed) {
   good(seed, 1, "矿泉水", 0.0);
   good(seed, 2, "薰衣草精油", 10.0);
   good(seed, 3, "草本足浴包", 5.0);
+  // In the catalogue, not yet sold here.
+  good(seed, 4, "玫瑰精油", 0.0);
+  seed.add(kStoreGoods, Json{{"goods", Json::array({1, 2, 3})}});
 
   // The stock of each goods (the stock status row carries the goods' id).
   const auto stock = [&](qint64 id, const char* name, qint64 count, double price) {

@@ -3,12 +3,14 @@
 // Arguments that pages hand to each other (not JSON).
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/service_count_entity.h"
 #include "core/entity/zelto/service_price_entity.h"
+#include "core/utils/money.h"
 
 namespace tallora {
 
@@ -57,6 +59,16 @@ struct PriceEditEntity {
 struct GradeOnceCardWithArguments {
   ServiceCountEntity item;
   QList<qint64> ids;
+};
+
+// The argument of the goods editor's price pages ("GoodsGradePriceEdit", "GoodsPriceMain"):
+// the goods item's price and points per card type id, in the order the editor keeps them
+// (none: the editor gave no map), the editor's mode and the goods id (0 for a new item).
+struct GoodsPriceArguments {
+  std::optional<QList<QPair<qint64, Money>>> prices;
+  std::optional<QList<QPair<qint64, qint64>>> points;
+  int action = 0;
+  qint64 id = 0;
 };
 
 }  // namespace tallora

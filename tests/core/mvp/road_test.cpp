@@ -69,7 +69,7 @@ void expectStoreLists() {
   EXPECT_EQ(GlobalInfo::services.size(), 6);
   EXPECT_EQ(GlobalInfo::store_services.size(), 6);
   EXPECT_EQ(GlobalInfo::grades.size(), 7);
-  EXPECT_EQ(GlobalInfo::allGoods.size(), 3);
+  EXPECT_EQ(GlobalInfo::allGoods.size(), 4);  // 玫瑰精油 is not sold in the store
   EXPECT_EQ(GlobalInfo::goods.size(), 3);
   EXPECT_EQ(GlobalInfo::payments.size(), 3);
   EXPECT_EQ(GlobalInfo::rooms.size(), 4);

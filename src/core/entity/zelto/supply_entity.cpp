@@ -297,9 +297,10 @@ QString SupplyExpenseEntity::findStoreGoodsTitle() const {
 
 namespace {
 
-// The average purchase price of a stock row; no purchases yet count as 0.
+// The average purchase price of a stock row as money; "0" before the first purchase.
 QString averagePrice(const SupplyExpenseEntity& e) {
   const qint64 total = e.totalCount.value_or(0);
+  if (total == 0) return QStringLiteral("0");
   return doubleEx::toMoney(e.price.value_or(Money()).dividedBy(total));
 }
 

@@ -1,12 +1,14 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
+#include "ui/pages/catalogue/goods_pages.h"
 #include "ui/pages/catalogue/grade_pages.h"
 #include "ui/pages/catalogue/grade_sub_pages.h"
 #include "ui/pages/catalogue/payment_pages.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_main_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
+#include "ui/pages/catalogue/store_goods_pages.h"
 
 namespace tallora {
 
@@ -69,6 +71,24 @@ void registerCataloguePages(PageFactories& f) {
   });
   f.add(QStringLiteral("PaymentSortPage"), [](const RouteValues&) -> QWidget* { return new PaymentSortPage(); });
   f.add(QStringLiteral("PaymentCopyPage"), [](const RouteValues&) -> QWidget* { return new PaymentCopyPage(); });
+
+  // Goods, their prices per card type and this store's stock.
+  f.add(QStringLiteral("GoodsMainPage"), [](const RouteValues&) -> QWidget* { return new GoodsMainPage(); });
+  f.add(QStringLiteral("GoodsEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new GoodsEditPage(actionOf(v), v.args<SupplyGoodEntity>()); });
+  f.add(QStringLiteral("GoodsGradePriceEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new GoodsGradePriceEditPage(actionOf(v), static_cast<int>(v.integer(QStringLiteral("type"))),
+                                       v.args<GoodsPriceArguments>());
+  });
+  f.add(QStringLiteral("GoodsPricePage"),
+        [](const RouteValues& v) -> QWidget* { return new GoodsPricePage(v.args<GoodsPriceArguments>()); });
+  f.add(QStringLiteral("GoodsPriceEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new GoodsPriceEditPage(v.args<GradeGoodPricePriceGradeQueries>());
+  });
+  f.add(QStringLiteral("StoreGoodsMainPage"), [](const RouteValues&) -> QWidget* { return new StoreGoodsMainPage(); });
+  f.add(QStringLiteral("StoreGoodsPurchasePage"), [](const RouteValues& v) -> QWidget* {
+    return new StoreGoodsPurchasePage(v.args<SupplyExpenseEntity>());
+  });
 }
 
 }  // namespace tallora

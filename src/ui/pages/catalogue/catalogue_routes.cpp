@@ -59,9 +59,9 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("RoomQr", "RoomQrPage", {}, requiredObject<RoomEntity>());
   t.add("GoodsMain", "GoodsMainPage");
   t.add("GoodsEdit", "GoodsEditPage", {intKey("action")}, objectArgs<SupplyGoodEntity>());
-  t.add("GoodsPriceMain", "GoodsPricePage", {}, namedObject("GoodsPriceArguments"));
+  t.add("GoodsPriceMain", "GoodsPricePage", {}, objectArgs<GoodsPriceArguments>());
   t.add("GoodsGradePriceEdit", "GoodsGradePriceEditPage", {intKey("action"), intKey("type")},
-        namedObject("GoodsPriceArguments"));
+        objectArgs<GoodsPriceArguments>());
   t.add("GoodsPriceEdit", "GoodsPriceEditPage", {}, objectArgs<GradeGoodPricePriceGradeQueries>());
   t.add("StoreGoodsMain", "StoreGoodsMainPage");
   t.add("StoreGoodsPurchase", "StoreGoodsPurchasePage", {}, objectArgs<SupplyExpenseEntity>());

@@ -15,13 +15,16 @@
 
 namespace tallora::catalogue_rows {
 
-// The row at `index` for narrow screens; a tap opens the page's row menu.
+// The row at `index` for narrow screens; a tap opens the page's row menu. An empty title is
+// the row's own (getItem), no description the row's own (getDescription).
 template <class Row>
-QWidget* listRow(BaseMainPageState<Row>* page, int index, std::optional<QString> description = std::nullopt) {
+QWidget* listRow(BaseMainPageState<Row>* page, int index, std::optional<QString> description = std::nullopt,
+                 QString title = {}) {
   const Row* row = page->rowAt(index);
   if (!row) return nullptr;
   BaseListItem::Options o;
   o.item = row;
+  o.title = std::move(title);
   o.description = std::move(description);
   const Row copy = *row;
   QPointer<BaseMainPageState<Row>> self(page);

@@ -50,6 +50,15 @@ inline QStringList serviceNames(const QList<ServiceItemEntity>& list) {
   return out;
 }
 
+// A store option in the session's cache, replacing the one of that key.
+inline void setOption(const char* key, const char* value) {
+  StoreOption o;
+  o.key = QString::fromUtf8(key);
+  o.value = QString::fromUtf8(value);
+  GlobalInfo::storeOptions.removeIf([&](const StoreOption& e) { return e.key == o.key; });
+  GlobalInfo::storeOptions.append(o);
+}
+
 class CatalogueFixture : public StorePageFixture {
  protected:
   void SetUp() override {

@@ -17,14 +17,6 @@ namespace {
 constexpr const char* kCreated = R"({"code":200,"result":"添加成功","object":{"id":8}})";
 constexpr const char* kOptionSaved = R"({"code":200,"result":"保存成功"})";
 
-void setOption(const char* key, const char* value) {
-  StoreOption o;
-  o.key = QString::fromUtf8(key);
-  o.value = QString::fromUtf8(value);
-  GlobalInfo::storeOptions.removeIf([&](const StoreOption& e) { return e.key == o.key; });
-  GlobalInfo::storeOptions.append(o);
-}
-
 class GradePagesTest : public CatalogueFixture {
  protected:
   CustomerGradeEditPage* openEditor(int action, CustomerGradeEntity g = {}) {

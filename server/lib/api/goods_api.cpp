@@ -1,0 +1,265 @@
+#include "lib/api/goods_api.h"
+
+#include <cmath>
+
+#include "lib/amounts.h"
+#include "lib/api/call.h"
+#include "lib/api/generic_api.h"
+#include "lib/api/store_rules.h"
+
+namespace tallora::standin {
+
+namespace {
+
+// The purchases (stock-in records) of a store.
+const QString kStockIn = QStringLiteral("_stockin");
+const QString kStock = QStringLiteral("goodstatus");
+
+constexpr qint64 kMaxPurchaseCount = 1'000'000;
+constexpr double kMaxCommission = 1'000'000.0;
+
+std::optional<StoredRecord> storeGoodsRow(const Call& c) {
+  for (const StoredRecord& r : c.ctx.records.list(kStoreGoods, storeScope(c))) return r;
+  return std::nullopt;
+}
+
+QList<qint64> idsOf(const Json& list) {
+  QList<qint64> ids;
+  if (list.is_array())
+    for (const Json& v : list)
+      if (v.is_number_integer()) ids << v.get<qint64>();
+  return ids;
+}
+
+std::optional<StoredRecord> catalogueItem(const Call& c, qint64 id) {
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("good"), chainScope(c)))
+    if (r.id == id) return r;
+  return std::nullopt;
+}
+
+// The goods item as the editor sends it: the `good` record of a create or the flat fields
+// of an update, `commtype` kept as `commType`; fields not sent are left out.
+Result<Json> goodsFields(const Json& sent, bool creating) {
+  Json out = Json::object();
+  if (sent.contains("name") || creating) {
+    const QString name = jsonText(sent, "name").trimmed();
+    if (name.isEmpty()) return missingField(QStringLiteral("缺少商品名称"));
+    if (name.size() > 30) return badRequest(QStringLiteral("商品名称过长"));
+    out["name"] = toStd(name);
+    out["item"] = toStd(name);
+    out["description"] = toStd(name);
+  }
+  if (sent.contains("remark")) out["remark"] = toStd(jsonText(sent, "remark"));
+  qint64 type = 0;
+  if (sent.contains("commtype")) {
+    type = jsonInt(sent, "commtype", -1);
+    if (type != 0 && type != 1) return badRequest(QStringLiteral("提成模式无效"));
+    out["commType"] = type;
+  }
+  if (sent.contains("commission")) {
+    const double v = jsonReal(sent, "commission", -1.0);
+    if (!std::isfinite(v) || v < 0 || v > kMaxCommission || (type == 1 && v > 100))
+      return badRequest(QStringLiteral("提成额度无效"));
+    out["commission"] = v;
+  }
+  return out;
+}
+
+// The item's rows of the goods price table take the sent prices and points per card type.
+Json storeGoodsPrices(Call& c, qint64 goodId) {
+  const auto prices = intKeyMapOr0(c.form(), QStringLiteral("price"), QStringLiteral("商品价格"));
+  if (!prices) return prices.failure();
+  const auto points = intKeyMapOr0(c.form(), QStringLiteral("points"), QStringLiteral("商品积分"));
+  if (!points) return points.failure();
+  const auto put = [&](qint64 gradeId, const char* key, const Json& value) {
+    putGradePrice(c, internal_module::kGoodPrices, gradeId, goodId, key, value);
+  };
+  for (const auto& [gradeId, v] : *prices) {
+    if (const auto grade = knownGrade(c, gradeId); !grade) return grade.failure();
+    const auto fen = jsonFen(Json{{"v", v}}, "v", QStringLiteral("商品价格"));
+    if (!fen) return fen.failure();
+    put(gradeId, "price", yuanOf(*fen));
+  }
+  for (const auto& [gradeId, v] : *points) {
+    if (const auto grade = knownGrade(c, gradeId); !grade) return grade.failure();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < 0 || d > double(kMaxPoints) || d != std::floor(d))
+      return badRequest(QStringLiteral("商品积分无效"));
+    put(gradeId, "points", qint64(d));
+  }
+  return Json();
+}
+
+Json createGoods(Call& c) {
+  const auto sent = needJson(c.form(), QStringLiteral("good"), QStringLiteral("商品"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("商品格式错误"));
+  const auto fields = goodsFields(*sent, true);
+  if (!fields) return fields.failure();
+  Json record{{"bossId", c.cloudId}, {"remark", ""}, {"commission", 0.0}, {"commType", 0}, {"supplier", nullptr},
+              {"cdate", toStd(c.ctx.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}};
+  for (auto it = fields->begin(); it != fields->end(); ++it) record[it.key()] = *it;
+  Json stored;
+  Json refused;
+  c.ctx.db.transaction([&] {
+    stored = c.ctx.records.create(QStringLiteral("good"), c.storeId, c.cloudId, std::move(record));
+    refused = storeGoodsPrices(c, jsonInt(stored, "id"));
+    // The store that adds an item sells it, as its session now shows.
+    if (const auto row = storeGoodsRow(c); row && refused.is_null()) {
+      Json j = row->json;
+      Json ids = j.value("goods", Json::array());
+      ids.push_back(jsonInt(stored, "id"));
+      j["goods"] = ids;
+      c.ctx.records.replace(kStoreGoods, row->id, j);
+    }
+  });
+  if (!refused.is_null()) return refused;
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")), change::kAllGoods | change::kStoreCatalogue,
+                 true);
+}
+
+Json updateGoods(Call& c) {
+  Json sent = Json::object();
+  for (const char* key : {"name", "remark", "commtype", "commission"})
+    if (const auto v = c.form().text(QString::fromLatin1(key))) sent[key] = toStd(*v);
+  const auto fields = goodsFields(sent, false);
+  if (!fields) return fields.failure();
+  const auto row = catalogueItem(c, c.form().integer(QStringLiteral("id")).value_or(0));
+  if (!row) return envelope(code::kEmpty, QStringLiteral("商品不存在"));
+  Json merged = row->json;
+  for (auto it = fields->begin(); it != fields->end(); ++it) merged[it.key()] = *it;
+  Json refused;
+  c.ctx.db.transaction([&] {
+    c.ctx.records.replace(QStringLiteral("good"), row->id, merged);
+    refused = storeGoodsPrices(c, row->id);
+  });
+  if (!refused.is_null()) return refused;
+  return changed(c, objectAnswer(merged, QStringLiteral("修改成功")), change::kAllGoods | change::kStoreCatalogue,
+                 true);
+}
+
+// This store's goods: those of its list, in that order; without one, the goods it created.
+Json storeGoods(Call& c) {
+  const QList<StoredRecord> catalogue = c.ctx.records.list(QStringLiteral("good"), chainScope(c));
+  QList<Json> rows;
+  if (const auto list = storeGoodsRow(c)) {
+    for (qint64 id : idsOf(list->json.value("goods", Json::array())))
+      for (const StoredRecord& g : catalogue)
+        if (g.id == id) rows.append(g.json);
+  } else {
+    for (const StoredRecord& g : catalogue)
+      if (g.storeId == c.storeId) rows.append(g.json);
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+Json updateStoreGoods(Call& c) {
+  const auto list = needJson(c.form(), QStringLiteral("goods"), QStringLiteral("商品"));
+  if (!list) return list.failure();
+  if (!list->is_array()) return badRequest(QStringLiteral("商品格式错误"));
+  QList<qint64> seen;
+  Json ids = Json::array();
+  for (const Json& v : *list) {
+    const qint64 id = v.is_number_integer() ? v.get<qint64>() : 0;
+    if (seen.contains(id) || !catalogueItem(c, id)) return badRequest(QStringLiteral("商品不存在"));
+    seen << id;
+    ids.push_back(id);
+  }
+  c.ctx.db.transaction([&] {
+    if (const auto row = storeGoodsRow(c)) {
+      Json j = row->json;
+      j["goods"] = ids;
+      c.ctx.records.replace(kStoreGoods, row->id, j);
+    } else {
+      c.ctx.records.create(kStoreGoods, c.storeId, c.cloudId, Json{{"goods", ids}});
+    }
+  });
+  return changed(c, okEnvelope(QStringLiteral("保存成功")), change::kStoreCatalogue, false);
+}
+
+// A purchase: the stock row of the item grows (made when missing) and the purchase is kept
+// as a stock-in record, in one step.
+Json createPurchase(Call& c) {
+  const auto goodId = needInt(c.form(), QStringLiteral("goodid"), QStringLiteral("商品"));
+  if (!goodId) return goodId.failure();
+  const auto goods = catalogueItem(c, *goodId);
+  if (!goods) return badRequest(QStringLiteral("商品不存在"));
+  const auto sent = needJson(c.form(), QStringLiteral("expense"), QStringLiteral("采购"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("采购格式错误"));
+  const qint64 count = jsonInt(*sent, "goodCount", 0);
+  if (count < 1 || count > kMaxPurchaseCount) return badRequest(QStringLiteral("采购数量无效"));
+  const auto fen = jsonFen(*sent, "price", QStringLiteral("采购总价"));
+  if (!fen) return fen.failure();
+  const auto payment = knownPayment(c, jsonInt(*sent, "paymentId", 0));
+  if (!payment) return payment.failure();
+  if (*payment == 0) return missingField(QStringLiteral("缺少支付方式"));
+  const QString name = jsonText(goods->json, "name");
+  Json record{{"goodId", *goodId},
+              {"gname", toStd(name)},
+              {"goodCount", count},
+              {"totalCount", count},
+              {"price", yuanOf(*fen)},
+              {"paymentId", *payment},
+              {"remark", toStd(jsonText(*sent, "remark"))},
+              {"type", "BUY"},
+              {"operator", Json{{"name", toStd(operatorName(c))}}},
+              {"cdate", c.ctx.nowMs()}};
+  Json stored;
+  c.ctx.db.transaction([&] {
+    std::optional<StoredRecord> stock;
+    for (const StoredRecord& r : c.ctx.records.list(kStock, storeScope(c)))
+      if (jsonInt(r.json, "goodId") == *goodId) {
+        stock = r;
+        break;
+      }
+    if (stock) {
+      Json j = stock->json;
+      j["goodCount"] = jsonInt(j, "goodCount") + count;
+      j["totalCount"] = jsonInt(j, "totalCount") + count;
+      j["price"] = yuanOf(*jsonFen(j, "price", {}) + *fen);
+      c.ctx.records.replace(kStock, stock->id, j);
+    } else {
+      // The counter finds a stock row by the goods' id: the row takes it when it is free.
+      Json row{{"goodId", *goodId}, {"gname", toStd(name)}, {"goodCount", count},
+               {"totalCount", count}, {"price", yuanOf(*fen)}, {"item", toStd(name)}, {"description", toStd(name)}};
+      if (!c.ctx.records.get(kStock, *goodId)) row["id"] = *goodId;
+      c.ctx.records.create(kStock, c.storeId, c.cloudId, std::move(row));
+    }
+    stored = c.ctx.records.create(kStockIn, c.storeId, c.cloudId, record);
+  });
+  return changed(c, objectAnswer(stored, QStringLiteral("采购成功")), change::kStoreCatalogue, false);
+}
+
+}  // namespace
+
+void registerGoodsApi(StoreRoutes& routes) {
+  const Access goodsRight{.page = Functions::GoodsMain, .right = AllAuth::gm};
+  const Access storeGoodsRight{.page = Functions::StoreGoodsMain, .right = AllAuth::sgm};
+  routes.add(QStringLiteral("good/create"), createGoods, goodsRight);
+  routes.add(QStringLiteral("good/update"), updateGoods, goodsRight);
+  routes.add(QStringLiteral("good/delete"), deleteRecord, goodsRight);
+  routes.add(QStringLiteral("good/querylist"), storeGoods, kAnyMember);
+  routes.add(QStringLiteral("store/updategoodlist"), updateStoreGoods, storeGoodsRight);
+  // The stock of this store's goods, one status row per goods item; "page" -1 answers all.
+  routes.add(
+      QStringLiteral("expense/querystatus"),
+      [](Call& c) {
+        QList<Json> rows;
+        for (auto& r : c.ctx.records.list(kStock, storeScope(c))) rows.append(std::move(r.json));
+        return listAnswer(c, std::move(rows));
+      },
+      kAnyMember);
+  routes.add(QStringLiteral("expense/create"), createPurchase, storeGoodsRight);
+  // The purchases (stock-in records), with the list's criteria and order.
+  routes.add(
+      QStringLiteral("expense/querylist"),
+      [](Call& c) {
+        QList<Json> rows;
+        for (auto& r : c.ctx.records.list(kStockIn, storeScope(c))) rows.append(std::move(r.json));
+        return listAnswer(c, std::move(rows));
+      },
+      kAnyMember);
+}
+
+}  // namespace tallora::standin
