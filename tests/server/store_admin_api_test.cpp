@@ -3,6 +3,7 @@
 
 #include <QHttpMultiPart>
 
+#include "lib/context.h"
 #include "standin_fixture.h"
 
 namespace tallora::standin::test {

@@ -151,15 +151,15 @@ Result<Json> priceFields(Call& c, bool creating) {
   Json fields = Json::object();
   if (creating) {
     const auto boss = needInt(c.form(), QStringLiteral("bossid"), QStringLiteral("合作老板编号"));
-    if (!boss) return boss.failure();
+    if (!boss) return Failure{boss.failure()};
     if (!isPartnerChain(c, *boss)) return badRequest(QStringLiteral("不是合作店面"));
     fields["bossId"] = *boss;
   }
   const auto service = needInt(c.form(), QStringLiteral("serviceid"), QStringLiteral("服务项目编号"));
-  if (!service) return service.failure();
+  if (!service) return Failure{service.failure()};
   fields["serviceId"] = *service;
   const auto prices = intKeyMapOr0(c.form(), QStringLiteral("price"), QStringLiteral("价格"));
-  if (!prices) return prices.failure();
+  if (!prices) return Failure{prices.failure()};
   Json map = Json::object();
   for (const auto& [grade, value] : *prices) {
     if (!value.is_number() || value.get<double>() < 0) return badRequest(QStringLiteral("价格无效"));
@@ -168,7 +168,7 @@ Result<Json> priceFields(Call& c, bool creating) {
   fields["prices"] = map;
   if (creating) {
     const auto benefit = fenOr0(c.form(), QStringLiteral("benefit"), QStringLiteral("结算金额"));
-    if (!benefit) return benefit.failure();
+    if (!benefit) return Failure{benefit.failure()};
     fields["benefit"] = static_cast<double>(*benefit) / 100.0;
   }
   return fields;
