@@ -308,7 +308,11 @@ TEST_F(StandinFixture, WritesCarryTheirChangeBitAndReachOtherSessionsByHeartbeat
 TEST_F(StandinFixture, ARoleChangeNoticeForcesThatEmployeeToSignInAgain) {
   const QString boss = signIn(demo::kBossLogin);
   const QString cashier = signIn(demo::kCashierLogin);
-  const Json j = store("api/employee/update.do", boss, {{"employee", R"({"id":3,"role":"MANAGER"})"}});
+  // Without forceExit the change waits for the employee's next sign-in.
+  Json j = store("api/employee/update.do", boss, {{"employee", R"({"id":3,"role":"CASHIER","remark":"x"})"}});
+  ASSERT_EQ(codeOf(j), 200);
+  EXPECT_EQ(cnOf(store("api/store/heartbeat.do", cashier)), 0x20);
+  j = store("api/employee/update.do", boss, {{"employee", R"({"id":3,"role":"MANAGER"})"}, {"forceExit", "true"}});
   ASSERT_EQ(codeOf(j), 200);
   const Json beat = store("api/store/heartbeat.do", cashier);
   EXPECT_EQ(cnOf(beat), 0x20 | 0x40000000);
