@@ -12,7 +12,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/setting_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
