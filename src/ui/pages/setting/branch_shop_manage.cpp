@@ -9,7 +9,7 @@
 #include "core/global/user_password.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/device_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"

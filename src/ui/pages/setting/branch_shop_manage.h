@@ -15,12 +15,12 @@
 #include "core/entity/zelto/store_admin_records.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/widgets/form_items.h"
 
 class QVBoxLayout;
 
 namespace tallora {
 
-class ClickItem;
 class MyAppBar;
 
 class BranchShopPresenter : public BaseListPagePresenter<ListIMvpView<StoreEntity>, StoreEntity> {

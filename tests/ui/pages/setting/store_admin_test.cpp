@@ -6,7 +6,7 @@
 #include <QFile>
 #include <qcoro/qcorotask.h>
 
-#include "core/entity/zelto/account_entity.h"
+#include "core/entity/zelra/account_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "support/fake_folders.h"
 #include "support/recording_voice.h"
