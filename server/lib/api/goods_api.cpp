@@ -5,6 +5,7 @@
 #include "lib/amounts.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/maintenance_api.h"
 #include "lib/api/store_rules.h"
 
 namespace tallora::standin {
@@ -140,6 +141,7 @@ Json updateGoods(Call& c) {
 
 // This store's goods: those of its list, in that order; without one, the goods it created.
 Json storeGoods(Call& c) {
+  if (asksDeleted(c)) return deletedRecords(c);
   const QList<StoredRecord> catalogue = c.ctx.records.list(QStringLiteral("good"), chainScope(c));
   QList<Json> rows;
   if (const auto list = storeGoodsRow(c)) {
