@@ -16,7 +16,8 @@ QWidget* chargeLine(std::initializer_list<QWidget*> parts) {
   auto* w = new QWidget();
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* p : parts) l->addWidget(p, 1);
+  for (QWidget* p : parts)
+    if (p) l->addWidget(p, 1);
   return w;
 }
 

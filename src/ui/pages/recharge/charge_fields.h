@@ -22,7 +22,7 @@ class ClickItem;
 class TextEditController;
 class TextFieldItem;
 
-// A side-by-side line of parts, as the charge pages lay them out.
+// A side-by-side line of parts (a missing one left out), as the charge pages lay them out.
 QWidget* chargeLine(std::initializer_list<QWidget*> parts);
 
 class ChargeFields {

@@ -162,14 +162,7 @@ void CustomerCreateAndChargePage::build() {
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(16, 12, 16, 12);
   col->setSpacing(8);
-  auto line = [](std::initializer_list<QWidget*> parts) {
-    auto* w = new QWidget();
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* p : parts)
-      if (p) l->addWidget(p, 1);
-    return w;
-  };
+  const auto line = chargeLine;
   auto item = [this](const char* key) { return new TextFieldItem(fields_.value(QString::fromUtf8(key))); };
   auto heading = new QLabel(QStringLiteral("新增会员"));
   col->addWidget(heading);
