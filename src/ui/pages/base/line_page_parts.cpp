@@ -5,6 +5,7 @@
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 
 namespace tallora::line_page {

@@ -170,7 +170,8 @@ FocusText* heading(const QString& text, int size) {
 
 // Icon and title as one block, in the middle of the tile.
 PhoneTile::PhoneTile(const HomeItem& item, QWidget* parent)
-    : IconTile({.iconSide = 30, .textPixels = 12, .lineHeight = 16, .gap = 4, .roundedFill = true}, parent),
+    : IconTile({.iconSide = 30, .textPixels = 12, .iconTop = std::nullopt, .lineHeight = 16, .gap = 4, .roundedFill = true},
+               parent),
       item_(item) {
   Spoken::setLabel(this, item_.title.value_or(QString()));
   setToolTip(item_.title.value_or(QString()));
