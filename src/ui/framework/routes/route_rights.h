@@ -1,7 +1,7 @@
 #pragma once
 
-// A route row's step that opens its page only with a right, however the route was reached
-// (typed with any query, pushed by another page): else "无此权限" and nothing opens.
+// The route row's step that opens its page only with a right (`onlyWhen` over
+// GlobalInfo::hasAuth), however the route was reached: else "无此权限" and nothing opens.
 
 #include "core/enums/auth.h"
 #include "ui/framework/routes/route_table.h"

@@ -10,7 +10,6 @@
 #include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/staff/title_save.h"
-#include "ui/widgets/toast.h"
 
 namespace tallora {
 
@@ -24,11 +23,7 @@ RouteArgs workingRules() {
 }
 
 // The job-title pages are the title manager's ("员工职位管理"), however they are reached.
-void needsTitleRight(const RouteContext&, RouteValues&) {
-  if (GlobalInfo::hasAuth(AllAuth::etm)) return;
-  Toast::show(QStringLiteral("无此权限"));
-  throw RouteDenied();
-}
+const RouteAdjust needsTitleRight = onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::etm); });
 
 // The employee list is the employee manager's; as a picker of other pages it is open.
 void employeeListRight(const RouteContext& c, RouteValues& v) {
@@ -37,11 +32,7 @@ void employeeListRight(const RouteContext& c, RouteValues& v) {
 }
 
 // The rights and the accounts are the boss's, however their pages are reached.
-void needsBoss(const RouteContext&, RouteValues&) {
-  if (GlobalInfo::role == RoleEnum::BOSS) return;
-  Toast::show(QStringLiteral("无此权限"));
-  throw RouteDenied();
-}
+const RouteAdjust needsBoss = onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; });
 
 }  // namespace
 
