@@ -139,7 +139,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/title/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/shift/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
-      {"api/store/queryaliaslist.do", {{"page", "-1"}}, 9004, 0},
+      {"api/store/queryaliaslist.do", {{"page", "-1"}}, 200, 1},  // the seeded partner
       {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},
       {"api/employee/querylist.do", {{"page", "-1"}}, 200, 9},  // seven, the accountant and the goods manager
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
@@ -488,7 +488,7 @@ TEST_F(StandinFixture, MalformedRequestsGetAnErrorEnvelope) {
   EXPECT_EQ(codeOf(store("api/room/update.do", token, {{"room", R"({"name":"x"})"}})), 4001);
   EXPECT_EQ(codeOf(store("api/room/update.do", token, {{"id", "999"}, {"name", "x"}})), 9004);
   EXPECT_EQ(codeOf(store("api/room/delete.do", token, {{"id", "-1"}})), 4001);
-  EXPECT_EQ(codeOf(store("api/store/create.do", token, {{"store", "{}"}})), 4004);
+  EXPECT_EQ(codeOf(store("api/store/create.do", token, {{"store", "{}"}})), 4001);
   EXPECT_EQ(codeOf(store("api/room/explode.do", token, {})), 4004);
   EXPECT_EQ(codeOf(store("api/_finance/querylist.do", token, {{"page", "-1"}})), 4004);
 

@@ -3,6 +3,7 @@
 #include "lib/api/account/auth_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
+#include "lib/api/addminus_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
@@ -11,6 +12,7 @@
 #include "lib/api/employee_api.h"
 #include "lib/api/grade_api.h"
 #include "lib/api/join_api.h"
+#include "lib/api/maintenance_api.h"
 #include "lib/api/notice_api.h"
 #include "lib/api/offer_api.h"
 #include "lib/api/option_api.h"
@@ -29,6 +31,7 @@ namespace tallora::standin {
 // One line per area, in any order: an endpoint or module claimed twice stops the server
 // from starting.
 void registerStoreAreas(StoreRoutes& routes) {
+  registerAddminusApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);
@@ -37,6 +40,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerEmployeeApi(routes);
   registerGradeApi(routes);
   registerJoinApi(routes);
+  registerMaintenanceApi(routes);
   registerNoticeApi(routes);
   registerOfferApi(routes);
   registerOptionApi(routes);

@@ -7,6 +7,7 @@
 
 #include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
+#include "core/global/user_password.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
@@ -676,7 +677,7 @@ QCoro::Task<int> CustomerMainPage::checkPwd(QString storedDigest) {
     auto asking = Utils::showInputDialogAwait(this, o);
     const std::optional<QString> typed = co_await asking;
     if (!self || !typed) co_return 0;
-    if (customer_info::digestMatches(*typed, storedDigest)) co_return 2;
+    if (digestMatches(*typed, storedDigest)) co_return 2;
     auto retry = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("密码错误，请重新输入！"));
     const bool again = co_await retry;
     if (!self || !again) co_return 0;
