@@ -78,6 +78,8 @@ QStringList everyStoreEndpoint() {
   keys.removeDuplicates();
   keys.removeAll(QStringLiteral("auth/login"));
   keys.removeAll(QStringLiteral("auth/logout"));
+  // The data exports answer a workbook, not an envelope (store_admin_api_test reads them).
+  keys.removeIf([](const QString& k) { return k.startsWith(QLatin1String("export/")); });
   return keys;
 }
 

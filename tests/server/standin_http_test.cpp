@@ -139,7 +139,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/title/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/shift/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
-      {"api/store/queryaliaslist.do", {{"page", "-1"}}, 9004, 0},
+      {"api/store/queryaliaslist.do", {{"page", "-1"}}, 200, 1},  // the seeded partner
       {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},
       {"api/employee/querylist.do", {{"page", "-1"}}, 200, 9},  // seven, the accountant and the goods manager
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
@@ -308,7 +308,11 @@ TEST_F(StandinFixture, WritesCarryTheirChangeBitAndReachOtherSessionsByHeartbeat
 TEST_F(StandinFixture, ARoleChangeNoticeForcesThatEmployeeToSignInAgain) {
   const QString boss = signIn(demo::kBossLogin);
   const QString cashier = signIn(demo::kCashierLogin);
-  const Json j = store("api/employee/update.do", boss, {{"employee", R"({"id":3,"role":"MANAGER"})"}});
+  // Without forceExit the change waits for the employee's next sign-in.
+  Json j = store("api/employee/update.do", boss, {{"employee", R"({"id":3,"role":"CASHIER","remark":"x"})"}});
+  ASSERT_EQ(codeOf(j), 200);
+  EXPECT_EQ(cnOf(store("api/store/heartbeat.do", cashier)), 0x20);
+  j = store("api/employee/update.do", boss, {{"employee", R"({"id":3,"role":"MANAGER"})"}, {"forceExit", "true"}});
   ASSERT_EQ(codeOf(j), 200);
   const Json beat = store("api/store/heartbeat.do", cashier);
   EXPECT_EQ(cnOf(beat), 0x20 | 0x40000000);
@@ -484,7 +488,7 @@ TEST_F(StandinFixture, MalformedRequestsGetAnErrorEnvelope) {
   EXPECT_EQ(codeOf(store("api/room/update.do", token, {{"room", R"({"name":"x"})"}})), 4001);
   EXPECT_EQ(codeOf(store("api/room/update.do", token, {{"id", "999"}, {"name", "x"}})), 9004);
   EXPECT_EQ(codeOf(store("api/room/delete.do", token, {{"id", "-1"}})), 4001);
-  EXPECT_EQ(codeOf(store("api/store/create.do", token, {{"store", "{}"}})), 4004);
+  EXPECT_EQ(codeOf(store("api/store/create.do", token, {{"store", "{}"}})), 4001);
   EXPECT_EQ(codeOf(store("api/room/explode.do", token, {})), 4004);
   EXPECT_EQ(codeOf(store("api/_finance/querylist.do", token, {{"page", "-1"}})), 4004);
 

@@ -11,6 +11,7 @@
 #include "lib/api/employee_api.h"
 #include "lib/api/grade_api.h"
 #include "lib/api/join_api.h"
+#include "lib/api/maintenance_api.h"
 #include "lib/api/notice_api.h"
 #include "lib/api/offer_api.h"
 #include "lib/api/option_api.h"
@@ -37,6 +38,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerEmployeeApi(routes);
   registerGradeApi(routes);
   registerJoinApi(routes);
+  registerMaintenanceApi(routes);
   registerNoticeApi(routes);
   registerOfferApi(routes);
   registerOptionApi(routes);

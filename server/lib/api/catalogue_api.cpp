@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lib/api/call.h"
+#include "lib/api/maintenance_api.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/store_rules.h"
 
@@ -148,6 +149,7 @@ QList<qint64> idsOf(const Json& list) {
 // This store's services: those of its saved order, in that order; without one, the
 // services the store created, in id order.
 Json storeServices(Call& c) {
+  if (asksDeleted(c)) return deletedRecords(c);
   const QList<StoredRecord> catalogue = visibleRows(c, c.module);
   QList<Json> rows;
   if (const auto order = storeOrderRow(c)) {

@@ -4,6 +4,8 @@
 
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/record_queries.h"
+#include "lib/api/rights.h"
 
 namespace tallora::standin {
 
@@ -61,6 +63,142 @@ Json updateStore(Call& c) {
   return updateOwnStore(c);
 }
 
+// A new store of the caller's chain, opened by its boss, who works in it as boss. Its
+// settlement day (1 to 28) is fixed from now on.
+Json createStore(Call& c) {
+  if (c.member.role != QLatin1String("BOSS")) return envelope(code::kForbidden, QStringLiteral("只有老板可以开店"));
+  const auto sent = needJson(c.form(), QStringLiteral("store"), QStringLiteral("店面"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("店面格式错误"));
+  const QString name = jsonText(*sent, "shopName").trimmed();
+  if (name.isEmpty()) return missingField(QStringLiteral("缺少店名"));
+  const qint64 day = jsonInt(*sent, "sdate", 0);
+  if (day < 1 || day > 28) return badRequest(QStringLiteral("结算日范围必须为1号到28号"));
+  Json store{{"item", toStd(name)},
+             {"shopName", toStd(name)},
+             {"cloudId", c.cloudId},
+             {"ownerId", c.store.value("ownerId", Json(0))},
+             {"tel", toStd(jsonText(*sent, "tel"))},
+             {"location", toStd(jsonText(*sent, "location"))},
+             {"address", toStd(jsonText(*sent, "address"))},
+             {"remark", toStd(jsonText(*sent, "remark"))},
+             {"sdate", day},
+             {"aliasId", 0},
+             {"cdate", c.ctx.nowMs()}};
+  Json stored;
+  c.ctx.db.transaction([&] {
+    // A store row belongs to the store itself, as the seeded one does.
+    const qint64 id = record_queries::nextId(c.ctx.db, QStringLiteral("store"));
+    store["id"] = id;
+    stored = c.ctx.records.create(QStringLiteral("store"), id, c.cloudId, std::move(store));
+    c.ctx.accounts.addMembership({c.session.accountId, id, QStringLiteral("BOSS"), c.member.employeeId});
+  });
+  return changed(c, objectAnswer(stored, QStringLiteral("开店成功")), c.info.changeBits, true);
+}
+
+// Closes a store of the caller's chain (the form's store id names it): the boss only; the
+// record stays, marked deleted.
+Json deleteStore(Call& c) {
+  if (c.member.role != QLatin1String("BOSS"))
+    return envelope(code::kForbidden, QStringLiteral("您没有权限删除店面"));
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("店面编号"));
+  if (!id) return id.failure();
+  if (*id != c.storeId) return badRequest(QStringLiteral("店面编号不一致"));
+  const auto row = c.ctx.records.get(QStringLiteral("store"), *id);
+  if (!row || row->cloudId != c.cloudId) return envelope(code::kForbidden, QStringLiteral("无权删除其他连锁的店面"));
+  Json record = row->json;
+  record["ddate"] = c.ctx.nowMs();
+  record["dop"] = toStd(operatorName(c));
+  c.ctx.db.transaction([&] { c.ctx.records.markDeleted(QStringLiteral("store"), *id, record); });
+  return changed(c, okEnvelope(QStringLiteral("删除成功")), c.info.changeBits, true);
+}
+
+// The partner stores: the stores of other chains in the caller's store's alliance (the same
+// `aliasId`, not 0).
+Json partnerStores(Call& c) {
+  const qint64 alliance = jsonInt(c.store, "aliasId", 0);
+  QList<Json> rows;
+  if (alliance != 0) {
+    for (auto& r : record_queries::listAll(c.ctx.db, QStringLiteral("store")))
+      if (r.cloudId != c.cloudId && jsonInt(r.json, "aliasId", 0) == alliance) rows.append(std::move(r.json));
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+// Whether the caller's store and the chain of `bossId` are partners.
+bool isPartnerChain(Call& c, qint64 bossId) {
+  const qint64 alliance = jsonInt(c.store, "aliasId", 0);
+  if (alliance == 0 || bossId == c.cloudId) return false;
+  for (const auto& r : record_queries::listAll(c.ctx.db, QStringLiteral("store")))
+    if (r.cloudId == bossId && jsonInt(r.json, "aliasId", 0) == alliance) return true;
+  return false;
+}
+
+// A partner boss's card types, for the partner-price page.
+Json partnerGrades(Call& c) {
+  const auto boss = needInt(c.form(), QStringLiteral("bossid"), QStringLiteral("合作老板编号"));
+  if (!boss) return boss.failure();
+  if (!isPartnerChain(c, *boss)) return envelope(code::kForbidden, QStringLiteral("不是合作店面"));
+  QList<Json> rows;
+  for (auto& r : record_queries::listAll(c.ctx.db, QStringLiteral("grade")))
+    if (r.cloudId == *boss) rows.append(std::move(r.json));
+  return listAnswer(c, std::move(rows));
+}
+
+// The partner-price page's fields: `bossid`, `serviceid`, `price` (a map of card type id to
+// price with bare keys) and `benefit`, as a settle price record.
+Result<Json> priceFields(Call& c, bool creating) {
+  Json fields = Json::object();
+  if (creating) {
+    const auto boss = needInt(c.form(), QStringLiteral("bossid"), QStringLiteral("合作老板编号"));
+    if (!boss) return Failure{boss.failure()};
+    if (!isPartnerChain(c, *boss)) return badRequest(QStringLiteral("不是合作店面"));
+    fields["bossId"] = *boss;
+  }
+  const auto service = needInt(c.form(), QStringLiteral("serviceid"), QStringLiteral("服务项目编号"));
+  if (!service) return Failure{service.failure()};
+  fields["serviceId"] = *service;
+  const auto prices = intKeyMapOr0(c.form(), QStringLiteral("price"), QStringLiteral("价格"));
+  if (!prices) return Failure{prices.failure()};
+  Json map = Json::object();
+  for (const auto& [grade, value] : *prices) {
+    if (!value.is_number() || value.get<double>() < 0) return badRequest(QStringLiteral("价格无效"));
+    map[std::to_string(grade)] = value;
+  }
+  fields["prices"] = map;
+  if (creating) {
+    const auto benefit = fenOr0(c.form(), QStringLiteral("benefit"), QStringLiteral("结算金额"));
+    if (!benefit) return Failure{benefit.failure()};
+    fields["benefit"] = static_cast<double>(*benefit) / 100.0;
+  }
+  return fields;
+}
+
+// A settle price: the partner-price page posts plain fields and needs its own right; other
+// pages send the record.
+Json createSettlePrice(Call& c) {
+  if (!c.form().has(QStringLiteral("price"))) return createRecord(c);
+  if (const auto refused = lacking(c, AllAuth::s_fm_sp)) return *refused;
+  auto fields = priceFields(c, true);
+  if (!fields) return fields.failure();
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(*fields)); });
+  return changed(c, objectAnswer(stored, QStringLiteral("设置成功")));
+}
+
+Json updateSettlePrice(Call& c) {
+  if (!c.form().has(QStringLiteral("price"))) return updateRecord(c);
+  if (const auto refused = lacking(c, AllAuth::s_fm_sp)) return *refused;
+  auto fields = priceFields(c, false);
+  if (!fields) return fields.failure();
+  const auto row = ownRecord(c, c.form().integer(QStringLiteral("id")).value_or(0));
+  if (!row) return row.failure();
+  Json merged = row->json;
+  merged.update(*fields);
+  c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, merged); });
+  return changed(c, objectAnswer(merged, QStringLiteral("设置成功")));
+}
+
 }  // namespace
 
 void registerChainApi(StoreRoutes& routes) {
@@ -69,19 +207,15 @@ void registerChainApi(StoreRoutes& routes) {
 
   routes.add(QStringLiteral("store/querylistbycloudid"), storesOfChain, kAnyMember);
   routes.add(QStringLiteral("store/update"), updateStore, {.page = Functions::StoreManager});
-  // Opening and closing stores belong to their own pages, not to the generic operations.
-  routes.add(
-      QStringLiteral("store/create"), [](Call&) { return unknownOperation(); }, kAnyMember);
-  routes.add(
-      QStringLiteral("store/delete"), [](Call&) { return unknownOperation(); }, kAnyMember);
-  // The demo chain has no partner stores.
-  routes.add(
-      QStringLiteral("store/queryaliaslist"), [](Call&) { return emptyEnvelope(); }, kAnyMember);
-  // Settle prices are the partner-price page's, with the right to change them.
+  // Opening and closing stores are the boss's store management.
+  routes.add(QStringLiteral("store/create"), createStore, {.page = Functions::branchManage});
+  routes.add(QStringLiteral("store/delete"), deleteStore, {.page = Functions::branchManage});
+  routes.add(QStringLiteral("store/queryaliaslist"), partnerStores, kAnyMember);
+  routes.add(QStringLiteral("grade/querylistbyboss"), partnerGrades, kAnyMember);
+  // Settle prices need the right to change them; the partner prices need theirs too.
   const Access settle{.right = AllAuth::s_sp};
-  routes.add(QStringLiteral("settleprice/create"), createRecord, settle);
-  routes.add(
-      QStringLiteral("settleprice/update"), [](Call& c) { return updateRecord(c); }, settle);
+  routes.add(QStringLiteral("settleprice/create"), createSettlePrice, settle);
+  routes.add(QStringLiteral("settleprice/update"), updateSettlePrice, settle);
   routes.add(QStringLiteral("settleprice/delete"), deleteRecord, settle);
 }
 

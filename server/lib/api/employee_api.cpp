@@ -19,10 +19,164 @@ namespace tallora::standin {
 
 namespace {
 
-// An employee whose role changes must sign in again: the other sessions are told so.
-void noticeRoleChange(const StoredRecord& before, Json& merged, QMap<qint64, QString>& notices) {
-  if (jsonText(merged, "role") == jsonText(before.json, "role")) return;
-  notices.insert(change::kRoleOrRights, toQString(dumpJson(Json{{"employee", before.id}, {"role", nullptr}})));
+// The roles the employee pages give; the boss, the accountant and the goods manager are
+// made elsewhere, and nobody becomes one by an employee save.
+bool pageRole(const QString& role) {
+  return role == enumNameQ(RoleEnum::EMPLOYEE) || role == enumNameQ(RoleEnum::CASHIER) ||
+         role == enumNameQ(RoleEnum::MANAGER);
+}
+
+// A value sent as text or as a number, as text.
+QString textOf(const Json& v) {
+  if (v.is_string()) return toQString(v.get<std::string>());
+  return v.is_null() ? QString() : toQString(v.dump());
+}
+
+// The job title `titleid` names, of the caller's store, as the employee record nests it.
+Result<Json> sentTitle(const Call& c, qint64 titleId) {
+  const auto title = ownRecord(c, QStringLiteral("title"), titleId);
+  if (!title) return Failure{title.failure()};
+  return title->json;
+}
+
+// What an employee save sends besides the record's own fields, applied to the record:
+// `titleid` (the title), `bindServiceIds` (kept as `bindServices`), `forbidden` 1 (the
+// login is unlinked; 0 leaves the link alone). None of them is kept as sent.
+std::optional<Json> applyEmployeeControls(const Call& c, Json& record) {
+  if (record.contains("titleid")) {
+    const qint64 titleId = textOf(record["titleid"]).toLongLong();
+    record.erase("titleid");
+    const auto title = sentTitle(c, titleId);
+    if (!title) return title.failure();
+    record["title"] = *title;
+  }
+  if (record.contains("bindServiceIds")) {
+    const QString ids = textOf(record["bindServiceIds"]);
+    record.erase("bindServiceIds");
+    const auto list = parseJsonText(ids);
+    if (!list || !list->is_array()) return badRequest(QStringLiteral("可做服务格式错误"));
+    for (const Json& id : *list)
+      if (!id.is_number_integer()) return badRequest(QStringLiteral("可做服务格式错误"));
+    record["bindServices"] = toStd(ids);
+  }
+  if (record.contains("forbidden")) {
+    const QString forbidden = textOf(record["forbidden"]);
+    record.erase("forbidden");
+    if (forbidden == QLatin1String("1") || forbidden == QLatin1String("true")) {
+      record["cloudId"] = nullptr;
+      record["login"] = nullptr;
+    }
+  }
+  return std::nullopt;
+}
+
+// An update: checked before anything is stored, then its controls applied. A role no page
+// gives is refused unless the record has it already (the boss saved as he is); with
+// `forceExit` true the employee must sign in again (the notice of a changed role or rights).
+Json updateEmployee(Call& c) {
+  const auto sentField = sentRecord(c);
+  if (!sentField) return sentField.failure();
+  const std::optional<Json>& sent = *sentField;
+  const auto row = ownRecord(c, sentRecordId(c, sent));
+  if (!row) return row.failure();
+  // The fields the save sends, from the record or flat.
+  const auto sentText = [&](const char* key) -> std::optional<QString> {
+    if (sent && sent->contains(key) && !(*sent)[key].is_null()) return textOf((*sent)[key]);
+    return c.form().text(QString::fromLatin1(key));
+  };
+  bool forceExit = false;
+  if (const auto v = sentText("forceExit")) {
+    if (*v != QLatin1String("true") && *v != QLatin1String("false")) return badRequest(QStringLiteral("强制退出无效"));
+    forceExit = *v == QLatin1String("true");
+  }
+  if (const auto role = sentText("role"); role && *role != jsonText(row->json, "role") && !pageRole(*role))
+    return badRequest(QStringLiteral("角色无效"));
+  Json probe = Json::object();
+  for (const char* key : {"titleid", "bindServiceIds"})
+    if (const auto v = sentText(key)) probe[key] = toStd(*v);
+  if (const auto bad = applyEmployeeControls(c, probe)) return *bad;
+  return updateRecord(c, [&](const StoredRecord& before, Json& merged, QMap<qint64, QString>& notices) {
+    merged.erase("forceExit");
+    applyEmployeeControls(c, merged);
+    if (merged.contains("name")) merged["item"] = merged["name"];
+    if (forceExit)
+      notices.insert(change::kRoleOrRights, toQString(dumpJson(Json{{"employee", before.id}, {"role", nullptr}})));
+  });
+}
+
+// A new employee: `employee` (the record as JSON) and `titleid`.
+Json createEmployee(Call& c) {
+  const auto sent = needJson(c.form(), QStringLiteral("employee"), QStringLiteral("员工"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("员工格式错误"));
+  Json record = Json::object();
+  for (const char* key : {"sn", "name", "identity", "tel", "address", "gender", "location", "role", "remark"})
+    if (sent->contains(key)) record[key] = (*sent)[key];
+  if (jsonText(record, "name").trimmed().isEmpty()) return missingField(QStringLiteral("请输入员工姓名"));
+  if (!record.contains("role") || record["role"].is_null()) record["role"] = "EMPLOYEE";
+  if (!pageRole(jsonText(record, "role"))) return badRequest(QStringLiteral("角色无效"));
+  const auto titleId = needInt(c.form(), QStringLiteral("titleid"), QStringLiteral("职位"));
+  if (!titleId) return titleId.failure();
+  record["titleid"] = *titleId;
+  if (const auto bad = applyEmployeeControls(c, record)) return *bad;
+  qint64 lv = 0;
+  for (const StoredRecord& e : visibleRows(c, c.module)) lv = std::max(lv, jsonInt(e.json, "lv"));
+  record["item"] = record["name"];
+  record["storeId"] = c.storeId;
+  record["cloudId"] = nullptr;
+  record["leaved"] = false;
+  record["subscribable"] = jsonText(record, "role") == QLatin1String("EMPLOYEE");
+  record["lv"] = lv + 1;
+  record["cdate"] = c.ctx.nowMs();
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(record)); });
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
+}
+
+// The employees of another store of the chain (`targetstoreid`), for a cross-store add.
+Json employeesOfStore(Call& c) {
+  const auto target = needInt(c.form(), QStringLiteral("targetstoreid"), QStringLiteral("店面编号"));
+  if (!target) return target.failure();
+  if (!otherStoreOfChain(c, *target)) return failure(code::kForbidden, QStringLiteral("无权访问该店面"));
+  QList<Json> rows;
+  for (const StoredRecord& e : c.ctx.records.list(c.module, {RecordScope::Kind::Store, *target, c.cloudId}))
+    rows.append(e.json);
+  return listAnswer(c, std::move(rows));
+}
+
+// An employee of another store of the chain also works here: a copy of her with `refId`
+// (her id there), the work number `sn` and the title `titleid` of this store.
+Json dispatchEmployee(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("员工编号"));
+  if (!id) return id.failure();
+  const auto sn = needText(c.form(), QStringLiteral("sn"), QStringLiteral("工号"));
+  if (!sn) return sn.failure();
+  const auto titleId = needInt(c.form(), QStringLiteral("titleid"), QStringLiteral("职位"));
+  if (!titleId) return titleId.failure();
+  const auto source = c.ctx.records.get(c.module, *id);
+  if (!source || !otherStoreOfChain(c, source->storeId)) return envelope(code::kEmpty, QStringLiteral("该员工不存在"));
+  for (const StoredRecord& e : visibleRows(c, c.module))
+    if (jsonInt(e.json, "refId") == *id) return badRequest(QStringLiteral("该员工已添加到本店"));
+  const auto title = sentTitle(c, *titleId);
+  if (!title) return title.failure();
+  Json record = Json::object();
+  for (const char* key : {"name", "item", "tel", "gender", "identity", "location", "address", "icon", "remark"})
+    if (source->json.contains(key)) record[key] = source->json[key];
+  qint64 lv = 0;
+  for (const StoredRecord& e : visibleRows(c, c.module)) lv = std::max(lv, jsonInt(e.json, "lv"));
+  record["role"] = "EMPLOYEE";
+  record["refId"] = *id;
+  record["sn"] = toStd(*sn);
+  record["title"] = *title;
+  record["storeId"] = c.storeId;
+  record["cloudId"] = nullptr;
+  record["leaved"] = false;
+  record["subscribable"] = true;
+  record["lv"] = lv + 1;
+  record["cdate"] = c.ctx.nowMs();
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(record)); });
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
 }
 
 
@@ -331,8 +485,10 @@ void registerEmployeeApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("title/update"), updateTitle, {.page = Functions::PositionSetting});
   routes.add(QStringLiteral("title/merge"), mergeTitles, {.page = Functions::PositionSetting});
 
-  routes.add(QStringLiteral("employee/update"), [](Call& c) { return updateRecord(c, noticeRoleChange); },
-             {.page = Functions::EmployeeMain});
+  routes.add(QStringLiteral("employee/update"), updateEmployee, {.page = Functions::EmployeeMain});
+  routes.add(QStringLiteral("employee/create"), createEmployee, {.page = Functions::EmployeeMain});
+  routes.add(QStringLiteral("employee/dispatch"), dispatchEmployee, {.page = Functions::EmployeeMain});
+  routes.add(QStringLiteral("employee/querylistbystore"), employeesOfStore, {.page = Functions::EmployeeMain});
   // A technician reads her own records; the others read whom they ask for.
   routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary, kAnyMember);
   routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList, kAnyMember);

@@ -1,5 +1,7 @@
 #include "lib/api/generic_api.h"
 
+#include "lib/api/maintenance_api.h"
+
 namespace tallora::standin {
 
 namespace {
@@ -73,6 +75,7 @@ Json genericOperation(Call& c) {
 }
 
 Json queryRecords(Call& c, bool wholeChain) {
+  if (asksDeleted(c)) return deletedRecords(c);
   QList<Json> rows;
   for (auto& r : c.ctx.records.list(c.module, wholeChain || c.info.chainWide ? chainScope(c) : storeScope(c)))
     rows.append(std::move(r.json));

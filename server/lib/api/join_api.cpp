@@ -2,8 +2,12 @@
 
 #include <QRegularExpression>
 
+#include "core/enums/gender.h"
+#include "core/enums/zelto.h"
+
 #include "lib/api/account/sms_api.h"
 #include "lib/api/call.h"
+#include "lib/api/generic_api.h"
 #include "lib/criteria.h"
 
 namespace tallora::standin {
@@ -103,12 +107,77 @@ Json createApplication(Call& c) {
   return objectAnswer(std::move(stored), QStringLiteral("申请成功"));
 }
 
+// The applications of the store. The page asks for the open ones with "state=3" (the
+// state's position), which is read as the comparison of the criteria grammar; any other
+// criteria text is read as it stands.
+Json listApplications(Call& c) {
+  static const QRegularExpression byState(QStringLiteral(R"(^\s*state\s*=\s*(\d{1,2})\s*$)"));
+  ApiRequest req{c.req.endpoint, {}, c.req.peer};
+  for (const FormField& f : c.form().fields()) {
+    const QRegularExpressionMatch m = byState.match(QString::fromUtf8(f.value));
+    if (f.name == QLatin1String("criteria") && !f.isFile && m.hasMatch())
+      req.form.add(f.name, QStringLiteral("({alias}.state = %1)").arg(m.captured(1)).toUtf8());
+    else
+      req.form.add(f);
+  }
+  Call read{c.ctx, c.routes, req, c.session, c.member, c.storeId, c.cloudId, c.store, c.module, c.op, c.info};
+  return queryRecords(read, false);
+}
+
+// The store's decision on an open application (`id`): ADDED links the applicant's account
+// to the employee `employeeid` (who has no login yet), REFUSED refuses it.
+Json decideApplication(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("申请编号"));
+  if (!id) return id.failure();
+  const auto state = needText(c.form(), QStringLiteral("state"), QStringLiteral("状态"));
+  if (!state) return state.failure();
+  const bool accept = *state == enumNameQ(ApplicationState::ADDED);
+  if (!accept && *state != enumNameQ(ApplicationState::REFUSED)) return badRequest(QStringLiteral("状态无效"));
+  const auto application = ownRecord(c, *id);
+  if (!application) return application.failure();
+  if (jsonText(application->json, "state") != enumNameQ(ApplicationState::NOT_HANDLED))
+    return badRequest(QStringLiteral("该申请已处理"));
+  Json decided = application->json;
+  decided["state"] = toStd(*state);
+  if (!accept) {
+    c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, application->id, decided); });
+    return changed(c, objectAnswer(decided, QStringLiteral("已拒绝")));
+  }
+  const auto employeeId = needInt(c.form(), QStringLiteral("employeeid"), QStringLiteral("员工编号"));
+  if (!employeeId) return employeeId.failure();
+  const auto employee = ownRecord(c, QStringLiteral("employee"), *employeeId);
+  if (!employee) return employee.failure();
+  if (!employee->json.value("cloudId", Json()).is_null()) return badRequest(QStringLiteral("该员工已关联其他账号"));
+  const qint64 accountId = jsonInt(application->json, "accountId");
+  const auto account = c.ctx.accounts.byId(accountId);
+  if (!account) return envelope(code::kEmpty, QStringLiteral("申请人的账号不存在"));
+  if (c.ctx.accounts.membership(accountId, c.storeId)) return badRequest(QStringLiteral("申请人已是本店员工"));
+  Json linked = employee->json;
+  linked["cloudId"] = accountId;
+  linked["login"] = toStd(account->login);
+  decided["bindEname"] = linked.value("name", Json());
+  c.ctx.db.transaction([&] {
+    c.ctx.records.replace(QStringLiteral("employee"), employee->id, linked);
+    c.ctx.records.replace(c.module, application->id, decided);
+    c.ctx.accounts.addMembership({accountId, c.storeId, jsonText(linked, "role"), employee->id});
+  });
+  return changed(c, objectAnswer(decided, QStringLiteral("关联成功")), c.info.changeBits | change::kEmployees, false);
+}
+
 }  // namespace
 
 void registerJoinApi(StoreRoutes& routes) {
   routes.addBeforeStore(QStringLiteral("store/querylist"), storesOfCloud);
   routes.addBeforeStore(QStringLiteral("employee/bind"), bindEmployee);
   routes.addBeforeStore(QStringLiteral("applicant/create"), createApplication);
+
+  // The store's side of the applications is the page of join applications.
+  static const EnumFields applicantEnums{{QStringLiteral("state"), enumNames<ApplicationState>()},
+                                         {QStringLiteral("gender"), enumNames<Gender>()}};
+  routes.describe(QStringLiteral("applicant"), {.enums = &applicantEnums, .writePage = Functions::ApplicationMain});
+  routes.add(QStringLiteral("applicant/querylist"), listApplications, {.page = Functions::ApplicationMain});
+  routes.add(QStringLiteral("applicant/updatestate"), decideApplication, {.page = Functions::ApplicationMain});
+  routes.add(QStringLiteral("applicant/delete"), deleteRecord, {.page = Functions::ApplicationMain});
 }
 
 }  // namespace tallora::standin

@@ -116,6 +116,54 @@ Json joinCircleQueue(Call& c) {
   return changed(c, objectAnswer(Json::object()), change::kQueue, false);
 }
 
+// ---- the reference order of the queue ----
+
+const QString kRefQueue = QStringLiteral("refqueue");
+
+// The store's one record of the reference order, if it has one.
+std::optional<StoredRecord> refQueueRecord(const Call& c) {
+  const auto rows = c.ctx.records.list(kRefQueue, storeScope(c));
+  if (rows.isEmpty()) return std::nullopt;
+  return rows.first();
+}
+
+// The employees of the reference order, in its order; ids of employees gone are left out.
+Json refQueue(Call& c) {
+  QList<Json> rows;
+  if (const auto stored = refQueueRecord(c))
+    for (const Json& id : stored->json.value("queue", Json::array()))
+      if (id.is_number_integer())
+        if (const auto e = c.ctx.records.get(QStringLiteral("employee"), id.get<qint64>()); e && e->storeId == c.storeId)
+          rows.append(e->json);
+  return listAnswer(c, std::move(rows));
+}
+
+// `queue`: the store's own employee ids in the new reference order, each once.
+Json setRefQueue(Call& c) {
+  const auto queue = needJson(c.form(), QStringLiteral("queue"), QStringLiteral("基准排钟"));
+  if (!queue) return queue.failure();
+  if (!queue->is_array()) return badRequest(QStringLiteral("基准排钟无效"));
+  Json ids = Json::array();
+  QSet<qint64> seen;
+  for (const Json& id : *queue) {
+    if (!id.is_number_integer()) return badRequest(QStringLiteral("基准排钟无效"));
+    const auto e = ownRecord(c, QStringLiteral("employee"), id.get<qint64>());
+    if (!e) return e.failure();
+    if (seen.contains(e->id)) return badRequest(QStringLiteral("基准排钟中员工重复"));
+    seen.insert(e->id);
+    ids.push_back(e->id);
+  }
+  c.ctx.db.transaction([&] {
+    if (auto stored = refQueueRecord(c)) {
+      stored->json["queue"] = ids;
+      c.ctx.records.replace(kRefQueue, stored->id, stored->json);
+    } else {
+      c.ctx.records.create(kRefQueue, c.storeId, c.cloudId, Json{{"storeId", c.storeId}, {"queue", ids}});
+    }
+  });
+  return changed(c, okEnvelope(QStringLiteral("设置成功")), change::kQueue, false);
+}
+
 }  // namespace
 
 void registerQueueApi(StoreRoutes& routes) {
@@ -127,6 +175,9 @@ void registerQueueApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("employee/leave"), leaveQueue, kAnyMember);
   routes.add(QStringLiteral("employee/suspension"), suspendQueue, kAnyMember);
   routes.add(QStringLiteral("circle/joinCircleQueue"), joinCircleQueue, kAnyMember);
+  // The reference order is the turn-queue settings' own.
+  routes.add(QStringLiteral("queue2/getrefqueue"), refQueue, {.page = Functions::TurnQueueMain});
+  routes.add(QStringLiteral("queue2/setrefqueue"), setRefQueue, {.page = Functions::TurnQueueMain});
 }
 
 }  // namespace tallora::standin

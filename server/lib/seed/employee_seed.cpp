@@ -115,6 +115,31 @@ void seedEmployees(DemoSeed& seed) {
   seed.ctx.rights.set(demo::kStoreId, QStringLiteral("role"), QStringLiteral("CASHIER"), Json{{"c_lued", 0}});
   // Managers of the demo store do not restore deleted data.
   seed.ctx.rights.set(demo::kStoreId, QStringLiteral("role"), QStringLiteral("MANAGER"), Json{{"m_dr", 0}});
+
+  // Three people of the phone client asked to join: two wait, one was refused.
+  struct Applicant {
+    const char* login;
+    const char* name;
+    const char* remark;
+    const char* state;
+    int daysAgo;
+  };
+  for (const Applicant& a : {Applicant{"13900139201", "吴倩", "我是新来的技师吴倩", "NOT_HANDLED", 1},
+                             Applicant{"13900139202", "郑敏", "", "NOT_HANDLED", 2},
+                             Applicant{"13900139203", "冯雪", "请通过", "REFUSED", 5}}) {
+    const qint64 account = seed.ctx.accounts.create(QString::fromLatin1(a.login), QString::fromUtf8(a.name),
+                                                    md5Hex(demo::kPassword), demo::kServerId);
+    seed.add(QStringLiteral("applicant"), Json{{"storeId", demo::kStoreId},
+                                               {"accountId", account},
+                                               {"name", a.name},
+                                               {"tel", a.login},
+                                               {"gender", "FEMALE"},
+                                               {"remark", a.remark},
+                                               {"state", a.state},
+                                               {"cdate", seed.onDay(-a.daysAgo, QTime(10, 0)).toMSecsSinceEpoch()}});
+  }
+  // The reference order of the turn queue: the technicians, 陈静 first.
+  seed.add(QStringLiteral("refqueue"), Json{{"storeId", demo::kStoreId}, {"queue", Json::array({5, 4, 6, 7})}});
 }
 
 }  // namespace tallora::standin

@@ -29,6 +29,8 @@ void seedBalanceItems(DemoSeed& seed);
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
 void seedWechat(DemoSeed& seed);
+void seedPartners(DemoSeed& seed);        // after the grades
+void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
 
 // The order they run in: a seed may use what an earlier one added (members name their
 // card grade, grade prices name services and goods). A new area adds its line where its
@@ -57,6 +59,8 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedNotices,
     seedSms,
     seedWechat,
+    seedPartners,
+    seedDeletedRecords,
 };
 
 }  // namespace tallora::standin

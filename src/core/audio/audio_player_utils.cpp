@@ -16,7 +16,7 @@
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/voice_prefs.h"
 #include "core/utils/when_called.h"
 #include "platform/audio/audio_player.h"
 

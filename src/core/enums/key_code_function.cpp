@@ -1,6 +1,6 @@
 #include "core/enums/key_code_function.h"
 
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 
 namespace tallora {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/device_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util_helper.h"
 
 namespace tallora {

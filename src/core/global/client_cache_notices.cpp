@@ -14,7 +14,7 @@
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
 #include "core/tts/tts_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/notice_prefs.h"
 #include "core/utils/when_called.h"
 
 namespace tallora {

@@ -8,7 +8,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/date_time_ex_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/secure/password_protector.h"
 

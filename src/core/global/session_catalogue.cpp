@@ -2,7 +2,7 @@
 
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 
 namespace tallora {
 

@@ -1,6 +1,6 @@
 #include "core/global/umeng_helper.h"
 
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 
 namespace tallora {
 

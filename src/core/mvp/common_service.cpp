@@ -13,7 +13,7 @@
 #include "core/tts/tts_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/printer/ble_printer.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "core/utils/ble_utils/ble_input_utils.h"

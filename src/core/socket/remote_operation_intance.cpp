@@ -12,7 +12,7 @@
 #include "core/socket/socket_util.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/when_called.h"
 
 namespace tallora {

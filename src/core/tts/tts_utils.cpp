@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/global/ui_hooks.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/voice_prefs.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/tts_string_utils.h"
 #include "core/utils/when_called.h"

@@ -1,7 +1,7 @@
 #include "core/utils/color_ex.h"
 
 #include "core/entity/json.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 
 namespace tallora::ColorEx {
 

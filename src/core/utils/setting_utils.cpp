@@ -11,7 +11,7 @@
 #include "core/net/dio_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/date_time_ex_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/when_called.h"
 #include "core/utils/wx_mini_program_utils.h"
 
@@ -85,8 +85,8 @@ QCoro::Task<> SettingUtils::queue2Turn(QObject* context) {
 QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
   Q_UNUSED(context);
   const qint64 storeId = currentStoreId();
-  const PrefKey<qint64> startShown = Prefs::tipsStartDayMonth.at(storeId);
-  const PrefKey<qint64> lastShown = Prefs::tipsLastDayMonth.at(storeId);
+  auto startShown = Prefs::tipsStartDayMonth.at(storeId);
+  auto lastShown = Prefs::tipsLastDayMonth.at(storeId);
   const qint64 month = DateTimeExUtils::toMonth(0, true);
   const QList<qint64> range = DateTimeExUtils::monthCriteriaWithStamp(0, true);
   if (range.isEmpty()) co_return;
@@ -99,7 +99,7 @@ QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
   const QString d30 = QString::number(day30.date().day());
 
   // The reminder that is due, and the preference that remembers it was shown this month.
-  std::optional<PrefKey<qint64>> shown;
+  std::optional<decltype(startShown)> shown;
   QString text;
   if (today == DateTimeExUtils::toDayWithDateTime(start) &&
       SpUtil::get(startShown) != month) {

@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include "core/entity/json.h"
+#include "core/utils/local_prefs.h"  // the table's check of its keys is compiled here
 #include "platform/prefs/preference_store.h"
 
 namespace tallora {
@@ -12,6 +13,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcSp, "tallora.core.prefs")
 
 PreferenceStore& store() { return PreferenceStore::instance(); }
+
+// The texts of a JSON array; an entry that is no text is left out.
+std::optional<QStringList> textsOf(const Json& list) {
+  if (!list.is_array()) return std::nullopt;
+  QStringList out;
+  for (const Json& t : list)
+    if (t.is_string()) out << toQString(t.get<std::string>());
+  return out;
+}
 
 }  // namespace
 
@@ -24,6 +34,10 @@ QString SpUtil::get(const PrefKey<QString>& pref) {
 Json SpUtil::get(const PrefKey<Json>& pref) {
   if (auto v = find(pref)) return std::move(*v);
   return parseJsonLenient(pref.def);
+}
+QStringList SpUtil::get(const PrefKey<QStringList>& pref) {
+  if (auto v = find(pref)) return std::move(*v);
+  return textsOf(parseJsonLenient(pref.def)).value_or(QStringList());
 }
 
 std::optional<bool> SpUtil::find(const PrefKey<bool>& pref) { return store().findBool(pref.key); }
@@ -42,6 +56,13 @@ std::optional<Json> SpUtil::find(const PrefKey<Json>& pref) {
   return std::nullopt;
 }
 
+// A list of texts kept as the text of a JSON array: any other text is absent.
+std::optional<QStringList> SpUtil::find(const PrefKey<QStringList>& pref) {
+  const std::optional<QString> text = store().findString(pref.key);
+  if (!text) return std::nullopt;
+  return textsOf(parseJsonLenient(text->toStdString()));
+}
+
 void SpUtil::set(const PrefKey<bool>& pref, bool value) {
   store().putBool(pref.key, value);
 }
@@ -56,6 +77,12 @@ void SpUtil::set(const PrefKey<QString>& pref, const QString& value) {
 }
 void SpUtil::set(const PrefKey<Json>& pref, const Json& value) {
   store().putString(pref.key, toQString(dumpJson(value)));
+}
+
+void SpUtil::set(const PrefKey<QStringList>& pref, const QStringList& value) {
+  Json list = Json::array();
+  for (const QString& t : value) list.push_back(t.toStdString());
+  store().putString(pref.key, toQString(dumpJson(list)));
 }
 
 void SpUtil::removeKey(const QString& key) { store().remove(key); }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/global/ui_hooks.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "platform/prefs/preference_store.h"
 
 namespace tallora {

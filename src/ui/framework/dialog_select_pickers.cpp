@@ -7,7 +7,7 @@
 #include "core/global/account_view_model.h"
 #include "core/global/ex_global_finder.h"
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"

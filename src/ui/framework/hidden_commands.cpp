@@ -1,4 +1,5 @@
 #include "ui/framework/hidden_commands.h"
+#include "core/utils/prefs/session_prefs.h"
 
 namespace tallora {
 

@@ -20,7 +20,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "platform/folders/standard_folders.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "core/utils/clock.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/elastic_dialog.h"

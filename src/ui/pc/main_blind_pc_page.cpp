@@ -14,7 +14,7 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/setting_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/enums/key_code_function.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "platform/single_instance/single_instance.h"
 #include "ui/framework/app_keys.h"
 #include "ui/shell/window_manager.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 
 namespace tallora {
 

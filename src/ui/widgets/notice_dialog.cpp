@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/string_ex.h"
 #include "ui/widgets/dialog_card_parts.h"
 #include "ui/widgets/elastic_dialog.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "ui/widgets/data_grid/grid_theme.h"
 
 namespace tallora {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/utils/clock.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/blind_mode.h"
 #include "ui/widgets/elastic_dialog.h"

@@ -4,7 +4,7 @@
 #include "core/enums/zelki_option.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/voice_prefs.h"
 #include "core/utils/when_called.h"
 #include "support/fake_time.h"
 #include "support/log_capture.h"

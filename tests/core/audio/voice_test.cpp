@@ -8,7 +8,7 @@
 #include "core/tts/tts_utils.h"
 #include "core/utils/chinese_number.h"
 #include "core/utils/clock.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/voice_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/tts_string_utils.h"
 #include "platform/assets/asset_files.h"

@@ -3,7 +3,7 @@
 #include "core/audio/audio_player_utils.h"
 #include "core/enums/zelki_option.h"
 #include "core/global/reservation_page_key.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/notice_prefs.h"
 #include "core/utils/when_called.h"
 #include "platform/prefs/preference_store.h"
 

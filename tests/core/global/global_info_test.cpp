@@ -1,5 +1,5 @@
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/global/session_catalogue.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 
 #include <gtest/gtest.h>
 

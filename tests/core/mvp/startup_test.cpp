@@ -4,7 +4,7 @@
 #include "core/entity/zelto/record_context.h"
 #include "core/global/account_view_model.h"
 #include "core/global/ui_hooks.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "startup_fixture.h"
 
 namespace tallora::test {

@@ -14,7 +14,7 @@
 #include "core/socket/reconnectable_socket_util.h"
 #include "core/socket/remote_operation_intance.h"
 #include "core/socket/socket_util.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/when_called.h"
 #include "support/fake_relay.h"
 #include "support/fake_time.h"

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 #include "support/wait.h"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/entity/json.h"
+#include "core/utils/local_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 #include "support/recording_hooks.h"
@@ -27,6 +28,8 @@ template <>
 Json wrongValue<QString>() { return 7; }
 template <>
 Json wrongValue<Json>() { return Json{{"A1", false}}; }  // an object itself, not its text
+template <>
+Json wrongValue<QStringList>() { return Json::array({"模板"}); }  // an array itself, not its text
 
 template <class T>
 void expectWrongTypeReadsTheDefault(const Pref<T>& pref, const char* name) {
@@ -135,6 +138,29 @@ TEST(LocalPrefTable, JsonObjectsAreKeptAsTextAndUnreadableTextGivesTheDefault) {
     SCOPED_TRACE(c.text);
     prefs.putString(QStringLiteral("pc_main_display"), QString::fromUtf8(c.text));
     EXPECT_EQ(SpUtil::get(Prefs::pcMainDisplay), c.want);
+  }
+}
+
+TEST(LocalPrefTable, ListsOfTextsAreKeptAsTheTextOfAJsonArray) {
+  test::ScopedMemoryPrefs prefs;
+  SpUtil::set(Prefs::smsTemplates, QStringList{QStringLiteral("您好，\"会员\""), QString()});
+  EXPECT_EQ(prefs.value(QStringLiteral("sms_template_content_key")), Json(R"(["您好，\"会员\"",""])"));
+  EXPECT_EQ(SpUtil::get(Prefs::smsTemplates), (QStringList{QStringLiteral("您好，\"会员\""), QString()}));
+
+  struct Case {
+    const char* text;
+    QStringList want;
+  } cases[] = {
+      {"", {}},
+      {"[]", {}},
+      {"[\"甲\",3,null,\"乙\"]", {QStringLiteral("甲"), QStringLiteral("乙")}},  // entries that are no text left out
+      {"{\"a\":\"甲\"}", {}},
+      {"[\"甲\"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    prefs.putString(QStringLiteral("sms_template_content_key"), QString::fromUtf8(c.text));
+    EXPECT_EQ(SpUtil::get(Prefs::smsTemplates), c.want);
   }
 }
 

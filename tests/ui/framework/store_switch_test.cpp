@@ -3,7 +3,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "platform/prefs/preference_store.h"
 #include "support/recording_hooks.h"

@@ -7,6 +7,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "pc_fixture.h"
 #include "support/fake_http_server.h"
 #include "support/wait.h"

@@ -371,7 +371,7 @@ TEST_F(RouteTablesTest, EveryRouteReachesItsFactoryOrThePlaceholderAfterReadingI
       "/RechargeRefer", "/EmployeeWorkSumary", "/EmployeeConsumeRecord", "/EmployeeConsumeDetail",
       "/EditRechargeDetail", "/BalanceEdit1", "/AddMinusEdit", "/CustomerServiceEdit", "/CustomerAddServiceList",
       "CustomerTimeCardServiceList", "RoomQr", "/AddPerladder", "/LadderDeductPerservice", "/serviceDetail",
-      "/addPointsSetting", "PaymentPriceEdit"};
+      "/addPointsSetting", "PaymentPriceEdit", "/AliasStorePriceEdit"};
   PageFactories::shared().clear();  // every page the placeholder: only the reading counts
   const QStringList names = Router::shared().names();
   ASSERT_EQ(names.size(), developerPagesBuilt() ? 340 : 338);  // the template pages: developer builds

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "forms_support.h"
 #include "support/fake_time.h"
 #include "ui/framework/utils.h"

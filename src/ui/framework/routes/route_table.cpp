@@ -133,6 +133,15 @@ qint64 routeDecimal(const RouteContext& c, const QString& key, const QString& te
   return v;
 }
 
+RouteAdjust onlyWhen(std::function<bool()> allowed) {
+  return [allowed = std::move(allowed)](const RouteContext& c, RouteValues&) {
+    if (allowed()) return;
+    qCInfo(lcRouteTable).noquote() << "route" << c.name << "refused: no right";
+    hooks::toastShow(QStringLiteral("无此权限"));
+    throw RouteDenied();
+  };
+}
+
 bool RouteTable::mayOpen(const QString& name) {
   const qsizetype q = name.indexOf(QLatin1Char('?'));
   const RouteParams query = q < 0 ? RouteParams() : Router::parseQuery(name.mid(q + 1));

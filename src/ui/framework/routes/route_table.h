@@ -118,6 +118,9 @@ qint64 routeDecimal(const RouteContext& c, const QString& key, const QString& te
 
 // A row's own step after the keys and the arguments object were read (may throw RouteError).
 using RouteAdjust = std::function<void(const RouteContext&, RouteValues&)>;
+// An adjustment that refuses the route ("无此权限") unless `allowed` holds when it opens, so a
+// page is its role's or right's however it is reached.
+RouteAdjust onlyWhen(std::function<bool()> allowed);
 
 class RouteTable {
  public:

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/global/ui_hooks.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "ui/pages/account/account_form_presenter.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/my_app_bar.h"

@@ -7,7 +7,7 @@
 #include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/device_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_form_presenter.h"
@@ -32,7 +32,6 @@ MyTextField::Options passwordOptions(const QString& label) {
 
 // Read by key, not yet a row of the preferences table (sp_util.h): adding one there rebuilds
 // about sixty files. The key and its default stay when it moves.
-const PrefKey<bool> kAgreePrivacyPolicy{QStringLiteral("is_agree_privacy_policy"), false};
 
 const QString kPhoneMessage = QStringLiteral("请输入手机号");
 const QString kWrongPhone = QStringLiteral("请输入正确的手机号");
@@ -68,12 +67,12 @@ RegisterPage::RegisterPage(QWidget* parent) : AccountFormPage(QStringLiteral("�
   addField(QStringLiteral("againPassword"), again);
   addStartButton(QStringLiteral("提交"), QStringLiteral("register"));
 
-  agreed_ = SpUtil::get(kAgreePrivacyPolicy);
+  agreed_ = SpUtil::get(Prefs::agreePrivacyPolicy);
   auto* row = new QHBoxLayout();
   row->setSpacing(0);
   agreeBox_ = new CheckBoxButton(QStringLiteral("我已阅读并同意"), agreed_, [this](bool v) {
     agreed_ = v;
-    SpUtil::set(kAgreePrivacyPolicy, v);
+    SpUtil::set(Prefs::agreePrivacyPolicy, v);
   });
   row->addWidget(agreeBox_);
   policy_ = new LinkButton(QStringLiteral("《隐私政策》"), nullptr, ThemeProvider::instance().current().error);

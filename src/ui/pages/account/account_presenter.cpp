@@ -7,7 +7,7 @@
 #include "core/global/account_view_model.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/device_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/string_ex.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/toast.h"

@@ -18,7 +18,7 @@
 #include "core/tts/tts_utils.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/when_called.h"
 #include "platform/connectivity/connectivity.h"

@@ -3,7 +3,7 @@
 #include "core/enums/others.h"
 #include "core/enums/role.h"
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_presenter.h"

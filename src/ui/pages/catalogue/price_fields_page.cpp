@@ -18,7 +18,9 @@ PriceFieldsPage::PriceFieldsPage(QString title, bool viewing, QWidget* parent)
 
 BasePresenter* PriceFieldsPage::createPresenter() { return new BasePagePresenter(); }
 
-QString PriceFieldsPage::title() const { return viewing_ ? title_ : title_ + QStringLiteral("设置"); }
+QString PriceFieldsPage::title() const {
+  return viewing_ || plainTitle_ ? title_ : title_ + QStringLiteral("设置");
+}
 
 TextEditController* PriceFieldsPage::field(const QString& key) const {
   for (TextEditController* f : fields_)

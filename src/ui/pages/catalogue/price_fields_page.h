@@ -48,7 +48,7 @@ class PriceFieldsPage : public BasePage {
   PriceFieldsPage(QString title, bool viewing, QWidget* parent = nullptr);
 
   bool viewing() const { return viewing_; }
-  // "单次价格设置"; the title alone while viewing.
+  // "单次价格设置"; the title alone while viewing or when the page keeps it plain.
   QString title() const;
   TextEditController* field(const QString& key) const;
   QList<TextEditController*> fields() const { return fields_; }
@@ -66,6 +66,8 @@ class PriceFieldsPage : public BasePage {
 
  protected:
   virtual QList<PriceFieldSpec> fieldSpecs() const = 0;
+  // The title stays as given while editing too (set before the page starts).
+  void keepPlainTitle() { plainTitle_ = true; }
   // "保存": reads the fields and closes the page with the result.
   virtual void savePrices() = 0;
   // An action of the title bar beside the title; empty: none.
@@ -81,6 +83,7 @@ class PriceFieldsPage : public BasePage {
  private:
   QString title_;
   bool viewing_;
+  bool plainTitle_ = false;
   QList<TextEditController*> fields_;
   QVBoxLayout* rows_ = nullptr;
   MyButton* save_ = nullptr;

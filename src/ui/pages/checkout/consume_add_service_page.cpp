@@ -9,7 +9,7 @@
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
 #include "core/utils/string_ex.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -28,8 +28,6 @@ namespace {
 
 class NoPresenter : public BasePresenter {};
 
-const PrefKey<qint64> kAddItemMethod{QStringLiteral("menu_function_add_item_method"), 0};
-const PrefKey<qint64> kAddItemGuided{QStringLiteral("menu_function_add_item_method_mode_1"), 1};
 
 QString timesText(qint64 tenths) { return doubleEx::toStrWithSuffix(double(tenths) / 10.0); }
 
@@ -105,9 +103,9 @@ void ServiceLineForm::open(const ServiceLineArgs& a, const AddServiceBindData& d
   } else {
     saleText = QStringLiteral("不选择");
   }
-  multi = args.action == 0 && SpUtil::get(kAddItemMethod) == 1;
+  multi = args.action == 0 && SpUtil::get(Prefs::addItemMethod) == 1;
   person = std::max(0, int(relations().indexOf(line.person.value_or(QStringLiteral("本人")))));
-  guided = args.action == 0 ? SpUtil::get(kAddItemGuided) : 0;
+  guided = args.action == 0 ? SpUtil::get(Prefs::addItemGuided) : 0;
 }
 
 QString ServiceLineForm::serviceLabel(qint64 id, const QString& name) const {

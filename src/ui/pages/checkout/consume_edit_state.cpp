@@ -11,7 +11,7 @@
 #include "core/global/store_option_util.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
 
 namespace tallora {
 namespace {
@@ -93,7 +93,7 @@ OnceCardTenths memberOnceCardTenths(const CustomerEntity& member, qint64 nowMs) 
   return counts;
 }
 
-const PrefKey<bool> kRechargeCheckoutConfirm{QStringLiteral("menu_function_recharge_checkout_confirm"), true};
+const Pref<bool>& kRechargeCheckoutConfirm = Prefs::rechargeCheckoutConfirm;
 
 ConsumeEditOptions ConsumeEditOptions::load() {
   ConsumeEditOptions o;

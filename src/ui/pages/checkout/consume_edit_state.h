@@ -24,9 +24,8 @@
 
 namespace tallora {
 
-// "menu_function_recharge_checkout_confirm": a checkout or a recharge is confirmed before it
-// is sent (the recharge pages read it too).
-extern const PrefKey<bool> kRechargeCheckoutConfirm;
+// A checkout or a recharge is confirmed before it is sent (the recharge pages read it too).
+extern const Pref<bool>& kRechargeCheckoutConfirm;  // Prefs::rechargeCheckoutConfirm
 
 // Service id → remaining once-card tenths.
 using OnceCardTenths = QMap<qint64, qint64>;

@@ -16,7 +16,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
@@ -38,8 +38,6 @@
 namespace tallora {
 
 namespace {
-
-const PrefKey<QString> kAddCustomerDisplay{QStringLiteral("pc_add_customer_display"), ""};
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
@@ -146,11 +144,7 @@ bool CustomerEditPage::menuHasDeleteAuth() const {
 }
 
 void CustomerEditPage::initState() {
-  const QString display = SpUtil::get(kAddCustomerDisplay);
-  if (!display.trimmed().isEmpty()) {
-    const Json map = Json::parse(display.toStdString(), nullptr, false);
-    if (map.is_object()) display_ = map;
-  }
+  display_ = SpUtil::get(Prefs::pcAddCustomerDisplay);
   cardCommission_ = StoreOptionUtils::getOptionByKey(ZELKIOption::DEDUCT_CARD_ENABLE).toBool();
   BaseUpdateChangeState::initState();
   canSeePhone_ = pageMode == kAdd || (GlobalInfo::hasAuth(AllAuth::cqp) && GlobalInfo::hasAuth(AllAuth::c_tel));

@@ -16,6 +16,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
+#include "core/global/user_password.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"

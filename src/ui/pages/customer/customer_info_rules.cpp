@@ -155,13 +155,4 @@ QList<PrintDataEntity> transferVoucher(const CustomerEntity& answer) {
   return l;
 }
 
-bool digestMatches(const QString& typed, const QString& storedDigest) {
-  const QByteArray a = StringEx::md5String(typed).toLatin1();
-  const QByteArray b = storedDigest.trimmed().toLower().toLatin1();
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
-}
-
 }  // namespace tallora::customer_info

@@ -82,8 +82,4 @@ QList<PrintDataEntity> refundVoucher(const CustomerEntity& member, Money amount,
 // the in-lines; empty when the answer has none.
 QList<PrintDataEntity> transferVoucher(const CustomerEntity& answer);
 
-// The card password digest typed against the stored one, in time that tells nothing of
-// where they differ.
-bool digestMatches(const QString& typed, const QString& storedDigest);
-
 }  // namespace tallora::customer_info

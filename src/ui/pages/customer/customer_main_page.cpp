@@ -7,11 +7,12 @@
 
 #include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
+#include "core/global/user_password.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/setting_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
@@ -676,7 +677,7 @@ QCoro::Task<int> CustomerMainPage::checkPwd(QString storedDigest) {
     auto asking = Utils::showInputDialogAwait(this, o);
     const std::optional<QString> typed = co_await asking;
     if (!self || !typed) co_return 0;
-    if (customer_info::digestMatches(*typed, storedDigest)) co_return 2;
+    if (digestMatches(*typed, storedDigest)) co_return 2;
     auto retry = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("密码错误，请重新输入！"));
     const bool again = co_await retry;
     if (!self || !again) co_return 0;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "core/global/global_info.h"
+#include "core/global/user_password.h"
 #include "core/utils/output_utils.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/string_ex.h"
@@ -202,11 +203,8 @@ QCoro::Task<> CustomerMainPage::exportMembers(bool all) {
     Toast::show(s("密码不能为空"));
     co_return;
   }
-  auto reading = GlobalInfo::findUserPassword();
-  QString stored = co_await reading;
-  // Compared as digests in constant time; neither text is kept.
-  const bool matches = !stored.isEmpty() && customer_info::digestMatches(*typed, StringEx::md5String(stored));
-  stored.fill(QLatin1Char('\0'));
+  auto checking = userPasswordMatches(*typed);
+  const bool matches = co_await checking;
   typed->fill(QLatin1Char('\0'));
   if (!self) co_return;
   if (!matches) {

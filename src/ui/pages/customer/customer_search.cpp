@@ -5,6 +5,7 @@
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
+#include "core/utils/prefs/desk_prefs.h"
 #include "core/utils/yl_calendar_to_lunar_utils.h"
 
 namespace tallora::customer_search {
@@ -83,10 +84,7 @@ std::optional<QString> quickCriteria(const QString& text, bool exact, bool boss,
   return QString();
 }
 
-const PrefKey<qint64>& orderPref() {
-  static const PrefKey<qint64> key(QStringLiteral("customer_main_order_type"), -1);
-  return key;
-}
+const Pref<qint64>& orderPref() { return Prefs::customerOrderType; }
 
 CustomerOrderType orderOf(qint64 storedIndex) {
   if (storedIndex < 0 || storedIndex >= static_cast<qint64>(enumCount<CustomerOrderType>())) return CustomerOrderType::CREATE_TIME_DESC;

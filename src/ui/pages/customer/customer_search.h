@@ -36,7 +36,7 @@ std::optional<QString> quickCriteria(const QString& text, bool exact, bool boss,
 QString orderText(qint64 storedIndex);
 CustomerOrderType orderOf(qint64 storedIndex);
 // The preference that keeps the list order.
-const PrefKey<qint64>& orderPref();
+const Pref<qint64>& orderPref();  // Prefs::customerOrderType
 
 // A contains-match of the typed text, or its equality in exact mode.
 QString containsOrEq(const QString& field, const QString& text, bool exact);

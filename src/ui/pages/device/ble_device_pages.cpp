@@ -7,7 +7,7 @@
 #include "core/utils/ble_utils/ble_input_utils.h"
 #include "core/utils/clock.h"
 #include "core/utils/printer/ble_printer.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/voice_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/widgets/check_box_button.h"
@@ -18,9 +18,6 @@ namespace tallora {
 
 namespace {
 
-// The address of the reader connected last, and of the printer's Bluetooth device.
-const PrefKey<QString> kInputerAddress{QStringLiteral("inputerAddress"), ""};
-const PrefKey<QString> kPrinterAddress{QStringLiteral("printerAddress"), ""};
 
 }  // namespace
 
@@ -126,7 +123,7 @@ void BleInputSettingPage::switchRow(int index, const ObjectItemEntity& item, con
 QCoro::Task<> BleInputSettingPage::selectDevice(int index, ObjectItemEntity item, BleDeviceInfo device) {
   showProgress();
   BleInputUtils::instance().connect(device);
-  SpUtil::set(kInputerAddress, device.id);
+  SpUtil::set(Prefs::inputerAddress, device.id);
   auto settling = settle(index, std::move(item));
   co_await settling;
 }
@@ -186,11 +183,11 @@ void BlePrinterSettingPage::switchRow(int index, const ObjectItemEntity& item, c
 
 void BlePrinterSettingPage::selectDevice(const BleDeviceInfo& device) {
   BlePrinter::instance().setBluetoothDevice(device.id);
-  SpUtil::set(kPrinterAddress, device.id);
+  SpUtil::set(Prefs::printerAddress, device.id);
 }
 
 void BlePrinterSettingPage::closeBle() {
-  SpUtil::remove(kPrinterAddress);
+  SpUtil::remove(Prefs::printerAddress);
   BlePrinter::instance().setBluetoothDevice(std::nullopt);
 }
 

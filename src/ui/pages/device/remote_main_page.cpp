@@ -11,6 +11,7 @@
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
 #include "core/global/store_option_util.h"
+#include "core/global/user_password.h"
 #include "core/socket/remote_operation_intance.h"
 #include "core/utils/setting_utils.h"
 #include "core/utils/string_ex.h"
@@ -424,7 +425,7 @@ void RemoteMainPage::checkCardNumber(const QString& text) {
 }
 
 void RemoteMainPage::checkPassword(const QString& text) {
-  if (!customer || !customer_info::digestMatches(text, customer->passwd.value_or(QString()))) {
+  if (!customer || !digestMatches(text, customer->passwd.value_or(QString()))) {
     runDetached(presenter()->dealError(s("密码错误")), "remote error");
     return;
   }

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <variant>
 
@@ -115,7 +116,9 @@ class DateSearchDialog {
   static void attendanceChoose(QWidget* context, RowCallback callback);
   static void showStores(QWidget* context, RowCallback callback);
   static void showDeductMode(QWidget* context, RowCallback callback);
-  static void showAllExportFiles(QWidget* context, RowCallback callback);
+  // The files of a whole export: "会员及服务相关数据" first, then one row per stem given (the
+  // stores' files in the session's order); a row's id is its place in that list.
+  static void showAllExportFiles(QWidget* context, const QStringList& storeStems, RowCallback callback);
   // The store's goods in stock; the payload is the stock record. Nothing opens without any.
   static void showGoodStats(QWidget* context, RowCallback callback);
   static void showCaseSettingDialog(QWidget* context, TextCodeCallback callback);

@@ -302,9 +302,9 @@ void DateSearchDialog::showDeductMode(QWidget* context, RowCallback callback) {
        std::move(callback));
 }
 
-void DateSearchDialog::showAllExportFiles(QWidget* context, RowCallback callback) {
+void DateSearchDialog::showAllExportFiles(QWidget* context, const QStringList& storeStems, RowCallback callback) {
   QList<ObjectItemEntity> rows{codeRow(QStringLiteral("会员及服务相关数据"), 0)};
-  rows += storeRows();
+  for (int i = 0; i < storeStems.size(); ++i) rows.append(codeRow(storeStems[i], i + 1));
   open(context, QStringLiteral("文件选择"), rows, std::move(callback));
 }
 

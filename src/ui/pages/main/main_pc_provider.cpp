@@ -7,7 +7,7 @@
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/setting_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/routes/route_table.h"

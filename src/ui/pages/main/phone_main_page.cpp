@@ -18,7 +18,7 @@
 #include "core/global/global_info.h"
 #include "core/mvp/common_service.h"
 #include "core/utils/setting_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/dialog_select_utils.h"

@@ -3,7 +3,7 @@
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "ui/framework/routes/route_table.h"
 
 namespace tallora::phone_menus {
@@ -12,8 +12,6 @@ namespace {
 
 // Read by key, not yet rows of the preferences table (sp_util.h): adding them there rebuilds
 // about sixty files. The keys and defaults stay when they move.
-const PrefKey<QString> kDisplayOrder{QStringLiteral("phone_main_display_order"), ""};
-const PrefKey<Json> kDisplay{QStringLiteral("phone_main_display"), "{}"};
 
 HomeItem tile(const QString& title, const QString& route, const QString& icon, qint64 type = 0) {
   HomeItem h;
@@ -78,7 +76,7 @@ PhoneHomeTiles homeTiles(const QString& order, const Json& display,
 }
 
 PhoneHomeTiles sessionHomeTiles() {
-  return homeTiles(SpUtil::get(kDisplayOrder), SpUtil::get(kDisplay),
+  return homeTiles(SpUtil::get(Prefs::phoneMainDisplayOrder), SpUtil::get(Prefs::phoneMainDisplay),
                    [](PhoneMainDisplayEnum t) { return PhoneMainDisplayEnumExtension::check(t); },
                    GlobalInfo::unreadKfCount.value_or(0));
 }

@@ -10,7 +10,7 @@
 
 #include "core/entity/zelto/store_option.h"
 #include "ui/framework/base_page_presenter.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/form_host_page.h"
 
 namespace tallora {
 
@@ -32,20 +32,17 @@ class PointsManagePresenter : public BasePagePresenter {
 };
 
 // The options pages' host of the edit-page mixin: no record, no delete.
-class BossOptionsPage : public BaseUpdateChangeDateState {
+class BossOptionsPage : public FormHostPage {
   Q_OBJECT
  public:
-  using BaseUpdateChangeDateState::BaseUpdateChangeDateState;
+  using FormHostPage::FormHostPage;
+  // Unlike other record-less forms, these open in view mode and are edited in place.
+  bool menuHasUpdateAuth() const override { return BaseUpdateChangeDateState::menuHasUpdateAuth(); }
 
   // The current store's cloud id; 0 without a store.
   static qint64 cloudId();
 
  protected:
-  void loadItem() override {}
-  Json itemJson() const override { return Json::object(); }
-  std::optional<qint64> itemId() const override { return std::nullopt; }
-  int getPageMode() override { return kViewing; }
-  QString deleteUrl() const override { return {}; }
   // Posts the options, each carrying the store's cloud id; true once the server took them
   // and the cache holds them. `encode` writes one option of the list (none: its record's
   // own order, key first).

@@ -12,7 +12,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -34,7 +34,6 @@ namespace tallora {
 
 namespace {
 
-const PrefKey<QString> kAddCustomerDisplay{QStringLiteral("pc_add_customer_display"), ""};
 
 }  // namespace
 
@@ -82,11 +81,7 @@ bool CustomerCreateAndChargePage::shown(const char* key, bool byDefault) const {
 
 void CustomerCreateAndChargePage::initState() {
   BasePage::initState();
-  const QString display = SpUtil::get(kAddCustomerDisplay);
-  if (!display.trimmed().isEmpty()) {
-    const Json map = Json::parse(display.toStdString(), nullptr, false);
-    if (map.is_object()) display_ = map;
-  }
+  display_ = SpUtil::get(Prefs::pcAddCustomerDisplay);
   form_.createPage = true;
   form_.open(ChargeOptions::load());
 

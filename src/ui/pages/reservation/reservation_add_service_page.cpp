@@ -6,7 +6,7 @@
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/base_scaffold.h"
@@ -22,7 +22,6 @@ namespace tallora {
 
 namespace {
 
-const PrefKey<qint64> kAddItemMethod{QStringLiteral("menu_function_add_item_method"), 0};
 const QString kNone = QStringLiteral("不指定");
 
 // The copy through the JSON form, with the client-only fields taken over.
@@ -51,7 +50,7 @@ ClickItem* ReservationAddServicePage::row(const QString& title) const {
 
 void ReservationAddServicePage::initState() {
   BasePage::initState();
-  multi_ = action_ == 0 && SpUtil::get(kAddItemMethod) == 1;
+  multi_ = action_ == 0 && SpUtil::get(Prefs::addItemMethod) == 1;
   if (action_ == 0) {
     const QList<ServiceItemEntity> services = GlobalInfo::findStoreServiceBySort();
     if (services.isEmpty()) {

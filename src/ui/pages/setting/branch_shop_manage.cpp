@@ -1,13 +1,36 @@
 #include "ui/pages/setting/branch_shop_manage.h"
 
+#include <QVBoxLayout>
+
+#include "core/audio/audio_player_utils.h"
+#include "core/entity/address_info.h"
+#include "core/eventbus/event_bus.h"
 #include "core/global/global_info.h"
+#include "core/global/user_password.h"
 #include "core/utils/criteria_utils.h"
+#include "core/utils/device_utils.h"
+#include "core/utils/prefs/session_prefs.h"
+#include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/catalogue/catalogue_rows.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/large_window.h"
 #include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/routers/not_found_page.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
+
+// ---- the list ----
 
 BranchShopPresenter::BranchShopPresenter(qint64 cloudId) : cloudId_(cloudId) {
   if (cloudId_ > 0) criteria = CriterionUtils::eq(QStringLiteral("cloudId"), cloudId_);
@@ -27,9 +50,13 @@ std::optional<Json> BranchShopPresenter::getBaseRequestParams() {
 }
 
 BranchShopManage::BranchShopManage(qint64 cloudId, QWidget* parent)
-    : BaseMainPageState<StoreEntity>(parent), cloudId_(cloudId) {}
+    : BaseMainPageState<StoreEntity>(parent), cloudId_(cloudId) {
+  setObjectName(QStringLiteral("BranchShopManage"));
+}
 
 QString BranchShopManage::getTitle() { return cloudId_ > 0 ? QStringLiteral("店铺选择") : QStringLiteral("分店管理"); }
+
+QString BranchShopManage::getMenuTitle() { return cloudId_ > 0 ? QString() : QStringLiteral("开店"); }
 
 std::optional<QList<ColumnEntity>> BranchShopManage::findColumnEntity() {
   return QList<ColumnEntity>{
@@ -44,25 +71,346 @@ std::optional<QList<ColumnEntity>> BranchShopManage::findColumnEntity() {
 }
 
 QWidget* BranchShopManage::createBuildItem(int index) {
+  const StoreEntity* row = rowAt(index);
+  if (!row) return nullptr;
   BaseListItem::Options o;
-  o.item = rowAt(index);
+  o.title = row->shopName.value_or(QString());
+  o.description = row->getDescription();
   o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
-void BranchShopManage::onTapMenu(const StoreEntity& item, int index) {
+void BranchShopManage::onTapMenu(const StoreEntity& item, int index) { onTapEdit(item, index); }
+
+void BranchShopManage::onTapEdit(const StoreEntity& item, int index) {
+  Q_UNUSED(index);
   if (cloudId_ > 0) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
     return;
   }
-  BaseMainPageState<StoreEntity>::onTapMenu(item, index);
+  QPointer<BranchShopManage> self(this);
+  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kViewing, QVariant::fromValue(item),
+                [self](const QVariant& result) {
+                  if (self && self->mounted()) self->afterStorePage(result);
+                });
+}
+
+void BranchShopManage::onTapAdd() {
+  if (cloudId_ > 0) return;
+  QPointer<BranchShopManage> self(this);
+  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kAdd, QVariant(), [self](const QVariant& result) {
+    if (self && self->mounted() && result.metaType() == QMetaType::fromType<StoreEntity>()) self->reload();
+  });
+}
+
+void BranchShopManage::reload() {
+  ListPagePresenterBase* p = listPresenter();
+  if (!p) return;
+  QPointer<BranchShopManage> self(this);
+  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, {}, [self] {
+    if (self && self->provider.items) self->provider.items->clear();
+  });
+}
+
+void BranchShopManage::afterStorePage(const QVariant& result) {
+  // The account's last store is gone: the user signs in again to open or join one.
+  if (GlobalInfo::stores.isEmpty()) {
+    GlobalInfo::logoff();
+    return;
+  }
+  reload();
+  if (result.metaType() == QMetaType::fromType<OperationType>()) {
+    if (result.value<OperationType>() == OperationType::DELETE) {
+      auto switching = [](QPointer<QWidget> context, qint64 storeId) -> QCoro::Task<> {
+        auto changing = DialogSelectUtils::changeShop(context, storeId, {}, true);
+        co_await changing;
+      }(this, GlobalInfo::stores.first().id.value_or(0));
+      runDetached(std::move(switching), "store switch after delete");
+    }
+    return;
+  }
+  EventBus::instance().publish(OperationType::SHOP_NAME);
+}
+
+// ---- the store page ----
+
+BranchShopEditPage::BranchShopEditPage(int action, bool firstCreate, StoreEntity store, QWidget* parent)
+    : BaseUpdateChangeState<StoreEntity>(parent), action_(action), firstCreate_(firstCreate), store_(std::move(store)) {
+  setObjectName(QStringLiteral("BranchShopEditPage"));
+}
+
+BranchShopEditPage::~BranchShopEditPage() = default;
+
+BasePresenter* BranchShopEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString BranchShopEditPage::pageTitle() const {
+  switch (pageMode) {
+    case kAdd: return QStringLiteral("添加店面");
+    case kEditing: return QStringLiteral("店面编辑");
+    default: return QStringLiteral("店面详情");
+  }
+}
+
+bool BranchShopEditPage::settlementDayEditable() const {
+  return pageMode == kAdd || (pageMode == kEditing && GlobalInfo::isTest());
+}
+
+void BranchShopEditPage::initState() {
+  BaseUpdateChangeState<StoreEntity>::initState();
+  QString name, tel, address;
+  // A store opened to view or edit shows what it holds; a missing day reads 0.
+  if (pageMode != kAdd) {
+    name = item.shopName.value_or(QString());
+    tel = item.tel.value_or(QString());
+    location_ = item.location.value_or(QString());
+    address = item.address.value_or(QString());
+    remark_ = item.remark.value_or(QString());
+    settlementDay_ = item.sdate.value_or(0);
+  }
+  initControllerMap({
+      new TextEditController(QStringLiteral("shopName"), QStringLiteral("店名"), {.text = name}, this),
+      new TextEditController(QStringLiteral("tele"), QStringLiteral("电话号码"),
+                             {.keyboardType = KeyboardType::number, .text = tel}, this),
+      new TextEditController(QStringLiteral("address"), QStringLiteral("地址"), {.text = address}, this),
+      new TextEditController(QStringLiteral("sdate"), QStringLiteral("结算日"),
+                             {.endSuffix = QStringLiteral("号"),
+                              .keyboardType = KeyboardType::number,
+                              .maxLength = 2,
+                              .text = QString::number(settlementDay_)},
+                             this),
+      new TextEditController(QStringLiteral("lockDate"), QStringLiteral("锁定日"),
+                             {.enabled = false, .text = QStringLiteral("结算日后30天")}, this),
+  });
+  build();
+}
+
+void BranchShopEditPage::build() {
+  auto* host = new QWidget();
+  rows_ = new QVBoxLayout(host);
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setSpacing(0);
+  BaseScaffold::Options so;
+  bar_ = makeAppBar(pageTitle());
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(new MyScrollView({host}), so));
+  redraw();
+}
+
+void BranchShopEditPage::redraw() {
+  if (!rows_) return;
+  if (bar_ && bar_->titleText()) {
+    bar_->titleText()->setText(pageTitle());
+    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
+  }
+  while (QLayoutItem* it = rows_->takeAt(0)) {
+    if (QWidget* w = it->widget()) w->deleteLater();
+    delete it;
+  }
+  const bool editable = pageMode != kViewing;
+  for (const char* key : {"shopName", "tele", "address"}) field(key)->setEnabled(editable);
+  field("sdate")->setEnabled(settlementDayEditable());
+  QPointer<BranchShopEditPage> self(this);
+  rows_->addWidget(new TextFieldItem(field("shopName")));
+  rows_->addWidget(new TextFieldItem(field("tele")));
+  locationRow_ = new ClickItem(
+      QStringLiteral("省市区"), location_.isEmpty() ? QStringLiteral("点击选择") : location_,
+      [self] {
+        if (self) self->selectLocation();
+      },
+      {.enabled = editable});
+  locationRow_->setObjectName(QStringLiteral("location"));
+  rows_->addWidget(locationRow_);
+  rows_->addWidget(new TextFieldItem(field("address")));
+  rows_->addWidget(catalogue_rows::smallPrint(QStringLiteral(
+      "结算日是指数据查询或统计选择月份的时候，系统根据当前指定的日期，作为月份查询的开始时间，比如：结算日是1号，"
+      "查询本月则查询时间是当月的1号凌晨3点00分到下个月的1号凌晨2:59:59之间。注意：为了不影响数据的统计、提成和工资"
+      "发放，除了店铺新增时可设置结算日，其他时候无法修改结算日。此外结算日后30天作为锁定日，上个月数据一旦过了锁定日，"
+      "则无法修改和删除！")));
+  rows_->addWidget(new TextFieldItem(field("sdate")));
+  rows_->addWidget(new TextFieldItem(field("lockDate")));
+  remarkRow_ = new ClickItem(
+      QStringLiteral("店面介绍，仅在微信公众号展示"), remark_,
+      [self] {
+        if (self) self->editIntroduction();
+      },
+      {.enabled = editable});
+  remarkRow_->setObjectName(QStringLiteral("remark"));
+  rows_->addWidget(remarkRow_);
+}
+
+void BranchShopEditPage::onPageModeChanged() { redraw(); }
+
+void BranchShopEditPage::setLocation(const QString& text) {
+  location_ = text;
+  if (locationRow_) locationRow_->setContent(text.isEmpty() ? QStringLiteral("点击选择") : text);
+}
+
+void BranchShopEditPage::setIntroduction(const QString& text) {
+  remark_ = text;
+  if (remarkRow_) remarkRow_->setContent(text);
+}
+
+void BranchShopEditPage::selectLocation() {
+  if (pageMode == kViewing) return;
+  QPointer<BranchShopEditPage> self(this);
+  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [self](const QVariant& r) {
+    if (!self || r.metaType() != QMetaType::fromType<AddressInfo>()) return;
+    if (const auto text = r.value<AddressInfo>().findBasicInfo()) self->setLocation(*text);
+  });
+}
+
+void BranchShopEditPage::editIntroduction() {
+  if (pageMode == kViewing) return;
+  QPointer<BranchShopEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("店面介绍"),
+                                  QStringLiteral("请填写店面介绍，店面介绍信息填写后仅在微信公众号展示"), remark_,
+                                  [self](const QVariant& r) {
+                                    if (self && r.canConvert<QString>()) self->setIntroduction(r.toString());
+                                  });
+}
+
+void BranchShopEditPage::refuse(const QString& dialogText, const QString& toastText) {
+  if (!onLargeWindow(this)) {
+    Toast::show(toastText);
+    return;
+  }
+  auto telling = [](QPointer<QWidget> context, QString text) -> QCoro::Task<> {
+    auto tip = Utils::showTipDialogAwait(context, std::move(text));
+    co_await tip;
+  }(this, dialogText);
+  runDetached(std::move(telling), "store tip");
+}
+
+void BranchShopEditPage::onSaveOrUpdate() { runDetached(save(), "store save"); }
+
+QCoro::Task<> BranchShopEditPage::save() {
+  if (busy_ || pageMode == kViewing) co_return;
+  const QString name = field("shopName")->getText();
+  const QString tel = field("tele")->getText();
+  const QString address = field("address")->getText();
+  const QString dayText = field("sdate")->getText().trimmed();
+  if (name.isEmpty()) co_return refuse(QStringLiteral("请请输入店名"), QStringLiteral("请输入店名"));
+  if (tel.isEmpty()) co_return refuse(QStringLiteral("请输入电话号码"), QStringLiteral("您必须提供店的联系方式"));
+  bool ok = false;
+  const qint64 day = dayText.toLongLong(&ok);
+  if (!ok || day < 1 || day > 28)
+    co_return refuse(QStringLiteral("结算日范围必须为1号到28号"), QStringLiteral("结算日范围必须为1号到28号"));
+
+  QPointer<BranchShopEditPage> self(this);
+  if (pageMode == kEditing) {
+    const qint64 id = item.id.value_or(0);
+    Json form{{"address", toStd(address)}, {"location", toStd(location_)}, {"remark", toStd(remark_)},
+              {"sdate", toStd(dayText)},   {"shopname", toStd(name)},      {"tel", toStd(tel)},
+              {"storeid", id}};
+    busy_ = true;
+    auto updating = pageRequest<Json>(QStringLiteral("api/store/update.do"), std::move(form));
+    const NetResult<BaseEntity<Json>> done = co_await updating;
+    if (!self) co_return;
+    busy_ = false;
+    if (!done) co_return;
+    StoreEntity edited = item;
+    edited.shopName = name;
+    edited.tel = tel;
+    edited.location = location_;
+    edited.address = address;
+    edited.sdate = day;
+    edited.remark = remark_;
+    const Store record = edited.toStore();
+    for (Store& s : GlobalInfo::stores)
+      if (s.id == record.id) s = record;
+    if (GlobalInfo::store && GlobalInfo::store->id == record.id) GlobalInfo::store = record;
+    // A new settlement day shows the current store's day reminders again.
+    if (edited.sdate != item.sdate && GlobalInfo::store) {
+      const QString current = QString::number(GlobalInfo::store->id.value_or(0));
+      SpUtil::remove(Prefs::tipsStartDayMonth.at(current));
+      SpUtil::remove(Prefs::tipsLastDayMonth.at(current));
+    }
+    item = edited;
+    auto telling = Utils::showTipDialogAwait(this, QStringLiteral("修改成功"));
+    co_await telling;
+    if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(edited));
+    co_return;
+  }
+
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
+                                              QStringLiteral("结算日创建成功之后不可修改，请谨慎操作!"));
+  const bool confirmed = co_await asking;
+  if (!self || !confirmed) co_return;
+  const Json store{{"address", toStd(address)}, {"location", toStd(location_)}, {"remark", toStd(remark_)},
+                   {"sdate", toStd(dayText)},   {"shopName", toStd(name)},      {"tel", toStd(tel)}};
+  Json form{{"store", dumpJson(store)}};
+  if (firstCreate_) form["storeid"] = true;
+  busy_ = true;
+  auto creating = pageRequest<Json>(QStringLiteral("api/store/create.do"), std::move(form));
+  const NetResult<BaseEntity<Json>> made = co_await creating;
+  if (!self) co_return;
+  busy_ = false;
+  if (!made || !made.value().object) {
+    if (made) Toast::show(QStringLiteral("数据为空"));
+    co_return;
+  }
+  const StoreEntity created = StoreEntity::fromJson(*made.value().object);
+  GlobalInfo::stores.append(created.toStore());
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(created));
+}
+
+void BranchShopEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
+  Q_UNUSED(callback);
+  runDetached(deleteStore(id), "store delete");
+}
+
+QCoro::Task<> BranchShopEditPage::deleteStore(qint64 storeId) {
+  if (busy_) co_return;
+  if (!GlobalInfo::account || GlobalInfo::role != RoleEnum::BOSS) {
+    Toast::show(QStringLiteral("您没有权限删除店面"));
+    co_return;
+  }
+  QPointer<BranchShopEditPage> self(this);
+  if (GlobalInfo::stores.size() < 2) {
+    auto asking = Utils::showConfirmDialogAwait(
+        this, QString(),
+        QStringLiteral("这是您唯一的一家店面，您确定要删除此店面吗？删除店面后，您需要重新登录后再选择开店或者申请加入一个店面"));
+    const bool sure = co_await asking;
+    if (!self || !sure) co_return;
+  }
+  runDetached(AudioPlayerUtils::getInstance().reportInputBossPassword(), "boss password prompt");
+  InputDialogAwaitOptions o;
+  o.title = QStringLiteral("删除店面");
+  o.hintText = QStringLiteral("请输入老板账号密码");
+  o.keyboardType = KeyboardType::visiblePassword;
+  auto typing = Utils::showInputDialogAwait(this, o);
+  std::optional<QString> typed = co_await typing;
+  if (!self || !typed) co_return;
+  // Checked here against the password the session keeps; it never leaves the computer.
+  auto checking = userPasswordMatches(*typed);
+  typed->fill(QLatin1Char('\0'));
+  const bool matches = co_await checking;
+  if (!self) co_return;
+  if (!matches) {
+    Toast::show(QStringLiteral("密码错误"));
+    co_return;
+  }
+  busy_ = true;
+  auto deleting = pageRequest<Json>(deleteUrl(), Json{{"id", storeId}, {"storeid", storeId}});
+  const NetResult<BaseEntity<Json>> done = co_await deleting;
+  if (!self) co_return;
+  busy_ = false;
+  if (!done) co_return;
+  auto telling = Utils::showTipDialogAwait(this, QStringLiteral("删除成功"));
+  co_await telling;
+  GlobalInfo::stores.removeIf([storeId](const Store& s) { return s.id.value_or(0) == storeId; });
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
 }
 
 void registerBranchPages(PageFactories& f) {
   f.add(QStringLiteral("BranchShopManage"), [](const RouteValues& v) -> QWidget* {
-    const qint64 cloudId = v.integer(QStringLiteral("cloudId"));
-    if (cloudId > 0) return new BranchShopManage(cloudId);
-    return new PendingRoutePage(v.route);
+    return new BranchShopManage(v.integer(QStringLiteral("cloudId")));
+  });
+  f.add(QStringLiteral("BranchShopEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new BranchShopEditPage(static_cast<int>(v.integer(QStringLiteral("action"))),
+                                  v.flag(QStringLiteral("firstCreate")), v.args<StoreEntity>());
   });
 }
 

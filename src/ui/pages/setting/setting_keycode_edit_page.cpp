@@ -2,7 +2,7 @@
 
 #include "core/enums/others.h"
 #include "core/eventbus/event_bus.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/app_keys.h"
 #include "ui/framework/utils.h"
@@ -23,7 +23,7 @@ constexpr int kKeys = static_cast<int>(std::size(EnumTraits<SettingKeyCode>::ent
 
 KeyCodeFunction functionAt(int i) { return static_cast<KeyCodeFunction>(i); }
 
-PrefKey<qint64> functionPref(KeyCodeFunction f) {
+auto functionPref(KeyCodeFunction f) {
   return Prefs::functionKey.at(QString::fromUtf8(enumName(f)), settingKeyCodeCode(keyCodeFunctionDefaultKey(f)));
 }
 

@@ -1,6 +1,8 @@
 #include "ui/pages/setting/setting_pages.h"
 
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/setting/alias_store_pages.h"
+#include "ui/pages/setting/data_transfer_pages.h"
 #include "ui/pages/setting/search_mode_setting_page.h"
 #include "ui/pages/setting/setting_basic_edit_page.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
@@ -13,12 +15,14 @@
 #include "ui/pages/setting/setting_voice_edit_page.h"
 #include "ui/pages/setting/setting_work_order_edit_page.h"
 #include "ui/pages/setting/setting_wx_edit_page.h"
+#include "ui/pages/setting/store_admin_menus.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/pages/setting/theme_pages.h"
 
 namespace tallora {
 
-void registerBranchPages(PageFactories& f);  // branch_shop_manage.cpp
+void registerBranchPages(PageFactories& f);    // branch_shop_manage.cpp
+void registerRecoveryPages(PageFactories& f);  // data_recovery_pages.cpp
 
 namespace {
 
@@ -54,6 +58,23 @@ void registerSettingPages(PageFactories& f) {
   f.add(QStringLiteral("ThemePage"), [](const RouteValues&) -> QWidget* { return new ThemePage(); });
   f.add(QStringLiteral("BgColorPage"), [](const RouteValues&) -> QWidget* { return new BgColorPage(); });
   registerBranchPages(f);
+  registerRecoveryPages(f);
+  // Store administration.
+  f.add(QStringLiteral("BossMainPage"), [](const RouteValues&) -> QWidget* { return new BossMainPage(); });
+  f.add(QStringLiteral("StoreManagerMainPage"), [](const RouteValues&) -> QWidget* { return new StoreManagerMainPage(); });
+  f.add(QStringLiteral("StoreMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new StoreMainPage(v.flag(QStringLiteral("select")), v.flag(QStringLiteral("all")));
+  });
+  f.add(QStringLiteral("AliasStoreMainPage"), [](const RouteValues&) -> QWidget* { return new AliasStoreMainPage(); });
+  f.add(QStringLiteral("AliasStoreServicePricePage"), [](const RouteValues& v) -> QWidget* {
+    return new AliasStoreServicePricePage(v.integer(QStringLiteral("aliasId")), v.args<QString>());
+  });
+  f.add(QStringLiteral("AliasPriceEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new AliasPriceEditPage(v.integer(QStringLiteral("serviceId")), v.integer(QStringLiteral("bossId")),
+                                  v.args<PriceEditEntity>());
+  });
+  f.add(QStringLiteral("ExportTlqPage"), [](const RouteValues&) -> QWidget* { return new ExportTlqPage(); });
+  f.add(QStringLiteral("ImportDataPage"), [](const RouteValues&) -> QWidget* { return new ImportDataPage(); });
 }
 
 }  // namespace tallora

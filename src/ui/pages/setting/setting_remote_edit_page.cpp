@@ -6,7 +6,7 @@
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/spoken.h"

@@ -8,6 +8,9 @@
 #include "core/entity/zelra/feedback_entity.h"
 #include "core/entity/zelra/sys_notice_entity.h"
 #include "core/entity/zelto/announcement_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
+#include "core/enums/auth.h"
+#include "core/global/global_info.h"
 #include "ui/framework/routes/route_table.h"
 
 namespace tallora {
@@ -24,7 +27,7 @@ void searchKey(const RouteContext&, RouteValues& v) {
 
 void registerSettingRoutes(RouteTable& t) {
   t.add("/updateBvBgColor", "BgColorPage");
-  t.add("/IAmBoss", "BossMainPage");
+  t.add("/IAmBoss", "BossMainPage", {}, {}, onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; }));
   // Store list, store management and notices.
   t.add("/ThemeMain", "ThemePage");
   t.add("StoreMain", "StoreMainPage", {boolKey("select"), boolKey("all", true)});
@@ -39,10 +42,11 @@ void registerSettingRoutes(RouteTable& t) {
   t.add("/AliasStoreServiceMain", "AliasStoreServicePricePage", {intKey("aliasId")}, textArgs());
   // The page takes the record's title and list besides the two ids.
   t.add("/AliasStorePriceEdit", "AliasPriceEditPage", {intKey("serviceId"), intKey("bossId")},
-        namedObject("PriceEditEntity"));
+        requiredObject<PriceEditEntity>(), onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::s_fm_sp); }));
   // Data recovery.
   t.add("DataRecoveryMain", "DataRecoveryMainPage");
-  t.add("DataRecoveryList", "DataRecoveryListPage", {intKey("id")});
+  t.add("DataRecoveryList", "DataRecoveryListPage", {intKey("id")}, {},
+        onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::dr); }));
   t.add("WechatQrCode", "WxQrCodePage");
   const RouteArgs search = objectArgs<SettingSearchData>();
   t.add("SettingCustomerTipMain", "SettingCustomerTipEditPage", {}, search, searchKey);
@@ -65,7 +69,7 @@ void registerSettingRoutes(RouteTable& t) {
   // Branch stores, accounts and permissions.
   t.add("/branchManage", "BranchShopManage", {intKey("cloudId")});
   t.add("/branchManageEdit", "BranchShopEditPage", {intKey("action"), boolKey("firstCreate")},
-        namedObject("StoreEntity"));
+        objectArgs<StoreEntity>());
   t.add("/searchMode", "SearchModeSettingPage", viewModeKeys());
   t.add("/exportTlqData", "ExportTlqPage", viewModeKeys());
   t.add("/imporData", "ImportDataPage", viewModeKeys());

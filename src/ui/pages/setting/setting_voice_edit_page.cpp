@@ -4,7 +4,7 @@
 
 #include "core/audio/audio_player_utils.h"
 #include "core/tts/tts_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/voice_prefs.h"
 #include "core/utils/string_ex.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/check_box_button.h"

@@ -2,7 +2,7 @@
 
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/notice_prefs.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"

@@ -7,7 +7,7 @@
 
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/base_scaffold.h"

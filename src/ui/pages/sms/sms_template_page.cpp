@@ -1,6 +1,6 @@
 #include "ui/pages/sms/sms_template_page.h"
 
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -12,27 +12,13 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// Kept as the JSON text of a list of texts (the preferences' JSON type holds objects only).
-const PrefKey<QString> kTemplates(QStringLiteral("sms_template_content_key"), "");
-
 ObjectItemEntity rowOf(const QString& text) { return ObjectItemEntity(std::nullopt, text, QString()); }
 
 }  // namespace
 
-QStringList SmsTemplatePagePresenter::storedTemplates() {
-  QStringList out;
-  const Json stored = parseJsonLenient(SpUtil::get(kTemplates).toStdString());
-  if (!stored.is_array()) return out;
-  for (const Json& t : stored)
-    if (t.is_string()) out << QString::fromStdString(t.get<std::string>());
-  return out;
-}
+QStringList SmsTemplatePagePresenter::storedTemplates() { return SpUtil::get(Prefs::smsTemplates); }
 
-void SmsTemplatePagePresenter::store(const QStringList& texts) {
-  Json list = Json::array();
-  for (const QString& t : texts) list.push_back(toStd(t));
-  SpUtil::set(kTemplates, toQString(dumpJson(list)));
-}
+void SmsTemplatePagePresenter::store(const QStringList& texts) { SpUtil::set(Prefs::smsTemplates, texts); }
 
 void SmsTemplatePagePresenter::requestData(int page) {
   Q_UNUSED(page);

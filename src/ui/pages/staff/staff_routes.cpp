@@ -9,7 +9,6 @@
 #include "core/global/global_info.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/staff/title_save.h"
-#include "ui/widgets/toast.h"
 
 namespace tallora {
 
@@ -23,18 +22,10 @@ RouteArgs workingRules() {
 }
 
 // The job-title pages are the title manager's ("员工职位管理"), however they are reached.
-void needsTitleRight(const RouteContext&, RouteValues&) {
-  if (GlobalInfo::hasAuth(AllAuth::etm)) return;
-  Toast::show(QStringLiteral("无此权限"));
-  throw RouteDenied();
-}
+const RouteAdjust needsTitleRight = onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::etm); });
 
 // The rights and the accounts are the boss's, however their pages are reached.
-void needsBoss(const RouteContext&, RouteValues&) {
-  if (GlobalInfo::role == RoleEnum::BOSS) return;
-  Toast::show(QStringLiteral("无此权限"));
-  throw RouteDenied();
-}
+const RouteAdjust needsBoss = onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; });
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/clock.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -34,7 +34,6 @@ namespace {
 using namespace work_order;
 
 constexpr qint64 kOrdersBit = 0x200;
-const PrefKey<qint64> kAddItemMethod{QStringLiteral("menu_function_add_item_method"), 0};
 
 bool option(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
 QString b(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -409,7 +408,7 @@ void WorkOrderEditPage::selectService() {
   const QList<WorkOrderDetailEntity>& list = rows();
   const qint64 preset = !list.isEmpty() && list.last().employee ? list.last().employee->id.value_or(0) : 0;
   QString route = QStringLiteral("/WorkOrderAddService?action=0&addService=true&create=%1").arg(b(openedAsNew_));
-  const bool multi = SpUtil::get(kAddItemMethod) == 1;
+  const bool multi = SpUtil::get(Prefs::addItemMethod) == 1;
   if (multi) route += QStringLiteral("&mutiChoose=true");
   route += QStringLiteral("&roomId=%1&employeeId=%2&fromReserve=%3").arg(params_.roomId).arg(preset).arg(b(params_.fromReserve));
   QPointer<WorkOrderEditPage> self(this);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/utils/color_ex.h"
+#include "core/utils/prefs/home_prefs.h"
 #include "core/utils/when_called.h"
 #include "core/utils/yl_calendar_to_lunar_utils.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -40,6 +41,8 @@ QString reservationCriteria(const QDate& today, qint64 range) {
 }
 
 QString birthdayCriteria(const QDate& today) { return customer_search::birthdayCriteria(today); }
+
+qint64 reservationRange() { return SpUtil::get(Prefs::subscribeShowRange); }
 
 Json requestParams(int kind, const QDate& today, bool chainEdition, qint64 reservationRange) {
   Json form = Json::object();

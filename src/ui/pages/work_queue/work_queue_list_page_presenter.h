@@ -47,6 +47,8 @@ QString reservationCriteria(const QDate& today, qint64 range);
 QString birthdayCriteria(const QDate& today);
 // The form of a kind's list request (page -1; the order and the criteria where it has them).
 Json requestParams(int kind, const QDate& today, bool chainEdition, qint64 reservationRange);
+// The stored range of the reservations' list ("CUSTOMER_SUBSCRIBE_NOTIFY_SHOW_RANGE").
+qint64 reservationRange();
 
 // One row per bed: a room of two or more beds becomes one copy per bed; a room without beds
 // none.
@@ -268,7 +270,7 @@ class WorkQueueListPagePresenter : public BaseListPagePresenter<ListIMvpView<T>,
   QString getBaseRequestUrl() override { return work_queue::requestUrl(kind_); }
   std::optional<Json> getBaseRequestParams() override {
     return work_queue::requestParams(kind_, Clock::now().date(), GlobalInfo::isBv(),
-                                     SpUtil::get(Prefs::subscribeShowRange));
+                                     work_queue::reservationRange());
   }
 
  private:

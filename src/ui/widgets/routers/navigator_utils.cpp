@@ -1,4 +1,5 @@
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/routers/large_window.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -149,6 +150,12 @@ void NavigatorUtils::pushAndClear(QWidget* context, const QString& name) {
   Navigator* nav = navigatorFor(context);
   if (!nav) return;
   if (QWidget* page = Router::shared().buildPage(name, context)) nav->setRootPage(page);
+}
+
+bool onLargeWindow(QWidget* context) {
+  Navigator* nav = context ? Navigator::of(context) : nullptr;
+  if (!nav) nav = Navigator::root();
+  return nav && largeWindow(nav);
 }
 
 void NavigatorUtils::goBack(QWidget* context) { closeLayers(context, 1); }

@@ -9,7 +9,7 @@
 #include "core/global/global_info.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "lib/standin_server.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"

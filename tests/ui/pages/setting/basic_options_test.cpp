@@ -3,7 +3,10 @@
 
 #include "core/global/boss_option_util.h"
 #include "core/utils/color_ex.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/desk_prefs.h"
+#include "core/utils/prefs/home_prefs.h"
+#include "core/utils/prefs/look_prefs.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "platform/shell_integration/shell_integration.h"
 #include "support/scoped_prefs.h"
 #include "ui/pages/setting/option_page_fixture.h"

@@ -3,7 +3,7 @@
 
 #include "core/enums/others.h"
 #include "core/eventbus/event_bus.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "support/scoped_prefs.h"
 #include "support/wait.h"
 #include "ui/pages/setting/option_page_fixture.h"

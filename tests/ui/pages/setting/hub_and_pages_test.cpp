@@ -2,7 +2,7 @@
 #include "core/global/boss_option_util.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/printer/ble_printer.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/voice_prefs.h"
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"

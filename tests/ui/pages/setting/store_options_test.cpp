@@ -2,7 +2,8 @@
 // what a change of it sends.
 
 #include "core/global/boss_option_util.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/home_prefs.h"
+#include "core/utils/prefs/notice_prefs.h"
 #include "support/scoped_prefs.h"
 #include "ui/pages/setting/option_page_fixture.h"
 #include "ui/pages/setting/setting_customer_tip_edit_page.h"

@@ -7,7 +7,7 @@
 
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/look_prefs.h"
 #include "support/test_util.h"
 #include "support/wait.h"
 #include "ui/pages/setting/theme_pages.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/global_info.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "support/test_util.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/base/menu_rows.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
 #include "support/scoped_prefs.h"
 

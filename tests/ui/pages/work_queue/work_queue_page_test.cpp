@@ -3,7 +3,7 @@
 #include "core/eventbus/event_bus.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
-#include "core/utils/sp_util.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "support/fake_http_server.h"
 #include "support/scoped_prefs.h"
 #include "support/test_util.h"

@@ -1,0 +1,213 @@
+#include "ui/pages/setting/data_transfer_pages.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/global/global_info.h"
+#include "core/utils/when_called.h"
+#include "platform/folders/standard_folders.h"
+#include "platform/urls/url_launcher.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/image_picker.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/large_window.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+namespace {
+
+const QString kAccountStem = QStringLiteral("会员及服务相关数据");
+const QString kLocalStem = QStringLiteral("本店会员及服务相关数据");
+
+// The page: its title bar and one tappable row per action.
+void buildRows(FormHostPage* page, const QString& title, const QList<QPair<QString, std::function<void()>>>& rows) {
+  auto* host = new QWidget();
+  auto* column = new QVBoxLayout(host);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  for (const auto& [text, onTap] : rows) {
+    auto* row = new ClickItem(text, QString(), onTap);
+    row->setObjectName(text);
+    column->addWidget(row);
+  }
+  MyAppBar::Options bo;
+  bo.title = title;
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bo));
+  auto* lay = new QVBoxLayout(page);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(new MyScrollView({host}), so));
+}
+
+// An Excel 97–2003 workbook begins as a compound file does.
+bool isSpreadsheet(const QByteArray& bytes) { return bytes.startsWith(QByteArray::fromHex("D0CF11E0A1")); }
+
+void openFile(const QString& path) { UrlLauncher::instance().openUrl(QUrl::fromLocalFile(path).toString()); }
+
+}  // namespace
+
+// ---- export ----
+
+ExportTlqPage::ExportTlqPage(QWidget* parent) : FormHostPage(parent) { setObjectName(QStringLiteral("ExportTlqPage")); }
+
+BasePresenter* ExportTlqPage::createPresenter() { return new BasePagePresenter(); }
+
+void ExportTlqPage::initState() {
+  FormHostPage::initState();
+  QPointer<ExportTlqPage> self(this);
+  buildRows(this, QStringLiteral("Tallora数据导出"),
+            {{QStringLiteral("导出全部数据"),
+              [self] {
+                if (self) runDetached(self->exportAll(), "export all");
+              }},
+             {QStringLiteral("导出会员及服务相关数据"),
+              [self] {
+                if (self) runDetached(self->exportOne(QStringLiteral("api/export/exportaccount.do"), kAccountStem), "export");
+              }},
+             {QStringLiteral("导出本店会员及服务相关数据"), [self] {
+                if (self)
+                  runDetached(self->exportOne(QStringLiteral("api/export/exportlocalaccount.do"), kLocalStem), "export");
+              }}});
+}
+
+QStringList ExportTlqPage::storeStems(const QList<Store>& stores) {
+  QStringList safe;
+  QHash<QString, int> uses{{kAccountStem, 1}, {kLocalStem, 1}};
+  for (const Store& s : stores) {
+    const QString name = OutputUtil::safeTitle(s.shopName.value_or(QString()));
+    safe << name;
+    uses[name] += 1;
+  }
+  QStringList out;
+  for (int i = 0; i < stores.size(); ++i) {
+    const QString& name = safe[i];
+    // One file per store: a shared or unusable name is told apart by the store's id.
+    if (name.isEmpty() || uses.value(name) > 1)
+      out << (name.isEmpty() ? QStringLiteral("店铺") : name) + QLatin1Char('_') +
+                 QString::number(stores[i].id.value_or(0));
+    else
+      out << name;
+  }
+  return out;
+}
+
+QCoro::Task<std::optional<SavedFile>> ExportTlqPage::fetchAndSave(QString endpoint, QString stem, Json fields) {
+  auto* presenter = presenterAs<BasePagePresenter>();
+  if (!presenter) co_return std::nullopt;
+  QPointer<ExportTlqPage> self(this);
+  auto fetching = presenter->streamRequest(std::move(fields), std::move(endpoint));
+  const std::optional<std::optional<QByteArray>> answer = co_await fetching;
+  if (!self || !answer) co_return std::nullopt;
+  const QByteArray bytes = answer->value_or(QByteArray());
+  if (!isSpreadsheet(bytes)) co_return SavedFile{QString(), QStringLiteral("导出失败，服务器未返回表格文件")};
+  auto saving = OutputUtil::save(StandardFolders::instance().downloads(), stem, bytes, QStringLiteral(".xls"));
+  SavedFile saved = co_await saving;
+  co_return saved;
+}
+
+QCoro::Task<> ExportTlqPage::exportOne(QString endpoint, QString stem) {
+  if (busy_) co_return;
+  busy_ = true;
+  QPointer<ExportTlqPage> self(this);
+  auto exporting = fetchAndSave(std::move(endpoint), stem, Json::object());
+  const std::optional<SavedFile> saved = co_await exporting;
+  if (!self) co_return;
+  busy_ = false;
+  if (!saved) co_return;
+  if (!saved->ok()) {
+    Toast::show(saved->error);
+    co_return;
+  }
+  const QString path = saved->path;
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), stem + QStringLiteral("导出成功，是否打开？"));
+  const bool yes = co_await asking;
+  if (yes) openFile(path);
+}
+
+QCoro::Task<> ExportTlqPage::exportAll() {
+  if (busy_) co_return;
+  busy_ = true;
+  QPointer<ExportTlqPage> self(this);
+  const QList<Store> stores = GlobalInfo::stores;
+  const QStringList stems = storeStems(stores);
+  auto first = fetchAndSave(QStringLiteral("api/export/exportaccount.do"), kAccountStem, Json::object());
+  std::optional<SavedFile> saved = co_await first;
+  // One at a time, the last store first; a failure stops the chain, the files written stay.
+  for (qsizetype i = stores.size() - 1; saved && saved->ok() && i >= 0; --i) {
+    if (!self) co_return;
+    auto next = fetchAndSave(QStringLiteral("api/export/exportstore.do"), stems[i],
+                             Json{{"storeid", stores[i].id.value_or(0)}});
+    saved = co_await next;
+  }
+  if (!self) co_return;
+  busy_ = false;
+  if (!saved) co_return;
+  if (!saved->ok()) {
+    Toast::show(saved->error);
+    co_return;
+  }
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("数据导出成功，是否打开？"));
+  const bool yes = co_await asking;
+  if (!self || !yes) co_return;
+  const QString folder = StandardFolders::instance().downloads();
+  DateSearchDialog::showAllExportFiles(this, stems, [folder, stems](const ObjectItemEntity& row) {
+    const qint64 at = row.id.value_or(0);
+    const QString stem = at == 0 ? kAccountStem : stems.value(at - 1);
+    if (!stem.isEmpty()) openFile(folder + QLatin1Char('/') + stem + QStringLiteral(".xls"));
+  });
+}
+
+// ---- import ----
+
+ImportDataPage::ImportDataPage(QWidget* parent) : FormHostPage(parent) { setObjectName(QStringLiteral("ImportDataPage")); }
+
+BasePresenter* ImportDataPage::createPresenter() { return new BasePagePresenter(); }
+
+void ImportDataPage::initState() {
+  FormHostPage::initState();
+  QPointer<ImportDataPage> self(this);
+  buildRows(this, QStringLiteral("Tallora数据导入"),
+            {{QStringLiteral("导入会员及服务相关数据"),
+              [self] {
+                if (self) self->pick(QStringLiteral("api/import/importfromaccount.do"));
+              }},
+             {QStringLiteral("导入本店会员及服务相关数据"), [self] {
+                if (self) self->pick(QStringLiteral("api/import/importlocalaccount.do"));
+              }}});
+}
+
+void ImportDataPage::pick(const QString& endpoint) {
+  QPointer<ImportDataPage> self(this);
+  ImagePicker::pickFile(this, QStringLiteral("选择文件"), QStringLiteral("Excel 文件"), {QStringLiteral("xls")},
+                        StandardFolders::instance().downloads(), [self, endpoint](const QString& path) {
+                          if (self) runDetached(self->importFile(path, endpoint), "import");
+                        });
+}
+
+QCoro::Task<> ImportDataPage::importFile(QString path, QString endpoint) {
+  auto* presenter = presenterAs<BasePagePresenter>();
+  if (!presenter) co_return;
+  QPointer<ImportDataPage> self(this);
+  bool imported = false;
+  auto uploading = presenter->importDate(std::move(path), std::move(endpoint), [&imported](const BaseEntity<Json>& e) {
+    imported = e.code == 200;
+  });
+  co_await uploading;
+  if (!self || !imported) co_return;
+  if (onLargeWindow(this)) {
+    auto telling = Utils::showTipDialogAwait(this, QStringLiteral("导入成功"));
+    co_await telling;
+  } else {
+    Toast::show(QStringLiteral("导入成功"));
+  }
+}
+
+}  // namespace tallora

@@ -1,0 +1,146 @@
+#include "ui/pages/setting/store_admin_menus.h"
+
+#include "core/enums/auth.h"
+#include "core/global/global_info.h"
+#include "core/utils/setting_utils.h"
+#include "core/utils/wx_mini_program_utils.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/main/main_pc_provider.h"
+#include "ui/widgets/routers/large_window.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+namespace {
+
+ObjectItemEntity menuRow(const QString& title, const QString& route, qint64 id = 0) {
+  ObjectItemEntity row(id, title);
+  row.entity = route;
+  return row;
+}
+
+}  // namespace
+
+// ---- the boss ----
+
+BossMainPage::BossMainPage(QWidget* parent) : BaseManagerMainPageState(parent) {
+  setObjectName(QStringLiteral("BossMainPage"));
+}
+
+QList<ObjectItemEntity> BossMainPage::rows(bool largeWindow) {
+  QList<ObjectItemEntity> out;
+  if (GlobalInfo::hasAuth(AllAuth::prv))
+    out << menuRow(QStringLiteral("Pravel"), QString::fromLatin1(SettingUtils::kPravelRoute));
+  out << menuRow(QStringLiteral("分店管理"), QStringLiteral("/branchManage"))
+      << menuRow(QStringLiteral("店铺财务记录"), QStringLiteral("/shopFinanceRecord"))
+      << menuRow(QStringLiteral("会员查询模式设置"), QStringLiteral("/searchMode"))
+      << menuRow(QStringLiteral("老板结账"), QStringLiteral("/ConsumeEdit?type=1&boss=true"))
+      << menuRow(QStringLiteral("店长管理"), QStringLiteral("/shopLeaderManage"))
+      << menuRow(QStringLiteral("会计管理"), QStringLiteral("/accountantManage"))
+      << menuRow(QStringLiteral("权限管理"), QStringLiteral("/authManage"))
+      << menuRow(QStringLiteral("积分管理"), QStringLiteral("/pointsManage"))
+      << menuRow(QStringLiteral("营业款查询"), QStringLiteral("/businessSearch"))
+      << menuRow(QStringLiteral("本金赠金扣除模式"), QStringLiteral("/deductMode"));
+  // The exports save spreadsheets for a desktop; a phone-size window has no use for them.
+  if (largeWindow)
+    out << menuRow(QStringLiteral("Tallora数据导出"), QStringLiteral("/exportTlqData"))
+        << menuRow(QStringLiteral("Tallora数据导入"), QStringLiteral("/imporData"));
+  out << menuRow(QStringLiteral("短信签名审核"), QStringLiteral("/signatureMain"));
+  return out;
+}
+
+QList<ObjectItemEntity> BossMainPage::getItems() { return rows(onLargeWindow(this)); }
+
+void BossMainPage::onTapMenu(const ObjectItemEntity& item, int index) {
+  const QString* route = item.entityAs<QString>();
+  if (route && *route == QLatin1String(SettingUtils::kPravelRoute)) {
+    WxMiniProgramUtils::launchTlqPravel();
+    return;
+  }
+  BaseManagerMainPageState::onTapMenu(item, index);
+}
+
+// ---- the store management ----
+
+StoreManagerMainPage::StoreManagerMainPage(QWidget* parent) : BaseManagerMainPageState(parent) {
+  setObjectName(QStringLiteral("StoreManagerMainPage"));
+}
+
+QList<ObjectItemEntity> StoreManagerMainPage::rows() {
+  QList<ObjectItemEntity> out;
+  if (MainPcProvider::hasSelectShop()) out << menuRow(QStringLiteral("切换店铺"), QStringLiteral("/updateShop"), 1);
+  struct Row {
+    const char* title;
+    const char* route;
+    AllAuth right;
+  };
+  const auto add = [&out](std::initializer_list<Row> rows) {
+    for (const Row& r : rows)
+      if (GlobalInfo::hasAuth(r.right)) out << menuRow(QString::fromUtf8(r.title), QString::fromUtf8(r.route));
+  };
+  add({{"服务项目管理", "/ServiceMain", AllAuth::easm},
+       {"本店服务项目管理", "/StoreServiceMain", AllAuth::sm},
+       {"员工职位管理", "/PositionSetting", AllAuth::etm},
+       {"员工管理", "/EmployeeMain", AllAuth::em},
+       {"会员卡类型管理", "/CustomerMainList", AllAuth::cgm},
+       {"加减项管理", "/AddMinusItemList", AllAuth::asm_},
+       {"充值活动管理", "/RechargeActivityMain", AllAuth::cam},
+       {"支付方式管理", "/PaymentTypeMain", AllAuth::pm},
+       {"办卡充值提成管理", "/CardDeductEdit", AllAuth::ccdm},
+       {"时间段优惠管理", "/OfferActivityMain", AllAuth::dam}});
+  if (!GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0)
+    out << menuRow(QStringLiteral("合作店面管理"), QStringLiteral("/AliasStoreMain"));
+  add({{"查看员工加入申请", "ApplicationMain", AllAuth::ea},
+       {"排钟管理", "TurnQueueMain", AllAuth::wqm},
+       {"手牌管理", "TokenMain", AllAuth::wts},
+       {"房间管理", "RoomMain", AllAuth::rms},
+       {"收支项管理", "/BalanceList", AllAuth::bm},
+       {"商品管理", "GoodsMain", AllAuth::gm},
+       {"本店商品管理", "StoreGoodsMain", AllAuth::sgm},
+       {"数据恢复", "DataRecoveryMain", AllAuth::dr}});
+  return out;
+}
+
+void StoreManagerMainPage::onTapMenuCallback(const ObjectItemEntity& item) {
+  if (item.id == std::optional<qint64>(1)) DialogSelectUtils::updateShop(this);
+}
+
+// ---- the store list ----
+
+void StoreMainPresenter::requestData(int page) {
+  Q_UNUSED(page);
+  QList<Store> stores = GlobalInfo::stores;
+  if (!all_) {
+    const std::optional<qint64> current = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;
+    stores.removeIf([&current](const Store& s) { return s.id == current; });
+  }
+  BaseEntity<Store> e;
+  e.code = 200;
+  e.items = stores;
+  loadData(e);
+}
+
+StoreMainPage::StoreMainPage(bool select, bool all, QWidget* parent)
+    : BaseMainPageState<Store>(parent), select_(select), all_(all) {
+  setObjectName(QStringLiteral("StoreMainPage"));
+}
+
+std::optional<QList<ColumnEntity>> StoreMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("店名"), QStringLiteral("shopName")),
+                             ColumnEntity(QStringLiteral("联系方式"), QStringLiteral("tel")),
+                             ColumnEntity(QStringLiteral("地址"), QStringLiteral("address"))};
+}
+
+QWidget* StoreMainPage::createBuildItem(int index) {
+  BaseListItem::Options o;
+  o.item = rowAt(index);
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+void StoreMainPage::onTapEdit(const Store& item, int index) {
+  Q_UNUSED(index);
+  if (select_) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
+}
+
+}  // namespace tallora
