@@ -199,7 +199,7 @@ static Json transferSms(Call& c) {
 }
 
 // Gives the member another card type of the chain.
-static Json updateGrade(Call& c) {
+static Json updateMemberGrade(Call& c) {
   const auto row = memberOf(c);
   if (!row) return row.failure();
   const auto gradeId = needInt(c.form(), QStringLiteral("gradeid"), QStringLiteral("会员卡类型"));
@@ -571,7 +571,7 @@ void registerCustomerApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("customer/opencard"), openCard, kAnyMember);
   routes.add(QStringLiteral("customer/transfer"), transfer, {.right = AllAuth::tf});
   routes.add(QStringLiteral("customer/transfersms"), transferSms, {.right = AllAuth::tf});
-  routes.add(QStringLiteral("customer/updategrade"), updateGrade, {.right = AllAuth::mcg});
+  routes.add(QStringLiteral("customer/updategrade"), updateMemberGrade, {.right = AllAuth::mcg});
   // Paying back a debt takes money at the desk, as a recharge does.
   routes.add(QStringLiteral("customer/repay"), repay, {.right = AllAuth::cr});
   // One member's points need cp, a search's csp, everyone's cap (checked in the handler).

@@ -13,12 +13,12 @@ namespace tallora::standin {
 
 namespace {
 
-constexpr qint64 kDayMs = 24LL * 3600 * 1000;
+constexpr qint64 kChargeDayMs = 24LL * 3600 * 1000;
 constexpr qint64 kMaxDays = 36'600, kMaxMonths = 1200, kYear3000Ms = 32'503'680'000'000LL;
 
 void addFen(Json& record, const char* key, qint64 fen) { record[key] = yuanOf(storedFen(record, key) + fen); }
 
-Json heldItems(const Json& member) {
+Json memberHeldItems(const Json& member) {
   const QString text = jsonText(member, "onceCardInfos");
   const auto parsed = text.isEmpty() ? std::nullopt : parseJsonText(text);
   return parsed && parsed->is_array() ? *parsed : Json::array();
@@ -39,7 +39,7 @@ Result<Json> grantedItems(const Call& c, const Json& member, bool package) {
   for (Json item : *items) {
     const qint64 days = jsonInt(item, "vDuration");
     if (days < 0 || days > kMaxDays) return badRequest(QStringLiteral("服务次数格式错误"));
-    item["vTime"] = days > 0 ? c.ctx.nowMs() + days * kDayMs : 0;
+    item["vTime"] = days > 0 ? c.ctx.nowMs() + days * kChargeDayMs : 0;
     out.push_back(std::move(item));
   }
   return out;
@@ -60,7 +60,7 @@ Result<bool> applyTerm(Json& member, const FormData& form, qint64 nowMs) {
   if (*field == QLatin1String("FOREVER")) member["vdate"] = 0;
   else if (*field == QLatin1String("TIMESTAMP")) member["vdate"] = *term;
   else if (months) member["vdate"] = from.addMonths(int(*term)).toMSecsSinceEpoch();
-  else if (days) member["vdate"] = from.toMSecsSinceEpoch() + *term * kDayMs;
+  else if (days) member["vdate"] = from.toMSecsSinceEpoch() + *term * kChargeDayMs;
   else return badRequest(QStringLiteral("有效期类型无效"));
   return true;
 }
@@ -152,7 +152,7 @@ Json charge(Call& c, bool package) {
     member["points"] = std::min(jsonInt(member, "points") + points, kMaxPoints);
   }
   if (!items->empty()) {
-    Json held = heldItems(member);
+    Json held = memberHeldItems(member);
     for (const Json& item : *items) held.push_back(item);
     member["onceCardInfos"] = held.dump();
   }

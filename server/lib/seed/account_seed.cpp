@@ -7,7 +7,6 @@ namespace tallora::standin {
 
 namespace {
 
-constexpr qint64 kSecondStoreId = 3;
 const QString kSecondStoreName = QStringLiteral("Tallora二店");
 const QString kAccountantLogin = QStringLiteral("13800138004");
 const QString kGoodsManagerLogin = QStringLiteral("13800138005");

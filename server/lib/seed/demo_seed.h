@@ -13,6 +13,9 @@
 
 namespace tallora::standin {
 
+// The demo chain's second store (the first is the signed-in one).
+inline constexpr qint64 kSecondStoreId = 3;
+
 class DemoSeed {
  public:
   explicit DemoSeed(StandinContext& ctx);

@@ -7,9 +7,6 @@ namespace tallora::standin {
 
 namespace {
 
-// The chain's second store (lib/seed/account_seed.cpp), whose activities the first can copy.
-constexpr qint64 kSecondStoreId = 3;
-
 Json activityRecord(DemoSeed& seed, const char* name, bool onceCard, qint64 gradeId, double chargeValue,
                     double addValue, const char* gifts, qint64 priority, qint64 storeId) {
   return Json{{"item", name},

@@ -22,7 +22,7 @@ namespace tallora {
 namespace {
 
 const QString kNotice = QStringLiteral("audio/notification.wav");
-constexpr qint64 kMinuteMs = 60000;
+constexpr qint64 kMsPerMinute = 60000;
 
 qint64 optionInt(ZELKIOption option) { return StoreOptionUtils::getOptionByKey(option).toLongLong(); }
 
@@ -169,7 +169,7 @@ QCoro::Task<> ClientCacheHelper::reservationNotifyWithEmployee() {
   AudioPlayerUtils& audio = AudioPlayerUtils::getInstance();
   for (const ReservationEntity& r : *answer) {
     const qint64 created = r.cdate.value_or(0);
-    if (created < 1 || !(created > now - kMinuteMs && created < now)) continue;
+    if (created < 1 || !(created > now - kMsPerMinute && created < now)) continue;
     if (notifiedReservationIds.contains(r.id.value_or(0))) continue;
     QStringList services;
     for (const ReservationDataEntity& d : r.data)
@@ -213,12 +213,12 @@ QCoro::Task<> ClientCacheHelper::checkNeedTips(bool needSound) {
 
   bool spoken = false;
   if (sound || voice || popup) {
-    const qint64 lo = now - after * kMinuteMs;
-    const qint64 hi = now + front * kMinuteMs;
+    const qint64 lo = now - after * kMsPerMinute;
+    const qint64 hi = now + front * kMsPerMinute;
     QList<ReservationEntity> due;
     for (const ReservationEntity& r : watched) {
       if (!isState(r, {ReservState::NEW, ReservState::HANDLED}) || r.waitRefund.value_or(false)) continue;
-      const bool inWindow = lo == hi ? r.vdate / kMinuteMs == now / kMinuteMs : r.vdate >= lo && r.vdate <= hi;
+      const bool inWindow = lo == hi ? r.vdate / kMsPerMinute == now / kMsPerMinute : r.vdate >= lo && r.vdate <= hi;
       if (inWindow) due << r;
     }
     if (!due.isEmpty()) {
@@ -389,7 +389,7 @@ QCoro::Task<> ClientCacheHelper::workFinishTips() {
     if (call == 0 || (call == 1 && busy.isEmpty())) {
       for (const WorkOrderEntity& o : orders) {
         const qint64 created = o.cdate.value_or(0);
-        if (!(created > 0 && created > now - kMinuteMs && created < now)) continue;
+        if (!(created > 0 && created > now - kMsPerMinute && created < now)) continue;
         if (notifiedOrderIds.contains(o.id.value_or(0))) continue;
         const QList<WorkOrderDetailEntity> lines = o.orderDetail.value_or(QList<WorkOrderDetailEntity>{});
         const auto line = std::find_if(lines.begin(), lines.end(),
@@ -415,13 +415,13 @@ QCoro::Task<> ClientCacheHelper::workFinishTips() {
     if (end == 0) continue;
     if (employee && !isMine(line, me)) continue;
     const QString item = assignTitleOf(line) + serviceNameOf(line);
-    const qint64 remindAt = now + minutes * kMinuteMs;
+    const qint64 remindAt = now + minutes * kMsPerMinute;
     if (end >= remindAt - 10000 && end <= remindAt) {
       runDetached(audio.playPath(kNotice), "notice sound");
       auto pause = delay(500);
       co_await pause;
       if (session != session_) co_return;
-      auto telling = audio.reportWorkOrderRemind(snOf(line), (end - now) / kMinuteMs + 1, item);
+      auto telling = audio.reportWorkOrderRemind(snOf(line), (end - now) / kMsPerMinute + 1, item);
       co_await telling;
       auto after = delay(500);
       co_await after;

@@ -15,7 +15,7 @@ namespace tallora {
 
 namespace {
 
-constexpr qint64 kDayMs = 86'400'000;
+constexpr qint64 kMsPerDay = 86'400'000;
 
 // |v| in plain decimal notation, with the shortest digits that read back as v.
 std::string plainDigits(double a) {
@@ -77,7 +77,7 @@ QString withoutTrailingZeros(QString s) {
 
 QString dateText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy年MM月dd日")); }
 
-QString twoDigits(qint64 v) {
+QString padTwo(qint64 v) {
   return v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v);
 }
 
@@ -129,7 +129,7 @@ QString minute2time(qint64 minutes) {
   // A negative duration keeps its sign in front rather than mixing signs into the fields.
   const QString sign = minutes < 0 ? QStringLiteral("-") : QString();
   const qint64 m = minutes < 0 ? -minutes : minutes;
-  return sign + twoDigits(m / 60) + u':' + twoDigits(m % 60);
+  return sign + padTwo(m / 60) + u':' + padTwo(m % 60);
 }
 
 QString toStrWithDigits(qint64 v, int digits) {
@@ -153,8 +153,8 @@ QString getVdateTime(qint64 stamp) {
   if (end < yesterdayEnd) return QStringLiteral("已过期，") + dateText(end);
   // Whole days left, rounded up; a negative remainder (ended earlier today) gives 0.
   const qint64 diff = stamp - now.toMSecsSinceEpoch();
-  qint64 days = diff / kDayMs;
-  if (diff > 0 && diff % kDayMs != 0) ++days;
+  qint64 days = diff / kMsPerDay;
+  if (diff > 0 && diff % kMsPerDay != 0) ++days;
   return QStringLiteral("剩余") + QString::number(days) + QStringLiteral("天，") + dateText(end) +
          QStringLiteral("到期");
 }

@@ -25,7 +25,7 @@ const QString kZwnj = QString(QChar(0x200C));
 
 QString zw(const QString& words) { return kZwnj + words + kZwnj; }
 
-qint64 currentStoreId() { return GlobalInfo::store && GlobalInfo::store->id ? *GlobalInfo::store->id : 0; }
+qint64 storeIdOrZero() { return GlobalInfo::store && GlobalInfo::store->id ? *GlobalInfo::store->id : 0; }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ QCoro::Task<> SettingUtils::queue2Turn(QObject* context) {
 
 QCoro::Task<> SettingUtils::settleDayAlert(QObject* context) {
   Q_UNUSED(context);
-  const qint64 storeId = currentStoreId();
+  const qint64 storeId = storeIdOrZero();
   auto startShown = Prefs::tipsStartDayMonth.at(storeId);
   auto lastShown = Prefs::tipsLastDayMonth.at(storeId);
   const qint64 month = DateTimeExUtils::toMonth(0, true);

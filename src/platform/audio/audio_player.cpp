@@ -188,14 +188,14 @@ std::vector<Listening>& listeners() {
 }
 AudioPlayer::ListenerId g_lastListener = 0;
 
-AudioPlayer& silent() {
+AudioPlayer& silentPlayer() {
   static SilentAudioPlayer s;
   return s;
 }
 
 }  // namespace
 
-AudioPlayer& AudioPlayer::instance() { return g_player ? *g_player : silent(); }
+AudioPlayer& AudioPlayer::instance() { return g_player ? *g_player : silentPlayer(); }
 
 void AudioPlayer::setInstance(AudioPlayer* player) { g_player = player; }
 

@@ -250,7 +250,7 @@ class QtBleCentral : public BleCentral {
   QHash<QString, Link> links_;
 };
 
-BleCentral*& installed() {
+BleCentral*& installedCentral() {
   static BleCentral* c = nullptr;
   return c;
 }
@@ -259,10 +259,10 @@ BleCentral*& installed() {
 
 BleCentral& BleCentral::instance() {
   static NoBleCentral none;
-  return installed() ? *installed() : none;
+  return installedCentral() ? *installedCentral() : none;
 }
 
-void BleCentral::setInstance(BleCentral* central) { installed() = central; }
+void BleCentral::setInstance(BleCentral* central) { installedCentral() = central; }
 
 std::unique_ptr<BleCentral> BleCentral::makeSystem() { return std::make_unique<QtBleCentral>(); }
 

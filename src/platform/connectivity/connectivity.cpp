@@ -19,7 +19,7 @@ class AlwaysConnected : public Connectivity {
   bool hasConnection() override { return true; }
 };
 
-Connectivity*& installed() {
+Connectivity*& installedConnectivity() {
   static Connectivity* c = nullptr;
   return c;
 }
@@ -28,11 +28,11 @@ Connectivity*& installed() {
 
 Connectivity& Connectivity::instance() {
   static AlwaysConnected always;
-  return installed() ? *installed() : always;
+  return installedConnectivity() ? *installedConnectivity() : always;
 }
 
 std::unique_ptr<Connectivity> Connectivity::makeSystem() { return std::make_unique<SystemConnectivity>(); }
 
-void Connectivity::setInstance(Connectivity* connectivity) { installed() = connectivity; }
+void Connectivity::setInstance(Connectivity* connectivity) { installedConnectivity() = connectivity; }
 
 }  // namespace tallora

@@ -21,7 +21,7 @@ class SystemFolders : public StandardFolders {
   QString cache() const override { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
 };
 
-StandardFolders*& installed() {
+StandardFolders*& installedFolders() {
   static StandardFolders* folders = nullptr;
   return folders;
 }
@@ -30,10 +30,10 @@ StandardFolders*& installed() {
 
 StandardFolders& StandardFolders::instance() {
   static NoFolders none;
-  return installed() ? *installed() : none;
+  return installedFolders() ? *installedFolders() : none;
 }
 
-void StandardFolders::setInstance(StandardFolders* folders) { installed() = folders; }
+void StandardFolders::setInstance(StandardFolders* folders) { installedFolders() = folders; }
 
 std::unique_ptr<StandardFolders> StandardFolders::makeSystem() { return std::make_unique<SystemFolders>(); }
 

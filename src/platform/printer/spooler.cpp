@@ -237,7 +237,7 @@ class NoSpooler : public Spooler {
   }
 };
 
-Spooler*& installed() {
+Spooler*& installedSpooler() {
   static Spooler* s = nullptr;
   return s;
 }
@@ -246,11 +246,11 @@ Spooler*& installed() {
 
 Spooler& Spooler::instance() {
   static NoSpooler none;
-  return installed() ? *installed() : none;
+  return installedSpooler() ? *installedSpooler() : none;
 }
 
 std::unique_ptr<Spooler> Spooler::makeSystem() { return std::make_unique<SystemSpooler>(); }
 
-void Spooler::setInstance(Spooler* spooler) { installed() = spooler; }
+void Spooler::setInstance(Spooler* spooler) { installedSpooler() = spooler; }
 
 }  // namespace tallora

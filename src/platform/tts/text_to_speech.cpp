@@ -101,14 +101,14 @@ class SystemTextToSpeech : public TextToSpeech {
 
 TextToSpeech* g_tts = nullptr;
 
-TextToSpeech& silent() {
+TextToSpeech& silentSpeech() {
   static SilentTextToSpeech s;
   return s;
 }
 
 }  // namespace
 
-TextToSpeech& TextToSpeech::instance() { return g_tts ? *g_tts : silent(); }
+TextToSpeech& TextToSpeech::instance() { return g_tts ? *g_tts : silentSpeech(); }
 
 void TextToSpeech::setInstance(TextToSpeech* tts) { g_tts = tts; }
 

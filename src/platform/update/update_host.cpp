@@ -121,7 +121,7 @@ class SystemUpdateHost : public UpdateHost {
   }
 };
 
-UpdateHost*& installed() {
+UpdateHost*& installedUpdateHost() {
   static UpdateHost* h = nullptr;
   return h;
 }
@@ -130,11 +130,11 @@ UpdateHost*& installed() {
 
 UpdateHost& UpdateHost::instance() {
   static NoUpdateHost none;
-  return installed() ? *installed() : none;
+  return installedUpdateHost() ? *installedUpdateHost() : none;
 }
 
 std::unique_ptr<UpdateHost> UpdateHost::makeSystem() { return std::make_unique<SystemUpdateHost>(); }
 
-void UpdateHost::setInstance(UpdateHost* host) { installed() = host; }
+void UpdateHost::setInstance(UpdateHost* host) { installedUpdateHost() = host; }
 
 }  // namespace tallora

@@ -94,12 +94,12 @@ class QuaZipExtractor : public ZipExtractor {
   }
 };
 
-QuaZipExtractor& builtIn() {
+QuaZipExtractor& builtInExtractor() {
   static QuaZipExtractor e;
   return e;
 }
 
-ZipExtractor*& installed() {
+ZipExtractor*& installedExtractor() {
   static ZipExtractor* e = nullptr;
   return e;
 }
@@ -120,8 +120,8 @@ QString ZipExtractor::safeTarget(const QString& folder, const QString& entryName
   return target;
 }
 
-ZipExtractor& ZipExtractor::instance() { return installed() ? *installed() : builtIn(); }
+ZipExtractor& ZipExtractor::instance() { return installedExtractor() ? *installedExtractor() : builtInExtractor(); }
 
-void ZipExtractor::setInstance(ZipExtractor* extractor) { installed() = extractor; }
+void ZipExtractor::setInstance(ZipExtractor* extractor) { installedExtractor() = extractor; }
 
 }  // namespace tallora

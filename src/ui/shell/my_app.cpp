@@ -14,6 +14,7 @@
 #include "core/net/dio_utils.h"
 #include "core/tts/tts_utils.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/app_text.h"
 #include "ui/framework/pending_hooks.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/login_page.h"
@@ -88,6 +89,8 @@ void MyApp::configureLogging() {
 
 void MyApp::installShellHooks() {
   UiHooks& h = uiHooks();
+  AppText::setTextScale() = [](int code) { TextSizeProvider::instance().setTextScale(code); };
+  AppText::setTextBold() = [](bool bold) { TextSizeProvider::instance().setTextBold(bold); };
   h.pushAndClear = [](const QString& route) { NavigatorUtils::pushAndClear(nullptr, route); };
   h.hasOverlay = [] { return Navigator::root() != nullptr; };
   h.push = [](const QString& route, std::function<void()> onClosed) {

@@ -5,24 +5,24 @@
 
 namespace tallora {
 
-using A = ApplicationEntity;
+using AppEntity = ApplicationEntity;
 
 TALLORA_RECORD_CODEC(ApplicationEntity,
-  c.field("id", &A::id)
-   .field("cloudId", &A::cloudId)
-   .field("storeId", &A::storeId)
-   .field("name", &A::name)
-   .field("tel", &A::tel)
-   .field("identity", &A::identity)
-   .field("gender", &A::gender)
-   .field("location", &A::location)
-   .field("address", &A::address)
-   .field("remark", &A::remark)
-   .field("cdate", &A::cdate)
-   .field("state", &A::state)
-   .field("bindEname", &A::bindEname)
-   .field("item", &A::item)
-   .field("description", &A::description);
+  c.field("id", &AppEntity::id)
+   .field("cloudId", &AppEntity::cloudId)
+   .field("storeId", &AppEntity::storeId)
+   .field("name", &AppEntity::name)
+   .field("tel", &AppEntity::tel)
+   .field("identity", &AppEntity::identity)
+   .field("gender", &AppEntity::gender)
+   .field("location", &AppEntity::location)
+   .field("address", &AppEntity::address)
+   .field("remark", &AppEntity::remark)
+   .field("cdate", &AppEntity::cdate)
+   .field("state", &AppEntity::state)
+   .field("bindEname", &AppEntity::bindEname)
+   .field("item", &AppEntity::item)
+   .field("description", &AppEntity::description);
 )
 
 QString ApplicationEntity::getItem() const {

@@ -1,6 +1,7 @@
 #include "core/entity/zelto/balance_entity.h"
 
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
@@ -59,7 +60,7 @@ TALLORA_RECORD_CODEC(BalanceSummaryEntity,
 
 namespace {
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+using recordText::orEmpty;
 QString typeTitle(const std::optional<BalanceType>& t) { return t ? enumTitle(*t) : QString(); }
 
 }  // namespace

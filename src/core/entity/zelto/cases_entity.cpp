@@ -1,12 +1,13 @@
 #include "core/entity/zelto/cases_entity.h"
 
 #include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
 
 using C = CasesEntity;
-using CL = CasesLogEntity;
+using CaseLog = CasesLogEntity;
 
 TALLORA_RECORD_CODEC(CasesEntity,
   c.field("item", &C::item)
@@ -38,19 +39,19 @@ TALLORA_RECORD_CODEC(CasesEntity,
 )
 
 TALLORA_RECORD_CODEC(CasesLogEntity,
-  c.field("item", &CL::item)
-   .field("id", &CL::id)
-   .field("caseId", &CL::caseId)
-   .field("operator", &CL::operator_)
-   .field("operatorId", &CL::operatorId)
-   .field("cdate", &CL::cdate)
-   .field("content", &CL::content)
-   .field("type", &CL::type);
+  c.field("item", &CaseLog::item)
+   .field("id", &CaseLog::id)
+   .field("caseId", &CaseLog::caseId)
+   .field("operator", &CaseLog::operator_)
+   .field("operatorId", &CaseLog::operatorId)
+   .field("cdate", &CaseLog::cdate)
+   .field("content", &CaseLog::content)
+   .field("type", &CaseLog::type);
 )
 
 namespace {
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+using recordText::orEmpty;
 QString timeOf(const std::optional<qint64>& ms) { return ms ? intEx::toTime(*ms) : QString(); }
 QString sexText(const C& c) {
   if (!c.sex) return {};

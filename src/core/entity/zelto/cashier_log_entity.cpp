@@ -1,5 +1,6 @@
 #include "core/entity/zelto/cashier_log_entity.h"
 
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -25,9 +26,9 @@ TALLORA_RECORD_CODEC(CashierLogEntity,
 
 namespace {
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+using recordText::orEmpty;
 QString operatorName(const CL& c) { return c.operator_ ? orEmpty(c.operator_->name) : QString(); }
-QString money(const std::optional<Money>& v) { return doubleEx::toMoney(v); }
+using recordText::money;
 QString logTime(const CL& c) {
   return intEx::toTime(c.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
 }

@@ -2,6 +2,7 @@
 
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
@@ -35,7 +36,7 @@ TALLORA_RECORD_CODEC(SellCommisionEntity,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 
 QString moneyText(const std::optional<Money>& v) { return doubleEx::toMoney(v); }
 std::optional<Money> fee(const CE& c, std::optional<Money> SecureLogEntity::*f) {

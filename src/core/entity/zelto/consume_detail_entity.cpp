@@ -1,6 +1,7 @@
 #include "core/entity/zelto/consume_detail_entity.h"
 
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -50,7 +51,7 @@ TALLORA_RECORD_CODEC(ConsumeDetailEntity,
 
 namespace {
 
-const QString kBillTime = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
+using recordText::kFullTime;
 
 QString shortNumber(const std::optional<double>& v) { return doubleEx::toStrWithSuffix(v); }
 
@@ -97,7 +98,7 @@ QHash<QString, QString> ConsumeDetailEntity::getTableColumns() const {
       {QStringLiteral("realPay"), doubleEx::toMoney(realPay)},
       {QStringLiteral("realMoney"), doubleEx::toMoney(realMoney)},
       {QStringLiteral("cname"), cname.value_or(QString())},
-      {QStringLiteral("time"), intEx::toTime(cdate.value_or(0), kBillTime)},
+      {QStringLiteral("time"), intEx::toTime(cdate.value_or(0), kFullTime)},
   };
 }
 
@@ -158,7 +159,7 @@ QString ConsumeDetailEntity::consumeDetailItemDescription() const {
   if (commissionVisible()) out += QStringLiteral("提成：") + doubleEx::toMoney(fixDeduct) + QStringLiteral("，");
   return out + QStringLiteral("应收") + doubleEx::toMoney(shouldPay) + QStringLiteral("，实收") +
          doubleEx::toMoney(realPay) + QStringLiteral("，\n本金：") + doubleEx::toMoney(realMoney) +
-         QStringLiteral("，\n消费时间：") + intEx::toTime(cdate.value_or(0), kBillTime);
+         QStringLiteral("，\n消费时间：") + intEx::toTime(cdate.value_or(0), kFullTime);
 }
 
 }  // namespace tallora

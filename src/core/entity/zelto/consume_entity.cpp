@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -71,8 +72,8 @@ TALLORA_RECORD_CODEC(ConsumeRechargeGroupStoreEntity,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
-const QString kBillTime = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
+using recordText::kComma;
+using recordText::kFullTime;
 
 bool notEmpty(const std::optional<QString>& s) { return s && !s->isEmpty(); }
 
@@ -178,7 +179,7 @@ QString ConsumeEntity::getConsumeDetailSubTitle() const {
   const QString store = RecordContext::instance().findStoreNameById(storeId);
   if (!store.isEmpty()) out += store + end;
   if (notEmpty(oname)) out += QStringLiteral("操作员：") + *oname + end;
-  out += intEx::toTime(cdate.value_or(0), kBillTime);
+  out += intEx::toTime(cdate.value_or(0), kFullTime);
   if (notEmpty(remark)) out += QStringLiteral("，\n备注：") + *remark;
   return out;
 }
@@ -238,7 +239,7 @@ QHash<QString, QString> ConsumeEntity::getTableColumns() const {
       {QStringLiteral("serviceInfo"), getSerSeviceInfo()},
       {QStringLiteral("settled"), settled ? QStringLiteral("已结算") : QStringLiteral("未结算")},
       {QStringLiteral("operator"), op},
-      {QStringLiteral("time"), cdate ? intEx::toTime(*cdate, kBillTime) : QString()},
+      {QStringLiteral("time"), cdate ? intEx::toTime(*cdate, kFullTime) : QString()},
       {QStringLiteral("remark"), remark.value_or(QString())},
       {QStringLiteral("shopName"), RecordContext::instance().findStoreNameById(storeId)},
   };

@@ -4,6 +4,7 @@
 
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 
@@ -90,7 +91,7 @@ CustomerEntity CustomerEntity::fromJson(const Json& j) {
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 
 
 // Each piece ends in "，"; the finished text loses its last character.

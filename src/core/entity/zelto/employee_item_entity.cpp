@@ -2,6 +2,7 @@
 
 #include "core/entity/record_setter.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/entity/zelto/store.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
@@ -63,7 +64,7 @@ TALLORA_RECORD_CODEC(EmployeeItemEntity,
 
 namespace {
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+using recordText::orEmpty;
 
 template <class En>
 QString titleOf(const std::optional<En>& e) {

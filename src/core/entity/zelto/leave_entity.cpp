@@ -2,6 +2,7 @@
 
 #include "core/entity/json_convert.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -48,15 +49,13 @@ TALLORA_RECORD_CODEC(AttendanceLogEntity,
 
 namespace {
 
-const QString kDay = QStringLiteral("yyyy年MM月dd");
+const QString kLeaveDay = QStringLiteral("yyyy年MM月dd");
 const QString kDayTime = QStringLiteral("yyyy年MM月dd HH:mm");
-constexpr qint64 kMinuteMs = 60000;
+using recordText::kMinuteMs;
 constexpr qint64 kHourMs = 3600000;
-constexpr qint64 kDayMs = 86400000;
+using recordText::kDayMs;
 
-QString timeText(const std::optional<qint64>& ms, const QString& form) {
-  return ms ? intEx::toTime(*ms, form) : QString();
-}
+using recordText::timeText;
 
 // The length with the start and end in the form that goes with its unit.
 struct LeaveSpan {
@@ -75,11 +74,11 @@ double minutesOf(const LE& l) { return l.duration.value_or(0) / 60.0; }
 // The list title looks at whole days of the span first, then at the server's length.
 LeaveSpan titleSpan(const LE& l) {
   const qint64 days = spanMs(l) / kDayMs;
-  if (days >= 1) return spanWith(l, QString::number(days) + QStringLiteral("天"), kDay);
+  if (days >= 1) return spanWith(l, QString::number(days) + QStringLiteral("天"), kLeaveDay);
   const double m = minutesOf(l);
   if (m < 60) return spanWith(l, doubleEx::toStrWithSuffix(m, QStringLiteral("分钟")), kDayTime);
   if (m < 1440) return spanWith(l, doubleEx::toStrWithSuffix(m / 60, QStringLiteral("小时")), kDayTime);
-  return spanWith(l, doubleEx::toStrWithSuffix(m / 720, QStringLiteral("天")), kDay);
+  return spanWith(l, doubleEx::toStrWithSuffix(m / 720, QStringLiteral("天")), kLeaveDay);
 }
 
 // The grid takes the unit from the server's length and whole units of the span.
@@ -87,9 +86,9 @@ LeaveSpan gridSpan(const LE& l) {
   const double m = minutesOf(l);
   const qint64 span = spanMs(l);
   if (m < 60) return spanWith(l, QString::number(span / kMinuteMs) + QStringLiteral("分钟"), kDayTime);
-  if (m >= 1440) return spanWith(l, QString::number(span / kDayMs) + QStringLiteral("天"), kDay);
+  if (m >= 1440) return spanWith(l, QString::number(span / kDayMs) + QStringLiteral("天"), kLeaveDay);
   const qint64 h = span / kHourMs;
-  if (h % 24 == 0) return spanWith(l, QString::number(h / 24) + QStringLiteral("天"), kDay);
+  if (h % 24 == 0) return spanWith(l, QString::number(h / 24) + QStringLiteral("天"), kLeaveDay);
   return spanWith(l, QString::number(h) + QStringLiteral("小时"), kDayTime);
 }
 

@@ -2,6 +2,7 @@
 // turn queue and open work orders. Nothing is remembered between calls.
 
 #include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/entity/zelto/room_entity.h"
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
@@ -11,7 +12,7 @@ namespace tallora {
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 
 template <class Fn>
 void forEachOpenLine(Fn&& fn) {
@@ -30,9 +31,7 @@ std::optional<qint64> employeeIdOf(const WorkOrderDetailEntity& line) {
   return line.employee ? line.employee->id : std::nullopt;
 }
 
-void dropTrailingComma(QString& s) {
-  if (s.endsWith(kComma)) s.chop(1);
-}
+using recordText::dropTrailingComma;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "core/entity/zelto/once_card_info_entity.h"
 
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/entity/zelto/service_count_entity.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
@@ -10,7 +11,7 @@ namespace tallora {
 
 namespace {
 
-constexpr qint64 kDayMs = 86'400'000;
+using recordText::kDayMs;
 
 QString times(const std::optional<qint64>& num) { return intEx::toStrWithDigits(num.value_or(0), 1); }
 

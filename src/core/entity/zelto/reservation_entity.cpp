@@ -3,6 +3,7 @@
 #include "core/entity/record_setter.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora {
@@ -89,9 +90,9 @@ TALLORA_RECORD_CODEC(ReservationRefuse,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+using recordText::orEmpty;
 
 QString srcTitle(const R& r) { return r.rs ? enumTitle(*r.rs) : QString(); }
 

@@ -1,6 +1,7 @@
 #include "core/entity/zelto/reservation_log_entity.h"
 
 #include "core/entity/record_setter.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/utils/number_ex.h"
 
@@ -35,7 +36,7 @@ TALLORA_RECORD_CODEC(ReservationRecordEntity,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 const QString kMinuteForm = QStringLiteral("yyyy年MM月dd日 HH:mm");
 
 // The reservation in a JSON object text; a missing text, or one that is no object or does
@@ -47,7 +48,7 @@ std::optional<ReservationEntity> reservationOf(const std::optional<QString>& tex
   return convert<ReservationEntity>(obj, "reservation");
 }
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+using recordText::orEmpty;
 QString consoleText(const RL& l) { return l.console.value_or(QStringLiteral("苹果端")); }
 QString logTime(const RL& l) {
   return intEx::toTime(l.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));

@@ -5,13 +5,14 @@
 
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
 namespace tallora {
 
 using S = SecureLogEntity;
-using A = CustomerActionType;
+using Act = CustomerActionType;
 
 // entryCount stays in the client.
 TALLORA_RECORD_CODEC(SecureLogEntity,
@@ -54,13 +55,13 @@ TALLORA_RECORD_CODEC(SecureLogEntity,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 const QString kCommaLf = QStringLiteral("，\n");
-const QString kFullTime = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
+using recordText::kFullTime;
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+using recordText::orEmpty;
 bool filled(const std::optional<QString>& s) { return s && !s->isEmpty(); }
-QString money(const std::optional<Money>& v) { return doubleEx::toMoney(v); }
+using recordText::money;
 QString absMoney(const std::optional<Money>& v) { return doubleEx::toMoney(v.value_or(Money()).abs()); }
 QString store(qint64 id) { return RecordContext::instance().findStoreNameById(id); }
 QString date(const std::optional<qint64>& ms, const QString& form) {
@@ -68,9 +69,9 @@ QString date(const std::optional<qint64>& ms, const QString& form) {
 }
 
 QString actionTitle(const S& s) { return s.action ? enumTitle(*s.action) : QString(); }
-bool is(const S& s, std::initializer_list<A> actions) {
+bool is(const S& s, std::initializer_list<Act> actions) {
   if (!s.action) return false;
-  for (A a : actions)
+  for (Act a : actions)
     if (*s.action == a) return true;
   return false;
 }
@@ -99,9 +100,7 @@ QString operatorCell(const S& s) {
   return out;
 }
 
-void dropTrailingComma(QString& text) {
-  if (text.endsWith(kComma)) text.chop(1);
-}
+using recordText::dropTrailingComma;
 
 // The new expiry of a validity change: the data's "vdate", else the member's own, else 0.
 qint64 termVdate(const S& s) {
@@ -123,7 +122,7 @@ struct Body {
 
 Body consumptionBody(const S& s, const std::optional<QString>& c) {
   QString p;
-  if (is(s, {A::SELL}) && s.fee6.value_or(0) >= 1)
+  if (is(s, {Act::SELL}) && s.fee6.value_or(0) >= 1)
     p = QStringLiteral("消耗积分") + QString::number(*s.fee6) + QStringLiteral("分，\n");
   Body b;
   if (filled(s.fee8) && filled(s.data)) {
@@ -147,62 +146,62 @@ Body bodyOf(const S& s, const std::optional<QString>& c) {
   const QString shown = orEmpty(s.wxhDiaplayName) + QLatin1Char('\n');
   if (!s.action) return {shown};
   switch (*s.action) {
-    case A::CONSUME:
-    case A::SELL:
+    case Act::CONSUME:
+    case Act::SELL:
       return consumptionBody(s, c);
-    case A::RECHARGE:
-    case A::RENEW:
+    case Act::RECHARGE:
+    case Act::RENEW:
       return {s.findPaymentName() + kCommaLf + s.findRechargeRealContent() + QLatin1Char('\n'), true,
               false};
-    case A::REPAYCHARGE:
-    case A::REPAYCONSUME:
-    case A::BACKCHARGE:
-    case A::BACKCONSUME:
+    case Act::REPAYCHARGE:
+    case Act::REPAYCONSUME:
+    case Act::BACKCHARGE:
+    case Act::BACKCONSUME:
       return {QStringLiteral("应还金额") + money(s.fee1) + QStringLiteral("，实际还款金额") + money(s.fee2) +
               QStringLiteral("，\n支付方式：") + s.findPaymentName() + kCommaLf};
-    case A::BACKMONEY:
+    case Act::BACKMONEY:
       return {QStringLiteral("余额：本金") + absMoney(s.fee1) + QStringLiteral("，赠金") + absMoney(s.fee4) +
               QStringLiteral("，退款") + absMoney(s.fee2) + kCommaLf};
-    case A::EDITCONSUME:
+    case Act::EDITCONSUME:
       return {filled(s.data) ? QString(*s.data + kCommaLf).replace(QStringLiteral("null"), QStringLiteral("空"))
                              : QString()};
-    case A::EDITRECHARGE:
-    case A::DELETESELL:
-    case A::DELETECONSUME:
-    case A::UNRECHARGE:
+    case Act::EDITRECHARGE:
+    case Act::DELETESELL:
+    case Act::DELETECONSUME:
+    case Act::UNRECHARGE:
       return {filled(c) ? *c + kComma : QString()};
-    case A::UPDATECONSUMETIME:
+    case Act::UPDATECONSUMETIME:
       return {(filled(c) ? *c + kComma : QString()) + kCommaLf};
-    case A::CHANGE:
+    case Act::CHANGE:
       return {QStringLiteral("旧卡号：") + DisplayMask::cardNumber(orEmpty(s.serialOld)) +
               QStringLiteral("，\n新卡号：") + DisplayMask::cardNumber(orEmpty(s.serialNew)) +
               QStringLiteral("，\n换卡费用：") + money(s.fee1) + QStringLiteral("，\n卡内余额：") +
               money(s.fee3) + kCommaLf};
-    case A::RECOVERY:
-    case A::CREATE:
+    case Act::RECOVERY:
+    case Act::CREATE:
       return {(s.customer ? s.customer->getTitle() : QString()) + kCommaLf};
-    case A::EDITSUPPLY:
+    case Act::EDITSUPPLY:
       return {shown, true, false};
-    case A::MEMBERSHIP:
+    case Act::MEMBERSHIP:
       return {QStringLiteral("会员缴纳会费") + money(s.fee1) + kCommaLf};
-    case A::RESETPOINTS:
-    case A::PASSWORD:
-    case A::UNLOSS:
-    case A::LOSS:
-    case A::OPEN:
+    case Act::RESETPOINTS:
+    case Act::PASSWORD:
+    case Act::UNLOSS:
+    case Act::LOSS:
+    case Act::OPEN:
       return {QString()};
-    case A::RESETPASSWORD:
+    case Act::RESETPASSWORD:
       return {QString(), false, true};
-    case A::TRANSFERIN:
-    case A::TRANSFEROUT:
+    case Act::TRANSFERIN:
+    case Act::TRANSFEROUT:
       return {shown, false, true};
-    case A::TERM: {
+    case Act::TERM: {
       const qint64 v = termVdate(s);
       return {QStringLiteral("延期至") +
               (v == 0 ? QStringLiteral("永久有效") : intEx::toTime(v, QStringLiteral("yyyy-MM-dd"))) +
               kCommaLf};
     }
-    case A::CUSTOMER_UPDATE:
+    case Act::CUSTOMER_UPDATE:
       return {QString(shown).replace(QStringLiteral("null"), QStringLiteral("空")), false, true};
     default:
       return {shown};
@@ -234,7 +233,7 @@ QString SecureLogEntity::findDescContent(bool showAction) const {
 QString SecureLogEntity::findRechargeRealContent() const {
   if (id == 0) return getCustomerRecharge();
   QString s = orEmpty(wxhDiaplayName) + kCommaLf;
-  if (is(*this, {A::RECHARGE}) && !hasOnceCard(*this) && filled(data))
+  if (is(*this, {Act::RECHARGE}) && !hasOnceCard(*this) && filled(data))
     s += QStringLiteral("赠送服务：") + *data + kCommaLf;
   if (fee5.value_or(Money()) > Money())
     s += QStringLiteral("会员充值欠费") + money(fee5) + QStringLiteral("，总欠费") +
@@ -260,8 +259,8 @@ QString SecureLogEntity::getCustomerRecharge() const {
 QString SecureLogEntity::findFixDescription() const {
   if (type == QStringLiteral("statistics") || id == 0) return {};
   QString d = findDescContent(true) + store(storeId.value_or(0));
-  if (is(*this, {A::CONSUME, A::SELL})) d += QStringLiteral("，\n消费时间：");
-  else if (is(*this, {A::RECHARGE})) d += QStringLiteral("，\n充值时间：");
+  if (is(*this, {Act::CONSUME, Act::SELL})) d += QStringLiteral("，\n消费时间：");
+  else if (is(*this, {Act::RECHARGE})) d += QStringLiteral("，\n充值时间：");
   else d += QStringLiteral("，\n操作时间：");
   d += date(cdate, kFullTime);
   if (filled(operatorName)) {

@@ -1,6 +1,7 @@
 #include "core/entity/zelto/store_admin_records.h"
 
 #include "core/entity/record_setter.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/entity/zelto/store.h"
 #include "core/utils/number_ex.h"
 
@@ -61,7 +62,7 @@ namespace {
 
 QString textOr(const std::optional<QString>& t) { return t.value_or(QString()); }
 
-bool present(const std::optional<QString>& t) { return t && !t->isEmpty(); }
+using recordText::present;
 
 const QString kSeconds = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/enums/others.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
@@ -36,8 +37,8 @@ TALLORA_RECORD_CODEC(StoreOfferActivityEntity,
 
 namespace {
 
-constexpr qint64 kMinuteMs = 60'000;
-constexpr qint64 kDayMs = 86'400'000;
+using recordText::kMinuteMs;
+using recordText::kDayMs;
 
 // Local midnight of a calendar date that carries over: day 0 is the previous month's last
 // day, day 32 of January is 1 February, month 13 is January of the next year.
@@ -71,14 +72,14 @@ std::optional<int> countBack(const QString& text) {
   return wholeNumber(rest);
 }
 
-QString twoDigits(qint64 v) { return v < 10 && v >= 0 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
+QString clockDigits(qint64 v) { return v < 10 && v >= 0 ? QStringLiteral("0") + QString::number(v) : QString::number(v); }
 
 QString minuteText(const std::optional<qint64>& minutes) {
   if (!minutes) return {};
   const qint64 h = *minutes / 60;
   const qint64 n = *minutes % 60;
-  if (h < 24) return twoDigits(h) + QStringLiteral(":") + twoDigits(n);
-  return QStringLiteral("凌晨") + twoDigits(h - 24) + QStringLiteral(":") + twoDigits(n);
+  if (h < 24) return clockDigits(h) + QStringLiteral(":") + clockDigits(n);
+  return QStringLiteral("凌晨") + clockDigits(h - 24) + QStringLiteral(":") + clockDigits(n);
 }
 
 }  // namespace

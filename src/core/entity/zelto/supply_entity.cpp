@@ -2,6 +2,7 @@
 
 #include "core/entity/zelto/lenient_list.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/entity/zelto/supply_good_entity.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
@@ -102,7 +103,7 @@ TALLORA_RECORD_CODEC(SupplyExpenseEntity,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 const QString kSaleTime = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
 
 QString saleTime(const std::optional<qint64>& cdate) { return intEx::toTime(cdate.value_or(0), kSaleTime); }

@@ -2,35 +2,36 @@
 
 #include "core/entity/record_setter.h"
 #include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
 namespace tallora {
 
-using W = WorkEntity;
+using WE = WorkEntity;
 using WA = WorkAddtimeEntity;
 
 TALLORA_RECORD_CODEC(WorkEntity,
-  c.field("item", &W::item)
-   .field("description", &W::description)
-   .field("id", &W::id)
-   .field("serviceId", &W::serviceId)
-   .field("sname", &W::sname)
-   .field("employeeId", &W::employeeId)
-   .field("ename", &W::ename)
-   .field("customerId", &W::customerId)
-   .field("cname", &W::cname)
-   .field("serviceCount", &W::serviceCount)
-   .field("hours", &W::hours)
-   .field("fixDeduct", &W::fixDeduct)
-   .field("points", &W::points)
-   .field("cdate", &W::cdate)
-   .field("assignType", &W::assignType)
-   .field("flag", &W::flag)
-   .field("shopName", &W::shopName)
-   .field("onceCardCount", &W::onceCardCount)
-   .field("onceCardTime", &W::onceCardTime)
-   .field("type", &W::type);
+  c.field("item", &WE::item)
+   .field("description", &WE::description)
+   .field("id", &WE::id)
+   .field("serviceId", &WE::serviceId)
+   .field("sname", &WE::sname)
+   .field("employeeId", &WE::employeeId)
+   .field("ename", &WE::ename)
+   .field("customerId", &WE::customerId)
+   .field("cname", &WE::cname)
+   .field("serviceCount", &WE::serviceCount)
+   .field("hours", &WE::hours)
+   .field("fixDeduct", &WE::fixDeduct)
+   .field("points", &WE::points)
+   .field("cdate", &WE::cdate)
+   .field("assignType", &WE::assignType)
+   .field("flag", &WE::flag)
+   .field("shopName", &WE::shopName)
+   .field("onceCardCount", &WE::onceCardCount)
+   .field("onceCardTime", &WE::onceCardTime)
+   .field("type", &WE::type);
 )
 
 TALLORA_RECORD_CODEC(WorkAddtimeEntity,
@@ -49,29 +50,27 @@ TALLORA_RECORD_CODEC(WorkAddtimeEntity,
 
 namespace {
 
-const QString kFullTime = QStringLiteral("yyyy年MM月dd日 HH:mm:ss");
+using recordText::kFullTime;
 const QString kMinuteTime = QStringLiteral("yyyy年MM月dd日 HH:mm");
 
-std::optional<QString> assignTitle(const W& w) {
+std::optional<QString> assignTitle(const WE& w) {
   if (!w.assignType) return std::nullopt;
   return enumTitle(*w.assignType);
 }
 
-QString countAndHours(const W& w) {
+QString countAndHours(const WE& w) {
   return doubleEx::toInteger(w.serviceCount) + QStringLiteral("次") + doubleEx::toInteger(w.hours) +
          QStringLiteral("钟");
 }
 
 // "，提成金额12元"; nothing for a zero or missing commission, or when the user may not see
 // commissions.
-QString labelledCommission(const W& w) {
+QString labelledCommission(const WE& w) {
   if (!DisplayMask::commissionVisible()) return {};
   return StringEx::toStringWithValue(QStringLiteral("提成金额"), doubleEx::toMoney(w.fixDeduct));
 }
 
-QString timeText(const std::optional<qint64>& ms, const QString& form) {
-  return ms ? intEx::toTime(*ms, form) : QString();
-}
+using recordText::timeText;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/entity/record_setter.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 
@@ -40,7 +41,7 @@ TALLORA_RECORD_CODEC(WorkOrderDetailEntity,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 const QString kDateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QString num(qint64 v) { return QString::number(v); }
@@ -48,9 +49,7 @@ QString num(qint64 v) { return QString::number(v); }
 // Whole minutes between two epoch-ms times, cut toward zero.
 qint64 wholeMinutes(qint64 fromMs, qint64 toMs) { return (toMs - fromMs) / 60000; }
 
-void dropTrailingComma(QString& s) {
-  if (s.endsWith(kComma)) s.chop(1);
-}
+using recordText::dropTrailingComma;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/entity/record_setter.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 
@@ -45,7 +46,7 @@ TALLORA_RECORD_CODEC(WorkOrderLogEntity,
 
 namespace {
 
-const QString kComma = QStringLiteral("，");
+using recordText::kComma;
 const QString kMinutes = QStringLiteral("分钟");
 
 bool option(const char* key) { return RecordContext::instance().boolOption(key); }

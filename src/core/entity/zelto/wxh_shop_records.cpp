@@ -3,6 +3,7 @@
 #include "core/entity/record_setter.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/record_context.h"
+#include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
@@ -11,7 +12,7 @@ namespace tallora {
 namespace {
 
 QString textOr(const std::optional<QString>& t) { return t.value_or(QString()); }
-bool present(const std::optional<QString>& t) { return t && !t->isEmpty(); }
+using recordText::present;
 QString timeText(qint64 ms) { return intEx::toTime(ms, QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 QString timeOrEmpty(const std::optional<qint64>& ms) { return ms ? timeText(*ms) : QString(); }
 QString moneyOrEmpty(const std::optional<Money>& m) { return m ? doubleEx::toMoney(m) : QString(); }

@@ -9,6 +9,7 @@
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
 #include "ui/pages/setting/setting_customer_tip_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
+#include "ui/pages/setting/setting_display_pages.h"
 #include "ui/pages/setting/setting_keycode_edit_page.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
 #include "ui/pages/setting/setting_remote_edit_page.h"
@@ -47,6 +48,10 @@ void registerSettingPages(PageFactories& f) {
   addOptionPage<SettingCustomerTipEditPage>(f, QStringLiteral("SettingCustomerTipEditPage"));
   addOptionPage<SettingCustomerValidEditPage>(f, QStringLiteral("SettingCustomerValidEditPage"));
   addOptionPage<SettingKeyCodeEditPage>(f, QStringLiteral("SettingKeyCodeEditPage"));
+  addOptionPage<SettingDisplayMainPage>(f, QStringLiteral("SettingDisplayMainPage"));
+  f.add(QStringLiteral("SettingDisplayEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new SettingDisplayEditPage(static_cast<int>(v.integer(QStringLiteral("type"))));
+  });
   addOptionPage<SettingOtherEditPage>(f, QStringLiteral("SettingOtherEditPage"));
   addOptionPage<SettingPrintEditPage>(f, QStringLiteral("SettingPrintEditPage"));
   addOptionPage<SettingRemoteEditPage>(f, QStringLiteral("SettingRemoteEditPage"));

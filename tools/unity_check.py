@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Names that two sources of one target both keep to themselves (see README, "Build times").
+
+    tools/unity_check.py [DIR] [--all]
+
+DIR is a configured build folder (default build-test); only the targets built in unity
+batches there are read, every target with --all.
+
+The unity build compiles several sources of a target as one: a helper in an anonymous
+namespace, a `static` function or a macro of one .cpp then meets the same name in the
+next. This lists, per target, every such name defined in more than one of its sources, and
+the macros a source defines without #undef (they reach every later source of its batch).
+It reads the sources with ctags, so it is a guide: the compiler has the last word.
+Exit status 1 when a collision is found.
+"""
+import collections
+import json
+import os
+import re
+import subprocess
+import sys
+
+KINDS = {"function", "struct", "class", "variable", "enum", "enumerator", "typedef", "union",
+         "alias", "prototype"}
+
+
+def targets(build):
+    """Target name -> its .cpp files, from the compile commands (non-unity configure)."""
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        cmds = json.load(f)
+    out = collections.defaultdict(set)
+    batched = set()
+    for c in cmds:
+        src = c["file"]
+        m = re.search(r"/([^/]+)_unity/[^/]+\.cpp$", src)
+        if m:
+            batched.add(m.group(1))
+        if "_autogen/" in src or "/Unity/" in src or src.endswith(".cxx") or not os.path.exists(src):
+            continue
+        m = re.search(r" -o (?:\S*/)?CMakeFiles/([^/]+)\.dir/", c["command"])
+        if m:
+            out[m.group(1)].add(os.path.realpath(src))
+    return out, batched
+
+
+def local_names(path):
+    """(namespace, name, kind, line) of what `path` keeps to itself."""
+    proc = subprocess.run(
+        ["ctags", "--output-format=json", "--fields=+nKsZSt", "--fields-c++=+{properties}", "--extras=-q",
+         "--kinds-c++=+pl", "--language-force=c++", "-f", "-", path],
+        capture_output=True, text=True, check=False)
+    names = []
+    for line in proc.stdout.splitlines():
+        try:
+            t = json.loads(line)
+        except ValueError:
+            continue
+        kind, name, scope = t.get("kind"), t.get("name", ""), t.get("scope", "")
+        if kind == "macro":
+            names.append(("#define", name, kind, t.get("line", 0)))
+            continue
+        if kind not in KINDS or name.startswith("__anon"):
+            continue
+        parts = scope.split("::") if scope else []
+        # Only what lives directly in an anonymous namespace (or a namespace inside one),
+        # or a static at namespace scope: members of classes follow their class.
+        if t.get("scopeKind", "namespace") != "namespace" and scope:
+            if kind != "enumerator" or not any(p.startswith("__anon") for p in parts):
+                continue
+        anon = any(p.startswith("__anon") for p in parts)
+        static = "static" in t.get("properties", "")
+        # A type alias at namespace scope of a .cpp is the file's own too; two that name
+        # the same type may both stay.
+        alias = kind in ("typedef", "alias")
+        if not anon and not static and not alias:
+            continue
+        if alias:
+            name += " = " + t.get("typeref", "").replace("typename:", "")
+        ns = "::".join(p for p in parts if not p.startswith("__anon"))
+        # Functions of one name but other parameters are overloads, which may stay.
+        sig = t.get("signature", "") if kind in ("function", "prototype") else ""
+        sig = re.sub(r"\s+", "", re.sub(r"\b\w+(?=[,)=])", "", sig))
+        names.append((ns, name + sig, kind, t.get("line", 0)))
+    return names
+
+
+def undefined_macros(path):
+    with open(path, errors="replace") as f:
+        return set(re.findall(r"^\s*#\s*undef\s+(\w+)", f.read(), re.M))
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != "--all"]
+    build = args[0] if args else "build-test"
+    top = os.getcwd() + os.sep
+    found = False
+    sources, batched = targets(build)
+    for target, srcs in sorted(sources.items()):
+        if len(srcs) < 2 or (target not in batched and "--all" not in sys.argv):
+            continue
+        seen = collections.defaultdict(list)
+        macros = []
+        for src in sorted(srcs):
+            undef = undefined_macros(src)
+            for ns, name, kind, line in local_names(src):
+                if kind == "macro":
+                    if name not in undef and not name.endswith("_H"):
+                        macros.append((src, line, name))
+                    continue
+                if kind == "prototype":
+                    continue
+                seen[(ns, name)].append((src, line, kind))
+        clashes = {k: v for k, v in seen.items() if len({s for s, _, _ in v}) > 1}
+        if not clashes and not macros:
+            continue
+        print(f"{target}:")
+        for (ns, name), where in sorted(clashes.items()):
+            found = True
+            print(f"  {ns + '::' if ns else ''}{name}")
+            for src, line, kind in where:
+                print(f"      {src.replace(top, '')}:{line} ({kind})")
+        for src, line, name in macros:
+            print(f"  macro {name} left defined at {src.replace(top, '')}:{line}")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
