@@ -3,6 +3,7 @@
 #include "lib/api/account/auth_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
+#include "lib/api/addminus_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
@@ -31,6 +32,7 @@ namespace tallora::standin {
 // One line per area, in any order: an endpoint or module claimed twice stops the server
 // from starting.
 void registerStoreAreas(StoreRoutes& routes) {
+  registerAddminusApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);

@@ -1,5 +1,7 @@
 #include "ui/framework/utils.h"
 
+#include "ui/framework/file_names.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -37,22 +39,21 @@
 namespace tallora {
 namespace {
 
-// One folder or file name that stays inside its folder: no separators, no "." or "..", no
-// characters Windows refuses in names.
-QString safeName(QString s) {
-  static const QRegularExpression bad(QStringLiteral(R"([<>:"/\\|?*\x00-\x1F])"));
-  s.replace(bad, QStringLiteral("_"));
-  while (s.endsWith(QLatin1Char('.')) || s.endsWith(QLatin1Char(' '))) s.chop(1);
-  if (s.isEmpty() || s == QStringLiteral(".") || s == QStringLiteral("..")) s = QStringLiteral("_");
-  return s;
-}
-
 QString textForm(const Json& v) {
   if (v.is_string()) return QString::fromStdString(v.get<std::string>());
   return toQString(dumpJson(v));
 }
 
 }  // namespace
+
+QString safeFileName(const QString& name) {
+  static const QRegularExpression bad(QStringLiteral(R"([<>:"/\\|?*\x00-\x1F])"));
+  QString s = name;
+  s.replace(bad, QStringLiteral("_"));
+  while (s.endsWith(QLatin1Char('.')) || s.endsWith(QLatin1Char(' '))) s.chop(1);
+  if (s.isEmpty() || s == QStringLiteral(".") || s == QStringLiteral("..")) s = QStringLiteral("_");
+  return s;
+}
 
 // --- dialogs ---
 
@@ -390,7 +391,7 @@ void Utils::saveCapturePng2File(QWidget* view, const QString& relativePath,
   QStringList parts;
   const QStringList given = relativePath.split(QRegularExpression(QStringLiteral(R"([/\\])")),
                                                Qt::SkipEmptyParts);
-  for (const QString& p : given) parts << safeName(p);
+  for (const QString& p : given) parts << safeFileName(p);
   if (parts.isEmpty()) {
     if (onFailure) onFailure();
     return;

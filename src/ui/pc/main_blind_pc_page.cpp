@@ -165,14 +165,14 @@ MainBlindPcPage::MainBlindPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
   lay->addWidget(area, 1);
 
   connect(provider_, &MainPcProvider::changed, this, [this] { rebuildQuickBar(); });
-  initKey();
+  keys_.install(this, [this](int key) { onKey(key); }, true);
   subscription_ = EventBus::instance().subscribe<OperationType>(this, [this](const OperationType& t) { onOperation(t); });
   provider_->updateQuickItems();
   rebuildQuickBar();
   updateShopName();
 }
 
-MainBlindPcPage::~MainBlindPcPage() { unregisterKey(); }
+MainBlindPcPage::~MainBlindPcPage() = default;
 
 const QList<NavigationTextButton*>& MainBlindPcPage::quickButtons() const { return quick_->buttons(); }
 
@@ -339,19 +339,6 @@ void MainBlindPcPage::showEvent(QShowEvent* e) {
     QTimer::singleShot(kReminderDelayMs, this, [] { runDetached(SettingUtils::showSmsCountDialog(), "sms reminder"); });
 }
 
-void MainBlindPcPage::initKey() {
-  homeKeys_ = KeyOptions::initHomeKey([this](int key) { onKey(key); }, true);
-  functionKeys_ = KeyOptions::initOtherKey(this);
-  if (WindowManager* wm = WindowManager::current()) wm->setPreventClose(true);
-}
-
-void MainBlindPcPage::unregisterKey() {
-  KeyOptions::unregisterHotKeys(homeKeys_);
-  homeKeys_.clear();
-  KeyOptions::unregisterHotKeys(functionKeys_);
-  functionKeys_.clear();
-}
-
 void MainBlindPcPage::onOperation(OperationType type) {
   switch (type) {
     case OperationType::MAIN_DISPLAY: provider_->updateQuickItems(); break;
@@ -366,8 +353,7 @@ void MainBlindPcPage::onOperation(OperationType type) {
       break;
     case OperationType::REFRESH_QUICK_KEY:
       provider_->updateQuickItems();
-      KeyOptions::unregisterHotKeys(functionKeys_);
-      functionKeys_ = KeyOptions::initOtherKey(this);
+      keys_.reloadFunctionKeys(this);
       break;
     default: break;
   }
@@ -469,8 +455,6 @@ bool MainBlindPcPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainBlindPcPage::onKey(int keyCode) {
-  Navigator* nav = Navigator::root();
-  if (nav && nav->canPop()) return;  // a page or dialog is open over the frame
   const QList<HomeItem>& titles = MainPcProvider::main_titles;
   switch (keyCode) {
     case Qt::Key_D: case Qt::Key_E: case Qt::Key_H: case Qt::Key_L: case Qt::Key_S: case Qt::Key_Y:
@@ -485,7 +469,7 @@ void MainBlindPcPage::onKey(int keyCode) {
 }
 
 void MainBlindPcPage::dispose() {
-  unregisterKey();
+  keys_.clear();
   if (subscription_) EventBus::instance().cancel(subscription_);
   subscription_ = 0;
   BaseHotKeyPage::dispose();

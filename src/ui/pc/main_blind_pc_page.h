@@ -16,6 +16,7 @@
 #include "core/enums/others.h"
 #include "core/eventbus/event_bus.h"
 #include "core/utils/sp_util.h"
+#include "ui/pc/main_frame_keys.h"
 #include "ui/shell/key_options.h"
 #include "ui/widgets/base_hot_key_page.h"
 
@@ -79,8 +80,6 @@ class MainBlindPcPage : public BaseHotKeyPage {
   QWidget* listCard(const HomeItem& item);
   void watchSplit(QSplitter* split, const Pref<QString>& pref);
   static void saveShares(QSplitter* split, const Pref<QString>& pref);
-  void initKey();
-  void unregisterKey();
   void onOperation(OperationType type);
   void rebuildQuickBar();
 
@@ -97,8 +96,7 @@ class MainBlindPcPage : public BaseHotKeyPage {
   QSplitter* mainSplit_ = nullptr;
   QSplitter* leftSplit_ = nullptr;
   QSplitter* rightSplit_ = nullptr;
-  QList<HotKey> homeKeys_;
-  QList<HotKey> functionKeys_;
+  MainFrameKeys keys_;
   EventBus::SubscriptionId subscription_{};
   bool shownOnce_ = false;
 };

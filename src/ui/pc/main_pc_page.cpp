@@ -178,13 +178,13 @@ MainPcPage::MainPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
     rebuildQuickBar();
   });
 
-  initKey();
+  keys_.install(this, [this](int key) { onKey(key); }, false);
   initEvent();
   updateQickItems();
   updateShopName();
 }
 
-MainPcPage::~MainPcPage() { unregisterKey(); }
+MainPcPage::~MainPcPage() = default;
 
 const QList<NavigationTextButton*>& MainPcPage::quickButtons() const { return quick_->buttons(); }
 
@@ -203,19 +203,6 @@ void MainPcPage::showEvent(QShowEvent* e) {
     // The reminder about the store's remaining SMS count, once per run and store.
     QTimer::singleShot(500, this, [] { runDetached(SettingUtils::showSmsCountDialog(), "sms reminder"); });
   }
-}
-
-void MainPcPage::initKey() {
-  homeKeys_ = KeyOptions::initHomeKey([this](int key) { onKey(key); });
-  functionKeys_ = KeyOptions::initOtherKey(this);
-  if (WindowManager* wm = WindowManager::current()) wm->setPreventClose(true);
-}
-
-void MainPcPage::unregisterKey() {
-  KeyOptions::unregisterHotKeys(homeKeys_);
-  homeKeys_.clear();
-  KeyOptions::unregisterHotKeys(functionKeys_);
-  functionKeys_.clear();
 }
 
 void MainPcPage::initEvent() {
@@ -240,8 +227,7 @@ void MainPcPage::onOperation(OperationType type) {
       break;
     case OperationType::REFRESH_QUICK_KEY:
       updateQickItems();
-      KeyOptions::unregisterHotKeys(functionKeys_);
-      functionKeys_ = KeyOptions::initOtherKey(this);
+      keys_.reloadFunctionKeys(this);
       break;
     default:
       break;
@@ -275,8 +261,6 @@ void MainPcPage::selectTitle(int i) {
 }
 
 void MainPcPage::onKey(int keyCode) {
-  Navigator* nav = Navigator::root();
-  if (nav && nav->canPop()) return;  // a page or dialog is open over the window
   const QList<HomeItem>& titles = MainPcProvider::main_titles;
   for (int i = 0; i < titles.size(); ++i) {
     if (titles[i].shortcutKey == keyCode) {
@@ -304,7 +288,7 @@ void MainPcPage::refreshBossBody() {
 void MainPcPage::onSearch() { NavigatorUtils::push(this, QStringLiteral("/QuickSearchMain")); }
 
 void MainPcPage::dispose() {
-  unregisterKey();
+  keys_.clear();
   if (subscription_) EventBus::instance().cancel(subscription_);
   subscription_ = 0;
   BaseHotKeyPage::dispose();

@@ -12,6 +12,7 @@
 #include "core/enums/others.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
+#include "ui/pc/main_frame_keys.h"
 #include "ui/shell/key_options.h"
 
 class QHBoxLayout;
@@ -41,7 +42,7 @@ class MainPcPage : public BaseHotKeyPage {
   // The tile grid of title i (none for the home title).
   MainBodyView* bodyView(int i) const;
   const QList<NavigationTextButton*>& quickButtons() const;
-  const QList<HotKey>& functionHotKeys() const { return functionKeys_; }
+  const QList<HotKey>& functionHotKeys() const { return keys_.functionKeys(); }
 
   // The window title from the store, the role and the account.
   void updateShopName();
@@ -58,8 +59,6 @@ class MainPcPage : public BaseHotKeyPage {
   void dispose() override;
 
  private:
-  void initKey();
-  void unregisterKey();
   void initEvent();
   void onOperation(OperationType type);
   void rebuildQuickBar();
@@ -71,8 +70,7 @@ class MainPcPage : public BaseHotKeyPage {
   QStackedWidget* body_ = nullptr;
   MainHomeBodyPage* homeBody_ = nullptr;
   QuickItemRow* quick_ = nullptr;
-  QList<HotKey> homeKeys_;
-  QList<HotKey> functionKeys_;
+  MainFrameKeys keys_;
   EventBus::SubscriptionId subscription_{};
   bool shownOnce_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// A signed-in session of a chosen role over the shell's window, for the PC main window and
-// its catalogue.
+// A signed-in session of a chosen role (signIn of support/ui/page_kit.h) over the shell's
+// window, for the PC main window and its catalogue.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "support/scoped_prefs.h"
+#include "support/ui/page_kit.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace tallora::test {
@@ -17,27 +18,6 @@ inline QStringList titlesOf(const QList<HomeItem>& items) {
   QStringList out;
   for (const HomeItem& i : items) out << i.title.value_or(QString());
   return out;
-}
-
-// The session of a role in store 2 "演示店"; `stores` stores in the list.
-inline void signIn(RoleEnum role, int stores = 1, QStringList auths = {}) {
-  GlobalInfo::clearData();
-  GlobalInfo::role = role;
-  Store s;
-  s.id = 2;
-  s.shopName = QStringLiteral("演示店");
-  GlobalInfo::store = s;
-  GlobalInfo::stores.clear();
-  for (int i = 0; i < stores; ++i) {
-    Store t = s;
-    t.id = 2 + i;
-    GlobalInfo::stores.append(t);
-  }
-  AccountEntity a;
-  a.name = QStringLiteral("王老板");
-  GlobalInfo::account = a;
-  GlobalInfo::myAuths = auths;
-  GlobalInfo::remindShown = true;
 }
 
 }  // namespace tallora::test

@@ -70,8 +70,8 @@ TEST_F(RoutesTest, NamesMatchCaseSensitivelyWithOrWithoutTheLeadingSlash) {
   for (const Case& c : cases) EXPECT_EQ(Router::shared().contains(c.name), c.found) << c.name;
 
   // The same name with and without "/" builds the same page.
-  auto a = open("EmployeeSort");
-  auto b = open("/EmployeeSort");
+  auto a = open("bvExportData");
+  auto b = open("/bvExportData");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(a.get()));
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(b.get()));
   EXPECT_EQ(barTitle(a.get()), barTitle(b.get()));

@@ -52,6 +52,12 @@ QVariant readKey(const RouteContext& c, const RouteKey& k) {
   return {};
 }
 
+// The page class of each route defined through a table on the client's router.
+QHash<QString, QString>& sharedRowPages() {
+  static QHash<QString, QString> pages;
+  return pages;
+}
+
 QByteArray clientType(const char* type) {
   return QByteArrayLiteral("tallora::") + QByteArray(type);
 }
@@ -158,8 +164,26 @@ RouteHandler RouteTable::handler(const QString& page, QList<RouteKey> keys, Rout
 }
 
 void RouteTable::add(const char* name, const char* page, QList<RouteKey> keys, RouteArgs args, RouteAdjust adjust) {
+  // The router keeps a name's first definition; so does the record.
+  if (&router_ == &Router::shared() && !router_.names().contains(QString::fromUtf8(name)))
+    sharedRowPages().insert(QString::fromUtf8(name), QString::fromUtf8(page));
   router_.define(QString::fromUtf8(name),
                  handler(QString::fromUtf8(page), std::move(keys), std::move(args), std::move(adjust)));
+}
+
+QList<RouteTable::Row> RouteTable::rows() {
+  QList<Row> out;
+  const QHash<QString, QString>& pages = sharedRowPages();
+  // A name defined since without a table is no row of one.
+  for (const QString& name : Router::shared().names())
+    if (const auto it = pages.constFind(name); it != pages.constEnd()) out.append({name, *it});
+  return out;
+}
+
+QList<RouteTable::Row> RouteTable::rowsWithoutFactory(const PageFactories& f) {
+  QList<Row> out = rows();
+  out.removeIf([&f](const Row& r) { return f.contains(r.page); });
+  return out;
 }
 
 }  // namespace tallora

@@ -138,6 +138,16 @@ class RouteTable {
   // Whether the signed-in user may open the route name as navigated (routeAllowed).
   static bool mayOpen(const QString& name);
 
+  // The rows defined on the client's router (Router::shared()), in definition order: the
+  // route's name and the page class it builds.
+  struct Row {
+    QString route;
+    QString page;
+  };
+  static QList<Row> rows();
+  // The rows whose page class no factory of `f` builds (they open the placeholder).
+  static QList<Row> rowsWithoutFactory(const PageFactories& f);
+
  private:
   Router& router_;
 };

@@ -1,14 +1,17 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
+#include "ui/pages/catalogue/add_minus_pages.h"
 #include "ui/pages/catalogue/goods_pages.h"
 #include "ui/pages/catalogue/grade_pages.h"
 #include "ui/pages/catalogue/grade_sub_pages.h"
 #include "ui/pages/catalogue/payment_pages.h"
+#include "ui/pages/catalogue/room_pages.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_main_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/pages/catalogue/store_goods_pages.h"
+#include "ui/pages/catalogue/token_pages.h"
 
 namespace tallora {
 
@@ -20,6 +23,20 @@ int actionOf(const RouteValues& v) { return static_cast<int>(v.integer(QStringLi
 
 // Services and their prices.
 void registerCataloguePages(PageFactories& f) {
+  // Rooms and beds, hand tokens, add and minus items.
+  f.add(QStringLiteral("RoomMainPage"), [](const RouteValues&) -> QWidget* { return new RoomMainPage(); });
+  f.add(QStringLiteral("RoomEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new RoomEditPage(actionOf(v), v.args<RoomEntity>()); });
+  f.add(QStringLiteral("BedEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new BedEditPage(actionOf(v), v.args<WorkBedEntity>()); });
+  f.add(QStringLiteral("RoomQrPage"), [](const RouteValues& v) -> QWidget* { return new RoomQrPage(v.args<RoomEntity>()); });
+  f.add(QStringLiteral("TokenMainPage"), [](const RouteValues&) -> QWidget* { return new TokenMainPage(); });
+  f.add(QStringLiteral("TokenMultipleEditPage"), [](const RouteValues&) -> QWidget* { return new TokenMultipleEditPage(); });
+  f.add(QStringLiteral("TokenStatusMainPage"), [](const RouteValues&) -> QWidget* { return new TokenStatusMainPage(); });
+  f.add(QStringLiteral("AddMinusItemPage"), [](const RouteValues&) -> QWidget* { return new AddMinusItemPage(); });
+  f.add(QStringLiteral("AddMinusItemsEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new AddMinusItemsEditPage(actionOf(v), v.args<AddMinusItemEntity>());
+  });
   f.add(QStringLiteral("ServiceMainPage"), [](const RouteValues&) -> QWidget* { return new ServiceMainPage(); });
   f.add(QStringLiteral("StoreServiceMainPage"),
         [](const RouteValues&) -> QWidget* { return new StoreServiceMainPage(); });

@@ -16,6 +16,7 @@
 #include "core/entity/zelto/service_price_entity.h"
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/supply_good_entity.h"
+#include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 
 namespace tallora {
@@ -29,8 +30,9 @@ void registerCatalogueRoutes(RouteTable& t) {
         requiredList<PriceEditAllEntity>());
   t.add("/PriceEdit", "ServicePriceEditPage", {requiredInt("action"), boolKey("alongHalf")},
         requiredObject<PriceEditAllEntity>());
-  t.add("/AddMinusItemList", "AddMinusItemPage");
-  t.add("/AddMinusItemEdit", "AddMinusItemsEditPage", {intKey("action")}, objectArgs<AddMinusItemEntity>());
+  t.add("/AddMinusItemList", "AddMinusItemPage", {}, {}, needsRight(AllAuth::asm_));
+  t.add("/AddMinusItemEdit", "AddMinusItemsEditPage", {intKey("action")}, objectArgs<AddMinusItemEntity>(),
+        needsRight(AllAuth::asm_));
   // Member card types.
   t.add("/CustomerMainList", "CustomerCardMainPage");
   t.add("/CustomerTypeEdit", "CustomerGradeEditPage", {intKey("action")}, objectArgs<CustomerGradeEntity>());
@@ -51,12 +53,12 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("PaymentSort", "PaymentSortPage");
   t.add("PaymentCopy", "PaymentCopyPage");
   // Hand tokens, rooms and goods.
-  t.add("TokenMain", "TokenMainPage");
-  t.add("TokenMultipleAdd", "TokenMultipleEditPage");
-  t.add("RoomMain", "RoomMainPage");
-  t.add("RoomEdit", "RoomEditPage", {intKey("action")}, objectArgs<RoomEntity>());
-  t.add("BedEdit", "BedEditPage", {intKey("action")}, objectArgs<WorkBedEntity>());
-  t.add("RoomQr", "RoomQrPage", {}, requiredObject<RoomEntity>());
+  t.add("TokenMain", "TokenMainPage", {}, {}, needsRight(AllAuth::wts));
+  t.add("TokenMultipleAdd", "TokenMultipleEditPage", {}, {}, needsRight(AllAuth::wts));
+  t.add("RoomMain", "RoomMainPage", {}, {}, needsRight(AllAuth::rms));
+  t.add("RoomEdit", "RoomEditPage", {intKey("action")}, objectArgs<RoomEntity>(), needsRight(AllAuth::rms));
+  t.add("BedEdit", "BedEditPage", {intKey("action")}, objectArgs<WorkBedEntity>(), needsRight(AllAuth::rms));
+  t.add("RoomQr", "RoomQrPage", {}, requiredObject<RoomEntity>(), needsRight(AllAuth::rms));
   t.add("GoodsMain", "GoodsMainPage");
   t.add("GoodsEdit", "GoodsEditPage", {intKey("action")}, objectArgs<SupplyGoodEntity>());
   t.add("GoodsPriceMain", "GoodsPricePage", {}, objectArgs<GoodsPriceArguments>());
@@ -70,7 +72,7 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("/pointsExchange2", "GoodsPointsExchangePage1", viewModeKeys(), objectArgs<CustomerEntity>());
   t.add("/goodDetail", "GoodDetailEditPage", {boolKey("pointsEx"), intKey("action"), intKey("selectGradeId")},
         objectArgs<SupplyExpenseEntity>());
-  t.add("/handCardStatus", "TokenStatusMainPage");
+  t.add("/handCardStatus", "TokenStatusMainPage", {}, {}, needsRight(AllAuth::wts));
 }
 
 }  // namespace tallora

@@ -239,18 +239,9 @@ void ConsumeEditPage::build() {
   reservationRow_ = plainLabel(QString());
   col->addWidget(reservationRow_);
 
-  auto* memberLine = new QWidget();
-  auto* ml = new QHBoxLayout(memberLine);
-  ml->setContentsMargins(0, 0, 0, 0);
-  memberRow_ = new ClickItem(pageMode == kAdd ? QStringLiteral("选择会员") : QStringLiteral("会员信息"), QString(),
-                             [this] { selectCustomer(); });
-  ml->addWidget(memberRow_, 1);
-  memberQr_ = new MyButton(QStringLiteral("会员微信二维码"));
-  memberQr_->setOnPressed([this] {
-    if (state_.customer)
-      NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=1"), {.arguments = QVariant::fromValue(*state_.customer)});
-  });
-  ml->addWidget(memberQr_);
+  member_ = MemberLine::build(this, pageMode == kAdd ? QStringLiteral("选择会员") : QStringLiteral("会员信息"),
+                              [this] { selectCustomer(); }, [this]() -> const auto& { return state_.customer; });
+  QWidget* memberLine = member_.line;
   col->addWidget(memberLine);
   memberLine->setVisible(state_.type != 0);
   memberLine->setObjectName(QStringLiteral("memberLine"));
@@ -344,7 +335,7 @@ void ConsumeEditPage::build() {
   second_ = new MyButton();
   second_->setOnPressed([this] {
     if (state_.type == 1) {
-      if (!saving_ && !saved_) runDetached(saveOrUpdate(1), "points exchange");
+      if (save_.open()) runDetached(saveOrUpdate(1), "points exchange");
       return;
     }
     selectCustomer(true);
@@ -425,8 +416,7 @@ void ConsumeEditPage::redraw() {
   reservationRow_->setVisible(hasMember && (state_.args.reservationId >= 1 || state_.bill.rid.value_or(0) >= 1));
   reservationRow_->setText(QStringLiteral("预约信息：") + state_.reservationInfo.value_or(QString()));
   if (QWidget* line = findChild<QWidget*>(QStringLiteral("memberLine"))) line->setVisible(state_.type != 0);
-  memberRow_->setContent(state_.customerRow.text);
-  memberQr_->setVisible(state_.customer && state_.customer->id.value_or(0) > 0 && !state_.customer->wx.value_or(false));
+  member_.show(state_.customerRow.text, state_.customer);
   addService_->setVisible(state_.addServiceShown());
   goodsHeading_->setVisible(state_.showGoods && state_.options.enableGoods && !onceRes);
   addGoods_->setVisible(state_.addGoodsShown());
@@ -456,7 +446,7 @@ void ConsumeEditPage::redraw() {
   bottom_->setVisible(!viewing);
   const bool newBill = state_.isAdd;
   confirm_->setVisible(newBill);
-  for (MyButton* b : {confirm_.data(), second_.data(), saveButton_.data()}) b->setEnabled(!saving_ && !saved_);
+  for (MyButton* b : {confirm_.data(), second_.data(), saveButton_.data()}) b->setEnabled(save_.open());
   saveButton_->setVisible(!newBill && pageMode == kEditing);
   const bool pointsButton = state_.type == 1 && state_.options.pointsOn;
   second_->setVisible(newBill && (state_.type != 1 || state_.options.pointsOn) &&
@@ -468,7 +458,7 @@ void ConsumeEditPage::redraw() {
 
 void ConsumeEditPage::onPageModeChanged() {
   if (!bottom_) return;
-  memberRow_->setContent(state_.customerRow.text);
+  member_.row->setContent(state_.customerRow.text);
   redraw();
 }
 
@@ -666,27 +656,18 @@ void ConsumeEditPage::makeWithOtherOrder() {
 
 void ConsumeEditPage::changeCdate() {
   if (!editable()) return;
-  QPointer<ConsumeEditPage> self(this);
-  const qint64 at = state_.cdate.value;
-  Utils::showDateInputDialog(
-      this, 3, QDateTime::fromMSecsSinceEpoch(at),
-      [self](const QDateTime& t) {
-        if (!self) return;
-        self->state_.cdate = {intEx::toTime(t.toMSecsSinceEpoch()), t.toMSecsSinceEpoch()};
-        self->redraw();
-      },
-      {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("消费时间")});
+  bill_parts::pickBillTime(this, state_.cdate.value, [this](bill_parts::BillTime t) {
+    state_.cdate = {t.text, t.value};
+    redraw();
+  });
 }
 
 void ConsumeEditPage::openRemark() {
   if (!editable()) return;
-  QPointer<ConsumeEditPage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), state_.remark,
-                                  [self](const QVariant& text) {
-                                    if (!self || !text.canConvert<QString>()) return;
-                                    self->state_.remark = text.toString();
-                                    self->redraw();
-                                  });
+  bill_parts::editRemark(this, QStringLiteral("请填写备注…"), state_.remark, [this](QString text) {
+    state_.remark = std::move(text);
+    redraw();
+  });
 }
 
 // --------------------------------------------------------------------------------- delete
@@ -718,20 +699,14 @@ QCoro::Task<> ConsumeEditPage::deleteBill() {
 // ---------------------------------------------------------------------------------- save
 
 void ConsumeEditPage::onSaveOrUpdate() {
-  if (saving_ || saved_) return;
+  if (!save_.open()) return;
   runDetached(saveOrUpdate(0), "checkout save");
 }
 
 QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
-  if (saving_ || saved_) co_return;
+  if (!save_.open()) co_return;
   QPointer<ConsumeEditPage> self(this);
-  saving_ = true;
-  redraw();
-  auto done = qScopeGuard([self] {
-    if (!self) return;
-    self->saving_ = false;
-    self->redraw();
-  });
+  auto done = save_.start(this, [this] { redraw(); });
   auto* presenter = presenterAs<ConsumeEditPresenter>();
   if (state_.isAdd) {
     const qint64 memberId = state_.type == 1 && state_.customer ? state_.customer->id.value_or(0) : 0;
@@ -741,7 +716,7 @@ QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
     if (last.state == MoneyRequest::Last::booked) {
       // The sale stands: this page's is finished as it was sent.
       if (!last.mine || !sentSale_) co_return;
-      saved_ = true;
+      save_.taken();
       auto reading =
           queryRecord(SupplyEntity::fromJson(last.record).id.value_or(0), 1, sentSale_->mode, sentSale_->req);
       co_await reading;
@@ -857,7 +832,7 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
       id = co_await saving;
     }
     if (!self || !id) co_return;
-    saved_ = true;
+    save_.taken();
     if (!sale && state_.args.reservationId > 0) {
       auto marking = presenter->updateReservationState(state_.bill.rid.value_or(0), *id);
       co_await marking;
@@ -881,7 +856,7 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
   auto updating = presenter->requestSave(req.url, req.form);
   const std::optional<qint64> ok = co_await updating;
   if (!self || !ok) co_return;
-  saved_ = true;
+  save_.taken();
   auto reading = queryRecord(state_.bill.id.value_or(0), 0, 0, std::move(req));
   co_await reading;
 }

@@ -11,6 +11,7 @@
 
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/bill_parts.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/checkout/consume_edit_state.h"
 
@@ -60,7 +61,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   void redraw();
   // The checkout (mode 0) or the points exchange (mode 1); nothing while one runs.
   QCoro::Task<> saveOrUpdate(int mode);
-  bool saving() const { return saving_; }
+  bool saving() const { return save_.running(); }
 
   QString getActionName() const override;
   bool menuHasUpdateAuth() const override;
@@ -103,9 +104,10 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   QVBoxLayout* lines_ = nullptr;
   QVBoxLayout* goodsLines_ = nullptr;
   QPointer<QLabel> reservationRow_, prepaymentRow_, goodsHeading_, shouldDetail_, realDetail_;
-  QPointer<ClickItem> memberRow_, cdateRow_, majorChoice_, walkInSecondary_, memberSecondary_, remarkRow_, mergeRow_;
+  MemberLine member_;
+  QPointer<ClickItem> cdateRow_, majorChoice_, walkInSecondary_, memberSecondary_, remarkRow_, mergeRow_;
   QPointer<ClickItem> operatorRow_, consoleRow_, pointsPaidRow_;
-  QPointer<MyButton> addService_, addGoods_, memberQr_, confirm_, second_, saveButton_;
+  QPointer<MyButton> addService_, addGoods_, confirm_, second_, saveButton_;
   QPointer<QWidget> majorBox_, secondaryBox_, bottom_;
   QPointer<TextFieldItem> majorField_, secondaryField_, pointsField_;
   TextEditController* shouldPayCtl_ = nullptr;
@@ -114,9 +116,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   TextEditController* secondaryCtl_ = nullptr;
   TextEditController* pointsCtl_ = nullptr;
   bool syncing_ = false;
-  bool saving_ = false;
-  // The server accepted the bill: it is never sent again from this page.
-  bool saved_ = false;
+  OneSave save_;
   // The stored bill's goods sale was updated or deleted: a retry sends only the bill.
   bool saleStepDone_ = false;
   // The recharge page came back without a member: reload it before the next save.

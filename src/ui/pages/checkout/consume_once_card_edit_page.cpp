@@ -130,19 +130,10 @@ void ConsumeOnceCardEditPage::build() {
   reservationRow_->setFocusPolicy(Qt::TabFocus);  // read out like the other rows
   col->addWidget(reservationRow_);
 
-  auto* memberLine = new QWidget();
-  auto* ml = new QHBoxLayout(memberLine);
-  ml->setContentsMargins(0, 0, 0, 0);
-  memberRow_ = new ClickItem(QStringLiteral("会员信息"), QString(), [this] { selectCustomer(); });
-  ml->addWidget(memberRow_, 1);
-  memberQr_ = new MyButton(QStringLiteral("会员微信二维码"));
-  memberQr_->setOnPressed([this] {
-    if (state_.customer)
-      NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=1"),
-                           {.arguments = QVariant::fromValue(*state_.customer), .widthSize = 3.0});
-  });
-  ml->addWidget(memberQr_);
-  col->addWidget(memberLine);
+  member_ = MemberLine::build(
+      this, QStringLiteral("会员信息"), [this] { selectCustomer(); }, [this]() -> const auto& { return state_.customer; },
+      3.0);
+  col->addWidget(member_.line);
 
   col->addWidget(plainLabel(QStringLiteral("服务详单"), 15, true));
   addService_ = new MyButton(QStringLiteral("添加服务项"));
@@ -199,9 +190,8 @@ void ConsumeOnceCardEditPage::redraw() {
   reservationRow_->setVisible(reservation);
   reservationRow_->setText(QStringLiteral("预约信息：") + state_.reservationInfo.value_or(QString()));
   reservationRow_->setAccessibleName(reservationRow_->text());
-  memberRow_->setContent(state_.customerRow.text);
-  memberRow_->setEnabled(state_.memberPickable() && !viewing);
-  memberQr_->setVisible(state_.customer && state_.customer->id.value_or(0) > 0 && !state_.customer->wx.value_or(false));
+  member_.show(state_.customerRow.text, state_.customer);
+  member_.row->setEnabled(state_.memberPickable() && !viewing);
   addService_->setVisible(state_.addServiceShown() && !viewing);
   prepaymentRow_->setVisible(reservation);
   prepaymentRow_->setText(QStringLiteral("预约支付信息：") + state_.prepaymentText());
@@ -212,7 +202,7 @@ void ConsumeOnceCardEditPage::redraw() {
   remarkRow_->setContent(state_.remark.isEmpty() ? QStringLiteral("请填写备注") : state_.remark);
   remarkRow_->setEnabled(!viewing);
   bottom_->setVisible(!viewing);
-  saveButton_->setEnabled(!saving_ && !saved_);
+  saveButton_->setEnabled(save_.open());
   if (shouldPayCtl_->getText() != state_.shouldPayText) shouldPayCtl_->setText(state_.shouldPayText);
   if (realPayCtl_->getText() != state_.realPayText) realPayCtl_->setText(state_.realPayText);
   rebuildLines();
@@ -297,45 +287,31 @@ void ConsumeOnceCardEditPage::selectCustomer() {
 
 void ConsumeOnceCardEditPage::changeCdate() {
   if (!editable()) return;
-  QPointer<ConsumeOnceCardEditPage> self(this);
-  Utils::showDateInputDialog(
-      this, 3, QDateTime::fromMSecsSinceEpoch(state_.cdate.value),
-      [self](const QDateTime& t) {
-        if (!self) return;
-        self->state_.cdate = {intEx::toTime(t.toMSecsSinceEpoch()), t.toMSecsSinceEpoch()};
-        self->redraw();
-      },
-      {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("消费时间")});
+  bill_parts::pickBillTime(this, state_.cdate.value, [this](bill_parts::BillTime t) {
+    state_.cdate = {t.text, t.value};
+    redraw();
+  });
 }
 
 void ConsumeOnceCardEditPage::openRemark() {
   if (!editable()) return;
-  QPointer<ConsumeOnceCardEditPage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), state_.remark,
-                                  [self](const QVariant& text) {
-                                    if (!self || !text.canConvert<QString>()) return;
-                                    self->state_.remark = text.toString();
-                                    self->redraw();
-                                  });
+  bill_parts::editRemark(this, QStringLiteral("请填写备注…"), state_.remark, [this](QString text) {
+    state_.remark = std::move(text);
+    redraw();
+  });
 }
 
 // ---------------------------------------------------------------------------------- save
 
 void ConsumeOnceCardEditPage::onSaveOrUpdate() {
-  if (saving_ || saved_) return;
+  if (!save_.open()) return;
   runDetached(saveOrUpdate(), "once-card save");
 }
 
 QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
-  if (saving_ || saved_ || pageMode == kViewing) co_return;
+  if (!save_.open() || pageMode == kViewing) co_return;
   QPointer<ConsumeOnceCardEditPage> self(this);
-  saving_ = true;
-  redraw();
-  auto done = qScopeGuard([self] {
-    if (!self) return;
-    self->saving_ = false;
-    self->redraw();
-  });
+  auto done = save_.start(this, [this] { redraw(); });
   if (const auto refused = state_.check()) {
     Toast::show(*refused);
     co_return;
@@ -368,7 +344,7 @@ QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
   auto sending = presenter->requestSave(state_.url(), form);
   const std::optional<qint64> id = co_await sending;
   if (!self || !id) co_return;
-  saved_ = true;
+  save_.taken();
   const qint64 billId = state_.isAdd ? *id : state_.bill.id.value_or(0);
   if (state_.isAdd && state_.args.reservationId > 0) {
     auto marking = presenter->updateReservationState(state_.args.reservationId, billId);
@@ -376,7 +352,7 @@ QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
     if (!self) co_return;
   }
   done.dismiss();
-  saving_ = false;
+  save_.stop();
   redraw();
   auto reading = queryRecord(billId);
   co_await reading;

@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/bill_parts.h"
 #include "ui/pages/checkout/consume_once_card_state.h"
 
 class QLabel;
@@ -34,7 +35,7 @@ class ConsumeOnceCardEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   void redraw();
   // Nothing while one runs.
   QCoro::Task<> saveOrUpdate();
-  bool saving() const { return saving_; }
+  bool saving() const { return save_.running(); }
 
   QString getActionName() const override;
   void onTapMenu() override;
@@ -67,14 +68,13 @@ class ConsumeOnceCardEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   ConsumeEntity bill_;
   ConsumeOnceCardState state_;
   bool firstFrameDone_ = false;
-  bool saving_ = false;
-  // The server accepted the bill: it is never sent again from this page.
-  bool saved_ = false;
+  OneSave save_;
 
   QVBoxLayout* lines_ = nullptr;
   QPointer<QLabel> reservationRow_, prepaymentRow_;
-  QPointer<ClickItem> memberRow_, cdateRow_, remarkRow_;
-  QPointer<MyButton> addService_, memberQr_, saveButton_;
+  MemberLine member_;
+  QPointer<ClickItem> cdateRow_, remarkRow_;
+  QPointer<MyButton> addService_, saveButton_;
   QPointer<QWidget> bottom_;
   TextEditController* shouldPayCtl_ = nullptr;
   TextEditController* realPayCtl_ = nullptr;

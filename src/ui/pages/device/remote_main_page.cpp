@@ -21,6 +21,7 @@
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/icon_tile.h"
 #include "ui/widgets/menu_icon.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -52,31 +53,19 @@ void speakOnPc(const QString& text) {
 }
 
 // One operation tile: its icon above its title; Enter, Space or a tap runs it.
-class RemoteTile : public TapButton {
+class RemoteTile : public IconTile {
  public:
-  explicit RemoteTile(const ObjectItemEntity& tile, QWidget* parent = nullptr) : TapButton(parent), tile_(tile) {
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
+  explicit RemoteTile(const ObjectItemEntity& tile, QWidget* parent = nullptr)
+      : IconTile({.iconSide = 36, .textPixels = 13, .iconTop = 14, .gap = 6, .roundedFill = false}, parent),
+        tile_(tile) {
     Spoken::set(this, title(), title());
     setFixedHeight(96);
   }
   QString title() const { return tile_.item.value_or(QString()); }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (hasFocus() || isHovered()) p.fillRect(rect(), ThemeExtension::selectItemColor());
-    const QString icon = tile_.description.value_or(QString());
-    const int side = 36;
-    p.drawPixmap(QPointF((width() - side) / 2.0, 14), menuIcon(icon.isEmpty() ? s("shop/txzh") : icon, title(), side));
-    QFont f = font();
-    f.setPixelSize(13);
-    p.setFont(f);
-    p.setPen(ThemeUtils::getTextColor());
-    p.drawText(QRectF(2, 14 + side + 6, width() - 4, height() - side - 20),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title());
-  }
+  QString tileTitle() const override { return title(); }
+  QString tileIcon() const override { return tile_.description.value_or(QString()); }
 
  private:
   ObjectItemEntity tile_;

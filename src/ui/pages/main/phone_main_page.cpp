@@ -168,38 +168,20 @@ FocusText* heading(const QString& text, int size) {
 
 }  // namespace
 
-PhoneTile::PhoneTile(const HomeItem& item, QWidget* parent) : TapButton(parent), item_(item) {
-  setFocusPolicy(Qt::StrongFocus);
-  setCursor(Qt::PointingHandCursor);
+// Icon and title as one block, in the middle of the tile.
+PhoneTile::PhoneTile(const HomeItem& item, QWidget* parent)
+    : IconTile({.iconSide = 30, .textPixels = 12, .iconTop = std::nullopt, .lineHeight = 16, .gap = 4, .roundedFill = true},
+               parent),
+      item_(item) {
   Spoken::setLabel(this, item_.title.value_or(QString()));
   setToolTip(item_.title.value_or(QString()));
 }
 
-void PhoneTile::paintEvent(QPaintEvent*) {
-  {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (hasFocus() || isHovered()) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(focusFill());
-      p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-    }
-    const QString icon = ThemeUtils::isDark() ? item_.darkIcon.value_or(item_.icon.value_or(QString()))
-                                              : item_.icon.value_or(QString());
-    const int side = 30;
-    const int text = 16;
-    // Icon and title as one block, in the middle of the tile.
-    const qreal top = std::max(4.0, (height() - side - 4 - text) / 2.0);
-    const QPixmap pm = menuIcon(icon.isEmpty() ? QStringLiteral("shop/txzh") : icon, item_.title.value_or(QString()), side);
-    p.drawPixmap(QPointF((width() - side) / 2.0, top), pm);
-    QFont f = font();
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.setPen(ThemeUtils::getTextColor());
-    p.drawText(QRectF(2, top + side + 4, width() - 4, height() - top - side - 4),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, item_.title.value_or(QString()));
-  }
+QString PhoneTile::tileIcon() const {
+  return ThemeUtils::isDark() ? item_.darkIcon.value_or(item_.icon.value_or(QString())) : item_.icon.value_or(QString());
 }
+
+QColor PhoneTile::focusColor() const { return focusFill(); }
 
 // ---- ShopFunctionModule ----
 

@@ -20,6 +20,7 @@
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
 #include "ui/pages/main/phone_menus.h"
+#include "ui/widgets/icon_tile.h"
 #include "ui/widgets/tap_button.h"
 
 class QLabel;
@@ -37,14 +38,16 @@ class SemanticsInkWell;
 class WorkQueuePage;
 
 // One function tile of the phone frame: its icon over its title, spoken by its title.
-class PhoneTile : public TapButton {
+class PhoneTile : public IconTile {
   Q_OBJECT
  public:
   explicit PhoneTile(const HomeItem& item, QWidget* parent = nullptr);
   const HomeItem& item() const { return item_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override;
+  QString tileTitle() const override { return item_.title.value_or(QString()); }
+  QString tileIcon() const override;
+  QColor focusColor() const override;
 
  private:
   HomeItem item_;

@@ -171,81 +171,24 @@ void CustomerChargeAddPage::build() {
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(16, 12, 16, 12);
   col->setSpacing(8);
-  auto line = [](std::initializer_list<QWidget*> parts) {
-    auto* w = new QWidget();
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* p : parts) l->addWidget(p, 1);
-    return w;
-  };
 
-  memberRow_ = new ClickItem(QStringLiteral("会员信息"), form_.customerRow.text, [this] { selectCustomer(); });
-  qrButton_ = new MyButton(QStringLiteral("会员微信二维码"));
-  qrButton_->setOnPressed([this] {
-    if (form_.customer)
-      NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=1"),
-                           {.arguments = QVariant::fromValue(*form_.customer)});
-  });
-  col->addWidget(line({memberRow_, qrButton_}));
+  member_ = MemberLine::build(this, QStringLiteral("会员信息"), [this] { selectCustomer(); },
+                              [this]() -> const auto& { return form_.customer; });
+  member_.row->setContent(form_.customerRow.text);
+  col->addWidget(member_.line);
   gradeRow_ = new ClickItem(QStringLiteral("修改会员卡类型"), QString(), [this] { updateCustomerGradeType(); });
   col->addWidget(gradeRow_);
 
-  activityRow_ = new ClickItem(QStringLiteral("充值活动"), QString(), [this] { selectChargeActivity(); });
-  giftLabel_ = new QLabel();
-  giftLabel_->setTextFormat(Qt::PlainText);
-  giftLabel_->setWordWrap(true);
-  giftLabel_->setAccessibleName(QStringLiteral("赠送服务次数"));
-  activityLine_ = line({activityRow_, giftLabel_});
-  col->addWidget(activityLine_);
-
-  packageRow_ = new ClickItem(QString(), QString(), [this] { settingOnceCardInfoDialog(); });
-  col->addWidget(packageRow_);
-  const auto onAmount = [this](QString* target) {
-    return [this, target](const QString& t) {
-      if (syncing_) return;
-      *target = t;
-      if (target == &form_.moneyText) form_.updateDeduct();
-      form_.updateSecondPaymentValue();
-      syncFields();
-    };
-  };
-  moneyField_ = new TextFieldItem(moneyCtl_, {.focusSelectAll = true, .onChanged = onAmount(&form_.moneyText)});
-  bonusField_ = new TextFieldItem(bonusCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
-                                                if (!syncing_) form_.bonusText = t;
-                                              }});
-  amountLine_ = line({moneyField_, bonusField_});
-  col->addWidget(amountLine_);
-
-  paymentRow_ = new ClickItem(QStringLiteral("支付方式"), QString(), [this] { selectPayment(); });
-  col->addWidget(paymentRow_);
-  majorRow_ = new ClickItem(QStringLiteral("主支付方式"), QString(), [this] { selectPaymentWithOther(0); });
-  majorField_ = new TextFieldItem(majorCtl_, {.focusSelectAll = true, .onChanged = onAmount(&form_.majorText)});
-  majorLine_ = line({majorRow_, majorField_});
-  col->addWidget(majorLine_);
-  secondRow_ = new ClickItem(QStringLiteral("次支付方式"), QString(), [this] { selectPaymentWithOther(1); });
-  secondField_ = new TextFieldItem(secondCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
-                                                 if (!syncing_) form_.secondText = t;
-                                               }});
-  secondLine_ = line({secondRow_, secondField_});
-  col->addWidget(secondLine_);
-  owChargeField_ = new TextFieldItem(owChargeCtl_, {.focusSelectAll = true, .onChanged = onAmount(&form_.owChargeText)});
-  col->addWidget(owChargeField_);
-
-  termRow_ = new ClickItem(QStringLiteral("会员有效期"), QString(), [this] { showCardTermTypeDialog(); });
-  col->addWidget(termRow_);
-  salerRow_ = new ClickItem(QStringLiteral("推荐员工"), QString(), [this] { updateSaler(); });
-  col->addWidget(salerRow_);
-  deductField_ = new TextFieldItem(deductCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
-                                                 if (syncing_) return;
-                                                 form_.deductText = t;
-                                                 syncFields();
-                                               }});
-  col->addWidget(deductField_);
-  eachLabel_ = new QLabel();
-  eachLabel_->setAccessibleName(QStringLiteral("各自提成"));
-  col->addWidget(eachLabel_);
-  remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] { openRemark(); });
-  col->addWidget(remarkRow_);
+  charge_.build(col, {moneyCtl_, bonusCtl_, owChargeCtl_, majorCtl_, secondCtl_, deductCtl_},
+                {.activity = [this] { selectChargeActivity(); },
+                 .package = [this] { settingOnceCardInfoDialog(); },
+                 .payment = [this] { selectPayment(); },
+                 .major = [this] { selectPaymentWithOther(0); },
+                 .second = [this] { selectPaymentWithOther(1); },
+                 .term = [this] { showCardTermTypeDialog(); },
+                 .referrers = [this] { updateSaler(); },
+                 .remark = [this] { openRemark(); }},
+                true);
   col->addStretch(1);
 
   auto* bottom = new QWidget();
@@ -266,55 +209,16 @@ void CustomerChargeAddPage::build() {
   lay->addWidget(new BaseScaffold(page, so));
 }
 
-void CustomerChargeAddPage::syncFields() {
-  syncing_ = true;
-  auto set = [](TextEditController* c, const QString& t) {
-    if (c && c->getText() != t) c->setText(t);
-  };
-  set(moneyCtl_, form_.moneyText);
-  set(bonusCtl_, form_.bonusText);
-  set(owChargeCtl_, form_.owChargeText);
-  set(majorCtl_, form_.majorText);
-  set(secondCtl_, form_.secondText);
-  set(deductCtl_, form_.deductText);
-  syncing_ = false;
-  const QString each = form_.eachCommission();
-  eachLabel_->setVisible(form_.showReferCommission() && !each.isEmpty());
-  eachLabel_->setText(QStringLiteral("各自提成：") + each);
-}
-
 void CustomerChargeAddPage::redraw() {
-  const bool member = form_.customer.has_value();
-  memberRow_->setContent(form_.customerRow.text);
-  qrButton_->setVisible(member && form_.customer->id.value_or(0) > 0 && !form_.customer->wx.value_or(false));
+  member_.show(form_.customerRow.text, form_.customer);
   gradeRow_->setVisible(!form_.onceCard && !form_.renewal);
-  activityLine_->setVisible(!form_.renewal);
-  activityRow_->setContent(form_.activityText);
-  giftLabel_->setVisible(!form_.onceCard && form_.giftServices.has_value());
-  giftLabel_->setText(QStringLiteral("赠送服务次数：") + form_.giftDescription());
-  packageRow_->setVisible(form_.onceCard);
-  packageRow_->setContent(QStringLiteral("购买金额：") + doubleEx::toStrWithSuffix(std::optional<Money>(form_.money())) +
-                          QStringLiteral("元\n可获服务：") + form_.giftDescription());
-  amountLine_->setVisible(!form_.onceCard);
-  moneyCtl_->setTitle(form_.moneyLabel);
-  moneyCtl_->setEnabled(!form_.activityChosen);
-  bonusCtl_->setEnabled(!form_.activityChosen);
-  bonusField_->setVisible(!form_.renewal);
-  paymentRow_->setContent(form_.payment.text);
-  majorLine_->setVisible(form_.multiPayment());
-  secondLine_->setVisible(form_.multiPayment());
-  majorRow_->setContent(form_.majorPayment.text);
-  secondRow_->setContent(form_.secondPayment.text);
-  secondCtl_->setEnabled(form_.secondEnabled);
-  owChargeField_->setVisible(form_.debtShown());
-  termRow_->setContent(form_.termText);
-  salerRow_->setVisible(form_.showReferCommission());
-  salerRow_->setContent(form_.salerText);
-  deductField_->setVisible(form_.showReferCommission());
-  remarkRow_->setContent(form_.remark);
+  charge_.show();
+  charge_.activityLine->setVisible(!form_.renewal);
+  charge_.bonusField->setVisible(!form_.renewal);
+  charge_.remarkRow->setContent(form_.remark);
   saveButton_->setText(StringEx::withCtrlS(form_.renewal ? QStringLiteral("续费") : QStringLiteral("充值")));
-  saveButton_->setEnabled(!saving_ && !charged_);
-  syncFields();
+  saveButton_->setEnabled(save_.open());
+  charge_.sync();
 }
 
 // ------------------------------------------------------------------------------ choices
@@ -373,36 +277,27 @@ void CustomerChargeAddPage::updateCustomerGradeType() {
 }
 
 void CustomerChargeAddPage::openRemark() {
-  QPointer<CustomerChargeAddPage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), form_.remark,
-                                  [self](const QVariant& text) {
-                                    if (!self || !text.canConvert<QString>()) return;
-                                    self->form_.remark = text.toString();
-                                    self->redraw();
-                                  });
+  bill_parts::editRemark(this, QStringLiteral("请填写备注…"), form_.remark, [this](QString text) {
+    form_.remark = std::move(text);
+    redraw();
+  });
 }
 
 // ------------------------------------------------------------------------------ the save
 
 void CustomerChargeAddPage::keyCtrlS2SaveData() {
-  if (saving_ || charged_) return;
+  if (!save_.open()) return;
   runDetached(saveOrUpdate(), "recharge save");
 }
 
 QCoro::Task<> CustomerChargeAddPage::saveOrUpdate() {
-  if (saving_ || charged_) co_return;
+  if (!save_.open()) co_return;
   if (!GlobalInfo::hasAuth(AllAuth::cr)) {
     Toast::show(QStringLiteral("无此权限"));
     co_return;
   }
   QPointer<CustomerChargeAddPage> self(this);
-  saving_ = true;
-  redraw();
-  auto done = qScopeGuard([self] {
-    if (!self) return;
-    self->saving_ = false;
-    self->redraw();
-  });
+  auto done = save_.start(this, [this] { redraw(); });
   auto* presenter = presenterAs<CustomerChargeAddPresenter>();
   auto checking = presenter->checkLastCharge(form_.chargeLedger());
   const MoneyRequest::Last last = co_await checking;
@@ -412,7 +307,7 @@ QCoro::Task<> CustomerChargeAddPage::saveOrUpdate() {
     // is not sent again.
     if (!last.mine || !sent_) co_return;
     form_ = sent_->form;
-    charged_ = true;
+    save_.taken();
     redraw();
     auto after = afterCharge(SecureLogEntity::fromJson(last.record).id.value_or(0), sent_->receipt);
     co_await after;
@@ -438,7 +333,7 @@ QCoro::Task<> CustomerChargeAddPage::saveOrUpdate() {
   auto charging = presenter->requestCharge(form_.chargeUrl(), form_.chargeParams(), form_.chargeLedger());
   const CustomerChargeAddPresenter::Charged charged = co_await charging;
   if (!self || !charged.logId) co_return;
-  charged_ = true;
+  save_.taken();
   auto after = afterCharge(*charged.logId, receipt);
   co_await after;
 }

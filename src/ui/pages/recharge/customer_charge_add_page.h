@@ -12,6 +12,8 @@
 
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/pages/base/bill_parts.h"
+#include "ui/pages/recharge/charge_fields.h"
 #include "ui/pages/recharge/charge_form.h"
 
 class QLabel;
@@ -73,7 +75,7 @@ class CustomerChargeAddPage : public BasePage {
 
   ChargeForm& form() { return form_; }
   qint64 id() const { return customerId_; }
-  bool saving() const { return saving_; }
+  bool saving() const { return save_.running(); }
 
   void setCustomerInfo(const CustomerEntity& member);
   void keyCtrlS2SaveData() override;
@@ -87,7 +89,6 @@ class CustomerChargeAddPage : public BasePage {
 
  private:
   void build();
-  void syncFields();
   void selectCustomer();
   void selectChargeActivity();
   void selectPayment();
@@ -112,16 +113,12 @@ class CustomerChargeAddPage : public BasePage {
   qint64 tag_ = 0;
   ChargeForm form_;
   bool firstFrameDone_ = false;
-  bool saving_ = false;
-  bool charged_ = false;  // once accepted, the form is never sent again
-  bool syncing_ = false;
+  OneSave save_;  // once accepted, the form is never sent again
+  ChargeFields charge_{&form_};
 
-  QPointer<ClickItem> memberRow_, gradeRow_, activityRow_, packageRow_, paymentRow_, majorRow_, secondRow_, termRow_,
-      salerRow_, remarkRow_;
-  QPointer<QLabel> giftLabel_, eachLabel_;
-  QPointer<MyButton> qrButton_, saveButton_;
-  QPointer<QWidget> activityLine_, amountLine_, majorLine_, secondLine_;
-  QPointer<TextFieldItem> moneyField_, bonusField_, owChargeField_, majorField_, secondField_, deductField_;
+  MemberLine member_;
+  QPointer<ClickItem> gradeRow_;
+  QPointer<MyButton> saveButton_;
   TextEditController* moneyCtl_ = nullptr;
   TextEditController* bonusCtl_ = nullptr;
   TextEditController* owChargeCtl_ = nullptr;

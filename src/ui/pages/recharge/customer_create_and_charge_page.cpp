@@ -162,14 +162,7 @@ void CustomerCreateAndChargePage::build() {
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(16, 12, 16, 12);
   col->setSpacing(8);
-  auto line = [](std::initializer_list<QWidget*> parts) {
-    auto* w = new QWidget();
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* p : parts)
-      if (p) l->addWidget(p, 1);
-    return w;
-  };
+  const auto line = chargeLine;
   auto item = [this](const char* key) { return new TextFieldItem(fields_.value(QString::fromUtf8(key))); };
   auto heading = new QLabel(QStringLiteral("新增会员"));
   col->addWidget(heading);
@@ -242,67 +235,24 @@ void CustomerCreateAndChargePage::build() {
   auto* cs = new QVBoxLayout(chargeSection_);
   cs->setContentsMargins(0, 0, 0, 0);
   cs->setSpacing(8);
-  activityRow_ = new ClickItem(QStringLiteral("充值活动"), QString(), [this] { selectChargeActivity(); });
-  giftLabel_ = new QLabel();
-  giftLabel_->setTextFormat(Qt::PlainText);
-  giftLabel_->setAccessibleName(QStringLiteral("赠送服务次数"));
-  cs->addWidget(line({activityRow_, giftLabel_}));
-  packageRow_ = new ClickItem(QString(), QString(), [this] { settingOnceCardInfoDialog(); });
-  cs->addWidget(packageRow_);
-  const auto onAmount = [this](QString* target, bool proposeCommission) {
-    return [this, target, proposeCommission](const QString& t) {
-      if (syncing_) return;
-      *target = t;
-      if (proposeCommission) form_.updateDeduct();
-      form_.updateSecondPaymentValue();
-      syncFields();
-    };
-  };
-  auto* money = new TextFieldItem(fields_.value(QStringLiteral("money")),
-                                  {.focusSelectAll = true, .onChanged = onAmount(&form_.moneyText, true)});
-  bonusField_ = new TextFieldItem(fields_.value(QStringLiteral("bonus")), {.focusSelectAll = true, .onChanged = [this](const QString& t) {
-                                    if (!syncing_) form_.bonusText = t;
-                                  }});
-  amountLine_ = line({money, bonusField_});
-  cs->addWidget(amountLine_);
-  paymentRow_ = new ClickItem(QStringLiteral("支付方式"), QString(), [this] { selectPayment(); });
-  cs->addWidget(paymentRow_);
-  majorRow_ = new ClickItem(QStringLiteral("主支付方式"), QString(), [this] { selectPaymentWithOther(0); });
-  majorLine_ = line({majorRow_, new TextFieldItem(fields_.value(QStringLiteral("majorPaymentValue")),
-                                                  {.focusSelectAll = true, .onChanged = onAmount(&form_.majorText, false)})});
-  cs->addWidget(majorLine_);
-  secondRow_ = new ClickItem(QStringLiteral("次支付方式"), QString(), [this] { selectPaymentWithOther(1); });
-  secondLine_ = line({secondRow_, new TextFieldItem(fields_.value(QStringLiteral("secondPaymentValue")),
-                                                    {.focusSelectAll = true, .onChanged = [this](const QString& t) {
-                                                       if (!syncing_) form_.secondText = t;
-                                                     }})});
-  cs->addWidget(secondLine_);
-  owChargeField_ = new TextFieldItem(fields_.value(QStringLiteral("owCharge")),
-                                     {.focusSelectAll = true, .onChanged = onAmount(&form_.owChargeText, false)});
-  cs->addWidget(owChargeField_);
-  termRow_ = new ClickItem(QStringLiteral("会员有效期"), QString(), [this] { showChargeTermTypeDialog(); });
-  cs->addWidget(termRow_);
-  salerRow_ = new ClickItem(QStringLiteral("推荐员工"), QString(), [this] { updateSaler(); });
-  cs->addWidget(salerRow_);
-  deductField_ = new TextFieldItem(fields_.value(QStringLiteral("deduct")), {.focusSelectAll = true, .onChanged = [this](const QString& t) {
-                                     if (syncing_) return;
-                                     form_.deductText = t;
-                                     syncFields();
-                                   }});
-  cs->addWidget(deductField_);
-  eachLabel_ = new QLabel();
-  eachLabel_->setAccessibleName(QStringLiteral("各自提成"));
-  cs->addWidget(eachLabel_);
-  remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] {
-    QPointer<CustomerCreateAndChargePage> self(this);
-    NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写充值备注…"), form_.remark,
-                                    [self](const QVariant& t) {
-                                      if (!self || !t.canConvert<QString>()) return;
-                                      self->form_.remark = t.toString();
-                                      self->redraw();
-                                    });
-  });
-  cs->addWidget(remarkRow_);
+  const auto field = [this](const char* key) { return fields_.value(QString::fromUtf8(key)); };
+  charge_.build(cs,
+                {field("money"), field("bonus"), field("owCharge"), field("majorPaymentValue"),
+                 field("secondPaymentValue"), field("deduct")},
+                {.activity = [this] { selectChargeActivity(); },
+                 .package = [this] { settingOnceCardInfoDialog(); },
+                 .payment = [this] { selectPayment(); },
+                 .major = [this] { selectPaymentWithOther(0); },
+                 .second = [this] { selectPaymentWithOther(1); },
+                 .term = [this] { showChargeTermTypeDialog(); },
+                 .referrers = [this] { updateSaler(); },
+                 .remark = [this] {
+                   bill_parts::editRemark(this, QStringLiteral("请填写充值备注…"), form_.remark, [this](QString text) {
+                     form_.remark = std::move(text);
+                     redraw();
+                   });
+                 }},
+                false);
   col->addWidget(chargeSection_);
   col->addStretch(1);
 
@@ -323,24 +273,6 @@ void CustomerCreateAndChargePage::build() {
   lay->addWidget(new BaseScaffold(page, so));
 }
 
-void CustomerCreateAndChargePage::syncFields() {
-  syncing_ = true;
-  auto set = [this](const char* key, const QString& t) {
-    TextEditController* c = fields_.value(QString::fromUtf8(key));
-    if (c && c->getText() != t) c->setText(t);
-  };
-  set("money", form_.moneyText);
-  set("bonus", form_.bonusText);
-  set("owCharge", form_.owChargeText);
-  set("majorPaymentValue", form_.majorText);
-  set("secondPaymentValue", form_.secondText);
-  set("deduct", form_.deductText);
-  syncing_ = false;
-  const QString each = form_.eachCommission();
-  eachLabel_->setVisible(form_.showReferCommission() && !each.isEmpty());
-  eachLabel_->setText(QStringLiteral("各自提成：") + each);
-}
-
 void CustomerCreateAndChargePage::redraw() {
   const auto grade = record_.grade ? std::optional<CustomerGradeEntity>(*record_.grade) : std::nullopt;
   gradeRow_->setContent(grade ? grade->name.value_or(QString()) : QStringLiteral("点击选择"));
@@ -356,33 +288,12 @@ void CustomerCreateAndChargePage::redraw() {
                                                                               : *record_.remark);
   chargeSection_->setVisible(ChargeForm::showsChargeSection(grade));
   const bool points = form_.pointsGrade();
-  activityRow_->setVisible(!form_.renewal && !points);
-  activityRow_->setContent(form_.activityText);
-  giftLabel_->setVisible(!form_.onceCard && form_.giftServices.has_value());
-  giftLabel_->setText(QStringLiteral("赠送服务次数：") + form_.giftDescription());
-  packageRow_->setVisible(form_.onceCard);
-  packageRow_->setContent(QStringLiteral("购买金额：") + doubleEx::toStrWithSuffix(std::optional<Money>(form_.money())) +
-                          QStringLiteral("元\n可获服务：") + form_.giftDescription());
-  amountLine_->setVisible(!form_.onceCard);
-  TextEditController* money = fields_.value(QStringLiteral("money"));
-  money->setTitle(form_.moneyLabel);
-  money->setEnabled(!form_.activityChosen);
-  fields_.value(QStringLiteral("bonus"))->setEnabled(!form_.activityChosen);
-  bonusField_->setVisible(!form_.renewal && !points);
-  paymentRow_->setContent(form_.payment.text);
-  majorLine_->setVisible(form_.multiPayment());
-  secondLine_->setVisible(form_.multiPayment());
-  majorRow_->setContent(form_.majorPayment.text);
-  secondRow_->setContent(form_.secondPayment.text);
-  fields_.value(QStringLiteral("secondPaymentValue"))->setEnabled(form_.secondEnabled);
-  owChargeField_->setVisible(form_.debtShown());
-  termRow_->setContent(form_.termText);
-  salerRow_->setVisible(form_.showReferCommission());
-  salerRow_->setContent(form_.salerText);
-  deductField_->setVisible(form_.showReferCommission());
-  remarkRow_->setContent(form_.remark.isEmpty() ? QStringLiteral("请填写充值备注") : form_.remark);
+  charge_.show();
+  charge_.activityRow->setVisible(!form_.renewal && !points);
+  charge_.bonusField->setVisible(!form_.renewal && !points);
+  charge_.remarkRow->setContent(form_.remark.isEmpty() ? QStringLiteral("请填写充值备注") : form_.remark);
   saveButton_->setEnabled(!saving_);
-  syncFields();
+  charge_.sync();
 }
 
 // ------------------------------------------------------------------------------ choices

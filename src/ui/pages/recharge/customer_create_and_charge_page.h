@@ -64,7 +64,6 @@ class CustomerCreateAndChargePage : public BasePage {
 
  private:
   void build();
-  void syncFields();
   bool shown(const char* key, bool byDefault) const;
   void updatePreview();
   QString text(const char* key) const;
@@ -85,14 +84,12 @@ class CustomerCreateAndChargePage : public BasePage {
   QString birthday_;
   Json display_ = Json::object();
   bool saving_ = false;
-  bool syncing_ = false;
   QMap<QString, TextEditController*> fields_;
 
-  QPointer<ClickItem> gradeRow_, genderRow_, lunarRow_, birthdayRow_, addressRow_, memberRemarkRow_, activityRow_,
-      packageRow_, paymentRow_, majorRow_, secondRow_, termRow_, salerRow_, remarkRow_;
-  QPointer<QLabel> giftLabel_, eachLabel_;
-  QPointer<QWidget> chargeSection_, amountLine_, majorLine_, secondLine_;
-  QPointer<TextFieldItem> bonusField_, owChargeField_, deductField_;
+  ChargeFields charge_{&form_};
+
+  QPointer<ClickItem> gradeRow_, genderRow_, lunarRow_, birthdayRow_, addressRow_, memberRemarkRow_;
+  QPointer<QWidget> chargeSection_;
   QPointer<MyButton> saveButton_;
 };
 

@@ -9,6 +9,7 @@
 #include "core/utils/prefs/desk_prefs.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/reservation/reservation_rules.h"
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -79,38 +80,18 @@ void ReservationAddServicePage::initState() {
   };
   addRow(QStringLiteral("顾客"), &ReservationAddServicePage::onTapCustomer);
   addRow(QStringLiteral("服务项目"), &ReservationAddServicePage::onTapService);
-  TextFieldItem::Options co;
-  co.focusSelectAll = true;
-  co.stepNumber = 0.5;
-  co.stepMinNumber = 0.5;
-  co.stepMaxNumber = 10;
-  co.onMoreTap = [self] { if (self) self->onTapCount(); };
-  co.onMoreTapLabel = QStringLiteral("次数下拉列表");
-  countField_ = new TextFieldItem(count_, co);
+  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [self] { if (self) self->onTapCount(); });
   fl->addWidget(countField_);
   addRow(QStringLiteral("员工性别"), &ReservationAddServicePage::onTapGender);
   addRow(QStringLiteral("服务人员"), &ReservationAddServicePage::onTapEmployee);
-  auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
-  saveButton->setMinHeight(44);
-  saveButton->setMinWidth(MyButton::kFullWidth);
-  saveButton->setOnPressed([self] { if (self) self->save(); });
-  fl->addSpacing(12);
-  fl->addWidget(saveButton);
-  fl->addStretch(1);
+  line_page::addSave(fl, [self] { if (self) self->save(); });
 
-  MyAppBar::Options bar;
-  bar.title = action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务");
-  if (action_ != 0) {
-    bar.actionName = QStringLiteral("删除");
-    bar.onPressed = [self] {
+  std::function<void()> onDelete;
+  if (action_ != 0)
+    onDelete = [self] {
       if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
     };
-  }
-  BaseScaffold::Options so;
-  so.appBar = new MyAppBar(std::move(bar));
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(form, so));
+  line_page::frame(this, form, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   refresh();
 }
 

@@ -25,44 +25,6 @@ bool readsAsNumber(const QString& text) {
   return ok && !t.isEmpty();
 }
 
-namespace {
-QString rowName(const QString& key) { return key.section(QLatin1Char('@'), 0, 0); }
-}  // namespace
-
-void KeyedRows::place() {
-  QWidget* f = QApplication::focusWidget();
-  QString focusedName;
-  QHash<QString, QPointer<QWidget>> next;
-  for (const auto& [key, w] : pass_) next.insert(key, w);
-  for (auto it = kept_.cbegin(); it != kept_.cend(); ++it) {
-    QWidget* w = it.value();
-    if (!w || next.value(it.key()) == w) continue;
-    if (f && (w == f || w->isAncestorOf(f))) focusedName = rowName(it.key());
-    layout_->removeWidget(w);
-    w->hide();
-    w->deleteLater();  // it may be running the handler that asked for this pass
-  }
-  QWidget* heir = nullptr;
-  for (int i = 0; i < pass_.size(); ++i) {
-    QWidget* w = pass_[i].second;
-    layout_->insertWidget(i, w);  // a kept row moves to its place
-    w->show();
-    if (!focusedName.isEmpty() && !heir && rowName(pass_[i].first) == focusedName) heir = w;
-  }
-  kept_ = next;
-  pass_.clear();
-  if (!heir) return;
-  if (heir->focusPolicy() & Qt::TabFocus) {
-    heir->setFocus();
-    return;
-  }
-  for (QWidget* child : heir->findChildren<QWidget*>())
-    if (child->focusPolicy() & Qt::TabFocus) {
-      child->setFocus();
-      return;
-    }
-}
-
 // ---- the base ----
 
 DeductRulesPage::DeductRulesPage(int action, DeductRules rules, QWidget* parent)

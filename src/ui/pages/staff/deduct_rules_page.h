@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/staff/title_save.h"
 
 class QVBoxLayout;
@@ -27,35 +28,6 @@ namespace tallora {
 class MyAppBar;
 class MyButton;
 class TextEditController;
-
-// The rows of a page kept by key from one layout pass to the next: a row asked for again
-// under its key keeps its widget (its focus, and the reader's place), the page updates its
-// texts; a row not asked for goes. The part of a key before "@" names the row: a row made
-// anew under another "@" part (a new mode or state) takes over the focus of the old one.
-class KeyedRows {
- public:
-  explicit KeyedRows(QVBoxLayout* layout) : layout_(layout) {}
-
-  // The row under `key` for this pass, made by `make` when there is none.
-  template <class W, class Make>
-  W* row(const QString& key, Make make) {
-    if (auto* kept = dynamic_cast<W*>(kept_.value(key).data())) {
-      pass_.append({key, kept});
-      return kept;
-    }
-    W* w = make();
-    w->setObjectName(key);
-    pass_.append({key, w});
-    return w;
-  }
-  // Ends the pass: the rows asked for, in that order.
-  void place();
-
- private:
-  QVBoxLayout* layout_;
-  QHash<QString, QPointer<QWidget>> kept_;
-  QList<QPair<QString, QWidget*>> pass_;
-};
 
 class DeductRulesPage : public BaseUpdateChangeDateState {
   Q_OBJECT

@@ -3,6 +3,9 @@
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
 #include "ui/pages/staff/add_position_edit_page.h"
+#include "ui/pages/staff/application_main_page.h"
+#include "ui/pages/staff/employee_pages.h"
+#include "ui/pages/staff/turn_queue_pages.h"
 #include "ui/pages/staff/auth_manage_page.h"
 #include "ui/pages/staff/boss_accounts_pages.h"
 #include "ui/pages/staff/employee_title_main_page.h"
@@ -54,6 +57,23 @@ void registerStaffPages(PageFactories& f) {
   });
   f.add(QStringLiteral("ShopLeaderEditPage"), [](const RouteValues& v) -> QWidget* {
     return new ShopLeaderEditPage(int(v.integer(QStringLiteral("action"))), v.args<EmployeeItemEntity>());
+  });
+  f.add(QStringLiteral("EmployeeMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new staff::EmployeeMainPage(v.flag(QStringLiteral("select")), v.integer(QStringLiteral("targetstoreid")));
+  });
+  f.add(QStringLiteral("EmployeeEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new EmployeeEditPage(int(v.integer(QStringLiteral("action"))), v.args<EmployeeItemEntity>());
+  });
+  f.add(QStringLiteral("EmployeeBindServicePage"),
+        [](const RouteValues& v) -> QWidget* { return new EmployeeBindServicePage(v.args<EmployeeItemEntity>()); });
+  f.add(QStringLiteral("EmployeeSortPage"), [](const RouteValues&) -> QWidget* { return new EmployeeSortPage(); });
+  f.add(QStringLiteral("EmployeeCrossAddPage"), [](const RouteValues&) -> QWidget* { return new EmployeeCrossAddPage(); });
+  f.add(QStringLiteral("EmployeeApplicationMainPage"),
+        [](const RouteValues&) -> QWidget* { return new EmployeeApplicationMainPage(); });
+  f.add(QStringLiteral("TurnQueueEditPage"), [](const RouteValues&) -> QWidget* { return new TurnQueueEditPage(); });
+  f.add(QStringLiteral("TurnRefEmployeeSortPage"), [](const RouteValues&) -> QWidget* { return new TurnRefEmployeeSortPage(); });
+  f.add(QStringLiteral("TurnRefEmployeeAddMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new TurnRefEmployeeAddMainPage(v.args<QList<qint64>>());
   });
   f.add(QStringLiteral("RatioPairDeductEditPage"), [rulesOf](const RouteValues& v) -> QWidget* {
     return new RatioPairDeductEditPage(int(v.integer(QStringLiteral("action"))), rulesOf(v));

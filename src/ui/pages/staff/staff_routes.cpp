@@ -7,6 +7,7 @@
 #include "core/entity/zelto/title_entity.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
+#include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/staff/title_save.h"
 
@@ -24,22 +25,29 @@ RouteArgs workingRules() {
 // The job-title pages are the title manager's ("员工职位管理"), however they are reached.
 const RouteAdjust needsTitleRight = onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::etm); });
 
+// The employee list is the employee manager's; as a picker of other pages it is open.
+void employeeListRight(const RouteContext& c, RouteValues& v) {
+  if (v.flag(QStringLiteral("select"))) return;
+  needsRight(AllAuth::em)(c, v);
+}
+
 // The rights and the accounts are the boss's, however their pages are reached.
 const RouteAdjust needsBoss = onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; });
 
 }  // namespace
 
 void registerStaffRoutes(RouteTable& t) {
-  t.add("/EmployeeMain", "EmployeeMainPage", {boolKey("select"), intKey("targetstoreid")});
-  t.add("/EmployeeEdit", "EmployeeEditPage", {requiredInt("action")}, objectArgs<EmployeeItemEntity>());
-  t.add("EmployeeSort", "EmployeeSortPage");
-  t.add("/EmployeeBindService", "EmployeeBindServicePage", {}, objectArgs<EmployeeItemEntity>());
-  t.add("EmployeeCrossAdd", "EmployeeCrossAddPage");
+  t.add("/EmployeeMain", "EmployeeMainPage", {boolKey("select"), intKey("targetstoreid")}, {}, employeeListRight);
+  t.add("/EmployeeEdit", "EmployeeEditPage", {requiredInt("action")}, objectArgs<EmployeeItemEntity>(),
+        needsRight(AllAuth::em));
+  t.add("EmployeeSort", "EmployeeSortPage", {}, {}, needsRight(AllAuth::em));
+  t.add("/EmployeeBindService", "EmployeeBindServicePage", {}, objectArgs<EmployeeItemEntity>(), needsRight(AllAuth::em));
+  t.add("EmployeeCrossAdd", "EmployeeCrossAddPage", {}, {}, needsRight(AllAuth::em));
   // Join applications and the turn queue.
-  t.add("ApplicationMain", "EmployeeApplicationMainPage");
-  t.add("TurnQueueMain", "TurnQueueEditPage");
-  t.add("TurnRefEmployeeMain", "TurnRefEmployeeSortPage");
-  t.add("TurnRefEmployeeSelect", "TurnRefEmployeeAddMainPage", {}, listArgs<qint64>());
+  t.add("ApplicationMain", "EmployeeApplicationMainPage", {}, {}, needsRight(AllAuth::ea));
+  t.add("TurnQueueMain", "TurnQueueEditPage", {}, {}, needsRight(AllAuth::wqm));
+  t.add("TurnRefEmployeeMain", "TurnRefEmployeeSortPage", {}, {}, needsRight(AllAuth::wqm));
+  t.add("TurnRefEmployeeSelect", "TurnRefEmployeeAddMainPage", {}, listArgs<qint64>(), needsRight(AllAuth::wqm));
   t.add("/PositionSetting", "EmployeeTitleMainPage", {}, {}, needsTitleRight);
   t.add("/AddPosition", "AddPositionEditPage", {intKey("action")}, objectArgs<TitleEntity>(), needsTitleRight);
   t.add("/AddPerladder", "AddLadderPage", {intKey("action"), requiredText("per"), boolKey("isPointsLadder")}, mapArgs(),

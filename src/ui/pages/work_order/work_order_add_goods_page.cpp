@@ -8,6 +8,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/work_order_rules.h"
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -69,30 +70,16 @@ void WorkOrderAddGoodsPage::initState() {
   fl->setContentsMargins(0, 8, 0, 8);
   goodsRow_ = new ClickItem(QStringLiteral("商品"), QString(), [self] { if (self) self->onTapSelectGoods(); });
   fl->addWidget(goodsRow_);
-  TextFieldItem::Options co;
-  co.focusSelectAll = true;
-  co.stepNumber = 1;
-  co.stepMinNumber = 1;
-  co.stepMaxNumber = 10;
-  co.onMoreTap = [self] { if (self) self->onTapSelectGoodsCount(); };
-  co.onMoreTapLabel = QStringLiteral("数量下拉列表");
-  countField_ = new TextFieldItem(count_, co);
+  countField_ =
+      line_page::countField(count_, 1, QStringLiteral("数量下拉列表"), [self] { if (self) self->onTapSelectGoodsCount(); });
   fl->addWidget(countField_);
   salerRow_ = new ClickItem(QStringLiteral("销售人员"), QString(), [self] { if (self) self->onTapSelectServiceEmployee(); });
   fl->addWidget(salerRow_);
-  auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
-  saveButton->setMinHeight(44);
-  saveButton->setMinWidth(MyButton::kFullWidth);
-  saveButton->setOnPressed([self] { if (self) self->save(); });
-  fl->addSpacing(12);
-  fl->addWidget(saveButton);
-  fl->addStretch(1);
+  line_page::addSave(fl, [self] { if (self) self->save(); });
 
-  MyAppBar::Options bar;
-  bar.title = action_ == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品");
+  std::function<void()> onDelete;
   if (action_ == 1) {
-    bar.actionName = QStringLiteral("删除");
-    bar.onPressed = [self] {
+    onDelete = [self] {
       if (!self) return;
       Utils::showConfirmDialog(self, QStringLiteral("Tallora通用版"),
                                QStringLiteral("确定要删除商品") + self->copy_.gname.value_or(QString()), [self] {
@@ -100,11 +87,7 @@ void WorkOrderAddGoodsPage::initState() {
                                });
     };
   }
-  BaseScaffold::Options so;
-  so.appBar = new MyAppBar(std::move(bar));
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(form, so));
+  line_page::frame(this, form, action_ == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品"), std::move(onDelete));
   refresh();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/work_order_rules.h"
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -117,17 +118,11 @@ void WorkOrderAddServicePage::initState() {
   employeeFirst_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onTapSelectServiceEmployee(); });
   token_ = click(QStringLiteral("手牌"), [self] { if (self) self->onTapSelectToken(); });
   serviceRow_ = click(QStringLiteral("服务项目"), [self] { if (self) self->onTapSelectService(); }, !p_.changeAdd);
-  TextFieldItem::Options co;
-  co.focusSelectAll = true;
-  co.stepNumber = 0.5;
-  co.stepMinNumber = 0.5;
-  co.stepMaxNumber = 10;
-  co.onMoreTap = [self] { if (self) self->onTapSelectServiceCount(); };
-  co.onMoreTapLabel = QStringLiteral("次数下拉列表");
-  co.onChanged = [self](const QString&) {
-    if (self && !self->prefilling_) self->updateDuration();
-  };
-  countField_ = new TextFieldItem(count_, co);
+  countField_ = line_page::countField(
+      count_, 0.5, QStringLiteral("次数下拉列表"), [self] { if (self) self->onTapSelectServiceCount(); },
+      [self](const QString&) {
+        if (self && !self->prefilling_) self->updateDuration();
+      });
   fl->addWidget(countField_);
   employeeAfter_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onTapSelectServiceEmployee(); });
   assignRow_ = click(QStringLiteral("排钟方式"), [self] { if (self) self->onTapSelectAssignType(); });
@@ -136,29 +131,15 @@ void WorkOrderAddServicePage::initState() {
   salerRow_ = click(QStringLiteral("推荐员工"), [self] { if (self) self->onTapSelectReferEmployee(); }, !addedTimeMode());
   durationField_ = new TextFieldItem(duration_, {});
   fl->addWidget(durationField_);
-  auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
-  saveButton->setMinHeight(44);
-  saveButton->setMinWidth(MyButton::kFullWidth);
-  saveButton->setOnPressed([self] { if (self) self->save(); });
-  fl->addSpacing(12);
-  fl->addWidget(saveButton);
-  fl->addStretch(1);
+  line_page::addSave(fl, [self] { if (self) self->save(); });
 
-  MyAppBar::Options bar;
-  bar.title = p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务");
-  if (p_.action != 0) {
-    bar.actionName = QStringLiteral("删除");
-    bar.onPressed = [self] { if (self) self->onDelete(); };
-  }
   auto* scroll = new QScrollArea();
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(form);
-  BaseScaffold::Options so;
-  so.appBar = new MyAppBar(std::move(bar));
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  std::function<void()> onDelete;
+  if (p_.action != 0) onDelete = [self] { if (self) self->onDelete(); };
+  line_page::frame(this, scroll, p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   prefilling_ = false;
   refresh();
 }

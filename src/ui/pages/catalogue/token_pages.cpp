@@ -1,0 +1,278 @@
+#include "ui/pages/catalogue/token_pages.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "core/eventbus/event_bus.h"
+#include "core/global/global_info.h"
+#include "core/mvp/common_service.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/catalogue/option_switch_menu.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+bool mayKeepTokens() {
+  if (GlobalInfo::hasAuth(AllAuth::wts)) return true;
+  Toast::show(QStringLiteral("无此权限"));
+  return false;
+}
+
+}  // namespace
+
+// ---- the presenter ----
+
+QCoro::Task<std::optional<WorkTokenEntity>> TokenMainPresenter::addToken(QString name) {
+  auto sending = pageRequest<WorkTokenEntity>(QStringLiteral("api/token/create.do"), Json{{"name", toStd(name)}});
+  const NetResult<BaseEntity<WorkTokenEntity>> done = co_await sending;
+  if (!done) co_return std::nullopt;
+  WorkTokenEntity token = done.value().object.value_or(WorkTokenEntity{});
+  token.name = name;
+  GlobalInfo::tokens.append(token);
+  co_return token;
+}
+
+QCoro::Task<bool> TokenMainPresenter::updateToken(WorkTokenEntity token, QString name) {
+  const qint64 id = token.id.value_or(0);
+  auto sending = pageRequest<Json>(QStringLiteral("api/token/update.do"), Json{{"id", id}, {"name", toStd(name)}});
+  const NetResult<BaseEntity<Json>> done = co_await sending;
+  if (!done) co_return false;
+  for (WorkTokenEntity& t : GlobalInfo::tokens)
+    if (t.id.value_or(0) == id) t.name = name;
+  co_return true;
+}
+
+QCoro::Task<bool> TokenMainPresenter::deleteToken(qint64 id) {
+  auto sending = pageRequest<Json>(QStringLiteral("api/token/delete.do"), Json{{"id", id}});
+  const NetResult<BaseEntity<Json>> done = co_await sending;
+  if (!done) co_return false;
+  GlobalInfo::tokens.removeIf([id](const WorkTokenEntity& t) { return t.id.value_or(0) == id; });
+  co_return true;
+}
+
+// ---- the list ----
+
+TokenMainPage::TokenMainPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("TokenMainPage")); }
+
+std::optional<QList<ColumnEntity>> TokenMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("手牌"), QStringLiteral("name"))};
+}
+
+QWidget* TokenMainPage::createBuildItem(int index) {
+  const WorkTokenEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.title = r->getItem();
+  o.description = QString();
+  QPointer<TokenMainPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (const WorkTokenEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(WorkTokenEntity(*row), index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+int TokenMainPage::indexOf(qint64 id) const {
+  for (int i = 0; i < provider.size(); ++i)
+    if (rowAt(i)->id.value_or(0) == id) return i;
+  return -1;
+}
+
+void TokenMainPage::onTapAdd() {
+  if (!mayKeepTokens()) return;
+  QPointer<TokenMainPage> self(this);
+  showOptionSwitchMenu(this,
+                       {{QStringLiteral("启用手牌"), ZELKIOption::ENABLE_TOKEN, QStringLiteral("手牌已启用"),
+                         QStringLiteral("手牌已禁用"),
+                         [] { EventBus::instance().publish(OperationType::REFRESH_MAIN_BOSS_BODY); }}},
+                       {{QStringLiteral("添加"),
+                         [self] {
+                           if (self) self->askName();
+                         }},
+                        {QStringLiteral("批量生成手牌"), [self] {
+                           if (!self) return;
+                           NavigatorUtils::pushResult(self, QStringLiteral("TokenMultipleAdd"), [self](const QVariant& r) {
+                             if (self) self->onAddResult(r);
+                           });
+                         }}});
+}
+
+void TokenMainPage::askName() {
+  QPointer<TokenMainPage> self(this);
+  Utils::showInputDialog(
+      this,
+      [self](const QString& name) {
+        if (self) runDetached(self->add(name), "token add");
+      },
+      QStringLiteral("手牌名称"));
+}
+
+QCoro::Task<> TokenMainPage::add(QString name) {
+  QPointer<TokenMainPage> self(this);
+  auto adding = presenterAs<TokenMainPresenter>()->addToken(name);
+  const std::optional<WorkTokenEntity> token = co_await adding;
+  if (!self || !token) co_return;
+  Toast::show(QStringLiteral("添加成功！"));
+  onAddCallback(*token);
+}
+
+void TokenMainPage::onTapEdit(const WorkTokenEntity& item, int) {
+  QPointer<TokenMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"), {ObjectItemEntity(0, QStringLiteral("编辑")), ObjectItemEntity(1, QStringLiteral("删除"))},
+      [self, item](const ObjectItemEntity& row) {
+        if (!self || !mayKeepTokens()) return;
+        if (row.id == 0) self->rename(item);
+        else runDetached(self->remove(item), "token delete");
+      });
+}
+
+void TokenMainPage::rename(const WorkTokenEntity& token) {
+  QPointer<TokenMainPage> self(this);
+  InputDialogOptions o;
+  o.value = token.name ? *token.name : token.item.value_or(QString());
+  Utils::showInputDialog(
+      this,
+      [self, token](const QString& name) {
+        if (self) runDetached(self->saveName(token, name), "token rename");
+      },
+      QStringLiteral("手牌"), o);
+}
+
+QCoro::Task<> TokenMainPage::saveName(WorkTokenEntity token, QString name) {
+  QPointer<TokenMainPage> self(this);
+  auto saving = presenterAs<TokenMainPresenter>()->updateToken(token, name);
+  const bool done = co_await saving;
+  if (!self || !done) co_return;
+  Toast::show(QStringLiteral("更新成功！"));
+  const int i = indexOf(token.id.value_or(0));
+  if (i < 0) co_return;
+  WorkTokenEntity row = *rowAt(i);
+  row.name = name;
+  onTapEditCallback(i, row);
+}
+
+QCoro::Task<> TokenMainPage::remove(WorkTokenEntity token) {
+  QPointer<TokenMainPage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  const bool yes = co_await asking;
+  if (!self || !yes) co_return;
+  auto deleting = presenterAs<TokenMainPresenter>()->deleteToken(token.id.value_or(0));
+  const bool done = co_await deleting;
+  if (!self || !done) co_return;
+  Toast::show(QStringLiteral("删除成功！"));
+  const int i = indexOf(token.id.value_or(0));
+  if (i >= 0) onDeleteCallback(i);
+}
+
+// ---- a series ----
+
+TokenMultipleEditPage::TokenMultipleEditPage(QWidget* parent) : BaseInfoPageMixin(parent) {
+  setObjectName(QStringLiteral("TokenMultipleEditPage"));
+}
+
+BasePresenter* TokenMultipleEditPage::createPresenter() { return new BasePagePresenter(); }
+
+TextEditController* TokenMultipleEditPage::field(const char* key) const {
+  for (TextEditController* c : fields_)
+    if (c->fieldKey() == QLatin1String(key)) return c;
+  return nullptr;
+}
+
+void TokenMultipleEditPage::initState() {
+  BaseInfoPageMixin::initState();
+  fields_ = {new TextEditController(QStringLiteral("start"), QStringLiteral("开始号码"),
+                                    {.keyboardType = KeyboardType::number, .maxLength = 3, .text = QStringLiteral("0")}, this),
+             new TextEditController(QStringLiteral("pre_suffix"), QStringLiteral("手牌名称前缀"), {.maxLength = 6}, this),
+             new TextEditController(QStringLiteral("end_suffix"), QStringLiteral("手牌名称后缀"), {.maxLength = 6}, this),
+             new TextEditController(QStringLiteral("number"), QStringLiteral("数量"),
+                                    {.keyboardType = KeyboardType::number, .maxLength = 3, .text = QStringLiteral("1")}, this)};
+  MyAppBarOptions bo;
+  bo.title = QStringLiteral("批量生成手牌");
+  auto* body = new QWidget();
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  for (TextEditController* c : fields_) column->addWidget(new TextFieldItem(c));
+  auto* save = new MyButton(QStringLiteral("保存"));
+  save->setMinWidth(MyButton::kFullWidth);
+  save->setMinHeight(48);
+  QPointer<TokenMultipleEditPage> self(this);
+  save->setOnPressed([self] {
+    if (self) runDetached(self->save(), "token series");
+  });
+  column->addWidget(save);
+  column->addStretch();
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(bo);
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(new MyScrollView({body}), so));
+}
+
+void TokenMultipleEditPage::keyCtrlS2SaveData() { runDetached(save(), "token series"); }
+
+QCoro::Task<> TokenMultipleEditPage::save() {
+  if (saving_ || !mayKeepTokens()) co_return;
+  const QString start = field("start")->getText().trimmed();
+  const QString count = field("number")->getText().trimmed();
+  if (start.isEmpty()) co_return Toast::show(QStringLiteral("开始号码不能为空！"));
+  if (count.isEmpty()) co_return Toast::show(QStringLiteral("数量不能为空！"));
+  bool startOk = false;
+  bool countOk = false;
+  const qint64 first = start.toLongLong(&startOk);
+  const qint64 number = count.toLongLong(&countOk);
+  if (!startOk || first < 0) co_return Toast::show(QStringLiteral("请输入正确的开始号码"));
+  if (!countOk || number < 1) co_return Toast::show(QStringLiteral("请输入正确的数量"));
+  Json form = Json::object();
+  if (const QString p = field("pre_suffix")->getText(); !p.isEmpty()) form["prefix"] = toStd(p);
+  if (const QString s = field("end_suffix")->getText(); !s.isEmpty()) form["suffix"] = toStd(s);
+  form["start"] = first;
+  form["count"] = number;
+  QPointer<TokenMultipleEditPage> self(this);
+  saving_ = true;
+  auto sending = pageRequest<Json>(QStringLiteral("api/token/createarray.do"), std::move(form));
+  const NetResult<BaseEntity<Json>> done = co_await sending;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return;
+  auto reloading = CommonService::queryTokenList();
+  co_await reloading;
+  if (!self) co_return;
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("批量添加成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
+}
+
+// ---- the states ----
+
+TokenStatusMainPage::TokenStatusMainPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("TokenStatusMainPage"));
+}
+
+QString TokenStatusMainPage::stateText(const WorkTokenEntity& token) {
+  if (token.description && !token.description->isEmpty()) return *token.description;
+  return token.busy.value_or(false) ? QStringLiteral("忙碌") : QStringLiteral("空闲");
+}
+
+QWidget* TokenStatusMainPage::createBuildItem(int index) {
+  const WorkTokenEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.title = r->name.value_or(QString());
+  o.description = stateText(*r);
+  return new BaseListItem(std::move(o));
+}
+
+}  // namespace tallora

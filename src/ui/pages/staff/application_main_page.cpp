@@ -1,0 +1,166 @@
+#include "ui/pages/staff/application_main_page.h"
+
+#include <QPointer>
+#include <algorithm>
+
+#include "core/global/global_info.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+bool mayDecide() {
+  if (GlobalInfo::hasAuth(AllAuth::ea)) return true;
+  Toast::show(QStringLiteral("无此权限"));
+  return false;
+}
+
+int statePosition(const ApplicationEntity& a) { return a.state ? int(*a.state) : 0; }
+
+}  // namespace
+
+std::optional<Json> EmployeeApplicationPresenter::getBaseRequestParams() {
+  return Json{{"page", -1}, {"criteria", "state=3"}};
+}
+
+void EmployeeApplicationPresenter::loadData(const std::optional<BaseEntity<ApplicationEntity>>& envelope) {
+  std::optional<BaseEntity<ApplicationEntity>> sorted = envelope;
+  if (sorted && sorted->items)
+    std::stable_sort(sorted->items->begin(), sorted->items->end(),
+                     [](const ApplicationEntity& a, const ApplicationEntity& b) { return statePosition(a) > statePosition(b); });
+  BaseListPagePresenter::loadData(sorted);
+}
+
+QCoro::Task<bool> EmployeeApplicationPresenter::dealApplication(bool accept, ApplicationEntity application,
+                                                                qint64 employeeId) {
+  QPointer<EmployeeApplicationPresenter> self(this);
+  const QString what = accept ? QStringLiteral("同意并关联") : QStringLiteral("拒绝");
+  auto asking = Utils::showConfirmDialogAwait(page(), QStringLiteral("温馨提示"),
+                                              QStringLiteral("确定要") + what + QStringLiteral("该员工的加入申请吗？"));
+  const bool yes = co_await asking;
+  if (!self || !yes) co_return false;
+  Json form{{"id", application.id.value_or(0)}};
+  if (accept) form["employeeid"] = employeeId;
+  form["state"] = toStd(enumNameQ(accept ? ApplicationState::ADDED : ApplicationState::REFUSED));
+  auto sending = pageRequest<Json>(QStringLiteral("api/applicant/updatestate.do"), std::move(form));
+  const NetResult<BaseEntity<Json>> done = co_await sending;
+  co_return bool(done);
+}
+
+QCoro::Task<bool> EmployeeApplicationPresenter::deleteApplication(qint64 id) {
+  auto sending = pageRequest<Json>(QStringLiteral("api/applicant/delete.do"), Json{{"id", id}});
+  const NetResult<BaseEntity<Json>> done = co_await sending;
+  co_return bool(done);
+}
+
+EmployeeApplicationMainPage::EmployeeApplicationMainPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("EmployeeApplicationMainPage"));
+}
+
+std::optional<QList<ColumnEntity>> EmployeeApplicationMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("姓名"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("电话号码"), QStringLiteral("tel")),
+                             ColumnEntity(QStringLiteral("验证信息"), QStringLiteral("remark")),
+                             ColumnEntity(QStringLiteral("状态及申请时间"), QStringLiteral("state"))};
+}
+
+QWidget* EmployeeApplicationMainPage::createBuildItem(int index) {
+  const ApplicationEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.item = r;
+  QPointer<EmployeeApplicationMainPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (const ApplicationEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(ApplicationEntity(*row), index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+void EmployeeApplicationMainPage::onTapEdit(const ApplicationEntity& item, int) {
+  if (item.state != ApplicationState::NOT_HANDLED) return;
+  const QString remark = item.remark.value_or(QString());
+  ObjectItemEntity verify(0, QStringLiteral("验证信息"));
+  verify.description = remark.isEmpty() ? QStringLiteral("无") : remark;
+  const QList<ObjectItemEntity> rows{verify, ObjectItemEntity(1, QStringLiteral("同意")),
+                                     ObjectItemEntity(2, QStringLiteral("拒绝")), ObjectItemEntity(3, QStringLiteral("删除"))};
+  QPointer<EmployeeApplicationMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
+                                                  [self, item](const ObjectItemEntity& row) {
+                                                    if (self) self->runMenu(row.id.value_or(0), item);
+                                                  });
+}
+
+void EmployeeApplicationMainPage::runMenu(qint64 id, const ApplicationEntity& item) {
+  if (id == 0) return;
+  if (!mayDecide()) return;
+  if (id == 1) accept(item);
+  else if (id == 2) runDetached(refuse(item), "refuse application");
+  else if (id == 3) runDetached(remove(item), "delete application");
+}
+
+int EmployeeApplicationMainPage::indexOf(qint64 id) const {
+  for (int i = 0; i < provider.size(); ++i)
+    if (rowAt(i)->id.value_or(0) == id) return i;
+  return -1;
+}
+
+void EmployeeApplicationMainPage::setState(qint64 id, ApplicationState state) {
+  const int i = indexOf(id);
+  if (i < 0) return;
+  ApplicationEntity row = *rowAt(i);
+  row.state = state;
+  onTapEditCallback(i, row);
+}
+
+void EmployeeApplicationMainPage::accept(ApplicationEntity item) {
+  QPointer<EmployeeApplicationMainPage> self(this);
+  // Back from the picker without an employee: nothing more happens.
+  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true"), [self, item](const QVariant& r) {
+    if (self && r.metaType() == QMetaType::fromType<EmployeeItemEntity>())
+      runDetached(self->link(item, r.value<EmployeeItemEntity>()), "accept application");
+  });
+}
+
+QCoro::Task<> EmployeeApplicationMainPage::link(ApplicationEntity item, EmployeeItemEntity employee) {
+  QPointer<EmployeeApplicationMainPage> self(this);
+  const qint64 employeeId = employee.id.value_or(0);
+  auto deciding = presenterAs<EmployeeApplicationPresenter>()->dealApplication(true, item, employeeId);
+  const bool done = co_await deciding;
+  if (!self || !done) co_return;
+  setState(item.id.value_or(0), ApplicationState::ADDED);
+  // Linked until the cache is read again from the server.
+  for (EmployeeItemEntity& e : GlobalInfo::employees)
+    if (e.id.value_or(0) == employeeId) e.cloudId = employeeId;
+  auto tip = Utils::showTipDialogAwait(
+      this, QStringLiteral("关联成功，此员工可登录QuorvathTallora手机客户端查看当前排钟及个人提成等数据！"));
+  co_await tip;
+}
+
+QCoro::Task<> EmployeeApplicationMainPage::refuse(ApplicationEntity item) {
+  QPointer<EmployeeApplicationMainPage> self(this);
+  auto deciding = presenterAs<EmployeeApplicationPresenter>()->dealApplication(false, item, 0);
+  const bool done = co_await deciding;
+  if (!self || !done) co_return;
+  setState(item.id.value_or(0), ApplicationState::REFUSED);
+  Toast::show(QStringLiteral("已拒绝该申请"));
+}
+
+QCoro::Task<> EmployeeApplicationMainPage::remove(ApplicationEntity item) {
+  QPointer<EmployeeApplicationMainPage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  const bool yes = co_await asking;
+  if (!self || !yes) co_return;
+  auto deleting = presenterAs<EmployeeApplicationPresenter>()->deleteApplication(item.id.value_or(0));
+  const bool done = co_await deleting;
+  if (!self || !done) co_return;
+  const int i = indexOf(item.id.value_or(0));
+  if (i >= 0) onDeleteCallback(i);
+}
+
+}  // namespace tallora

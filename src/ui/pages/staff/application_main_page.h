@@ -1,0 +1,57 @@
+#pragma once
+
+// The join applications of the store ("ApplicationMain", "员工加入申请"): people of the phone
+// client who asked to work here. An open one is accepted with an employee of the store
+// (whose login it then is), refused or deleted; a handled one opens no menu. Each decision
+// changes its row once the server accepted it; the list is not asked again.
+
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/zelto/application_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "ui/framework/base_list_page.h"
+
+namespace tallora {
+
+class EmployeeApplicationPresenter
+    : public BaseListPagePresenter<ListIMvpView<ApplicationEntity>, ApplicationEntity> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  // Open ones first: by state, the highest position first.
+  void loadData(const std::optional<BaseEntity<ApplicationEntity>>& envelope) override;
+  // "api/applicant/updatestate.do" after the question; true once the server accepted.
+  QCoro::Task<bool> dealApplication(bool accept, ApplicationEntity application, qint64 employeeId);
+  QCoro::Task<bool> deleteApplication(qint64 id);
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/applicant/querylist.do"); }
+  std::optional<Json> getBaseRequestParams() override;
+};
+
+class EmployeeApplicationMainPage : public BaseMainPageState<ApplicationEntity> {
+  Q_OBJECT
+ public:
+  explicit EmployeeApplicationMainPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("员工加入申请"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  // The menu of an open application.
+  void onTapEdit(const ApplicationEntity& item, int index) override;
+  void runMenu(qint64 id, const ApplicationEntity& item);
+  // The picker of the store's employees, then the question and the link.
+  void accept(ApplicationEntity item);
+  QCoro::Task<> link(ApplicationEntity item, EmployeeItemEntity employee);
+  QCoro::Task<> refuse(ApplicationEntity item);
+  QCoro::Task<> remove(ApplicationEntity item);
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmployeeApplicationPresenter(); }
+
+ private:
+  // The row of the application, or -1.
+  int indexOf(qint64 id) const;
+  void setState(qint64 id, ApplicationState state);
+};
+
+}  // namespace tallora

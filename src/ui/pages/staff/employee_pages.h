@@ -1,0 +1,270 @@
+#pragma once
+
+// The store's employees: the list ("/EmployeeMain", also the picker of other pages with
+// `select`, and of another store's employees with `targetstoreid`), the editor
+// ("/EmployeeEdit": add, view, edit, delete, unlink the login), the services an employee
+// may do ("/EmployeeBindService"), the store's employee order ("EmployeeSort") and the
+// cross-store add ("EmployeeCrossAdd").
+//
+// The session's employee cache is the one copy of the store's employees: the current
+// store's list shows it in the store's order and asks nothing; every save, delete, unlink
+// and binding changes it by `id`, after the server accepted.
+
+#include <QList>
+#include <QPointer>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/object_item.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/service_item_entity.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/base/base_update_change_state.h"
+
+namespace tallora {
+
+class KeyedRows;
+class MyAppBar;
+class TextEditController;
+
+// The technician's home has a page of the same name; this is the staff list.
+namespace staff {
+
+class EmployeeMainPagePresenter : public BaseListPagePresenter<ListIMvpView<EmployeeItemEntity>, EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  explicit EmployeeMainPagePresenter(qint64 targetStoreId, QObject* parent = nullptr);
+  qint64 targetStoreId() const { return targetStoreId_; }
+
+  // Another store: its employees at once (page -1); the current store: the cache in the
+  // store's order, no request.
+  void requestData(int page) override;
+  // Another store's employees already added here (a local `refId`) are left out.
+  void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
+
+ protected:
+  QString getBaseRequestUrl() override;
+  std::optional<Json> getBaseRequestParams() override;
+
+ private:
+  qint64 targetStoreId_;
+};
+
+class EmployeeMainPage : public BaseMainPageState<EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  EmployeeMainPage(bool select, qint64 targetStoreId, QWidget* parent = nullptr);
+
+  bool select() const { return select_; }
+  QString getTitle() override { return QStringLiteral("员工"); }
+  QString getMenuTitle() override;
+  QString getEditRoutePage() override { return QStringLiteral("/EmployeeEdit"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  void initEventBus() override;
+  // Picking: closes with the row; else the editor in view mode.
+  void onTapEdit(const EmployeeItemEntity& item, int index) override;
+  // The current store's picker adds at once; else the menu "操作菜单".
+  void onTapAdd() override;
+  // The menu's entries as shown.
+  QList<ObjectItemEntity> menuEntries() const;
+  void runMenu(qint64 id);
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmployeeMainPagePresenter(targetStoreId_); }
+
+ private:
+  bool select_;
+  qint64 targetStoreId_;
+};
+
+}  // namespace staff
+
+// The page's fetch of the employee (for the link state) and the unlinking.
+class EmployeeInfoPagePresenter : public BasePagePresenter {
+  Q_OBJECT
+ public:
+  explicit EmployeeInfoPagePresenter(qint64 id, QObject* parent = nullptr) : BasePagePresenter(parent), id_(id) {}
+  void initState() override;
+  QCoro::Task<> requestData();
+  // "api/employee/update.do" with `forbidden` 1; true once the server accepted.
+  QCoro::Task<bool> onUnbindEmployee(qint64 id);
+
+ private:
+  qint64 id_;
+};
+
+class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  EmployeeEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  ~EmployeeEditPage() override;
+
+  // The chosen values (an `ObjectItemEntity` per key: "title", "role", "gender", "remark",
+  // its `description` the shown text, its `id` the title's id).
+  std::optional<TitleEntity> title;
+  std::optional<RoleEnum> role;
+  std::optional<Gender> gender;
+  QString remark;
+  QString location;
+  // The employee the presenter fetched, for the link-state row.
+  std::optional<EmployeeItemEntity> fetched;
+
+  TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }
+  QString pageTitle() const;
+  // "未关联", the fetched login, or "已关联".
+  QString linkState() const;
+  void setInfo(const EmployeeItemEntity& record);
+
+  // The choices.
+  void showTitleSelectDialog();
+  void showRoleDialog();
+  void showSexSelectDialog();
+  void selectLocation();
+  void editRemark();
+  // No title yet: the question, then the title editor.
+  QCoro::Task<> checkIntentTitle();
+  // The view mode's menu "操作菜单".
+  void onTapMenu() override;
+  QList<ObjectItemEntity> menuEntries() const;
+  QCoro::Task<> unbind();
+  QCoro::Task<> saveOrUpdate();
+  // The mixin's delete, then the cache loses the employee and the queue reloads.
+  void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
+
+ protected:
+  void initState() override;
+  EmployeeItemEntity getItem() override { return record_; }
+  int getPageMode() override { return action_; }
+  QStringList getCompareKeys() const override;
+  void onSaveOrUpdate() override;
+  QString deleteUrl() const override { return QStringLiteral("api/employee/delete.do"); }
+  void onPageModeChanged() override { redraw(); }
+  BasePresenter* createPresenter() override { return new EmployeeInfoPagePresenter(record_.id.value_or(0)); }
+
+ private:
+  void build();
+  void redraw();
+  void runMenu(qint64 id);
+  // The record of a successful save: the cache, the queue's change bit, the tip, the close.
+  QCoro::Task<> finish(EmployeeItemEntity saved, QString message);
+
+  int action_;
+  EmployeeItemEntity record_;
+  QPointer<MyAppBar> bar_;
+  std::unique_ptr<KeyedRows> rows_;
+  bool saving_ = false;
+};
+
+// The services the employee may do: the store's services as boxes.
+class EmployeeBindServicePresenter
+    : public BaseListPagePresenter<ListIMvpView<ServiceItemEntity>, ServiceItemEntity> {
+  Q_OBJECT
+ public:
+  explicit EmployeeBindServicePresenter(const std::optional<QString>& bindServices, QObject* parent = nullptr);
+  bool allServices() const { return all_; }
+  const QList<qint64>& boundIds() const { return ids_; }
+
+  // The session's services, each checked when bound (all of them while unlimited).
+  void requestData(int page) override;
+  void showOrHide(bool checked, const ServiceItemEntity& service);
+  // "api/employee/update.do" with `bindServiceIds` and `id`; the text saved, none on a failure.
+  QCoro::Task<std::optional<QString>> updateBindServiceId(qint64 employeeId);
+
+ private:
+  bool all_;
+  QList<qint64> ids_;
+};
+
+class EmployeeBindServicePage : public BaseMainPageState<ServiceItemEntity> {
+  Q_OBJECT
+ public:
+  explicit EmployeeBindServicePage(EmployeeItemEntity employee, QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("员工服务项目设置"); }
+  QWidget* createBuildItem(int index) override;
+  void onTapEdit(const ServiceItemEntity& item, int index) override;
+  void onTapAdd() override;
+  // Flips the service's box.
+  void toggle(int index);
+  QCoro::Task<> save();
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmployeeBindServicePresenter(employee_.bindServices); }
+
+ private:
+  EmployeeItemEntity employee_;
+  bool saving_ = false;
+};
+
+// The store's employee order (the option "order_employee_arr"): moved row by row and saved
+// with the title-bar action.
+class EmployeeSortPresenter : public BaseListPagePresenter<ListIMvpView<EmployeeItemEntity>, EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  explicit EmployeeSortPresenter(QObject* parent = nullptr);
+  const QList<qint64>& order() const { return order_; }
+  void requestData(int page) override;
+  void sortById(bool up, int index);
+  // The option saved (the cache restored when refused); true once the server accepted.
+  QCoro::Task<bool> saveSort();
+
+ private:
+  QList<qint64> order_;
+};
+
+class EmployeeSortPage : public BaseMainPageState<EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  explicit EmployeeSortPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("调整顺序"); }
+  QWidget* buildHeader() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  void onTapEdit(const EmployeeItemEntity& item, int index) override;
+  void onTapAdd() override;
+  QCoro::Task<> save();
+
+ protected:
+  BasePresenter* createPresenter() override { return new EmployeeSortPresenter(); }
+
+ private:
+  bool saving_ = false;
+};
+
+// An employee of another store of the account added to this store with a work number and
+// a title of this store.
+class EmployeeCrossAddPage : public BaseUpdateChangeState<EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  explicit EmployeeCrossAddPage(QWidget* parent = nullptr);
+  ~EmployeeCrossAddPage() override;
+
+  ObjectItemEntity store;
+  ObjectItemEntity employee;
+  ObjectItemEntity title;
+
+  TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }
+  void changeStore();
+  void selectEmployee();
+  void selectTitle();
+  QCoro::Task<> saveOrUpdate();
+
+ protected:
+  void initState() override;
+  EmployeeItemEntity getItem() override { return {}; }
+  int getPageMode() override { return kAdd; }
+  void onSaveOrUpdate() override;
+  QString deleteUrl() const override { return {}; }
+  BasePresenter* createPresenter() override;
+
+ private:
+  void build();
+  void redraw();
+
+  QPointer<MyAppBar> bar_;
+  std::unique_ptr<KeyedRows> rows_;
+  bool saving_ = false;
+};
+
+}  // namespace tallora

@@ -1,0 +1,128 @@
+#include "support/ui/page_kit.h"
+
+#include <QKeyEvent>  // before test_window.h, which uses it
+#include <QLabel>
+
+#include "core/global/global_info.h"
+#include "core/net/auth_interceptor.h"
+#include "core/net/dio_utils.h"
+#include "support/store_session.h"
+#include "ui/shell/routers/routes.h"
+#include "ui/widgets/base_dialog.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/input_dialog.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/forms_support.h"
+#include "ui/widgets/toast_dialog.h"
+
+namespace tallora::test {
+
+void signIn(RoleEnum role, int stores, QStringList auths) {
+  GlobalInfo::clearData();
+  GlobalInfo::role = role;
+  Store s;
+  s.id = 2;
+  s.shopName = QStringLiteral("演示店");
+  GlobalInfo::store = s;
+  GlobalInfo::stores.clear();
+  for (int i = 0; i < stores; ++i) {
+    Store t = s;
+    t.id = 2 + i;
+    GlobalInfo::stores.append(t);
+  }
+  AccountEntity a;
+  a.name = QStringLiteral("王老板");
+  GlobalInfo::account = a;
+  GlobalInfo::myAuths = std::move(auths);
+  GlobalInfo::remindShown = true;
+}
+
+void PageRecorder::record(const QStringList& pages) {
+  for (const QString& page : pages)
+    scoped_.push_back(std::make_unique<ScopedPageFactory>(page, [this](const RouteValues& v) -> QWidget* {
+      auto* shown = new QLabel(v.page);
+      opened.append({v, shown});
+      return shown;
+    }));
+}
+
+QStringList PageRecorder::routes() const {
+  QStringList out;
+  for (const Opened& o : opened) out << o.values.route;
+  return out;
+}
+
+void PageRecorder::answer(const QVariant& result) {
+  ASSERT_FALSE(opened.isEmpty()) << "no page was opened";
+  ASSERT_TRUE(opened.last().page) << "the page opened last has closed";
+  NavigatorUtils::goBackWithParams(opened.last().page, result);
+  drainEvents();
+}
+
+void PageTest::SetUp() {
+  w = std::make_unique<TestWindow>();
+  DioConfig c;
+  c.baseUrl = server.baseUrl("/store/");
+  c.baseZelraUrl = server.baseUrl("/zelra/");
+  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
+  ASSERT_TRUE(configDio(c));
+  DioUtils::instance().refreshDio();
+  DioUtils::zelraDio().refreshZELRA();
+  signIn(RoleEnum::BOSS);
+  GlobalInfo::store->cloudId = cloudId;
+  Routes::initRoutes();
+}
+
+void PageTest::TearDown() {
+  settleStoreRequests();
+  w.reset();
+  GlobalInfo::clearData();
+}
+
+bool PageTest::closes(const QPointer<BaseHotKeyPage>& page) {
+  return waitFor([page] { return !page || page->disposed(); });
+}
+
+QString PageTest::toast() {
+  waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; });
+  return takeToast(*w);
+}
+
+ConfirmDialog* PageTest::question() {
+  ConfirmDialog* c = nullptr;
+  waitFor([&] { return (c = topContent<ConfirmDialog>(*w)) != nullptr; });
+  return c;
+}
+
+QString PageTest::confirm(bool yes) {
+  ConfirmDialog* c = question();
+  if (!c) return QString();
+  const QString asked = c->contentText()->text();
+  (yes ? c->frame()->confirmButton() : c->frame()->cancelButton())->click();
+  drainEvents();
+  return asked;
+}
+
+bool PageTest::input(const QString& text) {
+  InputDialog* d = nullptr;
+  if (!waitFor([&] { return (d = topContent<InputDialog>(*w)) != nullptr; })) return false;
+  // As typed: the field's own filters and length bound apply.
+  d->field()->controller()->clear();
+  typeText(d->field()->editor(), text);
+  d->confirm();
+  drainEvents();
+  return true;
+}
+
+QStringList PageTest::menuRows() {
+  waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; });
+  return listDialogRows(*w);
+}
+
+void PageTest::chooseFromMenu(const QString& text) {
+  ASSERT_TRUE(chooseListRow(*w, text)) << "no menu row " << text.toStdString();
+}
+
+}  // namespace tallora::test

@@ -1,0 +1,129 @@
+#pragma once
+
+// The page-test kit: what a test of a page needs around it, in one place.
+//
+//   class RoomPagesTest : public PageTest {};
+//
+//   TEST_F(RoomPagesTest, DeletingARoomAsksFirst) {
+//     server.on("api/room/querylist.do", Reply::json(rowsAnswer(json(R"([{"id":3,"name":"二号房"}])"))));
+//     server.on("api/room/delete.do", Reply::json(okAnswer()));
+//     auto* page = open<RoomMainPage>("/RoomMain");
+//     ...
+//     EXPECT_EQ(confirm(), "确定删除吗？");
+//     EXPECT_EQ(toast(), "删除成功");
+//   }
+//
+// SetUp gives a desktop-size window with the navigator, the store server (and the account
+// server) pointed at the scripted `server`, the route tables and factories, and the boss's
+// session in store 2 (`signIn` for another role). TearDown lets every request end, closes
+// the window and empties the session.
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>  // test_window.h uses it
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "core/enums/role.h"
+#include "support/fake_http_server.h"
+#include "support/test_util.h"
+#include "support/ui/answers.h"
+#include "support/wait.h"
+#include "ui/framework/routes/page_factories.h"
+#include "ui/widgets/base_hot_key_page.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/test_window.h"
+
+namespace tallora {
+class ConfirmDialog;
+}
+
+namespace tallora::test {
+
+// The session of `role` in store 2 "演示店" with the account "王老板" and the
+// given rights; `stores` stores in the store list (ids 2, 3, ...).
+void signIn(RoleEnum role, int stores = 1, QStringList auths = {});
+
+// Pages a page opens, recorded in place of the real ones (by their class names, so the
+// route's own rules still read the query and the arguments): each gets a bare placeholder
+// page that closes with the result a test gives.
+class PageRecorder {
+ public:
+  struct Opened {
+    RouteValues values;
+    QPointer<QWidget> page;
+  };
+  PageRecorder() = default;
+  explicit PageRecorder(const QStringList& pages) { record(pages); }
+  // Records the pages of these classes from now on, until the recorder ends.
+  void record(const QStringList& pages);
+  QList<Opened> opened;
+  // The routes opened, as navigated.
+  QStringList routes() const;
+  // The page opened last closes with `result`.
+  void answer(const QVariant& result);
+
+ private:
+  std::vector<std::unique_ptr<ScopedPageFactory>> scoped_;
+};
+
+class PageTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Pushes a page built by the test and waits until it has mounted.
+  template <class P>
+  P* push(P* p, Navigator::ResultCallback onResult = {}) {
+    w->nav->pushPage(p, std::move(onResult));
+    EXPECT_TRUE(waitFor([p] { return p->mounted(); }));
+    return p;
+  }
+  // Opens a route from the root page and waits for its page of class P.
+  template <class P>
+  P* open(const QString& route, const QVariant& arguments = {}) {
+    PushOptions o;
+    o.arguments = arguments;
+    NavigatorUtils::push(w->rootPage, route, o);
+    return opened<P>();
+  }
+  // The open page of class P once it has mounted (in a box of its own or not). A closed page
+  // of the class may linger until its deferred delete: it is skipped.
+  template <class P>
+  P* opened() {
+    P* p = nullptr;
+    EXPECT_TRUE(waitFor([&] {
+      p = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        for (P* c : top->findChildren<P*>())
+          if (c->mounted() && !c->disposed()) p = c;
+      return p != nullptr;
+    })) << "no open page of that class";
+    return p;
+  }
+  // Whether the page closes; `page` is held from before the act that closes it.
+  static bool closes(const QPointer<BaseHotKeyPage>& page);
+
+  // The toast or tip on top, closed after reading; empty when none comes.
+  QString toast();
+  // The question on top once it shows; none when none comes.
+  ConfirmDialog* question();
+  // Answers the next question; the question asked, empty when none came.
+  QString confirm(bool yes = true);
+  // Types `text` into the input dialog on top and confirms it; false when none came.
+  bool input(const QString& text);
+  // The rows of the list dialog on top, once it shows.
+  QStringList menuRows();
+  // Chooses the row of the list dialog on top that reads `text`.
+  void chooseFromMenu(const QString& text);
+
+  // The cloud id of the session's store.
+  qint64 cloudId = 1;
+  FakeHttpServer server;
+  std::unique_ptr<TestWindow> w;
+};
+
+}  // namespace tallora::test

@@ -1,0 +1,322 @@
+// The store lists against the scripted server: rooms with their beds and the switches of
+// rooms and beds, the room's QR code, hand tokens singly and in series with their switch,
+// and the add and minus items with their kinds, filter and saves.
+
+#include "catalogue_fixture.h"
+#include "core/eventbus/event_bus.h"
+#include "core/global/store_option_util.h"
+#include "support/fake_folders.h"
+#include "support/fake_time.h"
+#include "support/test_util.h"
+#include "ui/framework/file_names.h"
+#include "ui/pages/catalogue/add_minus_pages.h"
+#include "ui/pages/catalogue/room_pages.h"
+#include "ui/pages/catalogue/token_pages.h"
+#include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/text_edit_controller.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+using Form = QList<QPair<QString, QString>>;
+
+Form sent(const RecordedRequest& r) {
+  Form out;
+  for (const auto& f : r.textFields())
+    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
+  return out;
+}
+
+StoreOption option(const char* key, const char* value) {
+  StoreOption o;
+  o.key = QString::fromLatin1(key);
+  o.value = QString::fromLatin1(value);
+  return o;
+}
+
+class StoreListsTest : public CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    server.on("api/store/setoption.do", Reply::json(R"({"code":200,"result":"ok"})"));
+  }
+  // The entries of the menu on top with their descriptions.
+  QStringList menuWithStates() {
+    QStringList out;
+    ListSelectDialog* d = nullptr;
+    if (!waitFor([&] { return (d = topContent<ListSelectDialog>(*w)) != nullptr; })) return out;
+    for (const ObjectItemEntity* r : d->visibleRows())
+      out << r->item.value_or(QString()) + (r->description ? QStringLiteral(":") + *r->description : QString());
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(StoreListsTest, TheRoomMenuSwitchesRoomsAndBedsWhileStayingOpen) {
+  GlobalInfo::storeOptions = {option("workorder_room_enabled", "true"), option("workorder_bed_enable", "true")};
+  server.on("api/room/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"101","remark":""}]})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomMain"));
+  auto* p = opened<RoomMainPage>();
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
+  EXPECT_EQ(server.requestsTo("api/room/querylist.do").value(0).field("page"), "-1");
+  EXPECT_EQ(GlobalInfo::rooms.size(), 1);
+
+  p->onTapAdd();
+  EXPECT_EQ(menuWithStates(), (QStringList{"启用房间:已启用", "启用床位:已启用", "添加房间"}));
+  chooseFromMenu(QStringLiteral("启用床位"));
+  EXPECT_EQ(toast(), "床位已禁用");
+  EXPECT_EQ(sent(server.last()), (Form{{"option", R"({"key":"workorder_bed_enable","value":"false","cloudId":null})"}}));
+  EXPECT_EQ(menuWithStates(), (QStringList{"启用房间:已启用", "启用床位:未启用", "添加房间"}));
+
+  // Refused: the entry and the cache keep the old value.
+  server.on("api/store/setoption.do", Reply::json(R"({"code":5000,"result":"服务器错误"})"));
+  chooseFromMenu(QStringLiteral("启用房间"));
+  toast();
+  EXPECT_EQ(menuWithStates(), (QStringList{"启用房间:已启用", "启用床位:未启用", "添加房间"}));
+  EXPECT_TRUE(StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_ROOM).toBool());
+}
+
+TEST_F(StoreListsTest, ARoomIsSavedWithItsNewBedsAndTheEmptyNamesAreRefused) {
+  server.on("api/room/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":7,"name":"201",)"
+                                              R"("bedList":[{"id":9,"name":"8号床"}]}})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=0"));
+  auto* room = opened<RoomEditPage>();
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->pageTitle(), "添加房间");
+  EXPECT_FALSE(room->findChild<QWidget*>(QStringLiteral("qr")));
+  room->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "请输入房间名称");
+
+  room->addBed();
+  auto* bed = opened<BedEditPage>();
+  ASSERT_TRUE(bed);
+  EXPECT_EQ(bed->pageTitle(), "添加床位");
+  bed->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "请输入床位名称");
+  bed->field("name")->setText(QStringLiteral("8号床"));
+  bed->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([room] { return room->beds.size() == 1; }));
+
+  room->field("name")->setText(QStringLiteral("201"));
+  room->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "房间添加成功");
+  const Json posted = parseJsonLenient(server.requestsTo("api/room/create.do").value(0).field("room").toStdString());
+  EXPECT_EQ(posted["name"], "201");
+  EXPECT_EQ(posted["remark"], "");
+  EXPECT_EQ(posted["id"], 0);
+  ASSERT_EQ(posted["bedList"].size(), 1u);
+  EXPECT_EQ(posted["bedList"][0]["name"], "8号床");
+  EXPECT_EQ(posted["bedList"][0]["id"], 0);
+  EXPECT_EQ(std::vector<std::string>({posted.begin().key(), std::next(posted.begin()).key()}),
+            (std::vector<std::string>{"name", "remark"}));
+  ASSERT_EQ(GlobalInfo::rooms.size(), 1);
+  EXPECT_EQ(GlobalInfo::rooms[0].id, 7);
+
+  // Reopened, the room has its code.
+  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=2"), {.arguments = QVariant::fromValue(GlobalInfo::rooms[0])});
+  room = opened<RoomEditPage>();
+  ASSERT_TRUE(room);
+  EXPECT_TRUE(room->findChild<QWidget*>(QStringLiteral("qr")));
+
+  // A bed not stored yet cannot be deleted.
+  NavigatorUtils::push(w->rootPage, QStringLiteral("BedEdit?action=2"), {.arguments = QVariant::fromValue(WorkBedEntity())});
+  bed = opened<BedEditPage>();
+  ASSERT_TRUE(bed);
+  bed->onTapDeleteWithCallback(0);
+  EXPECT_EQ(toast(), "请选择要删除的床位");
+}
+
+TEST_F(StoreListsTest, TheRoomCodeNamesItsStoreServerAndRoomAndItsFileStaysInItsFolder) {
+  EXPECT_EQ(RoomQrPage::qrText(12, 3, 45), R"(zelclient://{"store":12, "server":3, "room":45})");
+  RoomEntity room;
+  room.id = 45;
+  room.name = QStringLiteral("a/../b");
+  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomQr"), {.arguments = QVariant::fromValue(room)});
+  auto* p = opened<RoomQrPage>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->text(), R"(zelclient://{"store":2, "server":0, "room":45})");
+  EXPECT_EQ(p->relativePath(), "房间二维码/a_.._b.png");
+  EXPECT_EQ(p->relativePath().count(QLatin1Char('/')), 1);
+  ASSERT_TRUE(p->codeView()->matrix().has_value());
+  EXPECT_EQ(p->codeView()->size(), QSize(350, 350));
+  EXPECT_EQ(safeFileName(QStringLiteral("..")), "_");
+
+  ScopedTempFolders folders;
+  p->saveOrUpdate();
+  EXPECT_EQ(confirm(false), "保存成功，是否打开文件？");
+  const QDir dir(folders.documents() + QStringLiteral("/Tallora通用版/房间二维码"));
+  EXPECT_EQ(dir.entryList(QDir::Files), QStringList{"a_.._b.png"});
+  EXPECT_EQ(QDir(folders.documents() + QStringLiteral("/Tallora通用版")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"房间二维码"});
+}
+
+TEST_F(StoreListsTest, ASeriesOfTokensSendsOnlyTheGivenPartsAndReloadsTheTokens) {
+  server.on("api/token/createarray.do", Reply::json(R"({"code":200,"result":"ok"})"));
+  server.on("api/token/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"A7"}]})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("TokenMultipleAdd"));
+  auto* p = opened<TokenMultipleEditPage>();
+  ASSERT_TRUE(p);
+  p->field("start")->setText(QString());
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "开始号码不能为空！");
+  p->field("start")->setText(QStringLiteral("007"));
+  p->field("number")->setText(QString());
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "数量不能为空！");
+  p->field("number")->setText(QStringLiteral("10"));
+  p->field("pre_suffix")->setText(QStringLiteral("A"));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "批量添加成功");
+  EXPECT_EQ(sent(server.requestsTo("api/token/createarray.do").value(0)),
+            (Form{{"prefix", "A"}, {"start", "7"}, {"count", "10"}}));
+  EXPECT_EQ(server.requestsTo("api/token/querylist.do").value(0).field("page"), "-1");
+}
+
+TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokensText) {
+  GlobalInfo::storeOptions = {option("workorder_token_enabled", "true")};
+  server.on("api/token/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":3,"item":"003"}]})"));
+  server.on("api/token/update.do", Reply::json(R"({"code":200,"result":"ok"})"));
+  int redraws = 0;
+  QObject owner;
+  EventBus::instance().subscribe<OperationType>(&owner, [&](const OperationType& t) {
+    if (t == OperationType::REFRESH_MAIN_BOSS_BODY) ++redraws;
+  });
+  NavigatorUtils::push(w->rootPage, QStringLiteral("TokenMain"));
+  auto* p = opened<TokenMainPage>();
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
+  p->onTapAdd();
+  EXPECT_EQ(menuWithStates(), (QStringList{"启用手牌:已启用", "添加", "批量生成手牌"}));
+  chooseFromMenu(QStringLiteral("启用手牌"));
+  EXPECT_EQ(toast(), "手牌已禁用");
+  EXPECT_EQ(sent(server.last()), (Form{{"option", R"({"key":"workorder_token_enabled","value":"false","cloudId":null})"}}));
+  EXPECT_EQ(redraws, 1);
+  pressKey(Qt::Key_Escape);
+  drainEvents();
+
+  runDetached(p->saveName(*p->rowAt(0), QStringLiteral("003号")), "test");
+  EXPECT_EQ(toast(), "更新成功！");
+  EXPECT_EQ(sent(server.last()), (Form{{"id", "3"}, {"name", "003号"}}));
+  EXPECT_EQ(p->rowAt(0)->name, "003号");
+
+  WorkTokenEntity busy;
+  busy.busy = true;
+  EXPECT_EQ(TokenStatusMainPage::stateText(busy), "忙碌");
+  busy.description = QStringLiteral("工单中");
+  EXPECT_EQ(TokenStatusMainPage::stateText(busy), "工单中");
+}
+
+TEST_F(StoreListsTest, TheKindsOfItemsFollowTheirScopeAndSignInListFilterAndEditor) {
+  struct Case {
+    AddminusType scope;
+    double value;
+    AddminusMoreType kind;
+    const char* criteria;
+  };
+  const Case cases[] = {
+      {AddminusType::ALL_STUFF_PER_MONTH, 10, AddminusMoreType::ALL_STUFF_PER_MONTH_ADD, "(({alias}.type = 0) and ({alias}.value > 0))"},
+      {AddminusType::ALL_STUFF_CURRENT_MONTH, 200, AddminusMoreType::ALL_STUFF_CURRENT_MONTH_ADD,
+       "(({alias}.type = 1) and ({alias}.value > 0))"},
+      {AddminusType::SINGLE_STUFF_CURRENT_MONTH, -35.5, AddminusMoreType::SINGLE_STUFF_CURRENT_MONTH_MINUS,
+       "(({alias}.type = 2) and ({alias}.value < 0))"},
+      {AddminusType::SINGLE_STUFF_PER_MONTH, -1, AddminusMoreType::SINGLE_STUFF_PER_MONTH_MINUS,
+       "(({alias}.type = 3) and ({alias}.value < 0))"},
+      {AddminusType::SINGLE_STUFF_PER_MONTH, 0, AddminusMoreType::SINGLE_STUFF_PER_MONTH_ADD,
+       "(({alias}.type = 3) and ({alias}.value > 0))"},
+  };
+  for (const Case& c : cases) {
+    AddMinusItemEntity item;
+    item.type = c.scope;
+    item.value = Money::fromYuan(c.value);
+    EXPECT_EQ(addminusKindOf(item), c.kind) << c.value;
+    EXPECT_EQ(addminusKindCriteria(c.kind), c.criteria);
+  }
+  EXPECT_EQ(addminusKindOf(AddMinusItemEntity{}), AddminusMoreType::ALL_STUFF_PER_MONTH_ADD);
+
+  server.on("api/addminus/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"全勤奖"}]})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemList"));
+  auto* list = opened<AddMinusItemPage>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.last().field("order"), R"({"direction":1,"field":"udate"})");
+  EXPECT_TRUE(server.last().field("criteria").isEmpty());
+  list->onSearch();
+  EXPECT_EQ(menuRows().size(), 9);
+  chooseFromMenu(QStringLiteral("所有员工单月加项"));
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(server.last().field("criteria"), "(({alias}.type = 1) and ({alias}.value > 0))");
+  list->onSearch();
+  chooseFromMenu(QStringLiteral("全部"));
+  ASSERT_TRUE(server.waitForRequests(3));
+  EXPECT_FALSE(server.last().textFields().contains({"criteria", "(({alias}.type = 1) and ({alias}.value > 0))"}));
+}
+
+TEST_F(StoreListsTest, AnItemIsAddedSignedByItsKindAndAnEditKeepsItsKind) {
+  ScopedFixedClock clock{localTime(2026, 12, 16, 10, 30, 0)};
+  clock.install();
+  server.on("api/addminus/create.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":9}})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemEdit?action=0"));
+  auto* p = opened<AddMinusItemsEditPage>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->kind, AddminusMoreType::ALL_STUFF_PER_MONTH_ADD);
+  EXPECT_FALSE(p->findChild<QWidget*>(QStringLiteral("date@on")));
+  p->setKind(AddminusMoreType::SINGLE_STUFF_CURRENT_MONTH_ADD);
+  struct Step {
+    const char* key;
+    const char* text;
+    const char* refusal;
+  };
+  const Step steps[] = {{"name", "", "名称不能为空！"},
+                        {"name", "节日奖金", "请输入正确的金额"},  // the field starts at "0"
+                        {"money", "", "金额不能为空！"},
+                        {"money", "0", "请输入正确的金额"},
+                        {"money", "200", "员工不能为空！"}};
+  for (const Step& s : steps) {
+    p->field(s.key)->setText(QString::fromUtf8(s.text));
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), QString::fromUtf8(s.refusal)) << s.key << " " << s.text;
+  }
+  EXPECT_EQ(server.count(), 0);
+  p->setKind(AddminusMoreType::ALL_STUFF_CURRENT_MONTH_ADD);
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "新增加减项成功！");
+  const RecordedRequest r = server.requestsTo("api/addminus/create.do").value(0);
+  EXPECT_EQ(r.field("month"), "20261216");
+  EXPECT_EQ(r.field("addminus"),
+            R"({"value":200.0,"name":"节日奖金","remark":"","employeeId":0,"type":"ALL_STUFF_CURRENT_MONTH"})");
+
+  // A stored deduction opens as its kind with the amount unsigned, and goes back signed.
+  server.on("api/addminus/update.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":2}})"));
+  const AddMinusItemEntity late = AddMinusItemEntity::fromJson(json(
+      R"({"id":2,"name":"迟到扣款","value":-35.5,"type":"SINGLE_STUFF_CURRENT_MONTH","employeeId":4,)"
+      R"("employee":{"id":4,"name":"刘芳"},"cdate":1797302400000})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemEdit?action=1"), {.arguments = QVariant::fromValue(late)});
+  p = opened<AddMinusItemsEditPage>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(enumTitle(p->kind), "个别员工单月减项");
+  EXPECT_EQ(p->field("money")->getText(), "35.5");
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "修改加减项成功！");
+  const Form form = sent(server.requestsTo("api/addminus/update.do").value(0));
+  ASSERT_EQ(form.size(), 6);
+  EXPECT_EQ(form[0].first, "month");
+  EXPECT_EQ((Form{form.begin() + 1, form.end()}),
+            (Form{{"name", "迟到扣款"}, {"remark", ""}, {"id", "2"}, {"value", "-35.5"}, {"type", "SINGLE_STUFF_CURRENT_MONTH"}}));
+}
+
+TEST_F(StoreListsTest, TheStoreListsNeedTheirRights) {
+  GlobalInfo::role = RoleEnum::MANAGER;
+  GlobalInfo::myAuths.clear();
+  for (const char* route : {"RoomMain", "RoomEdit", "BedEdit", "TokenMain", "TokenMultipleAdd", "/handCardStatus",
+                            "/AddMinusItemList", "/AddMinusItemEdit?action=0"}) {
+    SCOPED_TRACE(route);
+    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
+    EXPECT_EQ(toast(), "无此权限");
+  }
+  EXPECT_EQ(server.count(), 0);
+}
