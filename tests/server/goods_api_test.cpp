@@ -24,12 +24,15 @@ class GoodsApiTest : public StandinFixture {
   }
   QList<qint64> storeGoods() {
     QList<qint64> ids;
-    for (const Json& g : store(QStringLiteral("api/good/querylist.do"), token, {{"page", "-1"}})["items"])
+    // The answer is held: a loop over a member of a temporary reads freed memory.
+    const Json answer = store(QStringLiteral("api/good/querylist.do"), token, {{"page", "-1"}});
+    for (const Json& g : answer.value("items", Json::array()))
       ids << g.value("id", qint64(0));
     return ids;
   }
   std::optional<Json> stockOf(qint64 goodId) {
-    for (const Json& r : store(QStringLiteral("api/expense/querystatus.do"), token, {{"page", "-1"}})["items"])
+    const Json answer = store(QStringLiteral("api/expense/querystatus.do"), token, {{"page", "-1"}});
+    for (const Json& r : answer.value("items", Json::array()))
       if (r.value("goodId", qint64(0)) == goodId) return r;
     return std::nullopt;
   }
