@@ -13,6 +13,7 @@
 
 #include "core/global/global_info.h"
 #include "core/net/base_entity.h"
+#include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util.h"
 #include "support/scoped_prefs.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
