@@ -5,8 +5,6 @@ namespace tallora::standin {
 
 namespace {
 
-constexpr qint64 kSecondStoreId = 3;
-
 Json paymentRecord(DemoSeed& seed, qint64 id, const char* name, int lv, qint64 storeId, double ratio = 100.0) {
   return Json{{"name", name},
               {"remark", ""},
