@@ -17,22 +17,6 @@ const QString kStoreServices = QStringLiteral("_storeservices");
 constexpr double kMaxServiceHours = 100.0;
 constexpr qint64 kMaxServiceMinutes = 9999;
 
-// A number (or numeric text) within [0, max]; nothing otherwise.
-std::optional<double> realIn(const Json& v, double max) {
-  double d = 0;
-  if (v.is_number()) {
-    d = v.get<double>();
-  } else if (v.is_string()) {
-    bool ok = false;
-    d = toQString(v.get<std::string>()).trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-  } else {
-    return std::nullopt;
-  }
-  if (!std::isfinite(d) || d < 0 || d > max) return std::nullopt;
-  return d;
-}
-
 // 0 or 1, as a number or its text.
 std::optional<qint64> zeroOrOne(const Json& v) {
   const qint64 n = jsonInt(Json{{"v", v}}, "v", -1);

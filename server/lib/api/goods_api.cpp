@@ -58,10 +58,10 @@ Result<Json> goodsFields(const Json& sent, bool creating) {
     out["commType"] = type;
   }
   if (sent.contains("commission")) {
-    const double v = jsonReal(sent, "commission", -1.0);
-    if (!std::isfinite(v) || v < 0 || v > kMaxCommission || (type == 1 && v > 100))
-      return badRequest(QStringLiteral("提成额度无效"));
-    out["commission"] = v;
+    // An update sends its fields as form text, a create inside the `good` record as numbers.
+    const auto v = realIn(sent["commission"], type == 1 ? 100.0 : kMaxCommission);
+    if (!v) return badRequest(QStringLiteral("提成额度无效"));
+    out["commission"] = *v;
   }
   return out;
 }
