@@ -46,6 +46,8 @@ inline const QString kServicePrices = QStringLiteral("_serviceprice");
 inline const QString kGoodPrices = QStringLiteral("_goodprice");
 // The chain's WeChat official account, kept by the account server.
 inline const QString kWxAccount = QStringLiteral("_wxaccount");
+// What the service's operators booked on a store's account (service months, SMS credits).
+inline const QString kOperationLog = QStringLiteral("_oplog");
 }  // namespace internal_module
 
 }  // namespace tallora::standin

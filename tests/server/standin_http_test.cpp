@@ -141,7 +141,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
       {"api/store/queryaliaslist.do", {{"page", "-1"}}, 200, 1},  // the seeded partner
       {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},
-      {"api/employee/querylist.do", {{"page", "-1"}}, 200, 9},  // seven, the accountant and the goods manager
+      {"api/employee/querylist.do", {{"page", "-1"}}, 200, 10},  // seven, the accountant, the goods manager, a second cashier
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/token/querylist.do", {{"page", "-1"}}, 200, 5},
       {"api/room/querylist.do", {{"page", "-1"}}, 200, 4},

@@ -1,6 +1,7 @@
 #include "lib/api/areas.h"
 
 #include "lib/api/account/auth_api.h"
+#include "lib/api/account/security_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
@@ -58,6 +59,7 @@ void registerStoreAreas(StoreRoutes& routes) {
 
 void registerAccountAreas(AccountRoutes& routes) {
   registerAccountAuthApi(routes);
+  registerAccountSecurityApi(routes);
   registerAccountSmsApi(routes);
   registerWxApi(routes);
 }

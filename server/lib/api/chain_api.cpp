@@ -199,6 +199,13 @@ Json updateSettlePrice(Call& c) {
   return changed(c, objectAnswer(merged, QStringLiteral("设置成功")));
 }
 
+// The financial actions the service's operators booked on the store's account, newest first.
+Json storeFinanceLog(Call& c) {
+  QList<Json> rows;
+  for (const StoredRecord& r : c.ctx.records.list(internal_module::kOperationLog, storeScope(c))) rows.prepend(r.json);
+  return listAnswer(c, std::move(rows), nullptr);
+}
+
 }  // namespace
 
 void registerChainApi(StoreRoutes& routes) {
@@ -212,6 +219,7 @@ void registerChainApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("store/delete"), deleteStore, {.page = Functions::branchManage});
   routes.add(QStringLiteral("store/queryaliaslist"), partnerStores, kAnyMember);
   routes.add(QStringLiteral("grade/querylistbyboss"), partnerGrades, kAnyMember);
+  routes.add(QStringLiteral("op/querylist"), storeFinanceLog, {.page = Functions::storeFinance});
   // Settle prices need the right to change them; the partner prices need theirs too.
   const Access settle{.right = AllAuth::s_sp};
   routes.add(QStringLiteral("settleprice/create"), createSettlePrice, settle);

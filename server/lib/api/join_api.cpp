@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/enums/gender.h"
+#include "core/enums/role.h"
 #include "core/enums/zelto.h"
 
 #include "lib/api/account/sms_api.h"
@@ -164,12 +165,36 @@ Json decideApplication(Call& c) {
   return changed(c, objectAnswer(decided, QStringLiteral("关联成功")), c.info.changeBits | change::kEmployees, false);
 }
 
+// The caller leaves the store (`id`: the caller's own employee record there): the account
+// loses its place in the store, the employee record stays, without a login. The boss owns
+// the store and cannot leave it.
+Json unlinkEmployee(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("员工编号"));
+  if (!id) return id.failure();
+  if (c.member.role == enumNameQ(RoleEnum::BOSS)) return badRequest(QStringLiteral("老板不能退出自己的店面"));
+  if (c.member.employeeId == 0 || c.member.employeeId != *id)
+    return failure(code::kForbidden, QStringLiteral("只能退出本人所在的店面"));
+  const auto employee = ownRecord(c, QStringLiteral("employee"), *id);
+  if (!employee) return employee.failure();
+  Json unlinked = employee->json;
+  unlinked["cloudId"] = nullptr;
+  unlinked["login"] = nullptr;
+  c.ctx.db.transaction([&] {
+    c.ctx.records.replace(QStringLiteral("employee"), employee->id, unlinked);
+    c.ctx.db.run(QStringLiteral("DELETE FROM memberships WHERE account_id = ? AND store_id = ?"),
+                 {c.member.accountId, c.storeId});
+  });
+  return changed(c, okEnvelope(QStringLiteral("退出成功")), change::kEmployees, false);
+}
+
 }  // namespace
 
 void registerJoinApi(StoreRoutes& routes) {
   routes.addBeforeStore(QStringLiteral("store/querylist"), storesOfCloud);
   routes.addBeforeStore(QStringLiteral("employee/bind"), bindEmployee);
   routes.addBeforeStore(QStringLiteral("applicant/create"), createApplication);
+  // Every member may leave a store but the boss; the handler checks who.
+  routes.add(QStringLiteral("employee/unlink"), unlinkEmployee, kAnyMember);
 
   // The store's side of the applications is the page of join applications.
   static const EnumFields applicantEnums{{QStringLiteral("state"), enumNames<ApplicationState>()},

@@ -116,13 +116,17 @@ void logLine(const QString& line) { qCDebug(lcNet).noquote() << scrub(line); }
 
 namespace {
 
-// Fields that are secrets only at one endpoint: the SMS code that creates an accountant's
-// login proves her phone.
+// Fields that are secrets only at one endpoint: the SMS codes that create an accountant's
+// login, set a forgotten password again or move the account's phones prove the owner.
 struct EndpointSecret {
   const char* endpoint;
   const char* field;
 };
-constexpr EndpointSecret kEndpointSecrets[] = {{"api/employee/addaccounting.do", "code"}};
+constexpr EndpointSecret kEndpointSecrets[] = {
+    {"api/employee/addaccounting.do", "code"}, {"api/auth/reset.do", "code"},
+    {"api/auth/setemergency.do", "code1"},     {"api/auth/setemergency.do", "code2"},
+    {"api/auth/changePhone.do", "code1"},      {"api/auth/changePhone.do", "code2"},
+};
 
 Json maskedFor(const QString& url, const Json& params) {
   Json out = masked(params);

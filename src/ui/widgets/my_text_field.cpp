@@ -34,6 +34,8 @@ void speakLabelLater(QWidget* owner, const QString& label, int ms) {
 
 QList<InputFilter> MyTextField::filtersFor(KeyboardType type) {
   if (type == KeyboardType::number || type == KeyboardType::phone) return {InputFilter::digitsOnly()};
+  // A new password: ASCII letters and digits, as the form fields take it.
+  if (type == KeyboardType::visiblePassword) return *TextEditController::formattersFor(type);
   static const QRegularExpression chinese(QStringLiteral("[\u4e00-\u9fa5]"));
   return {InputFilter::deny(chinese)};
 }

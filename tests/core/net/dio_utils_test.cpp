@@ -818,6 +818,26 @@ TEST(NetLogTest, TheCodeThatMakesAnAccountantsLoginIsMaskedThereOnly) {
   EXPECT_TRUE(all.contains(QStringLiteral("9922")));
 }
 
+TEST(NetLogTest, TheCodesThatProveAnAccountsOwnerAreMasked) {
+  struct Case {
+    const char* endpoint;
+    Json params;
+  };
+  const Case cases[] = {
+      {"api/auth/reset.do", {{"login", "13800138000"}, {"code", "4711"}, {"password", "e10adc3949ba59abbe56e057f20f883e"}}},
+      {"api/auth/setemergency.do", {{"code1", "4711"}, {"code2", "4712"}, {"phone", "13900139001"}}},
+      {"api/auth/changePhone.do", {{"code1", "4711"}, {"code2", "4712"}, {"phone", "13900139001"}}},
+  };
+  for (const Case& c : cases) {
+    test::LogCapture log;
+    NetLog::logRequest(QString::fromLatin1(c.endpoint), c.params);
+    const QString all = log.lines().join(QLatin1Char('\n'));
+    for (const char* secret : {"4711", "4712", "e10adc3949ba59abbe56e057f20f883e"})
+      EXPECT_FALSE(all.contains(QString::fromLatin1(secret))) << c.endpoint << " " << secret;
+    EXPECT_TRUE(all.contains(QStringLiteral("13"))) << c.endpoint;
+  }
+}
+
 TEST(NetLogTest, MaskingOfAnswersThatAreNoJson) {
   const QString text = QStringLiteral(R"({"token":"abc","x":1,"passWord":"p", broken)");
   const QString m = NetLog::maskedAnswer(text);

@@ -1,5 +1,6 @@
 #include "lib/api/account/auth_api.h"
 
+#include "lib/api/account/security_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/call.h"
 #include "lib/api/password_check.h"
@@ -17,14 +18,6 @@ Json serverRecord(qint64 serverId, const QString& url) {
   return s;
 }
 
-// A login's password under the login slow-down, as every password check of the servers.
-std::optional<Json> checkAccountPassword(AccountCall& c, const QString& login, const QString& digest) {
-  return passwordRefusal(
-      c.ctx, login, c.req.peer, [&] { return c.ctx.accounts.checkPassword(login, digest); },
-      envelope(code::kLoginFailed, QStringLiteral("账号或密码错误")),
-      QStringLiteral("登录失败次数过多，请%1分钟后再试"));
-}
-
 // The password arrives as the client sends it, the hex MD5 digest; each login opens a session.
 Json login(AccountCall& c) {
   const QString login = c.form().text(QStringLiteral("login")).value_or(QString()).trimmed();
@@ -40,12 +33,12 @@ Json login(AccountCall& c) {
   a["vs"] = true;
   a["login"] = toStd(account->login);
   a["name"] = toStd(account->name);
-  a["loginPolicy"] = 3;
-  a["bindMode"] = 0;
+  a.update(accountSecurityFields(c.ctx, account->id));
   a["token"] = toStd(session.token);
   a["server"] = serverRecord(account->serverId, c.ctx.storeBaseUrl);
   a["cdate"] = c.ctx.nowMs();
   a["description"] = toStd(c.form().text(QStringLiteral("model")).value_or(QString()));
+  recordSignIn(c.ctx, account->id, c.form().text(QStringLiteral("model")).value_or(QString()));
   return objectAnswer(std::move(a), QStringLiteral("登录成功"));
 }
 
@@ -99,6 +92,13 @@ Json logoffAccount(AccountCall& c) {
 }
 
 }  // namespace
+
+std::optional<Json> checkAccountPassword(AccountCall& c, const QString& login, const QString& digest) {
+  return passwordRefusal(
+      c.ctx, login, c.req.peer, [&] { return c.ctx.accounts.checkPassword(login, digest); },
+      envelope(code::kLoginFailed, QStringLiteral("账号或密码错误")),
+      QStringLiteral("登录失败次数过多，请%1分钟后再试"));
+}
 
 void registerAccountAuthApi(AccountRoutes& routes) {
   routes.addWithoutSession(QStringLiteral("auth/login"), login);

@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <algorithm>
 
+#include "lib/api/account/security_api.h"
 #include "lib/api/call.h"
 #include "lib/api/sms_api.h"
 #include "lib/verify_codes.h"
@@ -24,6 +25,10 @@ const QString kRegistration = QStringLiteral("0");
 const QString kJoinStore = QStringLiteral("3");
 const QString kAccountant = QStringLiteral("4");  // the phone of a new accountant's login
 const QString kLogOff = QStringLiteral("8");
+const QString kPasswordReset = QStringLiteral("1");  // to the login phone, before any sign-in
+const QString kSecurityPhone = QStringLiteral("9");  // to the login phone or a new security phone
+const QString kNewLogin = QStringLiteral("10");      // to the phone a login moves to
+const QString kOwnPhone = QStringLiteral("11");      // to the login or the security phone
 
 // A code for the mobile number; there is no SMS gateway, so the code is printed where the
 // person running the stand-in reads it.
@@ -32,13 +37,24 @@ Json verifyCode(AccountCall& c) {
   if (!mobile) return mobile.failure();
   const auto ct = needText(c.form(), QStringLiteral("ct"), QStringLiteral("验证码类型"));
   if (!ct) return ct.failure();
-  if (*ct != kRegistration && *ct != kJoinStore && *ct != kLogOff && *ct != kAccountant)
+  const bool accountPhone = *ct == kSecurityPhone || *ct == kNewLogin || *ct == kOwnPhone;
+  if (*ct != kRegistration && *ct != kJoinStore && *ct != kLogOff && *ct != kAccountant && *ct != kPasswordReset &&
+      !accountPhone)
     return badRequest(QStringLiteral("验证码类型无效"));
-  // A registration and a new accountant make a login; the others need one.
-  const bool newLogin = *ct == kRegistration || *ct == kAccountant;
   const bool registered = c.ctx.accounts.byLogin(*mobile).has_value();
-  if (newLogin && registered) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
-  if (!newLogin && !registered) return envelope(code::kBadRequest, QStringLiteral("该手机号未注册"));
+  if (accountPhone) {
+    // The phones of the signed-in account's own security pages.
+    const auto own = c.session ? c.ctx.accounts.byId(c.session->accountId) : std::nullopt;
+    if (!own) return notLoggedInEnvelope();
+    if (*ct == kNewLogin && registered) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
+    if (*ct == kOwnPhone && *mobile != own->login && accountBySecurityPhone(c.ctx, *mobile) != own->id)
+      return envelope(code::kBadRequest, QStringLiteral("您必须使用登录账号或者密保手机号来接收账号验证码！"));
+  } else {
+    // A registration and a new accountant make a login; the others need one.
+    const bool newLogin = *ct == kRegistration || *ct == kAccountant;
+    if (newLogin && registered) return envelope(code::kBadRequest, QStringLiteral("该手机号已注册"));
+    if (!newLogin && !registered) return envelope(code::kBadRequest, QStringLiteral("该手机号未注册"));
+  }
   const auto issued = codesOf(c.ctx).issue(*mobile, *ct, c.ctx.nowMs());
   if (!issued) return envelope(code::kBadRequest, QStringLiteral("验证码发送过于频繁，请一小时后再试"));
   const QString code = *issued;
@@ -74,21 +90,24 @@ Json broadcastLog(AccountCall& c) {
   const auto page = intOr(c.form(), QStringLiteral("page"), 1, QStringLiteral("页码"));
   if (!page) return page.failure();
   if (*page < 1) return badRequest(QStringLiteral("页码无效"));
-  constexpr qint64 kPageSize = 20;
-  QList<StoredRecord> rows = c.ctx.records.list(sms_module::kBroadcast, {RecordScope::Kind::Chain, 0, *chain});
-  std::reverse(rows.begin(), rows.end());
-  const qint64 total = rows.size();
-  const qint64 pages = (total + kPageSize - 1) / kPageSize;
-  if (total == 0 || *page > pages) return emptyEnvelope();
-  Json items = Json::array();
-  for (qint64 i = (*page - 1) * kPageSize; i < total && i < *page * kPageSize; ++i) items.push_back(rows[i].json);
-  Json j = itemsAnswer(std::move(items));
-  j["page"] = Json{{"page", *page},          {"pageSize", kPageSize}, {"hasNext", *page < pages},
-                   {"hasPrev", *page > 1},   {"total", total},        {"pages", pages}};
-  return j;
+  return newestFirstPage(c.ctx.records.list(sms_module::kBroadcast, {RecordScope::Kind::Chain, 0, *chain}), *page);
 }
 
 }  // namespace
+
+Json newestFirstPage(QList<StoredRecord> rows, qint64 page) {
+  constexpr qint64 kPageSize = 20;
+  std::reverse(rows.begin(), rows.end());
+  const qint64 total = rows.size();
+  const qint64 pages = (total + kPageSize - 1) / kPageSize;
+  if (total == 0 || page > pages) return emptyEnvelope();
+  Json items = Json::array();
+  for (qint64 i = (page - 1) * kPageSize; i < total && i < page * kPageSize; ++i) items.push_back(rows[i].json);
+  Json j = itemsAnswer(std::move(items));
+  j["page"] = Json{{"page", page},          {"pageSize", kPageSize}, {"hasNext", page < pages},
+                   {"hasPrev", page > 1},   {"total", total},        {"pages", pages}};
+  return j;
+}
 
 bool takeVerifyCode(StandinContext& ctx, const QString& mobile, int purpose, const QString& code) {
   return codesOf(ctx).take(mobile, QString::number(purpose), code, ctx.nowMs());

@@ -22,6 +22,8 @@
 
 namespace tallora {
 
+void registerAccountLogPages(PageFactories& f);       // account_log_pages.cpp
+void registerAccountSecurityPages(PageFactories& f);  // account_security_pages.cpp
 void registerBranchPages(PageFactories& f);    // branch_shop_manage.cpp
 void registerRecoveryPages(PageFactories& f);  // data_recovery_pages.cpp
 
@@ -62,6 +64,8 @@ void registerSettingPages(PageFactories& f) {
         [](const RouteValues&) -> QWidget* { return new SearchModeSettingPage(); });
   f.add(QStringLiteral("ThemePage"), [](const RouteValues&) -> QWidget* { return new ThemePage(); });
   f.add(QStringLiteral("BgColorPage"), [](const RouteValues&) -> QWidget* { return new BgColorPage(); });
+  registerAccountLogPages(f);
+  registerAccountSecurityPages(f);
   registerBranchPages(f);
   registerRecoveryPages(f);
   // Store administration.

@@ -1,0 +1,98 @@
+#include "ui/pages/setting/account_log_pages.h"
+
+#include <QPointer>
+
+#include "core/net/dio_utils.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/page_request.h"
+#include "ui/framework/routes/page_factories.h"
+#include "ui/pages/setting/account_security_pages.h"
+
+namespace tallora {
+
+namespace {
+
+QWidget* logRow(const QString& title, const QString& description) {
+  BaseListItem::Options o;
+  o.title = title;
+  o.description = description;
+  return new BaseListItem(std::move(o));
+}
+
+}  // namespace
+
+// ---- "账户日志" ----
+
+void AccountLogPresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
+                                                                        Callback onSuccess, Callback onError) {
+  Q_UNUSED(params);
+  // As every list request: a newer first page makes this answer stale.
+  const quint64 generation = beginRequest(page);
+  QPointer<AccountLogPresenter> self(this);
+  runDetached(
+      [](QPointer<AccountLogPresenter> p, int asked, quint64 generation, Callback done,
+         Callback failed) -> QCoro::Task<> {
+        auto proving = AccountSecurityPresenter::provedForm();
+        Json form = co_await proving;
+        if (!p || p->isStale(generation)) co_return;
+        form["page"] = asked;
+        form["order"] = toStd(CriterionUtils::order(QStringLiteral("cdate"), false));
+        PageRequestOptions o;
+        o.dio = &DioUtils::zelraDio();
+        o.isShow = false;
+        auto loading = p->pageRequest<AccountEntity>(QStringLiteral("api/auth/secuelog.do"), std::move(form), o);
+        const NetResult<BaseEntity<AccountEntity>> r = co_await loading;
+        if (!p || p->isStale(generation)) co_return;
+        if (!r) {
+          // The message was shown; the rows stay as they were, even for an empty answer
+          // (which the store lists read as an empty first page).
+          const int code = r.error().code == 200 || r.error().code == 9004 ? 9999 : r.error().code;
+          p->failed(code, asked, isFirstPage(asked), done, failed);
+          co_return;
+        }
+        if (done) done();
+        p->loadData(r.value());
+      }(self, page, generation, std::move(onSuccess), std::move(onError)),
+      "account log");
+}
+
+AccountLogPage::AccountLogPage(QWidget* parent) : BaseMainPageState<AccountEntity>(parent) {
+  setObjectName(QStringLiteral("AccountLogPage"));
+}
+
+std::optional<QList<ColumnEntity>> AccountLogPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("描述"), QStringLiteral("content"))};
+}
+
+QWidget* AccountLogPage::createBuildItem(int index) {
+  const AccountEntity* row = rowAt(index);
+  return row ? logRow(row->getItem(), row->getDescription()) : nullptr;
+}
+
+// ---- "店铺财务记录" ----
+
+StoreFinancePage::StoreFinancePage(QWidget* parent) : BaseMainPageState<OperationLog>(parent) {
+  setObjectName(QStringLiteral("StoreFinancePage"));
+}
+
+std::optional<QList<ColumnEntity>> StoreFinancePage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("操作"), QStringLiteral("action")),
+                             ColumnEntity(QStringLiteral("描述"), QStringLiteral("value")),
+                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark")),
+                             ColumnEntity(QStringLiteral("时间"), QStringLiteral("time"))};
+}
+
+QWidget* StoreFinancePage::createBuildItem(int index) {
+  const OperationLog* row = rowAt(index);
+  return row ? logRow(row->getItem(), row->getDescription()) : nullptr;
+}
+
+void registerAccountLogPages(PageFactories& f) {
+  f.add(QStringLiteral("AccountLogPage"), [](const RouteValues&) -> QWidget* { return new AccountLogPage(); });
+  f.add(QStringLiteral("StoreFinancePage"), [](const RouteValues&) -> QWidget* { return new StoreFinancePage(); });
+}
+
+}  // namespace tallora

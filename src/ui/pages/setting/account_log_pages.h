@@ -1,0 +1,63 @@
+#pragma once
+
+// Two read-only logs: "/accountLog" ("账户日志"), the signed-in account's sign-ins from the
+// account server, and "/shopFinanceRecord" ("店铺财务记录"), the financial actions the
+// service's operators booked on the store's account. No search, no action, rows do nothing.
+
+#include "core/entity/zelra/account_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
+#include "ui/framework/base_list_page.h"
+
+namespace tallora {
+
+// Each page of the sign-ins is asked with the account's login and the digest of the
+// remembered password, newest first.
+class AccountLogPresenter : public BaseListPagePresenter<ListIMvpView<AccountEntity>, AccountEntity> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
+                                                     Callback onError) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/auth/secuelog.do"); }
+};
+
+class AccountLogPage : public BaseMainPageState<AccountEntity> {
+  Q_OBJECT
+ public:
+  explicit AccountLogPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("账户日志"); }
+  QString getMenuTitle() override { return {}; }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  void onTapEdit(const AccountEntity&, int) override {}
+
+ protected:
+  BasePresenter* createPresenter() override { return new AccountLogPresenter(); }
+};
+
+class StoreFinancePagePresenter : public BaseListPagePresenter<ListIMvpView<OperationLog>, OperationLog> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/op/querylist.do"); }
+};
+
+class StoreFinancePage : public BaseMainPageState<OperationLog> {
+  Q_OBJECT
+ public:
+  explicit StoreFinancePage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("店铺财务记录"); }
+  QString getMenuTitle() override { return {}; }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  void onTapEdit(const OperationLog&, int) override {}
+
+ protected:
+  BasePresenter* createPresenter() override { return new StoreFinancePagePresenter(); }
+};
+
+}  // namespace tallora
