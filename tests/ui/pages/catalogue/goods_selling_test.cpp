@@ -9,6 +9,7 @@
 #include "core/utils/string_ex.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/catalogue/goods_sale.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/my_button.h"
@@ -399,4 +400,53 @@ TEST_F(GoodsSellingTest, ThePointsPageAsksThePasswordClearsItsLinesAndLowersTheP
   EXPECT_TRUE(p->lines.isEmpty());
   EXPECT_EQ(p->customer->points, 98);
   EXPECT_EQ(p->pointsField()->getText(), "0");
+}
+
+// The editor opens in a window of its own; the counter's window gives the focus back to the
+// row it remembers when it is active again.
+TEST_F(GoodsSellingTest, TheFocusStaysOnItsRowWhenTheLinesChange) {
+  auto* p = openCounter();
+  const auto focusedRow = [p]() -> QWidget* {
+    for (QWidget* f = p->window()->focusWidget(); f; f = f->parentWidget())
+      if (qobject_cast<ClickItem*>(f) || qobject_cast<ClickMultipleItem*>(f)) return f;
+    return nullptr;
+  };
+  // The title takes the focus first, once the page shows.
+  ASSERT_TRUE(waitFor([&] { return qobject_cast<FocusText*>(p->window()->focusWidget()) != nullptr; }));
+  auto* add = p->findChild<ClickItem*>(QStringLiteral("addGoods"));
+  ASSERT_TRUE(add);
+  add->setFocus();
+  add->tap();
+  auto* editor = opened<GoodDetailEditPage>();
+  ASSERT_TRUE(editor);
+  editor->setCount(2);
+  editor->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return p->lines.size() == 1; }));
+  drainEvents();
+  EXPECT_EQ(focusedRow(), add) << "the line was added below the row that added it";
+
+  // An edited line's row is made anew and takes the focus over.
+  auto* lineRow = qobject_cast<ClickMultipleItem*>(p->findChild<QWidget*>(QStringLiteral("line0@矿泉水，2个，10元")));
+  ASSERT_TRUE(lineRow);
+  lineRow->setFocus();
+  lineRow->tap();
+  editor = opened<GoodDetailEditPage>();
+  ASSERT_TRUE(editor);
+  editor->setCount(3);
+  editor->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return p->lines.value(0).goodCount == 3; }));
+  drainEvents();
+  auto* edited = qobject_cast<ClickMultipleItem*>(focusedRow());
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->title(), "矿泉水，3个，15元");
+
+  // A payment chosen: the row stays and shows it.
+  auto* pay = p->findChild<ClickItem*>(QStringLiteral("payment"));
+  ASSERT_TRUE(pay);
+  pay->setFocus();
+  p->choosePayment(payment(6, "九折券", 90));
+  drainEvents();
+  EXPECT_EQ(focusedRow(), pay);
+  EXPECT_EQ(pay->content(), "九折券");
+  EXPECT_EQ(p->realPayField()->getText(), "13.5");
 }
