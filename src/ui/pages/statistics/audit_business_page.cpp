@@ -58,6 +58,8 @@ QWidget* AuditBusinessMainPage::createBuildItem(int index) {
   o.title = line ? line->item.value_or(QString()) : QString();
   o.description = line ? line->description.value_or(QString()) : QString();
   o.tag = QString();
+  // A row the keyboard reaches and the screen reader reads; it opens nothing.
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 

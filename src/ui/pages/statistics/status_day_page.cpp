@@ -57,6 +57,8 @@ QWidget* StatusDayPage::createBuildItem(int index) {
   o.title = title;
   o.description = description;
   o.tag = QString();
+  // A row the keyboard reaches and the screen reader reads; it opens nothing.
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 

@@ -13,6 +13,7 @@
 #include "support/recording_voice.h"
 #include "support/store_session.h"
 #include "support/ui/page_kit.h"
+#include "ui/framework/base_list_item.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/audit_business_page.h"
 #include "ui/pages/statistics/status_day_page.h"
@@ -54,7 +55,7 @@ class ReportPageTest : public PageTest {
 };
 
 TEST_F(ReportPageTest, TheBusinessReportAsksForTodaysBusinessDayAndShowsItsLines) {
-  server.on(kAudit, Reply::json(okAnswer(json(R"({"deduct":12})"))));
+  server.on(kAudit, Reply::json(okAnswer(json(R"({"deduct":12,"sellDeductSalary":5})"))));
   auto* page = open<AuditBusinessMainPage>("/AuditBusiness");
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_TRUE(server.last().path.endsWith(kAudit));
@@ -63,6 +64,11 @@ TEST_F(ReportPageTest, TheBusinessReportAsksForTodaysBusinessDayAndShowsItsLines
   EXPECT_EQ(titlesOf(page), (QStringList{u("消费总应收0元，总实收0元，除去赠金后总实收0元"), u("新增会员0人"),
                                          u("总服务0次，总服务0钟"), u("员工服务总提成12元")}));
   EXPECT_EQ(page->appBar()->searchHint(), u("时间：今天"));
+  // Each line is a row the keyboard reaches, read with both its lines.
+  QStringList spoken;
+  for (BaseListItem* row : page->findChildren<BaseListItem*>())
+    if (row->focusPolicy() & Qt::TabFocus) spoken << row->accessibleName();
+  EXPECT_TRUE(spoken.contains(u("员工服务总提成12元，商品销售总提成5元"))) << spoken.join("|").toStdString();
 }
 
 TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPeriod) {
