@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "bench_timing.h"
 #include "core/entity/base_item_entity.h"
 #include "core/entity/column_entity.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
@@ -25,7 +26,8 @@ struct BenchRecord : BaseItemEntity {
   int n = 0;
   QHash<QString, QString> getTableColumns() const override {
     QHash<QString, QString> m;
-    for (int c = 0; c < kColumns; ++c) m.insert(QStringLiteral("c%1").arg(c), QStringLiteral("值%1-%2").arg(n, 6, 10, QLatin1Char('0')).arg(c));
+    for (int c = 0; c < kColumns; ++c)
+      m.insert(QStringLiteral("c%1").arg(c), QStringLiteral("值%1-%2").arg(n, 6, 10, QLatin1Char('0')).arg(c));
     return m;
   }
 };
@@ -115,11 +117,4 @@ BENCHMARK(BM_RepaintAfterJump)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tallora::bench::runPageBenchmarks(argc, argv); }

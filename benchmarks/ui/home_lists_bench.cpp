@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "bench_timing.h"
 #include "core/global/global_info.h"
 #include "core/net/base_entity.h"
 #include "core/utils/prefs/session_prefs.h"
@@ -29,9 +30,15 @@ constexpr int kRooms = 100;
 constexpr qint64 kNow = 1760000000000;
 
 Json technician(int i) {
-  return Json{{"id", i + 1}, {"sn", std::to_string(i + 1)}, {"name", "技师" + std::to_string(i + 1)},
-              {"item", std::to_string(i + 1) + "号"}, {"turnCount", i % 7}, {"scheduleRun", 1 + i % 3},
-              {"queueState", i % 5 == 0 ? 2 : 0}, {"leaved", i % 11 == 0}, {"description", "空闲"},
+  return Json{{"id", i + 1},
+              {"sn", std::to_string(i + 1)},
+              {"name", "技师" + std::to_string(i + 1)},
+              {"item", std::to_string(i + 1) + "号"},
+              {"turnCount", i % 7},
+              {"scheduleRun", 1 + i % 3},
+              {"queueState", i % 5 == 0 ? 2 : 0},
+              {"leaved", i % 11 == 0},
+              {"description", "空闲"},
               {"circleOrder", Json{{"id", 1 + i % 3}, {"name", i % 2 ? "早班" : "晚班"}}}};
 }
 
@@ -134,11 +141,4 @@ BENCHMARK(BM_QueueOrdersRoomsRebuild)->Unit(benchmark::kMillisecond)->Iterations
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return tallora::bench::runPageBenchmarks(argc, argv); }

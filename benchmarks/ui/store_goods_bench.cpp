@@ -4,18 +4,9 @@
 // decoding the text alone. Both are timed in each iteration of one run; the counter
 // "list_over_decode" is their ratio, whose goal is at most 2.
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QImage>
-
 #include "core/global/global_info.h"
-#include "core/net/base_entity.h"
-#include "signed_in_window.h"
+#include "list_over_decode.h"
 #include "ui/pages/catalogue/store_goods_pages.h"
-#include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
-#include "ui/widgets/routers/navigator_utils.h"
 
 using namespace tallora;
 
@@ -28,10 +19,15 @@ const std::string& text() {
   static const std::string t = [] {
     Json items = Json::array();
     for (int i = kItems; i >= 1; --i)
-      items.push_back(Json{{"id", i},         {"storeId", 2},        {"goodId", i},
-                           {"gname", "商品" + std::to_string(i)}, {"goodCount", i % 40},
-                           {"totalCount", i % 40 + 10},             {"price", 12.5 * (i % 7)},
-                           {"item", "商品" + std::to_string(i)}, {"description", ""}});
+      items.push_back(Json{{"id", i},
+                           {"storeId", 2},
+                           {"goodId", i},
+                           {"gname", "商品" + std::to_string(i)},
+                           {"goodCount", i % 40},
+                           {"totalCount", i % 40 + 10},
+                           {"price", 12.5 * (i % 7)},
+                           {"item", "商品" + std::to_string(i)},
+                           {"description", ""}});
     return dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}});
   }();
   return t;
@@ -56,53 +52,13 @@ void BM_StoreGoodsToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   fillCatalogue();
   const std::string& t = text();
-  double decodeNs = 0, listNs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto* page = new StoreGoodsMainPage();
-    w.nav->pushPage(page);
-    for (int i = 0; i < 20 && !page->tableWidget(); ++i) QApplication::processEvents();
-    state.ResumeTiming();
-
-    QElapsedTimer clock;
-    clock.start();
-    auto alone = BaseEntity<SupplyExpenseEntity>::parse(t);
-    decodeNs += static_cast<double>(clock.nsecsElapsed());
-    benchmark::DoNotOptimize(alone);
-
-    clock.restart();
-    auto e = BaseEntity<SupplyExpenseEntity>::parse(t);
-    page->presenterAs<StoreGoodsMainPagePresenter>()->loadData(e);
-    DataGrid* grid = page->tableWidget();
-    if (!grid || page->provider.size() != kItems) {
-      state.SkipWithError("the rows did not reach the grid");
-      break;
-    }
-    grid->ensureLayout();
-    QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    grid->viewport()->render(&image);
-    listNs += static_cast<double>(clock.nsecsElapsed());
-    benchmark::DoNotOptimize(image.bits());
-
-    state.PauseTiming();
-    NavigatorUtils::goBack(page);
-    QApplication::processEvents();
-    state.ResumeTiming();
-  }
-  state.counters["decode_ms"] = benchmark::Counter(decodeNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_ms"] = benchmark::Counter(listNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_over_decode"] = decodeNs > 0 ? listNs / decodeNs : 0;
+  bench::listOverDecode<SupplyExpenseEntity>(
+      state, w, t, kItems, [] { return new StoreGoodsMainPage(); },
+      [](StoreGoodsMainPage* page, auto& e) { page->presenterAs<StoreGoodsMainPagePresenter>()->loadData(e); });
 }
 
 BENCHMARK(BM_StoreGoodsToGridRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runPageBenchmarks(argc, argv); }

@@ -41,8 +41,7 @@ class GoodsApiTest : public StandinFixture {
 
 }  // namespace
 
-// Off until the stand-in's goods update takes this edit again: since the latest merges it answers 4000.
-TEST_F(GoodsApiTest, DISABLED_AGoodsItemKeepsItsCommissionAndItsPricesPerCardType) {
+TEST_F(GoodsApiTest, AGoodsItemKeepsItsCommissionAndItsPricesPerCardType) {
   const Json created = store(QStringLiteral("api/good/create.do"), token,
                              {{"room", R"({"name":"按摩油","remark":"","commtype":0,"commission":2.0})"},
                               {"good", R"({"name":"按摩油","remark":"","commtype":0,"commission":2.0})"},

@@ -42,7 +42,7 @@ TEST_F(PaymentApiTest, APaymentTypeKeepsItsRatesAsNumbersAndItsFixedPrices) {
                              {{"id", id}, {"name", "刷卡"}, {"ratio", "100"}, {"fee", "100"}});
   ASSERT_EQ(updated.value("code", 0), 200) << dumpJson(updated);
   EXPECT_EQ(updated["object"]["fee"], 100.0);
-  EXPECT_EQ(names(payments()), (QStringList{"美团团购", "抖音团购", "代金券", "刷卡"}));
+  EXPECT_EQ(names(payments()), (QStringList{"美团团购", "抖音团购", "代金券", "九折券", "刷卡"}));
   struct Case {
     const char* what;
     Fields fields;
@@ -59,7 +59,7 @@ TEST_F(PaymentApiTest, TheSecondStoresTypesAreListedAndCopiedIntoTheFirst) {
   EXPECT_EQ(names(payments("3")), (QStringList{"团购券", "会员日券"}));
   const Json merged = store(QStringLiteral("api/paytype/merge.do"), token, {{"sourceid", "3"}, {"storeid", "2"}});
   ASSERT_EQ(merged.value("code", 0), 200) << dumpJson(merged);
-  EXPECT_EQ(names(payments()), (QStringList{"美团团购", "抖音团购", "代金券", "团购券", "会员日券"}));
+  EXPECT_EQ(names(payments()), (QStringList{"美团团购", "抖音团购", "代金券", "九折券", "团购券", "会员日券"}));
   EXPECT_EQ(names(payments("3")).size(), 2);
   EXPECT_EQ(
       store(QStringLiteral("api/paytype/merge.do"), token, {{"sourceid", "2"}, {"storeid", "2"}}).value("code", 0),

@@ -129,7 +129,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
       {"api/order/querylist.do", {{"page", "-1"}, {"order", R"({"direction":1,"field":"cdate"})"}}, 200, 2},
       {"api/reservation/querylist.do", {{"page", "-1"}}, 200, 9},
-      {"api/paytype/querylist.do", {{"page", "-1"}}, 200, 3},
+      {"api/paytype/querylist.do", {{"page", "-1"}}, 200, 4},
       {"api/grade/querylist.do", {{"page", "-1"}}, 200, 7},
       {"api/good/querylistall.do", {{"page", "-1"}}, 200, 4},
       {"api/good/querylist.do", {{"page", "-1"}}, 200, 3},
@@ -505,7 +505,7 @@ TEST_F(StandinFixture, DataOutlivesARestartSessionsDoNot) {
   EXPECT_EQ(codeOf(store("api/store/heartbeat.do", token)), 9000);
   const QString again = signIn(demo::kBossLogin);
   EXPECT_EQ(names(store("api/paytype/querylist.do", again, {{"page", "-1"}})),
-            (QStringList{"美团团购", "抖音团购", "代金券", "银联"}));
+            (QStringList{"美团团购", "抖音团购", "代金券", "九折券", "银联"}));
   EXPECT_EQ(store(kCustomers, again, {{"page", "-1"}})["items"].size(), 10u);  // not seeded twice
 }
 

@@ -215,6 +215,21 @@ double jsonReal(const Json& j, const char* key, double fallback) {
   return std::isfinite(d) ? d : fallback;
 }
 
+std::optional<double> realIn(const Json& v, double max) {
+  double d = 0;
+  if (v.is_number()) {
+    d = v.get<double>();
+  } else if (v.is_string()) {
+    bool ok = false;
+    d = toQString(v.get<std::string>()).trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  if (!std::isfinite(d) || d < 0 || d > max) return std::nullopt;
+  return d;
+}
+
 bool jsonFlag(const Json& j, const char* key) {
   if (!j.is_object()) return false;
   const auto it = j.find(key);

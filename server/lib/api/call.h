@@ -131,6 +131,8 @@ QString jsonText(const Json& j, const char* key);
 // false. Records a client wrote may hold anything under any key.
 double jsonReal(const Json& j, const char* key, double fallback = 0.0);
 bool jsonFlag(const Json& j, const char* key);
+// A number, or the text of one as a form field sends it, within [0, max]; nothing otherwise.
+std::optional<double> realIn(const Json& v, double max);
 
 // ---- answers ----------------------------------------------------------------------------
 

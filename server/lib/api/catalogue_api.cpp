@@ -12,26 +12,11 @@ namespace tallora::standin {
 namespace {
 
 // One row per store: the ids of the catalogue services the store offers, in its order.
-const QString kStoreServices = QStringLiteral("_storeservices");
+// The services a store offers, in its order.
+const StorePick kStoreServices{QStringLiteral("_storeservices"), "services"};
 
 constexpr double kMaxServiceHours = 100.0;
 constexpr qint64 kMaxServiceMinutes = 9999;
-
-// A number (or numeric text) within [0, max]; nothing otherwise.
-std::optional<double> realIn(const Json& v, double max) {
-  double d = 0;
-  if (v.is_number()) {
-    d = v.get<double>();
-  } else if (v.is_string()) {
-    bool ok = false;
-    d = toQString(v.get<std::string>()).trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-  } else {
-    return std::nullopt;
-  }
-  if (!std::isfinite(d) || d < 0 || d > max) return std::nullopt;
-  return d;
-}
 
 // 0 or 1, as a number or its text.
 std::optional<qint64> zeroOrOne(const Json& v) {
@@ -132,35 +117,11 @@ void storeGradeValues(Call& c, qint64 serviceId, const QList<GradeValue>& values
   }
 }
 
-// The store's saved order, when it has one.
-std::optional<StoredRecord> storeOrderRow(const Call& c) {
-  for (const StoredRecord& r : c.ctx.records.list(kStoreServices, storeScope(c))) return r;
-  return std::nullopt;
-}
-
-QList<qint64> idsOf(const Json& list) {
-  QList<qint64> ids;
-  if (list.is_array())
-    for (const Json& v : list)
-      if (v.is_number_integer()) ids << v.get<qint64>();
-  return ids;
-}
-
 // This store's services: those of its saved order, in that order; without one, the
 // services the store created, in id order.
 Json storeServices(Call& c) {
   if (asksDeleted(c)) return deletedRecords(c);
-  const QList<StoredRecord> catalogue = visibleRows(c, c.module);
-  QList<Json> rows;
-  if (const auto order = storeOrderRow(c)) {
-    for (qint64 id : idsOf(order->json.value("services", Json::array())))
-      for (const StoredRecord& s : catalogue)
-        if (s.id == id) rows.append(s.json);
-  } else {
-    for (const StoredRecord& s : catalogue)
-      if (s.storeId == c.storeId) rows.append(s.json);
-  }
-  return listAnswer(c, std::move(rows));
+  return listAnswer(c, kStoreServices.rows(c, visibleRows(c, c.module)));
 }
 
 Json createService(Call& c) {
@@ -198,11 +159,7 @@ Json createService(Call& c) {
     c.ctx.records.replace(c.module, id, stored);
     storeGradeValues(c, id, *values);
     // A store that keeps its own order offers the new service at its end.
-    if (auto order = storeOrderRow(c)) {
-      Json j = order->json;
-      j["services"].push_back(id);
-      c.ctx.records.replace(kStoreServices, order->id, j);
-    }
+    kStoreServices.append(c, id);
   });
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
 }
@@ -262,26 +219,11 @@ Json saveHalfPrice(Call& c) {
 Json updateStoreServices(Call& c) {
   const auto list = needJson(c.form(), QStringLiteral("services"), QStringLiteral("服务项目"));
   if (!list) return list.failure();
-  if (!list->is_array()) return badRequest(QStringLiteral("服务项目格式错误"));
   QList<qint64> known;
   for (const StoredRecord& s : visibleRows(c, QStringLiteral("service"))) known << s.id;
-  Json ids = Json::array();
-  QList<qint64> seen;
-  for (const Json& v : *list) {
-    const qint64 id = v.is_number_integer() ? v.get<qint64>() : 0;
-    if (!known.contains(id) || seen.contains(id)) return badRequest(QStringLiteral("服务项目不存在"));
-    seen << id;
-    ids.push_back(id);
-  }
-  c.ctx.db.transaction([&] {
-    if (auto order = storeOrderRow(c)) {
-      Json j = order->json;
-      j["services"] = ids;
-      c.ctx.records.replace(kStoreServices, order->id, j);
-    } else {
-      c.ctx.records.create(kStoreServices, c.storeId, c.cloudId, Json{{"services", ids}});
-    }
-  });
+  const auto ids = StorePick::sentIds(*list, [&](qint64 id) { return known.contains(id); });
+  if (!ids) return badRequest(list->is_array() ? QStringLiteral("服务项目不存在") : QStringLiteral("服务项目格式错误"));
+  c.ctx.db.transaction([&] { kStoreServices.save(c, *ids); });
   return changed(c, okEnvelope(QStringLiteral("保存成功")), change::kStoreCatalogue, false);
 }
 

@@ -1,5 +1,6 @@
 #include "lib/api/consume_api.h"
 
+#include <QMap>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -271,6 +272,27 @@ Json createBill(Call& c, bool saleOnly) {
       if (const auto ok = checkedPayments(c, *r); !ok) return ok.failure();
   const auto orders = orderSettlement(c);
   if (!orders) return orders.failure();
+  // A goods sale alone takes its goods from this store's stock: never more than it holds.
+  QList<std::pair<StoredRecord, qint64>> stockLeft;
+  if (saleOnly) {
+    QMap<qint64, qint64> wanted;
+    for (const Json& line : sale->value("supplyExpenses", Json::array())) {
+      const qint64 count = jsonInt(line, "goodCount");
+      if (count < 1) return badRequest(QStringLiteral("商品数量无效"));
+      wanted[jsonInt(line, "goodId")] += count;
+    }
+    const QList<StoredRecord> stock = c.ctx.records.list(QStringLiteral("goodstatus"), storeScope(c));
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+      std::optional<StoredRecord> row;
+      for (const StoredRecord& r : stock)
+        if (jsonInt(r.json, "goodId") == it.key()) {
+          row = r;
+          break;
+        }
+      if (!row || jsonInt(row->json, "goodCount") < it.value()) return badRequest(QStringLiteral("库存不足"));
+      stockLeft.append({*row, jsonInt(row->json, "goodCount") - it.value()});
+    }
+  }
 
   Json record = saleOnly ? *sale : *bill;
   // Ids and the card's figures are the server's.
@@ -328,6 +350,10 @@ Json createBill(Call& c, bool saleOnly) {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
     if (saleOnly) {
       keepTake(record, saleTake);
+      for (auto [row, left] : stockLeft) {
+        row.json["goodCount"] = left;
+        c.ctx.records.replace(QStringLiteral("goodstatus"), row.id, row.json);
+      }
       stored = c.ctx.records.create(QStringLiteral("expense"), c.storeId, c.cloudId, record);
     } else {
       keepTake(record, billTake);

@@ -15,22 +15,11 @@ namespace {
 // The purchases (stock-in records) of a store.
 const QString kStockIn = QStringLiteral("_stockin");
 const QString kStock = QStringLiteral("goodstatus");
+// The goods this store sells, in its order.
+const StorePick kGoodsPick{kStoreGoods, "goods"};
 
 constexpr qint64 kMaxPurchaseCount = 1'000'000;
 constexpr double kMaxCommission = 1'000'000.0;
-
-std::optional<StoredRecord> storeGoodsRow(const Call& c) {
-  for (const StoredRecord& r : c.ctx.records.list(kStoreGoods, storeScope(c))) return r;
-  return std::nullopt;
-}
-
-QList<qint64> idsOf(const Json& list) {
-  QList<qint64> ids;
-  if (list.is_array())
-    for (const Json& v : list)
-      if (v.is_number_integer()) ids << v.get<qint64>();
-  return ids;
-}
 
 std::optional<StoredRecord> catalogueItem(const Call& c, qint64 id) {
   for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("good"), chainScope(c)))
@@ -58,10 +47,10 @@ Result<Json> goodsFields(const Json& sent, bool creating) {
     out["commType"] = type;
   }
   if (sent.contains("commission")) {
-    const double v = jsonReal(sent, "commission", -1.0);
-    if (!std::isfinite(v) || v < 0 || v > kMaxCommission || (type == 1 && v > 100))
-      return badRequest(QStringLiteral("提成额度无效"));
-    out["commission"] = v;
+    // An update sends its fields as form text, a create inside the `good` record as numbers.
+    const auto v = realIn(sent["commission"], type == 1 ? 100.0 : kMaxCommission);
+    if (!v) return badRequest(QStringLiteral("提成额度无效"));
+    out["commission"] = *v;
   }
   return out;
 }
@@ -106,13 +95,7 @@ Json createGoods(Call& c) {
     stored = c.ctx.records.create(QStringLiteral("good"), c.storeId, c.cloudId, std::move(record));
     refused = storeGoodsPrices(c, jsonInt(stored, "id"));
     // The store that adds an item sells it, as its session now shows.
-    if (const auto row = storeGoodsRow(c); row && refused.is_null()) {
-      Json j = row->json;
-      Json ids = j.value("goods", Json::array());
-      ids.push_back(jsonInt(stored, "id"));
-      j["goods"] = ids;
-      c.ctx.records.replace(kStoreGoods, row->id, j);
-    }
+    if (refused.is_null()) kGoodsPick.append(c, jsonInt(stored, "id"));
   });
   if (!refused.is_null()) return refused;
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")), change::kAllGoods | change::kStoreCatalogue,
@@ -142,40 +125,15 @@ Json updateGoods(Call& c) {
 // This store's goods: those of its list, in that order; without one, the goods it created.
 Json storeGoods(Call& c) {
   if (asksDeleted(c)) return deletedRecords(c);
-  const QList<StoredRecord> catalogue = c.ctx.records.list(QStringLiteral("good"), chainScope(c));
-  QList<Json> rows;
-  if (const auto list = storeGoodsRow(c)) {
-    for (qint64 id : idsOf(list->json.value("goods", Json::array())))
-      for (const StoredRecord& g : catalogue)
-        if (g.id == id) rows.append(g.json);
-  } else {
-    for (const StoredRecord& g : catalogue)
-      if (g.storeId == c.storeId) rows.append(g.json);
-  }
-  return listAnswer(c, std::move(rows));
+  return listAnswer(c, kGoodsPick.rows(c, c.ctx.records.list(QStringLiteral("good"), chainScope(c))));
 }
 
 Json updateStoreGoods(Call& c) {
   const auto list = needJson(c.form(), QStringLiteral("goods"), QStringLiteral("商品"));
   if (!list) return list.failure();
-  if (!list->is_array()) return badRequest(QStringLiteral("商品格式错误"));
-  QList<qint64> seen;
-  Json ids = Json::array();
-  for (const Json& v : *list) {
-    const qint64 id = v.is_number_integer() ? v.get<qint64>() : 0;
-    if (seen.contains(id) || !catalogueItem(c, id)) return badRequest(QStringLiteral("商品不存在"));
-    seen << id;
-    ids.push_back(id);
-  }
-  c.ctx.db.transaction([&] {
-    if (const auto row = storeGoodsRow(c)) {
-      Json j = row->json;
-      j["goods"] = ids;
-      c.ctx.records.replace(kStoreGoods, row->id, j);
-    } else {
-      c.ctx.records.create(kStoreGoods, c.storeId, c.cloudId, Json{{"goods", ids}});
-    }
-  });
+  const auto ids = StorePick::sentIds(*list, [&](qint64 id) { return catalogueItem(c, id).has_value(); });
+  if (!ids) return badRequest(list->is_array() ? QStringLiteral("商品不存在") : QStringLiteral("商品格式错误"));
+  c.ctx.db.transaction([&] { kGoodsPick.save(c, *ids); });
   return changed(c, okEnvelope(QStringLiteral("保存成功")), change::kStoreCatalogue, false);
 }
 

@@ -88,4 +88,61 @@ void putGradePrice(Call& c, const QString& table, qint64 gradeId, qint64 pid, co
   c.ctx.records.create(table, c.storeId, c.cloudId, std::move(j));
 }
 
+std::optional<StoredRecord> StorePick::row(const Call& c) const {
+  for (const StoredRecord& r : c.ctx.records.list(table, storeScope(c))) return r;
+  return std::nullopt;
+}
+
+QList<Json> StorePick::rows(const Call& c, const QList<StoredRecord>& catalogue) const {
+  QList<Json> out;
+  if (const auto pick = row(c)) {
+    const Json ids = pick->json.value(key, Json::array());
+    if (!ids.is_array()) return out;
+    for (const Json& v : ids) {
+      if (!v.is_number_integer()) continue;
+      const qint64 id = v.get<qint64>();
+      for (const StoredRecord& r : catalogue)
+        if (r.id == id) out.append(r.json);
+    }
+  } else {
+    for (const StoredRecord& r : catalogue)
+      if (r.storeId == c.storeId) out.append(r.json);
+  }
+  return out;
+}
+
+std::optional<Json> StorePick::sentIds(const Json& sent, const std::function<bool(qint64)>& known) {
+  if (!sent.is_array()) return std::nullopt;
+  QList<qint64> seen;
+  Json ids = Json::array();
+  for (const Json& v : sent) {
+    const qint64 id = v.is_number_integer() ? v.get<qint64>() : 0;
+    if (seen.contains(id) || !known(id)) return std::nullopt;
+    seen << id;
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+void StorePick::save(Call& c, const Json& ids) const {
+  if (const auto pick = row(c)) {
+    Json j = pick->json;
+    j[key] = ids;
+    c.ctx.records.replace(table, pick->id, j);
+  } else {
+    c.ctx.records.create(table, c.storeId, c.cloudId, Json{{key, ids}});
+  }
+}
+
+void StorePick::append(Call& c, qint64 id) const {
+  if (const auto pick = row(c)) {
+    Json j = pick->json;
+    Json ids = j.value(key, Json::array());
+    if (!ids.is_array()) ids = Json::array();
+    ids.push_back(id);
+    j[key] = ids;
+    c.ctx.records.replace(table, pick->id, j);
+  }
+}
+
 }  // namespace tallora::standin

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 #include "lib/api/call.h"
 
 namespace tallora::standin {
@@ -42,5 +45,23 @@ qint64 pointsAtRate(const Call& c, const char* key, qint64 amountFen);
 // The text of a store option, of an operator (chain) option; empty when unset.
 QString storeOption(const Call& c, const char* key);
 QString operatorOption(const Call& c, const char* key);
+
+// A store's pick from the chain's catalogue (the services it offers, the goods it sells): one
+// record of `table` per store holding the picked ids, in the store's order, under `key`.
+struct StorePick {
+  QString table;
+  const char* key;
+
+  std::optional<StoredRecord> row(const Call& c) const;
+  // The picked rows of `catalogue` in the store's order; without a pick, the rows the store
+  // created.
+  QList<Json> rows(const Call& c, const QList<StoredRecord>& catalogue) const;
+  // A sent pick: a JSON array of distinct ids each `known`; nothing otherwise.
+  static std::optional<Json> sentIds(const Json& sent, const std::function<bool(qint64)>& known);
+  // Stores `ids` as the pick (made when the store has none). Call inside a transaction.
+  void save(Call& c, const Json& ids) const;
+  // A new catalogue item joins the end of the pick of a store that keeps one.
+  void append(Call& c, qint64 id) const;
+};
 
 }  // namespace tallora::standin

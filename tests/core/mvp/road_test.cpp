@@ -71,7 +71,7 @@ void expectStoreLists() {
   EXPECT_EQ(GlobalInfo::grades.size(), 7);
   EXPECT_EQ(GlobalInfo::allGoods.size(), 4);  // 玫瑰精油 is not sold in the store
   EXPECT_EQ(GlobalInfo::goods.size(), 3);
-  EXPECT_EQ(GlobalInfo::payments.size(), 3);
+  EXPECT_EQ(GlobalInfo::payments.size(), 4);
   EXPECT_EQ(GlobalInfo::rooms.size(), 4);
   EXPECT_EQ(GlobalInfo::tokens.size(), 5);
   EXPECT_EQ(GlobalInfo::titles.size(), 3);
@@ -122,7 +122,7 @@ TEST_F(RoadTest, EmployeeLoadsOnlyItsFiveLists) {
   signIn(standin::demo::kEmployeeLogin);
   EXPECT_EQ(GlobalInfo::role, RoleEnum::EMPLOYEE);
   EXPECT_EQ(GlobalInfo::store_services.size(), 6);
-  EXPECT_EQ(GlobalInfo::payments.size(), 3);
+  EXPECT_EQ(GlobalInfo::payments.size(), 4);
   EXPECT_FALSE(GlobalInfo::storeOptions.isEmpty());
   EXPECT_FALSE(GlobalInfo::bossOptions.isEmpty());
   EXPECT_TRUE(GlobalInfo::services.isEmpty());

@@ -3,6 +3,7 @@
 #include "ui/pages/areas.h"
 #include "ui/pages/catalogue/add_minus_pages.h"
 #include "ui/pages/catalogue/goods_pages.h"
+#include "ui/pages/catalogue/goods_selling_pages.h"
 #include "ui/pages/catalogue/grade_pages.h"
 #include "ui/pages/catalogue/grade_sub_pages.h"
 #include "ui/pages/catalogue/payment_pages.h"
@@ -105,6 +106,18 @@ void registerCataloguePages(PageFactories& f) {
   f.add(QStringLiteral("StoreGoodsMainPage"), [](const RouteValues&) -> QWidget* { return new StoreGoodsMainPage(); });
   f.add(QStringLiteral("StoreGoodsPurchasePage"), [](const RouteValues& v) -> QWidget* {
     return new StoreGoodsPurchasePage(v.args<SupplyExpenseEntity>());
+  });
+
+  // The goods-sale counter, its line editor and the points exchange.
+  f.add(QStringLiteral("GoodsSellingPage"), [](const RouteValues&) -> QWidget* { return new GoodsSellingPage(); });
+  f.add(QStringLiteral("GoodDetailEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new GoodDetailEditPage(v.flag(QStringLiteral("pointsEx")), actionOf(v),
+                                  v.integer(QStringLiteral("selectGradeId")), v.args<SupplyExpenseEntity>());
+  });
+  f.add(QStringLiteral("GoodsPointsExchangePage1"),
+        [](const RouteValues& v) -> QWidget* { return new GoodsPointsExchangePage1(v.args<CustomerEntity>()); });
+  f.add(QStringLiteral("GoodPointsExchangePage"), [](const RouteValues& v) -> QWidget* {
+    return new GoodPointsExchangePage(v.flag(QStringLiteral("goodsSelling")));
   });
 }
 

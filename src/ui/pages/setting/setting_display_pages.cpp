@@ -269,12 +269,12 @@ void SettingDisplayEditPage::applyPhoneChoice(int index, const QString& choice) 
   if (index < 0 || index >= order_.size()) return;
   changed_ = true;
   const PhoneMainDisplayEnum e = order_[index];
-  if (choice == QLatin1String("上移") && index > 0) order_.swapItemsAt(index, index - 1);
-  else if (choice == QLatin1String("下移") && index < order_.size() - 1) order_.swapItemsAt(index, index + 1);
-  else if (choice == QLatin1String("移至首位")) order_.move(index, 0);
-  else if (choice == QLatin1String("移至尾部")) order_.move(index, order_.size() - 1);
-  else if (choice == QLatin1String("隐藏")) map_[enumName(e)] = false;
-  else if (choice == QLatin1String("显示")) map_[enumName(e)] = true;
+  if (choice == QStringLiteral("上移") && index > 0) order_.swapItemsAt(index, index - 1);
+  else if (choice == QStringLiteral("下移") && index < order_.size() - 1) order_.swapItemsAt(index, index + 1);
+  else if (choice == QStringLiteral("移至首位")) order_.move(index, 0);
+  else if (choice == QStringLiteral("移至尾部")) order_.move(index, order_.size() - 1);
+  else if (choice == QStringLiteral("隐藏")) map_[enumName(e)] = false;
+  else if (choice == QStringLiteral("显示")) map_[enumName(e)] = true;
   build();
 }
 
