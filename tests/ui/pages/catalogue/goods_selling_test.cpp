@@ -14,12 +14,15 @@
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/blind_mode.h"
+#include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 
 using namespace tallora;
 using namespace tallora::test;
@@ -505,4 +508,22 @@ TEST_F(GoodsSellingTest, ThePointsMemberListSearchesFromPageOneAndWarnsOfAConsum
   EXPECT_EQ(confirm(false), "欠款提醒：该会员存在消费欠款30元，是否立即充值？");
   ASSERT_TRUE(waitFor([&] { return back.isValid(); }));
   EXPECT_EQ(back.value<CustomerEntity>().id, 5);
+}
+
+// Sighted mode: the field has its list button (blind mode steps the count instead).
+TEST_F(GoodsSellingTest, TheEditorsCountListIsSpokenAndSetsTheCount) {
+  const std::optional<bool> was = GlobalInfo::blindModeOn;
+  const auto restore = qScopeGuard([was] { GlobalInfo::blindModeOn = was; });
+  BlindMode::set(false);
+  auto* e = push(new GoodDetailEditPage(false, 2, 0, SupplyExpenseEntity()));
+  SemanticsInkWell* list = nullptr;
+  for (auto* b : e->findChildren<SemanticsInkWell*>())
+    if (b->accessibleName() == QStringLiteral("数量下拉列表")) list = b;
+  ASSERT_TRUE(list);
+  list->click();
+  EXPECT_EQ(menuRows(), (QStringList{"1件", "2件", "3件", "4件", "5件"}));
+  chooseFromMenu(QStringLiteral("3件"));
+  EXPECT_EQ(e->count, 3);
+  EXPECT_EQ(e->countField()->getText(), "3");
+  EXPECT_EQ(e->amount, Money::fromFen(1500));  // 矿泉水 at the walk-in price
 }
