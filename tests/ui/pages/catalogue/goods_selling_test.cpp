@@ -14,12 +14,15 @@
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/blind_mode.h"
+#include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 
 using namespace tallora;
 using namespace tallora::test;
@@ -479,4 +482,48 @@ TEST_F(GoodsSellingTest, TheFocusStaysOnItsRowWhenTheLinesChange) {
   EXPECT_EQ(focusedRow(), pay);
   EXPECT_EQ(pay->content(), "九折券");
   EXPECT_EQ(p->realPayField()->getText(), "13.5");
+}
+
+TEST_F(GoodsSellingTest, ThePointsMemberListSearchesFromPageOneAndWarnsOfAConsumeDebt) {
+  server.on("api/customer/querylist.do",
+            Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"陈晓梅","serial":"8001","points":120},)"
+                        R"({"id":5,"name":"黄丽","serial":"8005","points":10,"owConsume":30.0}]})"));
+  QVariant back;
+  auto* p = push(new GoodPointsExchangePage(true), [&](const QVariant& r) { back = r; });
+  ASSERT_TRUE(waitFor([&] { return p->provider.size() == 2; }));
+  EXPECT_EQ(p->provider.at(0)->type, "points_exchange");  // the grid shows its points columns
+
+  server.clearRequests();
+  p->onSearch();
+  ASSERT_TRUE(input(QStringLiteral("黄")));
+  ASSERT_TRUE(waitFor([&] { return !server.requestsTo("api/customer/querylist.do").isEmpty(); }));
+  const RecordedRequest search = server.requestsTo("api/customer/querylist.do").value(0);
+  EXPECT_EQ(search.field("page"), "1");
+  for (const char* key : {"name", "tel", "pinyin", "py", "serial"})
+    EXPECT_TRUE(search.field("criteria").contains(QStringLiteral("{alias}.%1").arg(QLatin1String(key))))
+        << key << search.field("criteria").toStdString();
+
+  ASSERT_TRUE(waitFor([&] { return p->provider.size() == 2; }));
+  runDetached(p->choose(*p->provider.at(1)), "test");
+  EXPECT_EQ(confirm(false), "欠款提醒：该会员存在消费欠款30元，是否立即充值？");
+  ASSERT_TRUE(waitFor([&] { return back.isValid(); }));
+  EXPECT_EQ(back.value<CustomerEntity>().id, 5);
+}
+
+// Sighted mode: the field has its list button (blind mode steps the count instead).
+TEST_F(GoodsSellingTest, TheEditorsCountListIsSpokenAndSetsTheCount) {
+  const std::optional<bool> was = GlobalInfo::blindModeOn;
+  const auto restore = qScopeGuard([was] { GlobalInfo::blindModeOn = was; });
+  BlindMode::set(false);
+  auto* e = push(new GoodDetailEditPage(false, 2, 0, SupplyExpenseEntity()));
+  SemanticsInkWell* list = nullptr;
+  for (auto* b : e->findChildren<SemanticsInkWell*>())
+    if (b->accessibleName() == QStringLiteral("数量下拉列表")) list = b;
+  ASSERT_TRUE(list);
+  list->click();
+  EXPECT_EQ(menuRows(), (QStringList{"1件", "2件", "3件", "4件", "5件"}));
+  chooseFromMenu(QStringLiteral("3件"));
+  EXPECT_EQ(e->count, 3);
+  EXPECT_EQ(e->countField()->getText(), "3");
+  EXPECT_EQ(e->amount, Money::fromFen(1500));  // 矿泉水 at the walk-in price
 }
