@@ -75,7 +75,7 @@ void expectStoreLists() {
   EXPECT_EQ(GlobalInfo::rooms.size(), 4);
   EXPECT_EQ(GlobalInfo::tokens.size(), 5);
   EXPECT_EQ(GlobalInfo::titles.size(), 3);
-  EXPECT_EQ(GlobalInfo::employees.size(), 9);  // seven, the accountant and the goods manager
+  EXPECT_EQ(GlobalInfo::employees.size(), 10);  // seven, the accountant, the goods manager, a second cashier
   EXPECT_EQ(GlobalInfo::queueEmployees.size(), 4);
   EXPECT_FALSE(GlobalInfo::servicePrices.isEmpty());
   EXPECT_FALSE(GlobalInfo::goodPrices.isEmpty());
