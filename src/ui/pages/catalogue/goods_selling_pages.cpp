@@ -21,7 +21,7 @@
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/checkout/consume_checkout.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"

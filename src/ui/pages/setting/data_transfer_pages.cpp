@@ -11,7 +11,7 @@
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/utils.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/image_picker.h"
