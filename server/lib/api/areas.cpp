@@ -4,6 +4,7 @@
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
+#include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
@@ -33,6 +34,7 @@ namespace tallora::standin {
 // from starting.
 void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
+  registerAuditApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);
