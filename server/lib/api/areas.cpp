@@ -1,9 +1,11 @@
 #include "lib/api/areas.h"
 
 #include "lib/api/account/auth_api.h"
+#include "lib/api/account/service_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
+#include "lib/api/announcement_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
@@ -33,6 +35,7 @@ namespace tallora::standin {
 // from starting.
 void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
+  registerAnnouncementApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);
@@ -58,6 +61,7 @@ void registerStoreAreas(StoreRoutes& routes) {
 
 void registerAccountAreas(AccountRoutes& routes) {
   registerAccountAuthApi(routes);
+  registerAccountServiceApi(routes);
   registerAccountSmsApi(routes);
   registerWxApi(routes);
 }

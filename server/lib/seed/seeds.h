@@ -29,6 +29,7 @@ void seedBalanceItems(DemoSeed& seed);
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
 void seedWechat(DemoSeed& seed);
+void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
 
@@ -59,6 +60,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedNotices,
     seedSms,
     seedWechat,
+    seedServiceDesk,
     seedPartners,
     seedDeletedRecords,
 };

@@ -24,6 +24,9 @@ namespace tallora {
 
 void registerBranchPages(PageFactories& f);    // branch_shop_manage.cpp
 void registerRecoveryPages(PageFactories& f);  // data_recovery_pages.cpp
+void registerServicePages(PageFactories& f);   // service_pages.cpp
+void registerAnnouncementPages(PageFactories& f);  // announcement_pages.cpp
+void registerHelpPages(PageFactories& f);          // help_pages.cpp
 
 namespace {
 
@@ -64,6 +67,9 @@ void registerSettingPages(PageFactories& f) {
   f.add(QStringLiteral("BgColorPage"), [](const RouteValues&) -> QWidget* { return new BgColorPage(); });
   registerBranchPages(f);
   registerRecoveryPages(f);
+  registerServicePages(f);
+  registerAnnouncementPages(f);
+  registerHelpPages(f);
   // Store administration.
   f.add(QStringLiteral("BossMainPage"), [](const RouteValues&) -> QWidget* { return new BossMainPage(); });
   f.add(QStringLiteral("StoreManagerMainPage"), [](const RouteValues&) -> QWidget* { return new StoreManagerMainPage(); });
