@@ -125,6 +125,7 @@ void BaseMainPageStateBase::initTablet() {
   if (!list || list->isEmpty() || dataSource) return;
   dataSource = std::make_unique<MyTableDataSource>([this] { return _loadMore(); }, [this] { return onBaseRefresh(); },
                                                    [this](int index) { openRow(index); }, *list);
+  dataSource->cellsOf = [this](const BaseItemEntity& row) { return tableCells(row); };
   columns = *list;
   // Rows the presenter already holds.
   if (rows_ && !rows_->isEmpty())

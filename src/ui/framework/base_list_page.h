@@ -126,6 +126,9 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   // The grid's columns; none or empty: the phone list on every window.
   virtual std::optional<QList<ColumnEntity>> findColumnEntity() { return std::nullopt; }
   virtual std::optional<ColumnWidthMode> getTableColumnWidthMode() { return std::nullopt; }
+  // The texts of a row's grid cells by column key: the record's getTableColumns() unless
+  // the page makes them itself (the one-line columns of list_columns.h).
+  virtual QHash<QString, QString> tableCells(const BaseItemEntity& row) const { return row.getTableColumns(); }
   // Shown above and below the rows; built once, the page keeps them up to date itself.
   virtual QWidget* buildHeader() { return nullptr; }
   virtual QWidget* buildFooter() { return nullptr; }

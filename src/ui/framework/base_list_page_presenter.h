@@ -33,6 +33,8 @@
 
 #include "core/entity/pagination.h"
 #include "core/net/base_entity.h"
+#include "core/net/net_error.h"
+#include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/mvp_views.h"
 #include "ui/widgets/list_rows.h"
@@ -106,6 +108,8 @@ class ListPagePresenterBase : public BasePagePresenter {
   virtual QString getBaseRequestUrl() { return {}; }
   virtual std::optional<Json> getBaseRequestParams() { return Json::object(); }
   virtual std::optional<QString> getExtraCriteria() { return std::nullopt; }
+  // The server the list is asked of; none: the store server.
+  virtual DioUtils* listServer() { return nullptr; }
   // A failed list request whose caller gave no error callback.
   virtual void onBaseErrorCallback() {}
 
@@ -161,6 +165,9 @@ class BaseListRowsPresenter : public ListPagePresenterBase {
                                                      Callback onError) override;
 
  protected:
+  // One list request and what its answer does.
+  QCoro::Task<> loadPage(QString url, Json form, PageRequestOptions o, int page, quint64 generation,
+                         Callback onSuccess, Callback onError);
   ListIMvpView<T>* rowsView() const { return viewAs<ListIMvpView<T>>(); }
   void loadEmptyFirstPage() override {
     BaseEntity<T> e;
@@ -238,26 +245,38 @@ template <class T>
 void BaseListRowsPresenter<T>::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
                                                                              Callback onSuccess,
                                                                              Callback onError) {
-  const QString url = getBaseRequestUrl();
   Json form = findMap(std::move(params), page);
   const auto posted = form.find("page");
   const qint64 postedPage = posted != form.end() && posted->is_number_integer() ? posted->template get<qint64>() : page;
   const quint64 generation = beginRequest(postedPage);
-  QPointer<BaseListRowsPresenter<T>> self(this);
-  PageAsyncRequest r;
-  r.isShow = isShow;
-  r.isShowErrorMsg = isShowErrorMsg;
-  r.onError = [self, generation, page, onSuccess, onError](int code, const QString&) {
-    if (!self || self->isStale(generation)) return;
-    self->failed(code, page, isFirstPage(page), onSuccess, onError);
-  };
-  this->template asyncRequestNetwork<T>(
-      [self, generation, onSuccess](const BaseEntity<T>& e) {
-        if (!self || self->isStale(generation)) return;
-        if (onSuccess) onSuccess();
-        if (self) self->loadData(e);
-      },
-      std::move(form), url, std::move(r));
+  PageRequestOptions o;
+  o.isShow = isShow;
+  o.showError = false;  // shown below, the empty answer in the list's own words
+  o.dio = listServer();
+  runDetached(loadPage(getBaseRequestUrl(), std::move(form), std::move(o), page, generation, std::move(onSuccess),
+                       std::move(onError)),
+              "list page");
+}
+
+template <class T>
+QCoro::Task<> BaseListRowsPresenter<T>::loadPage(QString url, Json form, PageRequestOptions o, int page,
+                                                 quint64 generation, Callback onSuccess, Callback onError) {
+  auto loading = this->template pageRequest<T>(std::move(url), std::move(form), std::move(o));
+  const NetResult<BaseEntity<T>> r = co_await loading;
+  // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs.
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
+  if (isStale(generation)) co_return;
+  if (!r.ok()) {
+    NetError failure = r.error();
+    // A success without record and rows is the one failure of code 200.
+    if (failure.code == 200) failure.message = QStringLiteral("数据为空");
+    DioUtils::_onError(failure, {}, isShowErrorMsg);
+    failed(failure.code, page, isFirstPage(page), onSuccess, onError);
+    co_return;
+  }
+  QPointer<ListPagePresenterBase> alive(this);
+  if (onSuccess) onSuccess();
+  if (alive) loadData(r.value());
 }
 
 }  // namespace tallora

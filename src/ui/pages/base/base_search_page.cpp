@@ -4,7 +4,7 @@
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/global/global_info.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 

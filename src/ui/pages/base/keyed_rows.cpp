@@ -13,7 +13,11 @@ QString rowName(const QString& key) { return key.section(QLatin1Char('@'), 0, 0)
 }  // namespace
 
 void KeyedRows::place() {
-  QWidget* f = QApplication::focusWidget();
+  // The window's focus row, also while another window (an editor handing back its result) is
+  // the active one: that row gets the focus again when this window is active.
+  QWidget* host = layout_->parentWidget();
+  QWidget* f = host ? host->window()->focusWidget() : nullptr;
+  if (!f) f = QApplication::focusWidget();
   QString focusedName;
   QHash<QString, QPointer<QWidget>> next;
   for (const auto& [key, w] : pass_) next.insert(key, w);

@@ -153,7 +153,11 @@ bool rechargeable(const CustomerEntity& member) {
 
 Json receiptLines(const QList<SupplyExpenseEntity>& lines) {
   Json out = Json::array();
-  for (const SupplyExpenseEntity& l : lines) out.push_back(SupplyDetailEntity::fromJson(l.toJson()).toJson());
+  for (const SupplyExpenseEntity& l : lines) {
+    SupplyDetailEntity d = SupplyDetailEntity::fromJson(l.toJson());
+    d.gname = l.findGname();  // the name the counter shows for the line
+    out.push_back(d.toJson());
+  }
   return out;
 }
 

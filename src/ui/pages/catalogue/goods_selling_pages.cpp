@@ -21,7 +21,7 @@
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/checkout/consume_checkout.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -401,16 +401,43 @@ void GoodsLinesPage::inputRemark() {
   });
 }
 
-QList<QWidget*> GoodsLinesPage::lineRows() {
-  QList<QWidget*> rows;
+QWidget* GoodsLinesPage::rowsHost() {
+  auto* host = new QWidget();
+  auto* column = new QVBoxLayout(host);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addStretch(1);
+  rows_ = std::make_unique<KeyedRows>(column);
+  return host;
+}
+
+void GoodsLinesPage::lineRows(KeyedRows& rows) {
   QPointer<GoodsLinesPage> self(this);
+  rows.row<ClickItem>(QStringLiteral("addGoods"), [self] {
+    return new ClickItem(QStringLiteral("添加商品"), QString(), [self] {
+      if (self) self->addGoods();
+    });
+  });
+  rows.row<TextItem>(QStringLiteral("linesHeading"), [] { return new TextItem(QStringLiteral("商品列表"), QString()); });
   for (int i = 0; i < lines.size(); ++i) {
     const SupplyExpenseEntity& l = lines[i];
-    rows << new ClickMultipleItem(lineTitle(l, pointsMode()), sellerText(l), [self, i] {
-      if (self) self->openLine(i);
-    });
+    const QString title = lineTitle(l, pointsMode());
+    // A row's title is fixed: a changed line gets a row of its own, which takes over the focus.
+    rows.row<ClickMultipleItem>(QStringLiteral("line%1@").arg(i) + title, [&] {
+          return new ClickMultipleItem(title, sellerText(l), [self, i] {
+            if (self) self->openLine(i);
+          });
+        })->setSubTitle(sellerText(l));
   }
-  return rows;
+}
+
+void GoodsLinesPage::remarkRow(KeyedRows& rows) {
+  QPointer<GoodsLinesPage> self(this);
+  rows.row<ClickMultipleItem>(QStringLiteral("remark"), [&] {
+        return new ClickMultipleItem(QStringLiteral("备注"), remark, [self] {
+          if (self) self->inputRemark();
+        });
+      })->setSubTitle(remark);
 }
 
 QCoro::Task<std::optional<QString>> GoodsLinesPage::cardPassword(QString title, bool retry) {
@@ -508,10 +535,7 @@ void GoodsSellingPage::initState() {
   if (!payments.isEmpty()) payment = payments.first();
   initCtls();
   QPointer<GoodsSellingPage> self(this);
-  auto* outer = new QWidget();
-  body_ = new QVBoxLayout(outer);
-  body_->setContentsMargins(0, 0, 0, 0);
-  body_->setSpacing(0);
+  QWidget* outer = rowsHost();
   settle_ = new MyButton(StringEx::withCtrlS(QStringLiteral("结账")));
   settle_->setMinWidth(MyButton::kFullWidth);
   settle_->setOnPressed([self] {
@@ -619,55 +643,59 @@ void GoodsSellingPage::pickPayment() {
 }
 
 void GoodsSellingPage::redraw() {
-  if (!body_) return;
+  if (!rows_) return;
   if (bar_) bar_->titleText()->setText(title());
-  while (QLayoutItem* it = body_->takeAt(0)) {
-    if (QWidget* w = it->widget()) w->deleteLater();
-    delete it;
-  }
+  KeyedRows& rows = *rows_;
   QPointer<GoodsSellingPage> self(this);
-  QList<QWidget*> rows;
   const auto memberInfo = [&] {
     if (!customer) return;
-    QWidget* info = new TextItem(QStringLiteral("会员信息"), customer->getViewTitle(2), 3);
-    if (!customer->wx.value_or(false)) {
+    const QString text = customer->getViewTitle(2);
+    const auto info = [text] { return new TextItem(QStringLiteral("会员信息"), text, 3); };
+    // The texts are the row's own: another member (or text) gets a row of its own.
+    if (customer->wx.value_or(false)) {
+      rows.row<TextItem>(QStringLiteral("memberInfo@") + text, info);
+      return;
+    }
+    rows.row<RowSplitItem>(QStringLiteral("memberInfo@qr@") + text, [&] {
       auto* qr = new MyButton(QStringLiteral("会员微信二维码"));
       qr->setOnPressed([self] {
         if (self && self->customer)
           NavigatorUtils::pushResult(self, QStringLiteral("/CustomerInfo?action=1"), {},
                                      QVariant::fromValue(*self->customer));
       });
-      info = new RowSplitItem(info, qr);
-    }
-    rows << info;
+      return new RowSplitItem(info(), qr);
+    });
   };
   if (pointsMode()) {
-    rows << new ClickItem(QStringLiteral("选择会员"), customerText, [self] {
-      if (self)
-        self->pickMember(QStringLiteral(
-            "/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true&goodsSelling=true"));
-    });
+    rows.row<ClickItem>(QStringLiteral("member"), [self] {
+          return new ClickItem(QStringLiteral("选择会员"), QString(), [self] {
+            if (self)
+              self->pickMember(QStringLiteral(
+                  "/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true&goodsSelling=true"));
+          });
+        })->setContent(customerText);
     memberInfo();
   }
-  rows << new ClickItem(QStringLiteral("添加商品"), QString(), [self] {
-    if (self) self->addGoods();
-  });
-  rows << new TextItem(QStringLiteral("商品列表"), QString());
-  rows << lineRows();
+  lineRows(rows);
+  // A field's row belongs to its controller (points mode makes the controllers anew).
+  const auto fieldKey = [](const char* name, const TextEditController* c, bool enabled) -> QString {
+    return QString::fromLatin1(name) + QStringLiteral("@%1@%2").arg(quintptr(c)).arg(enabled ? 1 : 0);
+  };
   if (!pointsMode()) {
-    rows << new ClickItem(QStringLiteral("支付方式"), payment.name.value_or(QString()), [self] {
-      if (self) self->pickPayment();
-    });
+    rows.row<ClickItem>(QStringLiteral("payment"), [self] {
+          return new ClickItem(QStringLiteral("支付方式"), QString(), [self] {
+            if (self) self->pickPayment();
+          });
+        })->setContent(payment.name.value_or(QString()));
     memberInfo();
-    rows << new TextFieldItem(shouldPay_) << new TextFieldItem(realPay_, {.enabled = canChangeRealPay});
+    rows.row<TextFieldItem>(fieldKey("shouldPay", shouldPay_, false), [this] { return new TextFieldItem(shouldPay_); });
+    rows.row<TextFieldItem>(fieldKey("realPay", realPay_, canChangeRealPay),
+                            [this] { return new TextFieldItem(realPay_, {.enabled = canChangeRealPay}); });
   } else {
-    rows << new TextFieldItem(points_);
+    rows.row<TextFieldItem>(fieldKey("points", points_, false), [this] { return new TextFieldItem(points_); });
   }
-  rows << new ClickMultipleItem(QStringLiteral("备注"), remark, [self] {
-    if (self) self->inputRemark();
-  });
-  for (QWidget* w : rows) body_->addWidget(w);
-  body_->addStretch(1);
+  remarkRow(rows);
+  rows.place();
   if (settle_) settle_->setEnabled(!settling_);
 }
 
@@ -980,10 +1008,7 @@ void GoodsPointsExchangePage1::initState() {
       QStringLiteral("points"), QStringLiteral("所需积分"),
       {.enabled = false, .keyboardType = KeyboardType::number, .maxLength = 6, .text = QStringLiteral("0")}, this);
   QPointer<GoodsPointsExchangePage1> self(this);
-  auto* outer = new QWidget();
-  body_ = new QVBoxLayout(outer);
-  body_->setContentsMargins(0, 0, 0, 0);
-  body_->setSpacing(0);
+  QWidget* outer = rowsHost();
   auto* settle = new MyButton(StringEx::withCtrlS(QStringLiteral("结账")));
   settle->setMinWidth(MyButton::kFullWidth);
   settle->setOnPressed([self] {
@@ -1018,27 +1043,20 @@ void GoodsPointsExchangePage1::linesChanged() {
 }
 
 void GoodsPointsExchangePage1::redraw() {
-  if (!body_) return;
-  while (QLayoutItem* it = body_->takeAt(0)) {
-    if (QWidget* w = it->widget()) w->deleteLater();
-    delete it;
-  }
+  if (!rows_) return;
+  KeyedRows& rows = *rows_;
   QPointer<GoodsPointsExchangePage1> self(this);
-  QList<QWidget*> rows;
-  rows << new ClickItem(QStringLiteral("选择会员"), customerText, [self] {
-    if (self) self->pickMember(QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true"));
-  });
-  rows << new ClickItem(QStringLiteral("添加商品"), QString(), [self] {
-    if (self) self->addGoods();
-  });
-  rows << new TextItem(QStringLiteral("商品列表"), QString());
-  rows << lineRows();
-  rows << new TextFieldItem(points_);
-  rows << new ClickMultipleItem(QStringLiteral("备注"), remark, [self] {
-    if (self) self->inputRemark();
-  });
-  for (QWidget* w : rows) body_->addWidget(w);
-  body_->addStretch(1);
+  rows.row<ClickItem>(QStringLiteral("member"), [self] {
+        return new ClickItem(QStringLiteral("选择会员"), QString(), [self] {
+          if (self)
+            self->pickMember(
+                QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true"));
+        });
+      })->setContent(customerText);
+  lineRows(rows);
+  rows.row<TextFieldItem>(QStringLiteral("points"), [this] { return new TextFieldItem(points_); });
+  remarkRow(rows);
+  rows.place();
 }
 
 void GoodsPointsExchangePage1::keyCtrlS2SaveData() {

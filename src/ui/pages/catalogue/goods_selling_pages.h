@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -23,6 +24,7 @@
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/money_request.h"
+#include "ui/pages/base/keyed_rows.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -135,12 +137,18 @@ class GoodsLinesPage : public BasePage {
   QCoro::Task<std::optional<QString>> cardPassword(QString title, bool retry);
   // "api/expense/sell.do" once per act; false when refused, unknown or the page closed.
   QCoro::Task<bool> sell(Json form, Json expense, qint64 customerId, Json* answer);
-  // The rows of the lines for the screen.
-  QList<QWidget*> lineRows();
+  // The column of the page's rows, kept from one redraw to the next by `rows_`: a row asked
+  // for again keeps its widget, so the focus and the reader's place stay where they were.
+  QWidget* rowsHost();
+  // "添加商品", the heading and one row per line.
+  void lineRows(KeyedRows& rows);
+  // "备注".
+  void remarkRow(KeyedRows& rows);
   // The points of every line at the member's card type.
   void repriceAllPoints();
 
   TextEditController* points_ = nullptr;
+  std::unique_ptr<KeyedRows> rows_;
   bool settling_ = false;
   MoneyRequest sale_{QStringLiteral("结账")};
 };
@@ -190,7 +198,6 @@ class GoodsSellingPage : public GoodsLinesPage {
   void pickPayment();
   void build();
 
-  QVBoxLayout* body_ = nullptr;
   MyAppBar* bar_ = nullptr;
   TextEditController* shouldPay_ = nullptr;
   TextEditController* realPay_ = nullptr;
@@ -216,7 +223,6 @@ class GoodsPointsExchangePage1 : public GoodsLinesPage {
 
  private:
   CustomerEntity routeMember_;
-  QVBoxLayout* body_ = nullptr;
 };
 
 // ---- the member list of a points exchange ----

@@ -19,7 +19,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_search.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_button.h"

@@ -8,7 +8,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/pages/employee/employee_rules.h"
 #include "ui/pages/employee/row_keys.h"
 

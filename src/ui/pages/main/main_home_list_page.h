@@ -14,7 +14,7 @@
 #include "core/eventbus/events.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_list_page.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pages/work_queue/room_tiles.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"

@@ -14,7 +14,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"

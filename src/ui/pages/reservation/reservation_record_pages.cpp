@@ -5,31 +5,34 @@
 
 #include "core/enums/enum_traits.h"
 #include "core/utils/number_ex.h"
-#include "ui/framework/base_list_item.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
 
 namespace tallora {
 
-std::optional<Json> ReservationRecordMainPagePresenter::getBaseRequestParams() {
-  Json form = Json::object();
-  form["id"] = rid_;
-  return form;
+namespace {
+
+using Line = ReservationRecordEntity;
+
+QueryList<Line> logOf(qint64 rid) {
+  QueryList<Line> d;
+  d.title = QStringLiteral("预约记录");
+  d.url = QStringLiteral("api/reservation/queryloglist.do");
+  d.fields = [rid] { return Json{{"id", rid}}; };
+  // No columns: the phone list's rows on every window.
+  d.phoneRow = [](const Line& r) {
+    // Of QStrings: a pair deduced from a concatenation would outlive the parts it refers to.
+    return std::pair<QString, QString>(r.item.value_or(QString()),
+                                       r.note.value_or(QString()) + QStringLiteral("，") +
+                                           intEx::toTime(r.cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  };
+  return d;
 }
 
-QWidget* ReservationRecordMainPage::createBuildItem(int index) {
-  const ReservationRecordEntity* row = rowAt(index);
-  if (!row) return new QWidget();
-  BaseListItem::Options o;
-  o.item = row;
-  o.title = row->item.value_or(QString());
-  o.description = row->note.value_or(QString()) + QStringLiteral("，") +
-                  intEx::toTime(row->cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  o.iconData = ListItemIcon::accessTime;
-  o.iconSize = 20;
-  return new BaseListItem(std::move(o));
-}
+}  // namespace
+
+ReservationRecordMainPage::ReservationRecordMainPage(qint64 rid, QWidget* parent) : QueryListPage(logOf(rid), parent) {}
 
 namespace reservation {
 

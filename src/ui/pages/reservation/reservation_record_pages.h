@@ -5,43 +5,17 @@
 
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/entity/zelto/reservation_log_entity.h"
-#include "ui/framework/base_list_page.h"
+#include "ui/framework/base_page.h"
+#include "ui/framework/query_list_page.h"
 
 namespace tallora {
 
 class TextItem;
 
-class ReservationRecordMainPagePresenter
-    : public BaseListPagePresenter<ListIMvpView<ReservationRecordEntity>, ReservationRecordEntity> {
+class ReservationRecordMainPage : public QueryListPage<ReservationRecordEntity> {
   Q_OBJECT
  public:
-  explicit ReservationRecordMainPagePresenter(qint64 rid) : rid_(rid) {}
-
- protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/reservation/queryloglist.do"); }
-  std::optional<Json> getBaseRequestParams() override;
-
- private:
-  qint64 rid_;
-};
-
-class ReservationRecordMainPage : public BaseMainPageState<ReservationRecordEntity> {
-  Q_OBJECT
- public:
-  explicit ReservationRecordMainPage(qint64 rid, QWidget* parent = nullptr)
-      : BaseMainPageState<ReservationRecordEntity>(parent), rid_(rid) {}
-
-  QString getTitle() override { return QStringLiteral("预约记录"); }
-  // No add action: no page adds log lines.
-  QString getMenuTitle() override { return {}; }
-  QWidget* createBuildItem(int index) override;
-  void onTapMenu(const ReservationRecordEntity&, int) override {}
-
- protected:
-  BasePresenter* createPresenter() override { return new ReservationRecordMainPagePresenter(rid_); }
-
- private:
-  qint64 rid_;
+  explicit ReservationRecordMainPage(qint64 rid, QWidget* parent = nullptr);
 };
 
 namespace reservation {

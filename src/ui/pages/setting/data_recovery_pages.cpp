@@ -9,7 +9,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 

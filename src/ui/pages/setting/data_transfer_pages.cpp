@@ -11,7 +11,7 @@
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/utils.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/image_picker.h"
@@ -159,7 +159,9 @@ QCoro::Task<> ExportTlqPage::exportAll() {
   if (!self || !yes) co_return;
   const QString folder = StandardFolders::instance().downloads();
   DateSearchDialog::showAllExportFiles(this, stems, [folder, stems](const ObjectItemEntity& row) {
-    const qint64 at = row.id.value_or(0);
+    // The dialog's rows carry their place as their code: 0 the account's file, then the stores.
+    const qint64* code = row.entityAs<qint64>();
+    const qint64 at = code ? *code : 0;
     const QString stem = at == 0 ? kAccountStem : stems.value(at - 1);
     if (!stem.isEmpty()) openFile(folder + QLatin1Char('/') + stem + QStringLiteral(".xls"));
   });

@@ -3,7 +3,7 @@
 #include "core/global/boss_option_util.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 

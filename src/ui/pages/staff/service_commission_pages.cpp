@@ -9,7 +9,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/service_main_pages.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"

@@ -58,7 +58,7 @@ QString MyTableDataSource::findSemanticsTips(const QList<ColumnEntity>& cols, co
 }
 
 DataGridRowPtr MyTableDataSource::buildDataGridRow(const BaseItemEntity& entity) const {
-  QHash<QString, QString> map = entity.getTableColumns();
+  QHash<QString, QString> map = cellsOf ? cellsOf(entity) : entity.getTableColumns();
   // Cells and their spoken summary take a bounded text: elided or read whole, a name of
   // millions of characters would freeze the grid.
   for (QString& text : map) text = StringEx::shownText(text);

@@ -76,6 +76,8 @@ class MyTableDataSource : public DataGridSource {
   std::function<void(int)> onOpenRow;
   // The page's text colour, set on each build.
   std::optional<QColor> textColor;
+  // The texts of a row's cells by column key; none: the record's getTableColumns().
+  std::function<QHash<QString, QString>(const BaseItemEntity&)> cellsOf;
 
   // Appends one row; with `notify` the grid is told and, when no row has the focus yet, the
   // first row takes it. Nothing without columns.

@@ -6,15 +6,23 @@
 #include "ui/pages/catalogue/goods_selling_pages.h"
 #include "catalogue_fixture.h"
 #include "core/global/store_option_util.h"
+#include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/catalogue/goods_sale.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/blind_mode.h"
+#include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "support/receipt_text.h"
+#include "support/recording_devices.h"
+#include "support/recording_voice.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 
 using namespace tallora;
 using namespace tallora::test;
@@ -109,6 +117,18 @@ class GoodsSellingTest : public CatalogueFixture {
     GlobalInfo::payments = {payment(1, "美团团购"), payment(6, "九折券", 90)};
     server.on("api/expense/queryselllist.do", Reply::json(kNoSales));
     MoneyRequest::forgetPending();
+    setOption("print_setting_consumeprint", "0");  // receipts print without asking
+    spooler.printers = {RecordingSpooler::printer(QStringLiteral("POS58"))};
+    BlePrinter::instance().release();
+  }
+  void TearDown() override {
+    CatalogueFixture::TearDown();
+    BlePrinter::instance().release();
+  }
+  // The text of the receipt printed first, once it is printed.
+  QString receipt() {
+    if (!waitFor([&] { return !spooler.jobs.isEmpty(); })) return QStringLiteral("no receipt");
+    return receiptLines(spooler.jobs.first().bytes).join(QLatin1Char('\n'));
   }
   QByteArray stockAnswer() {
     Json items = Json::array();
@@ -150,6 +170,9 @@ class GoodsSellingTest : public CatalogueFixture {
     drainEvents();
   }
   static Json expenseOf(const RecordedRequest& r) { return Json::parse(r.field("expense").toStdString()); }
+
+  RecordingSpooler spooler;
+  RecordingTextToSpeech tts;
 };
 
 }  // namespace
@@ -245,6 +268,12 @@ TEST_F(GoodsSellingTest, AWalkInSaleIsConfirmedPostedWithItsCommissionsAndNeverT
   ASSERT_TRUE(closes(alive));
   EXPECT_EQ(GlobalInfo::allGoodsStatus[1].goodCount, 0);
   EXPECT_EQ(server.requestsTo("api/expense/sell.do").size(), 1);
+  // The receipt and the voice follow the sale after the page has gone.
+  const QString printed = receipt();
+  EXPECT_TRUE(printed.contains(QStringLiteral("薰衣草精油")) && printed.contains(QStringLiteral("176.4")))
+      << printed.toStdString();
+  ASSERT_TRUE(waitFor([&] { return !tts.spoken.isEmpty(); }));
+  EXPECT_TRUE(tts.spoken.first().contains(QStringLiteral("176.4元"))) << tts.spoken.first().toStdString();
 }
 
 TEST_F(GoodsSellingTest, ASaleWhoseAnswerWasLostIsFoundBeforeItGoesAgain) {
@@ -385,6 +414,7 @@ TEST_F(GoodsSellingTest, APointsLineWithoutPointsOrTooFewPointsIsRefused) {
 
 TEST_F(GoodsSellingTest, ThePointsPageAsksThePasswordClearsItsLinesAndLowersThePoints) {
   server.on("api/expense/sell.do", Reply::json(kSold));
+  server.on("api/expense/sendsms.do", Reply::json(R"({"code":200,"result":"发送成功"})"));
   auto* p = push(new GoodsPointsExchangePage1(CustomerEntity()));
   p->chooseMember(member(1, "陈晓梅", "8001", 100000, 120, "123456"));
   ASSERT_TRUE(p->takeLine(line(2, 2, 2, 17600, 16), -1));
@@ -396,7 +426,104 @@ TEST_F(GoodsSellingTest, ThePointsPageAsksThePasswordClearsItsLinesAndLowersTheP
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/expense/sell.do").size() == 1; }));
   EXPECT_EQ(server.requestsTo("api/expense/sell.do").value(0).field("password"), "e10adc3949ba59abbe56e057f20f883e");
   EXPECT_EQ(toast(), "恭喜你，积分消费成功！客户本次消费22积分，剩余98积分");
+  // The receipt follows the customer notice.
+  const QString printed = receipt();
+  EXPECT_TRUE(printed.contains(QStringLiteral("陈晓梅")) && printed.contains(QStringLiteral("22")))
+      << printed.toStdString();
   EXPECT_TRUE(p->lines.isEmpty());
   EXPECT_EQ(p->customer->points, 98);
   EXPECT_EQ(p->pointsField()->getText(), "0");
+}
+
+// The editor opens in a window of its own; the counter's window gives the focus back to the
+// row it remembers when it is active again.
+TEST_F(GoodsSellingTest, TheFocusStaysOnItsRowWhenTheLinesChange) {
+  auto* p = openCounter();
+  const auto focusedRow = [p]() -> QWidget* {
+    for (QWidget* f = p->window()->focusWidget(); f; f = f->parentWidget())
+      if (qobject_cast<ClickItem*>(f) || qobject_cast<ClickMultipleItem*>(f)) return f;
+    return nullptr;
+  };
+  // The title takes the focus first, once the page shows.
+  ASSERT_TRUE(waitFor([&] { return qobject_cast<FocusText*>(p->window()->focusWidget()) != nullptr; }));
+  auto* add = p->findChild<ClickItem*>(QStringLiteral("addGoods"));
+  ASSERT_TRUE(add);
+  add->setFocus();
+  add->tap();
+  auto* editor = opened<GoodDetailEditPage>();
+  ASSERT_TRUE(editor);
+  editor->setCount(2);
+  editor->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return p->lines.size() == 1; }));
+  drainEvents();
+  EXPECT_EQ(focusedRow(), add) << "the line was added below the row that added it";
+
+  // An edited line's row is made anew and takes the focus over.
+  auto* lineRow = qobject_cast<ClickMultipleItem*>(p->findChild<QWidget*>(QStringLiteral("line0@矿泉水，2个，10元")));
+  ASSERT_TRUE(lineRow);
+  lineRow->setFocus();
+  lineRow->tap();
+  editor = opened<GoodDetailEditPage>();
+  ASSERT_TRUE(editor);
+  editor->setCount(3);
+  editor->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return p->lines.value(0).goodCount == 3; }));
+  drainEvents();
+  auto* edited = qobject_cast<ClickMultipleItem*>(focusedRow());
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->title(), "矿泉水，3个，15元");
+
+  // A payment chosen: the row stays and shows it.
+  auto* pay = p->findChild<ClickItem*>(QStringLiteral("payment"));
+  ASSERT_TRUE(pay);
+  pay->setFocus();
+  p->choosePayment(payment(6, "九折券", 90));
+  drainEvents();
+  EXPECT_EQ(focusedRow(), pay);
+  EXPECT_EQ(pay->content(), "九折券");
+  EXPECT_EQ(p->realPayField()->getText(), "13.5");
+}
+
+TEST_F(GoodsSellingTest, ThePointsMemberListSearchesFromPageOneAndWarnsOfAConsumeDebt) {
+  server.on("api/customer/querylist.do",
+            Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"陈晓梅","serial":"8001","points":120},)"
+                        R"({"id":5,"name":"黄丽","serial":"8005","points":10,"owConsume":30.0}]})"));
+  QVariant back;
+  auto* p = push(new GoodPointsExchangePage(true), [&](const QVariant& r) { back = r; });
+  ASSERT_TRUE(waitFor([&] { return p->provider.size() == 2; }));
+  EXPECT_EQ(p->provider.at(0)->type, "points_exchange");  // the grid shows its points columns
+
+  server.clearRequests();
+  p->onSearch();
+  ASSERT_TRUE(input(QStringLiteral("黄")));
+  ASSERT_TRUE(waitFor([&] { return !server.requestsTo("api/customer/querylist.do").isEmpty(); }));
+  const RecordedRequest search = server.requestsTo("api/customer/querylist.do").value(0);
+  EXPECT_EQ(search.field("page"), "1");
+  for (const char* key : {"name", "tel", "pinyin", "py", "serial"})
+    EXPECT_TRUE(search.field("criteria").contains(QStringLiteral("{alias}.%1").arg(QLatin1String(key))))
+        << key << search.field("criteria").toStdString();
+
+  ASSERT_TRUE(waitFor([&] { return p->provider.size() == 2; }));
+  runDetached(p->choose(*p->provider.at(1)), "test");
+  EXPECT_EQ(confirm(false), "欠款提醒：该会员存在消费欠款30元，是否立即充值？");
+  ASSERT_TRUE(waitFor([&] { return back.isValid(); }));
+  EXPECT_EQ(back.value<CustomerEntity>().id, 5);
+}
+
+// Sighted mode: the field has its list button (blind mode steps the count instead).
+TEST_F(GoodsSellingTest, TheEditorsCountListIsSpokenAndSetsTheCount) {
+  const std::optional<bool> was = GlobalInfo::blindModeOn;
+  const auto restore = qScopeGuard([was] { GlobalInfo::blindModeOn = was; });
+  BlindMode::set(false);
+  auto* e = push(new GoodDetailEditPage(false, 2, 0, SupplyExpenseEntity()));
+  SemanticsInkWell* list = nullptr;
+  for (auto* b : e->findChildren<SemanticsInkWell*>())
+    if (b->accessibleName() == QStringLiteral("数量下拉列表")) list = b;
+  ASSERT_TRUE(list);
+  list->click();
+  EXPECT_EQ(menuRows(), (QStringList{"1件", "2件", "3件", "4件", "5件"}));
+  chooseFromMenu(QStringLiteral("3件"));
+  EXPECT_EQ(e->count, 3);
+  EXPECT_EQ(e->countField()->getText(), "3");
+  EXPECT_EQ(e->amount, Money::fromFen(1500));  // 矿泉水 at the walk-in price
 }

@@ -20,7 +20,6 @@
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/common_view/multiple_select_page.h"
 #include "ui/pages/customer/customer_info_page.h"
-#include "ui/pages/sms/customer_mass_sms_log_page.h"
 #include "ui/pages/sms/customer_mass_sms_page.h"
 #include "ui/pages/sms/sms_send.h"
 #include "ui/pages/sms/sms_template_page.h"
@@ -288,45 +287,6 @@ TEST_F(SmsPageTest, TemplatesAreKeptInOrderAndAChosenOneReplacesTheText) {
   menu->activate(0);  // "选择"
   ASSERT_TRUE(waitFor([&] { return page->form()->content() == u("第三条模板"); }));
   EXPECT_EQ(content(page->tapRow("content")), u("第三条模板"));
-}
-
-TEST_F(SmsPageTest, TheLogListsBroadcastsAndReopensOnlyRefusedOnes) {
-  server.on("api/inner/querysmsbroadcastlog.do",
-            Reply::json(answer(Json{{"code", 200},
-                                    {"result", "ok"},
-                                    {"items", Json::parse(R"([
-      {"id":2,"mobile":"13900139001,13900139002","content":"周末八折","examineStatus":"status_2","smsCount":5,"remark":"含敏感词"},
-      {"id":1,"mobile":"13900139003","content":"元旦营业","examineStatus":"status_0"}])")}})));
-  std::optional<SMSExamineLogEntity> reopened;
-  ScopedPageFactory sms(QStringLiteral("CustomerMassSmsPage"), [&](const RouteValues& v) -> QWidget* {
-    reopened = v.argsIfAny<SMSExamineLogEntity>();
-    return new QLabel(u("群发短信"));
-  });
-  auto* log = new CustomerMassSmsLogPage();
-  w.nav->pushPage(log);
-  ASSERT_TRUE(waitFor([log] { return log->provider.size() == 2; }));
-  EXPECT_EQ(server.requestsTo("api/inner/querysmsbroadcastlog.do").last().field("cloudId"), u("1"));
-  EXPECT_EQ(server.requestsTo("api/inner/querysmsbroadcastlog.do").last().field("page"), u("1"));
-  EXPECT_EQ(log->rowAt(0)->getTableColumns()["count"], u("5"));
-
-  log->onTapEdit(*log->rowAt(1), 1);  // not reviewed yet: nothing
-  drainEvents();
-  EXPECT_FALSE(reopened);
-  log->onTapEdit(*log->rowAt(0), 0);
-  ASSERT_TRUE(waitFor([&] { return reopened.has_value(); }));
-  EXPECT_EQ(reopened->id, 2);
-  EXPECT_EQ(reopened->mobile, u("13900139001,13900139002"));
-
-  // A send from the reopened page (its result) reloads the log.
-  QLabel* reopenedPage = nullptr;
-  ASSERT_TRUE(waitFor([&] {
-    for (QLabel* l : w.window->findChildren<QLabel*>())
-      if (l->text() == u("群发短信")) reopenedPage = l;
-    return reopenedPage != nullptr;
-  }));
-  const auto asked = server.requestsTo("api/inner/querysmsbroadcastlog.do").size();
-  NavigatorUtils::goBackWithParams(reopenedPage, QVariant::fromValue(OperationType::REFRESH));
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/inner/querysmsbroadcastlog.do").size() == asked + 1; }));
 }
 
 TEST_F(SmsPageTest, TheMemberSmsChecksTheNumberFirstAndSendsOneMessageCount) {

@@ -14,7 +14,7 @@
 #include "core/utils/criteria_utils.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 
 namespace tallora {
 

@@ -1,4 +1,4 @@
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 
 #include <QPointer>
 

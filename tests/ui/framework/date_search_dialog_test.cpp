@@ -9,7 +9,7 @@
 #include "support/store_session.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/base/menu_rows.h"
-#include "ui/pages/dialog/date_search_dialog.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/selection_fixture.h"

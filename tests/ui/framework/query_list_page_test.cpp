@@ -1,0 +1,128 @@
+// A declared query list: its request and one-line columns (and the right that hides one),
+// the period search of "查询菜单" (kept when a search fails), the row menu, the totals line
+// and the export.
+
+#include <QLabel>
+
+#include "list_fixture.h"
+#include "support/ui/page_kit.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/framework/query_list_page.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+const char* kUrl = "api/member/querylist.do";
+
+QString balanceOf(const Member& m) { return QString::number(m.money.value_or(0)); }
+
+QueryList<Member> members(QStringList* ran) {
+  QueryList<Member> d;
+  d.title = QStringLiteral("会员余额");
+  d.url = QString::fromUtf8(kUrl);
+  d.fields = [] { return Json{{"storeType", 1}}; };
+  d.order = QStringLiteral(R"({"direction":1,"field":"cdate"})");
+  d.columns = {column<Member>("姓名", [](const Member& m) { return m.name.value_or(QString()); }),
+               keyColumn<Member>("电话", "tel"), column<Member>("余额", balanceOf, AllAuth::s_operation_log)};
+  d.period = QueryPeriod{.showAll = true, .fromToday = false};
+  d.menu = {{QStringLiteral("查看"), {}, [ran](QueryListPage<Member>&, const Member& m, int) { *ran << "查看" + *m.name; }},
+            {QStringLiteral("退款"), [](const Member& m) { return m.money.value_or(0) > 1; },
+             [ran](QueryListPage<Member>&, const Member& m, int) { *ran << "退款" + *m.name; }}};
+  d.totals = [](const ListRows<Member>& rows) { return QStringLiteral("合计：%1人").arg(rows.size()); };
+  d.exportUrl = QStringLiteral("api/member/export.do");
+  return d;
+}
+
+QByteArray rowsOf(int n) {
+  Json items = Json::array();
+  for (int i = 1; i <= n; ++i) items.push_back(member(i, QStringLiteral("会员%1").arg(i)).toJson());
+  return rowsAnswer(items);
+}
+
+class QueryListPageTest : public PageTest {
+ protected:
+  QueryListPage<Member>* openList() {
+    server.on(kUrl, Reply::json(rowsOf(2)));
+    auto* page = push(new QueryListPage<Member>(members(&ran)));
+    EXPECT_TRUE(waitFor([page] { return page->provider.size() == 2 && !page->isShowDialog(); }));
+    return page;
+  }
+  QStringList ran;
+};
+
+}  // namespace
+
+TEST_F(QueryListPageTest, AsksWithItsFieldsAndShowsTheColumnsTheSessionMaySee) {
+  auto* page = openList();
+  const RecordedRequest r = server.requestsTo(kUrl).first();
+  EXPECT_EQ(r.fieldNames().mid(0, 3), (QStringList{"storeType", "page", "order"}));
+  EXPECT_EQ(page->getTitle(), "会员余额");
+  EXPECT_TRUE(page->isGridLayout());
+  EXPECT_EQ(page->columns.size(), 3);
+  EXPECT_EQ(page->tableCells(*page->rowAt(1)), (QHash<QString, QString>{{"c0", "会员2"}, {"c1", "13800000002"}, {"c2", "2"}}));
+  EXPECT_EQ(page->totalsText(), "合计：2人");
+
+  // Without the right, the balance is not shown.
+  signIn(RoleEnum::CASHIER);
+  auto* cashiers = push(new QueryListPage<Member>(members(&ran)));
+  QStringList titles;
+  for (const ColumnEntity& c : cashiers->columns) titles << c.name;
+  EXPECT_EQ(titles, (QStringList{"姓名", "电话"}));
+}
+
+TEST_F(QueryListPageTest, APeriodBecomesTheCriteriaAndTheHintOnceItsRowsCameAndAFailureKeepsTheLastOne) {
+  auto* page = openList();
+  EXPECT_EQ(page->getSearchHint(), "时间：全部");
+  page->onSearch();
+  EXPECT_EQ(menuRows().value(0), "全部");
+  chooseFromMenu("今天");
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kUrl).size() == 2; }));
+  const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, "cdate", true);
+  ASSERT_TRUE(today);
+  const QString todays = std::get<QString>(today->second);
+  EXPECT_EQ(server.requestsTo(kUrl).last().field("criteria"), todays);
+  EXPECT_TRUE(waitFor([&] { return page->getSearchHint() == "时间：今天"; }));
+
+  // A failed search keeps the period: the next refresh asks for today's rows again.
+  server.on(kUrl, Reply::json(failAnswer(500, "服务器忙")));
+  page->onSearch();
+  chooseFromMenu("昨天");
+  EXPECT_EQ(toast(), "服务器忙");
+  EXPECT_NE(server.requestsTo(kUrl).last().field("criteria"), todays);
+  EXPECT_EQ(page->getSearchHint(), "时间：今天");
+  server.on(kUrl, Reply::json(rowsOf(2)));
+  page->listPresenter()->onRefresh();
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kUrl).size() == 4; }));
+  EXPECT_EQ(server.requestsTo(kUrl).last().field("criteria"), todays);
+}
+
+TEST_F(QueryListPageTest, TheRowMenuOffersTheRowsActionsAndTheTotalsFollowTheRows) {
+  auto* page = openList();
+  page->onTapEdit(*page->rowAt(0), 0);
+  EXPECT_EQ(menuRows(), QStringList{"查看"});
+  chooseFromMenu("查看");
+  page->onTapEdit(*page->rowAt(1), 1);
+  EXPECT_EQ(menuRows(), (QStringList{"查看", "退款"}));
+  chooseFromMenu("退款");
+  EXPECT_EQ(ran, (QStringList{"查看会员1", "退款会员2"}));
+
+  server.on(kUrl, Reply::json(rowsOf(3)));
+  page->listPresenter()->onRefresh();
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 3; }));
+  bool shown = false;
+  for (QLabel* l : page->findChildren<QLabel*>()) shown |= l->text() == "合计：3人";
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(QueryListPageTest, TheExportPostsTheListsFormForAllPages) {
+  auto* page = openList();
+  server.on("api/member/export.do", Reply::json(failAnswer(500, "没有可导出的记录")));
+  EXPECT_EQ(page->getMenuTitle(), "导出");
+  page->onTapAdd();
+  EXPECT_EQ(toast(), "没有可导出的记录");
+  const RecordedRequest r = server.requestsTo("api/member/export.do").first();
+  EXPECT_EQ(r.field("page"), "-1");
+  EXPECT_EQ(r.field("storeType"), "1");
+}
