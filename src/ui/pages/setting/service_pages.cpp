@@ -97,7 +97,8 @@ void AccountListPresenter<T>::requestData(int page) {
   const quint64 generation = this->beginRequest(page);
   QPointer<AccountListPresenter<T>> self(this);
   auto run = [](QPointer<AccountListPresenter<T>> p, int page, quint64 generation) -> QCoro::Task<> {
-    PageRequestOptions o = accountServer();
+    PageRequestOptions o;
+    o.dio = p->listServer();
     o.isShow = p->isShow;
     o.showError = p->isShowErrorMsg;
     auto loading = p->template pageRequest<T>(p->url(), p->form(page), o);
@@ -113,7 +114,6 @@ void AccountListPresenter<T>::requestData(int page) {
   runDetached(run(self, page, generation), "account list");
 }
 
-template class AccountListPresenter<UpdateInfo>;
 template class AccountListPresenter<SysNoticeEntity>;
 template class AccountListPresenter<FeedbackEntity>;
 
@@ -192,8 +192,9 @@ QString SoftWareUpdateLogPresenter::criteriaText() {
 
 QString SoftWareUpdateLogPresenter::orderText() { return QStringLiteral(R"({"direction":1,"field":"vc"})"); }
 
-Json SoftWareUpdateLogPresenter::form(int page) const {
-  return Json{{"criteria", criteriaText().toStdString()}, {"order", orderText().toStdString()}, {"page", page}};
+SoftWareUpdateLogPresenter::SoftWareUpdateLogPresenter() {
+  criteria = criteriaText();
+  order = orderText();
 }
 
 std::optional<QList<ColumnEntity>> SoftWareUpdateLog::findColumnEntity() {

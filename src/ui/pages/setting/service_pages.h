@@ -26,7 +26,8 @@ namespace tallora {
 class ClickItem;
 class PageFactories;
 
-// A list presenter whose rows come from the account server, one request per page.
+// An account-server list that handles its answers in its own way: the notices say why
+// they are empty, the feedback replaces its rows whole and keeps them on a failure.
 template <class T>
 class AccountListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
  public:
@@ -34,6 +35,7 @@ class AccountListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   void requestData(int page) override;
 
  protected:
+  DioUtils* listServer() override { return &DioUtils::zelraDio(); }
   virtual QString url() const = 0;
   virtual Json form(int page) const = 0;
   // The rows of an answer (the default: the list's own paging).
@@ -73,17 +75,17 @@ class TlqInfoPage : public FormHostPage {
   QPointer<ClickItem> updateRow_;
 };
 
-class SoftWareUpdateLogPresenter : public AccountListPresenter<UpdateInfo> {
+class SoftWareUpdateLogPresenter : public BaseListPagePresenter<ListIMvpView<UpdateInfo>, UpdateInfo> {
   Q_OBJECT
  public:
-  using AccountListPresenter::AccountListPresenter;
-  // The criteria and order every page of the log sends.
+  // Every page of the log sends the same criteria and order.
+  SoftWareUpdateLogPresenter();
   static QString criteriaText();
   static QString orderText();
 
  protected:
-  QString url() const override { return QStringLiteral("api/update/querylist.do"); }
-  Json form(int page) const override;
+  QString getBaseRequestUrl() override { return QStringLiteral("api/update/querylist.do"); }
+  DioUtils* listServer() override { return &DioUtils::zelraDio(); }
 };
 
 class SoftWareUpdateLog : public BaseMainPageState<UpdateInfo> {
