@@ -23,7 +23,7 @@ std::span<const PageArea> pageAreas() {
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, registerSmsPages},
       {"staff", registerStaffRoutes, registerStaffPages},
-      {"statistics", registerStatisticsRoutes, nullptr},
+      {"statistics", registerStatisticsRoutes, registerStatisticsPages},
       {"wechat", registerWechatRoutes, nullptr},
       {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
       {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},

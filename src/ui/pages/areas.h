@@ -48,6 +48,7 @@ void registerSmsPages(PageFactories& f);
 void registerStaffRoutes(RouteTable& t);
 void registerStaffPages(PageFactories& f);
 void registerStatisticsRoutes(RouteTable& t);
+void registerStatisticsPages(PageFactories& f);
 void registerWechatRoutes(RouteTable& t);
 void registerWorkOrderRoutes(RouteTable& t);
 void registerWorkOrderPages(PageFactories& f);

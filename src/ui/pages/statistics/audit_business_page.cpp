@@ -1,0 +1,66 @@
+#include "ui/pages/statistics/audit_business_page.h"
+
+#include "core/global/global_info.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+void AuditBusinessMainPagePresenter::initState() {
+  period = StatPeriod::today();
+  BaseListPagePresenter::initState();
+}
+
+bool AuditBusinessMainPagePresenter::showsNewMembers() {
+  if (GlobalInfo::role == RoleEnum::BOSS) return true;
+  const bool mayAsk = GlobalInfo::role == RoleEnum::MANAGER || GlobalInfo::role == RoleEnum::CASHIER;
+  return mayAsk && GlobalInfo::hasAuth(AllAuth::show_vip_business);
+}
+
+void AuditBusinessMainPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json>, int,
+                                                                                   Callback onSuccess,
+                                                                                   Callback onError) {
+  runDetached(beginRequestDataWithCallback(std::move(onSuccess), std::move(onError)), "business audit");
+}
+
+QCoro::Task<> AuditBusinessMainPagePresenter::beginRequestDataWithCallback(Callback onSuccess, Callback onError) {
+  QPointer<AuditBusinessMainPagePresenter> self(this);
+  auto loading = pageRequest<AuditBusinessEntity>(QStringLiteral("api/audit2/querybusinessaudit.do"), period.fields());
+  const NetResult<BaseEntity<AuditBusinessEntity>> r = co_await loading;
+  if (!self) co_return;
+  if (!r.ok() || !r.value().object) {
+    // A success without the audit is no answer for the period: nothing on screen changes.
+    if (r.ok()) Toast::show(QStringLiteral("数据为空"));
+    if (onError) onError();
+    co_return;
+  }
+  // Built whole before they replace the lines shown.
+  BaseEntity<ObjectItemEntity> lines;
+  lines.code = 200;
+  lines.result = QString();
+  lines.items = r.value().object->reportLines(showsNewMembers());
+  if (onSuccess) onSuccess();
+  if (self) loadData(lines);
+}
+
+AuditBusinessMainPage::AuditBusinessMainPage(QWidget* parent) : StatPeriodPage<ObjectItemEntity>(parent) {}
+
+StatPeriod* AuditBusinessMainPage::period() {
+  AuditBusinessMainPagePresenter* p = auditPresenter();
+  return p ? &p->period : nullptr;
+}
+
+QWidget* AuditBusinessMainPage::createBuildItem(int index) {
+  BaseListItem::Options o;
+  const ObjectItemEntity* line = rowAt(index);
+  o.item = line;
+  o.title = line ? line->item.value_or(QString()) : QString();
+  o.description = line ? line->description.value_or(QString()) : QString();
+  o.tag = QString();
+  // A row the keyboard reaches and the screen reader reads; it opens nothing.
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+}  // namespace tallora

@@ -1,0 +1,212 @@
+#pragma once
+
+// What the report pages share: the period a presenter sends, the two ways a chosen period
+// reaches it (a page that keeps its period's label, and a page whose "cdate" condition holds
+// it), the export of the confirmed period, and the presenter of a detail page that shows the
+// rows its parent handed over.
+//
+// A period is sent as {month} when a settlement month is set, else as {start, end}, each as
+// decimal text. A search takes the new period at once, asks for page 1 and, when that
+// fails, puts the period it replaced back, so that the next request and every export use
+// the period of the rows on screen.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/entity/date_entity.h"
+#include "core/entity/json.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/base/base_search_page.h"
+#include "ui/pages/dialog/date_search_dialog.h"
+
+namespace tallora {
+
+// The period of a report presenter.
+class StatPeriod {
+ public:
+  // Today's business day.
+  static StatPeriod today();
+  static QList<qint64> todayStamps();
+
+  const DateEntity& value() const { return now_; }
+  // {"month": "202403"} when a month is set, else {"start": …, "end": …}.
+  Json fields() const;
+  // Takes [start, end] (the month is cleared) or [month] (start and end are kept, unsent),
+  // remembering the period it replaces; any other shape changes nothing and gives false.
+  bool take(const QList<qint64>& value);
+  // The period before the last take comes back.
+  void restore() { now_ = before_; }
+
+ private:
+  DateEntity now_;
+  DateEntity before_;
+};
+
+// The presenter of a report whose request is the list request: its period's fields, the
+// page's own fields after them, today's business day at the start.
+template <class T>
+class StatListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
+ public:
+  StatPeriod period;
+
+  void initState() override {
+    period = StatPeriod::today();
+    BaseListPagePresenter<ListIMvpView<T>, T>::initState();
+  }
+
+ protected:
+  std::optional<Json> getBaseRequestParams() override {
+    Json fields = period.fields();
+    const Json own = ownFields();
+    for (auto it = own.begin(); it != own.end(); ++it) fields[it.key()] = it.value();
+    return fields;
+  }
+  virtual Json ownFields() { return Json::object(); }
+};
+
+// The presenter of a detail page fed with its parent's rows: they arrive as a 200 answer
+// without a request. Without rows it asks the server as any list does.
+template <class T>
+class StatRowsPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
+ public:
+  using Callback = ListPagePresenterBase::Callback;
+  explicit StatRowsPresenter(std::optional<QList<T>> rows) : rows_(std::move(rows)) {}
+
+  bool handsRows() const { return rows_.has_value(); }
+
+  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
+                                                     Callback onError) override {
+    if (!rows_) {
+      BaseListPagePresenter<ListIMvpView<T>, T>::requestDataWithParamCallbackWithErrorCallback(
+          std::move(params), page, std::move(onSuccess), std::move(onError));
+      return;
+    }
+    BaseEntity<T> answer;
+    answer.code = 200;
+    answer.items = *rows_;
+    if (onSuccess) onSuccess();
+    this->loadData(answer);
+  }
+
+ private:
+  std::optional<QList<T>> rows_;
+};
+
+namespace stat_detail {
+// "时间：" + the label.
+QString searchHint(const QString& label);
+// The export of `period` to `endpoint` under `title`: "xls" and the period's fields.
+void exportPeriod(const QString& endpoint, const QString& title, const StatPeriod& period,
+                  BasePagePresenter* presenter);
+}  // namespace stat_detail
+
+// A report page that keeps the label of its period ("今天" at first) and shows it in the
+// strip under the app bar; pressing it opens "查询菜单". The page answers its presenter's
+// period and, for 2, whether months come as [month].
+template <class T>
+class StatPeriodPage : public BaseMainPageState<T> {
+ public:
+  using Callback = ListPagePresenterBase::Callback;
+  using BaseMainPageState<T>::BaseMainPageState;
+
+  QString periodText = QStringLiteral("今天");
+
+  std::optional<QString> getSearchHint() override { return stat_detail::searchHint(periodText); }
+  bool isHeaderInBarBottom() override { return true; }
+  QString getMenuTitle() override { return {}; }
+
+  void onSearch() override {
+    DateSearchOptions o;
+    o.callbackType = periodCallbackType();
+    o.withSday = true;
+    QPointer<StatPeriodPage> self(this);
+    DateSearchDialog::showSearchDialog(
+        this,
+        [self](const QString& label, const DateSearchDialog::DateValue& value) {
+          const auto* stamps = std::get_if<QList<qint64>>(&value);
+          if (self && stamps) self->applyPeriod(label, *stamps);
+        },
+        o);
+  }
+
+  // A chosen period: taken, searched, then the label on success or the old period back.
+  void applyPeriod(const QString& label, const QList<qint64>& value) {
+    StatPeriod* held = period();
+    if (!held || !acceptsPeriod(value) || !held->take(value)) return;
+    QPointer<StatPeriodPage> self(this);
+    searchPeriod(
+        [self, label] {
+          if (!self) return;
+          self->periodText = label;
+          self->updateSearchHint();
+        },
+        [self] {
+          if (!self) return;
+          if (StatPeriod* p = self->period()) p->restore();
+        });
+  }
+
+ protected:
+  // 1: every choice as [start, end]; 2: months as [month].
+  virtual int periodCallbackType() const = 0;
+  virtual StatPeriod* period() = 0;
+  // Type 1 pages take only [start, end].
+  virtual bool acceptsPeriod(const QList<qint64>& value) const {
+    return periodCallbackType() == 1 ? value.size() == 2 : (value.size() == 1 || value.size() == 2);
+  }
+  // Page 1 with the period in force.
+  virtual void searchPeriod(Callback onSuccess, Callback onError) {
+    if (ListPagePresenterBase* p = this->listPresenter())
+      p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, std::move(onSuccess), std::move(onError));
+  }
+};
+
+// A report page whose period is its "cdate" condition ("按日期查", "今天" at first); the
+// strip under the app bar reads its label, and the search applies it to the presenter.
+template <class T>
+class StatSearchPage : public BaseSearchPage<T> {
+ public:
+  using BaseSearchPage<T>::BaseSearchPage;
+
+  std::optional<QString> getSearchHint() override {
+    const ObjectItemEntity* date = this->searchMap.find(QStringLiteral("cdate"));
+    return stat_detail::searchHint(date ? date->description.value_or(QString()) : QString());
+  }
+  bool isHeaderInBarBottom() override { return true; }
+  QString getMenuTitle() override { return {}; }
+  void onSearch() override { this->onSearchTime(2); }
+
+  // The "cdate" value (today's business day without one) goes to the presenter; page 1.
+  void onConfirmSearch() override {
+    StatPeriod* held = period();
+    if (!held) return;
+    const ObjectItemEntity* date = this->searchMap.find(QStringLiteral("cdate"));
+    const std::optional<QList<qint64>> chosen = date ? payloadAs<QList<qint64>>(date->entity) : std::nullopt;
+    if (!held->take(chosen.value_or(StatPeriod::todayStamps()))) return;
+    QPointer<StatSearchPage> self(this);
+    if (ListPagePresenterBase* p = this->listPresenter())
+      p->requestDataWithParamCallbackWithErrorCallback(
+          std::nullopt, 1,
+          [self] {
+            if (self) self->updateSearchHint();
+          },
+          [self] {
+            if (!self) return;
+            if (StatPeriod* held = self->period()) held->restore();
+          });
+  }
+
+ protected:
+  void initState() override {
+    ObjectItemEntity date(0, QStringLiteral("按日期查"), QStringLiteral("今天"));
+    this->searchMap.insert(QStringLiteral("cdate"), std::move(date));
+    BaseSearchPage<T>::initState();
+  }
+  virtual StatPeriod* period() = 0;
+};
+
+}  // namespace tallora
