@@ -5,11 +5,8 @@
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
-<<<<<<< HEAD
 #include "lib/api/announcement_api.h"
-=======
 #include "lib/api/audit_api.h"
->>>>>>> main
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
@@ -39,11 +36,8 @@ namespace tallora::standin {
 // from starting.
 void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
-<<<<<<< HEAD
   registerAnnouncementApi(routes);
-=======
   registerAuditApi(routes);
->>>>>>> main
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);
