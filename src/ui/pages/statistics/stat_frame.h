@@ -19,9 +19,9 @@
 #include "core/entity/date_entity.h"
 #include "core/entity/json.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/base/base_search_page.h"
-#include "ui/pages/dialog/date_search_dialog.h"
 
 namespace tallora {
 
