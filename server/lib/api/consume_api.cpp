@@ -471,6 +471,41 @@ Json updateBill(Call& c, const QString& module, const QString& field) {
   return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
 }
 
+// The service lines of the store's bills within [start, end) (epoch milliseconds), one row
+// per line with its bill's time and member: the consumption detail list.
+Json consumeDetailLines(Call& c) {
+  const qint64 start = c.form().integer(QStringLiteral("start")).value_or(0);
+  const qint64 end = c.form().integer(QStringLiteral("end")).value_or(0);
+  QList<Json> rows;
+  for (const auto& bill : c.ctx.records.list(QStringLiteral("consume"), storeScope(c))) {
+    const qint64 at = jsonInt(bill.json, "cdate");
+    if (at < start || at >= end) continue;
+    for (Json line : bill.json.value("consumeDetail", Json::array())) {
+      line["cdate"] = at;
+      if (!line.contains("cname")) line["cname"] = bill.json.value("cname", Json());
+      rows.append(std::move(line));
+    }
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+// The store's bills within [start, end) that one employee ("employeeid") served a line of.
+Json employeeBills(Call& c) {
+  const qint64 start = c.form().integer(QStringLiteral("start")).value_or(0);
+  const qint64 end = c.form().integer(QStringLiteral("end")).value_or(0);
+  const qint64 employee = c.form().integer(QStringLiteral("employeeid")).value_or(0);
+  QList<Json> rows;
+  for (auto& bill : c.ctx.records.list(QStringLiteral("consume"), storeScope(c))) {
+    const qint64 at = jsonInt(bill.json, "cdate");
+    if (at < start || at >= end) continue;
+    bool served = false;
+    for (const Json& line : bill.json.value("consumeDetail", Json::array()))
+      served |= jsonInt(line, "employeeId") == employee;
+    if (served) rows.append(std::move(bill.json));
+  }
+  return listAnswer(c, std::move(rows));
+}
+
 }  // namespace
 
 void registerConsumeApi(StoreRoutes& routes) {
@@ -488,6 +523,9 @@ void registerConsumeApi(StoreRoutes& routes) {
   // The goods sales, newest first as the client asks; a read.
   routes.add(
       QStringLiteral("expense/queryselllist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
+  // The data searches' reads of the bills.
+  routes.add(QStringLiteral("excel/queryconsumedetaillog"), consumeDetailLines, kAnyMember);
+  routes.add(QStringLiteral("consume/querylistbyemployee"), employeeBills, kAnyMember);
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});

@@ -11,7 +11,7 @@ std::span<const PageArea> pageAreas() {
       {"checkout", registerCheckoutRoutes, registerCheckoutPages},
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
       {"customer", registerCustomerRoutes, registerCustomerPages},
-      {"data_search", registerDataSearchRoutes, nullptr},
+      {"data_search", registerDataSearchRoutes, registerDataSearchPages},
       {"default", registerDefaultRoutes, registerDefaultPages},
       {"device", registerDeviceRoutes, registerDevicePages},
       {"employee", registerEmployeeRoutes, registerEmployeePages},

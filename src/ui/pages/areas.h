@@ -26,6 +26,7 @@ void registerCommonViewPages(PageFactories& f);
 void registerCustomerRoutes(RouteTable& t);
 void registerCustomerPages(PageFactories& f);
 void registerDataSearchRoutes(RouteTable& t);
+void registerDataSearchPages(PageFactories& f);
 void registerDefaultRoutes(RouteTable& t);
 void registerDefaultPages(PageFactories& f);
 void registerDeviceRoutes(RouteTable& t);

@@ -9,6 +9,7 @@ namespace tallora {
 
 void registerMainPages(PageFactories& f) {
   f.add(QStringLiteral("AccountingMainPage"), [](const RouteValues&) -> QWidget* { return new AccountingMainPage(); });
+  f.add(QStringLiteral("DataSearchPage"), [](const RouteValues&) -> QWidget* { return new DataSearchPage(); });
   f.add(QStringLiteral("DataStatisticsPage"), [](const RouteValues&) -> QWidget* { return new DataStatisticsPage(); });
   f.add(QStringLiteral("GoodManagerMainPage"), [](const RouteValues&) -> QWidget* { return new GoodManagerMainPage(); });
   f.add(QStringLiteral("HomePage"), [](const RouteValues&) -> QWidget* { return new HomePage(); });

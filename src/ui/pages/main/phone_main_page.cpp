@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "core/enums/others.h"
+#include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "core/mvp/common_service.h"
 #include "core/utils/setting_utils.h"
@@ -473,27 +474,38 @@ QCoro::Task<> SettingPage::getShopInfo() {
   if (self) self->showHeader();
 }
 
-// ---- DataStatisticsPage ----
+// ---- TileSectionsPage ----
 
-DataStatisticsPage::DataStatisticsPage(QWidget* parent) : PhoneTabPage(parent) {
+TileSectionsPage::TileSectionsPage(const QString& title, std::function<Sections()> sections, bool showBack,
+                                   QWidget* parent)
+    : PhoneTabPage(parent), source_(std::move(sections)) {
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   MyAppBar::Options bar;
-  bar.title = QStringLiteral("数据统计");
-  bar.showBack = false;
+  bar.title = title;
+  bar.showBack = showBack;
   lay->addWidget(new MyAppBar(std::move(bar)));
   auto* column = new QWidget();
   column_ = new QVBoxLayout(column);
-  column_->setContentsMargins(0, 4, 0, 4);
+  column_->setContentsMargins(0, 8, 0, 4);
   column_->setSpacing(4);
   column_->addStretch(1);
   lay->addWidget(scrolled(column), 1);
 }
 
-void DataStatisticsPage::initState() {
+void TileSectionsPage::initState() {
   PhoneTabPage::initState();
+  rebuild();
+}
+
+void TileSectionsPage::rebuild() {
+  for (QWidget* card : std::as_const(cards_)) card->deleteLater();
+  cards_.clear();
+  sections_.clear();
   int at = 0;
-  for (const auto& [title, tiles] : phone_menus::statisticsSections()) {
+  for (const auto& [title, tiles] : source_()) {
+    // A section whose tiles were all left out shows no empty card.
+    if (tiles.isEmpty()) continue;
     auto* card = new Backdrop(&paintSectionCard, nullptr);
     auto* cl = new QVBoxLayout(card);
     cl->setContentsMargins(4, 8, 4, 4);
@@ -505,14 +517,35 @@ void DataStatisticsPage::initState() {
     grid->setItems(tiles);
     cl->addWidget(grid);
     column_->insertWidget(at++, card);
+    cards_ << card;
     sections_ << qMakePair(title, grid);
   }
 }
 
-QList<QPair<QString, QStringList>> DataStatisticsPage::sections() const {
+QList<QPair<QString, QStringList>> TileSectionsPage::sections() const {
   QList<QPair<QString, QStringList>> out;
   for (const auto& [title, grid] : sections_) out << qMakePair(title, grid->titles());
   return out;
+}
+
+QList<ShopFunctionModule*> TileSectionsPage::grids() const {
+  QList<ShopFunctionModule*> out;
+  for (const auto& section : sections_) out << section.second;
+  return out;
+}
+
+DataStatisticsPage::DataStatisticsPage(QWidget* parent)
+    : TileSectionsPage(QStringLiteral("数据统计"), &phone_menus::statisticsSections, false, parent) {}
+
+// ---- DataSearchPage ----
+
+DataSearchPage::DataSearchPage(bool showBack, QWidget* parent)
+    : TileSectionsPage(QStringLiteral("数据查询"), &phone_menus::dataSearchSections, showBack, parent) {}
+
+void DataSearchPage::initState() {
+  TileSectionsPage::initState();
+  // Another store has other rights, partners and WeChat settings.
+  listen<ChangeShopEvent>([this](const ChangeShopEvent&) { rebuild(); });
 }
 
 // ---- MainPage ----
@@ -531,8 +564,7 @@ MainPage::MainPage(QWidget* parent) : PhoneTabPage(parent) {
   pages_->addWidget(new HomePage());
   queue_ = new WorkQueuePage();
   pages_->addWidget(queue_);
-  // Not built yet: the data searches of the phone frame.
-  pages_->addWidget(new PendingRoutePage(QStringLiteral("/data_search_page"), false));
+  pages_->addWidget(new DataSearchPage(false));
   pages_->addWidget(new DataStatisticsPage());
   pages_->addWidget(new SettingPage());
   lay->addWidget(pages_, 1);

@@ -4,9 +4,8 @@
 // window: five tabs under a bottom bar ("首页", "营业状态", "数据查询", "数据统计", "设置"),
 // each with its drawn icon. The home tab has a collapsing bar with the store's name over a
 // colour band, a pinned strip with the first four tiles and the other tiles below; the
-// settings tab the store header (with its refresh) and the settings tiles; the statistics
-// tab the report tiles in one card per section. The queue and data-search tabs are not
-// built yet and show their placeholders. A back (Escape) never closes the frame: a second
+// settings tab the store header (with its refresh) and the settings tiles; the data-search
+// and statistics tabs their tiles in one card per section. A back (Escape) never closes the frame: a second
 // back within 2.5 s sends the client to the background.
 
 #include <QList>
@@ -150,19 +149,43 @@ class SettingPage : public PhoneTabPage {
   ShopFunctionModule* tiles_ = nullptr;
 };
 
-class DataStatisticsPage : public PhoneTabPage {
+// A tab of tile sections: one card per section, its heading over its tiles, under the
+// app bar with the tab's title.
+class TileSectionsPage : public PhoneTabPage {
   Q_OBJECT
  public:
-  explicit DataStatisticsPage(QWidget* parent = nullptr);
+  using Sections = QList<QPair<QString, QList<HomeItem>>>;
+  TileSectionsPage(const QString& title, std::function<Sections()> sections, bool showBack, QWidget* parent);
   // The sections shown, with their tiles' titles.
   QList<QPair<QString, QStringList>> sections() const;
+  QList<ShopFunctionModule*> grids() const;
+  // The cards again, from the session now.
+  void rebuild();
 
  protected:
   void initState() override;
 
  private:
+  std::function<Sections()> source_;
   QVBoxLayout* column_ = nullptr;
+  QList<QWidget*> cards_;
   QList<QPair<QString, ShopFunctionModule*>> sections_;
+};
+
+class DataStatisticsPage : public TileSectionsPage {
+  Q_OBJECT
+ public:
+  explicit DataStatisticsPage(QWidget* parent = nullptr);
+};
+
+// "数据查询": the record searches the session may open, rebuilt when the store changes.
+class DataSearchPage : public TileSectionsPage {
+  Q_OBJECT
+ public:
+  explicit DataSearchPage(bool showBack = true, QWidget* parent = nullptr);
+
+ protected:
+  void initState() override;
 };
 
 class MainPage : public PhoneTabPage {

@@ -138,4 +138,80 @@ QList<QPair<QString, QList<HomeItem>>> statisticsSections() {
   };
 }
 
+QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
+  // What a tile needs beyond its right.
+  enum class Also { nothing, wxBoss, managerOrBoss, partners };
+  struct Row {
+    int group;
+    const char* title;
+    const char* route;
+    const char* icon;
+    AllAuth right;
+    Also also = Also::nothing;
+    const char* darkIcon = nullptr;
+  };
+  static const Row kRows[] = {
+      {0, "消费记录", "/ConsumeRecord", "消费记录", AllAuth::el_c},
+      {0, "消费详单", "/ConsumeDetail", "消费详单", AllAuth::el_cd},
+      {0, "快速结账记录", "/QuickConsume", "快速结账记录查询", AllAuth::el_ec},
+      {0, "员工服务记录", "/EmployeeService", "员工服务记录查询", AllAuth::el_es},
+      {0, "服务记录查询", "/ServiceRecord", "店内服务记录查询", AllAuth::el_s},
+      {1, "会员充值记录", "/CustomerRecharge", "会员充值查询", AllAuth::el_vr},
+      {1, "会员续费记录", "/CustomerRecharge?isRenew=true", "会员充值查询", AllAuth::el_vr},
+      {1, "会员办卡记录", "/CreatCardRecord", "会员办卡记录查询", AllAuth::el_vrc},
+      {1, "会员转账记录", "/TranslateMoney", "转账记录", AllAuth::el_vtac},
+      {1, "会员日志记录", "/CustomerLog", "日志查询", AllAuth::el_vl},
+      {1, "会员微信消费记录", "/WxhConsume", "微信消费记录", AllAuth::q_w_c, Also::wxBoss},
+      {1, "会员微信充值记录", "/WxhRecharge", "会员微信充值记录查询", AllAuth::q_w_r, Also::wxBoss},
+      {1, "会员充值消费明细", "/customerLog", "消费记录", AllAuth::customer_log, Also::nothing, "会员消费充值明细"},
+      {1, "会员换卡记录", "/ChangeCard", "会员换卡记录查询", AllAuth::el_tc},
+      {2, "交班相关记录", "/ExchangeCashier", "交班相关记录查询", AllAuth::el_sw},
+      {2, "收银记录", "/CashierMain", "收银记录查询", AllAuth::el_cl},
+      {2, "店内操作日志", "/StoreAction", "店内数据操作日志查询", AllAuth::s_operation_log, Also::managerOrBoss},
+      {2, "收支记录", "/BalanceSummary", "收银记录查询", AllAuth::el_bl},
+      {2, "加减项记录", "/AddMinus", "加减项记录查询", AllAuth::el_as},
+      {2, "工资预提记录", "/SalaryLoanRecord", "工资预提查询", AllAuth::wppm},
+      {2, "预约变更日志", "/ReservationLog", "预约信息变更记录查询", AllAuth::r_u_l},
+      {3, "充值办卡提成", "/RechargeCreateCard", "充值办卡提成查询", AllAuth::el_carc},
+      {3, "推荐服务销售提成", "/RecommentBvSale", "销售提成明细", AllAuth::el_rks},
+      {3, "销售提成明细", "/saleLog", "消费记录", AllAuth::el_sks, Also::nothing, "销售提成明细"},
+      {3, "商品销售提成", "/SellCommision", "商品销售提成查询", AllAuth::el_gd},
+      {4, "商品销售记录", "/SupplyConsumeRecord", "商品销售记录查询", AllAuth::el_gc},
+      {4, "商品入库查询", "/SupplyExpense", "商品入库查询", AllAuth::el_gpi},
+      {5, "他店会员在我店消费记录", "/OtherJumpConsume", "他店会员在我店消费查询", AllAuth::e_fm, Also::partners},
+      {5, "我店会员在他店消费记录", "/JumpConsume", "我店会员在他店消费查询", AllAuth::e_fs, Also::partners},
+  };
+  static const char* const kGroups[] = {"服务相关查询",     "会员操作相关查询", "店内操作相关查询",
+                                        "提成相关查询",     "商品操作相关查询", "跨店消费相关查询"};
+  const auto allowed = [](const Row& r) {
+    const bool managerOrBoss = hasRole({RoleEnum::MANAGER, RoleEnum::BOSS});
+    switch (r.also) {
+      case Also::wxBoss:
+        if (!GlobalInfo::wxBoss) return false;
+        break;
+      case Also::managerOrBoss:
+        if (!managerOrBoss) return false;
+        break;
+      case Also::partners:
+        if (GlobalInfo::aliasStores.isEmpty() || !managerOrBoss) return false;
+        break;
+      case Also::nothing:
+        break;
+    }
+    return GlobalInfo::hasAuth(r.right);
+  };
+  QList<QList<HomeItem>> groups(std::size(kGroups));
+  for (const Row& r : kRows) {
+    if (!allowed(r)) continue;
+    const QString icon = QStringLiteral("search/") + QString::fromUtf8(r.icon);
+    HomeItem h = tile(QString::fromUtf8(r.title), QString::fromUtf8(r.route), icon);
+    if (r.darkIcon) h.darkIcon = QStringLiteral("search/") + QString::fromUtf8(r.darkIcon);
+    groups[r.group] << h;
+  }
+  QList<QPair<QString, QList<HomeItem>>> out;
+  for (qsizetype g = 0; g < groups.size(); ++g)
+    if (!groups[g].isEmpty()) out << qMakePair(QString::fromUtf8(kGroups[g]), groups[g]);
+  return out;
+}
+
 }  // namespace tallora::phone_menus

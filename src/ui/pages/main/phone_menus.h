@@ -2,7 +2,7 @@
 
 // The tiles of the phone-size main frame's tabs, built from the session without a request:
 // the home tab's two groups (the catalogue filtered and ordered by the display
-// preferences), the settings tiles and the statistics sections.
+// preferences), the settings tiles, the statistics and the data-search sections.
 
 #include <QList>
 #include <QPair>
@@ -35,6 +35,10 @@ QList<HomeItem> settingTiles();
 
 // The statistics tab's sections, in order, for the session now.
 QList<QPair<QString, QList<HomeItem>>> statisticsSections();
+
+// The record searches of "数据查询" the session may open, by group in order; a group without
+// tiles is left out.
+QList<QPair<QString, QList<HomeItem>>> dataSearchSections();
 
 }  // namespace phone_menus
 }  // namespace tallora

@@ -1,5 +1,5 @@
 // The tiles of the phone-size main frame's tabs: the home tab's order, visibility and split,
-// the settings tiles by role and rights, the statistics sections.
+// the settings tiles by role and rights, the statistics and the data-search sections.
 
 #include <gtest/gtest.h>
 
@@ -101,4 +101,44 @@ TEST_F(PhoneMenusTest, SettingsAndStatisticsTilesFollowTheRoleTheRightsAndTheSto
 
 TEST_F(PhoneMenusTest, TheFrameHasItsFiveTabs) {
   EXPECT_EQ(MainPage::tabTitles(), (QStringList{"首页", "营业状态", "数据查询", "数据统计", "设置"}));
+}
+
+TEST_F(PhoneMenusTest, TheDataSearchTilesFollowTheRightsTheRoleThePartnersAndTheWeChatSettings) {
+  const auto grant = [](RoleEnum role, std::initializer_list<AllAuth> auths) {
+    GlobalInfo::role = role;
+    GlobalInfo::myAuths.clear();
+    for (AllAuth a : auths) GlobalInfo::myAuths << grantedName(role, a);
+  };
+  using Titles = QList<QPair<QString, QStringList>>;
+  const auto shown = [] {
+    Titles out;
+    for (const auto& [group, tiles] : phone_menus::dataSearchSections()) out << qMakePair(group, titles(tiles));
+    return out;
+  };
+  // The store operation log is the manager's and the boss's, whatever a cashier is granted.
+  grant(RoleEnum::CASHIER, {AllAuth::el_c, AllAuth::el_vr, AllAuth::s_operation_log});
+  EXPECT_EQ(shown(), (Titles{{"服务相关查询", {"消费记录"}}, {"会员操作相关查询", {"会员充值记录", "会员续费记录"}}}));
+  EXPECT_EQ(phone_menus::dataSearchSections().at(1).second.at(1).routeName, "/CustomerRecharge?isRenew=true");
+  grant(RoleEnum::MANAGER, {AllAuth::s_operation_log});
+  EXPECT_EQ(shown(), (Titles{{"店内操作相关查询", {"店内操作日志"}}}));
+
+  // The boss holds every right: no partners and no WeChat settings leave out their tiles.
+  // (The partner stores outlive a session's data: another test's sign-in may have left some.)
+  GlobalInfo::aliasStores.clear();
+  grant(RoleEnum::BOSS, {});
+  Titles all = shown();
+  ASSERT_EQ(all.size(), 5);
+  EXPECT_EQ(all.last().first, "商品操作相关查询");
+  EXPECT_FALSE(all[1].second.contains("会员微信消费记录") || all[1].second.contains("会员微信充值记录"));
+  GlobalInfo::aliasStores = QList<Store>(1);
+  GlobalInfo::wxBoss = WxBossEntity{};
+  all = shown();
+  ASSERT_EQ(all.size(), 6);
+  EXPECT_EQ(all.last(), qMakePair(QStringLiteral("跨店消费相关查询"),
+                                  QStringList{"他店会员在我店消费记录", "我店会员在他店消费记录"}));
+  EXPECT_TRUE(all[1].second.contains("会员微信消费记录") && all[1].second.contains("会员微信充值记录"));
+  // Partners alone do not give a cashier the cross-store tiles.
+  grant(RoleEnum::CASHIER, {AllAuth::e_fm, AllAuth::e_fs});
+  EXPECT_TRUE(shown().isEmpty());
+  GlobalInfo::aliasStores.clear();
 }

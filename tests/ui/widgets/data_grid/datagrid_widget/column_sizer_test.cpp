@@ -51,6 +51,23 @@ TEST(ColumnSizer, LastColumnFillFitsContentAndGivesTheRestToTheLast) {
   EXPECT_DOUBLE_EQ(w[3], 800 - w[0] - w[1] - w[2]);
 }
 
+// A list page lays its grid out before the first answer comes.
+TEST(ColumnSizer, LastColumnFillMeasuresTheContentAgainWhenTheFirstRowsArrive) {
+  const QStringList keys{"k1", "k2", "k3", "k4"};
+  const QStringList names{"名称", "折合钟数", "是否算一轮", "备注"};
+  GridHarness h(keys, 0, QSize(800, 300), std::nullopt, columnsFor(keys, names));
+  EXPECT_DOUBLE_EQ(widths(h)[0], measured(h, names[0], 500));
+  GridRecord r;
+  r.columns = {{"k1", "精油SPA全身按摩"}, {"k2", "1.5"}, {"k3", "是"}, {"k4", ""}};
+  h.source.list.append(RecordSource::rowOf(r, keys));
+  h.source.notifyListeners();
+  h.settle();
+  const auto w = widths(h);
+  EXPECT_DOUBLE_EQ(w[0], measured(h, "精油SPA全身按摩", 400));
+  EXPECT_DOUBLE_EQ(w[1], measured(h, names[1], 500)) << "a header wider than its cells keeps its width";
+  EXPECT_DOUBLE_EQ(w[3], 800 - w[0] - w[1] - w[2]);
+}
+
 TEST(ColumnSizer, LastColumnGetsAtLeastTheMinimumOrTheDefault) {
   QList<GridColumnPtr> cols = columnsFor({"a", "b", "c", "d"});
   cols[0]->width = 140;

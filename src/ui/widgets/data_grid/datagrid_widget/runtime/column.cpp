@@ -88,7 +88,9 @@ void ColumnSizer::_setWidthBasedOnGrid(DataGridConfiguration& c, double total, Q
           w = _setColumnWidth(c, *col, col->_autoWidth);
         } else {
           w = _setColumnWidth(c, *col, _calculateAllCellsWidth(*col));
-          col->_autoWidth = w;
+          // Over no rows this is the header's width alone: a list laid out before its first
+          // answer measures again when the rows come, instead of cutting every name short.
+          if (c.source && !c.source->rows().isEmpty()) col->_autoWidth = w;
         }
         total += w;
         sized.append(col);
