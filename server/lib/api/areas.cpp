@@ -2,9 +2,11 @@
 
 #include "lib/api/account/auth_api.h"
 #include "lib/api/account/security_api.h"
+#include "lib/api/account/service_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
+#include "lib/api/announcement_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
@@ -35,6 +37,7 @@ namespace tallora::standin {
 // from starting.
 void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
+  registerAnnouncementApi(routes);
   registerAuditApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
@@ -62,6 +65,7 @@ void registerStoreAreas(StoreRoutes& routes) {
 void registerAccountAreas(AccountRoutes& routes) {
   registerAccountAuthApi(routes);
   registerAccountSecurityApi(routes);
+  registerAccountServiceApi(routes);
   registerAccountSmsApi(routes);
   registerWxApi(routes);
 }

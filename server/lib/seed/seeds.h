@@ -30,6 +30,7 @@ void seedAudit(DemoSeed& seed);  // after the members, the grades and the income
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
 void seedWechat(DemoSeed& seed);
+void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
 
@@ -61,6 +62,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedNotices,
     seedSms,
     seedWechat,
+    seedServiceDesk,
     seedPartners,
     seedDeletedRecords,
 };

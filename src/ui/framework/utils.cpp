@@ -11,6 +11,7 @@
 #include <QInputMethod>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWidget>
@@ -322,7 +323,14 @@ bool Utils::judgeSmsContent(const QString& text) {
 
 void Utils::launchTelURL(const QString& tel) {
   if (tel.isEmpty()) {
-    Toast::toast(QStringLiteral("电话号码不能为空！"));
+    Toast::show(QStringLiteral("电话号码不能为空！"));
+    return;
+  }
+  // The number comes from a server: only digits, "+" and "-" reach the dialler, so that no
+  // other scheme, path or argument can ride along.
+  static const QRegularExpression kDialable(QStringLiteral("^[0-9+\\-]+$"));
+  if (!kDialable.match(tel).hasMatch()) {
+    Toast::show(QStringLiteral("电话号码格式不正确"));
     return;
   }
   QUrl url;

@@ -26,6 +26,9 @@ void registerAccountLogPages(PageFactories& f);       // account_log_pages.cpp
 void registerAccountSecurityPages(PageFactories& f);  // account_security_pages.cpp
 void registerBranchPages(PageFactories& f);    // branch_shop_manage.cpp
 void registerRecoveryPages(PageFactories& f);  // data_recovery_pages.cpp
+void registerServicePages(PageFactories& f);   // service_pages.cpp
+void registerAnnouncementPages(PageFactories& f);  // announcement_pages.cpp
+void registerHelpPages(PageFactories& f);          // help_pages.cpp
 
 namespace {
 
@@ -68,6 +71,9 @@ void registerSettingPages(PageFactories& f) {
   registerAccountSecurityPages(f);
   registerBranchPages(f);
   registerRecoveryPages(f);
+  registerServicePages(f);
+  registerAnnouncementPages(f);
+  registerHelpPages(f);
   // Store administration.
   f.add(QStringLiteral("BossMainPage"), [](const RouteValues&) -> QWidget* { return new BossMainPage(); });
   f.add(QStringLiteral("StoreManagerMainPage"), [](const RouteValues&) -> QWidget* { return new StoreManagerMainPage(); });

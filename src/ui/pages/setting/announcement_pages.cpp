@@ -1,0 +1,214 @@
+#include "ui/pages/setting/announcement_pages.h"
+
+#include <QDateTime>
+#include <QVBoxLayout>
+
+#include "core/enums/auth.h"
+#include "core/global/global_info.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/routes/page_factories.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+bool mayManageAnnouncements() {
+  const bool manager = GlobalInfo::role == RoleEnum::MANAGER || GlobalInfo::role == RoleEnum::BOSS;
+  return manager && GlobalInfo::hasAuth(AllAuth::an);
+}
+
+// ---- the list ----
+
+QCoro::Task<bool> AnnouncementPresenter::deleteAll() {
+  auto deleting = pageRequest<Json>(QStringLiteral("api/announcement/deleteall.do"));
+  const NetResult<BaseEntity<Json>> r = co_await deleting;
+  co_return r.ok();
+}
+
+QString AnnouncementMainPage::getMenuTitle() { return mayManageAnnouncements() ? QStringLiteral("菜单") : QString(); }
+
+std::optional<QList<ColumnEntity>> AnnouncementMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("标题"), QStringLiteral("title")),
+                             ColumnEntity(QStringLiteral("内容"), QStringLiteral("content")),
+                             ColumnEntity(QStringLiteral("时间"), QStringLiteral("time"))};
+}
+
+QWidget* AnnouncementMainPage::createBuildItem(int index) {
+  BaseListItem::Options o;
+  o.item = rowAt(index);
+  if (const AnnouncementEntity* row = rowAt(index)) o.title = row->title.value_or(QString());
+  o.iconData = ListItemIcon::circle;
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+void AnnouncementMainPage::onTapAdd() {
+  if (!mayManageAnnouncements()) return;
+  QPointer<AnnouncementMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"),
+      {ObjectItemEntity(1, QStringLiteral("发布公告")), ObjectItemEntity(2, QStringLiteral("删除所有公告"))},
+      [self](const ObjectItemEntity& row) {
+        if (!self) return;
+        if (row.id == 1)
+          self->openEditRoute(self->getEditRoutePage(), BaseUpdateChangeDateState::kAdd, {},
+                              [self](const QVariant& r) {
+                                if (self) self->onAddResult(r);
+                              });
+        else if (row.id == 2)
+          runDetached(self->deleteAll(), "delete all announcements");
+      });
+}
+
+QCoro::Task<> AnnouncementMainPage::deleteAll() {
+  QPointer<AnnouncementMainPage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除所有的店内公告吗？"));
+  const bool yes = co_await asking;
+  if (!self || !yes) co_return;
+  auto* p = presenterAs<AnnouncementPresenter>();
+  if (!p) co_return;
+  auto deleting = p->deleteAll();
+  const bool deleted = co_await deleting;
+  if (!self || !deleted) co_return;
+  auto tip = Toast::showTipDialog(QStringLiteral("删除成功"), {}, self);
+  co_await tip;
+  if (self) self->onDeleteAllCallback();
+}
+
+// ---- one announcement ----
+
+AnnouncementEditPage::AnnouncementEditPage(int action, AnnouncementEntity announcement, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(action), announcement_(std::move(announcement)) {
+  setObjectName(QStringLiteral("AnnouncementEditPage"));
+}
+
+BasePresenter* AnnouncementEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString AnnouncementEditPage::title() const {
+  switch (pageMode) {
+    case kAdd: return QStringLiteral("发布公告");
+    case kEditing: return QStringLiteral("编辑公告");
+    default: return QStringLiteral("查看");
+  }
+}
+
+QString AnnouncementEditPage::getActionName() const {
+  if (!mayManageAnnouncements()) return QString();
+  return BaseUpdateChangeState::getActionName();
+}
+
+void AnnouncementEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  title_ = item.title.value_or(QString());
+  content_ = item.content.value_or(QString());
+  QPointer<AnnouncementEditPage> self(this);
+  titleRow_ = new ClickMultipleItem(QStringLiteral("公告标题"), QString(), [self] {
+    if (self) self->inputTitle();
+  });
+  contentRow_ = new ClickMultipleItem(QStringLiteral("公告内容"), QString(), [self] {
+    if (self) self->inputContent();
+  });
+  bar_ = makeAppBar(title());
+  BaseScaffold::Options so;
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(new MyScrollView({titleRow_, contentRow_}), so));
+  refresh();
+}
+
+void AnnouncementEditPage::refresh() {
+  if (!bar_) return;
+  const bool view = pageMode == kViewing;
+  const QString noTitle = view ? QStringLiteral("暂无公告标题") : QStringLiteral("请填写店内公告标题");
+  const QString noContent = view ? QStringLiteral("暂无公告内容") : QStringLiteral("请填写店内公告内容");
+  titleRow_->setSubTitle(title_.isEmpty() ? noTitle : title_);
+  contentRow_->setSubTitle(content_.isEmpty() ? noContent : content_);
+  bar_->titleText()->setText(title());
+}
+
+void AnnouncementEditPage::setTexts(const QString& title, const QString& content) {
+  title_ = title;
+  content_ = content;
+  refresh();
+}
+
+void AnnouncementEditPage::inputTitle() {
+  if (pageMode == kViewing) return;
+  QPointer<AnnouncementEditPage> self(this);
+  NavigatorUtils::goInputTextPage(
+      this, QStringLiteral("公告标题"), QStringLiteral("请输入公告标题…"), title_,
+      [self](const QVariant& r) {
+        if (self && r.metaType() == QMetaType::fromType<QString>()) self->setTexts(r.toString(), self->content_);
+      },
+      300);
+}
+
+void AnnouncementEditPage::inputContent() {
+  if (pageMode == kViewing) return;
+  QPointer<AnnouncementEditPage> self(this);
+  NavigatorUtils::goInputTextPage(
+      this, QStringLiteral("公告内容"), QStringLiteral("请输入店内公告内容…"), content_,
+      [self](const QVariant& r) {
+        if (self && r.metaType() == QMetaType::fromType<QString>()) self->setTexts(self->title_, r.toString());
+      },
+      5000);
+}
+
+void AnnouncementEditPage::onSaveOrUpdate() {
+  if (pageMode == kViewing || saving_ || !mayManageAnnouncements()) return;
+  runDetached(saveOrUpdate(), "save announcement");
+}
+
+QCoro::Task<> AnnouncementEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  if (title_.isEmpty()) {
+    Toast::show(QStringLiteral("公告标题不能为空！"));
+    co_return;
+  }
+  if (content_.isEmpty()) {
+    Toast::show(QStringLiteral("公告内容不能为空！"));
+    co_return;
+  }
+  const bool adding = pageMode == kAdd;
+  Json form{{"title", title_.toStdString()}, {"content", content_.toStdString()}};
+  if (!adding) form["id"] = entityId();
+  QPointer<AnnouncementEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<Json>(
+      adding ? QStringLiteral("api/announcement/create.do") : QStringLiteral("api/announcement/update.do"), form);
+  const NetResult<BaseEntity<Json>> r = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!r.ok()) co_return;
+  // The server's record when it sends one; otherwise the page's own, with any id it answered.
+  AnnouncementEntity saved = item;
+  const Json& answered = r.value().object.value_or(Json());
+  if (answered.is_object()) saved = AnnouncementEntity::fromJson(answered);
+  else if (answered.is_number_integer()) saved.id = answered.get<qint64>();
+  if (!saved.id) saved.id = item.id;
+  saved.title = title_;
+  saved.content = content_;
+  if (adding) saved.cdate = QDateTime::currentMSecsSinceEpoch();
+  auto tip = Toast::showTipDialog(adding ? QStringLiteral("发布公告成功！") : QStringLiteral("修改公告成功！"), {}, this);
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+void registerAnnouncementPages(PageFactories& f) {
+  f.add(QStringLiteral("AnnouncementMainPage"), [](const RouteValues&) -> QWidget* { return new AnnouncementMainPage(); });
+  f.add(QStringLiteral("AnnouncementEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new AnnouncementEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<AnnouncementEntity>());
+  });
+}
+
+}  // namespace tallora

@@ -1,0 +1,96 @@
+#pragma once
+
+// The store's announcements: "/AnnouncementList" ("店内公告") lists them for every role;
+// "/AnnouncementEdit?action=<0 add, 1 edit, 2 view>" publishes, shows, edits and deletes
+// one. Publishing, editing and deleting (one or all) are a manager's or the boss's, with the
+// announcement right; every other role only reads. The texts are shown as plain text.
+
+#include <QPointer>
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/zelto/announcement_entity.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/base/base_update_change_state.h"
+
+namespace tallora {
+
+class ClickMultipleItem;
+class PageFactories;
+
+// Whether the session may publish, edit and delete announcements.
+bool mayManageAnnouncements();
+
+class AnnouncementPresenter : public BaseListPagePresenter<ListIMvpView<AnnouncementEntity>, AnnouncementEntity> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  // Posts "api/announcement/deleteall.do"; true when the server deleted them.
+  QCoro::Task<bool> deleteAll();
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/announcement/querylist.do"); }
+};
+
+class AnnouncementMainPage : public BaseMainPageState<AnnouncementEntity> {
+  Q_OBJECT
+ public:
+  using BaseMainPageState::BaseMainPageState;
+  QString getTitle() override { return QStringLiteral("店内公告"); }
+  QString getMenuTitle() override;
+  QString getEditRoutePage() override { return QStringLiteral("/AnnouncementEdit"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  // "菜单": "发布公告" and "删除所有公告".
+  void onTapAdd() override;
+  // Asks, deletes every announcement of the store, then empties the list once the tip closes.
+  QCoro::Task<> deleteAll();
+
+ protected:
+  BasePresenter* createPresenter() override { return new AnnouncementPresenter(); }
+};
+
+class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
+  Q_OBJECT
+ public:
+  AnnouncementEditPage(int action, AnnouncementEntity announcement, QWidget* parent = nullptr);
+
+  QString title() const;
+  QString titleText() const { return title_; }
+  QString contentText() const { return content_; }
+  void setTexts(const QString& title, const QString& content);
+  ClickMultipleItem* titleRow() const { return titleRow_; }
+  ClickMultipleItem* contentRow() const { return contentRow_; }
+
+  QString getActionName() const override;
+  QString showSaveBtn() const override { return QStringLiteral("发布"); }
+  bool menuHasUpdateAuth() const override { return mayManageAnnouncements(); }
+  bool menuHasDeleteAuth() const override { return mayManageAnnouncements(); }
+  QCoro::Task<> saveOrUpdate();
+
+ protected:
+  BasePresenter* createPresenter() override;
+  AnnouncementEntity getItem() override { return announcement_; }
+  int getPageMode() override { return action_; }
+  void onSaveOrUpdate() override;
+  QString deleteUrl() const override { return QStringLiteral("api/announcement/delete.do"); }
+  void onPageModeChanged() override { refresh(); }
+  void initState() override;
+
+ private:
+  void refresh();
+  void inputTitle();
+  void inputContent();
+
+  int action_;
+  AnnouncementEntity announcement_;
+  QString title_;
+  QString content_;
+  bool saving_ = false;
+  MyAppBar* bar_ = nullptr;
+  ClickMultipleItem* titleRow_ = nullptr;
+  ClickMultipleItem* contentRow_ = nullptr;
+};
+
+void registerAnnouncementPages(PageFactories& f);
+
+}  // namespace tallora

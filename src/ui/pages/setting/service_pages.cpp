@@ -1,0 +1,473 @@
+#include "ui/pages/setting/service_pages.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "core/entity/page_arguments.h"
+#include "core/enums/enum_traits.h"
+#include "core/enums/zelra.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/device_utils.h"
+#include "core/utils/prefs/session_prefs.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/routes/page_factories.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+#include "ui/widgets/update_dialog.h"
+
+namespace tallora {
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+const char* kProductText =
+    "       Tallora通用版是一款专业的按摩店、足疗店、美容院、美发店等相关服务行业管理软件，包括电脑版、安卓手机版和苹果版，"
+    "支持盲用无障碍操作，支持总店、分店多店联网管理、支持云服务数据备份，确保数据安全、支持微信公众号的接入、支持会员管理、"
+    "支持消费实时短信提醒等等，所有这些功能同时支持在电脑端和手机端的管理，包括可以通过手机端单独直接开单、排钟、结账、"
+    "打印票据、会员管理、数据统计等，电脑端和手机端数据实时同步，老板可以实时掌握和了解店里面所有员工的工作状态和营业数据，"
+    "更多特色功能参考使用说明菜单介绍!";
+
+// Text from a server, never read as markup.
+QLabel* plainLabel(const QString& text, int pixelSize, bool bold = false) {
+  auto* l = new QLabel(text);
+  l->setTextFormat(Qt::PlainText);
+  l->setWordWrap(true);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  QFont f = l->font();
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  l->setFont(f);
+  l->setAccessibleName(text);
+  return l;
+}
+
+// The product logo, at most 200 × 200, centred; none when the application has no icon.
+QLabel* logo() {
+  auto* l = new QLabel();
+  l->setAlignment(Qt::AlignCenter);
+  const QIcon icon = QApplication::windowIcon();
+  if (!icon.isNull()) l->setPixmap(icon.pixmap(QSize(200, 200)));
+  l->setAccessibleName(QStringLiteral("Tallora"));
+  return l;
+}
+
+// The page under its title bar: the widgets in a scrolling column.
+QVBoxLayout* buildPage(QWidget* page, const QString& title, QWidget* body) {
+  MyAppBar::Options bo;
+  bo.title = title;
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bo));
+  auto* lay = new QVBoxLayout(page);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(new MyScrollView({body}), so));
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(0);
+  return column;
+}
+
+QString envOr(const char* name, const QString& fallback) {
+  const QByteArray v = qgetenv(name).trimmed();
+  return v.isEmpty() ? fallback : QString::fromUtf8(v);
+}
+
+PageRequestOptions accountServer() {
+  PageRequestOptions o;
+  o.dio = &DioUtils::zelraDio();
+  return o;
+}
+
+}  // namespace
+
+// ---- the account-server list ----
+
+template <class T>
+void AccountListPresenter<T>::requestData(int page) {
+  const quint64 generation = this->beginRequest(page);
+  QPointer<AccountListPresenter<T>> self(this);
+  auto run = [](QPointer<AccountListPresenter<T>> p, int page, quint64 generation) -> QCoro::Task<> {
+    PageRequestOptions o;
+    o.dio = p->listServer();
+    o.isShow = p->isShow;
+    o.showError = p->isShowErrorMsg;
+    auto loading = p->template pageRequest<T>(p->url(), p->form(page), o);
+    const NetResult<BaseEntity<T>> r = co_await loading;
+    if (!p || p->isStale(generation)) co_return;
+    if (r.ok()) {
+      p->onRows(r.value());
+      co_return;
+    }
+    if (r.error().code == 1007) co_return;
+    p->onFailure(r.error(), page);
+  };
+  runDetached(run(self, page, generation), "account list");
+}
+
+template class AccountListPresenter<SysNoticeEntity>;
+template class AccountListPresenter<FeedbackEntity>;
+
+// ---- about ----
+
+qint64 ownVersionCode() { return Device::getAccountDeviceInfo().value("vc", qint64(0)); }
+
+TlqInfoPage::TlqInfoPage(QWidget* parent) : FormHostPage(parent) { setObjectName(QStringLiteral("TlqInfoPage")); }
+
+BasePresenter* TlqInfoPage::createPresenter() { return new BasePagePresenter(); }
+
+void TlqInfoPage::initState() {
+  FormHostPage::initState();
+  auto* body = new QWidget();
+  QVBoxLayout* column = buildPage(this, QStringLiteral("关于"), body);
+  column->addWidget(logo());
+  QLabel* text = plainLabel(s(kProductText), 16);
+  column->addWidget(text);
+  QPointer<TlqInfoPage> self(this);
+  versionRow_ = new ClickItem(QStringLiteral("版本号"), QString(), {}, ClickItem::Options{.enabled = false});
+  updateRow_ = new ClickItem(QStringLiteral("检查更新"), QStringLiteral("已是最新版本"), [self] {
+    if (self) runDetached(self->checkUpdate(), "update check");
+  });
+  auto* logRow = new ClickItem(QStringLiteral("更新日志"), QString(), [self] {
+    if (self) NavigatorUtils::push(self, QStringLiteral("/softwareUpdateLog"));
+  });
+  for (QWidget* row : {static_cast<QWidget*>(versionRow_.data()), static_cast<QWidget*>(updateRow_.data()),
+                       static_cast<QWidget*>(logRow)})
+    column->addWidget(row);
+  column->addSpacing(32);
+  QLabel* footer = plainLabel(QStringLiteral("感谢您选择Tallora通用版"), 12);
+  footer->setAlignment(Qt::AlignCenter);
+  footer->setStyleSheet(QStringLiteral("color: rgba(128,128,128,128);"));
+  column->addWidget(footer);
+  column->addStretch(1);
+  queryVersionInfo();
+}
+
+void TlqInfoPage::queryVersionInfo() {
+  versionName_ = QApplication::applicationVersion();
+  hasNewer_ = ownVersionCode() < SpUtil::get(Prefs::currentVc);
+  if (versionRow_) versionRow_->setContent(versionName_);
+  if (updateRow_) updateRow_->setContent(hasNewer_ ? QStringLiteral("有新版本啦!") : QStringLiteral("已是最新版本"));
+}
+
+QCoro::Task<> TlqInfoPage::checkUpdate() {
+  QPointer<TlqInfoPage> self(this);
+  const qint64 running = ownVersionCode();
+  Json form{{"vc", running}, {"ut", std::string(enumName(kOwnUpdateType))}};
+  PageRequestOptions o = accountServer();
+  o.showError = false;
+  auto checking = pageRequest<UpdateInfo>(QStringLiteral("api/update/checkupdate.do"), std::move(form), o);
+  const NetResult<BaseEntity<UpdateInfo>> r = co_await checking;
+  if (!self) co_return;
+  if (!r.ok()) {
+    // An answer without a record means there is nothing to offer: it ends quietly.
+    if (r.error().code != 200) DioUtils::_onError(r.error().code, r.error().message, {}, true);
+    co_return;
+  }
+  if (!r.value().object) co_return;
+  const UpdateInfo info = *r.value().object;
+  // Stored before the dialog opens: the next visit knows of it even when the dialog is put off.
+  SpUtil::set(Prefs::currentVc, info.vc);
+  if (running < info.vc)
+    UpdateDialog::open(self, info, [](bool) {});
+  else
+    Toast::show(QStringLiteral("已是最新版本"));
+}
+
+// ---- update log ----
+
+QString SoftWareUpdateLogPresenter::criteriaText() {
+  return CriterionUtils::and_({QStringLiteral("({alias}.deployed = 1)"),
+                               CriterionUtils::eq(QStringLiteral("ut"), static_cast<qint64>(enumIndex(kOwnUpdateType)))});
+}
+
+QString SoftWareUpdateLogPresenter::orderText() { return QStringLiteral(R"({"direction":1,"field":"vc"})"); }
+
+SoftWareUpdateLogPresenter::SoftWareUpdateLogPresenter() {
+  criteria = criteriaText();
+  order = orderText();
+}
+
+std::optional<QList<ColumnEntity>> SoftWareUpdateLog::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("版本"), QStringLiteral("version")),
+                             ColumnEntity(QStringLiteral("更新内容"), QStringLiteral("content"))};
+}
+
+QWidget* SoftWareUpdateLog::createBuildItem(int index) {
+  BaseListItem::Options o;
+  o.item = rowAt(index);
+  o.iconData = ListItemIcon::circle;
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+void SoftWareUpdateLog::onTapEdit(const UpdateInfo& item, int index) {
+  Q_UNUSED(index);
+  NavigatorUtils::goContentPage(this, item.version.value_or(QString()) + QStringLiteral("升级日志"),
+                                item.description.value_or(QString()), 4.0);
+}
+
+// ---- contact ----
+
+QString ContactUsPage::preSalesQQ() { return envOr("TALLORA_QQ_PRESALES", QStringLiteral("610238471")); }
+QString ContactUsPage::afterSalesQQ() { return envOr("TALLORA_QQ_AFTERSALES", QStringLiteral("610238472")); }
+QString ContactUsPage::productUrl() { return envOr("TALLORA_PRODUCT_URL", NavigatorUtils::webPageUrl()); }
+
+ContactUsPage::ContactUsPage(QWidget* parent) : FormHostPage(parent) { setObjectName(QStringLiteral("ContactUsPage")); }
+
+BasePresenter* ContactUsPage::createPresenter() { return new BasePagePresenter(); }
+
+QList<ContractMeEntity> ContactUsPage::insertDefault(QList<ContractMeEntity> rows) {
+  const auto fixed = [](const QString& name, const QString& tel, qint64 type, std::optional<QString> content) {
+    ContractMeEntity e;
+    e.name = name;
+    e.tel = tel;
+    e.type = type;
+    e.content = std::move(content);
+    return e;
+  };
+  rows << fixed(QStringLiteral("售前QQ群"), preSalesQQ(), 2, std::nullopt)
+       << fixed(QStringLiteral("售后QQ群"), afterSalesQQ(), 3, std::nullopt)
+       << fixed(QStringLiteral("公司官网"), productUrl(), 1, QStringLiteral("点击查看"));
+  return rows;
+}
+
+void ContactUsPage::initState() {
+  FormHostPage::initState();
+  auto* body = new QWidget();
+  QVBoxLayout* column = buildPage(this, QStringLiteral("联系我们"), body);
+  column->addWidget(logo());
+  column->addSpacing(16);
+  auto* rowsHost = new QWidget();
+  rowsColumn_ = new QVBoxLayout(rowsHost);
+  rowsColumn_->setContentsMargins(0, 0, 0, 0);
+  rowsColumn_->setSpacing(0);
+  column->addWidget(rowsHost);
+  column->addStretch(1);
+  runDetached(queryContactUsData(), "contact rows");
+}
+
+QCoro::Task<> ContactUsPage::queryContactUsData() {
+  QPointer<ContactUsPage> self(this);
+  auto loading = pageRequest<ContractMeEntity>(QStringLiteral("api/contractme/querylist.do"), Json::object(),
+                                               accountServer());
+  const NetResult<BaseEntity<ContractMeEntity>> r = co_await loading;
+  if (!self) co_return;
+  QList<ContractMeEntity> rows;
+  if (r.ok() && r.value().items) rows = *r.value().items;
+  self->setContactUsData(insertDefault(std::move(rows)));
+}
+
+void ContactUsPage::setContactUsData(QList<ContractMeEntity> rows) {
+  rows_ = std::move(rows);
+  if (!rowsColumn_) return;
+  while (QLayoutItem* item = rowsColumn_->takeAt(0)) {
+    if (QWidget* w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  QPointer<ContactUsPage> self(this);
+  for (const ContractMeEntity& row : rows_) {
+    // The server's texts go to a plain label inside the row.
+    auto* item = new ClickItem(row.name.value_or(QString()), row.getDescription(), [self, row] {
+      if (self) self->openRow(row);
+    });
+    rowsColumn_->addWidget(item);
+  }
+}
+
+QList<ClickItem*> ContactUsPage::rowItems() const {
+  QList<ClickItem*> out;
+  if (!rowsColumn_) return out;
+  for (int i = 0; i < rowsColumn_->count(); ++i)
+    if (auto* c = qobject_cast<ClickItem*>(rowsColumn_->itemAt(i)->widget())) out << c;
+  return out;
+}
+
+void ContactUsPage::openRow(const ContractMeEntity& row) {
+  const QString name = row.name.value_or(QString());
+  switch (row.type.value_or(0)) {
+    case 1: NavigatorUtils::goWebViewPage(this, name); break;
+    case 2: Utils::callQQ(preSalesQQ(), name); break;
+    case 3: Utils::callQQ(afterSalesQQ(), name); break;
+    default: Utils::launchTelURL(row.tel.value_or(QString())); break;
+  }
+}
+
+// ---- system notices ----
+
+SysNoticePresenter::SysNoticePresenter() { isShowErrorMsg = false; }
+
+void SysNoticePresenter::onFailure(const NetError& e, int page) {
+  if (e.code == 9004) {
+    Toast::show(QStringLiteral("当前没有系统公告"));
+    loadEmptyFirstPage();
+    return;
+  }
+  Toast::show(e.message);
+  failed(e.code, page, isFirstPage(page), {}, {});
+}
+
+QWidget* SysNoticeMainPage::createBuildItem(int index) {
+  BaseListItem::Options o;
+  o.item = rowAt(index);
+  o.iconData = ListItemIcon::circle;
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+SysNoticeChildPage::SysNoticeChildPage(std::optional<SysNoticeEntity> notice, QWidget* parent)
+    : FormHostPage(parent), notice_(notice.value_or(SysNoticeEntity())) {
+  setObjectName(QStringLiteral("SysNoticeChildPage"));
+}
+
+BasePresenter* SysNoticeChildPage::createPresenter() { return new BasePagePresenter(); }
+
+QString SysNoticeChildPage::publishedText(const SysNoticeEntity& notice) {
+  if (!notice.cdate) return {};
+  return QStringLiteral("发布时间：") + Utils::dateToString(*notice.cdate);
+}
+
+void SysNoticeChildPage::initState() {
+  FormHostPage::initState();
+  auto* body = new QWidget();
+  body->setObjectName(QStringLiteral("system_notice"));
+  QVBoxLayout* column = buildPage(this, QStringLiteral("系统公告"), body);
+  column->setSpacing(8);
+  column->addWidget(plainLabel(notice_.title.value_or(QString()), 18, true));
+  column->addWidget(plainLabel(publishedText(notice_), 12));
+  column->addWidget(plainLabel(notice_.content.value_or(QString()), 12));
+  column->addStretch(1);
+}
+
+// ---- feedback ----
+
+FeedBackPresenter::FeedBackPresenter(QString type, std::optional<qint64> id) : type_(std::move(type)), id_(id) {
+  isShow = false;
+}
+
+QString FeedBackPresenter::url() const {
+  return type_ == QLatin1String("summary") ? QStringLiteral("api/feedback/querysummarylist.do")
+                                           : QStringLiteral("api/feedback/querylist.do");
+}
+
+Json FeedBackPresenter::form(int page) const {
+  Q_UNUSED(page);  // one answer holds every message
+  Json f = Json::object();
+  f["id"] = id_ ? Json(*id_) : Json();
+  return f;
+}
+
+void FeedBackPresenter::onRows(BaseEntity<FeedbackEntity> answer) {
+  QList<FeedbackEntity> rows = answer.items.value_or(QList<FeedbackEntity>());
+  for (FeedbackEntity& r : rows) r.type = type_;
+  items.reset(rows);
+  if (auto* v = rowsView()) v->setItems(items, true);
+}
+
+QCoro::Task<bool> FeedBackPresenter::feedBackCreate(QString content, std::optional<qint64> id) {
+  QPointer<FeedBackPresenter> self(this);
+  Json f{{"content", content.toStdString()}};
+  f["id"] = id ? Json(*id) : Json();
+  auto sending = pageRequest<Json>(QStringLiteral("api/feedback/create.do"), std::move(f), accountServer());
+  const NetResult<BaseEntity<Json>> r = co_await sending;
+  if (!self || !r.ok()) co_return false;
+  self->requestData(1);
+  co_return true;
+}
+
+FeedBackPage::FeedBackPage(std::optional<FeedbackEntity> topic, QWidget* parent)
+    : BaseMainPageState(parent), topic_(std::move(topic)) {
+  setObjectName(isTopic() ? QStringLiteral("FeedBackPage1") : QStringLiteral("FeedBackPage"));
+}
+
+BasePresenter* FeedBackPage::createPresenter() {
+  if (isTopic()) return new FeedBackPresenter(QStringLiteral("single"), topic_->id.value_or(0));
+  return new FeedBackPresenter(QStringLiteral("summary"), std::nullopt);
+}
+
+QString FeedBackPage::getTitle() { return isTopic() ? QStringLiteral("问题反馈及回复") : QStringLiteral("问题反馈"); }
+
+QString FeedBackPage::getMenuTitle() { return isTopic() ? QStringLiteral("继续提问") : QStringLiteral("反馈内容"); }
+
+std::optional<QList<ColumnEntity>> FeedBackPage::findColumnEntity() {
+  QList<ColumnEntity> columns{ColumnEntity(QStringLiteral("内容"), QStringLiteral("content")),
+                              ColumnEntity(QStringLiteral("时间"), QStringLiteral("time"))};
+  if (isTopic()) columns << ColumnEntity(QStringLiteral("人员"), QStringLiteral("name"));
+  return columns;
+}
+
+QWidget* FeedBackPage::createBuildItem(int index) {
+  BaseListItem::Options o;
+  o.item = rowAt(index);
+  o.iconData = ListItemIcon::circle;
+  // A topic's messages show their text alone.
+  if (isTopic()) o.description = QString();
+  else o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+void FeedBackPage::onTapAdd() {
+  QPointer<FeedBackPage> self(this);
+  const QString title = getMenuTitle();
+  const QString hint = isTopic() ? QStringLiteral("请填写继续提问内容…") : QStringLiteral("请填写反馈内容…");
+  NavigatorUtils::goInputTextPage(this, title, hint, QString(), [self](const QVariant& r) {
+    if (self && r.isValid()) self->send(r.toString());
+  });
+}
+
+void FeedBackPage::send(const QString& text) {
+  if (text.isEmpty()) {
+    const QString message = isTopic() ? QStringLiteral("内容不能为空") : QStringLiteral("反馈内容不能为空");
+    auto* p = presenterAs<FeedBackPresenter>();
+    if (p && p->isTablet) Toast::showDialog(this, message, {});
+    else Toast::show(message);
+    return;
+  }
+  auto* p = presenterAs<FeedBackPresenter>();
+  if (!p) return;
+  // Blanks only count as a message: the text goes as typed.
+  const std::optional<qint64> id = isTopic() ? std::optional<qint64>(topic_->id.value_or(0)) : std::nullopt;
+  auto sending = [](QPointer<FeedBackPresenter> p, QString text, std::optional<qint64> id) -> QCoro::Task<> {
+    if (!p) co_return;
+    auto created = p->feedBackCreate(std::move(text), id);
+    co_await created;
+  };
+  runDetached(sending(QPointer<FeedBackPresenter>(p), text, id), "feedback");
+}
+
+void FeedBackPage::onTapEdit(const FeedbackEntity& item, int index) {
+  Q_UNUSED(index);
+  if (isTopic()) return;
+  PushOptions o;
+  o.arguments = QVariant::fromValue(item);
+  NavigatorUtils::push(this, QStringLiteral("/feedBackContinue"), o);
+}
+
+// ---- factories ----
+
+void registerServicePages(PageFactories& f) {
+  f.add(QStringLiteral("TlqInfoPage"), [](const RouteValues&) -> QWidget* { return new TlqInfoPage(); });
+  f.add(QStringLiteral("SoftWareUpdateLog"), [](const RouteValues&) -> QWidget* { return new SoftWareUpdateLog(); });
+  f.add(QStringLiteral("ContactUsPage"), [](const RouteValues&) -> QWidget* { return new ContactUsPage(); });
+  f.add(QStringLiteral("SysNoticeMainPage"), [](const RouteValues&) -> QWidget* { return new SysNoticeMainPage(); });
+  f.add(QStringLiteral("SysNoticeChildPage"), [](const RouteValues& v) -> QWidget* {
+    std::optional<SysNoticeEntity> notice;
+    if (v.arguments.metaType() == QMetaType::fromType<SysNoticeEntity>()) notice = v.arguments.value<SysNoticeEntity>();
+    return new SysNoticeChildPage(notice);
+  });
+  f.add(QStringLiteral("FeedBackPage"), [](const RouteValues&) -> QWidget* { return new FeedBackPage(std::nullopt); });
+  f.add(QStringLiteral("FeedBackPage1"), [](const RouteValues& v) -> QWidget* {
+    return new FeedBackPage(v.args<FeedbackEntity>());
+  });
+}
+
+}  // namespace tallora
