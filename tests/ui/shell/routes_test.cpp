@@ -217,10 +217,10 @@ TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
   EXPECT_EQ(pendingWithQuery->title(), "交接班");
-  // Named by the function keys' catalogue, and by none: never the route or class name.
-  auto keyed = open("/data_search_page");
-  ASSERT_TRUE(qobject_cast<PendingRoutePage*>(keyed.get()));
-  EXPECT_EQ(barTitle(keyed.get()), "数据查询");
+  // Named by the phone tiles (no catalogue function), and by none: never the route or class name.
+  auto tiled = open("/yuYueShouPai");
+  ASSERT_TRUE(qobject_cast<PendingRoutePage*>(tiled.get()));
+  EXPECT_EQ(barTitle(tiled.get()), "预派手牌");
   auto uncatalogued = open("/WorkOrderAddBvService");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(uncatalogued.get()));
   EXPECT_EQ(barTitle(uncatalogued.get()), "页面建设中");
