@@ -696,27 +696,20 @@ void GoodsSellingPage::redraw() {
   }
   remarkRow(rows);
   rows.place();
-  if (settle_) settle_->setEnabled(!settling_);
+  if (settle_) settle_->setEnabled(!saving_.running());
 }
 
 void GoodsSellingPage::keyCtrlS2SaveData() {
-  if (settling_ || !mounted()) return;
+  if (saving_.running() || !mounted()) return;
   runDetached(pointsMode() ? pointsSave() : save(), "goods sale");
 }
 
 QCoro::Task<> GoodsSellingPage::pointsSave() {
-  if (settling_) co_return;
+  if (saving_.running()) co_return;
   QPointer<GoodsSellingPage> self(this);
-  settling_ = true;
-  redraw();
-  auto done = qScopeGuard([self] {
-    if (!self) return;
-    self->settling_ = false;
-    self->redraw();
-  });
+  auto done = saving_.start(this, [this] { redraw(); });
   const QList<SupplyExpenseEntity> sold = lines;
   const std::optional<CustomerEntity> member = customer;
-  const qint64 points = wholeOf(points_);
   Json answer;
   auto settling = settlePoints(true, &answer);
   const bool ok = co_await settling;
@@ -730,19 +723,12 @@ QCoro::Task<> GoodsSellingPage::pointsSave() {
   auto noticing = presenter->sendSmsOrWx(this, 1, answer.value("id", qint64(0)), member, notice);
   co_await noticing;
   if (self) NavigatorUtils::goBack(self);
-  Q_UNUSED(points);
 }
 
 QCoro::Task<> GoodsSellingPage::save() {
-  if (settling_) co_return;
+  if (saving_.running()) co_return;
   QPointer<GoodsSellingPage> self(this);
-  settling_ = true;
-  redraw();
-  auto done = qScopeGuard([self] {
-    if (!self) return;
-    self->settling_ = false;
-    self->redraw();
-  });
+  auto done = saving_.start(this, [this] { redraw(); });
   if (lines.isEmpty()) {
     Toast::show(QStringLiteral("请先添加商品后再结账"));
     co_return;
@@ -867,15 +853,9 @@ QCoro::Task<> GoodsSellingPage::customerPay(Json form, Json expense, Json receip
 
 QCoro::Task<> GoodsSellingPage::makeUp(Json form, Json expense, Json receipt, Money due, Money real, Money balance,
                                        Money shortfall, PaymentEntity chosen) {
-  if (settling_ || !customer) co_return;
+  if (saving_.running() || !customer) co_return;
   QPointer<GoodsSellingPage> self(this);
-  settling_ = true;
-  redraw();
-  auto done = qScopeGuard([self] {
-    if (!self) return;
-    self->settling_ = false;
-    self->redraw();
-  });
+  auto done = saving_.start(this, [this] { redraw(); });
   const qint64 id = chosen.id.value_or(0);
   if (id == kPointsExchange) {
     secondaryPayment = ObjectItemEntity(kPointsExchange, QStringLiteral("欠费结账"), QString());
@@ -1060,17 +1040,14 @@ void GoodsPointsExchangePage1::redraw() {
 }
 
 void GoodsPointsExchangePage1::keyCtrlS2SaveData() {
-  if (settling_ || !mounted()) return;
+  if (saving_.running() || !mounted()) return;
   runDetached(save(), "points exchange");
 }
 
 QCoro::Task<> GoodsPointsExchangePage1::save() {
-  if (settling_) co_return;
+  if (saving_.running()) co_return;
   QPointer<GoodsPointsExchangePage1> self(this);
-  settling_ = true;
-  auto done = qScopeGuard([self] {
-    if (self) self->settling_ = false;
-  });
+  auto done = saving_.start(this, [] {});
   const qint64 required = wholeOf(points_);
   const std::optional<CustomerEntity> member = customer;
   Json receipt = startReceipt(lines);

@@ -24,6 +24,7 @@
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/money_request.h"
+#include "ui/pages/base/bill_parts.h"
 #include "ui/pages/base/keyed_rows.h"
 
 class QLabel;
@@ -120,7 +121,7 @@ class GoodsLinesPage : public BasePage {
   virtual void chooseMember(const CustomerEntity& member) = 0;
   void pickMember(const QString& route);
   void inputRemark();
-  bool settling() const { return settling_; }
+  bool settling() const { return saving_.running(); }
   TextEditController* pointsField() const { return points_; }
 
  protected:
@@ -149,7 +150,7 @@ class GoodsLinesPage : public BasePage {
 
   TextEditController* points_ = nullptr;
   std::unique_ptr<KeyedRows> rows_;
-  bool settling_ = false;
+  OneSave saving_;
   MoneyRequest sale_{QStringLiteral("结账")};
 };
 
