@@ -28,6 +28,7 @@
 #include "lib/api/reservation_api.h"
 #include "lib/api/room_api.h"
 #include "lib/api/routes.h"
+#include "lib/api/sales_stat_api.h"
 #include "lib/api/session_api.h"
 #include "lib/api/sms_api.h"
 
@@ -39,6 +40,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
   registerAnnouncementApi(routes);
   registerAuditApi(routes);
+  registerSalesStatApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);

@@ -10,12 +10,6 @@
 
 namespace tallora::standin {
 
-namespace {
-
-constexpr qint64 kAuditCardPayment = -2;
-
-// The period asked: `month` (yyyyMM, the settlement month from the store's `sdate` at 03:00
-// to the same day of the next month) or `start` and `end` (epoch ms).
 Result<QPair<qint64, qint64>> auditPeriod(const Call& c) {
   if (c.form().has(QStringLiteral("month"))) {
     const auto month = needInt(c.form(), QStringLiteral("month"), QStringLiteral("月份"), 190001, 999912);
@@ -35,7 +29,6 @@ Result<QPair<qint64, qint64>> auditPeriod(const Call& c) {
   return QPair<qint64, qint64>{*start, *end};
 }
 
-// "12.35", "100", "-0.5": whole fen as yuan without trailing zeros.
 QString auditYuanText(qint64 fen) {
   const qint64 whole = (fen < 0 ? -fen : fen) / 100, cents = (fen < 0 ? -fen : fen) % 100;
   QString t = QString::number(whole);
@@ -49,7 +42,6 @@ bool auditWithin(const Json& r, const QPair<qint64, qint64>& period) {
   return t >= period.first && t < period.second;
 }
 
-// A record that still counts: not deleted, not made invalid.
 bool auditLive(const Json& r) {
   if (r.contains("valid") && r["valid"].is_boolean() && !r["valid"].get<bool>()) return false;
   return jsonText(r, "vs") != QLatin1String("INVALID");
@@ -71,6 +63,10 @@ QString auditPaymentName(const Call& c, qint64 id) {
     if (r.id == id) return jsonText(r.json, "name");
   return QStringLiteral("其他支付");
 }
+
+namespace {
+
+constexpr qint64 kAuditCardPayment = -2;
 
 // The takings of one payment type, whole fen.
 struct PaymentSums {

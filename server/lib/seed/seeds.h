@@ -27,6 +27,7 @@ void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
 void seedAudit(DemoSeed& seed);  // after the members, the grades and the income and expense items
+void seedSalesStat(DemoSeed& seed);  // after the employees and the services
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
 void seedWechat(DemoSeed& seed);
@@ -59,6 +60,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedAttendance,
     seedBalanceItems,
     seedAudit,
+    seedSalesStat,
     seedNotices,
     seedSms,
     seedWechat,

@@ -1,6 +1,7 @@
 #include "ui/pages/statistics/stat_frame.h"
 
 #include "core/utils/date_time_ex_utils.h"
+#include "ui/framework/base_list_item.h"
 #include "ui/framework/data_export.h"
 
 namespace tallora {
@@ -47,6 +48,17 @@ void exportPeriod(const QString& endpoint, const QString& title, const StatPerio
   const Json sent = period.fields();
   for (auto it = sent.begin(); it != sent.end(); ++it) fields[it.key()] = it.value();
   Export::dateExport(endpoint, title, fields, presenter);
+}
+
+QWidget* textRow(const BaseItemEntity* row, const QString& title, const QString& description,
+                 std::function<void()> open) {
+  BaseListItem::Options o;
+  o.item = row;
+  o.title = title;
+  o.description = description;
+  o.tag = QString();
+  o.onTapMenu = std::move(open);
+  return new BaseListItem(std::move(o));
 }
 
 }  // namespace stat_detail

@@ -21,6 +21,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/export_footer.h"
 #include "ui/pages/base/base_search_page.h"
 
 namespace tallora {
@@ -68,6 +69,40 @@ class StatListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   virtual Json ownFields() { return Json::object(); }
 };
 
+// A report presenter whose rows shown are built from every row loaded so far (grouped or
+// sorted as one list): a further page is shown with the earlier ones, never as rows of its own.
+template <class T>
+class StatRegroupPresenter : public StatListPresenter<T> {
+  using Base = StatListPresenter<T>;
+
+ public:
+  void loadData(const std::optional<BaseEntity<T>>& envelope) override {
+    const bool first =
+        !envelope || !envelope->page || ListPagePresenterBase::isFirstPage(envelope->page->page.value_or(1));
+    const QList<T> rows = envelope && envelope->items ? *envelope->items : QList<T>();
+    if (first)
+      received_ = rows;
+    else
+      received_ += rows;
+    if (first) {
+      std::optional<BaseEntity<T>> shown = envelope;
+      if (!shown) shown.emplace();
+      shown->items = regroup(received_);
+      Base::loadData(shown);
+      return;
+    }
+    // The paging counts the page's own rows; the list then shows all of them regrouped.
+    Base::loadData(envelope);
+    this->items.reset(regroup(received_));
+  }
+
+ protected:
+  virtual QList<T> regroup(const QList<T>& received) = 0;
+
+ private:
+  QList<T> received_;
+};
+
 // The presenter of a detail page fed with its parent's rows: they arrive as a 200 answer
 // without a request. Without rows it asks the server as any list does.
 template <class T>
@@ -102,6 +137,10 @@ QString searchHint(const QString& label);
 // The export of `period` to `endpoint` under `title`: "xls" and the period's fields.
 void exportPeriod(const QString& endpoint, const QString& title, const StatPeriod& period,
                   BasePagePresenter* presenter);
+// A report's phone row: the keyboard reaches it, the screen reader reads both lines, Enter
+// runs `open` (the page's row action, which may do nothing).
+QWidget* textRow(const BaseItemEntity* row, const QString& title, const QString& description,
+                 std::function<void()> open);
 }  // namespace stat_detail
 
 // A report page that keeps the label of its period ("今天" at first) and shows it in the
@@ -180,6 +219,21 @@ class StatSearchPage : public BaseSearchPage<T> {
   QString getMenuTitle() override { return {}; }
   void onSearch() override { this->onSearchTime(2); }
 
+  // "数据导出" under the rows when the page names its export.
+  QWidget* buildFooter() override {
+    if (exportEndpoint().isEmpty()) return nullptr;
+    QPointer<StatSearchPage> self(this);
+    return new ExportFooter([self] {
+      if (self) self->onExportData();
+    });
+  }
+  // The presenter's confirmed period, not a choice whose search failed.
+  void onExportData() override {
+    StatPeriod* held = period();
+    if (held && !exportEndpoint().isEmpty())
+      stat_detail::exportPeriod(exportEndpoint(), this->getTitle(), *held, this->listPresenter());
+  }
+
   // The "cdate" value (today's business day without one) goes to the presenter; page 1.
   void onConfirmSearch() override {
     StatPeriod* held = period();
@@ -207,6 +261,8 @@ class StatSearchPage : public BaseSearchPage<T> {
     BaseSearchPage<T>::initState();
   }
   virtual StatPeriod* period() = 0;
+  // The workbook endpoint; empty: no export.
+  virtual QString exportEndpoint() const { return {}; }
 };
 
 }  // namespace tallora

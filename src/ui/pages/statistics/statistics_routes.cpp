@@ -2,6 +2,8 @@
 
 #include "ui/pages/areas.h"
 
+#include "core/entity/zelto/sales_stat_entity.h"
+#include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 
 namespace tallora {
@@ -17,7 +19,8 @@ void registerStatisticsRoutes(RouteTable& t) {
   t.add("/flowRank", "RankDailyPage");
   t.add("/customerCount", "CustomerCountPage");
   t.add("/cashierCount", "CashierCountPage");
-  t.add("/cashierCountDetail", "CashierCountDetailPage", {}, namedList("AuditCashierEntity"));
+  // The detail pages open only from their report, so they ask the report's right themselves.
+  t.add("/cashierCountDetail", "CashierCountDetailPage", {}, listArgs<AuditCashierEntity>(), needsRight(AllAuth::vstat));
   t.add("/employeeIncome", "EmployeeIncomePage");
   t.add("/statusDay", "StatusDayPage");
   t.add("/consumeRechargeGroupStore", "ConsumeRechargeGroupStorePage");
@@ -29,7 +32,8 @@ void registerStatisticsRoutes(RouteTable& t) {
   t.add("/saleLog", "BvSellPage");
   t.add("/goodLog", "BvAuditSupplyPage");
   t.add("/serviceCountLog", "BvServiceCountPage");
-  t.add("/serviceCountDetail", "BvServiceCountDetailPage", {}, namedList("BvServiceCountEntity"));
+  t.add("/serviceCountDetail", "BvServiceCountDetailPage", {}, listArgs<BvServiceCountEntity>(),
+        needsRight(AllAuth::vstat));
   t.add("bvExportData", "BvExportDataPage");
 }
 

@@ -1,0 +1,121 @@
+#include "ui/pages/statistics/cashier_stat_pages.h"
+
+#include "core/utils/date_time_ex_utils.h"
+#include "core/utils/number_ex.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+
+namespace {
+
+QString dailyUrl(bool daily) {
+  return daily ? QStringLiteral("api/excel/cashierstat.do") : QStringLiteral("api/excel/cashierallstat.do");
+}
+
+}  // namespace
+
+// ---- orders per cashier ----
+
+CashierCountPage::CashierCountPage(QWidget* parent) : StatPeriodPage<AuditCashierEntity>(parent) {}
+
+StatPeriod* CashierCountPage::period() {
+  CashierPageStatePresenter* p = cashierPresenter();
+  return p ? &p->period : nullptr;
+}
+
+std::optional<QList<ColumnEntity>> CashierCountPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("员工"), QStringLiteral("employee")),
+                             ColumnEntity(QStringLiteral("服务单数"), QStringLiteral("serviceCount"))};
+}
+
+QWidget* CashierCountPage::createBuildItem(int index) {
+  const AuditCashierEntity* row = rowAt(index);
+  if (!row) return new QWidget();
+  return stat_detail::textRow(row, row->operatorName.value_or(QString()),
+                              QStringLiteral("共") + row->countText() + QStringLiteral("单"),
+                              [this, index] { openRow(index); });
+}
+
+void CashierCountPage::onTapEdit(const AuditCashierEntity& row, int) {
+  PushOptions o;
+  o.arguments = QVariant::fromValue(row.child.value_or(QList<AuditCashierEntity>()));
+  NavigatorUtils::push(this, QStringLiteral("/cashierCountDetail"), o);
+}
+
+CashierCountDetailPage::CashierCountDetailPage(QList<AuditCashierEntity> rows, QWidget* parent)
+    : BaseMainPageState<AuditCashierEntity>(parent), rows_(std::move(rows)) {}
+
+std::optional<QList<ColumnEntity>> CashierCountDetailPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("员工"), QStringLiteral("employee")),
+                             ColumnEntity(QStringLiteral("服务名称"), QStringLiteral("serviceName")),
+                             ColumnEntity(QStringLiteral("服务单数"), QStringLiteral("serviceCount"))};
+}
+
+QWidget* CashierCountDetailPage::createBuildItem(int index) {
+  const AuditCashierEntity* row = rowAt(index);
+  if (!row) return new QWidget();
+  return stat_detail::textRow(row, row->operatorName.value_or(QString()),
+                              row->serviceName.value_or(QString()) + row->countText() + QStringLiteral("单"),
+                              [this, index] { openRow(index); });
+}
+
+// ---- collections ----
+
+QString BvCashierAuditPagePresenter::getBaseRequestUrl() { return dailyUrl(daily_); }
+
+QString BvCashierAuditPagePresenter::periodText() const {
+  const DateEntity& p = period.value();
+  if (p.month) {
+    const QString m = QString::number(*p.month);
+    return m.left(4) + QStringLiteral("年") + m.mid(4, 2) + QStringLiteral("月");
+  }
+  return DateTimeExUtils::smartTime(DateTimeExUtils::parseDate(p.start.value_or(0))) + QStringLiteral("至") +
+         DateTimeExUtils::smartTime(DateTimeExUtils::parseDate(p.end.value_or(0)));
+}
+
+QList<BvAuditCashierEntity> BvCashierAuditPagePresenter::regroup(const QList<BvAuditCashierEntity>& received) {
+  QList<BvAuditCashierEntity> rows = received;
+  const QString dated = daily_ ? QString() : periodText();
+  for (BvAuditCashierEntity& r : rows) {
+    r.isPerday = daily_;
+    if (!daily_) r.date = dated;
+  }
+  if (!daily_) BvAuditCashierEntity::sortByCashierAndAmount(rows);
+  return rows;
+}
+
+CashierAuditPage::CashierAuditPage(bool daily, QWidget* parent)
+    : StatSearchPage<BvAuditCashierEntity>(parent), daily_(daily) {}
+
+QString CashierAuditPage::getTitle() {
+  return daily_ ? QStringLiteral("收银员每日收款统计") : QStringLiteral("收银员收款方式统计");
+}
+
+QString CashierAuditPage::exportEndpoint() const { return dailyUrl(daily_); }
+
+StatPeriod* CashierAuditPage::period() {
+  BvCashierAuditPagePresenter* p = auditPresenter();
+  return p ? &p->period : nullptr;
+}
+
+std::optional<QList<ColumnEntity>> CashierAuditPage::findColumnEntity() {
+  if (daily_)
+    return QList<ColumnEntity>{ColumnEntity(QStringLiteral("日期"), QStringLiteral("date")),
+                               ColumnEntity(QStringLiteral("员工"), QStringLiteral("operatorName")),
+                               ColumnEntity(QStringLiteral("结账方式"), QStringLiteral("paymentName")),
+                               ColumnEntity(QStringLiteral("营收类型"), QStringLiteral("reason")),
+                               ColumnEntity(QStringLiteral("金额"), QStringLiteral("money"))};
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("时间"), QStringLiteral("date")),
+                             ColumnEntity(QStringLiteral("员工"), QStringLiteral("operatorName")),
+                             ColumnEntity(QStringLiteral("支付类型"), QStringLiteral("paymentName")),
+                             ColumnEntity(QStringLiteral("实收"), QStringLiteral("money")),
+                             ColumnEntity(QStringLiteral("本金"), QStringLiteral("realMoney"))};
+}
+
+QWidget* CashierAuditPage::createBuildItem(int index) {
+  const BvAuditCashierEntity* row = rowAt(index);
+  if (!row) return new QWidget();
+  return stat_detail::textRow(row, row->getItem(), row->getDescription(), [this, index] { openRow(index); });
+}
+
+}  // namespace tallora

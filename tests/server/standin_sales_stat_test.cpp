@@ -1,0 +1,123 @@
+// The service-count, sale-commission and cashier reports, on the demo data of a file made at
+// 10:00 on 2024-03-05: today's walk-in bill 401 (足疗 sold by 刘芳, 泰式按摩 by 陈静, 100 in cash
+// and 166 by WeChat, by 张收银), the week's bills of the business audit, and order 2's service
+// of 陈静 that ended ten minutes before the file was made.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "standin_fixture.h"
+#include "support/test_util.h"
+
+using namespace tallora;
+using namespace tallora::standin;
+using namespace tallora::standin::test;
+using tallora::test::u;
+
+namespace {
+
+qint64 stamp(int y, int m, int d, int h) { return QDateTime(QDate(y, m, d), QTime(h, 0)).toMSecsSinceEpoch(); }
+
+class StandinSalesStatTest : public StandinFixture {
+ protected:
+  void SetUp() override {
+    _clock = [] { return stamp(2024, 3, 5, 10); };
+    StandinFixture::SetUp();
+    token = signIn(demo::kBossLogin);
+  }
+  static Fields period(qint64 start, qint64 end) {
+    return {{"start", QString::number(start)}, {"end", QString::number(end)}, {"page", "-1"}};
+  }
+  Json rows(const char* endpoint, const Fields& fields) {
+    const Json answer = store(QString::fromUtf8(endpoint), token, fields);
+    EXPECT_EQ(answer.value("code", 0), 200) << endpoint << dumpJson(answer);
+    return answer.value("items", Json::array());
+  }
+  const Fields today = period(stamp(2024, 3, 5, 3), stamp(2024, 3, 6, 3));
+  const Fields week = period(stamp(2024, 2, 28, 3), stamp(2024, 3, 5, 3));
+  QString token;
+};
+
+// "operatorId operatorName serviceName serviceCount" of each row.
+QStringList cashierLines(const Json& rows) {
+  QStringList out;
+  for (const Json& r : rows)
+    out << QString::fromStdString(std::to_string(r.value("operatorId", 0)) + " " + r.value("operatorName", "") + " " +
+                                  r.value("serviceName", "") + " " + std::to_string(int(r.value("serviceCount", 0.0))));
+  return out;
+}
+
+}  // namespace
+
+TEST_F(StandinSalesStatTest, SoldLinesNameTheirSellerAndTheCashiersCountTheirServices) {
+  const Json sold = rows("api/excel/salelog.do", today);
+  ASSERT_EQ(sold.size(), 2u) << dumpJson(sold);
+  EXPECT_EQ(sold[0]["consumeId"], 401);
+  EXPECT_EQ(sold[0]["sn"], "XF0401");
+  EXPECT_EQ(sold[0]["serviceName"], "足疗");
+  EXPECT_EQ(sold[0]["employee"]["name"], "刘芳");
+  EXPECT_EQ(sold[0]["employee"]["sn"], "01");
+  EXPECT_EQ(sold[0]["realPay"], 98.0);
+  EXPECT_EQ(sold[1]["employee"]["name"], "陈静");
+  // The week's bills name no seller.
+  EXPECT_EQ(store("api/excel/salelog.do", token, week).value("code", 0), 9004);
+
+  // Today: bill 401 of 张收银, and member 1's bills 1 and 21 that the boss settled.
+  EXPECT_EQ(cashierLines(rows("api/query/querycashierstat.do", today)),
+            (QStringList{u("1 王老板 足疗 2"), u("1 王老板 中式推拿 1"), u("3 张收银 足疗 1"), u("3 张收银 泰式按摩 1")}));
+  // Over the week 李店长 settled six 足疗 by WeChat and the once-card bill.
+  EXPECT_TRUE(cashierLines(rows("api/query/querycashierstat.do", week)).contains(u("2 李店长 足疗 7")));
+}
+
+TEST_F(StandinSalesStatTest, CollectionsByDayAndByPaymentTypeWithThePrincipal) {
+  // Bill 401's two shares, beside the boss's card bills of member 1.
+  const Json byType = rows("api/excel/cashierallstat.do", today);
+  ASSERT_EQ(byType.size(), 3u) << dumpJson(byType);
+  EXPECT_EQ(byType[0]["operatorName"], "王老板");
+  EXPECT_EQ(byType[1]["operatorName"], "张收银");
+  EXPECT_EQ(byType[1]["paymentName"], "现金");
+  EXPECT_EQ(byType[1]["money"], 100.0);
+  EXPECT_EQ(byType[2]["operatorName"], "张收银");
+  EXPECT_EQ(byType[2]["paymentName"], "微信");
+  EXPECT_EQ(byType[2]["money"], 166.0);
+  EXPECT_EQ(byType[2]["realMoney"], 166.0);
+
+  // The week's card bills took 264, 240 of it principal; the recharge counts as collected.
+  const Json weekly = rows("api/excel/cashierallstat.do", week);
+  const Json* card = nullptr;
+  for (const Json& r : weekly)
+    if (r["paymentId"] == -2) card = &r;
+  ASSERT_TRUE(card);
+  EXPECT_EQ((*card)["money"], 264.0);
+  EXPECT_EQ((*card)["realMoney"], 240.0);
+  EXPECT_EQ((*card)["count"], 3);
+
+  const Json daily = rows("api/excel/cashierstat.do", week);
+  ASSERT_FALSE(daily.empty());
+  EXPECT_EQ(daily[0]["date"], "2024-02-28");
+  EXPECT_EQ(daily[0]["reason"], "服务消费");
+  bool recharge = false;
+  for (const Json& r : daily) recharge |= r["reason"] == "会员充值" && r["money"] == 1000.0 && r["date"] == "2024-03-02";
+  EXPECT_TRUE(recharge) << dumpJson(daily);
+}
+
+TEST_F(StandinSalesStatTest, ServiceCountsByEmployeeAndAssignTypeFromFinishedWork) {
+  const Json counted = rows("api/excel/servicecountstat.do", today);
+  ASSERT_EQ(counted.size(), 1u) << dumpJson(counted);
+  EXPECT_EQ(counted[0]["ename"], "陈静");
+  EXPECT_EQ(counted[0]["countAndHoursMap"]["QUEUE"]["count"], 1.0);
+  EXPECT_EQ(counted[0]["totalCount"], 1.0);
+  // The added time still running is not finished work.
+  EXPECT_FALSE(counted[0]["countAndHoursMap"].contains("ADD"));
+}
+
+TEST_F(StandinSalesStatTest, TheReportsAreTheStatisticsRightsAndNeedAPeriod) {
+  for (const char* endpoint : {"api/excel/servicecountstat.do", "api/excel/salelog.do", "api/query/querycashierstat.do",
+                               "api/excel/cashierstat.do", "api/excel/cashierallstat.do"}) {
+    SCOPED_TRACE(endpoint);
+    EXPECT_EQ(store(QString::fromUtf8(endpoint), token, {{"start", "1"}}).value("code", 0), 4001);
+    EXPECT_EQ(store(QString::fromUtf8(endpoint), token, {{"start", "5"}, {"end", "1"}}).value("code", 0), 4000);
+    EXPECT_NE(store(QString::fromUtf8(endpoint), signIn(demo::kEmployeeLogin), today).value("code", 0), 200);
+  }
+}

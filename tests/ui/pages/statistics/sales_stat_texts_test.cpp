@@ -1,0 +1,270 @@
+// The rows of the service-count, sale-commission and cashier reports: how the server's rows
+// are grouped and sorted, and the texts and cells each row shows.
+
+#include <gtest/gtest.h>
+
+#include "core/entity/zelto/sales_stat_entity.h"
+#include "support/fake_record_context.h"
+#include "support/test_util.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+template <class T>
+QList<T> rowsOf(const char* array) {
+  QList<T> out;
+  for (const Json& j : json(array)) out.append(T::fromJson(j));
+  return out;
+}
+
+// "title | 总计 | 轮钟 | 加钟" of each row.
+QStringList countLines(const QList<BvServiceCountEntity>& rows, bool byEmployee) {
+  QStringList out;
+  for (const BvServiceCountEntity& r : rows) {
+    const auto cells = r.getTableColumns();
+    out << (byEmployee ? r.findItem() : r.getItem()) + " | " + cells["total"] + " | " + cells["QUEUE"] + " | " +
+               cells["ADD"];
+  }
+  return out;
+}
+
+TEST(ServiceCountRows, GroupedPerServiceAndPerEmployeeFromTheMapsEntries) {
+  struct Case {
+    const char* name;
+    const char* rows;
+    QStringList services;
+    QStringList employeesOfFirst;
+  } cases[] = {
+      {"two employees of one service make one service row, two employee rows",
+       R"([{"employeeId":1,"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":1,"hours":1}}},
+           {"employeeId":2,"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":1,"hours":0.5},"ADD":{"count":1,"hours":1}}}])",
+       {"足疗，累计服务3次2.5钟 | 3.0次2.5钟 | 2次1.5钟 | 1次1钟"},
+       {"小李，累计服务1次1钟 | 1.0次1.0钟 | 1次1钟 | 0次0钟", "小王，累计服务2次1.5钟 | 2.0次1.5钟 | 1次0.5钟 | 1次1钟"}},
+      {"one employee twice in one service is one employee row, summed",
+       R"([{"employeeId":1,"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":2,"hours":1.5}}},
+           {"employeeId":1,"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":1,"hours":1.5}}}])",
+       {"足疗，累计服务3次3钟 | 3.0次3.0钟 | 3次3钟 | 0次0钟"},
+       {"小李，累计服务3次3钟 | 3.0次3.0钟 | 3次3钟 | 0次0钟"}},
+      {"services in order of first appearance; the server's own totals are not used; the last name stands",
+       R"([{"employeeId":1,"serviceId":6,"sname":"推拿","totalCount":99,"countAndHoursMap":{"ADD":{"count":1,"hours":1}}},
+           {"employeeId":1,"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":1,"hours":1}}},
+           {"employeeId":2,"serviceId":6,"sname":"推拿（新）","countAndHoursMap":{"ADD":{"count":2,"hours":2}}}])",
+       {"推拿（新），累计服务3次3钟 | 3.0次3.0钟 | 0次0钟 | 3次3钟", "足疗，累计服务1次1钟 | 1.0次1.0钟 | 1次1钟 | 0次0钟"},
+       {"小李，累计服务1次1钟 | 1.0次1.0钟 | 0次0钟 | 1次1钟", "小王，累计服务2次2钟 | 2.0次2.0钟 | 0次0钟 | 2次2钟"}},
+      {"a type outside the six counts in the totals only; a missing or null figure is 0",
+       R"([{"employeeId":1,"serviceId":5,"sname":"足疗","countAndHoursMap":{"VIP":{"count":2,"hours":1},"QUEUE":null,"ADD":{"count":1}}}])",
+       {"足疗，累计服务3次1钟 | 3.0次1.0钟 | 0次0钟 | 1次0钟"},
+       {"小李，累计服务3次1钟 | 3.0次1.0钟 | 0次0钟 | 1次0钟"}},
+      {"a row without a map lends its name and joins the detail; one without an employee is left out there",
+       R"([{"employeeId":1,"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":1,"hours":1}}},
+           {"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":4,"hours":4}}},
+           {"employeeId":3,"serviceId":5,"sname":"足疗"}])",
+       {"足疗，累计服务5次5钟 | 5.0次5.0钟 | 5次5钟 | 0次0钟"},
+       {"小李，累计服务1次1钟 | 1.0次1.0钟 | 1次1钟 | 0次0钟", "，累计服务0次0钟 | 0.0次0.0钟 | 0次0钟 | 0次0钟"}},
+      {"rows without a service share one row, apart from every service",
+       R"([{"employeeId":1,"sname":"甲","countAndHoursMap":{"QUEUE":{"count":1,"hours":1}}},
+           {"employeeId":1,"serviceId":0,"sname":"零","countAndHoursMap":{"QUEUE":{"count":1,"hours":1}}},
+           {"employeeId":2,"sname":"乙","countAndHoursMap":{"QUEUE":{"count":1,"hours":1}}}])",
+       {"乙，累计服务2次2钟 | 2.0次2.0钟 | 2次2钟 | 0次0钟", "零，累计服务1次1钟 | 1.0次1.0钟 | 1次1钟 | 0次0钟"},
+       {"小李，累计服务1次1钟 | 1.0次1.0钟 | 1次1钟 | 0次0钟", "小王，累计服务1次1钟 | 1.0次1.0钟 | 1次1钟 | 0次0钟"}},
+  };
+  // Employee 3 is not among the cached employees: no name.
+  const auto nameOf = [](qint64 id) { return id == 1 ? u("小李") : id == 2 ? u("小王") : QString(); };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const QList<BvServiceCountEntity> services = BvServiceCountEntity::groupByService(rowsOf<BvServiceCountEntity>(k.rows));
+    EXPECT_EQ(countLines(services, false), k.services);
+    ASSERT_FALSE(services.isEmpty());
+    EXPECT_EQ(countLines(BvServiceCountEntity::groupByEmployee(services[0].employeeRows, nameOf), true),
+              k.employeesOfFirst);
+  }
+  EXPECT_TRUE(BvServiceCountEntity::groupByService({}).isEmpty());
+  EXPECT_TRUE(BvServiceCountEntity::groupByEmployee({}, nameOf).isEmpty());
+}
+
+TEST(ServiceCountRows, TextsCellsAndTheirRecord) {
+  BvServiceCountEntity r = BvServiceCountEntity::zeroed();
+  r.sname = u("足疗");
+  r.totalCount = 2;
+  r.totalHour = 3;
+  r.countAndHoursMap->insert("QUEUE", Json{{"count", 2}, {"hours", 1.5}});
+  EXPECT_EQ(r.getTableColumns()["total"], u("2.0次3.0钟"));
+  EXPECT_EQ(r.getTableColumns()["QUEUE"], u("2次1.5钟"));
+  EXPECT_EQ(r.getTableColumns()["sname"], u("足疗"));
+  EXPECT_EQ(r.getItem(), u("足疗，累计服务2次3钟"));
+  EXPECT_EQ(r.getDescription(), u("轮钟2次1.5钟，点钟0次0钟，选钟0次0钟，不排钟0次0钟，加钟0次0钟，加班钟0次0钟"));
+
+  // The map after the generated keys, its entries in order; the rows it sums are not written.
+  r.employeeRows.append(r);
+  const Json written = r.toJson();
+  QStringList keys;
+  for (auto it = written.begin(); it != written.end(); ++it) keys << QString::fromStdString(it.key());
+  EXPECT_EQ(keys, (QStringList{"employeeId", "ename", "serviceId", "sname", "totalCount", "totalHour", "countAndHoursMap"}));
+  EXPECT_EQ(written["countAndHoursMap"].begin().key(), "QUEUE");
+  EXPECT_EQ(BvServiceCountEntity::fromJson(written).countAndHoursMap, r.countAndHoursMap);
+  EXPECT_TRUE(BvServiceCountEntity::fromJson(json(R"({"countAndHoursMap":null})")).countAndHoursMap == std::nullopt);
+  EXPECT_TRUE(BvServiceCountEntity().toJson()["countAndHoursMap"].is_null());
+}
+
+TEST(SaleRows, SellerTextsShowCommissionsOnlyWhereTheyMayBeSeen) {
+  const BvSellEntity line = BvSellEntity::fromJson(json(R"({"consumeId":31,"serviceName":"足疗","serviceCount":2,
+      "servicePrice":60,"shouldPay":120,"realPay":110.5,"deduct":12,"money":24,"sn":"X001","cdate":1709254800000,
+      "employee":{"sn":"08","name":"小王"}})"));
+  struct Case {
+    bool commission, boss;
+    const char* description;
+  } cases[] = {
+      {false, false, "服务项目：足疗2.0次，应收120元，实收110.5元，结账时间：2024年03月01日 09:00"},
+      {true, false, "服务项目：足疗2.0次，应收120元，实收110.5元，每单提成12元，提成总金额24元，结账时间：2024年03月01日 09:00"},
+      {false, true, "服务项目：足疗2.0次，应收120元，实收110.5元，每单提成12元，提成总金额24元，结账时间：2024年03月01日 09:00"},
+  };
+  for (const Case& k : cases) {
+    FakeRecordContext session;
+    session.commissionVisible = k.commission;
+    session.boss = k.boss;
+    session.install();
+    EXPECT_EQ(line.getDescription(), u(k.description));
+  }
+  EXPECT_EQ(line.getItem(), u("小王，08"));
+  const auto cells = line.getTableColumns();
+  EXPECT_EQ(cells["consumeId"], "31");
+  EXPECT_EQ(cells["serviceCount"], u("2次"));
+  EXPECT_EQ(cells["realPay"], u("110.5元"));
+  EXPECT_EQ(cells["sn"], "08");
+  EXPECT_EQ(cells["seller"], u("小王"));
+  EXPECT_EQ(cells["date"], u("2024年03月01日 09:00"));
+  EXPECT_EQ(cells["sell_sn"], "X001");
+
+  // Nothing known: empty texts, "0元", the time of epoch 0.
+  const auto none = BvSellEntity().getTableColumns();
+  EXPECT_EQ(none["consumeId"], "");
+  EXPECT_EQ(none["deduct"], u("0元"));
+  EXPECT_EQ(none["date"], u("1970年01月01日 08:00"));
+}
+
+TEST(SaleRows, ARecommendedSaleNamesItsEmployeeAndAlwaysItsCommission) {
+  struct Case {
+    const char* employee;
+    const char* item;
+  } cases[] = {
+      {R"({"sn":"08","name":"小王"})", "08，小王"},
+      {R"({"name":"小王"})", "小王"},
+      {R"({"sn":"08"})", "08"},
+      {R"({"sn":"","name":"小王"})", "小王"},
+      {"null", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.employee);
+    const Json row = json((std::string(R"({"employee":)") + k.employee + "}").c_str());
+    EXPECT_EQ(BvSaleEntity::fromJson(row).getItem(), u(k.item));
+  }
+  FakeRecordContext session;  // no commission right
+  session.install();
+  const BvSaleEntity sale = BvSaleEntity::fromJson(
+      json(R"({"serviceName":"足疗","serviceCount":1.5,"deduct":8.5,"cdate":1709254807000,"employee":{"name":"小王"}})"));
+  EXPECT_EQ(sale.getDescription(), u("足疗1.5次，\n提成：8.5元，\n2024年03月01日 09:00:07"));
+  const auto cells = sale.getTableColumns();
+  EXPECT_EQ(cells["name"], u("小王"));
+  EXPECT_EQ(cells["project"], u("足疗"));
+  EXPECT_EQ(cells["times"], u("1.5次"));
+  EXPECT_EQ(cells["deduct"], u("8.5元"));
+  EXPECT_EQ(cells["time"], u("2024年03月01日 09:00:07"));
+  // The employee goes last.
+  const Json written = sale.toJson();
+  EXPECT_EQ(std::prev(written.end()).key(), "employee");
+}
+
+QStringList cashierLines(const QList<AuditCashierEntity>& rows) {
+  QStringList out;
+  for (const AuditCashierEntity& r : rows) {
+    QStringList child;
+    for (const AuditCashierEntity& c : r.child.value_or(QList<AuditCashierEntity>()))
+      child << c.serviceName.value_or(QString()) + c.countText();
+    out << r.getTableColumns()["employee"] + " " + r.getTableColumns()["serviceCount"] + " [" + child.join(",") + "]";
+  }
+  return out;
+}
+
+TEST(CashierRows, OneRowPerCashierWithItsRowsPerService) {
+  struct Case {
+    const char* name;
+    const char* rows;
+    QStringList cashiers;
+  } cases[] = {
+      {"a cashier's rows are summed, in order of first appearance",
+       R"([{"operatorId":7,"operatorName":"甲","serviceName":"A","serviceCount":3},
+           {"operatorId":9,"operatorName":"乙","serviceName":"B","serviceCount":1},
+           {"operatorId":7,"operatorName":"甲","serviceName":"B","serviceCount":2}])",
+       {u("甲 5单 [A3,B2]"), u("乙 1单 [B1]")}},
+      {"a cashier with one row shows that row in the detail",
+       R"([{"operatorId":7,"operatorName":"甲","serviceName":"A","serviceCount":2.5}])", {u("甲 2.5单 [A2.5]")}},
+      {"rows without a cashier are one cashier",
+       R"([{"serviceName":"A","serviceCount":1},{"operatorId":0,"serviceName":"C","serviceCount":1},{"serviceName":"B","serviceCount":1}])",
+       {u(" 2单 [A1,B1]"), u(" 1单 [C1]")}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(cashierLines(AuditCashierEntity::groupByCashier(rowsOf<AuditCashierEntity>(k.rows))), k.cashiers);
+  }
+  // The first row in the detail is the cashier's own first row, without children.
+  const auto grouped = AuditCashierEntity::groupByCashier(rowsOf<AuditCashierEntity>(cases[0].rows));
+  EXPECT_EQ(grouped[0].child->at(0).serviceCount, 3);
+  EXPECT_TRUE(grouped[0].child->at(0).child && grouped[0].child->at(0).child->isEmpty());
+}
+
+TEST(CashierRows, CollectionsSortStablyByCashierThenLargestAmount) {
+  struct Case {
+    const char* name;
+    const char* rows;
+    QStringList order;  // paymentName of each row
+  } cases[] = {
+      {"cashier 3 before 5, each one's largest amount first",
+       R"([{"operatorId":5,"paymentName":"a","money":10},{"operatorId":3,"paymentName":"b","money":5},
+           {"operatorId":5,"paymentName":"c","money":30},{"operatorId":3,"paymentName":"d","money":50}])",
+       {"d", "b", "c", "a"}},
+      {"no cashier first; no amount counts as 0; equal rows keep the server's order",
+       R"([{"operatorId":1,"paymentName":"a"},{"paymentName":"b","money":1},{"operatorId":1,"paymentName":"c","money":0},
+           {"operatorId":1,"paymentName":"d","money":-2},{"paymentName":"e","money":1}])",
+       {"b", "e", "a", "c", "d"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    QList<BvAuditCashierEntity> rows = rowsOf<BvAuditCashierEntity>(k.rows);
+    BvAuditCashierEntity::sortByCashierAndAmount(rows);
+    QStringList order;
+    for (const auto& r : rows) order << r.paymentName.value_or(QString());
+    EXPECT_EQ(order, k.order);
+  }
+}
+
+TEST(CashierRows, CollectionTextsAndCellsByMode) {
+  struct Case {
+    const char* row;
+    const char* item;
+    const char* description;
+  } cases[] = {
+      {R"({"operatorName":"甲","reason":"服务消费","paymentName":"现金","money":100,"realMoney":80,"date":"2024-03-01"})", "甲",
+       "服务消费，现金实收100元，其中本金80元，\n2024-03-01"},
+      {R"({"paymentName":"现金","money":12.5,"realMoney":0,"date":"d"})", "匿名", "现金实收12.5元，\nd"},
+      {R"({"operatorName":"","reason":"","paymentName":"微信"})", "匿名", "微信实收0元，\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.row);
+    const BvAuditCashierEntity r = BvAuditCashierEntity::fromJson(json(k.row));
+    EXPECT_EQ(r.getItem(), u(k.item));
+    EXPECT_EQ(r.getDescription(), u(k.description));
+  }
+  BvAuditCashierEntity r = BvAuditCashierEntity::fromJson(json(cases[0].row));
+  r.isPerday = true;
+  EXPECT_EQ(r.getTableColumns().value("reason"), u("服务消费"));
+  EXPECT_FALSE(r.getTableColumns().contains("realMoney"));
+  r.isPerday = false;
+  EXPECT_EQ(r.getTableColumns().value("realMoney"), u("80元"));
+  EXPECT_FALSE(r.getTableColumns().contains("reason"));
+  EXPECT_EQ(BvAuditCashierEntity().getTableColumns().value("operatorName"), "");
+  EXPECT_EQ(BvAuditCashierEntity().getTableColumns().value("money"), u("0元"));
+}
+
+}  // namespace
