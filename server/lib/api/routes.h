@@ -114,15 +114,20 @@ using AccountHandler = std::function<Json(AccountCall&)>;
 struct AccountEndpoint {
   AccountHandler run;
   bool needsSession = true;  // false only for the login itself
+  bool withoutApiPrefix = false;  // posted as "<module>/<op>.do", without "api/"
 };
 
 class AccountRoutes {
  public:
   AccountEndpoint& add(const QString& key, AccountHandler run) {
-    return _endpoints.add(key, {std::move(run), true});
+    return _endpoints.add(key, {std::move(run), true, false});
   }
   AccountEndpoint& addWithoutSession(const QString& key, AccountHandler run) {
-    return _endpoints.add(key, {std::move(run), false});
+    return _endpoints.add(key, {std::move(run), false, false});
+  }
+  // An operation the client posts without the "api/" prefix; only that form reaches it.
+  AccountEndpoint& addWithoutApiPrefix(const QString& key, AccountHandler run) {
+    return _endpoints.add(key, {std::move(run), true, true});
   }
   const AccountEndpoint* find(const QString& key) const { return _endpoints.find(key); }
   QStringList keys() const { return _endpoints.keys(); }

@@ -82,7 +82,7 @@ void registerWxApi(AccountRoutes& routes) {
     if (!id) return id.failure();
     return objectAnswer(toStd(c.ctx.storeBaseUrl + QStringLiteral("qrcode/customer_%1.png").arg(*id)));
   });
-  routes.add(QStringLiteral("wx/querywxqr"), queryWxQr);
+  routes.addWithoutApiPrefix(QStringLiteral("wx/querywxqr"), queryWxQr);
   routes.add(QStringLiteral("wx/kfcountv2"), [](AccountCall&) { return objectAnswer(Json{{"unreadCount", 0}}); });
 }
 
