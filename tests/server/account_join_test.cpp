@@ -147,7 +147,8 @@ TEST_F(AccountJoinTest, ANewcomerWithoutAStoreOpensHisFirstStoreAndSignsInThereA
   EXPECT_EQ(login.value("role", std::string()), "BOSS");
   EXPECT_EQ(login["store"].value("shopName", std::string()), "我的店");
   EXPECT_EQ(login["stores"].size(), 1u);
-  const Json chainStores = store(QStringLiteral("api/store/querylistbycloudid.do"), token);
+  const QString id = QString::number(made["object"].value("id", qint64(0)));
+  const Json chainStores = store(QStringLiteral("api/store/querylistbycloudid.do"), token, {{"storeid", id}});
   ASSERT_EQ(chainStores.value("code", 0), 200) << dumpJson(chainStores);
   EXPECT_EQ(names(chainStores, "shopName"), QStringList{QStringLiteral("我的店")});
 }
