@@ -10,13 +10,13 @@
 
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/form_host_page.h"
+#include "ui/widgets/load_image.h"
+#include "ui/widgets/my_button.h"
 
 class QVBoxLayout;
 
 namespace tallora {
 
-class LoadImage;
-class MyButton;
 class PageFactories;
 
 class WxQrcodePresenter : public BasePagePresenter {
