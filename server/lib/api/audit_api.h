@@ -2,7 +2,7 @@
 
 // The store's business audit of a period and its money flow by day ("api/audit2/*"),
 // computed from the stored bills, sales, member logs, ledger, members and work lines; and
-// what every report of a period reads with it (sales_stat_api.cpp too).
+// what the other reports of a period read with it.
 
 #include <QList>
 #include <QPair>
@@ -15,8 +15,8 @@ namespace tallora::standin {
 class StoreRoutes;
 void registerAuditApi(StoreRoutes& routes);
 
-// The period asked: `month` (yyyyMM, the settlement month from the store's `sdate` at 03:00
-// to the same day of the next month) or `start` and `end` (epoch ms).
+// The period a report asks for: `month` (yyyyMM, the settlement month from the store's
+// `sdate` at 03:00 to the same day of the next month) or `start` and `end` (epoch ms).
 Result<QPair<qint64, qint64>> auditPeriod(const Call& c);
 // "12.35", "100", "-0.5": whole fen as yuan without trailing zeros.
 QString auditYuanText(qint64 fen);

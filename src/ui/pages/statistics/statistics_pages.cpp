@@ -3,6 +3,7 @@
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/statistics/audit_business_page.h"
 #include "ui/pages/statistics/cashier_stat_pages.h"
+#include "ui/pages/statistics/member_stat_pages.h"
 #include "ui/pages/statistics/service_count_pages.h"
 #include "ui/pages/statistics/status_day_page.h"
 
@@ -22,6 +23,7 @@ void registerStatisticsPages(PageFactories& f) {
   });
   f.add(QStringLiteral("CashierAuditPage"),
         [](const RouteValues& v) -> QWidget* { return new CashierAuditPage(v.flag(QStringLiteral("daily"))); });
+  registerMemberStatPages(f);
 }
 
 }  // namespace tallora
