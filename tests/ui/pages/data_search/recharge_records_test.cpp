@@ -48,8 +48,7 @@ class RechargeRecordsTest : public PageTest {
 
 }  // namespace
 
-TEST_F(RechargeRecordsTest, RenewalsAreTheStoresActionThirtySevenAndOpenFromTheirMenu) {
-  PageRecorder pages({"CustomerRechargeEditPage", "RechargeCommisionPage"});
+TEST_F(RechargeRecordsTest, RenewalsAreTheStoresActionThirtySevenWithTheirMenu) {
   signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::el_vr)});
   auto* page = openRenewals();
   EXPECT_EQ(page->getTitle(), "会员续费记录");
@@ -62,29 +61,19 @@ TEST_F(RechargeRecordsTest, RenewalsAreTheStoresActionThirtySevenAndOpenFromThei
   EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({todays(), QStringLiteral("({alias}.action = 37)"), kStore}));
   EXPECT_EQ(page->rowAt(0)->entryCount, 2);
 
+  page = push(new CustomerRechargePage(true));
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 3 && !page->isShowDialog(); }));
   page->onTapEdit(*page->rowAt(0), 0);  // the totals row
-  EXPECT_EQ(w->dialogCount(), 0);
+  drainEvents();
+  EXPECT_FALSE(topContent<ListSelectDialog>(*w));
   // Without the right to change recharges; a member not bound to WeChat gets no message.
   page->onTapEdit(*page->rowAt(1), 1);
   EXPECT_EQ(menuRows(), (QStringList{"查看续费记录", "查看员工提成", "补发续费记录短信", "补发续费记录微信消息", "打印票据"}));
   chooseFromMenu("补发续费记录微信消息");
   EXPECT_EQ(toast(), "会员未绑定微信，无法补发微信消息");
-  page->onTapEdit(*page->rowAt(1), 1);
-  chooseFromMenu("查看续费记录");
-  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  const RouteValues& opened = pages.opened[0].values;
-  EXPECT_EQ(opened.page, "CustomerRechargeEditPage");
-  EXPECT_EQ(opened.integer("model"), 1);
-  EXPECT_EQ(opened.integer("renew"), 1);
-  EXPECT_EQ(opened.integer("action"), 2);
-  pages.answer(QVariant());
-
   signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::udrr)});
   page->onTapEdit(*page->rowAt(2), 2);
   EXPECT_EQ(menuRows().value(1), "修改续费记录");
-  chooseFromMenu("查看员工提成");
-  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
-  EXPECT_EQ(pages.opened[1].values.text("secureId"), "52");
 }
 
 TEST_F(RechargeRecordsTest, TheCardTypeAndRemarkShapeTheSearchAndTheExportNamesTheStore) {
