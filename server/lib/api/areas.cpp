@@ -9,6 +9,7 @@
 #include "lib/api/announcement_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
+#include "lib/api/cash_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
 #include "lib/api/consume_api.h"
@@ -40,6 +41,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerAnnouncementApi(routes);
   registerAuditApi(routes);
   registerAuthorityApi(routes);
+  registerCashApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);
   registerConsumeApi(routes);
