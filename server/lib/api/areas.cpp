@@ -7,6 +7,7 @@
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
 #include "lib/api/announcement_api.h"
+#include "lib/api/attendance_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/cash_api.h"
@@ -39,6 +40,7 @@ namespace tallora::standin {
 void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
   registerAnnouncementApi(routes);
+  registerAttendanceApi(routes);
   registerAuditApi(routes);
   registerAuthorityApi(routes);
   registerCashApi(routes);
