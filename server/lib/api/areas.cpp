@@ -8,6 +8,7 @@
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
 #include "lib/api/announcement_api.h"
+#include "lib/api/attendance_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
@@ -40,6 +41,7 @@ namespace tallora::standin {
 void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
   registerAnnouncementApi(routes);
+  registerAttendanceApi(routes);
   registerAuditApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);

@@ -45,8 +45,8 @@ Json AccountPresenter::loginForm(const QString& account, const QString& password
   form["password"] = toStd(StringEx::md5String(password));
   form["updateType"] = toStd(Device::getUpdateType());
   form["allowKj"] = true;
-  // The build number itself, not the device description's own vc.
-  form["vc"] = std::to_string(TALLORA_BUILD_NUMBER);
+  // The one version code the update check and `current_vc` use as well.
+  form["vc"] = std::to_string(device.value("vc", static_cast<qint64>(0)));
   form["sn"] = device.value("sn", std::string("sn0001"));
   form["model"] = device.value("model", std::string("Windows"));
   form["general"] = device.value("general", 2);

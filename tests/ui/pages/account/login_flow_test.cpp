@@ -74,7 +74,7 @@ TEST_F(LoginFixture, TheBossSignsInOnBothServersAndReachesThePcMainWindow) {
       {"password", "e10adc3949ba59abbe56e057f20f883e"},
       {"updateType", Device::getUpdateType()},
       {"allowKj", "true"},
-      {"vc", QString::number(TALLORA_BUILD_NUMBER)},
+      {"vc", QString::number(TALLORA_BUILD_NUMBER + 10000)},
       {"sn", "4C4C454400421010"},
       {"model", "Windows"},
       {"general", "2"},
