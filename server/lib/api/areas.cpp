@@ -11,6 +11,7 @@
 #include "lib/api/attendance_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
+#include "lib/api/cash_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
 #include "lib/api/consume_api.h"
@@ -20,6 +21,7 @@
 #include "lib/api/grade_api.h"
 #include "lib/api/join_api.h"
 #include "lib/api/maintenance_api.h"
+#include "lib/api/member_stat_api.h"
 #include "lib/api/notice_api.h"
 #include "lib/api/offer_api.h"
 #include "lib/api/option_api.h"
@@ -44,6 +46,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerAttendanceApi(routes);
   registerAuditApi(routes);
   registerAuthorityApi(routes);
+  registerCashApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);
   registerConsumeApi(routes);
@@ -53,6 +56,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerGradeApi(routes);
   registerJoinApi(routes);
   registerMaintenanceApi(routes);
+  registerMemberStatApi(routes);
   registerNoticeApi(routes);
   registerOfferApi(routes);
   registerOptionApi(routes);
