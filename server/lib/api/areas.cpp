@@ -1,5 +1,6 @@
 #include "lib/api/areas.h"
 
+#include "lib/api/account/attachment_api.h"
 #include "lib/api/account/auth_api.h"
 #include "lib/api/account/security_api.h"
 #include "lib/api/account/service_api.h"
@@ -34,6 +35,7 @@
 #include "lib/api/sales_stat_api.h"
 #include "lib/api/session_api.h"
 #include "lib/api/sms_api.h"
+#include "lib/api/wechat_shop_api.h"
 
 namespace tallora::standin {
 
@@ -68,9 +70,11 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerRoomApi(routes);
   registerSessionApi(routes);
   registerSmsApi(routes);
+  registerWechatShopApi(routes);
 }
 
 void registerAccountAreas(AccountRoutes& routes) {
+  registerAttachmentApi(routes);
   registerAccountAuthApi(routes);
   registerAccountSecurityApi(routes);
   registerAccountServiceApi(routes);
