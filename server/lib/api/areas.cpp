@@ -23,6 +23,7 @@
 #include "lib/api/option_api.h"
 #include "lib/api/order_api.h"
 #include "lib/api/payment_api.h"
+#include "lib/api/payroll_api.h"
 #include "lib/api/queue_api.h"
 #include "lib/api/recharge_api.h"
 #include "lib/api/reservation_api.h"
@@ -54,6 +55,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerOptionApi(routes);
   registerOrderApi(routes);
   registerPaymentApi(routes);
+  registerPayrollApi(routes);
   registerQueueApi(routes);
   registerRechargeApi(routes);
   registerReservationApi(routes);
