@@ -39,17 +39,23 @@ class PayrollApiTest : public StandinFixture {
 }  // namespace
 
 TEST_F(PayrollApiTest, TheMonthHasATotalFirstAndAnEmployeeOfBothStoresUnderOneRefId) {
+  const QString boss = signIn(demo::kBossLogin);
+  // 黄小梅 of the second store is copied here under her reference.
+  const Json there = store(QStringLiteral("api/employee/querylistbystore.do"), boss, {{"targetstoreid", "3"}, {"page", "-1"}});
+  const QString id = QString::number(there["items"][0]["id"].get<qint64>());
+  ASSERT_EQ(store(QStringLiteral("api/employee/dispatch.do"), boss, {{"titleid", "1"}, {"id", id}, {"sn", "09"}}).value("code", 0), 200);
   const Json a = audit(signIn(demo::kManagerLogin));
   ASSERT_EQ(a.value("code", 0), 200) << dumpJson(a);
   EXPECT_EQ(a["items"][0]["employeeId"], 0);
   EXPECT_FALSE(a["items"][0].contains("name"));
-  const Json home = rowOf(a, "周会计", 2);
-  const Json branch = rowOf(a, "周会计", 3);
-  ASSERT_TRUE(home.is_object() && branch.is_object()) << dumpJson(a);
-  EXPECT_EQ(home["refId"], branch["refId"]);
-  EXPECT_EQ(home["baseSalary"], 4000.0);
-  EXPECT_EQ(branch["baseSalary"], 1500.0);
-  EXPECT_EQ(branch["shopName"], "Tallora二店");
+  const Json home = rowOf(a, "黄小梅", 3);
+  const Json copy = rowOf(a, "黄小梅", 2);
+  ASSERT_TRUE(home.is_object() && copy.is_object()) << dumpJson(a);
+  EXPECT_EQ(home["refId"], copy["refId"]);
+  EXPECT_NE(home["employeeId"], copy["employeeId"]);
+  EXPECT_EQ(home["shopName"], "Tallora二店");
+  EXPECT_EQ(copy["baseSalary"], 3000.0);  // the title 技师 she was copied with
+  EXPECT_EQ(rowOf(a, "周会计", 2)["baseSalary"], 4000.0);
   // 刘芳 was paid 3000 this month.
   const Json her = rowOf(a, "刘芳", 2);
   EXPECT_EQ(her["paidSalary"], 3000.0);

@@ -31,6 +31,7 @@
 #include "lib/api/routes.h"
 #include "lib/api/session_api.h"
 #include "lib/api/sms_api.h"
+#include "lib/api/staff_stat_api.h"
 
 namespace tallora::standin {
 
@@ -62,6 +63,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerRoomApi(routes);
   registerSessionApi(routes);
   registerSmsApi(routes);
+  registerStaffStatApi(routes);
 }
 
 void registerAccountAreas(AccountRoutes& routes) {

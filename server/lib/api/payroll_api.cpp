@@ -8,6 +8,8 @@
 #include "lib/amounts.h"
 #include "lib/checked_math.h"
 #include "lib/api/call.h"
+#include "lib/api/rights.h"
+#include "lib/api/staff_stat_api.h"
 #include "lib/api/store_rules.h"
 
 namespace tallora::standin {
@@ -43,52 +45,108 @@ bool addminusCounts(const Json& item, qint64 employeeId, qint64 month) {
   return day.year() * 100 + day.month() == month;
 }
 
-// One employee's row in her store: base salary, add and minus items, advances, paid and
-// still to pay, all in yuan.
-Json auditRowOf(const Call& c, const StoredRecord& e, qint64 month) {
+// The period of the audit: `month` (a calendar month) or `start` and `end`.
+struct AuditSpan {
+  qint64 month = 0;  // 0: a span of days
+  QPair<qint64, qint64> span;
+};
+
+Result<AuditSpan> askedAuditSpan(const Call& c) {
+  if (c.form().has(QStringLiteral("month"))) {
+    const auto month = askedPayrollMonth(c);
+    if (!month) return Failure{month.failure()};
+    const QDate first(int(*month / 100), int(*month % 100), 1);
+    return AuditSpan{*month, {QDateTime(first, QTime(0, 0)).toMSecsSinceEpoch(),
+                              QDateTime(first.addMonths(1), QTime(0, 0)).toMSecsSinceEpoch()}};
+  }
+  const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"));
+  if (!start) return Failure{start.failure()};
+  const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"));
+  if (!end) return Failure{end.failure()};
+  if (*end < *start) return badRequest(QStringLiteral("结束时间无效"));
+  return AuditSpan{0, {*start, *end}};
+}
+
+bool auditWithinSpan(qint64 t, const QPair<qint64, qint64>& span) { return t >= span.first && t < span.second; }
+
+// One employee's row in her store: base salary, the services, clock units and commission of
+// the lines she finished, add and minus items, advances, paid and still to pay (yuan). The
+// salary parts belong to a month; a span of days has none of them.
+Json auditRowOf(const Call& c, const StoredRecord& e, const AuditSpan& period) {
   const Json& who = e.json;
   const RecordScope store{RecordScope::Kind::Store, e.storeId, e.cloudId};
+  const qint64 month = period.month;
   qint64 added = 0, minus = 0, loan = 0, paid = 0;
   for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("addminus"), store)) {
-    if (!addminusCounts(r.json, e.id, month)) continue;
+    const bool counts = month > 0 ? addminusCounts(r.json, e.id, month)
+                                  : (jsonInt(r.json, "employeeId") == 0 || jsonInt(r.json, "employeeId") == e.id) &&
+                                        auditWithinSpan(jsonInt(r.json, "cdate"), period.span);
+    if (!counts) continue;
     const qint64 v = storedFen(r.json, "value");
     (v > 0 ? added : minus) += v;
   }
-  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("loan"), store))
-    if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) loan += storedFen(r.json, "money");
-  for (const StoredRecord& r : c.ctx.records.list(kPayRolls, chainScope(c)))
-    if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) paid += jsonInt(r.json, "money");
+  if (month > 0) {
+    for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("loan"), store))
+      if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) loan += storedFen(r.json, "money");
+    for (const StoredRecord& r : c.ctx.records.list(kPayRolls, chainScope(c)))
+      if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) paid += jsonInt(r.json, "money");
+  }
   // The title's salary; staff without a title have one of their own.
-  const qint64 base = who.contains("title") && who["title"].is_object() ? storedFen(who["title"], "salary")
-                                                                        : storedFen(who, "salary");
+  const qint64 base = month == 0 ? 0
+                      : who.contains("title") && who["title"].is_object() ? storedFen(who["title"], "salary")
+                                                                          : storedFen(who, "salary");
   const auto shop = c.ctx.records.get(QStringLiteral("store"), e.storeId);
   const qint64 ref = jsonInt(who, "refId");
-  return Json{{"employeeId", e.id},
-              {"refId", ref > 0 ? ref : e.id},
-              {"storeId", e.storeId},
-              {"name", toStd(jsonText(who, "name"))},
-              {"shopName", shop ? toStd(jsonText(shop->json, "shopName")) : std::string()},
-              {"month", month},
-              {"baseSalary", yuanOf(base)},
-              {"addSalary", yuanOf(added)},
-              {"minusSalary", yuanOf(minus)},
-              {"loan", yuanOf(loan)},
-              {"paidSalary", yuanOf(paid)},
-              {"totalSalary", yuanOf(base + added + minus - loan - paid)}};
+  Json row{{"employeeId", e.id},
+           {"refId", ref > 0 ? ref : e.id},
+           {"storeId", e.storeId},
+           {"name", toStd(jsonText(who, "name"))},
+           {"shopName", shop ? toStd(jsonText(shop->json, "shopName")) : std::string()}};
+  if (month > 0) row["month"] = month;
+  static const char* const kAssigns[][2] = {{"QUEUE", "queue"}, {"APPOINT", "appoint"}, {"CONDITION", "condition"},
+                                            {"TEMP", "temp"},   {"ADD", "add"},         {"ADDWORK", "addWork"}};
+  for (const auto& k : kAssigns) {
+    row[std::string(k[1]) + "Count"] = 0.0;
+    row[std::string(k[1]) + "Hour"] = 0.0;
+  }
+  double deduct = 0;
+  for (const Json& line : finishedLines(c, e.storeId, period.span)) {
+    if (!line.contains("employee") || !line["employee"].is_object() || jsonInt(line["employee"], "id") != e.id) continue;
+    const QString given = jsonText(line, "assignType");
+    const QString assigned = given.isEmpty() ? QStringLiteral("QUEUE") : given;
+    for (const auto& k : kAssigns)
+      if (assigned == QLatin1String(k[0])) {
+        row[std::string(k[1]) + "Count"] = row[std::string(k[1]) + "Count"].get<double>() + jsonReal(line, "serviceCount");
+        row[std::string(k[1]) + "Hour"] = row[std::string(k[1]) + "Hour"].get<double>() + lineHours(line);
+      }
+    deduct += jsonReal(line, "deduct");
+  }
+  row["deductSalary"] = deduct;
+  row["baseSalary"] = yuanOf(base);
+  row["addSalary"] = yuanOf(added);
+  row["minusSalary"] = yuanOf(minus);
+  row["loan"] = yuanOf(loan);
+  row["paidSalary"] = yuanOf(paid);
+  row["totalSalary"] = yuanOf(base + added + minus - loan - paid) + deduct;
+  return row;
 }
 
-// The month's rows of every employee of the chain's stores (the boss has none) and the
-// total row (`employeeId` 0, no name).
+// The rows of every employee of the chain's stores (the boss has none) and the total row
+// (`employeeId` 0, no name), for a month or a span of days. The payroll's and the employee
+// flow's managers read it.
 Json employeeAudit(Call& c) {
-  const auto month = askedPayrollMonth(c);
-  if (!month) return month.failure();
+  if (!pageAllowed(c.ctx, c.member, Functions::PayrollMain) && !pageAllowed(c.ctx, c.member, Functions::employeeFlow))
+    return failure(code::kForbidden, QStringLiteral("无此权限"));
+  const auto period = askedAuditSpan(c);
+  if (!period) return period.failure();
   QList<Json> rows;
-  Json total{{"employeeId", 0}, {"month", *month}};
+  Json total{{"employeeId", 0}};
+  if (period->month > 0) total["month"] = period->month;
   for (const StoredRecord& e : c.ctx.records.list(QStringLiteral("employee"), chainScope(c))) {
     if (e.json.value("leaved", false) || jsonText(e.json, "role") == QLatin1String("BOSS")) continue;
-    Json row = auditRowOf(c, e, *month);
-    for (const char* key : {"baseSalary", "addSalary", "minusSalary", "loan", "paidSalary", "totalSalary"})
-      total[key] = total.value(key, 0.0) + row[key].get<double>();
+    Json row = auditRowOf(c, e, *period);
+    for (auto it = row.begin(); it != row.end(); ++it)
+      if (it.value().is_number_float()) total[it.key()] = total.value(it.key(), 0.0) + it.value().get<double>();
     rows.append(std::move(row));
   }
   rows.prepend(total);
@@ -150,7 +208,7 @@ Result<bool> sentCash(const Call& c) {
 
 const QString kShortfall = QStringLiteral("当前营业款不足，无法现金发放工资");
 
-Json sendPayment(Call& c) {
+Json sendPayRoll(Call& c) {
   const auto sent = sentPayment(c);
   if (!sent) return sent.failure();
   const auto cash = sentCash(c);
@@ -173,7 +231,7 @@ Json sendPayment(Call& c) {
 }
 
 // The operator's till gets back what the payment took out, then gives what it takes now.
-Json updatePayment(Call& c) {
+Json updatePayRoll(Call& c) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("发放记录编号"));
   if (!id) return id.failure();
   const auto row = ownRecord(c, kPayRolls, *id);
@@ -200,7 +258,7 @@ Json updatePayment(Call& c) {
 }
 
 // `cash` 1 returns a cash payment to the operator's till.
-Json deletePayment(Call& c) {
+Json deletePayRoll(Call& c) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("发放记录编号"));
   if (!id) return id.failure();
   const auto row = ownRecord(c, kPayRolls, *id);
@@ -231,10 +289,11 @@ Json payrollList(Call& c) {
 void registerPayrollApi(StoreRoutes& routes) {
   routes.describe(kPayRolls, {.writePage = Functions::PayrollMain});
   const Access payroll{.page = Functions::PayrollMain};
-  routes.add(QStringLiteral("audit2/queryemployeeaudit"), employeeAudit, payroll);
-  routes.add(QStringLiteral("employeePayRoll/send"), sendPayment, payroll);
-  routes.add(QStringLiteral("employeePayRoll/update"), updatePayment, payroll);
-  routes.add(QStringLiteral("employeePayRoll/delete"), deletePayment, payroll);
+  // The payroll's or the employee flow's (checked in the handler).
+  routes.add(QStringLiteral("audit2/queryemployeeaudit"), employeeAudit, kAnyMember);
+  routes.add(QStringLiteral("employeePayRoll/send"), sendPayRoll, payroll);
+  routes.add(QStringLiteral("employeePayRoll/update"), updatePayRoll, payroll);
+  routes.add(QStringLiteral("employeePayRoll/delete"), deletePayRoll, payroll);
   routes.add(QStringLiteral("employeePayRoll/querylist"), payrollList, payroll);
 }
 

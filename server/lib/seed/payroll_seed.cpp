@@ -3,8 +3,9 @@
 
 namespace tallora::standin {
 
-// 周会计 works in both stores: her record of the demo store has a salary of 4000, the second
-// store keeps a record of its own under her refId with 1500 more.
+// 周会计 has no job title: her salary of 4000 is her own. (An employee of both stores is one
+// copied to the other store with her reference, as "employee/dispatch" does; the demo's store
+// lists stay as the other seeds made them.)
 void seedPayroll(DemoSeed& seed) {
   for (const StoredRecord& e : seed.ctx.records.list(QStringLiteral("employee"),
                                                      {RecordScope::Kind::Store, demo::kStoreId, demo::kCloudId})) {
@@ -12,14 +13,6 @@ void seedPayroll(DemoSeed& seed) {
     Json home = e.json;
     home["salary"] = 4000.0;
     seed.ctx.records.replace(QStringLiteral("employee"), e.id, home);
-    Json branch = home;
-    branch.erase("id");
-    branch["storeId"] = kSecondStoreId;
-    branch["refId"] = e.id;
-    branch["salary"] = 1500.0;
-    branch["login"] = nullptr;
-    branch["cloudId"] = nullptr;
-    seed.ctx.records.create(QStringLiteral("employee"), kSecondStoreId, demo::kCloudId, std::move(branch));
     return;
   }
 }

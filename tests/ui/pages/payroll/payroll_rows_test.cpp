@@ -116,7 +116,8 @@ TEST_F(PayrollRowsTest, AFurtherPageRegroupsEveryRowLoaded) {
   QList<AuditEmployeeEntity> all = payroll::sourceRows(first);
   all << row(3, 9, 3, 300);
   const auto shown = payroll::groupRows(all, 202401, 2);
-  EXPECT_EQ(shownOf(shown), (QList<Shown>{{0, "", 500, 0}, {9, "所有分店", 500, 2}, {5, "演示店", 100, 1}}));
+  // Sorted again over every row: the store row with more still to pay leads its group.
+  EXPECT_EQ(shownOf(shown), (QList<Shown>{{0, "", 500, 0}, {3, "所有分店", 500, 2}, {5, "演示店", 100, 1}}));
 }
 
 TEST_F(PayrollRowsTest, APaymentMovesStillToPayIntoPaidOnItsRowAndTheTotal) {
