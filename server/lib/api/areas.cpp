@@ -7,6 +7,7 @@
 #include "lib/api/account/wx_api.h"
 #include "lib/api/addminus_api.h"
 #include "lib/api/announcement_api.h"
+#include "lib/api/attendance_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
 #include "lib/api/catalogue_api.h"
@@ -18,6 +19,7 @@
 #include "lib/api/grade_api.h"
 #include "lib/api/join_api.h"
 #include "lib/api/maintenance_api.h"
+#include "lib/api/member_stat_api.h"
 #include "lib/api/notice_api.h"
 #include "lib/api/offer_api.h"
 #include "lib/api/option_api.h"
@@ -40,6 +42,7 @@ namespace tallora::standin {
 void registerStoreAreas(StoreRoutes& routes) {
   registerAddminusApi(routes);
   registerAnnouncementApi(routes);
+  registerAttendanceApi(routes);
   registerAuditApi(routes);
   registerAuthorityApi(routes);
   registerCatalogueApi(routes);
@@ -51,6 +54,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerGradeApi(routes);
   registerJoinApi(routes);
   registerMaintenanceApi(routes);
+  registerMemberStatApi(routes);
   registerNoticeApi(routes);
   registerOfferApi(routes);
   registerOptionApi(routes);

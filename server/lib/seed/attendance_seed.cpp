@@ -4,7 +4,8 @@
 namespace tallora::standin {
 
 // Two work shifts (早班 09:00–17:00, 晚班 14:00–22:00, times in seconds of the day) and two
-// rotations of them (早晚轮换, 全早班), which the shift and rotation pickers list.
+// rotations of them (早晚轮换, 全早班), which the shift and rotation pickers list; the
+// attendance rules, leave of this month, today's overtime and the attendance log.
 void seedAttendance(DemoSeed& seed) {
   const Json early{{"id", 1}, {"storeId", demo::kStoreId}, {"name", "早班"}, {"arriveTime", 9 * 3600},
                    {"leaveTime", 17 * 3600}, {"item", "早班"}, {"description", "09:00至17:00"}};
@@ -19,6 +20,56 @@ void seedAttendance(DemoSeed& seed) {
   seed.add(QStringLiteral("circle"),
            Json{{"id", 2}, {"storeId", demo::kStoreId}, {"name", "全早班"}, {"item", "全早班"},
                 {"data", Json::array({Json{{"idx", 0}, {"shiftList", Json::array({early})}}})}});
+
+  // The rules: late arrival after 5 and 15 minutes, the two built-in leave types and 年假.
+  seed.add(QStringLiteral("attendanceopt"),
+           Json{{"storeId", demo::kStoreId},
+                {"late", Json{{"300", 2}, {"900", 5}}},
+                {"retreat", Json{{"600", 2}}},
+                {"absenteeism", Json{{"14400", 10}}},
+                {"leaves", Json::object()},
+                {"extra", Json{{"7200", 3}}},
+                {"leaveReason", Json{{"事假", "请假"}, {"因公外出", "公出"}, {"年假", "休假"}}},
+                {"lateCompletion", 7200},
+                {"retreatCompletion", 7200},
+                {"retreatExtra", 1800},
+                {"pointExchange", 10.0},
+                {"fullAward", 20},
+                {"pointEnabled", false}});
+
+  // Leave this month: a day of 年假 for 陈静, two hours of 事假 for 刘芳.
+  const QDateTime first = seed.onDay(0, QTime(0, 0)).addDays(1 - seed.made.date().day());
+  const auto leave = [&](qint64 employeeId, const char* name, const QDateTime& start, qint64 minutes,
+                         const char* reason, const char* type) {
+    seed.add(QStringLiteral("leave"),
+             Json{{"storeId", demo::kStoreId}, {"employeeId", employeeId}, {"employeeName", name},
+                  {"startDate", DemoSeed::ms(start)}, {"endDate", DemoSeed::ms(start.addSecs(minutes * 60))},
+                  {"duration", minutes * 60}, {"reason", reason}, {"type", type}, {"remark", ""},
+                  {"opId", 2}, {"opName", "李店长"}, {"cdate", DemoSeed::ms(start.addDays(-1))}});
+  };
+  leave(5, "陈静", first, 1440, "年假", "VOCATION");
+  leave(4, "刘芳", first.addDays(2).addSecs(10 * 3600), 120, "事假", "LEAVE");
+
+  // Overtime today, and one of an employee who has left since.
+  const auto overtime = [&](qint64 employeeId, const char* name, int fromHour, int toHour, const char* remark) {
+    seed.add(QStringLiteral("addWork"),
+             Json{{"storeId", demo::kStoreId}, {"employeeId", employeeId}, {"employeeName", name},
+                  {"startDate", DemoSeed::ms(seed.onDay(0, QTime(fromHour, 0)))},
+                  {"endDate", DemoSeed::ms(seed.onDay(0, QTime(toHour, 0)))},
+                  {"duration", (toHour - fromHour) * 3600}, {"remark", remark}, {"opId", 2}, {"opName", "李店长"},
+                  {"cdate", DemoSeed::ms(seed.onDay(0, QTime(9, 0)))}});
+  };
+  overtime(4, "刘芳", 19, 21, "月底盘点");
+  overtime(99, "周离职", 19, 22, "");
+
+  // The log: a change of working times (written without its part) and a switch with no text.
+  seed.add(QStringLiteral("attendancelog"),
+           Json{{"storeId", demo::kStoreId}, {"opId", 2}, {"opName", "李店长"}, {"employeeId", 4},
+                {"data", "早班 9时00分至17时00分 改为 晚班 14时00分至22时00分"}, {"remark", ""},
+                {"cdate", DemoSeed::ms(seed.onDay(0, QTime(9, 30)))}});
+  seed.add(QStringLiteral("attendancelog"),
+           Json{{"storeId", demo::kStoreId}, {"opId", 1}, {"opName", "王老板"}, {"action", "考勤设置"},
+                {"employeeId", 0}, {"data", ""}, {"remark", ""}, {"cdate", DemoSeed::ms(seed.onDay(0, QTime(9, 0)))}});
 }
 
 // Three income and expense items: 商品销售收入 and 其他收入 (income), 水电费 (expense).

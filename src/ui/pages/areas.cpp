@@ -2,11 +2,14 @@
 
 namespace tallora {
 
+// Declared here rather than in areas.h, which nearly every page's factory file includes.
+void registerAttendancePages(PageFactories& f);
+
 std::span<const PageArea> pageAreas() {
   // One row per area, in alphabetical order, so that parallel branches add one line each.
   static const PageArea kAreas[] = {
       {"account", registerAccountRoutes, registerAccountPages},
-      {"attendance", registerAttendanceRoutes, nullptr},
+      {"attendance", registerAttendanceRoutes, registerAttendancePages},
       {"catalogue", registerCatalogueRoutes, registerCataloguePages},
       {"checkout", registerCheckoutRoutes, registerCheckoutPages},
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},

@@ -43,9 +43,7 @@ Json encodeKeyed(const std::optional<KeyedValues<V>>& m) {
 
 std::optional<qint64> pointValue(const Json& v, const char* key) { return convert<qint64>(v, key); }
 
-std::optional<LeaveType> leaveKind(const Json& v, const char*) {
-  return leaveTypeFromWire(json_detail::textForm(v));
-}
+std::optional<QString> leaveKind(const Json& v, const char*) { return json_detail::textForm(v); }
 
 template <auto Member>
 auto pointMap(const char* key) {
@@ -110,16 +108,18 @@ TALLORA_RECORD_CODEC(AttendanceStateEntity,
 )
 
 TALLORA_RECORD_CODEC(AttendanceOptionEntity,
+  auto [lateD, lateE] = pointMap<&AO::late>("late");
   auto [retreatD, retreatE] = pointMap<&AO::retreat>("retreat");
   auto [leavesD, leavesE] = pointMap<&AO::leaves>("leaves");
   auto [extraD, extraE] = pointMap<&AO::extra>("extra");
   auto [absD, absE] = pointMap<&AO::absenteeism>("absenteeism");
-  c.custom("retreat", retreatD, retreatE)
+  c.custom("late", lateD, lateE)
+   .custom("retreat", retreatD, retreatE)
    .custom("leaves", leavesD, leavesE)
    .custom("extra", extraD, extraE)
    .custom("absenteeism", absD, absE)
    .custom("leaveReason",
-           [](AO& r, const Json& v) { r.leaveReason = decodeKeyed<LeaveType>(v, "leaveReason", leaveKind); },
+           [](AO& r, const Json& v) { r.leaveReason = decodeKeyed<QString>(v, "leaveReason", leaveKind); },
            [](const AO& r) { return encodeKeyed(r.leaveReason); })
    .field("lateCompletion", &AO::lateCompletion)
    .field("retreatCompletion", &AO::retreatCompletion)

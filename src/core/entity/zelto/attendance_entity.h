@@ -70,14 +70,17 @@ struct AttendanceStateEntity {
 };
 
 // The store's attendance rules. The point maps go from a length in seconds (as decimal
-// text) to points.
+// text) to points, in the answer's order.
 struct AttendanceOptionEntity {
   TALLORA_RECORD(AttendanceOptionEntity)
+  std::optional<KeyedValues<qint64>> late;
   std::optional<KeyedValues<qint64>> retreat;
   std::optional<KeyedValues<qint64>> leaves;
   std::optional<KeyedValues<qint64>> extra;
   std::optional<KeyedValues<qint64>> absenteeism;
-  std::optional<KeyedValues<LeaveType>> leaveReason;  // reason name → leave kind
+  // Reason name → its kind as the server wrote it ("请假", "休假", "公出"); an unknown kind
+  // stays as sent, so that saving the rules again keeps it.
+  std::optional<KeyedValues<QString>> leaveReason;
   qint64 lateCompletion = 7200;
   qint64 retreatCompletion = 7200;
   std::optional<qint64> fullAward;

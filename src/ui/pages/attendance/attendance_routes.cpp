@@ -6,6 +6,7 @@
 #include "core/entity/zelto/leave_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/entity/zelto/work_entity.h"
+#include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 
 namespace tallora {
@@ -52,7 +53,8 @@ void registerAttendanceRoutes(RouteTable& t) {
   // Attendance.
   t.add("/AttendanceManage", "Attendance");
   t.add("/leaveManage", "EmployeeAttendancePage");
-  t.add("/leaveManageEdit", "EmployeeAttendanceEditPage", {intKey("action")}, objectArgs<LeaveEntity>());
+  t.add("/leaveManageEdit", "EmployeeAttendanceEditPage", {intKey("action")}, objectArgs<LeaveEntity>(),
+        needsRight(AllAuth::cwa_leave));
   t.add("/addWorkTime", "AddWorkPage");
   t.add("/addWorkTimeEdit", "AddworkEditPage", {intKey("action")}, objectArgs<WorkAddtimeEntity>());
   t.add("/addPointsSetting", "AddPointsSettingPage", {intKey("action")}, requiredObject<QVariantList>(),

@@ -209,16 +209,15 @@ TEST(AttendanceRecords, ListsMapsAndDefaults) {
   ASSERT_TRUE(opt.retreat);
   EXPECT_EQ(*opt.retreat, (KeyedValues<qint64>{{u("600"), 2}, {u("1800"), std::nullopt},
                                               {u("60"), std::nullopt}}));
-  EXPECT_EQ(*opt.leaveReason, (KeyedValues<LeaveType>{{u("事假"), LeaveType::LEAVE},
-                                                     {u("外出"), LeaveType::OFFICIAL},
-                                                     {u("病假"), LeaveType::LEAVE}}));
+  EXPECT_EQ(*opt.leaveReason, (KeyedValues<QString>{{u("事假"), u("请假")}, {u("外出"), u("公出")}, {u("病假"), u("病")}}));
+  EXPECT_EQ(*opt.late, (KeyedValues<qint64>{{u("1"), 1}}));
   const Json o = opt.toJson();
-  EXPECT_EQ(keysOf(o), (std::vector<std::string>{"retreat", "leaves", "extra", "absenteeism",
+  EXPECT_EQ(keysOf(o), (std::vector<std::string>{"late", "retreat", "leaves", "extra", "absenteeism",
                                                  "leaveReason", "lateCompletion", "retreatCompletion",
                                                  "fullAward", "retreatExtra", "pointExchange",
                                                  "pointEnabled"}));
   EXPECT_EQ(dumpJson(o["retreat"]), R"({"600":2,"1800":null,"60":null})");
-  EXPECT_EQ(o["leaveReason"]["外出"], "OFFICIAL");
+  EXPECT_EQ(o["leaveReason"]["病假"], "病");
   EXPECT_EQ(o["lateCompletion"], 7200);
   EXPECT_EQ(AttendanceOptionEntity::fromJson(o).toJson(), o);
   EXPECT_THROW(AttendanceOptionEntity::fromJson(json(R"({"extra":[1]})")), JsonTypeError);

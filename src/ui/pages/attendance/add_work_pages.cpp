@@ -1,0 +1,258 @@
+#include "ui/pages/attendance/add_work_pages.h"
+
+#include <algorithm>
+
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/base/keyed_rows.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+// ---- the list ----
+
+AddworkPresenter::AddworkPresenter() {
+  order = CriterionUtils::order(QStringLiteral("startDate"), false);
+  criteria = DateTimeExUtils::dayCriteria(0, QStringLiteral("startDate"));
+}
+
+void AddworkPresenter::loadData(const std::optional<BaseEntity<WorkAddtimeEntity>>& envelope) {
+  BaseEntity<WorkAddtimeEntity> e = envelope.value_or(BaseEntity<WorkAddtimeEntity>());
+  if (!envelope) e.code = 200;
+  QList<WorkAddtimeEntity> rows = e.items.value_or(QList<WorkAddtimeEntity>());
+  rows.removeIf([](const WorkAddtimeEntity& r) {
+    return std::none_of(GlobalInfo::employees.begin(), GlobalInfo::employees.end(),
+                        [&](const EmployeeItemEntity& m) { return m.id && m.id == r.employeeId; });
+  });
+  e.items = rows;
+  BaseListPagePresenter::loadData(e);
+}
+
+AddWorkPage::AddWorkPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("AddWorkPage")); }
+
+std::optional<QList<ColumnEntity>> AddWorkPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("员工"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("开始时间"), QStringLiteral("starttime")),
+                             ColumnEntity(QStringLiteral("结束时间"), QStringLiteral("endtime")),
+                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
+}
+
+QWidget* AddWorkPage::createBuildItem(int index) {
+  const WorkAddtimeEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.item = r;
+  o.description = QString();
+  QPointer<AddWorkPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (const WorkAddtimeEntity* row = self ? self->rowAt(index) : nullptr)
+      self->onTapEdit(WorkAddtimeEntity(*row), index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+void AddWorkPage::onSearch() {
+  DateSearchOptions o;
+  o.field = QStringLiteral("startDate");
+  QPointer<AddWorkPage> self(this);
+  DateSearchDialog::showSearchDialog(
+      this,
+      [self](const QString& label, const DateSearchDialog::DateValue& value) {
+        const auto* criteria = std::get_if<QString>(&value);
+        if (self && criteria) self->applyDate(label, *criteria);
+      },
+      o);
+}
+
+void AddWorkPage::applyDate(const QString& label, const QString& criteria) {
+  ListPagePresenterBase* p = listPresenter();
+  if (!p) return;
+  const std::optional<QString> old = p->criteria;
+  p->criteria = criteria;
+  QPointer<AddWorkPage> self(this);
+  p->requestDataWithParamCallbackWithErrorCallback(
+      std::nullopt, 1,
+      [self, label] {
+        if (!self) return;
+        self->dateText = label;
+        self->updateSubTitle();
+      },
+      [self, old] {
+        if (ListPagePresenterBase* q = self ? self->listPresenter() : nullptr) q->criteria = old;
+      });
+}
+
+void AddWorkPage::onTapAdd() {
+  QPointer<AddWorkPage> self(this);
+  openEditRoute(getEditRoutePage(), 0, {}, [self](const QVariant&) {
+    if (self) runDetached(self->onBaseRefresh(), "overtime list");
+  });
+}
+
+void AddWorkPage::onTapEdit(const WorkAddtimeEntity& item, int index) {
+  Q_UNUSED(index);
+  QPointer<AddWorkPage> self(this);
+  openEditRoute(getEditRoutePage(), 2, QVariant::fromValue(item), [self](const QVariant&) {
+    if (self) runDetached(self->onBaseRefresh(), "overtime list");
+  });
+}
+
+// ---- the editor ----
+
+AddworkEditPage::AddworkEditPage(int action, WorkAddtimeEntity item, QWidget* parent)
+    : BaseUpdateChangeState<WorkAddtimeEntity>(parent), action_(action), record_(std::move(item)) {
+  setObjectName(QStringLiteral("AddworkEditPage"));
+}
+
+AddworkEditPage::~AddworkEditPage() = default;
+
+BasePresenter* AddworkEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString AddworkEditPage::pageTitle() const {
+  switch (pageMode) {
+    case kAdd: return QStringLiteral("添加加班");
+    case kEditing: return QStringLiteral("修改加班编辑");
+    default: return QStringLiteral("修改加班详情");
+  }
+}
+
+QString AddworkEditPage::timeText(const std::optional<QDateTime>& t) const {
+  return t ? t->toString(QStringLiteral("yyyy年MM月dd日 HH时mm分")) : QString();
+}
+
+void AddworkEditPage::initState() {
+  BaseUpdateChangeState<WorkAddtimeEntity>::initState();
+  if (pageMode != kAdd) {
+    employeeId = item.employeeId.value_or(0);
+    employeeName = item.employeeName.value_or(QString());
+    if (item.startDate) start = QDateTime::fromMSecsSinceEpoch(*item.startDate);
+    if (item.endDate) end = QDateTime::fromMSecsSinceEpoch(*item.endDate);
+    remark = item.remark;
+  }
+  bar_ = makeAppBar(pageTitle());
+  rows_ = KeyedRows::inScaffold(this, bar_);
+  redraw();
+}
+
+void AddworkEditPage::redraw() {
+  if (!rows_) return;
+  if (bar_ && bar_->titleText()) {
+    bar_->titleText()->setText(pageTitle());
+    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
+  }
+  const bool editable = pageMode != kViewing;
+  KeyedRows& rows = *rows_;
+  QPointer<AddworkEditPage> self(this);
+  const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
+                          void (AddworkEditPage::*open)()) {
+    rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
+          return new ClickItem(
+              title, value,
+              [self, open] {
+                if (self) (self->*open)();
+              },
+              {.enabled = enabled});
+        })->setContent(value);
+  };
+  tapRow(QStringLiteral("employee"), QStringLiteral("员工"), employeeName, pageMode == kAdd,
+         &AddworkEditPage::chooseEmployee);
+  tapRow(QStringLiteral("start"), QStringLiteral("开始时间"), timeText(start), editable, &AddworkEditPage::chooseStart);
+  tapRow(QStringLiteral("end"), QStringLiteral("结束时间"), timeText(end), editable, &AddworkEditPage::chooseEnd);
+  tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark, editable, &AddworkEditPage::editRemark);
+  rows.place();
+}
+
+void AddworkEditPage::chooseEmployee() {
+  if (pageMode != kAdd) return;
+  QPointer<AddworkEditPage> self(this);
+  DateSearchDialog::showEmployees(
+      this,
+      [self](const ObjectItemEntity& row) {
+        if (!self) return;
+        self->employeeId = payloadAs<qint64>(row.entity).value_or(0);
+        self->employeeName = row.item.value_or(QString());
+        self->redraw();
+      },
+      false, false, true);
+}
+
+void AddworkEditPage::chooseStart() { chooseTime(true); }
+void AddworkEditPage::chooseEnd() { chooseTime(false); }
+
+void AddworkEditPage::chooseTime(bool isStart) {
+  DateInputOptions o;
+  o.title = QStringLiteral("选择日期");
+  QPointer<AddworkEditPage> self(this);
+  Utils::showDateInputDialog(
+      this, 4, Clock::now(),
+      [self, isStart](const QDateTime& t) {
+        if (!self) return;
+        if (isStart) self->setTimes(t, self->end);
+        else self->setTimes(self->start, t);
+      },
+      o);
+}
+
+void AddworkEditPage::setTimes(std::optional<QDateTime> from, std::optional<QDateTime> to) {
+  start = std::move(from);
+  end = std::move(to);
+  redraw();
+}
+
+void AddworkEditPage::editRemark() {
+  QPointer<AddworkEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), remark,
+                                  [self](const QVariant& r) {
+                                    if (!self || !r.canConvert<QString>()) return;
+                                    self->remark = r.toString();
+                                    self->redraw();
+                                  });
+}
+
+QCoro::Task<> AddworkEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  if (employeeId == 0) co_return Toast::show(QStringLiteral("请先选择员工"));
+  if (!start) co_return Toast::show(QStringLiteral("请选择开始时间"));
+  if (!end) co_return Toast::show(QStringLiteral("请选择结束时间"));
+  // Overtime of no length, or one that ends before it starts, would count as negative work.
+  if (*end <= *start) co_return Toast::show(QStringLiteral("结束时间不能早于开始时间"));
+  const qint64 startMs = start->toMSecsSinceEpoch();
+  const qint64 endMs = end->toMSecsSinceEpoch();
+  const bool updating = pageMode == kEditing;
+  Json form = Json::object();
+  if (updating) {
+    form = Json{{"remark", toStd(remark)}, {"start", startMs}, {"end", endMs}, {"id", item.id.value_or(0)}};
+  } else {
+    form = Json{{"employeeid", employeeId}, {"remark", toStd(remark)}, {"start", startMs}, {"end", endMs}};
+  }
+  QPointer<AddworkEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<Json>(
+      updating ? QStringLiteral("api/addWork/update.do") : QStringLiteral("api/addWork/create.do"), std::move(form));
+  const NetResult<BaseEntity<Json>> done = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return;
+  WorkAddtimeEntity saved = item;
+  saved.employeeId = employeeId;
+  saved.employeeName = employeeName;
+  saved.startDate = startMs;
+  saved.endDate = endMs;
+  saved.remark = remark;
+  auto tip = Utils::showTipDialogAwait(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+}  // namespace tallora

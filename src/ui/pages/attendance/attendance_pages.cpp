@@ -1,0 +1,42 @@
+#include "ui/framework/routes/page_factories.h"
+#include "ui/pages/areas.h"
+#include "core/entity/page_arguments.h"
+#include "ui/pages/attendance/add_work_pages.h"
+#include "ui/pages/attendance/attendance_hub.h"
+#include "ui/pages/attendance/attendance_record_page.h"
+#include "ui/pages/attendance/attendance_setting_pages.h"
+#include "ui/pages/attendance/leave_pages.h"
+
+namespace tallora {
+
+namespace {
+
+int actionOf(const RouteValues& v) { return static_cast<int>(v.integer(QStringLiteral("action"))); }
+
+}  // namespace
+
+void registerAttendancePages(PageFactories& f) {
+  f.add(QStringLiteral("Attendance"), [](const RouteValues&) -> QWidget* { return new Attendance(); });
+  f.add(QStringLiteral("AttendanceSettingPage"),
+        [](const RouteValues& v) -> QWidget* { return new AttendanceSettingPage(actionOf(v)); });
+  f.add(QStringLiteral("AddPointsSettingPage"), [](const RouteValues& v) -> QWidget* {
+    return new AddPointsSettingPage(actionOf(v), v.value(QStringLiteral("rule")).toMap(),
+                                    v.value(QStringLiteral("conditionLabel")).toString(),
+                                    v.value(QStringLiteral("pointsLabel")).toString(),
+                                    v.value(QStringLiteral("title")).toString(),
+                                    static_cast<int>(v.value(QStringLiteral("kind")).toLongLong()));
+  });
+  f.add(QStringLiteral("LeaveEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new LeaveEditPage(actionOf(v), v.args<QVariantMap>()); });
+  f.add(QStringLiteral("EmployeeAttendancePage"), [](const RouteValues&) -> QWidget* { return new EmployeeAttendancePage(); });
+  f.add(QStringLiteral("EmployeeAttendanceEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new EmployeeAttendanceEditPage(actionOf(v), v.args<LeaveEntity>());
+  });
+  f.add(QStringLiteral("AddWorkPage"), [](const RouteValues&) -> QWidget* { return new AddWorkPage(); });
+  f.add(QStringLiteral("AddworkEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new AddworkEditPage(actionOf(v), v.args<WorkAddtimeEntity>());
+  });
+  f.add(QStringLiteral("AttendanceRecordPage"), [](const RouteValues&) -> QWidget* { return new AttendanceRecordPage(); });
+}
+
+}  // namespace tallora
