@@ -27,6 +27,7 @@ void seedPayroll(DemoSeed& seed);        // after the accounts
 void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
+void seedCash(DemoSeed& seed);  // after the employees and the payment types
 void seedAudit(DemoSeed& seed);  // after the members, the grades and the income and expense items
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
@@ -60,6 +61,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedRecharges,
     seedAttendance,
     seedBalanceItems,
+    seedCash,
     seedAudit,
     seedNotices,
     seedSms,
