@@ -7,6 +7,7 @@
 
 #include "lib/account_api.h"
 #include "lib/api/account/address_api.h"
+#include "lib/api/account/attachment_api.h"
 #include "lib/context.h"
 #include "lib/envelope.h"
 #include "lib/qr_png.h"
@@ -97,6 +98,13 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
     if (png.isEmpty()) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
     return QHttpServerResponse(QByteArrayLiteral("image/png"), png);
   });
+  // The pictures uploaded to the account server, under the names it gave them.
+  _http->route(QStringLiteral("/zelto/attachment/<arg>"), QHttpServerRequest::Method::Get,
+               [ctx = _ctx.get()](const QString& name) {
+                 const auto picture = servedPicture(*ctx, name);
+                 if (!picture) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+                 return QHttpServerResponse(picture->contentType, picture->bytes);
+               });
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray::fromStdString(dumpJson(
                         envelope(code::kUnknownOperation, QStringLiteral("暂不支持该操作")))),

@@ -1,5 +1,6 @@
 #include "lib/api/areas.h"
 
+#include "lib/api/account/attachment_api.h"
 #include "lib/api/account/auth_api.h"
 #include "lib/api/account/security_api.h"
 #include "lib/api/account/service_api.h"
@@ -35,6 +36,7 @@
 #include "lib/api/session_api.h"
 #include "lib/api/sms_api.h"
 #include "lib/api/staff_stat_api.h"
+#include "lib/api/wechat_shop_api.h"
 
 namespace tallora::standin {
 
@@ -70,9 +72,11 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerSessionApi(routes);
   registerSmsApi(routes);
   registerStaffStatApi(routes);
+  registerWechatShopApi(routes);
 }
 
 void registerAccountAreas(AccountRoutes& routes) {
+  registerAttachmentApi(routes);
   registerAccountAuthApi(routes);
   registerAccountSecurityApi(routes);
   registerAccountServiceApi(routes);

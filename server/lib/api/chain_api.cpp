@@ -39,6 +39,58 @@ bool bookingHour(const QString& text) {
   return re.match(text).hasMatch();
 }
 
+// The WeChat shop's payment ways: codes 0 (WeChat pay), 1 (the card's balance) and 2 (at
+// the store), joined by ","; empty for none.
+bool payTypeCodes(const QString& text) {
+  static const QRegularExpression re(QStringLiteral("^([012](,[012])*)?$"));
+  return re.match(text).hasMatch();
+}
+
+// The shop profile's fields as the page posts them, by their stored keys.
+std::optional<Failure> shopProfileFields(Call& c, Json& fields) {
+  const FormData& f = c.form();
+  const struct {
+    const char* sent;
+    const char* stored;
+    int max;
+  } texts[] = {{"shopname", "shopName", 50}, {"tel", "tel", 16},        {"tel2", "tel2", 16},
+               {"location", "location", 200}, {"address", "mpAddress", 200}, {"icon", "icon", 500}};
+  for (const auto& t : texts) {
+    const auto v = f.text(QString::fromLatin1(t.sent));
+    if (!v) continue;
+    if (v->size() > t.max) return badRequest(QStringLiteral("店面信息过长"));
+    fields[t.stored] = toStd(*v);
+  }
+  if (fields.contains("shopName") && QString::fromStdString(fields["shopName"].get<std::string>()).trimmed().isEmpty())
+    return badRequest(QStringLiteral("店名不能为空"));
+  if (f.has(QStringLiteral("price"))) {
+    const auto fen = fenOr0(f, QStringLiteral("price"), QStringLiteral("人均消费"));
+    if (!fen) return Failure{fen.failure()};
+    fields["price"] = yuanOf(*fen);
+  }
+  for (const char* name : {"latitude", "longitude"}) {
+    const auto v = f.text(QString::fromLatin1(name));
+    if (!v) continue;
+    bool ok = false;
+    const double d = v->toDouble(&ok);
+    if (!ok || d < -180.0 || d > 180.0) return badRequest(QStringLiteral("坐标无效"));
+    fields[name] = d;
+  }
+  if (f.has(QStringLiteral("images"))) {
+    const auto list = needJson(f, QStringLiteral("images"), QStringLiteral("店铺图片"));
+    if (!list) return Failure{list.failure()};
+    if (!list->is_array() || list->size() > 5) return badRequest(QStringLiteral("店铺图片格式错误"));
+    for (const Json& e : *list)
+      if (!e.is_string()) return badRequest(QStringLiteral("店铺图片格式错误"));
+    fields["images"] = *list;
+  }
+  if (const auto v = f.text(QStringLiteral("wxhPayTypes"))) {
+    if (!payTypeCodes(*v)) return badRequest(QStringLiteral("支付方式格式错误"));
+    fields["wxhPayTypes"] = toStd(*v);
+  }
+  return std::nullopt;
+}
+
 Json updateOwnStore(Call& c) {
   Json fields = Json::object();
   for (const char* name : {"yuyueStart", "yuyueEnd"}) {
@@ -47,6 +99,7 @@ Json updateOwnStore(Call& c) {
     if (!bookingHour(*v)) return badRequest(QStringLiteral("预约时间格式错误"));
     fields[name] = toStd(*v);
   }
+  if (const auto refused = shopProfileFields(c, fields)) return *refused;
   if (fields.empty()) return missingField(QStringLiteral("缺少店面数据"));
   const auto row = ownRecord(c, c.storeId);
   if (!row) return row.failure();

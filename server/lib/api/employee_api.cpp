@@ -59,6 +59,19 @@ std::optional<Json> applyEmployeeControls(const Call& c, Json& record) {
       if (!id.is_number_integer()) return badRequest(QStringLiteral("可做服务格式错误"));
     record["bindServices"] = toStd(ids);
   }
+  // The WeChat shop's tags, kept as `tag`; the blank that stands for none is no tag.
+  if (record.contains("tags")) {
+    const QString tags = textOf(record["tags"]).trimmed();
+    record.erase("tags");
+    if (tags.size() > 200) return badRequest(QStringLiteral("技师标签过长"));
+    record["tag"] = toStd(tags);
+  }
+  if (record.contains("allowMoreMinute")) {
+    bool ok = false;
+    const qint64 minutes = textOf(record["allowMoreMinute"]).toLongLong(&ok);
+    if (!ok || minutes < 0 || minutes > 24 * 60) return badRequest(QStringLiteral("加班时长无效"));
+    record["allowMoreMinute"] = minutes;
+  }
   if (record.contains("forbidden")) {
     const QString forbidden = textOf(record["forbidden"]);
     record.erase("forbidden");
@@ -92,7 +105,7 @@ Json updateEmployee(Call& c) {
   if (const auto role = sentText("role"); role && *role != jsonText(row->json, "role") && !pageRole(*role))
     return badRequest(QStringLiteral("角色无效"));
   Json probe = Json::object();
-  for (const char* key : {"titleid", "bindServiceIds"})
+  for (const char* key : {"titleid", "bindServiceIds", "tags", "allowMoreMinute"})
     if (const auto v = sentText(key)) probe[key] = toStd(*v);
   if (const auto bad = applyEmployeeControls(c, probe)) return *bad;
   return updateRecord(c, [&](const StoredRecord& before, Json& merged, QMap<qint64, QString>& notices) {

@@ -25,7 +25,7 @@ void good(DemoSeed& seed, qint64 id, const char* name, double commission) {
 }  // namespace
 
 // Six services (ids 1–6: 足疗, 中式推拿, 泰式按摩, 精油SPA, 修脚, and 拔罐 as a minor item
-// outside the turn count) and four goods (ids 1–4: 矿泉水, 薰衣草精油, 草本足浴包, 玫瑰精油), the first
+// outside the turn count, hidden in the WeChat shop) and four goods (ids 1–4: 矿泉水, 薰衣草精油, 草本足浴包, 玫瑰精油), the first
 // three sold in the store. Their prices per card grade come with the grades. The three have a
 // stock row (12, 12 and 30 in stock); 玫瑰精油 has none.
 void seedCatalogue(DemoSeed& seed) {
@@ -35,6 +35,10 @@ void seedCatalogue(DemoSeed& seed) {
   service(seed, 4, "精油SPA", "jing you SPA", "jySPA", 1.5, 90, 0);
   service(seed, 5, "修脚", "xiu jiao", "xj", 0.5, 30, 0);
   service(seed, 6, "拔罐", "ba guan", "bg", 0.5, 20, 1);
+  // The minor item is not offered in the WeChat shop.
+  Json cupping = seed.record(QStringLiteral("service"), 6);
+  cupping["hideInWechat"] = true;
+  seed.ctx.records.replace(QStringLiteral("service"), 6, cupping);
 
   good(seed, 1, "矿泉水", 0.0);
   good(seed, 2, "薰衣草精油", 10.0);

@@ -54,6 +54,9 @@ void seedGrades(DemoSeed& seed) {
   // 金卡 came with the chain (a source type of 0): it may not be deleted.
   Json chainGrade = seed.record(QStringLiteral("grade"), 3);
   chainGrade["sourceType"] = 0;
+  // A member recharging 1000 or more in the WeChat shop moves up to it.
+  chainGrade["minChargeMoney"] = 1000.0;
+  chainGrade["benefit"] = "享受金卡价";
   seed.ctx.records.replace(QStringLiteral("grade"), 3, chainGrade);
   // The monthly card covers 足疗 (checkout prices it at 0 for its holder).
   Json monthly = seed.record(QStringLiteral("grade"), 7);

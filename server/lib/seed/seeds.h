@@ -17,6 +17,7 @@ void seedOffers(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
 void seedOnceCardHolder(DemoSeed& seed);  // after the members
+void seedCardLogs(DemoSeed& seed);        // after the members
 void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
@@ -51,6 +52,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedRooms,
     seedCustomers,
     seedOnceCardHolder,
+    seedCardLogs,
     seedLedger,
     seedOrders,
     seedReservations,

@@ -28,6 +28,10 @@ void seedStore(DemoSeed& seed) {
                 {"yuyueStart", "10:00"},
                 {"yuyueEnd", "22:00"},
                 {"py", "tallorayss"},
+                // The WeChat shop offers paying at the store and WeChat pay, and shows two
+                // pictures of the store (addresses of the picture service, not of this stand-in).
+                {"wxhPayTypes", "2,0"},
+                {"images", Json::array({"http://img.tallora.demo/store/2_front.jpg", "http://img.tallora.demo/store/2_room.jpg"})},
                 {"isChoosed", false}});
   seed.add(internal_module::kFinance,
            Json{{"id", 1}, {"sms", 100}, {"bv", 0}, {"miniProgram", 0}, {"newWxh", 0},

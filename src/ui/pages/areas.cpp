@@ -27,7 +27,7 @@ std::span<const PageArea> pageAreas() {
       {"sms", registerSmsRoutes, registerSmsPages},
       {"staff", registerStaffRoutes, registerStaffPages},
       {"statistics", registerStatisticsRoutes, registerStatisticsPages},
-      {"wechat", registerWechatRoutes, nullptr},
+      {"wechat", registerWechatRoutes, registerWechatPages},
       {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
       {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},
   };

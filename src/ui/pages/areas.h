@@ -52,6 +52,7 @@ void registerStaffPages(PageFactories& f);
 void registerStatisticsRoutes(RouteTable& t);
 void registerStatisticsPages(PageFactories& f);
 void registerWechatRoutes(RouteTable& t);
+void registerWechatPages(PageFactories& f);
 void registerWorkOrderRoutes(RouteTable& t);
 void registerWorkOrderPages(PageFactories& f);
 void registerWorkQueueRoutes(RouteTable& t);

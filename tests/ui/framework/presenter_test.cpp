@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -9,6 +10,7 @@
 #include "support/fake_http_server.h"
 #include "ui/framework/base_info_page.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/picked_picture.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/test_window.h"
@@ -371,4 +373,73 @@ TEST_F(PresenterTest, TheRequestHelpersLongMessagesOpenTheTipDialogCutTo500Chara
   auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", {});
   ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }));
   EXPECT_EQ(messages(), QStringList{QString(500, QChar(u'长')) + QStringLiteral("…")});
+}
+
+namespace {
+
+// A picture file of `format` written under `name` in `dir`, padded with trailing bytes to
+// `size` when given (readers stop at the picture's end).
+QString pictureFile(const QTemporaryDir& dir, const QString& name, const char* format, qint64 size = 0) {
+  const QString path = dir.filePath(name);
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  EXPECT_TRUE(image.save(path, format));
+  if (size > 0) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray(size - f.size(), '\0'));
+  }
+  return path;
+}
+
+}  // namespace
+
+TEST_F(PresenterTest, APickedPictureIsCheckedAndNamedByWhatItsContentReadsAs) {
+  server.on("api/attachment/upload.do", Reply::json(R"({"code":200,"result":"http://img/a"})"));
+  QTemporaryDir dir;
+  QFile text(dir.filePath("a.png"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a picture");
+  text.close();
+  const struct {
+    QString path;
+    const char* refusal;  // none: sent under the name
+    const char* name;
+  } cases[] = {
+      {dir.filePath("gone.png"), "图片文件不存在", nullptr},
+      {QString(), "图片文件不存在", nullptr},
+      {dir.path(), "图片文件不存在", nullptr},
+      {text.fileName(), "请选择图片文件", nullptr},
+      {pictureFile(dir, "big.png", "PNG", kMaxPictureBytes + 1), "图片大小不能超过5兆", nullptr},
+      {pictureFile(dir, "full.png", "PNG", kMaxPictureBytes), nullptr, "store_2_x.png"},
+      // The suffix is not what counts: a JPEG named .png goes as .jpeg.
+      {pictureFile(dir, "photo.png", "JPEG"), nullptr, "store_2_x.jpeg"},
+      {pictureFile(dir, "noext", "BMP"), nullptr, "store_2_x.bmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const int before = server.count();
+    auto t = collect(uploadPicture(*page->p(), c.path, "store_2_x"));
+    ASSERT_TRUE(waitFor([&] { return t->has_value(); }));
+    tallora::test::drainEvents();
+    if (c.refusal) {
+      EXPECT_EQ(**t, "");
+      EXPECT_EQ(tallora::test::takeToast(w), QString::fromUtf8(c.refusal));
+      EXPECT_EQ(server.count(), before);
+    } else {
+      EXPECT_EQ(**t, "http://img/a");
+      EXPECT_EQ(server.last().field("name"), QString::fromUtf8(c.name));
+      EXPECT_EQ(server.last().fields[0].fileName, std::optional<QString>(QString::fromUtf8(c.name)));
+    }
+  }
+  // The page's own upload makes the same check.
+  auto* info = new InfoPage();
+  w.nav->pushPage(info);
+  ASSERT_TRUE(waitFor([&] { return info->mounted(); }));
+  const int before = server.count();
+  auto t = collect(uploadPicture(*info, text.fileName(), "store_2_y"));
+  ASSERT_TRUE(waitFor([&] { return t->has_value(); }));
+  EXPECT_EQ(**t, "");
+  EXPECT_EQ(tallora::test::takeToast(w), "请选择图片文件");
+  EXPECT_EQ(server.count(), before);
 }

@@ -16,29 +16,31 @@ void registerWechatRoutes(RouteTable& t) {
   t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>());
   t.add("/WxMarketingList", "WxKfMarketingListPage");
   t.add("/WxMaketingEdit", "WxKfMarketingEditPage", {intKey("action")}, objectArgs<WxBroadcastEntity>());
-  // The WeChat reservation shop.
+  // The WeChat reservation shop: its pages open only where the hub would (its role and the
+  // chain's official account), however they are reached.
   t.add("WechatAppointment", "WechatAppointMainPage");
-  t.add("WechatEmployeeSubscribe", "WeChatEmployeeSubscribePage");
-  t.add("WechatEmployeeSetting", "WeChatEmployeeSettingEditPage");
-  t.add("WehchatEmployeeServiceSubscribe", "WeChatEmployeeSettingServiceSubscribePage", {}, listArgs<qint64>());
-  t.add("WehchatEmployeeTags", "WeChatEmployeeSettingTagsPage", {}, listArgs<QString>());
-  t.add("WechatStoreSetting", "WeChatStoreSettingEditPage");
-  t.add("WechatMpWheel", "WechatMpWheelMainPage");
-  t.add("WechatShareSetting", "WeChatShareEditPage");
-  t.add("WechatChargeActivityMain", "WechatChargeActivityMainPage");
+  const RouteAdjust shop = onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("WechatAppointment")); });
+  t.add("WechatEmployeeSubscribe", "WeChatEmployeeSubscribePage", {}, {}, shop);
+  t.add("WechatEmployeeSetting", "WeChatEmployeeSettingEditPage", {}, {}, shop);
+  t.add("WehchatEmployeeServiceSubscribe", "WeChatEmployeeSettingServiceSubscribePage", {}, listArgs<qint64>(), shop);
+  t.add("WehchatEmployeeTags", "WeChatEmployeeSettingTagsPage", {}, listArgs<QString>(), shop);
+  t.add("WechatStoreSetting", "WeChatStoreSettingEditPage", {}, {}, shop);
+  t.add("WechatMpWheel", "WechatMpWheelMainPage", {}, {}, shop);
+  t.add("WechatShareSetting", "WeChatShareEditPage", {}, {}, shop);
+  t.add("WechatChargeActivityMain", "WechatChargeActivityMainPage", {}, {}, shop);
   t.add("WechatChargeActivityEdit", "WechatChargeActivityEditPage", {intKey("action")},
-        namedObject("WxhActivityEntity"));
-  t.add("WechatCouponMain", "WechatCouponMainPage");
-  t.add("WechatCouponEdit", "WechatCouponEditPage", {intKey("action")}, namedObject("WxhCouponEntity"));
-  t.add("WechatPayTypeEdit", "WeChatPayTypeEditPage");
-  t.add("WechatReservationRemarkMain", "WechatReservationRemarkPage");
-  t.add("WechatCommentMain", "WechatCommentPage");
-  t.add("WechatReservationMain", "WeChatReservationEditPage");
-  t.add("WechatGradeCardTermMain", "WechatGradeCardTermMainPage");
+        namedObject("WxhActivityEntity"), shop);
+  t.add("WechatCouponMain", "WechatCouponMainPage", {}, {}, shop);
+  t.add("WechatCouponEdit", "WechatCouponEditPage", {intKey("action")}, namedObject("WxhCouponEntity"), shop);
+  t.add("WechatPayTypeEdit", "WeChatPayTypeEditPage", {}, {}, shop);
+  t.add("WechatReservationRemarkMain", "WechatReservationRemarkPage", {}, {}, shop);
+  t.add("WechatCommentMain", "WechatCommentPage", {}, {}, shop);
+  t.add("WechatReservationMain", "WeChatReservationEditPage", {}, {}, shop);
+  t.add("WechatGradeCardTermMain", "WechatGradeCardTermMainPage", {}, {}, shop);
   t.add("WechatGradeCardTermEdit", "WechatGradeCardTermEditPage", {intKey("action")},
-        objectArgs<CustomerGradeEntity>());
-  t.add("WechatUserAgreementMain", "WeChatChargeAgreementEditPage");
-  t.add("WechatServiceSubscribeMain", "WeChatServiceSubscribePage");
+        objectArgs<CustomerGradeEntity>(), shop);
+  t.add("WechatUserAgreementMain", "WeChatChargeAgreementEditPage", {}, {}, shop);
+  t.add("WechatServiceSubscribeMain", "WeChatServiceSubscribePage", {}, {}, shop);
   t.add("SettingWxAutoReply", "WxAutoReplyMainPage");
   t.add("SettingWxAutoReplyEdit", "WxAutoReplyEditPage", {intKey("action")}, objectArgs<WxReplyEntity>());
   t.add("SettingWxMenuMain", "WxMenuEditPage");

@@ -1,0 +1,465 @@
+#include "ui/pages/wechat/wechat_profile_pages.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/enums/others.h"
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/picked_picture.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/spoken.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+const QString kNoPicture = QStringLiteral("empty");
+
+bool isLocalPicture(const QString& v) { return !v.isEmpty() && !v.startsWith(QStringLiteral("http")); }
+
+// "store_<store>_<kind>_<seconds>"; the upload adds the picture's format.
+QString uploadBaseName(const char* kind) {
+  const qint64 store = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
+  return QStringLiteral("store_%1_%2_%3").arg(store).arg(QString::fromLatin1(kind)).arg(Clock::currentMs() / 1000);
+}
+
+// The address to post for the picture value `value` over the stored one: a new local
+// picture is uploaded (a failed or refused upload keeps the stored address), an unchanged
+// one keeps it, none posts `none`.
+QCoro::Task<QString> postedPicture(QPointer<BaseInfoPageMixin> page, QString value, QString stored, const char* kind,
+                                   QString none) {
+  if (value.isEmpty()) co_return none;
+  if (value != stored && isLocalPicture(value) && page) {
+    auto uploading = uploadPicture(*page, value, uploadBaseName(kind));
+    const QString address = co_await uploading;
+    if (!address.isEmpty()) co_return address;
+  }
+  co_return stored;
+}
+
+void openForResult(QWidget* context, const QString& route, const QVariant& arguments,
+                   NavigatorUtils::ResultAction onResult) {
+  NavigatorUtils::pushResult(context, route, std::move(onResult), arguments);
+}
+
+ObjectItemEntity pictureRow(const QString& item, const QString& description, const QString& value) {
+  ObjectItemEntity row(0, item, description);
+  row.entity = value;
+  return row;
+}
+
+QWidget* column(QWidget* page, const QString& title, const QList<QWidget*>& rows, MyButton* save) {
+  auto* body = new QWidget();
+  auto* col = new QVBoxLayout(body);
+  col->setContentsMargins(12, 8, 12, 8);
+  col->setSpacing(4);
+  for (QWidget* w : rows) col->addWidget(w);
+  col->addStretch(1);
+  auto* outer = new QWidget();
+  auto* v = new QVBoxLayout(outer);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->addWidget(new MyScrollView({body}), 1);
+  v->addWidget(paddedBox(save, QMargins(16, 8, 16, 12)));
+  MyAppBar::Options bar;
+  bar.title = title;
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bar));
+  auto* lay = new QVBoxLayout(page);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(outer, so));
+  return body;
+}
+
+QLabel* plainLabel(const QString& text, bool bold = false) {
+  auto* l = new QLabel(text);
+  l->setWordWrap(true);
+  Spoken::plain(l);
+  if (bold) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
+}  // namespace
+
+QString pictureAfterImagePage(const QString& value, const QVariant& result) {
+  if (result.metaType() == QMetaType::fromType<OperationType>() && result.value<OperationType>() == OperationType::DELETE)
+    return QString();
+  if (result.metaType() == QMetaType::fromType<QString>()) {
+    const QString path = result.toString();
+    if (isLocalPicture(path)) return path;
+  }
+  return value;
+}
+
+QString pictureStateText(const QString& value) {
+  return value.isEmpty() ? QStringLiteral("未设置，点击设置") : QStringLiteral("已设置，点击查看与修改");
+}
+
+// ---- the shop profile ----
+
+WeChatStoreSettingEditPage::WeChatStoreSettingEditPage(QWidget* parent) : BaseUpdateChangeState(parent) {
+  setObjectName(QStringLiteral("WeChatStoreSettingEditPage"));
+}
+
+BasePresenter* WeChatStoreSettingEditPage::createPresenter() { return new BasePagePresenter(); }
+
+Store WeChatStoreSettingEditPage::getItem() { return GlobalInfo::store ? *GlobalInfo::store : Store(); }
+
+void WeChatStoreSettingEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  address.basic = item.location;
+  address.address = item.mpAddress;
+  address.lat = item.latitude;
+  address.lng = item.longitude;
+  // The marker "empty" is a value the row counts as set, as the stored record holds it.
+  iconValue = item.icon.value_or(QString());
+  pictures = item.images.value_or(QList<QString>());
+  while (pictures.size() < 5) pictures << QString();
+  pictures = pictures.mid(0, 5);
+  const QString price = item.price ? doubleEx::toStrWithSuffix(item.price) : QString();
+  initControllerMap({
+      new TextEditController(QStringLiteral("name"), QStringLiteral("店名(必填)"),
+                             {.maxLength = 50, .text = item.shopName.value_or(QString())}, this),
+      new TextEditController(QStringLiteral("tel"), QStringLiteral("联系方式1(必填)"),
+                             {.keyboardType = KeyboardType::phone, .maxLength = 16, .text = item.tel.value_or(QString())},
+                             this),
+      new TextEditController(QStringLiteral("tel2"), QStringLiteral("联系方式2"),
+                             {.keyboardType = KeyboardType::phone, .maxLength = 16, .text = item.tel2.value_or(QString())},
+                             this),
+      new TextEditController(QStringLiteral("price"), QStringLiteral("人均消费"),
+                             {.endSuffix = QStringLiteral("元"), .keyboardType = KeyboardType::decimal, .maxLength = 10,
+                              .text = price},
+                             this),
+  });
+  QPointer<WeChatStoreSettingEditPage> self(this);
+  QList<QWidget*> rows;
+  for (const char* key : {"name", "tel", "tel2", "price"}) rows << new TextFieldItem(controller(QString::fromLatin1(key)));
+  locationRow_ = new ClickItem(QStringLiteral("地理位置信息(必填)"), QString(), [self] {
+    if (self) self->selectLocation();
+  });
+  iconRow_ = new ClickItem(QStringLiteral("店铺图标设置"), QString(), [self] {
+    if (self) self->_settingIcon();
+  });
+  rows << locationRow_ << iconRow_ << plainLabel(QStringLiteral("店铺轮播图"), true);
+  for (int i = 0; i < 5; ++i) {
+    auto* r = new ClickItem(QStringLiteral("图片%1").arg(i + 1), QString(), [self, i] {
+      if (self) self->_settingImage(i);
+    });
+    slotRows_ << r;
+    rows << r;
+  }
+  save_ = new MyButton(QStringLiteral("保存"));
+  save_->setOnPressed([self] {
+    if (self) self->onSaveOrUpdate();
+  });
+  column(this, QStringLiteral("商户信息设置"), rows, save_);
+  redraw();
+}
+
+void WeChatStoreSettingEditPage::redraw() {
+  locationRow_->setContent(address.basic.value_or(QString()) + address.address.value_or(QString()));
+  iconRow_->setContent(pictureStateText(iconValue));
+  for (int i = 0; i < slotRows_.size(); ++i) slotRows_[i]->setContent(pictureStateText(pictures.value(i)));
+}
+
+void WeChatStoreSettingEditPage::selectLocation() {
+  QPointer<WeChatStoreSettingEditPage> self(this);
+  PushOptions o;
+  o.arguments = QVariant::fromValue(address);
+  openForResult(
+      this, QStringLiteral("/selectAddress?requestGeocode=true"), o.arguments, [self](const QVariant& r) {
+        if (!self || r.metaType() != QMetaType::fromType<AddressInfo>()) return;
+        self->address = r.value<AddressInfo>();
+        self->redraw();
+      });
+}
+
+void WeChatStoreSettingEditPage::applyPicture(int slot, const QVariant& result) {
+  if (slot < 0) iconValue = pictureAfterImagePage(iconValue, result);
+  else if (slot < pictures.size()) pictures[slot] = pictureAfterImagePage(pictures[slot], result);
+  redraw();
+}
+
+void WeChatStoreSettingEditPage::_settingIcon() {
+  QPointer<WeChatStoreSettingEditPage> self(this);
+  PushOptions o;
+  o.arguments = QVariant::fromValue(
+      pictureRow(QStringLiteral("店铺图标"), item.shopName.value_or(QStringLiteral("图标")), iconValue));
+  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [self](const QVariant& r) {
+    if (self) self->applyPicture(-1, r);
+  });
+}
+
+void WeChatStoreSettingEditPage::_settingImage(int slot) {
+  QPointer<WeChatStoreSettingEditPage> self(this);
+  PushOptions o;
+  o.arguments = QVariant::fromValue(pictureRow(
+      QStringLiteral("店铺轮播图"), QStringLiteral("%1_图片%2").arg(item.id.value_or(0)).arg(slot + 1), pictures.value(slot)));
+  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [self, slot](const QVariant& r) {
+    if (self) self->applyPicture(slot, r);
+  });
+}
+
+void WeChatStoreSettingEditPage::onSaveOrUpdate() {
+  if (!saving_) runDetached(saveOrUpdate(), "wechat shop profile");
+}
+
+QCoro::Task<> WeChatStoreSettingEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  const QString name = controller(QStringLiteral("name"))->getText();
+  const QString tel = controller(QStringLiteral("tel"))->getText();
+  if (name.isEmpty()) {
+    Toast::show(QStringLiteral("店面不可为空！"));
+    co_return;
+  }
+  if (tel.isEmpty()) {
+    Toast::show(QStringLiteral("联系方式1不可为空！"));
+    co_return;
+  }
+  QPointer<WeChatStoreSettingEditPage> self(this);
+  saving_ = true;
+  const QString tel2 = controller(QStringLiteral("tel2"))->getText();
+  const Money price = Money::fromText(controller(QStringLiteral("price"))->getText().trimmed()).value_or(Money());
+  showProgress();
+  // One upload after the other, the icon first; the record goes after the last.
+  QPointer<BaseInfoPageMixin> uploader(this);
+  auto icon = postedPicture(uploader, iconValue, item.icon.value_or(kNoPicture), "wechatshop", kNoPicture);
+  const QString postedIcon = co_await icon;
+  if (!self) co_return;
+  QStringList images = item.images.value_or(QList<QString>());
+  while (images.size() < 5) images << QString();
+  for (int i = 0; i < 5; ++i) {
+    const QString s = pictures.value(i);
+    if (s.isEmpty()) {
+      images[i] = QString();
+      continue;
+    }
+    if (s == images[i] || !isLocalPicture(s)) continue;
+    auto uploading = uploadPicture(*this, s, uploadBaseName("wechatimage"));
+    const QString address = co_await uploading;
+    if (!self) co_return;
+    if (!address.isEmpty()) images[i] = address;
+  }
+  closeProgress();
+  Json list = Json::array();
+  for (const QString& s : images) list.push_back(toStd(s));
+  Json form{{"images", list.dump()},
+            {"icon", toStd(postedIcon)},
+            {"storeid", item.id.value_or(0)},
+            {"price", toStd(doubleEx::toStr(std::optional<Money>(price)))},
+            {"shopname", toStd(name)},
+            {"address", toStd(address.address.value_or(QString()))},
+            {"tel", toStd(tel)},
+            // Posted also when cleared, so that the server forgets a removed number.
+            {"tel2", toStd(tel2)}};
+  const std::optional<QString> location = address.findBasicInfo();
+  if (location) form["location"] = toStd(*location);
+  if (address.lat) form["latitude"] = *address.lat;
+  if (address.lng) form["longitude"] = *address.lng;
+  auto posting = pageRequest<Json>(QStringLiteral("api/store/update.do"), form);
+  const NetResult<BaseEntity<Json>> r = co_await posting;
+  if (!self) co_return;
+  saving_ = false;
+  if (!r) co_return;
+  if (GlobalInfo::store) {
+    Store& s = *GlobalInfo::store;
+    s.images = images;
+    s.icon = postedIcon;
+    s.price = price;
+    s.tel = tel;
+    s.tel2 = tel2;
+    s.shopName = name;
+    s.location = location;
+    s.mpAddress = address.address.value_or(QString());
+    s.latitude = address.lat;
+    s.longitude = address.lng;
+  }
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBack(self);
+}
+
+// ---- the technician profile ----
+
+WeChatEmployeeSettingEditPage::WeChatEmployeeSettingEditPage(QWidget* parent) : BaseUpdateChangeState(parent) {
+  setObjectName(QStringLiteral("WeChatEmployeeSettingEditPage"));
+}
+
+BasePresenter* WeChatEmployeeSettingEditPage::createPresenter() { return new BasePagePresenter(); }
+
+EmployeeItemEntity WeChatEmployeeSettingEditPage::getItem() {
+  return GlobalInfo::employees.isEmpty() ? EmployeeItemEntity() : GlobalInfo::employees.first();
+}
+
+void WeChatEmployeeSettingEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  QPointer<WeChatEmployeeSettingEditPage> self(this);
+  const auto tapping = [self](void (WeChatEmployeeSettingEditPage::*act)()) {
+    return [self, act] {
+      if (self) (self.data()->*act)();
+    };
+  };
+  employeeRow_ = new ClickItem(QStringLiteral("员工"), QString(), tapping(&WeChatEmployeeSettingEditPage::_selectEmployee));
+  servicesRow_ = new ClickItem(QStringLiteral("员工可预约服务项目"), QStringLiteral("点击设置"),
+                               tapping(&WeChatEmployeeSettingEditPage::_settingSubscribeService));
+  tagsRow_ = new ClickItem(QStringLiteral("员工标签(微信网页中显示于技师头像下方)"), QString(),
+                           tapping(&WeChatEmployeeSettingEditPage::_settingTags));
+  iconRow_ = new ClickItem(QStringLiteral("技师头像"), QString(), tapping(&WeChatEmployeeSettingEditPage::_settingIcon));
+  noteRow_ = new ClickMultipleItem(QStringLiteral("员工描述"), QString(), tapping(&WeChatEmployeeSettingEditPage::editNote));
+  initData();
+  save_ = new MyButton(QStringLiteral("提交"));
+  save_->setOnPressed([self] {
+    if (self) self->onSaveOrUpdate();
+  });
+  column(this, QStringLiteral("技师信息设置"),
+         {employeeRow_, servicesRow_, tagsRow_,
+          plainLabel(QStringLiteral(
+              "技师因预约导致的加班时长设置说明：本设置默认为0，假设一个技师的上班时间为早上8点到晚上8点，这个时候用户预约该技师一个小时的服务时，用户可以选择的时间范围就是早上8点到晚上7点。如果本设置为30分钟时，用户的可选时间段就会调整为早上8点到晚上7点半。")),
+          new TextFieldItem(controller(QStringLiteral("allowMoreMinute"))), iconRow_, noteRow_},
+         save_);
+  redraw();
+}
+
+void WeChatEmployeeSettingEditPage::initData() {
+  employeeId = item.id.value_or(0);
+  bindServices = StringEx::json2ListInt(item.bindServices).value_or(QList<qint64>());
+  tags = item.tag.value_or(QString()).split(QLatin1Char(','));
+  note = item.note.value_or(QString());
+  iconValue = item.icon.value_or(QString());
+  initControllerMap({new TextEditController(
+      QStringLiteral("allowMoreMinute"), QStringLiteral("允许预约导致的加班时长(分钟)"),
+      {.keyboardType = KeyboardType::number, .maxLength = 10, .text = QString::number(item.allowMoreMinute.value_or(0))},
+      this)});
+}
+
+void WeChatEmployeeSettingEditPage::redraw() {
+  employeeRow_->setContent(item.item.value_or(QString()));
+  const QString tagText = tags.join(QLatin1Char(','));
+  tagsRow_->setContent(tagText.isEmpty() ? QStringLiteral("点击设置") : tagText);
+  iconRow_->setContent(pictureStateText(iconValue));
+  noteRow_->setSubTitle(note);
+}
+
+void WeChatEmployeeSettingEditPage::setEmployee(const EmployeeItemEntity& e) {
+  const QString minutes = QString::number(e.allowMoreMinute.value_or(0));
+  item = e;
+  initData();
+  // The field row keeps its controller; the new technician's value goes into it.
+  if (auto* c = controller(QStringLiteral("allowMoreMinute"))) c->setText(minutes);
+  redraw();
+}
+
+void WeChatEmployeeSettingEditPage::_selectEmployee() {
+  QPointer<WeChatEmployeeSettingEditPage> self(this);
+  DialogSelectUtils::showServiceEmployeeSelectDialog(false, QStringLiteral("员工选择"), this,
+                                                     [self](std::optional<EmployeeItemEntity> e) {
+                                                       if (self && e) self->setEmployee(*e);
+                                                     });
+}
+
+void WeChatEmployeeSettingEditPage::_settingSubscribeService() {
+  QPointer<WeChatEmployeeSettingEditPage> self(this);
+  PushOptions o;
+  o.arguments = QVariant::fromValue(bindServices);
+  openForResult(this, QStringLiteral("WehchatEmployeeServiceSubscribe"), o.arguments, [self](const QVariant& r) {
+    if (self && r.metaType() == QMetaType::fromType<QList<qint64>>()) self->bindServices = r.value<QList<qint64>>();
+  });
+}
+
+void WeChatEmployeeSettingEditPage::_settingTags() {
+  QPointer<WeChatEmployeeSettingEditPage> self(this);
+  PushOptions o;
+  o.arguments = QVariant::fromValue(tags);
+  openForResult(this, QStringLiteral("WehchatEmployeeTags"), o.arguments, [self](const QVariant& r) {
+    if (!self || r.metaType() != QMetaType::fromType<QStringList>()) return;
+    self->tags = r.value<QStringList>();
+    self->redraw();
+  });
+}
+
+void WeChatEmployeeSettingEditPage::_settingIcon() {
+  QPointer<WeChatEmployeeSettingEditPage> self(this);
+  PushOptions o;
+  o.arguments = QVariant::fromValue(pictureRow(QStringLiteral("技师头像"), item.name.value_or(QString()), iconValue));
+  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [self](const QVariant& r) {
+    if (!self) return;
+    self->iconValue = pictureAfterImagePage(self->iconValue, r);
+    self->redraw();
+  });
+}
+
+void WeChatEmployeeSettingEditPage::editNote() {
+  QPointer<WeChatEmployeeSettingEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("员工描述"), QStringLiteral("请填写员工描述"), note,
+                                  [self](const QVariant& r) {
+                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
+                                    self->note = r.toString();
+                                    self->redraw();
+                                  });
+}
+
+void WeChatEmployeeSettingEditPage::onSaveOrUpdate() {
+  if (!saving_) runDetached(saveOrUpdate(), "wechat technician profile");
+}
+
+QCoro::Task<> WeChatEmployeeSettingEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  if (employeeId <= 0) {
+    Toast::show(QStringLiteral("请选择员工"));
+    co_return;
+  }
+  QPointer<WeChatEmployeeSettingEditPage> self(this);
+  saving_ = true;
+  QPointer<BaseInfoPageMixin> uploader(this);
+  auto icon = postedPicture(uploader, iconValue, item.icon.value_or(kNoPicture), "wechatemployee", kNoPicture);
+  const QString postedIcon = co_await icon;
+  if (!self) co_return;
+  Json ids = Json::array();
+  for (qint64 id : bindServices) ids.push_back(id);
+  const QString bind = QString::fromStdString(ids.dump());
+  const QString tagText = tags.join(QLatin1Char(','));
+  const qint64 minutes = controller(QStringLiteral("allowMoreMinute"))->getText().trimmed().toLongLong();
+  // An empty list goes as one blank, which the server keeps as no tags.
+  const QString postedTags = tags.isEmpty() ? QStringLiteral(" ") : tagText;
+  auto posting = pageRequest<Json>(QStringLiteral("api/employee/update.do"),
+                                   Json{{"bindServiceIds", toStd(bind)},
+                                        {"icon", toStd(postedIcon)},
+                                        {"id", employeeId},
+                                        {"allowMoreMinute", minutes},
+                                        {"tags", toStd(postedTags)},
+                                        {"note", toStd(note)}});
+  const NetResult<BaseEntity<Json>> r = co_await posting;
+  if (!self) co_return;
+  saving_ = false;
+  if (!r) co_return;
+  item.bindServices = bind;
+  item.icon = postedIcon;
+  item.allowMoreMinute = minutes;
+  item.tag = tagText;
+  item.note = note;
+  for (EmployeeItemEntity& e : GlobalInfo::employees)
+    if (e.id.value_or(0) == employeeId) e = item;
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBack(self);
+}
+
+}  // namespace tallora

@@ -1,0 +1,297 @@
+#include "ui/pages/wechat/wechat_subscribe_pages.h"
+
+#include <QPointer>
+
+#include "core/global/global_info.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+QString idListJson(const QList<qint64>& ids) {
+  Json list = Json::array();
+  for (qint64 id : ids) list.push_back(id);
+  return QString::fromStdString(list.dump());
+}
+
+template <class T>
+BaseEntity<T> cachedAnswer(QList<T> rows) {
+  BaseEntity<T> e;
+  e.code = 200;
+  e.result = QString();
+  e.items = std::move(rows);
+  return e;
+}
+
+// The tick of row `index` changed on the page's copy.
+template <class T>
+void tickRow(ListRows<T>* rows, int index, bool on) {
+  if (!rows || index < 0 || index >= rows->size()) return;
+  T row = rows->at(index);
+  row.checked = on;
+  rows->replace(index, row);
+}
+
+// "保存成功…", then the page closes.
+QCoro::Task<> tipThenBack(QPointer<BasePage> page, QString tip) {
+  if (!page) co_return;
+  auto showing = Utils::showTipDialogAwait(page, tip);
+  co_await showing;
+  if (page) NavigatorUtils::goBack(page);
+}
+
+}  // namespace
+
+// ---- bookable technicians ----
+
+void WeChatEmployeeSubscribePresenter::requestData(int) {
+  QList<EmployeeItemEntity> rows = GlobalInfo::employees;
+  for (EmployeeItemEntity& e : rows) e.checked = e.subscribable.value_or(false);
+  loadData(cachedAnswer(rows));
+}
+
+QCoro::Task<bool> WeChatEmployeeSubscribePresenter::updateSubscribeList() {
+  QList<qint64> on, off;
+  for (int i = 0; i < items.size(); ++i) {
+    const EmployeeItemEntity& row = items.at(i);
+    const qint64 id = row.id.value_or(0);
+    const auto cached = std::find_if(GlobalInfo::employees.cbegin(), GlobalInfo::employees.cend(),
+                                     [id](const EmployeeItemEntity& e) { return e.id.value_or(0) == id; });
+    const bool bookable = cached != GlobalInfo::employees.cend() && cached->subscribable.value_or(false);
+    if (row.checked && !bookable) on << id;
+    if (!row.checked && bookable) off << id;
+  }
+  auto posting = pageRequest<Json>(QStringLiteral("api/employee/updatesubscribes.do"),
+                                   Json{{"subscribes", toStd(idListJson(on))}, {"unsubscribe", toStd(idListJson(off))}});
+  const NetResult<BaseEntity<Json>> r = co_await posting;
+  if (!r) co_return false;
+  for (EmployeeItemEntity& e : GlobalInfo::employees) {
+    const qint64 id = e.id.value_or(0);
+    if (on.contains(id)) e.subscribable = true;
+    else if (off.contains(id)) e.subscribable = false;
+  }
+  co_return true;
+}
+
+WeChatEmployeeSubscribePage::WeChatEmployeeSubscribePage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("WeChatEmployeeSubscribePage"));
+}
+
+QWidget* WeChatEmployeeSubscribePage::createBuildItem(int index) {
+  const EmployeeItemEntity* e = rowAt(index);
+  if (!e) return nullptr;
+  QPointer<WeChatEmployeeSubscribePage> self(this);
+  return new CheckBoxButton(e->getItem(), e->checked, [self, index](bool on) {
+    if (self) self->setTicked(index, on);
+  });
+}
+
+void WeChatEmployeeSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
+
+void WeChatEmployeeSubscribePage::onTapAdd() {
+  auto* p = presenterAs<WeChatEmployeeSubscribePresenter>();
+  if (!p || saving_) return;
+  saving_ = true;
+  QPointer<WeChatEmployeeSubscribePage> self(this);
+  runDetached([](QPointer<WeChatEmployeeSubscribePage> self, QPointer<WeChatEmployeeSubscribePresenter> p) -> QCoro::Task<> {
+    auto saving = p->updateSubscribeList();
+    const bool saved = co_await saving;
+    if (!self) co_return;
+    self->saving_ = false;
+    if (!saved) co_return;
+    auto back = tipThenBack(QPointer<BasePage>(self.data()), QStringLiteral("保存成功！"));
+    co_await back;
+  }(self, QPointer<WeChatEmployeeSubscribePresenter>(p)), "wechat bookable technicians");
+}
+
+// ---- services shown in the shop ----
+
+void WeChatServiceSubscribePresenter::requestData(int) {
+  QList<ServiceItemEntity> rows = GlobalInfo::services;
+  for (ServiceItemEntity& s : rows) s.checked = !s.hideInWechat.value_or(false);
+  loadData(cachedAnswer(rows));
+}
+
+QCoro::Task<bool> WeChatServiceSubscribePresenter::updateSubscribeList() {
+  QList<qint64> hidden;
+  for (int i = 0; i < items.size(); ++i)
+    if (!items.at(i).checked) hidden << items.at(i).id.value_or(0);
+  auto posting = pageRequest<Json>(QStringLiteral("api/service/hideInWhat.do"), Json{{"ids", toStd(idListJson(hidden))}});
+  const NetResult<BaseEntity<Json>> r = co_await posting;
+  if (!r) co_return false;
+  for (ServiceItemEntity& s : GlobalInfo::services) s.hideInWechat = hidden.contains(s.id.value_or(0));
+  co_return true;
+}
+
+WeChatServiceSubscribePage::WeChatServiceSubscribePage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("WeChatServiceSubscribePage"));
+}
+
+QWidget* WeChatServiceSubscribePage::createBuildItem(int index) {
+  const ServiceItemEntity* s = rowAt(index);
+  if (!s) return nullptr;
+  QPointer<WeChatServiceSubscribePage> self(this);
+  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [self, index](bool on) {
+    if (self) self->setTicked(index, on);
+  });
+}
+
+void WeChatServiceSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
+
+void WeChatServiceSubscribePage::onTapAdd() {
+  auto* p = presenterAs<WeChatServiceSubscribePresenter>();
+  if (!p || saving_) return;
+  saving_ = true;
+  QPointer<WeChatServiceSubscribePage> self(this);
+  runDetached([](QPointer<WeChatServiceSubscribePage> self, QPointer<WeChatServiceSubscribePresenter> p) -> QCoro::Task<> {
+    auto saving = p->updateSubscribeList();
+    const bool saved = co_await saving;
+    if (!self) co_return;
+    self->saving_ = false;
+    if (!saved) co_return;
+    auto back = tipThenBack(QPointer<BasePage>(self.data()), QStringLiteral("保存成功"));
+    co_await back;
+  }(self, QPointer<WeChatServiceSubscribePresenter>(p)), "wechat shown services");
+}
+
+// ---- one technician's bookable services ----
+
+void WeChatEmployeeSettingServiceSubscribePresenter::requestData(int) {
+  QList<ServiceItemEntity> rows = GlobalInfo::store_services;
+  for (ServiceItemEntity& s : rows) s.checked = ids_.contains(s.id.value_or(0));
+  loadData(cachedAnswer(rows));
+}
+
+QList<qint64> WeChatEmployeeSettingServiceSubscribePresenter::tickedIds() const {
+  QList<qint64> out;
+  for (int i = 0; i < items.size(); ++i)
+    if (items.at(i).checked) out << items.at(i).id.value_or(0);
+  return out;
+}
+
+WeChatEmployeeSettingServiceSubscribePage::WeChatEmployeeSettingServiceSubscribePage(QList<qint64> ids, QWidget* parent)
+    : BaseMainPageState(parent), ids_(std::move(ids)) {
+  setObjectName(QStringLiteral("WeChatEmployeeSettingServiceSubscribePage"));
+}
+
+QWidget* WeChatEmployeeSettingServiceSubscribePage::createBuildItem(int index) {
+  const ServiceItemEntity* s = rowAt(index);
+  if (!s) return nullptr;
+  QPointer<WeChatEmployeeSettingServiceSubscribePage> self(this);
+  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [self, index](bool on) {
+    if (self) self->setTicked(index, on);
+  });
+}
+
+void WeChatEmployeeSettingServiceSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
+
+void WeChatEmployeeSettingServiceSubscribePage::onTapAdd() {
+  auto* p = presenterAs<WeChatEmployeeSettingServiceSubscribePresenter>();
+  if (p) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(p->tickedIds()));
+}
+
+// ---- one technician's tags ----
+
+void WeChatEmployeeSettingTagsPresenter::requestData(int) {
+  QList<ObjectItemEntity> rows;
+  for (const QString& t : tags_)
+    if (!t.isEmpty()) rows << ObjectItemEntity(rows.size(), t);
+  loadData(cachedAnswer(rows));
+}
+
+QStringList WeChatEmployeeSettingTagsPresenter::updateTags() const {
+  QStringList out;
+  for (int i = 0; i < items.size(); ++i) out << items.at(i).item.value_or(QString());
+  return out;
+}
+
+WeChatEmployeeSettingTagsPage::WeChatEmployeeSettingTagsPage(QStringList tags, QWidget* parent)
+    : BaseMainPageState(parent), tags_(std::move(tags)) {
+  setObjectName(QStringLiteral("WeChatEmployeeSettingTagsPage"));
+}
+
+QWidget* WeChatEmployeeSettingTagsPage::createBuildItem(int index) {
+  const ObjectItemEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.item = r;
+  o.title = r->item.value_or(QString());
+  o.description = QString();
+  o.tag = QString();
+  o.iconData = ListItemIcon::circle;
+  QPointer<WeChatEmployeeSettingTagsPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (const ObjectItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapEdit(ObjectItemEntity(*row), index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+QWidget* WeChatEmployeeSettingTagsPage::buildFooter() {
+  auto* save = new MyButton(QStringLiteral("保存"));
+  save->setObjectName(QStringLiteral("saveTags"));
+  QPointer<WeChatEmployeeSettingTagsPage> self(this);
+  save->setOnPressed([self] {
+    if (self) self->save();
+  });
+  return save;
+}
+
+void WeChatEmployeeSettingTagsPage::onTapAdd() {
+  QPointer<WeChatEmployeeSettingTagsPage> self(this);
+  InputDialogOptions o;
+  o.min = 1;
+  o.max = 8;
+  Utils::showInputDialog(
+      this,
+      [self](const QString& text) {
+        if (!self || !self->provider.items) return;
+        self->provider.items->append(ObjectItemEntity(self->provider.size(), text));
+      },
+      QStringLiteral("标签"), o);
+}
+
+void WeChatEmployeeSettingTagsPage::onTapEdit(const ObjectItemEntity& item, int index) {
+  QPointer<WeChatEmployeeSettingTagsPage> self(this);
+  ObjectItemEntity edit(1, QStringLiteral("编辑"));
+  edit.entity = qint64(1);
+  ObjectItemEntity remove(2, QStringLiteral("删除"));
+  remove.entity = qint64(2);
+  const QString current = item.item.value_or(QString());
+  DialogSelectUtils::showListSelectDialog<qint64>(
+      this, QStringLiteral("操作菜单"), {edit, remove}, [self, index, current](std::optional<qint64> choice) {
+        if (!self || !choice || !self->provider.items) return;
+        if (*choice == 2) {
+          self->provider.items->removeAt(index);
+          return;
+        }
+        InputDialogOptions o;
+        o.min = 1;
+        o.max = 8;
+        o.value = current;
+        Utils::showInputDialog(
+            self,
+            [self, index](const QString& text) {
+              if (!self || !self->rowAt(index)) return;
+              ObjectItemEntity row = *self->rowAt(index);
+              row.item = text;
+              self->provider.items->replace(index, row);
+            },
+            QStringLiteral("标签"), o);
+      });
+}
+
+void WeChatEmployeeSettingTagsPage::save() {
+  auto* p = presenterAs<WeChatEmployeeSettingTagsPresenter>();
+  if (p) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(p->updateTags()));
+}
+
+}  // namespace tallora

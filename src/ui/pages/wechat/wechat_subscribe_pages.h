@@ -1,0 +1,151 @@
+#pragma once
+
+// The check lists and the tag list of the WeChat reservation shop, all over cached lists,
+// none requested when they open:
+// - "可预约技师配置" ("WechatEmployeeSubscribe") and "可预约服务项目设置"
+//   ("WechatServiceSubscribeMain") save which technicians and services customers may book;
+// - "员工可预约服务项目" ("WehchatEmployeeServiceSubscribe") and "员工标签"
+//   ("WehchatEmployeeTags") edit one technician's services and tags and hand them back to
+//   the technician page, which posts them.
+// The rows are copies: ticking never writes the cached records, whose `subscribable` and
+// `hideInWechat` change only after the server accepted a save.
+
+#include <QList>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/object_item.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/service_item_entity.h"
+#include "ui/framework/base_list_page.h"
+
+namespace tallora {
+
+class MyButton;
+
+// ---- bookable technicians ----
+
+class WeChatEmployeeSubscribePresenter
+    : public BaseListPagePresenter<ListIMvpView<EmployeeItemEntity>, EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  void requestData(int page) override;
+  // Posts the changes ("subscribes", "unsubscribe"); true once saved.
+  QCoro::Task<bool> updateSubscribeList();
+};
+
+class WeChatEmployeeSubscribePage : public BaseMainPageState<EmployeeItemEntity> {
+  Q_OBJECT
+ public:
+  explicit WeChatEmployeeSubscribePage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("可预约技师配置"); }
+  QWidget* createBuildItem(int index) override;
+  void onTapAdd() override;
+  void setTicked(int index, bool on);
+
+ protected:
+  BasePresenter* createPresenter() override { return new WeChatEmployeeSubscribePresenter(); }
+
+ private:
+  bool saving_ = false;
+};
+
+// ---- services shown in the shop ----
+
+class WeChatServiceSubscribePresenter
+    : public BaseListPagePresenter<ListIMvpView<ServiceItemEntity>, ServiceItemEntity> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  void requestData(int page) override;
+  // Posts every unticked service ("ids"); true once saved.
+  QCoro::Task<bool> updateSubscribeList();
+};
+
+class WeChatServiceSubscribePage : public BaseMainPageState<ServiceItemEntity> {
+  Q_OBJECT
+ public:
+  explicit WeChatServiceSubscribePage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("可预约服务项目设置"); }
+  QString getMenuTitle() override { return QStringLiteral("保存"); }
+  QWidget* createBuildItem(int index) override;
+  void onTapAdd() override;
+  void setTicked(int index, bool on);
+
+ protected:
+  BasePresenter* createPresenter() override { return new WeChatServiceSubscribePresenter(); }
+
+ private:
+  bool saving_ = false;
+};
+
+// ---- one technician's bookable services ----
+
+class WeChatEmployeeSettingServiceSubscribePresenter
+    : public BaseListPagePresenter<ListIMvpView<ServiceItemEntity>, ServiceItemEntity> {
+  Q_OBJECT
+ public:
+  explicit WeChatEmployeeSettingServiceSubscribePresenter(QList<qint64> ids, QObject* parent = nullptr)
+      : BaseListPagePresenter(parent), ids_(std::move(ids)) {}
+  void requestData(int page) override;
+  // The ticked ids in list order.
+  QList<qint64> tickedIds() const;
+
+ private:
+  QList<qint64> ids_;
+};
+
+class WeChatEmployeeSettingServiceSubscribePage : public BaseMainPageState<ServiceItemEntity> {
+  Q_OBJECT
+ public:
+  explicit WeChatEmployeeSettingServiceSubscribePage(QList<qint64> ids, QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("员工可预约服务项目"); }
+  QWidget* createBuildItem(int index) override;
+  // Closes the page with the ticked ids.
+  void onTapAdd() override;
+  void setTicked(int index, bool on);
+
+ protected:
+  BasePresenter* createPresenter() override { return new WeChatEmployeeSettingServiceSubscribePresenter(ids_); }
+
+ private:
+  QList<qint64> ids_;
+};
+
+// ---- one technician's tags ----
+
+class WeChatEmployeeSettingTagsPresenter
+    : public BaseListPagePresenter<ListIMvpView<ObjectItemEntity>, ObjectItemEntity> {
+  Q_OBJECT
+ public:
+  explicit WeChatEmployeeSettingTagsPresenter(QStringList tags, QObject* parent = nullptr)
+      : BaseListPagePresenter(parent), tags_(std::move(tags)) {}
+  void requestData(int page) override;
+  QStringList updateTags() const;
+
+ private:
+  QStringList tags_;
+};
+
+class WeChatEmployeeSettingTagsPage : public BaseMainPageState<ObjectItemEntity> {
+  Q_OBJECT
+ public:
+  explicit WeChatEmployeeSettingTagsPage(QStringList tags, QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("员工标签"); }
+  QWidget* createBuildItem(int index) override;
+  QWidget* buildFooter() override;
+  // The input dialog "标签"; the text is appended.
+  void onTapAdd() override;
+  void onTapEdit(const ObjectItemEntity& item, int index) override;
+  // Closes the page with the tags in their order.
+  void save();
+
+ protected:
+  BasePresenter* createPresenter() override { return new WeChatEmployeeSettingTagsPresenter(tags_); }
+
+ private:
+  QStringList tags_;
+};
+
+}  // namespace tallora
