@@ -27,6 +27,7 @@
 #include "lib/api/option_api.h"
 #include "lib/api/order_api.h"
 #include "lib/api/payment_api.h"
+#include "lib/api/payroll_api.h"
 #include "lib/api/queue_api.h"
 #include "lib/api/recharge_api.h"
 #include "lib/api/reservation_api.h"
@@ -35,6 +36,7 @@
 #include "lib/api/sales_stat_api.h"
 #include "lib/api/session_api.h"
 #include "lib/api/sms_api.h"
+#include "lib/api/staff_stat_api.h"
 #include "lib/api/wechat_shop_api.h"
 
 namespace tallora::standin {
@@ -64,12 +66,14 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerOptionApi(routes);
   registerOrderApi(routes);
   registerPaymentApi(routes);
+  registerPayrollApi(routes);
   registerQueueApi(routes);
   registerRechargeApi(routes);
   registerReservationApi(routes);
   registerRoomApi(routes);
   registerSessionApi(routes);
   registerSmsApi(routes);
+  registerStaffStatApi(routes);
   registerWechatShopApi(routes);
 }
 

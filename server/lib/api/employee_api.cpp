@@ -350,15 +350,21 @@ Json employeeSellList(Call& c) {
   return listAnswer(c, rows);
 }
 
-// Her salary payments of one month.
+// Her salary payments of one month; the payroll's managers ask for anyone's, or without
+// `employeeId` for everyone's.
 Json employeePayRolls(Call& c) {
-  const auto who = askedEmployee(c, QStringLiteral("employeeId"));
+  const bool technician = memberRole(c.ctx, c.member) == RoleEnum::EMPLOYEE;
+  const bool everyone = !technician && !c.form().has(QStringLiteral("employeeId"));
+  const auto who = everyone ? Result<qint64>(0) : askedEmployee(c, QStringLiteral("employeeId"));
   if (!who) return who.failure();
   const auto month = needInt(c.form(), QStringLiteral("month"), QStringLiteral("月份"));
   if (!month) return month.failure();
   QList<Json> rows;
-  for (Json& r : employeeRows(c, QStringLiteral("employeePayRoll"), "employee", *who))
-    if (jsonInt(r, "month") == *month) rows.append(std::move(r));
+  for (const StoredRecord& r : visibleRows(c, QStringLiteral("employeePayRoll"))) {
+    const Json& v = r.json.contains("employee") ? r.json["employee"] : Json();
+    const qint64 id = v.is_object() ? jsonInt(v, "id") : jsonInt(r.json, "employeeId");
+    if ((everyone || id == *who) && jsonInt(r.json, "month") == *month) rows.append(r.json);
+  }
   return listAnswer(c, rows);
 }
 

@@ -24,6 +24,7 @@ void seedReservations(DemoSeed& seed);
 void seedConsumes(DemoSeed& seed);  // after the ledger
 void seedOptions(DemoSeed& seed);
 void seedEmployeeWork(DemoSeed& seed);  // after the options
+void seedPayroll(DemoSeed& seed);        // after the accounts
 void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
@@ -59,6 +60,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedConsumes,
     seedOptions,
     seedEmployeeWork,
+    seedPayroll,
     seedRecharges,
     seedAttendance,
     seedBalanceItems,

@@ -16,6 +16,7 @@
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/enums/others.h"
 #include "core/enums/zelto.h"
+#include "core/utils/money.h"
 
 namespace tallora {
 
@@ -87,11 +88,13 @@ struct CustomerMassSmsSelectEvent {
   QList<ObjectItemEntity> selected;
 };
 
-// A payroll payment was made, saved or deleted.
+// A payroll payment was made, saved or deleted: the employee paid, the new amount paid,
+// whether every store row of a combined row was paid, and by how much the paid amount changed.
 struct PayRollInfoEvent {
   qint64 employeeId = 0;
-  std::optional<double> money;
+  std::optional<Money> money;
   std::optional<bool> paidAll;
+  std::optional<Money> change;
 };
 
 // One notification of the Bluetooth card reader.

@@ -33,7 +33,7 @@ QHash<QString, Pending>& pendings() {
 
 QString keyOf(const MoneyLedger& ledger) {
   return QString::number(SpUtilHelper::storeId()) + QLatin1Char('\n') + ledger.url + QLatin1Char('\n') +
-         ledger.criteria;
+         ledger.criteria + QLatin1Char('\n') + QString::fromStdString(dumpJson(ledger.fields));
 }
 
 quint64 nextId() {
@@ -42,7 +42,9 @@ quint64 nextId() {
 }
 
 Json ledgerForm(const MoneyLedger& ledger) {
-  Json form{{"page", 1}, {"order", R"({"direction":1,"field":"cdate"})"}};
+  Json form = ledger.fields.is_object() ? ledger.fields : Json::object();
+  form["page"] = 1;
+  form["order"] = R"({"direction":1,"field":"cdate"})";
   if (!ledger.criteria.isEmpty()) form["criteria"] = ledger.criteria.toStdString();
   return form;
 }

@@ -48,6 +48,7 @@ class BasePagePresenter;
 struct MoneyLedger {
   QString url;       // a list endpoint, read newest first ("api/consume/querylist.do")
   QString criteria;  // narrows the list to the member or the kind of record
+  Json fields = Json::object();  // the list's own form fields (an employee and a month)
   // Whether a record that appeared in the list since the sending is the one it books.
   std::function<bool(const Json& record)> isOurs;
 

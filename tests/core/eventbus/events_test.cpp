@@ -58,7 +58,7 @@ TEST_F(EventsTest, EveryEventReachesOnlyItsOwnSubscribersInPublishingOrder) {
   bus.publish(ColorEvent{0xFF2196F3});
   bus.publish(CustomerInfoEvent{OperationType::REFRESH, 0, {}});
   bus.publish(CustomerMassSmsSelectEvent{});
-  bus.publish(PayRollInfoEvent{1, 20.5, std::nullopt});
+  bus.publish(PayRollInfoEvent{1, Money::fromFen(2050), std::nullopt, Money::fromFen(2050)});
   bus.publish(BleInputEvent{QStringLiteral("12"), BleInputEvent::kText});
   bus.publish(NavigatorBackAndGoEvent{QStringLiteral("/OnceCardPay?id=3"), {}});
   bus.publish(EventActivityInfo{8, true});

@@ -1,8 +1,13 @@
+// The factories of the payroll pages.
+
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
 #include "ui/pages/payroll/balance_pages.h"
 #include "ui/pages/payroll/duty_page.h"
 #include "ui/pages/payroll/loan_pages.h"
+#include "ui/pages/payroll/payroll_main_page.h"
+#include "ui/pages/payroll/payroll_record_edit_page.h"
+#include "ui/pages/payroll/payroll_record_pages.h"
 
 namespace tallora {
 
@@ -12,7 +17,8 @@ int actionOf(const RouteValues& v) { return static_cast<int>(v.integer(QStringLi
 
 }  // namespace
 
-// The front desk's till, the income and expense items and entries, the salary advances.
+// The front desk's till, the income and expense items and entries, the salary advances, and
+// the payroll with its payments.
 void registerPayrollPages(PageFactories& f) {
   f.add(QStringLiteral("DutyMainPage"), [](const RouteValues&) -> QWidget* { return new DutyMainPage(); });
   f.add(QStringLiteral("BalanceMainPage"),
@@ -32,6 +38,20 @@ void registerPayrollPages(PageFactories& f) {
   f.add(QStringLiteral("LoanMainPage"), [](const RouteValues&) -> QWidget* { return new LoanMainPage(); });
   f.add(QStringLiteral("LoanEditPage"),
         [](const RouteValues& v) -> QWidget* { return new LoanEditPage(actionOf(v), v.args<LoanEntity>()); });
+  f.add(QStringLiteral("PayRollMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new PayRollMainPage(v.integer(QStringLiteral("month")), v.args<QList<AuditEmployeeEntity>>());
+  });
+  f.add(QStringLiteral("PayRollLookPage"), [](const RouteValues& v) -> QWidget* {
+    return new PayRollLookPage(v.flag(QStringLiteral("total")), v.integer(QStringLiteral("month")),
+                               v.integer(QStringLiteral("index")), v.args<AuditEmployeeEntity>());
+  });
+  f.add(QStringLiteral("PayRollRecordPage"), [](const RouteValues& v) -> QWidget* {
+    return new PayRollRecordPage(v.integer(QStringLiteral("month")), v.integer(QStringLiteral("type")),
+                                 v.args<PayRollItemData>());
+  });
+  f.add(QStringLiteral("PayRollRecordEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new PayRollRecordEditPage(actionOf(v), v.args<PayRollRecordEditData>());
+  });
 }
 
 }  // namespace tallora

@@ -1,0 +1,300 @@
+#include "lib/api/payroll_api.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include "core/enums/functions.h"
+#include "core/enums/zelto.h"
+#include "lib/amounts.h"
+#include "lib/checked_math.h"
+#include "lib/api/call.h"
+#include "lib/api/rights.h"
+#include "lib/api/staff_stat_api.h"
+#include "lib/api/store_rules.h"
+
+namespace tallora::standin {
+
+namespace {
+
+const QString kPayRolls = QStringLiteral("employeePayRoll");
+constexpr qint64 kPayrollCashPayment = -1;
+
+// The calendar month yyyyMM asked as `month`.
+Result<qint64> askedPayrollMonth(const Call& c) {
+  const auto month = needInt(c.form(), QStringLiteral("month"), QStringLiteral("月份"), 190001, 999912);
+  if (!month) return Failure{month.failure()};
+  if (*month % 100 < 1 || *month % 100 > 12) return badRequest(QStringLiteral("月份无效"));
+  return *month;
+}
+
+qint64 payrollEmployeeOf(const Json& r) {
+  if (r.contains("employee") && r["employee"].is_object()) return jsonInt(r["employee"], "id");
+  return jsonInt(r, "employeeId");
+}
+
+// Whether an add or minus item of the store counts for the employee in the month.
+bool addminusCounts(const Json& item, qint64 employeeId, qint64 month) {
+  const QString type = jsonText(item, "type");
+  const bool single = type == enumNameQ(AddminusType::SINGLE_STUFF_CURRENT_MONTH) ||
+                      type == enumNameQ(AddminusType::SINGLE_STUFF_PER_MONTH);
+  if (single && jsonInt(item, "employeeId") != employeeId) return false;
+  const bool oneMonth = type == enumNameQ(AddminusType::ALL_STUFF_CURRENT_MONTH) ||
+                        type == enumNameQ(AddminusType::SINGLE_STUFF_CURRENT_MONTH);
+  if (!oneMonth) return true;
+  const QDate day = QDateTime::fromMSecsSinceEpoch(jsonInt(item, "cdate")).date();
+  return day.year() * 100 + day.month() == month;
+}
+
+// The period of the audit: `month` (a calendar month) or `start` and `end`.
+struct AuditSpan {
+  qint64 month = 0;  // 0: a span of days
+  QPair<qint64, qint64> span;
+};
+
+Result<AuditSpan> askedAuditSpan(const Call& c) {
+  if (c.form().has(QStringLiteral("month"))) {
+    const auto month = askedPayrollMonth(c);
+    if (!month) return Failure{month.failure()};
+    const QDate first(int(*month / 100), int(*month % 100), 1);
+    return AuditSpan{*month, {QDateTime(first, QTime(0, 0)).toMSecsSinceEpoch(),
+                              QDateTime(first.addMonths(1), QTime(0, 0)).toMSecsSinceEpoch()}};
+  }
+  const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"));
+  if (!start) return Failure{start.failure()};
+  const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"));
+  if (!end) return Failure{end.failure()};
+  if (*end < *start) return badRequest(QStringLiteral("结束时间无效"));
+  return AuditSpan{0, {*start, *end}};
+}
+
+bool auditWithinSpan(qint64 t, const QPair<qint64, qint64>& span) { return t >= span.first && t < span.second; }
+
+// One employee's row in her store: base salary, the services, clock units and commission of
+// the lines she finished, add and minus items, advances, paid and still to pay (yuan). The
+// salary parts belong to a month; a span of days has none of them.
+Json auditRowOf(const Call& c, const StoredRecord& e, const AuditSpan& period) {
+  const Json& who = e.json;
+  const RecordScope store{RecordScope::Kind::Store, e.storeId, e.cloudId};
+  const qint64 month = period.month;
+  qint64 added = 0, minus = 0, loan = 0, paid = 0;
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("addminus"), store)) {
+    const bool counts = month > 0 ? addminusCounts(r.json, e.id, month)
+                                  : (jsonInt(r.json, "employeeId") == 0 || jsonInt(r.json, "employeeId") == e.id) &&
+                                        auditWithinSpan(jsonInt(r.json, "cdate"), period.span);
+    if (!counts) continue;
+    const qint64 v = storedFen(r.json, "value");
+    (v > 0 ? added : minus) += v;
+  }
+  if (month > 0) {
+    for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("loan"), store))
+      if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) loan += storedFen(r.json, "money");
+    for (const StoredRecord& r : c.ctx.records.list(kPayRolls, chainScope(c)))
+      if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) paid += jsonInt(r.json, "money");
+  }
+  // The title's salary; staff without a title have one of their own.
+  const qint64 base = month == 0 ? 0
+                      : who.contains("title") && who["title"].is_object() ? storedFen(who["title"], "salary")
+                                                                          : storedFen(who, "salary");
+  const auto shop = c.ctx.records.get(QStringLiteral("store"), e.storeId);
+  const qint64 ref = jsonInt(who, "refId");
+  Json row{{"employeeId", e.id},
+           {"refId", ref > 0 ? ref : e.id},
+           {"storeId", e.storeId},
+           {"name", toStd(jsonText(who, "name"))},
+           {"shopName", shop ? toStd(jsonText(shop->json, "shopName")) : std::string()}};
+  if (month > 0) row["month"] = month;
+  static const char* const kAssigns[][2] = {{"QUEUE", "queue"}, {"APPOINT", "appoint"}, {"CONDITION", "condition"},
+                                            {"TEMP", "temp"},   {"ADD", "add"},         {"ADDWORK", "addWork"}};
+  for (const auto& k : kAssigns) {
+    row[std::string(k[1]) + "Count"] = 0.0;
+    row[std::string(k[1]) + "Hour"] = 0.0;
+  }
+  double deduct = 0;
+  for (const Json& line : finishedLines(c, e.storeId, period.span)) {
+    if (!line.contains("employee") || !line["employee"].is_object() || jsonInt(line["employee"], "id") != e.id) continue;
+    const QString given = jsonText(line, "assignType");
+    const QString assigned = given.isEmpty() ? QStringLiteral("QUEUE") : given;
+    for (const auto& k : kAssigns)
+      if (assigned == QLatin1String(k[0])) {
+        row[std::string(k[1]) + "Count"] = row[std::string(k[1]) + "Count"].get<double>() + jsonReal(line, "serviceCount");
+        row[std::string(k[1]) + "Hour"] = row[std::string(k[1]) + "Hour"].get<double>() + lineHours(line);
+      }
+    deduct += jsonReal(line, "deduct");
+  }
+  row["deductSalary"] = deduct;
+  row["baseSalary"] = yuanOf(base);
+  row["addSalary"] = yuanOf(added);
+  row["minusSalary"] = yuanOf(minus);
+  row["loan"] = yuanOf(loan);
+  row["paidSalary"] = yuanOf(paid);
+  row["totalSalary"] = yuanOf(base + added + minus - loan - paid) + deduct;
+  return row;
+}
+
+// The rows of every employee of the chain's stores (the boss has none) and the total row
+// (`employeeId` 0, no name), for a month or a span of days. The payroll's and the employee
+// flow's managers read it.
+Json employeeAudit(Call& c) {
+  if (!pageAllowed(c.ctx, c.member, Functions::PayrollMain) && !pageAllowed(c.ctx, c.member, Functions::employeeFlow))
+    return failure(code::kForbidden, QStringLiteral("无此权限"));
+  const auto period = askedAuditSpan(c);
+  if (!period) return period.failure();
+  QList<Json> rows;
+  Json total{{"employeeId", 0}};
+  if (period->month > 0) total["month"] = period->month;
+  for (const StoredRecord& e : c.ctx.records.list(QStringLiteral("employee"), chainScope(c))) {
+    if (e.json.value("leaved", false) || jsonText(e.json, "role") == QLatin1String("BOSS")) continue;
+    Json row = auditRowOf(c, e, *period);
+    for (auto it = row.begin(); it != row.end(); ++it)
+      if (it.value().is_number_float()) total[it.key()] = total.value(it.key(), 0.0) + it.value().get<double>();
+    rows.append(std::move(row));
+  }
+  rows.prepend(total);
+  return listAnswer(c, std::move(rows));
+}
+
+// The employee a payment is for: one of the chain's stores'.
+Result<StoredRecord> payee(const Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("employeeId"), QStringLiteral("员工编号"));
+  if (!id) return Failure{id.failure()};
+  const auto e = c.ctx.records.get(QStringLiteral("employee"), *id);
+  if (!e || e->cloudId != c.cloudId) return badRequest(QStringLiteral("员工不存在"));
+  return *e;
+}
+
+// Moves `fen` into (above 0) or out of the operator's till; false on a shortfall.
+bool moveTill(Call& c, qint64 fen) {
+  auto me = employeeOf(c.ctx, c.member);
+  if (!me) return fen >= 0;
+  const qint64 now = storedFen(*me, "cash");
+  if (now + fen < 0) return false;
+  (*me)["cash"] = yuanOf(now + fen);
+  c.ctx.records.replace(QStringLiteral("employee"), jsonInt(*me, "id"), *me);
+  return true;
+}
+
+// The payment's fields from the form: `money` (fen), `month`, `remark`, `paymentid`,
+// `payTime` and `employeeId`.
+Result<Json> sentPayment(const Call& c) {
+  const auto money = needInt(c.form(), QStringLiteral("money"), QStringLiteral("实发工资"), 1, kMaxAmountFen);
+  if (!money) return Failure{money.failure()};
+  const auto month = askedPayrollMonth(c);
+  if (!month) return Failure{month.failure()};
+  const auto paymentId = needInt(c.form(), QStringLiteral("paymentid"), QStringLiteral("支付方式"));
+  if (!paymentId) return Failure{paymentId.failure()};
+  if (*paymentId == 0) return badRequest(QStringLiteral("请选择支付方式"));
+  const auto known = knownPayment(c, *paymentId);
+  if (!known) return Failure{known.failure()};
+  const auto paid = needInt(c.form(), QStringLiteral("payTime"), QStringLiteral("支出时间"), 1, kMaxWholeNumber);
+  if (!paid) return Failure{paid.failure()};
+  const auto who = payee(c);
+  if (!who) return Failure{who.failure()};
+  const QString name = jsonText(who->json, "name");
+  return Json{{"money", *money},
+              {"month", *month},
+              {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
+              {"paymentId", *paymentId},
+              {"cdate", *paid},
+              {"employeeId", who->id},
+              {"employeeName", toStd(name)},
+              {"employee", Json{{"id", who->id}, {"name", toStd(name)}}}};
+}
+
+Result<bool> sentCash(const Call& c) {
+  const auto cash = intOr(c.form(), QStringLiteral("cash"), 0, QStringLiteral("现金"), 0, 1);
+  if (!cash) return Failure{cash.failure()};
+  return *cash == 1;
+}
+
+const QString kShortfall = QStringLiteral("当前营业款不足，无法现金发放工资");
+
+Json sendPayRoll(Call& c) {
+  const auto sent = sentPayment(c);
+  if (!sent) return sent.failure();
+  const auto cash = sentCash(c);
+  if (!cash) return cash.failure();
+  Json record = *sent;
+  record["storeId"] = c.storeId;
+  record["createTime"] = c.ctx.nowMs();
+  record["cash"] = *cash && jsonInt(record, "paymentId") == kPayrollCashPayment ? 1 : 0;
+  Json stored;
+  bool shortfall = false;
+  c.ctx.db.transaction([&] {
+    if (jsonInt(record, "cash") == 1 && !moveTill(c, -jsonInt(record, "money"))) {
+      shortfall = true;
+      return;
+    }
+    stored = c.ctx.records.create(kPayRolls, c.storeId, c.cloudId, record);
+  });
+  if (shortfall) return badRequest(kShortfall).answer;
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
+}
+
+// The operator's till gets back what the payment took out, then gives what it takes now.
+Json updatePayRoll(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("发放记录编号"));
+  if (!id) return id.failure();
+  const auto row = ownRecord(c, kPayRolls, *id);
+  if (!row) return row.failure();
+  const auto sent = sentPayment(c);
+  if (!sent) return sent.failure();
+  const auto cash = sentCash(c);
+  if (!cash) return cash.failure();
+  Json record = row->json;
+  for (const auto& [key, value] : sent->items()) record[key] = value;
+  record["cash"] = *cash && jsonInt(record, "paymentId") == kPayrollCashPayment ? 1 : 0;
+  bool shortfall = false;
+  c.ctx.db.transaction([&] {
+    if (jsonInt(row->json, "cash") == 1) moveTill(c, jsonInt(row->json, "money"));
+    if (jsonInt(record, "cash") == 1 && !moveTill(c, -jsonInt(record, "money"))) {
+      shortfall = true;
+      if (jsonInt(row->json, "cash") == 1) moveTill(c, -jsonInt(row->json, "money"));
+      return;
+    }
+    c.ctx.records.replace(kPayRolls, row->id, record);
+  });
+  if (shortfall) return badRequest(kShortfall).answer;
+  return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
+}
+
+// `cash` 1 returns a cash payment to the operator's till.
+Json deletePayRoll(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("发放记录编号"));
+  if (!id) return id.failure();
+  const auto row = ownRecord(c, kPayRolls, *id);
+  if (!row) return row.failure();
+  const auto cash = sentCash(c);
+  if (!cash) return cash.failure();
+  c.ctx.db.transaction([&] {
+    if (*cash && jsonInt(row->json, "cash") == 1) moveTill(c, jsonInt(row->json, "money"));
+    c.ctx.records.markDeleted(kPayRolls, row->id, row->json);
+  });
+  return changed(c, objectAnswer(Json::object(), QStringLiteral("删除成功")));
+}
+
+// The month's payments of one employee (or of all), the whole list in `object`.
+Json payrollList(Call& c) {
+  const auto month = askedPayrollMonth(c);
+  if (!month) return month.failure();
+  const auto who = intOr(c.form(), QStringLiteral("employeeId"), 0, QStringLiteral("员工编号"));
+  if (!who) return who.failure();
+  Json rows = Json::array();
+  for (const StoredRecord& r : visibleRows(c, kPayRolls))
+    if (jsonInt(r.json, "month") == *month && (*who <= 0 || payrollEmployeeOf(r.json) == *who)) rows.push_back(r.json);
+  return objectAnswer(std::move(rows));
+}
+
+}  // namespace
+
+void registerPayrollApi(StoreRoutes& routes) {
+  routes.describe(kPayRolls, {.writePage = Functions::PayrollMain});
+  const Access payroll{.page = Functions::PayrollMain};
+  // The payroll's or the employee flow's (checked in the handler).
+  routes.add(QStringLiteral("audit2/queryemployeeaudit"), employeeAudit, kAnyMember);
+  routes.add(QStringLiteral("employeePayRoll/send"), sendPayRoll, payroll);
+  routes.add(QStringLiteral("employeePayRoll/update"), updatePayRoll, payroll);
+  routes.add(QStringLiteral("employeePayRoll/delete"), deletePayRoll, payroll);
+  routes.add(QStringLiteral("employeePayRoll/querylist"), payrollList, payroll);
+}
+
+}  // namespace tallora::standin

@@ -1,0 +1,192 @@
+#include "ui/pages/payroll/payroll_main_page.h"
+
+#include <QPointer>
+
+#include "core/global/global_info.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/payroll/payroll_rows.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+enum RowAct : qint64 { kPay = 0, kDetail = 1, kRecords = 2 };
+
+qint64 currentStoreId() { return GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0; }
+
+void pushWith(QWidget* from, const QString& route, const QVariant& arguments) {
+  PushOptions o;
+  o.arguments = arguments;
+  NavigatorUtils::push(from, route, o);
+}
+
+}  // namespace
+
+// ---- the presenter ----
+
+PayRollPresenter::PayRollPresenter(qint64 m, QList<AuditEmployeeEntity> rows)
+    : month(m == 0 ? DateTimeExUtils::toMonth(0) : m), given(std::move(rows)) {}
+
+std::optional<Json> PayRollPresenter::getBaseRequestParams() {
+  return Json{{"month", month}, {"liliang", 0}, {"xls", false}};
+}
+
+void PayRollPresenter::requestData(int page) {
+  if (!branchList()) return BaseListPagePresenter::requestData(page);
+  // A branch list shows the rows it was given, as given.
+  if (!isFirstPage(page)) return;
+  items.reset(given);
+  if (ListIMvpView<AuditEmployeeEntity>* v = rowsView()) v->setItems(items, true);
+}
+
+void PayRollPresenter::loadData(const std::optional<BaseEntity<AuditEmployeeEntity>>& envelope) {
+  pagination = envelope ? envelope->page : std::nullopt;
+  const bool first = !pagination || isFirstPage(pagination->page.value_or(1));
+  const QList<AuditEmployeeEntity> answer = envelope && envelope->items ? *envelope->items : QList<AuditEmployeeEntity>();
+  notePage(first, answer.size());
+  // A further page may bring another store's row of an employee already shown.
+  QList<AuditEmployeeEntity> all = first ? QList<AuditEmployeeEntity>() : payroll::sourceRows(items.list());
+  all.append(answer);
+  items.reset(payroll::groupRows(std::move(all), month, currentStoreId()));
+  if (ListIMvpView<AuditEmployeeEntity>* v = rowsView()) v->setItems(items, first);
+}
+
+// ---- the page ----
+
+PayRollMainPage::PayRollMainPage(qint64 month, QList<AuditEmployeeEntity> given, QWidget* parent)
+    : BaseMainPageState(parent), month_(month), given_(std::move(given)) {
+  setObjectName(QStringLiteral("PayRollMainPage"));
+}
+
+BasePresenter* PayRollMainPage::createPresenter() { return new PayRollPresenter(month_, given_); }
+
+bool PayRollMainPage::isHeaderInBarBottom() { return payPresenter() && !payPresenter()->branchList(); }
+
+std::optional<QList<ColumnEntity>> PayRollMainPage::findColumnEntity() {
+  static const char* const kColumns[][2] = {
+      {"员工", "name"},          {"门店", "shopName"},  {"时间", "time"},         {"基本工资", "baseSalary"},
+      {"总提成", "totalRealSalary"}, {"加项", "addSalary"}, {"减项", "minusSalary"}, {"当月应发", "allSalary"},
+      {"工资预提", "loan"},      {"已发工资", "paidSalary"}, {"待发工资", "findSupplySalary"}};
+  QList<ColumnEntity> out;
+  for (const auto& c : kColumns) out << ColumnEntity(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
+  return out;
+}
+
+QWidget* PayRollMainPage::createBuildItem(int index) {
+  const AuditEmployeeEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.item = r;
+  QPointer<PayRollMainPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (const AuditEmployeeEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(AuditEmployeeEntity(*row), index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+void PayRollMainPage::onSearch() {
+  QPointer<PayRollMainPage> self(this);
+  DateSearchDialog::showMonthSearchDialog(
+      this,
+      [self](const QString& picked, const DateSearchDialog::DateValue& value) {
+        const auto* values = std::get_if<QList<qint64>>(&value);
+        if (self && values) self->searchMonth(picked, *values);
+      },
+      2, true, true);
+}
+
+void PayRollMainPage::searchMonth(const QString& picked, const QList<qint64>& values) {
+  PayRollPresenter* p = payPresenter();
+  if (!p || values.size() != 1) return;
+  const qint64 old = p->month;
+  p->month = values[0];
+  QPointer<PayRollMainPage> self(this);
+  p->requestDataWithParamCallbackWithErrorCallback(
+      std::nullopt, 1,
+      [self, picked] {
+        if (!self) return;
+        self->label_ = picked;
+        self->updateSearchHint();
+      },
+      [self, old] {
+        if (self && self->payPresenter()) self->payPresenter()->month = old;
+      });
+}
+
+void PayRollMainPage::onTapMenu(const AuditEmployeeEntity& item, int index) {
+  PayRollPresenter* p = payPresenter();
+  if (!p) return;
+  if (!p->branchList() && index == 0 && payroll::isTotal(item)) {
+    pushWith(this, QStringLiteral("/PayrollDetail?total=true&month=%1&index=0").arg(p->month),
+             QVariant::fromValue(item));
+    return;
+  }
+  QPointer<PayRollMainPage> self(this);
+  const AuditEmployeeEntity row = item;
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"),
+      {ObjectItemEntity(kPay, QStringLiteral("发放工资")), ObjectItemEntity(kDetail, QStringLiteral("查看详情")),
+       ObjectItemEntity(kRecords, QStringLiteral("工资发放记录"))},
+      [self, row, index](const ObjectItemEntity& act) {
+        if (!self || !act.id) return;
+        if (*act.id == kPay) self->payRow(row);
+        else if (*act.id == kDetail) self->openDetail(row, index);
+        else if (*act.id == kRecords) self->openRecords(row, index);
+      });
+}
+
+void PayRollMainPage::payRow(const AuditEmployeeEntity& row) {
+  PayRollPresenter* p = payPresenter();
+  if (!p) return;
+  const Money owed = row.findSupplySalary();
+  if (owed <= Money()) {
+    Toast::show(QStringLiteral("没有待发工资"));
+    return;
+  }
+  PayRollRecordEditData d;
+  d.employeeId = row.employeeId.value_or(0);
+  d.month = p->month;
+  d.supplySalary = owed;
+  d.paidSalary = row.paidSalary.value_or(Money());
+  d.employeeInfo = payroll::rowInfo(row);
+  d.branchRows = row.storeRows;
+  // The payment reaches this list through PayRollInfoEvent.
+  pushWith(this, QStringLiteral("/PayrollRecordEdit?action=0"), QVariant::fromValue(d));
+}
+
+void PayRollMainPage::openDetail(const AuditEmployeeEntity& row, int index) {
+  PayRollPresenter* p = payPresenter();
+  if (!p) return;
+  if (row.storeRows.size() > 1) {
+    pushWith(this, QStringLiteral("/PayrollMain?month=%1").arg(p->month), QVariant::fromValue(row.storeRows));
+    return;
+  }
+  pushWith(this, QStringLiteral("/PayrollDetail?total=false&month=%1&index=%2").arg(p->month).arg(index),
+           QVariant::fromValue(row));
+}
+
+void PayRollMainPage::openRecords(const AuditEmployeeEntity& row, int index) {
+  PayRollPresenter* p = payPresenter();
+  if (!p) return;
+  const int type = row.storeRows.isEmpty() ? 1 : 0;
+  pushWith(this, QStringLiteral("/PayrollRecord?month=%1&index=%2&type=%3").arg(p->month).arg(index).arg(type),
+           QVariant::fromValue(PayRollItemData{row, row.storeRows}));
+}
+
+void PayRollMainPage::initEventBus() {
+  listen<PayRollInfoEvent>([this](const PayRollInfoEvent& e) { onPayment(e); });
+}
+
+void PayRollMainPage::onPayment(const PayRollInfoEvent& e) {
+  PayRollPresenter* p = payPresenter();
+  if (!p || !provider.items) return;
+  QList<AuditEmployeeEntity> rows = provider.items->list();
+  for (int i : payroll::applyPayment(rows, e, p->branchList())) provider.items->replace(i, rows[i]);
+}
+
+}  // namespace tallora

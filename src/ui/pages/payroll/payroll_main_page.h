@@ -1,0 +1,72 @@
+#pragma once
+
+// "工资发放" ("/PayrollMain"): the salary figures of one settlement month, the total first,
+// an employee of several stores as one "所有分店" row; from a row its payment, its detail or
+// its payment records. With rows handed in it is the branch list of one combined row and
+// sends nothing. Payments are followed in place (PayRollInfoEvent).
+
+#include "core/entity/zelto/audit_employee_entity.h"
+#include "ui/framework/base_list_page.h"
+
+namespace tallora {
+
+struct PayRollInfoEvent;
+
+class PayRollPresenter : public BaseListPagePresenter<ListIMvpView<AuditEmployeeEntity>, AuditEmployeeEntity> {
+  Q_OBJECT
+ public:
+  // Month 0: the current settlement month.
+  PayRollPresenter(qint64 month, QList<AuditEmployeeEntity> given);
+
+  qint64 month = 0;  // yyyyMM
+  // The branch list's rows; empty for the month's list.
+  QList<AuditEmployeeEntity> given;
+  bool branchList() const { return !given.isEmpty(); }
+
+  void requestData(int page) override;
+  // Every answer regroups all rows loaded so far.
+  void loadData(const std::optional<BaseEntity<AuditEmployeeEntity>>& envelope) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/audit2/queryemployeeaudit.do"); }
+  std::optional<Json> getBaseRequestParams() override;
+};
+
+class PayRollMainPage : public BaseMainPageState<AuditEmployeeEntity> {
+  Q_OBJECT
+ public:
+  PayRollMainPage(qint64 month, QList<AuditEmployeeEntity> given, QWidget* parent = nullptr);
+
+  QString getTitle() override { return QStringLiteral("工资发放"); }
+  // No page adds a payroll row.
+  QString getMenuTitle() override { return {}; }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  bool isShowSearch() override { return true; }
+  std::optional<QString> getSearchHint() override { return label_; }
+  bool isHeaderInBarBottom() override;
+  void onSearch() override;
+  void onTapMenu(const AuditEmployeeEntity& item, int index) override;
+  void initEventBus() override;
+
+  // The month chosen in the filter: the label and its [yyyyMM].
+  void searchMonth(const QString& label, const QList<qint64>& values);
+  // The three acts of a row's "操作菜单".
+  void payRow(const AuditEmployeeEntity& row);
+  void openDetail(const AuditEmployeeEntity& row, int index);
+  void openRecords(const AuditEmployeeEntity& row, int index);
+  void onPayment(const PayRollInfoEvent& e);
+
+  PayRollPresenter* payPresenter() const { return presenterAs<PayRollPresenter>(); }
+  QString label() const { return label_; }
+
+ protected:
+  BasePresenter* createPresenter() override;
+
+ private:
+  qint64 month_;
+  QList<AuditEmployeeEntity> given_;
+  QString label_ = QStringLiteral("本月");
+};
+
+}  // namespace tallora

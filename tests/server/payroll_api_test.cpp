@@ -1,0 +1,94 @@
+// The stand-in's payroll: the month's audit rows per employee and store, and the salary
+// payments with the operator's till.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "standin_fixture.h"
+
+using namespace tallora;
+using namespace tallora::standin;
+using namespace tallora::standin::test;
+
+namespace {
+
+class PayrollApiTest : public StandinFixture {
+ protected:
+  QString month() const {
+    const QDate today = QDate::currentDate();
+    return QString::number(today.year() * 100 + today.month());
+  }
+  Json audit(const QString& token) {
+    return store(QStringLiteral("api/audit2/queryemployeeaudit.do"), token,
+                 {{"month", month()}, {"liliang", "0"}, {"xls", "false"}, {"page", "1"}});
+  }
+  // The row of the employee named in the store.
+  static Json rowOf(const Json& answer, const char* name, qint64 storeId) {
+    for (const Json& r : answer["items"])
+      if (r.value("name", "") == name && r.value("storeId", 0) == storeId) return r;
+    return Json();
+  }
+  Fields payment(qint64 employeeId, qint64 fen, qint64 paymentId, int cash) {
+    return {{"money", QString::number(fen)},        {"month", month()}, {"remark", "发工资"},
+            {"paymentid", QString::number(paymentId)}, {"payTime", QString::number(QDateTime::currentMSecsSinceEpoch())},
+            {"employeeId", QString::number(employeeId)}, {"cash", QString::number(cash)}};
+  }
+};
+
+}  // namespace
+
+TEST_F(PayrollApiTest, TheMonthHasATotalFirstAndAnEmployeeOfBothStoresUnderOneRefId) {
+  const QString boss = signIn(demo::kBossLogin);
+  // 黄小梅 of the second store is copied here under her reference.
+  const Json there = store(QStringLiteral("api/employee/querylistbystore.do"), boss, {{"targetstoreid", "3"}, {"page", "-1"}});
+  const QString id = QString::number(there["items"][0]["id"].get<qint64>());
+  ASSERT_EQ(store(QStringLiteral("api/employee/dispatch.do"), boss, {{"titleid", "1"}, {"id", id}, {"sn", "09"}}).value("code", 0), 200);
+  const Json a = audit(signIn(demo::kManagerLogin));
+  ASSERT_EQ(a.value("code", 0), 200) << dumpJson(a);
+  EXPECT_EQ(a["items"][0]["employeeId"], 0);
+  EXPECT_FALSE(a["items"][0].contains("name"));
+  const Json home = rowOf(a, "黄小梅", 3);
+  const Json copy = rowOf(a, "黄小梅", 2);
+  ASSERT_TRUE(home.is_object() && copy.is_object()) << dumpJson(a);
+  EXPECT_EQ(home["refId"], copy["refId"]);
+  EXPECT_NE(home["employeeId"], copy["employeeId"]);
+  EXPECT_EQ(home["shopName"], "Tallora二店");
+  EXPECT_EQ(copy["baseSalary"], 3000.0);  // the title 技师 she was copied with
+  EXPECT_EQ(rowOf(a, "周会计", 2)["baseSalary"], 4000.0);
+  // 刘芳 was paid 3000 this month and had an advance of 500.
+  const Json her = rowOf(a, "刘芳", 2);
+  EXPECT_EQ(her["paidSalary"], 3000.0);
+  EXPECT_EQ(her["loan"], 500.0);
+  EXPECT_DOUBLE_EQ(her["totalSalary"].get<double>(),
+                   4000.0 + her["addSalary"].get<double>() + her["minusSalary"].get<double>() - 500.0 - 3000.0);
+}
+
+TEST_F(PayrollApiTest, APaymentMovesStillToPayAndACashOneNeedsTheTill) {
+  const QString token = signIn(demo::kManagerLogin);
+  const qint64 id = rowOf(audit(token), "周会计", 2)["employeeId"];
+  // The manager's till is empty.
+  const Json refused = store(QStringLiteral("api/employeePayRoll/send.do"), token, payment(id, 50000, -1, 1));
+  EXPECT_EQ(refused.value("code", 0), 4000);
+  EXPECT_EQ(refused.value("result", ""), "当前营业款不足，无法现金发放工资");
+  const Json sent = store(QStringLiteral("api/employeePayRoll/send.do"), token, payment(id, 123456, -5, 0));
+  ASSERT_EQ(sent.value("code", 0), 200) << dumpJson(sent);
+  EXPECT_EQ(sent["object"]["money"], 123456);
+  const Json after = rowOf(audit(token), "周会计", 2);
+  EXPECT_EQ(after["paidSalary"], 1234.56);
+  EXPECT_DOUBLE_EQ(after["totalSalary"].get<double>(), 2765.44);
+  const Json listed = store(QStringLiteral("api/employeePayRoll/querylist.do"), token,
+                            {{"month", month()}, {"employeeId", QString::number(id)}});
+  ASSERT_EQ(listed["object"].size(), 1u) << dumpJson(listed);
+  const Json all = store(QStringLiteral("api/employeePayRoll/querylist2.do"), token, {{"month", month()}});
+  EXPECT_EQ(all["items"].size(), 2u);  // hers and 刘芳's
+  const QString paymentId = QString::number(sent["object"]["id"].get<qint64>());
+  ASSERT_EQ(store(QStringLiteral("api/employeePayRoll/delete.do"), token, {{"id", paymentId}, {"cash", "0"}}).value("code", 0), 200);
+  EXPECT_EQ(rowOf(audit(token), "周会计", 2)["paidSalary"], 0.0);
+}
+
+TEST_F(PayrollApiTest, ATechnicianNeitherReadsThePayrollNorPays) {
+  const QString token = signIn(demo::kEmployeeLogin);
+  EXPECT_NE(audit(token).value("code", 0), 200);
+  EXPECT_NE(store(QStringLiteral("api/employeePayRoll/send.do"), token, payment(4, 100, -5, 0)).value("code", 0), 200);
+}
