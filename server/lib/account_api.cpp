@@ -8,8 +8,10 @@ namespace tallora::standin {
 AccountApi::AccountApi(StandinContext& ctx) : _ctx(ctx) { registerAccountAreas(_routes); }
 
 Json AccountApi::handle(const ApiRequest& req) {
-  const auto key = splitEndpoint(req.endpoint);
+  const bool bare = !req.endpoint.startsWith(QLatin1String("api/"));
+  const auto key = splitEndpoint(bare ? QStringLiteral("api/") + req.endpoint : req.endpoint);
   const AccountEndpoint* endpoint = key ? _routes.find(key->key()) : nullptr;
+  if (endpoint && endpoint->withoutApiPrefix != bare) endpoint = nullptr;
   Session* session = _ctx.sessions.find(req.form.text(QStringLiteral("token")).value_or(QString()));
   AccountCall c{_ctx, req, session};
   if (endpoint && !endpoint->needsSession) return endpoint->run(c);

@@ -76,11 +76,13 @@ QByteArray qrCodePng(const QString& text, int scale) {
   return png;
 }
 
-QByteArray memberQrPicture(const QString& name) {
-  static const QRegularExpression pattern(QStringLiteral("^customer_(\\d{1,12})\\.png$"));
+QByteArray qrPicture(const QString& name) {
+  static const QRegularExpression pattern(QStringLiteral("^(customer|store)_(\\d{1,12})\\.png$"));
   const QRegularExpressionMatch m = pattern.match(name);
   if (!m.hasMatch()) return {};
-  return qrCodePng(QStringLiteral("tallora-standin:bind-member:") + m.captured(1));
+  const bool member = m.captured(1) == QLatin1String("customer");
+  return qrCodePng((member ? QStringLiteral("tallora-standin:bind-member:") : QStringLiteral("tallora-standin:store-wechat:")) +
+                   m.captured(2));
 }
 
 }  // namespace tallora::standin

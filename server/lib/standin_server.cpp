@@ -91,9 +91,9 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
                [](const QHttpServerRequest& req) { return jsonResponse(addressAreas(req.query())); });
   _http->route(QStringLiteral("/geocoder/v1/"), QHttpServerRequest::Method::Get,
                [](const QHttpServerRequest& req) { return jsonResponse(geocode(req.query())); });
-  // The member QR pictures the account server names ("wx/createwxbindcustomerqrcode").
+  // The QR pictures the account server names ("wx/createwxbindcustomerqrcode", "wx/querywxqr").
   _http->route(QStringLiteral("/zelto/qrcode/<arg>"), QHttpServerRequest::Method::Get, [](const QString& name) {
-    const QByteArray png = memberQrPicture(name);
+    const QByteArray png = qrPicture(name);
     if (png.isEmpty()) return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
     return QHttpServerResponse(QByteArrayLiteral("image/png"), png);
   });

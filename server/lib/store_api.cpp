@@ -19,6 +19,8 @@ Json StoreApi::handle(const ApiRequest& req) {
   Call c{_ctx, _routes, req, *session, {}, session->storeId, session->cloudId, {},
          key->module, key->op, _routes.moduleInfo(key->module)};
   if (endpoint && endpoint->beforeStore) return endpoint->run(c);
+  if (endpoint && endpoint->withoutStore && _ctx.accounts.memberships(session->accountId).isEmpty())
+    return endpoint->withoutStore(c);
 
   // The store the call acts on: the form's store id, else the session's store.
   const auto storeId = intOr(req.form, QStringLiteral("storeid"), session->storeId, QStringLiteral("店面编号"));

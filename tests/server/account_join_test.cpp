@@ -119,3 +119,36 @@ TEST_F(AccountJoinTest, FiveWrongGuessesUseACodeUp) {
   // A new code for the number works again.
   EXPECT_EQ(registerAs(kNewcomer, code(kNewcomer, "0")).value("code", 0), 200);
 }
+
+// A new account that works in no store opens its first one, in a chain of its own, and then
+// signs in there as its boss; a refused form opens nothing.
+TEST_F(AccountJoinTest, ANewcomerWithoutAStoreOpensHisFirstStoreAndSignsInThereAsBoss) {
+  ASSERT_EQ(registerAs(kNewcomer, code(kNewcomer, "0")).value("code", 0), 200);
+  const QString token = accountToken(kNewcomer, QStringLiteral("abcd"));
+  ASSERT_FALSE(token.isEmpty());
+  const QString shop = R"({"address":"","location":"上海市","remark":"","sdate":"%1","shopName":"%2","tel":"021"})";
+  const auto create = [&](const QString& store) {
+    return this->store(QStringLiteral("api/store/create.do"), token, {{"store", store}, {"storeid", "true"}});
+  };
+  EXPECT_EQ(create(shop.arg(29).arg(QStringLiteral("我的店"))).value("code", 0), 4000);
+  EXPECT_EQ(create(shop.arg(5).arg(QString())).value("code", 0), 4001);
+  EXPECT_EQ(create(QStringLiteral("[]")).value("code", 0), 4000);
+  EXPECT_FALSE(store(QStringLiteral("api/auth/login.do"), token).contains("role"));
+
+  const Json made = create(shop.arg(5).arg(QStringLiteral("我的店")));
+  ASSERT_EQ(made.value("code", 0), 200) << dumpJson(made);
+  const qint64 chain = made["object"].value("cloudId", qint64(0));
+  // Neither the demo chain nor the partner's.
+  EXPECT_GT(chain, 0);
+  EXPECT_NE(chain, 1);
+  EXPECT_NE(chain, 8);
+
+  const Json login = store(QStringLiteral("api/auth/login.do"), token);
+  EXPECT_EQ(login.value("role", std::string()), "BOSS");
+  EXPECT_EQ(login["store"].value("shopName", std::string()), "我的店");
+  EXPECT_EQ(login["stores"].size(), 1u);
+  const QString id = QString::number(made["object"].value("id", qint64(0)));
+  const Json chainStores = store(QStringLiteral("api/store/querylistbycloudid.do"), token, {{"storeid", id}});
+  ASSERT_EQ(chainStores.value("code", 0), 200) << dumpJson(chainStores);
+  EXPECT_EQ(names(chainStores, "shopName"), QStringList{QStringLiteral("我的店")});
+}

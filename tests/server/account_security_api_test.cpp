@@ -190,3 +190,23 @@ TEST_F(AccountSecurityApiTest, TheStoresFinanceLogIsTheBossesNewestFirst) {
   EXPECT_EQ(actions, (QStringList{"CHARGESMS", "REWARDSTORE", "CHARGESTORE"}));
   EXPECT_EQ(store(QStringLiteral("api/op/querylist.do"), signIn(demo::kCashierLogin), {{"page", "1"}}).value("code", 0), 4003);
 }
+
+// The store's WeChat QR code: the address of a picture the stand-in draws, for a chain the
+// caller works in only.
+TEST_F(AccountSecurityApiTest, TheStoresWechatQrCodeIsAPictureForItsOwnChainOnly) {
+  const QString token = accountToken(kManager);
+  const Json answer = post("wx/querywxqr.do", token, {{"bossid", QString::number(demo::kCloudId)}});
+  ASSERT_EQ(answer.value("code", 0), 200) << dumpJson(answer);
+  const QString url = toQString(answer.value("result", std::string()));
+  EXPECT_EQ(url, _server->storeBaseUrl() + QStringLiteral("qrcode/store_1.png"));
+  QNetworkReply* reply = _nam.get(QNetworkRequest{QUrl(url)});
+  ASSERT_TRUE(tallora::test::waitFor([&] { return reply->isFinished(); }, 15000));
+  EXPECT_TRUE(reply->readAll().startsWith("\x89PNG\r\n\x1a\n"));
+  reply->deleteLater();
+
+  // The partner's chain, a chain of no store and a missing field.
+  EXPECT_EQ(post("wx/querywxqr.do", token, {{"bossid", "8"}}).value("code", 0), 4003);
+  EXPECT_EQ(post("wx/querywxqr.do", token, {{"bossid", "0"}}).value("code", 0), 4003);
+  EXPECT_EQ(post("wx/querywxqr.do", token, {}).value("code", 0), 4001);
+  EXPECT_EQ(account(QStringLiteral("wx/querywxqr.do"), {{"bossid", "1"}}).value("code", 0), 9000);
+}

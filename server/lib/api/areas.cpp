@@ -19,6 +19,7 @@
 #include "lib/api/grade_api.h"
 #include "lib/api/join_api.h"
 #include "lib/api/maintenance_api.h"
+#include "lib/api/member_stat_api.h"
 #include "lib/api/notice_api.h"
 #include "lib/api/offer_api.h"
 #include "lib/api/option_api.h"
@@ -52,6 +53,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerGradeApi(routes);
   registerJoinApi(routes);
   registerMaintenanceApi(routes);
+  registerMemberStatApi(routes);
   registerNoticeApi(routes);
   registerOfferApi(routes);
   registerOptionApi(routes);

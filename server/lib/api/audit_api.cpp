@@ -10,12 +10,6 @@
 
 namespace tallora::standin {
 
-namespace {
-
-constexpr qint64 kAuditCardPayment = -2;
-
-// The period asked: `month` (yyyyMM, the settlement month from the store's `sdate` at 03:00
-// to the same day of the next month) or `start` and `end` (epoch ms).
 Result<QPair<qint64, qint64>> auditPeriod(const Call& c) {
   if (c.form().has(QStringLiteral("month"))) {
     const auto month = needInt(c.form(), QStringLiteral("month"), QStringLiteral("月份"), 190001, 999912);
@@ -34,6 +28,10 @@ Result<QPair<qint64, qint64>> auditPeriod(const Call& c) {
   if (*end < *start) return badRequest(QStringLiteral("结束时间无效"));
   return QPair<qint64, qint64>{*start, *end};
 }
+
+namespace {
+
+constexpr qint64 kAuditCardPayment = -2;
 
 // "12.35", "100", "-0.5": whole fen as yuan without trailing zeros.
 QString auditYuanText(qint64 fen) {

@@ -1,6 +1,7 @@
 #include "lib/api/chain_api.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
@@ -63,37 +64,66 @@ Json updateStore(Call& c) {
   return updateOwnStore(c);
 }
 
-// A new store of the caller's chain, opened by its boss, who works in it as boss. Its
-// settlement day (1 to 28) is fixed from now on.
-Json createStore(Call& c) {
-  if (c.member.role != QLatin1String("BOSS")) return envelope(code::kForbidden, QStringLiteral("只有老板可以开店"));
+// The store record a create sends (`store`: its name, settlement day 1 to 28, contact
+// texts), for the chain `cloudId`.
+Result<Json> storeToOpen(Call& c, qint64 cloudId, Json ownerId) {
   const auto sent = needJson(c.form(), QStringLiteral("store"), QStringLiteral("店面"));
-  if (!sent) return sent.failure();
+  if (!sent) return Failure{sent.failure()};
   if (!sent->is_object()) return badRequest(QStringLiteral("店面格式错误"));
   const QString name = jsonText(*sent, "shopName").trimmed();
   if (name.isEmpty()) return missingField(QStringLiteral("缺少店名"));
   const qint64 day = jsonInt(*sent, "sdate", 0);
   if (day < 1 || day > 28) return badRequest(QStringLiteral("结算日范围必须为1号到28号"));
-  Json store{{"item", toStd(name)},
-             {"shopName", toStd(name)},
-             {"cloudId", c.cloudId},
-             {"ownerId", c.store.value("ownerId", Json(0))},
-             {"tel", toStd(jsonText(*sent, "tel"))},
-             {"location", toStd(jsonText(*sent, "location"))},
-             {"address", toStd(jsonText(*sent, "address"))},
-             {"remark", toStd(jsonText(*sent, "remark"))},
-             {"sdate", day},
-             {"aliasId", 0},
-             {"cdate", c.ctx.nowMs()}};
+  return Json{{"item", toStd(name)},
+              {"shopName", toStd(name)},
+              {"cloudId", cloudId},
+              {"ownerId", std::move(ownerId)},
+              {"tel", toStd(jsonText(*sent, "tel"))},
+              {"location", toStd(jsonText(*sent, "location"))},
+              {"address", toStd(jsonText(*sent, "address"))},
+              {"remark", toStd(jsonText(*sent, "remark"))},
+              {"sdate", day},
+              {"aliasId", 0},
+              {"cdate", c.ctx.nowMs()}};
+}
+
+// Stores `store` under a new id, with the caller working there as its boss.
+Json openStore(Call& c, Json store, qint64 cloudId, qint64 employeeId) {
   Json stored;
   c.ctx.db.transaction([&] {
     // A store row belongs to the store itself, as the seeded one does.
     const qint64 id = record_queries::nextId(c.ctx.db, QStringLiteral("store"));
     store["id"] = id;
-    stored = c.ctx.records.create(QStringLiteral("store"), id, c.cloudId, std::move(store));
-    c.ctx.accounts.addMembership({c.session.accountId, id, QStringLiteral("BOSS"), c.member.employeeId});
+    stored = c.ctx.records.create(QStringLiteral("store"), id, cloudId, std::move(store));
+    c.ctx.accounts.addMembership({c.session.accountId, id, QStringLiteral("BOSS"), employeeId});
   });
+  return stored;
+}
+
+// A new store of the caller's chain, opened by its boss, who works in it as boss. Its
+// settlement day (1 to 28) is fixed from now on.
+Json createStore(Call& c) {
+  if (c.member.role != QLatin1String("BOSS")) return envelope(code::kForbidden, QStringLiteral("只有老板可以开店"));
+  auto store = storeToOpen(c, c.cloudId, c.store.value("ownerId", Json(0)));
+  if (!store) return store.failure();
+  const Json stored = openStore(c, std::move(*store), c.cloudId, c.member.employeeId);
   return changed(c, objectAnswer(stored, QStringLiteral("开店成功")), c.info.changeBits, true);
+}
+
+// The first store of an account that works in none (a new account's "我想要开店"): a chain
+// of its own, under the account's id unless a chain already has that id.
+Json createFirstStore(Call& c) {
+  qint64 cloudId = c.session.accountId;
+  qint64 highest = 0;
+  bool taken = false;
+  for (const StoredRecord& r : record_queries::listAll(c.ctx.db, QStringLiteral("store"))) {
+    highest = std::max(highest, r.cloudId);
+    taken = taken || r.cloudId == cloudId;
+  }
+  if (taken) cloudId = std::max(highest, cloudId) + 1;
+  auto store = storeToOpen(c, cloudId, Json(0));
+  if (!store) return store.failure();
+  return objectAnswer(openStore(c, std::move(*store), cloudId, 0), QStringLiteral("开店成功"));
 }
 
 // Closes a store of the caller's chain (the form's store id names it): the boss only; the
@@ -215,7 +245,8 @@ void registerChainApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("store/querylistbycloudid"), storesOfChain, kAnyMember);
   routes.add(QStringLiteral("store/update"), updateStore, {.page = Functions::StoreManager});
   // Opening and closing stores are the boss's store management.
-  routes.add(QStringLiteral("store/create"), createStore, {.page = Functions::branchManage});
+  routes.add(QStringLiteral("store/create"), createStore, {.page = Functions::branchManage}).withoutStore =
+      createFirstStore;
   routes.add(QStringLiteral("store/delete"), deleteStore, {.page = Functions::branchManage});
   routes.add(QStringLiteral("store/queryaliaslist"), partnerStores, kAnyMember);
   routes.add(QStringLiteral("grade/querylistbyboss"), partnerGrades, kAnyMember);

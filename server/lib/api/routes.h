@@ -76,6 +76,9 @@ struct StoreEndpoint {
   // Answers on the session alone, before the call's store is settled (the store login).
   bool beforeStore = false;
   bool anyMember = false;
+  // Answers an account that works in no store yet (its first store), before the store is
+  // settled.
+  StoreHandler withoutStore{};
 };
 
 class StoreRoutes {
@@ -84,10 +87,10 @@ class StoreRoutes {
   StoreEndpoint& add(const QString& key, StoreHandler run, Access access) {
     if (!access.page && !access.right && !access.anyMember)
       throw std::logic_error("endpoint registered without its right: " + key.toStdString());
-    return _endpoints.add(key, {std::move(run), access.right, access.page, false, access.anyMember});
+    return _endpoints.add(key, {std::move(run), access.right, access.page, false, access.anyMember, {}});
   }
   StoreEndpoint& addBeforeStore(const QString& key, StoreHandler run) {
-    return _endpoints.add(key, {std::move(run), {}, {}, true, false});
+    return _endpoints.add(key, {std::move(run), {}, {}, true, false, {}});
   }
   const StoreEndpoint* find(const QString& key) const { return _endpoints.find(key); }
   QStringList keys() const { return _endpoints.keys(); }  // "module/op" of every endpoint
@@ -111,15 +114,20 @@ using AccountHandler = std::function<Json(AccountCall&)>;
 struct AccountEndpoint {
   AccountHandler run;
   bool needsSession = true;  // false only for the login itself
+  bool withoutApiPrefix = false;  // posted as "<module>/<op>.do", without "api/"
 };
 
 class AccountRoutes {
  public:
   AccountEndpoint& add(const QString& key, AccountHandler run) {
-    return _endpoints.add(key, {std::move(run), true});
+    return _endpoints.add(key, {std::move(run), true, false});
   }
   AccountEndpoint& addWithoutSession(const QString& key, AccountHandler run) {
-    return _endpoints.add(key, {std::move(run), false});
+    return _endpoints.add(key, {std::move(run), false, false});
+  }
+  // An operation the client posts without the "api/" prefix; only that form reaches it.
+  AccountEndpoint& addWithoutApiPrefix(const QString& key, AccountHandler run) {
+    return _endpoints.add(key, {std::move(run), true, true});
   }
   const AccountEndpoint* find(const QString& key) const { return _endpoints.find(key); }
   QStringList keys() const { return _endpoints.keys(); }

@@ -58,6 +58,19 @@ Json setOption(AccountCall& c) {
   return objectAnswer(record, QStringLiteral("保存成功"));
 }
 
+// The address of the WeChat QR picture of a chain's boss account (`bossid`: the chain's
+// cloud id); only a chain the caller works in.
+Json queryWxQr(AccountCall& c) {
+  const auto boss = needInt(c.form(), QStringLiteral("bossid"), QStringLiteral("老板编号"));
+  if (!boss) return boss.failure();
+  for (const Membership& m : c.ctx.accounts.memberships(c.session->accountId)) {
+    const auto store = c.ctx.records.get(QStringLiteral("store"), m.storeId);
+    if (store && store->cloudId == *boss && *boss > 0)
+      return okEnvelope(c.ctx.storeBaseUrl + QStringLiteral("qrcode/store_%1.png").arg(*boss));
+  }
+  return envelope(code::kForbidden, QStringLiteral("无权查看该店铺的微信二维码"));
+}
+
 }  // namespace
 
 void registerWxApi(AccountRoutes& routes) {
@@ -69,6 +82,7 @@ void registerWxApi(AccountRoutes& routes) {
     if (!id) return id.failure();
     return objectAnswer(toStd(c.ctx.storeBaseUrl + QStringLiteral("qrcode/customer_%1.png").arg(*id)));
   });
+  routes.addWithoutApiPrefix(QStringLiteral("wx/querywxqr"), queryWxQr);
   routes.add(QStringLiteral("wx/kfcountv2"), [](AccountCall&) { return objectAnswer(Json{{"unreadCount", 0}}); });
 }
 

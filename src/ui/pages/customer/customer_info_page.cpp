@@ -27,6 +27,7 @@
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/base/qr_picture.h"
 #include "ui/pages/sms/sms_send.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -1287,29 +1288,11 @@ QString CustomerInfoPage::qrFilePath() const {
 
 QCoro::Task<std::optional<QByteArray>> CustomerInfoPage::fetchQr(bool quiet) {
   QPointer<CustomerInfoPage> self(this);
-  const QString failed = s("获取微信二维码失败！");
-  // Only a web address of the account server's picture is fetched.
-  const QUrl url(provider_->url);
-  if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-    if (!quiet) Toast::show(failed);
-    co_return std::nullopt;
-  }
-  auto error = std::make_shared<std::optional<NetError>>();
-  auto bytes = std::make_shared<QByteArray>();
-  auto loading = DioUtils::normalRequestWithResponse(
-      url.toString(), [error](std::optional<qint64> code, const QString& m) { *error = NetError{static_cast<int>(code.value_or(-1)), m}; },
-      [bytes](const QByteArray& b) { *bytes = b; });
-  const std::optional<NetError> transfer = co_await loading;
+  auto fetching = fetchQrPicture(provider_->url);
+  const QrPictureFetch got = co_await fetching;
   if (!self) co_return std::nullopt;
-  if (transfer) *error = transfer;
-  QString message;
-  if (*error) message = (*error)->code == 9002 ? failed : (*error)->message;
-  else if (bytes->size() > kMaxQrBytes || QImage::fromData(*bytes).isNull()) message = failed;
-  if (!message.isEmpty()) {
-    if (!quiet) Toast::show(message);
-    co_return std::nullopt;
-  }
-  co_return *bytes;
+  if (!got.bytes && !quiet) Toast::show(got.failure);
+  co_return got.bytes;
 }
 
 QCoro::Task<bool> CustomerInfoPage::ensureQrFile() {

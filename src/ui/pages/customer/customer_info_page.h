@@ -187,12 +187,11 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   void fire(const CustomerInfoEvent& event);
   bool hasStoredDigest() const;
   std::optional<QString> storedDigest() const;
-  // The picture's bytes from the provider's URL: http(s) only, at most kMaxQrBytes, a
-  // picture; the failure shown unless `quiet`.
+  // The picture's bytes from the provider's URL (fetchQrPicture); the failure shown
+  // unless `quiet`.
   QCoro::Task<std::optional<QByteArray>> fetchQr(bool quiet);
   QCoro::Task<bool> ensureQrFile();
   void showQr();
-  static constexpr qsizetype kMaxQrBytes = 2 * 1024 * 1024;
   QByteArray qrBytes_;
 
   QCoro::Task<> savePassword();

@@ -19,6 +19,7 @@
 #include "ui/pages/setting/store_admin_menus.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/pages/setting/theme_pages.h"
+#include "ui/pages/setting/wx_qr_code_page.h"
 
 namespace tallora {
 
@@ -74,6 +75,7 @@ void registerSettingPages(PageFactories& f) {
   registerServicePages(f);
   registerAnnouncementPages(f);
   registerHelpPages(f);
+  registerWxQrCodePage(f);
   // Store administration.
   f.add(QStringLiteral("BossMainPage"), [](const RouteValues&) -> QWidget* { return new BossMainPage(); });
   f.add(QStringLiteral("StoreManagerMainPage"), [](const RouteValues&) -> QWidget* { return new StoreManagerMainPage(); });

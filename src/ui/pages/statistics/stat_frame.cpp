@@ -42,10 +42,11 @@ namespace stat_detail {
 QString searchHint(const QString& label) { return QStringLiteral("时间：") + label; }
 
 void exportPeriod(const QString& endpoint, const QString& title, const StatPeriod& period,
-                  BasePagePresenter* presenter) {
+                  BasePagePresenter* presenter, const Json& more) {
   Json fields{{"xls", true}};
   const Json sent = period.fields();
-  for (auto it = sent.begin(); it != sent.end(); ++it) fields[it.key()] = it.value();
+  for (const Json* part : {&sent, &more})
+    for (auto it = part->begin(); it != part->end(); ++it) fields[it.key()] = it.value();
   Export::dateExport(endpoint, title, fields, presenter);
 }
 

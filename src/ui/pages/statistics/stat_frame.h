@@ -99,9 +99,9 @@ class StatRowsPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
 namespace stat_detail {
 // "时间：" + the label.
 QString searchHint(const QString& label);
-// The export of `period` to `endpoint` under `title`: "xls" and the period's fields.
+// The export of `period` to `endpoint` under `title`: "xls", the period's fields, then `more`.
 void exportPeriod(const QString& endpoint, const QString& title, const StatPeriod& period,
-                  BasePagePresenter* presenter);
+                  BasePagePresenter* presenter, const Json& more = Json::object());
 }  // namespace stat_detail
 
 // A report page that keeps the label of its period ("今天" at first) and shows it in the
@@ -187,16 +187,18 @@ class StatSearchPage : public BaseSearchPage<T> {
     const ObjectItemEntity* date = this->searchMap.find(QStringLiteral("cdate"));
     const std::optional<QList<qint64>> chosen = date ? payloadAs<QList<qint64>>(date->entity) : std::nullopt;
     if (!held->take(chosen.value_or(StatPeriod::todayStamps()))) return;
+    takeConditions();
     QPointer<StatSearchPage> self(this);
     if (ListPagePresenterBase* p = this->listPresenter())
       p->requestDataWithParamCallbackWithErrorCallback(
           std::nullopt, 1,
           [self] {
-            if (self) self->updateSearchHint();
+            if (self) self->updateMyBar();
           },
           [self] {
             if (!self) return;
             if (StatPeriod* held = self->period()) held->restore();
+            self->restoreConditions();
           });
   }
 
@@ -207,6 +209,10 @@ class StatSearchPage : public BaseSearchPage<T> {
     BaseSearchPage<T>::initState();
   }
   virtual StatPeriod* period() = 0;
+  // A page's own conditions beside the period: taken into the presenter with it and put
+  // back with it when the search fails.
+  virtual void takeConditions() {}
+  virtual void restoreConditions() {}
 };
 
 }  // namespace tallora

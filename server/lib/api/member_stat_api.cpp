@@ -1,0 +1,321 @@
+#include "lib/api/member_stat_api.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include "lib/amounts.h"
+#include "lib/api/audit_api.h"
+#include "lib/api/call.h"
+#include "lib/api/routes.h"
+
+namespace tallora::standin {
+
+namespace {
+
+constexpr qint64 kMemberStatSoonMs = 30LL * 86'400'000;
+
+bool memberStatLive(const Json& r) {
+  if (r.contains("valid") && r["valid"].is_boolean() && !r["valid"].get<bool>()) return false;
+  return jsonText(r, "vs") != QLatin1String("INVALID");
+}
+
+bool memberStatWithin(const Json& r, const QPair<qint64, qint64>& period) {
+  const qint64 t = jsonInt(r, "cdate");
+  return t >= period.first && t < period.second;
+}
+
+QList<Json> memberStatRows(const Call& c, const QString& module, const QPair<qint64, qint64>* period = nullptr) {
+  QList<Json> out;
+  for (const StoredRecord& r : visibleRows(c, module))
+    if (memberStatLive(r.json) && (!period || memberStatWithin(r.json, *period))) out.append(r.json);
+  return out;
+}
+
+// Per card grade: members, balances, debts, points, validity and once-card uses left.
+struct GradeSums {
+  QString name;
+  Json cardType;
+  qint64 count = 0, expired = 0, persist = 0, soon = 0, points = 0;
+  qint64 money = 0, bonus = 0, owCharge = 0, owConsume = 0;
+  QMap<qint64, qint64> uses;  // service id → tenths
+};
+
+// The members as they stand now, grade by grade.
+Json customerAudit(Call& c) {
+  const qint64 now = c.ctx.nowMs();
+  QList<qint64> order;
+  QHash<qint64, GradeSums> grades;
+  GradeSums all;
+  for (const Json& m : memberStatRows(c, QStringLiteral("customer"))) {
+    const Json grade = m.value("grade", Json::object());
+    const qint64 id = jsonInt(grade, "id", jsonInt(m, "gradeId"));
+    if (!grades.contains(id)) {
+      order.append(id);
+      grades[id].name = jsonText(grade, "name");
+      grades[id].cardType = grade.value("cardType", Json());
+    }
+    const qint64 vdate = jsonInt(m, "vdate");
+    for (GradeSums* s : {&grades[id], &all}) {
+      ++s->count;
+      s->money += storedFen(m, "money");
+      s->bonus += storedFen(m, "bonus");
+      s->owCharge += storedFen(m, "owCharge");
+      s->owConsume += storedFen(m, "owConsume");
+      s->points += jsonInt(m, "points");
+      if (vdate <= 0) ++s->persist;
+      else if (vdate < now) ++s->expired;
+      else if (vdate < now + kMemberStatSoonMs) ++s->soon;
+    }
+    const auto held = parseJsonText(jsonText(m, "onceCardInfos"));
+    if (held && held->is_array())
+      for (const Json& item : *held)
+        if (jsonInt(item, "num") > 0) grades[id].uses[jsonInt(item, "serviceId")] += jsonInt(item, "num");
+  }
+  Json rows = Json::array();
+  for (qint64 id : order) {
+    const GradeSums& g = grades[id];
+    // The client's bare-key form of the once-card uses: { 12:25, 3:20}.
+    QStringList uses;
+    for (auto it = g.uses.begin(); it != g.uses.end(); ++it) uses << QStringLiteral(" %1:%2").arg(it.key()).arg(it.value());
+    rows.push_back(Json{{"id", id},
+                        {"name", toStd(g.name)},
+                        {"count", g.count},
+                        {"expiredCount", g.expired},
+                        {"persistCount", g.persist},
+                        {"aboutToExpiredCount", g.soon},
+                        {"money", yuanOf(g.money)},
+                        {"bonus", yuanOf(g.bonus)},
+                        {"owCharge", yuanOf(g.owCharge)},
+                        {"owConsume", yuanOf(g.owConsume)},
+                        {"points", g.points},
+                        {"cardType", g.cardType},
+                        {"onceCardInfos", uses.isEmpty() ? Json() : Json(toStd(QStringLiteral("{") + uses.join(QLatin1Char(',')) + QStringLiteral("}")))}});
+  }
+  return objectAnswer(Json{{"count", all.count},
+                           {"auditGrade", rows},
+                           {"money", yuanOf(all.money)},
+                           {"bonus", yuanOf(all.bonus)},
+                           {"chargeOwe", yuanOf(all.owCharge)},
+                           {"consumeOwe", yuanOf(all.owConsume)},
+                           {"expiredCount", all.expired},
+                           {"persistCount", all.persist},
+                           {"aboutToExpiredCount", all.soon},
+                           {"points", all.points}});
+}
+
+bool memberStatRecharge(const Json& log) { return jsonText(log, "action") == QLatin1String("RECHARGE"); }
+
+// Each member's recharges, service bills and goods purchases of the period.
+Json customerStat(Call& c) {
+  const auto period = auditPeriod(c);
+  if (!period) return period.failure();
+  struct Sums {
+    qint64 recharges = 0, rechargeMoney = 0, rechargeBonus = 0, consumes = 0, consumeMoney = 0, sells = 0, sellMoney = 0;
+  };
+  QList<qint64> order;
+  QHash<qint64, Sums> sums;
+  const auto of = [&](qint64 member) -> Sums& {
+    if (!sums.contains(member)) order.append(member);
+    return sums[member];
+  };
+  for (const Json& log : memberStatRows(c, QStringLiteral("query"), &*period)) {
+    if (!memberStatRecharge(log) || jsonInt(log, "customerId") <= 0) continue;
+    Sums& s = of(jsonInt(log, "customerId"));
+    ++s.recharges;
+    s.rechargeMoney += storedFen(log, "fee1");
+    s.rechargeBonus += storedFen(log, "fee4");
+  }
+  for (const Json& bill : memberStatRows(c, QStringLiteral("consume"), &*period)) {
+    if (jsonInt(bill, "customerId") <= 0) continue;
+    Sums& s = of(jsonInt(bill, "customerId"));
+    const bool goods = bill.value("consumeDetail", Json::array()).empty() && !bill.value("supplys", Json::array()).empty();
+    ++(goods ? s.sells : s.consumes);
+    (goods ? s.sellMoney : s.consumeMoney) += storedFen(bill, "realPay");
+  }
+  QList<Json> rows;
+  for (qint64 id : order) {
+    const auto member = c.ctx.records.get(QStringLiteral("customer"), id);
+    if (!member) continue;
+    const Sums& s = sums[id];
+    rows.append(Json{{"customerId", id},
+                     {"customerName", toStd(jsonText(member->json, "name"))},
+                     {"serial", toStd(jsonText(member->json, "serial"))},
+                     {"gradeName", toStd(jsonText(member->json.value("grade", Json::object()), "name"))},
+                     {"rechargeCount", s.recharges},
+                     {"rechargeMoney", yuanOf(s.rechargeMoney)},
+                     {"rechargeBonus", yuanOf(s.rechargeBonus)},
+                     {"money", yuanOf(storedFen(member->json, "money"))},
+                     {"bonus", yuanOf(storedFen(member->json, "bonus"))},
+                     {"consumeCount", s.consumes},
+                     {"consumeMoney", yuanOf(s.consumeMoney)},
+                     {"sellCount", s.sells},
+                     {"sellMoney", yuanOf(s.sellMoney)}});
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+// Each service item's lines of the period's bills.
+Json serviceStat(Call& c) {
+  const auto period = auditPeriod(c);
+  if (!period) return period.failure();
+  struct Sums {
+    QString name;
+    double times = 0, hours = 0;
+    qint64 should = 0, real = 0;
+    QSet<qint64> bills;
+  };
+  QList<qint64> order;
+  QHash<qint64, Sums> sums;
+  for (const Json& bill : memberStatRows(c, QStringLiteral("consume"), &*period)) {
+    for (const Json& line : bill.value("consumeDetail", Json::array())) {
+      const qint64 id = jsonInt(line, "serviceId");
+      if (!sums.contains(id)) {
+        order.append(id);
+        sums[id].name = jsonText(line, "sname");
+      }
+      Sums& s = sums[id];
+      const double count = line.value("serviceCount", 1.0);
+      s.times += count;
+      s.hours += line.value("hours", count);
+      s.should += storedFen(line, "price");
+      s.real += storedFen(line, "realPay");
+      s.bills.insert(jsonInt(bill, "id"));
+    }
+  }
+  QList<Json> rows;
+  for (qint64 id : order) {
+    const Sums& s = sums[id];
+    rows.append(Json{{"serviceId", id},
+                     {"name", toStd(s.name)},
+                     {"times", s.times},
+                     {"hours", s.hours},
+                     {"shouldPay", yuanOf(s.should)},
+                     {"realPay", yuanOf(s.real)},
+                     {"realMoney", yuanOf(s.real)},
+                     {"count", double(s.bills.size())},
+                     {"fixDeduct", 0.0},
+                     {"totalMoney", yuanOf(s.should - s.real)}});
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+// Each goods item sold in the period's bills.
+Json goodStat(Call& c) {
+  const auto period = auditPeriod(c);
+  if (!period) return period.failure();
+  struct Sums {
+    QString name;
+    qint64 count = 0, should = 0, real = 0;
+  };
+  QList<qint64> order;
+  QHash<qint64, Sums> sums;
+  for (const Json& bill : memberStatRows(c, QStringLiteral("consume"), &*period)) {
+    for (const Json& line : bill.value("supplys", Json::array())) {
+      const qint64 id = jsonInt(line, "goodId");
+      if (!sums.contains(id)) {
+        order.append(id);
+        sums[id].name = jsonText(line, "gname");
+      }
+      Sums& s = sums[id];
+      s.count += jsonInt(line, "goodCount", 1);
+      s.should += storedFen(line, "price") * std::max<qint64>(1, jsonInt(line, "goodCount", 1));
+      s.real += storedFen(line, "realPay");
+    }
+  }
+  QList<Json> rows;
+  for (qint64 id : order) {
+    const Sums& s = sums[id];
+    rows.append(Json{{"goodId", id},
+                     {"name", toStd(s.name)},
+                     {"count", s.count},
+                     {"shouldPay", yuanOf(s.should)},
+                     {"realPay", yuanOf(s.real)},
+                     {"realMoney", yuanOf(s.real)},
+                     {"debt", 0.0}});
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+// The stores of the caller's chain that the account works in.
+QList<qint64> memberStatOwnStores(const Call& c) {
+  QList<qint64> out;
+  for (const Membership& m : c.ctx.accounts.memberships(c.session.accountId)) {
+    const auto s = c.ctx.records.get(QStringLiteral("store"), m.storeId);
+    if (s && s->cloudId == c.cloudId) out.append(m.storeId);
+  }
+  return out;
+}
+
+// The member logs of the period in one operated store (`storeType`), or in every store of
+// the account (0).
+Json customerLog(Call& c) {
+  const auto period = auditPeriod(c);
+  if (!period) return period.failure();
+  const auto storeType = intOr(c.form(), QStringLiteral("storeType"), c.storeId, QStringLiteral("操作店铺"));
+  if (!storeType) return storeType.failure();
+  const QList<qint64> own = memberStatOwnStores(c);
+  if (*storeType != 0 && !own.contains(*storeType))
+    return envelope(code::kForbidden, QStringLiteral("无权查看该店面的明细"));
+  QList<Json> rows;
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("query"), chainScope(c))) {
+    if (!memberStatLive(r.json) || !memberStatWithin(r.json, *period)) continue;
+    if (*storeType == 0 ? !own.contains(r.storeId) : r.storeId != *storeType) continue;
+    rows.prepend(r.json);
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+// What the members registered in each store of the chain recharged and consumed in each.
+Json customerDataByStore(Call& c) {
+  const auto period = auditPeriod(c);
+  if (!period) return period.failure();
+  QList<QPair<qint64, qint64>> order;  // (registration store, store of business)
+  QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> sums;  // → (recharge, consume)
+  const auto registeredIn = [&](qint64 member) {
+    const auto m = c.ctx.records.get(QStringLiteral("customer"), member);
+    return m ? m->storeId : 0;
+  };
+  const auto add = [&](qint64 member, qint64 store, qint64 recharge, qint64 consume) {
+    const QPair<qint64, qint64> key{registeredIn(member), store};
+    if (key.first == 0) return;
+    if (!sums.contains(key)) order.append(key);
+    sums[key].first += recharge;
+    sums[key].second += consume;
+  };
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("query"), chainScope(c)))
+    if (memberStatLive(r.json) && memberStatWithin(r.json, *period) && memberStatRecharge(r.json))
+      add(jsonInt(r.json, "customerId"), r.storeId, storedFen(r.json, "fee1"), 0);
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("consume"), chainScope(c)))
+    if (memberStatLive(r.json) && memberStatWithin(r.json, *period) && jsonInt(r.json, "customerId") > 0)
+      add(jsonInt(r.json, "customerId"), r.storeId, 0, storedFen(r.json, "realPay"));
+  const auto nameOf = [&](qint64 store) {
+    const auto s = c.ctx.records.get(QStringLiteral("store"), store);
+    return s ? toStd(jsonText(s->json, "shopName")) : std::string();
+  };
+  QList<Json> rows;
+  for (const auto& key : order)
+    rows.append(Json{{"cloudId", c.cloudId},
+                     {"storeId", key.second},
+                     {"storeName", nameOf(key.second)},
+                     {"storeFrom", key.first},
+                     {"storeFromName", nameOf(key.first)},
+                     {"allConsume", yuanOf(sums[key].second)},
+                     {"allRecharge", yuanOf(sums[key].first)}});
+  return listAnswer(c, std::move(rows));
+}
+
+}  // namespace
+
+void registerMemberStatApi(StoreRoutes& routes) {
+  routes.add(QStringLiteral("query/querycustomeraudit"), customerAudit, {.page = Functions::customerCount});
+  routes.add(QStringLiteral("excel/customerstat"), customerStat, {.page = Functions::customerStat});
+  routes.add(QStringLiteral("excel/servicestat"), serviceStat, {.page = Functions::serviceStat});
+  routes.add(QStringLiteral("excel/goodstat"), goodStat, {.page = Functions::goodLog});
+  routes.add(QStringLiteral("excel/customerlog"), customerLog, {.page = Functions::customerLog});
+  routes.add(QStringLiteral("query/querycustomerdatabystore"), customerDataByStore,
+             {.page = Functions::consumeRechargeGroupStore});
+}
+
+}  // namespace tallora::standin

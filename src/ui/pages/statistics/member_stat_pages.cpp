@@ -1,0 +1,273 @@
+#include "ui/pages/statistics/member_stat_pages.h"
+
+#include "core/entity/zelto/record_context.h"
+#include "core/global/global_info.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/routes/page_factories.h"
+
+namespace tallora {
+
+namespace {
+
+QList<ColumnEntity> columnsOf(std::initializer_list<std::pair<const char*, const char*>> named) {
+  QList<ColumnEntity> out;
+  for (const auto& [title, key] : named) out.append(ColumnEntity(QString::fromUtf8(title), QString::fromUtf8(key)));
+  return out;
+}
+
+// A text row the keyboard reaches and the screen reader reads (a row without a tap is not
+// focusable); opening it does nothing.
+QWidget* statRow(const BaseItemEntity* row, std::function<void()> onTap, std::optional<QString> title = std::nullopt,
+                 std::optional<QString> description = std::nullopt) {
+  BaseListItem::Options o;
+  o.item = row;
+  if (title) o.title = *title;
+  o.description = std::move(description);
+  o.tag = QString();
+  o.onTapMenu = std::move(onTap);
+  return new BaseListItem(std::move(o));
+}
+
+QString storeNameOf(const Store& s) { return s.shopName.value_or(s.item.value_or(QString())); }
+
+QString currentStoreName() { return GlobalInfo::store ? storeNameOf(*GlobalInfo::store) : QString(); }
+
+std::optional<qint64> currentStoreId() { return GlobalInfo::store ? GlobalInfo::store->id : std::nullopt; }
+
+}  // namespace
+
+// ---- 会员统计
+
+void CustomerCountPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
+                                                                              Callback onSuccess, Callback onError) {
+  Q_UNUSED(params);
+  const quint64 generation = beginRequest(1);
+  runDetached(loadAudit(page, generation, std::move(onSuccess), std::move(onError)), "member audit");
+}
+
+QCoro::Task<> CustomerCountPagePresenter::loadAudit(int page, quint64 generation, Callback onSuccess,
+                                                   Callback onError) {
+  PageRequestOptions o;
+  o.isShow = isShow;
+  o.showError = false;
+  auto loading = pageRequest<AuditCustomerEntity>(getBaseRequestUrl(), Json{{"page", 1}}, o);
+  const NetResult<BaseEntity<AuditCustomerEntity>> r = co_await loading;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
+  if (isStale(generation)) co_return;
+  AuditCustomerEntity summary;
+  if (r.ok() && r.value().object) {
+    summary = *r.value().object;
+  } else if (!r.ok() && r.error().code != 200) {
+    // An empty store on the first page is an empty list, not a failure to show.
+    if (r.error().code != 9004 || !isFirstPage(page)) DioUtils::_onError(r.error(), {}, isShowErrorMsg);
+    failed(r.error().code, page, isFirstPage(page), onSuccess, onError);
+    co_return;
+  }
+  BaseEntity<AuditGradeEntity> rows;
+  rows.code = 200;
+  rows.result = QString();
+  rows.items = summary.rows();
+  QPointer<ListPagePresenterBase> alive(this);
+  if (onSuccess) onSuccess();
+  if (alive) loadData(rows);
+}
+
+std::optional<QList<ColumnEntity>> CustomerCountPage::findColumnEntity() {
+  return columnsOf({{"会员类型", "card"},
+                    {"会员人数", "count"},
+                    {"本金", "money"},
+                    {"赠金", "bonus"},
+                    {"积分", "points"},
+                    {"消费欠款", "oweConsume"},
+                    {"充值欠款", "oweCharge"},
+                    {"过期会员", "expiredCount"},
+                    {"永久会员", "persistCount"},
+                    {"即将过期会员", "aboutToExpiredCount"},
+                    {"次卡剩余次数", "onceCardInfos"}});
+}
+
+QWidget* CustomerCountPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
+
+// ---- 会员充值消费统计
+
+StatPeriod* BvAuditCustomerPage::period() {
+  BvAuditCustomerPagePresenter* p = statPresenter();
+  return p ? &p->period : nullptr;
+}
+
+std::optional<QList<ColumnEntity>> BvAuditCustomerPage::findColumnEntity() {
+  return columnsOf({{"编码", "customerId"},
+                    {"姓名", "name"},
+                    {"卡号", "sn"},
+                    {"会员类型", "type"},
+                    {"本金余额", "money"},
+                    {"赠金余额", "bonus"},
+                    {"充值次数", "recharge_times"},
+                    {"充值本金", "recharge_money"},
+                    {"充值赠金", "recharge_bonus"},
+                    {"服务消费次数", "consume_times"},
+                    {"服务消费金额", "consume_money"},
+                    {"商品购买次数", "buy_times"},
+                    {"商品购买", "buy_money"}});
+}
+
+QWidget* BvAuditCustomerPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
+
+// ---- the summaries with an export
+
+void BvAuditServicePagePresenter::loadData(const std::optional<BaseEntity<BvAuditServiceEntity>>& envelope) {
+  if (!envelope) {
+    StatListPresenter::loadData(envelope);
+    return;
+  }
+  BaseEntity<BvAuditServiceEntity> built = *envelope;
+  built.items = BvAuditServiceEntity::rowsWithTotal(envelope->items.value_or(QList<BvAuditServiceEntity>()));
+  StatListPresenter::loadData(built);
+}
+
+std::optional<QList<ColumnEntity>> BvAuditServicePage::findColumnEntity() {
+  QList<ColumnEntity> c = columnsOf({{"项目", "proj"},
+                                     {"数量", "times"},
+                                     {"钟数", "hour"},
+                                     {"人数", "count"},
+                                     {"应收款", "shouldPay"},
+                                     {"折扣金额", "totalMoney"},
+                                     {"实收款", "realPay"}});
+  if (commissionVisible()) c.append(ColumnEntity(QStringLiteral("提成"), QStringLiteral("deduct")));
+  return c;
+}
+
+QWidget* BvAuditServicePage::createBuildItem(int index) {
+  const BvAuditServiceEntity* row = rowAt(index);
+  return statRow(rowAt(index), [this, index] { openRow(index); }, row ? row->item.value_or(QString()) : QString(),
+                 row ? row->description.value_or(QString()) : QString());
+}
+
+std::optional<QList<ColumnEntity>> BvAuditSupplyPage::findColumnEntity() {
+  return columnsOf(
+      {{"商品名称", "name"}, {"数量", "count"}, {"应收款", "shouldPay"}, {"实收款", "realPay"}, {"折扣金额", "money"}});
+}
+
+QWidget* BvAuditSupplyPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
+
+// ---- 会员充值消费明细
+
+CustomerLogPagePresenter::CustomerLogPagePresenter() : storeType(currentStoreId()) {}
+
+void CustomerLogPagePresenter::loadData(const std::optional<BaseEntity<SecureLogEntity>>& envelope) {
+  if (!envelope || !envelope->items) {
+    StatListPresenter::loadData(envelope);
+    return;
+  }
+  BaseEntity<SecureLogEntity> marked = *envelope;
+  for (SecureLogEntity& row : *marked.items) row.type = QStringLiteral("crDetail");
+  StatListPresenter::loadData(marked);
+}
+
+void CustomerLogPage::initState() {
+  ObjectItemEntity store(2, QStringLiteral("操作店"), currentStoreName());
+  if (const auto id = currentStoreId()) store.entity = *id;
+  searchMap.insert(QStringLiteral("store"), std::move(store));
+  StatSummaryPage::initState();
+}
+
+QString CustomerLogPage::getSubTitle() {
+  const ObjectItemEntity* store = searchMap.find(QStringLiteral("store"));
+  return store && store->description ? *store->description : currentStoreName();
+}
+
+std::optional<QList<ColumnEntity>> CustomerLogPage::findColumnEntity() {
+  return columnsOf({{"操作分店", "oShopName"},
+                    {"操作时间", "oDate"},
+                    {"客户姓名", "name"},
+                    {"会员卡号", "serial"},
+                    {"卡类型", "grade"},
+                    {"注册分店", "shopName"},
+                    {"注册日期", "rDate"},
+                    {"账户类型", "cardType"},
+                    {"操作", "action"},
+                    {"原卡值", "fee0"},
+                    {"操作金额（本金）", "fee1"},
+                    {"操作金额（赠金）", "fee4"},
+                    {"充值消费余额", "fee3"},
+                    {"操作员", "operator"},
+                    {"支付方式", "paymentName"},
+                    {"备注", "mark"}});
+}
+
+QWidget* CustomerLogPage::createBuildItem(int index) {
+  const SecureLogEntity* row = rowAt(index);
+  return statRow(rowAt(index), [this, index] { openRow(index); }, row ? row->getCRDetailItem() : QString(), row ? row->getCRDetailDs() : QString());
+}
+
+void CustomerLogPage::onTapAdd() {
+  QList<ObjectItemEntity> choices;
+  for (const Store& s : GlobalInfo::stores) {
+    ObjectItemEntity row(s.id, storeNameOf(s));
+    row.entity = s.id.value_or(0);
+    choices.append(std::move(row));
+  }
+  ObjectItemEntity all(0, QStringLiteral("全部"));
+  all.entity = qint64(0);
+  choices.append(std::move(all));
+  QPointer<CustomerLogPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作店铺"), choices,
+                                                  [self](const ObjectItemEntity& chosen) {
+                                                    if (!self) return;
+                                                    ObjectItemEntity* store = self->searchMap.find(QStringLiteral("store"));
+                                                    if (!store) return;
+                                                    store->description = chosen.item;
+                                                    store->entity = chosen.entity;
+                                                    self->onConfirmSearch();
+                                                  });
+}
+
+Json CustomerLogPage::exportFields() {
+  CustomerLogPagePresenter* p = statPresenter();
+  return Json{{"storeType", p ? p->storeType.value_or(0) : 0}};
+}
+
+void CustomerLogPage::takeConditions() {
+  CustomerLogPagePresenter* p = statPresenter();
+  if (!p) return;
+  storeBefore_ = p->storeType;
+  const ObjectItemEntity* store = searchMap.find(QStringLiteral("store"));
+  const qint64* chosen = store ? store->entityAs<qint64>() : nullptr;
+  p->storeType = chosen ? *chosen : 0;
+}
+
+void CustomerLogPage::restoreConditions() {
+  if (CustomerLogPagePresenter* p = statPresenter()) p->storeType = storeBefore_;
+}
+
+// ---- 分店会员数据综合统计
+
+void ConsumeRechargeGroupStorePresenter::requestData(int page) {
+  Q_UNUSED(page);
+  StatListPresenter::requestData(-1);
+}
+
+StatPeriod* ConsumeRechargeGroupStorePage::period() {
+  ConsumeRechargeGroupStorePresenter* p = statPresenter();
+  return p ? &p->period : nullptr;
+}
+
+std::optional<QList<ColumnEntity>> ConsumeRechargeGroupStorePage::findColumnEntity() {
+  if (provider.size() == 0) return std::nullopt;
+  return columnsOf({{"各店注册会员在各店消费充值记录数据", "content"}});
+}
+
+QWidget* ConsumeRechargeGroupStorePage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
+
+void registerMemberStatPages(PageFactories& f) {
+  f.add(QStringLiteral("CustomerCountPage"), [](const RouteValues&) -> QWidget* { return new CustomerCountPage(); });
+  f.add(QStringLiteral("BvAuditCustomerPage"), [](const RouteValues&) -> QWidget* { return new BvAuditCustomerPage(); });
+  f.add(QStringLiteral("BvAuditServicePage"), [](const RouteValues&) -> QWidget* { return new BvAuditServicePage(); });
+  f.add(QStringLiteral("BvAuditSupplyPage"), [](const RouteValues&) -> QWidget* { return new BvAuditSupplyPage(); });
+  f.add(QStringLiteral("CustomerLogPage"), [](const RouteValues&) -> QWidget* { return new CustomerLogPage(); });
+  f.add(QStringLiteral("ConsumeRechargeGroupStorePage"),
+        [](const RouteValues&) -> QWidget* { return new ConsumeRechargeGroupStorePage(); });
+}
+
+}  // namespace tallora

@@ -1,0 +1,217 @@
+#pragma once
+
+// The member reports and the period summaries: "会员统计" ("/customerCount", the members as
+// they stand, grade by grade under "总计"), "会员充值消费统计" ("/customerStat"), "服务综合统计"
+// ("/serviceStat", a "总计" row first), "商品综合统计" ("/goodLog"), "会员充值消费明细"
+// ("/customerLog", one operated store or all of them) and "分店会员数据综合统计"
+// ("/consumeRechargeGroupStore", registration store by store of business).
+
+#include <QPointer>
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/zelto/consume_entity.h"
+#include "core/entity/zelto/member_stat_entity.h"
+#include "core/entity/zelto/secure_log_entity.h"
+#include "ui/framework/export_footer.h"
+#include "ui/pages/statistics/stat_frame.h"
+
+namespace tallora {
+
+class PageFactories;
+
+// ---- 会员统计
+
+class CustomerCountPagePresenter : public BaseListPagePresenter<ListIMvpView<AuditGradeEntity>, AuditGradeEntity> {
+  Q_OBJECT
+ public:
+  // One request for the whole summary: `page` 1 whatever page is asked.
+  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
+                                                     Callback onError) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/query/querycustomeraudit.do"); }
+
+ private:
+  QCoro::Task<> loadAudit(int page, quint64 generation, Callback onSuccess, Callback onError);
+};
+
+class CustomerCountPage : public BaseMainPageState<AuditGradeEntity> {
+  Q_OBJECT
+ public:
+  using BaseMainPageState<AuditGradeEntity>::BaseMainPageState;
+  QString getTitle() override { return QStringLiteral("会员统计"); }
+  QString getMenuTitle() override { return {}; }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+
+ protected:
+  BasePresenter* createPresenter() override { return new CustomerCountPagePresenter(); }
+};
+
+// ---- 会员充值消费统计
+
+class BvAuditCustomerPagePresenter : public StatListPresenter<BvAuditCustomerEntity> {
+  Q_OBJECT
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/customerstat.do"); }
+};
+
+class BvAuditCustomerPage : public StatPeriodPage<BvAuditCustomerEntity> {
+  Q_OBJECT
+ public:
+  using StatPeriodPage<BvAuditCustomerEntity>::StatPeriodPage;
+  QString getTitle() override { return QStringLiteral("会员充值消费统计"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  BvAuditCustomerPagePresenter* statPresenter() const { return presenterAs<BvAuditCustomerPagePresenter>(); }
+
+ protected:
+  BasePresenter* createPresenter() override { return new BvAuditCustomerPagePresenter(); }
+  int periodCallbackType() const override { return 2; }
+  StatPeriod* period() override;
+};
+
+// ---- 服务综合统计 and 商品综合统计
+
+class BvAuditServicePagePresenter : public StatListPresenter<BvAuditServiceEntity> {
+  Q_OBJECT
+ public:
+  // Each page's rows with their texts, under a total row of their own.
+  void loadData(const std::optional<BaseEntity<BvAuditServiceEntity>>& envelope) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/servicestat.do"); }
+};
+
+class BvAuditSupplyPagePresenter : public StatListPresenter<BvAuditSupplyEntity> {
+  Q_OBJECT
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/goodstat.do"); }
+};
+
+// A summary whose period is its "cdate" condition, with the "数据导出" footer.
+template <class T, class P>
+class StatSummaryPage : public StatSearchPage<T> {
+ public:
+  using StatSearchPage<T>::StatSearchPage;
+  P* statPresenter() const { return this->template presenterAs<P>(); }
+  ExportFooter* footer() const { return footer_; }
+  QWidget* buildFooter() override {
+    footer_ = new ExportFooter([this] { onExportData(); });
+    return footer_;
+  }
+  void onExportData() override {
+    if (P* p = statPresenter()) stat_detail::exportPeriod(exportUrl(), this->getTitle(), p->period, p, exportFields());
+  }
+
+ protected:
+  BasePresenter* createPresenter() override { return new P(); }
+  StatPeriod* period() override {
+    P* p = statPresenter();
+    return p ? &p->period : nullptr;
+  }
+  virtual QString exportUrl() const = 0;
+  // What the export sends beside "xls" and the period.
+  virtual Json exportFields() { return Json::object(); }
+
+ private:
+  QPointer<ExportFooter> footer_;
+};
+
+class BvAuditServicePage : public StatSummaryPage<BvAuditServiceEntity, BvAuditServicePagePresenter> {
+  Q_OBJECT
+ public:
+  using StatSummaryPage::StatSummaryPage;
+  QString getTitle() override { return QStringLiteral("服务综合统计"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+
+ protected:
+  QString exportUrl() const override { return QStringLiteral("api/excel/servicestat.do"); }
+};
+
+class BvAuditSupplyPage : public StatSummaryPage<BvAuditSupplyEntity, BvAuditSupplyPagePresenter> {
+  Q_OBJECT
+ public:
+  using StatSummaryPage::StatSummaryPage;
+  QString getTitle() override { return QStringLiteral("商品综合统计"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+
+ protected:
+  QString exportUrl() const override { return QStringLiteral("api/excel/goodstat.do"); }
+};
+
+// ---- 会员充值消费明细
+
+class CustomerLogPagePresenter : public StatListPresenter<SecureLogEntity> {
+  Q_OBJECT
+ public:
+  CustomerLogPagePresenter();
+  // The operated store; 0: every store of the account.
+  std::optional<qint64> storeType;
+  // Every row in its recharge-and-consumption detail form.
+  void loadData(const std::optional<BaseEntity<SecureLogEntity>>& envelope) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/customerlog.do"); }
+  Json ownFields() override { return Json{{"storeType", storeType.value_or(0)}}; }
+};
+
+class CustomerLogPage : public StatSummaryPage<SecureLogEntity, CustomerLogPagePresenter> {
+  Q_OBJECT
+ public:
+  using StatSummaryPage::StatSummaryPage;
+  QString getTitle() override { return QStringLiteral("会员充值消费明细"); }
+  QString getSubTitle() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  // "操作店铺": the session's stores, then "全部".
+  void onTapAdd() override;
+
+ protected:
+  void initState() override;
+  QString exportUrl() const override { return QStringLiteral("api/excel/customerlog.do"); }
+  // The store choice of the rows shown, as the list sends it.
+  Json exportFields() override;
+  void takeConditions() override;
+  void restoreConditions() override;
+
+ private:
+  std::optional<qint64> storeBefore_;
+};
+
+// ---- 分店会员数据综合统计
+
+class ConsumeRechargeGroupStorePresenter : public StatListPresenter<ConsumeRechargeGroupStoreEntity> {
+  Q_OBJECT
+ public:
+  // The first load and the refreshes ask for every row at once.
+  void requestData(int page) override;
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/query/querycustomerdatabystore.do"); }
+};
+
+class ConsumeRechargeGroupStorePage : public StatPeriodPage<ConsumeRechargeGroupStoreEntity> {
+  Q_OBJECT
+ public:
+  using StatPeriodPage<ConsumeRechargeGroupStoreEntity>::StatPeriodPage;
+  QString getTitle() override { return QStringLiteral("分店会员数据综合统计"); }
+  // One column while the page holds rows; the base asks before any came, so the rows are
+  // text rows on every window.
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  ConsumeRechargeGroupStorePresenter* statPresenter() const {
+    return presenterAs<ConsumeRechargeGroupStorePresenter>();
+  }
+
+ protected:
+  BasePresenter* createPresenter() override { return new ConsumeRechargeGroupStorePresenter(); }
+  int periodCallbackType() const override { return 1; }
+  StatPeriod* period() override;
+};
+
+void registerMemberStatPages(PageFactories& f);
+
+}  // namespace tallora
