@@ -59,3 +59,92 @@ TEST_F(ConsumeSearchApiTest, TheEmployeesBillsAreThoseSheServedALineOf) {
 }
 
 }  // namespace tallora::standin::test
+
+namespace tallora::standin::test {
+
+TEST_F(ConsumeSearchApiTest, TheBillsFollowThePaymentAndCardAndBeginWithTheirTotals) {
+  auto bills = [&](Fields form) {
+    bool paged = false;
+    for (const auto& f : form) paged = paged || f.first == QLatin1String("page");
+    if (!paged) form.append({QStringLiteral("page"), QStringLiteral("-1")});
+    return store(QStringLiteral("api/consume/querylist.do"), token, form);
+  };
+  const Json cash = bills({{"paymentid", "-1"}});
+  ASSERT_EQ(cash.value("code", 0), 200) << dumpJson(cash);
+  const Json items = cash["items"];
+  ASSERT_GT(items.size(), 2u);
+  EXPECT_EQ(items[0]["id"], 0);
+  double should = 0;
+  for (size_t i = 1; i < items.size(); ++i) {
+    EXPECT_TRUE(items[i]["majorPaymentId"] == -1 || items[i]["secondaryPaymentId"] == -1) << dumpJson(items[i]);
+    should += items[i].value("shouldPay", 0.0);
+  }
+  EXPECT_DOUBLE_EQ(items[0].value("shouldPay", 0.0), should);
+
+  const qint64 grade = items[1].value("gradeId", qint64(0));
+  const Json ofGrade = bills({{"gradeId", QString::number(grade)}});
+  for (const Json& bill : ofGrade["items"])
+    if (bill["id"] != 0) {
+      EXPECT_EQ(bill["gradeId"], grade);
+    }
+
+  // Only a first page begins with the totals.
+  const Json second = bills({{"page", "2"}});
+  for (const Json& bill : second.value("items", Json::array())) EXPECT_NE(bill["id"], 0);
+}
+
+TEST_F(ConsumeSearchApiTest, ABillsTimeChangesOnlyWithTheRightToChangeBillsAndAsATime) {
+  const Json any = store(QStringLiteral("api/consume/querylist.do"), token, {{"page", "1"}});
+  const qint64 id = any["items"][1]["id"];
+  const QString when = QStringLiteral("1714532400000");
+  const Json refused = store(QStringLiteral("api/consume/updatetime.do"), signIn(demo::kEmployeeLogin),
+                             {{"id", QString::number(id)}, {"time", when}});
+  EXPECT_EQ(refused.value("code", 0), 4003) << dumpJson(refused);
+  const Json bad = store(QStringLiteral("api/consume/updatetime.do"), token, {{"id", QString::number(id)}, {"time", "x"}});
+  EXPECT_EQ(bad.value("code", 0), 4000) << dumpJson(bad);
+  const Json done = store(QStringLiteral("api/consume/updatetime.do"), token, {{"id", QString::number(id)}, {"time", when}});
+  ASSERT_EQ(done.value("code", 0), 200) << dumpJson(done);
+  const Json bill = store(QStringLiteral("api/consume/query.do"), token, {{"id", QString::number(id)}})["object"];
+  EXPECT_EQ(bill["cdate"], 1714532400000LL);
+}
+
+TEST_F(ConsumeSearchApiTest, AccountLogsAreFoundByTheirActionAndOnceCardLogsByTheirTime) {
+  const Json changes = store(QStringLiteral("api/query/querylist.do"), token,
+                             {{"page", "-1"}, {"criteria", "({alias}.action = 3)"}});
+  ASSERT_EQ(changes.value("code", 0), 200) << dumpJson(changes);
+  ASSERT_FALSE(changes["items"].empty());
+  for (const Json& log : changes["items"]) EXPECT_EQ(log["action"], "CHANGE");
+
+  const Json logs = store(QStringLiteral("api/query/queryoncecardloglist.do"), token,
+                          {{"start", "0"}, {"end", kEver}, {"page", "1"}});
+  ASSERT_EQ(logs.value("code", 0), 200) << dumpJson(logs);
+  const Json items = logs["items"];
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_GE(items[0]["cdate"].get<qint64>(), items[1]["cdate"].get<qint64>());  // newest first
+  const Json none = store(QStringLiteral("api/query/queryoncecardloglist.do"), token,
+                          {{"start", "0"}, {"end", "1"}, {"page", "1"}});
+  EXPECT_TRUE(none.value("items", Json::array()).empty()) << dumpJson(none);
+}
+
+TEST_F(ConsumeSearchApiTest, AskedWithTotalTheRechargesBeginWithTheirSum) {
+  auto recharges = [&](const QString& total) {
+    return store(QStringLiteral("api/query/querylist.do"), token,
+                 {{"page", "-1"}, {"total", total}, {"criteria", "({alias}.action = 5)"}});
+  };
+  const Json summed = recharges("1");
+  ASSERT_EQ(summed.value("code", 0), 200) << dumpJson(summed);
+  const Json items = summed["items"];
+  ASSERT_GT(items.size(), 1u);
+  EXPECT_EQ(items[0]["id"], 0);
+  EXPECT_EQ(items[0]["action"], "RECHARGE");
+  double fee1 = 0;
+  for (size_t i = 1; i < items.size(); ++i) {
+    EXPECT_EQ(items[i]["action"], "RECHARGE");
+    fee1 += items[i].value("fee1", 0.0);
+  }
+  EXPECT_DOUBLE_EQ(items[0].value("fee1", 0.0), fee1);
+  const Json plain = recharges("0");
+  for (const Json& log : plain["items"]) EXPECT_NE(log["id"], 0);
+}
+
+}  // namespace tallora::standin::test

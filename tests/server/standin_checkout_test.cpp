@@ -185,7 +185,8 @@ TEST_F(StandinCheckoutTest, AQuickCheckoutIsBookedOnceAndShowsInTheBalanceAndThe
                              {"order", R"({"direction":1,"field":"cdate"})"}});
   ASSERT_EQ(codeOf(latest), 200) << dumpJson(latest);
   EXPECT_EQ(latest["page"]["total"], 1);
-  const Json& bill = latest["items"][0];
+  EXPECT_EQ(latest["items"][0]["id"], 0);  // the totals row
+  const Json& bill = latest["items"][1];
   EXPECT_EQ(bill["id"], id);
   EXPECT_EQ(bill["temperory"], 1);
   EXPECT_EQ(bill["majorPaymentValue"], 100.0);

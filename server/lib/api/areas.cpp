@@ -10,6 +10,7 @@
 #include "lib/api/attendance_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
+#include "lib/api/cash_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
 #include "lib/api/consume_api.h"
@@ -44,6 +45,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerAttendanceApi(routes);
   registerAuditApi(routes);
   registerAuthorityApi(routes);
+  registerCashApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);
   registerConsumeApi(routes);

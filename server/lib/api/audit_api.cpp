@@ -29,6 +29,16 @@ Result<QPair<qint64, qint64>> auditPeriod(const Call& c) {
   return QPair<qint64, qint64>{*start, *end};
 }
 
+bool auditWithin(const Json& r, const QPair<qint64, qint64>& period) {
+  const qint64 t = jsonInt(r, "cdate");
+  return t >= period.first && t < period.second;
+}
+
+bool auditLive(const Json& r) {
+  if (r.contains("valid") && r["valid"].is_boolean() && !r["valid"].get<bool>()) return false;
+  return jsonText(r, "vs") != QLatin1String("INVALID");
+}
+
 namespace {
 
 constexpr qint64 kAuditCardPayment = -2;
@@ -40,17 +50,6 @@ QString auditYuanText(qint64 fen) {
   if (cents) t += QStringLiteral(".%1").arg(cents, 2, 10, QLatin1Char('0'));
   if (t.endsWith(QLatin1Char('0')) && t.contains(QLatin1Char('.'))) t.chop(1);
   return fen < 0 ? QStringLiteral("-") + t : t;
-}
-
-bool auditWithin(const Json& r, const QPair<qint64, qint64>& period) {
-  const qint64 t = jsonInt(r, "cdate");
-  return t >= period.first && t < period.second;
-}
-
-// A record that still counts: not deleted, not made invalid.
-bool auditLive(const Json& r) {
-  if (r.contains("valid") && r["valid"].is_boolean() && !r["valid"].get<bool>()) return false;
-  return jsonText(r, "vs") != QLatin1String("INVALID");
 }
 
 QList<Json> auditRows(const Call& c, const QString& module, const QPair<qint64, qint64>& period) {

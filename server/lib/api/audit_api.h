@@ -15,5 +15,9 @@ void registerAuditApi(StoreRoutes& routes);
 // The period a report asks for: `month` (yyyyMM, the settlement month from the store's
 // `sdate` at 03:00 to the same day of the next month) or `start` and `end` (epoch ms).
 Result<QPair<qint64, qint64>> auditPeriod(const Call& c);
+// Whether the record's `cdate` lies in [start, end).
+bool auditWithin(const Json& r, const QPair<qint64, qint64>& period);
+// A record that still counts: not deleted, not made invalid.
+bool auditLive(const Json& r);
 
 }  // namespace tallora::standin

@@ -7,6 +7,7 @@
 
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/maintenance_api.h"
 #include "lib/api/order_api.h"
 #include "lib/api/password_check.h"
 #include "lib/api/rights.h"
@@ -506,6 +507,62 @@ Json employeeBills(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
+// The store's bills of the data searches: those with `paymentid` as either payment and of
+// the card type `gradeId`, when given, under the list's criteria. A first page (1, or -1 for
+// all) begins with the totals row (id 0) over every bill found: amounts, and what the bills
+// took of `paymentid`. Asked with `xls`, the rows become the workbook.
+Json queryBills(Call& c) {
+  if (asksDeleted(c)) return deletedRecords(c);  // the maintenance page's deleted bills
+  const qint64 payment = c.form().integer(QStringLiteral("paymentid")).value_or(0);
+  const qint64 grade = c.form().integer(QStringLiteral("gradeId")).value_or(0);
+  QList<Json> rows;
+  for (auto& bill : c.ctx.records.list(QStringLiteral("consume"), storeScope(c))) {
+    if (payment != 0 && jsonInt(bill.json, "majorPaymentId") != payment &&
+        jsonInt(bill.json, "secondaryPaymentId") != payment)
+      continue;
+    if (grade != 0 && jsonInt(bill.json, "gradeId") != grade) continue;
+    rows.append(std::move(bill.json));
+  }
+  Json answer = listAnswer(c, rows);
+  const qint64 page = c.form().integer(QStringLiteral("page")).value_or(1);
+  if (!answer.contains("items") || (page != 1 && page != -1)) return answer;
+  QString error;
+  const auto criteria = Criteria::parse(c.form().text(QStringLiteral("criteria")).value_or(QString()), &error);
+  if (!criteria) return answer;  // the list answer has refused it already
+  qint64 should = 0, real = 0, paid = 0, second = 0;
+  for (const Json& bill : rows) {
+    if (!criteria->matches(bill, c.info.enums)) continue;
+    should += storedFen(bill, "shouldPay");
+    real += storedFen(bill, "realPay");
+    if (payment == 0 || jsonInt(bill, "majorPaymentId") == payment) paid += storedFen(bill, "majorPaymentValue");
+    if (payment == 0 || jsonInt(bill, "secondaryPaymentId") == payment)
+      second += storedFen(bill, "secondaryPaymentValue");
+  }
+  Json& items = answer["items"];
+  items.insert(items.begin(), Json{{"id", 0},
+                                   {"item", "总计"},
+                                   {"shouldPay", yuanOf(should)},
+                                   {"realPay", yuanOf(real)},
+                                   {"majorPaymentValue", yuanOf(paid)},
+                                   {"secondaryPaymentValue", yuanOf(second)}});
+  return answer;
+}
+
+// A bill's time corrected ("time", epoch milliseconds).
+Json updateBillTime(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("记录"));
+  if (!id) return id.failure();
+  // From 2000 to 2100: a time a bill can have.
+  const auto time = needInt(c.form(), QStringLiteral("time"), QStringLiteral("时间"), 946684800000LL, 4102444800000LL);
+  if (!time) return time.failure();
+  const auto row = ownRecord(c, QStringLiteral("consume"), *id);
+  if (!row) return row.failure();
+  Json record = row->json;
+  record["cdate"] = *time;
+  c.ctx.db.transaction([&] { c.ctx.records.replace(QStringLiteral("consume"), row->id, record); });
+  return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
+}
+
 }  // namespace
 
 void registerConsumeApi(StoreRoutes& routes) {
@@ -526,6 +583,9 @@ void registerConsumeApi(StoreRoutes& routes) {
   // The data searches' reads of the bills.
   routes.add(QStringLiteral("excel/queryconsumedetaillog"), consumeDetailLines, kAnyMember);
   routes.add(QStringLiteral("consume/querylistbyemployee"), employeeBills, kAnyMember);
+  routes.add(QStringLiteral("consume/querylist"), queryBills, kAnyMember);
+  routes.add(QStringLiteral("excel/queryconsumelog"), queryBills, kAnyMember);
+  routes.add(QStringLiteral("consume/updatetime"), updateBillTime, {.right = AllAuth::udcr});
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});

@@ -3,10 +3,12 @@
 #include "core/enums/gender.h"
 #include "core/enums/zelto.h"
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/maintenance_api.h"
 #include "lib/api/password_check.h"
 #include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
@@ -257,6 +259,64 @@ static Json deleteOrRefund(Call& c) {
                                    {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))}},
                               "BACKMONEY");
   return changed(c, objectAnswer(log, QStringLiteral("退费成功")));
+}
+
+// The member account log names its action; filters name it by position.
+static const EnumFields& accountLogEnums() {
+  static const EnumFields enums{{QStringLiteral("action"), enumNames<CustomerActionType>()}};
+  return enums;
+}
+
+// The store's member account log under the list's criteria, of the card type `gradeId` when
+// given. With `total` 1 a first page (1, or -1 for all) begins with the totals row (id 0): the
+// rows' action and their amounts, gifts and debts summed over every entry found. Asked with
+// `xls`, the rows become the workbook.
+static Json accountLogs(Call& c) {
+  if (asksDeleted(c)) return deletedRecords(c);  // the maintenance page's deleted entries
+  const qint64 grade = c.form().integer(QStringLiteral("gradeId")).value_or(0);
+  QList<Json> rows;
+  for (auto& log : c.ctx.records.list(QStringLiteral("query"), storeScope(c))) {
+    if (grade > 0 && jsonInt(log.json, "gradeId") != grade &&
+        jsonInt(log.json.value("customer", Json::object()).value("grade", Json::object()), "id") != grade)
+      continue;
+    rows.append(std::move(log.json));
+  }
+  Json answer = listAnswer(c, rows, &accountLogEnums());
+  const qint64 page = c.form().integer(QStringLiteral("page")).value_or(1);
+  if (c.form().integer(QStringLiteral("total")).value_or(0) != 1 || !answer.contains("items") ||
+      (page != 1 && page != -1))
+    return answer;
+  QString error;
+  const auto criteria = Criteria::parse(c.form().text(QStringLiteral("criteria")).value_or(QString()), &error);
+  if (!criteria) return answer;  // the list answer has refused it already
+  qint64 fee1 = 0, fee4 = 0, fee5 = 0;
+  for (const Json& log : rows) {
+    if (!criteria->matches(log, &accountLogEnums())) continue;
+    fee1 += storedFen(log, "fee1");
+    fee4 += storedFen(log, "fee4");
+    fee5 += storedFen(log, "fee5");
+  }
+  Json& items = answer["items"];
+  items.insert(items.begin(), Json{{"id", 0},
+                                   {"action", items.front().value("action", Json())},
+                                   {"fee1", yuanOf(fee1)},
+                                   {"fee4", yuanOf(fee4)},
+                                   {"fee5", yuanOf(fee5)}});
+  return answer;
+}
+
+// The store's once-card logs within [start, end) (epoch milliseconds), newest first.
+static Json onceCardLogs(Call& c) {
+  const qint64 start = c.form().integer(QStringLiteral("start")).value_or(0);
+  const qint64 end = c.form().integer(QStringLiteral("end")).value_or(0);
+  QList<Json> rows;
+  for (auto& log : c.ctx.records.list(QStringLiteral("oncecardlog"), storeScope(c))) {
+    const qint64 at = jsonInt(log.json, "cdate");
+    if (at >= start && at < end) rows.append(std::move(log.json));
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Json& a, const Json& b) { return jsonInt(a, "cdate") > jsonInt(b, "cdate"); });
+  return listAnswer(c, std::move(rows));
 }
 
 const EnumFields& memberEnums() {
@@ -558,6 +618,10 @@ static Json updateMember(Call& c) {
 void registerCustomerApi(StoreRoutes& routes) {
   // Members belong to the whole chain; a member write sets no change bit.
   routes.describe(QStringLiteral("customer"), {.chainWide = true, .enums = &memberEnums()});
+  routes.describe(QStringLiteral("query"), {.enums = &accountLogEnums()});
+  routes.add(QStringLiteral("query/queryoncecardloglist"), onceCardLogs, kAnyMember);
+  routes.add(QStringLiteral("query/querylist"), accountLogs, kAnyMember);
+  routes.add(QStringLiteral("excel/queryrechargelog"), accountLogs, kAnyMember);
   // Members are edited at the desk; adding one and deleting one need their rights.
   routes.add(QStringLiteral("customer/create"), createMember, {.page = Functions::CustomerEdit});
   routes.add(QStringLiteral("customer/createarray"), createArray, {.right = AllAuth::abc});

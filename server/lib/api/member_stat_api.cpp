@@ -16,20 +16,10 @@ namespace {
 
 constexpr qint64 kMemberStatSoonMs = 30LL * 86'400'000;
 
-bool memberStatLive(const Json& r) {
-  if (r.contains("valid") && r["valid"].is_boolean() && !r["valid"].get<bool>()) return false;
-  return jsonText(r, "vs") != QLatin1String("INVALID");
-}
-
-bool memberStatWithin(const Json& r, const QPair<qint64, qint64>& period) {
-  const qint64 t = jsonInt(r, "cdate");
-  return t >= period.first && t < period.second;
-}
-
 QList<Json> memberStatRows(const Call& c, const QString& module, const QPair<qint64, qint64>* period = nullptr) {
   QList<Json> out;
   for (const StoredRecord& r : visibleRows(c, module))
-    if (memberStatLive(r.json) && (!period || memberStatWithin(r.json, *period))) out.append(r.json);
+    if (auditLive(r.json) && (!period || auditWithin(r.json, *period))) out.append(r.json);
   return out;
 }
 
@@ -260,7 +250,7 @@ Json customerLog(Call& c) {
     return envelope(code::kForbidden, QStringLiteral("无权查看该店面的明细"));
   QList<Json> rows;
   for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("query"), chainScope(c))) {
-    if (!memberStatLive(r.json) || !memberStatWithin(r.json, *period)) continue;
+    if (!auditLive(r.json) || !auditWithin(r.json, *period)) continue;
     if (*storeType == 0 ? !own.contains(r.storeId) : r.storeId != *storeType) continue;
     rows.prepend(r.json);
   }
@@ -285,10 +275,10 @@ Json customerDataByStore(Call& c) {
     sums[key].second += consume;
   };
   for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("query"), chainScope(c)))
-    if (memberStatLive(r.json) && memberStatWithin(r.json, *period) && memberStatRecharge(r.json))
+    if (auditLive(r.json) && auditWithin(r.json, *period) && memberStatRecharge(r.json))
       add(jsonInt(r.json, "customerId"), r.storeId, storedFen(r.json, "fee1"), 0);
   for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("consume"), chainScope(c)))
-    if (memberStatLive(r.json) && memberStatWithin(r.json, *period) && jsonInt(r.json, "customerId") > 0)
+    if (auditLive(r.json) && auditWithin(r.json, *period) && jsonInt(r.json, "customerId") > 0)
       add(jsonInt(r.json, "customerId"), r.storeId, 0, storedFen(r.json, "realPay"));
   const auto nameOf = [&](qint64 store) {
     const auto s = c.ctx.records.get(QStringLiteral("store"), store);

@@ -139,3 +139,50 @@ void seedOnceCardHolder(DemoSeed& seed) {
 }
 
 }  // namespace tallora::standin
+
+namespace tallora::standin {
+
+// What the card searches show: today 吴婷's (member 3) card opened and member 9 created,
+// 8007's lost card changed for 8107; 郑伟's (member 4) once card created yesterday and
+// recharged today with ten 足疗. Needs the members and their grades.
+void seedCardLogs(DemoSeed& seed) {
+  auto logOf = [&](qint64 id, qint64 memberId, const char* action, QTime at) {
+    const Json member = seed.record(QStringLiteral("customer"), memberId);
+    return Json{{"id", id},
+                {"storeId", demo::kStoreId},
+                {"customerId", memberId},
+                {"customer", member},
+                {"customerName", member["name"]},
+                {"action", action},
+                {"oname", "张收银"},
+                {"operatorName", "张收银"},
+                {"console", "前台电脑"},
+                {"remark", ""},
+                {"cdate", DemoSeed::ms(seed.onDay(0, at))}};
+  };
+  seed.add(QStringLiteral("query"), logOf(401, 3, "OPEN", QTime(10, 20)));
+  seed.add(QStringLiteral("query"), logOf(402, 9, "CREATE", QTime(11, 0)));
+  Json change = logOf(403, 7, "CHANGE", QTime(15, 0));
+  change["serialOld"] = "8007";
+  change["serialNew"] = "8107";
+  change["remark"] = "挂失后换卡";
+  seed.add(QStringLiteral("query"), change);
+
+  const Json zheng = seed.record(QStringLiteral("customer"), 4);
+  auto onceLog = [&](qint64 id, const char* action, int day, qint64 fen) {
+    return Json{{"id", id},
+                {"storeId", demo::kStoreId},
+                {"action", action},
+                {"customer", zheng},
+                {"gradeId", zheng["grade"]["id"]},
+                {"operator", Json{{"id", 3}, {"name", "张收银"}}},
+                {"console", "前台电脑"},
+                {"recharge_money", fen},
+                {"infos", Json::array({Json{{"serviceId", 1}, {"serviceName", "足疗"}, {"num", 100}}}).dump()},
+                {"cdate", DemoSeed::ms(seed.onDay(day, QTime(9, 30)))}};
+  };
+  seed.add(QStringLiteral("oncecardlog"), onceLog(401, "CREATE", -1, 0));
+  seed.add(QStringLiteral("oncecardlog"), onceLog(402, "RECHARGE", 0, 88000));
+}
+
+}  // namespace tallora::standin

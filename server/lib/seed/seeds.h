@@ -17,6 +17,7 @@ void seedOffers(DemoSeed& seed);
 void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
 void seedOnceCardHolder(DemoSeed& seed);  // after the members
+void seedCardLogs(DemoSeed& seed);        // after the members
 void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
@@ -26,6 +27,7 @@ void seedEmployeeWork(DemoSeed& seed);  // after the options
 void seedRecharges(DemoSeed& seed);  // after the options and the employees
 void seedAttendance(DemoSeed& seed);
 void seedBalanceItems(DemoSeed& seed);
+void seedCash(DemoSeed& seed);  // after the employees and the payment types
 void seedAudit(DemoSeed& seed);  // after the members, the grades and the income and expense items
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
@@ -49,6 +51,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedRooms,
     seedCustomers,
     seedOnceCardHolder,
+    seedCardLogs,
     seedLedger,
     seedOrders,
     seedReservations,
@@ -58,6 +61,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedRecharges,
     seedAttendance,
     seedBalanceItems,
+    seedCash,
     seedAudit,
     seedNotices,
     seedSms,

@@ -189,6 +189,8 @@ constexpr RouteUse kRouteUses[] = {
     {"CustomerMassSms", "from", "log", {{}, 0}, 0, false},
     // The stores of a boss's account, picked by someone joining a store before sign-in.
     {"branchManage", "cloudId", nullptr, {{}, 0}, 0, false},
+    // The income and expense items as the item picker of the entry pages.
+    {"BalanceList", "checkItem", "true", {{}, 0}, 0, false},
     // A technician's own recommended-service sales, from her service counts.
     {"RecommentBvSale", "employeeId", nullptr, {{}, 0}, 0, true},
 };

@@ -21,8 +21,10 @@
 //     }
 //   };
 //
-// plus its route row and its factory. A list that needs more than this is a
-// BaseMainPageState<T> of its own (base_list_page.h).
+// plus its route row and its factory. Conditions beside the period (a card type, a remark)
+// are `filters`: their values as last searched live in the presenter, `where` and `fields`
+// turn them into the request, and a page's own dialog changes them through searchFilters.
+// A list that needs more than this is a BaseMainPageState<T> of its own (base_list_page.h).
 
 #include <QLabel>
 #include <QPointer>
@@ -72,14 +74,29 @@ struct QueryList {
   QString url;                  // the list endpoint
   bool accountServer = false;   // asked of the account server, not the store server
   QList<ListColumn<T>> columns;
-  std::function<Json()> fields{};       // the request's own fields, read at each request
+  // The request's own fields from the filters as last searched, read at each request.
+  std::function<Json(const Json& filters)> fields{};
   std::optional<QString> order{};       // CriterionUtils::order text
   std::optional<QueryPeriod> period{};  // none: no period search
+  // The conditions beside the period, their values at start (a JSON object).
+  Json filters = Json::object();
+  // The request's criteria from the period's (none: no period condition) and the filters;
+  // none: the period's alone.
+  std::function<std::optional<QString>(const std::optional<QString>& period, const Json& filters)> where{};
+  // The criteria at start when they are not what `where` makes of the start values.
+  std::optional<QString> startCriteria{};
+  // The list's own loads (the first, a refresh, a further page) ask for every row at once
+  // (page -1); a search asks for page 1.
+  bool wholeList = false;
   // What activating a row does; none: the menu of its offered actions (nothing without).
   std::function<void(QueryListPage<T>&, const T&, int index)> onOpen{};
   QList<RowAction<T>> menu{};
-  // What each received row gets before it is shown (a tag its cells depend on).
-  std::function<void(T&)> eachRow{};
+  QString menuTitle = QStringLiteral("菜单");
+  // The route that opens a row (the action is appended); none: getEditRoutePage().
+  std::function<QString(const T&)> editRoute{};
+  // What an answer gets before its rows are shown (a tag their cells depend on, the count
+  // of a totals row).
+  std::function<void(BaseEntity<T>&)> arrived{};
   // The totals line under the rows, from the rows shown; none: no line.
   std::function<QString(const ListRows<T>&)> totals{};
   // The export endpoint ("导出" in the app bar); empty: no export.
@@ -94,23 +111,35 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   using Base = BaseListPagePresenter<ListIMvpView<T>, T>;
 
  public:
-  explicit QueryListPresenter(QueryList<T> list) : list_(std::move(list)) {
+  explicit QueryListPresenter(QueryList<T> list) : list_(std::move(list)), filters_(list_.filters) {
     this->order = list_.order;
+    compose();
     if (list_.period && list_.period->fromToday)
       if (const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, callbackType(),
                                                         list_.period->field, true))
         setPeriod(today->second);
+    if (list_.startCriteria) this->criteria = list_.startCriteria;
   }
 
-  // What a period search changes, to be put back when it fails.
-  struct PeriodState {
+  // What a search changes, to be put back when it fails.
+  struct SearchState {
     std::optional<QString> criteria;
+    std::optional<QString> periodCriteria;
     std::optional<QList<qint64>> bounds;
+    Json filters;
   };
-  PeriodState periodState() const { return {this->criteria, bounds_}; }
-  void restore(const PeriodState& s) {
+  SearchState searchState() const { return {this->criteria, periodCriteria_, bounds_, filters_}; }
+  void restore(const SearchState& s) {
     this->criteria = s.criteria;
+    periodCriteria_ = s.periodCriteria;
     bounds_ = s.bounds;
+    filters_ = s.filters;
+  }
+  // The filters as last searched.
+  const Json& filters() const { return filters_; }
+  void setFilters(Json filters) {
+    filters_ = std::move(filters);
+    compose();
   }
   // Takes a chosen period's value; false, changing nothing, for one the period cannot take.
   bool setPeriod(const DateSearchDialog::DateValue& value) {
@@ -123,16 +152,18 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
     }
     const auto* c = std::get_if<QString>(&value);
     if (!c) return false;
-    this->criteria = c->isEmpty() ? std::nullopt : std::optional(*c);
+    periodCriteria_ = c->isEmpty() ? std::nullopt : std::optional(*c);
+    compose();
     return true;
   }
+  void requestData(int page) override { Base::requestData(list_.wholeList ? -1 : page); }
   // The period dialog's kind of value: criteria (0) or two bounds (1).
   int callbackType() const { return list_.period && list_.period->bounds ? 1 : 0; }
 
  protected:
   QString getBaseRequestUrl() override { return list_.url; }
   std::optional<Json> getBaseRequestParams() override {
-    Json form = list_.fields ? list_.fields() : Json::object();
+    Json form = list_.fields ? list_.fields(filters_) : Json::object();
     if (bounds_) {
       form["start"] = bounds_->at(0);
       form["end"] = bounds_->at(1);
@@ -141,18 +172,22 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   }
   DioUtils* listServer() override { return list_.accountServer ? &DioUtils::zelraDio() : nullptr; }
   void loadData(const std::optional<BaseEntity<T>>& envelope) override {
-    if (!list_.eachRow || !envelope || !envelope->items) {
+    if (!list_.arrived || !envelope) {
       Base::loadData(envelope);
       return;
     }
-    BaseEntity<T> tagged = *envelope;
-    for (T& row : *tagged.items) list_.eachRow(row);
-    Base::loadData(tagged);
+    BaseEntity<T> arrived = *envelope;
+    list_.arrived(arrived);
+    Base::loadData(arrived);
   }
 
  private:
+  void compose() { this->criteria = list_.where ? list_.where(periodCriteria_, filters_) : periodCriteria_; }
+
   QueryList<T> list_;
+  std::optional<QString> periodCriteria_;
   std::optional<QList<qint64>> bounds_;
+  Json filters_;
 };
 
 template <class T>
@@ -187,22 +222,37 @@ class QueryListPage : public BaseMainPageState<T> {
   // Asks for the rows of a period; the label follows once they came, a failure puts the
   // previous period back.
   void searchPeriod(const QString& label, const DateSearchDialog::DateValue& value) {
-    QueryListPresenter<T>* p = queryPresenter();
-    if (!p) return;
-    const auto before = p->periodState();
-    if (!p->setPeriod(value)) return;
     QPointer<QueryListPage> self(this);
-    QPointer<QueryListPresenter<T>> presenter(p);
-    p->requestDataWithParamCallbackWithErrorCallback(
-        std::nullopt, 1,
-        [self, label] {
-          if (!self) return;
-          self->period_ = label;
-          self->updateSearchHint();
+    search([&value](QueryListPresenter<T>& p) { return p.setPeriod(value); },
+           [self, label] {
+             if (!self) return;
+             self->period_ = label;
+             self->updateSearchHint();
+           });
+  }
+  // Asks for the rows with these filters; `done` runs once they came, a failure puts the
+  // previous filters back.
+  void searchFilters(const Json& filters, std::function<void()> done = {}) {
+    search(
+        [&filters](QueryListPresenter<T>& p) {
+          p.setFilters(filters);
+          return true;
         },
-        [presenter, before] {
-          if (presenter) presenter->restore(before);
-        });
+        std::move(done));
+  }
+  // The menu of a row's offered actions (nothing without any).
+  void showMenu(const T& row, int index) {
+    const QList<RowAction<T>> actions = actionsOf(row);
+    if (actions.isEmpty()) return;
+    QList<ObjectItemEntity> rows;
+    for (qsizetype i = 0; i < actions.size(); ++i) rows.append(ObjectItemEntity(i, actions[i].label));
+    QPointer<QueryListPage> self(this);
+    DialogSelectUtils::showListSelectWithItemDialog(this, list_.menuTitle, rows,
+                                                    [self, actions, row, index](const ObjectItemEntity& chosen) {
+                                                      const qint64 i = chosen.id.value_or(-1);
+                                                      if (self && i >= 0 && i < actions.size())
+                                                        actions[i].run(*self, row, index);
+                                                    });
   }
   // The rows' totals as the line under them shows it.
   QString totalsText() const {
@@ -257,21 +307,13 @@ class QueryListPage : public BaseMainPageState<T> {
     return totals_;
   }
   void onTapEdit(const T& row, int index) override {
-    if (list_.onOpen) {
+    if (list_.onOpen)
       list_.onOpen(*this, row, index);
-      return;
-    }
-    const QList<RowAction<T>> actions = actionsOf(row);
-    if (actions.isEmpty()) return;
-    QList<ObjectItemEntity> rows;
-    for (qsizetype i = 0; i < actions.size(); ++i) rows.append(ObjectItemEntity(i, actions[i].label));
-    QPointer<QueryListPage> self(this);
-    DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("菜单"), rows,
-                                                    [self, actions, row, index](const ObjectItemEntity& chosen) {
-                                                      const qint64 i = chosen.id.value_or(-1);
-                                                      if (self && i >= 0 && i < actions.size())
-                                                        actions[i].run(*self, row, index);
-                                                    });
+    else
+      showMenu(row, index);
+  }
+  QString getEditRoutePageByItemAndIndex(const T& row, int) override {
+    return list_.editRoute ? list_.editRoute(row) : QString();
   }
 
  protected:
@@ -287,6 +329,22 @@ class QueryListPage : public BaseMainPageState<T> {
   }
 
  private:
+  // Changes the presenter's search (false: it cannot take the change, nothing is asked) and
+  // asks for page 1; `done` runs once the rows came, a failure puts the search back.
+  template <class Change>
+  void search(Change change, std::function<void()> done) {
+    QueryListPresenter<T>* p = queryPresenter();
+    if (!p) return;
+    const auto before = p->searchState();
+    if (!change(*p)) return;
+    QPointer<QueryListPresenter<T>> presenter(p);
+    p->requestDataWithParamCallbackWithErrorCallback(
+        std::nullopt, 1, [done] { if (done) done(); },
+        [presenter, before] {
+          if (presenter) presenter->restore(before);
+        });
+  }
+
   QueryList<T> list_;
   QList<ListColumn<T>> shown_;  // the columns the session may see
   QString period_;

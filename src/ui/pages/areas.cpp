@@ -20,7 +20,7 @@ std::span<const PageArea> pageAreas() {
       {"employee", registerEmployeeRoutes, registerEmployeePages},
       {"main", registerMainRoutes, registerMainPages},
       {"offer", registerOfferRoutes, registerOfferPages},
-      {"payroll", registerPayrollRoutes, nullptr},
+      {"payroll", registerPayrollRoutes, registerPayrollPages},
       {"recharge", registerRechargeRoutes, registerRechargePages},
       {"reservation", registerReservationRoutes, registerReservationPages},
       {"setting", registerSettingRoutes, registerSettingPages},

@@ -38,6 +38,7 @@ void registerMainPages(PageFactories& f);
 void registerOfferRoutes(RouteTable& t);
 void registerOfferPages(PageFactories& f);
 void registerPayrollRoutes(RouteTable& t);
+void registerPayrollPages(PageFactories& f);
 void registerRechargeRoutes(RouteTable& t);
 void registerRechargePages(PageFactories& f);
 void registerReservationRoutes(RouteTable& t);

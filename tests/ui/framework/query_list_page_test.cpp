@@ -22,7 +22,7 @@ QueryList<Member> members(QStringList* ran) {
   QueryList<Member> d;
   d.title = QStringLiteral("会员余额");
   d.url = QString::fromUtf8(kUrl);
-  d.fields = [] { return Json{{"storeType", 1}}; };
+  d.fields = [](const Json&) { return Json{{"storeType", 1}}; };
   d.order = QStringLiteral(R"({"direction":1,"field":"cdate"})");
   d.columns = {column<Member>("姓名", [](const Member& m) { return m.name.value_or(QString()); }),
                keyColumn<Member>("电话", "tel"), column<Member>("余额", balanceOf, AllAuth::s_operation_log)};

@@ -74,12 +74,12 @@ QString SearchConditions::keyOfKind(qint64 kind) {
   }
 }
 
-void SearchConditions::onDataSearch(int callbackType, int dateType) {
+void SearchConditions::onDataSearch(int callbackType, int dateType, const QString& title, const QStringList& listed) {
   if (!page_) return;
   QList<ObjectItemEntity> rows;
   QStringList keys;
-  for (const QString& key : map_->keys()) {
-    if (key == kDateKey) continue;
+  for (const QString& key : listed.isEmpty() ? map_->keys() : listed) {
+    if (key == kDateKey || !map_->contains(key)) continue;
     keys << key;
     rows.append(*map_->find(key));
   }
@@ -104,18 +104,22 @@ void SearchConditions::onDataSearch(int callbackType, int dateType) {
     if (page && self->onConfirmSearch_) self->onConfirmSearch_();
   };
   DialogSelectUtils::showListSelectWithItemDialog(
-      page_, QStringLiteral("查询条件"), rows,
-      [self, page, callbackType, dateType, refresh](const ObjectItemEntity& row) {
+      page_, title, rows,
+      [self, page, keys, callbackType, dateType, refresh](const ObjectItemEntity& row) {
         if (!page || !row.id) return;
-        self->openPicker(*row.id, callbackType, dateType, refresh);
+        // The row's own key: a page may list a kind under a key of its own.
+        QString key = keyOfKind(*row.id);
+        for (const QString& k : keys)
+          if (const ObjectItemEntity* r = self->map_->find(k); r && r->id == row.id) key = k;
+        self->openPicker(key, *row.id, callbackType, dateType, refresh);
       },
       std::move(o));
 }
 
-void SearchConditions::openPicker(qint64 kind, int callbackType, int dateType, std::function<void()> refresh) {
+void SearchConditions::openPicker(const QString& key, qint64 kind, int callbackType, int dateType,
+                                  std::function<void()> refresh) {
   QPointer<QWidget> page = page_;
   SearchConditions* self = this;
-  const QString key = keyOfKind(kind);
   // Writes a choice into the row of the kind's key and shows it.
   auto write = [self, page, key, refresh](const QString& text, std::any value) {
     if (!page) return;
@@ -162,7 +166,8 @@ void SearchConditions::openPicker(qint64 kind, int callbackType, int dateType, s
       });
       return;
     case 5:
-      DialogSelectUtils::showConsumePaymentSelectDialog(page_, rowWrite, QStringLiteral("记录分类"));
+      // The dialog's rows read "会员消费记录", "现金消费记录", ….
+      DialogSelectUtils::showConsumePaymentSelectDialog(page_, rowWrite, QStringLiteral("消费"));
       return;
     case 6:
       DateSearchDialog::showEmployees(page_, rowWrite, true);

@@ -50,13 +50,16 @@ class SearchConditions {
   // `page` opens the dialogs and must outlive nothing: every callback checks it.
   SearchConditions(QWidget* page, SearchMap* map, std::function<void()> onConfirmSearch);
 
-  void onDataSearch(int callbackType, int dateType = 0);
+  // The list of the conditions under `title`: those of `keys` in that order, or, with none,
+  // every one but the period. A choice is written into the row it was made on.
+  void onDataSearch(int callbackType, int dateType = 0, const QString& title = QStringLiteral("查询条件"),
+                    const QStringList& keys = {});
   void onSearchTime(int callbackType, int dateType = 0, bool showAll = false, bool withSday = true);
   // The key a picker kind writes.
   static QString keyOfKind(qint64 kind);
 
  private:
-  void openPicker(qint64 kind, int callbackType, int dateType, std::function<void()> refresh);
+  void openPicker(const QString& key, qint64 kind, int callbackType, int dateType, std::function<void()> refresh);
 
   QPointer<QWidget> page_;
   SearchMap* map_;

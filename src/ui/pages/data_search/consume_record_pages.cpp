@@ -1,13 +1,199 @@
 #include "ui/pages/data_search/consume_record_pages.h"
 
+#include <QPointer>
+
 #include "core/entity/zelto/display_mask.h"
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
+#include "core/utils/printer/ble_printer.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/export_footer.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/data_search/data_search_parts.h"
+#include "ui/pages/data_search/record_reprints.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 
 namespace {
 
+using Bills = QueryListPage<ConsumeEntity>;
+
 QString newestFirst() { return CriterionUtils::order(QStringLiteral("cdate"), false); }
+
+const QString kFullBills = QStringLiteral("({alias}.temperory = 0)");
+const QString kQuickBills = QStringLiteral("({alias}.temperory = 1)");
+
+
+const CustomerGradeEntity* gradeOfBill(const ConsumeEntity& bill) {
+  for (const auto& g : GlobalInfo::grades)
+    if (g.id == bill.gradeId) return &g;
+  return nullptr;
+}
+// A member's own card (or a grade not cached): its notices may be sent again.
+bool ordinaryCard(const ConsumeEntity& bill) {
+  const CustomerGradeEntity* g = gradeOfBill(bill);
+  return !g || g->readonly.value_or(0) == 0;
+}
+
+
+ObjectItemEntity searchRow(qint64 kind, const char* label, const char* start, std::any value) {
+  ObjectItemEntity r(kind, QString::fromUtf8(label), QString::fromUtf8(start));
+  r.entity = std::move(value);
+  return r;
+}
+
+std::pair<QString, QString> billRow(const ConsumeEntity& bill, const QString& payLabel) {
+  if (isTotalsRow(bill))
+    return {bill.getFirstLineTitle(payLabel.isEmpty() ? std::nullopt : std::optional(payLabel)), QString()};
+  return {bill.getConsumeDetailTitle(), bill.getConsumeDetailSubTitle()};
+}
+
+// ---- what a bill's row menu does ----
+
+QCoro::Task<> saveTime(QPointer<Bills> page, ConsumeEntity bill, int index, qint64 ms) {
+  auto saving = page->queryPresenter()->pageRequest<Json>(QStringLiteral("api/consume/updatetime.do"),
+                                                          Json{{"id", bill.id.value_or(0)}, {"time", ms}});
+  const NetResult<BaseEntity<Json>> r = co_await saving;
+  if (!page || !r.ok()) co_return;
+  // The row as it is now, with its new time (the list may have changed meanwhile).
+  if (const ConsumeEntity* shown = page->rowAt(index); shown && shown->id == bill.id) {
+    ConsumeEntity changed = *shown;
+    changed.cdate = ms;
+    page->provider.items->replace(index, changed);
+  }
+  Toast::show(QStringLiteral("消费时间修改成功"));
+}
+
+void changeTime(Bills& page, const ConsumeEntity& bill, int index) {
+  QPointer<Bills> self(&page);
+  const QDateTime from = QDateTime::fromMSecsSinceEpoch(bill.cdate.value_or(Clock::currentMs()));
+  Utils::showDateInputDialog(
+      &page, 3, from,
+      [self, bill, index](const QDateTime& t) {
+        if (self) runDetached(saveTime(self, bill, index, t.toMSecsSinceEpoch()), "consume time");
+      },
+      {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("消费时间")});
+}
+
+void resend(Bills& page, const ConsumeEntity& bill, bool wx) {
+  if (auto* p = page.queryPresenter()) runDetached(p->fixSendSmsOrWx(&page, bill.id.value_or(0), wx), "resend");
+}
+
+RowAction<ConsumeEntity> resendAction(const char* label, bool wx, std::function<bool(const ConsumeEntity&)> offered) {
+  return {QString::fromUtf8(label), std::move(offered),
+          [wx](Bills& page, const ConsumeEntity& bill, int) { resend(page, bill, wx); }};
+}
+
+bool mayChangeBills(const ConsumeEntity&) { return GlobalInfo::hasAuth(AllAuth::udcr); }
+
+// ---- the declarations ----
+
+QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std::shared_ptr<QString> payLabel) {
+  const bool member = customerId > 0;
+  QueryList<ConsumeEntity> d;
+  d.title = member ? QStringLiteral("会员消费记录") : QStringLiteral("消费记录");
+  d.url = QStringLiteral("api/consume/querylist.do");
+  d.order = newestFirst();
+  d.period = QueryPeriod{};
+  d.wholeList = member;
+  d.filters = Json{{"payType", 0}, {"remark", 0}, {"gradeId", 0}};
+  // A member's bills (the opener's criteria) are searched whatever the period.
+  d.where = [fixed](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    QStringList terms;
+    if (fixed.isEmpty()) terms << period.value_or(QString());
+    terms << fixed;
+    const qint64 pay = filterInt(f, "payType");
+    if (pay == -998)
+      terms << QStringLiteral("({alias}.pointPaymentValue > 0)");
+    else if (pay != 0)
+      terms << QStringLiteral("({alias}.pointPaymentValue = 0)");
+    terms << remarkCriterion(f, QStringLiteral("({alias}.remark <> '')")) << kFullBills;
+    return CriterionUtils::and_(terms);
+  };
+  if (!fixed.isEmpty()) d.startCriteria = fixed;
+  d.fields = [](const Json& f) {
+    Json form = Json::object();
+    if (const qint64 pay = filterInt(f, "payType"); pay != 0 && pay != -998) form["paymentid"] = pay;
+    if (const qint64 grade = filterInt(f, "gradeId"); grade != 0) form["gradeId"] = grade;
+    return form;
+  };
+  d.arrived = [member](BaseEntity<ConsumeEntity>& answer) {
+    if (!answer.items) return;
+    QList<ConsumeEntity>& bills = *answer.items;
+    if (!bills.isEmpty() && isTotalsRow(bills.first()))
+      bills.first().entryCount =
+          member ? qint64(bills.size() - 1) : (answer.page ? answer.page->total.value_or(0) : qint64(0));
+    for (ConsumeEntity& bill : bills) bill.type = QStringLiteral("consume");
+  };
+  d.columns = {keyColumn<ConsumeEntity>("会员姓名", "name"),    keyColumn<ConsumeEntity>("会员卡类型", "type"),
+               keyColumn<ConsumeEntity>("消费内容", "content"), keyColumn<ConsumeEntity>("操作员", "operator"),
+               keyColumn<ConsumeEntity>("时间", "time"),        keyColumn<ConsumeEntity>("备注", "remark")};
+  d.phoneRow = [payLabel](const ConsumeEntity& bill) { return billRow(bill, *payLabel); };
+  d.editRoute = [](const ConsumeEntity& bill) {
+    return bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?model=1")
+                                                  : QStringLiteral("/ConsumeEdit?model=1");
+  };
+  d.menuTitle = QStringLiteral("操作菜单");
+  d.menu = {
+      {QStringLiteral("查看消费记录"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 2); }},
+      {QStringLiteral("修改/删除消费记录"), mayChangeBills,
+       [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 1); }},
+      {QStringLiteral("修改消费时间"), mayChangeBills, changeTime},
+      resendAction("补发消费记录短信", false, ordinaryCard),
+      resendAction("补发消费记录微信消息", true, ordinaryCard),
+      {QStringLiteral("打印票据"), {},
+       [](Bills&, const ConsumeEntity& b, int) { runDetached(ConsumeRecordPageState::beginPrint(b), "reprint"); }},
+  };
+  d.onOpen = openOrMenu<ConsumeEntity>;
+  return d;
+}
+
+QueryList<ConsumeEntity> quickBills() {
+  QueryList<ConsumeEntity> d;
+  d.title = QStringLiteral("快速结账记录");
+  d.url = QStringLiteral("api/consume/querylist.do");
+  d.order = newestFirst();
+  d.period = QueryPeriod{};
+  d.filters = Json{{"remark", 0}};
+  d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    return CriterionUtils::and_(
+        {period.value_or(QString()), remarkCriterion(f, QStringLiteral("(length({alias}.remark) > 0)")), kQuickBills});
+  };
+  d.arrived = [](BaseEntity<ConsumeEntity>& answer) {
+    if (answer.items && !answer.items->isEmpty() && isTotalsRow(answer.items->first()))
+      answer.items->first().entryCount = answer.page ? answer.page->total.value_or(0) : qint64(0);
+  };
+  d.columns = {keyColumn<ConsumeEntity>("客户姓名", "name"), keyColumn<ConsumeEntity>("描述", "content"),
+               keyColumn<ConsumeEntity>("操作员", "operator"), keyColumn<ConsumeEntity>("时间", "time"),
+               keyColumn<ConsumeEntity>("操作店", "shopName"), keyColumn<ConsumeEntity>("备注", "remark")};
+  d.phoneRow = [](const ConsumeEntity& bill) { return billRow(bill, QString()); };
+  d.editRoute = [](const ConsumeEntity&) { return QStringLiteral("/TempConsumeEdit"); };
+  d.menuTitle = QStringLiteral("操作菜单");
+  // A member's quick checkout (not a walk-in's) on an ordinary card.
+  auto memberNotices = [](const ConsumeEntity& b) { return b.gradeId != 0 && ordinaryCard(b); };
+  d.menu = {
+      {QStringLiteral("查看详情"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 2); }},
+      {QStringLiteral("修改为完整账单"), mayChangeBills,
+       [](Bills& p, const ConsumeEntity& b, int) {
+         PushOptions o;
+         o.arguments = QVariant::fromValue(b);
+         NavigatorUtils::push(&p,
+                              QStringLiteral("/ConsumeEdit?action=1&type=%1&hideDelete=true").arg(ordinaryCard(b) ? 1 : 0),
+                              o);
+       }},
+      resendAction("补发消费记录短信", false, memberNotices),
+      resendAction("补发消费记录微信消息", true, memberNotices),
+      {QStringLiteral("打印票据"), {},
+       [](Bills&, const ConsumeEntity& b, int) {
+         runDetached(ConsumeRecordPageState::beginPrint(b, true), "reprint");
+       }},
+  };
+  d.onOpen = openOrMenu<ConsumeEntity>;
+  return d;
+}
 
 QueryList<ConsumeDetailEntity> consumeDetails() {
   using L = ConsumeDetailEntity;
@@ -17,7 +203,10 @@ QueryList<ConsumeDetailEntity> consumeDetails() {
   d.order = newestFirst();
   d.period = QueryPeriod{.bounds = true};
   // The line's full cells are those of the tag.
-  d.eachRow = [](L& line) { line.type = QStringLiteral("consume_detail"); };
+  d.arrived = [](BaseEntity<L>& answer) {
+    if (answer.items)
+      for (L& line : *answer.items) line.type = QStringLiteral("consume_detail");
+  };
   d.columns = {keyColumn<L>("技师", "ename"),
                keyColumn<L>("服务", "sname"),
                keyColumn<L>("服务次数", "serviceCount"),
@@ -40,7 +229,7 @@ QueryList<ConsumeEntity> employeeBills(const QString& start, const QString& end,
   d.title = QStringLiteral("员工消费明细记录");
   d.url = QStringLiteral("api/consume/querylistbyemployee.do");
   d.order = newestFirst();
-  d.fields = [start, end, employeeId] {
+  d.fields = [start, end, employeeId](const Json&) {
     return Json{{"start", start.toStdString()}, {"end", end.toStdString()}, {"employeeid", employeeId.toStdString()}};
   };
   // No columns: the phone rows on every window.
@@ -51,6 +240,127 @@ QueryList<ConsumeEntity> employeeBills(const QString& start, const QString& end,
 }
 
 }  // namespace
+
+// ---- 消费记录 ----
+
+ConsumeRecordPage::ConsumeRecordPage(qint64 customerId, const QString& criteria, QWidget* parent)
+    : ConsumeRecordPage(customerId, criteria, std::make_shared<QString>(), parent) {}
+
+ConsumeRecordPage::ConsumeRecordPage(qint64 customerId, const QString& criteria, std::shared_ptr<QString> payLabel,
+                                     QWidget* parent)
+    : QueryListPage(fullBills(customerId, criteria, payLabel), parent),
+      customerId_(customerId),
+      payLabel_(std::move(payLabel)) {
+  // The kinds are the pickers of the search conditions.
+  searchMap.insert(QStringLiteral("payType"), searchRow(5, "记录分类", "所有消费记录", qint64(0)));
+  searchMap.insert(QStringLiteral("remark"), searchRow(1, "按备注查", "不关心是否有备注", qint64(0)));
+  searchMap.insert(QStringLiteral("gradeId"), searchRow(9, "按会员卡查", "所有卡", qint64(0)));
+  conditions_ = std::make_unique<SearchConditions>(this, &searchMap, [this] { confirmFilters(); });
+}
+
+QString ConsumeRecordPage::getSubTitle() {
+  const ObjectItemEntity* pay = searchMap.find(QStringLiteral("payType"));
+  const ObjectItemEntity* grade = searchMap.find(QStringLiteral("gradeId"));
+  const QString payText = pay->description.value_or(QString()).isEmpty() ? QStringLiteral("所有消费记录")
+                                                                          : *pay->description;
+  if (filterInt(filtersOfMap(searchMap), "gradeId") == 0) return payText;
+  const QString gradeText =
+      grade->description.value_or(QString()).isEmpty() ? QStringLiteral("所有卡") : *grade->description;
+  return payText + QStringLiteral("-") + gradeText;
+}
+
+std::optional<QString> ConsumeRecordPage::getSearchHint() {
+  if (memberMode()) return QStringLiteral("打印全部");
+  return QueryListPage::getSearchHint();
+}
+
+void ConsumeRecordPage::onSearch() {
+  if (memberMode())
+    runDetached(printAll(), "print all");
+  else
+    choosePeriod();
+}
+
+void ConsumeRecordPage::onTapAdd() {
+  const QStringList keys = memberMode() ? QStringList{QStringLiteral("remark")}
+                                        : QStringList{QStringLiteral("payType"), QStringLiteral("gradeId"),
+                                                      QStringLiteral("remark")};
+  conditions_->onDataSearch(0, 0, QStringLiteral("更多条件"), keys);
+}
+
+void ConsumeRecordPage::confirmFilters() {
+  QPointer<ConsumeRecordPage> self(this);
+  const QString label = searchMap.find(QStringLiteral("payType"))->description.value_or(QString());
+  const bool anyPayment = filterInt(filtersOfMap(searchMap), "payType") == 0;
+  searchFilters(filtersOfMap(searchMap), [self, label, anyPayment] {
+    if (!self) return;
+    *self->payLabel_ = anyPayment ? QString() : label;
+    self->updateSubTitle();
+  });
+}
+
+QWidget* ConsumeRecordPage::buildFooter() {
+  QPointer<ConsumeRecordPage> self(this);
+  return new ExportFooter([self] {
+    if (self) self->exportBills();
+  });
+}
+
+void ConsumeRecordPage::exportBills() {
+  exportList(*this, QStringLiteral("api/excel/queryconsumelog.do"), QStringLiteral("消费记录"), true);
+}
+
+QCoro::Task<> ConsumeRecordPage::printAll() {
+  // A second "打印全部" while the receipts print is ignored.
+  if (printing_) co_return;
+  QList<ConsumeEntity> bills;
+  if (provider.items)
+    for (qsizetype i = 0; i < provider.items->size(); ++i)
+      if (const ConsumeEntity* b = rowAt(int(i)); b && !isTotalsRow(*b)) bills.append(*b);
+  if (bills.isEmpty()) {
+    Toast::show(QStringLiteral("没有可打印的记录"));
+    co_return;
+  }
+  printing_ = true;
+  QPointer<ConsumeRecordPage> self(this);
+  auto checking = BlePrinter::instance().printCheck();
+  const bool canPrint = co_await checking;
+  if (!self) co_return;
+  if (!canPrint) {
+    printing_ = false;
+    co_return;
+  }
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要打印全部票据吗？"));
+  const bool yes = co_await asking;
+  if (!self) co_return;
+  if (!yes) {
+    printing_ = false;
+    co_return;
+  }
+  int n = 0;
+  for (const ConsumeEntity& bill : bills) {
+    showProgressTips(QStringLiteral("正在打印第%1条记录").arg(++n));
+    PrintReceiveOptions options;
+    options.direct = true;
+    options.printAll = true;
+    auto [kind, map] = ConsumeRecordPageState::printData(bill, &options.onceCardDesc);
+    auto printing = BlePrinter::instance().printReceive(kind, map, options);
+    co_await printing;
+    if (!self) co_return;
+    closeProgress();
+    // The page's closing stops the batch.
+    auto pausing = delay(2000);
+    co_await pausing;
+    if (!self || !mounted()) co_return;
+  }
+  printing_ = false;
+}
+
+// ---- 快速结账记录 ----
+
+QuickConsumePage::QuickConsumePage(QWidget* parent) : RemarkSearchPage(quickBills(), parent) {}
+
+// ---- 消费详单, 员工消费明细记录 ----
 
 ConsumeDetailPage::ConsumeDetailPage(QWidget* parent) : QueryListPage(consumeDetails(), parent) {}
 

@@ -2,11 +2,22 @@
 
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
+#include "ui/pages/data_search/card_log_pages.h"
 #include "ui/pages/data_search/consume_record_pages.h"
+#include "ui/pages/data_search/recharge_record_pages.h"
 
 namespace tallora {
 
 void registerDataSearchPages(PageFactories& f) {
+  f.add(QStringLiteral("ConsumeRecordPage"), [](const RouteValues& v) -> QWidget* {
+    return new ConsumeRecordPage(v.integer(QStringLiteral("customerId")), v.args<QString>());
+  });
+  f.add(QStringLiteral("QuickConsumePage"), [](const RouteValues&) -> QWidget* { return new QuickConsumePage(); });
+  f.add(QStringLiteral("CreateCardRecordPage"), [](const RouteValues&) -> QWidget* { return new CreateCardRecordPage(); });
+  f.add(QStringLiteral("ExchangeCardPage"), [](const RouteValues&) -> QWidget* { return new ExchangeCardPage(); });
+  f.add(QStringLiteral("OnceCardLogPage"), [](const RouteValues&) -> QWidget* { return new OnceCardLogPage(); });
+  f.add(QStringLiteral("CustomerRechargePage"),
+        [](const RouteValues& v) -> QWidget* { return new CustomerRechargePage(v.flag(QStringLiteral("isRenew"))); });
   f.add(QStringLiteral("ConsumeDetailPage"), [](const RouteValues&) -> QWidget* { return new ConsumeDetailPage(); });
   f.add(QStringLiteral("EmployeeConsumeRecordPage"), [](const RouteValues& v) -> QWidget* {
     return new EmployeeConsumeRecordPage(v.text(QStringLiteral("start")), v.text(QStringLiteral("end")),

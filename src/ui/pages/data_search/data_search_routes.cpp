@@ -11,6 +11,7 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/entity/zelto/service_record_entity.h"
 #include "core/entity/zelto/supply_entity.h"
+#include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 
 namespace tallora {
@@ -67,7 +68,7 @@ void registerDataSearchRoutes(RouteTable& t) {
   t.add("/ExchangeCashier", "CashierExchangeRecordPage");
   t.add("/RecommentBvSale", "BvSaleRecordPage", {intKey("employeeId")}, objectArgs<DateEntity>());
   t.add("/StoreAction", "StoreActionLogPage");
-  t.add("/ChangeCard", "ExchangeCardPage");
+  t.add("/ChangeCard", "ExchangeCardPage", {}, {}, needsRight(AllAuth::el_tc));
   t.add("/ConsumeDetail", "ConsumeDetailPage");
   t.add("/finishedServices", "FinishedWorkOrderPage");
   t.add("/CustomerLog", "CustomerLogPage1", {boolKey("all"), intKey("type"), intKey("customerid")}, textArgs());

@@ -30,9 +30,10 @@ QCoro::Task<std::optional<T>> fetchById(QString url, qint64 id) {
 
 }  // namespace
 
-std::pair<QString, Json> ConsumeRecordPageState::printData(const ConsumeEntity& bill, QString* onceCardDesc) {
+std::pair<QString, Json> ConsumeRecordPageState::printData(const ConsumeEntity& bill, QString* onceCardDesc,
+                                                           bool quickCheckout) {
   const CustomerGradeEntity* grade = cachedGrade(bill.gradeId);
-  const bool once = grade && grade->cardType == CardType::ONCE_CARD;
+  const bool once = !quickCheckout && grade && grade->cardType == CardType::ONCE_CARD;
   Money goodsDebt;
   Json goodsLines = Json::array();
   for (const auto& supply : bill.supplys) {
@@ -69,16 +70,16 @@ std::pair<QString, Json> ConsumeRecordPageState::printData(const ConsumeEntity& 
   map["preConsumeRemainSum"] = (realPay + after).toJson();
   map["remainSum"] = after.toJson();
   if (bill.pointPaymentValue.value_or(0) < 1) {
-    if (onceCardDesc) *onceCardDesc = bill.findOnceCardInfos();
+    if (onceCardDesc && !quickCheckout) *onceCardDesc = bill.findOnceCardInfos();
     return {QStringLiteral("customerConsume"), map};
   }
   return {QStringLiteral("points"), map};
 }
 
-QCoro::Task<> ConsumeRecordPageState::beginPrint(ConsumeEntity bill) {
+QCoro::Task<> ConsumeRecordPageState::beginPrint(ConsumeEntity bill, bool quickCheckout) {
   PrintReceiveOptions options;
   options.direct = true;
-  auto [kind, map] = printData(bill, &options.onceCardDesc);
+  auto [kind, map] = printData(bill, &options.onceCardDesc, quickCheckout);
   auto printing = BlePrinter::instance().printReceive(kind, map, options);
   co_await printing;
 }

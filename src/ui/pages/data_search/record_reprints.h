@@ -15,13 +15,15 @@ namespace tallora {
 
 class ConsumeRecordPageState {
  public:
-  // Reprints one bill with the receipt kind its payment calls for.
-  static QCoro::Task<> beginPrint(ConsumeEntity bill);
+  // Reprints one bill with the receipt kind its payment calls for. A quick checkout's
+  // amounts are its own (nothing is zeroed for a once-card) and it has no once-card text.
+  static QCoro::Task<> beginPrint(ConsumeEntity bill, bool quickCheckout = false);
   // Posts "api/consume/query.do" {"id"} without showing errors; the bill goes to `callback`,
   // or is reprinted without one. No bill: nothing.
   static QCoro::Task<> requestDataById(qint64 id, std::function<void(const ConsumeEntity&)> callback = {});
   // The receipt data of a reprint and its kind ("consume", "customerConsume", "points").
-  static std::pair<QString, Json> printData(const ConsumeEntity& bill, QString* onceCardDesc);
+  static std::pair<QString, Json> printData(const ConsumeEntity& bill, QString* onceCardDesc,
+                                            bool quickCheckout = false);
 };
 
 class CustomerRechargePageState {

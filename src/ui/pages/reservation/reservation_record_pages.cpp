@@ -19,7 +19,7 @@ QueryList<Line> logOf(qint64 rid) {
   QueryList<Line> d;
   d.title = QStringLiteral("预约记录");
   d.url = QStringLiteral("api/reservation/queryloglist.do");
-  d.fields = [rid] { return Json{{"id", rid}}; };
+  d.fields = [rid](const Json&) { return Json{{"id", rid}}; };
   // No columns: the phone list's rows on every window.
   d.phoneRow = [](const Line& r) {
     // Of QStrings: a pair deduced from a concatenation would outlive the parts it refers to.

@@ -14,7 +14,7 @@ QueryList<Log> broadcastLog() {
   d.title = QStringLiteral("群发短信记录");
   d.url = QStringLiteral("api/inner/querysmsbroadcastlog.do");
   d.accountServer = true;
-  d.fields = [] { return Json{{"cloudId", GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0}}; };
+  d.fields = [](const Json&) { return Json{{"cloudId", GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0}}; };
   d.columns = {keyColumn<Log>("创建时间", "cdate"),        keyColumn<Log>("发送短信条数", "count"),
                keyColumn<Log>("短信内容", "content"),      keyColumn<Log>("发送结果", "status"),
                keyColumn<Log>("审批状态", "examineStatus"), keyColumn<Log>("审核时间", "examineTime"),

@@ -1,0 +1,215 @@
+#include "lib/api/cash_api.h"
+
+#include "core/enums/zelto.h"
+
+#include <QRegularExpression>
+
+#include "lib/amounts.h"
+#include "lib/api/call.h"
+#include "lib/api/generic_api.h"
+#include "lib/api/password_check.h"
+#include "lib/api/store_rules.h"
+
+namespace tallora::standin {
+
+namespace {
+
+const EnumFields& balanceItemEnums() {
+  static const EnumFields enums{{QStringLiteral("type"), enumNames<BalanceType>()}};
+  return enums;
+}
+
+const QString kTillEmployee = QStringLiteral("employee");
+
+// The password (its digest) of the employee who confirms a till act: her sign-in's.
+std::optional<Json> tillPasswordRefusal(Call& c, const Json& employee, const QString& digest) {
+  const Json wrong = envelope(code::kBadRequest, QStringLiteral("密码错误"));
+  const QString login = jsonText(employee, "login");
+  if (login.isEmpty()) return wrong;
+  return passwordRefusal(
+      c.ctx, login, c.req.peer, [&] { return c.ctx.accounts.checkPassword(login, digest); }, wrong);
+}
+
+// What every till act sends: the employee it names (of this store), the amount and the
+// password of the person who confirms it.
+struct TillAct {
+  StoredRecord named;
+  StoredRecord onDuty;
+  qint64 fen = 0;
+};
+
+Result<TillAct> readTillAct(Call& c, const QString& personWhat) {
+  const auto id = needInt(c.form(), QStringLiteral("employeeid"), personWhat);
+  if (!id) return Failure{id.failure()};
+  const auto named = ownRecord(c, kTillEmployee, *id);
+  if (!named) return Failure{named.failure()};
+  const auto onDuty = ownRecord(c, kTillEmployee, c.member.employeeId);
+  if (!onDuty) return badRequest(QStringLiteral("未找到当班人员信息"));
+  const auto fen = needFen(c.form(), QStringLiteral("money"), QStringLiteral("金额"));
+  if (!fen) return Failure{fen.failure()};
+  const auto digest = needText(c.form(), QStringLiteral("password"), QStringLiteral("密码"));
+  if (!digest) return Failure{digest.failure()};
+  if (const auto refused = tillPasswordRefusal(c, named->json, *digest)) return Failure{*refused};
+  return TillAct{*named, *onDuty, *fen};
+}
+
+void setTillCash(Call& c, StoredRecord& e, qint64 fen) {
+  e.json["cash"] = yuanOf(fen);
+  c.ctx.records.replace(kTillEmployee, e.id, e.json);
+}
+
+// The on-duty employee hands the till to `employeeid`, keeping what she took: `money` is
+// what the successor receives, at most the till.
+Json handOverTill(Call& c) {
+  auto act = readTillAct(c, QStringLiteral("接班人员"));
+  if (!act) return act.failure();
+  const qint64 till = storedFen(act->onDuty.json, "cash");
+  if (act->fen > till) return badRequest(QStringLiteral("当班人员取走金额不能大于当前剩余金额"));
+  if (act->named.id == act->onDuty.id) return badRequest(QStringLiteral("接班人员不能是当班人员"));
+  c.ctx.db.transaction([&] {
+    setTillCash(c, act->onDuty, 0);
+    setTillCash(c, act->named, storedFen(act->named.json, "cash") + act->fen);
+  });
+  return changed(c, okEnvelope(QStringLiteral("交班成功")));
+}
+
+// `employeeid` takes `money` out of the on-duty employee's till.
+Json takeFromTill(Call& c) {
+  auto act = readTillAct(c, QStringLiteral("提取人员"));
+  if (!act) return act.failure();
+  if (act->fen <= 0) return badRequest(QStringLiteral("请输入取走金额"));
+  const qint64 till = storedFen(act->onDuty.json, "cash");
+  if (act->fen > till) return badRequest(QStringLiteral("提取人员提取金额不能大于当前剩余金额"));
+  c.ctx.db.transaction([&] { setTillCash(c, act->onDuty, till - act->fen); });
+  return changed(c, okEnvelope(QStringLiteral("提取成功")));
+}
+
+// The on-duty employee (`employeeid`, herself) adds `money` to her till.
+Json supplyTill(Call& c) {
+  auto act = readTillAct(c, QStringLiteral("当班人员"));
+  if (!act) return act.failure();
+  if (act->named.id != act->onDuty.id) return badRequest(QStringLiteral("只能补充当班人员的营业款"));
+  if (act->fen <= 0) return badRequest(QStringLiteral("请输入取走金额"));
+  c.ctx.db.transaction([&] { setTillCash(c, act->onDuty, storedFen(act->onDuty.json, "cash") + act->fen); });
+  return changed(c, okEnvelope(QStringLiteral("补充营业款成功")));
+}
+
+bool balanceItemNameTaken(const Call& c, const QString& name, qint64 except) {
+  for (const StoredRecord& r : visibleRows(c, c.module))
+    if (r.id != except && jsonText(r.json, "name") == name) return true;
+  return false;
+}
+
+// `balanceitem`: the JSON of the new item (remark, name, type).
+Json createBalanceItem(Call& c) {
+  const auto sent = needJson(c.form(), QStringLiteral("balanceitem"), QStringLiteral("收支项"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("收支项格式错误"));
+  const QString name = jsonText(*sent, "name");
+  if (name.isEmpty()) return missingField(QStringLiteral("收支项名称不能为空！"));
+  if (!enumByName<BalanceType>(jsonText(*sent, "type"))) return badRequest(QStringLiteral("类型无效"));
+  if (balanceItemNameTaken(c, name, 0)) return badRequest(QStringLiteral("相同名字的收支项已经存在"));
+  Json item{{"storeId", c.storeId}, {"name", toStd(name)},  {"item", toStd(name)},
+            {"remark", toStd(jsonText(*sent, "remark"))}, {"money", 0.0}, {"type", (*sent)["type"]}};
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(item)); });
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功！")));
+}
+
+// `id`, `name`, `remark`; the type stays what it was created as.
+Json updateBalanceItem(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("收支项编号"));
+  if (!id) return id.failure();
+  const auto row = ownRecord(c, *id);
+  if (!row) return row.failure();
+  const auto name = needText(c.form(), QStringLiteral("name"), QStringLiteral("收支项名称"));
+  if (!name) return name.failure();
+  if (name->isEmpty()) return missingField(QStringLiteral("收支项名称不能为空！"));
+  Json item = row->json;
+  item["name"] = toStd(*name);
+  item["item"] = toStd(*name);
+  item["remark"] = toStd(c.form().text(QStringLiteral("remark")).value_or(QString()));
+  c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, item); });
+  return changed(c, objectAnswer(item, QStringLiteral("修改成功！")));
+}
+
+// One entry: `itemid`, `money` (yuan, 0 allowed), `paymentid`, `remark`.
+Json createBalanceEntry(Call& c) {
+  const auto itemId = needInt(c.form(), QStringLiteral("itemid"), QStringLiteral("收支项"));
+  if (!itemId) return itemId.failure();
+  const auto item = ownRecord(c, QStringLiteral("balanceitem"), *itemId);
+  if (!item) return item.failure();
+  const auto fen = needFen(c.form(), QStringLiteral("money"), QStringLiteral("金额"));
+  if (!fen) return fen.failure();
+  const auto pay = needInt(c.form(), QStringLiteral("paymentid"), QStringLiteral("支付方式"));
+  if (!pay) return pay.failure();
+  const auto payment = knownPayment(c, *pay);
+  if (!payment) return payment.failure();
+  if (*payment == 0) return missingField(QStringLiteral("支付方式不能为空！"));
+  Json entry{{"storeId", c.storeId},
+             {"balanceItem", item->json},
+             {"money", yuanOf(*fen)},
+             {"paymentId", *payment},
+             {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
+             {"cdate", c.ctx.nowMs()},
+             {"mdate", c.ctx.nowMs()}};
+  if (const auto me = employeeOf(c.ctx, c.member)) entry["operator"] = *me;
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(entry)); });
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功！")));
+}
+
+// `loan`: the JSON of the advance (money, month yyyyMM, remark, paymentId); `employeeid`.
+Json createSalaryLoan(Call& c) {
+  const auto sent = needJson(c.form(), QStringLiteral("loan"), QStringLiteral("工资预提"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("工资预提格式错误"));
+  const auto employeeId = needInt(c.form(), QStringLiteral("employeeid"), QStringLiteral("员工"));
+  if (!employeeId) return employeeId.failure();
+  const auto employee = ownRecord(c, kTillEmployee, *employeeId);
+  if (!employee) return employee.failure();
+  const auto fen = jsonFen(*sent, "money", QStringLiteral("预提金额"));
+  if (!fen) return fen.failure();
+  if (*fen <= 0) return badRequest(QStringLiteral("请输入预提金额"));
+  static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+  const QString month = jsonText(*sent, "month");
+  if (!sixDigits.match(month).hasMatch() || month.right(2).toInt() < 1 || month.right(2).toInt() > 12)
+    return badRequest(QStringLiteral("预提月份无效"));
+  const auto payment = knownPayment(c, jsonInt(*sent, "paymentId"));
+  if (!payment) return payment.failure();
+  if (*payment == 0) return missingField(QStringLiteral("请选择支付方式"));
+  Json loan{{"storeId", c.storeId},     {"employee", employee->json},
+            {"month", month.toLongLong()}, {"money", yuanOf(*fen)},
+            {"paymentId", *payment},     {"remark", toStd(jsonText(*sent, "remark"))},
+            {"vs", "VALID"},             {"cdate", c.ctx.nowMs()}};
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(loan)); });
+  return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
+}
+
+}  // namespace
+
+void registerCashApi(StoreRoutes& routes) {
+  // The till is every front-desk role's; each act is confirmed by its person's password.
+  routes.add(QStringLiteral("cashier/duty"), handOverTill, {.page = Functions::DutyMain});
+  routes.add(QStringLiteral("cashier/take"), takeFromTill, {.page = Functions::DutyMain});
+  routes.add(QStringLiteral("cashier/supply"), supplyTill, {.page = Functions::DutyMain});
+
+  routes.describe(QStringLiteral("balanceitem"), {.enums = &balanceItemEnums(), .writePage = Functions::BalanceList});
+  // Every entry page picks from the items.
+  routes.add(QStringLiteral("balanceitem/querylist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
+  routes.add(QStringLiteral("balanceitem/create"), createBalanceItem, {.page = Functions::BalanceList});
+  routes.add(QStringLiteral("balanceitem/update"), updateBalanceItem, {.page = Functions::BalanceList});
+  routes.add(QStringLiteral("balanceitem/delete"), deleteRecord, {.page = Functions::BalanceList});
+
+  routes.describe(QStringLiteral("balance"), {.amounts = {{"money", QStringLiteral("金额")}}});
+  // The entry form is offered to every role.
+  routes.add(QStringLiteral("balance/create"), createBalanceEntry, kAnyMember);
+
+  routes.describe(QStringLiteral("loan"), {.writePage = Functions::LoanMain, .amounts = {{"money", QStringLiteral("预提金额")}}});
+  routes.add(QStringLiteral("loan/querylist"), [](Call& c) { return queryRecords(c, false); }, {.page = Functions::LoanMain});
+  routes.add(QStringLiteral("loan/create"), createSalaryLoan, {.page = Functions::LoanMain});
+  routes.add(QStringLiteral("loan/delete"), deleteRecord, {.page = Functions::LoanMain});
+}
+
+}  // namespace tallora::standin

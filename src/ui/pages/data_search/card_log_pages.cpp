@@ -1,0 +1,78 @@
+#include "ui/pages/data_search/card_log_pages.h"
+
+#include "core/global/global_info.h"
+#include "core/utils/criteria_utils.h"
+#include "ui/pages/data_search/data_search_parts.h"
+
+namespace tallora {
+
+namespace {
+
+using Log = SecureLogEntity;
+
+void tagAll(BaseEntity<Log>& answer, const QString& tag) {
+  if (answer.items)
+    for (Log& row : *answer.items) row.type = tag;
+}
+
+QueryList<Log> openedCards() {
+  QueryList<Log> d;
+  d.title = QStringLiteral("会员办卡记录");
+  d.url = QStringLiteral("api/query/querylist.do");
+  d.fields = [](const Json&) { return Json{{"nvm", 1}, {"total", 0}}; };
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.period = QueryPeriod{};
+  // Cards opened (0) and members created (20).
+  d.where = [](const std::optional<QString>& period, const Json&) -> std::optional<QString> {
+    return CriterionUtils::and_(
+        {period.value_or(QString()), QStringLiteral("(({alias}.action = 20) or ({alias}.action = 0))"), sessionStoreTerm()});
+  };
+  d.arrived = [](BaseEntity<Log>& answer) { tagAll(answer, QStringLiteral("createcard")); };
+  d.columns = {keyColumn<Log>("会员姓名", "name"), keyColumn<Log>("会员卡类型", "type"),
+               keyColumn<Log>("手机号码", "phone"), keyColumn<Log>("操作类型", "otype"),
+               keyColumn<Log>("操作员", "operator"), keyColumn<Log>("时间", "time"),
+               keyColumn<Log>("备注", "remark")};
+  d.phoneRow = [](const Log& log) { return std::pair<QString, QString>(log.getCreateCardTitle(), log.findFixDescription()); };
+  return d;
+}
+
+QueryList<Log> changedCards() {
+  QueryList<Log> d;
+  d.title = QStringLiteral("会员换卡记录");
+  d.url = QStringLiteral("api/query/querylist.do");
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.period = QueryPeriod{};
+  d.filters = Json{{"remark", 0}};
+  d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    return CriterionUtils::and_({period.value_or(QString()), sessionStoreTerm(),
+                                 remarkCriterion(f, QStringLiteral("({alias}.remark <> '')")),
+                                 QStringLiteral("({alias}.action = 3)")});
+  };
+  d.arrived = [](BaseEntity<Log>& answer) { tagAll(answer, QStringLiteral("change_card")); };
+  d.columns = {keyColumn<Log>("会员姓名", "name"),   keyColumn<Log>("新卡号", "serialNew"),
+               keyColumn<Log>("旧卡号", "serialOld"), keyColumn<Log>("操作员", "operator"),
+               keyColumn<Log>("时间", "time"),        keyColumn<Log>("备注", "remark")};
+  d.phoneRow = [](const Log& log) { return std::pair<QString, QString>(log.getTitle(), log.findFixDescription()); };
+  return d;
+}
+
+QueryList<OnceCardLogEntity> onceCardLogs() {
+  using L = OnceCardLogEntity;
+  QueryList<L> d;
+  d.title = QStringLiteral("次卡日志查询");
+  d.url = QStringLiteral("api/query/queryoncecardloglist.do");
+  d.period = QueryPeriod{.bounds = true};
+  d.columns = {keyColumn<L>("日志类型", "type"), keyColumn<L>("会员信息", "c-info"), keyColumn<L>("操作时间", "time"),
+               keyColumn<L>("操作员", "operator"), keyColumn<L>("操作设备", "console")};
+  return d;
+}
+
+}  // namespace
+
+CreateCardRecordPage::CreateCardRecordPage(QWidget* parent) : QueryListPage(openedCards(), parent) {}
+
+ExchangeCardPage::ExchangeCardPage(QWidget* parent) : RemarkSearchPage(changedCards(), parent) {}
+
+OnceCardLogPage::OnceCardLogPage(QWidget* parent) : QueryListPage(onceCardLogs(), parent) {}
+
+}  // namespace tallora

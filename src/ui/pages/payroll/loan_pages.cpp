@@ -1,0 +1,238 @@
+#include "ui/pages/payroll/loan_pages.h"
+
+#include <QPointer>
+
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/base/keyed_rows.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/semantics.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+bool mayKeepLoans() {
+  if (GlobalInfo::hasAuth(AllAuth::wppm)) return true;
+  Toast::show(QStringLiteral("无此权限"));
+  return false;
+}
+
+QString monthText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy年MM月")); }
+
+}  // namespace
+
+QString loanRowText(const LoanEntity& loan) {
+  const QString pay = GlobalInfo::findPaymentName(loan.paymentId.value_or(0)).value_or(QString());
+  return (pay.isEmpty() ? QStringLiteral("其他支付方式支付") : pay) + QStringLiteral("，支出时间：") +
+         loan.findDateByMonthText() + QStringLiteral("，记录时间：") + intEx::toTime(loan.cdate.value_or(0));
+}
+
+// ---- the list ----
+
+LoanMainPagePresenter::LoanMainPagePresenter() {
+  // The month of the page's opening, kept while it stays open.
+  criteria = CriterionUtils::eq(QStringLiteral("month"), Clock::now().toString(QStringLiteral("yyyyMM")));
+  order = CriterionUtils::order(QStringLiteral("cdate"), false);
+}
+
+LoanMainPage::LoanMainPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("LoanMainPage")); }
+
+QWidget* LoanMainPage::createBuildItem(int index) {
+  const LoanEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.item = r;
+  o.description = loanRowText(*r);
+  o.iconData = ListItemIcon::accessTime;
+  o.iconSize = 20;
+  QPointer<LoanMainPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (const LoanEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(LoanEntity(*row), index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+// ---- the form ----
+
+LoanEditPage::LoanEditPage(int action, LoanEntity loan, QWidget* parent)
+    : BaseUpdateChangeState<LoanEntity>(parent), action_(action), record_(std::move(loan)) {
+  setObjectName(QStringLiteral("LoanEditPage"));
+}
+
+LoanEditPage::~LoanEditPage() = default;
+
+BasePresenter* LoanEditPage::createPresenter() { return new BasePagePresenter(); }
+
+BaseUpdateChangeDateState::AuthMap LoanEditPage::getAllAuth() const {
+  return {{0, AllAuth::wppm}, {1, AllAuth::wppm}};
+}
+
+QString LoanEditPage::pageTitle() const {
+  switch (pageMode) {
+    case kAdd: return QStringLiteral("添加工资预提");
+    case kEditing: return QStringLiteral("编辑工资预提");
+    default: return QStringLiteral("查看工资预提");
+  }
+}
+
+void LoanEditPage::initState() {
+  BaseUpdateChangeState<LoanEntity>::initState();
+  paymentId = item.paymentId.value_or(0);
+  if (pageMode == kAdd) {
+    const QList<PaymentEntity> payments = GlobalInfo::findPaymentBySort();
+    paymentId = payments.isEmpty() ? 0 : payments.first().id.value_or(0);
+    const QList<EmployeeItemEntity> employees = GlobalInfo::findEmployeeBySort();
+    if (!employees.isEmpty()) {
+      employeeText = employees.first().item.value_or(QString());
+      employeeId = employees.first().id.value_or(0);
+    }
+  } else if (item.employee) {
+    employeeText = item.employee->item.value_or(QString());
+    employeeId = item.employee->id.value_or(0);
+  }
+  paymentName = GlobalInfo::findPaymentName(paymentId).value_or(QString());
+  month = item.findDateByMonthDate();
+  remark = item.remark.value_or(QString());
+  initControllerMap({new TextEditController(QStringLiteral("money"), QStringLiteral("预提金额"),
+                                            {.endSuffix = QStringLiteral("元"),
+                                             .keyboardType = KeyboardType::decimal,
+                                             .text = item.money ? doubleEx::toStrWithSuffix(item.money) : QString()},
+                                            this)});
+  bar_ = makeAppBar(pageTitle());
+  rows_ = KeyedRows::inScaffold(this, bar_);
+  redraw();
+}
+
+void LoanEditPage::redraw() {
+  if (!rows_) return;
+  if (bar_ && bar_->titleText()) {
+    bar_->titleText()->setText(pageTitle());
+    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
+  }
+  const bool editable = pageMode != kViewing;
+  moneyField()->setEnabled(editable);
+  KeyedRows& rows = *rows_;
+  QPointer<LoanEditPage> self(this);
+  const QString choose = QStringLiteral("请选择");
+  const auto tapRow = [&](const QString& key, const QString& title, const QString& value, void (LoanEditPage::*open)()) {
+    rows.row<ClickItem>(key + (editable ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
+          return new ClickItem(
+              title, value,
+              [self, open] {
+                if (self) (self->*open)();
+              },
+              {.enabled = editable});
+        })->setContent(value);
+  };
+  tapRow(QStringLiteral("employee"), QStringLiteral("员工"), employeeText.isEmpty() ? choose : employeeText,
+         &LoanEditPage::chooseEmployee);
+  tapRow(QStringLiteral("month"), QStringLiteral("预提月份"), monthText(month), &LoanEditPage::chooseMonth);
+  rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
+  tapRow(QStringLiteral("payType"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName,
+         &LoanEditPage::choosePayment);
+  tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? QStringLiteral("请填写备注") : remark,
+         &LoanEditPage::editRemark);
+  rows.place();
+}
+
+void LoanEditPage::chooseEmployee() {
+  if (pageMode == kViewing) return;
+  QPointer<LoanEditPage> self(this);
+  DialogSelectUtils::showServiceEmployeeSelectDialog(false, QStringLiteral("员工选择"), this,
+                                                     [self](std::optional<EmployeeItemEntity> e) {
+                                                       if (self && e) self->setEmployee(*e);
+                                                     });
+}
+
+void LoanEditPage::setEmployee(const EmployeeItemEntity& e) {
+  employeeText = e.item.value_or(QString());
+  employeeId = e.id.value_or(0);
+  redraw();
+}
+
+void LoanEditPage::chooseMonth() {
+  if (pageMode == kViewing) return;
+  DateInputOptions o;
+  o.limitMonthToCurrentAndPrevious = true;
+  QPointer<LoanEditPage> self(this);
+  Utils::showDateInputDialog(
+      this, 1, month,
+      [self](const QDateTime& t) {
+        if (!self) return;
+        self->month = t;
+        self->redraw();
+      },
+      o);
+}
+
+void LoanEditPage::choosePayment() {
+  if (pageMode == kViewing) return;
+  QPointer<LoanEditPage> self(this);
+  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
+    if (!self || !p) return;
+    self->paymentName = p->name.value_or(QString());
+    self->paymentId = p->id.value_or(0);
+    self->redraw();
+  });
+}
+
+void LoanEditPage::editRemark() {
+  if (pageMode == kViewing) return;
+  QPointer<LoanEditPage> self(this);
+  DialogSelectUtils::showRemarkInputDialog(this, remark, [self](const QString& text) {
+    if (!self) return;
+    self->remark = text;
+    self->redraw();
+  });
+}
+
+void LoanEditPage::onSaveOrUpdate() { runDetached(save(), "salary advance save"); }
+
+QCoro::Task<> LoanEditPage::save() {
+  // One advance per form: a second save while the first is out, or after it was taken,
+  // would pay it twice.
+  if (saving_ || saved_ || pageMode == kViewing || !mayKeepLoans()) co_return;
+  if (employeeId <= 0) co_return Toast::show(QStringLiteral("请选择员工"));
+  if (paymentId == 0) co_return Toast::show(QStringLiteral("请选择支付方式"));
+  const QString yyyyMM = month.toString(QStringLiteral("yyyyMM"));
+  const Money amount = Money::fromText(moneyField()->getText()).value_or(Money());
+  if (amount <= Money()) co_return Toast::show(QStringLiteral("请输入预提金额"));
+  const Json loan{{"money", amount.toJson()}, {"month", toStd(yyyyMM)}, {"remark", toStd(remark)}, {"paymentId", paymentId}};
+  Json form = Json::object();
+  form["loan"] = dumpJson(loan);
+  form["employeeid"] = employeeId;
+  QPointer<LoanEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<LoanEntity>(QStringLiteral("api/loan/create.do"), std::move(form));
+  const NetResult<BaseEntity<LoanEntity>> done = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return;
+  saved_ = true;
+  LoanEntity saved = done.value().object.value_or(LoanEntity{});
+  saved.cdate = Clock::now().toMSecsSinceEpoch();
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("添加成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+void LoanEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
+  if (!mayKeepLoans()) return;
+  BaseUpdateChangeState<LoanEntity>::onTapDeleteWithCallback(id, std::move(callback));
+}
+
+}  // namespace tallora

@@ -1,0 +1,92 @@
+#pragma once
+
+// Salary advances: this month's list ("/LoanMain", "本月工资预提列表", the month fixed when the
+// page opens, newest first) and the advance form ("/LoanEdit"), which records a new advance,
+// shows a stored one and deletes it (a stored advance is never changed).
+
+#include <qcoro/qcorotask.h>
+
+#include <QDateTime>
+
+#include "core/entity/zelto/loan_entity.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/base/base_update_change_state.h"
+
+namespace tallora {
+
+class KeyedRows;
+class MyAppBar;
+class TextEditController;
+
+class LoanMainPagePresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity>, LoanEntity> {
+  Q_OBJECT
+ public:
+  LoanMainPagePresenter();
+
+ protected:
+  QString getBaseRequestUrl() override { return QStringLiteral("api/loan/querylist.do"); }
+};
+
+class LoanMainPage : public BaseMainPageState<LoanEntity> {
+  Q_OBJECT
+ public:
+  explicit LoanMainPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("本月工资预提列表"); }
+  QString getEditRoutePage() override { return QStringLiteral("/LoanEdit"); }
+  QWidget* createBuildItem(int index) override;
+
+ protected:
+  BasePresenter* createPresenter() override { return new LoanMainPagePresenter(); }
+};
+
+// The row's detail line: the payment ("其他支付方式支付" when the session knows none), the month
+// and when it was recorded.
+QString loanRowText(const LoanEntity& loan);
+
+class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
+  Q_OBJECT
+ public:
+  LoanEditPage(int action, LoanEntity loan, QWidget* parent = nullptr);
+  ~LoanEditPage() override;
+
+  QString employeeText;
+  qint64 employeeId = 0;
+  QDateTime month;  // a day of the settlement month
+  QString paymentName;
+  qint64 paymentId = 0;
+  QString remark;
+
+  TextEditController* moneyField() const { return controller(QStringLiteral("money")); }
+  QString pageTitle() const;
+  void chooseEmployee();
+  void setEmployee(const EmployeeItemEntity& e);
+  void chooseMonth();
+  void choosePayment();
+  void editRemark();
+  QCoro::Task<> save();
+  void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
+
+ protected:
+  void initState() override;
+  LoanEntity getItem() override { return record_; }
+  int getPageMode() override { return action_; }
+  AuthMap getAllAuth() const override;
+  // No edit: a stored advance is only looked at and deleted.
+  bool menuHasUpdateAuth() const override { return false; }
+  void onSaveOrUpdate() override;
+  QString deleteUrl() const override { return QStringLiteral("api/loan/delete.do"); }
+  void onPageModeChanged() override { redraw(); }
+  BasePresenter* createPresenter() override;
+
+ private:
+  void redraw();
+
+  int action_;
+  LoanEntity record_;
+  QPointer<MyAppBar> bar_;
+  std::unique_ptr<KeyedRows> rows_;
+  bool saving_ = false;
+  bool saved_ = false;  // the server took the advance: no second one from this page
+};
+
+}  // namespace tallora

@@ -1,0 +1,194 @@
+// The income and expense items ("/BalanceList", "/BalanceEdit") with the session's cache of
+// them, and the entry form ("/BalanceItemAdd").
+
+#include "core/global/global_info.h"
+#include "support/scoped_prefs.h"
+#include "support/ui/page_kit.h"
+#include "ui/pages/payroll/balance_pages.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/text_edit_controller.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+namespace {
+
+// The fields the page put into the form (the session's store, which every request carries, left out).
+QList<QPair<QString, QString>> pageFields(const RecordedRequest& r) {
+  QList<QPair<QString, QString>> out = r.textFields();
+  out.removeIf([](const QPair<QString, QString>& f) { return f.first == QLatin1String("storeid"); });
+  return out;
+}
+
+BalanceItemEntity balanceItem(qint64 id, const char* name, BalanceType type) {
+  BalanceItemEntity b;
+  b.id = id;
+  b.name = QString::fromUtf8(name);
+  b.item = b.name;
+  b.type = type;
+  return b;
+}
+
+QStringList cachedNames() {
+  QStringList out;
+  for (const BalanceItemEntity& b : GlobalInfo::balances) out << b.name.value_or(QString());
+  return out;
+}
+
+class BalancePagesTest : public PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::bm)});
+    GlobalInfo::balances = {balanceItem(1, "其他收入", BalanceType::RECEIPT), balanceItem(3, "水电费", BalanceType::EXPENSE)};
+  }
+  ScopedMemoryPrefs prefs;
+};
+
+}  // namespace
+
+TEST_F(BalancePagesTest, ANewItemIsSentAsTypedOnceItsNameIsNewAndJoinsTheCache) {
+  server.on("api/balanceitem/create.do", Reply::json(okAnswer(Json{{"id", 9}, {"item", "房租"}})));
+  auto* p = open<BalanceEditPage>("/BalanceEdit?action=0");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->pageTitle(), "添加收支项");
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "收支项名称不能为空！");
+  p->nameField()->setText(QStringLiteral("水电费"));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "相同名字的收支项已经存在");
+  EXPECT_EQ(server.count(), 0);
+  p->flipType();
+  EXPECT_EQ(toast(), "类型已切换为收入");
+  p->flipType();
+  EXPECT_EQ(toast(), "类型已切换为支出");
+
+  p->nameField()->setText(QStringLiteral("水电费 "));  // not trimmed: another name
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "添加成功！");
+  auto* again = open<BalanceEditPage>("/BalanceEdit?action=0");
+  again->nameField()->setText(QStringLiteral("房租"));
+  again->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "添加成功！");
+  const QList<RecordedRequest> sent = server.requestsTo("api/balanceitem/create.do");
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(sent[0].field("balanceitem"), R"({"name":"水电费 ","type":"EXPENSE"})");
+  EXPECT_EQ(pageFields(sent[1]), (QList<QPair<QString, QString>>{{"balanceitem", R"({"name":"房租","type":"EXPENSE"})"}}));
+  EXPECT_EQ(cachedNames(), (QStringList{"其他收入", "水电费", "水电费 ", "房租"}));
+}
+
+TEST_F(BalancePagesTest, AnEditSendsRemarkNameAndIdAndReplacesTheCachedItem) {
+  server.on("api/balanceitem/update.do", Reply::json(okAnswer(Json{{"id", 3}, {"item", "电费"}})));
+  auto* p = open<BalanceEditPage>("/BalanceEdit?action=2", QVariant::fromValue(GlobalInfo::balances[1]));
+  EXPECT_EQ(p->pageTitle(), "查看");
+  p->keyCtrlS2SaveData();  // viewing: nothing to save
+  p->onTapMenu();
+  EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
+  chooseFromMenu(QStringLiteral("编辑"));
+  EXPECT_EQ(p->pageTitle(), "编辑收支项");
+  p->flipType();  // fixed once the item exists
+  EXPECT_EQ(p->type, BalanceType::EXPENSE);
+  p->nameField()->setText(QStringLiteral("其他收入"));  // the name check is only for new items
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "修改成功！");
+  const RecordedRequest r = server.requestsTo("api/balanceitem/update.do").value(0);
+  EXPECT_EQ(pageFields(r), (QList<QPair<QString, QString>>{{"remark", ""}, {"name", "其他收入"}, {"id", "3"}}));
+  EXPECT_EQ(cachedNames(), (QStringList{"其他收入", "其他收入"}));
+  EXPECT_EQ(GlobalInfo::balances[1].id, 3);
+}
+
+TEST_F(BalancePagesTest, ADeleteSendsTheSessionsStoreAndDropsTheItemOnceAccepted) {
+  server.onNext("api/balanceitem/delete.do", Reply::json(failAnswer(4000, QStringLiteral("收支项已被使用"))));
+  auto* p = open<BalanceEditPage>("/BalanceEdit?action=2", QVariant::fromValue(GlobalInfo::balances[1]));
+  p->onTapMenu();
+  chooseFromMenu(QStringLiteral("删除"));
+  EXPECT_EQ(confirm(), "确定要删除吗？");
+  EXPECT_EQ(toast(), "收支项已被使用");
+  EXPECT_EQ(cachedNames(), (QStringList{"其他收入", "水电费"}));
+
+  server.on("api/balanceitem/delete.do", Reply::json(okAnswer()));
+  QPointer<BaseHotKeyPage> held(p);
+  p->onTapMenu();
+  chooseFromMenu(QStringLiteral("删除"));
+  confirm();
+  EXPECT_EQ(toast(), "删除成功");
+  EXPECT_TRUE(closes(held));
+  EXPECT_EQ(server.last().textFields(), (QList<QPair<QString, QString>>{{"id", "3"}, {"storeid", "2"}}));
+  EXPECT_EQ(cachedNames(), QStringList{"其他收入"});
+}
+
+TEST_F(BalancePagesTest, TheListNeedsItsRightExceptAsAPickerWhichReturnsTheActivatedItem) {
+  signIn(RoleEnum::CASHIER);
+  for (const char* route : {"/BalanceList", "/BalanceEdit?action=0"}) {
+    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
+    EXPECT_EQ(toast(), "无此权限") << route;
+  }
+  EXPECT_EQ(server.count(), 0);
+
+  server.on("api/balanceitem/querylist.do",
+            Reply::json(rowsAnswer(json(R"([{"id":3,"name":"水电费","item":"水电费","type":"EXPENSE","remark":"每月"}])"))));
+  std::optional<BalanceItemEntity> picked;
+  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/BalanceList?checkItem=true"), [&](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<BalanceItemEntity>()) picked = r.value<BalanceItemEntity>();
+  });
+  auto* list = opened<BalanceMainPage>();
+  ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
+  EXPECT_EQ(pageFields(server.last()), (QList<QPair<QString, QString>>{{"page", "1"}}));
+  EXPECT_EQ(list->tableCells(*list->rowAt(0)).value("type"), "支出");
+  list->onTapMenu(*list->rowAt(0), 0);
+  ASSERT_TRUE(waitFor([&] { return picked.has_value(); }));
+  EXPECT_EQ(picked->id, 3);
+}
+
+TEST_F(BalancePagesTest, TheEntryFormChecksInOrderAndSendsTheAmountAsTyped) {
+  server.on("api/balance/create.do", Reply::json(okAnswer(Json{{"id", 40}})));
+  PageRecorder picker({"BalanceMainPage"});
+  auto* p = open<BalanceEntryEditPage>("/BalanceItemAdd");
+  QPointer<BaseHotKeyPage> held(p);
+  EXPECT_EQ(p->pageTitle(), "新增收支");
+  EXPECT_FALSE(p->actionButton() && p->actionButton()->isVisible());
+  PaymentEntity cash;
+  cash.id = -1;
+  cash.name = QStringLiteral("现金");
+  const std::function<void()> steps[] = {
+      [] {},
+      [&] {
+        p->chooseItem();
+        ASSERT_TRUE(waitFor([&] { return picker.opened.size() == 1; }));
+        EXPECT_EQ(picker.routes(), QStringList{"/BalanceList?checkItem=true"});
+        picker.answer(QVariant::fromValue(GlobalInfo::balances[1]));
+      },
+      [&] { p->moneyField()->setText(QStringLiteral("0")); },
+      [&] { p->setPayment(cash); },
+  };
+  const char* refusals[] = {"类型不能为空！", "金额不能为空！", "支付方式不能为空！"};
+  for (int i = 0; i < 3; ++i) {
+    steps[i]();
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), QString::fromUtf8(refusals[i])) << i;
+  }
+  EXPECT_EQ(server.count(), 0);
+  steps[3]();
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "添加成功！");
+  EXPECT_TRUE(closes(held));
+  ASSERT_EQ(server.requestsTo("api/balance/create.do").size(), 1);
+  EXPECT_EQ(pageFields(server.last()),
+            (QList<QPair<QString, QString>>{{"money", "0"}, {"paymentid", "-1"}, {"itemid", "3"}}));
+}
+
+TEST_F(BalancePagesTest, AViewedEntryFormPicksNoItemAndDeletesNothing) {
+  BalanceItemEntity shown = GlobalInfo::balances[1];
+  auto* p = open<BalanceEntryEditPage>("/BalanceItemAdd?action=2", QVariant::fromValue(shown));
+  EXPECT_EQ(p->pageTitle(), "水电费");
+  PageRecorder picker({"BalanceMainPage"});
+  p->chooseItem();
+  drainEvents();
+  EXPECT_TRUE(picker.opened.isEmpty());
+  pressKey(Qt::Key_Z, Qt::ControlModifier);
+  drainEvents();
+  EXPECT_TRUE(server.requestsTo("api/balanceitem/delete.do").isEmpty());
+  p->keyCtrlS2SaveData();
+  drainEvents();
+  EXPECT_EQ(server.count(), 0);
+}
