@@ -137,7 +137,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/grade/queryallpriceswithsname.do", {{"page", "-1"}}, 200, 3},
       {"api/queue2/getcurrentqueue.do", {{"page", "-1"}}, 200, 4},
       {"api/title/querylist.do", {{"page", "-1"}}, 200, 3},
-      {"api/shift/querylist.do", {{"page", "-1"}}, 200, 2},
+      {"api/shift/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
       {"api/store/queryaliaslist.do", {{"page", "-1"}}, 200, 1},  // the seeded partner
       {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},

@@ -31,6 +31,7 @@
 #include "lib/api/queue_api.h"
 #include "lib/api/recharge_api.h"
 #include "lib/api/reservation_api.h"
+#include "lib/api/schedule_api.h"
 #include "lib/api/room_api.h"
 #include "lib/api/routes.h"
 #include "lib/api/sales_stat_api.h"
@@ -70,6 +71,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerQueueApi(routes);
   registerRechargeApi(routes);
   registerReservationApi(routes);
+  registerScheduleApi(routes);
   registerRoomApi(routes);
   registerSessionApi(routes);
   registerSmsApi(routes);

@@ -1,11 +1,14 @@
+#include <tuple>
+
 #include "lib/seed/demo_seed.h"
 #include "lib/seed/seeds.h"
 
 namespace tallora::standin {
 
-// Two work shifts (早班 09:00–17:00, 晚班 14:00–22:00, times in seconds of the day) and two
-// rotations of them (早晚轮换, 全早班), which the shift and rotation pickers list; the
-// attendance rules, leave of this month, today's overtime and the attendance log.
+// Three work shifts (早班 09:00–17:00, 晚班 14:00–22:00, 夜班 22:00–06:00, times in seconds of
+// the day) and two rotations of them (早晚轮换, 全早班), which the shift and rotation pickers
+// list, with 刘芳 and 陈静 on them; the attendance rules, leave of this month, today's overtime
+// and the attendance log.
 void seedAttendance(DemoSeed& seed) {
   const Json early{{"id", 1}, {"storeId", demo::kStoreId}, {"name", "早班"}, {"arriveTime", 9 * 3600},
                    {"leaveTime", 17 * 3600}, {"item", "早班"}, {"description", "09:00至17:00"}};
@@ -13,6 +16,9 @@ void seedAttendance(DemoSeed& seed) {
                   {"leaveTime", 22 * 3600}, {"item", "晚班"}, {"description", "14:00至22:00"}};
   seed.add(QStringLiteral("shift"), early);
   seed.add(QStringLiteral("shift"), late);
+  // A night segment: its end on the next day carries 86400 more.
+  seed.add(QStringLiteral("shift"), Json{{"id", 3}, {"storeId", demo::kStoreId}, {"name", "夜班"}, {"arriveTime", 22 * 3600},
+                                         {"leaveTime", 30 * 3600}, {"item", "夜班"}, {"description", "22:00至次日06:00"}});
   seed.add(QStringLiteral("circle"),
            Json{{"id", 1}, {"storeId", demo::kStoreId}, {"name", "早晚轮换"}, {"item", "早晚轮换"},
                 {"data", Json::array({Json{{"idx", 0}, {"shiftList", Json::array({early})}},
@@ -20,6 +26,17 @@ void seedAttendance(DemoSeed& seed) {
   seed.add(QStringLiteral("circle"),
            Json{{"id", 2}, {"storeId", demo::kStoreId}, {"name", "全早班"}, {"item", "全早班"},
                 {"data", Json::array({Json{{"idx", 0}, {"shiftList", Json::array({early})}}})}});
+
+  // 刘芳 on 早晚轮换 and 陈静 on 全早班, both from the 1st of this month.
+  const QDateTime monthStart = seed.onDay(0, QTime(0, 0)).addDays(1 - seed.made.date().day());
+  for (const auto& [employeeId, circleId, circleName] :
+       {std::tuple{4, 1, "早晚轮换"}, std::tuple{5, 2, "全早班"}}) {
+    Json e = seed.record(QStringLiteral("employee"), employeeId);
+    e["circleId"] = circleId;
+    e["circleName"] = circleName;
+    e["circleDate"] = DemoSeed::ms(monthStart);
+    seed.ctx.records.replace(QStringLiteral("employee"), employeeId, e);
+  }
 
   // The rules: late arrival after 5 and 15 minutes, the two built-in leave types and 年假.
   seed.add(QStringLiteral("attendanceopt"),
@@ -38,7 +55,7 @@ void seedAttendance(DemoSeed& seed) {
                 {"pointEnabled", false}});
 
   // Leave this month: a day of 年假 for 陈静, two hours of 事假 for 刘芳.
-  const QDateTime first = seed.onDay(0, QTime(0, 0)).addDays(1 - seed.made.date().day());
+  const QDateTime& first = monthStart;
   const auto leave = [&](qint64 employeeId, const char* name, const QDateTime& start, qint64 minutes,
                          const char* reason, const char* type) {
     seed.add(QStringLiteral("leave"),

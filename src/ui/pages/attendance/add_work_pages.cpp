@@ -11,6 +11,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -19,6 +20,8 @@
 #include "ui/widgets/toast.h"
 
 namespace tallora {
+
+using attendance::tapRow;
 
 // ---- the list ----
 
@@ -94,18 +97,12 @@ void AddWorkPage::applyDate(const QString& label, const QString& criteria) {
 }
 
 void AddWorkPage::onTapAdd() {
-  QPointer<AddWorkPage> self(this);
-  openEditRoute(getEditRoutePage(), 0, {}, [self](const QVariant&) {
-    if (self) runDetached(self->onBaseRefresh(), "overtime list");
-  });
+  attendance::openAndReload(this, getEditRoutePage(), 0, {});
 }
 
 void AddWorkPage::onTapEdit(const WorkAddtimeEntity& item, int index) {
   Q_UNUSED(index);
-  QPointer<AddWorkPage> self(this);
-  openEditRoute(getEditRoutePage(), 2, QVariant::fromValue(item), [self](const QVariant&) {
-    if (self) runDetached(self->onBaseRefresh(), "overtime list");
-  });
+  attendance::openAndReload(this, getEditRoutePage(), 2, QVariant::fromValue(item));
 }
 
 // ---- the editor ----
@@ -147,29 +144,14 @@ void AddworkEditPage::initState() {
 
 void AddworkEditPage::redraw() {
   if (!rows_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(pageTitle());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  attendance::retitle(bar_, pageTitle());
   const bool editable = pageMode != kViewing;
   KeyedRows& rows = *rows_;
-  QPointer<AddworkEditPage> self(this);
-  const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
-                          void (AddworkEditPage::*open)()) {
-    rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self) (self->*open)();
-              },
-              {.enabled = enabled});
-        })->setContent(value);
-  };
-  tapRow(QStringLiteral("employee"), QStringLiteral("员工"), employeeName, pageMode == kAdd,
+  tapRow(rows, this, QStringLiteral("employee"), QStringLiteral("员工"), employeeName, pageMode == kAdd,
          &AddworkEditPage::chooseEmployee);
-  tapRow(QStringLiteral("start"), QStringLiteral("开始时间"), timeText(start), editable, &AddworkEditPage::chooseStart);
-  tapRow(QStringLiteral("end"), QStringLiteral("结束时间"), timeText(end), editable, &AddworkEditPage::chooseEnd);
-  tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark, editable, &AddworkEditPage::editRemark);
+  tapRow(rows, this, QStringLiteral("start"), QStringLiteral("开始时间"), timeText(start), editable, &AddworkEditPage::chooseStart);
+  tapRow(rows, this, QStringLiteral("end"), QStringLiteral("结束时间"), timeText(end), editable, &AddworkEditPage::chooseEnd);
+  tapRow(rows, this, QStringLiteral("remark"), QStringLiteral("备注"), remark, editable, &AddworkEditPage::editRemark);
   rows.place();
 }
 

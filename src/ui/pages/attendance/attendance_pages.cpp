@@ -6,6 +6,8 @@
 #include "ui/pages/attendance/attendance_record_page.h"
 #include "ui/pages/attendance/attendance_setting_pages.h"
 #include "ui/pages/attendance/leave_pages.h"
+#include "ui/pages/attendance/schedule_exchange_page.h"
+#include "ui/pages/attendance/shift_pages.h"
 
 namespace tallora {
 
@@ -37,6 +39,20 @@ void registerAttendancePages(PageFactories& f) {
     return new AddworkEditPage(actionOf(v), v.args<WorkAddtimeEntity>());
   });
   f.add(QStringLiteral("AttendanceRecordPage"), [](const RouteValues&) -> QWidget* { return new AttendanceRecordPage(); });
+  // Shift scheduling.
+  f.add(QStringLiteral("CircleDayMainPage"), [](const RouteValues&) -> QWidget* { return new CircleDayMainPage(); });
+  f.add(QStringLiteral("TimeSettingPage"), [](const RouteValues&) -> QWidget* { return new TimeSettingPage(); });
+  f.add(QStringLiteral("AddTimeEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new AddTimeEditPage(actionOf(v), v.args<ShiftEntity>()); });
+  f.add(QStringLiteral("WorkQueueSettingPage"), [](const RouteValues&) -> QWidget* { return new WorkQueueSettingPage(); });
+  f.add(QStringLiteral("WorkQueueEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new WorkQueueEditPage(actionOf(v), v.args<CircleEntity>()); });
+  f.add(QStringLiteral("EmpQueueSettingPage"), [](const RouteValues&) -> QWidget* { return new EmpQueueSettingPage(); });
+  f.add(QStringLiteral("EmployeeQueueEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new EmployeeQueueEditPage(actionOf(v), v.args<EmployeeItemEntity>());
+  });
+  f.add(QStringLiteral("QueueExchangeSettingPage"),
+        [](const RouteValues&) -> QWidget* { return new QueueExchangeSettingPage(); });
 }
 
 }  // namespace tallora

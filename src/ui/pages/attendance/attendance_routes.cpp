@@ -46,10 +46,10 @@ void pointsSettingItems(const RouteContext& c, RouteValues& v) {
 }  // namespace
 
 void registerAttendanceRoutes(RouteTable& t) {
-  t.add("/TimeSettingPage", "TimeSettingPage");
-  t.add("/WorkQueueSettingPage", "WorkQueueSettingPage");
-  t.add("/EmpQueueSettingPage", "EmpQueueSettingPage");
-  t.add("/QueueExchangeSettingPage", "QueueExchangeSettingPage");
+  t.add("/TimeSettingPage", "TimeSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
+  t.add("/WorkQueueSettingPage", "WorkQueueSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
+  t.add("/EmpQueueSettingPage", "EmpQueueSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
+  t.add("/QueueExchangeSettingPage", "QueueExchangeSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
   // Attendance.
   t.add("/AttendanceManage", "Attendance");
   t.add("/leaveManage", "EmployeeAttendancePage");

@@ -15,6 +15,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -25,6 +26,8 @@
 #include "ui/widgets/toast.h"
 
 namespace tallora {
+
+using attendance::tapRow;
 
 namespace {
 
@@ -145,18 +148,12 @@ void EmployeeAttendancePage::onConfirmSearch() {
 }
 
 void EmployeeAttendancePage::onTapAdd() {
-  QPointer<EmployeeAttendancePage> self(this);
-  openEditRoute(getEditRoutePage(), 0, {}, [self](const QVariant&) {
-    if (self) runDetached(self->onBaseRefresh(), "leave list");
-  });
+  attendance::openAndReload(this, getEditRoutePage(), 0, {});
 }
 
 void EmployeeAttendancePage::onTapEdit(const LeaveEntity& item, int index) {
   Q_UNUSED(index);
-  QPointer<EmployeeAttendancePage> self(this);
-  openEditRoute(getEditRoutePage(), 2, QVariant::fromValue(item), [self](const QVariant&) {
-    if (self) runDetached(self->onBaseRefresh(), "leave list");
-  });
+  attendance::openAndReload(this, getEditRoutePage(), 2, QVariant::fromValue(item));
 }
 
 // ---- the editor ----
@@ -229,32 +226,17 @@ QCoro::Task<> EmployeeAttendanceEditPage::loadChoices() {
 
 void EmployeeAttendanceEditPage::redraw() {
   if (!rows_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(pageTitle());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  attendance::retitle(bar_, pageTitle());
   const bool editable = pageMode != kViewing;
   lengthField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<EmployeeAttendanceEditPage> self(this);
-  const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
-                          void (EmployeeAttendanceEditPage::*open)()) {
-    rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self) (self->*open)();
-              },
-              {.enabled = enabled});
-        })->setContent(value);
-  };
-  tapRow(QStringLiteral("employee"), QStringLiteral("员工选择"), employeeName, pageMode == kAdd,
+  tapRow(rows, this, QStringLiteral("employee"), QStringLiteral("员工选择"), employeeName, pageMode == kAdd,
          &EmployeeAttendanceEditPage::chooseEmployee);
-  tapRow(QStringLiteral("unit"), QStringLiteral("假型选择"), unitLabel, editable, &EmployeeAttendanceEditPage::chooseUnit);
-  tapRow(QStringLiteral("start"), QStringLiteral("开始日期"), startText, editable, &EmployeeAttendanceEditPage::chooseStart);
+  tapRow(rows, this, QStringLiteral("unit"), QStringLiteral("假型选择"), unitLabel, editable, &EmployeeAttendanceEditPage::chooseUnit);
+  tapRow(rows, this, QStringLiteral("start"), QStringLiteral("开始日期"), startText, editable, &EmployeeAttendanceEditPage::chooseStart);
   rows.row<TextFieldItem>(QStringLiteral("attendance"), [this] { return new TextFieldItem(lengthField()); });
-  tapRow(QStringLiteral("reason"), QStringLiteral("类型"), reason, editable, &EmployeeAttendanceEditPage::chooseReason);
-  tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark, editable, &EmployeeAttendanceEditPage::editRemark);
+  tapRow(rows, this, QStringLiteral("reason"), QStringLiteral("类型"), reason, editable, &EmployeeAttendanceEditPage::chooseReason);
+  tapRow(rows, this, QStringLiteral("remark"), QStringLiteral("备注"), remark, editable, &EmployeeAttendanceEditPage::editRemark);
   rows.place();
 }
 

@@ -1,0 +1,508 @@
+#include "ui/pages/attendance/shift_pages.h"
+
+#include <algorithm>
+
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/attendance/attendance_rows.h"
+#include "ui/pages/base/keyed_rows.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/list_checkbox_select_dialog.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+using attendance::retitle;
+using attendance::tapRow;
+
+namespace {
+
+constexpr qint64 kDaySeconds = 86400;
+
+ObjectItemEntity routeRow(const char* title, const char* route) {
+  ObjectItemEntity row(0, QString::fromUtf8(title));
+  row.entity = QString::fromLatin1(route);
+  return row;
+}
+
+QList<ColumnEntity> columnsOf(std::initializer_list<std::pair<const char*, const char*>> list) {
+  QList<ColumnEntity> out;
+  for (const auto& [title, key] : list) out << ColumnEntity(QString::fromUtf8(title), QString::fromLatin1(key));
+  return out;
+}
+
+// A phone row with the title given and the row's own action.
+template <class Page, class T>
+QWidget* titledRow(Page* page, int index, const QString& title, std::optional<QString> description) {
+  const T* r = page->rowAt(index);
+  if (!r) return nullptr;
+  BaseListItem::Options o;
+  o.item = r;
+  o.title = title;
+  o.description = std::move(description);
+  QPointer<Page> self(page);
+  o.onTapMenu = [self, index] {
+    if (const T* row = self ? self->rowAt(index) : nullptr) self->onTapEdit(T(*row), index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+// The day's segments as a day row shows them.
+QString dayText(const CircleDayEntity& day) {
+  QStringList parts;
+  for (const ShiftEntity& s : day.shiftList.value_or(QList<ShiftEntity>())) parts << s.span();
+  return parts.isEmpty() ? QStringLiteral("休息日") : parts.join(QStringLiteral("，"));
+}
+
+}  // namespace
+
+QString segmentTimeText(const QTime& t, bool nextDay) {
+  return (nextDay ? QStringLiteral("次日") : QString()) + QString::number(t.hour()) + QStringLiteral("时") +
+         QString::number(t.minute()) + QStringLiteral("分");
+}
+
+std::pair<qint64, qint64> segmentSeconds(const QTime& start, const QTime& end) {
+  const qint64 arrive = start.hour() * 3600 + start.minute() * 60;
+  qint64 leave = end.hour() * 3600 + end.minute() * 60;
+  if (leave < arrive) leave += kDaySeconds;
+  return {arrive, leave};
+}
+
+// ---- the hub ----
+
+CircleDayMainPage::CircleDayMainPage(QWidget* parent) : BaseManagerMainPageState(parent) {
+  setObjectName(QStringLiteral("CircleDayMainPage"));
+}
+
+QList<ObjectItemEntity> CircleDayMainPage::getItems() {
+  return {routeRow("时间段设置", "/TimeSettingPage"), routeRow("班次设置", "/WorkQueueSettingPage"),
+          routeRow("员工排班", "/EmpQueueSettingPage"), routeRow("排班调班", "/QueueExchangeSettingPage")};
+}
+
+// ---- time segments ----
+
+void TimeSettingPresenter::loadData(const std::optional<BaseEntity<ShiftEntity>>& envelope) {
+  BaseEntity<ShiftEntity> e = envelope.value_or(BaseEntity<ShiftEntity>());
+  if (!envelope) e.code = 200;
+  GlobalInfo::shifts = e.items.value_or(QList<ShiftEntity>());
+  e.page.reset();
+  BaseListPagePresenter::loadData(e);
+}
+
+TimeSettingPage::TimeSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+  setObjectName(QStringLiteral("TimeSettingPage"));
+}
+
+std::optional<QList<ColumnEntity>> TimeSettingPage::findColumnEntity() {
+  return columnsOf({{"时间段名称", "name"}, {"上班时间", "arrivetime"}, {"下班时间", "leavetime"}});
+}
+
+QWidget* TimeSettingPage::createBuildItem(int index) {
+  const ShiftEntity* r = rowAt(index);
+  return r ? titledRow<TimeSettingPage, ShiftEntity>(this, index, r->name.value_or(QString()), r->getDescription())
+           : nullptr;
+}
+
+AddTimeEditPage::AddTimeEditPage(int action, ShiftEntity item, QWidget* parent)
+    : BaseUpdateChangeState<ShiftEntity>(parent), action_(action), record_(std::move(item)) {
+  setObjectName(QStringLiteral("AddTimeEditPage"));
+}
+
+AddTimeEditPage::~AddTimeEditPage() = default;
+
+BasePresenter* AddTimeEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString AddTimeEditPage::pageTitle() const {
+  return pageMode == kViewing ? QStringLiteral("时间段信息详情") : QStringLiteral("时间段信息编辑");
+}
+
+void AddTimeEditPage::initState() {
+  BaseUpdateChangeState<ShiftEntity>::initState();
+  if (pageMode != kAdd) {
+    // Hours and minutes of the stored seconds; an end past midnight keeps its "次日".
+    const auto timeOf = [](qint64 seconds) {
+      const qint64 minute = (seconds / 60) % 60;
+      qint64 hour = (seconds / 60 - minute) / 60;
+      if (hour >= 24) hour -= 24;
+      return QTime(static_cast<int>(hour), static_cast<int>(minute));
+    };
+    if (item.arriveTime) {
+      start = timeOf(*item.arriveTime);
+      startText = segmentTimeText(*start, false);
+    }
+    if (item.leaveTime) {
+      end = timeOf(*item.leaveTime);
+      endText = segmentTimeText(*end, *item.leaveTime >= kDaySeconds);
+    }
+  }
+  initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("时间段名称"),
+                                            {.text = pageMode != kAdd ? item.name.value_or(QString()) : QString()},
+                                            this)});
+  bar_ = makeAppBar(pageTitle());
+  rows_ = KeyedRows::inScaffold(this, bar_);
+  redraw();
+}
+
+void AddTimeEditPage::redraw() {
+  if (!rows_) return;
+  retitle(bar_, pageTitle());
+  const bool editable = pageMode != kViewing;
+  nameField()->setEnabled(editable);
+  rows_->row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
+  tapRow(*rows_, this, QStringLiteral("start"), QStringLiteral("上班时间"), startText, editable, &AddTimeEditPage::chooseStart);
+  tapRow(*rows_, this, QStringLiteral("end"), QStringLiteral("下班时间"), endText, editable, &AddTimeEditPage::chooseEnd);
+  rows_->place();
+}
+
+void AddTimeEditPage::chooseStart() { chooseTime(true); }
+void AddTimeEditPage::chooseEnd() { chooseTime(false); }
+
+void AddTimeEditPage::chooseTime(bool isStart) {
+  if (pageMode == kViewing) return;
+  const std::optional<QTime>& shown = isStart ? start : end;
+  DateInputOptions o;
+  o.title = QStringLiteral("选择日期");
+  const QDateTime initial = shown ? QDateTime(QDate(2000, 1, 1), *shown) : Clock::now();
+  QPointer<AddTimeEditPage> self(this);
+  Utils::showDateInputDialog(
+      this, 5, initial,
+      [self, isStart](const QDateTime& t) {
+        if (!self) return;
+        if (isStart) self->setStart(t.time());
+        else self->setEnd(t.time());
+      },
+      o);
+}
+
+void AddTimeEditPage::setStart(const QTime& t) {
+  start = QTime(t.hour(), t.minute());
+  startText = segmentTimeText(*start, false);
+  redraw();
+}
+
+void AddTimeEditPage::setEnd(const QTime& t) {
+  end = QTime(t.hour(), t.minute());
+  endText = segmentTimeText(*end, start && *end < *start);
+  redraw();
+}
+
+QCoro::Task<> AddTimeEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  const QString name = nameField()->getText().trimmed();
+  if (name.isEmpty()) co_return Toast::show(QStringLiteral("请输入时间段名称"));
+  if (!start) co_return Toast::show(QStringLiteral("请选择上班时间"));
+  if (!end) co_return Toast::show(QStringLiteral("请选择下班时间"));
+  const std::pair<qint64, qint64> seconds = segmentSeconds(*start, *end);
+  const qint64 arrive = seconds.first;
+  const qint64 leave = seconds.second;
+  const bool updating = pageMode == kEditing;
+  Json form = Json::object();
+  form["name"] = toStd(name);
+  if (updating) form["id"] = item.id.value_or(0);
+  form["arrive"] = arrive;
+  form["leave"] = leave;
+  QPointer<AddTimeEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<Json>(updating ? QStringLiteral("api/shift/update.do") : QStringLiteral("api/shift/create.do"),
+                                  std::move(form));
+  const NetResult<BaseEntity<Json>> done = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return;
+  ShiftEntity saved = item;
+  saved.name = name;
+  saved.arriveTime = arrive;
+  saved.leaveTime = leave;
+  auto tip = Utils::showTipDialogAwait(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+// ---- rotations ----
+
+void WorkQueueSettingPresenter::loadData(const std::optional<BaseEntity<CircleEntity>>& envelope) {
+  BaseEntity<CircleEntity> e = envelope.value_or(BaseEntity<CircleEntity>());
+  if (!envelope) e.code = 200;
+  GlobalInfo::circles = e.items.value_or(QList<CircleEntity>());
+  e.page.reset();
+  BaseListPagePresenter::loadData(e);
+}
+
+WorkQueueSettingPage::WorkQueueSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+  setObjectName(QStringLiteral("WorkQueueSettingPage"));
+}
+
+std::optional<QList<ColumnEntity>> WorkQueueSettingPage::findColumnEntity() {
+  return columnsOf({{"班次设置", "worksetting"}, {"循环周期（天）", "circleday"}, {"循环周期内每天上班时间", "content"}});
+}
+
+QWidget* WorkQueueSettingPage::createBuildItem(int index) {
+  const CircleEntity* r = rowAt(index);
+  return r ? titledRow<WorkQueueSettingPage, CircleEntity>(this, index, r->name.value_or(QString()), QString()) : nullptr;
+}
+
+WorkQueueEditPage::WorkQueueEditPage(int action, CircleEntity item, QWidget* parent)
+    : BaseUpdateChangeState<CircleEntity>(parent), action_(action), record_(std::move(item)) {
+  setObjectName(QStringLiteral("WorkQueueEditPage"));
+}
+
+WorkQueueEditPage::~WorkQueueEditPage() = default;
+
+BasePresenter* WorkQueueEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString WorkQueueEditPage::pageTitle() const {
+  return pageMode == kViewing ? QStringLiteral("班次信息详情") : QStringLiteral("班次信息编辑");
+}
+
+void WorkQueueEditPage::initState() {
+  BaseUpdateChangeState<CircleEntity>::initState();
+  if (pageMode != kAdd) days = item.data.value_or(QList<CircleDayEntity>());
+  initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("班次名称"),
+                                            {.text = pageMode != kAdd ? item.name.value_or(QString()) : QString()},
+                                            this)});
+  bar_ = makeAppBar(pageTitle());
+  rows_ = KeyedRows::inScaffold(this, bar_);
+  redraw();
+}
+
+QList<QPair<QString, QString>> WorkQueueEditPage::dayTexts() const {
+  QList<QPair<QString, QString>> out;
+  for (int i = 0; i < days.size(); ++i) out.append({QStringLiteral("第%1天").arg(i + 1), dayText(days[i])});
+  return out;
+}
+
+void WorkQueueEditPage::redraw() {
+  if (!rows_) return;
+  retitle(bar_, pageTitle());
+  const bool editable = pageMode != kViewing;
+  nameField()->setEnabled(editable);
+  for (int i = 0; i < days.size(); ++i) days[i].idx = i;
+  KeyedRows& rows = *rows_;
+  QPointer<WorkQueueEditPage> self(this);
+  rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
+  const QString count = QString::number(days.size()) + QStringLiteral("天");
+  rows.row<ClickItem>(QStringLiteral("count"), [&] {
+        return new ClickItem(QStringLiteral("循环天数"), count, [] {}, {.enabled = false});
+      })->setContent(count);
+  if (editable) {
+    const auto button = [&](const char* key, const char* text, void (WorkQueueEditPage::*act)()) {
+      rows.row<MyButton>(QString::fromLatin1(key), [&] {
+        auto* b = new MyButton(QString::fromUtf8(text));
+        b->setMinWidth(MyButton::kFullWidth);
+        b->setOnPressed([self, act] {
+          if (self) (self.data()->*act)();
+        });
+        return b;
+      });
+    };
+    button("addDay", "增加循环天数", &WorkQueueEditPage::addDay);
+    button("removeDay", "减少循环天数", &WorkQueueEditPage::removeDay);
+  }
+  const QList<QPair<QString, QString>> texts = dayTexts();
+  for (int i = 0; i < texts.size(); ++i) {
+    rows.row<ClickMultipleItem>(QStringLiteral("day%1").arg(i), [&] {
+          return new ClickMultipleItem(
+              texts[i].first, texts[i].second,
+              [self, i] {
+                if (self) self->chooseSegments(i);
+              },
+              editable);
+        })->setSubTitle(texts[i].second);
+  }
+  rows.place();
+}
+
+void WorkQueueEditPage::addDay() {
+  CircleDayEntity day;
+  day.idx = days.size();
+  days.append(day);
+  redraw();
+}
+
+void WorkQueueEditPage::removeDay() {
+  if (days.isEmpty()) return;
+  days.removeLast();
+  redraw();
+}
+
+void WorkQueueEditPage::chooseSegments(int position) {
+  if (pageMode == kViewing || position < 0 || position >= days.size()) return;
+  // Copies: the session's segments keep their marks whatever is ticked here.
+  const QList<ShiftEntity> copies = GlobalInfo::shifts;
+  QPointer<WorkQueueEditPage> self(this);
+  DialogSelectUtils::showListSelectWithCheckBoxDialog(
+      this, QStringLiteral("更多条件"), copies, [](const ShiftEntity&) {},
+      [self, position](ListCheckBoxSelectDialog& dialog) {
+        QList<ShiftEntity> ticked;
+        for (const ShiftEntity& s : dialog.rows())
+          if (s.choosed) ticked << s;
+        dialog.close();
+        if (!self || position >= self->days.size()) return;
+        self->days[position].shiftList = ticked;
+        self->redraw();
+      },
+      false);
+}
+
+Json WorkQueueEditPage::circleDayJson() const {
+  Json out = Json::array();
+  for (int i = 0; i < days.size(); ++i) {
+    CircleDayEntity day = days[i];
+    day.idx = i;
+    out.push_back(day.toJson());
+  }
+  return out;
+}
+
+QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  const QString name = nameField()->getText().trimmed();
+  if (name.isEmpty()) co_return Toast::show(QStringLiteral("请输班次名称"));
+  const bool anySegment = std::any_of(days.begin(), days.end(), [](const CircleDayEntity& d) {
+    return d.shiftList && !d.shiftList->isEmpty();
+  });
+  if (!anySegment) co_return Toast::show(QStringLiteral("至少设置一个时间段"));
+  const bool updating = pageMode == kEditing;
+  Json form{{"circleday", dumpJson(circleDayJson())}, {"name", toStd(name)}};
+  if (updating) form["id"] = item.id.value_or(0);
+  QPointer<WorkQueueEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<Json>(
+      updating ? QStringLiteral("api/circle/update.do") : QStringLiteral("api/circle/create.do"), std::move(form));
+  const NetResult<BaseEntity<Json>> done = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return;
+  CircleEntity saved = item;
+  saved.name = name;
+  saved.data = days;
+  auto tip = Utils::showTipDialogAwait(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+// ---- rotation assignment ----
+
+void EmployeeQueueSettingPresenter::loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) {
+  BaseEntity<EmployeeItemEntity> e = envelope.value_or(BaseEntity<EmployeeItemEntity>());
+  if (!envelope) e.code = 200;
+  QList<EmployeeItemEntity> rows = e.items.value_or(QList<EmployeeItemEntity>());
+  for (EmployeeItemEntity& r : rows) r.type = QStringLiteral("employee_shifts");
+  e.items = rows;
+  BaseListPagePresenter::loadData(e);
+}
+
+EmpQueueSettingPage::EmpQueueSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+  setObjectName(QStringLiteral("EmpQueueSettingPage"));
+}
+
+QString EmpQueueSettingPage::getMenuTitle() {
+  return GlobalInfo::employees.isEmpty() ? QString() : QStringLiteral("添加");
+}
+
+std::optional<QList<ColumnEntity>> EmpQueueSettingPage::findColumnEntity() {
+  return columnsOf({{"员工", "name"}, {"班次", "worktime"}, {"开始时间", "starttime"}});
+}
+
+QWidget* EmpQueueSettingPage::createBuildItem(int index) {
+  const EmployeeItemEntity* r = rowAt(index);
+  if (!r) return nullptr;
+  EmployeeItemEntity shown = *r;
+  return titledRow<EmpQueueSettingPage, EmployeeItemEntity>(this, index, shown.getReferItem(), shown.getEmpQueueDesc());
+}
+
+EmployeeQueueEditPage::EmployeeQueueEditPage(int action, EmployeeItemEntity item, QWidget* parent)
+    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(action), record_(std::move(item)) {
+  setObjectName(QStringLiteral("EmployeeQueueEditPage"));
+}
+
+EmployeeQueueEditPage::~EmployeeQueueEditPage() = default;
+
+BasePresenter* EmployeeQueueEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString EmployeeQueueEditPage::pageTitle() const {
+  return item.name.value_or(QString()) +
+         (pageMode == kViewing ? QStringLiteral("班次设置详情") : QStringLiteral("班次设置编辑"));
+}
+
+void EmployeeQueueEditPage::initState() {
+  BaseUpdateChangeState<EmployeeItemEntity>::initState();
+  circleText = item.circleName.value_or(QStringLiteral("未设置"));
+  circleId = item.circleId.value_or(0);
+  if (item.circleDate) startDate = QDateTime::fromMSecsSinceEpoch(*item.circleDate);
+  bar_ = makeAppBar(pageTitle());
+  rows_ = KeyedRows::inScaffold(this, bar_);
+  redraw();
+}
+
+void EmployeeQueueEditPage::redraw() {
+  if (!rows_) return;
+  retitle(bar_, pageTitle());
+  tapRow(*rows_, this, QStringLiteral("circle"), QStringLiteral("班次"), circleText, true,
+         &EmployeeQueueEditPage::chooseCircle);
+  tapRow(*rows_, this, QStringLiteral("start"), QStringLiteral("开始时间"),
+         startDate ? startDate->toString(QStringLiteral("yyyy年MM月dd日")) : QString(), true,
+         &EmployeeQueueEditPage::chooseStart);
+  rows_->place();
+}
+
+void EmployeeQueueEditPage::chooseCircle() {
+  QPointer<EmployeeQueueEditPage> self(this);
+  DateSearchDialog::showEmpQueueSetting(this, [self](const ObjectItemEntity& row) {
+    if (!self) return;
+    self->circleText = row.item.value_or(QString());
+    self->circleId = payloadAs<qint64>(row.entity).value_or(0);
+    self->redraw();
+  });
+}
+
+void EmployeeQueueEditPage::chooseStart() {
+  DateInputOptions o;
+  o.title = QStringLiteral("选择日期");
+  QPointer<EmployeeQueueEditPage> self(this);
+  Utils::showDateInputDialog(
+      this, 0, startDate.value_or(Clock::now()),
+      [self](const QDateTime& t) {
+        if (self) self->setStart(t);
+      },
+      o);
+}
+
+void EmployeeQueueEditPage::setStart(const QDateTime& day) {
+  startDate = QDateTime(day.date(), QTime(0, 0));
+  redraw();
+}
+
+QCoro::Task<> EmployeeQueueEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  if (!startDate) co_return Toast::show(QStringLiteral("请设置开始时间"));
+  if (circleId == 0) co_return Toast::show(QStringLiteral("请设置班次"));
+  Json form{{"start", startDate->toMSecsSinceEpoch()}, {"id", circleId}, {"employeeid", item.id.value_or(0)}};
+  QPointer<EmployeeQueueEditPage> self(this);
+  saving_ = true;
+  auto saving = pageRequest<Json>(QStringLiteral("api/circle/assign.do"), std::move(form));
+  const NetResult<BaseEntity<Json>> done = co_await saving;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return;
+  EmployeeItemEntity saved = item;
+  saved.circleId = circleId;
+  saved.circleName = circleText;
+  saved.circleDate = startDate->toMSecsSinceEpoch();
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+}  // namespace tallora
