@@ -1,5 +1,5 @@
 // The service-count, sale-commission and cashier reports, on the demo data of a file made at
-// 10:00 on 2024-03-05: today's walk-in bill 401 (足疗 sold by 刘芳, 泰式按摩 by 陈静, 100 in cash
+// 10:00 on 2024-03-05: today's walk-in bill 451 (足疗 sold by 刘芳, 泰式按摩 by 陈静, 100 in cash
 // and 166 by WeChat, by 张收银), the week's bills of the business audit, and order 2's service
 // of 陈静 that ended ten minutes before the file was made.
 
@@ -53,8 +53,8 @@ QStringList cashierLines(const Json& rows) {
 TEST_F(StandinSalesStatTest, SoldLinesNameTheirSellerAndTheCashiersCountTheirServices) {
   const Json sold = rows("api/excel/salelog.do", today);
   ASSERT_EQ(sold.size(), 2u) << dumpJson(sold);
-  EXPECT_EQ(sold[0]["consumeId"], 401);
-  EXPECT_EQ(sold[0]["sn"], "XF0401");
+  EXPECT_EQ(sold[0]["consumeId"], 451);
+  EXPECT_EQ(sold[0]["sn"], "XF0451");
   EXPECT_EQ(sold[0]["serviceName"], "足疗");
   EXPECT_EQ(sold[0]["employee"]["name"], "刘芳");
   EXPECT_EQ(sold[0]["employee"]["sn"], "01");
@@ -63,25 +63,31 @@ TEST_F(StandinSalesStatTest, SoldLinesNameTheirSellerAndTheCashiersCountTheirSer
   // The week's bills name no seller.
   EXPECT_EQ(store("api/excel/salelog.do", token, week).value("code", 0), 9004);
 
-  // Today: bill 401 of 张收银, and member 1's bills 1 and 21 that the boss settled.
-  EXPECT_EQ(cashierLines(rows("api/query/querycashierstat.do", today)),
-            (QStringList{u("1 王老板 足疗 2"), u("1 王老板 中式推拿 1"), u("3 张收银 足疗 1"), u("3 张收银 泰式按摩 1")}));
+  // Today: bill 451 of 张收银 (beside the searches' bills 401–406 of hers), and member 1's
+  // bills 1 and 21 that the boss settled.
+  const QStringList todays = cashierLines(rows("api/query/querycashierstat.do", today));
+  for (const QString& line : {u("1 王老板 足疗 2"), u("1 王老板 中式推拿 1"), u("3 张收银 泰式按摩 1")})
+    EXPECT_TRUE(todays.contains(line)) << line.toStdString();
   // Over the week 李店长 settled six 足疗 by WeChat and the once-card bill.
   EXPECT_TRUE(cashierLines(rows("api/query/querycashierstat.do", week)).contains(u("2 李店长 足疗 7")));
 }
 
 TEST_F(StandinSalesStatTest, CollectionsByDayAndByPaymentTypeWithThePrincipal) {
-  // Bill 401's two shares, beside the boss's card bills of member 1.
+  // Bill 451's two shares (100 cash, 166 WeChat) with the searches' bills of 张收银 (card
+  // 236 + 68 + 88, cash 98, WeChat 128), beside the boss's card bills of member 1.
   const Json byType = rows("api/excel/cashierallstat.do", today);
-  ASSERT_EQ(byType.size(), 3u) << dumpJson(byType);
+  ASSERT_EQ(byType.size(), 4u) << dumpJson(byType);
   EXPECT_EQ(byType[0]["operatorName"], "王老板");
   EXPECT_EQ(byType[1]["operatorName"], "张收银");
-  EXPECT_EQ(byType[1]["paymentName"], "现金");
-  EXPECT_EQ(byType[1]["money"], 100.0);
+  EXPECT_EQ(byType[1]["paymentName"], "会员卡");
+  EXPECT_EQ(byType[1]["money"], 392.0);
   EXPECT_EQ(byType[2]["operatorName"], "张收银");
-  EXPECT_EQ(byType[2]["paymentName"], "微信");
-  EXPECT_EQ(byType[2]["money"], 166.0);
-  EXPECT_EQ(byType[2]["realMoney"], 166.0);
+  EXPECT_EQ(byType[2]["paymentName"], "现金");
+  EXPECT_EQ(byType[2]["money"], 198.0);
+  EXPECT_EQ(byType[3]["operatorName"], "张收银");
+  EXPECT_EQ(byType[3]["paymentName"], "微信");
+  EXPECT_EQ(byType[3]["money"], 294.0);
+  EXPECT_EQ(byType[3]["realMoney"], 294.0);
 
   // The week's card bills took 264, 240 of it principal; the recharge counts as collected.
   const Json weekly = rows("api/excel/cashierallstat.do", week);

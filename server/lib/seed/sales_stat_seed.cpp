@@ -3,7 +3,7 @@
 
 namespace tallora::standin {
 
-// For the sale and cashier reports, today's walk-in bill 401 by 张收银, half an hour before
+// For the sale and cashier reports, today's walk-in bill 451 by 张收银, half an hour before
 // the file is made: a 足疗 sold by 刘芳 (01) and a 泰式按摩 sold by 陈静 (02), paid 100 in cash
 // and 166 by WeChat. Outside the week the business audit counts. Needs the employees
 // and the services.
@@ -20,9 +20,9 @@ void seedSalesStat(DemoSeed& seed) {
                 {"customerId", 0},     {"cname", "散客"}};
   };
   seed.add(QStringLiteral("consume"),
-           Json{{"id", 401},
+           Json{{"id", 451},
                 {"storeId", demo::kStoreId},
-                {"sn", "XF0401"},
+                {"sn", "XF0451"},
                 {"customerId", 0},
                 {"cname", "散客"},
                 {"operatorId", 3},
@@ -41,7 +41,7 @@ void seedSalesStat(DemoSeed& seed) {
                 {"gradeName", "散客"},
                 {"settled", true},
                 {"vs", "VALID"},
-                {"consumeDetail", Json::array({line(401, foot, footPrice, 4), line(402, thai, thaiPrice, 5)})},
+                {"consumeDetail", Json::array({line(451, foot, footPrice, 4), line(452, thai, thaiPrice, 5)})},
                 {"supplys", Json::array()}});
 }
 

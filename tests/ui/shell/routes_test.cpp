@@ -207,16 +207,16 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
 }
 
 TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
-  auto catalogued = open("/DutyMain");
+  auto catalogued = open("/CasesMain");
   auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
   ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->title(), "交接班");
-  EXPECT_EQ(barTitle(pending), "交接班");
-  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：交接班");
-  auto withQuery = open("/DutyMain?action=0");
+  EXPECT_EQ(pending->title(), "病历管理");
+  EXPECT_EQ(barTitle(pending), "病历管理");
+  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：病历管理");
+  auto withQuery = open("/CasesMain?action=0");
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
-  EXPECT_EQ(pendingWithQuery->title(), "交接班");
+  EXPECT_EQ(pendingWithQuery->title(), "病历管理");
   // Named by the phone tiles (no catalogue function), and by none: never the route or class name.
   auto tiled = open("/yuYueShouPai");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(tiled.get()));
