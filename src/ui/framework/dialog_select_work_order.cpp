@@ -20,7 +20,7 @@ ObjectItemEntity entry(std::optional<qint64> id, const QString& text, std::any p
   return r;
 }
 
-bool hasText(const std::optional<QString>& s) { return s && !s->isEmpty(); }
+bool hasOrderText(const std::optional<QString>& s) { return s && !s->isEmpty(); }
 
 bool option(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
 
@@ -125,7 +125,7 @@ void DialogSelectUtils::showTokenSelectDialog(QWidget* context,
   if (GlobalInfo::tokens.isEmpty()) return;
   QList<ObjectItemEntity> rows{entry(0, QStringLiteral("不选择"))};
   for (const WorkTokenEntity& t : GlobalInfo::tokens)
-    if (hasText(t.item)) rows.append(entry(t.id, *t.item, t));
+    if (hasOrderText(t.item)) rows.append(entry(t.id, *t.item, t));
   // A token that an open order holds is not offered.
   for (const WorkOrderEntity& o : GlobalInfo::orders)
     if (o.token && o.token->id) rows.removeIf([&](const ObjectItemEntity& r) { return r.id == o.token->id; });
@@ -138,7 +138,7 @@ void DialogSelectUtils::showRoomSelectDialog(QWidget* context, std::function<voi
   QList<ObjectItemEntity> rows;
   if (withNone) rows.append(entry(0, QStringLiteral("不选择")));
   for (const RoomEntity& room : GlobalInfo::rooms) {
-    if (!hasText(room.name)) continue;
+    if (!hasOrderText(room.name)) continue;
     RoomEntity probe = room;
     const qsizetype guests = probe.getBedUseInRoom().size();
     ObjectItemEntity r = entry(room.id, *room.name, room);

@@ -27,12 +27,12 @@ constexpr Qt::KeyboardModifiers kModifierMask =
 
 std::function<void()> g_quit;
 
-struct Interceptor {
+struct EscInterceptor {
   quint64 id;
   std::function<bool()> fn;
 };
-QList<Interceptor>& interceptors() {
-  static QList<Interceptor> list;
+QList<EscInterceptor>& interceptors() {
+  static QList<EscInterceptor> list;
   return list;
 }
 quint64 g_nextId = 1;
@@ -50,12 +50,12 @@ QList<Registration>& registrations() {
 }
 
 // The key-up action waiting for the next release.
-struct Pending {
+struct KeyUpPending {
   HotKeys::KeyAction action;
   HotKey hotKey;
 };
-Pending& pending() {
-  static Pending p;
+KeyUpPending& pending() {
+  static KeyUpPending p;
   return p;
 }
 
@@ -112,7 +112,7 @@ class AppKeyFilter : public QObject {
     if (ev->type() == QEvent::KeyRelease) {
       auto* key = static_cast<QKeyEvent*>(ev);
       if (!key->isAutoRepeat() && pending().action) {
-        Pending p = std::exchange(pending(), Pending{});
+        KeyUpPending p = std::exchange(pending(), KeyUpPending{});
         runAction(p.action, p.hotKey);
       }
       return false;
@@ -136,7 +136,7 @@ class AppKeyFilter : public QObject {
       return true;
     }
     runAction(r->keyDown, r->hotKey);
-    if (r->keyUp) pending() = Pending{r->keyUp, r->hotKey};
+    if (r->keyUp) pending() = KeyUpPending{r->keyUp, r->hotKey};
     return true;
   }
 
@@ -192,7 +192,7 @@ void HotKeys::unregisterHotKeys(const QList<HotKey>& hotKeys) {
 
 void HotKeys::unregisterAll() {
   registrations().clear();
-  pending() = Pending{};
+  pending() = KeyUpPending{};
 }
 
 QList<HotKey> HotKeys::registeredHotKeys() {
@@ -204,7 +204,7 @@ QList<HotKey> HotKeys::registeredHotKeys() {
 std::function<void()> HotKeys::registerEscInterceptor(std::function<bool()> interceptor) {
   const quint64 id = g_nextId++;
   interceptors().append({id, std::move(interceptor)});
-  return [id] { interceptors().removeIf([id](const Interceptor& i) { return i.id == id; }); };
+  return [id] { interceptors().removeIf([id](const EscInterceptor& i) { return i.id == id; }); };
 }
 
 void HotKeys::setQuitHandler(std::function<void()> handler) { g_quit = std::move(handler); }
@@ -212,7 +212,7 @@ void HotKeys::setQuitHandler(std::function<void()> handler) { g_quit = std::move
 void HotKeys::dispatchEscKeyDown() {
   if (ConfirmDialog::escGuard()) return;
   // A copy: an interceptor may remove itself while it runs.
-  const QList<Interceptor> list = interceptors();
+  const QList<EscInterceptor> list = interceptors();
   for (auto it = list.crbegin(); it != list.crend(); ++it) {
     try {
       if (it->fn && it->fn()) return;

@@ -31,7 +31,7 @@ using namespace catalogue_rows;
 
 namespace {
 
-QString shortDecimal(double v) { return doubleEx::toStrWithSuffix(std::optional<double>(v)); }
+QString shortSubDecimal(double v) { return doubleEx::toStrWithSuffix(std::optional<double>(v)); }
 
 }  // namespace
 
@@ -135,14 +135,14 @@ void CustomerServiceCountEditPage::initState() {
                                         .hintText = QStringLiteral("仅支持小数点后一位"),
                                         .keyboardType = KeyboardType::decimal,
                                         .maxLength = 4,
-                                        .text = shortDecimal(item.points.value_or(0) / 10.0)},
+                                        .text = shortSubDecimal(item.points.value_or(0) / 10.0)},
                                        this);
   auto* price = new TextEditController(QStringLiteral("price"), QStringLiteral("单次价格-用于提成"),
                                        {.endSuffix = QStringLiteral("元"),
                                         .hintText = QStringLiteral("仅计算技师提成"),
                                         .keyboardType = KeyboardType::decimal,
                                         .maxLength = 6,
-                                        .text = shortDecimal(item.price.value_or(Money()).toYuan())},
+                                        .text = shortSubDecimal(item.price.value_or(Money()).toYuan())},
                                        this);
   initControllerMap({count, price});
   QPointer<CustomerServiceCountEditPage> self(this);

@@ -26,7 +26,7 @@
 namespace tallora {
 namespace {
 
-class NoPresenter : public BasePresenter {};
+class NoServicePresenter : public BasePresenter {};
 
 
 QString timesText(qint64 tenths) { return doubleEx::toStrWithSuffix(double(tenths) / 10.0); }
@@ -295,7 +295,7 @@ ConsumeAddServicePage::ConsumeAddServicePage(const ServiceLineArgs& args, const 
   refresh();
 }
 
-BasePresenter* ConsumeAddServicePage::createPresenter() { return new NoPresenter(); }
+BasePresenter* ConsumeAddServicePage::createPresenter() { return new NoServicePresenter(); }
 
 void ConsumeAddServicePage::updateElementFrame() {
   BasePage::updateElementFrame();

@@ -10,14 +10,15 @@
 #include "core/utils/string_ex.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/toast.h"
+#include "ui/pages/checkout/checkout_shared.h"
 
 namespace tallora {
 namespace {
 
-constexpr qint64 kMemberCardId = -2;
-constexpr qint64 kDebtId = -999;
+using checkoutShared::kDebtId;
+using checkoutShared::kMemberCardId;
 
-QString money(Money m) { return doubleEx::toMoney(m); }
+using checkoutShared::money;
 QString figure(Money m) { return doubleEx::toStrWithSuffix(m); }
 QString yuan(Money m) { return figure(m) + QStringLiteral("元"); }
 

@@ -12,14 +12,15 @@
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/prefs/desk_prefs.h"
+#include "ui/pages/checkout/checkout_shared.h"
 
 namespace tallora {
 namespace {
 
 const QString kNone = QStringLiteral("无");
 const QString kMemberCard = QStringLiteral("会员卡支付");
-constexpr qint64 kMemberCardId = -2;
-constexpr qint64 kDebtId = -999;
+using checkoutShared::kDebtId;
+using checkoutShared::kMemberCardId;
 constexpr qint64 kWxPrepayId = -5;
 
 template <class T>
@@ -34,7 +35,7 @@ QString paymentName(const PaymentEntity& p) {
   return p.name.value_or(p.getItem());
 }
 
-QString moneyText(Money m) { return doubleEx::toStrWithSuffix(m); }
+using checkoutShared::moneyText;
 
 QString itemsText(const QList<OnceCardInfoEntity>& items) {
   Json list = Json::array();

@@ -36,7 +36,7 @@
 namespace tallora {
 namespace {
 
-QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
+QLabel* plainOnceCardLabel(const QString& text, int px = 14, bool bold = false) {
   auto* l = new QLabel(text);
   l->setTextFormat(Qt::PlainText);  // member names and remarks come from outside
   l->setWordWrap(true);
@@ -48,7 +48,7 @@ QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
 }
 
 // The announcement runs beside the page; while announcements are on it returns nothing.
-QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
+QCoro::Task<> announceOnceCard(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
 
 // 512: the work orders changed.
 constexpr qint64 kWorkOrderChange = 512;
@@ -126,7 +126,7 @@ void ConsumeOnceCardEditPage::build() {
   col->setContentsMargins(16, 12, 16, 12);
   col->setSpacing(8);
 
-  reservationRow_ = plainLabel(QString());
+  reservationRow_ = plainOnceCardLabel(QString());
   reservationRow_->setFocusPolicy(Qt::TabFocus);  // read out like the other rows
   col->addWidget(reservationRow_);
 
@@ -135,7 +135,7 @@ void ConsumeOnceCardEditPage::build() {
       3.0);
   col->addWidget(member_.line);
 
-  col->addWidget(plainLabel(QStringLiteral("服务详单"), 15, true));
+  col->addWidget(plainOnceCardLabel(QStringLiteral("服务详单"), 15, true));
   addService_ = new MyButton(QStringLiteral("添加服务项"));
   addService_->setOnPressed([this] { selectService(); });
   col->addWidget(addService_);
@@ -144,7 +144,7 @@ void ConsumeOnceCardEditPage::build() {
   lines_->setContentsMargins(0, 0, 0, 0);
   col->addWidget(linesBox);
 
-  prepaymentRow_ = plainLabel(QString());
+  prepaymentRow_ = plainOnceCardLabel(QString());
   prepaymentRow_->setFocusPolicy(Qt::TabFocus);
   col->addWidget(prepaymentRow_);
   cdateRow_ = new ClickItem(QStringLiteral("消费时间"), state_.cdate.text, [this] { changeCdate(); });
@@ -391,7 +391,7 @@ QCoro::Task<> ConsumeOnceCardEditPage::sendWxOrSms(qint64 id, ConsumeEntity reco
   QPointer<QWidget> context = parentWidget();
   if (AudioPlayerUtils::getInstance().voiceOpen) {
     backPage(record);
-    runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume)),
+    runDetached(announceOnceCard(AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume)),
                 "once-card announcement");
   } else {
     auto speaking = AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume);

@@ -4,13 +4,14 @@
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 #include "ui/pages/checkout/consume_checkout.h"
+#include "ui/pages/checkout/checkout_shared.h"
 
 namespace tallora {
 namespace {
 
-constexpr qint64 kMemberCardId = -2;
+using checkoutShared::kMemberCardId;
 
-QString moneyText(Money m) { return doubleEx::toStrWithSuffix(m); }
+using checkoutShared::moneyText;
 QString timesText(double times) { return doubleEx::toStrWithSuffix(times); }
 
 bool sameItem(const OnceCardInfoEntity& a, const OnceCardInfoEntity& b) {

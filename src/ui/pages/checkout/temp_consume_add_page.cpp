@@ -27,9 +27,9 @@
 namespace tallora {
 namespace {
 
-QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
+QCoro::Task<> announceTemp(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
 
-QString paymentTitle(const PaymentEntity& p) {
+QString tempPaymentTitle(const PaymentEntity& p) {
   return GlobalInfo::findPaymentName(p.id).value_or(p.name.value_or(QString()));
 }
 
@@ -162,7 +162,7 @@ void TempConsumeAddPage::selectMajorType() {
       this,
       [self](std::optional<PaymentEntity> p) {
         if (!self || !p) return;
-        self->form_.chooseMajor(p->id.value_or(0), paymentTitle(*p));
+        self->form_.chooseMajor(p->id.value_or(0), tempPaymentTitle(*p));
         self->redraw();
         if (self->form_.majorId == TempConsumeForm::kMemberCard)
           self->selectCustomer();
@@ -183,7 +183,7 @@ void TempConsumeAddPage::selectSecondType() {
       [self](std::optional<PaymentEntity> p) {
         if (!self || !p) return;
         self->form_.secondId = p->id.value_or(0);
-        self->form_.secondName = self->form_.secondId == 0 ? QStringLiteral("无") : paymentTitle(*p);
+        self->form_.secondName = self->form_.secondId == 0 ? QStringLiteral("无") : tempPaymentTitle(*p);
         self->redraw();
       },
       {.hasOwConsume = form_.balanceCard() && form_.enableDebt});
@@ -333,9 +333,9 @@ QCoro::Task<> TempConsumeAddPage::finish(Json receipt, Json bill) {
   }
   const double amount = form_.realPay().toYuan();
   if (member)
-    runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(amount, form_.announcement())), "bill announcement");
+    runDetached(announceTemp(AudioPlayerUtils::getInstance().reportConsume(amount, form_.announcement())), "bill announcement");
   else
-    runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(amount)), "bill announcement");
+    runDetached(announceTemp(AudioPlayerUtils::getInstance().reportConsume(amount)), "bill announcement");
   auto tip = Utils::showTipDialogAwait(this, form_.successText(pointsAfter));
   co_await tip;
   if (!self) co_return;

@@ -7,12 +7,13 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
+#include "ui/pages/checkout/checkout_shared.h"
 
 namespace tallora {
 namespace {
 
-QString money(Money m) { return doubleEx::toMoney(m); }
-QString moneyText(Money m) { return doubleEx::toStrWithSuffix(m); }
+using checkoutShared::money;
+using checkoutShared::moneyText;
 
 }  // namespace
 

@@ -34,12 +34,13 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora {
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using pageText::s;
 
 // "03-07" → {3, 7}; anything else {0, 0}.
 std::pair<qint64, qint64> monthDay(const QString& birthday) {

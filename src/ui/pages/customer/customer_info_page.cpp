@@ -40,6 +40,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora {
 
@@ -47,7 +48,7 @@ using namespace customer_info;
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using pageText::s;
 
 qint64 optionInt(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toLongLong(); }
 bool optionOn(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }

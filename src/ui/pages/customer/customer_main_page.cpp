@@ -29,12 +29,13 @@
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora {
 
 namespace {
 
-QString s(const char* latin) { return QString::fromLatin1(latin); }
+using pageText::s;
 
 bool isCard(const CustomerEntity& m, std::initializer_list<CardType> kinds) {
   if (!m.grade || !m.grade->cardType) return false;
@@ -45,7 +46,7 @@ bool isCard(const CustomerEntity& m, std::initializer_list<CardType> kinds) {
 bool isOnceCard(const CustomerEntity& m) { return isCard(m, {CardType::ONCE_CARD}); }
 bool isTimeOrEquity(const CustomerEntity& m) { return isCard(m, {CardType::TIME_CARD, CardType::EQUITY_CARD}); }
 bool isLoss(const CustomerEntity& m) { return m.vs == MemberState::LOSS; }
-bool positive(const std::optional<Money>& v) { return v && *v > Money(); }
+bool positiveMoney(const std::optional<Money>& v) { return v && *v > Money(); }
 bool can(AllAuth a) { return GlobalInfo::hasAuth(a); }
 
 // A payload value under `key`: a JSON object or a variant map, number or numeric text.
@@ -101,7 +102,7 @@ constexpr qint64 kMore = 15;  // second-level entries carry 15 + their number
 
 const QList<MenuEntry>& menuEntries() {
   static const QList<MenuEntry> entries = {
-      {10, fixed("消费充值还款"), [](const CustomerEntity& m) { return positive(m.owConsume) || positive(m.owCharge); }},
+      {10, fixed("消费充值还款"), [](const CustomerEntity& m) { return positiveMoney(m.owConsume) || positiveMoney(m.owCharge); }},
       {2, fixed("结账"), always},
       {3, fixed("充值"),
        [](const CustomerEntity& m) {
@@ -743,9 +744,9 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
     auto expiry = SettingUtils::showMemberCardExpireDialog(this, member, onChanged);
     const bool goOn = co_await expiry;
     if (!self || !goOn) co_return;
-    if (positive(member.owConsume)) {
+    if (positiveMoney(member.owConsume)) {
       QString text = QStringLiteral("该会员存在消费欠款") + doubleEx::toMoney(member.owConsume) + QStringLiteral("，");
-      if (positive(member.owCharge))
+      if (positiveMoney(member.owCharge))
         text += QStringLiteral("充值欠款") + doubleEx::toMoney(member.owCharge) + QStringLiteral("，");
       text += QStringLiteral("是否立即充值？");
       auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("欠款提醒"), text);
@@ -757,7 +758,7 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
         NavigatorUtils::push(this, QStringLiteral("/ChargeActivityAdd?action=0&customerId=%1&tag=1&layer=1").arg(member.id.value_or(0)), o);
         co_return;
       }
-    } else if (positive(member.owCharge)) {
+    } else if (positiveMoney(member.owCharge)) {
       const QString text = QStringLiteral("该会员存在充值欠款") + doubleEx::toMoney(member.owCharge) +
                            QStringLiteral("，是否立即还充值欠款？");
       auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("欠款提醒"), text);

@@ -20,13 +20,14 @@
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora {
 
 namespace {
 
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using pageText::s;
 
 ObjectItemEntity entry(qint64 action, const char* text, std::optional<QString> line = std::nullopt) {
   return ObjectItemEntity(action, s(text), std::move(line));

@@ -7,6 +7,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/prefs/desk_prefs.h"
 #include "core/utils/yl_calendar_to_lunar_utils.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora::customer_search {
 
@@ -14,7 +15,7 @@ namespace {
 
 using C = CriterionUtils;
 
-QString s(const char* latin) { return QString::fromLatin1(latin); }
+using pageText::s;
 
 bool hasDigit(const QString& t) {
   for (QChar c : t)

@@ -15,11 +15,12 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora {
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+using pageText::s;
 }  // namespace
 
 QCoro::Task<bool> GroupCardAddPresenter::createArray(Json form) {

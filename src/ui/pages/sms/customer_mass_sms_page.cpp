@@ -14,12 +14,13 @@
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora {
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using pageText::s;
 
 const QString kPick = QStringLiteral("pick");
 const QString kList = QStringLiteral("list");

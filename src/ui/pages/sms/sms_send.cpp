@@ -11,12 +11,13 @@
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora::sms {
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using pageText::s;
 
 const QString kStyle = QStringLiteral("sms_style");
 const QString kSignature = QStringLiteral("sms_signature");

@@ -5,12 +5,13 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_text.h"
 
 namespace tallora {
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using pageText::s;
 
 ObjectItemEntity rowOf(const QString& text) { return ObjectItemEntity(std::nullopt, text, QString()); }
 

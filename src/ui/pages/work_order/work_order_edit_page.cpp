@@ -35,7 +35,7 @@ using namespace work_order;
 
 constexpr qint64 kOrdersBit = 0x200;
 
-bool option(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
+bool optionOn(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
 QString b(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 void ordersChanged() { ClientCacheHelper::instance().onDataChange(kOrdersBit); }
 
@@ -90,8 +90,8 @@ WorkOrderEditPage::WorkOrderEditPage(WorkOrderEntity order, WorkOrderEditParams 
 WorkOrderEditPage::~WorkOrderEditPage() = default;
 
 void WorkOrderEditPage::initState() {
-  goodsEnabled_ = option(ZELKIOption::ENABLE_GOOD_IN_ORDER);
-  tokenEnabled_ = option(ZELKIOption::ENABLE_TOKEN);
+  goodsEnabled_ = optionOn(ZELKIOption::ENABLE_GOOD_IN_ORDER);
+  tokenEnabled_ = optionOn(ZELKIOption::ENABLE_TOKEN);
   BaseUpdateChangeState<WorkOrderEntity>::initState();
   if (!item.orderDetail) item.orderDetail = QList<WorkOrderDetailEntity>();
   openedAsNew_ = params_.action == 0;
@@ -544,7 +544,7 @@ QCoro::Task<> WorkOrderEditPage::saveOrUpdate(bool hide) {
     co_return;
   }
   if (pageMode == kAdd) {
-    if (option(ZELKIOption::EMPLOYEE_ASSIGN_WITH_QRCODE)) {
+    if (optionOn(ZELKIOption::EMPLOYEE_ASSIGN_WITH_QRCODE)) {
       const QString missing = rowsWithoutRoom(item);
       if (!missing.isEmpty()) {
         auto asking = Utils::showConfirmDialogAwait(
@@ -594,11 +594,11 @@ QCoro::Task<> WorkOrderEditPage::create() {
 QCoro::Task<> WorkOrderEditPage::afterCreate() {
   QPointer<WorkOrderEditPage> self(this);
   bool called = false;
-  if (option(ZELKIOption::ORDER_CALL_CREATE)) {
+  if (optionOn(ZELKIOption::ORDER_CALL_CREATE)) {
     runDetached(callRows(serviceRows(item), true), "work order calls");
     called = true;
   }
-  if (option(ZELKIOption::ORDER_ASSIGN_ALL_AFTER_CREATE)) {
+  if (optionOn(ZELKIOption::ORDER_ASSIGN_ALL_AFTER_CREATE)) {
     auto assigning = orderAssignAll(called);
     co_await assigning;
     co_return;
@@ -966,7 +966,7 @@ void WorkOrderEditPage::settleAccount(int kind) {
   bool noPassword = false;
   if (params_.customerId >= 1) {
     bill.customerId = params_.customerId;
-    noPassword = option(ZELKIOption::ENABLE_INPUTPASSWORD_BYTAB);
+    noPassword = optionOn(ZELKIOption::ENABLE_INPUTPASSWORD_BYTAB);
   }
   const qint64 orderId = item.id.value_or(0);
   const qint64 rid = item.rid.value_or(0);
