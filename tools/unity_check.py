@@ -25,7 +25,7 @@ KINDS = {"function", "struct", "class", "variable", "enum", "enumerator", "typed
 
 
 def targets(build):
-    """Target name -> its .cpp files, from the compile commands (non-unity configure)."""
+    """Target name -> its .cpp files, from the compile commands (a batch: the files it includes)."""
     with open(os.path.join(build, "compile_commands.json")) as f:
         cmds = json.load(f)
     out = collections.defaultdict(set)
@@ -38,8 +38,15 @@ def targets(build):
         if "_autogen/" in src or "/Unity/" in src or src.endswith(".cxx") or not os.path.exists(src):
             continue
         m = re.search(r" -o (?:\S*/)?CMakeFiles/([^/]+)\.dir/", c["command"])
-        if m:
-            out[m.group(1)].add(os.path.realpath(src))
+        if not m:
+            continue
+        if re.search(r"_unity/[^/]+\.cpp$", src):
+            # A batch: the sources it includes, by their path relative to it.
+            with open(src) as f:
+                for rel in re.findall(r'^#include "([^"]+)"', f.read(), re.M):
+                    out[m.group(1)].add(os.path.realpath(os.path.join(os.path.dirname(src), rel)))
+            continue
+        out[m.group(1)].add(os.path.realpath(src))
     return out, batched
 
 

@@ -6,6 +6,7 @@
 
 #include "standin_fixture.h"
 #include "support/log_capture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -13,7 +14,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 Json json(const char* text) { return parseJsonLenient(std::string(text)); }
 
 const QString kSecondStore = QStringLiteral("3");

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -11,7 +12,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 QString messageOf(const Json& j) { return toQString(j.value("result", std::string())); }
 QString digest(const QString& password) {
   return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());

@@ -6,11 +6,12 @@
 #include "lib/api/call.h"
 #include "lib/api/routes.h"
 #include "lib/seed/demo_seed.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 
 TEST(EndpointKey, SplitsApiPathsAndRejectsOtherShapes) {
   const auto k = splitEndpoint(QStringLiteral("api/auth/getSmsSignStatus.do"));

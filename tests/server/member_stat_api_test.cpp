@@ -3,12 +3,13 @@
 // own, and a summary asked as a spreadsheet answers a workbook.
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 
 class MemberStatApiTest : public StandinFixture {};
 

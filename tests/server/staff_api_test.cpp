@@ -3,6 +3,7 @@
 // the reference order of the queue.
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -10,7 +11,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 
 class StaffApiTest : public StandinFixture {
  protected:

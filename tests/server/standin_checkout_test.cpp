@@ -4,12 +4,13 @@
 // and the demo store's members and options.
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
-const QString kDigest = QStringLiteral("e10adc3949ba59abbe56e057f20f883e");  // 123456
+using tallora::serverTest::codeOf;
+using tallora::serverTest::kDigest;  // 123456
 
 class StandinCheckoutTest : public StandinFixture {
  protected:

@@ -3,13 +3,14 @@
 
 #include "core/net/base_entity.h"
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 namespace {
 
 const QString kCustomers = QStringLiteral("api/customer/querylist.do");
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 qint64 cnOf(const Json& j) { return j.value("cn", qint64(0)); }
 
 // ---- account server ---------------------------------------------------------------------

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 namespace {
 
 using tallora::test::waitFor;
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 
 // A raw connection to the stand-in's HTTP port, for what a well-behaved client never sends.
 struct RawClient {

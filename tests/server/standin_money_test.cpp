@@ -3,12 +3,13 @@
 // points worked out by the stand-in, and ids that must exist in the store.
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
-const QString kDigest = QStringLiteral("e10adc3949ba59abbe56e057f20f883e");
+using tallora::serverTest::codeOf;
+using tallora::serverTest::kDigest;  // 123456
 
 QString bill(const Json& fields) {
   Json b{{"customerId", 2}, {"majorPaymentId", -2}, {"majorPaymentValue", 10},

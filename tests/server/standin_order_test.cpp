@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -8,7 +9,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", 0); }
+using tallora::serverTest::codeOrZero;
 
 class StandinOrderTest : public StandinFixture {
  protected:
@@ -30,7 +31,7 @@ TEST_F(StandinOrderTest, AnOrderIsCreatedClockedOnAndOffAndIsGoneOnceDeleted) {
       R"("service":{"id":1},"employee":{"id":5}},{"id":0,"goodId":1,"gname":"矿泉水","serviceCount":2.0}],)"
       R"("token":{"id":3},"remark":"热毛巾"})";
   const Json created = store(QStringLiteral("api/order/create.do"), token, {{"workorder", rows}});
-  ASSERT_EQ(codeOf(created), 200) << dumpJson(created);
+  ASSERT_EQ(codeOrZero(created), 200) << dumpJson(created);
   EXPECT_EQ(created["cn"], 0x200);
   const qint64 id = created["object"]["id"];
   const Json& detail = created["object"]["orderDetail"];
@@ -47,32 +48,32 @@ TEST_F(StandinOrderTest, AnOrderIsCreatedClockedOnAndOffAndIsGoneOnceDeleted) {
   ASSERT_NE(before.last(), 5);
   const Json on = store(QStringLiteral("api/order/assign.do"), token,
                         {{"detailid", QString::number(row)}, {"id", QString::number(id)}, {"employeeid", "5"}, {"append", "1"}});
-  ASSERT_EQ(codeOf(on), 200) << dumpJson(on);
+  ASSERT_EQ(codeOrZero(on), 200) << dumpJson(on);
   EXPECT_EQ(on["cn"], 0x200 | 0x100000);
   EXPECT_GT(on["object"]["orderDetail"][0]["cdate"].get<qint64>(), 0);
   const QList<qint64> after = queueIds(token);
   ASSERT_FALSE(after.isEmpty());
   EXPECT_EQ(after.last(), 5);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/order/assign.do"), token,
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/order/assign.do"), token,
                          {{"detailid", QString::number(row)}, {"id", QString::number(id)}})),
             4000);  // already clocked on
 
   const Json paused = store(QStringLiteral("api/order/pauseorresume.do"), token,
                             {{"detailId", QString::number(row)}, {"pause", "true"}, {"duration", "10"}});
-  ASSERT_EQ(codeOf(paused), 200) << dumpJson(paused);
+  ASSERT_EQ(codeOrZero(paused), 200) << dumpJson(paused);
   EXPECT_GT(paused["object"]["orderDetail"][0]["pauseDate"].get<qint64>(), 0);
   const Json off = store(QStringLiteral("api/order/off.do"), token,
                          {{"detailid", QString::number(row)}, {"id", QString::number(id)}, {"miniprogram", "false"}});
-  ASSERT_EQ(codeOf(off), 200) << dumpJson(off);
+  ASSERT_EQ(codeOrZero(off), 200) << dumpJson(off);
   EXPECT_GT(off["object"]["orderDetail"][0]["fdate"].get<qint64>(), 0);
 
   // Merging order 2 into this one moves its two rows; order 2 is gone afterwards.
   const Json merged = store(QStringLiteral("api/order/mergeorder.do"), token,
                             {{"aid", QString::number(id)}, {"mergeids", "[2]"}});
-  ASSERT_EQ(codeOf(merged), 200) << dumpJson(merged);
+  ASSERT_EQ(codeOrZero(merged), 200) << dumpJson(merged);
   EXPECT_EQ(merged["object"]["orderDetail"].size(), 4u);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/order/query.do"), token, {{"id", "2"}})), 9003);
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/order/query.do"), token, {{"id", "2"}})), 9003);
 
-  ASSERT_EQ(codeOf(store(QStringLiteral("api/order/delete.do"), token, {{"id", QString::number(id)}})), 200);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/order/query.do"), token, {{"id", QString::number(id)}})), 9003);
+  ASSERT_EQ(codeOrZero(store(QStringLiteral("api/order/delete.do"), token, {{"id", QString::number(id)}})), 200);
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/order/query.do"), token, {{"id", QString::number(id)}})), 9003);
 }

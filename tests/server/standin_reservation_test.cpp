@@ -2,6 +2,7 @@
 
 #include "lib/context.h"
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -9,7 +10,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", 0); }
+using tallora::serverTest::codeOrZero;
 
 class StandinReservationTest : public StandinFixture {
  protected:
@@ -39,30 +40,30 @@ TEST_F(StandinReservationTest, HandlingRefundsAndDeletionChangeTheRecord) {
   const QString token = signIn(demo::kBossLogin);
   const QString status = QStringLiteral("api/reservation/status.do");
   // Refusing needs a reason; a state the client never sets is refused.
-  EXPECT_NE(codeOf(store(status, token, {{"id", "1"}, {"status", "REFUSE"}, {"force", "0"}})), 200);
-  EXPECT_NE(codeOf(store(status, token, {{"id", "1"}, {"status", "CANCELED"}, {"force", "0"}})), 200);
-  ASSERT_EQ(codeOf(store(status, token, {{"id", "1"}, {"status", "REFUSE"}, {"force", "0"}, {"reason", "满员"}})), 200);
+  EXPECT_NE(codeOrZero(store(status, token, {{"id", "1"}, {"status", "REFUSE"}, {"force", "0"}})), 200);
+  EXPECT_NE(codeOrZero(store(status, token, {{"id", "1"}, {"status", "CANCELED"}, {"force", "0"}})), 200);
+  ASSERT_EQ(codeOrZero(store(status, token, {{"id", "1"}, {"status", "REFUSE"}, {"force", "0"}, {"reason", "满员"}})), 200);
   EXPECT_EQ(reservation(token, 1)["state"], "REFUSE");
   // Finishing by force needs the work order (or bill) made from it.
-  EXPECT_EQ(codeOf(store(status, token, {{"force", "1"}, {"id", "2"}, {"status", "FINISHED"}})), 4003);
+  EXPECT_EQ(codeOrZero(store(status, token, {{"force", "1"}, {"id", "2"}, {"status", "FINISHED"}})), 4003);
   ASSERT_EQ(
-      codeOf(store(QStringLiteral("api/order/create.do"), token, {{"workorder", R"({"rid":2,"orderDetail":[]})"}})),
+      codeOrZero(store(QStringLiteral("api/order/create.do"), token, {{"workorder", R"({"rid":2,"orderDetail":[]})"}})),
       200);
-  ASSERT_EQ(codeOf(store(status, token, {{"force", "1"}, {"id", "2"}, {"status", "FINISHED"}})), 200);
+  ASSERT_EQ(codeOrZero(store(status, token, {{"force", "1"}, {"id", "2"}, {"status", "FINISHED"}})), 200);
   EXPECT_EQ(reservation(token, 2)["state"], "FINISHED");
 
   // An unpaid one has nothing to refund; a waiting refund refused keeps the state.
-  EXPECT_NE(codeOf(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "1"}})), 200);
-  ASSERT_EQ(codeOf(store(QStringLiteral("api/reservation/refuseExamineRefund.do"), token, {{"id", "8"}, {"reason", "已到店"}})), 200);
+  EXPECT_NE(codeOrZero(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "1"}})), 200);
+  ASSERT_EQ(codeOrZero(store(QStringLiteral("api/reservation/refuseExamineRefund.do"), token, {{"id", "8"}, {"reason", "已到店"}})), 200);
   Json r = reservation(token, 8);
   EXPECT_EQ(r["state"], "NEW");
   EXPECT_EQ(r["waitRefund"], false);
   EXPECT_EQ(r["refuseReason"], "已到店");
-  ASSERT_EQ(codeOf(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "8"}})), 200);
+  ASSERT_EQ(codeOrZero(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "8"}})), 200);
   EXPECT_EQ(reservation(token, 8)["state"], "REFUNDED");
-  EXPECT_NE(codeOf(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "8"}})), 200);
+  EXPECT_NE(codeOrZero(store(QStringLiteral("api/reservation/examineRefund.do"), token, {{"id", "8"}})), 200);
 
-  ASSERT_EQ(codeOf(store(QStringLiteral("api/reservation/delete.do"), token, {{"id", "3"}})), 200);
+  ASSERT_EQ(codeOrZero(store(QStringLiteral("api/reservation/delete.do"), token, {{"id", "3"}})), 200);
   EXPECT_TRUE(reservation(token, 3).is_null());
 }
 
@@ -70,14 +71,14 @@ TEST_F(StandinReservationTest, CashiersNeedTheHandlingRightButMayFinishThroughAW
   _server->context()->rights.set(demo::kStoreId, QStringLiteral("employee"), QStringLiteral("3"),
                                  Json{{"c_reservation_update", 0}});
   const QString token = signIn(demo::kCashierLogin);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/status.do"), token,
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/reservation/status.do"), token,
                          {{"id", "1"}, {"status", "HANDLED"}, {"force", "0"}})),
             4003);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/delete.do"), token, {{"id", "1"}})), 4003);
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/reservation/delete.do"), token, {{"id", "1"}})), 4003);
   ASSERT_EQ(
-      codeOf(store(QStringLiteral("api/order/create.do"), token, {{"workorder", R"({"rid":1,"orderDetail":[]})"}})),
+      codeOrZero(store(QStringLiteral("api/order/create.do"), token, {{"workorder", R"({"rid":1,"orderDetail":[]})"}})),
       200);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/reservation/status.do"), token,
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/reservation/status.do"), token,
                          {{"force", "1"}, {"id", "1"}, {"status", "FINISHED"}})),
             200);
 }
@@ -94,10 +95,10 @@ TEST_F(StandinReservationTest, ABookedTechnicianClashesUnlessForcedAndLeavesTheS
   };
   const QString create = QStringLiteral("api/reservation/createbyjson.do");
   const Json first = store(create, token, {{"reservation", booking("甲")}, {"force", "false"}});
-  ASSERT_EQ(codeOf(first), 200);
+  ASSERT_EQ(codeOrZero(first), 200);
   const Json clash = store(create, token, {{"reservation", booking("乙")}, {"force", "false"}});
-  EXPECT_EQ(codeOf(clash), 31102);
-  EXPECT_EQ(codeOf(store(create, token, {{"reservation", booking("乙")}, {"force", "true"}})), 200);
+  EXPECT_EQ(codeOrZero(clash), 31102);
+  EXPECT_EQ(codeOrZero(store(create, token, {{"reservation", booking("乙")}, {"force", "true"}})), 200);
 
   const qint64 id = first["object"].value("id", qint64(0));
   const Json log = store(QStringLiteral("api/reservation/queryloglist.do"), token, {{"id", QString::number(id)}, {"page", "1"}});
@@ -107,7 +108,7 @@ TEST_F(StandinReservationTest, ABookedTechnicianClashesUnlessForcedAndLeavesTheS
   const Json slots = store(QStringLiteral("api/mph/querysuggesttime.do"), token,
                            {{"data", QStringLiteral(R"([{"employeeId":4,"serviceId":1}])")},
                             {"day", day.toString(QStringLiteral("yyyyMMdd"))}, {"storeId", "2"}});
-  ASSERT_EQ(codeOf(slots), 200);
+  ASSERT_EQ(codeOrZero(slots), 200);
   ASSERT_EQ(slots["object"].size(), 2u);
   EXPECT_EQ(slots["object"][0]["start"], QDateTime(day, QTime(10, 0)).toMSecsSinceEpoch());
   EXPECT_EQ(slots["object"][0]["end"], at11);

@@ -1,10 +1,11 @@
 #include "lib/context.h"
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 
 constexpr qint64 kOtherStore = 9;  // a second store of the demo chain, where only the boss works
 

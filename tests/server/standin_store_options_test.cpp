@@ -2,6 +2,7 @@
 // the booking hours of the caller's store, and the boss's own chain options.
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -9,7 +10,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", 0); }
+using tallora::serverTest::codeOrZero;
 
 class StandinStoreOptionsTest : public StandinFixture {
  protected:
@@ -26,16 +27,16 @@ class StandinStoreOptionsTest : public StandinFixture {
 TEST_F(StandinStoreOptionsTest, TheOfficialAccountIsTheChainsAndItsSettingsNeedTheOptionsRight) {
   const QString boss = signIn(demo::kBossLogin);
   const Json record = wx(QStringLiteral("api/wx/queryoption.do"), boss);
-  ASSERT_EQ(codeOf(record), 200) << dumpJson(record);
+  ASSERT_EQ(codeOrZero(record), 200) << dumpJson(record);
   EXPECT_EQ(record["object"]["cloudId"], demo::kCloudId);
   EXPECT_EQ(record["object"]["member"], true);
   EXPECT_FALSE(record["object"].contains("secret"));
   // Without the store it asks for, the caller sees no account.
-  EXPECT_EQ(codeOf(account(QStringLiteral("api/wx/queryoption.do"), {{QStringLiteral("token"), boss}})), 9004);
+  EXPECT_EQ(codeOrZero(account(QStringLiteral("api/wx/queryoption.do"), {{QStringLiteral("token"), boss}})), 9004);
 
   const Json saved = wx(QStringLiteral("api/wx/setoption.do"), boss,
                         {{"service", "true"}, {"member", "false"}, {"welcome", "<b>欢迎</b>"}});
-  ASSERT_EQ(codeOf(saved), 200) << dumpJson(saved);
+  ASSERT_EQ(codeOrZero(saved), 200) << dumpJson(saved);
   const Json after = wx(QStringLiteral("api/wx/queryoption.do"), boss);
   EXPECT_EQ(after["object"]["member"], false);
   EXPECT_EQ(after["object"]["showService"], true);
@@ -53,7 +54,7 @@ TEST_F(StandinStoreOptionsTest, TheOfficialAccountIsTheChainsAndItsSettingsNeedT
   };
   for (const auto& r : refusals) {
     const Json j = wx(QStringLiteral("api/wx/setoption.do"), signIn(QString::fromLatin1(r.login)), r.fields);
-    EXPECT_EQ(codeOf(j), r.code) << r.login << " " << dumpJson(j);
+    EXPECT_EQ(codeOrZero(j), r.code) << r.login << " " << dumpJson(j);
   }
   EXPECT_EQ(wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"]["welcome"], "<b>欢迎</b>");
 }
@@ -62,7 +63,7 @@ TEST_F(StandinStoreOptionsTest, TheBookingHoursAreThePlainFieldsOfTheCallersStor
   const QString manager = signIn(demo::kManagerLogin);
   const Json j =
       store(QStringLiteral("api/store/update.do"), manager, {{"yuyueStart", "09:00"}, {"yuyueEnd", "凌晨02:00"}});
-  ASSERT_EQ(codeOf(j), 200) << dumpJson(j);
+  ASSERT_EQ(codeOrZero(j), 200) << dumpJson(j);
   EXPECT_EQ(j["object"]["id"], demo::kStoreId);
   const Json stores = store(QStringLiteral("api/store/querylistbycloudid.do"), manager, {{"cloudId", "1"}});
   bool found = false;
@@ -84,18 +85,18 @@ TEST_F(StandinStoreOptionsTest, TheBookingHoursAreThePlainFieldsOfTheCallersStor
                {{{"yuyueStart", "凌晨"}}, 4000},
                {{}, 4001}};
   for (const auto& c : cases)
-    EXPECT_EQ(codeOf(store(QStringLiteral("api/store/update.do"), manager, c.fields)), c.code)
+    EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/update.do"), manager, c.fields)), c.code)
         << (c.fields.isEmpty() ? std::string() : c.fields.first().second.toStdString());
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/store/update.do"), signIn(demo::kEmployeeLogin), {{"yuyueEnd", "23:00"}})),
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/update.do"), signIn(demo::kEmployeeLogin), {{"yuyueEnd", "23:00"}})),
             4003);
 }
 
 TEST_F(StandinStoreOptionsTest, TheMemberSearchModeIsTheBosssOwn) {
   const QString option = QStringLiteral(R"([{"value":"true","cloudId":1,"key":"search_customer_mode"}])");
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/op/setoptions.do"), signIn(demo::kManagerLogin),
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/op/setoptions.do"), signIn(demo::kManagerLogin),
                          {{"cloudid", "1"}, {"option", option}})),
             4003);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/op/setoptions.do"), signIn(demo::kBossLogin),
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/op/setoptions.do"), signIn(demo::kBossLogin),
                          {{"cloudid", "1"}, {"option", option}})),
             200);
 }

@@ -2,6 +2,7 @@
 // setting pages post to the store server.
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -9,7 +10,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", 0); }
+using tallora::serverTest::codeOrZero;
 
 class StandinWechatShopTest : public StandinFixture {
  protected:
@@ -59,7 +60,7 @@ TEST_F(StandinWechatShopTest, AnUploadIsKeptUnderTheServersNameAndServedAtItsAdd
   const Fields session{{QStringLiteral("token"), boss}, {QStringLiteral("storeid"), QString::number(demo::kStoreId)}};
   const HttpAnswer sent =
       postFile(_server->accountBaseUrl() + QStringLiteral("api/attachment/upload.do"), session, QStringLiteral("../../etc/x.png"), png);
-  ASSERT_EQ(codeOf(sent.body), 200) << dumpJson(sent.body);
+  ASSERT_EQ(codeOrZero(sent.body), 200) << dumpJson(sent.body);
   const QString address = toQString(sent.body.value("result", std::string()));
   EXPECT_TRUE(address.startsWith(_server->storeBaseUrl() + QStringLiteral("attachment/picture_"))) << address.toStdString();
   EXPECT_TRUE(address.endsWith(QStringLiteral(".png")));
@@ -81,7 +82,7 @@ TEST_F(StandinWechatShopTest, AnUploadIsKeptUnderTheServersNameAndServedAtItsAdd
   for (const auto& r : refusals) {
     const HttpAnswer a = postFile(_server->accountBaseUrl() + QStringLiteral("api/attachment/upload.do"),
                                   r.withSession ? session : Fields{}, QStringLiteral("a.png"), r.bytes);
-    EXPECT_EQ(codeOf(a.body), r.code) << dumpJson(a.body);
+    EXPECT_EQ(codeOrZero(a.body), r.code) << dumpJson(a.body);
   }
 }
 
@@ -99,7 +100,7 @@ TEST_F(StandinWechatShopTest, TheShopProfileAndPayWaysAreKeptOnTheCallersStore) 
                             {"icon", "empty"},
                             {"images", R"(["http://a/1.png","","","",""])"},
                             {"wxhPayTypes", "0,2"}});
-  ASSERT_EQ(codeOf(saved), 200) << dumpJson(saved);
+  ASSERT_EQ(codeOrZero(saved), 200) << dumpJson(saved);
   const Json s = saved["object"];
   EXPECT_EQ(s["shopName"], "新店名");
   EXPECT_EQ(s["mpAddress"], "漕溪北路99号");
@@ -122,10 +123,10 @@ TEST_F(StandinWechatShopTest, TheShopProfileAndPayWaysAreKeptOnTheCallersStore) 
   };
   for (const auto& r : refusals) {
     const Json j = store(QStringLiteral("api/store/update.do"), boss, r.fields);
-    EXPECT_EQ(codeOf(j), r.code) << dumpJson(j);
+    EXPECT_EQ(codeOrZero(j), r.code) << dumpJson(j);
   }
   // An employee may not change the store.
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/store/update.do"), signIn(demo::kEmployeeLogin), {{"wxhPayTypes", "0"}})),
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/update.do"), signIn(demo::kEmployeeLogin), {{"wxhPayTypes", "0"}})),
             4003);
 }
 
@@ -153,7 +154,7 @@ TEST_F(StandinWechatShopTest, BookableTechniciansHiddenServicesAndCardRulesChang
   };
   for (const auto& c : calls) {
     const Json j = store(QString::fromLatin1(c.endpoint), boss, c.fields);
-    EXPECT_EQ(codeOf(j), c.code) << c.endpoint << " " << dumpJson(j);
+    EXPECT_EQ(codeOrZero(j), c.code) << c.endpoint << " " << dumpJson(j);
   }
   const Json services = store(QStringLiteral("api/service/querylist.do"), boss);
   for (const Json& s : services["items"]) {

@@ -5,11 +5,12 @@
 
 #include "lib/context.h"
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 namespace tallora::standin::test {
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 
 class StoreAdminApiTest : public StandinFixture {
  protected:

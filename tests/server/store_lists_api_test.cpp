@@ -2,6 +2,7 @@
 // series and which are busy, and the add and minus items with their kinds and days.
 
 #include "standin_fixture.h"
+#include "server_test_text.h"
 
 using namespace tallora;
 using namespace tallora::standin;
@@ -9,7 +10,7 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
+using tallora::serverTest::codeOf;
 
 class StoreListsApiTest : public StandinFixture {};
 

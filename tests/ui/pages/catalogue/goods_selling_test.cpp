@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kSold = R"({"code":200,"result":"结账成功","object":{"id":41,"moneyAfterConsume":1112.0,"debt":0.0}})";
 constexpr const char* kNoSales = R"({"code":9004,"result":"没有数据"})";
 
-SupplyGoodEntity goodsItem(qint64 id, const char* name, double commission) {
+SupplyGoodEntity sellingItem(qint64 id, const char* name, double commission) {
   SupplyGoodEntity g;
   g.id = id;
   g.name = QString::fromUtf8(name);
@@ -109,7 +109,7 @@ class GoodsSellingTest : public CatalogueFixture {
  protected:
   void SetUp() override {
     CatalogueFixture::SetUp();
-    GlobalInfo::allGoods = {goodsItem(1, "矿泉水", 0), goodsItem(2, "薰衣草精油", 10), goodsItem(3, "草本足浴包", 5)};
+    GlobalInfo::allGoods = {sellingItem(1, "矿泉水", 0), sellingItem(2, "薰衣草精油", 10), sellingItem(3, "草本足浴包", 5)};
     GlobalInfo::goods = GlobalInfo::allGoods;
     GlobalInfo::allGoodsStatus = {stock(1, "矿泉水", 12), stock(2, "薰衣草精油", 2), stock(3, "草本足浴包", 30)};
     GlobalInfo::goodPrices = {goodsPrices(1, {{1, 500, 0}, {2, 9800, 9}, {3, 3000, 3}}),

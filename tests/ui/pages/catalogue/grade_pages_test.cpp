@@ -14,7 +14,7 @@ using namespace tallora::test;
 
 namespace {
 
-constexpr const char* kCreated = R"({"code":200,"result":"添加成功","object":{"id":8}})";
+constexpr const char* kGradeCreated = R"({"code":200,"result":"添加成功","object":{"id":8}})";
 constexpr const char* kOptionSaved = R"({"code":200,"result":"保存成功"})";
 
 class GradePagesTest : public CatalogueFixture {
@@ -34,7 +34,7 @@ class GradePagesTest : public CatalogueFixture {
 }  // namespace
 
 TEST_F(GradePagesTest, ANewCardTypeSavesItsDefaultsAndAnEmptyOrderStaysUnposted) {
-  server.on("api/grade/create.do", Reply::json(kCreated));
+  server.on("api/grade/create.do", Reply::json(kGradeCreated));
   setOption("order_grade_arr", "[]");
   auto* p = openEditor(0);
   const QPointer<BaseHotKeyPage> alive(p);
@@ -92,7 +92,7 @@ TEST_F(GradePagesTest, TheSaveChecksRefuseByKindAndPostNothing) {
 }
 
 TEST_F(GradePagesTest, AOnceCardSendsItsServicesInCentsAndTenthsAndEveryServicesPrice) {
-  server.on("api/grade/create.do", Reply::json(kCreated));
+  server.on("api/grade/create.do", Reply::json(kGradeCreated));
   auto* p = openEditor(0);
   p->textField(QStringLiteral("name"))->setText(QStringLiteral("推拿卡"));
   p->chooseKind(CardType::ONCE_CARD);

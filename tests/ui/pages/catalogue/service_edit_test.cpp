@@ -14,7 +14,7 @@ using namespace tallora::test;
 
 namespace {
 
-const QByteArray kCreated =
+const QByteArray kServiceCreated =
     R"({"code":200,"result":"添加成功","object":{"id":31,"name":"刮痧","item":"刮痧","hours":1.0,"duration":60}})";
 const QByteArray kHalfSaved =
     R"({"code":200,"result":"修改成功","object":{"id":31,"name":"刮痧","item":"刮痧","halfPrice":""}})";
@@ -67,7 +67,7 @@ TEST_F(ServiceEditTest, AnEmptyRequiredFieldStopsTheSaveWithItsLabelAndPostsNoth
 }
 
 TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServiceAndJoinsBothCaches) {
-  server.on("api/service/create.do", Reply::json(kCreated));
+  server.on("api/service/create.do", Reply::json(kServiceCreated));
   server.on("api/service/halfprice.do", Reply::json(kHalfSaved));
   auto* p = open(0);
   const QPointer<BaseHotKeyPage> alive(p);
@@ -166,7 +166,7 @@ TEST_F(ServiceEditTest, AChangedPriceOfAnEditReloadsThePriceTableOnce) {
 }
 
 TEST_F(ServiceEditTest, ACreateWhoseHalfServiceIsRefusedIsNeverSentAgainButRetriedAsAChange) {
-  server.on("api/service/create.do", Reply::json(kCreated));
+  server.on("api/service/create.do", Reply::json(kServiceCreated));
   server.onNext("api/service/halfprice.do", Reply::json(R"({"code":500,"result":"半次设置失败"})"));
   server.on("api/service/halfprice.do", Reply::json(kHalfSaved));
   server.on("api/service/update.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":31,"name":"刮痧"}})"));

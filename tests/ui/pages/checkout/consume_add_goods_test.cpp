@@ -8,7 +8,7 @@ using namespace tallora;
 namespace {
 
 template <class T>
-T rec(const char* json) {
+T goodsRec(const char* json) {
   return T::fromJson(Json::parse(json));
 }
 
@@ -16,11 +16,11 @@ class GoodsLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GlobalInfo::clearData();
-    GlobalInfo::goods = {rec<SupplyGoodEntity>(R"({"id":31,"name":"矿泉水","item":"矿泉水"})"),
-                         rec<SupplyGoodEntity>(R"({"id":32,"name":"薰衣草精油","item":"薰衣草精油"})"),
-                         rec<SupplyGoodEntity>(R"({"id":33,"name":"毛巾","item":"毛巾"})")};
-    GlobalInfo::allGoodsStatus = {rec<SupplyExpenseEntity>(R"({"goodId":31,"goodCount":24})"),
-                                  rec<SupplyExpenseEntity>(R"({"goodId":32,"goodCount":2})")};
+    GlobalInfo::goods = {goodsRec<SupplyGoodEntity>(R"({"id":31,"name":"矿泉水","item":"矿泉水"})"),
+                         goodsRec<SupplyGoodEntity>(R"({"id":32,"name":"薰衣草精油","item":"薰衣草精油"})"),
+                         goodsRec<SupplyGoodEntity>(R"({"id":33,"name":"毛巾","item":"毛巾"})")};
+    GlobalInfo::allGoodsStatus = {goodsRec<SupplyExpenseEntity>(R"({"goodId":31,"goodCount":24})"),
+                                  goodsRec<SupplyExpenseEntity>(R"({"goodId":32,"goodCount":2})")};
   }
   void TearDown() override { GlobalInfo::clearData(); }
 };
@@ -60,7 +60,7 @@ TEST_F(GoodsLineTest, SaveChecksCountAndStock) {
   };
   for (const Case& c : cases) {
     GoodsLineForm f;
-    f.open(1, rec<SupplyDetailEntity>(R"({"id":4,"goodId":31,"goodCount":2,"employeeId":0})"));
+    f.open(1, goodsRec<SupplyDetailEntity>(R"({"id":4,"goodId":31,"goodCount":2,"employeeId":0})"));
     f.goodId = c.good;
     f.countText = c.count;
     const auto r = f.save();
@@ -72,7 +72,7 @@ TEST_F(GoodsLineTest, SaveChecksCountAndStock) {
 }
 
 TEST_F(GoodsLineTest, EditingKeepsTheCallersLineUntilSaved) {
-  const SupplyDetailEntity line = rec<SupplyDetailEntity>(R"({"id":4,"goodId":32,"goodCount":2})");
+  const SupplyDetailEntity line = goodsRec<SupplyDetailEntity>(R"({"id":4,"goodId":32,"goodCount":2})");
   GoodsLineForm f;
   f.open(1, line);
   EXPECT_EQ(f.goodText, "薰衣草精油(2)");

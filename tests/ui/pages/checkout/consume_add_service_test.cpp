@@ -10,7 +10,7 @@ using namespace tallora;
 namespace {
 
 template <class T>
-T rec(const char* json) {
+T serviceRec(const char* json) {
   return T::fromJson(Json::parse(json));
 }
 
@@ -18,11 +18,11 @@ class ServiceLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GlobalInfo::clearData();
-    GlobalInfo::store_services = {rec<ServiceItemEntity>(R"({"id":7,"name":"足疗"})"),
-                                  rec<ServiceItemEntity>(R"({"id":9,"name":"推背"})")};
+    GlobalInfo::store_services = {serviceRec<ServiceItemEntity>(R"({"id":7,"name":"足疗"})"),
+                                  serviceRec<ServiceItemEntity>(R"({"id":9,"name":"推背"})")};
     GlobalInfo::services = GlobalInfo::store_services;
-    GlobalInfo::employees = {rec<EmployeeItemEntity>(R"({"id":1,"name":"小王","item":"1号小王"})"),
-                             rec<EmployeeItemEntity>(R"({"id":2,"name":"小李","item":"2号小李"})")};
+    GlobalInfo::employees = {serviceRec<EmployeeItemEntity>(R"({"id":1,"name":"小王","item":"1号小王"})"),
+                             serviceRec<EmployeeItemEntity>(R"({"id":2,"name":"小李","item":"2号小李"})")};
   }
   void TearDown() override { GlobalInfo::clearData(); }
 
@@ -59,7 +59,7 @@ TEST_F(ServiceLineTest, NewLineDefaults) {
 
 TEST_F(ServiceLineTest, StoredLineRescalesFromItsStoredCount) {
   AddServiceBindData d;
-  d.item = rec<ConsumeDetailEntity>(
+  d.item = serviceRec<ConsumeDetailEntity>(
       R"({"id":3,"serviceId":7,"serviceCount":2,"shouldPay":100,"realPay":90,"employeeId":1,"assignType":"QUEUE"})");
   d.item.lastServiceId = 7;
   ServiceLineForm f = opened({.action = 1}, d);

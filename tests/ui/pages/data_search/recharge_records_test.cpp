@@ -19,10 +19,10 @@ using namespace tallora::test;
 
 namespace {
 
-const char* kLogs = "api/query/querylist.do";
-const QString kStore = QStringLiteral("({alias}.storeId = 2)");
+const char* kRechargeLogs = "api/query/querylist.do";
+const QString kRechargeStore = QStringLiteral("({alias}.storeId = 2)");
 
-QString todays() {
+QString rechargeDay() {
   const auto r = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, "cdate", true);
   return r ? std::get<QString>(r->second) : QString();
 }
@@ -39,7 +39,7 @@ QByteArray renewals() {
 class RechargeRecordsTest : public PageTest {
  protected:
   CustomerRechargePage* openRenewals() {
-    server.on(kLogs, Reply::json(renewals()));
+    server.on(kRechargeLogs, Reply::json(renewals()));
     auto* page = open<CustomerRechargePage>("/CustomerRecharge?isRenew=true");
     EXPECT_TRUE(waitFor([page] { return page->provider.size() == 3 && !page->isShowDialog(); }));
     return page;
@@ -54,11 +54,11 @@ TEST_F(RechargeRecordsTest, RenewalsAreTheStoresActionThirtySevenWithTheirMenu) 
   EXPECT_EQ(page->getTitle(), "会员续费记录");
   EXPECT_EQ(page->columns.at(2).name, "续费内容");
   EXPECT_EQ(page->getSubTitle(), "所有卡");
-  const RecordedRequest first = server.requestsTo(kLogs).first();
+  const RecordedRequest first = server.requestsTo(kRechargeLogs).first();
   EXPECT_EQ(first.field("nvm"), "1");
   EXPECT_EQ(first.field("total"), "1");
   EXPECT_FALSE(first.hasField("gradeId"));
-  EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({todays(), QStringLiteral("({alias}.action = 37)"), kStore}));
+  EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({rechargeDay(), QStringLiteral("({alias}.action = 37)"), kRechargeStore}));
   EXPECT_EQ(page->rowAt(0)->entryCount, 2);
 
   page = push(new CustomerRechargePage(true));
@@ -81,7 +81,7 @@ TEST_F(RechargeRecordsTest, TheCardTypeAndRemarkShapeTheSearchAndTheExportNamesT
   clock.install();
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
-  server.on(kLogs, Reply::json(renewals()));
+  server.on(kRechargeLogs, Reply::json(renewals()));
   auto* page = push(new CustomerRechargePage(false));
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 3 && !page->isShowDialog(); }));
   EXPECT_EQ(page->getTitle(), "会员充值记录");
@@ -92,10 +92,10 @@ TEST_F(RechargeRecordsTest, TheCardTypeAndRemarkShapeTheSearchAndTheExportNamesT
   chooseFromMenu("所有备注查询");
   ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
   topContent<ListSelectDialog>(*w)->frame()->confirmButton()->click();
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kLogs).size() == 2; }));
-  const RecordedRequest r = server.requestsTo(kLogs).last();
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kRechargeLogs).size() == 2; }));
+  const RecordedRequest r = server.requestsTo(kRechargeLogs).last();
   EXPECT_EQ(r.field("gradeId"), "5");
-  EXPECT_EQ(r.field("criteria"), CriterionUtils::and_({todays(), QStringLiteral("({alias}.action = 5)"), kStore,
+  EXPECT_EQ(r.field("criteria"), CriterionUtils::and_({rechargeDay(), QStringLiteral("({alias}.action = 5)"), kRechargeStore,
                                                        QStringLiteral("(length({alias}.remark) > 0)")}));
   EXPECT_TRUE(waitFor([&] { return page->getSubTitle() == "金卡"; }));
 

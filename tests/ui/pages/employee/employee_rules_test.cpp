@@ -13,7 +13,7 @@ namespace {
 
 constexpr qint64 kHer = 4;
 
-Json line(qint64 id, qint64 employeeId, std::optional<qint64> cdate, std::optional<qint64> fdate = std::nullopt,
+Json ruleLine(qint64 id, qint64 employeeId, std::optional<qint64> cdate, std::optional<qint64> fdate = std::nullopt,
           const char* assign = "QUEUE") {
   Json d{{"id", id},
          {"goodId", 0},
@@ -28,7 +28,7 @@ Json line(qint64 id, qint64 employeeId, std::optional<qint64> cdate, std::option
 }
 
 Json extension(qint64 id, qint64 extends, qint64 employeeId, qint64 minutes, std::optional<qint64> fdate = std::nullopt) {
-  Json d = line(id, employeeId, 1000, fdate, "ADD");
+  Json d = ruleLine(id, employeeId, 1000, fdate, "ADD");
   d["detailId"] = extends;
   d["duration"] = minutes;
   return d;
@@ -68,10 +68,10 @@ TEST(EmployeeHomeRows, OnlyAStartedUnfinishedLineOfHersIsTheCurrentService) {
     std::optional<qint64> lineId;
   };
   const Case cases[] = {
-      {"assigned, not started", {order(1, Json::array({line(11, kHer, std::nullopt)}))}, std::nullopt},
-      {"another employee's", {order(1, Json::array({line(11, 6, 1000)}))}, std::nullopt},
-      {"finished", {order(1, Json::array({line(11, kHer, 1000, 2000)}))}, std::nullopt},
-      {"first order wins", {order(1, Json::array({line(11, kHer, 1000)})), order(2, Json::array({line(21, kHer, 1000)}))}, 11},
+      {"assigned, not started", {order(1, Json::array({ruleLine(11, kHer, std::nullopt)}))}, std::nullopt},
+      {"another employee's", {order(1, Json::array({ruleLine(11, 6, 1000)}))}, std::nullopt},
+      {"finished", {order(1, Json::array({ruleLine(11, kHer, 1000, 2000)}))}, std::nullopt},
+      {"first order wins", {order(1, Json::array({ruleLine(11, kHer, 1000)})), order(2, Json::array({ruleLine(21, kHer, 1000)}))}, 11},
       {"no orders", {}, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -87,7 +87,7 @@ TEST(EmployeeHomeRows, OnlyAStartedUnfinishedLineOfHersIsTheCurrentService) {
 
 TEST(EmployeeHomeRows, ThePauseMenuFollowsThePauseMomentTheOptionAndTheRight) {
   const qint64 now = 1'000'000;
-  WorkOrderDetailEntity running = WorkOrderDetailEntity::fromJson(line(11, kHer, 1000));
+  WorkOrderDetailEntity running = WorkOrderDetailEntity::fromJson(ruleLine(11, kHer, 1000));
   WorkOrderDetailEntity pausedPast = running;
   pausedPast.pauseDate = now - 1;
   WorkOrderDetailEntity pausedNow = running;
@@ -100,10 +100,10 @@ TEST(EmployeeHomeRows, ThePauseMenuFollowsThePauseMomentTheOptionAndTheRight) {
 
 TEST(EmployeeWorkOrderRows, HerOpenLinesFoldTheirAddedTimeAndLeaveOthersOut) {
   const QList<WorkOrderEntity> orders{
-      order(1, Json::array({line(11, kHer, 1000), extension(12, 11, kHer, 30), extension(13, 11, kHer, 30),
-                            line(14, 6, 1000), line(15, kHer, 1000, 2000)})),
+      order(1, Json::array({ruleLine(11, kHer, 1000), extension(12, 11, kHer, 30), extension(13, 11, kHer, 30),
+                            ruleLine(14, 6, 1000), ruleLine(15, kHer, 1000, 2000)})),
       // Added time on a line that is not hers stays a row of its own while unfinished.
-      order(2, Json::array({line(21, 6, 1000), extension(22, 99, kHer, 45)}))};
+      order(2, Json::array({ruleLine(21, 6, 1000), extension(22, 99, kHer, 45)}))};
   const WorkOrderRows built = workOrderRows(orders, kHer);
   ASSERT_EQ(built.rows.size(), 2);
   const WorkOrderDetailEntity& first = built.rows[0];
@@ -124,7 +124,7 @@ TEST(EmployeeWorkOrderRows, AddedTimeIsReadFromAtLeastHalfAndSentWithOneDecimal)
     std::optional<QString> sent;
   };
   const Case cases[] = {{"0.4", std::nullopt}, {"0.5", u("0.5")}, {"2", u("2.0")}, {"abc", std::nullopt}, {"", std::nullopt}};
-  const WorkOrderEntity o = order(1, Json::array({line(11, kHer, 1000)}));
+  const WorkOrderEntity o = order(1, Json::array({ruleLine(11, kHer, 1000)}));
   for (const Case& c : cases) {
     const auto count = extensionCount(u(c.typed));
     ASSERT_EQ(count.has_value(), c.sent.has_value()) << c.typed;
@@ -176,7 +176,7 @@ TEST(QueueStateRows, EachEntryShowsItsPlaceItsFirstOpenLineOrItsStatusAndItsTurn
   // 刘芳 waits for a line without a room; a finished added time of another employee adds
   // its 30 minutes to it. 赵强, stopped, has nothing open.
   const QList<WorkOrderEntity> orders{
-      order(1, Json::array({line(11, kHer, std::nullopt), extension(12, 11, 6, 30, 5000), line(13, 6, 1000, 2000)}))};
+      order(1, Json::array({ruleLine(11, kHer, std::nullopt), extension(12, 11, 6, 30, 5000), ruleLine(13, 6, 1000, 2000)}))};
   const QList<EmployeeItemEntity> rows = queueStateRows(queue, orders);
   ASSERT_EQ(rows.size(), 3);
   const QString first = rows[0].description.value_or(QString());
@@ -199,7 +199,7 @@ class LineEditorSave : public ::testing::Test {
   void TearDown() override { GlobalInfo::clearData(); }
   LineChoice chosen() const { return {2, QStringLiteral("推拿"), AssignType::APPOINT}; }
   WorkOrderEntity opened() const {
-    Json d = line(11, 6, 1000);
+    Json d = ruleLine(11, 6, 1000);
     d["room"] = Json{{"id", 8}, {"name", "101"}};
     d["bed"] = Json{{"id", 3}, {"name", "1号床"}};
     d["price"] = 88.0;

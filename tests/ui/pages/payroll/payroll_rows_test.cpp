@@ -11,7 +11,7 @@ using namespace tallora;
 
 namespace {
 
-Money yuan(qint64 y) { return Money::fromFen(y * 100); }
+Money wholeYuan(qint64 y) { return Money::fromFen(y * 100); }
 
 // A store row: employee, refId (0: none), store, still to pay and paid in yuan.
 AuditEmployeeEntity row(qint64 employee, qint64 ref, qint64 store, qint64 owed, qint64 paid = 0, const char* name = "") {
@@ -21,8 +21,8 @@ AuditEmployeeEntity row(qint64 employee, qint64 ref, qint64 store, qint64 owed, 
   r.storeId = store;
   r.name = QString::fromUtf8(name);
   r.shopName = store == 2 ? QStringLiteral("演示店") : QStringLiteral("二店");
-  r.totalSalary = yuan(owed);
-  r.paidSalary = yuan(paid);
+  r.totalSalary = wholeYuan(owed);
+  r.paidSalary = wholeYuan(paid);
   return r;
 }
 
@@ -34,8 +34,8 @@ AuditEmployeeEntity refIdZero(AuditEmployeeEntity r) {
 AuditEmployeeEntity total(qint64 owed, qint64 paid = 0) {
   AuditEmployeeEntity r;
   r.employeeId = 0;
-  r.totalSalary = yuan(owed);
-  r.paidSalary = yuan(paid);
+  r.totalSalary = wholeYuan(owed);
+  r.paidSalary = wholeYuan(paid);
   return r;
 }
 
@@ -99,13 +99,13 @@ TEST_F(PayrollRowsTest, RowsOfOneRefIdCombineUnderAllStoresTotalFirst) {
 
 TEST_F(PayrollRowsTest, ACombinedRowSumsItsStoresAndTakesItsNameFromTheCurrentStoresRow) {
   QList<AuditEmployeeEntity> answer = {row(3, 9, 3, 300, 10, "周会计二店"), row(9, 9, 2, 200, 20, "周")};
-  answer[0].baseSalary = yuan(1000);
-  answer[1].baseSalary = yuan(800);
+  answer[0].baseSalary = wholeYuan(1000);
+  answer[1].baseSalary = wholeYuan(800);
   const auto shown = payroll::groupRows(answer, 202401, 2);
   ASSERT_EQ(shown.size(), 1);
   EXPECT_EQ(shown[0].name, "周会计");  // the cache's, as the current store's row joined
-  EXPECT_EQ(shown[0].baseSalary, yuan(1800));
-  EXPECT_EQ(shown[0].paidSalary, yuan(30));
+  EXPECT_EQ(shown[0].baseSalary, wholeYuan(1800));
+  EXPECT_EQ(shown[0].paidSalary, wholeYuan(30));
   // Only another store's row joining keeps the first row's name.
   const auto other = payroll::groupRows({row(9, 9, 2, 300, 0, "周"), row(3, 9, 3, 200, 0, "周二店")}, 202401, 2);
   EXPECT_EQ(other[0].name, "周");
@@ -130,13 +130,13 @@ TEST_F(PayrollRowsTest, APaymentMovesStillToPayIntoPaidOnItsRowAndTheTotal) {
     QList<int> changed;
   };
   const QList<Case> cases = {
-      {"100 on a one-store row", {5, yuan(100), std::nullopt, yuan(100)}, false,
+      {"100 on a one-store row", {5, wholeYuan(100), std::nullopt, wholeYuan(100)}, false,
        {{500, 100}, {500, 0}, {0, 100}}, {0, 2}},
-      {"the second store of a combined row", {3, yuan(50), std::nullopt, yuan(50)}, false,
+      {"the second store of a combined row", {3, wholeYuan(50), std::nullopt, wholeYuan(50)}, false,
        {{550, 50}, {450, 50}, {100, 0}}, {0, 1}},
-      {"every store row at once", {9, std::nullopt, true, yuan(500)}, false,
+      {"every store row at once", {9, std::nullopt, true, wholeYuan(500)}, false,
        {{100, 500}, {0, 500}, {100, 0}}, {0, 1}},
-      {"another store's employee", {77, yuan(50), std::nullopt, yuan(50)}, false,
+      {"another store's employee", {77, wholeYuan(50), std::nullopt, wholeYuan(50)}, false,
        {{600, 0}, {500, 0}, {100, 0}}, {}},
   };
   for (const Case& c : cases) {
@@ -151,31 +151,31 @@ TEST_F(PayrollRowsTest, APaymentMovesStillToPayIntoPaidOnItsRowAndTheTotal) {
 
 TEST_F(PayrollRowsTest, PayingEveryStoreSkipsARowWithNothingToPay) {
   auto shown = payroll::groupRows({total(300), row(9, 9, 2, 200), row(3, 9, 3, 100), row(4, 9, 4, -20)}, 202401, 2);
-  payroll::applyPayment(shown, {9, std::nullopt, true, yuan(300)}, false);
-  EXPECT_EQ(shown[1].paidSalary, yuan(300));
-  EXPECT_EQ(shown[1].totalSalary, yuan(-20));
-  EXPECT_EQ(shown[0].totalSalary, yuan(0));
+  payroll::applyPayment(shown, {9, std::nullopt, true, wholeYuan(300)}, false);
+  EXPECT_EQ(shown[1].paidSalary, wholeYuan(300));
+  EXPECT_EQ(shown[1].totalSalary, wholeYuan(-20));
+  EXPECT_EQ(shown[0].totalSalary, wholeYuan(0));
 }
 
 TEST_F(PayrollRowsTest, ABranchListRowTakesTheNewPaidAmount) {
   QList<AuditEmployeeEntity> branch = {row(9, 9, 2, 200, 10), row(3, 9, 3, 300)};
-  EXPECT_EQ(payroll::applyPayment(branch, {3, yuan(120), std::nullopt, yuan(120)}, true), QList<int>{1});
-  EXPECT_EQ(branch[1].totalSalary, yuan(180));
-  EXPECT_EQ(branch[1].paidSalary, yuan(120));
-  EXPECT_EQ(branch[0].paidSalary, yuan(10));
+  EXPECT_EQ(payroll::applyPayment(branch, {3, wholeYuan(120), std::nullopt, wholeYuan(120)}, true), QList<int>{1});
+  EXPECT_EQ(branch[1].totalSalary, wholeYuan(180));
+  EXPECT_EQ(branch[1].paidSalary, wholeYuan(120));
+  EXPECT_EQ(branch[0].paidSalary, wholeYuan(10));
 }
 
 TEST_F(PayrollRowsTest, ADetailFollowsOnlyItsEmployeeAndTheTotalEveryOne) {
   AuditEmployeeEntity mine = row(3, 9, 3, 300, 100);
-  EXPECT_FALSE(payroll::applyPaymentToDetail(mine, false, {4, yuan(50), std::nullopt, yuan(50)}));
-  EXPECT_EQ(mine.paidSalary, yuan(100));
-  EXPECT_TRUE(payroll::applyPaymentToDetail(mine, false, {9, yuan(150), std::nullopt, yuan(50)}));
-  EXPECT_EQ(mine.paidSalary, yuan(150));
-  EXPECT_EQ(mine.totalSalary, yuan(250));
+  EXPECT_FALSE(payroll::applyPaymentToDetail(mine, false, {4, wholeYuan(50), std::nullopt, wholeYuan(50)}));
+  EXPECT_EQ(mine.paidSalary, wholeYuan(100));
+  EXPECT_TRUE(payroll::applyPaymentToDetail(mine, false, {9, wholeYuan(150), std::nullopt, wholeYuan(50)}));
+  EXPECT_EQ(mine.paidSalary, wholeYuan(150));
+  EXPECT_EQ(mine.totalSalary, wholeYuan(250));
   AuditEmployeeEntity sum = total(600, 0);
-  EXPECT_TRUE(payroll::applyPaymentToDetail(sum, true, {4, yuan(80), std::nullopt, yuan(80)}));
-  EXPECT_EQ(sum.paidSalary, yuan(80));
-  EXPECT_EQ(sum.totalSalary, yuan(520));
+  EXPECT_TRUE(payroll::applyPaymentToDetail(sum, true, {4, wholeYuan(80), std::nullopt, wholeYuan(80)}));
+  EXPECT_EQ(sum.paidSalary, wholeYuan(80));
+  EXPECT_EQ(sum.totalSalary, wholeYuan(520));
 }
 
 TEST_F(PayrollRowsTest, ARecordsPageAddsUnderTheRefIdOfAnotherStoresEmployee) {

@@ -225,7 +225,7 @@ HomeItem homeTab(int key) {
 }
 
 template <class P>
-P* openPage() {
+P* openListPage() {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (auto* p = top->findChild<P*>()) return p;
   return nullptr;
@@ -255,7 +255,7 @@ TEST_F(ReservationListTest, AReservationTileIsHandledInPlaceAndNeedsServicesForA
   ASSERT_TRUE(waitFor([&] { return topMenu(*w) != nullptr; }));
   ASSERT_TRUE(pickRow(*w, QStringLiteral("处理预约")));
   ReservationDealStatePage* deal = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (deal = openPage<ReservationDealStatePage>()) && deal->mounted(); }));
+  ASSERT_TRUE(waitFor([&] { return (deal = openListPage<ReservationDealStatePage>()) && deal->mounted(); }));
   runDetached(deal->save(), "test");
   EXPECT_EQ(toast(), "处理成功");
   ASSERT_TRUE(waitFor([&] { return page->presenter()->items.at(0).state == ReservState::HANDLED; }));
@@ -276,7 +276,7 @@ TEST_F(ReservationListTest, TheReminderDialogBindsItsKeyAndClosingTheLastRowLets
   ClientCacheHelper::instance().isTipsDialogShow = true;
   ReservationMainPage::showReminderDialog(key, e);
   ReservationMainPage* page = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (page = openPage<ReservationMainPage>()) && page->mounted() &&
+  ASSERT_TRUE(waitFor([&] { return (page = openListPage<ReservationMainPage>()) && page->mounted() &&
                                    page->reservationPresenter()->items.size() == 1; }));
   EXPECT_EQ(page->getTitle(), "预约提醒");
   ASSERT_TRUE(key->isMounted());

@@ -36,7 +36,7 @@ QStringList periodFields(const RecordedRequest& r) {
     if (name == "start" || name == "end" || name == "month") out << name + "=" + value;
   return out;
 }
-QString ms(qint64 v) { return QString::number(v); }
+QString reportMs(qint64 v) { return QString::number(v); }
 
 QStringList titlesOf(BaseMainPageState<ObjectItemEntity>* page) {
   QStringList out;
@@ -51,7 +51,7 @@ class ReportPageTest : public PageTest {
     clock.install();
   }
   ScopedFixedClock clock{localTime(2024, 3, 5, 10, 0)};
-  const QStringList today{"start=" + ms(at(2024, 3, 5, 3)), "end=" + ms(at(2024, 3, 6, 3))};
+  const QStringList today{"start=" + reportMs(at(2024, 3, 5, 3)), "end=" + reportMs(at(2024, 3, 6, 3))};
 };
 
 TEST_F(ReportPageTest, TheBusinessReportAsksForTodaysBusinessDayAndShowsItsLines) {
@@ -95,7 +95,7 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
   chooseFromMenu(u("昨天"));
   ASSERT_TRUE(server.waitForRequests(3));
   EXPECT_EQ(periodFields(server.last()),
-            (QStringList{"start=" + ms(at(2024, 3, 4, 3)), "end=" + ms(at(2024, 3, 5, 3))}));
+            (QStringList{"start=" + reportMs(at(2024, 3, 4, 3)), "end=" + reportMs(at(2024, 3, 5, 3))}));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：昨天"); }));
   const QStringList shown = titlesOf(page);
 
@@ -113,7 +113,7 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
   page->listPresenter()->requestData(1);
   ASSERT_TRUE(server.waitForRequests(before + 1));
   EXPECT_EQ(periodFields(server.last()),
-            (QStringList{"start=" + ms(at(2024, 3, 4, 3)), "end=" + ms(at(2024, 3, 5, 3))}));
+            (QStringList{"start=" + reportMs(at(2024, 3, 4, 3)), "end=" + reportMs(at(2024, 3, 5, 3))}));
 }
 
 TEST_F(ReportPageTest, WhoSeesTheNewMembersAndTheLongerPeriods) {
@@ -204,7 +204,7 @@ TEST_F(ReportPageTest, MoneyFlowSendsMonthsAsTheirBoundsAndKeepsThePeriodOfAFail
   chooseFromMenu(u("上月"));
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(periodFields(server.last()),
-            (QStringList{"start=" + ms(at(2024, 2, 1, 3)), "end=" + ms(at(2024, 3, 1, 3))}));
+            (QStringList{"start=" + reportMs(at(2024, 2, 1, 3)), "end=" + reportMs(at(2024, 3, 1, 3))}));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：上月"); }));
 
   server.onNext(kByDay, Reply::json(failAnswer(500, "服务器忙")));

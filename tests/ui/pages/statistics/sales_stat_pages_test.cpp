@@ -34,7 +34,7 @@ const QString kCashier = QStringLiteral("api/query/querycashierstat.do");
 const QString kDaily = QStringLiteral("api/excel/cashierstat.do");
 const QString kByPayment = QStringLiteral("api/excel/cashierallstat.do");
 
-QString ms(qint64 v) { return QString::number(v); }
+QString salesMs(qint64 v) { return QString::number(v); }
 
 // The period fields and the page of a request, in the order sent.
 QStringList sent(const RecordedRequest& r) {
@@ -93,8 +93,8 @@ class SalesStatPageTest : public PageTest {
     GlobalInfo::employees = {known};
   }
   ScopedFixedClock clock{localTime(2024, 3, 5, 10, 0)};
-  const QStringList today{"start=" + ms(at(2024, 3, 5, 3)), "end=" + ms(at(2024, 3, 6, 3))};
-  const QStringList thisMonth{"start=" + ms(at(2024, 3, 1, 3)), "end=" + ms(at(2024, 4, 1, 3))};
+  const QStringList today{"start=" + salesMs(at(2024, 3, 5, 3)), "end=" + salesMs(at(2024, 3, 6, 3))};
+  const QStringList thisMonth{"start=" + salesMs(at(2024, 3, 1, 3)), "end=" + salesMs(at(2024, 4, 1, 3))};
 };
 
 TEST_F(SalesStatPageTest, ServiceCountsAskForAllRowsAndOpenAServicePerEmployee) {

@@ -39,7 +39,7 @@ WorkOrderDetailEntity line(qint64 id, qint64 room, std::optional<qint64> bed, st
   return d;
 }
 
-WorkOrderEntity order(qint64 id, QList<WorkOrderDetailEntity> lines) {
+WorkOrderEntity colorOrder(qint64 id, QList<WorkOrderDetailEntity> lines) {
   WorkOrderEntity o;
   o.id = id;
   o.orderDetail = lines;
@@ -114,18 +114,18 @@ TEST(QueueColours, BedStateFromTheOpenOrdersLines) {
     quint32 bg;
   } cases[] = {
       {"free", {}, bedTile(1, 11), u("空闲"), 0xFF0E2713},
-      {"served", {order(90, {line(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 11), u("单号90技师7号正在服务"), 0xFFF44336},
-      {"finished", {order(90, {line(5, 1, 11, 1000, 2000)})}, bedTile(1, 11), u("单号90技师7号已完成服务，等待结账中"),
+      {"served", {colorOrder(90, {line(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 11), u("单号90技师7号正在服务"), 0xFFF44336},
+      {"finished", {colorOrder(90, {line(5, 1, 11, 1000, 2000)})}, bedTile(1, 11), u("单号90技师7号已完成服务，等待结账中"),
        0xFF111B71},
-      {"waiting, no employee number", {order(90, {line(5, 1, 11, 0, std::nullopt, "")})}, bedTile(1, 11),
+      {"waiting, no employee number", {colorOrder(90, {line(5, 1, 11, 0, std::nullopt, "")})}, bedTile(1, 11),
        u("单号90技师空号等待安排上钟"), 0xFF28050E},
-      {"reserved: a line of the room without a bed", {order(91, {line(6, 1, std::nullopt, 1000, std::nullopt)})},
+      {"reserved: a line of the room without a bed", {colorOrder(91, {line(6, 1, std::nullopt, 1000, std::nullopt)})},
        bedTile(1, 12), u("单号91预留中"), 0xFF000000},
-      {"other bed running, no bedless line", {order(90, {line(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 12),
+      {"other bed running, no bedless line", {colorOrder(90, {line(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 12),
        u("空闲"), 0xFF0E2713},
-      {"clocked off without clock-on: not a bed state", {order(90, {line(5, 1, 11, std::nullopt, 2000)})},
+      {"clocked off without clock-on: not a bed state", {colorOrder(90, {line(5, 1, 11, std::nullopt, 2000)})},
        bedTile(1, 11), u("空闲"), 0xFF0E2713},
-      {"another room", {order(90, {line(5, 2, std::nullopt, 1000, std::nullopt)})}, bedTile(1, 11), u("空闲"),
+      {"another room", {colorOrder(90, {line(5, 2, std::nullopt, 1000, std::nullopt)})}, bedTile(1, 11), u("空闲"),
        0xFF0E2713},
   };
   for (Case& c : cases) {
@@ -137,7 +137,7 @@ TEST(QueueColours, BedStateFromTheOpenOrdersLines) {
   WorkOrderDetailEntity noEmployee = line(5, 1, 11, 1000, std::nullopt);
   noEmployee.employee = std::nullopt;
   RoomEntity tile = bedTile(1, 11);
-  work_queue::colourRoom(tile, {order(92, {noEmployee})}, colors);
+  work_queue::colourRoom(tile, {colorOrder(92, {noEmployee})}, colors);
   EXPECT_EQ(tile.status, u("单号92技师空号正在服务"));
 }
 

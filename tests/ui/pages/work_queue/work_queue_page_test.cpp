@@ -19,7 +19,7 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray answer(const Json& items) {
+QByteArray pageAnswer(const Json& items) {
   return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}}));
 }
 
@@ -35,10 +35,10 @@ class WorkQueuePageTest : public ::testing::Test {
     signIn(RoleEnum::BOSS);
     win = std::make_unique<TestWindow>(QSize(1600, 900));
     server.on("api/queue2/getcurrentqueue.do",
-              Reply::json(answer(Json::array({Json{{"id", 12}, {"sn", "1"}, {"name", "甲"}, {"turnCount", 2}},
+              Reply::json(pageAnswer(Json::array({Json{{"id", 12}, {"sn", "1"}, {"name", "甲"}, {"turnCount", 2}},
                                               Json{{"id", 7}, {"sn", "2"}, {"name", "乙"}}}))));
     server.on("api/room/querylist.do",
-              Reply::json(answer(Json::array({Json{{"id", 1},
+              Reply::json(pageAnswer(Json::array({Json{{"id", 1},
                                                    {"item", "101房"},
                                                    {"bedList", Json::array({Json{{"id", 1}, {"item", "1床"}},
                                                                             Json{{"id", 2}, {"item", "2床"}},
@@ -139,7 +139,7 @@ TEST_F(WorkQueuePageTest, TheTabsShowTheirIconsAndOnlyTheChosenOneIsTinted) {
 TEST_F(WorkQueuePageTest, AQueueRowSaysTheLiveStateAndInTheChainEditionItsShiftAndPlace) {
   server.on("api/queue2/getcurrentqueue.do",
             Reply::json(
-                answer(Json::array({Json{{"id", 12},
+                pageAnswer(Json::array({Json{{"id", 12},
                                          {"sn", "1"},
                                          {"name", "甲"},
                                          {"leaved", true},

@@ -18,7 +18,7 @@ using namespace tallora::test;
 
 namespace {
 
-QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+QDateTime pickerAt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
 }
 
@@ -48,7 +48,7 @@ struct Sheet {
   }
 
   TestWindow w;
-  ScopedFakeTime time{at(2024, 1, 1)};
+  ScopedFakeTime time{pickerAt(2024, 1, 1)};
   std::shared_ptr<CountingModel> model;
   DatePickerComponent* sheet = nullptr;
   QList<QDateTime> changed;
@@ -58,7 +58,7 @@ struct Sheet {
 }  // namespace
 
 TEST(DatePickerSheet, DateColumnsWithoutSeparatorsAndTheYearFocused) {
-  Sheet s(0, at(2024, 5, 7));
+  Sheet s(0, pickerAt(2024, 5, 7));
   ASSERT_TRUE(s.sheet);
   EXPECT_TRUE(s.wheel(0)->isVisibleTo(s.sheet));
   EXPECT_TRUE(s.wheel(2)->isVisibleTo(s.sheet));
@@ -78,7 +78,7 @@ TEST(DatePickerSheet, DateColumnsWithoutSeparatorsAndTheYearFocused) {
 }
 
 TEST(DatePickerSheet, TimeColumnsSeparatorsAndFocusOrder) {
-  Sheet s(7, at(2024, 5, 7, 0, 0, 59));
+  Sheet s(7, pickerAt(2024, 5, 7, 0, 0, 59));
   ASSERT_TRUE(s.sheet);
   ASSERT_EQ(s.sheet->separators().size(), 2);
   EXPECT_EQ(static_cast<QLabel*>(s.sheet->separators().at(0))->text(), ":");
@@ -106,7 +106,7 @@ TEST(DatePickerSheet, TimeColumnsSeparatorsAndFocusOrder) {
 }
 
 TEST(DatePickerSettle, QuickTurnsReachTheModelAtOnceAndTheCallbackOnce) {
-  Sheet s(0, at(2024, 1, 31, 10, 20, 30));
+  Sheet s(0, pickerAt(2024, 1, 31, 10, 20, 30));
   ASSERT_TRUE(s.focused(s.wheel(0)));
   pressKey(Qt::Key_Tab);
   ASSERT_TRUE(s.focused(s.wheel(1)));
@@ -115,24 +115,24 @@ TEST(DatePickerSettle, QuickTurnsReachTheModelAtOnceAndTheCallbackOnce) {
     pressKey(Qt::Key_Down);
   }
   EXPECT_EQ(s.model->setIndexCalls, 5);
-  EXPECT_EQ(s.model->currentTime, at(2024, 6, 29, 10, 20, 30));  // February made it the 29th
+  EXPECT_EQ(s.model->currentTime, pickerAt(2024, 6, 29, 10, 20, 30));  // February made it the 29th
   EXPECT_TRUE(s.changed.isEmpty());
   s.time.advance(99);
   EXPECT_TRUE(s.changed.isEmpty());
   s.time.advance(1);
-  EXPECT_EQ(s.changed, QList<QDateTime>{at(2024, 6, 29)});
+  EXPECT_EQ(s.changed, QList<QDateTime>{pickerAt(2024, 6, 29)});
   s.time.advance(1000);
   EXPECT_EQ(s.changed.size(), 1);
 }
 
 TEST(DatePickerSettle, ShorterMonthMovesTheDayWheel) {
-  Sheet s(0, at(2024, 1, 31));
+  Sheet s(0, pickerAt(2024, 1, 31));
   ASSERT_TRUE(s.focused(s.wheel(0)));
   pressKey(Qt::Key_Right);
   pressKey(Qt::Key_Down);
   EXPECT_EQ(s.wheel(2)->rows().size(), 31);  // the wheels follow once it has rested
   s.time.advance(100);
-  EXPECT_EQ(s.changed, QList<QDateTime>{at(2024, 2, 29)});
+  EXPECT_EQ(s.changed, QList<QDateTime>{pickerAt(2024, 2, 29)});
   EXPECT_EQ(s.wheel(2)->rows().size(), 29);
   EXPECT_EQ(s.wheel(2)->rowText(), "29日");
   EXPECT_TRUE(s.sheet->isSettling());
@@ -142,13 +142,13 @@ TEST(DatePickerSettle, ShorterMonthMovesTheDayWheel) {
 
 TEST(DatePickerClose, DoneFeedsBothResultsCancelAndEscapeNeither) {
   TestWindow w;
-  ScopedFakeTime time(at(2024, 1, 1));
+  ScopedFakeTime time(pickerAt(2024, 1, 1));
   time.install();
   std::optional<std::optional<QDateTime>> awaited;
   QList<QDateTime> confirmed;
   auto open = [&]() -> QCoro::Task<void> {
     auto shown = DatePicker::showActionPicker(
-        w.window.get(), 5, at(2024, 5, 7, 9, 41, 12), std::nullopt, std::nullopt,
+        w.window.get(), 5, pickerAt(2024, 5, 7, 9, 41, 12), std::nullopt, std::nullopt,
         [](const QDateTime&) {}, [&](const QDateTime& t) { confirmed << t; });
     awaited = co_await shown;
   };
@@ -167,8 +167,8 @@ TEST(DatePickerClose, DoneFeedsBothResultsCancelAndEscapeNeither) {
   ASSERT_EQ(QApplication::focusWidget(), top()->doneButton());
   pressKey(Qt::Key_Return);
   ASSERT_TRUE(waitFor([&] { return awaited.has_value(); }));
-  EXPECT_EQ(*awaited, std::optional<QDateTime>(at(2024, 5, 7, 9, 41)));
-  EXPECT_EQ(confirmed, QList<QDateTime>{at(2024, 5, 7, 9, 41)});
+  EXPECT_EQ(*awaited, std::optional<QDateTime>(pickerAt(2024, 5, 7, 9, 41)));
+  EXPECT_EQ(confirmed, QList<QDateTime>{pickerAt(2024, 5, 7, 9, 41)});
 
   awaited.reset();
   open();
@@ -190,7 +190,7 @@ TEST(DatePickerClose, DoneFeedsBothResultsCancelAndEscapeNeither) {
 }
 
 TEST(DatePickerTheme, DarkTitleBarAndWhiteRows) {
-  Sheet s(0, at(2024, 5, 7));
+  Sheet s(0, pickerAt(2024, 5, 7));
   ASSERT_TRUE(s.sheet);
   ThemeProvider::instance().setTheme("normal", ThemeMode::dark);
   const DatePickerTheme t = DatePickerTheme::current(900);
