@@ -3,12 +3,13 @@
 
     tools/unity_check.py [DIR] [--all]
 
-DIR is a configured build folder (default build-test); only the targets built in unity
-batches there are read, every target with --all.
+DIR is a configured build folder (default build-test); only the sources built in unity
+batches there are read, per folder whose batches they are in; with --all also the sources of
+every other target, per target.
 
 The unity build compiles several sources of a target as one: a helper in an anonymous
 namespace, a `static` function or a macro of one .cpp then meets the same name in the
-next. This lists, per target, every such name defined in more than one of its sources, and
+next. This lists, per group, every such name defined in more than one of its sources, and
 the macros a source defines without #undef (they reach every later source of its batch).
 It reads the sources with ctags, so it is a guide: the compiler has the last word.
 Exit status 1 when a collision is found.
@@ -25,26 +26,28 @@ KINDS = {"function", "struct", "class", "variable", "enum", "enumerator", "typed
 
 
 def targets(build):
-    """Target name -> its .cpp files, from the compile commands (a batch: the files it includes)."""
+    """Group -> its .cpp files, from the compile commands. The batches of one folder are one
+    group (`target folder`): any two of its sources may meet in a batch, now or once a new
+    file reshuffles the folder. A target's other sources are one group named by the target."""
     with open(os.path.join(build, "compile_commands.json")) as f:
         cmds = json.load(f)
     out = collections.defaultdict(set)
     batched = set()
     for c in cmds:
         src = c["file"]
-        m = re.search(r"/([^/]+)_unity/[^/]+\.cpp$", src)
-        if m:
-            batched.add(m.group(1))
         if "_autogen/" in src or "/Unity/" in src or src.endswith(".cxx") or not os.path.exists(src):
             continue
         m = re.search(r" -o (?:\S*/)?CMakeFiles/([^/]+)\.dir/", c["command"])
         if not m:
             continue
-        if re.search(r"_unity/[^/]+\.cpp$", src):
+        batch = re.search(r"_unity/(\w+)_\d+\.cpp$", src)
+        if batch:
             # A batch: the sources it includes, by their path relative to it.
+            group = f"{m.group(1)} {batch.group(1)}"
+            batched.add(group)
             with open(src) as f:
                 for rel in re.findall(r'^#include "([^"]+)"', f.read(), re.M):
-                    out[m.group(1)].add(os.path.realpath(os.path.join(os.path.dirname(src), rel)))
+                    out[group].add(os.path.realpath(os.path.join(os.path.dirname(src), rel)))
             continue
         out[m.group(1)].add(os.path.realpath(src))
     return out, batched
@@ -68,6 +71,8 @@ def local_names(path):
             continue
         if kind not in KINDS or name.startswith("__anon"):
             continue
+        if name in ("TEST", "TEST_F", "TEST_P", "TYPED_TEST"):
+            continue  # GoogleTest's macros, read as functions
         parts = scope.split("::") if scope else []
         # Only what lives directly in an anonymous namespace (or a namespace inside one),
         # or a static at namespace scope: members of classes follow their class.
@@ -82,13 +87,20 @@ def local_names(path):
         if not anon and not static and not alias:
             continue
         if alias:
-            name += " = " + t.get("typeref", "").replace("typename:", "")
+            kind = "alias of " + t.get("typeref", "").replace("typename:", "")
         ns = "::".join(p for p in parts if not p.startswith("__anon"))
         # Functions of one name but other parameters are overloads, which may stay.
         sig = t.get("signature", "") if kind in ("function", "prototype") else ""
         sig = re.sub(r"\s+", "", re.sub(r"\b\w+(?=[,)=])", "", sig))
         names.append((ns, name + sig, kind, t.get("line", 0)))
     return names
+
+
+def clash(where):
+    """Defined in two sources, unless as aliases of one type (which may both stay)."""
+    kinds = {kind for _, _, kind in where}
+    same_alias = len(kinds) == 1 and next(iter(kinds)).startswith("alias of ")
+    return len({src for src, _, _ in where}) > 1 and not same_alias
 
 
 def undefined_macros(path):
@@ -117,7 +129,7 @@ def main():
                 if kind == "prototype":
                     continue
                 seen[(ns, name)].append((src, line, kind))
-        clashes = {k: v for k, v in seen.items() if len({s for s, _, _ in v}) > 1}
+        clashes = {k: v for k, v in seen.items() if clash(v)}
         if not clashes and not macros:
             continue
         print(f"{target}:")

@@ -17,12 +17,12 @@ using tallora::test::u;
 
 namespace {
 
-qint64 stamp(int y, int m, int d, int h) { return QDateTime(QDate(y, m, d), QTime(h, 0)).toMSecsSinceEpoch(); }
+qint64 salesStamp(int y, int m, int d, int h) { return QDateTime(QDate(y, m, d), QTime(h, 0)).toMSecsSinceEpoch(); }
 
 class StandinSalesStatTest : public StandinFixture {
  protected:
   void SetUp() override {
-    _clock = [] { return stamp(2024, 3, 5, 10); };
+    _clock = [] { return salesStamp(2024, 3, 5, 10); };
     StandinFixture::SetUp();
     token = signIn(demo::kBossLogin);
   }
@@ -34,8 +34,8 @@ class StandinSalesStatTest : public StandinFixture {
     EXPECT_EQ(answer.value("code", 0), 200) << endpoint << dumpJson(answer);
     return answer.value("items", Json::array());
   }
-  const Fields today = period(stamp(2024, 3, 5, 3), stamp(2024, 3, 6, 3));
-  const Fields week = period(stamp(2024, 2, 28, 3), stamp(2024, 3, 5, 3));
+  const Fields today = period(salesStamp(2024, 3, 5, 3), salesStamp(2024, 3, 6, 3));
+  const Fields week = period(salesStamp(2024, 2, 28, 3), salesStamp(2024, 3, 5, 3));
   QString token;
 };
 

@@ -6,12 +6,12 @@
 namespace tallora::standin::test {
 
 namespace {
-const QString kBoss = QStringLiteral("13800138000");
-const QString kCashier = QStringLiteral("13800138002");
+const QString kTitleBoss = QStringLiteral("13800138000");
+const QString kTitleCashier = QStringLiteral("13800138002");
 }  // namespace
 
 TEST_F(StandinFixture, ATitleKeepsItsRulesTextAsSent) {
-  const QString boss = signIn(kBoss);
+  const QString boss = signIn(kTitleBoss);
   const QString bare =
       QStringLiteral(R"({"perServiceFixedDeduct":{ 1:30.0, 2:0.0},"type":"FIXED_DEDUCT_PER_SERVICE"})");
   Json title{{"accumulation", 1},
@@ -58,11 +58,11 @@ TEST_F(StandinFixture, ATitleKeepsItsRulesTextAsSent) {
   EXPECT_EQ(store(QStringLiteral("api/title/update.do"), boss, unknown).value("code", 0), 4000);
   Fields good = bad;
   good[5].second = quoted;
-  EXPECT_EQ(store(QStringLiteral("api/title/update.do"), signIn(kCashier), good).value("code", 0), 4003);
+  EXPECT_EQ(store(QStringLiteral("api/title/update.do"), signIn(kTitleCashier), good).value("code", 0), 4003);
 }
 
 TEST_F(StandinFixture, CopyingTitlesFromTheSecondStoreAddsTheNamesTheStoreLacks) {
-  const QString boss = signIn(kBoss);
+  const QString boss = signIn(kTitleBoss);
   const Json merged = store(QStringLiteral("api/title/merge.do"), boss, {{"sourceid", "3"}});
   ASSERT_EQ(merged.value("code", 0), 200) << dumpJson(merged);
   EXPECT_EQ(names(merged), (QStringList{QStringLiteral("技师"), QStringLiteral("高级技师"),

@@ -7,7 +7,7 @@ namespace tallora::standin {
 
 namespace {
 
-const QString kModule = QStringLiteral("announcement");
+const QString kAnnouncementModule = QStringLiteral("announcement");
 constexpr int kMaxTitle = 300;
 constexpr int kMaxContent = 5000;
 
@@ -32,11 +32,11 @@ Json create(Call& c) {
   if (!t) return t.failure();
   Json record{{"storeId", c.storeId}, {"title", toStd(t->first)}, {"content", toStd(t->second)}, {"cdate", c.ctx.nowMs()}};
   Json stored;
-  c.ctx.db.transaction([&] { stored = c.ctx.records.create(kModule, c.storeId, c.cloudId, std::move(record)); });
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(kAnnouncementModule, c.storeId, c.cloudId, std::move(record)); });
   return changed(c, objectAnswer(stored, QStringLiteral("发布成功")));
 }
 
-Json update(Call& c) {
+Json updateAnnouncement(Call& c) {
   if (!manages(c)) return refused();
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("公告"));
   if (!id) return id.failure();
@@ -48,7 +48,7 @@ Json update(Call& c) {
   record["title"] = toStd(t->first);
   record["content"] = toStd(t->second);
   record["mdate"] = toStd(c.ctx.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-  c.ctx.db.transaction([&] { c.ctx.records.replace(kModule, row->id, record); });
+  c.ctx.db.transaction([&] { c.ctx.records.replace(kAnnouncementModule, row->id, record); });
   return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
 }
 
@@ -63,10 +63,10 @@ Json removeAll(Call& c) {
   const qint64 now = c.ctx.nowMs();
   const QString by = operatorName(c);
   c.ctx.db.transaction([&] {
-    for (StoredRecord& r : c.ctx.records.list(kModule, storeScope(c))) {
+    for (StoredRecord& r : c.ctx.records.list(kAnnouncementModule, storeScope(c))) {
       r.json["ddate"] = now;
       r.json["dop"] = toStd(by);
-      c.ctx.records.markDeleted(kModule, r.id, r.json);
+      c.ctx.records.markDeleted(kAnnouncementModule, r.id, r.json);
     }
   });
   return changed(c, okEnvelope(QStringLiteral("删除成功")));
@@ -75,11 +75,11 @@ Json removeAll(Call& c) {
 }  // namespace
 
 void registerAnnouncementApi(StoreRoutes& routes) {
-  routes.describe(kModule, {.writePage = Functions::AnnouncementList});
+  routes.describe(kAnnouncementModule, {.writePage = Functions::AnnouncementList});
   const Access manage{.right = AllAuth::an};
   routes.add(QStringLiteral("announcement/querylist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
   routes.add(QStringLiteral("announcement/create"), create, manage);
-  routes.add(QStringLiteral("announcement/update"), update, manage);
+  routes.add(QStringLiteral("announcement/update"), updateAnnouncement, manage);
   routes.add(QStringLiteral("announcement/delete"), remove, manage);
   routes.add(QStringLiteral("announcement/deleteall"), removeAll, manage);
 }

@@ -244,3 +244,5 @@ void AudioPlayer::report(const Event& event) {
 }
 
 }  // namespace tallora
+
+#undef TALLORA_GSTREAMER_BACKEND  // the next source of a unity batch has its own view

@@ -15,14 +15,14 @@
 namespace tallora {
 namespace {
 
-constexpr qreal kRadius = 8;
+constexpr qreal kCardRadius = 8;
 
 // A rectangle with only its top (or only its bottom) corners rounded.
 QPainterPath halfRounded(const QRectF& r, bool top) {
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
-  path.addRoundedRect(r, kRadius, kRadius);
-  path.addRect(top ? r.adjusted(0, kRadius, 0, 0) : r.adjusted(0, 0, 0, -kRadius));
+  path.addRoundedRect(r, kCardRadius, kCardRadius);
+  path.addRect(top ? r.adjusted(0, kCardRadius, 0, 0) : r.adjusted(0, 0, 0, -kCardRadius));
   return path.simplified();
 }
 

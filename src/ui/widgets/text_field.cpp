@@ -18,7 +18,7 @@ namespace tallora {
 namespace {
 
 constexpr int kLabelPx = 12;
-constexpr qreal kRadius = 4;
+constexpr qreal kFieldRadius = 4;
 
 // The editors tell their field about focus changes after they have handled them (a line
 // edit selects its text on a Tab focus), so that the field's owner acts last.
@@ -270,7 +270,7 @@ void TextField::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
   QPainterPath path;
-  path.addRoundedRect(box, kRadius, kRadius);
+  path.addRoundedRect(box, kFieldRadius, kFieldRadius);
   if (config_.fill) p.fillPath(path, config_.fill());
   const bool focused = editor_->hasFocus();
   if (config_.outlined) {

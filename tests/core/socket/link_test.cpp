@@ -37,7 +37,7 @@ namespace {
 using test::FakeRelay;
 using test::waitFor;
 
-QByteArray bytes(std::initializer_list<int> values) {
+QByteArray linkBytes(std::initializer_list<int> values) {
   QByteArray out;
   for (int v : values) out.append(static_cast<char>(v));
   return out;
@@ -138,9 +138,9 @@ class LinkedMode : public ::testing::Test {
 TEST_F(LinkedMode, RegistersWithTheSessionsIdentity) {
   start();
   ASSERT_EQ(relay.received.size(), 1);
-  EXPECT_EQ(relay.received[0].getFlattedBuffer(), bytes({0, 0, 0, 12, 0, 0, 0, 22, 0, 0, 0, 1, 0, 0, 0, 2}));
+  EXPECT_EQ(relay.received[0].getFlattedBuffer(), linkBytes({0, 0, 0, 12, 0, 0, 0, 22, 0, 0, 0, 1, 0, 0, 0, 2}));
   GlobalInfo::store.reset();
-  EXPECT_EQ(RemoteOperationInstance::getDefaultBuffer(), bytes({0, 0, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(RemoteOperationInstance::getDefaultBuffer(), linkBytes({0, 0, 0, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(LinkedMode, CardRequestIsServedOnlyAfterTheRelayAnsweredTheRegistration) {
@@ -150,14 +150,14 @@ TEST_F(LinkedMode, CardRequestIsServedOnlyAfterTheRelayAnsweredTheRegistration) 
   relay.send(CommunicationItem(30));
   ASSERT_TRUE(gotCommands(2));
   ASSERT_TRUE(waitFor([&] { return dialogs.opened.size() == 1; }));
-  EXPECT_EQ(relay.received[1].getFlattedBuffer(), bytes({0, 0, 0, 4, 0, 0, 0, 0x1F}));
+  EXPECT_EQ(relay.received[1].getFlattedBuffer(), linkBytes({0, 0, 0, 4, 0, 0, 0, 0x1F}));
   EXPECT_EQ(dialogs.opened[0]->request.hintText, test::u("请输入会员卡号或者电话号码"));
   EXPECT_TRUE(dialogs.opened[0]->request.number);
   EXPECT_EQ(dialogs.opened[0]->request.max, 16);
   dialogs.opened[0]->answer(QStringLiteral("1234"));
   ASSERT_TRUE(gotCommands(3));
   EXPECT_EQ(relay.received[2].getFlattedBuffer(),
-            bytes({0, 0, 0, 0x0C, 0, 0, 0, 0x24, 0, 0, 0, 4, 0x31, 0x32, 0x33, 0x34}));
+            linkBytes({0, 0, 0, 0x0C, 0, 0, 0, 0x24, 0, 0, 0, 4, 0x31, 0x32, 0x33, 0x34}));
   EXPECT_EQ(relay.commands(), (QList<quint32>{22, 31, 36}));
 }
 
@@ -328,7 +328,7 @@ TEST_F(LinkedMode, ErrorFrameBecomesAFailedEventAndATipThatClosesASecondLater) {
   // Only the tip's pause runs on the fake timers (the link's heartbeat started before).
   test::ScopedFakeTime time{QDateTime::currentDateTime()};
   time.install();
-  relay.send(CommunicationItem(31, bytes({0xFF, 3, 0, 5})));
+  relay.send(CommunicationItem(31, linkBytes({0xFF, 3, 0, 5})));
   ASSERT_TRUE(waitFor([&] { return !events.isEmpty(); }));
   EXPECT_EQ(events[0].type, RemoteOperationType::unknown);
   EXPECT_EQ(*events[0].message, test::u("业务错误: 5"));

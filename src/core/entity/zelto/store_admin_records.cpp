@@ -60,7 +60,7 @@ TALLORA_RECORD_CODEC(StoreEntity,
 
 namespace {
 
-QString textOr(const std::optional<QString>& t) { return t.value_or(QString()); }
+QString adminTextOr(const std::optional<QString>& t) { return t.value_or(QString()); }
 
 using recordText::present;
 
@@ -68,7 +68,7 @@ const QString kSeconds = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 }  // namespace
 
-QString StoreEntity::getItem() const { return textOr(shopName); }
+QString StoreEntity::getItem() const { return adminTextOr(shopName); }
 
 QString StoreEntity::getDescription() const {
   QString out;
@@ -82,12 +82,12 @@ QString StoreEntity::getDescription() const {
 
 QHash<QString, QString> StoreEntity::getTableColumns() const {
   return {
-      {QStringLiteral("name"), textOr(shopName)},
-      {QStringLiteral("tele"), textOr(tel)},
-      {QStringLiteral("location"), textOr(location)},
-      {QStringLiteral("address"), textOr(address)},
+      {QStringLiteral("name"), adminTextOr(shopName)},
+      {QStringLiteral("tele"), adminTextOr(tel)},
+      {QStringLiteral("location"), adminTextOr(location)},
+      {QStringLiteral("address"), adminTextOr(address)},
       {QStringLiteral("startTime"), QString::number(sdate.value_or(1)) + QStringLiteral("号")},
-      {QStringLiteral("shopIntro"), textOr(remark)},
+      {QStringLiteral("shopIntro"), adminTextOr(remark)},
       {QStringLiteral("yuyueTime"), yuyueStart.value_or(QStringLiteral("08:00")) + QLatin1Char('-') +
                                         yuyueEnd.value_or(QStringLiteral("24:00"))},
   };
@@ -152,14 +152,14 @@ QHash<QString, QString> StoreActionLogEntity::getTableColumns() const {
   return {
       {QStringLiteral("type"), getItem()},
       {QStringLiteral("content"), content},
-      {QStringLiteral("operator"), textOr(opName)},
+      {QStringLiteral("operator"), adminTextOr(opName)},
       {QStringLiteral("time"), intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm"))},
   };
 }
 
 QString StoreActionLogEntity::getDescription() const {
   return withoutNull(info) + QStringLiteral("操作时间：") + intEx::toTime(cdate.value_or(0), kSeconds) +
-         QStringLiteral("，\n操作员：") + textOr(opName);
+         QStringLiteral("，\n操作员：") + adminTextOr(opName);
 }
 
 bool StoreActionLogEntity::setByName(const QString& key, const Json& value) {
@@ -263,17 +263,17 @@ QHash<QString, QString> SMSExamineLogEntity::getTableColumns() const {
   return {
       {QStringLiteral("cdate"), intEx::toTime(cdate.value_or(0), kSeconds)},
       {QStringLiteral("count"), QString::number(getRealSmsCount())},
-      {QStringLiteral("content"), textOr(content)},
-      {QStringLiteral("status"), textOr(status)},
+      {QStringLiteral("content"), adminTextOr(content)},
+      {QStringLiteral("status"), adminTextOr(status)},
       {QStringLiteral("examineStatus"), examineTitle(examineStatus)},
       {QStringLiteral("examineTime"), examineTime.value_or(0) > 0 ? intEx::toTime(*examineTime, kSeconds) : QString()},
-      {QStringLiteral("failReason"), textOr(remark)},
+      {QStringLiteral("failReason"), adminTextOr(remark)},
       {QStringLiteral("backCount"), QString::number(backSmsCount.value_or(0))},
   };
 }
 
 QString SMSExamineLogEntity::getDescription() const {
-  QString out = textOr(content) + QLatin1Char('\n') + QStringLiteral("发送时间：") +
+  QString out = adminTextOr(content) + QLatin1Char('\n') + QStringLiteral("发送时间：") +
                 intEx::toTime(cdate.value_or(0), kSeconds) + QLatin1Char('\n') + QStringLiteral("审核状态：") +
                 examineTitle(examineStatus) + QStringLiteral("，\n") + QStringLiteral("审核时间：") +
                 (examineTime.value_or(0) > 0 ? intEx::toTime(*examineTime, kSeconds) : QStringLiteral("无"));

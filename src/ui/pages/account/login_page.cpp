@@ -47,7 +47,7 @@
 namespace tallora {
 namespace {
 
-const QString kLoginFailed = QStringLiteral("登录失败！");
+const QString kLoginFailedToast = QStringLiteral("登录失败！");
 const QString kProgressText = QStringLiteral("正在加载中...");
 
 // Runs `fn` once the widget's first frame is on screen, so that a dialog opened then shows
@@ -397,7 +397,7 @@ QCoro::Task<> LoginPage::loginAfterFirstStore() {
   if (!self) co_return;
   closeProgress();
   if (!r.ok() || !r.value() || r.value()->code != 200) {
-    hooks::toastShow(kLoginFailed);
+    hooks::toastShow(kLoginFailedToast);
     co_return;
   }
   AccountViewModel::setLoginData(*r.value());

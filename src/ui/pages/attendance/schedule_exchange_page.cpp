@@ -19,7 +19,7 @@ namespace tallora {
 namespace {
 
 // The calendar month of today, the page's month when none was chosen.
-QList<qint64> thisMonth() { return DateTimeExUtils::monthCriteriaWithStamp(0); }
+QList<qint64> thisMonthStamps() { return DateTimeExUtils::monthCriteriaWithStamp(0); }
 
 bool sameDay(const ScheduleEntity& a, const ScheduleEntity& b) {
   return a.employeeId == b.employeeId && a.digitalDate == b.digitalDate;
@@ -37,7 +37,7 @@ void QueueExchangeSettingPage::initState() {
   ObjectItemEntity employee(6, QStringLiteral("员工"), first ? first->item.value_or(QString()) : QStringLiteral("无"));
   employee.entity = employeeId;
   searchMap.insert(QStringLiteral("employeeId"), std::move(employee));
-  const QList<qint64> month = thisMonth();
+  const QList<qint64> month = thisMonthStamps();
   ObjectItemEntity cdate(0, QStringLiteral("排班月份"), QStringLiteral("本月"));
   cdate.entity = month;
   searchMap.insert(QStringLiteral("cdate"), std::move(cdate));
@@ -101,7 +101,7 @@ void QueueExchangeSettingPage::onConfirmSearch() {
   if (!p) return;
   const ObjectItemEntity* month = searchMap.find(QStringLiteral("cdate"));
   QList<qint64> range = month ? payloadAs<QList<qint64>>(month->entity).value_or(QList<qint64>()) : QList<qint64>();
-  if (range.size() != 2) range = thisMonth();
+  if (range.size() != 2) range = thisMonthStamps();
   const ObjectItemEntity* employee = searchMap.find(QStringLiteral("employeeId"));
   const qint64 oldStart = p->start, oldEnd = p->end, oldEmployee = p->employeeId;
   p->start = range[0];

@@ -33,7 +33,7 @@ namespace {
 const char* kHolder = R"({"code":200,"result":"ok","object":{"id":4,"bossId":7,"name":"郑伟",
     "passwd":"e10adc3949ba59abbe56e057f20f883e","grade":{"id":5,"name":"足疗十次卡","cardType":"ONCE_CARD"},
     "onceCardInfos":"[{\"serviceId\":1,\"num\":8,\"vTime\":0,\"newPrice\":8800},{\"serviceId\":1,\"num\":10,\"vTime\":1900000000000,\"newPrice\":8000}]"}})";
-const char* kSaved = R"({"code":200,"result":"ok","object":{"id":77}})";
+const char* kOnceCardSaved = R"({"code":200,"result":"ok","object":{"id":77}})";
 
 class SerialCounter : public UuidSource {
  public:
@@ -134,7 +134,7 @@ TEST_F(OnceCardPageTest, ANewBillAsksThePasswordIsSentOnceAndRetriesWithTheSameS
       EXPECT_EQ(failed->messageText()->text(), "网络繁忙");
       failed->frame()->confirmButton()->click();
       ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(w) == nullptr; }));
-      server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+      server.on(QStringLiteral("api/consume/create.do"), Reply::json(kOnceCardSaved));
     }
   }
   ToastDialog* tip = nullptr;
@@ -165,7 +165,7 @@ TEST_F(OnceCardPageTest, AStoredBillIsUpdatedWithItsIdWithoutPasswordOrReceipt) 
   ConsumeOnceCardEditPage* page = open(QStringLiteral("/ConsumeOnceCardEdit?action=1"), bill);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->findChild<MyAppBar*>()->titleText()->text(), "编辑次卡结账");
-  server.on(QStringLiteral("api/consume/updatev2.do"), Reply::json(kSaved));
+  server.on(QStringLiteral("api/consume/updatev2.do"), Reply::json(kOnceCardSaved));
   page->keyCtrlS2SaveData();
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   EXPECT_EQ(topContent<ConsumeConfirmDialog>(w), nullptr);
