@@ -194,3 +194,29 @@ function(tallora_autogen_tracks_sources target)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/ParseCache.txt)
   endif()
 endfunction()
+
+# AUTOMOC compiles all of a target's moc output in one step (mocs_compilation.cpp), which for
+# the UI library is the slowest single step of the build. Here that file is left out and its
+# moc outputs are dealt into COUNT parts by the hash of their names (cmake/split_mocs.cmake,
+# run after moc each build), each part one compile step: a new header reshuffles no other
+# part. COUNT is fixed because the parts must be known when CMake configures, while which
+# headers need moc is known only when moc has run.
+function(tallora_split_mocs target count)
+  get_target_property(_bin ${target} BINARY_DIR)
+  set(_all "${_bin}/${target}_autogen/mocs_compilation.cpp")
+  set_source_files_properties("${_all}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  set(_prefix "${_bin}/${target}_mocs/mocs_")
+  math(EXPR _last "${count} - 1")
+  set(_parts "")
+  foreach(_i RANGE ${_last})
+    list(APPEND _parts "${_prefix}${_i}.cpp")
+  endforeach()
+  add_custom_command(OUTPUT ${_parts}
+    COMMAND ${CMAKE_COMMAND} -DIN=${_all} -DOUT_PREFIX=${_prefix} -DCOUNT=${count}
+      -P ${PROJECT_SOURCE_DIR}/cmake/split_mocs.cmake
+    DEPENDS "${_all}" ${PROJECT_SOURCE_DIR}/cmake/split_mocs.cmake
+    COMMENT "Dealing the moc outputs of ${target} into ${count} parts" VERBATIM)
+  # The parts hold moc output only: moc need not scan them (and must not wait for them).
+  set_source_files_properties(${_parts} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${_parts})
+endfunction()

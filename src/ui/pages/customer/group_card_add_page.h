@@ -12,10 +12,10 @@
 #include "core/enums/card_type.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/widgets/form_items.h"
 
 namespace tallora {
 
-class ClickItem;
 class TextEditController;
 
 class GroupCardAddPresenter : public BasePagePresenter {

@@ -23,6 +23,7 @@
 #include "core/entity/zelra/signature_info_entity.h"
 #include "core/enums/zelto.h"
 #include "core/enums/others.h"
+#include "ui/widgets/form_items.h"
 
 class QVBoxLayout;
 class QWidget;
@@ -30,7 +31,6 @@ class QWidget;
 namespace tallora {
 
 class BasePagePresenter;
-class ClickItem;
 
 namespace sms {
 
