@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
-#include "support/fake_http_server.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/base/menu_rows.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
@@ -30,7 +28,7 @@ EmployeeItemEntity staff(qint64 id, const char* sn, const char* name, bool leave
   return e;
 }
 
-QList<qint64> moveIds(const QList<EmployeeItemEntity>& q) {
+QList<qint64> ids(const QList<EmployeeItemEntity>& q) {
   QList<qint64> out;
   for (const EmployeeItemEntity& e : q) out << e.id.value_or(0);
   return out;
@@ -42,7 +40,7 @@ QStringList labels(const QList<ObjectItemEntity>& rows) {
   return out;
 }
 
-const QList<EmployeeItemEntity> kMoveQueue = {staff(12, "1", "甲"), staff(7, "2", "乙"), staff(30, "3", "丙"),
+const QList<EmployeeItemEntity> kQueue = {staff(12, "1", "甲"), staff(7, "2", "乙"), staff(30, "3", "丙"),
                                           staff(5, "4", "丁")};
 
 }  // namespace
@@ -71,15 +69,15 @@ TEST(QueueMenu, EntriesFollowPositionRightsAndEdition) {
 }
 
 TEST(QueueMenu, MovesRearrangeACopyOfTheQueue) {
-  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 3, 2)), (QList<qint64>{5, 12, 7, 30}));
-  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 0, 3)), (QList<qint64>{7, 30, 5, 12}));
-  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 2, 0)), (QList<qint64>{12, 30, 7, 5}));
-  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 2, 1)), (QList<qint64>{12, 7, 5, 30}));
-  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 0, 0)), moveIds(kMoveQueue));  // nothing above the first
+  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 3, 2)), (QList<qint64>{5, 12, 7, 30}));
+  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 0, 3)), (QList<qint64>{7, 30, 5, 12}));
+  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 2, 0)), (QList<qint64>{12, 30, 7, 5}));
+  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 2, 1)), (QList<qint64>{12, 7, 5, 30}));
+  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 0, 0)), ids(kQueue));  // nothing above the first
   // Below a colleague higher up and below one lower down.
-  EXPECT_EQ(moveIds(work_queue::movedBelow(kMoveQueue, 5, 12)), (QList<qint64>{12, 5, 7, 30}));
-  EXPECT_EQ(moveIds(work_queue::movedBelow(kMoveQueue, 12, 30)), (QList<qint64>{7, 30, 12, 5}));
-  EXPECT_EQ(work_queue::queueIds(kMoveQueue), "[12,7,30,5]");
+  EXPECT_EQ(ids(work_queue::movedBelow(kQueue, 5, 12)), (QList<qint64>{12, 5, 7, 30}));
+  EXPECT_EQ(ids(work_queue::movedBelow(kQueue, 12, 30)), (QList<qint64>{7, 30, 12, 5}));
+  EXPECT_EQ(work_queue::queueIds(kQueue), "[12,7,30,5]");
 }
 
 TEST(QueueMenu, TurnCountIsAWholeNumber) {
@@ -94,58 +92,33 @@ Json employeeJson(qint64 id, const char* sn, const char* name) {
   return Json{{"id", id}, {"sn", sn}, {"name", name}, {"item", name}, {"turnCount", 1}};
 }
 
-QByteArray movesAnswer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}}));
-}
-
 HomeItem queueTab() {
   for (const HomeItem& item : MainPcProvider::findHomeManagerItem())
     if (item.shortcutKey == Qt::Key_Q) return item;
   return {};
 }
 
-class QueueMovesTest : public ::testing::Test {
+class QueueMovesTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
-    win = std::make_unique<TestWindow>(QSize(1600, 900));
+    PageTest::SetUp();
     server.on("api/queue2/getcurrentqueue.do",
-              Reply::json(movesAnswer(Json::array({employeeJson(12, "1", "甲"), employeeJson(7, "2", "乙"),
+              Reply::json(rowsAnswer(Json::array({employeeJson(12, "1", "甲"), employeeJson(7, "2", "乙"),
                                               employeeJson(30, "3", "丙"), employeeJson(5, "5", "丁")}))));
-  }
-  void TearDown() override {
-    win.reset();
-    GlobalInfo::clearData();
   }
   MainHomeListPage<EmployeeItemEntity>* open() {
     auto* page = dynamic_cast<MainHomeListPage<EmployeeItemEntity>*>(home_list::makePage(queueTab()));
     if (!page) return nullptr;
-    win->nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(server.waitForRequests(1));
     EXPECT_TRUE(waitFor([page] { return page->mounted() && !page->isShowDialog() && page->presenter()->items.size() == 4; }));
     return page;
   }
   QList<RecordedRequest> to(const QString& path) const { return server.requestsTo(path); }
-  ConfirmDialog* question() {
-    waitFor([&] { return topContent<ConfirmDialog>(*win) != nullptr; });
-    return topContent<ConfirmDialog>(*win);
-  }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
   void tap(MainHomeListPage<EmployeeItemEntity>* page, int index) {
     page->onTapEdit(page->presenter()->items.at(index), index);
-    ASSERT_TRUE(waitFor([&] { return topMenu(*win) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return topMenu(*w) != nullptr; }));
   }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> win;
 };
 
 }  // namespace
@@ -153,11 +126,11 @@ class QueueMovesTest : public ::testing::Test {
 TEST_F(QueueMovesTest, MoveToTheTopAsksThenPostsTheWholeOrderAndTakesTheAnswer) {
   signIn(RoleEnum::CASHIER, 1, {"c_adjust_turn"});
   server.on("api/queue2/setcurrentqueue.do",
-            Reply::json(movesAnswer(Json::array({employeeJson(5, "5", "丁"), employeeJson(12, "1", "甲")}))));
+            Reply::json(rowsAnswer(Json::array({employeeJson(5, "5", "丁"), employeeJson(12, "1", "甲")}))));
   auto* page = open();
   ASSERT_TRUE(page);
   tap(page, 3);
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("移至首位")));
+  ASSERT_TRUE(pickRow(*w, QStringLiteral("移至首位")));
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), "是否将5号丁移至首位？");
@@ -165,7 +138,7 @@ TEST_F(QueueMovesTest, MoveToTheTopAsksThenPostsTheWholeOrderAndTakesTheAnswer) 
   ASSERT_TRUE(waitFor([&] { return to("api/queue2/setcurrentqueue.do").size() == 1; }));
   EXPECT_EQ(to("api/queue2/setcurrentqueue.do").first().field("queue"), "[5,12,7,30]");
   EXPECT_EQ(toast(), "设置成功");
-  EXPECT_EQ(moveIds(GlobalInfo::queueEmployees).mid(0, 2), (QList<qint64>{5, 12}));
+  EXPECT_EQ(ids(GlobalInfo::queueEmployees).mid(0, 2), (QList<qint64>{5, 12}));
   // The tip closed: the list comes again from the server.
   EXPECT_TRUE(waitFor([&] { return to("api/queue2/getcurrentqueue.do").size() == 2; }));
 }
@@ -178,12 +151,12 @@ TEST_F(QueueMovesTest, WithoutTheRightOnlyStopAndTheTurnCountWhichPostsWholeNumb
   for (const char* typed : {"3.5", "3"}) {
     tap(page, 1);
     QStringList shown;
-    for (const ObjectItemEntity* r : topMenu(*win)->visibleRows()) shown << r->item.value_or(QString());
+    for (const ObjectItemEntity* r : topMenu(*w)->visibleRows()) shown << r->item.value_or(QString());
     EXPECT_EQ(shown, (QStringList{"停牌", "修改圈数"}));
-    ASSERT_TRUE(pickRow(*win, QStringLiteral("修改圈数")));
-    ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*win) != nullptr; }));
-    typeText(topContent<InputDialog>(*win)->field()->editor(), QString::fromUtf8(typed));
-    topContent<InputDialog>(*win)->confirm();
+    ASSERT_TRUE(pickRow(*w, QStringLiteral("修改圈数")));
+    ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
+    typeText(topContent<InputDialog>(*w)->field()->editor(), QString::fromUtf8(typed));
+    topContent<InputDialog>(*w)->confirm();
     if (QString::fromUtf8(typed) == "3.5") {
       EXPECT_EQ(toast(), "请输入整数圈数");
       EXPECT_TRUE(to("api/queue2/adjust.do").isEmpty());
@@ -204,7 +177,7 @@ TEST_F(QueueMovesTest, StopAsksAndPostsTheEditionFlag) {
   auto* page = open();
   ASSERT_TRUE(page);
   tap(page, 0);
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("停牌")));
+  ASSERT_TRUE(pickRow(*w, QStringLiteral("停牌")));
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), "是否将1号甲停牌？");
