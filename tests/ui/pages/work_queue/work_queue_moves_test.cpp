@@ -28,7 +28,7 @@ EmployeeItemEntity staff(qint64 id, const char* sn, const char* name, bool leave
   return e;
 }
 
-QList<qint64> ids(const QList<EmployeeItemEntity>& q) {
+QList<qint64> moveIds(const QList<EmployeeItemEntity>& q) {
   QList<qint64> out;
   for (const EmployeeItemEntity& e : q) out << e.id.value_or(0);
   return out;
@@ -40,7 +40,7 @@ QStringList labels(const QList<ObjectItemEntity>& rows) {
   return out;
 }
 
-const QList<EmployeeItemEntity> kQueue = {staff(12, "1", "甲"), staff(7, "2", "乙"), staff(30, "3", "丙"),
+const QList<EmployeeItemEntity> kMoveQueue = {staff(12, "1", "甲"), staff(7, "2", "乙"), staff(30, "3", "丙"),
                                           staff(5, "4", "丁")};
 
 }  // namespace
@@ -69,15 +69,15 @@ TEST(QueueMenu, EntriesFollowPositionRightsAndEdition) {
 }
 
 TEST(QueueMenu, MovesRearrangeACopyOfTheQueue) {
-  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 3, 2)), (QList<qint64>{5, 12, 7, 30}));
-  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 0, 3)), (QList<qint64>{7, 30, 5, 12}));
-  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 2, 0)), (QList<qint64>{12, 30, 7, 5}));
-  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 2, 1)), (QList<qint64>{12, 7, 5, 30}));
-  EXPECT_EQ(ids(work_queue::movedQueue(kQueue, 0, 0)), ids(kQueue));  // nothing above the first
+  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 3, 2)), (QList<qint64>{5, 12, 7, 30}));
+  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 0, 3)), (QList<qint64>{7, 30, 5, 12}));
+  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 2, 0)), (QList<qint64>{12, 30, 7, 5}));
+  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 2, 1)), (QList<qint64>{12, 7, 5, 30}));
+  EXPECT_EQ(moveIds(work_queue::movedQueue(kMoveQueue, 0, 0)), moveIds(kMoveQueue));  // nothing above the first
   // Below a colleague higher up and below one lower down.
-  EXPECT_EQ(ids(work_queue::movedBelow(kQueue, 5, 12)), (QList<qint64>{12, 5, 7, 30}));
-  EXPECT_EQ(ids(work_queue::movedBelow(kQueue, 12, 30)), (QList<qint64>{7, 30, 12, 5}));
-  EXPECT_EQ(work_queue::queueIds(kQueue), "[12,7,30,5]");
+  EXPECT_EQ(moveIds(work_queue::movedBelow(kMoveQueue, 5, 12)), (QList<qint64>{12, 5, 7, 30}));
+  EXPECT_EQ(moveIds(work_queue::movedBelow(kMoveQueue, 12, 30)), (QList<qint64>{7, 30, 12, 5}));
+  EXPECT_EQ(work_queue::queueIds(kMoveQueue), "[12,7,30,5]");
 }
 
 TEST(QueueMenu, TurnCountIsAWholeNumber) {
@@ -138,7 +138,7 @@ TEST_F(QueueMovesTest, MoveToTheTopAsksThenPostsTheWholeOrderAndTakesTheAnswer) 
   ASSERT_TRUE(waitFor([&] { return to("api/queue2/setcurrentqueue.do").size() == 1; }));
   EXPECT_EQ(to("api/queue2/setcurrentqueue.do").first().field("queue"), "[5,12,7,30]");
   EXPECT_EQ(toast(), "设置成功");
-  EXPECT_EQ(ids(GlobalInfo::queueEmployees).mid(0, 2), (QList<qint64>{5, 12}));
+  EXPECT_EQ(moveIds(GlobalInfo::queueEmployees).mid(0, 2), (QList<qint64>{5, 12}));
   // The tip closed: the list comes again from the server.
   EXPECT_TRUE(waitFor([&] { return to("api/queue2/getcurrentqueue.do").size() == 2; }));
 }
