@@ -147,7 +147,7 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
     int columns;
   } cases[] = {{RoleEnum::CASHIER, false, 13}, {RoleEnum::CASHIER, true, 17}, {RoleEnum::BOSS, false, 17}};
   for (const auto& k : cases) {
-    SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(k.role)).arg(k.commission));
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(k.role)).arg(k.commission).toStdString());
     if (k.role == RoleEnum::BOSS) signIn(RoleEnum::BOSS);
     else signInCashier();
     GlobalInfo::canViewCommission = k.commission;
@@ -155,7 +155,7 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
     auto* page = open<EmployeeFlowPage>("/employeeFlow");
     ASSERT_TRUE(server.waitForRequests(before + 1));
     EXPECT_TRUE(server.last().path.endsWith(kFlow));
-    EXPECT_EQ(sentFields(server.last()), today + QStringList{"page=1", R"(order={"direction":0,"field":"cdate"})"});
+    EXPECT_EQ(sentFields(server.last()), (today + QStringList{"page=1", R"(order={"direction":0,"field":"cdate"})"}));
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
     EXPECT_EQ(headersOf(page).size(), k.columns);
     EXPECT_EQ(headersOf(page).contains(QStringLiteral("服务提成")), k.columns == 17);
@@ -418,7 +418,7 @@ TEST_F(StaffStatPageTest, IncomeFoldsPerEmployeeAndExportsThePeriod) {
   server.on(kIncome, Reply::bytes("workbook", "application/vnd.ms-excel"));
   pressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒员工创收统计导出成功，是否打开？"));
-  EXPECT_EQ(sentFields(server.last()), QStringList{"xls=true"} + today + QStringList{"page=-1"});
+  EXPECT_EQ(sentFields(server.last()), (QStringList{"xls=true"} + today + QStringList{"page=-1"}));
 }
 
 }  // namespace
