@@ -126,7 +126,7 @@ TEST_F(StaffStatPageTest, FlowStoresOfOneEmployeeMergeIntoOneRow) {
        R"([{"name":"甲","refId":0,"storeId":2,"shopName":"一店"},{"name":"乙","refId":0,"storeId":3,"shopName":"二店"},
            {"name":"丙","storeId":2},{"name":"丁","storeId":3}])",
        {"甲|一店||", "乙|二店||", "丙|||", "丁|||"}},
-      {"the total row stays first, alone", R"([{"queueHour":4},{"name":"甲","refId":7,"storeId":2,"queueHour":4}])",
+      {"the total row stays first, alone", R"([{"queueHour":4},{"name":"甲","refId":7,"employeeId":7,"storeId":2,"queueHour":4}])",
        {"总计||4|", "甲||4|"}},
   };
   for (const auto& k : cases) {
