@@ -357,6 +357,7 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   page->onTapAdd();
   chooseFromMenu(QStringLiteral("员工服务钟数排行"));
   EXPECT_EQ(toast(), QStringLiteral("x"));
+  EXPECT_EQ(page->getSubTitle(), QStringLiteral("会员消费排行"));
   page->listPresenter()->onRefresh();
   ASSERT_TRUE(server.waitForRequests(4));
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankcustomer.do")));
