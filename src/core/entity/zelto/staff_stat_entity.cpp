@@ -10,70 +10,70 @@
 
 namespace tallora {
 
-using EAC = EmployeeAuditCashier;
+using StaffStatDayRow = EmployeeAuditCashier;
 TALLORA_RECORD_CODEC(EmployeeAuditCashier,
-  c.field("id", &EAC::id)
-   .field("item", &EAC::item)
-   .field("description", &EAC::description)
-   .field("day", &EAC::day)
-   .field("employeeId", &EAC::employeeId)
-   .field("serviceId", &EAC::serviceId)
-   .field("appointCount", &EAC::appointCount)
-   .field("appointHour", &EAC::appointHour)
-   .field("appointCommission", &EAC::appointCommission)
-   .field("queueCount", &EAC::queueCount)
-   .field("queueHour", &EAC::queueHour)
-   .field("queueCommission", &EAC::queueCommission)
-   .field("conditionCount", &EAC::conditionCount)
-   .field("conditionHour", &EAC::conditionHour)
-   .field("conditionCommission", &EAC::conditionCommission)
-   .field("tempCount", &EAC::tempCount)
-   .field("tempHour", &EAC::tempHour)
-   .field("tempCommission", &EAC::tempCommission)
-   .field("addCount", &EAC::addCount)
-   .field("addHour", &EAC::addHour)
-   .field("addCommission", &EAC::addCommission)
-   .field("addWorkCount", &EAC::addWorkCount)
-   .field("addWorkHour", &EAC::addWorkHour)
-   .field("addWorkCommission", &EAC::addWorkCommission)
-   .field("services", &EAC::services);
+  c.field("id", &StaffStatDayRow::id)
+   .field("item", &StaffStatDayRow::item)
+   .field("description", &StaffStatDayRow::description)
+   .field("day", &StaffStatDayRow::day)
+   .field("employeeId", &StaffStatDayRow::employeeId)
+   .field("serviceId", &StaffStatDayRow::serviceId)
+   .field("appointCount", &StaffStatDayRow::appointCount)
+   .field("appointHour", &StaffStatDayRow::appointHour)
+   .field("appointCommission", &StaffStatDayRow::appointCommission)
+   .field("queueCount", &StaffStatDayRow::queueCount)
+   .field("queueHour", &StaffStatDayRow::queueHour)
+   .field("queueCommission", &StaffStatDayRow::queueCommission)
+   .field("conditionCount", &StaffStatDayRow::conditionCount)
+   .field("conditionHour", &StaffStatDayRow::conditionHour)
+   .field("conditionCommission", &StaffStatDayRow::conditionCommission)
+   .field("tempCount", &StaffStatDayRow::tempCount)
+   .field("tempHour", &StaffStatDayRow::tempHour)
+   .field("tempCommission", &StaffStatDayRow::tempCommission)
+   .field("addCount", &StaffStatDayRow::addCount)
+   .field("addHour", &StaffStatDayRow::addHour)
+   .field("addCommission", &StaffStatDayRow::addCommission)
+   .field("addWorkCount", &StaffStatDayRow::addWorkCount)
+   .field("addWorkHour", &StaffStatDayRow::addWorkHour)
+   .field("addWorkCommission", &StaffStatDayRow::addWorkCommission)
+   .field("services", &StaffStatDayRow::services);
 )
 
-using RDE = RankDailyEntity;
+using StaffStatRankRow = RankDailyEntity;
 TALLORA_RECORD_CODEC(RankDailyEntity,
-  c.field("month", &RDE::month)
-   .field("date", &RDE::date)
-   .field("serviceCount", &RDE::serviceCount)
-   .field("serviceHour", &RDE::serviceHour)
-   .field("appointServiceCount", &RDE::appointServiceCount)
-   .field("appointServiceHour", &RDE::appointServiceHour)
-   .field("queueServiceCount", &RDE::queueServiceCount)
-   .field("queueServiceHour", &RDE::queueServiceHour)
-   .field("totalPay", &RDE::totalPay)
-   .field("vipPay", &RDE::vipPay)
-   .field("cashPay", &RDE::cashPay)
-   .field("otherPay", &RDE::otherPay)
-   .field("type", &RDE::type)
-   .field("item", &RDE::item)
-   .field("description", &RDE::description);
+  c.field("month", &StaffStatRankRow::month)
+   .field("date", &StaffStatRankRow::date)
+   .field("serviceCount", &StaffStatRankRow::serviceCount)
+   .field("serviceHour", &StaffStatRankRow::serviceHour)
+   .field("appointServiceCount", &StaffStatRankRow::appointServiceCount)
+   .field("appointServiceHour", &StaffStatRankRow::appointServiceHour)
+   .field("queueServiceCount", &StaffStatRankRow::queueServiceCount)
+   .field("queueServiceHour", &StaffStatRankRow::queueServiceHour)
+   .field("totalPay", &StaffStatRankRow::totalPay)
+   .field("vipPay", &StaffStatRankRow::vipPay)
+   .field("cashPay", &StaffStatRankRow::cashPay)
+   .field("otherPay", &StaffStatRankRow::otherPay)
+   .field("type", &StaffStatRankRow::type)
+   .field("item", &StaffStatRankRow::item)
+   .field("description", &StaffStatRankRow::description);
 )
 
-using ICE = IncomeCountEntity;
+using StaffStatIncomeRow = IncomeCountEntity;
 TALLORA_RECORD_CODEC(IncomeCountEntity,
-  c.field("serviceCount", &ICE::serviceCount)
-   .field("hours", &ICE::hours)
-   .field("count", &ICE::count)
-   .field("hour", &ICE::hour)
-   .field("realPay", &ICE::realPay)
-   .field("realMoney", &ICE::realMoney)
-   .field("bonusMoney", &ICE::bonusMoney)
-   .field("percentage", &ICE::percentage)
-   .field("fixDeduct", &ICE::fixDeduct)
-   .field("item", &ICE::item)
-   .field("description", &ICE::description)
-   .field("serviceEmployee", &ICE::serviceEmployee)
-   .field("assigns", &ICE::assigns)
-   .field("index", &ICE::index);
+  c.field("serviceCount", &StaffStatIncomeRow::serviceCount)
+   .field("hours", &StaffStatIncomeRow::hours)
+   .field("count", &StaffStatIncomeRow::count)
+   .field("hour", &StaffStatIncomeRow::hour)
+   .field("realPay", &StaffStatIncomeRow::realPay)
+   .field("realMoney", &StaffStatIncomeRow::realMoney)
+   .field("bonusMoney", &StaffStatIncomeRow::bonusMoney)
+   .field("percentage", &StaffStatIncomeRow::percentage)
+   .field("fixDeduct", &StaffStatIncomeRow::fixDeduct)
+   .field("item", &StaffStatIncomeRow::item)
+   .field("description", &StaffStatIncomeRow::description)
+   .field("serviceEmployee", &StaffStatIncomeRow::serviceEmployee)
+   .field("assigns", &StaffStatIncomeRow::assigns)
+   .field("index", &StaffStatIncomeRow::index);
 )
 
 namespace {
@@ -92,12 +92,12 @@ struct StaffStatAssign {
 
 // In the texts' order: queue, appoint, condition, temp, add, add-work.
 const StaffStatAssign kStaffStatAssigns[] = {
-    {"轮钟", "queue", &EAC::queueCount, &EAC::queueHour, &EAC::queueCommission},
-    {"点钟", "appoint", &EAC::appointCount, &EAC::appointHour, &EAC::appointCommission},
-    {"选钟", "condition", &EAC::conditionCount, &EAC::conditionHour, &EAC::conditionCommission},
-    {"不排钟", "temp", &EAC::tempCount, &EAC::tempHour, &EAC::tempCommission},
-    {"加钟", "add", &EAC::addCount, &EAC::addHour, &EAC::addCommission},
-    {"加班", "addWork", &EAC::addWorkCount, &EAC::addWorkHour, &EAC::addWorkCommission},
+    {"轮钟", "queue", &StaffStatDayRow::queueCount, &StaffStatDayRow::queueHour, &StaffStatDayRow::queueCommission},
+    {"点钟", "appoint", &StaffStatDayRow::appointCount, &StaffStatDayRow::appointHour, &StaffStatDayRow::appointCommission},
+    {"选钟", "condition", &StaffStatDayRow::conditionCount, &StaffStatDayRow::conditionHour, &StaffStatDayRow::conditionCommission},
+    {"不排钟", "temp", &StaffStatDayRow::tempCount, &StaffStatDayRow::tempHour, &StaffStatDayRow::tempCommission},
+    {"加钟", "add", &StaffStatDayRow::addCount, &StaffStatDayRow::addHour, &StaffStatDayRow::addCommission},
+    {"加班", "addWork", &StaffStatDayRow::addWorkCount, &StaffStatDayRow::addWorkHour, &StaffStatDayRow::addWorkCommission},
 };
 
 // "轮钟2次，1.5钟，30元；" (the commission only for who may see it).
