@@ -1,4 +1,5 @@
 #include "core/utils/number_ex.h"
+#include "core/utils/number_precision.h"
 
 #include <QDateTime>
 #include <charconv>

@@ -51,8 +51,6 @@ QString toMoney(std::optional<double> v);
 QString toInteger(std::optional<double> v);
 // The shortest text that reads back as the number, ".0" behind a whole one ("100.0").
 QString toStr(std::optional<double> v);
-// Six significant digits, trailing zeros kept ("25.0000", "0.00000", "1.23457e+6").
-QString toPrecision6(double v);
 // Rounded to two decimals (the value of toFixed2).
 double toFixMoney(double v);
 // Yuan to whole cents, to the nearest cent, halves away from zero (19.99 → 1999).

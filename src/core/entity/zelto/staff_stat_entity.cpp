@@ -7,6 +7,7 @@
 #include "core/entity/zelto/record_context.h"
 #include "core/entity/zelto/record_text.h"
 #include "core/utils/number_ex.h"
+#include "core/utils/number_precision.h"
 
 namespace tallora {
 
