@@ -1,7 +1,11 @@
 #include "core/utils/number_ex.h"
+#include "core/utils/number_precision.h"
 
 #include <QDateTime>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -198,6 +202,22 @@ QString toInteger(std::optional<double> v) {
 QString toStr(std::optional<double> v) {
   if (!v) return {};
   return json_detail::textForm(Json(*v));
+}
+
+QString toPrecision6(double v) {
+  if (!std::isfinite(v)) return std::isnan(v) ? QStringLiteral("NaN") : (v > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
+  // The exponent after rounding to six digits decides the form (99.99996 is 100.000).
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.5e", v);
+  const char* e = std::strchr(buf, 'e');
+  const int exponent = e ? std::atoi(e + 1) : 0;
+  if (exponent < -6 || exponent >= 6) {
+    // "1.23457e+6": the exponent without leading zeros.
+    const QString mantissa = QString::fromLatin1(buf, e ? int(e - buf) : int(std::strlen(buf)));
+    return mantissa + (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + QString::number(std::abs(exponent));
+  }
+  std::snprintf(buf, sizeof buf, "%.*f", 5 - exponent, v);
+  return QString::fromLatin1(buf);
 }
 
 double toFixMoney(double v) {

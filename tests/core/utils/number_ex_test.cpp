@@ -1,4 +1,5 @@
 #include "core/utils/number_ex.h"
+#include "core/utils/number_precision.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,15 @@ TEST(DoubleEx, ShortestTextKeepsWholeRealsApartFromIntegers) {
   EXPECT_EQ(doubleEx::toStr(0.1), QStringLiteral("0.1"));
   EXPECT_EQ(doubleEx::toStr(12.345), QStringLiteral("12.345"));
   EXPECT_EQ(doubleEx::toStr(std::nullopt), QString());
+}
+
+TEST(DoubleEx, SixSignificantDigitsKeepTheirZeros) {
+  const std::pair<double, const char*> cases[] = {
+      {25, "25.0000"},        {0, "0.00000"},          {100.0 / 3, "33.3333"},   {99.999996, "100.000"},
+      {-12.5, "-12.5000"},    {0.00125, "0.00125000"}, {1234567, "1.23457e+6"}, {0.0000001234, "1.23400e-7"},
+      {999999.4, "999999"},
+  };
+  for (const auto& [v, text] : cases) EXPECT_EQ(doubleEx::toPrecision6(v), QString::fromLatin1(text)) << v;
 }
 
 TEST(DoubleEx, SumsAreReadBackFromTheirTwoDecimalText) {

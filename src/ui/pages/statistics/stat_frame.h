@@ -104,9 +104,10 @@ class StatRegroupPresenter : public StatListPresenter<T> {
 };
 
 // The presenter of a detail page fed with its parent's rows: they arrive as a 200 answer
-// without a request. Without rows it asks the server as any list does.
-template <class T>
-class StatRowsPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
+// without a request. Without rows it asks the server as its base (any list presenter of
+// T) does.
+template <class T, class Base = BaseListPagePresenter<ListIMvpView<T>, T>>
+class StatRowsPresenter : public Base {
  public:
   using Callback = ListPagePresenterBase::Callback;
   explicit StatRowsPresenter(std::optional<QList<T>> rows) : rows_(std::move(rows)) {}
@@ -116,8 +117,8 @@ class StatRowsPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
                                                      Callback onError) override {
     if (!rows_) {
-      BaseListPagePresenter<ListIMvpView<T>, T>::requestDataWithParamCallbackWithErrorCallback(
-          std::move(params), page, std::move(onSuccess), std::move(onError));
+      Base::requestDataWithParamCallbackWithErrorCallback(std::move(params), page, std::move(onSuccess),
+                                                          std::move(onError));
       return;
     }
     BaseEntity<T> answer;
@@ -247,7 +248,7 @@ class StatSearchPage : public BaseSearchPage<T> {
       p->requestDataWithParamCallbackWithErrorCallback(
           std::nullopt, 1,
           [self] {
-            if (self) self->updateMyBar();
+            if (self) self->onSearched();
           },
           [self] {
             if (!self) return;
@@ -258,10 +259,15 @@ class StatSearchPage : public BaseSearchPage<T> {
 
  protected:
   void initState() override {
-    ObjectItemEntity date(0, QStringLiteral("按日期查"), QStringLiteral("今天"));
-    this->searchMap.insert(QStringLiteral("cdate"), std::move(date));
+    this->searchMap.insert(QStringLiteral("cdate"), periodCondition());
     BaseSearchPage<T>::initState();
   }
+  // The "cdate" condition at the start: "今天" without a value (today's business day).
+  virtual ObjectItemEntity periodCondition() const {
+    return ObjectItemEntity(0, QStringLiteral("按日期查"), QStringLiteral("今天"));
+  }
+  // A search succeeded; its rows come next.
+  virtual void onSearched() { this->updateMyBar(); }
   virtual StatPeriod* period() = 0;
   // The workbook endpoint; empty: no export.
   virtual QString exportEndpoint() const { return {}; }

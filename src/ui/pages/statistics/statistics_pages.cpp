@@ -5,6 +5,7 @@
 #include "ui/pages/statistics/cashier_stat_pages.h"
 #include "ui/pages/statistics/member_stat_pages.h"
 #include "ui/pages/statistics/service_count_pages.h"
+#include "ui/pages/statistics/staff_stat_pages.h"
 #include "ui/pages/statistics/status_day_page.h"
 
 namespace tallora {
@@ -24,6 +25,7 @@ void registerStatisticsPages(PageFactories& f) {
   f.add(QStringLiteral("CashierAuditPage"),
         [](const RouteValues& v) -> QWidget* { return new CashierAuditPage(v.flag(QStringLiteral("daily"))); });
   registerMemberStatPages(f);
+  registerStaffStatPages(f);
 }
 
 }  // namespace tallora

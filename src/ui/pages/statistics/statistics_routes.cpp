@@ -2,7 +2,9 @@
 
 #include "ui/pages/areas.h"
 
+#include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/sales_stat_entity.h"
+#include "core/entity/zelto/staff_stat_entity.h"
 #include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 
@@ -11,11 +13,11 @@ namespace tallora {
 void registerStatisticsRoutes(RouteTable& t) {
   t.add("/AuditBusiness", "AuditBusinessMainPage");
   t.add("/employeeFlow", "EmployeeFlowPage", {textKey("timeStr"), intKey("start"), intKey("end")},
-        namedList("AuditEmployeeEntity"));
-  // Without rows the page gets none, not an empty list.
+        listArgs<AuditEmployeeEntity>());
+  // Without rows the page gets none, not an empty list. It opens from its report only.
   t.add("/employeeFlowCashier", "EmployeeFlowCashierPage",
         {intKey("employeeId"), textKey("timeStr"), intKey("start"), intKey("end"), textKey("employeeName")},
-        namedList("EmployeeAuditCashier", RouteArgs::Rule::noneWhenAbsent));
+        listOrNone<EmployeeAuditCashier>(), needsRight(AllAuth::vstat));
   t.add("/flowRank", "RankDailyPage");
   t.add("/customerCount", "CustomerCountPage");
   t.add("/cashierCount", "CashierCountPage");
