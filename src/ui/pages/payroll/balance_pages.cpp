@@ -436,7 +436,7 @@ void BalanceEntryEditPage::initState() {
                                         .text = amount},
                                        this);
   if (route_.noMinus)
-    connect(money, &TextEditController::changed, this, [money] {
+    connect(money->textController(), &TextEditingController::changed, this, [money] {
       const QString typed = money->getText();
       if (typed.contains(QLatin1Char('-'))) money->setText(QString(typed).remove(QLatin1Char('-')));
     });
