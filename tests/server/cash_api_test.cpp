@@ -120,3 +120,62 @@ TEST_F(CashApiTest, AdvancesAreListedByMonthAndKeptByTheirRight) {
   EXPECT_EQ(codeOf(store(QStringLiteral("api/loan/delete.do"), boss, {{"id", id}})), 200);
   EXPECT_EQ(store(QStringLiteral("api/loan/querylist.do"), boss, criteria)["items"].size(), 2u);
 }
+
+TEST_F(CashApiTest, TheLedgerTotalsItsItemsAndEntriesAreCorrectedAndDeletedByTheirRights) {
+  const QString boss = signIn(demo::kBossLogin);
+  for (const auto& [item, money] : {std::pair{"2", "100"}, std::pair{"3", "40"}})
+    ASSERT_EQ(codeOf(store(QStringLiteral("api/balance/create.do"), boss, {{"money", money}, {"paymentid", "-1"}, {"itemid", item}})),
+              200);
+  // Income only: the seeded 300 and the new 100 of 其他收入.
+  const Json income = store(QStringLiteral("api/balance/querysummarylist.do"), boss,
+                            {{"page", "1"}, {"criteria", "({alias}.type = 1)"}, {"order", R"({"direction":0,"field":"cdate"})"}});
+  ASSERT_EQ(codeOf(income), 200) << dumpJson(income);
+  ASSERT_EQ(income["items"].size(), 1u);
+  EXPECT_EQ(income["items"][0]["balanceItem"]["name"], "其他收入");
+  EXPECT_EQ(income["items"][0]["type"], "RECEIPT");
+  EXPECT_EQ(income["items"][0]["money"], 400.0);
+
+  const Fields water{{"page", "1"}, {"criteria", "({alias}.itemId = 3)"}, {"order", R"({"direction":1,"field":"cdate"})"}};
+  const Json entries = store(QStringLiteral("api/balance/querylist.do"), boss, water);
+  ASSERT_EQ(codeOf(entries), 200) << dumpJson(entries);
+  ASSERT_EQ(entries["items"].size(), 2u);
+  EXPECT_EQ(entries["items"][0]["money"], 40.0);  // newest first
+  const QString id = QString::number(entries["items"][0]["id"].get<qint64>());
+
+  const QString employee = signIn(demo::kEmployeeLogin);
+  const Fields correction{{"id", id}, {"money", "45"}, {"remark", "改"}, {"cdate", "1720944000000"}};
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/balance/update.do"), employee, correction)), 4003);
+  const Json corrected = store(QStringLiteral("api/balance/update.do"), boss, correction);
+  ASSERT_EQ(codeOf(corrected), 200) << dumpJson(corrected);
+  EXPECT_EQ(corrected["object"]["money"], 45.0);
+  EXPECT_EQ(corrected["object"]["cdate"], 1720944000000);
+  EXPECT_EQ(messageOf(store(QStringLiteral("api/balance/update.do"), boss, {{"id", id}, {"money", "0"}, {"remark", ""}})),
+            "请输入正确的金额");
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/balance/delete.do"), employee, {{"id", id}})), 4003);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/balance/delete.do"), boss, {{"id", id}})), 200);
+  EXPECT_EQ(store(QStringLiteral("api/balance/querylist.do"), boss, water)["items"].size(), 1u);
+}
+
+TEST_F(CashApiTest, TheAddMinusLogListsAMonthOrAllAndIsKeptByItsRight) {
+  const QString boss = signIn(demo::kBossLogin);
+  const QDate today = QDate::currentDate();
+  const QString thisMonth = today.toString(QStringLiteral("yyyyMM"));
+  const QString earlier = today.addMonths(-3).toString(QStringLiteral("yyyyMM"));
+  const Json month = store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"month", thisMonth}, {"page", "1"}});
+  ASSERT_EQ(codeOf(month), 200) << dumpJson(month);
+  EXPECT_EQ(names(month), (QStringList{"全勤奖", "迟到扣款"}));
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"month", earlier}, {"page", "1"}})), 9004);
+  EXPECT_EQ(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"all", "1"}, {"page", "1"}})["items"].size(), 2u);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"page", "1"}})), 4001);
+
+  const QString employee = signIn(demo::kEmployeeLogin);
+  const Fields change{{"id", "2"}, {"name", "迟到扣款"}, {"remark", ""}, {"value", "-40"}, {"type", "SINGLE_STUFF_CURRENT_MONTH"}};
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/updatelog.do"), employee, change)), 4003);
+  const Json changed = store(QStringLiteral("api/addminus/updatelog.do"), boss, change);
+  ASSERT_EQ(codeOf(changed), 200) << dumpJson(changed);
+  EXPECT_EQ(changed["object"]["value"], -40.0);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/deletelog.do"), employee, {{"id", "2"}})), 4003);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/deletelog.do"), boss, {{"id", "2"}})), 200);
+  EXPECT_EQ(names(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"all", "1"}, {"page", "1"}})),
+            QStringList{"全勤奖"});
+}

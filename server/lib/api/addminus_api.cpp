@@ -39,6 +39,28 @@ Json listItems(Call& c) {
   return listAnswer(c, std::move(rows), &addminusEnums());
 }
 
+// The log of a month (`month` yyyyMM: the every-month items booked by its end and the
+// one-month items of it) or of all months (`all` 1); with `xls` its workbook.
+Json listAddminusLog(Call& c) {
+  const bool all = c.form().text(QStringLiteral("all")) == QStringLiteral("1");
+  std::optional<QDate> first;
+  if (!all) {
+    const auto month = needInt(c.form(), QStringLiteral("month"), QStringLiteral("月份"), 190001, 299912);
+    if (!month) return month.failure();
+    first = QDate(int(*month / 100), int(*month % 100), 1);
+    if (!first->isValid()) return badRequest(QStringLiteral("月份无效"));
+  }
+  const qint64 from = first ? QDateTime(*first, QTime(0, 0)).toMSecsSinceEpoch() : 0;
+  const qint64 to = first ? QDateTime(first->addMonths(1), QTime(0, 0)).toMSecsSinceEpoch() : 0;
+  QList<Json> rows;
+  for (const StoredRecord& r : visibleRows(c, c.module)) {
+    const qint64 day = jsonInt(r.json, "cdate");
+    const bool inMonth = oneMonth(jsonText(r.json, "type")) ? day >= from && day < to : day < to;
+    if (all || inMonth) rows.append(withEmployee(c, r.json));
+  }
+  return listAnswer(c, std::move(rows), &addminusEnums());
+}
+
 // `month` "yyyyMMdd": the day of a one-month item, kept as its `cdate` (local midnight).
 Result<std::optional<qint64>> sentMonth(const Call& c) {
   const auto text = c.form().text(QStringLiteral("month"));
@@ -115,6 +137,10 @@ void registerAddminusApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("addminus/querylist"), listItems, {.page = Functions::AddMinusItemList});
   routes.add(QStringLiteral("addminus/create"), createItem, {.page = Functions::AddMinusItemList});
   routes.add(QStringLiteral("addminus/update"), updateItem, {.page = Functions::AddMinusItemList});
+  // The booked items by month, as the data search lists them; kept with the same right.
+  routes.add(QStringLiteral("addminus/querylistlog"), listAddminusLog, {.page = Functions::AddMinus});
+  routes.add(QStringLiteral("addminus/updatelog"), updateItem, {.page = Functions::AddMinusItemList});
+  routes.add(QStringLiteral("addminus/deletelog"), deleteRecord, {.page = Functions::AddMinusItemList});
 }
 
 }  // namespace tallora::standin

@@ -9,6 +9,7 @@
 #include "lib/api/generic_api.h"
 #include "lib/api/password_check.h"
 #include "lib/api/store_rules.h"
+#include "lib/criteria.h"
 
 namespace tallora::standin {
 
@@ -159,6 +160,81 @@ Json createBalanceEntry(Call& c) {
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功！")));
 }
 
+// An entry as the ledger's lists filter it: with its item's id and kind (by name) beside the item.
+Json balanceLedgerRow(const Json& entry) {
+  Json row = entry;
+  const Json item = entry.contains("balanceItem") && entry["balanceItem"].is_object() ? entry["balanceItem"] : Json::object();
+  row["itemId"] = jsonInt(item, "id");
+  row["type"] = item.contains("type") ? item["type"] : Json();
+  return row;
+}
+
+QList<Json> balanceLedgerRows(const Call& c) {
+  QList<Json> rows;
+  for (const StoredRecord& r : visibleRows(c, QStringLiteral("balance"))) rows.append(balanceLedgerRow(r.json));
+  return rows;
+}
+
+// The entries (`criteria` on cdate, type, itemId); with `xls` the workbook of them.
+Json listBalanceEntries(Call& c) { return listAnswer(c, balanceLedgerRows(c), &balanceItemEnums()); }
+
+// One total per item over the entries the criteria select, in the order the items first
+// appear; no paging (a store has few items).
+Json summarizeBalance(Call& c) {
+  QString error;
+  const auto criteria = Criteria::parse(c.form().text(QStringLiteral("criteria")).value_or(QString()), &error);
+  if (!criteria) return badRequest(QStringLiteral("查询条件格式错误：") + error);
+  QList<qint64> order;
+  QHash<qint64, Json> items;
+  QHash<qint64, qint64> fen;
+  for (const Json& row : balanceLedgerRows(c)) {
+    if (!criteria->matches(row, &balanceItemEnums())) continue;
+    const qint64 id = jsonInt(row, "itemId");
+    if (!items.contains(id)) {
+      order.append(id);
+      items.insert(id, row["balanceItem"]);
+    }
+    fen[id] += storedFen(row, "money");
+  }
+  Json out = Json::array();
+  qint64 index = 1;
+  for (const qint64 id : order) {
+    const Json& item = items[id];
+    Json balanceItem{{"id", id}, {"storeId", c.storeId}, {"name", toStd(jsonText(item, "name"))},
+                     {"remark", toStd(jsonText(item, "remark"))}, {"type", toStd(jsonText(item, "type"))}};
+    out.push_back(Json{{"id", id},
+                       {"storeId", c.storeId},
+                       {"balanceItem", balanceItem},
+                       {"type", toStd(jsonText(item, "type"))},
+                       {"money", yuanOf(fen[id])},
+                       {"index", index++}});
+  }
+  return itemsAnswer(std::move(out));
+}
+
+// A booked entry's correction: `id`, `money` (yuan above 0), `remark`, `cdate` (ms); its
+// item and payment stay.
+Json updateBalanceEntry(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("收支记录编号"));
+  if (!id) return id.failure();
+  const auto row = ownRecord(c, *id);
+  if (!row) return row.failure();
+  const auto fen = needFen(c.form(), QStringLiteral("money"), QStringLiteral("金额"));
+  if (!fen) return fen.failure();
+  if (*fen <= 0) return badRequest(QStringLiteral("请输入正确的金额"));
+  Json entry = row->json;
+  entry["money"] = yuanOf(*fen);
+  entry["remark"] = toStd(c.form().text(QStringLiteral("remark")).value_or(QString()));
+  if (c.form().has(QStringLiteral("cdate"))) {
+    const auto ms = needInt(c.form(), QStringLiteral("cdate"), QStringLiteral("时间"), 946684800000LL, 4102444800000LL);
+    if (!ms) return ms.failure();
+    entry["cdate"] = *ms;
+  }
+  entry["mdate"] = c.ctx.nowMs();
+  c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, entry); });
+  return changed(c, objectAnswer(entry, QStringLiteral("更新成功")));
+}
+
 // `loan`: the JSON of the advance (money, month yyyyMM, remark, paymentId); `employeeid`.
 Json createSalaryLoan(Call& c) {
   const auto sent = needJson(c.form(), QStringLiteral("loan"), QStringLiteral("工资预提"));
@@ -203,8 +279,13 @@ void registerCashApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("balanceitem/delete"), deleteRecord, {.page = Functions::BalanceList});
 
   routes.describe(QStringLiteral("balance"), {.amounts = {{"money", QStringLiteral("金额")}}});
-  // The entry form is offered to every role.
+  // The entry form is offered to every role; its reads are every member's, as a booking whose
+  // answer was lost is looked up in the list.
   routes.add(QStringLiteral("balance/create"), createBalanceEntry, kAnyMember);
+  routes.add(QStringLiteral("balance/querylist"), listBalanceEntries, kAnyMember);
+  routes.add(QStringLiteral("balance/querysummarylist"), summarizeBalance, kAnyMember);
+  routes.add(QStringLiteral("balance/update"), updateBalanceEntry, {.right = AllAuth::bem});
+  routes.add(QStringLiteral("balance/delete"), deleteRecord, {.right = AllAuth::bed});
 
   routes.describe(QStringLiteral("loan"), {.writePage = Functions::LoanMain, .amounts = {{"money", QStringLiteral("预提金额")}}});
   routes.add(QStringLiteral("loan/querylist"), [](Call& c) { return queryRecords(c, false); }, {.page = Functions::LoanMain});

@@ -106,9 +106,9 @@ void AddMinusItemPage::filterBy(std::optional<AddminusMoreType> kind) {
 
 // ---- the editor ----
 
-AddMinusItemsEditPage::AddMinusItemsEditPage(int action, AddMinusItemEntity item, QWidget* parent)
-    : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(action), record_(std::move(item)) {
-  setObjectName(QStringLiteral("AddMinusItemsEditPage"));
+AddMinusItemsEditPage::AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log, QWidget* parent)
+    : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(action), record_(std::move(item)), log_(log) {
+  setObjectName(log ? QStringLiteral("AddMinusLogItemsEditPage") : QStringLiteral("AddMinusItemsEditPage"));
 }
 
 AddMinusItemsEditPage::~AddMinusItemsEditPage() = default;
@@ -120,6 +120,13 @@ BaseUpdateChangeDateState::AuthMap AddMinusItemsEditPage::getAllAuth() const {
 }
 
 QString AddMinusItemsEditPage::pageTitle() const {
+  if (log_) {
+    switch (pageMode) {
+      case kAdd: return QStringLiteral("添加加减项");
+      case kEditing: return QStringLiteral("编辑加减项记录");
+      default: return QStringLiteral("查看加减项记录");
+    }
+  }
   switch (pageMode) {
     case kAdd: return QStringLiteral("添加加减项");
     case kEditing: return QStringLiteral("编辑加减项");
@@ -175,7 +182,8 @@ void AddMinusItemsEditPage::redraw() {
         })->setContent(value);
   };
   // The kind and the employee are fixed once the item exists.
-  tapRow(QStringLiteral("kind"), QStringLiteral("类型"), enumTitle(kind), pageMode == kAdd, &AddMinusItemsEditPage::chooseKind);
+  tapRow(QStringLiteral("kind"), QStringLiteral("类型"), enumTitle(kind), pageMode == kAdd && !log_,
+         &AddMinusItemsEditPage::chooseKind);
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(field("name")); });
   rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(field("money")); });
   const QString shownRemark =
@@ -196,7 +204,7 @@ void AddMinusItemsEditPage::setKind(AddminusMoreType k) {
 }
 
 void AddMinusItemsEditPage::chooseKind() {
-  if (pageMode != kAdd) return;
+  if (pageMode != kAdd || log_) return;
   QPointer<AddMinusItemsEditPage> self(this);
   DialogSelectUtils::showAddminusTypeSelectDialog(this, [self](std::optional<AddminusMoreType> k) {
     if (self && k) self->setKind(*k);
@@ -267,6 +275,7 @@ QCoro::Task<> AddMinusItemsEditPage::saveOrUpdate() {
     form["id"] = item.id.value_or(0);
     form["value"] = value.toYuan();
     form["type"] = toStd(enumNameQ(scope));
+    if (log_) form["cdate"] = cdate;
   } else {
     const Json record{{"value", value.toYuan()},
                       {"name", toStd(name)},
@@ -278,7 +287,9 @@ QCoro::Task<> AddMinusItemsEditPage::saveOrUpdate() {
   QPointer<AddMinusItemsEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<AddMinusItemEntity>(
-      adding ? QStringLiteral("api/addminus/create.do") : QStringLiteral("api/addminus/update.do"), std::move(form));
+      adding ? QStringLiteral("api/addminus/create.do")
+             : (log_ ? QStringLiteral("api/addminus/updatelog.do") : QStringLiteral("api/addminus/update.do")),
+      std::move(form));
   const NetResult<BaseEntity<AddMinusItemEntity>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

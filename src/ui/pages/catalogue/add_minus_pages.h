@@ -2,7 +2,9 @@
 
 // The pay add and minus items ("/AddMinusItemList", "加减项管理"): the list, last saved first,
 // filtered by one of the eight kinds; and the item editor ("/AddMinusItemEdit"), which adds,
-// shows, edits and deletes one item. The amount travels signed by the kind.
+// shows, edits and deletes one item. The amount travels signed by the kind. The same editor
+// is the data search's log entry page ("/AddMinusEdit"), which shows, corrects and deletes a
+// booked item through the log's endpoints and never changes its kind.
 
 #include <qcoro/qcorotask.h>
 
@@ -52,7 +54,8 @@ class AddMinusItemPage : public BaseMainPageState<AddMinusItemEntity> {
 class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
   Q_OBJECT
  public:
-  AddMinusItemsEditPage(int action, AddMinusItemEntity item, QWidget* parent = nullptr);
+  // `log`: the data search's log entry page.
+  AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log = false, QWidget* parent = nullptr);
   ~AddMinusItemsEditPage() override;
 
   AddminusMoreType kind = AddminusMoreType::ALL_STUFF_PER_MONTH_ADD;
@@ -75,7 +78,9 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
   int getPageMode() override { return action_; }
   BaseUpdateChangeDateState::AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/addminus/delete.do"); }
+  QString deleteUrl() const override {
+    return log_ ? QStringLiteral("api/addminus/deletelog.do") : QStringLiteral("api/addminus/delete.do");
+  }
   void onPageModeChanged() override { redraw(); }
   // The back action always leaves.
   bool isExit() const override { return false; }
@@ -86,6 +91,7 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
 
   int action_;
   AddMinusItemEntity record_;
+  bool log_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
   bool saving_ = false;

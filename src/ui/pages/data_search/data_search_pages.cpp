@@ -2,8 +2,11 @@
 
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/areas.h"
+#include "ui/pages/catalogue/add_minus_pages.h"
+#include "ui/pages/data_search/balance_record_pages.h"
 #include "ui/pages/data_search/card_log_pages.h"
 #include "ui/pages/data_search/consume_record_pages.h"
+#include "ui/pages/data_search/payroll_record_searches.h"
 #include "ui/pages/data_search/recharge_record_pages.h"
 
 namespace tallora {
@@ -22,6 +25,18 @@ void registerDataSearchPages(PageFactories& f) {
   f.add(QStringLiteral("EmployeeConsumeRecordPage"), [](const RouteValues& v) -> QWidget* {
     return new EmployeeConsumeRecordPage(v.text(QStringLiteral("start")), v.text(QStringLiteral("end")),
                                          v.text(QStringLiteral("employeeid")));
+  });
+  // The ledger's and the payroll's searches (their entry pages are the payroll's and the
+  // catalogue's editors).
+  f.add(QStringLiteral("BalanceRecordPage"), [](const RouteValues&) -> QWidget* { return new BalanceRecordPage(); });
+  f.add(QStringLiteral("BalanceQueryPage"),
+        [](const RouteValues& v) -> QWidget* { return new BalanceQueryPage(v.args<BalanceSummaryEntity>()); });
+  f.add(QStringLiteral("SalaryLoanRecordPage"),
+        [](const RouteValues& v) -> QWidget* { return new SalaryLoanRecordPage(v.flag(QStringLiteral("isEmp"))); });
+  f.add(QStringLiteral("AddMinusPage"), [](const RouteValues&) -> QWidget* { return new AddMinusPage(); });
+  f.add(QStringLiteral("AddMinusLogItemsEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new AddMinusItemsEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<AddMinusItemEntity>(),
+                                     true);
   });
 }
 

@@ -63,7 +63,7 @@ void registerDataSearchRoutes(RouteTable& t) {
   t.add("/EmployeeService", "EmployeeServiceRecordPage", {}, namedList("AuditEmployeeEntity"), employeeServicePeriod);
   t.add("/ReservationLog", "ReservationLogPage");
   t.add("/CustomerRecharge", "CustomerRechargePage", {boolKey("isRenew")});
-  t.add("/SalaryLoanRecord", "SalaryLoanRecordPage");
+  t.add("/SalaryLoanRecord", "SalaryLoanRecordPage", {}, {}, needsRight(AllAuth::wppm));
   t.add("/CreatCardRecord", "CreateCardRecordPage");
   t.add("/ExchangeCashier", "CashierExchangeRecordPage");
   t.add("/RecommentBvSale", "BvSaleRecordPage", {intKey("employeeId")}, objectArgs<DateEntity>());
@@ -99,7 +99,7 @@ void registerDataSearchRoutes(RouteTable& t) {
         objectArgs<BalanceEntity>());
   t.add("/AddMinus", "AddMinusPage");
   t.add("/AddMinusEdit", "AddMinusLogItemsEditPage", {requiredInt("action")}, objectArgs<AddMinusItemEntity>());
-  t.add("/BalanceSummary", "BalanceRecordPage");
+  t.add("/BalanceSummary", "BalanceRecordPage", {}, {}, needsRight(AllAuth::el_bl));
   t.add("/SellCommision", "SellCommisionPage");
   t.add("/TranslateMoney", "TranslateMoneyPage");
   t.add("/SellCommisionDetail", "SupplySellCommissionDetailPage", {intKey("employeeid")}, objectArgs<DateEntity>());

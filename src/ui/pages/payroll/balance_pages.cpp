@@ -3,9 +3,14 @@
 #include <QPointer>
 
 #include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
@@ -23,14 +28,14 @@ namespace tallora {
 namespace {
 
 // Whether the session may act with `right` (a right of the page's map); said when not.
-bool mayAct(const BaseUpdateChangeDateState::AuthMap& rights, int key) {
+bool balanceMayAct(const BaseUpdateChangeDateState::AuthMap& rights, int key) {
   if (!rights.contains(key) || GlobalInfo::hasAuth(rights.value(key))) return true;
   Toast::show(QStringLiteral("无此权限"));
   return false;
 }
 
 // A row that opens something on a tap, made anew when it turns on or off.
-void tapRow(KeyedRows& rows, const QString& key, const QString& title, const QString& value, bool enabled,
+void balanceTapRow(KeyedRows& rows, const QString& key, const QString& title, const QString& value, bool enabled,
             std::function<void()> onTap) {
   rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
         return new ClickItem(title, value, std::move(onTap), {.enabled = enabled});
@@ -118,12 +123,12 @@ void BalanceEditPage::redraw() {
   QPointer<BalanceEditPage> self(this);
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
   // The kind is fixed once the item exists.
-  tapRow(rows, QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [self] {
+  balanceTapRow(rows, QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [self] {
     if (self) self->flipType();
   });
   const QString shownRemark =
       !remark.isEmpty() ? remark : editable ? QStringLiteral("请填写收支项备注") : QStringLiteral("暂无备注");
-  tapRow(rows, QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [self] {
+  balanceTapRow(rows, QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [self] {
     if (self) self->editRemark();
   });
   rows.place();
@@ -152,7 +157,7 @@ void BalanceEditPage::editRemark() {
 void BalanceEditPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "income and expense item save"); }
 
 QCoro::Task<> BalanceEditPage::saveOrUpdate() {
-  if (saving_ || pageMode == kViewing || !mayAct(getAllAuth(), 0)) co_return;
+  if (saving_ || pageMode == kViewing || !balanceMayAct(getAllAuth(), 0)) co_return;
   const QString name = nameField() ? nameField()->getText() : QString();
   if (name.isEmpty()) co_return Toast::show(QStringLiteral("收支项名称不能为空！"));
   const bool adding = pageMode == kAdd;
@@ -201,14 +206,85 @@ QCoro::Task<> BalanceEditPage::saveOrUpdate() {
 }
 
 void BalanceEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
-  if (!mayAct(getAllAuth(), 1)) return;
+  if (!balanceMayAct(getAllAuth(), 1)) return;
   BaseUpdateChangeState<BalanceItemEntity>::onTapDeleteWithCallback(id, [id, callback = std::move(callback)] {
     GlobalInfo::balances.removeIf([id](const BalanceItemEntity& b) { return b.id.value_or(0) == id; });
     if (callback) callback();
   });
 }
 
+// ---- the entries of the month ----
+
+namespace {
+
+QueryList<BalanceEntity> balanceManageList() {
+  QueryList<BalanceEntity> d;
+  d.title = QStringLiteral("收支管理");
+  d.url = QStringLiteral("api/balance/querylist.do");
+  d.columns = {keyColumn<BalanceEntity>("名称", "name"),     keyColumn<BalanceEntity>("类型", "type"),
+               keyColumn<BalanceEntity>("金额", "money"),    keyColumn<BalanceEntity>("支付方式", "pay"),
+               keyColumn<BalanceEntity>("操作员", "operator"), keyColumn<BalanceEntity>("日期", "time"),
+               keyColumn<BalanceEntity>("备注", "remark")};
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.startCriteria = DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), true);
+  d.editRoute = [](const BalanceEntity&) { return QStringLiteral("/BalanceEdit1?isFromRecord=true"); };
+  d.onOpen = [](QueryListPage<BalanceEntity>& page, const BalanceEntity& row, int index) {
+    page.onTapEditWithAction(row, index, 2);
+  };
+  return d;
+}
+
+}  // namespace
+
+void BalanceManagePagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
+                                                                               Callback onSuccess, Callback onError) {
+  if (!GlobalInfo::hasAuth(AllAuth::el_bl)) {
+    loadEmptyFirstPage();
+    return;
+  }
+  QueryListPresenter<BalanceEntity>::requestDataWithParamCallbackWithErrorCallback(
+      std::move(params), page, std::move(onSuccess), std::move(onError));
+}
+
+BalanceManagePage::BalanceManagePage(QWidget* parent) : QueryListPage(balanceManageList(), parent) {
+  setObjectName(QStringLiteral("BalanceManagePage"));
+}
+
+BasePresenter* BalanceManagePage::createPresenter() { return new BalanceManagePagePresenter(balanceManageList()); }
+
+QString BalanceManagePage::getMenuTitle() {
+  return GlobalInfo::hasAuth(AllAuth::bea) && GlobalInfo::role != RoleEnum::ACCOUNTING ? QStringLiteral("添加")
+                                                                                       : QString();
+}
+
+void BalanceManagePage::onTapAdd() {
+  if (getMenuTitle().isEmpty()) return;
+  QPointer<BalanceManagePage> self(this);
+  NavigatorUtils::pushResult(
+      this, QStringLiteral("/BalanceEdit1?action=0"),
+      [self](const QVariant&) {
+        if (self && self->queryPresenter()) self->queryPresenter()->requestData(1);
+      },
+      QVariant::fromValue(BalanceEntity{}));
+}
+
+void BalanceManagePage::onTapEditCallback(int, const BalanceEntity&) {
+  if (auto* p = queryPresenter()) p->requestData(1);
+}
+
 // ---- the entry page ----
+
+namespace {
+
+// The typed amount of the ledger's entry page: a number above 0.
+QString balanceLedgerRefusal(const BalanceEntryEditPage& p) {
+  if (p.pageMode == BaseUpdateChangeDateState::kAdd && p.itemId == 0) return QStringLiteral("请选择收支项");
+  const std::optional<Money> amount = Money::fromText(p.moneyField()->getText());
+  if (!amount || *amount <= Money()) return QStringLiteral("请输入正确的金额");
+  return {};
+}
+
+}  // namespace
 
 const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
   static const BalanceEntryRoute route = [] {
@@ -216,6 +292,13 @@ const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
     r.pageClass = QStringLiteral("BalanceItemAddPage");
     r.titles[0] = QStringLiteral("新增收支");
     r.titles[1] = QStringLiteral("编辑收支");
+    r.itemTitle = QStringLiteral("类型");
+    r.pickItem = [](BalanceEntryEditPage& p) {
+      QPointer<BalanceEntryEditPage> self(&p);
+      NavigatorUtils::pushResult(&p, QStringLiteral("/BalanceList?checkItem=true"), [self](const QVariant& v) {
+        if (self && v.metaType() == QMetaType::fromType<BalanceItemEntity>()) self->setItem(v.value<BalanceItemEntity>());
+      });
+    };
     r.moneyHint = QStringLiteral("请输入金额");
     r.remarkHint = QStringLiteral("请填写收支备注");
     // No delete: the route's record is an item, and its Ctrl+Z would delete the item itself.
@@ -235,15 +318,79 @@ const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
       if (!p.remark.isEmpty()) form["remark"] = toStd(p.remark);
       return {QStringLiteral("api/balance/create.do"), form};
     };
-    r.savedTip = QStringLiteral("添加成功！");
+    r.savedTips[0] = QStringLiteral("添加成功！");
     return r;
   }();
   return route;
 }
 
+const BalanceEntryRoute& BalanceEntryRoute::ledgerEntry() {
+  static const BalanceEntryRoute route = [] {
+    BalanceEntryRoute r;
+    r.pageClass = QStringLiteral("BalanceEditPage1");
+    r.titles[0] = QStringLiteral("添加收支详情");
+    r.titles[1] = QStringLiteral("编辑收支");
+    r.titles[2] = QStringLiteral("收支详情");
+    r.appBarAction = true;
+    r.deleteUrl = QStringLiteral("api/balance/delete.do");
+    r.rights = {{0, AllAuth::bem}, {1, AllAuth::bed}};
+    r.itemTitle = QStringLiteral("收支项");
+    r.pickItem = [](BalanceEntryEditPage& p) {
+      QPointer<BalanceEntryEditPage> self(&p);
+      DateSearchDialog::showBalances(&p, [self](const ObjectItemEntity& row) {
+        if (!self) return;
+        const qint64 id = row.id.value_or(0);
+        for (const BalanceItemEntity& b : GlobalInfo::balances)
+          if (b.id.value_or(0) == id) return self->setItem(b);
+      });
+    };
+    r.emptyAmount = QStringLiteral("0.0");
+    r.noMinus = true;
+    r.firstChoices = true;
+    r.ledgerRows = true;
+    r.remarkHint = QStringLiteral("请填写备注");
+    r.refusal = balanceLedgerRefusal;
+    r.request = [](const BalanceEntryEditPage& p) -> std::pair<QString, Json> {
+      Json form = Json::object();
+      if (p.pageMode == BaseUpdateChangeDateState::kAdd) {
+        form["itemid"] = p.itemId;
+        form["money"] = toStd(p.moneyField()->getText());
+        form["paymentid"] = p.paymentId;
+        form["remark"] = toStd(p.remark);
+        return {QStringLiteral("api/balance/create.do"), form};
+      }
+      form["id"] = p.item.id.value_or(0);
+      form["money"] = toStd(p.moneyField()->getText());
+      form["remark"] = toStd(p.remark);
+      form["cdate"] = p.cdate;
+      return {QStringLiteral("api/balance/update.do"), form};
+    };
+    r.savedTips[0] = QStringLiteral("创建成功");
+    r.savedTips[1] = QStringLiteral("更新成功");
+    r.returnsEntry = true;
+    return r;
+  }();
+  return route;
+}
+
+MoneyLedger BalanceEntryEditPage::ledgerOf(qint64 itemId, std::optional<Money> amount, qint64 paymentId) {
+  MoneyLedger l;
+  // Every entry of the store, newest first: the next booking on any item asks first.
+  l.url = QStringLiteral("api/balance/querylist.do");
+  l.isOurs = [itemId, amount, paymentId](const Json& record) {
+    const BalanceEntity e = BalanceEntity::fromJson(record);
+    return e.balanceItem && e.balanceItem->id == itemId && e.paymentId == paymentId && (!amount || e.money == amount);
+  };
+  return l;
+}
+
 BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryRoute& route, int action, BalanceEntity entry,
-                                           QWidget* parent)
-    : BaseUpdateChangeState<BalanceEntity>(parent), route_(route), action_(action), record_(std::move(entry)) {
+                                           bool fromRecord, QWidget* parent)
+    : BaseUpdateChangeState<BalanceEntity>(parent),
+      route_(route),
+      action_(action),
+      record_(std::move(entry)),
+      fromRecord_(fromRecord) {
   setObjectName(route.pageClass);
 }
 
@@ -264,11 +411,36 @@ QString BalanceEntryEditPage::pageTitle() const {
 
 void BalanceEntryEditPage::initState() {
   BaseUpdateChangeState<BalanceEntity>::initState();
-  initControllerMap({new TextEditController(QStringLiteral("money"), QStringLiteral("金额"),
-                                            {.endSuffix = QStringLiteral("元"),
-                                             .hintText = route_.moneyHint,
-                                             .keyboardType = KeyboardType::decimal},
-                                            this)});
+  QString amount;
+  if (route_.ledgerRows && pageMode != kAdd) {
+    if (item.money) amount = doubleEx::toStrWithSuffix(item.money);
+    cdate = item.cdate.value_or(0);
+    remark = item.remark.value_or(QString());
+    if (item.balanceItem) {
+      itemText = item.balanceItem->name.value_or(QString());
+      itemId = item.balanceItem->id.value_or(0);
+    }
+  } else if (route_.firstChoices && pageMode == kAdd) {
+    const QList<PaymentEntity> payments = GlobalInfo::findPaymentBySort();
+    if (!payments.isEmpty()) setPayment(payments.first());
+    if (!GlobalInfo::balances.isEmpty()) {
+      itemText = GlobalInfo::balances.first().name.value_or(QString());
+      itemId = GlobalInfo::balances.first().id.value_or(0);
+    }
+  }
+  if (amount.isEmpty()) amount = route_.emptyAmount;
+  auto* money = new TextEditController(QStringLiteral("money"), QStringLiteral("金额"),
+                                       {.endSuffix = QStringLiteral("元"),
+                                        .hintText = route_.moneyHint,
+                                        .keyboardType = KeyboardType::decimal,
+                                        .text = amount},
+                                       this);
+  if (route_.noMinus)
+    connect(money->textController(), &TextEditingController::changed, this, [money] {
+      const QString typed = money->getText();
+      if (typed.contains(QLatin1Char('-'))) money->setText(QString(typed).remove(QLatin1Char('-')));
+    });
+  initControllerMap({money});
   bar_ = makeAppBar(pageTitle());
   rows_ = KeyedRows::inScaffold(this, bar_);
   redraw();
@@ -280,40 +452,61 @@ void BalanceEntryEditPage::redraw() {
     bar_->titleText()->setText(pageTitle());
     if (bar_->titleGroup()) bar_->titleGroup()->refresh();
   }
+  const bool editable = pageMode != kViewing;
+  moneyField()->setEnabled(editable || !route_.ledgerRows);
   KeyedRows& rows = *rows_;
   QPointer<BalanceEntryEditPage> self(this);
   const QString choose = QStringLiteral("请选择");
-  tapRow(rows, QStringLiteral("item"), QStringLiteral("类型"), itemText.isEmpty() ? choose : itemText, pageMode == kAdd,
+  balanceTapRow(rows, QStringLiteral("item"), route_.itemTitle, itemText.isEmpty() ? choose : itemText, pageMode == kAdd,
          [self] {
            if (self) self->chooseItem();
          });
-  rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
-  tapRow(rows, QStringLiteral("payment"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName, true,
-         [self] {
-           if (self) self->choosePayment();
-         });
-  tapRow(rows, QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? route_.remarkHint : remark,
-         pageMode != kViewing, [self] {
+  const auto paymentRow = [&] {
+    balanceTapRow(rows, QStringLiteral("payment"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName,
+           true, [self] {
+             if (self) self->choosePayment();
+           });
+  };
+  if (!route_.ledgerRows) {
+    rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
+    paymentRow();
+  } else {
+    if (pageMode == kAdd) paymentRow();
+    rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
+  }
+  balanceTapRow(rows, QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? route_.remarkHint : remark,
+         editable, [self] {
            if (self) self->editRemark();
          });
+  if (route_.ledgerRows && pageMode != kAdd)
+    balanceTapRow(rows, QStringLiteral("time"), QStringLiteral("时间"),
+           cdate > 0 ? intEx::toTime(cdate, QStringLiteral("yyyy年MM月dd日 HH:mm")) : QString(), pageMode == kEditing,
+           [self] {
+             if (self) self->chooseTime();
+           });
+  if (route_.ledgerRows && fromRecord_) {
+    const QString name = item.operator_ ? item.operator_->name.value_or(QString()) : QString();
+    rows.row<ClickItem>(QStringLiteral("operator"), [&] {
+          return new ClickItem(QStringLiteral("操作员"), name, {}, {.enabled = false});
+        })->setContent(name);
+  }
   rows.place();
 }
 
 void BalanceEntryEditPage::chooseItem() {
-  if (pageMode != kAdd) return;
-  QPointer<BalanceEntryEditPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/BalanceList?checkItem=true"), [self](const QVariant& r) {
-    if (self && r.metaType() == QMetaType::fromType<BalanceItemEntity>()) self->setItem(r.value<BalanceItemEntity>());
-  });
+  if (pageMode != kAdd || !route_.pickItem) return;
+  route_.pickItem(*this);
 }
 
 void BalanceEntryEditPage::setItem(const BalanceItemEntity& picked) {
-  itemText = picked.item.value_or(QString());
+  // The ledger's page shows the item's name, the entry form its display text.
+  itemText = route_.ledgerRows ? picked.name.value_or(QString()) : picked.item.value_or(QString());
   itemId = picked.id.value_or(0);
   redraw();
 }
 
 void BalanceEntryEditPage::choosePayment() {
+  if (route_.ledgerRows && pageMode != kAdd) return;
   QPointer<BalanceEntryEditPage> self(this);
   DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
     if (self && p) self->setPayment(*p);
@@ -330,7 +523,8 @@ void BalanceEntryEditPage::editRemark() {
   if (pageMode == kViewing) return;
   QPointer<BalanceEntryEditPage> self(this);
   NavigatorUtils::goInputTextPage(
-      this, QStringLiteral("备注"), QStringLiteral("请输入备注…"), remark,
+      this, QStringLiteral("备注"), route_.ledgerRows ? QStringLiteral("请填写备注…") : QStringLiteral("请输入备注…"),
+      remark,
       [self](const QVariant& r) {
         if (!self || !r.canConvert<QString>()) return;
         self->remark = r.toString();
@@ -339,28 +533,85 @@ void BalanceEntryEditPage::editRemark() {
       300);
 }
 
+void BalanceEntryEditPage::chooseTime() {
+  if (!route_.ledgerRows || pageMode != kEditing) return;
+  QPointer<BalanceEntryEditPage> self(this);
+  Utils::showDateInputDialog(
+      this, 3, cdate > 0 ? QDateTime::fromMSecsSinceEpoch(cdate) : Clock::now(),
+      [self](const QDateTime& t) {
+        if (!self) return;
+        self->cdate = t.toMSecsSinceEpoch();
+        self->redraw();
+      },
+      {.limitMonthToCurrentAndPrevious = true});
+}
+
 void BalanceEntryEditPage::onSaveOrUpdate() { runDetached(save(), "income and expense entry save"); }
 
 QCoro::Task<> BalanceEntryEditPage::save() {
   // One booking per page: a second Ctrl+S while the first is out, or after it was taken,
   // would book the entry again.
   if (saving_ || saved_ || pageMode == kViewing) co_return;
-  if (pageMode == kEditing && !mayAct(route_.rights, 0)) co_return;
+  if (pageMode == kEditing && !balanceMayAct(route_.rights, 0)) co_return;
+  auto* presenter = presenterAs<BasePagePresenter>();
+  if (!presenter) co_return;
+  QPointer<BalanceEntryEditPage> self(this);
+  const bool adding = pageMode == kAdd;
+  const std::optional<Money> typed = Money::fromText(moneyField()->getText());
+  if (adding) {
+    // Before anything is asked: an earlier booking whose answer never came may stand.
+    saving_ = true;
+    auto checking = booking_.checkLast(*presenter, ledgerOf(itemId, typed, paymentId));
+    const MoneyRequest::Last last = co_await checking;
+    if (!self) co_return;
+    saving_ = false;
+    if (last.state == MoneyRequest::Last::unknown) co_return;
+    if (last.state == MoneyRequest::Last::booked) {
+      // The booked entry is this page's when it is what the page holds; else this one is new.
+      const MoneyLedger mine = ledgerOf(itemId, typed, paymentId);
+      if (!mine.isOurs(last.record)) co_return;
+      saved_ = true;
+      auto finishing = finish(BalanceEntity::fromJson(last.record));
+      co_await finishing;
+      co_return;
+    }
+  }
   if (const QString refused = route_.refusal ? route_.refusal(*this) : QString(); !refused.isEmpty())
     co_return Toast::show(refused);
   auto [url, form] = route_.request(*this);
   if (url.isEmpty()) co_return;
-  QPointer<BalanceEntryEditPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<Json>(url, std::move(form));
-  const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
-  saving_ = false;
-  if (!done) co_return;
+  BalanceEntity saved = item;
+  if (adding) {
+    auto sending = booking_.send(*presenter, url, std::move(form), ledgerOf(itemId, typed, paymentId));
+    const MoneyRequest::Sent sent = co_await sending;
+    if (!self) co_return;
+    saving_ = false;
+    if (!sent.booked) co_return;
+  } else {
+    auto updating = pageRequest<Json>(url, std::move(form));
+    const NetResult<BaseEntity<Json>> done = co_await updating;
+    if (!self) co_return;
+    saving_ = false;
+    if (!done) co_return;
+    saved.money = typed;
+    saved.remark = remark;
+    saved.cdate = cdate;
+  }
   saved_ = true;
-  auto tip = Utils::showTipDialogAwait(this, route_.savedTip);
+  auto finishing = finish(std::move(saved));
+  co_await finishing;
+}
+
+QCoro::Task<> BalanceEntryEditPage::finish(BalanceEntity saved) {
+  QPointer<BalanceEntryEditPage> self(this);
+  auto tip = Utils::showTipDialogAwait(this, route_.savedTips[pageMode == kAdd ? 0 : 1]);
   co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  if (!self) co_return;
+  if (route_.returnsEntry)
+    NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  else
+    NavigatorUtils::goBack(self);
 }
 
 }  // namespace tallora

@@ -4,7 +4,8 @@
 // the entry pages with `checkItem`) and the item editor ("/BalanceEdit"), which keep the
 // session's cached items (GlobalInfo::balances) in step with what the server accepted; and
 // the one entry page that books an income or expense entry, under a settings record per
-// route (BalanceEntryRoute).
+// route (BalanceEntryRoute); and "收支管理" ("/balanceManage"), the entries of the current
+// settlement month.
 
 #include <qcoro/qcorotask.h>
 
@@ -13,6 +14,8 @@
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/money_request.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -83,32 +86,70 @@ class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
   bool saving_ = false;
 };
 
+// "收支管理"'s presenter: only with the right to the ledger's records is the list asked for;
+// without it the list is empty at once.
+class BalanceManagePagePresenter : public QueryListPresenter<BalanceEntity> {
+ public:
+  using QueryListPresenter::QueryListPresenter;
+  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
+                                                     Callback onError) override;
+};
+
+class BalanceManagePage : public QueryListPage<BalanceEntity> {
+  Q_OBJECT
+ public:
+  explicit BalanceManagePage(QWidget* parent = nullptr);
+  // "添加" with the right to add entries, never for the accountant.
+  QString getMenuTitle() override;
+  void onTapAdd() override;
+  // A changed entry: the month is asked again; a deleted one leaves its row.
+  void onTapEditCallback(int index, const BalanceEntity& item) override;
+
+ protected:
+  BasePresenter* createPresenter() override;
+};
+
 class BalanceEntryEditPage;
 
 // What one route of the entry page makes of it: its titles, how the item is picked, its
-// checks and its request, its rights and whether it deletes.
+// checks and its requests, its rights and whether it deletes.
 struct BalanceEntryRoute {
   QString pageClass;  // the factory name the route's row gives
   QString titles[3];  // by mode; an empty one: the entry's item name, else "查看"
   bool appBarAction = false;  // the mixin's save, edit and delete action in the app bar
   QString deleteUrl;          // empty: no delete, nor Ctrl+Z
   BaseUpdateChangeDateState::AuthMap rights;
+  QString itemTitle;  // the item row's title
+  // Opens the item picker while adding; the page takes the choice through setItem.
+  std::function<void(BalanceEntryEditPage&)> pickItem;
   QString moneyHint;
+  QString emptyAmount;        // the amount's text when the entry has none
+  bool noMinus = false;       // a "-" typed into the amount goes at once
+  bool firstChoices = false;  // adding starts with the first payment type and cached item
+  // The entries' ledger rows: the payment only while adding, the time outside adding and the
+  // operator for an entry opened from a list of entries.
+  bool ledgerRows = false;
   QString remarkHint;  // the remark row's text while the remark is empty
   // The first refusal of the page's values; empty: they may be sent.
   std::function<QString(const BalanceEntryEditPage&)> refusal;
-  // The request of a save in a mode; an empty url: that mode sends nothing.
+  // The request of a save in a mode; an empty url: that mode sends nothing. Adding books an
+  // entry once (MoneyRequest); a change of a booked entry is a plain request.
   std::function<std::pair<QString, Json>(const BalanceEntryEditPage&)> request;
-  QString savedTip;
+  QString savedTips[2];  // adding, changing
+  bool returnsEntry = false;  // the page closes with the entry (else with nothing)
 
   // "/BalanceItemAdd": "新增收支" with the item picked from "/BalanceList?checkItem=true".
   static const BalanceEntryRoute& itemAdd();
+  // "/BalanceEdit1": the ledger's entry page, which books, shows, corrects and deletes.
+  static const BalanceEntryRoute& ledgerEntry();
 };
 
 class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
   Q_OBJECT
  public:
-  BalanceEntryEditPage(const BalanceEntryRoute& route, int action, BalanceEntity entry, QWidget* parent = nullptr);
+  // `fromRecord`: opened from a list of booked entries (it shows the operator).
+  BalanceEntryEditPage(const BalanceEntryRoute& route, int action, BalanceEntity entry, bool fromRecord = false,
+                       QWidget* parent = nullptr);
   ~BalanceEntryEditPage() override;
 
   // The picked item: its display text and id.
@@ -117,18 +158,25 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
   QString paymentName;
   qint64 paymentId = 0;
   QString remark;
+  qint64 cdate = 0;  // the entry's time (ms) while shown or changed
 
   const BalanceEntryRoute& route() const { return route_; }
   TextEditController* moneyField() const { return controller(QStringLiteral("money")); }
   QString pageTitle() const;
-  // Adding only: the item list as a picker.
+  // Adding only: the route's item picker.
   void chooseItem();
   void setItem(const BalanceItemEntity& picked);
   void choosePayment();
   void setPayment(const PaymentEntity& picked);
   void editRemark();
+  // Changing only: the date and time, within the current and the previous month.
+  void chooseTime();
   QCoro::Task<> save();
   QString getActionName() const override;
+
+  // Where booked entries are listed, and which one a booking of `itemId`, `amount` (none: any)
+  // and `paymentId` is.
+  static MoneyLedger ledgerOf(qint64 itemId, std::optional<Money> amount, qint64 paymentId);
 
  protected:
   void initState() override;
@@ -142,14 +190,18 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
 
  private:
   void redraw();
+  QCoro::Task<> finish(BalanceEntity saved);
 
   const BalanceEntryRoute& route_;
   int action_;
   BalanceEntity record_;
+  bool fromRecord_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
   bool saving_ = false;
   bool saved_ = false;  // the server took the entry: no second booking from this page
+  // An entry carries no serial the server could know it again by: see MoneyRequest.
+  MoneyRequest booking_{QStringLiteral("新增收支")};
 };
 
 }  // namespace tallora

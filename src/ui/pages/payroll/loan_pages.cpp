@@ -31,7 +31,7 @@ bool mayKeepLoans() {
   return false;
 }
 
-QString monthText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy年MM月")); }
+QString loanMonthText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy年MM月")); }
 
 }  // namespace
 
@@ -68,9 +68,12 @@ QWidget* LoanMainPage::createBuildItem(int index) {
 
 // ---- the form ----
 
-LoanEditPage::LoanEditPage(int action, LoanEntity loan, QWidget* parent)
-    : BaseUpdateChangeState<LoanEntity>(parent), action_(action), record_(std::move(loan)) {
-  setObjectName(QStringLiteral("LoanEditPage"));
+LoanEditPage::LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent)
+    : BaseUpdateChangeState<LoanEntity>(parent),
+      action_(detail ? int(kViewing) : action),
+      record_(std::move(loan)),
+      detail_(detail) {
+  setObjectName(detail ? QStringLiteral("SalaryLoanEditPage") : QStringLiteral("LoanEditPage"));
 }
 
 LoanEditPage::~LoanEditPage() = default;
@@ -82,6 +85,7 @@ BaseUpdateChangeDateState::AuthMap LoanEditPage::getAllAuth() const {
 }
 
 QString LoanEditPage::pageTitle() const {
+  if (detail_) return QStringLiteral("工资预提详情");
   switch (pageMode) {
     case kAdd: return QStringLiteral("添加工资预提");
     case kEditing: return QStringLiteral("编辑工资预提");
@@ -127,7 +131,7 @@ void LoanEditPage::redraw() {
   moneyField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
   QPointer<LoanEditPage> self(this);
-  const QString choose = QStringLiteral("请选择");
+  const QString choose = detail_ ? QString() : QStringLiteral("请选择");
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, void (LoanEditPage::*open)()) {
     rows.row<ClickItem>(key + (editable ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
           return new ClickItem(
@@ -140,12 +144,20 @@ void LoanEditPage::redraw() {
   };
   tapRow(QStringLiteral("employee"), QStringLiteral("员工"), employeeText.isEmpty() ? choose : employeeText,
          &LoanEditPage::chooseEmployee);
-  tapRow(QStringLiteral("month"), QStringLiteral("预提月份"), monthText(month), &LoanEditPage::chooseMonth);
+  // The detail reads the month as the lists do ("2024年3月").
+  tapRow(QStringLiteral("month"), QStringLiteral("预提月份"), detail_ ? item.findDateByMonthText() : loanMonthText(month),
+         &LoanEditPage::chooseMonth);
   rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
   tapRow(QStringLiteral("payType"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName,
          &LoanEditPage::choosePayment);
-  tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? QStringLiteral("请填写备注") : remark,
-         &LoanEditPage::editRemark);
+  tapRow(QStringLiteral("remark"), QStringLiteral("备注"),
+         remark.isEmpty() && !detail_ ? QStringLiteral("请填写备注") : remark, &LoanEditPage::editRemark);
+  if (detail_) {
+    const QString booked = intEx::toTime(item.cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm"));
+    rows.row<ClickItem>(QStringLiteral("cdate"), [&] {
+          return new ClickItem(QStringLiteral("记录时间"), booked, {}, {.enabled = false});
+        })->setContent(booked);
+  }
   rows.place();
 }
 
@@ -202,35 +214,77 @@ void LoanEditPage::editRemark() {
 
 void LoanEditPage::onSaveOrUpdate() { runDetached(save(), "salary advance save"); }
 
+MoneyLedger LoanEditPage::ledgerOf(qint64 employeeId, qint64 month, Money amount, qint64 paymentId) {
+  MoneyLedger l;
+  // Every advance of the store, newest first: the next advance of any employee asks first.
+  l.url = QStringLiteral("api/loan/querylist.do");
+  l.isOurs = [employeeId, month, amount, paymentId](const Json& record) {
+    const LoanEntity loan = LoanEntity::fromJson(record);
+    return loan.employee && loan.employee->id == employeeId && loan.month == month && loan.money == amount &&
+           loan.paymentId == paymentId;
+  };
+  return l;
+}
+
 QCoro::Task<> LoanEditPage::save() {
   // One advance per form: a second save while the first is out, or after it was taken,
   // would pay it twice.
   if (saving_ || saved_ || pageMode == kViewing || !mayKeepLoans()) co_return;
-  if (employeeId <= 0) co_return Toast::show(QStringLiteral("请选择员工"));
-  if (paymentId == 0) co_return Toast::show(QStringLiteral("请选择支付方式"));
+  auto* presenter = presenterAs<BasePagePresenter>();
+  if (!presenter) co_return;
+  QPointer<LoanEditPage> self(this);
   const QString yyyyMM = month.toString(QStringLiteral("yyyyMM"));
   const Money amount = Money::fromText(moneyField()->getText()).value_or(Money());
+  const MoneyLedger ledger = ledgerOf(employeeId, yyyyMM.toLongLong(), amount, paymentId);
+  // Before anything is asked: an earlier advance whose answer never came may stand.
+  saving_ = true;
+  auto checking = sending_.checkLast(*presenter, ledger);
+  const MoneyRequest::Last last = co_await checking;
+  if (!self) co_return;
+  saving_ = false;
+  if (last.state == MoneyRequest::Last::unknown) co_return;
+  if (last.state == MoneyRequest::Last::booked) {
+    // It is this form's advance when it is what the form holds; else this one is new.
+    if (!ledger.isOurs(last.record)) co_return;
+    saved_ = true;
+    auto finishing = finish(LoanEntity::fromJson(last.record));
+    co_await finishing;
+    co_return;
+  }
+  if (employeeId <= 0) co_return Toast::show(QStringLiteral("请选择员工"));
+  if (paymentId == 0) co_return Toast::show(QStringLiteral("请选择支付方式"));
   if (amount <= Money()) co_return Toast::show(QStringLiteral("请输入预提金额"));
   const Json loan{{"money", amount.toJson()}, {"month", toStd(yyyyMM)}, {"remark", toStd(remark)}, {"paymentId", paymentId}};
   Json form = Json::object();
   form["loan"] = dumpJson(loan);
   form["employeeid"] = employeeId;
-  QPointer<LoanEditPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<LoanEntity>(QStringLiteral("api/loan/create.do"), std::move(form));
-  const NetResult<BaseEntity<LoanEntity>> done = co_await saving;
+  auto sending = sending_.send(*presenter, QStringLiteral("api/loan/create.do"), std::move(form), ledger);
+  const MoneyRequest::Sent sent = co_await sending;
   if (!self) co_return;
   saving_ = false;
-  if (!done) co_return;
+  if (!sent.booked) co_return;
   saved_ = true;
-  LoanEntity saved = done.value().object.value_or(LoanEntity{});
+  LoanEntity saved;
+  if (sent.answer.object && sent.answer.object->is_object()) saved = LoanEntity::fromJson(*sent.answer.object);
   saved.cdate = Clock::now().toMSecsSinceEpoch();
+  auto finishing = finish(std::move(saved));
+  co_await finishing;
+}
+
+QCoro::Task<> LoanEditPage::finish(LoanEntity saved) {
+  QPointer<LoanEditPage> self(this);
   auto tip = Utils::showTipDialogAwait(this, QStringLiteral("添加成功"));
   co_await tip;
   if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
 }
 
 void LoanEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
+  // Neither the employee nor the accountant deletes an advance, whatever their rights.
+  if (GlobalInfo::role == RoleEnum::EMPLOYEE || GlobalInfo::role == RoleEnum::ACCOUNTING) {
+    Toast::show(QStringLiteral("无此权限"));
+    return;
+  }
   if (!mayKeepLoans()) return;
   BaseUpdateChangeState<LoanEntity>::onTapDeleteWithCallback(id, std::move(callback));
 }

@@ -2,7 +2,8 @@
 
 // Salary advances: this month's list ("/LoanMain", "本月工资预提列表", the month fixed when the
 // page opens, newest first) and the advance form ("/LoanEdit"), which records a new advance,
-// shows a stored one and deletes it (a stored advance is never changed).
+// shows a stored one and deletes it (a stored advance is never changed); the same form,
+// read only, is the advance detail of the data search ("/SalaryLoanDetail", "工资预提详情").
 
 #include <qcoro/qcorotask.h>
 
@@ -10,6 +11,7 @@
 
 #include "core/entity/zelto/loan_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -46,7 +48,8 @@ QString loanRowText(const LoanEntity& loan);
 class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   Q_OBJECT
  public:
-  LoanEditPage(int action, LoanEntity loan, QWidget* parent = nullptr);
+  // `detail`: the data search's read-only detail, which only deletes.
+  LoanEditPage(int action, LoanEntity loan, bool detail = false, QWidget* parent = nullptr);
   ~LoanEditPage() override;
 
   QString employeeText;
@@ -66,6 +69,9 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   QCoro::Task<> save();
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
 
+  // Where advances are listed, and which one an advance of these values is.
+  static MoneyLedger ledgerOf(qint64 employeeId, qint64 month, Money amount, qint64 paymentId);
+
  protected:
   void initState() override;
   LoanEntity getItem() override { return record_; }
@@ -80,13 +86,17 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
 
  private:
   void redraw();
+  QCoro::Task<> finish(LoanEntity saved);
 
   int action_;
   LoanEntity record_;
+  bool detail_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
   bool saving_ = false;
   bool saved_ = false;  // the server took the advance: no second one from this page
+  // An advance carries no serial the server could know it again by: see MoneyRequest.
+  MoneyRequest sending_{QStringLiteral("工资预提")};
 };
 
 }  // namespace tallora

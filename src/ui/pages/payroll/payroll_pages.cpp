@@ -35,9 +35,17 @@ void registerPayrollPages(PageFactories& f) {
     entry.item = item.item;
     return new BalanceEntryEditPage(BalanceEntryRoute::itemAdd(), actionOf(v), entry);
   });
+  f.add(QStringLiteral("BalanceEditPage1"), [](const RouteValues& v) -> QWidget* {
+    return new BalanceEntryEditPage(BalanceEntryRoute::ledgerEntry(), actionOf(v), v.args<BalanceEntity>(),
+                                    v.flag(QStringLiteral("isFromRecord")));
+  });
+  f.add(QStringLiteral("BalanceManagePage"), [](const RouteValues&) -> QWidget* { return new BalanceManagePage(); });
   f.add(QStringLiteral("LoanMainPage"), [](const RouteValues&) -> QWidget* { return new LoanMainPage(); });
   f.add(QStringLiteral("LoanEditPage"),
         [](const RouteValues& v) -> QWidget* { return new LoanEditPage(actionOf(v), v.args<LoanEntity>()); });
+  // The data search's advance detail: the same form, read only.
+  f.add(QStringLiteral("SalaryLoanEditPage"),
+        [](const RouteValues& v) -> QWidget* { return new LoanEditPage(2, v.args<LoanEntity>(), true); });
   f.add(QStringLiteral("PayRollMainPage"), [](const RouteValues& v) -> QWidget* {
     return new PayRollMainPage(v.integer(QStringLiteral("month")), v.args<QList<AuditEmployeeEntity>>());
   });

@@ -2,8 +2,10 @@
 // them, and the entry form ("/BalanceItemAdd").
 
 #include "core/global/global_info.h"
+#include "core/utils/date_time_ex_utils.h"
 #include "support/scoped_prefs.h"
 #include "support/ui/page_kit.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/payroll/balance_pages.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -41,6 +43,9 @@ class BalancePagesTest : public PageTest {
     PageTest::SetUp();
     signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::bm)});
     GlobalInfo::balances = {balanceItem(1, "其他收入", BalanceType::RECEIPT), balanceItem(3, "水电费", BalanceType::EXPENSE)};
+    MoneyRequest::forgetPending();
+    // The ledger a booking notes before it goes.
+    server.on("api/balance/querylist.do", Reply::json(rowsAnswer(json(R"([{"id":30,"balanceItem":{"id":3},"money":12.5,"paymentId":-1}])"))));
   }
   ScopedMemoryPrefs prefs;
 };
@@ -169,6 +174,7 @@ TEST_F(BalancePagesTest, TheEntryFormChecksInOrderAndSendsTheAmountAsTyped) {
   }
   EXPECT_EQ(server.count(), 0);
   steps[3]();
+  server.clearRequests();
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "添加成功！");
   EXPECT_TRUE(closes(held));
@@ -191,4 +197,136 @@ TEST_F(BalancePagesTest, AViewedEntryFormPicksNoItemAndDeletesNothing) {
   p->keyCtrlS2SaveData();
   drainEvents();
   EXPECT_EQ(server.count(), 0);
+}
+
+TEST_F(BalancePagesTest, AnEntryWhoseAnswerWasLostIsReadBackOnTheNextFormAndNotBookedTwice) {
+  PaymentEntity cash;
+  cash.id = -1;
+  cash.name = QStringLiteral("现金");
+  const auto fill = [&](BalanceEntryEditPage* p) {
+    p->setItem(GlobalInfo::balances[1]);
+    p->moneyField()->setText(QStringLiteral("12.5"));
+    p->setPayment(cash);
+  };
+  // The connection drops once the entry went out.
+  server.onNext(QStringLiteral("api/balance/create.do"), Reply::close());
+  auto* first = open<BalanceEntryEditPage>("/BalanceItemAdd");
+  fill(first);
+  first->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "新增收支结果未知，请核对后再试");
+  ASSERT_EQ(server.requestsTo("api/balance/create.do").size(), 1);
+  const QPointer<BaseHotKeyPage> firstAlive(first);
+  NavigatorUtils::goBack(first);
+  ASSERT_TRUE(closes(firstAlive));
+
+  // The server booked it (entry 41, newer than the 30 noted before it went).
+  server.on("api/balance/querylist.do", Reply::json(rowsAnswer(json(R"([
+      {"id":41,"balanceItem":{"id":3},"money":12.5,"paymentId":-1},
+      {"id":30,"balanceItem":{"id":3},"money":12.5,"paymentId":-1}])"))));
+  server.clearRequests();
+  auto* again = open<BalanceEntryEditPage>("/BalanceItemAdd");
+  fill(again);
+  const QPointer<BaseHotKeyPage> alive(again);
+  again->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "上次新增收支已成功，不再重复新增收支");
+  EXPECT_EQ(toast(), "添加成功！");
+  EXPECT_TRUE(closes(alive));
+  EXPECT_EQ(server.requestsTo("api/balance/querylist.do").size(), 1);
+  EXPECT_TRUE(server.requestsTo("api/balance/create.do").isEmpty());
+}
+
+TEST_F(BalancePagesTest, TheMonthsEntriesNeedTheirRightAndAddingNeverGoesToTheAccountant) {
+  signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::bea)});
+  auto* blind = push(new BalanceManagePage());
+  drainEvents();
+  EXPECT_EQ(blind->getTitle(), "收支管理");
+  EXPECT_TRUE(server.requestsTo("api/balance/querylist.do").isEmpty());
+  EXPECT_EQ(blind->provider.size(), 0);
+
+  signIn(RoleEnum::MANAGER, 1,
+         {grantedName(RoleEnum::MANAGER, AllAuth::el_bl), grantedName(RoleEnum::MANAGER, AllAuth::bea)});
+  auto* list = push(new BalanceManagePage());
+  ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
+  const RecordedRequest asked = server.requestsTo("api/balance/querylist.do").first();
+  EXPECT_EQ(asked.field("criteria"), DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), true));
+  EXPECT_EQ(asked.field("order"), R"({"direction":1,"field":"cdate"})");
+  EXPECT_EQ(list->getMenuTitle(), "添加");
+
+  signIn(RoleEnum::ACCOUNTING, 1,
+         {grantedName(RoleEnum::ACCOUNTING, AllAuth::el_bl), grantedName(RoleEnum::ACCOUNTING, AllAuth::bea)});
+  EXPECT_EQ(list->getMenuTitle(), "");
+}
+
+TEST_F(BalancePagesTest, TheLedgerEntryRefusesWhatIsNoAmountAndBooksTheAmountAsTyped) {
+  PaymentEntity cash;
+  cash.id = -1;
+  cash.name = QStringLiteral("现金");
+  GlobalInfo::payments = {cash};
+  server.on("api/balance/create.do", Reply::json(okAnswer(Json{{"id", 42}})));
+  std::optional<BalanceEntity> returned;
+  NavigatorUtils::pushResult(
+      w->rootPage, QStringLiteral("/BalanceEdit1?action=0"),
+      [&](const QVariant& r) {
+        if (r.metaType() == QMetaType::fromType<BalanceEntity>()) returned = r.value<BalanceEntity>();
+      },
+      QVariant::fromValue(BalanceEntity{}));
+  auto* p = opened<BalanceEntryEditPage>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->pageTitle(), "添加收支详情");
+  // The first cached item and payment type.
+  EXPECT_EQ(p->itemText, "其他收入");
+  EXPECT_EQ(p->paymentId, -1);
+  EXPECT_EQ(p->moneyField()->getText(), "0.0");
+  for (const char* amount : {"", "0", "0.00", "abc"}) {
+    p->moneyField()->setText(QString::fromUtf8(amount));
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), "请输入正确的金额") << amount;
+  }
+  p->moneyField()->setText(QStringLiteral("-12"));
+  EXPECT_EQ(p->moneyField()->getText(), "12");
+  p->setItem(BalanceItemEntity{});
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "请选择收支项");
+  EXPECT_EQ(server.count(), 0);
+
+  p->setItem(GlobalInfo::balances[1]);
+  p->moneyField()->setText(QStringLiteral("12.50"));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "创建成功");
+  ASSERT_TRUE(waitFor([&] { return returned.has_value(); }));
+  ASSERT_EQ(server.requestsTo("api/balance/create.do").size(), 1);
+  EXPECT_EQ(pageFields(server.requestsTo("api/balance/create.do").first()),
+            (QList<QPair<QString, QString>>{{"itemid", "3"}, {"money", "12.50"}, {"paymentid", "-1"}, {"remark", ""}}));
+}
+
+TEST_F(BalancePagesTest, ABookedEntryIsOnlyEditedWithoutTheDeleteRightAndSendsItsNewTime) {
+  signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::bem)});
+  BalanceEntity booked = BalanceEntity::fromJson(json(R"({"id":41,"money":30.5,"remark":"三月","cdate":1721008800000,
+      "paymentId":-1,"balanceItem":{"id":3,"name":"水电费","type":"EXPENSE"},"operator":{"id":3,"name":"张收银"}})"));
+  server.on("api/balance/update.do", Reply::json(okAnswer()));
+  std::optional<BalanceEntity> returned;
+  NavigatorUtils::pushResult(
+      w->rootPage, QStringLiteral("/BalanceEdit1?action=2&isFromRecord=true"),
+      [&](const QVariant& r) {
+        if (r.metaType() == QMetaType::fromType<BalanceEntity>()) returned = r.value<BalanceEntity>();
+      },
+      QVariant::fromValue(booked));
+  auto* p = opened<BalanceEntryEditPage>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->pageTitle(), "收支详情");
+  EXPECT_EQ(p->itemText, "水电费");
+  EXPECT_EQ(p->moneyField()->getText(), "30.5");
+  EXPECT_EQ(p->getActionName(), "编辑");
+  p->onTapMenu();
+  EXPECT_EQ(p->pageTitle(), "编辑收支");
+  p->cdate = 1720944000000;
+  p->moneyField()->setText(QStringLiteral("31"));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "更新成功");
+  ASSERT_TRUE(waitFor([&] { return returned.has_value(); }));
+  EXPECT_EQ(pageFields(server.requestsTo("api/balance/update.do").first()),
+            (QList<QPair<QString, QString>>{{"id", "41"}, {"money", "31"}, {"remark", "三月"}, {"cdate", "1720944000000"}}));
+  EXPECT_EQ(returned->money, Money::fromYuan(31));
+  EXPECT_EQ(returned->cdate, 1720944000000);
+  EXPECT_TRUE(server.requestsTo("api/balance/create.do").isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
 #include "support/ui/page_kit.h"
+#include "ui/framework/money_request.h"
 #include "ui/pages/payroll/loan_pages.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -31,6 +32,8 @@ class LoanPagesTest : public PageTest {
     e.name = QStringLiteral("刘芳");
     e.item = QStringLiteral("01 刘芳");
     GlobalInfo::employees = {e};
+    MoneyRequest::forgetPending();
+    server.on("api/loan/querylist.do", Reply::json(rowsAnswer(Json::array())));
   }
   ScopedFixedClock clock{localTime(2024, 7, 1, 9, 30, 0)};
   ScopedMemoryPrefs prefs;
@@ -119,4 +122,35 @@ TEST_F(LoanPagesTest, AStoredAdvanceIsOnlyDeletedAndOnlyWithTheRight) {
     EXPECT_EQ(toast(), "无此权限") << route;
   }
   EXPECT_EQ(server.requestsTo("api/loan/querylist.do").size(), 0);
+}
+
+TEST_F(LoanPagesTest, AnAdvanceWhoseAnswerWasLostIsReadBackOnTheNextFormAndNotPaidTwice) {
+  server.onNext(QStringLiteral("api/loan/create.do"), Reply::close());
+  auto* first = open<LoanEditPage>("/LoanEdit?action=0");
+  const qint64 payment = first->paymentId;
+  first->moneyField()->setText(QStringLiteral("500"));
+  first->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "工资预提结果未知，请核对后再试");
+  ASSERT_EQ(server.requestsTo("api/loan/create.do").size(), 1);
+  const QPointer<BaseHotKeyPage> firstAlive(first);
+  NavigatorUtils::goBack(first);
+  ASSERT_TRUE(closes(firstAlive));
+
+  // The server booked it.
+  server.on("api/loan/querylist.do",
+            Reply::json(rowsAnswer(Json::array({Json{{"id", 12}, {"employee", Json{{"id", 4}}}, {"month", 202407},
+                                                     {"money", 500.0}, {"paymentId", payment}}}))));
+  std::optional<LoanEntity> returned;
+  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/LoanEdit?action=0"), [&](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<LoanEntity>()) returned = r.value<LoanEntity>();
+  });
+  auto* again = opened<LoanEditPage>();
+  ASSERT_TRUE(again);
+  again->moneyField()->setText(QStringLiteral("500"));
+  again->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "上次工资预提已成功，不再重复工资预提");
+  EXPECT_EQ(toast(), "添加成功");
+  ASSERT_TRUE(waitFor([&] { return returned.has_value(); }));
+  EXPECT_EQ(returned->id, 12);
+  EXPECT_EQ(server.requestsTo("api/loan/create.do").size(), 1);
 }

@@ -1,0 +1,135 @@
+#include "ui/pages/data_search/balance_record_pages.h"
+
+#include <QPointer>
+
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "ui/framework/export_footer.h"
+#include "ui/pages/data_search/data_search_parts.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+
+namespace {
+
+constexpr qint64 kBalanceBothWays = -1;
+
+QueryList<BalanceSummaryEntity> balanceSummaryList() {
+  QueryList<BalanceSummaryEntity> d;
+  d.title = QStringLiteral("收支记录");
+  d.url = QStringLiteral("api/balance/querysummarylist.do");
+  d.columns = {keyColumn<BalanceSummaryEntity>("名称", "name"), keyColumn<BalanceSummaryEntity>("类型", "type"),
+               keyColumn<BalanceSummaryEntity>("合计", "money")};
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
+  d.period = QueryPeriod{};
+  d.filters = Json{{"balanceType", kBalanceBothWays}};
+  d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    QStringList terms{period.value_or(DateTimeExUtils::dayCriteria(0))};
+    if (const Json t = f.value("balanceType", Json(kBalanceBothWays)); t.is_number_integer() && t.get<qint64>() != kBalanceBothWays)
+      terms << CriterionUtils::eq(QStringLiteral("type"), t.get<qint64>());
+    return CriterionUtils::and_(terms);
+  };
+  // The grand total opens nothing; an item's total opens its entries under the same search.
+  d.onOpen = [](QueryListPage<BalanceSummaryEntity>& page, const BalanceSummaryEntity& row, int index) {
+    if (index == 0) return;
+    BalanceSummaryEntity opened = row;
+    if (auto* p = page.queryPresenter()) opened.criteria = p->criteria;
+    PushOptions o;
+    o.arguments = QVariant::fromValue(opened);
+    NavigatorUtils::push(&page, QStringLiteral("/BalanceQuery"), o);
+  };
+  return d;
+}
+
+QueryList<BalanceEntity> balanceEntriesList(const BalanceSummaryEntity& total) {
+  QueryList<BalanceEntity> d;
+  d.title = QStringLiteral("收支查询");
+  d.url = QStringLiteral("api/balance/querylist.do");
+  d.columns = {keyColumn<BalanceEntity>("名称", "name"),     keyColumn<BalanceEntity>("类型", "type"),
+               keyColumn<BalanceEntity>("金额", "money"),    keyColumn<BalanceEntity>("支付方式", "pay"),
+               keyColumn<BalanceEntity>("操作员", "operator"), keyColumn<BalanceEntity>("日期", "time"),
+               keyColumn<BalanceEntity>("备注", "remark")};
+  // Oldest first, unlike the other entry lists.
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
+  const qint64 itemId = total.balanceItem ? total.balanceItem->id.value_or(0) : 0;
+  d.startCriteria = CriterionUtils::and_(
+      {total.criteria.value_or(QString()), CriterionUtils::eq(QStringLiteral("itemId"), itemId)});
+  d.editRoute = [](const BalanceEntity&) { return QStringLiteral("/BalanceEdit1?isFromRecord=true"); };
+  d.onOpen = [](QueryListPage<BalanceEntity>& page, const BalanceEntity& row, int index) {
+    page.onTapEditWithAction(row, index, 2);
+  };
+  d.icon = ListItemIcon::accessTime;
+  return d;
+}
+
+}  // namespace
+
+void BalanceRecordPagePresenter::loadData(const std::optional<BaseEntity<BalanceSummaryEntity>>& envelope) {
+  BaseEntity<BalanceSummaryEntity> answer = envelope.value_or(BaseEntity<BalanceSummaryEntity>{});
+  QList<BalanceSummaryEntity> rows = answer.items.value_or(QList<BalanceSummaryEntity>());
+  Money income;
+  Money expense;
+  for (const BalanceSummaryEntity& r : rows) {
+    if (r.type == QStringLiteral("RECEIPT")) income += r.money.value_or(Money());
+    else if (r.type == QStringLiteral("EXPENSE")) expense += r.money.value_or(Money());
+  }
+  BalanceSummaryEntity total;
+  total.index = 0;
+  const Json t = filters().value("balanceType", Json(kBalanceBothWays));
+  if (!t.is_number_integer() || t.get<qint64>() == kBalanceBothWays) total.type = QStringLiteral("ALL");
+  total.money = income - expense;
+  rows.prepend(total);
+  answer.items = rows;
+  QueryListPresenter<BalanceSummaryEntity>::loadData(answer);
+}
+
+BalanceRecordPage::BalanceRecordPage(QWidget* parent) : QueryListPage(balanceSummaryList(), parent) {
+  setObjectName(QStringLiteral("BalanceRecordPage"));
+}
+
+BasePresenter* BalanceRecordPage::createPresenter() { return new BalanceRecordPagePresenter(balanceSummaryList()); }
+
+QString BalanceRecordPage::getSubTitle() { return typeLabel_; }
+
+void BalanceRecordPage::onTapAdd() {
+  QPointer<BalanceRecordPage> self(this);
+  DateSearchDialog::showBalanceTypeDialog(this, [self](const QString&, const QString& text, qint64 code) {
+    if (self) self->searchType(text, code);
+  });
+}
+
+void BalanceRecordPage::searchType(const QString& label, qint64 type) {
+  QPointer<BalanceRecordPage> self(this);
+  searchFilters(Json{{"balanceType", type}}, [self, label] {
+    if (!self) return;
+    self->typeLabel_ = label;
+    self->updateSubTitle();
+  });
+}
+
+QWidget* BalanceRecordPage::buildFooter() {
+  QPointer<BalanceRecordPage> self(this);
+  return new ExportFooter([self] {
+    if (self) self->exportRecords();
+  });
+}
+
+void BalanceRecordPage::exportRecords() {
+  // The workbook holds the period's entries, not the totals.
+  exportList(*this, QStringLiteral("api/balance/querylist.do"), QStringLiteral("收支记录"), false);
+}
+
+BalanceQueryPage::BalanceQueryPage(BalanceSummaryEntity total, QWidget* parent)
+    : QueryListPage(balanceEntriesList(total), parent) {
+  setObjectName(QStringLiteral("BalanceQueryPage"));
+}
+
+void BalanceQueryPage::onTapEditCallback(int, const BalanceEntity&) {
+  if (auto* p = queryPresenter()) p->requestData(1);
+}
+
+void BalanceQueryPage::onDeleteCallback(int) {
+  if (auto* p = queryPresenter()) p->requestData(1);
+}
+
+}  // namespace tallora

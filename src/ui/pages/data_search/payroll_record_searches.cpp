@@ -1,0 +1,84 @@
+#include "ui/pages/data_search/payroll_record_searches.h"
+
+#include "core/global/global_info.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "ui/framework/export_footer.h"
+#include "ui/pages/data_search/data_search_parts.h"
+
+namespace tallora {
+
+namespace {
+
+QueryList<LoanEntity> salaryLoanList(bool isEmp) {
+  QueryList<LoanEntity> d;
+  d.title = QStringLiteral("工资预提记录");
+  d.url = QStringLiteral("api/loan/querylist.do");
+  d.columns = {keyColumn<LoanEntity>("员工", "name"),      keyColumn<LoanEntity>("预提月份", "month"),
+               keyColumn<LoanEntity>("预提金额", "money"), keyColumn<LoanEntity>("支付方式", "pay"),
+               keyColumn<LoanEntity>("记录时间", "time"),  keyColumn<LoanEntity>("备注", "remark")};
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  // Advances are booked by calendar month.
+  d.filters = Json{{"month", DateTimeExUtils::toMonth(0, false)}};
+  // The employee's own list keeps her in every request, "全部" too.
+  const qint64 me = isEmp && GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
+  d.where = [isEmp, me](const std::optional<QString>&, const Json& f) -> std::optional<QString> {
+    QStringList terms;
+    if (isEmp) terms << CriterionUtils::eq(QStringLiteral("employeeId"), me);
+    if (const qint64 month = filterInt(f, "month"); month != 0)
+      terms << CriterionUtils::eq(QStringLiteral("month"), month);
+    if (terms.isEmpty()) return std::nullopt;
+    return CriterionUtils::and_(terms);
+  };
+  d.editRoute = [](const LoanEntity&) { return QStringLiteral("/SalaryLoanDetail"); };
+  d.onOpen = [](QueryListPage<LoanEntity>& page, const LoanEntity& row, int index) {
+    page.onTapEditWithAction(row, index, 2);
+  };
+  return d;
+}
+
+QueryList<AddMinusItemEntity> addMinusLogList() {
+  QueryList<AddMinusItemEntity> d;
+  d.title = QStringLiteral("加减项记录");
+  d.url = QStringLiteral("api/addminus/querylistlog.do");
+  d.columns = {keyColumn<AddMinusItemEntity>("名称", "name"),       keyColumn<AddMinusItemEntity>("类型", "type"),
+               keyColumn<AddMinusItemEntity>("月份", "month"),      keyColumn<AddMinusItemEntity>("金额", "money"),
+               keyColumn<AddMinusItemEntity>("员工姓名", "employee"), keyColumn<AddMinusItemEntity>("记录时间", "time"),
+               keyColumn<AddMinusItemEntity>("备注", "remark")};
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  // Add and minus items count by settlement month.
+  d.filters = Json{{"month", DateTimeExUtils::toMonth(0, true)}};
+  d.fields = [](const Json& f) {
+    const qint64 month = filterInt(f, "month");
+    return month != 0 ? Json{{"month", month}} : Json{{"all", 1}};
+  };
+  d.editRoute = [](const AddMinusItemEntity&) { return QStringLiteral("/AddMinusEdit"); };
+  d.onOpen = [](QueryListPage<AddMinusItemEntity>& page, const AddMinusItemEntity& row, int index) {
+    page.onTapEditWithAction(row, index, 2);
+  };
+  return d;
+}
+
+}  // namespace
+
+SalaryLoanRecordPage::SalaryLoanRecordPage(bool isEmp, QWidget* parent)
+    : MonthSearchListPage(salaryLoanList(isEmp), false, parent) {
+  setObjectName(QStringLiteral("SalaryLoanRecordPage"));
+}
+
+AddMinusPage::AddMinusPage(QWidget* parent) : MonthSearchListPage(addMinusLogList(), true, parent) {
+  setObjectName(QStringLiteral("AddMinusPage"));
+}
+
+QWidget* AddMinusPage::buildFooter() {
+  QPointer<AddMinusPage> self(this);
+  return new ExportFooter([self] {
+    if (self) self->exportRecords();
+  });
+}
+
+void AddMinusPage::exportRecords() {
+  exportList(*this, QStringLiteral("api/addminus/querylistlog.do"), QStringLiteral("加减项记录"), false);
+}
+
+}  // namespace tallora
