@@ -14,7 +14,7 @@ namespace {
 
 constexpr qint64 kRechargeLogYear3000Ms = 32'503'680'000'000LL;
 const QString kRechargeLogModule = QStringLiteral("query");
-const QString kCommissionModule = QStringLiteral("commission");
+const QString kRechargeLogCommissions = QStringLiteral("commission");
 
 // The points a recharge log booked (the client reads fee7, the charge writes points).
 qint64 rechargeLogPoints(const Json& log) {
@@ -37,7 +37,7 @@ Result<StoredRecord> rechargeLogOf(Call& c) {
 
 // Moves the member's balances by the given fen and points; a balance that would go below
 // zero (the money was spent) refuses the whole change.
-Result<Json> movedMember(Call& c, const Json& log, qint64 money, qint64 bonus, qint64 debt, qint64 points) {
+Result<Json> rechargeLogMovedMember(Call& c, const Json& log, qint64 money, qint64 bonus, qint64 debt, qint64 points) {
   const auto row = c.ctx.records.get(QStringLiteral("customer"), jsonInt(log, "customerId"));
   if (!row) return badRequest(QStringLiteral("会员不存在"));
   Json member = row->json;
@@ -57,7 +57,7 @@ Result<qint64> rechargeLogTime(Call& c) {
 }
 
 // The time, the payment and the remark of a once-card recharge; its counts stay.
-Json updateOnceCardRecharge(Call& c) {
+Json rechargeLogUpdateOnceCard(Call& c) {
   const auto row = rechargeLogOf(c);
   if (!row) return row.failure();
   const auto at = rechargeLogTime(c);
@@ -76,7 +76,7 @@ Json updateOnceCardRecharge(Call& c) {
 
 // A corrected recharge: its figures, and the member's balances by the difference. A
 // renewal's amount is the price of the time it bought: no balance follows it.
-Json updateRecharge(Call& c) {
+Json rechargeLogUpdate(Call& c) {
   const auto row = rechargeLogOf(c);
   if (!row) return row.failure();
   if (rechargeLogPackage(row->json))
@@ -100,7 +100,7 @@ Json updateRecharge(Call& c) {
   const bool renewal = jsonText(log, "action") == QLatin1String("RENEW");
   std::optional<Json> member;
   if (!renewal) {
-    auto moved = movedMember(c, log, *money - storedFen(log, "fee1"), *bonus - storedFen(log, "fee4"),
+    auto moved = rechargeLogMovedMember(c, log, *money - storedFen(log, "fee1"), *bonus - storedFen(log, "fee4"),
                              *debt - storedFen(log, "fee5"), *points - rechargeLogPoints(log));
     if (!moved) return moved.failure();
     member = *moved;
@@ -128,7 +128,7 @@ Json updateRecharge(Call& c) {
 }
 
 // A recharge taken back: the member loses what it credited. Renewals stay.
-Json deleteRecharge(Call& c) {
+Json rechargeLogDelete(Call& c) {
   const auto row = rechargeLogOf(c);
   if (!row) return row.failure();
   const auto reason = needText(c.form(), QStringLiteral("remark"), QStringLiteral("删除原因"));
@@ -137,7 +137,7 @@ Json deleteRecharge(Call& c) {
   if (jsonText(log, "action") == QLatin1String("RENEW")) return badRequest(QStringLiteral("续费记录不能删除"));
   std::optional<Json> member;
   if (!rechargeLogPackage(log)) {
-    auto moved = movedMember(c, log, -storedFen(log, "fee1"), -storedFen(log, "fee4"), -storedFen(log, "fee5"),
+    auto moved = rechargeLogMovedMember(c, log, -storedFen(log, "fee1"), -storedFen(log, "fee4"), -storedFen(log, "fee5"),
                              -rechargeLogPoints(log));
     if (!moved) return moved.failure();
     member = *moved;
@@ -153,7 +153,7 @@ Json deleteRecharge(Call& c) {
 }
 
 // An employee of the store who may be named as the referrer.
-std::optional<Json> storeEmployee(const Call& c, qint64 id) {
+std::optional<Json> rechargeLogEmployee(const Call& c, qint64 id) {
   for (const StoredRecord& e : visibleRows(c, QStringLiteral("employee")))
     if (e.id == id) return e.json;
   return std::nullopt;
@@ -161,16 +161,16 @@ std::optional<Json> storeEmployee(const Call& c, qint64 id) {
 
 // The referrer a commission names now: its stored one when the id is unchanged (she may
 // work in another store), else an employee of this store.
-Result<Json> commissionReferrer(const Call& c, const Json& stored, qint64 id) {
+Result<Json> rechargeLogReferrer(const Call& c, const Json& stored, qint64 id) {
   const Json refer = stored.value("refer", Json());
   if (refer.is_object() && jsonInt(refer, "id") == id && id > 0) return refer;
-  if (auto e = storeEmployee(c, id)) return *e;
+  if (auto e = rechargeLogEmployee(c, id)) return *e;
   return badRequest(QStringLiteral("推荐员工不存在"));
 }
 
 // The recharge's commissions as the editor sends them all: changed, added, and those it no
 // longer lists deleted.
-Json updateRechargeCommissions(Call& c) {
+Json rechargeLogSaveCommissions(Call& c) {
   const auto rechargeId = needInt(c.form(), QStringLiteral("rechargeId"), QStringLiteral("充值记录"));
   if (!rechargeId) return rechargeId.failure();
   const auto recharge = ownRecord(c, kRechargeLogModule, *rechargeId);
@@ -179,7 +179,7 @@ Json updateRechargeCommissions(Call& c) {
   if (!data) return data.failure();
   if (!data->is_array()) return badRequest(QStringLiteral("提成列表格式错误"));
   QMap<qint64, StoredRecord> current;
-  for (const StoredRecord& r : visibleRows(c, kCommissionModule))
+  for (const StoredRecord& r : visibleRows(c, kRechargeLogCommissions))
     if (jsonInt(r.json, "secureId") == *rechargeId) current.insert(r.id, r);
   QList<std::pair<qint64, Json>> writes;  // id (0: new) and the record
   QSet<qint64> kept;
@@ -194,7 +194,7 @@ Json updateRechargeCommissions(Call& c) {
     const QString type = jsonText(entry, "type");
     if (type != QLatin1String("CHARGE") && type != QLatin1String("CARD")) return badRequest(QStringLiteral("提成方式无效"));
     Json record = id != 0 ? current.value(id).json : Json::object();
-    const auto refer = commissionReferrer(c, record, jsonInt(entry, "referId"));
+    const auto refer = rechargeLogReferrer(c, record, jsonInt(entry, "referId"));
     if (!refer) return refer.failure();
     if (id == 0) {
       record = Json{{"storeId", c.storeId}, {"cdate", c.ctx.nowMs()}, {"secureId", *rechargeId},
@@ -211,25 +211,25 @@ Json updateRechargeCommissions(Call& c) {
   c.ctx.db.transaction([&] {
     for (const auto& [id, record] : writes) {
       if (id != 0)
-        c.ctx.records.replace(kCommissionModule, id, record);
+        c.ctx.records.replace(kRechargeLogCommissions, id, record);
       else
-        c.ctx.records.create(kCommissionModule, c.storeId, c.cloudId, record);
+        c.ctx.records.create(kRechargeLogCommissions, c.storeId, c.cloudId, record);
     }
     for (const StoredRecord& r : current)
       if (!kept.contains(r.id)) {
         Json gone = r.json;
         gone["ddate"] = c.ctx.nowMs();
-        c.ctx.records.markDeleted(kCommissionModule, r.id, gone);
+        c.ctx.records.markDeleted(kRechargeLogCommissions, r.id, gone);
       }
   });
   return okEnvelope(QStringLiteral("保存成功"));
 }
 
 // One commission corrected: its amount, referrer and time.
-Json updateCommission(Call& c) {
+Json rechargeLogUpdateCommission(Call& c) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("提成记录"));
   if (!id) return id.failure();
-  const auto row = ownRecord(c, kCommissionModule, *id);
+  const auto row = ownRecord(c, kRechargeLogCommissions, *id);
   if (!row) return row.failure();
   const auto fen = needFen(c.form(), QStringLiteral("money"), QStringLiteral("提成金额"), Sign::Any);
   if (!fen) return fen.failure();
@@ -238,30 +238,30 @@ Json updateCommission(Call& c) {
   const auto at = needInt(c.form(), QStringLiteral("time"), QStringLiteral("时间"), 0, kRechargeLogYear3000Ms);
   if (!at) return at.failure();
   Json record = row->json;
-  const auto refer = commissionReferrer(c, record, *referId);
+  const auto refer = rechargeLogReferrer(c, record, *referId);
   if (!refer) return refer.failure();
   record["money"] = yuanOf(*fen);
   record["refer"] = *refer;
   record["referId"] = *referId;
   record["cdate"] = *at;
-  c.ctx.db.transaction([&] { c.ctx.records.replace(kCommissionModule, row->id, record); });
+  c.ctx.db.transaction([&] { c.ctx.records.replace(kRechargeLogCommissions, row->id, record); });
   return objectAnswer(record, QStringLiteral("修改成功"));
 }
 
-Json deleteCommission(Call& c) {
+Json rechargeLogDeleteCommission(Call& c) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("提成记录"));
   if (!id) return id.failure();
-  const auto row = ownRecord(c, kCommissionModule, *id);
+  const auto row = ownRecord(c, kRechargeLogCommissions, *id);
   if (!row) return row.failure();
   Json gone = row->json;
   gone["ddate"] = c.ctx.nowMs();
-  c.ctx.db.transaction([&] { c.ctx.records.markDeleted(kCommissionModule, row->id, gone); });
+  c.ctx.db.transaction([&] { c.ctx.records.markDeleted(kRechargeLogCommissions, row->id, gone); });
   return okEnvelope(QStringLiteral("删除成功"));
 }
 
 // Per referrer, the card openings and recharges she recommended within [start, end] and
 // what she earned on them; the money of one is its recharge's amount.
-Json recommendCardAudit(Call& c) {
+Json rechargeLogReferTotals(Call& c) {
   const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"), 0, kRechargeLogYear3000Ms);
   if (!start) return start.failure();
   const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"), 0, kRechargeLogYear3000Ms);
@@ -273,7 +273,7 @@ Json recommendCardAudit(Call& c) {
   };
   QMap<qint64, Sums> by;
   QList<qint64> order;
-  for (const StoredRecord& r : visibleRows(c, kCommissionModule)) {
+  for (const StoredRecord& r : visibleRows(c, kRechargeLogCommissions)) {
     const qint64 at = jsonInt(r.json, "cdate");
     const Json refer = r.json.value("refer", Json());
     if (at < *start || at > *end || !refer.is_object()) continue;
@@ -310,7 +310,7 @@ Json recommendCardAudit(Call& c) {
                      {"endDate", *end},
                      {"storeId", c.storeId}});
   }
-  return listAnswer(c, rows, nullptr);
+  return listAnswer(c, rows);
 }
 
 }  // namespace
@@ -319,13 +319,13 @@ void registerRechargeLogApi(StoreRoutes& routes) {
   // Correcting and deleting a stored recharge, and its commissions, are the right to change
   // recharges.
   const Access change{.right = AllAuth::udrr};
-  routes.add(QStringLiteral("cashier/update"), updateRecharge, change);
-  routes.add(QStringLiteral("cashier/updateoncecard"), updateOnceCardRecharge, change);
-  routes.add(QStringLiteral("cashier/delete"), deleteRecharge, change);
-  routes.add(QStringLiteral("commission/updaterecharge"), updateRechargeCommissions, change);
-  routes.add(QStringLiteral("commission/update"), updateCommission, change);
-  routes.add(QStringLiteral("commission/delete"), deleteCommission, change);
-  routes.add(QStringLiteral("audit2/queryemployeerecommendcardaudit"), recommendCardAudit,
+  routes.add(QStringLiteral("cashier/update"), rechargeLogUpdate, change);
+  routes.add(QStringLiteral("cashier/updateoncecard"), rechargeLogUpdateOnceCard, change);
+  routes.add(QStringLiteral("cashier/delete"), rechargeLogDelete, change);
+  routes.add(QStringLiteral("commission/updaterecharge"), rechargeLogSaveCommissions, change);
+  routes.add(QStringLiteral("commission/update"), rechargeLogUpdateCommission, change);
+  routes.add(QStringLiteral("commission/delete"), rechargeLogDeleteCommission, change);
+  routes.add(QStringLiteral("audit2/queryemployeerecommendcardaudit"), rechargeLogReferTotals,
              {.page = Functions::RechargeCreateCard});
 }
 

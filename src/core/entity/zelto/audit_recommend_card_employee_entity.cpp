@@ -30,12 +30,12 @@ TALLORA_RECORD_CODEC(AuditRecommendCardEmployeeEntity,
 
 namespace {
 
-Money referAmount(const std::optional<Money>& v) { return v.value_or(Money()); }
-QString referMoney(Money v) { return doubleEx::toMoney(std::optional<Money>(v)); }
+Money arceAmount(const std::optional<Money>& v) { return v.value_or(Money()); }
+QString arceMoney(Money v) { return doubleEx::toMoney(std::optional<Money>(v)); }
 // "2次100元，提成12.5元"; the commission only for those who may see commissions.
-QString referLine(qint64 count, Money money, Money salary) {
-  QString out = QString::number(count) + QStringLiteral("次") + referMoney(money);
-  if (DisplayMask::commissionVisible()) out += QStringLiteral("，提成") + referMoney(salary);
+QString arceLine(qint64 count, Money money, Money salary) {
+  QString out = QString::number(count) + QStringLiteral("次") + arceMoney(money);
+  if (DisplayMask::commissionVisible()) out += QStringLiteral("，提成") + arceMoney(salary);
   return out;
 }
 
@@ -46,13 +46,13 @@ QString ARCE::crossStoreMark() const {
   return ref >= 1 && ref != employeeId.value_or(0) ? QStringLiteral("（跨店员工）") : QString();
 }
 
-QString ARCE::getMoney() const { return referMoney(totalSalary()); }
+QString ARCE::getMoney() const { return arceMoney(totalSalary()); }
 
 qint64 ARCE::totalCount() const { return cardDeductCount.value_or(0) + chargeDeductCount.value_or(0); }
 
-Money ARCE::totalMoney() const { return referAmount(cardDeductMoney) + referAmount(chargeDeductMoney); }
+Money ARCE::totalMoney() const { return arceAmount(cardDeductMoney) + arceAmount(chargeDeductMoney); }
 
-Money ARCE::totalSalary() const { return referAmount(cardDeductSalary) + referAmount(chargeDeductSalary); }
+Money ARCE::totalSalary() const { return arceAmount(cardDeductSalary) + arceAmount(chargeDeductSalary); }
 
 bool ARCE::hasReferrals() const { return cardDeductCount.value_or(0) > 0 || chargeDeductCount.value_or(0) > 0; }
 
@@ -65,14 +65,14 @@ QString ARCE::getItem() const {
 QString ARCE::getDescription() const {
   QString out;
   if (DisplayMask::commissionVisible())
-    out = QStringLiteral("办卡提成：") + referMoney(referAmount(cardDeductSalary)) + QStringLiteral("，充值提成：") +
-          referMoney(referAmount(chargeDeductSalary)) + QStringLiteral("，\n");
+    out = QStringLiteral("办卡提成：") + arceMoney(arceAmount(cardDeductSalary)) + QStringLiteral("，充值提成：") +
+          arceMoney(arceAmount(chargeDeductSalary)) + QStringLiteral("，\n");
   out += QStringLiteral("累计推荐办卡：") +
                 QString::number(cardDeductCount.value_or(0)) + QStringLiteral("次") +
-                referMoney(referAmount(cardDeductMoney)) + QStringLiteral("，累计推荐充值：") +
+                arceMoney(arceAmount(cardDeductMoney)) + QStringLiteral("，累计推荐充值：") +
                 QString::number(chargeDeductCount.value_or(0)) + QStringLiteral("次") +
-                referMoney(referAmount(chargeDeductMoney)) + QStringLiteral("，\n总计推荐：") +
-                referLine(totalCount(), totalMoney(), totalSalary());
+                arceMoney(arceAmount(chargeDeductMoney)) + QStringLiteral("，\n总计推荐：") +
+                arceLine(totalCount(), totalMoney(), totalSalary());
   if (!shopName.value_or(QString()).isEmpty()) out += QStringLiteral("，\n") + *shopName;
   return out;
 }
@@ -80,11 +80,11 @@ QString ARCE::getDescription() const {
 QHash<QString, QString> ARCE::getTableColumns() const {
   return {{QStringLiteral("name"), name.value_or(QString()) + crossStoreMark()},
           {QStringLiteral("deduct"), DisplayMask::commissionVisible() ? getMoney() : QString()},
-          {QStringLiteral("cardRefer"), referLine(cardDeductCount.value_or(0), referAmount(cardDeductMoney),
-                                                  referAmount(cardDeductSalary))},
-          {QStringLiteral("chargeRefer"), referLine(chargeDeductCount.value_or(0), referAmount(chargeDeductMoney),
-                                                    referAmount(chargeDeductSalary))},
-          {QStringLiteral("totalRefer"), referLine(totalCount(), totalMoney(), totalSalary())},
+          {QStringLiteral("cardRefer"), arceLine(cardDeductCount.value_or(0), arceAmount(cardDeductMoney),
+                                                  arceAmount(cardDeductSalary))},
+          {QStringLiteral("chargeRefer"), arceLine(chargeDeductCount.value_or(0), arceAmount(chargeDeductMoney),
+                                                    arceAmount(chargeDeductSalary))},
+          {QStringLiteral("totalRefer"), arceLine(totalCount(), totalMoney(), totalSalary())},
           {QStringLiteral("shopName"), shopName.value_or(QString())}};
 }
 

@@ -26,8 +26,8 @@ namespace tallora {
 
 namespace {
 
-using ReferRow = CommissionEntity;
-using ReferTotals = AuditRecommendCardEmployeeEntity;
+using RechargeReferRow = CommissionEntity;
+using RechargeReferTotals = AuditRecommendCardEmployeeEntity;
 
 // Corrections of commissions are the right to change recharges.
 bool referMayChange() {
@@ -36,50 +36,50 @@ bool referMayChange() {
   return false;
 }
 
-QString referName(const ReferRow& c) { return c.refer ? c.refer->name.value_or(QString()) : QString(); }
+QString rechargeReferName(const RechargeReferRow& c) { return c.refer ? c.refer->name.value_or(QString()) : QString(); }
 
-QueryList<ReferRow> rechargeReferList(const QString& secureId) {
-  QueryList<ReferRow> d;
+QueryList<RechargeReferRow> rechargeReferList(const QString& secureId) {
+  QueryList<RechargeReferRow> d;
   d.title = QStringLiteral("查看员工提成");
   d.url = QStringLiteral("api/commission/querylist.do");
   d.startCriteria = CriterionUtils::eq(QStringLiteral("secureId"), secureId);
-  d.phoneRow = [](const ReferRow& c) {
-    return std::pair<QString, QString>(referName(c) + QStringLiteral("，") + (c.type ? enumTitle(*c.type) : QString()) +
+  d.phoneRow = [](const RechargeReferRow& c) {
+    return std::pair<QString, QString>(rechargeReferName(c) + QStringLiteral("，") + (c.type ? enumTitle(*c.type) : QString()) +
                                            doubleEx::toMoney(c.money),
                                        QString());
   };
-  d.onOpen = [](QueryListPage<ReferRow>& page, const ReferRow& row, int index) {
+  d.onOpen = [](QueryListPage<RechargeReferRow>& page, const RechargeReferRow& row, int index) {
     page.onTapEditWithAction(row, index, 1);
   };
   d.icon = ListItemIcon::accessTime;
   return d;
 }
 
-QueryList<ReferTotals> referTotalsList() {
-  QueryList<ReferTotals> d;
+QueryList<RechargeReferTotals> referTotalsList() {
+  QueryList<RechargeReferTotals> d;
   d.title = QStringLiteral("充值办卡提成");
   d.url = QStringLiteral("api/audit2/queryemployeerecommendcardaudit.do");
   d.period = QueryPeriod{.bounds = true};
   d.wholeList = true;
   d.fields = [](const Json&) { return Json{{"xls", false}}; };
-  d.columns = {keyColumn<ReferTotals>("员工", "name"),
-               keyColumn<ReferTotals>("总提成", "deduct"),
-               keyColumn<ReferTotals>("推荐办卡", "cardRefer"),
-               keyColumn<ReferTotals>("推荐充值", "chargeRefer"),
-               keyColumn<ReferTotals>("总计推荐", "totalRefer"),
-               keyColumn<ReferTotals>("所在店铺", "shopName")};
+  d.columns = {keyColumn<RechargeReferTotals>("员工", "name"),
+               keyColumn<RechargeReferTotals>("总提成", "deduct"),
+               keyColumn<RechargeReferTotals>("推荐办卡", "cardRefer"),
+               keyColumn<RechargeReferTotals>("推荐充值", "chargeRefer"),
+               keyColumn<RechargeReferTotals>("总计推荐", "totalRefer"),
+               keyColumn<RechargeReferTotals>("所在店铺", "shopName")};
   // Only employees who recommended something in the period.
-  d.arrived = [](BaseEntity<ReferTotals>& answer) {
-    QList<ReferTotals> kept;
+  d.arrived = [](BaseEntity<RechargeReferTotals>& answer) {
+    QList<RechargeReferTotals> kept;
     if (answer.items)
-      for (const ReferTotals& r : *answer.items)
+      for (const RechargeReferTotals& r : *answer.items)
         if (r.hasReferrals()) kept.append(r);
     if (kept.isEmpty()) Toast::show(QStringLiteral("没有查询到数据！"));
     answer.items = kept;
   };
-  d.phoneRow = [](const ReferTotals& r) { return std::pair<QString, QString>(r.getItem(), r.getDescription()); };
+  d.phoneRow = [](const RechargeReferTotals& r) { return std::pair<QString, QString>(r.getItem(), r.getDescription()); };
   // A row without an employee (a total) opens nothing; the detail may change the figures.
-  d.onOpen = [](QueryListPage<ReferTotals>& page, const ReferTotals& row, int) {
+  d.onOpen = [](QueryListPage<RechargeReferTotals>& page, const RechargeReferTotals& row, int) {
     if (row.employeeId.value_or(0) <= 0) return;
     auto* self = static_cast<RechargeCreatePage*>(&page);
     const auto [start, end] = self->span();
@@ -94,8 +94,8 @@ QueryList<ReferTotals> referTotalsList() {
   return d;
 }
 
-QueryList<ReferRow> referDetailList(qint64 referId, qint64 start, qint64 end) {
-  QueryList<ReferRow> d;
+QueryList<RechargeReferRow> referDetailList(qint64 referId, qint64 start, qint64 end) {
+  QueryList<RechargeReferRow> d;
   d.title = QStringLiteral("充值办卡提成详情");
   d.url = QStringLiteral("api/commission/querylist.do");
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
@@ -105,12 +105,12 @@ QueryList<ReferRow> referDetailList(qint64 referId, qint64 start, qint64 end) {
                                                                          QDateTime::fromMSecsSinceEpoch(start),
                                                                          QDateTime::fromMSecsSinceEpoch(end))});
   d.startCriteria = criteria;
-  d.columns = {keyColumn<ReferRow>("会员姓名", "name"),      keyColumn<ReferRow>("会员卡号", "number"),
-               keyColumn<ReferRow>("描述", "remark"),        keyColumn<ReferRow>("推荐员工", "refer"),
-               keyColumn<ReferRow>("推荐提成", "dedect"),    keyColumn<ReferRow>("操作员", "operator"),
-               keyColumn<ReferRow>("时间", "time"),          keyColumn<ReferRow>("店名", "shopname")};
-  d.onOpen = [referId](QueryListPage<ReferRow>& page, const ReferRow& row, int) {
-    QPointer<QueryListPage<ReferRow>> self(&page);
+  d.columns = {keyColumn<RechargeReferRow>("会员姓名", "name"),      keyColumn<RechargeReferRow>("会员卡号", "number"),
+               keyColumn<RechargeReferRow>("描述", "remark"),        keyColumn<RechargeReferRow>("推荐员工", "refer"),
+               keyColumn<RechargeReferRow>("推荐提成", "dedect"),    keyColumn<RechargeReferRow>("操作员", "operator"),
+               keyColumn<RechargeReferRow>("时间", "time"),          keyColumn<RechargeReferRow>("店名", "shopname")};
+  d.onOpen = [referId](QueryListPage<RechargeReferRow>& page, const RechargeReferRow& row, int) {
+    QPointer<QueryListPage<RechargeReferRow>> self(&page);
     page.openEditRoute(QStringLiteral("/EditRechargeDetail?referId=") + QString::number(referId), 2,
                        QVariant::fromValue(row), [self](const QVariant&) {
                          if (self && self->mounted()) runDetached(self->onBaseRefresh(), "commission detail");

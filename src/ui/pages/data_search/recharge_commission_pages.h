@@ -116,13 +116,13 @@ class RechargeCreateCardEditPage : public BaseUpdateChangeState<CommissionEntity
   void chooseEmployee();
   void chooseTime();
   bool saving() const { return saving_; }
+  void onSaveOrUpdate() override;
 
  protected:
   void initState() override;
   CommissionEntity getItem() override { return record_; }
   int getPageMode() override { return kViewing; }
   AuthMap getAllAuth() const override;
-  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return QStringLiteral("api/commission/delete.do"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;

@@ -54,13 +54,14 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
   bool menuHasDeleteAuth() const override;
   bool isExit() const override;
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
+  // Posts the correction; one at a time, none once the server took it.
+  void onSaveOrUpdate() override;
 
  protected:
   void initState() override;
   SecureLogEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
-  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return QStringLiteral("api/cashier/delete.do"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
