@@ -76,7 +76,7 @@ class AddRechargeReferPage : public BaseInfoPageMixin {
   qint64 secureId_;
   QList<CommissionEntity> list_;
   CommissionEntity commission_;
-  QPointer<TextEditController> money_;
+  TextEditController* money_ = nullptr;  // a child of the page
   std::unique_ptr<KeyedRows> rows_;
   bool busy_ = false;
 };

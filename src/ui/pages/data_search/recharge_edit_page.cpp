@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
