@@ -205,7 +205,7 @@ Json rechargeLogSaveCommissions(Call& c) {
     record["type"] = toStd(type);
     record["refer"] = *refer;
     record["referId"] = jsonInt(*refer, "id");
-    writes.append({id, record});
+    writes.append(std::pair<qint64, Json>(id, record));
     kept.insert(id);
   }
   c.ctx.db.transaction([&] {
