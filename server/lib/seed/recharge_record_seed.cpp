@@ -3,7 +3,8 @@
 
 namespace tallora::standin {
 
-// What the recharge and renewal records and their commissions show, today: 陈晓梅 (member 1)
+// What the recharge and renewal records and their commissions show, eight days back (out of
+// the reports' days and week that other checks count): 陈晓梅 (member 1)
 // recharged 500 with 50 given, 周建国 (member 2) 1000 of which 200 owed, 郑伟's (member 4)
 // once card bought again, 马超 (member 9) renewed his month card; 陈静 (employee 5) earns
 // a recharge commission on 陈晓梅's and 赵静, of Tallora二店, one on 周建国's. Ids 9201–9299.
@@ -23,7 +24,7 @@ void seedRechargeRecords(DemoSeed& seed) {
                 {"paymentId", -1},
                 {"paymentName", "现金"},
                 {"fee7", 0},
-                {"cdate", DemoSeed::ms(seed.onDay(0, at))}};
+                {"cdate", DemoSeed::ms(seed.onDay(-8, at))}};
   };
   Json chen = logOf(9201, 1, "RECHARGE", QTime(11, 30));
   chen.update(Json{{"fee1", 500.0}, {"fee2", 500.0}, {"fee3", 1200.0}, {"fee4", 50.0}, {"fee5", 0.0},
