@@ -30,6 +30,7 @@
 #include "lib/api/payroll_api.h"
 #include "lib/api/queue_api.h"
 #include "lib/api/recharge_api.h"
+#include "lib/api/recharge_log_api.h"
 #include "lib/api/reservation_api.h"
 #include "lib/api/schedule_api.h"
 #include "lib/api/room_api.h"
@@ -70,6 +71,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerPayrollApi(routes);
   registerQueueApi(routes);
   registerRechargeApi(routes);
+  registerRechargeLogApi(routes);
   registerReservationApi(routes);
   registerScheduleApi(routes);
   registerRoomApi(routes);

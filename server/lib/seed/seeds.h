@@ -18,6 +18,7 @@ void seedRooms(DemoSeed& seed);
 void seedCustomers(DemoSeed& seed);
 void seedOnceCardHolder(DemoSeed& seed);  // after the members
 void seedCardLogs(DemoSeed& seed);        // after the members
+void seedRechargeRecords(DemoSeed& seed);  // after the members and the employees
 void seedLedger(DemoSeed& seed);
 void seedOrders(DemoSeed& seed);
 void seedReservations(DemoSeed& seed);
@@ -55,6 +56,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedCustomers,
     seedOnceCardHolder,
     seedCardLogs,
+    seedRechargeRecords,
     seedLedger,
     seedOrders,
     seedReservations,

@@ -23,6 +23,7 @@
 #include "core/entity/zelto/application_entity.h"
 #include "core/entity/zelto/attendance_entity.h"
 #include "core/entity/zelto/audit_employee_entity.h"
+#include "core/entity/zelto/audit_recommend_card_employee_entity.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/cases_entity.h"
 #include "core/entity/zelto/cashier_log_entity.h"
@@ -171,6 +172,7 @@ JsonConvertClassCollection& JsonConvertClassCollection::instance() {
              entry<AttendanceSignEntity>(),
              entry<AttendanceStateEntity>(),
              entry<AuditEmployeeEntity>(),
+             entry<AuditRecommendCardEmployeeEntity>(),
              entry<CircleDayEntity>(),
              entry<CircleEntity>(),
              entry<CirlcleOrderEntity>(),

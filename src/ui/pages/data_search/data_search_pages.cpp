@@ -7,6 +7,8 @@
 #include "ui/pages/data_search/card_log_pages.h"
 #include "ui/pages/data_search/consume_record_pages.h"
 #include "ui/pages/data_search/payroll_record_searches.h"
+#include "ui/pages/data_search/recharge_commission_pages.h"
+#include "ui/pages/data_search/recharge_edit_page.h"
 #include "ui/pages/data_search/recharge_record_pages.h"
 
 namespace tallora {
@@ -21,6 +23,26 @@ void registerDataSearchPages(PageFactories& f) {
   f.add(QStringLiteral("OnceCardLogPage"), [](const RouteValues&) -> QWidget* { return new OnceCardLogPage(); });
   f.add(QStringLiteral("CustomerRechargePage"),
         [](const RouteValues& v) -> QWidget* { return new CustomerRechargePage(v.flag(QStringLiteral("isRenew"))); });
+  f.add(QStringLiteral("CustomerRechargeEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerRechargeEditPage(int(v.integer(QStringLiteral("model"))), int(v.integer(QStringLiteral("action"))),
+                                        int(v.integer(QStringLiteral("renew"))), v.args<SecureLogEntity>());
+  });
+  f.add(QStringLiteral("RechargeCommisionPage"), [](const RouteValues& v) -> QWidget* {
+    return new RechargeCommisionPage(v.text(QStringLiteral("secureId")));
+  });
+  f.add(QStringLiteral("AddRechargeReferPage"), [](const RouteValues& v) -> QWidget* {
+    return new AddRechargeReferPage(int(v.integer(QStringLiteral("action"))), int(v.integer(QStringLiteral("index"))),
+                                    v.integer(QStringLiteral("secureId")), v.args<QList<CommissionEntity>>(),
+                                    v.value(QStringLiteral("commission")).value<CommissionEntity>());
+  });
+  f.add(QStringLiteral("RechargeCreatePage"), [](const RouteValues&) -> QWidget* { return new RechargeCreatePage(); });
+  f.add(QStringLiteral("RechargeCreateDetailPage"), [](const RouteValues& v) -> QWidget* {
+    return new RechargeCreateDetailPage(v.integer(QStringLiteral("start")), v.integer(QStringLiteral("end")),
+                                        v.args<AuditRecommendCardEmployeeEntity>());
+  });
+  f.add(QStringLiteral("RechargeCreateCardEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new RechargeCreateCardEditPage(v.text(QStringLiteral("referId")), v.args<CommissionEntity>());
+  });
   f.add(QStringLiteral("ConsumeDetailPage"), [](const RouteValues&) -> QWidget* { return new ConsumeDetailPage(); });
   f.add(QStringLiteral("EmployeeConsumeRecordPage"), [](const RouteValues& v) -> QWidget* {
     return new EmployeeConsumeRecordPage(v.text(QStringLiteral("start")), v.text(QStringLiteral("end")),

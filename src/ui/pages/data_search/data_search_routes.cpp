@@ -4,6 +4,7 @@
 
 #include "core/entity/date_entity.h"
 #include "core/entity/object_item.h"
+#include "core/entity/zelto/audit_recommend_card_employee_entity.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/commission_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
@@ -105,7 +106,7 @@ void registerDataSearchRoutes(RouteTable& t) {
   t.add("/SellCommisionDetail", "SupplySellCommissionDetailPage", {intKey("employeeid")}, objectArgs<DateEntity>());
   // The page takes the row's employeeId.
   t.add("/RechargeDetail", "RechargeCreateDetailPage", {intKey("start"), intKey("end")},
-        namedObject("AuditRecommendCardEmployeeEntity"));
+        objectArgs<AuditRecommendCardEmployeeEntity>());
   t.add("/BalanceQuery", "BalanceQueryPage", {}, objectArgs<BalanceSummaryEntity>());
   t.add("/SupplyExpenseDetail", "ExpenseStoreDetailPage", {fixedValue("action", 2)}, objectArgs<SupplyExpenseEntity>());
   t.add("/WorkRecord", "WorkPage", {}, objectArgs<ServiceRecordEntity>());

@@ -1,0 +1,350 @@
+#include "ui/pages/data_search/recharge_edit_page.h"
+
+#include <QDateTime>
+
+#include "core/enums/others.h"
+#include "core/global/global_info.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/base/keyed_rows.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/semantics.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+const QString kRechargeEditBadAmount = QStringLiteral("请输入正确的金额");
+
+std::optional<CustomerEntity> rechargeEditMember(const SecureLogEntity& r) {
+  return r.customer ? std::optional<CustomerEntity>(*r.customer) : std::nullopt;
+}
+
+}  // namespace
+
+CustomerRechargeEditPage::CustomerRechargeEditPage(int model, int action, int renew, SecureLogEntity record,
+                                                   QWidget* parent)
+    : BaseUpdateChangeState<SecureLogEntity>(parent),
+      model_(model),
+      action_(action),
+      renew_(renew),
+      record_(std::move(record)) {
+  setObjectName(QStringLiteral("CustomerRechargeEditPage"));
+}
+
+CustomerRechargeEditPage::~CustomerRechargeEditPage() = default;
+
+BasePresenter* CustomerRechargeEditPage::createPresenter() { return new BasePagePresenter(); }
+
+BaseUpdateChangeDateState::AuthMap CustomerRechargeEditPage::getAllAuth() const {
+  return {{0, AllAuth::udrr}, {1, AllAuth::udrr}};
+}
+
+QString CustomerRechargeEditPage::kind() const { return renewal ? QStringLiteral("续费") : QStringLiteral("充值"); }
+
+bool CustomerRechargeEditPage::onceCard() const {
+  return item.customer && item.customer->grade && item.customer->grade->cardType == CardType::ONCE_CARD;
+}
+
+QString CustomerRechargeEditPage::pageTitle() const {
+  if (!item.id && pageMode == kAdd) return QStringLiteral("添加会员") + kind();
+  if (pageMode == kEditing) return QStringLiteral("编辑会员") + kind() + QStringLiteral("记录");
+  return kind() + QStringLiteral("详情");
+}
+
+bool CustomerRechargeEditPage::menuHasDeleteAuth() const {
+  if (renew_ == 1) return false;
+  return BaseUpdateChangeState<SecureLogEntity>::menuHasDeleteAuth();
+}
+
+// Opened from the list the record is looked at or corrected there, so its own menu offers
+// the delete of a record being corrected only.
+QString CustomerRechargeEditPage::getActionName() const {
+  if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
+  if (pageMode != kViewing)
+    return model_ == 1 && pageMode == kEditing && menuHasDeleteAuth() ? QStringLiteral("删除") : QString();
+  if (model_ == 1) return {};
+  return BaseUpdateChangeState<SecureLogEntity>::getActionName();
+}
+
+void CustomerRechargeEditPage::onTapMenu() {
+  if (pageMode != kViewing) {
+    if (model_ == 1 && pageMode == kEditing)
+      onTapDeleteWithCallback(entityId());
+    else
+      onSaveOrUpdate();
+    return;
+  }
+  BaseUpdateChangeState<SecureLogEntity>::onTapMenu();
+}
+
+bool CustomerRechargeEditPage::isExit() const { return pageMode == kEditing && model_ != 1; }
+
+void CustomerRechargeEditPage::initState() {
+  BaseUpdateChangeState<SecureLogEntity>::initState();
+  amount = item.fee1.value_or(Money());
+  bonus = item.fee4.value_or(Money());
+  debt = item.fee5.value_or(Money());
+  paymentName = item.paymentName.value_or(QString());
+  paymentId = item.paymentId.value_or(0);
+  cdate = item.cdate.value_or(0);
+  points = item.fee7.value_or(0);
+  remark = item.remark;
+  renewal = item.action == CustomerActionType::RENEW;
+  bar_ = makeAppBar(pageTitle());
+  rows_ = KeyedRows::inScaffold(this, bar_);
+  redraw();
+}
+
+void CustomerRechargeEditPage::redraw() {
+  if (!rows_) return;
+  if (bar_ && bar_->titleText()) {
+    bar_->titleText()->setText(pageTitle());
+    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
+  }
+  const bool editable = pageMode != kViewing;
+  const bool figures = editable && !onceCard();
+  KeyedRows& rows = *rows_;
+  QPointer<CustomerRechargeEditPage> self(this);
+  const auto row = [&](const QString& key, const QString& title, const QString& value, bool on,
+                       void (CustomerRechargeEditPage::*open)()) {
+    rows.row<ClickItem>(key + (on ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
+          return new ClickItem(
+              title, value,
+              [self, open] {
+                if (self && open) (self->*open)();
+              },
+              {.enabled = on});
+        })->setContent(value);
+  };
+  row(QStringLiteral("name"), QStringLiteral("会员姓名"), item.customer ? item.customer->name : QString(), false,
+      nullptr);
+  row(QStringLiteral("amount"), kind() + QStringLiteral("金额"), doubleEx::toMoney(std::optional(amount)), figures,
+      &CustomerRechargeEditPage::editAmount);
+  if (!renewal) {
+    row(QStringLiteral("bonus"), QStringLiteral("赠送金额"), doubleEx::toMoney(std::optional(bonus)), figures,
+        &CustomerRechargeEditPage::editBonus);
+    row(QStringLiteral("debt"), QStringLiteral("充值欠款"), doubleEx::toMoney(std::optional(debt)), figures,
+        &CustomerRechargeEditPage::editDebt);
+  }
+  row(QStringLiteral("payment"), QStringLiteral("支付方式"), paymentName, editable,
+      &CustomerRechargeEditPage::choosePayment);
+  row(QStringLiteral("points"), QStringLiteral("积分"), QString::number(points), figures,
+      &CustomerRechargeEditPage::editPoints);
+  row(QStringLiteral("remark"), QStringLiteral("备注"), remark.value_or(QStringLiteral("【次卡充值】")), editable,
+      &CustomerRechargeEditPage::editRemark);
+  row(QStringLiteral("time"), kind() + QStringLiteral("时间"),
+      intEx::toTime(cdate, QStringLiteral("yyyy年MM月dd日 HH:mm")), editable, &CustomerRechargeEditPage::chooseTime);
+  row(QStringLiteral("operator"), QStringLiteral("操作员"), item.operatorName.value_or(QString()), false, nullptr);
+  row(QStringLiteral("console"), QStringLiteral("操作终端"), item.console.value_or(QString()), false, nullptr);
+  if (editable) {
+    auto* save = rows.row<MyButton>(QStringLiteral("save"), [self] {
+      auto* b = new MyButton(QStringLiteral("保存"));
+      b->setOnPressed([self] {
+        if (self) self->onSaveOrUpdate();
+      });
+      return b;
+    });
+    save->setEnabled(!saving_);
+  }
+  rows.place();
+}
+
+void CustomerRechargeEditPage::askMoney(const QString& title, Money* target) {
+  if (pageMode == kViewing || onceCard()) return;
+  QPointer<CustomerRechargeEditPage> self(this);
+  InputDialogOptions o;
+  o.keyboardType = KeyboardType::decimal;
+  o.value = doubleEx::toStrWithSuffix(std::optional(*target));
+  Utils::showInputDialog(
+      this,
+      [self, target](const QString& text) {
+        if (!self) return;
+        const std::optional<Money> typed = Money::fromText(text);
+        if (!typed || *typed < Money()) {
+          Toast::show(kRechargeEditBadAmount);
+          return;
+        }
+        *target = *typed;
+        self->redraw();
+      },
+      title, o);
+}
+
+void CustomerRechargeEditPage::editAmount() { askMoney(kind() + QStringLiteral("金额"), &amount); }
+void CustomerRechargeEditPage::editBonus() { askMoney(QStringLiteral("赠送金额"), &bonus); }
+void CustomerRechargeEditPage::editDebt() { askMoney(QStringLiteral("充值欠款"), &debt); }
+
+void CustomerRechargeEditPage::editPoints() {
+  if (pageMode == kViewing || onceCard()) return;
+  QPointer<CustomerRechargeEditPage> self(this);
+  InputDialogOptions o;
+  o.keyboardType = KeyboardType::number;
+  o.value = QString::number(points);
+  Utils::showInputDialog(
+      this,
+      [self](const QString& text) {
+        if (!self) return;
+        bool ok = false;
+        const qint64 typed = text.trimmed().toLongLong(&ok);
+        if (!ok || typed < 0) {
+          Toast::show(kRechargeEditBadAmount);
+          return;
+        }
+        self->points = typed;
+        self->redraw();
+      },
+      QStringLiteral("积分"), o);
+}
+
+void CustomerRechargeEditPage::choosePayment() {
+  if (pageMode == kViewing) return;
+  QPointer<CustomerRechargeEditPage> self(this);
+  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
+    if (!self || !p) return;
+    self->paymentName = p->name.value_or(QString());
+    self->paymentId = p->id.value_or(0);
+    self->redraw();
+  });
+}
+
+void CustomerRechargeEditPage::editRemark() {
+  if (pageMode == kViewing) return;
+  QPointer<CustomerRechargeEditPage> self(this);
+  DialogSelectUtils::showRemarkInputDialog(this, remark.value_or(QStringLiteral("【次卡充值】")),
+                                           [self](const QString& text) {
+                                             if (!self) return;
+                                             self->remark = text;
+                                             self->redraw();
+                                           });
+}
+
+void CustomerRechargeEditPage::chooseTime() {
+  if (pageMode == kViewing) return;
+  DateInputOptions o;
+  o.limitMonthToCurrentAndPrevious = pageMode == kEditing;
+  QPointer<CustomerRechargeEditPage> self(this);
+  Utils::showDateInputDialog(
+      this, 3, QDateTime::fromMSecsSinceEpoch(cdate),
+      [self](const QDateTime& t) {
+        if (!self) return;
+        self->cdate = t.toMSecsSinceEpoch();
+        self->redraw();
+      },
+      o);
+}
+
+void CustomerRechargeEditPage::onSaveOrUpdate() {
+  // One correction per press: the record's figures move the member's balances.
+  if (saving_ || done_ || pageMode == kViewing) return;
+  runDetached(save(), "recharge record save");
+}
+
+QCoro::Task<> CustomerRechargeEditPage::save() {
+  QPointer<CustomerRechargeEditPage> self(this);
+  saving_ = true;
+  redraw();
+  const qint64 id = item.id.value_or(0);
+  Json form{{"cdate", cdate}, {"paymentid", paymentId}, {"sendWx", false}, {"remark", toStd(remark.value_or(QString()))},
+            {"id", id}};
+  if (onceCard()) {
+    auto updating = pageRequest<Json>(QStringLiteral("api/cashier/updateoncecard.do"), std::move(form));
+    const auto done = co_await updating;
+    if (!self) co_return;
+    saving_ = false;
+    if (!done) co_return redraw();
+    done_ = true;
+    SecureLogEntity changed = item;
+    changed.cdate = cdate;
+    changed.paymentId = paymentId;
+    changed.paymentName = paymentName;
+    changed.remark = remark;
+    auto ending = backNotify(std::move(changed));
+    co_await ending;
+    co_return;
+  }
+  form["money"] = amount.toJson();
+  form["bonus"] = bonus.toJson();
+  form["points"] = points;
+  form["debt"] = debt.toJson();
+  auto updating = pageRequest<Json>(QStringLiteral("api/cashier/update.do"), std::move(form));
+  const auto done = co_await updating;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return redraw();
+  done_ = true;
+  // The stored record as the server now holds it; without it the list keeps the row it had.
+  auto reading = pageRequest<SecureLogEntity>(QStringLiteral("api/query/query.do"), Json{{"id", id}},
+                                              {.showError = false});
+  const auto fresh = co_await reading;
+  if (!self) co_return;
+  SecureLogEntity result = fresh && fresh.value().object ? *fresh.value().object : item;
+  auto ending = backNotify(std::move(result));
+  co_await ending;
+}
+
+QCoro::Task<> CustomerRechargeEditPage::backNotify(SecureLogEntity record) {
+  QPointer<CustomerRechargeEditPage> self(this);
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
+  co_await tip;
+  if (!self) co_return;
+  if (auto* p = presenterAs<BasePagePresenter>()) {
+    NoticeKind modified;
+    modified.create = false;
+    modified.modify = true;
+    auto notifying = p->sendChargeSmsOrWx(QString(), this, record.id.value_or(0), rechargeEditMember(record), modified);
+    co_await notifying;
+    if (!self) co_return;
+  }
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(record));
+}
+
+void CustomerRechargeEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()>) {
+  if (saving_ || done_) return;
+  runDetached(remove(id), "recharge record delete");
+}
+
+QCoro::Task<> CustomerRechargeEditPage::remove(qint64 id) {
+  if (item.action == CustomerActionType::RENEW) {
+    Toast::show(QStringLiteral("续费记录不能删除"));
+    co_return;
+  }
+  QPointer<CustomerRechargeEditPage> self(this);
+  InputDialogAwaitOptions o;
+  o.title = QStringLiteral("删除原因");
+  auto asking = Utils::showInputDialogAwait(this, o);
+  const std::optional<QString> reason = co_await asking;
+  if (!self || !reason || reason->trimmed().isEmpty() || saving_ || done_) co_return;
+  saving_ = true;
+  redraw();
+  const qint64 storeId = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
+  Json form{{"remark", toStd(*reason)}, {"id", id}, {"storeid", storeId}, {"sendWx", "false"}};
+  auto deleting = pageRequest<Json>(deleteUrl(), std::move(form));
+  const auto done = co_await deleting;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return redraw();
+  done_ = true;
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("删除成功"));
+  co_await tip;
+  if (!self) co_return;
+  if (auto* p = presenterAs<BasePagePresenter>()) {
+    NoticeKind deleted;
+    deleted.create = false;
+    deleted.del = true;
+    auto notifying = p->sendChargeSmsOrWx(QString(), this, id, rechargeEditMember(item), deleted);
+    co_await notifying;
+    if (!self) co_return;
+  }
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
+}
+
+}  // namespace tallora
