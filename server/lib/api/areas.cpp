@@ -39,6 +39,7 @@
 #include "lib/api/sms_api.h"
 #include "lib/api/staff_stat_api.h"
 #include "lib/api/wechat_shop_api.h"
+#include "lib/api/work_log_api.h"
 
 namespace tallora::standin {
 
@@ -77,6 +78,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerSmsApi(routes);
   registerStaffStatApi(routes);
   registerWechatShopApi(routes);
+  registerWorkLogApi(routes);
 }
 
 void registerAccountAreas(AccountRoutes& routes) {
