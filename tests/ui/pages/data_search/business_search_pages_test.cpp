@@ -155,3 +155,12 @@ TEST_F(BusinessSearchPagesTest, ATakeWhoseAnswerWasLostIsAskedOfTheServerBeforeI
   const RecordedRequest asked = server.requestsTo(kTakes).last();
   EXPECT_EQ(asked.field("criteria"), "(({alias}.action = 4) and ({alias}.employeeId = 3))");
 }
+
+TEST_F(BusinessSearchPagesTest, OnlyTheBossOpensTheTakingsAndTheTake) {
+  signIn(RoleEnum::MANAGER);
+  for (const char* route : {"/businessSearch", "/businessSearchExtract"}) {
+    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
+    EXPECT_EQ(toast(), "无此权限") << route;
+  }
+  EXPECT_EQ(server.count(), 0);
+}
