@@ -13,11 +13,11 @@ using namespace tallora::standin::test;
 
 namespace {
 
-int codeOf(const Json& j) { return j.value("code", -1); }
-QString messageOf(const Json& j) { return toQString(j.value("result", std::string())); }
+int wlCodeOf(const Json& j) { return j.value("code", -1); }
+QString wlMessageOf(const Json& j) { return toQString(j.value("result", std::string())); }
 
 // Today's business day from 03:00, as the client's criteria write it.
-QString todayCriteria() {
+QString wlTodayCriteria() {
   const QDateTime now = QDateTime::currentDateTime();
   QDateTime from(now.date(), QTime(3, 0));
   if (now.time() < QTime(3, 0)) from = from.addDays(-1);
@@ -39,11 +39,11 @@ class WorkLogApiTest : public StandinFixture {
 TEST_F(WorkLogApiTest, ServiceSumsAreTheSelectedWorksPerServiceWithTheirAssignSplit) {
   const QString manager = signIn(demo::kManagerLogin);
   const Json sums = store(QStringLiteral("api/query/queryservicelist.do"), manager,
-                          {{"criteria", todayCriteria()}, {"page", "1"}});
-  ASSERT_EQ(codeOf(sums), 200) << dumpJson(sums);
+                          {{"criteria", wlTodayCriteria()}, {"page", "1"}});
+  ASSERT_EQ(wlCodeOf(sums), 200) << dumpJson(sums);
   const Json works = store(QStringLiteral("api/query/queryworklist.do"), manager,
-                           {{"criteria", todayCriteria()}, {"page", "-1"}});
-  ASSERT_EQ(codeOf(works), 200) << dumpJson(works);
+                           {{"criteria", wlTodayCriteria()}, {"page", "-1"}});
+  ASSERT_EQ(wlCodeOf(works), 200) << dumpJson(works);
   double counted = 0, split = 0;
   for (const Json& r : sums["items"]) {
     counted += r["serviceCount"].get<double>();
@@ -55,32 +55,32 @@ TEST_F(WorkLogApiTest, ServiceSumsAreTheSelectedWorksPerServiceWithTheirAssignSp
   // One service of one employee.
   const Json one = works["items"][0];
   const QString narrow = QStringLiteral("((%1 and ({alias}.serviceid = %2)) and ({alias}.employeeid = %3))")
-                             .arg(todayCriteria())
+                             .arg(wlTodayCriteria())
                              .arg(one["serviceId"].get<qint64>())
                              .arg(one["employeeId"].get<qint64>());
   const Json hers = store(QStringLiteral("api/query/queryworklist.do"), manager, {{"criteria", narrow}, {"page", "-1"}});
-  ASSERT_EQ(codeOf(hers), 200);
+  ASSERT_EQ(wlCodeOf(hers), 200);
   for (const Json& w : hers["items"]) EXPECT_EQ(w["employeeId"], one["employeeId"]);
   // A day without bills.
   const Json none = store(QStringLiteral("api/query/queryservicelist.do"), manager,
                           {{"criteria", "({alias}.cdate <= '2001-01-01 00:00:00')"}, {"page", "1"}});
-  EXPECT_EQ(codeOf(none), 9004);
+  EXPECT_EQ(wlCodeOf(none), 9004);
   // The technician may read neither.
   const QString technician = signIn(demo::kEmployeeLogin);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/query/queryworklist.do"), technician, {{"page", "1"}})), 4003);
+  EXPECT_EQ(wlCodeOf(store(QStringLiteral("api/query/queryworklist.do"), technician, {{"page", "1"}})), 4003);
 }
 
 TEST_F(WorkLogApiTest, AnEmployeeOfTwoStoresHasTwoRowsOfOneRefId) {
   const QString boss = signIn(demo::kBossLogin);
   const Json there = store(QStringLiteral("api/employee/querylistbystore.do"), boss, {{"targetstoreid", "3"}, {"page", "-1"}});
   const qint64 id = there["items"][0]["id"].get<qint64>();
-  ASSERT_EQ(codeOf(store(QStringLiteral("api/employee/dispatch.do"), boss,
+  ASSERT_EQ(wlCodeOf(store(QStringLiteral("api/employee/dispatch.do"), boss,
                          {{"titleid", "1"}, {"id", QString::number(id)}, {"sn", "09"}})),
             200);
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const Json rows = store(QStringLiteral("api/query/queryallemployeelist.do"), signIn(demo::kManagerLogin),
                           {{"start", QString::number(now - 86400000)}, {"end", QString::number(now)}, {"page", "1"}});
-  ASSERT_EQ(codeOf(rows), 200) << dumpJson(rows);
+  ASSERT_EQ(wlCodeOf(rows), 200) << dumpJson(rows);
   int hers = 0;
   for (const Json& r : rows["items"]) {
     EXPECT_NE(r.value("name", ""), "王老板");
@@ -98,7 +98,7 @@ TEST_F(WorkLogApiTest, TheLogsAreNarrowedByKindAndActionAndOnlyForTheManagers) {
     for (const Json& r : j.value("items", Json::array())) out << r["id"].get<qint64>();
     return out;
   };
-  const QString day = todayCriteria();
+  const QString day = wlTodayCriteria();
   EXPECT_EQ(ids("api/actionlog/querylist.do", day), (QList<qint64>{9502, 9501}));
   EXPECT_EQ(ids("api/actionlog/querylist.do", "(" + day + " and ({alias}.action = 13))"), QList<qint64>{9501});
   EXPECT_EQ(ids("api/actionlog/querylist.do", "(" + day + " and ({alias}.type = 1))"), QList<qint64>{9502});
@@ -107,7 +107,7 @@ TEST_F(WorkLogApiTest, TheLogsAreNarrowedByKindAndActionAndOnlyForTheManagers) {
   EXPECT_EQ(ids("api/queue2/querylog.do", "(" + day + " and ({alias}.type = 7))"), QList<qint64>{9521});
   EXPECT_EQ(ids("api/reservation/queryrecordlist.do", day), (QList<qint64>{9532, 9531}));
   const QString cashier = signIn(demo::kCashierLogin);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/actionlog/querylist.do"), cashier, {{"page", "1"}})), 4003);
+  EXPECT_EQ(wlCodeOf(store(QStringLiteral("api/actionlog/querylist.do"), cashier, {{"page", "1"}})), 4003);
 }
 
 TEST_F(WorkLogApiTest, TheBossTakesWithHerPasswordNeverMoreThanHeldAndTheTakeIsBooked) {
@@ -129,14 +129,14 @@ TEST_F(WorkLogApiTest, TheBossTakesWithHerPasswordNeverMoreThanHeldAndTheTakeIsB
   for (const Case& c : refused) {
     const Json j = store(QStringLiteral("api/cashier/takeby.do"), boss,
                          {{"password", c.password}, {"money", c.money}, {"employeeid", c.employee}});
-    EXPECT_EQ(codeOf(j), 4000) << c.money;
-    EXPECT_EQ(messageOf(j), QString::fromUtf8(c.message)) << c.money;
+    EXPECT_EQ(wlCodeOf(j), 4000) << c.money;
+    EXPECT_EQ(wlMessageOf(j), QString::fromUtf8(c.message)) << c.money;
   }
   EXPECT_EQ(cashOf(boss, 3), 250.0);
   const Json took = store(QStringLiteral("api/cashier/takeby.do"), boss,
                           {{"password", right}, {"money", "100"}, {"employeeid", "3"}, {"remark", "收款"}});
-  ASSERT_EQ(codeOf(took), 200) << dumpJson(took);
-  EXPECT_EQ(messageOf(took), "提取成功");
+  ASSERT_EQ(wlCodeOf(took), 200) << dumpJson(took);
+  EXPECT_EQ(wlMessageOf(took), "提取成功");
   EXPECT_EQ(cashOf(boss, 3), 150.0);
   const Json booked = store(QStringLiteral("api/cashier/querycashierlist.do"), boss,
                             {{"criteria", "(({alias}.action = 4) and ({alias}.employeeId = 3))"}, {"page", "1"}});
@@ -146,7 +146,7 @@ TEST_F(WorkLogApiTest, TheBossTakesWithHerPasswordNeverMoreThanHeldAndTheTakeIsB
   EXPECT_EQ(booked["items"][0]["remark"], "收款");
   // Only the boss takes.
   const QString manager = signIn(demo::kManagerLogin);
-  EXPECT_EQ(codeOf(store(QStringLiteral("api/cashier/takeby.do"), manager,
+  EXPECT_EQ(wlCodeOf(store(QStringLiteral("api/cashier/takeby.do"), manager,
                          {{"password", right}, {"money", "1"}, {"employeeid", "3"}})),
             4003);
 }

@@ -15,11 +15,11 @@ namespace tallora::standin {
 
 namespace {
 
-const QString kActionLog = QStringLiteral("actionlog");
-const QString kWorkOrderLog = QStringLiteral("workorderlog");
-const QString kQueueLog = QStringLiteral("queuelog");
-const QString kReservationChanges = QStringLiteral("reservationchange");
-const QString kCashierLog = QStringLiteral("cashierlog");
+const QString kWorkLogActions = QStringLiteral("actionlog");
+const QString kWorkLogOrders = QStringLiteral("workorderlog");
+const QString kWorkLogQueue = QStringLiteral("queuelog");
+const QString kWorkLogReservations = QStringLiteral("reservationchange");
+const QString kWorkLogCash = QStringLiteral("cashierlog");
 
 // One work of the store's valid bills per service line: who, what, how assigned, the
 // commission, the customer and the bill's time. The criteria name the ids in lower case.
@@ -57,14 +57,14 @@ QList<Json> workLogWorks(const Call& c) {
 }
 
 // Read by the service records' detail and the employee service records' detail.
-Json workList(Call& c) {
+Json workLogList(Call& c) {
   if (!pageAllowed(c.ctx, c.member, Functions::ServiceRecord) && !pageAllowed(c.ctx, c.member, Functions::EmployeeService))
     return failure(code::kForbidden, QStringLiteral("无此权限"));
   return listAnswer(c, workLogWorks(c));
 }
 
 // The works the criteria select, summed per service with the split by assign type.
-Json serviceList(Call& c) {
+Json workLogServices(Call& c) {
   QString error;
   const auto criteria = Criteria::parse(c.form().text(QStringLiteral("criteria")).value_or(QString()), &error);
   if (!criteria) return envelope(code::kBadRequest, QStringLiteral("查询条件格式错误：") + error);
@@ -101,7 +101,7 @@ Json serviceList(Call& c) {
 }
 
 // Every employee of the chain's stores (not the boss) for the span `start`–`end`.
-Json allEmployees(Call& c) {
+Json workLogEmployees(Call& c) {
   const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"));
   if (!start) return start.failure();
   const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"));
@@ -116,7 +116,7 @@ Json allEmployees(Call& c) {
 }
 
 // The lines of the store's work orders, each with its order and its employee's id.
-Json clockList(Call& c) {
+Json workLogClock(Call& c) {
   QList<Json> rows;
   for (const StoredRecord& order : visibleRows(c, QStringLiteral("order")))
     for (const Json& d : order.json.value("orderDetail", Json::array())) {
@@ -129,7 +129,7 @@ Json clockList(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
-Json storeLog(Call& c, const QString& module, const EnumFields& enums, bool chainWide = false) {
+Json workLogRows(Call& c, const QString& module, const EnumFields& enums, bool chainWide = false) {
   QList<Json> rows;
   for (const StoredRecord& r : chainWide ? c.ctx.records.list(module, chainScope(c)) : visibleRows(c, module)) {
     Json j = r.json;
@@ -139,29 +139,29 @@ Json storeLog(Call& c, const QString& module, const EnumFields& enums, bool chai
   return listAnswer(c, std::move(rows), &enums);
 }
 
-const EnumFields& actionLogEnums() {
+const EnumFields& workLogActionEnums() {
   static const EnumFields enums{{QStringLiteral("action"), enumNames<StoreAction>()}};
   return enums;
 }
-const EnumFields& workOrderLogEnums() {
+const EnumFields& workLogOrderEnums() {
   // The client's WorkOrderAction, by position.
   static const EnumFields enums{{QStringLiteral("action"),
                                  {"create", "update", "up_assign", "off_assign", "delete", "close", "merge_order",
                                   "pause_or_resume", "quick_add"}}};
   return enums;
 }
-const EnumFields& queueLogEnums() {
+const EnumFields& workLogQueueEnums() {
   // The client's WorkQueueType, by position.
   static const EnumFields enums{{QStringLiteral("type"),
                                  {"LEAVE", "RESUME", "SUSPEND", "ATTENDANCE", "BASE", "ADJUST", "ADJUST_CURRENT",
                                   "CLOCK", "ORDER", "DELETE", "ADD_EMPLOYEE", "SCHEDULE"}}};
   return enums;
 }
-const EnumFields& cashierLogEnums() {
+const EnumFields& workLogCashEnums() {
   static const EnumFields enums{{QStringLiteral("action"), enumNames<CashierAction>()}};
   return enums;
 }
-const EnumFields& noWorkLogEnums() {
+const EnumFields& workLogNoEnums() {
   static const EnumFields enums;
   return enums;
 }
@@ -169,7 +169,7 @@ const EnumFields& noWorkLogEnums() {
 // The boss takes `money` of the business money `employeeid` holds (a cashier, a manager, any
 // staff of a store of hers but employees and bosses), confirmed by her account's password
 // (its digest). The take is booked as TAKEBY in the cash records.
-Json takeBy(Call& c) {
+Json workLogTakeBy(Call& c) {
   const auto id = needInt(c.form(), QStringLiteral("employeeid"), QStringLiteral("提取人员"));
   if (!id) return id.failure();
   const auto fen = needFen(c.form(), QStringLiteral("money"), QStringLiteral("提取金额"));
@@ -191,7 +191,7 @@ Json takeBy(Call& c) {
   c.ctx.db.transaction([&] {
     named->json["cash"] = yuanOf(held - *fen);
     c.ctx.records.replace(QStringLiteral("employee"), named->id, named->json);
-    c.ctx.records.create(kCashierLog, named->storeId, c.cloudId,
+    c.ctx.records.create(kWorkLogCash, named->storeId, c.cloudId,
                          Json{{"storeId", named->storeId},
                               {"action", "TAKEBY"},
                               {"employeeId", named->id},
@@ -209,25 +209,25 @@ Json takeBy(Call& c) {
 }  // namespace
 
 void registerWorkLogApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("query/queryservicelist"), serviceList, {.page = Functions::ServiceRecord});
+  routes.add(QStringLiteral("query/queryservicelist"), workLogServices, {.page = Functions::ServiceRecord});
   // Either page's (checked in the handler).
-  routes.add(QStringLiteral("query/queryworklist"), workList, kAnyMember);
-  routes.add(QStringLiteral("query/queryallemployeelist"), allEmployees, {.page = Functions::EmployeeService});
-  routes.add(QStringLiteral("employee/queryworklist"), clockList, {.page = Functions::workDetailOrder});
-  routes.add(QStringLiteral("actionlog/querylist"), [](Call& c) { return storeLog(c, kActionLog, actionLogEnums()); },
+  routes.add(QStringLiteral("query/queryworklist"), workLogList, kAnyMember);
+  routes.add(QStringLiteral("query/queryallemployeelist"), workLogEmployees, {.page = Functions::EmployeeService});
+  routes.add(QStringLiteral("employee/queryworklist"), workLogClock, {.page = Functions::workDetailOrder});
+  routes.add(QStringLiteral("actionlog/querylist"), [](Call& c) { return workLogRows(c, kWorkLogActions, workLogActionEnums()); },
              {.page = Functions::StoreAction});
   routes.add(QStringLiteral("actionlog/queryworkorderloglist"),
-             [](Call& c) { return storeLog(c, kWorkOrderLog, workOrderLogEnums()); }, {.page = Functions::StoreAction});
-  routes.add(QStringLiteral("queue2/querylog"), [](Call& c) { return storeLog(c, kQueueLog, queueLogEnums()); },
+             [](Call& c) { return workLogRows(c, kWorkLogOrders, workLogOrderEnums()); }, {.page = Functions::StoreAction});
+  routes.add(QStringLiteral("queue2/querylog"), [](Call& c) { return workLogRows(c, kWorkLogQueue, workLogQueueEnums()); },
              {.page = Functions::StoreAction});
   routes.add(QStringLiteral("reservation/queryrecordlist"),
-             [](Call& c) { return storeLog(c, kReservationChanges, noWorkLogEnums()); },
+             [](Call& c) { return workLogRows(c, kWorkLogReservations, workLogNoEnums()); },
              {.page = Functions::ReservationLog});
   // The boss's, over her stores: a take is booked in the holder's store and listed for her
   // over the chain (the client asks that list after a take whose answer was lost).
-  routes.add(QStringLiteral("cashier/takeby"), takeBy, {.page = Functions::businessSearch});
+  routes.add(QStringLiteral("cashier/takeby"), workLogTakeBy, {.page = Functions::businessSearch});
   routes.add(QStringLiteral("cashier/querycashierlist"),
-             [](Call& c) { return storeLog(c, kCashierLog, cashierLogEnums(), true); },
+             [](Call& c) { return workLogRows(c, kWorkLogCash, workLogCashEnums(), true); },
              {.page = Functions::businessSearch});
 }
 

@@ -15,17 +15,17 @@ using namespace tallora::test;
 
 namespace {
 
-const char* kStaff = "api/employee/querylistbyboss.do";
-const char* kTake = "api/cashier/takeby.do";
-const char* kTakes = "api/cashier/querycashierlist.do";
+const char* kTakingsStaff = "api/employee/querylistbyboss.do";
+const char* kTakingsTake = "api/cashier/takeby.do";
+const char* kTakingsBooked = "api/cashier/querycashierlist.do";
 
-QList<QPair<QString, QString>> takeFields(const RecordedRequest& r) {
+QList<QPair<QString, QString>> takingsFields(const RecordedRequest& r) {
   QList<QPair<QString, QString>> out = r.textFields();
   out.removeIf([](const QPair<QString, QString>& f) { return f.first == QLatin1String("storeid"); });
   return out;
 }
 
-EmployeeItemEntity holder(double cash) {
+EmployeeItemEntity takingsHolder(double cash) {
   EmployeeItemEntity e;
   e.id = 3;
   e.name = QStringLiteral("张收银");
@@ -42,7 +42,7 @@ class BusinessSearchPagesTest : public PageTest {
     PageTest::TearDown();
   }
   BusinessSearchEditPage* openTake(double cash) {
-    return open<BusinessSearchEditPage>("/businessSearchExtract", QVariant::fromValue(holder(cash)));
+    return open<BusinessSearchEditPage>("/businessSearchExtract", QVariant::fromValue(takingsHolder(cash)));
   }
   static void fill(BusinessSearchEditPage* p, const char* amount, const char* password) {
     p->field("remove_money")->setText(QString::fromUtf8(amount));
@@ -53,11 +53,11 @@ class BusinessSearchPagesTest : public PageTest {
 }  // namespace
 
 TEST_F(BusinessSearchPagesTest, TheListAsksForTheStaffButEmployeesAndBossesAndNamesTheManagerShopLeader) {
-  server.on(kStaff, Reply::json(rowsAnswer(json(R"([{"id":2,"name":"李店长","role":"MANAGER","storeId":2},
+  server.on(kTakingsStaff, Reply::json(rowsAnswer(json(R"([{"id":2,"name":"李店长","role":"MANAGER","storeId":2},
       {"id":3,"name":"张收银","role":"CASHIER","storeId":2,"cash":300}])"))));
   auto* page = open<BusinessSearchPage>("/businessSearch");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
-  const RecordedRequest r = server.requestsTo(kStaff).first();
+  const RecordedRequest r = server.requestsTo(kTakingsStaff).first();
   EXPECT_EQ(r.field("criteria"), "(({alias}.role != 0) and ({alias}.role != 3))");
   EXPECT_FALSE(r.fieldNames().contains("order"));
   const QHash<QString, QString> manager = page->tableCells(*page->rowAt(0));
@@ -73,7 +73,7 @@ TEST_F(BusinessSearchPagesTest, TheListAsksForTheStaffButEmployeesAndBossesAndNa
   opened.answer(QVariant::fromValue(Money::fromYuan(100)));
   ASSERT_TRUE(waitFor([&] { return page->rowAt(1)->cash == Money::fromYuan(200); }));
   EXPECT_EQ(page->tableCells(*page->rowAt(1)).value(page->columns.at(2).column), "200元");
-  EXPECT_EQ(server.requestsTo(kStaff).size(), 1);
+  EXPECT_EQ(server.requestsTo(kTakingsStaff).size(), 1);
 }
 
 TEST_F(BusinessSearchPagesTest, TheTakeIsCheckedInOrderAndTheRemainderFollowsTheTypedAmount) {
@@ -97,28 +97,28 @@ TEST_F(BusinessSearchPagesTest, TheTakeIsCheckedInOrderAndTheRemainderFollowsThe
     runDetached(page->take(), "test take");
     EXPECT_EQ(toast(), QString::fromUtf8(c.said)) << c.amount;
   }
-  EXPECT_EQ(server.requestsTo(kTake).size(), 0);
+  EXPECT_EQ(server.requestsTo(kTakingsTake).size(), 0);
   // Declined: nothing is sent.
-  server.on(kTakes, Reply::json(failAnswer(9004, "没有数据")));
+  server.on(kTakingsBooked, Reply::json(failAnswer(9004, "没有数据")));
   fill(page, "100", "secret1");
   runDetached(page->take(), "test take");
   EXPECT_EQ(confirm(false), "确定要提取100元吗？");
-  EXPECT_EQ(server.requestsTo(kTake).size(), 0);
+  EXPECT_EQ(server.requestsTo(kTakingsTake).size(), 0);
 }
 
 TEST_F(BusinessSearchPagesTest, ATakePostsTheDigestOnceAndClosesWithTheAmountAfterItsTip) {
-  server.on(kTakes, Reply::json(failAnswer(9004, "没有数据")));
-  server.on(kTake, Reply::json(okAnswer()));
+  server.on(kTakingsBooked, Reply::json(failAnswer(9004, "没有数据")));
+  server.on(kTakingsTake, Reply::json(okAnswer()));
   QVariant result;
-  auto* page = push(new BusinessSearchEditPage(holder(300)), [&](const QVariant& r) { result = r; });
+  auto* page = push(new BusinessSearchEditPage(takingsHolder(300)), [&](const QVariant& r) { result = r; });
   QPointer<BaseHotKeyPage> held(page);
   fill(page, "100", "secret1");
   runDetached(page->take(), "test take");
   EXPECT_EQ(confirm(), "确定要提取100元吗？");
   EXPECT_EQ(toast(), "提取成功");
   EXPECT_TRUE(closes(held));
-  ASSERT_EQ(server.requestsTo(kTake).size(), 1);
-  EXPECT_EQ(takeFields(server.requestsTo(kTake).first()),
+  ASSERT_EQ(server.requestsTo(kTakingsTake).size(), 1);
+  EXPECT_EQ(takingsFields(server.requestsTo(kTakingsTake).first()),
             (QList<QPair<QString, QString>>{{"password", StringEx::md5String(QStringLiteral("secret1"))},
                                             {"money", "100"},
                                             {"employeeid", "3"}}));
@@ -132,27 +132,27 @@ TEST_F(BusinessSearchPagesTest, ATakePostsTheDigestOnceAndClosesWithTheAmountAft
   runDetached(again->take(), "test take");
   confirm();
   toast();
-  ASSERT_EQ(server.requestsTo(kTake).size(), 2);
-  EXPECT_EQ(takeFields(server.requestsTo(kTake).last()).value(0), (QPair<QString, QString>{"remark", "  "}));
+  ASSERT_EQ(server.requestsTo(kTakingsTake).size(), 2);
+  EXPECT_EQ(takingsFields(server.requestsTo(kTakingsTake).last()).value(0), (QPair<QString, QString>{"remark", "  "}));
 }
 
 TEST_F(BusinessSearchPagesTest, ATakeWhoseAnswerWasLostIsAskedOfTheServerBeforeItGoesAgain) {
-  server.on(kTakes, Reply::json(failAnswer(9004, "没有数据")));
-  server.onNext(kTake, Reply::close());
+  server.on(kTakingsBooked, Reply::json(failAnswer(9004, "没有数据")));
+  server.onNext(kTakingsTake, Reply::close());
   auto* page = openTake(300);
   QPointer<BaseHotKeyPage> held(page);
   fill(page, "100", "secret1");
   runDetached(page->take(), "test take");
   confirm();
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kTake).size() == 1; }));
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kTakingsTake).size() == 1; }));
   toast();  // the unknown outcome, as said
   // The server booked it: the next press finds it and sends nothing.
-  server.on(kTakes, Reply::json(rowsAnswer(json(R"([{"id":77,"action":"TAKEBY","employeeId":3,"cash":100}])"))));
+  server.on(kTakingsBooked, Reply::json(rowsAnswer(json(R"([{"id":77,"action":"TAKEBY","employeeId":3,"cash":100}])"))));
   runDetached(page->take(), "test take");
   toast();
   EXPECT_TRUE(closes(held));
-  EXPECT_EQ(server.requestsTo(kTake).size(), 1);
-  const RecordedRequest asked = server.requestsTo(kTakes).last();
+  EXPECT_EQ(server.requestsTo(kTakingsTake).size(), 1);
+  const RecordedRequest asked = server.requestsTo(kTakingsBooked).last();
   EXPECT_EQ(asked.field("criteria"), "(({alias}.action = 4) and ({alias}.employeeId = 3))");
 }
 

@@ -16,11 +16,11 @@ using namespace tallora::test;
 
 namespace {
 
-const char* kEmployees = "api/query/queryallemployeelist.do";
-const char* kSummary = "api/query/queryworksummarylist.do";
-const char* kWorks = "api/query/queryworklist.do";
+const char* kEmpSvcEmployees = "api/query/queryallemployeelist.do";
+const char* kEmpSvcSummary = "api/query/queryworksummarylist.do";
+const char* kEmpSvcWorks = "api/query/queryworklist.do";
 
-AuditEmployeeEntity empRow(qint64 id, std::optional<qint64> ref, const char* name, const char* shop, double queue) {
+AuditEmployeeEntity empSvcRow(qint64 id, std::optional<qint64> ref, const char* name, const char* shop, double queue) {
   AuditEmployeeEntity r;
   r.employeeId = id;
   r.refId = ref;
@@ -36,9 +36,9 @@ class EmployeeServicePagesTest : public PageTest {};
 }  // namespace
 
 TEST_F(EmployeeServicePagesTest, RowsOfOneNonZeroRefIdFoldIntoTheFirstAndZeroNeverFolds) {
-  const QList<AuditEmployeeEntity> rows{empRow(7, 7, "黄小梅", "二店", 2), empRow(3, 0, "张收银", "演示店", 0),
-                                        empRow(9, 7, "小梅", "演示店", 3), empRow(4, 0, "刘芳", "演示店", 1),
-                                        empRow(5, std::nullopt, "陈静", "演示店", 1)};
+  const QList<AuditEmployeeEntity> rows{empSvcRow(7, 7, "黄小梅", "二店", 2), empSvcRow(3, 0, "张收银", "演示店", 0),
+                                        empSvcRow(9, 7, "小梅", "演示店", 3), empSvcRow(4, 0, "刘芳", "演示店", 1),
+                                        empSvcRow(5, std::nullopt, "陈静", "演示店", 1)};
   const QList<AuditEmployeeEntity> folded = foldEmployeeRows(rows, QStringLiteral("演示店"));
   ASSERT_EQ(folded.size(), 4);
   const AuditEmployeeEntity& one = folded[0];
@@ -56,7 +56,7 @@ TEST_F(EmployeeServicePagesTest, RowsOfOneNonZeroRefIdFoldIntoTheFirstAndZeroNev
 }
 
 TEST_F(EmployeeServicePagesTest, AFoldedRowOpensItsStoreRowsWithoutARequestAndAStoreRowItsSummary) {
-  server.on(kEmployees, Reply::json(rowsAnswer(json(R"([
+  server.on(kEmpSvcEmployees, Reply::json(rowsAnswer(json(R"([
       {"employeeId":7,"refId":7,"name":"黄小梅","shopName":"二店","queueCount":2,"queueHour":2},
       {"employeeId":9,"refId":7,"name":"小梅","shopName":"演示店","queueCount":3,"queueHour":3}])"))));
   auto* page = open<EmployeeServiceRecordPage>("/EmployeeService");
@@ -64,7 +64,7 @@ TEST_F(EmployeeServicePagesTest, AFoldedRowOpensItsStoreRowsWithoutARequestAndAS
   const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, 1, "cdate", true);
   ASSERT_TRUE(today);
   const QList<qint64> bounds = std::get<QList<qint64>>(today->second);
-  const RecordedRequest r = server.requestsTo(kEmployees).first();
+  const RecordedRequest r = server.requestsTo(kEmpSvcEmployees).first();
   EXPECT_EQ(r.field("start"), QString::number(bounds[0]));
   EXPECT_EQ(r.field("end"), QString::number(bounds[1]));
   EXPECT_EQ(page->getSearchHint(), "时间：今天");
@@ -79,7 +79,7 @@ TEST_F(EmployeeServicePagesTest, AFoldedRowOpensItsStoreRowsWithoutARequestAndAS
   // The drill-down: the rows as handed over, no search, no request.
   auto* rowsPage = push(new EmployeeServiceRecordPage(bounds[0], bounds[1], handed));
   ASSERT_TRUE(waitFor([&] { return rowsPage->provider.size() == 2; }));
-  EXPECT_EQ(server.requestsTo(kEmployees).size(), 1);
+  EXPECT_EQ(server.requestsTo(kEmpSvcEmployees).size(), 1);
   EXPECT_FALSE(rowsPage->getSearchHint());
   EXPECT_FALSE(rowsPage->isShowSearch());
   PageRecorder summary({"WorkSummaryPage"});
@@ -100,17 +100,17 @@ TEST_F(EmployeeServicePagesTest, TheSummaryTotalsByCachedServiceAndAServiceRowCa
   minor.id = 6;
   minor.flag = 1;
   GlobalInfo::services = {minor};
-  server.on(kSummary, Reply::json(rowsAnswer(json(R"([
+  server.on(kEmpSvcSummary, Reply::json(rowsAnswer(json(R"([
       {"id":1,"item":"足疗","serviceCount":2,"hours":2,"fixDeduct":20,"assigns":[{"assignType":"QUEUE","count":2,"hour":2}]},
       {"id":3,"item":"泰式按摩","serviceCount":1,"hours":1.5,"fixDeduct":15,"assigns":[{"assignType":"QUEUE","count":1,"hour":1.5},{"assignType":"ADD","count":1,"hour":1}]},
       {"id":6,"item":"拔罐","serviceCount":1,"hours":0.5}])"))));
-  AuditEmployeeEntity who = empRow(4, 4, "刘芳", "演示店", 3);
+  AuditEmployeeEntity who = empSvcRow(4, 4, "刘芳", "演示店", 3);
   const qint64 start = QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)).toMSecsSinceEpoch();
   const qint64 end = QDateTime(QDate(2024, 3, 2), QTime(3, 0)).toMSecsSinceEpoch();
   auto* page = open<WorkSummaryPage>(QStringLiteral("/EmployeeWorkSumary?start=%1&end=%2&action=2").arg(start).arg(end),
                                      QVariant::fromValue(who));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 5; }));
-  const RecordedRequest r = server.requestsTo(kSummary).first();
+  const RecordedRequest r = server.requestsTo(kEmpSvcSummary).first();
   EXPECT_EQ(r.field("employeeid"), "4");
   EXPECT_EQ(r.field("start"), QString::number(start));
   const ConsumeDetailEntity& main = *page->rowAt(3);
@@ -137,17 +137,17 @@ TEST_F(EmployeeServicePagesTest, TheSummaryTotalsByCachedServiceAndAServiceRowCa
   EXPECT_EQ(opened.opened[0].values.text("criteria"), expected);
 
   // The page itself sends it as it came, newest first.
-  server.on(kWorks, Reply::json(rowsAnswer(json(R"([{"id":1,"sname":"泰式按摩","serviceCount":1}])"))));
+  server.on(kEmpSvcWorks, Reply::json(rowsAnswer(json(R"([{"id":1,"sname":"泰式按摩","serviceCount":1}])"))));
   auto* detail = push(new EmployeeServiceDetailPage(expected));
   ASSERT_TRUE(waitFor([&] { return detail->provider.size() == 1; }));
-  EXPECT_EQ(server.requestsTo(kWorks).first().field("criteria"), expected);
-  EXPECT_EQ(server.requestsTo(kWorks).first().field("order"), R"({"direction":1,"field":"cdate"})");
+  EXPECT_EQ(server.requestsTo(kEmpSvcWorks).first().field("criteria"), expected);
+  EXPECT_EQ(server.requestsTo(kEmpSvcWorks).first().field("order"), R"({"direction":1,"field":"cdate"})");
   GlobalInfo::services.clear();
 }
 
 TEST_F(EmployeeServicePagesTest, TheBillsButtonPassesThePeriodTheSummaryReceived) {
-  server.on(kSummary, Reply::json(failAnswer(9004, "没有数据")));
-  auto* page = open<WorkSummaryPage>("/EmployeeWorkSumary?start=100&end=200", QVariant::fromValue(empRow(4, 4, "刘芳", "", 0)));
+  server.on(kEmpSvcSummary, Reply::json(failAnswer(9004, "没有数据")));
+  auto* page = open<WorkSummaryPage>("/EmployeeWorkSumary?start=100&end=200", QVariant::fromValue(empSvcRow(4, 4, "刘芳", "", 0)));
   ASSERT_TRUE(server.waitForRequests(1));
   PageRecorder opened({"EmployeeConsumeRecordPage"});
   page->openBills();

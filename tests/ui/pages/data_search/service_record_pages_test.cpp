@@ -14,9 +14,9 @@ using namespace tallora::test;
 
 namespace {
 
-const char* kServices = "api/query/queryservicelist.do";
-const char* kWorks = "api/query/queryworklist.do";
-const char* kClock = "api/employee/queryworklist.do";
+const char* kSvcServices = "api/query/queryservicelist.do";
+const char* kSvcWorks = "api/query/queryworklist.do";
+const char* kSvcClock = "api/employee/queryworklist.do";
 
 void svcTestOption(const char* key, const char* value) {
   StoreOption o;
@@ -26,7 +26,7 @@ void svcTestOption(const char* key, const char* value) {
   GlobalInfo::storeOptions.append(o);
 }
 
-QByteArray threeServices() {
+QByteArray svcThreeServices() {
   return rowsAnswer(json(R"([
       {"serviceId":1,"sname":"足疗","flag":0,"serviceCount":2,"hours":2,"shouldPay":100,"realPay":90,
        "assigns":[{"assignType":"QUEUE","count":2,"hour":2}]},
@@ -46,10 +46,10 @@ TEST_F(ServiceRecordPagesTest, TheMainAndMinorTotalsFollowTheRowsOnlyWithTheOpti
   };
   for (const Case& c : {Case{"true", 5}, Case{"false", 3}}) {
     svcTestOption("enable_service_flag", c.option);
-    server.on(kServices, Reply::json(threeServices()));
+    server.on(kSvcServices, Reply::json(svcThreeServices()));
     auto* page = push(new ServiceRecordPage());
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == c.rows; })) << c.option;
-    const RecordedRequest r = server.requestsTo(kServices).last();
+    const RecordedRequest r = server.requestsTo(kSvcServices).last();
     EXPECT_EQ(r.field("criteria"), DateTimeExUtils::dayCriteria(0));
     EXPECT_EQ(r.field("order"), R"({"direction":1,"field":"cdate"})");
     EXPECT_EQ(page->getSearchHint(), "时间：今天");
@@ -77,7 +77,7 @@ TEST_F(ServiceRecordPagesTest, TheMainAndMinorTotalsFollowTheRowsOnlyWithTheOpti
 
 TEST_F(ServiceRecordPagesTest, AnEmptyAnswerAddsNoTotals) {
   svcTestOption("enable_service_flag", "true");
-  server.on(kServices, Reply::json(failAnswer(9004, "没有数据")));
+  server.on(kSvcServices, Reply::json(failAnswer(9004, "没有数据")));
   auto* page = open<ServiceRecordPage>("/ServiceRecord");
   ASSERT_TRUE(server.waitForRequests(1));
   ASSERT_TRUE(waitFor([&] { return page->stateType == StateType::list; }));
@@ -85,7 +85,7 @@ TEST_F(ServiceRecordPagesTest, AnEmptyAnswerAddsNoTotals) {
 }
 
 TEST_F(ServiceRecordPagesTest, TheDetailSearchesTheRowsCriteriaAndItsServiceNewestFirst) {
-  server.on(kWorks, Reply::json(rowsAnswer(json(R"([{"id":7,"ename":"刘芳","sname":"足疗","serviceCount":1,
+  server.on(kSvcWorks, Reply::json(rowsAnswer(json(R"([{"id":7,"ename":"刘芳","sname":"足疗","serviceCount":1,
       "hours":1,"fixDeduct":12,"cname":"陈晓梅","cdate":1714532400000,"assignType":"APPOINT"}])"))));
   ServiceRecordEntity row;
   row.serviceId = 5;
@@ -93,7 +93,7 @@ TEST_F(ServiceRecordPagesTest, TheDetailSearchesTheRowsCriteriaAndItsServiceNewe
   row.criteria = QStringLiteral("({alias}.cdate > '2024-05-01 03:00:00')");
   auto* page = open<WorkPage>("/WorkRecord?action=2", QVariant::fromValue(row));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-  const RecordedRequest r = server.requestsTo(kWorks).first();
+  const RecordedRequest r = server.requestsTo(kSvcWorks).first();
   EXPECT_EQ(r.field("criteria"), "(({alias}.cdate > '2024-05-01 03:00:00') and ({alias}.serviceid = 5))");
   EXPECT_EQ(r.field("order"), R"({"direction":1,"field":"cdate"})");
   EXPECT_EQ(page->rowAt(0)->type, "service-detail");
@@ -102,25 +102,25 @@ TEST_F(ServiceRecordPagesTest, TheDetailSearchesTheRowsCriteriaAndItsServiceNewe
 }
 
 TEST_F(ServiceRecordPagesTest, TheClockRecordsAddTheChosenEmployeeToThePeriodAndAllDropsIt) {
-  server.on(kClock, Reply::json(rowsAnswer(json(R"([{"id":1,"serviceCount":1,"cdate":1714532400000}])"))));
+  server.on(kSvcClock, Reply::json(rowsAnswer(json(R"([{"id":1,"serviceCount":1,"cdate":1714532400000}])"))));
   auto* page = open<WorkOrderPage>("/workDetailOrder");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   const QString day = DateTimeExUtils::dayCriteria(0);
-  EXPECT_EQ(server.requestsTo(kClock).first().field("criteria"), day);
-  EXPECT_FALSE(server.requestsTo(kClock).first().fieldNames().contains("order"));
+  EXPECT_EQ(server.requestsTo(kSvcClock).first().field("criteria"), day);
+  EXPECT_FALSE(server.requestsTo(kSvcClock).first().fieldNames().contains("order"));
   EXPECT_EQ(page->getSubTitle(), "所有员工");
   EXPECT_EQ(page->columns.size(), 9);
 
   page->searchEmployee(4, QStringLiteral("刘芳"));
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kClock).size() == 2; }));
-  EXPECT_EQ(server.requestsTo(kClock).last().field("criteria"), "(" + day + " and ({alias}.employeeId = 4))");
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kSvcClock).size() == 2; }));
+  EXPECT_EQ(server.requestsTo(kSvcClock).last().field("criteria"), "(" + day + " and ({alias}.employeeId = 4))");
   EXPECT_TRUE(waitFor([&] { return page->getSubTitle() == "刘芳"; }));
 
   // A refused search keeps the employee shown and puts the criteria back.
-  server.on(kClock, Reply::json(failAnswer(4000, "查询失败")));
+  server.on(kSvcClock, Reply::json(failAnswer(4000, "查询失败")));
   page->searchEmployee(0, QStringLiteral("全部"));
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kClock).size() == 3; }));
-  EXPECT_EQ(server.requestsTo(kClock).last().field("criteria"), day);
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kSvcClock).size() == 3; }));
+  EXPECT_EQ(server.requestsTo(kSvcClock).last().field("criteria"), day);
   EXPECT_TRUE(waitFor([&] { return page->queryPresenter()->criteria == "(" + day + " and ({alias}.employeeId = 4))"; }));
   EXPECT_EQ(page->getSubTitle(), "刘芳");
 }

@@ -13,11 +13,11 @@ using namespace tallora::test;
 
 namespace {
 
-const char* kManagementLog = "api/actionlog/querylist.do";
-const char* kWorkOrderLog = "api/actionlog/queryworkorderloglist.do";
-const char* kQueueLog = "api/queue2/querylog.do";
+const char* kLogManagement = "api/actionlog/querylist.do";
+const char* kLogWorkOrders = "api/actionlog/queryworkorderloglist.do";
+const char* kLogQueue = "api/queue2/querylog.do";
 
-QByteArray oneEntry() {
+QByteArray logTwoEntries() {
   return rowsAnswer(json(R"([{"id":1,"opName":"李店长","action":"ServiceEnum","type":0,"info":"新增服务\n足疗",
       "cdate":1714532400000},{"id":2,"opName":"李店长","action":"EmployeeEnum","type":1,"info":"","cdate":1714532400000}])"));
 }
@@ -25,7 +25,7 @@ QByteArray oneEntry() {
 class StoreLogPagesTest : public PageTest {
  protected:
   StoreActionLogPage* openLog() {
-    server.on(kManagementLog, Reply::json(oneEntry()));
+    server.on(kLogManagement, Reply::json(logTwoEntries()));
     auto* page = open<StoreActionLogPage>("/StoreAction");
     EXPECT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
     return page;
@@ -38,7 +38,7 @@ class StoreLogPagesTest : public PageTest {
 TEST_F(StoreLogPagesTest, TheLogStartsOnTodaysManagementEntriesWithFourColumns) {
   signIn(RoleEnum::MANAGER, 1, {"s_operation_log"});
   auto* page = openLog();
-  const RecordedRequest r = server.requestsTo(kManagementLog).first();
+  const RecordedRequest r = server.requestsTo(kLogManagement).first();
   EXPECT_EQ(r.field("criteria"), day());
   EXPECT_EQ(r.field("order"), R"({"direction":1,"field":"cdate"})");
   EXPECT_EQ(page->columns.size(), 4);
@@ -57,8 +57,8 @@ TEST_F(StoreLogPagesTest, TheLogStartsOnTodaysManagementEntriesWithFourColumns) 
 
 TEST_F(StoreLogPagesTest, EachLogTypeAndActionTypeAsksForItsLogAndCondition) {
   auto* page = openLog();
-  server.on(kWorkOrderLog, Reply::json(rowsAnswer(json(R"([{"id":5,"action":"up_assign","refId":12,"content":"刘芳上钟"}])"))));
-  server.on(kQueueLog, Reply::json(rowsAnswer(json(R"([{"id":6,"type":"CLOCK","description":"刘芳上钟"}])"))));
+  server.on(kLogWorkOrders, Reply::json(rowsAnswer(json(R"([{"id":5,"action":"up_assign","refId":12,"content":"刘芳上钟"}])"))));
+  server.on(kLogQueue, Reply::json(rowsAnswer(json(R"([{"id":6,"type":"CLOCK","description":"刘芳上钟"}])"))));
   struct Case {
     const char* log;
     qint64 logValue;
@@ -69,12 +69,12 @@ TEST_F(StoreLogPagesTest, EachLogTypeAndActionTypeAsksForItsLogAndCondition) {
     int columns;
   };
   const Case cases[] = {
-      {"服务项目", 13, "修改", 1, kManagementLog,
+      {"服务项目", 13, "修改", 1, kLogManagement,
        "((" + day() + " and ({alias}.action = 13)) and ({alias}.type = 1))", 4},
-      {"服务项目", 13, "全部", -1, kManagementLog, "(" + day() + " and ({alias}.action = 13))", 4},
-      {"全部(不包含工单、排钟状态)", -1, "删除", 2, kManagementLog, "(" + day() + " and ({alias}.type = 2))", 4},
-      {"工单操作日志", -2, "上钟", 2, kWorkOrderLog, "(" + day() + " and ({alias}.action = 2))", 4},
-      {"排钟状态变更", -3, "上下钟", 7, kQueueLog, "(" + day() + " and ({alias}.type = 7))", 7},
+      {"服务项目", 13, "全部", -1, kLogManagement, "(" + day() + " and ({alias}.action = 13))", 4},
+      {"全部(不包含工单、排钟状态)", -1, "删除", 2, kLogManagement, "(" + day() + " and ({alias}.type = 2))", 4},
+      {"工单操作日志", -2, "上钟", 2, kLogWorkOrders, "(" + day() + " and ({alias}.action = 2))", 4},
+      {"排钟状态变更", -3, "上下钟", 7, kLogQueue, "(" + day() + " and ({alias}.type = 7))", 7},
   };
   for (const Case& c : cases) {
     page->chooseLogType(QString::fromUtf8(c.log), c.logValue);
@@ -83,8 +83,9 @@ TEST_F(StoreLogPagesTest, EachLogTypeAndActionTypeAsksForItsLogAndCondition) {
     page->onRequestDate();
     ASSERT_TRUE(waitFor([&] { return server.requestsTo(c.url).size() == before + 1; })) << c.log;
     EXPECT_EQ(server.requestsTo(c.url).last().field("criteria"), c.criteria) << c.log;
-    EXPECT_TRUE(waitFor([&] { return page->columns.size() == c.columns; })) << c.log;
-    EXPECT_EQ(page->getSubTitle(), QString::fromUtf8(c.log) + "-" + QString::fromUtf8(c.action));
+    const QString shown = QString::fromUtf8(c.log) + "-" + QString::fromUtf8(c.action);
+    EXPECT_TRUE(waitFor([&] { return page->getSubTitle() == shown; })) << c.log;
+    EXPECT_EQ(page->columns.size(), c.columns) << c.log;
   }
   // The queue log's rows: the change's text as the title.
   EXPECT_EQ(page->rowAt(0)->rowTitle(), "刘芳上钟");
@@ -105,22 +106,22 @@ TEST_F(StoreLogPagesTest, AnOwnLogResetsTheActionTypeAndAManagementKindKeepsIt) 
 
 TEST_F(StoreLogPagesTest, ARefusedSwitchLeavesTheLogAsItWasAndWorkOrderRowsOpenTheirContent) {
   auto* page = openLog();
-  server.on(kWorkOrderLog, Reply::json(failAnswer(4000, "查询失败")));
+  server.on(kLogWorkOrders, Reply::json(failAnswer(4000, "查询失败")));
   page->chooseLogType(QStringLiteral("工单操作日志"), -2);
   page->onRequestDate();
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kWorkOrderLog).size() == 1; }));
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kLogWorkOrders).size() == 1; }));
   ASSERT_TRUE(waitFor([&] { return page->logPresenter()->logType == -1; }));
   EXPECT_EQ(page->logPresenter()->criteria, day());
   EXPECT_EQ(page->provider.size(), 2);
   EXPECT_EQ(page->getSubTitle(), "全部(不包含工单,排钟状态)-全部");
   // The search map keeps the choice; a refresh asks for the log shown.
   EXPECT_EQ(page->searchMap.find("logType")->description, "工单操作日志");
-  const int before = server.requestsTo(kManagementLog).size();
+  const int before = server.requestsTo(kLogManagement).size();
   page->logPresenter()->onRefresh();
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kManagementLog).size() == before + 1; }));
-  EXPECT_EQ(server.requestsTo(kWorkOrderLog).size(), 1);
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kLogManagement).size() == before + 1; }));
+  EXPECT_EQ(server.requestsTo(kLogWorkOrders).size(), 1);
 
-  server.on(kWorkOrderLog, Reply::json(rowsAnswer(json(R"([{"id":5,"action":"up_assign","refId":12,
+  server.on(kLogWorkOrders, Reply::json(rowsAnswer(json(R"([{"id":5,"action":"up_assign","refId":12,
       "content":"刘芳上钟\n足疗","remark":"备注"}])"))));
   page->onRequestDate();
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
