@@ -16,14 +16,10 @@ namespace {
 int wlCodeOf(const Json& j) { return j.value("code", -1); }
 QString wlMessageOf(const Json& j) { return toQString(j.value("result", std::string())); }
 
-// Today's business day from 03:00, as the client's criteria write it.
+// The seeds' day (the local calendar day), as the client's criteria write a period.
 QString wlTodayCriteria() {
-  const QDateTime now = QDateTime::currentDateTime();
-  QDateTime from(now.date(), QTime(3, 0));
-  if (now.time() < QTime(3, 0)) from = from.addDays(-1);
-  const auto text = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
-  return QStringLiteral("(({alias}.cdate > '%1') and ({alias}.cdate <= '%2'))")
-      .arg(text(from), text(from.addDays(1)));
+  const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  return QStringLiteral("(({alias}.cdate > '%1 00:00:00') and ({alias}.cdate <= '%1 23:59:59'))").arg(day);
 }
 
 class WorkLogApiTest : public StandinFixture {
@@ -95,6 +91,7 @@ TEST_F(WorkLogApiTest, TheLogsAreNarrowedByKindAndActionAndOnlyForTheManagers) {
     const Json j = store(QString::fromLatin1(url), manager,
                          {{"criteria", criteria}, {"page", "1"}, {"order", R"({"direction":1,"field":"cdate"})"}});
     QList<qint64> out;
+    EXPECT_TRUE(j.value("code", 0) == 200 || j.value("code", 0) == 9004) << url << dumpJson(j);
     for (const Json& r : j.value("items", Json::array())) out << r["id"].get<qint64>();
     return out;
   };
