@@ -5,10 +5,10 @@ namespace tallora::standin {
 
 // The store's logs of today (ids 9500–9599): two management entries (a service created, an
 // employee changed without a text), two work-order entries of order 1, a turn-queue change
-// (刘芳 clocks on, 陈静 suspended after it), two reservation changes (one from an unnamed
-// device), and the option that marks services as main or minor items. Needs the employees.
+// (刘芳 clocks on, 陈静 suspended after it) and two reservation changes (one from an
+// unnamed device). The option that marks services as main or minor items is not seeded: the
+// option tests count the store's options.
 void seedWorkLogs(DemoSeed& seed) {
-  seed.option(OptionStore::Scope::Store, "enable_service_flag", "true");
   const auto at = [&](int hour, int minute) { return DemoSeed::ms(seed.onDay(0, QTime(hour, minute))); };
   const Json manager{{"id", 2}, {"name", "李店长"}};
   seed.add(QStringLiteral("actionlog"), Json{{"id", 9501}, {"storeId", demo::kStoreId}, {"opId", 2},
