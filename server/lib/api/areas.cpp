@@ -40,6 +40,7 @@
 #include "lib/api/sms_api.h"
 #include "lib/api/staff_stat_api.h"
 #include "lib/api/wechat_shop_api.h"
+#include "lib/api/work_log_api.h"
 
 namespace tallora::standin {
 
@@ -79,6 +80,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerSmsApi(routes);
   registerStaffStatApi(routes);
   registerWechatShopApi(routes);
+  registerWorkLogApi(routes);
 }
 
 void registerAccountAreas(AccountRoutes& routes) {

@@ -286,6 +286,10 @@ Json payrollList(Call& c) {
 
 }  // namespace
 
+Json employeeSpanRow(const Call& c, const StoredRecord& e, const QPair<qint64, qint64>& span) {
+  return auditRowOf(c, e, AuditSpan{0, span});
+}
+
 void registerPayrollApi(StoreRoutes& routes) {
   routes.describe(kPayRolls, {.writePage = Functions::PayrollMain});
   const Access payroll{.page = Functions::PayrollMain};

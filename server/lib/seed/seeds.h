@@ -38,6 +38,7 @@ void seedSms(DemoSeed& seed);
 void seedWechat(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
+void seedWorkLogs(DemoSeed& seed);        // after the employees
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
 
 // The order they run in: a seed may use what an earlier one added (members name their
@@ -76,6 +77,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedWechat,
     seedServiceDesk,
     seedPartners,
+    seedWorkLogs,
     seedDeletedRecords,
 };
 

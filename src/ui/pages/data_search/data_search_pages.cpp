@@ -4,12 +4,16 @@
 #include "ui/pages/areas.h"
 #include "ui/pages/catalogue/add_minus_pages.h"
 #include "ui/pages/data_search/balance_record_pages.h"
+#include "ui/pages/data_search/business_search_pages.h"
 #include "ui/pages/data_search/card_log_pages.h"
 #include "ui/pages/data_search/consume_record_pages.h"
+#include "ui/pages/data_search/employee_service_pages.h"
 #include "ui/pages/data_search/payroll_record_searches.h"
 #include "ui/pages/data_search/recharge_commission_pages.h"
 #include "ui/pages/data_search/recharge_edit_page.h"
 #include "ui/pages/data_search/recharge_record_pages.h"
+#include "ui/pages/data_search/service_record_pages.h"
+#include "ui/pages/data_search/store_log_pages.h"
 
 namespace tallora {
 
@@ -59,6 +63,29 @@ void registerDataSearchPages(PageFactories& f) {
   f.add(QStringLiteral("AddMinusLogItemsEditPage"), [](const RouteValues& v) -> QWidget* {
     return new AddMinusItemsEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<AddMinusItemEntity>(),
                                      true);
+  });
+  // Service and clock records, employees' work, the store's logs, the business takings.
+  f.add(QStringLiteral("ServiceRecordPage"), [](const RouteValues&) -> QWidget* { return new ServiceRecordPage(); });
+  f.add(QStringLiteral("WorkPage"),
+        [](const RouteValues& v) -> QWidget* { return new WorkPage(v.args<ServiceRecordEntity>()); });
+  f.add(QStringLiteral("WorkOrderPage"), [](const RouteValues&) -> QWidget* { return new WorkOrderPage(); });
+  f.add(QStringLiteral("FinishedWorkOrderPage"), [](const RouteValues&) -> QWidget* { return new FinishedWorkOrderPage(); });
+  f.add(QStringLiteral("EmployeeServiceRecordPage"), [](const RouteValues& v) -> QWidget* {
+    return new EmployeeServiceRecordPage(v.integer(QStringLiteral("start")), v.integer(QStringLiteral("end")),
+                                         v.args<QList<AuditEmployeeEntity>>());
+  });
+  f.add(QStringLiteral("WorkSummaryPage"), [](const RouteValues& v) -> QWidget* {
+    return new WorkSummaryPage(v.text(QStringLiteral("start")), v.text(QStringLiteral("end")),
+                               v.args<AuditEmployeeEntity>());
+  });
+  f.add(QStringLiteral("EmployeeServiceDetailPage"), [](const RouteValues& v) -> QWidget* {
+    return new EmployeeServiceDetailPage(v.text(QStringLiteral("criteria")));
+  });
+  f.add(QStringLiteral("StoreActionLogPage"), [](const RouteValues&) -> QWidget* { return new StoreActionLogPage(); });
+  f.add(QStringLiteral("ReservationLogPage"), [](const RouteValues&) -> QWidget* { return new ReservationLogPage(); });
+  f.add(QStringLiteral("BusinessSearchPage"), [](const RouteValues&) -> QWidget* { return new BusinessSearchPage(); });
+  f.add(QStringLiteral("BusinessSearchEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new BusinessSearchEditPage(v.args<EmployeeItemEntity>());
   });
 }
 

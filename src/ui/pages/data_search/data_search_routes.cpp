@@ -12,6 +12,7 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/entity/zelto/service_record_entity.h"
 #include "core/entity/zelto/supply_entity.h"
+#include "core/global/global_info.h"
 #include "ui/framework/routes/route_rights.h"
 #include "ui/framework/routes/route_table.h"
 
@@ -52,7 +53,9 @@ void registerDataSearchRoutes(RouteTable& t) {
   t.add("/balanceManage", "BalanceManagePage");
   // Business money, export and import, help, the account and the goods-sale counter.
   t.add("/businessSearch", "BusinessSearchPage");
-  t.add("/businessSearchExtract", "BusinessSearchEditPage", {}, objectArgs<EmployeeItemEntity>());
+  // The take moves the staff's money: the boss's alone, as the search that leads to it.
+  t.add("/businessSearchExtract", "BusinessSearchEditPage", {}, objectArgs<EmployeeItemEntity>(),
+        onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; }));
   t.add("/workDetailOrder", "WorkOrderPage");
   t.add("/QuickConsume", "QuickConsumePage");
   t.add("/ConsumeRecord", "ConsumeRecordPage", {intKey("customerId")}, textArgs());  // the extra criteria

@@ -1,0 +1,295 @@
+#include "ui/pages/data_search/employee_service_pages.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QPointer>
+#include <QUrl>
+
+#include "core/entity/zelto/service_item_entity.h"
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/utils/criteria_utils.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+
+QList<AuditEmployeeEntity> foldEmployeeRows(const QList<AuditEmployeeEntity>& rows, const QString& currentShop) {
+  QList<AuditEmployeeEntity> out;
+  out.reserve(rows.size());
+  QHash<qint64, qsizetype> firstOf;  // refId → its folded row in `out`
+  for (const AuditEmployeeEntity& r : rows) {
+    const qint64 ref = r.refId.value_or(0);
+    if (ref == 0) {
+      out.append(r);
+      continue;
+    }
+    const auto at = firstOf.constFind(ref);
+    if (at == firstOf.constEnd()) {
+      firstOf.insert(ref, out.size());
+      out.append(r);
+      continue;
+    }
+    AuditEmployeeEntity& folded = out[*at];
+    if (folded.storeRows.isEmpty()) {
+      AuditEmployeeEntity copy = folded;  // what the row was before anything joined it
+      copy.storeRows.clear();
+      folded.storeRows.append(std::move(copy));
+    }
+    folded.storeRows.append(r);
+    if (r.shopName.value_or(QString()) == currentShop) folded.name = r.name;
+    folded.shopName = folded.shopName.value_or(QString()) + QStringLiteral("、") + r.shopName.value_or(QString());
+    folded.append(r);
+  }
+  return out;
+}
+
+namespace {
+
+using Employees = QueryListPage<AuditEmployeeEntity>;
+
+QString empSvcCurrentShop() {
+  return GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
+}
+
+QString empSvcPeriodQuery(qint64 start, qint64 end) {
+  return QStringLiteral("?start=%1&end=%2").arg(start).arg(end);
+}
+
+QueryList<AuditEmployeeEntity> empSvcList(bool drillDown) {
+  using A = AuditEmployeeEntity;
+  QueryList<A> d;
+  d.title = QStringLiteral("员工服务记录");
+  d.url = QStringLiteral("api/query/queryallemployeelist.do");
+  if (!drillDown) d.period = QueryPeriod{.bounds = true};
+  d.columns = {keyColumn<A>("名称", "name"), keyColumn<A>("描述", "content"), keyColumn<A>("店名", "shopName")};
+  d.phoneRow = [](const A& r) {
+    QString description = r.getEmployeeServiceDescription();
+    if (!r.shopName.value_or(QString()).isEmpty()) description += QLatin1Char('\n') + *r.shopName;
+    return std::pair<QString, QString>(r.getEmployeeServiceTitle(), description);
+  };
+  d.onOpen = [](Employees& base, const A& row, int index) {
+    auto& page = static_cast<EmployeeServiceRecordPage&>(base);
+    if (row.storeRows.isEmpty()) {
+      page.onTapEditWithAction(row, index, 2);
+      return;
+    }
+    PushOptions o;
+    o.arguments = QVariant::fromValue(row.storeRows);
+    o.widthSize = 2.0;
+    NavigatorUtils::push(&page, QStringLiteral("/EmployeeService") + empSvcPeriodQuery(page.start(), page.end()), o);
+  };
+  return d;
+}
+
+// Folds the answer's rows; rows handed over are shown as they are, without a request.
+class EmployeeServicePresenter : public QueryListPresenter<AuditEmployeeEntity> {
+ public:
+  EmployeeServicePresenter(QueryList<AuditEmployeeEntity> list, QList<AuditEmployeeEntity> handed)
+      : QueryListPresenter(std::move(list)), handed_(std::move(handed)) {}
+
+  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
+                                                     Callback onError) override {
+    if (handed_.isEmpty()) {
+      QueryListPresenter::requestDataWithParamCallbackWithErrorCallback(std::move(params), page,
+                                                                        std::move(onSuccess), std::move(onError));
+      return;
+    }
+    BaseEntity<AuditEmployeeEntity> e;
+    e.code = 200;
+    e.items = handed_;
+    if (onSuccess) onSuccess();
+    loadData(e);
+  }
+
+ protected:
+  void loadData(const std::optional<BaseEntity<AuditEmployeeEntity>>& envelope) override {
+    if (!handed_.isEmpty() || !envelope || !envelope->items) {
+      QueryListPresenter::loadData(envelope);
+      return;
+    }
+    BaseEntity<AuditEmployeeEntity> folded = *envelope;
+    folded.items = foldEmployeeRows(*envelope->items, empSvcCurrentShop());
+    QueryListPresenter::loadData(folded);
+  }
+
+ private:
+  QList<AuditEmployeeEntity> handed_;
+};
+
+// ---- 服务记录详情 ----
+
+bool empSvcMinorService(qint64 serviceId) {
+  for (const ServiceItemEntity& s : GlobalInfo::services)
+    if (s.id == serviceId) return s.flag.value_or(0) != 0;
+  return false;  // not cached: a main item
+}
+
+// Adds a further row of a kind into its total; the row's own assignments stay as they are.
+void empSvcAddInto(ConsumeDetailEntity& total, const ConsumeDetailEntity& row) {
+  total.serviceCount += row.serviceCount;
+  total.hours = total.hours.value_or(0) + row.hours.value_or(0);
+  total.fixDeduct = total.fixDeduct.value_or(Money()) + row.fixDeduct.value_or(Money());
+  if (!row.assigns) return;
+  QList<ServiceRecordAssigns> sum = total.assigns.value_or(QList<ServiceRecordAssigns>());
+  for (const ServiceRecordAssigns& a : *row.assigns) {
+    auto same = std::find_if(sum.begin(), sum.end(),
+                             [&a](const ServiceRecordAssigns& s) { return s.assignType == a.assignType; });
+    if (same == sum.end()) {
+      sum.append(a);
+    } else {
+      same->count = same->count.value_or(0) + a.count.value_or(0);
+      same->hour = same->hour.value_or(0) + a.hour.value_or(0);
+    }
+  }
+  total.assigns = std::move(sum);
+}
+
+// The main and minor totals after the rows, with the option of main and minor services.
+void empSvcTotals(BaseEntity<ConsumeDetailEntity>& answer) {
+  if (!StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_SERVICE_FALG).toBool()) return;
+  QList<ConsumeDetailEntity> rows = answer.items.value_or(QList<ConsumeDetailEntity>());
+  std::optional<ConsumeDetailEntity> totals[2];
+  for (const ConsumeDetailEntity& r : rows) {
+    std::optional<ConsumeDetailEntity>& t = totals[empSvcMinorService(r.id.value_or(0)) ? 1 : 0];
+    if (!t) {
+      t = ConsumeDetailEntity::fromJson(r.toJson());
+      t->id = 0;
+    } else {
+      empSvcAddInto(*t, r);
+    }
+  }
+  const char* names[2] = {"主项总计", "副项总计"};
+  for (int k = 0; k < 2; ++k) {
+    ConsumeDetailEntity t = totals[k].value_or(ConsumeDetailEntity{});
+    t.item = QString::fromUtf8(names[k]);
+    if (!totals[k]) t.id = 0;
+    rows.append(std::move(t));
+  }
+  answer.items = std::move(rows);
+}
+
+// A totals row has no service: id 0 or none.
+bool empSvcIsTotal(const ConsumeDetailEntity& row) { return row.id.value_or(0) == 0; }
+
+QueryList<ConsumeDetailEntity> empSvcSummaryList(const QString& start, const QString& end, const QString& employeeId) {
+  using L = ConsumeDetailEntity;
+  QueryList<L> d;
+  d.title = QStringLiteral("服务记录详情");
+  d.url = QStringLiteral("api/query/queryworksummarylist.do");
+  d.fields = [start, end, employeeId](const Json&) {
+    return Json{{"start", start.toStdString()}, {"end", end.toStdString()}, {"employeeid", employeeId.toStdString()}};
+  };
+  d.arrived = empSvcTotals;
+  d.columns = {keyColumn<L>("名称", "name"), keyColumn<L>("描述", "content")};
+  d.phoneRow = [](const L& r) { return std::pair<QString, QString>(r.item.value_or(QString()), r.getDescription()); };
+  d.onOpen = [](QueryListPage<L>& base, const L& row, int) {
+    auto& page = static_cast<WorkSummaryPage&>(base);
+    const QString route = page.detailRoute(row);
+    if (!route.isEmpty()) NavigatorUtils::push(&page, route);
+  };
+  return d;
+}
+
+QueryList<WorkEntity> empSvcDetailList(const QString& criteria) {
+  using W = WorkEntity;
+  QueryList<W> d;
+  d.title = QStringLiteral("服务记录明细");
+  d.url = QStringLiteral("api/query/queryworklist.do");
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.startCriteria = criteria;
+  d.columns = {keyColumn<W>("名称", "name"), keyColumn<W>("描述", "content")};
+  d.phoneRow = [](const W& w) { return std::pair<QString, QString>(w.getItem(), w.getServiceDetailDescription()); };
+  d.onOpen = [](QueryListPage<W>&, const W&, int) {};
+  return d;
+}
+
+}  // namespace
+
+// ---- 员工服务记录 ----
+
+EmployeeServiceRecordPage::EmployeeServiceRecordPage(qint64 start, qint64 end, const QList<AuditEmployeeEntity>& rows,
+                                                     QWidget* parent)
+    : QueryListPage(empSvcList(!rows.isEmpty()), parent), start_(start), end_(end), rows_(rows) {}
+
+qint64 EmployeeServiceRecordPage::start() const {
+  if (drillDown()) return start_;
+  const auto* p = queryPresenter();
+  const auto bounds = p ? p->searchState().bounds : std::nullopt;
+  return bounds && bounds->size() == 2 ? bounds->at(0) : start_;
+}
+
+qint64 EmployeeServiceRecordPage::end() const {
+  if (drillDown()) return end_;
+  const auto* p = queryPresenter();
+  const auto bounds = p ? p->searchState().bounds : std::nullopt;
+  return bounds && bounds->size() == 2 ? bounds->at(1) : end_;
+}
+
+QString EmployeeServiceRecordPage::getEditRoutePage() {
+  return QStringLiteral("/EmployeeWorkSumary") + empSvcPeriodQuery(start(), end());
+}
+
+BasePresenter* EmployeeServiceRecordPage::createPresenter() {
+  return new EmployeeServicePresenter(empSvcList(drillDown()), rows_);
+}
+
+// ---- 服务记录详情 ----
+
+WorkSummaryPage::WorkSummaryPage(const QString& start, const QString& end, const AuditEmployeeEntity& row,
+                                 QWidget* parent)
+    : QueryListPage(empSvcSummaryList(start, end, QString::number(row.employeeId.value_or(0))), parent),
+      start_(start),
+      end_(end),
+      employeeId_(QString::number(row.employeeId.value_or(0))) {}
+
+QString WorkSummaryPage::detailRoute(const ConsumeDetailEntity& row) const {
+  if (empSvcIsTotal(row)) return {};
+  const auto timeOf = [](const QString& ms) {
+    return CriterionUtils::timeText(QDateTime::fromMSecsSinceEpoch(ms.toLongLong()));
+  };
+  const QString period = CriterionUtils::and_({CriterionUtils::gt(QStringLiteral("cdate"), timeOf(start_)),
+                                               CriterionUtils::le(QStringLiteral("cdate"), timeOf(end_))});
+  const QString service = CriterionUtils::and_({period, CriterionUtils::eq(QStringLiteral("serviceid"), *row.id)});
+  const QString criteria =
+      CriterionUtils::and_({service, CriterionUtils::eq(QStringLiteral("employeeid"), employeeId_.toLongLong())});
+  // Encoded whole ("+" too): the router decodes it back unchanged.
+  return QStringLiteral("/EmployeeConsumeDetail?criteria=") + QString::fromLatin1(QUrl::toPercentEncoding(criteria));
+}
+
+void WorkSummaryPage::openBills() {
+  NavigatorUtils::push(this, QStringLiteral("/EmployeeConsumeRecord?start=%1&end=%2&employeeid=%3")
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(start_)),
+                                      QString::fromLatin1(QUrl::toPercentEncoding(end_)), employeeId_));
+}
+
+QWidget* WorkSummaryPage::buildFooter() {
+  auto* footer = new QWidget();
+  auto* lay = new QHBoxLayout(footer);
+  lay->setContentsMargins(8, 1, 8, 1);
+  auto* button = new MyButton(QStringLiteral("该员工参与的消费记录明细"));
+  button->setAccessibleName(QStringLiteral("该员工参与的消费记录明细"));
+  button->setMinWidth(MyButton::kFullWidth);
+  QPointer<WorkSummaryPage> self(this);
+  button->setOnPressed([self] {
+    if (self) self->openBills();
+  });
+  lay->addWidget(button);
+  return footer;
+}
+
+BasePresenter* WorkSummaryPage::createPresenter() {
+  auto* p = new QueryListPresenter<ConsumeDetailEntity>(empSvcSummaryList(start_, end_, employeeId_));
+  p->isShowErrorMsg = false;  // a summary that fails shows nothing
+  return p;
+}
+
+// ---- 服务记录明细 ----
+
+EmployeeServiceDetailPage::EmployeeServiceDetailPage(const QString& criteria, QWidget* parent)
+    : QueryListPage(empSvcDetailList(criteria), parent) {}
+
+}  // namespace tallora

@@ -1,0 +1,205 @@
+#include "ui/pages/data_search/service_record_pages.h"
+
+#include <QPointer>
+
+#include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/work_order_entity.h"
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+
+namespace tallora {
+
+namespace {
+
+QString svcNewestFirst() { return CriterionUtils::order(QStringLiteral("cdate"), false); }
+
+// ---- 服务记录 ----
+
+QueryList<ServiceRecordEntity> svcRecordList() {
+  using R = ServiceRecordEntity;
+  QueryList<R> d;
+  d.title = QStringLiteral("服务记录");
+  d.url = QStringLiteral("api/query/queryservicelist.do");
+  d.order = svcNewestFirst();
+  d.period = QueryPeriod{};
+  d.columns = {keyColumn<R>("服务名称", "name"), keyColumn<R>("服务总次数", "counter"),
+               keyColumn<R>("服务总钟数", "total"), keyColumn<R>("服务总应收", "should"),
+               keyColumn<R>("服务总实收", "real"),   keyColumn<R>("轮钟", "lz"),
+               keyColumn<R>("点钟", "dz"),         keyColumn<R>("选钟", "xz"),
+               keyColumn<R>("加钟", "jz"),         keyColumn<R>("不排钟", "bpz")};
+  d.phoneRow = [](const R& r) { return std::pair<QString, QString>(r.getItem(), r.getDescription()); };
+  d.editRoute = [](const R&) { return QStringLiteral("/WorkRecord"); };
+  // The totals rows carry no flag: they open nothing.
+  d.onOpen = [](QueryListPage<R>& page, const R& row, int index) {
+    if (row.flag) page.onTapEditWithAction(row, index, 2);
+  };
+  return d;
+}
+
+ServiceRecordEntity svcTotalsRow(const char* name, const std::optional<QString>& criteria) {
+  ServiceRecordEntity t;
+  t.sname = QString::fromUtf8(name);
+  t.item = t.sname;
+  t.criteria = criteria;
+  return t;
+}
+
+// Every row takes the criteria it was searched with (its detail page searches the same
+// period); with the option of main and minor services, their totals follow the rows.
+class ServiceRecordPresenter : public QueryListPresenter<ServiceRecordEntity> {
+ public:
+  using QueryListPresenter::QueryListPresenter;
+
+ protected:
+  void loadData(const std::optional<BaseEntity<ServiceRecordEntity>>& envelope) override {
+    if (!envelope || !envelope->items) {
+      QueryListPresenter::loadData(envelope);
+      return;
+    }
+    BaseEntity<ServiceRecordEntity> shown = *envelope;
+    QList<ServiceRecordEntity>& rows = *shown.items;
+    for (ServiceRecordEntity& r : rows) r.criteria = criteria;
+    if (!rows.isEmpty() && StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_SERVICE_FALG).toBool()) {
+      ServiceRecordEntity main = svcTotalsRow("主项总计", criteria);
+      ServiceRecordEntity minor = svcTotalsRow("副项总计", criteria);
+      for (const ServiceRecordEntity& r : rows) {
+        ServiceRecordEntity& t = r.flag == 0 ? main : minor;
+        t.shouldPay += r.shouldPay;
+        t.realPay += r.realPay;
+        t.serviceCount += r.serviceCount;
+        t.hours += r.hours;
+        t.assigns += r.assigns;
+      }
+      rows << main << minor;
+    }
+    QueryListPresenter::loadData(shown);
+  }
+};
+
+// ---- 服务详情信息 ----
+
+QueryList<WorkEntity> svcWorkList(const ServiceRecordEntity& row) {
+  using W = WorkEntity;
+  QueryList<W> d;
+  d.title = QStringLiteral("服务详情信息");
+  d.url = QStringLiteral("api/query/queryworklist.do");
+  d.order = svcNewestFirst();
+  d.startCriteria = CriterionUtils::and_(
+      {row.criteria.value_or(QString()), CriterionUtils::eq(QStringLiteral("serviceid"), row.serviceId.value_or(0))});
+  d.arrived = [](BaseEntity<W>& answer) {
+    if (answer.items)
+      for (W& w : *answer.items) w.type = QStringLiteral("service-detail");
+  };
+  d.columns = {keyColumn<W>("员工姓名", "ename"), keyColumn<W>("服务名称", "sname"),
+               keyColumn<W>("服务次数", "scount"), keyColumn<W>("折合钟数", "hours"),
+               keyColumn<W>("排钟方式", "pz"),
+               shownIf(keyColumn<W>("提成总额", "money"), &DisplayMask::commissionVisible),
+               keyColumn<W>("客户姓名", "cname"), keyColumn<W>("时间", "time")};
+  d.phoneRow = [](const W& w) { return std::pair<QString, QString>(w.getItem(), w.getDescription()); };
+  d.onOpen = [](QueryListPage<W>&, const W&, int) {};
+  return d;
+}
+
+// ---- 员工上钟下钟记录 ----
+
+QueryList<WorkOrderDetailEntity> svcClockList() {
+  using L = WorkOrderDetailEntity;
+  QueryList<L> d;
+  d.title = QStringLiteral("员工上钟下钟记录");
+  d.url = QStringLiteral("api/employee/queryworklist.do");
+  d.period = QueryPeriod{};
+  d.filters = Json{{"employeeId", 0}};
+  d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    const QString day = period.value_or(DateTimeExUtils::dayCriteria(0));
+    const Json id = f.value("employeeId", Json(0));
+    const qint64 employee = id.is_number_integer() ? id.get<qint64>() : 0;
+    if (employee == 0) return day;
+    return CriterionUtils::and_({day, CriterionUtils::eq(QStringLiteral("employeeId"), employee)});
+  };
+  d.columns = {keyColumn<L>("工号", "sn"),           keyColumn<L>("姓名", "name"),
+               keyColumn<L>("排钟类型", "type"),     keyColumn<L>("服务项目", "project"),
+               keyColumn<L>("开始时间", "start"),    keyColumn<L>("结束时间", "end"),
+               keyColumn<L>("实际服务时长", "duration"), keyColumn<L>("房间", "room"),
+               keyColumn<L>("床位", "bed")};
+  d.phoneRow = [](const L& l) { return std::pair<QString, QString>(l.getWorkDetailItem(), l.getWorkDetailDescrition()); };
+  d.onOpen = [](QueryListPage<L>&, const L&, int) {};
+  return d;
+}
+
+// ---- 等待结账工单列表 ----
+
+QueryList<WorkOrderDetailEntity> svcFinishedList() {
+  using L = WorkOrderDetailEntity;
+  QueryList<L> d;
+  d.title = QStringLiteral("等待结账工单列表");
+  d.columns = {keyColumn<L>("单号", "id"), keyColumn<L>("房间", "room"), keyColumn<L>("项目信息", "proinfo"),
+               keyColumn<L>("备注", "remark")};
+  d.phoneRow = [](const L& l) { return std::pair<QString, QString>(l.item.value_or(QString()), QString()); };
+  d.onOpen = [](QueryListPage<L>&, const L&, int) {};
+  return d;
+}
+
+// The finished lines of the cached open orders, whatever page is asked: nothing is sent.
+class FinishedServicesPresenter : public QueryListPresenter<WorkOrderDetailEntity> {
+ public:
+  using QueryListPresenter::QueryListPresenter;
+
+  void requestData(int) override {
+    QList<WorkOrderDetailEntity> lines;
+    for (const WorkOrderEntity& order : GlobalInfo::orders)
+      for (const WorkOrderDetailEntity& line : order.orderDetail.value_or(QList<WorkOrderDetailEntity>()))
+        if (line.fdate.value_or(0) > 0) {
+          WorkOrderDetailEntity l = line;
+          l.orderId = order.id;
+          lines.append(std::move(l));
+        }
+    BaseEntity<WorkOrderDetailEntity> e;
+    e.code = 200;
+    e.items = std::move(lines);
+    loadData(e);
+  }
+  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json>, int page, Callback onSuccess,
+                                                     Callback) override {
+    requestData(page);
+    if (onSuccess) onSuccess();
+  }
+};
+
+}  // namespace
+
+ServiceRecordPage::ServiceRecordPage(QWidget* parent) : QueryListPage(svcRecordList(), parent) {}
+
+BasePresenter* ServiceRecordPage::createPresenter() { return new ServiceRecordPresenter(svcRecordList()); }
+
+WorkPage::WorkPage(const ServiceRecordEntity& row, QWidget* parent) : QueryListPage(svcWorkList(row), parent) {}
+
+WorkOrderPage::WorkOrderPage(QWidget* parent) : QueryListPage(svcClockList(), parent) {}
+
+void WorkOrderPage::onTapAdd() {
+  QPointer<WorkOrderPage> self(this);
+  DateSearchDialog::showEmployees(
+      this,
+      [self](const ObjectItemEntity& row) {
+        if (self) self->searchEmployee(payloadAs<qint64>(row.entity).value_or(0), row.item.value_or(QString()));
+      },
+      true);
+}
+
+void WorkOrderPage::searchEmployee(qint64 id, const QString& label) {
+  QPointer<WorkOrderPage> self(this);
+  searchFilters(Json{{"employeeId", id}}, [self, label] {
+    if (!self) return;
+    self->employee_ = label;
+    self->updateMyBar();
+  });
+}
+
+FinishedWorkOrderPage::FinishedWorkOrderPage(QWidget* parent) : QueryListPage(svcFinishedList(), parent) {}
+
+BasePresenter* FinishedWorkOrderPage::createPresenter() { return new FinishedServicesPresenter(svcFinishedList()); }
+
+}  // namespace tallora
