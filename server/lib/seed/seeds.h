@@ -33,6 +33,7 @@ void seedAudit(DemoSeed& seed);  // after the members, the grades and the income
 void seedSalesStat(DemoSeed& seed);  // after the employees and the services
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
+void seedCases(DemoSeed& seed);  // after the members and the employees
 void seedWechat(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
@@ -69,6 +70,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedSalesStat,
     seedNotices,
     seedSms,
+    seedCases,
     seedWechat,
     seedServiceDesk,
     seedPartners,
