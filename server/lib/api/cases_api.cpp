@@ -14,7 +14,7 @@ const QString kCasesLogModule = QStringLiteral("caseslog");
 
 enum CasesLogKind { kCaseCreated = 0, kCaseChanged = 1, kCaseDeleted = 2, kCaseImported = 3, kCaseExported = 4 };
 
-void logCase(Call& c, qint64 caseId, int kind, const QString& content) {
+void logCasesChange(Call& c, qint64 caseId, int kind, const QString& content) {
   Json entry{{"caseId", caseId},
              {"operator", toStd(operatorName(c))},
              {"operatorId", c.member.employeeId},
@@ -24,17 +24,17 @@ void logCase(Call& c, qint64 caseId, int kind, const QString& content) {
   c.ctx.records.create(kCasesLogModule, c.storeId, c.cloudId, std::move(entry));
 }
 
-QString caseName(const Json& record) { return jsonText(record, "name"); }
+QString casesNameOf(const Json& record) { return jsonText(record, "name"); }
 
-bool asksWorkbook(const Call& c) {
+bool casesAsksWorkbook(const Call& c) {
   const auto xls = c.form().text(QStringLiteral("xls"));
   return xls == QStringLiteral("true") || xls == QStringLiteral("1");
 }
 
 Json listCases(Call& c) {
   Json answer = queryRecords(c, false);
-  if (asksWorkbook(c)) {
-    c.ctx.db.transaction([&] { logCase(c, 0, kCaseExported, QStringLiteral("导出病历数据")); });
+  if (casesAsksWorkbook(c)) {
+    c.ctx.db.transaction([&] { logCasesChange(c, 0, kCaseExported, QStringLiteral("导出病历数据")); });
   }
   return answer;
 }
@@ -53,7 +53,7 @@ Json createCase(Call& c) {
   Json stored;
   c.ctx.db.transaction([&] {
     stored = c.ctx.records.create(kCasesModule, c.storeId, c.cloudId, std::move(record));
-    logCase(c, jsonInt(stored, "id"), kCaseCreated, QStringLiteral("创建病历：") + caseName(stored));
+    logCasesChange(c, jsonInt(stored, "id"), kCaseCreated, QStringLiteral("创建病历：") + casesNameOf(stored));
   });
   return changed(c, objectAnswer(stored, QStringLiteral("创建成功")));
 }
@@ -70,7 +70,7 @@ Json updateCase(Call& c) {
   if (jsonInt(answer, "code") == 200 && answer.contains("object")) {
     const Json& stored = answer["object"];
     c.ctx.db.transaction(
-        [&] { logCase(c, jsonInt(stored, "id"), kCaseChanged, QStringLiteral("修改病历：") + caseName(stored)); });
+        [&] { logCasesChange(c, jsonInt(stored, "id"), kCaseChanged, QStringLiteral("修改病历：") + casesNameOf(stored)); });
   }
   return answer;
 }
@@ -80,7 +80,7 @@ Json deleteCase(Call& c) {
   if (!row) return row.failure();
   Json answer = deleteRecord(c);
   if (jsonInt(answer, "code") == 200)
-    c.ctx.db.transaction([&] { logCase(c, row->id, kCaseDeleted, QStringLiteral("删除病历：") + caseName(row->json)); });
+    c.ctx.db.transaction([&] { logCasesChange(c, row->id, kCaseDeleted, QStringLiteral("删除病历：") + casesNameOf(row->json)); });
   return answer;
 }
 
@@ -160,13 +160,13 @@ Json importCases(Call& c) {
       record["mdate"] = now;
       if (jsonInt(record, "cdate") <= 0) record["cdate"] = now;
       const Json stored = c.ctx.records.create(kCasesModule, c.storeId, c.cloudId, std::move(record));
-      logCase(c, jsonInt(stored, "id"), kCaseImported, QStringLiteral("导入病历：") + caseName(stored));
+      logCasesChange(c, jsonInt(stored, "id"), kCaseImported, QStringLiteral("导入病历：") + casesNameOf(stored));
     }
   });
   return changed(c, okEnvelope(QStringLiteral("导入成功")));
 }
 
-Json listLog(Call& c) {
+Json listCasesLog(Call& c) {
   const auto caseId = intOr(c.form(), QStringLiteral("caseId"), 0, QStringLiteral("病历"));
   if (!caseId) return caseId.failure();
   const auto type = intOr(c.form(), QStringLiteral("type"), -1, QStringLiteral("操作类型"), -1, 4);
@@ -194,7 +194,7 @@ void registerCasesApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("cases/update"), updateCase, cases);
   routes.add(QStringLiteral("cases/delete"), deleteCase, cases);
   routes.add(QStringLiteral("cases/import"), importCases, cases);
-  routes.add(QStringLiteral("cases/queryloglist"), listLog, cases);
+  routes.add(QStringLiteral("cases/queryloglist"), listCasesLog, cases);
 }
 
 }  // namespace tallora::standin

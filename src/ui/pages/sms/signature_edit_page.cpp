@@ -1,6 +1,7 @@
 #include "ui/pages/sms/signature_edit_page.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
@@ -79,7 +80,11 @@ void SignatureEditPage::initState() {
   rows_ = KeyedRows::inScaffold(this, new MyAppBar(std::move(ao)));
   loadInfo();
   redraw();
-  runDetached(refresh(), "SMS signature");
+  // After the first frame, so that the progress dialog opens over the page.
+  QPointer<SignatureEditPage> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) runDetached(self->refresh(), "SMS signature");
+  });
 }
 
 void SignatureEditPage::loadInfo() {
@@ -98,12 +103,10 @@ QCoro::Task<> SignatureEditPage::refresh() {
   QPointer<SignatureEditPage> self(this);
   auto* p = presenterAs<BasePagePresenter>();
   if (!p) co_return;
-  showProgressTips(QStringLiteral("正在加载中"));
+  // Under the page's progress dialog.
   auto loading = sms::fetchSignature(p);
   const bool ok = co_await loading;
-  if (!self) co_return;
-  closeProgress();
-  if (ok) initView();
+  if (self && ok) initView();
 }
 
 QString SignatureEditPage::photo(int kind) const {
