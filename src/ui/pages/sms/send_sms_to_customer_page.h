@@ -14,11 +14,10 @@
 #include "core/entity/zelto/customer_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/form_items.h"
 
 namespace tallora {
-
-class CheckBoxButton;
-class ClickItem;
 
 class SendSmsToCustomerPage : public BasePage {
   Q_OBJECT

@@ -15,11 +15,11 @@
 #include "core/entity/zelra/signature_info_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/widgets/text_edit_controller.h"
 
 namespace tallora {
 
 class KeyedRows;
-class TextEditController;
 
 class SignatureEditPage : public BasePage {
   Q_OBJECT
