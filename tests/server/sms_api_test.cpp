@@ -52,3 +52,25 @@ TEST_F(SmsApi, ABroadcastIsKeptUnreviewedAndListedNewestFirstWithTheChainsSignat
 
 }  // namespace
 }  // namespace tallora::standin::test
+
+namespace tallora::standin::test {
+namespace {
+
+TEST_F(SmsApi, ASignatureApplicationNeedsItsPhotosAndIsRefusedOnceApproved) {
+  const QString token = signIn(demo::kBossLogin);
+  const Fields whole{{"token", token},
+                     {"signature", "演示店"},
+                     {"businessLicense", "http://x/a.jpg"},
+                     {"legalPersonIdCardFront", "http://x/b.jpg"},
+                     {"legalPersonIdCardBack", "http://x/c.jpg"}};
+  Fields noBack = whole;
+  noBack.removeLast();
+  EXPECT_EQ(account(QStringLiteral("api/auth/applySmsSign.do"), noBack).value("code", 0), 4001);
+  // The demo chain's signature is approved: nothing is applied for again.
+  EXPECT_EQ(account(QStringLiteral("api/auth/applySmsSign.do"), whole).value("code", 0), 4000);
+  const Json sign = account(QStringLiteral("api/auth/getSmsSignStatus.do"), {{"token", token}, {"cloudId", "1"}});
+  EXPECT_EQ(sign["object"]["signature"], "Tallora");
+}
+
+}  // namespace
+}  // namespace tallora::standin::test

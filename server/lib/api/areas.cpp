@@ -11,6 +11,7 @@
 #include "lib/api/attendance_api.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/authority_api.h"
+#include "lib/api/cases_api.h"
 #include "lib/api/cash_api.h"
 #include "lib/api/catalogue_api.h"
 #include "lib/api/chain_api.h"
@@ -53,6 +54,7 @@ void registerStoreAreas(StoreRoutes& routes) {
   registerAuditApi(routes);
   registerSalesStatApi(routes);
   registerAuthorityApi(routes);
+  registerCasesApi(routes);
   registerCashApi(routes);
   registerCatalogueApi(routes);
   registerChainApi(routes);

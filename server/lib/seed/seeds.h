@@ -35,6 +35,7 @@ void seedSalesStat(DemoSeed& seed);  // after the employees and the services
 void seedStaffStat(DemoSeed& seed);  // after the employees, the services and the orders
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
+void seedCases(DemoSeed& seed);  // after the members and the employees
 void seedWechat(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
@@ -74,6 +75,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedStaffStat,
     seedNotices,
     seedSms,
+    seedCases,
     seedWechat,
     seedServiceDesk,
     seedPartners,

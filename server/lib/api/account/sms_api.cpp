@@ -93,6 +93,31 @@ Json broadcastLog(AccountCall& c) {
   return newestFirstPage(c.ctx.records.list(sms_module::kBroadcast, {RecordScope::Kind::Chain, 0, *chain}), *page);
 }
 
+// A new application of the caller's chain, waiting for review; refused while one waits or
+// has been approved. The photos are the addresses the upload gave.
+Json applySign(AccountCall& c) {
+  if (!c.session || c.session->cloudId <= 0) return failure(code::kForbidden, QStringLiteral("请先登录店铺"));
+  const qint64 chain = c.session->cloudId;
+  const auto signature = needText(c.form(), QStringLiteral("signature"), QStringLiteral("签名"));
+  if (!signature) return signature.failure();
+  if (signature->size() < 3 || signature->size() > 100) return badRequest(QStringLiteral("签名长度为3~100个字符"));
+  Json record{{"signature", toStd(*signature)}, {"status", 0}, {"cdate", c.ctx.nowMs()}};
+  for (const char* key : {"businessLicense", "legalPersonIdCardFront", "legalPersonIdCardBack"}) {
+    const auto address = needText(c.form(), QString::fromLatin1(key), QStringLiteral("证件照片"));
+    if (!address) return address.failure();
+    record[key] = toStd(*address);
+  }
+  const auto rows = c.ctx.records.list(sms_module::kSignature, {RecordScope::Kind::Chain, 0, chain});
+  if (!rows.isEmpty()) {
+    const qint64 status = jsonInt(rows.last().json, "status");
+    if (status == 0) return badRequest(QStringLiteral("短信签名正在审核中，请勿重复提交"));
+    if (status == 1) return badRequest(QStringLiteral("短信签名已审核通过"));
+  }
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(sms_module::kSignature, c.session->storeId, chain, std::move(record)); });
+  return objectAnswer(stored, QStringLiteral("提交成功"));
+}
+
 }  // namespace
 
 Json newestFirstPage(QList<StoredRecord> rows, qint64 page) {
@@ -114,6 +139,7 @@ bool takeVerifyCode(StandinContext& ctx, const QString& mobile, int purpose, con
 }
 
 void registerAccountSmsApi(AccountRoutes& routes) {
+  routes.add(QStringLiteral("auth/applySmsSign"), applySign);
   routes.add(QStringLiteral("auth/getSmsSignStatus"), signStatus);
   routes.add(QStringLiteral("inner/querysmsbroadcastlog"), broadcastLog);
   // Asked before any login: registration, log-off and joining all start from the login page.

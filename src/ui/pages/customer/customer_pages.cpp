@@ -3,15 +3,29 @@
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/customer_transfer_arguments.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/customer/cases_pages.h"
 #include "ui/pages/customer/customer_edit_page.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
+#include "ui/pages/customer/customer_today_page.h"
 #include "ui/pages/customer/group_card_add_page.h"
 
 namespace tallora {
 
 void registerCustomerPages(PageFactories& f) {
+  f.add(QStringLiteral("CasesEditPage"), [](const RouteValues& v) -> QWidget* {
+    const QVariant customer = v.value(QStringLiteral("customer"));
+    std::optional<CustomerEntity> member;
+    if (customer.canConvert<CustomerEntity>()) member = customer.value<CustomerEntity>();
+    return new CasesEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<CasesEntity>(), member);
+  });
+  f.add(QStringLiteral("CasesLogPage"), [](const RouteValues& v) -> QWidget* {
+    return new CasesLogPage(v.integer(QStringLiteral("caseId")));
+  });
+  f.add(QStringLiteral("CasesMainPage"), [](const RouteValues& v) -> QWidget* {
+    return new CasesMainPage(v.argsIfAny<CustomerEntity>().value_or(CustomerEntity{}));
+  });
   f.add(QStringLiteral("CustomerEditPage"), [](const RouteValues& v) -> QWidget* {
     CustomerEditRoute r;
     r.action = static_cast<int>(v.integer(QStringLiteral("action")));
@@ -56,6 +70,7 @@ void registerCustomerPages(PageFactories& f) {
   f.add(QStringLiteral("CustomerSeniorSearchPage"), [](const RouteValues& v) -> QWidget* {
     return new CustomerSeniorSearchPage(v.flag(QStringLiteral("search")));
   });
+  f.add(QStringLiteral("CustomerTodayPage"), [](const RouteValues&) -> QWidget* { return new CustomerTodayPage(); });
   f.add(QStringLiteral("GroupCardAddPage"), [](const RouteValues&) -> QWidget* { return new GroupCardAddPage(); });
 }
 

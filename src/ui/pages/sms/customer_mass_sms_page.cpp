@@ -39,19 +39,8 @@ void CustomerMassSmsPresenter::initState() {
 
 QCoro::Task<> CustomerMassSmsPresenter::requestData() {
   QPointer<CustomerMassSmsPresenter> self(this);
-  const qint64 cloudId = GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0;
-  PageRequestOptions o;
-  o.showError = false;
-  o.dio = &DioUtils::zelraDio();
-  auto loading = pageRequest<SignatureInfoEntity>(s("api/auth/getSmsSignStatus.do"), Json{{"cloudId", cloudId}}, o);
-  const NetResult<BaseEntity<SignatureInfoEntity>> r = co_await loading;
-  if (r.ok()) {
-    GlobalInfo::signatureInfo = r.value().object;
-    const auto& info = GlobalInfo::signatureInfo;
-    if (info && info->status == 1 && GlobalInfo::account) GlobalInfo::account->signature = info->signature;
-  } else if (r.error().code != 1007) {
-    GlobalInfo::signatureInfo.reset();
-  }
+  auto loading = sms::fetchSignature(this);
+  co_await loading;
   if (!self) co_return;
   if (auto* v = viewAs<CustomerMassSmsView>()) v->initView();
 }

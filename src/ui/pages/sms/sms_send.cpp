@@ -112,6 +112,25 @@ QList<ObjectItemEntity> entriesOfMobile(const std::optional<QString>& mobile) {
   return out;
 }
 
+QCoro::Task<bool> fetchSignature(BasePagePresenter* presenter) {
+  QPointer<BasePagePresenter> owner(presenter);
+  if (!owner) co_return false;
+  const qint64 cloudId = GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0;
+  PageRequestOptions o;
+  o.showError = false;
+  o.dio = &DioUtils::zelraDio();
+  auto loading = owner->pageRequest<SignatureInfoEntity>(s("api/auth/getSmsSignStatus.do"), Json{{"cloudId", cloudId}}, o);
+  const NetResult<BaseEntity<SignatureInfoEntity>> r = co_await loading;
+  if (r.ok()) {
+    GlobalInfo::signatureInfo = r.value().object;
+    const auto& info = GlobalInfo::signatureInfo;
+    if (info && info->status == 1 && GlobalInfo::account) GlobalInfo::account->signature = info->signature;
+    co_return true;
+  }
+  if (r.error().code != 1007) GlobalInfo::signatureInfo.reset();
+  co_return false;
+}
+
 QCoro::Task<> sendCloudSms(BasePagePresenter* presenter, QWidget* context, QStringList numbers, SmsStyle style,
                            QString content, std::function<void()> onSent, std::function<void()> onGoToSignature) {
   QPointer<BasePagePresenter> owner(presenter);

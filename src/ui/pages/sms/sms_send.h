@@ -58,6 +58,10 @@ QStringList chosenNumbers(const QList<ObjectItemEntity>& entries);
 // The entries of a past broadcast's numbers ("a,b"), all chosen, as they were sent.
 QList<ObjectItemEntity> entriesOfMobile(const std::optional<QString>& mobile);
 
+// The store's signature from the account server into the session, without a message; a
+// failure clears it (a closed page leaves it as it was). False when it failed.
+QCoro::Task<bool> fetchSignature(BasePagePresenter* presenter);
+
 // The checks, the confirmation, the request and the success tip of one cloud send. Stops
 // with a message at the first check that fails; `onSent` runs after the tip has been
 // closed; `onGoToSignature` when a boss without an approved signature chooses to apply.

@@ -1,0 +1,431 @@
+#include "ui/pages/customer/cases_pages.h"
+
+#include <QUrl>
+
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "core/utils/printer/ble_printer.h"
+#include "core/utils/when_called.h"
+#include "platform/folders/standard_folders.h"
+#include "platform/urls/url_launcher.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/data_export.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/export_footer.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/image_picker.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+using CasesRow = CasesEntity;
+
+// The non-empty parts of a record: its columns, then its sections, label and text.
+QList<std::pair<QString, QString>> casesParts(const CasesRow& record) {
+  QList<std::pair<QString, QString>> out;
+  const QHash<QString, QString> cells = record.getTableColumns();
+  for (const auto& [label, key] : cases::columns()) {
+    const QString text = cells.value(key);
+    if (!text.isEmpty()) out.append({label, text});
+  }
+  for (const auto& [label, text] : record.findDetailContents())
+    if (!text.isEmpty()) out.append({label, text});
+  return out;
+}
+
+bool casesLargeWindow(QWidget* page) {
+  const QWidget* top = page ? page->window() : nullptr;
+  return top && top->width() >= 1000;
+}
+
+}  // namespace
+
+// ---- the texts ----
+
+namespace cases {
+
+QList<std::pair<QString, QString>> columns() {
+  return {{QStringLiteral("卡号"), QStringLiteral("serial")},        {QStringLiteral("姓名"), QStringLiteral("name")},
+          {QStringLiteral("手机号"), QStringLiteral("phone")},       {QStringLiteral("性别"), QStringLiteral("sex")},
+          {QStringLiteral("年龄"), QStringLiteral("age")},           {QStringLiteral("民族"), QStringLiteral("nation")},
+          {QStringLiteral("职业"), QStringLiteral("job")},           {QStringLiteral("婚姻状况"), QStringLiteral("marriage")},
+          {QStringLiteral("发病日期"), QStringLiteral("diseaseDate")}, {QStringLiteral("就诊日期"), QStringLiteral("cdate")},
+          {QStringLiteral("最后修改人"), QStringLiteral("modifier")}, {QStringLiteral("最后修改时间"), QStringLiteral("mdate")}};
+}
+
+QString copyText(const CasesEntity& record) {
+  QString out;
+  for (const auto& [label, text] : casesParts(record)) out += label + QStringLiteral(":") + text + QStringLiteral("；\n");
+  return out;
+}
+
+QList<PrintDataEntity> printLines(const CasesEntity& record) {
+  QList<PrintDataEntity> out;
+  for (const auto& [label, text] : casesParts(record)) {
+    PrintDataEntity line;
+    line.text = label + QStringLiteral(":") + text;
+    out.append(line);
+  }
+  return out;
+}
+
+void shareText(const QString& text) {
+  const QString url = QStringLiteral("mailto:?body=") + QString::fromUtf8(QUrl::toPercentEncoding(text));
+  if (UrlLauncher::instance().openUrl(url)) return;
+  Utils::copyToClipboard(text);
+  Toast::show(QStringLiteral("已复制到剪贴板"));
+}
+
+}  // namespace cases
+
+// ---- the list ----
+
+CasesMainPagePresenter::CasesMainPagePresenter(const CustomerEntity& customer) {
+  order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  // A member's own records by phone, else by card number; a blank member lists all. The
+  // first page is asked for after the first frame.
+  const QString tel = customer.tel.value_or(QString());
+  if (!tel.isEmpty())
+    criteria = CriterionUtils::like(QStringLiteral("phone"), tel);
+  else if (!customer.serial.isEmpty())
+    criteria = CriterionUtils::eq(QStringLiteral("serial"), customer.serial);
+}
+
+void CasesMainPagePresenter::searchByTel(const QString& tel) {
+  criteria = CriterionUtils::like(QStringLiteral("phone"), tel);
+  requestData(1);
+}
+
+void CasesMainPagePresenter::search(const QString& text) {
+  if (text.isEmpty()) {
+    criteria.reset();
+  } else {
+    criteria = CriterionUtils::ors({CriterionUtils::like(QStringLiteral("phone"), text),
+                                    CriterionUtils::like(QStringLiteral("serial"), text),
+                                    CriterionUtils::like(QStringLiteral("name"), text)});
+  }
+  requestData(1);
+}
+
+CasesMainPage::CasesMainPage(CustomerEntity customer, QWidget* parent)
+    : BaseMainPageState<CasesEntity>(parent), customer_(std::move(customer)) {
+  setObjectName(QStringLiteral("CasesMainPage"));
+}
+
+std::optional<QList<ColumnEntity>> CasesMainPage::findColumnEntity() {
+  QList<ColumnEntity> out;
+  for (const auto& [label, key] : cases::columns()) out << ColumnEntity(label, key);
+  return out;
+}
+
+QWidget* CasesMainPage::createBuildItem(int index) {
+  const CasesEntity* r = rowAt(index);
+  if (!r) return new QWidget();
+  BaseListItem::Options o;
+  o.item = r;
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+void CasesMainPage::onSearch() {
+  QPointer<CasesMainPage> self(this);
+  InputDialogOptions o;
+  o.hintText = QStringLiteral("请输入卡号或姓名或手机号码");
+  o.max = 11;
+  o.min = 0;
+  Utils::showInputDialog(
+      this,
+      [self](const QString& text) {
+        if (self && self->presenter()) self->presenter()->search(text);
+      },
+      QStringLiteral("会员查询"), o);
+}
+
+void CasesMainPage::onTapAdd() {
+  QPointer<CasesMainPage> self(this);
+  const QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("新增病历")),
+                                     ObjectItemEntity(1, QStringLiteral("批量导入")),
+                                     ObjectItemEntity(2, QStringLiteral("导出")),
+                                     ObjectItemEntity(3, QStringLiteral("查看日志"))};
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
+                                                  [self](const ObjectItemEntity& chosen) {
+                                                    if (!self) return;
+                                                    switch (chosen.id.value_or(-1)) {
+                                                      case 0: self->addRecord(); break;
+                                                      case 1: self->importRecords(); break;
+                                                      case 2: self->exportRecords(); break;
+                                                      case 3: NavigatorUtils::push(self, QStringLiteral("/CasesLog")); break;
+                                                      default: break;
+                                                    }
+                                                  });
+}
+
+void CasesMainPage::addRecord() {
+  QPointer<CasesMainPage> self(this);
+  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(customer_), [self](const QVariant& result) {
+    if (self && self->mounted()) self->onAddResult(result);
+  });
+}
+
+void CasesMainPage::importRecords() {
+  QPointer<CasesMainPage> self(this);
+  ImagePicker::pickFile(this, QStringLiteral("选择文件"), QStringLiteral("Excel 文件"), {QStringLiteral("xls")},
+                        StandardFolders::instance().downloads(), [self](const QString& path) {
+                          if (self) runDetached(self->importFile(path), "case import");
+                        });
+}
+
+QCoro::Task<> CasesMainPage::importFile(QString path) {
+  auto* p = presenter();
+  if (!p) co_return;
+  QPointer<CasesMainPage> self(this);
+  bool imported = false;
+  auto uploading = p->importDate(std::move(path), QStringLiteral("api/cases/import.do"),
+                                 [&imported](const BaseEntity<Json>& e) { imported = e.code == 200; });
+  co_await uploading;
+  if (!self || !imported) co_return;
+  if (casesLargeWindow(this)) {
+    auto telling = Utils::showTipDialogAwait(this, QStringLiteral("导入成功"));
+    co_await telling;
+  } else {
+    Toast::show(QStringLiteral("导入成功"));
+  }
+  if (self && self->presenter()) self->presenter()->requestData(1);
+}
+
+void CasesMainPage::exportRecords() {
+  auto* p = presenter();
+  if (!p) return;
+  Json fields = p->findMap(std::nullopt, 1);
+  fields["xls"] = true;
+  Export::dateExport(QStringLiteral("api/cases/querylist.do"), QStringLiteral("病历数据"), fields, p);
+}
+
+void CasesMainPage::onTapMenu(const CasesEntity& item, int index) {
+  QPointer<CasesMainPage> self(this);
+  const QStringList labels{QStringLiteral("查看/修改病历"), QStringLiteral("删除病历"), QStringLiteral("查看病历日志"),
+                           QStringLiteral("复制"),          QStringLiteral("分享"),     QStringLiteral("打印"),
+                           QStringLiteral("打印全部")};
+  QList<ObjectItemEntity> rows;
+  for (qsizetype i = 0; i < labels.size(); ++i) rows << ObjectItemEntity(i, labels[i]);
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"), rows, [self, item, index](const ObjectItemEntity& chosen) {
+        if (!self) return;
+        switch (chosen.id.value_or(-1)) {
+          case 0: self->onTapEditWithAction(item, index, 2); break;
+          case 1: runDetached(self->deleteItem(item, index), "case delete"); break;
+          case 2:
+            NavigatorUtils::push(self, QStringLiteral("/CasesLog?caseId=") + QString::number(item.id.value_or(0)));
+            break;
+          case 3: self->copyItemText(item); break;
+          case 4: self->shareItemText(item); break;
+          case 5: runDetached(self->printRecord(item), "case print"); break;
+          case 6: runDetached(self->printAll(), "case print all"); break;
+          default: break;
+        }
+      });
+}
+
+QCoro::Task<> CasesMainPage::deleteItem(CasesEntity item, int index) {
+  QPointer<CasesMainPage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定删除此病历吗？"));
+  const bool yes = co_await asking;
+  auto* p = self ? presenter() : nullptr;
+  if (!yes || !p) co_return;
+  auto deleting = p->pageRequest<Json>(QStringLiteral("api/cases/delete.do"), Json{{"id", item.id.value_or(0)}});
+  const NetResult<BaseEntity<Json>> done = co_await deleting;
+  if (!self || !done.ok()) co_return;
+  // The row may have moved while the request ran.
+  const CasesEntity* at = rowAt(index);
+  if (!at || at->id != item.id) {
+    index = -1;
+    for (int i = 0; i < provider.size(); ++i)
+      if (rowAt(i)->id == item.id) index = i;
+  }
+  if (index >= 0) onDeleteCallback(index);
+}
+
+void CasesMainPage::copyItemText(const CasesEntity& item) {
+  Utils::copyToClipboard(cases::copyText(item));
+  Toast::show(QStringLiteral("复制成功"));
+}
+
+void CasesMainPage::shareItemText(const CasesEntity& item) { cases::shareText(cases::copyText(item)); }
+
+QCoro::Task<> CasesMainPage::printRecord(CasesEntity item) {
+  auto printing = BlePrinter::instance().printNormalReceive(cases::printLines(item));
+  co_await printing;
+}
+
+QCoro::Task<> CasesMainPage::printAll() {
+  // A second "打印全部" while the records print is ignored.
+  if (printing_) co_return;
+  QList<CasesEntity> records;
+  for (int i = 0; i < provider.size(); ++i) records.append(*rowAt(i));
+  if (records.isEmpty()) {
+    Toast::show(QStringLiteral("没有可打印的病历"));
+    co_return;
+  }
+  printing_ = true;
+  QPointer<CasesMainPage> self(this);
+  auto checking = BlePrinter::instance().printCheck();
+  const bool canPrint = co_await checking;
+  if (!self) co_return;
+  bool yes = false;
+  if (canPrint) {
+    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要打印当前会员的全部病历吗？"));
+    yes = co_await asking;
+    if (!self) co_return;
+  }
+  if (!yes) {
+    printing_ = false;
+    co_return;
+  }
+  int n = 0;
+  for (const CasesEntity& record : records) {
+    if (record.id.value_or(0) == 0) continue;
+    showProgressTips(QStringLiteral("正在打印第%1条记录").arg(++n));
+    auto printing = BlePrinter::instance().printNormalReceive(cases::printLines(record), true);
+    co_await printing;
+    if (!self) co_return;
+    // The page's closing stops the batch.
+    auto pausing = delay(2000);
+    co_await pausing;
+    if (!self || !mounted()) co_return;
+    closeProgress();
+  }
+  printing_ = false;
+}
+
+// ---- the log ----
+
+CasesLogPagePresenter::CasesLogPagePresenter(qint64 id) : caseId(id) {
+  order = CriterionUtils::order(QStringLiteral("cdate"), true);
+  criteria = DateTimeExUtils::dayCriteria(0);
+}
+
+std::optional<Json> CasesLogPagePresenter::getBaseRequestParams() {
+  Json form = Json::object();
+  if (caseId > 0) form["caseId"] = caseId;
+  if (type >= 0) form["type"] = type;
+  if (operatorId > 0) form["operatorId"] = operatorId;
+  return form;
+}
+
+CasesLogPage::CasesLogPage(qint64 caseId, QWidget* parent) : BaseSearchPage(parent), caseId_(caseId) {
+  setObjectName(QStringLiteral("CasesLogPage"));
+}
+
+void CasesLogPage::initState() {
+  const auto entry = [this](const char* key, qint64 kind, const char* label, const char* text, std::any value) {
+    ObjectItemEntity row(kind, QString::fromUtf8(label), QString::fromUtf8(text));
+    row.entity = std::move(value);
+    searchMap.insert(QString::fromLatin1(key), std::move(row));
+  };
+  entry("type", 10, "操作类型", "全部操作", qint64(-1));
+  entry("cdate", 0, "按日期查", "今天", DateTimeExUtils::dayCriteria(0));
+  entry("employeeId", 6, "操作人", "全部员工", qint64(-1));
+  BaseSearchPage::initState();
+}
+
+QString CasesLogPage::getSubTitle() {
+  const auto text = [this](const char* key, const char* fallback) {
+    const ObjectItemEntity* row = searchMap.find(QString::fromLatin1(key));
+    const QString shown = row ? row->description.value_or(QString()) : QString();
+    // The pickers' "全部" reads as the whole of its kind.
+    if (shown.isEmpty() || shown == QStringLiteral("全部")) return QString::fromUtf8(fallback);
+    return shown;
+  };
+  return text("type", "全部操作") + QStringLiteral("-") + text("employeeId", "全部员工");
+}
+
+std::optional<QString> CasesLogPage::getSearchHint() {
+  const ObjectItemEntity* row = searchMap.find(QStringLiteral("cdate"));
+  return row ? row->description : std::nullopt;
+}
+
+std::optional<QList<ColumnEntity>> CasesLogPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("操作类型"), QStringLiteral("type")),
+                             ColumnEntity(QStringLiteral("操作人"), QStringLiteral("operator")),
+                             ColumnEntity(QStringLiteral("操作时间"), QStringLiteral("cdate")),
+                             ColumnEntity(QStringLiteral("操作内容"), QStringLiteral("content"))};
+}
+
+QWidget* CasesLogPage::createBuildItem(int index) {
+  const CasesLogEntity* r = rowAt(index);
+  if (!r) return new QWidget();
+  BaseListItem::Options o;
+  o.item = r;
+  o.onTapMenu = [this, index] { openRow(index); };
+  return new BaseListItem(std::move(o));
+}
+
+QWidget* CasesLogPage::buildFooter() {
+  QPointer<CasesLogPage> self(this);
+  return new ExportFooter([self] {
+    if (self) self->exportLog();
+  });
+}
+
+void CasesLogPage::exportLog() {
+  auto* p = presenter();
+  if (!p) return;
+  Json fields = p->findMap(std::nullopt, 1);
+  fields["xls"] = true;
+  Export::dateExport(QStringLiteral("api/cases/queryloglist.do"), QStringLiteral("病历日志"), fields, p);
+}
+
+void CasesLogPage::onTapAdd() {
+  // The date has its own search.
+  onDataSearch(0, 0);
+}
+
+void CasesLogPage::onTapEdit(const CasesLogEntity& item, int index) {
+  Q_UNUSED(index);
+  NavigatorUtils::goContentPage(this, item.getItem(), item.content.value_or(QString()), 2.0);
+}
+
+void CasesLogPage::onConfirmSearch() {
+  CasesLogPagePresenter* p = presenter();
+  if (!p) return;
+  const auto valueOf = [this](const char* key) -> std::optional<std::any> {
+    const ObjectItemEntity* row = searchMap.find(QString::fromLatin1(key));
+    if (!row || !row->entity.has_value()) return std::nullopt;
+    return row->entity;
+  };
+  const std::optional<QString> oldCriteria = p->criteria;
+  const qint64 oldType = p->type;
+  const qint64 oldOperator = p->operatorId;
+  QString day = DateTimeExUtils::dayCriteria(0);
+  if (const auto v = valueOf("cdate"))
+    if (const auto c = payloadAs<QString>(*v)) day = *c;
+  p->criteria = day.isEmpty() ? std::nullopt : std::optional<QString>(day);
+  const auto number = [&](const char* key) {
+    const auto v = valueOf(key);
+    return v ? payloadAs<qint64>(*v).value_or(-1) : qint64(-1);
+  };
+  p->type = number("type");
+  p->operatorId = number("employeeId");
+  QPointer<CasesLogPage> self(this);
+  QPointer<CasesLogPagePresenter> presenter(p);
+  p->requestDataWithParamCallbackWithErrorCallback(
+      std::nullopt, 1,
+      [self] {
+        if (self) self->updateMyBar();
+      },
+      [presenter, oldCriteria, oldType, oldOperator] {
+        if (!presenter) return;
+        presenter->criteria = oldCriteria;
+        presenter->type = oldType;
+        presenter->operatorId = oldOperator;
+      });
+}
+
+}  // namespace tallora
