@@ -603,7 +603,7 @@ Json sellerGroups(Call& c) {
       }
       Json& g = groups[employee];
       g["goodCount"] = jsonInt(g, "goodCount") + jsonInt(line, "goodCount");
-      g["commission"] = yuanOf(jsonFen(g, "commission", {}).value_or(0) + jsonFen(line, "commission", {}).value_or(0));
+      g["commission"] = yuanOf(storedFen(g, "commission") + storedFen(line, "commission"));
     }
   }
   Json rows = Json::array();

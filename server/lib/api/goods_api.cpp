@@ -205,7 +205,7 @@ void moveStockRow(Call& c, qint64 goodId, qint64 count, qint64 fen) {
   Json j = row->json;
   j["goodCount"] = jsonInt(j, "goodCount") + count;
   j["totalCount"] = jsonInt(j, "totalCount") + count;
-  if (fen != 0) j["price"] = yuanOf(jsonFen(j, "price", {}).value_or(0) + fen);
+  if (fen != 0) j["price"] = yuanOf(storedFen(j, "price") + fen);
   c.ctx.records.replace(kStock, row->id, j);
 }
 
@@ -233,7 +233,7 @@ Json updateStockIn(Call& c) {
   }
   Json record = row->json;
   const qint64 oldCount = jsonInt(record, "goodCount");
-  const qint64 oldFen = jsonFen(record, "price", {}).value_or(0);
+  const qint64 oldFen = storedFen(record, "price");
   record["goodCount"] = qint64(*count);
   record["price"] = yuanOf(*fen);
   record["paymentId"] = payment;
@@ -253,7 +253,7 @@ Json deleteStockIn(Call& c) {
   if (!row) return row.failure();
   Json record = row->json;
   c.ctx.db.transaction([&] {
-    moveStockRow(c, jsonInt(record, "goodId"), -jsonInt(record, "goodCount"), -jsonFen(record, "price", {}).value_or(0));
+    moveStockRow(c, jsonInt(record, "goodId"), -jsonInt(record, "goodCount"), -storedFen(record, "price"));
     record["vs"] = "INVALID";
     c.ctx.records.markDeleted(kStockIn, row->id, record);
   });

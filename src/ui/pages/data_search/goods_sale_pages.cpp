@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
@@ -18,10 +19,12 @@
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/remark_search_page.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"

@@ -6,12 +6,13 @@
 #include "core/utils/criteria_utils.h"
 #include "support/fake_folders.h"
 #include "support/fake_time.h"
-#include "support/recording_devices.h"
+#include "support/recording_voice.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/data_search/goods_sale_pages.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -259,7 +260,7 @@ TEST_F(GoodsSalePagesTest, ACorrectionMovesTheStockAndTheSaleOnlyOnceTheServerTo
   const RecordedRequest sent = server.requestsTo(kUpdate).last();
   EXPECT_EQ(sent.field("id"), "9402");
   EXPECT_EQ(sent.field("cash"), "1");
-  const Json expense = json(sent.field("expense").toStdString());
+  const Json expense = json(sent.field("expense").toStdString().c_str());
   QStringList keys;
   for (auto it = expense.begin(); it != expense.end(); ++it) keys << QString::fromStdString(it.key());
   EXPECT_EQ(keys, (QStringList{"cname", "debt", "gradeId", "gradeName", "id", "customerId", "majorPaymentId",

@@ -197,7 +197,7 @@ TEST_F(SaleCommissionPagesTest, ASettlePriceChangesOnlyThroughTheServer) {
   const RecordedRequest saved = server.requestsTo("api/settleprice/update.do").last();
   EXPECT_EQ(saved.field("id"), "301");
   EXPECT_EQ(saved.field("serviceId"), "1");
-  EXPECT_EQ(saved.field("benefit"), "35");
+  EXPECT_EQ(Money::fromText(saved.field("benefit")), Money::fromFen(3500));
   EXPECT_EQ(server.requestsTo("api/settleprice/querylist.do").first().field("aliasid"), "2");
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kJump).last().field("page") == "-1"; }));
 }

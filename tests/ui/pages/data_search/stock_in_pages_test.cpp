@@ -115,7 +115,7 @@ TEST_F(StockInPagesTest, ACorrectionSendsTheTypedTextsAndAWrongEntryNothing) {
   runDetached(page->save(), "test save");
   EXPECT_EQ(toast(), "更新成功");
   ASSERT_TRUE(waitFor([&] { return !alive; }));
-  const Json expense = json(server.requestsTo(kUpdate).first().field("expense").toStdString());
+  const Json expense = json(server.requestsTo(kUpdate).first().field("expense").toStdString().c_str());
   EXPECT_EQ(dumpJson(expense),
             R"({"id":9401,"employeeId":3,"gname":"矿泉水","goodCount":"12","price":"150.00","paymentId":11,"remark":"","goodId":1})");
 }
