@@ -10,6 +10,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/data_search/jump_consume_page.h"
 #include "ui/pages/data_search/sale_commission_pages.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -200,4 +201,18 @@ TEST_F(SaleCommissionPagesTest, ASettlePriceChangesOnlyThroughTheServer) {
   EXPECT_EQ(Money::fromText(saved.field("benefit")), Money::fromFen(3500));
   EXPECT_EQ(server.requestsTo("api/settleprice/querylist.do").first().field("aliasid"), "2");
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kJump).last().field("page") == "-1"; }));
+}
+
+TEST_F(SaleCommissionPagesTest, ThePartnerBillsOpenOnlyForAManagerOrBossOfAStoreWithPartners) {
+  struct Case {
+    RoleEnum role;
+    bool partners;
+  };
+  for (const Case& c : {Case{RoleEnum::CASHIER, true}, Case{RoleEnum::MANAGER, false}}) {
+    signIn(c.role, 1, {grantedName(c.role, AllAuth::e_fm), grantedName(c.role, AllAuth::e_s)});
+    if (c.partners) GlobalInfo::aliasStores = {partner(5, 88)};
+    NavigatorUtils::push(w->rootPage, QStringLiteral("/OtherJumpConsume"));
+    EXPECT_EQ(toast(), "无此权限") << int(c.role);
+  }
+  EXPECT_TRUE(server.requestsTo(kJump).isEmpty());
 }
