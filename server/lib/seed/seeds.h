@@ -36,7 +36,6 @@ void seedSms(DemoSeed& seed);
 void seedWechat(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
-void seedGoodsSearch(DemoSeed& seed);     // after the members and the partners
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
 
 // The order they run in: a seed may use what an earlier one added (members name their
@@ -73,7 +72,6 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedWechat,
     seedServiceDesk,
     seedPartners,
-    seedGoodsSearch,
     seedDeletedRecords,
 };
 
