@@ -7,9 +7,11 @@
 
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/goods_api.h"
 #include "lib/api/maintenance_api.h"
 #include "lib/api/order_api.h"
 #include "lib/api/password_check.h"
+#include "lib/api/record_queries.h"
 #include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
 
@@ -212,7 +214,10 @@ Result<bool> checkedPayments(const Call& c, const Json& record) {
 Json deleteWithReason(Call& c, const QString& module) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("记录"));
   if (!id) return id.failure();
-  const auto reason = needText(c.form(), QStringLiteral("remark"), QStringLiteral("删除原因"));
+  // A goods sale's bill page deletes it without asking a reason.
+  const bool sale = module == QLatin1String("expense");
+  const auto reason = sale ? Result<QString>(c.form().text(QStringLiteral("remark")).value_or(QString()))
+                           : needText(c.form(), QStringLiteral("remark"), QStringLiteral("删除原因"));
   if (!reason) return reason.failure();
   const auto row = ownRecord(c, module, *id);
   if (!row) return row.failure();
@@ -465,8 +470,12 @@ Json updateBill(Call& c, const QString& module, const QString& field) {
       if (!once) return once.failure();
     }
   }
+  // A corrected goods sale gives back its old lines' stock and takes the new ones'.
+  const bool movesStock = module == QLatin1String("expense") && sent->contains("supplyExpenses");
   c.ctx.db.transaction([&] {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
+    if (movesStock)
+      moveSaleStock(c, row->json.value("supplyExpenses", Json::array()), record.value("supplyExpenses", Json::array()));
     c.ctx.records.replace(module, row->id, record);
   });
   return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
@@ -507,6 +516,101 @@ Json employeeBills(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
+// The bills of the store `partner`, when it is a partner of the caller's, of the caller's
+// chain's members.
+QList<StoredRecord> partnerBills(Call& c, qint64 partner) {
+  const qint64 alliance = jsonInt(c.store, "aliasId", 0);
+  const auto store = c.ctx.records.get(QStringLiteral("store"), partner);
+  if (alliance == 0 || !store || store->cloudId == c.cloudId || jsonInt(store->json, "aliasId", 0) != alliance)
+    return {};
+  QList<StoredRecord> out;
+  for (auto& r : record_queries::listAll(c.ctx.db, QStringLiteral("consume")))
+    if (r.storeId == partner && jsonInt(r.json, "customerBossId") == c.cloudId &&
+        jsonText(r.json, "vs") != QLatin1String("INVALID"))
+      out.append(std::move(r));
+  return out;
+}
+
+// Bills of a partner's members marked settled ("settle" 1) or not (0); "ids" as "[12, 15]".
+Json settleBills(Call& c) {
+  const auto settle = needInt(c.form(), QStringLiteral("settle"), QStringLiteral("结算状态"), 0, 1);
+  if (!settle) return settle.failure();
+  const auto ids = needJson(c.form(), QStringLiteral("ids"), QStringLiteral("结算记录"));
+  if (!ids) return ids.failure();
+  if (!ids->is_array() || ids->empty()) return badRequest(QStringLiteral("请选择要结算的记录"));
+  QList<StoredRecord> rows;
+  for (const Json& id : *ids) {
+    if (!id.is_number_integer()) return badRequest(QStringLiteral("结算记录格式错误"));
+    const auto row = ownRecord(c, QStringLiteral("consume"), id.get<qint64>());
+    if (!row) return row.failure();
+    rows << *row;
+  }
+  c.ctx.db.transaction([&] {
+    for (const StoredRecord& r : rows) {
+      Json j = r.json;
+      j["settled"] = *settle == 1;
+      c.ctx.records.replace(QStringLiteral("consume"), r.id, j);
+    }
+  });
+  return changed(c, okEnvelope(QStringLiteral("结算成功")));
+}
+
+// The goods sales of the data searches: of the card type `gradeId` and with a line sold by
+// `employeeId`, when given, under the list's criteria; with `xls` the workbook.
+Json querySales(Call& c) {
+  if (asksDeleted(c)) return deletedRecords(c);
+  const qint64 grade = c.form().integer(QStringLiteral("gradeId")).value_or(0);
+  const qint64 employee = c.form().integer(QStringLiteral("employeeId")).value_or(0);
+  QList<Json> rows;
+  for (auto& sale : c.ctx.records.list(QStringLiteral("expense"), storeScope(c))) {
+    if (grade > 0 && jsonInt(sale.json, "gradeId") != grade) continue;
+    if (employee > 0) {
+      bool sold = false;
+      for (const Json& line : sale.json.value("supplyExpenses", Json::array())) sold |= jsonInt(line, "employeeId") == employee;
+      if (!sold) continue;
+    }
+    rows.append(std::move(sale.json));
+  }
+  return listAnswer(c, std::move(rows));
+}
+
+// The goods-sale commissions of the store's sales within [start, end) (epoch milliseconds),
+// one row per seller: pieces sold and commission, oldest seller first as the lines came.
+Json sellerGroups(Call& c) {
+  const qint64 start = c.form().integer(QStringLiteral("start")).value_or(0);
+  const qint64 end = c.form().integer(QStringLiteral("end")).value_or(0);
+  QList<qint64> order;
+  QMap<qint64, Json> groups;
+  QList<StoredRecord> sales = c.ctx.records.list(QStringLiteral("expense"), storeScope(c));
+  std::stable_sort(sales.begin(), sales.end(), [](const StoredRecord& a, const StoredRecord& b) {
+    return jsonInt(a.json, "cdate") < jsonInt(b.json, "cdate");
+  });
+  for (const StoredRecord& sale : sales) {
+    const qint64 at = jsonInt(sale.json, "cdate");
+    if (at < start || at >= end || jsonText(sale.json, "vs") == QLatin1String("INVALID")) continue;
+    for (const Json& line : sale.json.value("supplyExpenses", Json::array())) {
+      const qint64 employee = jsonInt(line, "employeeId");
+      if (employee <= 0) continue;
+      if (!groups.contains(employee)) {
+        order << employee;
+        const auto person = c.ctx.records.get(QStringLiteral("employee"), employee);
+        groups[employee] = Json{{"id", employee},
+                                {"employeeId", employee},
+                                {"ename", toStd(jsonText(line, "ename"))},
+                                {"sn", toStd(person ? jsonText(person->json, "sn") : QString())},
+                                {"goodCount", 0},
+                                {"commission", 0.0}};
+      }
+      Json& g = groups[employee];
+      g["goodCount"] = jsonInt(g, "goodCount") + jsonInt(line, "goodCount");
+      g["commission"] = yuanOf(storedFen(g, "commission") + storedFen(line, "commission"));
+    }
+  }
+  Json rows = Json::array();
+  for (qint64 e : order) rows.push_back(groups[e]);
+  return itemsAnswer(std::move(rows));
+}
+
 // The store's bills of the data searches: those with `paymentid` as either payment and of
 // the card type `gradeId`, when given, under the list's criteria. A first page (1, or -1 for
 // all) begins with the totals row (id 0) over every bill found: amounts, and what the bills
@@ -516,7 +620,11 @@ Json queryBills(Call& c) {
   const qint64 payment = c.form().integer(QStringLiteral("paymentid")).value_or(0);
   const qint64 grade = c.form().integer(QStringLiteral("gradeId")).value_or(0);
   QList<Json> rows;
-  for (auto& bill : c.ctx.records.list(QStringLiteral("consume"), storeScope(c))) {
+  const qint64 partner = c.form().integer(QStringLiteral("aliasid")).value_or(0);
+  // With "aliasid": this chain's members' bills in that partner store.
+  const QList<StoredRecord> bills = partner > 0 ? partnerBills(c, partner)
+                                                : c.ctx.records.list(QStringLiteral("consume"), storeScope(c));
+  for (StoredRecord bill : bills) {
     if (payment != 0 && jsonInt(bill.json, "majorPaymentId") != payment &&
         jsonInt(bill.json, "secondaryPaymentId") != payment)
       continue;
@@ -548,18 +656,18 @@ Json queryBills(Call& c) {
   return answer;
 }
 
-// A bill's time corrected ("time", epoch milliseconds).
-Json updateBillTime(Call& c) {
+// A bill's or a goods sale's time corrected ("time", epoch milliseconds).
+Json updateRecordTime(Call& c, const QString& module) {
   const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("记录"));
   if (!id) return id.failure();
   // From 2000 to 2100: a time a bill can have.
   const auto time = needInt(c.form(), QStringLiteral("time"), QStringLiteral("时间"), 946684800000LL, 4102444800000LL);
   if (!time) return time.failure();
-  const auto row = ownRecord(c, QStringLiteral("consume"), *id);
+  const auto row = ownRecord(c, module, *id);
   if (!row) return row.failure();
   Json record = row->json;
   record["cdate"] = *time;
-  c.ctx.db.transaction([&] { c.ctx.records.replace(QStringLiteral("consume"), row->id, record); });
+  c.ctx.db.transaction([&] { c.ctx.records.replace(module, row->id, record); });
   return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
 }
 
@@ -578,14 +686,19 @@ void registerConsumeApi(StoreRoutes& routes) {
              {.page = Functions::ConsumeEdit});
   routes.add(QStringLiteral("consume/tempconsume"), quickCheckout, {.page = Functions::TempConsumeAdd});
   // The goods sales, newest first as the client asks; a read.
-  routes.add(
-      QStringLiteral("expense/queryselllist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
+  routes.add(QStringLiteral("expense/queryselllist"), querySales, kAnyMember);
   // The data searches' reads of the bills.
   routes.add(QStringLiteral("excel/queryconsumedetaillog"), consumeDetailLines, kAnyMember);
   routes.add(QStringLiteral("consume/querylistbyemployee"), employeeBills, kAnyMember);
   routes.add(QStringLiteral("consume/querylist"), queryBills, kAnyMember);
   routes.add(QStringLiteral("excel/queryconsumelog"), queryBills, kAnyMember);
-  routes.add(QStringLiteral("consume/updatetime"), updateBillTime, {.right = AllAuth::udcr});
+  routes.add(QStringLiteral("consume/updatetime"), [](Call& c) { return updateRecordTime(c, QStringLiteral("consume")); },
+             {.right = AllAuth::udcr});
+  routes.add(QStringLiteral("expense/updateselltime"),
+             [](Call& c) { return updateRecordTime(c, QStringLiteral("expense")); }, {.right = AllAuth::udcr});
+  routes.add(QStringLiteral("excel/queryselllog"), querySales, kAnyMember);
+  routes.add(QStringLiteral("consume/settle"), settleBills, {.right = AllAuth::e_s});
+  routes.add(QStringLiteral("query/queryemployeesellgroup"), sellerGroups, {.right = AllAuth::el_gd});
   routes.add(QStringLiteral("consume/updatev2"),
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});

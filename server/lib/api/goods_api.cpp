@@ -191,7 +191,83 @@ Json createPurchase(Call& c) {
   return changed(c, objectAnswer(stored, QStringLiteral("采购成功")), change::kStoreCatalogue, false);
 }
 
+// The stock row of a goods item in the caller's store.
+std::optional<StoredRecord> stockRowOf(const Call& c, qint64 goodId) {
+  for (const StoredRecord& r : c.ctx.records.list(kStock, storeScope(c)))
+    if (jsonInt(r.json, "goodId") == goodId) return r;
+  return std::nullopt;
+}
+
+// Moves a stock row by a count and a purchase amount (fen), both possibly negative.
+void moveStockRow(Call& c, qint64 goodId, qint64 count, qint64 fen) {
+  const auto row = stockRowOf(c, goodId);
+  if (!row) return;
+  Json j = row->json;
+  j["goodCount"] = jsonInt(j, "goodCount") + count;
+  j["totalCount"] = jsonInt(j, "totalCount") + count;
+  if (fen != 0) j["price"] = yuanOf(storedFen(j, "price") + fen);
+  c.ctx.records.replace(kStock, row->id, j);
+}
+
+// A purchase corrected ("expense": goodCount and price as texts or numbers, paymentId,
+// remark); the stock follows the new count and amount. The purchase's own payment type may
+// stay although it was deleted since.
+Json updateStockIn(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("入库记录"));
+  if (!id) return id.failure();
+  const auto row = ownRecord(c, kStockIn, *id);
+  if (!row) return row.failure();
+  const auto sent = needJson(c.form(), QStringLiteral("expense"), QStringLiteral("入库记录"));
+  if (!sent) return sent.failure();
+  if (!sent->is_object()) return badRequest(QStringLiteral("入库记录格式错误"));
+  const std::optional<double> count = realIn(sent->value("goodCount", Json()), double(kMaxPurchaseCount));
+  if (!count || *count < 1 || *count != std::floor(*count)) return badRequest(QStringLiteral("采购数量无效"));
+  const auto fen = jsonFen(*sent, "price", QStringLiteral("采购总价"));
+  if (!fen) return fen.failure();
+  qint64 payment = jsonInt(row->json, "paymentId");
+  if (const qint64 asked = jsonInt(*sent, "paymentId", payment); asked != payment) {
+    const auto known = knownPayment(c, asked);
+    if (!known) return known.failure();
+    if (*known == 0) return missingField(QStringLiteral("缺少支付方式"));
+    payment = *known;
+  }
+  Json record = row->json;
+  const qint64 oldCount = jsonInt(record, "goodCount");
+  const qint64 oldFen = storedFen(record, "price");
+  record["goodCount"] = qint64(*count);
+  record["price"] = yuanOf(*fen);
+  record["paymentId"] = payment;
+  record["remark"] = toStd(jsonText(*sent, "remark"));
+  c.ctx.db.transaction([&] {
+    moveStockRow(c, jsonInt(record, "goodId"), qint64(*count) - oldCount, *fen - oldFen);
+    c.ctx.records.replace(kStockIn, row->id, record);
+  });
+  return changed(c, objectAnswer(record, QStringLiteral("更新成功")), change::kStoreCatalogue, false);
+}
+
+// A purchase deleted: its count and amount leave the stock with it.
+Json deleteStockIn(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("入库记录"));
+  if (!id) return id.failure();
+  const auto row = ownRecord(c, kStockIn, *id);
+  if (!row) return row.failure();
+  Json record = row->json;
+  c.ctx.db.transaction([&] {
+    moveStockRow(c, jsonInt(record, "goodId"), -jsonInt(record, "goodCount"), -storedFen(record, "price"));
+    record["vs"] = "INVALID";
+    c.ctx.records.markDeleted(kStockIn, row->id, record);
+  });
+  return changed(c, okEnvelope(QStringLiteral("删除成功")), change::kStoreCatalogue, false);
+}
+
 }  // namespace
+
+void moveSaleStock(Call& c, const Json& oldLines, const Json& newLines) {
+  if (oldLines.is_array())
+    for (const Json& l : oldLines) moveStockRow(c, jsonInt(l, "goodId"), jsonInt(l, "goodCount"), 0);
+  if (newLines.is_array())
+    for (const Json& l : newLines) moveStockRow(c, jsonInt(l, "goodId"), -jsonInt(l, "goodCount"), 0);
+}
 
 void registerGoodsApi(StoreRoutes& routes) {
   const Access goodsRight{.page = Functions::GoodsMain, .right = AllAuth::gm};
@@ -211,6 +287,9 @@ void registerGoodsApi(StoreRoutes& routes) {
       },
       kAnyMember);
   routes.add(QStringLiteral("expense/create"), createPurchase, storeGoodsRight);
+  // The stock-in records' corrections.
+  routes.add(QStringLiteral("expense/update"), updateStockIn, {.right = AllAuth::gbr_m});
+  routes.add(QStringLiteral("expense/delete"), deleteStockIn, {.right = AllAuth::gbr_m});
   // The purchases (stock-in records), with the list's criteria and order.
   routes.add(
       QStringLiteral("expense/querylist"),

@@ -79,7 +79,7 @@ constexpr FunctionInfo kFunctions[] = {
     {"WxhConsumes", true, "/WxhConsume", "", "hywxxf", {{AllAuth::q_w_c}, 1}, 0, true},
     {"AddMinus", true, "/AddMinus", "", "jjxjl", {{AllAuth::el_as}, 1}, 0, false},
     {"BalanceSummary", true, "/BalanceSummary", "", "szjl", {{}, 0}, 0, false},
-    {"SellCommision", true, "/SellCommision", "", "spxstc", {{AllAuth::el_gc}, 1}, 0, false},
+    {"SellCommision", true, "/SellCommision", "", "spxstc", {{AllAuth::el_gd}, 1}, 0, false},
     {"TranslateMoney", true, "/TranslateMoney", "", "hyzzjl", {{AllAuth::el_vtac}, 1}, 0, false},
     {"ConsumeDetail", true, "/ConsumeDetail", "", "xfxd", {{AllAuth::el_cd}, 1}, 0, false},
     {"ChangeCardLog", true, "/ChangeCard", "", "hyhkjl", {{}, 0}, 0, false},

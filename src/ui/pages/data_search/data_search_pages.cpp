@@ -8,11 +8,15 @@
 #include "ui/pages/data_search/card_log_pages.h"
 #include "ui/pages/data_search/consume_record_pages.h"
 #include "ui/pages/data_search/employee_service_pages.h"
+#include "ui/pages/data_search/goods_sale_pages.h"
+#include "ui/pages/data_search/jump_consume_page.h"
 #include "ui/pages/data_search/payroll_record_searches.h"
 #include "ui/pages/data_search/recharge_commission_pages.h"
 #include "ui/pages/data_search/recharge_edit_page.h"
 #include "ui/pages/data_search/recharge_record_pages.h"
+#include "ui/pages/data_search/sale_commission_pages.h"
 #include "ui/pages/data_search/service_record_pages.h"
+#include "ui/pages/data_search/stock_in_pages.h"
 #include "ui/pages/data_search/store_log_pages.h"
 
 namespace tallora {
@@ -86,6 +90,22 @@ void registerDataSearchPages(PageFactories& f) {
   f.add(QStringLiteral("BusinessSearchPage"), [](const RouteValues&) -> QWidget* { return new BusinessSearchPage(); });
   f.add(QStringLiteral("BusinessSearchEditPage"), [](const RouteValues& v) -> QWidget* {
     return new BusinessSearchEditPage(v.args<EmployeeItemEntity>());
+  });
+  f.add(QStringLiteral("SupplyConsumeRecordPage"), [](const RouteValues&) -> QWidget* { return new SupplyConsumeRecordPage(); });
+  f.add(QStringLiteral("SupplyConsumeEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new SupplyConsumeEditPage(int(v.integer(QStringLiteral("action"))), v.args<SupplyEntity>());
+  });
+  f.add(QStringLiteral("ExpenseStorePage"), [](const RouteValues&) -> QWidget* { return new ExpenseStorePage(); });
+  f.add(QStringLiteral("ExpenseStoreDetailPage"),
+        [](const RouteValues& v) -> QWidget* { return new ExpenseStoreDetailPage(v.args<SupplyExpenseEntity>()); });
+  f.add(QStringLiteral("SellCommisionPage"), [](const RouteValues&) -> QWidget* { return new SellCommisionPage(); });
+  f.add(QStringLiteral("SupplySellCommissionDetailPage"), [](const RouteValues& v) -> QWidget* {
+    return new SupplySellCommissionDetailPage(v.integer(QStringLiteral("employeeid")), v.args<DateEntity>());
+  });
+  f.add(QStringLiteral("JumpShopConsumePage"),
+        [](const RouteValues& v) -> QWidget* { return new JumpShopConsumePage(int(v.integer(QStringLiteral("type")))); });
+  f.add(QStringLiteral("BvSaleRecordPage"), [](const RouteValues& v) -> QWidget* {
+    return new BvSaleRecordPage(v.integer(QStringLiteral("employeeId")), v.args<DateEntity>());
   });
 }
 

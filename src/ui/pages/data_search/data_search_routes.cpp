@@ -22,6 +22,14 @@ namespace {
 const QString kStart = QStringLiteral("start");
 const QString kEnd = QStringLiteral("end");
 
+// The bills with partner stores: a manager's or boss's of a store with partners, with the tile's right.
+RouteAdjust partnerBillsRoute(AllAuth right) {
+  return onlyWhen([right] {
+    return (GlobalInfo::role == RoleEnum::MANAGER || GlobalInfo::role == RoleEnum::BOSS) &&
+           !GlobalInfo::aliasStores.isEmpty() && GlobalInfo::hasAuth(right);
+  });
+}
+
 // The period keys are read only with rows; without any the page opens empty, from 0 to 0.
 void employeeServicePeriod(const RouteContext& c, RouteValues& v) {
   v.set(kStart, v.argumentsPassed ? c.intOr(kStart, 0) : 0);
@@ -77,8 +85,8 @@ void registerDataSearchRoutes(RouteTable& t) {
   t.add("/finishedServices", "FinishedWorkOrderPage");
   t.add("/CustomerLog", "CustomerLogPage1", {boolKey("all"), intKey("type"), intKey("customerid")}, textArgs());
   t.add("/CustomerLogDetail", "CustomerLogLookPage", {}, objectArgs<SecureLogEntity>());
-  t.add("/JumpConsume", "JumpShopConsumePage", {fixedValue("type", 0)});
-  t.add("/OtherJumpConsume", "JumpShopConsumePage", {fixedValue("type", 1)});
+  t.add("/JumpConsume", "JumpShopConsumePage", {fixedValue("type", 0)}, {}, partnerBillsRoute(AllAuth::e_fs));
+  t.add("/OtherJumpConsume", "JumpShopConsumePage", {fixedValue("type", 1)}, {}, partnerBillsRoute(AllAuth::e_fm));
   t.add("/SalaryLoanDetail", "SalaryLoanEditPage", {fixedValue("action", 1)}, objectArgs<LoanEntity>());
   t.add("/CustomerRechargeEdit", "CustomerRechargeEditPage", {intKey("action"), intKey("model"), intKey("renew")},
         requiredObject<SecureLogEntity>());

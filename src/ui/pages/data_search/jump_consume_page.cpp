@@ -1,0 +1,285 @@
+#include "ui/pages/data_search/jump_consume_page.h"
+
+#include <QPointer>
+#include <cmath>
+
+#include "core/global/global_info.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/pages/data_search/data_search_parts.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+using JumpBills = QueryListPage<ConsumeEntity>;
+
+qint64 jumpFirstPartner() { return GlobalInfo::aliasStores.isEmpty() ? 0 : GlobalInfo::aliasStores.first().id.value_or(0); }
+
+qint64 jumpCloudIdOf(qint64 shop) {
+  for (const Store& s : GlobalInfo::aliasStores)
+    if (s.id.value_or(0) == shop) return s.cloudId.value_or(0);
+  return 0;
+}
+
+const QList<ServiceSettlePriceEntity>& jumpPrices(int type) {
+  return type == 1 ? GlobalInfo::serviceSettlePrices : GlobalInfo::serviceSettlePricesCMine;
+}
+
+QueryList<ConsumeEntity> jumpBills(int type) {
+  QueryList<ConsumeEntity> d;
+  d.title = type == 1 ? QStringLiteral("他店会员在我店消费记录") : QStringLiteral("我店会员在他店消费记录");
+  d.url = QStringLiteral("api/consume/querylist.do");
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.period = QueryPeriod{};
+  d.filters = Json{{"search", 0}, {"shop", jumpFirstPartner()}};
+  d.where = [type](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    QStringList terms;
+    const qint64 state = filterInt(f, "search");
+    if (state == 1) terms << QStringLiteral("({alias}.settled = false)");
+    if (state == 2) terms << QStringLiteral("({alias}.settled = true)");
+    terms << period.value_or(QString());
+    // A partner's members are told by their boss; this store's members by the partner asked.
+    if (type == 1) terms << CriterionUtils::eq(QStringLiteral("customerBossId"), jumpCloudIdOf(filterInt(f, "shop")));
+    return CriterionUtils::and_(terms);
+  };
+  d.fields = [type](const Json& f) {
+    Json form = Json::object();
+    if (type == 0) form["aliasid"] = filterInt(f, "shop");
+    return form;
+  };
+  d.arrived = [type](BaseEntity<ConsumeEntity>& answer) {
+    if (!answer.items) return;
+    answer.items->removeIf([](const ConsumeEntity& b) { return isTotalsRow(b); });
+    JumpShopConsumePage::attachPrices(*answer.items, type, jumpPrices(type));
+  };
+  d.columns = {keyColumn<ConsumeEntity>("会员姓名", "name"),         keyColumn<ConsumeEntity>("会员类型", "type"),
+               keyColumn<ConsumeEntity>("会员卡号", "serial"),       keyColumn<ConsumeEntity>("服务项目信息", "serviceInfo"),
+               keyColumn<ConsumeEntity>("结账时间", "time"),         keyColumn<ConsumeEntity>("状态", "settled")};
+  d.phoneRow = [](const ConsumeEntity& b) {
+    return std::pair<QString, QString>(b.getJumpConsume(), b.getConsumeDetailSubTitle());
+  };
+  d.menuTitle = QStringLiteral("操作菜单");
+  auto self = [](JumpBills& p) -> JumpShopConsumePage& { return static_cast<JumpShopConsumePage&>(p); };
+  d.menu = {
+      {QStringLiteral("修改服务结算金额"),
+       [type](const ConsumeEntity&) { return type == 1 && GlobalInfo::hasAuth(AllAuth::s_sp); },
+       [self](JumpBills& p, const ConsumeEntity&, int) { self(p).changeSettleMoney(); }},
+      {QStringLiteral("结算选中项目"), [](const ConsumeEntity&) { return GlobalInfo::hasAuth(AllAuth::e_s); },
+       [self](JumpBills& p, const ConsumeEntity& b, int) { self(p).settleOne(b); }},
+      {QStringLiteral("结算搜索结果中的记录"), [](const ConsumeEntity&) { return GlobalInfo::hasAuth(AllAuth::e_s); },
+       [self](JumpBills& p, const ConsumeEntity&, int) { self(p).settleShown(); }},
+  };
+  // A settled bill opens nothing.
+  d.onOpen = [](JumpBills& p, const ConsumeEntity& b, int index) {
+    if (!b.settled) p.showMenu(b, index);
+  };
+  return d;
+}
+
+QString jumpIdsText(const QList<qint64>& ids) {
+  QStringList parts;
+  for (qint64 id : ids) parts << QString::number(id);
+  return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
+}
+
+QString jumpCountText(double count) {
+  return count == std::floor(count) ? QString::number(qint64(count)) + QStringLiteral(".0") : doubleEx::toStr(count);
+}
+
+}  // namespace
+
+JumpShopConsumePage::JumpShopConsumePage(int type, QWidget* parent)
+    : QueryListPage(jumpBills(type), parent), type_(type) {
+  setObjectName(QStringLiteral("JumpShopConsumePage"));
+  if (!GlobalInfo::aliasStores.isEmpty()) shopLabel_ = GlobalInfo::aliasStores.first().item.value_or(QString());
+}
+
+QString JumpShopConsumePage::getSubTitle() {
+  if (GlobalInfo::aliasStores.isEmpty()) return stateLabel_;
+  return stateLabel_ + QStringLiteral("-") + shopLabel_;
+}
+
+void JumpShopConsumePage::attachPrices(QList<ConsumeEntity>& bills, int type,
+                                       const QList<ServiceSettlePriceEntity>& prices) {
+  for (ConsumeEntity& bill : bills) {
+    bill.other = type;
+    for (ConsumeDetailEntity& line : bill.consumeDetail) {
+      line.boosId = bill.customerBossId;
+      for (const ServiceSettlePriceEntity& p : prices) {
+        if (p.serviceId != line.serviceId || p.storeId != line.storeId.value_or(0)) continue;
+        line.settleInfo.insert(p.serviceId, p.benefit);
+        if (type == 1) line.settleId = p.id;
+      }
+    }
+  }
+}
+
+Money JumpShopConsumePage::settleMoney(const QList<ConsumeDetailEntity>& lines) {
+  Money total;
+  for (const ConsumeDetailEntity& line : lines) total += line.settleInfo.value(line.serviceId, Money());
+  return total;
+}
+
+QList<JumpShopConsumePage::PriceChoice> JumpShopConsumePage::priceChoices() const {
+  QList<ConsumeDetailEntity> lines;
+  if (provider.items)
+    for (qsizetype i = 0; i < provider.items->size(); ++i)
+      if (const ConsumeEntity* b = rowAt(int(i)); b && !b->settled) lines.append(b->consumeDetail);
+  QList<qint64> services;
+  for (const ConsumeDetailEntity& l : lines)
+    if (!services.contains(l.serviceId)) services.append(l.serviceId);
+  QList<PriceChoice> out;
+  for (qint64 service : services) {
+    double count = 0;
+    const ConsumeDetailEntity* last = nullptr;
+    for (const ConsumeDetailEntity& l : lines)
+      if (l.serviceId == service) {
+        count += l.serviceCount;
+        last = &l;
+      }
+    PriceChoice c;
+    c.serviceId = service;
+    c.price = last->settleInfo.value(service, Money());
+    c.settleId = last->settleId;
+    c.text = last->sname.value_or(QString()) + QStringLiteral("(") + jumpCountText(count) +
+             QStringLiteral(")次，单次结算金额：") + doubleEx::toMoney(c.price);
+    out.append(c);
+  }
+  return out;
+}
+
+void JumpShopConsumePage::onTapAdd() {
+  QList<ObjectItemEntity> rows{ObjectItemEntity(1, QStringLiteral("消费记录"), stateLabel_)};
+  if (!GlobalInfo::aliasStores.isEmpty()) rows.append(ObjectItemEntity(2, QStringLiteral("店面"), shopLabel_));
+  QPointer<JumpShopConsumePage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("更多条件"), rows, [self](const ObjectItemEntity& row) {
+    if (!self || !self->queryPresenter()) return;
+    const Json f = self->queryPresenter()->filters();
+    if (row.id.value_or(0) == 1) {
+      const QList<ObjectItemEntity> states{ObjectItemEntity(0, QStringLiteral("全部")),
+                                           ObjectItemEntity(1, QStringLiteral("未结算")),
+                                           ObjectItemEntity(2, QStringLiteral("已结算"))};
+      DialogSelectUtils::showListSelectWithItemDialog(self, QStringLiteral("消费记录"), states,
+                                                      [self, f](const ObjectItemEntity& s) {
+                                                        if (!self) return;
+                                                        self->stateLabel_ = s.item.value_or(QString());
+                                                        self->searchWith(s.id.value_or(0), filterInt(f, "shop"));
+                                                      });
+      return;
+    }
+    QList<ObjectItemEntity> shops;
+    for (const Store& s : GlobalInfo::aliasStores) shops.append(ObjectItemEntity(s.id.value_or(0), s.item.value_or(QString())));
+    DialogSelectUtils::showListSelectWithItemDialog(self, QStringLiteral("选择店面"), shops,
+                                                    [self, f](const ObjectItemEntity& s) {
+                                                      if (!self) return;
+                                                      self->shopLabel_ = s.item.value_or(QString());
+                                                      self->searchWith(filterInt(f, "search"), s.id.value_or(0));
+                                                    });
+  });
+}
+
+void JumpShopConsumePage::searchWith(qint64 state, qint64 shop) {
+  QPointer<JumpShopConsumePage> self(this);
+  searchFilters(Json{{"search", state}, {"shop", shop}}, [self] {
+    if (self) self->updateMyBar();
+  });
+}
+
+void JumpShopConsumePage::settleOne(const ConsumeEntity& bill) {
+  if (bill.settled) return;
+  runDetached(settle({bill.id.value_or(0)}, settleMoney(bill.consumeDetail)), "settle bill");
+}
+
+void JumpShopConsumePage::settleShown() {
+  QList<qint64> ids;
+  QList<ConsumeDetailEntity> lines;
+  if (provider.items)
+    for (qsizetype i = 0; i < provider.items->size(); ++i)
+      if (const ConsumeEntity* b = rowAt(int(i)); b && !b->settled) {
+        ids.append(b->id.value_or(0));
+        lines.append(b->consumeDetail);
+      }
+  // Nothing to settle is said, never sent as an empty settlement.
+  if (ids.isEmpty()) {
+    runDetached([](QPointer<JumpShopConsumePage> p) -> QCoro::Task<> {
+      if (!p) co_return;
+      auto tip = Utils::showTipDialogAwait(p, QStringLiteral("请先点击查询后再点击结算"));
+      co_await tip;
+    }(this), "settle nothing");
+    return;
+  }
+  runDetached(settle(ids, settleMoney(lines)), "settle bills");
+}
+
+QCoro::Task<> JumpShopConsumePage::settle(QList<qint64> ids, Money money) {
+  QPointer<JumpShopConsumePage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("Tallora通用版"),
+                                              QStringLiteral("结算总价为：") + doubleEx::toMoney(money) +
+                                                  QStringLiteral("，是否确认结算？"));
+  const bool yes = co_await asking;
+  if (!self || !yes || !queryPresenter()) co_return;
+  auto settling = queryPresenter()->pageRequest<Json>(QStringLiteral("api/consume/settle.do"),
+                                                      Json{{"settle", 1}, {"ids", toStd(jumpIdsText(ids))}});
+  const NetResult<BaseEntity<Json>> r = co_await settling;
+  if (!self || !r.ok()) co_return;
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("结算成功"));
+  co_await tip;
+  if (self && self->queryPresenter()) self->queryPresenter()->requestData(-1);
+}
+
+void JumpShopConsumePage::changeSettleMoney() {
+  const QList<PriceChoice> choices = priceChoices();
+  if (choices.isEmpty()) return;
+  QList<ObjectItemEntity> rows;
+  for (qsizetype i = 0; i < choices.size(); ++i) rows.append(ObjectItemEntity(i, choices[i].text));
+  QPointer<JumpShopConsumePage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("请选择"), rows,
+                                                  [self, choices](const ObjectItemEntity& row) {
+    const qint64 i = row.id.value_or(-1);
+    if (!self || i < 0 || i >= choices.size()) return;
+    const PriceChoice c = choices[i];
+    Utils::showInputDialog(
+        self,
+        [self, c](const QString& typed) {
+          if (self) runDetached(self->updatePrice(c, typed), "settle price");
+        },
+        QStringLiteral("Tallora通用版"),
+        {.hintText = QStringLiteral("请输入单次服务结算价格"), .keyboardType = KeyboardType::decimal,
+         .value = doubleEx::toStrWithSuffix(c.price)});
+  });
+}
+
+QCoro::Task<> JumpShopConsumePage::updatePrice(PriceChoice choice, QString typed) {
+  const std::optional<Money> benefit = Money::fromText(typed.trimmed());
+  if (!benefit || *benefit < Money()) {
+    Toast::show(QStringLiteral("请输入正确的金额"));
+    co_return;
+  }
+  // A service without a stored settle price has nothing the server could change.
+  if (!choice.settleId || *choice.settleId <= 0) {
+    Toast::show(QStringLiteral("该服务尚未设置结算价格，请先在店面合作中设置"));
+    co_return;
+  }
+  auto* p = queryPresenter();
+  if (!p) co_return;
+  QPointer<JumpShopConsumePage> self(this);
+  auto saving = p->pageRequest<Json>(
+      QStringLiteral("api/settleprice/update.do"),
+      Json{{"id", *choice.settleId}, {"serviceId", choice.serviceId}, {"benefit", benefit->toJson()}});
+  const NetResult<BaseEntity<Json>> saved = co_await saving;
+  if (!self || !saved.ok()) co_return;
+  const qint64 store = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
+  auto reloading = queryPresenter()->pageRequest<ServiceSettlePriceEntity>(
+      QStringLiteral("api/settleprice/querylist.do"), Json{{"aliasid", store}});
+  const NetResult<BaseEntity<ServiceSettlePriceEntity>> prices = co_await reloading;
+  if (!self || !prices.ok()) co_return;
+  GlobalInfo::serviceSettlePrices = prices.value().items.value_or(QList<ServiceSettlePriceEntity>());
+  if (queryPresenter()) queryPresenter()->requestData(-1);
+}
+
+}  // namespace tallora

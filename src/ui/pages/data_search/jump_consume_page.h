@@ -1,0 +1,58 @@
+#pragma once
+
+// The bills between this store and its partner stores (`JumpShopConsumePage`): type 1
+// "他店会员在我店消费记录" ("/OtherJumpConsume", a partner's members served here), type 0
+// "我店会员在他店消费记录" ("/JumpConsume", this store's members served there). Each line carries
+// the agreed settle price of its service; a manager settles unsettled bills, and on type 1
+// changes a service's settle price. The session's price cache changes only once the server
+// took the new price and answered the reload.
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/zelto/consume_entity.h"
+#include "core/entity/zelto/payment_entity.h"
+#include "ui/framework/query_list_page.h"
+
+namespace tallora {
+
+class JumpShopConsumePage : public QueryListPage<ConsumeEntity> {
+  Q_OBJECT
+ public:
+  explicit JumpShopConsumePage(int type, QWidget* parent = nullptr);
+
+  int type() const { return type_; }
+  QString getSubTitle() override;
+  // "更多条件": "消费记录" (全部, 未结算, 已结算) and, with partners, "店面".
+  void onTapAdd() override;
+
+  // The sum of one settle price per line (a line's count does not multiply it).
+  static Money settleMoney(const QList<ConsumeDetailEntity>& lines);
+  // The lines' settle prices from the cached list of this page's type.
+  static void attachPrices(QList<ConsumeEntity>& bills, int type, const QList<ServiceSettlePriceEntity>& prices);
+  // One choice per service of the unsettled bills shown: its text, settle-price id, service
+  // and price (of the service's last line).
+  struct PriceChoice {
+    QString text;
+    std::optional<qint64> settleId;
+    qint64 serviceId = 0;
+    Money price;
+  };
+  QList<PriceChoice> priceChoices() const;
+
+  QCoro::Task<> settle(QList<qint64> ids, Money money);
+  void settleOne(const ConsumeEntity& bill);
+  void settleShown();
+  void changeSettleMoney();
+  QCoro::Task<> updatePrice(PriceChoice choice, QString typed);
+
+ private:
+  void searchWith(qint64 state, qint64 shop);
+  int type_;
+  QString stateLabel_ = QStringLiteral("全部");
+  QString shopLabel_;
+};
+
+}  // namespace tallora

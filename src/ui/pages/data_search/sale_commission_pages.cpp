@@ -1,0 +1,154 @@
+#include "ui/pages/data_search/sale_commission_pages.h"
+
+#include <QPointer>
+
+#include "core/utils/criteria_utils.h"
+#include "core/utils/date_time_ex_utils.h"
+#include "core/utils/number_ex.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+
+namespace {
+
+using SellGroups = QueryListPage<SellCommisionEntity>;
+
+// The range's missing bounds are today's business day's.
+std::pair<qint64, qint64> commissionRange(const DateEntity& range) {
+  const QList<qint64> today = DateTimeExUtils::dayCriteriaWithStamp(0);
+  return {range.start.value_or(today.value(0)), range.end.value_or(today.value(1))};
+}
+
+QString commissionBetween(qint64 start, qint64 end) {
+  return CriterionUtils::betweenEq(QStringLiteral("cdate"), QDateTime::fromMSecsSinceEpoch(start),
+                                   QDateTime::fromMSecsSinceEpoch(end));
+}
+
+QueryList<SellCommisionEntity> sellGroups() {
+  using L = SellCommisionEntity;
+  QueryList<L> d;
+  d.title = QStringLiteral("商品销售提成");
+  d.url = QStringLiteral("api/query/queryemployeesellgroup.do");
+  // Oldest first, unlike the other record searches.
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
+  d.period = QueryPeriod{.bounds = true};
+  d.columns = {keyColumn<L>("销售人员", "s-name"), keyColumn<L>("累积销售数量", "s-count"),
+               keyColumn<L>("销售提成金额", "s-money")};
+  d.onOpen = [](SellGroups& page, const L& row, int) {
+    PushOptions o;
+    o.arguments = QVariant::fromValue(static_cast<SellCommisionPage&>(page).searchedRange());
+    NavigatorUtils::push(&page, QStringLiteral("/SellCommisionDetail?employeeid=%1").arg(row.employeeId.value_or(0)),
+                         o);
+  };
+  return d;
+}
+
+QueryList<BvSaleEntity> bvSales(qint64 employeeId, const DateEntity& range) {
+  using L = BvSaleEntity;
+  QueryList<L> d;
+  d.title = QStringLiteral("推荐服务销售提成");
+  d.url = QStringLiteral("api/bvsale/querylist.do");
+  d.columns = {keyColumn<L>("服务员", "name"), keyColumn<L>("服务项目", "project"), keyColumn<L>("服务次数", "times"),
+               keyColumn<L>("服务提成", "deduct"), keyColumn<L>("时间", "time")};
+  if (employeeId == 0) {
+    d.period = QueryPeriod{};
+    return d;
+  }
+  DateEntity bounds = range;
+  if (range.month.value_or(0) > 0) {
+    const QList<qint64> month =
+        DateTimeExUtils::monthCriteriaWithDateTimeStamp(DateTimeExUtils::dateTimeWithMonth(*range.month), true);
+    bounds.start = month.value(0);
+    bounds.end = month.value(1);
+  }
+  const auto [start, end] = commissionRange(bounds);
+  d.startCriteria = CriterionUtils::and_(
+      {CriterionUtils::eq(QStringLiteral("employeeId"), employeeId), commissionBetween(start, end)});
+  return d;
+}
+
+}  // namespace
+
+// ---- 商品销售提成 ----
+
+SellCommisionPage::SellCommisionPage(QWidget* parent) : QueryListPage(sellGroups(), parent) {
+  setObjectName(QStringLiteral("SellCommisionPage"));
+}
+
+DateEntity SellCommisionPage::searchedRange() const {
+  DateEntity range;
+  if (auto* p = queryPresenter()) {
+    const Json form = p->findMap(std::nullopt, 1);
+    if (form.contains("start") && form["start"].is_number_integer()) range.start = form["start"].get<qint64>();
+    if (form.contains("end") && form["end"].is_number_integer()) range.end = form["end"].get<qint64>();
+  }
+  return range;
+}
+
+// ---- 商品销售提成查询 ----
+
+SupplySellCommissionDetailPresenter::SupplySellCommissionDetailPresenter(qint64 employeeId, const DateEntity& range)
+    : employeeId_(employeeId) {
+  order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  const auto [start, end] = commissionRange(range);
+  criteria = commissionBetween(start, end);
+}
+
+QList<SupplyDetailEntity> SupplySellCommissionDetailPresenter::linesOf(const QList<SupplyEntity>& sales) {
+  QList<SupplyDetailEntity> lines;
+  for (const SupplyEntity& sale : sales)
+    for (SupplyDetailEntity line : sale.supplyExpenses) {
+      line.paymentId = sale.majorPaymentId;
+      lines.append(std::move(line));
+    }
+  return lines;
+}
+
+void SupplySellCommissionDetailPresenter::loadData(const std::optional<BaseEntity<SupplyEntity>>& envelope) {
+  const QList<SupplyEntity> sales = envelope && envelope->items ? *envelope->items : QList<SupplyEntity>();
+  loadDataWithOther(linesOf(sales), envelope ? envelope->page : std::nullopt);
+}
+
+SupplySellCommissionDetailPage::SupplySellCommissionDetailPage(qint64 employeeId, DateEntity range, QWidget* parent)
+    : BaseMainPageState(parent), employeeId_(employeeId), range_(std::move(range)) {
+  setObjectName(QStringLiteral("SupplySellCommissionDetailPage"));
+}
+
+std::optional<QList<ColumnEntity>> SupplySellCommissionDetailPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("商品名称"), QStringLiteral("g-name")),
+                             ColumnEntity(QStringLiteral("销售数量"), QStringLiteral("s-count")),
+                             ColumnEntity(QStringLiteral("支付方式"), QStringLiteral("pay")),
+                             ColumnEntity(QStringLiteral("销售人员"), QStringLiteral("s-name")),
+                             ColumnEntity(QStringLiteral("销售提成"), QStringLiteral("s-deduct")),
+                             ColumnEntity(QStringLiteral("操作员"), QStringLiteral("operator")),
+                             ColumnEntity(QStringLiteral("时间"), QStringLiteral("time")),
+                             ColumnEntity(QStringLiteral("店名"), QStringLiteral("shop"))};
+}
+
+QWidget* SupplySellCommissionDetailPage::createBuildItem(int index) {
+  const SupplyDetailEntity* row = rowAt(index);
+  if (!row) return new QWidget();
+  BaseListItem::Options o;
+  o.item = row;
+  o.iconData = ListItemIcon::accessTime;
+  return new BaseListItem(std::move(o));
+}
+
+BasePresenter* SupplySellCommissionDetailPage::createPresenter() {
+  return new SupplySellCommissionDetailPresenter(employeeId_, range_);
+}
+
+// ---- 推荐服务销售提成 ----
+
+BvSaleRecordPage::BvSaleRecordPage(qint64 employeeId, const DateEntity& range, QWidget* parent)
+    : QueryListPage(bvSales(employeeId, range), parent), employeeId_(employeeId) {
+  setObjectName(QStringLiteral("BvSaleRecordPage"));
+}
+
+std::optional<QString> BvSaleRecordPage::getSearchHint() {
+  if (employeeId_ != 0) return QString();
+  return QueryListPage::getSearchHint();
+}
+
+}  // namespace tallora
