@@ -14,6 +14,7 @@
 #include "ui/pages/catalogue/add_minus_pages.h"
 #include "ui/pages/data_search/balance_record_pages.h"
 #include "ui/pages/data_search/payroll_record_searches.h"
+#include "ui/pages/payroll/loan_pages.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
 

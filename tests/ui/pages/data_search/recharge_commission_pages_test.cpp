@@ -115,12 +115,12 @@ TEST_F(RechargeCommissionPagesTest, ACommissionIsViewedThenEditedAndSaved) {
   EXPECT_EQ(page->pageTitle(), "充值办卡提成详情");
   EXPECT_EQ(page->actionButton()->text(), "菜单");
   EXPECT_TRUE(row(page, "refer@off"));
-  EXPECT_FALSE(page->moneyField()->isEnabled());
+  EXPECT_FALSE(page->moneyField()->enabled());
   page->onTapMenu();
   chooseFromMenu("编辑");
   EXPECT_TRUE(row(page, "refer@on"));
   EXPECT_TRUE(row(page, "time@on"));
-  EXPECT_TRUE(page->moneyField()->isEnabled());
+  EXPECT_TRUE(page->moneyField()->enabled());
   NavigatorUtils::goBack(page);
   EXPECT_TRUE(waitFor([&] { return page->pageMode == BaseUpdateChangeDateState::kViewing; }));
   EXPECT_TRUE(w->nav->contains(page));

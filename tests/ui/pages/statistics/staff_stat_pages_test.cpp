@@ -30,30 +30,30 @@ const QString kFlow = QStringLiteral("api/audit2/queryemployeeaudit.do");
 const QString kDays = QStringLiteral("api/query/queryemployeeworkauditcashier.do");
 const QString kIncome = QStringLiteral("api/query/queryworksummarylist.do");
 
-QString ms(qint64 v) { return QString::number(v); }
+QString staffMs(qint64 v) { return QString::number(v); }
 
 // The fields of a request but the session's, in the order sent.
-QStringList sentFields(const RecordedRequest& r) {
+QStringList staffSentFields(const RecordedRequest& r) {
   QStringList out;
   for (const auto& [name, value] : r.textFields())
     if (name != "token" && name != "storeid") out << name + "=" + value;
   return out;
 }
 
-QStringList headersOf(BaseMainPageStateBase* page) {
+QStringList staffHeadersOf(BaseMainPageStateBase* page) {
   QStringList out;
   for (const ColumnEntity& c : page->columns) out << c.name;
   return out;
 }
 
 template <class P>
-QStringList cellsOf(P* page, const QString& key) {
+QStringList staffCellsOf(P* page, const QString& key) {
   QStringList out;
   for (int i = 0; i < page->provider.size(); ++i) out << page->tableCells(*page->rowAt(i)).value(key);
   return out;
 }
 
-void enterOnRow(BaseMainPageStateBase* page, int row) {
+void staffEnterOnRow(BaseMainPageStateBase* page, int row) {
   page->window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(page->window()));
   page->dataSource->requestFocusIndex(row);
@@ -61,7 +61,7 @@ void enterOnRow(BaseMainPageStateBase* page, int row) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
-void pressExport(QWidget* page) {
+void staffPressExport(QWidget* page) {
   auto* footer = page->findChild<ExportFooter*>();
   ASSERT_TRUE(footer);
   EXPECT_EQ(footer->button()->accessibleName(), QStringLiteral("数据导出"));
@@ -98,7 +98,7 @@ class StaffStatPageTest : public PageTest {
     signIn(RoleEnum::CASHIER, 1, auths + more);
   }
   ScopedFixedClock clock{localTime(2024, 3, 5, 10, 0)};
-  const QStringList today{"start=" + ms(at(2024, 3, 5, 3)), "end=" + ms(at(2024, 3, 6, 3))};
+  const QStringList today{"start=" + staffMs(at(2024, 3, 5, 3)), "end=" + staffMs(at(2024, 3, 6, 3))};
 };
 
 // ---- 员工流量统计
@@ -155,10 +155,10 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
     auto* page = open<EmployeeFlowPage>("/employeeFlow");
     ASSERT_TRUE(server.waitForRequests(before + 1));
     EXPECT_TRUE(server.last().path.endsWith(kFlow));
-    EXPECT_EQ(sentFields(server.last()), (today + QStringList{"page=1", R"(order={"direction":0,"field":"cdate"})"}));
+    EXPECT_EQ(staffSentFields(server.last()), (today + QStringList{"page=1", R"(order={"direction":0,"field":"cdate"})"}));
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-    EXPECT_EQ(headersOf(page).size(), k.columns);
-    EXPECT_EQ(headersOf(page).contains(QStringLiteral("服务提成")), k.columns == 17);
+    EXPECT_EQ(staffHeadersOf(page).size(), k.columns);
+    EXPECT_EQ(staffHeadersOf(page).contains(QStringLiteral("服务提成")), k.columns == 17);
     EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：今天"));
     closePage(page);
   }
@@ -170,8 +170,8 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
   page->onSearch();
   chooseFromMenu(QStringLiteral("本月"));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == QStringLiteral("时间：本月"); }));
-  EXPECT_EQ(sentFields(server.last()), (QStringList{"month=202403", "page=1", R"(order={"direction":0,"field":"cdate"})"}));
-  const QStringList headers = headersOf(page);
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202403", "page=1", R"(order={"direction":0,"field":"cdate"})"}));
+  const QStringList headers = staffHeadersOf(page);
   ASSERT_EQ(headers.size(), 20);
   EXPECT_EQ(headers.mid(17), (QStringList{"保底工资", "应发工资", "剩余应发"}));
   EXPECT_TRUE(page->rowAt(0)->getEmployeeFlowItem(true).endsWith(QStringLiteral("剩余应发0元")));
@@ -182,14 +182,14 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
   chooseFromMenu(QStringLiteral("昨天"));
   EXPECT_EQ(toast(), QStringLiteral("服务器忙"));
   EXPECT_EQ(page->flowPresenter()->period.value().month, 202403);
-  EXPECT_EQ(headersOf(page).size(), 20);
+  EXPECT_EQ(staffHeadersOf(page).size(), 20);
 
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
   server.on(kFlow, Reply::bytes("workbook", "application/vnd.ms-excel"));
-  pressExport(page);
+  staffPressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒员工流量统计导出成功，是否打开？"));
-  EXPECT_EQ(sentFields(server.last()), (QStringList{"xls=true", "month=202403", "page=-1"}));
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"xls=true", "month=202403", "page=-1"}));
 }
 
 TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
@@ -202,16 +202,16 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
                            2, false)));
   auto* page = open<EmployeeFlowPage>("/employeeFlow");
   ASSERT_TRUE(server.waitForRequests(2));
-  ASSERT_TRUE(waitFor([&] { return cellsOf(page, "shopName").value(2) == QStringLiteral("所有分店"); }));
-  EXPECT_EQ(cellsOf(page, "name"), (QStringList{"总计", "陈静", "刘芳"}));
-  EXPECT_EQ(cellsOf(page, "queueCount"), (QStringList{"3", "1", "2"}));
+  ASSERT_TRUE(waitFor([&] { return staffCellsOf(page, "shopName").value(2) == QStringLiteral("所有分店"); }));
+  EXPECT_EQ(staffCellsOf(page, "name"), (QStringList{"总计", "陈静", "刘芳"}));
+  EXPECT_EQ(staffCellsOf(page, "queueCount"), (QStringList{"3", "1", "2"}));
 
   PageRecorder recorder({QStringLiteral("EmployeeFlowPage")});
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
-  enterOnRow(page, 2);
+  staffEnterOnRow(page, 2);
   ASSERT_TRUE(waitFor([&] { return recorder.opened.size() == 1; }));
   const RouteValues& v = recorder.opened[0].values;
-  EXPECT_EQ(v.route, "/employeeFlow?start=" + ms(at(2024, 3, 5, 3)) + "&end=" + ms(at(2024, 3, 6, 3)) +
+  EXPECT_EQ(v.route, "/employeeFlow?start=" + staffMs(at(2024, 3, 5, 3)) + "&end=" + staffMs(at(2024, 3, 6, 3)) +
                          "&timeStr=%E4%BB%8A%E5%A4%A9");
   const auto stores = v.args<QList<AuditEmployeeEntity>>();
   ASSERT_EQ(stores.size(), 2);
@@ -223,7 +223,7 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
   const int before = server.count();
   auto* breakdown = push(new EmployeeFlowPage(QStringLiteral("今天"), at(2024, 3, 5, 3), at(2024, 3, 6, 3), stores));
   ASSERT_TRUE(waitFor([&] { return breakdown->provider.size() == 2; }));
-  EXPECT_EQ(cellsOf(breakdown, "shopName"), (QStringList{"一店", "二店"}));
+  EXPECT_EQ(staffCellsOf(breakdown, "shopName"), (QStringList{"一店", "二店"}));
   EXPECT_FALSE(breakdown->findChild<ExportFooter*>());
   EXPECT_FALSE(breakdown->getSearchHint());
   EXPECT_FALSE(breakdown->isHeaderInBarBottom());
@@ -241,8 +241,8 @@ TEST_F(StaffStatPageTest, FlowOpensAStoreRowsDaysWithItsPeriodAndEncodedTexts) {
   page->onTapEdit(*page->rowAt(1), 1);  // no employee: nothing
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return recorder.opened.size() == 1; }));
-  EXPECT_EQ(recorder.opened[0].values.route, "/employeeFlowCashier?employeeId=7&start=" + ms(at(2024, 3, 5, 3)) +
-                                                 "&end=" + ms(at(2024, 3, 6, 3)) +
+  EXPECT_EQ(recorder.opened[0].values.route, "/employeeFlowCashier?employeeId=7&start=" + staffMs(at(2024, 3, 5, 3)) +
+                                                 "&end=" + staffMs(at(2024, 3, 6, 3)) +
                                                  "&timeStr=%E4%BB%8A%E5%A4%A9&employeeName=%E6%9D%8E%26%E5%9B%9B");
   EXPECT_EQ(recorder.opened[0].values.text("employeeName"), QStringLiteral("李&四"));
   EXPECT_EQ(recorder.opened[0].values.text("timeStr"), QStringLiteral("今天"));
@@ -265,18 +265,18 @@ TEST_F(StaffStatPageTest, FlowOpensAStoreRowsDaysWithItsPeriodAndEncodedTexts) {
 TEST_F(StaffStatPageTest, DaysOfAnEmployeeAndTheServicesOfADay) {
   server.on(kDays, Reply::json(rowsAnswer(json(R"([{"day":20240105,"employeeId":7,"queueCount":2.7,"queueHour":1.5,
       "queueCommission":30,"services":[{"serviceId":3,"queueCount":2.7,"queueHour":1.5}]},{"day":20240106,"services":[]}])"))));
-  const QString route = "/employeeFlowCashier?employeeId=7&start=" + ms(at(2024, 1, 1, 3)) + "&end=" + ms(at(2024, 2, 1, 3)) +
+  const QString route = "/employeeFlowCashier?employeeId=7&start=" + staffMs(at(2024, 1, 1, 3)) + "&end=" + staffMs(at(2024, 2, 1, 3)) +
                         "&timeStr=%E4%BB%8A%E5%A4%A9&employeeName=%E6%9D%8E%26%E5%9B%9B";
   auto* page = open<EmployeeFlowCashierPage>(route);
   ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(sentFields(server.last()), (QStringList{"start=" + ms(at(2024, 1, 1, 3)), "end=" + ms(at(2024, 2, 1, 3)),
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"start=" + staffMs(at(2024, 1, 1, 3)), "end=" + staffMs(at(2024, 2, 1, 3)),
                                                     "employeeid=7", "page=1", R"(order={"direction":0,"field":"cdate"})"}));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("李&四，今天"));
-  ASSERT_EQ(headersOf(page).size(), 22);
-  EXPECT_EQ(headersOf(page).first(), QStringLiteral("日期"));
-  EXPECT_EQ(cellsOf(page, "day").first(), QStringLiteral("2024-01-05"));
-  EXPECT_EQ(cellsOf(page, "queueCount").first(), QStringLiteral("2.7"));
+  ASSERT_EQ(staffHeadersOf(page).size(), 22);
+  EXPECT_EQ(staffHeadersOf(page).first(), QStringLiteral("日期"));
+  EXPECT_EQ(staffCellsOf(page, "day").first(), QStringLiteral("2024-01-05"));
+  EXPECT_EQ(staffCellsOf(page, "queueCount").first(), QStringLiteral("2.7"));
   EXPECT_TRUE(page->rowAt(0)->getDescription().startsWith(QStringLiteral("轮钟2次，1.5钟，30元；")));
 
   // A day without services opens nothing; one with them opens them.
@@ -299,7 +299,7 @@ TEST_F(StaffStatPageTest, ADaysServicesShowWithoutARequest) {
   auto* page = push(new EmployeeFlowCashierPage(7, 0, 0, QStringLiteral("2024-01-05"), QStringLiteral("李四"),
                                                 QList<EmployeeAuditCashier>{service}));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-  EXPECT_EQ(headersOf(page).first(), QStringLiteral("服务"));
+  EXPECT_EQ(staffHeadersOf(page).first(), QStringLiteral("服务"));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("李四，2024-01-05"));
   EXPECT_EQ(server.count(), 0);
 }
@@ -315,10 +315,10 @@ TEST_F(StaffStatPageTest, DaysHideCommissionsAndNeedTheStatisticsRight) {
   auto* page = open<EmployeeFlowCashierPage>("/employeeFlowCashier?employeeId=7");
   ASSERT_TRUE(server.waitForRequests(1));
   // Without a period: today's business day.
-  EXPECT_EQ(sentFields(server.last()).mid(0, 3), today + QStringList{"employeeid=7"});
+  EXPECT_EQ(staffSentFields(server.last()).mid(0, 3), today + QStringList{"employeeid=7"});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-  EXPECT_EQ(headersOf(page).size(), 15);
-  EXPECT_FALSE(headersOf(page).join("").contains(QStringLiteral("提成")));
+  EXPECT_EQ(staffHeadersOf(page).size(), 15);
+  EXPECT_FALSE(staffHeadersOf(page).join("").contains(QStringLiteral("提成")));
   EXPECT_EQ(page->rowAt(0)->getDescription(), QStringLiteral("轮钟2次，1.5钟；总计2次，1.5钟；"));
 }
 
@@ -332,12 +332,12 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   auto* page = open<RankDailyPage>("/flowRank");
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankdaily.do")));
-  EXPECT_EQ(sentFields(server.last()), (QStringList{"month=202402", "page=1", R"(order={"direction":1,"field":"times"})"}));
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202402", "page=1", R"(order={"direction":1,"field":"times"})"}));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("日服务次数排行"));
   EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：上月"));
-  EXPECT_EQ(headersOf(page), (QStringList{"名称", "描述"}));
-  EXPECT_EQ(cellsOf(page, "des"), QStringList{"12次"});
+  EXPECT_EQ(staffHeadersOf(page), (QStringList{"名称", "描述"}));
+  EXPECT_EQ(staffCellsOf(page, "des"), QStringList{"12次"});
 
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onTapAdd();
@@ -346,10 +346,10 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   chooseFromMenu(QStringLiteral("会员消费排行"));
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankcustomer.do")));
-  EXPECT_EQ(sentFields(server.last()), (QStringList{"month=202402", "page=1", R"(order={"direction":1,"field":"cost"})"}));
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202402", "page=1", R"(order={"direction":1,"field":"cost"})"}));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->subTitle() == QStringLiteral("会员消费排行"); }));
-  EXPECT_EQ(cellsOf(page, "name"), QStringList{"王女士"});
-  EXPECT_EQ(cellsOf(page, "des"), QStringList{"消费3次，共300元"});
+  EXPECT_EQ(staffCellsOf(page, "name"), QStringList{"王女士"});
+  EXPECT_EQ(staffCellsOf(page, "des"), QStringList{"消费3次，共300元"});
 
   // A failed choice puts the kind back: a refresh asks the members again.
   server.onNext(QStringLiteral("api/audit2/rankemployee.do"), Reply::json(failAnswer(500, QStringLiteral("x"))));
@@ -368,7 +368,7 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   EXPECT_EQ(menuRows(), (QStringList{"上月", "前月", "选择月份"}));
   chooseFromMenu(QStringLiteral("前月"));
   ASSERT_TRUE(server.waitForRequests(5));
-  EXPECT_EQ(sentFields(server.last()).first(), QStringLiteral("month=202401"));
+  EXPECT_EQ(staffSentFields(server.last()).first(), QStringLiteral("month=202401"));
 }
 
 TEST_F(StaffStatPageTest, RankingsMonthMenuOpensNothingWithoutTheRightToSeeAll) {
@@ -399,15 +399,15 @@ TEST_F(StaffStatPageTest, IncomeFoldsPerEmployeeAndExportsThePeriod) {
     const int before = server.count();
     auto* page = open<EmployeeIncomePage>("/employeeIncome");
     ASSERT_TRUE(server.waitForRequests(before + 1));
-    EXPECT_EQ(sentFields(server.last()), today + QStringList{"page="});
+    EXPECT_EQ(staffSentFields(server.last()), today + QStringList{"page="});
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
-    const QStringList headers = headersOf(page);
+    const QStringList headers = staffHeadersOf(page);
     ASSERT_EQ(headers.size(), k.columns);
     EXPECT_EQ(headers.last(), QStringLiteral("创收率"));
     EXPECT_EQ(headers.contains(QStringLiteral("提成")), k.role == RoleEnum::BOSS);
-    EXPECT_EQ(cellsOf(page, "shop"), (QStringList{"总计", "演示店"}));
-    EXPECT_EQ(cellsOf(page, "id"), (QStringList{"", "07号"}));
-    EXPECT_EQ(cellsOf(page, "percentage"), (QStringList{"25.0000%", "25.0000%"}));
+    EXPECT_EQ(staffCellsOf(page, "shop"), (QStringList{"总计", "演示店"}));
+    EXPECT_EQ(staffCellsOf(page, "id"), (QStringList{"", "07号"}));
+    EXPECT_EQ(staffCellsOf(page, "percentage"), (QStringList{"25.0000%", "25.0000%"}));
     EXPECT_EQ(page->rowAt(1)->getDescription().contains(QStringLiteral("，提成12元")), k.role == RoleEnum::BOSS);
     closePage(page);
   }
@@ -417,9 +417,9 @@ TEST_F(StaffStatPageTest, IncomeFoldsPerEmployeeAndExportsThePeriod) {
   auto* page = open<EmployeeIncomePage>("/employeeIncome");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2 && !page->isShowDialog(); }));
   server.on(kIncome, Reply::bytes("workbook", "application/vnd.ms-excel"));
-  pressExport(page);
+  staffPressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒员工创收统计导出成功，是否打开？"));
-  EXPECT_EQ(sentFields(server.last()), (QStringList{"xls=true"} + today + QStringList{"page=-1"}));
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"xls=true"} + today + QStringList{"page=-1"}));
 }
 
 }  // namespace
