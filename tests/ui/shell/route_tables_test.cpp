@@ -43,9 +43,13 @@ class RouteTablesTest : public ::testing::Test {
     Routes::initRoutes();
     KeyOptions::setFunctionKeyAccess([] { return access(RoleEnum::BOSS, true); });
     GlobalInfo::role = RoleEnum::BOSS;  // routes that check the session's rights themselves
+    Store partner;
+    partner.id = 88;
+    GlobalInfo::aliasStores = {partner};  // the partner bills open only with a partner store
   }
   void TearDown() override {
     KeyOptions::setFunctionKeyAccess({});
+    GlobalInfo::aliasStores.clear();
     GlobalInfo::role.reset();
     GlobalInfo::tokens.clear();
   }

@@ -207,16 +207,16 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
 }
 
 TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
-  auto catalogued = open("/StoreAction");
+  auto catalogued = open("/TranslateMoney");
   auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
   ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->title(), "店内操作日志");
-  EXPECT_EQ(barTitle(pending), "店内操作日志");
-  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：店内操作日志");
-  auto withQuery = open("/StoreAction?action=0");
+  EXPECT_EQ(pending->title(), "会员转账记录");
+  EXPECT_EQ(barTitle(pending), "会员转账记录");
+  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：会员转账记录");
+  auto withQuery = open("/TranslateMoney?action=0");
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
-  EXPECT_EQ(pendingWithQuery->title(), "店内操作日志");
+  EXPECT_EQ(pendingWithQuery->title(), "会员转账记录");
   // Named by the phone tiles (no catalogue function), and by none: never the route or class name.
   auto tiled = open("/yuYueShouPai");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(tiled.get()));

@@ -27,7 +27,7 @@ RoomEntity tile(qint64 room, qint64 bed) {
   return r;
 }
 
-WorkOrderDetailEntity line(qint64 id, qint64 room, std::optional<qint64> bed, qint64 goodId = 0, double count = 1) {
+WorkOrderDetailEntity tileLine(qint64 id, qint64 room, std::optional<qint64> bed, qint64 goodId = 0, double count = 1) {
   WorkOrderDetailEntity d;
   d.id = id;
   RoomEntity r;
@@ -53,8 +53,8 @@ WorkOrderEntity order(qint64 id, QList<WorkOrderDetailEntity> rows) {
 }  // namespace
 
 TEST(RoomTiles, ATileFindsItsBedsOrderElseAnotherBedsOfTheRoom) {
-  const QList<WorkOrderEntity> orders{order(1, {line(11, 1, 1)}), order(2, {line(21, 2, 4)}), order(3, {line(31, 2, 3)}),
-                                      order(4, {line(41, 2, 3)})};
+  const QList<WorkOrderEntity> orders{order(1, {tileLine(11, 1, 1)}), order(2, {tileLine(21, 2, 4)}), order(3, {tileLine(31, 2, 3)}),
+                                      order(4, {tileLine(41, 2, 3)})};
   struct Case {
     RoomEntity tile;
     std::optional<qint64> want;
@@ -71,9 +71,9 @@ TEST(RoomTiles, ATileFindsItsBedsOrderElseAnotherBedsOfTheRoom) {
 }
 
 TEST(RoomTiles, CheckoutTakesUnsettledServiceLinesAndWholeGoodsCounts) {
-  WorkOrderDetailEntity paid = line(3, 1, 1);
+  WorkOrderDetailEntity paid = tileLine(3, 1, 1);
   paid.consumeId = 12;
-  WorkOrderEntity o = order(7, {line(1, 1, 1), line(2, 1, 1, 5, 2.7), paid});
+  WorkOrderEntity o = order(7, {tileLine(1, 1, 1), tileLine(2, 1, 1, 5, 2.7), paid});
   o.rid = 4;
   const ConsumeEntity bill = work_queue::roomBill(o);
   EXPECT_EQ(bill.rid, 4);
@@ -94,7 +94,7 @@ TEST(RoomTiles, CheckoutTakesUnsettledServiceLinesAndWholeGoodsCounts) {
 TEST(RoomTiles, OnlyTheChainEditionOffersTheMenu) {
   signIn(RoleEnum::CASHIER);
   TestWindow w;
-  GlobalInfo::orders = {order(1, {line(11, 1, 1)})};
+  GlobalInfo::orders = {order(1, {tileLine(11, 1, 1)})};
   for (bool chain : {false, true}) {
     SpUtil::set(Prefs::bv, chain);
     for (const RoomEntity& t : {tile(1, 1), tile(3, 5)}) {
@@ -134,7 +134,7 @@ TEST(RoomTiles, ASettledOrderOpensNoCheckoutAndAServiceRowKeepsToTheRoom) {
     roomId = v.integer(QStringLiteral("roomId"));
     return new QWidget();
   });
-  WorkOrderDetailEntity paid = line(11, 3, 5);
+  WorkOrderDetailEntity paid = tileLine(11, 3, 5);
   paid.consumeId = 9;
   work_queue::RoomActions a;
   a.context = w.rootPage;

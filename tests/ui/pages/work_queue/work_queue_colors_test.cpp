@@ -19,7 +19,7 @@ EmployeeItemEntity employee(std::optional<qint64> scheduleRun, std::optional<qin
   return e;
 }
 
-WorkOrderDetailEntity line(qint64 id, qint64 room, std::optional<qint64> bed, std::optional<qint64> on,
+WorkOrderDetailEntity colorLine(qint64 id, qint64 room, std::optional<qint64> bed, std::optional<qint64> on,
                            std::optional<qint64> off, const char* sn = "7") {
   WorkOrderDetailEntity d;
   d.id = id;
@@ -114,18 +114,18 @@ TEST(QueueColours, BedStateFromTheOpenOrdersLines) {
     quint32 bg;
   } cases[] = {
       {"free", {}, bedTile(1, 11), u("空闲"), 0xFF0E2713},
-      {"served", {colorOrder(90, {line(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 11), u("单号90技师7号正在服务"), 0xFFF44336},
-      {"finished", {colorOrder(90, {line(5, 1, 11, 1000, 2000)})}, bedTile(1, 11), u("单号90技师7号已完成服务，等待结账中"),
+      {"served", {colorOrder(90, {colorLine(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 11), u("单号90技师7号正在服务"), 0xFFF44336},
+      {"finished", {colorOrder(90, {colorLine(5, 1, 11, 1000, 2000)})}, bedTile(1, 11), u("单号90技师7号已完成服务，等待结账中"),
        0xFF111B71},
-      {"waiting, no employee number", {colorOrder(90, {line(5, 1, 11, 0, std::nullopt, "")})}, bedTile(1, 11),
+      {"waiting, no employee number", {colorOrder(90, {colorLine(5, 1, 11, 0, std::nullopt, "")})}, bedTile(1, 11),
        u("单号90技师空号等待安排上钟"), 0xFF28050E},
-      {"reserved: a line of the room without a bed", {colorOrder(91, {line(6, 1, std::nullopt, 1000, std::nullopt)})},
+      {"reserved: a line of the room without a bed", {colorOrder(91, {colorLine(6, 1, std::nullopt, 1000, std::nullopt)})},
        bedTile(1, 12), u("单号91预留中"), 0xFF000000},
-      {"other bed running, no bedless line", {colorOrder(90, {line(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 12),
+      {"other bed running, no bedless line", {colorOrder(90, {colorLine(5, 1, 11, 1000, std::nullopt)})}, bedTile(1, 12),
        u("空闲"), 0xFF0E2713},
-      {"clocked off without clock-on: not a bed state", {colorOrder(90, {line(5, 1, 11, std::nullopt, 2000)})},
+      {"clocked off without clock-on: not a bed state", {colorOrder(90, {colorLine(5, 1, 11, std::nullopt, 2000)})},
        bedTile(1, 11), u("空闲"), 0xFF0E2713},
-      {"another room", {colorOrder(90, {line(5, 2, std::nullopt, 1000, std::nullopt)})}, bedTile(1, 11), u("空闲"),
+      {"another room", {colorOrder(90, {colorLine(5, 2, std::nullopt, 1000, std::nullopt)})}, bedTile(1, 11), u("空闲"),
        0xFF0E2713},
   };
   for (Case& c : cases) {
@@ -134,7 +134,7 @@ TEST(QueueColours, BedStateFromTheOpenOrdersLines) {
     EXPECT_EQ(c.tile.bgColor(), c.bg) << c.what;
   }
   // An employee without a job number reads "空".
-  WorkOrderDetailEntity noEmployee = line(5, 1, 11, 1000, std::nullopt);
+  WorkOrderDetailEntity noEmployee = colorLine(5, 1, 11, 1000, std::nullopt);
   noEmployee.employee = std::nullopt;
   RoomEntity tile = bedTile(1, 11);
   work_queue::colourRoom(tile, {colorOrder(92, {noEmployee})}, colors);
