@@ -11,7 +11,6 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/base_scaffold.h"
@@ -432,11 +431,13 @@ void PaymentPriceEditPage::saveOrUpdate() {
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
-void PaymentPriceEditPage::onTapMenu() { whileOpen(this, askDelete()); }
+void PaymentPriceEditPage::onTapMenu() { runDetached(askDelete(), "remove a fixed price"); }
 
 QCoro::Task<> PaymentPriceEditPage::askDelete() {
-  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
-  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
+  QPointer<PaymentPriceEditPage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  const bool yes = co_await asking;
+  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
 }
 
 // ---- the default order ----

@@ -10,6 +10,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/employee/employee_rules.h"
+#include "ui/pages/employee/row_keys.h"
 
 namespace tallora {
 
@@ -142,7 +143,9 @@ QCoro::Task<> EmpSvcDeductPresenter::load() {
 }
 
 EmplyeeSvcDeductPage::EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent)
-    : BaseMainPageState<WorkEntity>(parent), assignType_(assignType), period_(period) {}
+    : EmpRecordPage<WorkEntity>(parent), assignType_(assignType), period_(period) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmplyeeSvcDeductPage::createBuildItem(int index) {
   const WorkEntity* w = rowAt(index);
@@ -164,7 +167,8 @@ std::optional<Json> EmpAddMinusPresenter::getBaseRequestParams() {
 }
 
 EmpAddMinusPage::EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
+    : EmpRecordPage<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
+  employee::installRowKeys(this);
 }
 
 QWidget* EmpAddMinusPage::createBuildItem(int index) {
@@ -189,7 +193,8 @@ std::optional<Json> EmpCommisionPresenter::getBaseRequestParams() {
 }
 
 EmpCommisionPage::EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
+    : EmpRecordPage<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
+  employee::installRowKeys(this);
 }
 
 QWidget* EmpCommisionPage::createBuildItem(int index) {
@@ -232,7 +237,9 @@ void EmpSellingDeductPresenter::loadData(const std::optional<BaseEntity<SupplyDe
   BaseListPagePresenter::loadData(e);
 }
 
-EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : BaseMainPageState<SupplyDetailEntity>(parent) {}
+EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : EmpRecordPage<SupplyDetailEntity>(parent) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmpSellingDeductPage::createBuildItem(int index) {
   const SupplyDetailEntity* s = rowAt(index);
@@ -289,7 +296,9 @@ std::optional<Json> EmpPayRollPresenter::getBaseRequestParams() {
   return Json{{"month", month}, {"employeeId", employee::signedInEmployeeId()}};
 }
 
-EmpPayRollPage::EmpPayRollPage(QWidget* parent) : BaseMainPageState<LoanEntity>(parent) {}
+EmpPayRollPage::EmpPayRollPage(QWidget* parent) : EmpRecordPage<LoanEntity>(parent) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmpPayRollPage::createBuildItem(int index) {
   const LoanEntity* l = rowAt(index);
@@ -353,7 +362,9 @@ QCoro::Task<> EmpRsvPresenter::load(int page) {
   loadData(e);
 }
 
-EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : BaseMainPageState<ReservationEntity>(parent) {}
+EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : EmpRecordPage<ReservationEntity>(parent) {
+  employee::installRowKeys(this);
+}
 
 QWidget* EmplyeeReservePage::createBuildItem(int index) {
   const ReservationEntity* r = rowAt(index);

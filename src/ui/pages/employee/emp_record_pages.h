@@ -15,6 +15,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/employee/row_keys.h"
 
 namespace tallora {
 
@@ -32,6 +33,17 @@ QString sellingDeductTotal(const QList<SupplyDetailEntity>& rows);
 QList<ReservationEntity> reservationsBetween(const QList<ReservationEntity>& rows, qint64 start, qint64 end);
 }  // namespace employee
 
+// A record list of the employee's own whose first row takes the keyboard when the rows arrive.
+template <class T>
+class EmpRecordPage : public BaseMainPageState<T> {
+ public:
+  using BaseMainPageState<T>::BaseMainPageState;
+  void setItems(const ListRows<T>& rows, bool isTop = false) override {
+    BaseMainPageState<T>::setItems(rows, isTop);
+    employee::focusFirstRow(this);
+  }
+};
+
 // ---- service commissions ----
 
 class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEntity>, WorkEntity> {
@@ -47,7 +59,7 @@ class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEnti
   DateEntity period_;
 };
 
-class EmplyeeSvcDeductPage : public BaseMainPageState<WorkEntity> {
+class EmplyeeSvcDeductPage : public EmpRecordPage<WorkEntity> {
   Q_OBJECT
  public:
   EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent = nullptr);
@@ -81,7 +93,7 @@ class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusI
   DateEntity period_;
 };
 
-class EmpAddMinusPage : public BaseMainPageState<AddMinusItemEntity> {
+class EmpAddMinusPage : public EmpRecordPage<AddMinusItemEntity> {
   Q_OBJECT
  public:
   EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent = nullptr);
@@ -116,7 +128,7 @@ class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<Commissi
   DateEntity period_;
 };
 
-class EmpCommisionPage : public BaseMainPageState<CommissionEntity> {
+class EmpCommisionPage : public EmpRecordPage<CommissionEntity> {
   Q_OBJECT
  public:
   EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent = nullptr);
@@ -149,7 +161,7 @@ class EmpSellingDeductPresenter : public BaseListPagePresenter<ListIMvpView<Supp
   std::optional<Json> getBaseRequestParams() override;
 };
 
-class EmpSellingDeductPage : public BaseMainPageState<SupplyDetailEntity> {
+class EmpSellingDeductPage : public EmpRecordPage<SupplyDetailEntity> {
   Q_OBJECT
  public:
   explicit EmpSellingDeductPage(QWidget* parent = nullptr);
@@ -184,7 +196,7 @@ class EmpPayRollPresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity
   std::optional<Json> getBaseRequestParams() override;
 };
 
-class EmpPayRollPage : public BaseMainPageState<LoanEntity> {
+class EmpPayRollPage : public EmpRecordPage<LoanEntity> {
   Q_OBJECT
  public:
   explicit EmpPayRollPage(QWidget* parent = nullptr);
@@ -217,7 +229,7 @@ class EmpRsvPresenter : public BaseListPagePresenter<ListIMvpView<ReservationEnt
   QCoro::Task<> load(int page);
 };
 
-class EmplyeeReservePage : public BaseMainPageState<ReservationEntity> {
+class EmplyeeReservePage : public EmpRecordPage<ReservationEntity> {
   Q_OBJECT
  public:
   explicit EmplyeeReservePage(QWidget* parent = nullptr);
