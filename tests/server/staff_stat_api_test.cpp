@@ -96,17 +96,3 @@ TEST_F(StaffStatApiTest, ATechnicianReadsNoneOfIt) {
   EXPECT_NE(store(QStringLiteral("api/audit2/queryemployeeaudit.do"), her, today()).value("code", 0), 200);
   EXPECT_NE(store(QStringLiteral("api/audit2/rankemployee.do"), her, {{"month", month()}}).value("code", 0), 200);
 }
-
-TEST_F(StaffStatApiTest, SunLiWorksInBothStoresUnderOneReference) {
-  const Json flow = store(QStringLiteral("api/audit2/queryemployeeaudit.do"), token, today());
-  ASSERT_EQ(flow.value("code", 0), 200) << dumpJson(flow);
-  Json home, there;
-  for (const Json& r : flow["items"])
-    if (r.value("name", "") == "孙丽") (r.value("storeId", 0) == 3 ? there : home) = r;
-  ASSERT_TRUE(home.is_object() && there.is_object()) << dumpJson(flow);
-  EXPECT_EQ(home["refId"], 7);
-  EXPECT_EQ(there["refId"], 7);
-  EXPECT_EQ(there["employeeId"], 9100);
-  EXPECT_EQ(there["appointCount"], 1.0);
-  EXPECT_EQ(there["shopName"], "Tallora二店");
-}

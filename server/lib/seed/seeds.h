@@ -32,7 +32,6 @@ void seedBalanceItems(DemoSeed& seed);
 void seedCash(DemoSeed& seed);  // after the employees and the payment types
 void seedAudit(DemoSeed& seed);  // after the members, the grades and the income and expense items
 void seedSalesStat(DemoSeed& seed);  // after the employees and the services
-void seedStaffStat(DemoSeed& seed);  // after the employees, the services and the orders
 void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
 void seedCases(DemoSeed& seed);  // after the members and the employees
@@ -72,7 +71,6 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedCash,
     seedAudit,
     seedSalesStat,
-    seedStaffStat,
     seedNotices,
     seedSms,
     seedCases,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/global/global_info.h"
+
 #include <QSet>
 
 #include "core/entity/page_arguments.h"
@@ -22,6 +24,7 @@ namespace {
 class RoutesTest : public ::testing::Test {
  protected:
   void SetUp() override { Routes::initRoutes(); }
+  void TearDown() override { GlobalInfo::role.reset(); }
   test::ScopedMemoryPrefs prefs;
 };
 
@@ -207,6 +210,7 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
 }
 
 TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
+  GlobalInfo::role = RoleEnum::BOSS;  // the catalogue's routes open by the session's role and rights
   auto catalogued = open("/TranslateMoney");
   auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
   ASSERT_TRUE(pending);
