@@ -22,14 +22,7 @@ template <class Page>
 void tapRow(KeyedRows& rows, Page* page, const QString& key, const QString& title, const QString& value, bool enabled,
             void (Page::*open)()) {
   QPointer<Page> self(page);
-  rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-        return new ClickItem(
-            title, value,
-            [self, open] {
-              if (self) (self.data()->*open)();
-            },
-            {.enabled = enabled});
-      })->setContent(value);
+  rows.tapRow(key, title, value, enabled, [self, open] { if (self) (self.data()->*open)(); });
 }
 
 inline void retitle(MyAppBar* bar, const QString& title) {

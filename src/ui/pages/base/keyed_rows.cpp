@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
 
 namespace tallora {
@@ -11,6 +12,13 @@ namespace tallora {
 namespace {
 QString rowName(const QString& key) { return key.section(QLatin1Char('@'), 0, 0); }
 }  // namespace
+
+void KeyedRows::tapRow(const QString& key, const QString& title, const QString& value, bool enabled,
+                       std::function<void()> onTap) {
+  row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
+    return new ClickItem(title, value, std::move(onTap), {.enabled = enabled});
+  })->setContent(value);
+}
 
 void KeyedRows::place() {
   // The window's focus row, also while another window (an editor handing back its result) is

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QVBoxLayout;
@@ -36,6 +37,10 @@ class KeyedRows {
     pass_.append({key, w});
     return w;
   }
+  // A row showing `value` that runs `onTap` when tapped; enabled and disabled it is two rows
+  // under one name (made anew as it turns on or off, the focus passing from one to the other).
+  void tapRow(const QString& key, const QString& title, const QString& value, bool enabled,
+              std::function<void()> onTap);
   // Ends the pass: the rows asked for, in that order.
   void place();
 

@@ -172,14 +172,7 @@ void AddMinusItemsEditPage::redraw() {
   QPointer<AddMinusItemsEditPage> self(this);
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
                           void (AddMinusItemsEditPage::*open)()) {
-    rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self) (self->*open)();
-              },
-              {.enabled = enabled});
-        })->setContent(value);
+    rows.tapRow(key, title, value, enabled, [self, open] { if (self) (self->*open)(); });
   };
   // The kind and the employee are fixed once the item exists.
   tapRow(QStringLiteral("kind"), QStringLiteral("类型"), enumTitle(kind), pageMode == kAdd && !log_,

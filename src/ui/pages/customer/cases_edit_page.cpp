@@ -160,9 +160,7 @@ void CasesEditPage::redraw() {
   };
   const auto tapRow = [&](const QString& key, const QString& label, const QString& value, bool enabled,
                           std::function<void()> open) {
-    rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(label, value, open, {.enabled = enabled});
-        })->setContent(value);
+    rows.tapRow(key, label, value, enabled, open);
     shown_ << key;
   };
   const auto choiceRow = [&](const QString& key, bool enabled, std::function<void()> open) {

@@ -508,14 +508,7 @@ void SupplyConsumeEditPage::redraw() {
   const QString state = editable ? QStringLiteral("@on") : QStringLiteral("@off");
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
                           std::function<void(SupplyConsumeEditPage&)> open) {
-    rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self) open(*self);
-              },
-              {.enabled = enabled});
-        })->setContent(value);
+    rows.tapRow(key, title, value, enabled, [self, open] { if (self) open(*self); });
   };
   if (editable && !form.paidWithPoints()) {
     auto* add = rows.row<MyButton>(QStringLiteral("addGoods"), [self] {

@@ -396,14 +396,7 @@ void RechargeCreateCardEditPage::redraw() {
   QPointer<RechargeCreateCardEditPage> self(this);
   const auto row = [&](const QString& key, const QString& title, const QString& value, bool on,
                        void (RechargeCreateCardEditPage::*open)()) {
-    rows.row<ClickItem>(key + (on ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self && open) (self->*open)();
-              },
-              {.enabled = on});
-        })->setContent(value);
+    rows.tapRow(key, title, value, on, [self, open] { if (self && open) (self->*open)(); });
   };
   row(QStringLiteral("refer"), QStringLiteral("推荐员工"), employeeName, editable,
       &RechargeCreateCardEditPage::chooseEmployee);

@@ -116,14 +116,7 @@ void CustomerRechargeEditPage::redraw() {
   QPointer<CustomerRechargeEditPage> self(this);
   const auto row = [&](const QString& key, const QString& title, const QString& value, bool on,
                        void (CustomerRechargeEditPage::*open)()) {
-    rows.row<ClickItem>(key + (on ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self && open) (self->*open)();
-              },
-              {.enabled = on});
-        })->setContent(value);
+    rows.tapRow(key, title, value, on, [self, open] { if (self && open) (self->*open)(); });
   };
   row(QStringLiteral("name"), QStringLiteral("会员姓名"), item.customer ? item.customer->name : QString(), false,
       nullptr);

@@ -121,14 +121,7 @@ void ExpenseStoreDetailPage::redraw() {
   QPointer<ExpenseStoreDetailPage> self(this);
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value,
                           void (ExpenseStoreDetailPage::*open)()) {
-    rows.row<ClickItem>(key + (editable ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self) (self->*open)();
-              },
-              {.enabled = editable});
-        })->setContent(value);
+    rows.tapRow(key, title, value, editable, [self, open] { if (self) (self->*open)(); });
   };
   rows.row<TextFieldItem>(QStringLiteral("str"), [this] { return new TextFieldItem(controller(QStringLiteral("str"))); });
   rows.row<TextFieldItem>(QStringLiteral("num_int"), [this] { return new TextFieldItem(countField()); });

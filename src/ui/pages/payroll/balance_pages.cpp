@@ -34,14 +34,6 @@ bool balanceMayAct(const BaseUpdateChangeDateState::AuthMap& rights, int key) {
   return false;
 }
 
-// A row that opens something on a tap, made anew when it turns on or off.
-void balanceTapRow(KeyedRows& rows, const QString& key, const QString& title, const QString& value, bool enabled,
-            std::function<void()> onTap) {
-  rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-        return new ClickItem(title, value, std::move(onTap), {.enabled = enabled});
-      })->setContent(value);
-}
-
 }  // namespace
 
 // ---- the item list ----
@@ -123,12 +115,12 @@ void BalanceEditPage::redraw() {
   QPointer<BalanceEditPage> self(this);
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
   // The kind is fixed once the item exists.
-  balanceTapRow(rows, QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [self] {
+  rows.tapRow(QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [self] {
     if (self) self->flipType();
   });
   const QString shownRemark =
       !remark.isEmpty() ? remark : editable ? QStringLiteral("请填写收支项备注") : QStringLiteral("暂无备注");
-  balanceTapRow(rows, QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [self] {
+  rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [self] {
     if (self) self->editRemark();
   });
   rows.place();
@@ -457,12 +449,12 @@ void BalanceEntryEditPage::redraw() {
   KeyedRows& rows = *rows_;
   QPointer<BalanceEntryEditPage> self(this);
   const QString choose = QStringLiteral("请选择");
-  balanceTapRow(rows, QStringLiteral("item"), route_.itemTitle, itemText.isEmpty() ? choose : itemText, pageMode == kAdd,
+  rows.tapRow(QStringLiteral("item"), route_.itemTitle, itemText.isEmpty() ? choose : itemText, pageMode == kAdd,
          [self] {
            if (self) self->chooseItem();
          });
   const auto paymentRow = [&] {
-    balanceTapRow(rows, QStringLiteral("payment"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName,
+    rows.tapRow(QStringLiteral("payment"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName,
            true, [self] {
              if (self) self->choosePayment();
            });
@@ -474,12 +466,12 @@ void BalanceEntryEditPage::redraw() {
     if (pageMode == kAdd) paymentRow();
     rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
   }
-  balanceTapRow(rows, QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? route_.remarkHint : remark,
+  rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? route_.remarkHint : remark,
          editable, [self] {
            if (self) self->editRemark();
          });
   if (route_.ledgerRows && pageMode != kAdd)
-    balanceTapRow(rows, QStringLiteral("time"), QStringLiteral("时间"),
+    rows.tapRow(QStringLiteral("time"), QStringLiteral("时间"),
            cdate > 0 ? intEx::toTime(cdate, QStringLiteral("yyyy年MM月dd日 HH:mm")) : QString(), pageMode == kEditing,
            [self] {
              if (self) self->chooseTime();

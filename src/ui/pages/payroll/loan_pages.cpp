@@ -133,14 +133,7 @@ void LoanEditPage::redraw() {
   QPointer<LoanEditPage> self(this);
   const QString choose = detail_ ? QString() : QStringLiteral("请选择");
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, void (LoanEditPage::*open)()) {
-    rows.row<ClickItem>(key + (editable ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self) (self->*open)();
-              },
-              {.enabled = editable});
-        })->setContent(value);
+    rows.tapRow(key, title, value, editable, [self, open] { if (self) (self->*open)(); });
   };
   tapRow(QStringLiteral("employee"), QStringLiteral("员工"), employeeText.isEmpty() ? choose : employeeText,
          &LoanEditPage::chooseEmployee);

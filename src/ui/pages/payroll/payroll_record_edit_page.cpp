@@ -131,14 +131,7 @@ void PayRollRecordEditPage::redraw() {
   QPointer<PayRollRecordEditPage> self(this);
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
                           void (PayRollRecordEditPage::*open)()) {
-    rows.row<ClickItem>(key + (enabled ? QStringLiteral("@on") : QStringLiteral("@off")), [&] {
-          return new ClickItem(
-              title, value,
-              [self, open] {
-                if (self && open) (self->*open)();
-              },
-              {.enabled = enabled});
-        })->setContent(value);
+    rows.tapRow(key, title, value, enabled, [self, open] { if (self && open) (self->*open)(); });
   };
   tapRow(QStringLiteral("employee"), QStringLiteral("员工信息"), data_.employeeInfo, false, nullptr);
   rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(amountField()); });
