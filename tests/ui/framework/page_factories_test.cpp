@@ -53,6 +53,12 @@ TEST_F(PageFactoriesTest, EveryRowNamesARegisteredPageOrOneNotBuiltYet) {
     if (!named.contains(page)) strays << page;
   strays.sort();
   EXPECT_TRUE(strays.isEmpty()) << "no row names: " << strays.join(u' ').toStdString();
+  // A page built since is no longer "not built": its line would hide a later misspelling.
+  QStringList built;
+  for (const QString& page : pagesNotBuilt())
+    if (PageFactories::shared().contains(page)) built << page;
+  built.sort();
+  EXPECT_TRUE(built.isEmpty()) << "built, still listed: " << built.join(u' ').toStdString();
 }
 
 TEST_F(PageFactoriesTest, ARowNamingAClassNoFactoryBuildsIsNamed) {
