@@ -177,9 +177,8 @@ TEST_F(RechargeEditPageTest, DISABLED_ViewingFromElsewhereOffersTheMenuAndEditin
   EXPECT_FALSE(listed->actionButton()->isVisible());
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_ARenewalRowOpensItsRecordAndItsCommissions) {
-  server.on("api/query/querylist.do", Reply::json(R"({"code":200,"items":[{"id":0,"action":"RENEW","fee1":300},
+TEST_F(RechargeEditPageTest, ARenewalRowOpensItsRecordAndItsCommissions) {
+  server.on("api/query/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":0,"action":"RENEW","fee1":300},
       {"id":63,"action":"RENEW","fee1":300,"customer":{"id":9,"name":"马超","serial":"8009"}}],
       "page":{"page":1,"hasNext":false,"total":1,"pages":1}})"));
   auto* list = open<CustomerRechargePage>("/CustomerRecharge?isRenew=true");
