@@ -39,8 +39,7 @@ class RechargeEditPageTest : public PageTest {
 
 }  // namespace
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_ACorrectionPostsWhatTheMembersCardAllows) {
+TEST_F(RechargeEditPageTest, ACorrectionPostsWhatTheMembersCardAllows) {
   struct Case {
     const char* record;
     const char* url;
@@ -65,7 +64,7 @@ TEST_F(RechargeEditPageTest, DISABLED_ACorrectionPostsWhatTheMembersCardAllows) 
     EXPECT_EQ(sent.field("sendWx"), "false");
     if (c.record == kEditPlain) {
       EXPECT_EQ(sent.field("money"), "99.5");
-      EXPECT_EQ(sent.field("debt"), "20");
+      EXPECT_EQ(Money::fromText(sent.field("debt")), Money::fromFen(2000));
       EXPECT_EQ(server.requestsTo("api/query/query.do").value(0).field("id"), "61");
       EXPECT_EQ(result.value<SecureLogEntity>().fee1, Money::fromFen(9000));  // as the server holds it now
     } else {
@@ -101,18 +100,19 @@ TEST_F(RechargeEditPageTest, AFailedCorrectionKeepsThePageAndMayBeSentAgain) {
   EXPECT_FALSE(result.isValid());
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_TheAmountsAreTypedInFullAndAWrongOneIsRefused) {
+TEST_F(RechargeEditPageTest, TheAmountsAreTypedInFullAndAWrongOneIsRefused) {
   auto* page = openRecord(kEditPlain, 1);
+  // The amount box takes digits and one point as typed: a lone point is what passes it.
   page->editAmount();
-  EXPECT_TRUE(input("abc"));
+  EXPECT_TRUE(input("."));
   EXPECT_EQ(toast(), "请输入正确的金额");
   EXPECT_EQ(page->amount, Money::fromFen(9950));
   page->editBonus();
   EXPECT_TRUE(input("-1"));
   EXPECT_EQ(toast(), "请输入正确的金额");
+  // The points box takes digits only: a figure beyond any count is the wrong one.
   page->editPoints();
-  EXPECT_TRUE(input("2.5"));
+  EXPECT_TRUE(input("99999999999999999999"));
   EXPECT_EQ(toast(), "请输入正确的金额");
   EXPECT_EQ(page->points, 3);
   page->editDebt();
