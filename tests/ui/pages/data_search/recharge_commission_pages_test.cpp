@@ -109,8 +109,7 @@ TEST_F(RechargeCommissionPagesTest, TheDetailAsksForTheEmployeeWithinAPeriodWhen
   EXPECT_EQ(edit.routes(), QStringList{"/EditRechargeDetail?referId=3&action=2"});
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeCommissionPagesTest, DISABLED_ACommissionIsViewedThenEditedAndSaved) {
+TEST_F(RechargeCommissionPagesTest, ACommissionIsViewedThenEditedAndSaved) {
   server.on("api/commission/update.do", Reply::json(okAnswer()));
   auto* page = push(new RechargeCreateCardEditPage("4", referRecords(kReferTwo).first()),
                     [this](const QVariant& r) { result = r; });
@@ -123,7 +122,7 @@ TEST_F(RechargeCommissionPagesTest, DISABLED_ACommissionIsViewedThenEditedAndSav
   EXPECT_TRUE(row(page, "refer@on"));
   EXPECT_TRUE(row(page, "time@on"));
   EXPECT_TRUE(page->moneyField()->enabled());
-  NavigatorUtils::goBack(page);
+  w->nav->maybePop();  // as ESC or the back button
   EXPECT_TRUE(waitFor([&] { return page->pageMode == BaseUpdateChangeDateState::kViewing; }));
   EXPECT_TRUE(w->nav->contains(page));
 

@@ -158,8 +158,7 @@ TEST_F(RechargeEditPageTest, ADeleteNeedsAReasonAndARenewalIsNeverDeleted) {
   EXPECT_EQ(sent.field("sendWx"), "false");
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_ViewingFromElsewhereOffersTheMenuAndEditingGoesBackToViewing) {
+TEST_F(RechargeEditPageTest, ViewingFromElsewhereOffersTheMenuAndEditingGoesBackToViewing) {
   auto* page = openRecord(kEditPlain, 2, 0, 0);
   EXPECT_EQ(page->pageTitle(), "充值详情");
   EXPECT_EQ(page->actionButton()->text(), "菜单");
@@ -168,7 +167,7 @@ TEST_F(RechargeEditPageTest, DISABLED_ViewingFromElsewhereOffersTheMenuAndEditin
   chooseFromMenu("编辑");
   EXPECT_EQ(page->pageTitle(), "编辑会员充值记录");
   EXPECT_TRUE(row(page, "amount@on"));
-  NavigatorUtils::goBack(page);
+  w->nav->maybePop();  // as ESC or the back button
   EXPECT_TRUE(waitFor([&] { return page->pageMode == BaseUpdateChangeDateState::kViewing; }));
   EXPECT_TRUE(w->nav->contains(page));
   EXPECT_TRUE(server.requests().isEmpty());
