@@ -34,8 +34,9 @@ const char* kTwoCases = R"([
 class CasesPagesTest : public PageTest {
  protected:
   CasesMainPage* openList(const CustomerEntity& customer = {}) {
+    const auto before = server.requestsTo(kCases).size();  // an earlier page's requests are not this one's
     auto* page = open<CasesMainPage>("/CasesMain", QVariant::fromValue(customer));
-    EXPECT_TRUE(waitFor([&] { return !server.requestsTo(kCases).isEmpty() && !page->isShowDialog(); }));
+    EXPECT_TRUE(waitFor([&] { return server.requestsTo(kCases).size() > before && !page->isShowDialog(); }));
     return page;
   }
   RecordedRequest lastList() { return server.requestsTo(kCases).last(); }
@@ -50,8 +51,7 @@ class CasesPagesTest : public PageTest {
 
 }  // namespace
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(CasesPagesTest, DISABLED_TheListIsAMembersByPhoneElseByCardAndASearchMatchesThreeFields) {
+TEST_F(CasesPagesTest, TheListIsAMembersByPhoneElseByCardAndASearchMatchesThreeFields) {
   server.on(kCases, Reply::json(rowsAnswer(json(kTwoCases))));
   struct Case {
     const char* tel;
