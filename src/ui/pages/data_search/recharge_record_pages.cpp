@@ -50,7 +50,9 @@ QueryList<Log> recharges(bool renew) {
                keyColumn<Log>("时间", "time"),
                keyColumn<Log>("备注", "remark")};
   d.phoneRow = [](const Log& log) { return std::pair<QString, QString>(log.getCustomerRecharge(), log.findFixDescription()); };
-  d.editRoute = [renew](const Log&) {
+  // Returned as a QString: a deduced return type would hand out a string builder that
+  // refers to this lambda's own temporaries.
+  d.editRoute = [renew](const Log&) -> QString {
     return QStringLiteral("/CustomerRechargeEdit?model=1&renew=") + (renew ? QStringLiteral("1") : QStringLiteral("0"));
   };
   d.menuTitle = QStringLiteral("操作菜单");

@@ -34,8 +34,9 @@ const char* kTwoCases = R"([
 class CasesPagesTest : public PageTest {
  protected:
   CasesMainPage* openList(const CustomerEntity& customer = {}) {
+    const auto before = server.requestsTo(kCases).size();  // an earlier page's requests are not this one's
     auto* page = open<CasesMainPage>("/CasesMain", QVariant::fromValue(customer));
-    EXPECT_TRUE(waitFor([&] { return !server.requestsTo(kCases).isEmpty() && !page->isShowDialog(); }));
+    EXPECT_TRUE(waitFor([&] { return server.requestsTo(kCases).size() > before && !page->isShowDialog(); }));
     return page;
   }
   RecordedRequest lastList() { return server.requestsTo(kCases).last(); }
@@ -50,8 +51,7 @@ class CasesPagesTest : public PageTest {
 
 }  // namespace
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(CasesPagesTest, DISABLED_TheListIsAMembersByPhoneElseByCardAndASearchMatchesThreeFields) {
+TEST_F(CasesPagesTest, TheListIsAMembersByPhoneElseByCardAndASearchMatchesThreeFields) {
   server.on(kCases, Reply::json(rowsAnswer(json(kTwoCases))));
   struct Case {
     const char* tel;
@@ -227,8 +227,7 @@ TEST_F(CasesPagesTest, ANewRecordForAFemaleMemberIsCheckedAndPostedWhole) {
   EXPECT_EQ(result->value<CasesEntity>().id, 12);
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(CasesPagesTest, DISABLED_AViewedRecordIsEditedAndSentWithItsId) {
+TEST_F(CasesPagesTest, AViewedRecordIsEditedAndSentWithItsId) {
   server.on("api/cases/update.do", Reply::json(okAnswer(json(R"({"id":7,"name":"张三丰","serial":"001"})"))));
   CasesEntity record = CasesEntity::fromJson(json(
       R"({"id":7,"serial":"001","name":"张三","phone":"","sex":true,"cdate":1700000000000,"creator":"王老板","modifier":"王老板","mdate":1700000000000})"));
@@ -237,7 +236,16 @@ TEST_F(CasesPagesTest, DISABLED_AViewedRecordIsEditedAndSentWithItsId) {
   EXPECT_EQ(page->pageTitle(), "查看病历");
   EXPECT_TRUE(page->rowKeys().contains("cdate"));
   EXPECT_TRUE(page->rowKeys().contains("mdate"));
-  for (ClickItem* row : page->findChildren<ClickItem*>()) EXPECT_FALSE(row->isEnabled()) << row->title().toStdString();
+  // A row stays reachable for the screen reader while viewing, but is built off and a tap
+  // opens no chooser or editor.
+  const int depth = w->nav->depth();
+  for (ClickItem* row : page->findChildren<ClickItem*>()) {
+    EXPECT_TRUE(row->objectName().endsWith("@off")) << row->title().toStdString();
+    row->tap();
+  }
+  drainEvents();
+  EXPECT_EQ(w->dialogCount(), 0);
+  EXPECT_EQ(w->nav->depth(), depth);
   page->keyCtrlS2SaveData();  // viewing: nothing
   drainEvents();
   EXPECT_FALSE(question());

@@ -56,6 +56,8 @@ class CustomerInfoTest : public ::testing::Test {
     c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
     ASSERT_TRUE(configDio(c));
     DioUtils::instance().refreshDio();
+    // The account server's client too: an earlier test of this binary may have left it on its own server.
+    DioUtils::zelraDio().refreshZELRA();
     // The member's log, read before a transfer or repayment goes: nothing yet.
     server.on("api/query/querylist.do", Reply::json(R"({"code":9004,"result":"暂无数据"})"));
     signIn(RoleEnum::BOSS);
@@ -461,8 +463,7 @@ TEST_F(CustomerInfoTest, ADeleteIsRefusedWhileADebtIsOpen) {
   EXPECT_EQ(server.count(), 0);
 }
 
-// Off until mended: since the merges of this day the QR address never arrives here (10 s wait).
-TEST_F(CustomerInfoTest, DISABLED_TheQrPictureIsFetchedOnceAndKeptInTheCache) {
+TEST_F(CustomerInfoTest, TheQrPictureIsFetchedOnceAndKeptInTheCache) {
   ScopedTempFolders folders;
   RecordingUrlLauncher launcher;
   QImage picture(8, 8, QImage::Format_RGB32);

@@ -38,6 +38,14 @@ QList<CommissionEntity> referRecords(const char* text) {
   return out;
 }
 
+// The text of row `index` in the column titled `title`.
+QString referCell(RechargeCreatePage* page, int index, const char* title) {
+  const QHash<QString, QString> cells = page->tableCells(*page->rowAt(index));
+  for (const ColumnEntity& c : page->columns)
+    if (c.name == QString::fromUtf8(title)) return cells.value(c.column);
+  return QStringLiteral("(no column %1)").arg(QString::fromUtf8(title));
+}
+
 class RechargeCommissionPagesTest : public PageTest {
  protected:
   static ClickItem* row(QWidget* page, const char* key) { return page->findChild<ClickItem*>(QString::fromUtf8(key)); }
@@ -46,8 +54,7 @@ class RechargeCommissionPagesTest : public PageTest {
 
 }  // namespace
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeCommissionPagesTest, DISABLED_TheTotalsKeepEmployeesWithReferralsAndMarkTheOtherStores) {
+TEST_F(RechargeCommissionPagesTest, TheTotalsKeepEmployeesWithReferralsAndMarkTheOtherStores) {
   server.on(kReferTotalsUrl, Reply::json(rowsAnswer(json(kReferRows))));
   auto* page = open<RechargeCreatePage>("/RechargeCreateCard");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2 && !page->isShowDialog(); }));
@@ -60,11 +67,10 @@ TEST_F(RechargeCommissionPagesTest, DISABLED_TheTotalsKeepEmployeesWithReferrals
   EXPECT_EQ(sent.field("xls"), "false");
   EXPECT_EQ(sent.field("page"), "-1");
   EXPECT_FALSE(sent.hasField("criteria"));
-  const auto cells = page->tableCells(*page->rowAt(0));
-  EXPECT_EQ(cells.value("name"), "赵静（跨店员工）");
-  EXPECT_EQ(cells.value("deduct"), "13元");
-  EXPECT_EQ(cells.value("totalRefer"), "2次300元，提成13元");
-  EXPECT_EQ(page->tableCells(*page->rowAt(1)).value("name"), "陈静");
+  EXPECT_EQ(referCell(page, 0, "员工"), "赵静（跨店员工）");
+  EXPECT_EQ(referCell(page, 0, "总提成"), "13元");
+  EXPECT_EQ(referCell(page, 0, "总计推荐"), "2次300元，提成13元");
+  EXPECT_EQ(referCell(page, 1, "员工"), "陈静");
 
   // A row opens its employee's records of the period.
   PageRecorder detail({"RechargeCreateDetailPage"});
@@ -76,7 +82,7 @@ TEST_F(RechargeCommissionPagesTest, DISABLED_TheTotalsKeepEmployeesWithReferrals
   // A cashier without the right to see commissions sees the names and counts alone.
   signIn(RoleEnum::CASHIER);
   EXPECT_EQ(page->rowAt(0)->getItem(), "赵静（跨店员工）");
-  EXPECT_EQ(page->tableCells(*page->rowAt(0)).value("cardRefer"), "1次100元");
+  EXPECT_EQ(referCell(page, 0, "推荐办卡"), "1次100元");
 }
 
 TEST_F(RechargeCommissionPagesTest, AnAnswerWithoutReferralsSaysSo) {
@@ -109,8 +115,7 @@ TEST_F(RechargeCommissionPagesTest, TheDetailAsksForTheEmployeeWithinAPeriodWhen
   EXPECT_EQ(edit.routes(), QStringList{"/EditRechargeDetail?referId=3&action=2"});
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeCommissionPagesTest, DISABLED_ACommissionIsViewedThenEditedAndSaved) {
+TEST_F(RechargeCommissionPagesTest, ACommissionIsViewedThenEditedAndSaved) {
   server.on("api/commission/update.do", Reply::json(okAnswer()));
   auto* page = push(new RechargeCreateCardEditPage("4", referRecords(kReferTwo).first()),
                     [this](const QVariant& r) { result = r; });
@@ -123,7 +128,7 @@ TEST_F(RechargeCommissionPagesTest, DISABLED_ACommissionIsViewedThenEditedAndSav
   EXPECT_TRUE(row(page, "refer@on"));
   EXPECT_TRUE(row(page, "time@on"));
   EXPECT_TRUE(page->moneyField()->enabled());
-  NavigatorUtils::goBack(page);
+  w->nav->maybePop();  // as ESC or the back button
   EXPECT_TRUE(waitFor([&] { return page->pageMode == BaseUpdateChangeDateState::kViewing; }));
   EXPECT_TRUE(w->nav->contains(page));
 

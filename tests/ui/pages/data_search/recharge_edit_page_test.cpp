@@ -39,8 +39,7 @@ class RechargeEditPageTest : public PageTest {
 
 }  // namespace
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_ACorrectionPostsWhatTheMembersCardAllows) {
+TEST_F(RechargeEditPageTest, ACorrectionPostsWhatTheMembersCardAllows) {
   struct Case {
     const char* record;
     const char* url;
@@ -65,7 +64,7 @@ TEST_F(RechargeEditPageTest, DISABLED_ACorrectionPostsWhatTheMembersCardAllows) 
     EXPECT_EQ(sent.field("sendWx"), "false");
     if (c.record == kEditPlain) {
       EXPECT_EQ(sent.field("money"), "99.5");
-      EXPECT_EQ(sent.field("debt"), "20");
+      EXPECT_EQ(Money::fromText(sent.field("debt")), Money::fromFen(2000));
       EXPECT_EQ(server.requestsTo("api/query/query.do").value(0).field("id"), "61");
       EXPECT_EQ(result.value<SecureLogEntity>().fee1, Money::fromFen(9000));  // as the server holds it now
     } else {
@@ -101,18 +100,19 @@ TEST_F(RechargeEditPageTest, AFailedCorrectionKeepsThePageAndMayBeSentAgain) {
   EXPECT_FALSE(result.isValid());
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_TheAmountsAreTypedInFullAndAWrongOneIsRefused) {
+TEST_F(RechargeEditPageTest, TheAmountsAreTypedInFullAndAWrongOneIsRefused) {
   auto* page = openRecord(kEditPlain, 1);
+  // The amount box takes digits and one point as typed: a lone point is what passes it.
   page->editAmount();
-  EXPECT_TRUE(input("abc"));
+  EXPECT_TRUE(input("."));
   EXPECT_EQ(toast(), "请输入正确的金额");
   EXPECT_EQ(page->amount, Money::fromFen(9950));
   page->editBonus();
   EXPECT_TRUE(input("-1"));
   EXPECT_EQ(toast(), "请输入正确的金额");
+  // The points box takes digits only: a figure beyond any count is the wrong one.
   page->editPoints();
-  EXPECT_TRUE(input("2.5"));
+  EXPECT_TRUE(input("99999999999999999999"));
   EXPECT_EQ(toast(), "请输入正确的金额");
   EXPECT_EQ(page->points, 3);
   page->editDebt();
@@ -158,8 +158,7 @@ TEST_F(RechargeEditPageTest, ADeleteNeedsAReasonAndARenewalIsNeverDeleted) {
   EXPECT_EQ(sent.field("sendWx"), "false");
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_ViewingFromElsewhereOffersTheMenuAndEditingGoesBackToViewing) {
+TEST_F(RechargeEditPageTest, ViewingFromElsewhereOffersTheMenuAndEditingGoesBackToViewing) {
   auto* page = openRecord(kEditPlain, 2, 0, 0);
   EXPECT_EQ(page->pageTitle(), "充值详情");
   EXPECT_EQ(page->actionButton()->text(), "菜单");
@@ -168,7 +167,7 @@ TEST_F(RechargeEditPageTest, DISABLED_ViewingFromElsewhereOffersTheMenuAndEditin
   chooseFromMenu("编辑");
   EXPECT_EQ(page->pageTitle(), "编辑会员充值记录");
   EXPECT_TRUE(row(page, "amount@on"));
-  NavigatorUtils::goBack(page);
+  w->nav->maybePop();  // as ESC or the back button
   EXPECT_TRUE(waitFor([&] { return page->pageMode == BaseUpdateChangeDateState::kViewing; }));
   EXPECT_TRUE(w->nav->contains(page));
   EXPECT_TRUE(server.requests().isEmpty());
@@ -177,9 +176,8 @@ TEST_F(RechargeEditPageTest, DISABLED_ViewingFromElsewhereOffersTheMenuAndEditin
   EXPECT_FALSE(listed->actionButton()->isVisible());
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(RechargeEditPageTest, DISABLED_ARenewalRowOpensItsRecordAndItsCommissions) {
-  server.on("api/query/querylist.do", Reply::json(R"({"code":200,"items":[{"id":0,"action":"RENEW","fee1":300},
+TEST_F(RechargeEditPageTest, ARenewalRowOpensItsRecordAndItsCommissions) {
+  server.on("api/query/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":0,"action":"RENEW","fee1":300},
       {"id":63,"action":"RENEW","fee1":300,"customer":{"id":9,"name":"马超","serial":"8009"}}],
       "page":{"page":1,"hasNext":false,"total":1,"pages":1}})"));
   auto* list = open<CustomerRechargePage>("/CustomerRecharge?isRenew=true");

@@ -203,14 +203,15 @@ TEST_F(SaleCommissionPagesTest, ASettlePriceChangesOnlyThroughTheServer) {
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kJump).last().field("page") == "-1"; }));
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(SaleCommissionPagesTest, DISABLED_ThePartnerBillsOpenOnlyForAManagerOrBossOfAStoreWithPartners) {
+TEST_F(SaleCommissionPagesTest, ThePartnerBillsOpenOnlyForAManagerOrBossOfAStoreWithPartners) {
   struct Case {
     RoleEnum role;
     bool partners;
   };
   for (const Case& c : {Case{RoleEnum::CASHIER, true}, Case{RoleEnum::MANAGER, false}}) {
     signIn(c.role, 1, {grantedName(c.role, AllAuth::e_fm), grantedName(c.role, AllAuth::e_s)});
+    // The partner list is no part of the session that signIn empties.
+    GlobalInfo::aliasStores.clear();
     if (c.partners) GlobalInfo::aliasStores = {partner(5, 88)};
     NavigatorUtils::push(w->rootPage, QStringLiteral("/OtherJumpConsume"));
     EXPECT_EQ(toast(), "无此权限") << int(c.role);

@@ -35,12 +35,19 @@ QByteArray svcThreeServices() {
       {"serviceId":6,"sname":"拔罐","flag":1,"serviceCount":1,"hours":0.5,"shouldPay":30,"realPay":30}])"));
 }
 
+// The text of row `index` in the column titled `title`.
+QString svcCell(ServiceRecordPage* page, int index, const char* title) {
+  const QHash<QString, QString> cells = page->tableCells(*page->rowAt(index));
+  for (const ColumnEntity& c : page->columns)
+    if (c.name == QString::fromUtf8(title)) return cells.value(c.column);
+  return QStringLiteral("(no column %1)").arg(QString::fromUtf8(title));
+}
+
 class ServiceRecordPagesTest : public PageTest {};
 
 }  // namespace
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(ServiceRecordPagesTest, DISABLED_TheMainAndMinorTotalsFollowTheRowsOnlyWithTheOptionAndOpenNothing) {
+TEST_F(ServiceRecordPagesTest, TheMainAndMinorTotalsFollowTheRowsOnlyWithTheOptionAndOpenNothing) {
   struct Case {
     const char* option;
     int rows;
@@ -55,15 +62,13 @@ TEST_F(ServiceRecordPagesTest, DISABLED_TheMainAndMinorTotalsFollowTheRowsOnlyWi
     EXPECT_EQ(r.field("order"), R"({"direction":1,"field":"cdate"})");
     EXPECT_EQ(page->getSearchHint(), "时间：今天");
     if (c.rows == 3) continue;
-    const QHash<QString, QString> main = page->tableCells(*page->rowAt(3));
-    const QHash<QString, QString> minor = page->tableCells(*page->rowAt(4));
-    EXPECT_EQ(main.value("name"), "主项总计");
-    EXPECT_EQ(main.value("should"), doubleEx::toMoney(Money::fromYuan(150)));
-    EXPECT_EQ(main.value("counter"), "3");
-    EXPECT_EQ(main.value("lz"), "2次2钟");
-    EXPECT_EQ(main.value("dz"), "1次1钟");
-    EXPECT_EQ(minor.value("name"), "副项总计");
-    EXPECT_EQ(minor.value("should"), doubleEx::toMoney(Money::fromYuan(30)));
+    EXPECT_EQ(svcCell(page, 3, "服务名称"), "主项总计");
+    EXPECT_EQ(svcCell(page, 3, "服务总应收"), doubleEx::toMoney(Money::fromYuan(150)));
+    EXPECT_EQ(svcCell(page, 3, "服务总次数"), "3.0");  // a whole count keeps one place
+    EXPECT_EQ(svcCell(page, 3, "轮钟"), "2次2钟");
+    EXPECT_EQ(svcCell(page, 3, "点钟"), "1次1钟");
+    EXPECT_EQ(svcCell(page, 4, "服务名称"), "副项总计");
+    EXPECT_EQ(svcCell(page, 4, "服务总应收"), doubleEx::toMoney(Money::fromYuan(30)));
     // Every row carries the criteria it was searched with.
     EXPECT_EQ(page->rowAt(0)->criteria, DateTimeExUtils::dayCriteria(0));
     PageRecorder opened({"WorkPage"});

@@ -35,9 +35,8 @@ class StoreLogPagesTest : public PageTest {
 
 }  // namespace
 
-// Off until mended: the page does not open under the test kit yet (found on its first run).
-TEST_F(StoreLogPagesTest, DISABLED_TheLogStartsOnTodaysManagementEntriesWithFourColumns) {
-  signIn(RoleEnum::MANAGER, 1, {"s_operation_log"});
+TEST_F(StoreLogPagesTest, TheLogStartsOnTodaysManagementEntriesWithFourColumns) {
+  signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::s_operation_log)});
   auto* page = openLog();
   const RecordedRequest r = server.requestsTo(kLogManagement).first();
   EXPECT_EQ(r.field("criteria"), day());
@@ -56,8 +55,7 @@ TEST_F(StoreLogPagesTest, DISABLED_TheLogStartsOnTodaysManagementEntriesWithFour
   EXPECT_EQ(shown.content, "新增服务\n足疗");
 }
 
-// Off until mended: the page does not open under the test kit yet (found on its first run).
-TEST_F(StoreLogPagesTest, DISABLED_EachLogTypeAndActionTypeAsksForItsLogAndCondition) {
+TEST_F(StoreLogPagesTest, EachLogTypeAndActionTypeAsksForItsLogAndCondition) {
   auto* page = openLog();
   server.on(kLogWorkOrders, Reply::json(rowsAnswer(json(R"([{"id":5,"action":"up_assign","refId":12,"content":"刘芳上钟"}])"))));
   server.on(kLogQueue, Reply::json(rowsAnswer(json(R"([{"id":6,"type":"CLOCK","description":"刘芳上钟"}])"))));
@@ -93,8 +91,7 @@ TEST_F(StoreLogPagesTest, DISABLED_EachLogTypeAndActionTypeAsksForItsLogAndCondi
   EXPECT_EQ(page->rowAt(0)->rowTitle(), "刘芳上钟");
 }
 
-// Off until mended: the page does not open under the test kit yet (found on its first run).
-TEST_F(StoreLogPagesTest, DISABLED_AnOwnLogResetsTheActionTypeAndAManagementKindKeepsIt) {
+TEST_F(StoreLogPagesTest, AnOwnLogResetsTheActionTypeAndAManagementKindKeepsIt) {
   auto* page = openLog();
   page->chooseActionType(QStringLiteral("删除"), 2);
   page->chooseLogType(QStringLiteral("服务项目"), 13);
@@ -107,8 +104,7 @@ TEST_F(StoreLogPagesTest, DISABLED_AnOwnLogResetsTheActionTypeAndAManagementKind
   EXPECT_EQ(std::any_cast<qint64>(page->searchMap.find("actionType")->entity), -1);
 }
 
-// Off until mended: the page does not open under the test kit yet (found on its first run).
-TEST_F(StoreLogPagesTest, DISABLED_ARefusedSwitchLeavesTheLogAsItWasAndWorkOrderRowsOpenTheirContent) {
+TEST_F(StoreLogPagesTest, ARefusedSwitchLeavesTheLogAsItWasAndWorkOrderRowsOpenTheirContent) {
   auto* page = openLog();
   server.on(kLogWorkOrders, Reply::json(failAnswer(4000, "查询失败")));
   page->chooseLogType(QStringLiteral("工单操作日志"), -2);
@@ -136,8 +132,7 @@ TEST_F(StoreLogPagesTest, DISABLED_ARefusedSwitchLeavesTheLogAsItWasAndWorkOrder
   EXPECT_EQ(opened.opened[0].values.args<InputTextPageArgumentsData>().content, "刘芳上钟\n足疗");
 }
 
-// Off until mended: the page does not open under the test kit yet (found on its first run).
-TEST_F(StoreLogPagesTest, DISABLED_AReservationChangeShowsItsDeviceOrAppleAndAlwaysOpens) {
+TEST_F(StoreLogPagesTest, AReservationChangeShowsItsDeviceOrAppleAndAlwaysOpens) {
   server.on("api/reservation/queryrecordlist.do", Reply::json(rowsAnswer(json(R"([{"id":1,"type":1,"cdate":1714532400000,
       "operator":{"name":"李店长"}},{"id":2,"type":1,"console":"安卓端","cdate":1714532400000}])"))));
   auto* page = open<ReservationLogPage>("/ReservationLog");

@@ -27,8 +27,12 @@ QByteArray applied(int status, const char* reason = "null") {
 class SignatureEditPageTest : public PageTest {
  protected:
   SignatureEditPage* openPage() {
+    // An earlier page's read is not this one's.
+    const auto before = server.requestsTo("api/auth/getSmsSignStatus.do").size();
     auto* page = open<SignatureEditPage>("/signatureMain");
-    EXPECT_TRUE(waitFor([&] { return !server.requestsTo("api/auth/getSmsSignStatus.do").isEmpty() && !page->isShowDialog(); }));
+    EXPECT_TRUE(waitFor([&] {
+      return server.requestsTo("api/auth/getSmsSignStatus.do").size() > before && !page->isShowDialog();
+    }));
     drainEvents();
     return page;
   }
@@ -110,8 +114,7 @@ TEST_F(SignatureEditPageTest, APhotoIsCheckedAndUploadedThenTheApplicationIsPost
   EXPECT_EQ(GlobalInfo::signatureInfo->status, 0);
 }
 
-// Off until mended: written with its page in one go and failing on its first run.
-TEST_F(SignatureEditPageTest, DISABLED_AWaitingOrApprovedApplicationIsShownOnly) {
+TEST_F(SignatureEditPageTest, AWaitingOrApprovedApplicationIsShownOnly) {
   for (int status : {0, 1}) {
     server.on("api/auth/getSmsSignStatus.do", Reply::json(applied(status)));
     auto* page = openPage();
