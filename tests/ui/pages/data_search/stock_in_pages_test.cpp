@@ -14,10 +14,10 @@ using namespace tallora::test;
 namespace {
 
 const char* kStockIns = "api/expense/querylist.do";
-const char* kUpdate = "api/expense/update.do";
+const char* kStockInUpdate = "api/expense/update.do";
 const QString kBuy = QStringLiteral("({alias}.type = 'BUY')");
 
-QString periodOf(DateSearchDialog::Code code) {
+QString stockInPeriodOf(DateSearchDialog::Code code) {
   const auto r = DateSearchDialog::resultOf(code, 0, "cdate", true);
   return r ? std::get<QString>(r->second) : QString();
 }
@@ -55,12 +55,12 @@ TEST_F(StockInPagesTest, EveryRequestKeepsToThePurchases) {
       "price":20,"cdate":1714532400000}])"))));
   auto* page = open<ExpenseStorePage>("/SupplyExpense");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1 && !page->isShowDialog(); }));
-  EXPECT_EQ(server.requestsTo(kStockIns).first().field("criteria"), CriterionUtils::and_({periodOf(DateSearchDialog::kToday), kBuy}));
+  EXPECT_EQ(server.requestsTo(kStockIns).first().field("criteria"), CriterionUtils::and_({stockInPeriodOf(DateSearchDialog::kToday), kBuy}));
   EXPECT_EQ(server.requestsTo(kStockIns).first().field("order"), R"({"direction":1,"field":"cdate"})");
-  page->searchPeriod("本月", periodOf(DateSearchDialog::kThisMonth));
+  page->searchPeriod("本月", stockInPeriodOf(DateSearchDialog::kThisMonth));
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kStockIns).size() == 2; }));
   EXPECT_EQ(server.requestsTo(kStockIns).last().field("criteria"),
-            CriterionUtils::and_({periodOf(DateSearchDialog::kThisMonth), kBuy}));
+            CriterionUtils::and_({stockInPeriodOf(DateSearchDialog::kThisMonth), kBuy}));
   page->searchPeriod("全部", QString());
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kStockIns).size() == 3; }));
   EXPECT_EQ(server.requestsTo(kStockIns).last().field("criteria"), kBuy);
@@ -107,15 +107,15 @@ TEST_F(StockInPagesTest, ACorrectionSendsTheTypedTextsAndAWrongEntryNothing) {
   page->priceField()->setText("-1");
   runDetached(page->save(), "test save");
   EXPECT_EQ(toast(), "请输入正确的金额");
-  EXPECT_TRUE(server.requestsTo(kUpdate).isEmpty());
+  EXPECT_TRUE(server.requestsTo(kStockInUpdate).isEmpty());
 
   page->priceField()->setText("150.00");
-  server.on(kUpdate, Reply::json(okAnswer()));
+  server.on(kStockInUpdate, Reply::json(okAnswer()));
   QPointer<ExpenseStoreDetailPage> alive(page);
   runDetached(page->save(), "test save");
   EXPECT_EQ(toast(), "更新成功");
   ASSERT_TRUE(waitFor([&] { return !alive; }));
-  const Json expense = json(server.requestsTo(kUpdate).first().field("expense").toStdString().c_str());
+  const Json expense = json(server.requestsTo(kStockInUpdate).first().field("expense").toStdString().c_str());
   EXPECT_EQ(dumpJson(expense),
             R"({"id":9401,"employeeId":3,"gname":"矿泉水","goodCount":"12","price":"150.00","paymentId":11,"remark":"","goodId":1})");
 }
