@@ -132,11 +132,13 @@ void BvWorkOrderEditPage::build() {
     bl->setContentsMargins(12, 8, 12, 8);
     auto* save = new MyButton(QStringLiteral("保存"));
     save->setMinHeight(44);
+    save->setMinWidth(MyButton::kFullWidth);
     save->setOnPressed([self] {
       if (self) self->onSave();
     });
     auto* create = new MyButton(QStringLiteral("生成工单"));
     create->setMinHeight(44);
+    create->setMinWidth(MyButton::kFullWidth);
     create->setOnPressed([self] {
       if (self) self->onCreateOrder();
     });
