@@ -77,3 +77,58 @@ TEST_F(StandinOrderTest, AnOrderIsCreatedClockedOnAndOffAndIsGoneOnceDeleted) {
   ASSERT_EQ(codeOrZero(store(QStringLiteral("api/order/delete.do"), token, {{"id", QString::number(id)}})), 200);
   EXPECT_EQ(codeOrZero(store(QStringLiteral("api/order/query.do"), token, {{"id", QString::number(id)}})), 9003);
 }
+
+TEST_F(StandinOrderTest, PreAssignmentsAreListedAddedMovedAndDeleted) {
+  const QString token = signIn(demo::kCashierLogin);
+  const auto listed = [&] {
+    QMap<qint64, Json> byId;
+    const Json list = store(QStringLiteral("api/order/queryyuyuetokens.do"), token, {{"page", "-1"}});
+    for (const Json& r : list.value("items", Json::array())) byId.insert(r.value("id", qint64(0)), r);
+    return byId;
+  };
+  // The demo: token 003 with two booked services, 004 with none.
+  QMap<qint64, Json> rows = listed();
+  ASSERT_TRUE(rows.contains(9800) && rows.contains(9801));
+  EXPECT_EQ(rows[9800]["tokenId"], 3);
+  EXPECT_GT(rows[9800]["cdate"].get<qint64>(), 0);
+  const Json booked = parseJsonLenient(rows[9800]["data"].get<std::string>());
+  ASSERT_EQ(booked["details"].size(), 2u);
+  EXPECT_EQ(booked["details"][0]["projectName"], "足疗");
+  EXPECT_EQ(booked["details"][1]["projectCount"], 2.0);
+  EXPECT_TRUE(parseJsonLenient(rows[9801]["data"].get<std::string>())["details"].empty());
+
+  // `id` 0 adds one; its data comes back as the very text sent.
+  const QString data = QStringLiteral(R"({"cdate":1,"details":[],"id":0,"remark":"靠窗","roomId":0,"storeId":0,"tokenId":5})");
+  const Json added = store(QStringLiteral("api/order/createorupdateyuyuetoken.do"), token,
+                           {{"id", "0"}, {"tokenId", "5"}, {"data", data}});
+  ASSERT_EQ(codeOrZero(added), 200) << dumpJson(added);
+  const qint64 id = added["object"]["id"];
+  rows = listed();
+  ASSERT_TRUE(rows.contains(id));
+  EXPECT_EQ(rows[id]["tokenId"], 5);
+  EXPECT_EQ(QString::fromStdString(rows[id]["data"].get<std::string>()), data);
+
+  // Another id moves it to another token.
+  const Json moved = store(QStringLiteral("api/order/createorupdateyuyuetoken.do"), token,
+                           {{"id", QString::number(id)}, {"tokenId", "2"}, {"data", data}});
+  ASSERT_EQ(codeOrZero(moved), 200) << dumpJson(moved);
+  EXPECT_EQ(listed()[id]["tokenId"], 2);
+
+  const struct {
+    QList<QPair<QString, QString>> form;
+    int code;
+  } refused[] = {
+      {{{"id", "0"}, {"tokenId", "5"}, {"data", "不是JSON"}}, 4000},
+      {{{"id", "0"}, {"tokenId", "5"}}, 4001},
+      {{{"id", "0"}, {"tokenId", "999"}, {"data", data}}, 9003},
+      {{{"id", "123456"}, {"tokenId", "5"}, {"data", data}}, 9003},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.code);
+    EXPECT_EQ(codeOrZero(store(QStringLiteral("api/order/createorupdateyuyuetoken.do"), token, r.form)), r.code);
+  }
+
+  ASSERT_EQ(codeOrZero(store(QStringLiteral("api/order/deleteyuyuetoken.do"), token, {{"id", QString::number(id)}})), 200);
+  EXPECT_FALSE(listed().contains(id));
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/order/deleteyuyuetoken.do"), token, {{"id", QString::number(id)}})), 9003);
+}

@@ -266,6 +266,60 @@ Json deleteOrder(Call& c) {
   return orderChanged(c, okEnvelope(QStringLiteral("删除成功")), false);
 }
 
+// ---- pre-assigned tokens: a token's booked services before its guest's order exists ----
+
+const QString kPreAssignment = QStringLiteral("yuyuetoken");
+
+// The store's pre-assignments as {id, tokenId, data, cdate}; 9004 when there are none.
+Json queryPreAssignments(Call& c) {
+  QList<Json> rows;
+  for (const auto& r : c.ctx.records.list(kPreAssignment, storeScope(c)))
+    rows << Json{{"id", r.id},
+                 {"tokenId", jsonInt(r.json, "tokenId")},
+                 {"data", r.json.value("data", Json(""))},
+                 {"cdate", jsonInt(r.json, "cdate")}};
+  return listAnswer(c, rows);
+}
+
+// `id` 0 creates, another changes that pre-assignment; `data` is kept as the text it came as.
+Json saveOrMovePreAssignment(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("预派编号"));
+  if (!id) return id.failure();
+  const auto tokenId = needInt(c.form(), QStringLiteral("tokenId"), QStringLiteral("手牌"));
+  if (!tokenId) return tokenId.failure();
+  const auto data = needJson(c.form(), QStringLiteral("data"), QStringLiteral("预派信息"));
+  if (!data) return data.failure();
+  if (!data->is_object()) return badRequest(QStringLiteral("预派信息格式错误"));
+  if (!ownRecord(c, QStringLiteral("token"), *tokenId)) return envelope(kGone, QStringLiteral("手牌不存在"));
+  const QString text = c.form().text(QStringLiteral("data")).value_or(QString());
+  if (*id == 0) {
+    Json stored;
+    Json record{{"tokenId", *tokenId}, {"data", toStd(text)}, {"cdate", c.ctx.nowMs()}};
+    c.ctx.db.transaction([&] { stored = c.ctx.records.create(kPreAssignment, c.storeId, c.cloudId, record); });
+    return objectAnswer(stored, QStringLiteral("添加成功"));
+  }
+  for (const auto& r : c.ctx.records.list(kPreAssignment, storeScope(c))) {
+    if (r.id != *id) continue;
+    Json record = r.json;
+    record["tokenId"] = *tokenId;
+    record["data"] = toStd(text);
+    c.ctx.db.transaction([&] { c.ctx.records.replace(kPreAssignment, r.id, record); });
+    return objectAnswer(record, QStringLiteral("修改成功"));
+  }
+  return envelope(kGone, QStringLiteral("预派信息不存在"));
+}
+
+Json deletePreAssignment(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("预派编号"));
+  if (!id) return id.failure();
+  for (const auto& r : c.ctx.records.list(kPreAssignment, storeScope(c))) {
+    if (r.id != *id) continue;
+    c.ctx.db.transaction([&] { c.ctx.records.markDeleted(kPreAssignment, r.id, r.json); });
+    return okEnvelope(QStringLiteral("删除成功"));
+  }
+  return envelope(kGone, QStringLiteral("预派信息不存在"));
+}
+
 }  // namespace
 
 Result<OrderSettlement> orderSettlement(const Call& c) {
@@ -328,6 +382,9 @@ void registerOrderApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("order/pauseorresume"), pauseOrResume, {.right = AllAuth::c_pause_workorder});
   routes.add(QStringLiteral("order/mergeorder"), mergeOrders, write);
   routes.add(QStringLiteral("order/quickadd"), quickAdd, write);
+  routes.add(QStringLiteral("order/queryyuyuetokens"), queryPreAssignments, kAnyMember);
+  routes.add(QStringLiteral("order/createorupdateyuyuetoken"), saveOrMovePreAssignment, write);
+  routes.add(QStringLiteral("order/deleteyuyuetoken"), deletePreAssignment, write);
 }
 
 }  // namespace tallora::standin

@@ -222,10 +222,10 @@ TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   ASSERT_TRUE(pendingWithQuery);
   EXPECT_EQ(pendingWithQuery->title(), "会员转账记录");
   // Named by the phone tiles (no catalogue function), and by none: never the route or class name.
-  auto tiled = open("/yuYueShouPai");
+  auto tiled = open("/WxMarketingList");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(tiled.get()));
-  EXPECT_EQ(barTitle(tiled.get()), "预派手牌");
-  auto uncatalogued = open("/WorkOrderAddBvService");
+  EXPECT_EQ(barTitle(tiled.get()), "微信营销");
+  auto uncatalogued = open("/ReserveAddService");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(uncatalogued.get()));
   EXPECT_EQ(barTitle(uncatalogued.get()), "页面建设中");
   EXPECT_EQ(uncatalogued->findChild<StateLayout*>()->shownText(), "页面建设中");

@@ -1,14 +1,33 @@
 // The factories of the work-order pages.
 
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/work_order/appoint_token_page.h"
+#include "ui/pages/work_order/bv_token_change_service_page.h"
+#include "ui/pages/work_order/bv_work_order_edit_page.h"
 #include "ui/pages/work_order/work_order_add_goods_page.h"
 #include "ui/pages/work_order/work_order_add_service_page.h"
+#include "ui/pages/work_order/work_order_bv_add_service_page.h"
+#include "ui/pages/work_order/work_order_bv_muti_add_service_page.h"
 #include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/pages/work_order/work_order_main_page.h"
 
 namespace tallora {
 
 void registerWorkOrderPages(PageFactories& f) {
+  f.add(QStringLiteral("AppointTokenPage"), [](const RouteValues&) -> QWidget* { return new AppointTokenPage(); });
+  f.add(QStringLiteral("BvTokenChangeServicePage"), [](const RouteValues& v) -> QWidget* {
+    return new BvTokenChangeServicePage(v.args<AppointProEntity>());
+  });
+  f.add(QStringLiteral("BvWorkOrderEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new BvWorkOrderEditPage(v.args<WorkTokenEntity>(), int(v.integer(QStringLiteral("action"))));
+  });
+  f.add(QStringLiteral("WorkOrderBvAddServicePage"), [](const RouteValues&) -> QWidget* {
+    return new WorkOrderBvAddServicePage();
+  });
+  // The rows come back as the page's result; the list passed along is not needed.
+  f.add(QStringLiteral("WorkOrderBvMutiAddServicePage"), [](const RouteValues& v) -> QWidget* {
+    return new WorkOrderBvMutiAddServicePage(int(v.integer(QStringLiteral("action"))));
+  });
   f.add(QStringLiteral("WorkOrderEditPage"), [](const RouteValues& v) -> QWidget* {
     WorkOrderEditParams p;
     p.action = int(v.integer(QStringLiteral("action")));

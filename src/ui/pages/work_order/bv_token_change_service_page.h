@@ -1,0 +1,50 @@
+#pragma once
+
+// "项目调整" ("/BvUpdateService"): changes one booked service of a pre-assignment, typed by
+// keyboard: the service by its short code, the technician by the employee number, the count
+// and the assign type. It closes with the changed record; it sends nothing.
+
+#include <optional>
+
+#include "core/entity/zelto/room_entity.h"
+#include "ui/framework/base_page.h"
+#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+
+namespace tallora {
+
+class ClickItem;
+class TextEditController;
+class TextFieldItem;
+
+class BvTokenChangeServicePage : public BasePage {
+  Q_OBJECT
+ public:
+  explicit BvTokenChangeServicePage(AppointProEntity row, QWidget* parent = nullptr);
+  ~BvTokenChangeServicePage() override;
+
+  TextEditController* service() const { return service_; }
+  TextEditController* employee() const { return employee_; }
+  TextEditController* count() const { return count_; }
+  ClickItem* assignRow() const { return assignRow_; }
+
+  void onTapSelectServiceCount();
+  void onTapSelectAssignType();
+  void save();
+  void keyCtrlS2SaveData() override { save(); }
+
+ protected:
+  BasePresenter* createPresenter() override { return nullptr; }
+  void initState() override;
+  void dispose() override;
+
+ private:
+  AppointProEntity row_;
+  std::optional<AssignType> assignType_;
+  TextEditController* service_ = nullptr;
+  TextEditController* employee_ = nullptr;
+  TextEditController* count_ = nullptr;
+  TextFieldItem* countField_ = nullptr;
+  ClickItem* assignRow_ = nullptr;
+};
+
+}  // namespace tallora

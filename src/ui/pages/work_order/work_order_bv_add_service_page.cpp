@@ -1,0 +1,367 @@
+#include "ui/pages/work_order/work_order_bv_add_service_page.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/global/ex_global_finder.h"
+#include "core/global/global_info.h"
+#include "core/global/store_option_util.h"
+#include "core/utils/clock.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/prefs/home_prefs.h"
+#include "core/utils/sp_util.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/base/line_page_parts.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+const EmployeeItemEntity* bvBatchEmployee(const std::optional<qint64>& id) {
+  for (const EmployeeItemEntity& e : GlobalInfo::employees)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+// The gender as the employee's description starts: 男, 女 or 保密.
+QString bvBatchGender(const std::optional<Gender>& g) {
+  if (g == Gender::MALE) return QStringLiteral("男");
+  if (g == Gender::FEMALE) return QStringLiteral("女");
+  return QStringLiteral("保密");
+}
+
+QString bvBatchDay(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"); }
+
+}  // namespace
+
+WorkOrderBvAddServicePage::WorkOrderBvAddServicePage(QWidget* parent) : BasePage(parent) {}
+
+WorkOrderBvAddServicePage::~WorkOrderBvAddServicePage() = default;
+
+BasePresenter* WorkOrderBvAddServicePage::createPresenter() { return new BasePagePresenter(); }
+
+ClickItem* WorkOrderBvAddServicePage::row(const QString& title) const {
+  if (title == QStringLiteral("员工性别")) return sexRow_;
+  if (title == QStringLiteral("服务项目")) return serviceRow_;
+  if (title == QStringLiteral("服务人员")) return employeeRow_;
+  if (title == QStringLiteral("排钟方式")) return assignRow_;
+  if (title == QStringLiteral("房间号")) return roomRow_;
+  if (title == QStringLiteral("床位")) return bedRow_;
+  return nullptr;
+}
+
+void WorkOrderBvAddServicePage::initState() {
+  BasePage::initState();
+  rooms_ = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_ROOM).toBool();
+  beds_ = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_BED).toBool();
+  const QList<ServiceItemEntity> services = GlobalInfo::findStoreServiceBySort();
+  if (!services.isEmpty()) {
+    serviceText_ = services.first().name.value_or(QString());
+    if (services.first().id) serviceIds_ = {*services.first().id};
+  } else {
+    serviceText_ = QStringLiteral("点击选择");
+  }
+  const QList<AssignType> types = assignTypeFindNowAll();
+  if (!types.isEmpty()) assignType_ = types.first();
+  if (rooms_) {
+    if (!GlobalInfo::rooms.isEmpty()) {
+      room_ = GlobalInfo::rooms.first();
+      roomText_ = room_->item.value_or(QString());
+    } else {
+      roomText_ = QStringLiteral("请选择");
+    }
+  }
+  people_ = new TextEditController(QStringLiteral("people"), QStringLiteral("人数"),
+                                   {.keyboardType = KeyboardType::number, .maxLength = 2}, this);
+  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
+                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal,
+                                   .maxLength = 5, .text = QStringLiteral("1")},
+                                  this);
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  auto* form = new QWidget();
+  auto* fl = new QVBoxLayout(form);
+  fl->setContentsMargins(0, 8, 0, 8);
+  fl->setSpacing(2);
+  auto click = [&](const QString& title, std::function<void()> tap) {
+    auto* r = new ClickItem(title, QString(), std::move(tap));
+    fl->addWidget(r);
+    return r;
+  };
+  sexRow_ = click(QStringLiteral("员工性别"), [self] { if (self) self->getSexual(); });
+  fl->addWidget(new TextFieldItem(people_, {.autoNumberZero = false, .onChanged = [self](const QString&) {
+                                              if (self) self->getPeopleItems();
+                                            }}));
+  serviceRow_ = click(QStringLiteral("服务项目"), [self] { if (self) self->onTapSelectService(); });
+  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [self] {
+    if (self) self->onTapSelectServiceCount();
+  });
+  fl->addWidget(countField_);
+  employeeRow_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onMutiTapSelectServiceEmployee(); });
+  assignRow_ = click(QStringLiteral("排钟方式"), [self] { if (self) self->onTapSelectAssignType(); });
+  roomRow_ = click(QStringLiteral("房间号"), [self] { if (self) self->onTapSelectRoom(); });
+  bedRow_ = click(QStringLiteral("床位"), [self] { if (self) self->onTapSelectBed(); });
+  roomRow_->setVisible(rooms_);
+  bedRow_->setVisible(rooms_ && beds_);
+  line_page::addSave(fl, [self] {
+    if (self) self->save();
+  });
+  auto* scroll = new QScrollArea();
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(form);
+  line_page::frame(this, scroll, QStringLiteral("批量开单"), {});
+  refresh();
+  runDetached(getReservation(), "batch opening reservations");
+}
+
+void WorkOrderBvAddServicePage::dispose() {
+  BasePage::dispose();
+  if (people_) people_->dispose();
+  if (count_) count_->dispose();
+}
+
+void WorkOrderBvAddServicePage::refresh() {
+  if (!sexRow_) return;
+  sexRow_->setContent(sexText_);
+  serviceRow_->setContent(serviceText_);
+  employeeRow_->setContent(employeeText_);
+  assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : QStringLiteral("点击选择"));
+  roomRow_->setContent(roomText_);
+  bedRow_->setContent(bed_ ? bed_->name.value_or(QString()) : QStringLiteral("不选择"));
+}
+
+QCoro::Task<> WorkOrderBvAddServicePage::getReservation() {
+  auto* presenter = presenterAs<BasePagePresenter>();
+  if (!presenter) co_return;
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  const QDate today = Clock::now().date();
+  QString criteria = CriterionUtils::ge(QStringLiteral("vdate"), bvBatchDay(today));
+  if (SpUtil::get(Prefs::subscribeShowRange) == 0)
+    criteria = CriterionUtils::and_({criteria, CriterionUtils::lt(QStringLiteral("vdate"), bvBatchDay(today.addDays(1)))});
+  PageRequestOptions o;
+  o.showError = false;
+  auto loading = presenter->pageRequest<ReservationEntity>(QStringLiteral("api/reservation/querylist.do"),
+                                                           Json{{"criteria", toStd(criteria)}}, o);
+  const NetResult<BaseEntity<ReservationEntity>> r = co_await loading;
+  if (!self) co_return;
+  reservations_.clear();
+  if (r.ok())
+    for (const ReservationEntity& rv : r.value().items.value_or(QList<ReservationEntity>()))
+      if (rv.state == ReservState::NEW || rv.state == ReservState::HANDLED) reservations_.append(rv);
+  formatMultipleEmployees();
+  formatChooseEmployee();
+  loaded_ = true;
+}
+
+void WorkOrderBvAddServicePage::formatMultipleEmployees() {
+  candidates_.clear();
+  for (const EmployeeItemEntity& q : GlobalInfo::queueEmployees) {
+    const EmployeeItemEntity* e = bvBatchEmployee(q.id);
+    if (!e) continue;
+    QString description = bvBatchGender(e->gender);
+    std::optional<qint64> start;
+    for (const ReservationEntity& rv : reservations_) {
+      for (const ReservationDataEntity& d : rv.data)
+        if (d.employeeId == e->id) {
+          start = d.startDate.value_or(0);
+          break;
+        }
+      if (start) break;
+    }
+    if (start)
+      description += QStringLiteral("，预约状态：") +
+                     QDateTime::fromMSecsSinceEpoch(*start).toString(QStringLiteral("MM月dd日 HH时mm分"));
+    else
+      description += QStringLiteral("，暂无预约信息");
+    ObjectItemEntity entry(e->id, e->item.value_or(QString()), description);
+    entry.entity = false;
+    candidates_.append(entry);
+  }
+}
+
+void WorkOrderBvAddServicePage::formatChooseEmployee() {
+  offered_.clear();
+  for (const ObjectItemEntity& c : candidates_) {
+    const EmployeeItemEntity* e = bvBatchEmployee(c.id);
+    if (sexId_ != 0 && (!e || !e->gender || enumIndex(*e->gender) != sexId_)) continue;
+    if (!serviceIds_.isEmpty() && e && e->bindServices) {
+      const QList<qint64> bound = e->findBindServiceIds();
+      if (!std::all_of(serviceIds_.begin(), serviceIds_.end(), [&](qint64 id) { return bound.contains(id); }))
+        continue;
+    }
+    ObjectItemEntity entry(c.id, c.item, c.description);
+    entry.entity = false;
+    offered_.append(entry);
+  }
+  tickFirst();
+}
+
+void WorkOrderBvAddServicePage::tickFirst() {
+  const qint64 n = people_ ? people_->intValue() : 0;
+  for (int i = 0; i < offered_.size(); ++i) offered_[i].entity = n > 0 && i < n;
+}
+
+void WorkOrderBvAddServicePage::updateEmployeeShow() {
+  QStringList names;
+  employeeIds_.clear();
+  for (const ObjectItemEntity& e : offered_)
+    if (e.selected()) {
+      names << e.item.value_or(QString());
+      employeeIds_ << e.id.value_or(0);
+    }
+  employeeText_ = names.join(QStringLiteral("，"));
+  refresh();
+}
+
+void WorkOrderBvAddServicePage::getPeopleItems() {
+  // The offered list as it stands: after the employee picker, only those ticked there.
+  tickFirst();
+  updateEmployeeShow();
+}
+
+void WorkOrderBvAddServicePage::getSexual() {
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  DateSearchDialog::chooseSexual(this, [self](const ObjectItemEntity& row) {
+    if (!self) return;
+    self->sexText_ = row.item.value_or(QString());
+    self->sexId_ = row.id.value_or(0);
+    self->formatChooseEmployee();
+    self->updateEmployeeShow();
+  });
+}
+
+void WorkOrderBvAddServicePage::onTapSelectService() {
+  QList<ObjectItemEntity> items;
+  for (const ServiceItemEntity& s : GlobalInfo::findStoreServiceBySort()) {
+    ObjectItemEntity e(s.id, s.item.value_or(QString()));
+    e.entity = s.id && serviceIds_.contains(*s.id);
+    items.append(e);
+  }
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  DialogSelectUtils::showStoreServiceSingleSelectBoxDialog(
+      this, items, QStringLiteral("选择服务"), [self](const QList<ObjectItemEntity>& ticked) {
+        if (!self) return;
+        QStringList names;
+        self->serviceIds_.clear();
+        for (const ObjectItemEntity& e : ticked) {
+          names << e.item.value_or(QString());
+          self->serviceIds_ << e.id.value_or(0);
+        }
+        self->serviceText_ = names.join(QStringLiteral("，"));
+        self->formatChooseEmployee();
+        self->updateEmployeeShow();
+      });
+}
+
+void WorkOrderBvAddServicePage::onMutiTapSelectServiceEmployee() {
+  formatChooseEmployee();
+  for (ObjectItemEntity& e : offered_) e.entity = e.id && employeeIds_.contains(*e.id);
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
+      this, QStringLiteral("选择技师"), offered_, [self](const QList<ObjectItemEntity>& ticked) {
+        if (!self) return;
+        self->offered_ = ticked;
+        for (ObjectItemEntity& e : self->offered_) e.entity = true;
+        self->updateEmployeeShow();
+      });
+}
+
+void WorkOrderBvAddServicePage::onTapSelectServiceCount() {
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
+    if (self && c) self->countField_->updateText(doubleEx::toStr(*c));
+  });
+}
+
+void WorkOrderBvAddServicePage::onTapSelectAssignType() {
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  DialogSelectUtils::showAssignTypeSelectDialog(
+      this,
+      [self](std::optional<AssignType> t) {
+        if (!self || !t) return;
+        self->assignType_ = t;
+        self->refresh();
+      },
+      true);
+}
+
+void WorkOrderBvAddServicePage::onTapSelectRoom() {
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  DialogSelectUtils::showRoomSelectDialog(
+      this,
+      [self](std::optional<RoomEntity> room) {
+        if (!self) return;
+        const qint64 before = self->room_ ? self->room_->id.value_or(0) : 0;
+        self->room_ = room;
+        self->roomText_ = room ? room->name.value_or(QString()) : QStringLiteral("不选择");
+        // A bed belongs to its room: another room starts without one.
+        if ((room ? room->id.value_or(0) : 0) != before) self->bed_.reset();
+        self->refresh();
+      },
+      true);
+}
+
+void WorkOrderBvAddServicePage::onTapSelectBed() {
+  QPointer<WorkOrderBvAddServicePage> self(this);
+  DialogSelectUtils::showBedSelectDialog(
+      this,
+      [self](std::optional<WorkBedEntity> bed) {
+        if (!self) return;
+        self->bed_ = bed;
+        self->refresh();
+      },
+      room_);
+}
+
+void WorkOrderBvAddServicePage::save() {
+  if (serviceIds_.isEmpty()) {
+    Toast::show(QStringLiteral("请选择服务项目"));
+    return;
+  }
+  if (employeeIds_.isEmpty()) {
+    Toast::show(QStringLiteral("请选择员工"));
+    return;
+  }
+  const double count = count_->doubleValue();
+  if (!(count > 0)) {
+    Toast::show(QStringLiteral("请选择服务次数"));
+    return;
+  }
+  if (!assignType_) {
+    Toast::show(QStringLiteral("请选择排钟方式"));
+    return;
+  }
+  QList<WorkOrderDetailEntity> rows;
+  for (qint64 sid : serviceIds_) {
+    const auto found = std::find_if(GlobalInfo::services.begin(), GlobalInfo::services.end(),
+                                    [&](const ServiceItemEntity& s) { return s.id == sid; });
+    if (found == GlobalInfo::services.end()) continue;
+    for (qint64 eid : employeeIds_) {
+      WorkOrderDetailEntity row;
+      row.id = 0;
+      row.service = *found;
+      if (const EmployeeItemEntity* e = bvBatchEmployee(eid)) row.employee = *e;
+      row.serviceCount = count;
+      row.assignType = assignType_;
+      if (rooms_ && room_) row.room = *room_;
+      if (bed_) row.bed = *bed_;
+      row.duration = static_cast<qint64>(std::trunc(double(found->duration.value_or(0)) * count));
+      rows.append(row);
+    }
+  }
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rows));
+}
+
+}  // namespace tallora
