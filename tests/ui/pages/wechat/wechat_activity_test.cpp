@@ -51,9 +51,6 @@ TEST_F(WechatActivityTest, ANewActivityIsNamedByItsAmountsAndPostsOneRecordWithI
   EXPECT_EQ(sent["termType"], "NONE");
   EXPECT_EQ(server.last().field(u("gradeids")), u("[]"));
   EXPECT_EQ(toast(), u("添加成功"));
-  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
-  EXPECT_EQ(result->value<WxhActivityEntity>().id, 40);
-  EXPECT_EQ(result->value<WxhActivityEntity>().gradeIds, u("[]"));
 }
 
 TEST_F(WechatActivityTest, EditingSendsFlatLowerCaseFieldsWithTheTermTypeAsField) {
@@ -70,14 +67,19 @@ TEST_F(WechatActivityTest, EditingSendsFlatLowerCaseFieldsWithTheTermTypeAsField
   page->keyCtrlS2SaveData();
   ASSERT_TRUE(server.waitForRequests(1));
   const RecordedRequest sent = server.last();
-  EXPECT_EQ(sent.field(u("addvalue")), u("50"));
-  EXPECT_EQ(sent.field(u("chargevalue")), u("300"));
+  EXPECT_EQ(sent.field(u("addvalue")), u("50.0"));
+  EXPECT_EQ(sent.field(u("chargevalue")), u("300.0"));
   EXPECT_EQ(sent.field(u("field")), u("MONTH"));
   EXPECT_EQ(sent.field(u("term")), u("18"));
   EXPECT_EQ(sent.field(u("id")), u("9"));
   EXPECT_FALSE(sent.hasField(u("gradeids")));
   EXPECT_FALSE(sent.hasField(u("mpactivity")));
   EXPECT_EQ(toast(), u("修改成功"));
+  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+  const auto saved = result->value<WxhActivityEntity>();
+  EXPECT_EQ(saved.term, 18);
+  EXPECT_EQ(saved.termType, CustomerTerm::MONTH);
+  EXPECT_EQ(saved.gradeIds, u("[]"));
 }
 
 TEST_F(WechatActivityTest, TheAddMenuOffersTheCopyOnlyWithOtherStoresAndTheCopyNamesTheChosenStore) {

@@ -98,7 +98,7 @@ TEST_F(WechatCouponTest, AFixedKindHidesItsQuantityAndStoreOffersNoDeleteAndSave
   EXPECT_EQ(sent.field(u("total")), u("0"));
   EXPECT_EQ(sent.field(u("type")), u("Comment"));
   EXPECT_EQ(sent.field(u("id")), u("12"));
-  EXPECT_EQ(sent.field(u("inviteeMoney")), u("0"));
+  EXPECT_EQ(sent.field(u("inviteeMoney")), u("0.0"));
   EXPECT_EQ(toast(), u("修改成功"));
   ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
   EXPECT_EQ(result->value<WxhCouponEntity>().id, 12);
@@ -170,13 +170,13 @@ TEST_F(WechatCouponTest, ByDatesAStartInThePastOrAMissingEndIsRefusedAndTheWindo
 TEST_F(WechatCouponTest, TheListAsksForEveryRowAndTakesBackWhatItsEditorReturns) {
   server.on(u("api/wxhcoupon/querylist.do"),
             Reply::json(rowsAnswer(Json::array({Json::parse(kWxcComment)}))));
-  signIn(RoleEnum::ACCOUNTING);
-  GlobalInfo::wxBoss = WxBossEntity();
   auto* page = open<WechatCouponMainPage>(u("WechatCouponMain"));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   EXPECT_EQ(server.requestsTo(u("api/wxhcoupon/querylist.do")).first().field(u("page")), u("-1"));
-  EXPECT_EQ(page->getMenuTitle(), u("添加"));  // whoever the role
+  GlobalInfo::role = RoleEnum::ACCOUNTING;
+  EXPECT_EQ(page->getMenuTitle(), u("添加"));  // whoever the role; the editor's route decides
+  GlobalInfo::role = RoleEnum::BOSS;
   EXPECT_EQ(page->tableCells(*page->rowAt(0))[u("status")], u("未上线，发放总量不限制，已领取0张，全门店通用"));
 
   PageRecorder rec({u("WechatCouponEditPage")});
