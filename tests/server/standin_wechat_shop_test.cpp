@@ -207,8 +207,8 @@ TEST_F(StandinWechatShopTest, CouponsAreTheChainsAndASaveKeepsAFixedKindAndItsQu
     EXPECT_EQ(codeOrZero(j), k.code) << k.endpoint << " " << dumpJson(j);
   }
   QMap<qint64, Json> rows;
-  for (const Json& r : store(QStringLiteral("api/wxhcoupon/querylist.do"), boss, {{"page", "-1"}})["items"])
-    rows.insert(r.value("id", qint64(0)), r);
+  const Json after = store(QStringLiteral("api/wxhcoupon/querylist.do"), boss, {{"page", "-1"}});
+  for (const Json& r : after["items"]) rows.insert(r.value("id", qint64(0)), r);
   EXPECT_EQ(rows[9952]["type"], "Comment");
   EXPECT_EQ(rows[9952]["total"], 0);
   EXPECT_EQ(rows[9950]["online"], false);
@@ -257,7 +257,7 @@ TEST_F(StandinWechatShopTest, CommentsFollowTheCriteriaAndTheirStateAndAnotherSt
   const Json all = store(QStringLiteral("api/store/querywxhreplylist.do"), boss, {{"page", "1"}});
   ASSERT_EQ(codeOrZero(all), 200) << dumpJson(all);
   EXPECT_EQ(all["items"].size(), 3u);
-  const Json low = store(QStringLiteral("api/store/querywxhreplylist.do"), boss, {{"page", "1"}, {"criteria", "prize<=80"}});
+  const Json low = store(QStringLiteral("api/store/querywxhreplylist.do"), boss, {{"page", "1"}, {"criteria", "({alias}.prize <= 80)"}});
   QList<qint64> ids;
   for (const Json& r : low["items"]) ids << r.value("id", qint64(0));
   EXPECT_EQ(ids, (QList<qint64>{9971, 9972}));
