@@ -162,3 +162,167 @@ TEST_F(StandinWechatShopTest, BookableTechniciansHiddenServicesAndCardRulesChang
     EXPECT_EQ(s.value("hideInWechat", false), id == 5 || id == 6) << id;
   }
 }
+
+TEST_F(StandinWechatShopTest, CouponsAreTheChainsAndASaveKeepsAFixedKindAndItsQuantity) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json listed = store(QStringLiteral("api/wxhcoupon/querylist.do"), boss, {{"page", "-1"}});
+  EXPECT_EQ(names(listed), (QStringList{QStringLiteral("满100减10"), QStringLiteral("充值赠券"), QStringLiteral("评价有礼")}));
+  const Fields plain{{"name", "满50减5"}, {"allStore", "false"}, {"satisfy", "50"}, {"money", "5"}, {"remark", ""},
+                     {"wxpayonly", "true"}, {"total", "10"}, {"days", "7"}, {"start", ""}, {"end", ""},
+                     {"type", "Common"}, {"chargeMoney", ""}, {"useStartTime", "1320"}, {"useEndTime", "120"},
+                     {"recharge", "2"}, {"fullStar", "true"}};
+  const Json made = store(QStringLiteral("api/wxhcoupon/create.do"), boss, plain);
+  ASSERT_EQ(codeOrZero(made), 200) << dumpJson(made);
+  const Json c = made["object"];
+  EXPECT_EQ(c["storeId"], demo::kStoreId);  // not every store: the session's
+  EXPECT_EQ(c["satisfy"], 50.0);
+  EXPECT_EQ(c["online"], false);
+  EXPECT_EQ(c["fullStar"], false);  // only a review coupon has it
+  EXPECT_EQ(c["useStartTime"], 1320);
+  EXPECT_FALSE(c.contains("start"));
+
+  const auto with = [&](Fields f, const char* name, const char* value) {
+    for (auto& p : f)
+      if (p.first == QLatin1String(name)) p.second = QString::fromUtf8(value);
+    return f;
+  };
+  const struct {
+    const char* endpoint;
+    Fields fields;
+    int code;
+  } calls[] = {
+      {"api/wxhcoupon/create.do", with(plain, "type", "Comment"), 4000},
+      {"api/wxhcoupon/create.do", with(plain, "satisfy", "0"), 4000},
+      {"api/wxhcoupon/create.do", with(plain, "total", "0"), 4000},
+      {"api/wxhcoupon/create.do", with(plain, "useEndTime", "1440"), 4000},
+      {"api/wxhcoupon/create.do", with(plain, "days", ""), 4000},  // and no dates
+      // The review coupon keeps its kind, and its quantity 0 stays.
+      {"api/wxhcoupon/update.do", with(with(with(plain, "type", "Common"), "total", "0"), "name", "评价有礼") +
+                                      Fields{{"id", "9952"}, {"inviteeMoney", "0"}, {"inviteeSatisfy", "0"}}, 200},
+      {"api/wxhcoupon/online.do", {{"id", "9950"}, {"online", "false"}}, 200},
+      {"api/wxhcoupon/online.do", {{"id", "999"}, {"online", "true"}}, 9004},
+  };
+  for (const auto& k : calls) {
+    const Json j = store(QString::fromLatin1(k.endpoint), boss, k.fields);
+    EXPECT_EQ(codeOrZero(j), k.code) << k.endpoint << " " << dumpJson(j);
+  }
+  QMap<qint64, Json> rows;
+  const Json after = store(QStringLiteral("api/wxhcoupon/querylist.do"), boss, {{"page", "-1"}});
+  for (const Json& r : after["items"]) rows.insert(r.value("id", qint64(0)), r);
+  EXPECT_EQ(rows[9952]["type"], "Comment");
+  EXPECT_EQ(rows[9952]["total"], 0);
+  EXPECT_EQ(rows[9950]["online"], false);
+  // The cashier is no user of the shop's settings.
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/wxhcoupon/create.do"), signIn(demo::kCashierLogin), plain)), 4003);
+}
+
+TEST_F(StandinWechatShopTest, ActivitiesSaveByTheirTwoShapesAndACopyReplacesThemWithTheStoresOwn) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json made = store(QStringLiteral("api/wxhactivity/create.do"), boss,
+                          {{"mpactivity", R"({"name":"充值200送50.5","addValue":50.5,"chargeValue":200,"bossId":1,)"
+                                          R"("remark":"","allGrade":true,"term":0,"termType":"NONE"})"},
+                           {"gradeids", "[]"}});
+  ASSERT_EQ(codeOrZero(made), 200) << dumpJson(made);
+  EXPECT_EQ(made["object"]["addValue"], 50.5);
+  EXPECT_EQ(made["object"]["allGrade"], true);
+  const QString id = QString::number(made["object"].value("id", qint64(0)));
+  const Json edited = store(QStringLiteral("api/wxhactivity/update.do"), boss,
+                            {{"name", "充值200送60"}, {"addvalue", "60"}, {"chargevalue", "200"}, {"remark", ""},
+                             {"allGrade", "false"}, {"gradeids", "[3]"}, {"field", "MONTH"}, {"term", "18"}, {"id", id}});
+  ASSERT_EQ(codeOrZero(edited), 200) << dumpJson(edited);
+  EXPECT_EQ(edited["object"]["termType"], "MONTH");
+  EXPECT_EQ(edited["object"]["term"], 18);
+  EXPECT_EQ(edited["object"]["gradeIds"], "[3]");
+  const struct {
+    Fields fields;
+    int code;
+  } refusals[] = {
+      {{{"name", "x"}, {"addvalue", "-1"}, {"chargevalue", "200"}, {"field", "NONE"}, {"term", "0"}, {"id", id}}, 4000},
+      {{{"name", "x"}, {"addvalue", "1"}, {"chargevalue", "200"}, {"field", "YEAR"}, {"term", "0"}, {"id", id}}, 4000},
+      {{{"name", "x"}, {"addvalue", "1"}, {"chargevalue", "200"}, {"gradeids", "[999]"}, {"id", id}}, 4000},
+  };
+  for (const auto& r : refusals)
+    EXPECT_EQ(codeOrZero(store(QStringLiteral("api/wxhactivity/update.do"), boss, r.fields)), r.code);
+
+  const Json copied = store(QStringLiteral("api/wxhactivity/copybystore.do"), boss, {{"storeid", "3"}});
+  ASSERT_EQ(codeOrZero(copied), 200) << dumpJson(copied);
+  EXPECT_EQ(names(store(QStringLiteral("api/wxhactivity/querylist.do"), boss)),
+            (QStringList{QStringLiteral("二店充值300送30"), QStringLiteral("二店充值800送120")}));
+  // A store of no chain of the caller's is refused before anything is copied.
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/wxhactivity/copybystore.do"), boss, {{"storeid", "999"}})), 4003);
+}
+
+TEST_F(StandinWechatShopTest, CommentsFollowTheCriteriaAndTheirStateAndAnotherStoresRemarksAreReadByKey) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json all = store(QStringLiteral("api/store/querywxhreplylist.do"), boss, {{"page", "1"}});
+  ASSERT_EQ(codeOrZero(all), 200) << dumpJson(all);
+  EXPECT_EQ(all["items"].size(), 3u);
+  const Json low = store(QStringLiteral("api/store/querywxhreplylist.do"), boss, {{"page", "1"}, {"criteria", "({alias}.prize <= 80)"}});
+  QList<qint64> ids;
+  for (const Json& r : low["items"]) ids << r.value("id", qint64(0));
+  EXPECT_EQ(ids, (QList<qint64>{9971, 9972}));
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/changereplystate.do"), boss, {{"id", "9970"}, {"hide", "true"}})), 200);
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/changereplystate.do"), boss, {{"id", "9970"}, {"hide", "maybe"}})), 4000);
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/changereplystate.do"), boss, {{"id", "1"}, {"hide", "true"}})), 9004);
+
+  const Json other = store(QStringLiteral("api/store/getoption.do"), boss,
+                           {{"storeid", "3"}, {"key", "account_wxh_remark_setting"}});
+  ASSERT_EQ(codeOrZero(other), 200) << dumpJson(other);
+  EXPECT_EQ(other["object"]["value"], R"(["请安排女技师","需要安静"])");
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/getoption.do"), boss, {{"key", "account_wxh_remark_setting"}})), 9004);
+}
+
+TEST_F(StandinWechatShopTest, TheRechargeAgreementIsTheChainsAndOnlyItsOwnIsChangedOrDeleted) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Fields session{{"token", boss}, {"storeid", QString::number(demo::kStoreId)}};
+  const Json listed = account(QStringLiteral("api/wx/queryuseragreementlist.do"), session);
+  ASSERT_EQ(codeOrZero(listed), 200) << dumpJson(listed);
+  ASSERT_EQ(listed["items"].size(), 1u);
+  EXPECT_EQ(listed["items"][0]["title"], "会员充值协议");
+  const Json saved = account(QStringLiteral("api/wx/addorupdateagreement.do"),
+                             session + Fields{{"id", "9990"}, {"title", "新协议"}, {"content", "不可提现"},
+                                              {"always", "true"}, {"type", "Recharge"}});
+  ASSERT_EQ(codeOrZero(saved), 200) << dumpJson(saved);
+  EXPECT_EQ(saved["object"]["always"], true);
+  const struct {
+    const char* endpoint;
+    Fields fields;
+    int code;
+  } calls[] = {
+      {"api/wx/addorupdateagreement.do", {{"id", "0"}, {"title", ""}, {"content", "x"}, {"always", "false"}, {"type", "Recharge"}}, 4001},
+      {"api/wx/addorupdateagreement.do", {{"id", "0"}, {"title", "t"}, {"content", "x"}, {"always", "false"}, {"type", "Other"}}, 4000},
+      {"api/wx/addorupdateagreement.do", {{"id", "12345"}, {"title", "t"}, {"content", "x"}, {"always", "false"}, {"type", "Recharge"}}, 9004},
+      {"api/wx/deleteuseragreement.do", {{"id", "9990"}}, 200},
+  };
+  for (const auto& k : calls)
+    EXPECT_EQ(codeOrZero(account(QString::fromLatin1(k.endpoint), session + k.fields)), k.code) << k.endpoint;
+  EXPECT_EQ(codeOrZero(account(QStringLiteral("api/wx/queryuseragreementlist.do"), session)), 9004);
+  // Without a store the caller works in, nothing is read.
+  EXPECT_EQ(codeOrZero(account(QStringLiteral("api/wx/queryuseragreementlist.do"), {{"token", boss}})), 4003);
+}
+
+TEST_F(StandinWechatShopTest, TheCarouselIsReadByItsChainAndSavedWhole) {
+  const QString boss = signIn(demo::kBossLogin);
+  const QString chain = QString::number(demo::kCloudId);
+  const Json read = store(QStringLiteral("api/mph/queryWheel.do"), boss, {{"bossid", chain}});
+  ASSERT_EQ(codeOrZero(read), 200) << dumpJson(read);
+  EXPECT_EQ(read["object"].size(), 2u);
+  const char* five = R"(["","http://a/2.png","","",""])";
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/mp/createWheel.do"), boss, {{"urls", five}})), 200);
+  EXPECT_EQ(store(QStringLiteral("api/mph/queryWheel.do"), boss, {{"bossid", chain}})["object"], Json::parse(five));
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/mp/createWheel.do"), boss, {{"urls", R"(["","","","","",""])"}})), 4000);
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/mph/queryWheel.do"), boss, {{"bossid", "999"}})), 4003);
+}
+
+TEST_F(StandinWechatShopTest, TheShareCardIsSavedAloneAndKeepsTheAccountsSwitches) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Fields session{{"token", boss}, {"storeid", QString::number(demo::kStoreId)}};
+  const Json saved = account(QStringLiteral("api/wx/setoption.do"),
+                             session + Fields{{"wxImg", ""}, {"wxTitle", "欢迎光临"}, {"wxDesc", "预约有礼"},
+                                              {"cloudid", QString::number(demo::kCloudId)}});
+  ASSERT_EQ(codeOrZero(saved), 200) << dumpJson(saved);
+  EXPECT_EQ(saved["object"]["wxTitle"], "欢迎光临");
+  EXPECT_EQ(saved["object"]["wxImg"], "");
+  EXPECT_EQ(saved["object"]["member"], true);  // untouched
+  EXPECT_EQ(codeOrZero(account(QStringLiteral("api/wx/setoption.do"), session + Fields{{"wxImg", "file:///etc/x.png"}})), 4000);
+}

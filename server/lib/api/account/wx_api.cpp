@@ -43,17 +43,32 @@ Json setOption(AccountCall& c) {
     return envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
   auto account = wxAccountOf(c, *m);
   if (!account) return envelope(code::kEmpty, QStringLiteral("该店铺未设置微信公众号"));
-  const auto member = needBool(c.form(), QStringLiteral("member"), QStringLiteral("是否允许微信创建会员"));
-  if (!member) return member.failure();
-  const auto service = needBool(c.form(), QStringLiteral("service"), QStringLiteral("是否显示服务"));
-  if (!service) return service.failure();
-  // The welcome text may be cleared; it is kept as sent.
-  const QString welcome = c.form().text(QStringLiteral("welcome")).value_or(QString());
-  if (welcome.size() > kMaxWelcome) return badRequest(QStringLiteral("微信欢迎语不能超过%1个字").arg(kMaxWelcome));
   Json record = account->json;
-  record["member"] = *member;
-  record["showService"] = *service;
-  record["welcome"] = toStd(welcome);
+  // The share card's page sends only the card; the settings page only its switches.
+  const bool card = c.form().has(QStringLiteral("wxTitle")) || c.form().has(QStringLiteral("wxDesc")) ||
+                    c.form().has(QStringLiteral("wxImg"));
+  if (!card || c.form().has(QStringLiteral("member"))) {
+    const auto member = needBool(c.form(), QStringLiteral("member"), QStringLiteral("是否允许微信创建会员"));
+    if (!member) return member.failure();
+    const auto service = needBool(c.form(), QStringLiteral("service"), QStringLiteral("是否显示服务"));
+    if (!service) return service.failure();
+    // The welcome text may be cleared; it is kept as sent.
+    const QString welcome = c.form().text(QStringLiteral("welcome")).value_or(QString());
+    if (welcome.size() > kMaxWelcome) return badRequest(QStringLiteral("微信欢迎语不能超过%1个字").arg(kMaxWelcome));
+    record["member"] = *member;
+    record["showService"] = *service;
+    record["welcome"] = toStd(welcome);
+  }
+  if (card) {
+    const QString title = c.form().text(QStringLiteral("wxTitle")).value_or(QString());
+    const QString desc = c.form().text(QStringLiteral("wxDesc")).value_or(QString());
+    const QString img = c.form().text(QStringLiteral("wxImg")).value_or(QString());
+    if (title.size() > 20 || desc.size() > 300) return badRequest(QStringLiteral("分享卡片内容过长"));
+    if (!img.isEmpty() && !img.startsWith(QLatin1String("http"))) return badRequest(QStringLiteral("图片地址无效"));
+    record["wxTitle"] = toStd(title);
+    record["wxDesc"] = toStd(desc);
+    record["wxImg"] = toStd(img);
+  }
   c.ctx.db.transaction([&] { c.ctx.records.replace(internal_module::kWxAccount, account->id, record); });
   return objectAnswer(record, QStringLiteral("保存成功"));
 }
@@ -71,11 +86,82 @@ Json queryWxQr(AccountCall& c) {
   return envelope(code::kForbidden, QStringLiteral("无权查看该店铺的微信二维码"));
 }
 
+// ---- the recharge agreement ----------------------------------------------------------------
+// The agreement members confirm at a recharge in the shop, one list per chain.
+
+const QString kAgreementModule = QStringLiteral("wxhagreement");
+
+// The caller's chain, when the caller may change the store's settings there.
+std::optional<qint64> agreementChain(AccountCall& c, Json& refusal) {
+  const auto m = wxCaller(c);
+  const auto store = m ? c.ctx.records.get(QStringLiteral("store"), m->storeId) : std::nullopt;
+  if (!m || !store) {
+    refusal = envelope(code::kForbidden, QStringLiteral("无权访问该店铺的用户协议"));
+    return std::nullopt;
+  }
+  if (!memberHolds(c.ctx, *m, AllAuth::store_options)) {
+    refusal = envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
+    return std::nullopt;
+  }
+  return store->cloudId;
+}
+
+Json listAgreements(AccountCall& c) {
+  Json refusal;
+  const auto chain = agreementChain(c, refusal);
+  if (!chain) return refusal;
+  return itemsAnswer(jsonOf(c.ctx.records.list(kAgreementModule, {RecordScope::Kind::Chain, 0, *chain})));
+}
+
+// `id` (0: a new one), `title`, `content`, `always`, `type` "Recharge".
+Json saveAgreement(AccountCall& c) {
+  Json refusal;
+  const auto chain = agreementChain(c, refusal);
+  if (!chain) return refusal;
+  const auto title = needText(c.form(), QStringLiteral("title"), QStringLiteral("协议标题"));
+  if (!title) return title.failure();
+  const auto content = needText(c.form(), QStringLiteral("content"), QStringLiteral("协议内容"));
+  if (!content) return content.failure();
+  if (title->size() > 100 || content->size() > 1000) return badRequest(QStringLiteral("协议内容过长"));
+  const auto always = needBool(c.form(), QStringLiteral("always"), QStringLiteral("是否总是提醒"));
+  if (!always) return always.failure();
+  if (c.form().text(QStringLiteral("type")).value_or(QString()) != QLatin1String("Recharge"))
+    return badRequest(QStringLiteral("协议类型无效"));
+  const qint64 id = c.form().integer(QStringLiteral("id")).value_or(0);
+  Json record{{"title", toStd(*title)}, {"content", toStd(*content)}, {"always", *always}, {"type", "Recharge"},
+              {"cloudId", *chain}, {"cdate", toStd(c.ctx.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))}};
+  if (id > 0) {
+    const auto row = c.ctx.records.get(kAgreementModule, id);
+    if (!row || row->cloudId != *chain) return envelope(code::kEmpty, QStringLiteral("用户协议不存在"));
+    record["id"] = id;
+    c.ctx.db.transaction([&] { c.ctx.records.replace(kAgreementModule, id, record); });
+    return objectAnswer(record, QStringLiteral("修改成功"));
+  }
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(kAgreementModule, 0, *chain, std::move(record)); });
+  return objectAnswer(stored, QStringLiteral("添加成功"));
+}
+
+Json deleteAgreement(AccountCall& c) {
+  Json refusal;
+  const auto chain = agreementChain(c, refusal);
+  if (!chain) return refusal;
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("协议编号"));
+  if (!id) return id.failure();
+  const auto row = c.ctx.records.get(kAgreementModule, *id);
+  if (!row || row->cloudId != *chain) return envelope(code::kEmpty, QStringLiteral("用户协议不存在"));
+  c.ctx.db.transaction([&] { c.ctx.records.markDeleted(kAgreementModule, row->id, row->json); });
+  return okEnvelope(QStringLiteral("删除成功"));
+}
+
 }  // namespace
 
 void registerWxApi(AccountRoutes& routes) {
   routes.add(QStringLiteral("wx/queryoption"), queryOption);
   routes.add(QStringLiteral("wx/setoption"), setOption);
+  routes.add(QStringLiteral("wx/queryuseragreementlist"), listAgreements);
+  routes.add(QStringLiteral("wx/addorupdateagreement"), saveAgreement);
+  routes.add(QStringLiteral("wx/deleteuseragreement"), deleteAgreement);
   // The member's binding code: the address of a picture the stand-in draws on request.
   routes.add(QStringLiteral("wx/createwxbindcustomerqrcode"), [](AccountCall& c) -> Json {
     const auto id = needInt(c.req.form, QStringLiteral("customerId"), QStringLiteral("会员编号"));

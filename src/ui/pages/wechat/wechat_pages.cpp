@@ -3,11 +3,18 @@
 #include "ui/pages/areas.h"
 
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/wechat/wechat_activity_pages.h"
+#include "ui/pages/wechat/wechat_agreement_page.h"
 #include "ui/pages/wechat/wechat_appoint_main_page.h"
+#include "ui/pages/wechat/wechat_comment_page.h"
+#include "ui/pages/wechat/wechat_coupon_pages.h"
 #include "ui/pages/wechat/wechat_grade_term_pages.h"
 #include "ui/pages/wechat/wechat_option_pages.h"
 #include "ui/pages/wechat/wechat_profile_pages.h"
+#include "ui/pages/wechat/wechat_remark_page.h"
+#include "ui/pages/wechat/wechat_share_page.h"
 #include "ui/pages/wechat/wechat_subscribe_pages.h"
+#include "ui/pages/wechat/wechat_wheel_page.h"
 
 namespace tallora {
 
@@ -34,6 +41,23 @@ void registerWechatPages(PageFactories& f) {
   f.add(QStringLiteral("WechatGradeCardTermEditPage"), [](const RouteValues& v) -> QWidget* {
     return new WechatGradeCardTermEditPage(static_cast<int>(v.integer(QStringLiteral("action"))),
                                            v.args<CustomerGradeEntity>());
+  });
+  f.add(QStringLiteral("WechatChargeActivityMainPage"),
+        [](const RouteValues&) -> QWidget* { return new WechatChargeActivityMainPage(); });
+  f.add(QStringLiteral("WechatChargeActivityEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new WechatChargeActivityEditPage(static_cast<int>(v.integer(QStringLiteral("action"))),
+                                            v.args<WxhActivityEntity>());
+  });
+  f.add(QStringLiteral("WechatCommentPage"), [](const RouteValues&) -> QWidget* { return new WechatCommentPage(); });
+  f.add(QStringLiteral("WechatReservationRemarkPage"),
+        [](const RouteValues&) -> QWidget* { return new WechatReservationRemarkPage(); });
+  f.add(QStringLiteral("WeChatChargeAgreementEditPage"),
+        [](const RouteValues&) -> QWidget* { return new WeChatChargeAgreementEditPage(); });
+  f.add(QStringLiteral("WechatMpWheelMainPage"), [](const RouteValues&) -> QWidget* { return new WechatMpWheelMainPage(); });
+  f.add(QStringLiteral("WeChatShareEditPage"), [](const RouteValues&) -> QWidget* { return new WeChatShareEditPage(); });
+  f.add(QStringLiteral("WechatCouponMainPage"), [](const RouteValues&) -> QWidget* { return new WechatCouponMainPage(); });
+  f.add(QStringLiteral("WechatCouponEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new WechatCouponEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<WxhCouponEntity>());
   });
 }
 

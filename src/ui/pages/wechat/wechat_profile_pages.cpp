@@ -13,6 +13,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/wechat/wechat_pictures.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -30,13 +31,8 @@ namespace {
 
 const QString kNoPicture = QStringLiteral("empty");
 
-bool isLocalPicture(const QString& v) { return !v.isEmpty() && !v.startsWith(QStringLiteral("http")); }
-
-// "store_<store>_<kind>_<seconds>"; the upload adds the picture's format.
-QString uploadBaseName(const char* kind) {
-  const qint64 store = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
-  return QStringLiteral("store_%1_%2_%3").arg(store).arg(QString::fromLatin1(kind)).arg(Clock::currentMs() / 1000);
-}
+using wechat_pictures::isLocal;
+using wechat_pictures::uploadBaseName;
 
 // The address to post for the picture value `value` over the stored one: a new local
 // picture is uploaded (a failed or refused upload keeps the stored address), an unchanged
@@ -44,7 +40,7 @@ QString uploadBaseName(const char* kind) {
 QCoro::Task<QString> postedPicture(QPointer<BaseInfoPageMixin> page, QString value, QString stored, const char* kind,
                                    QString none) {
   if (value.isEmpty()) co_return none;
-  if (value != stored && isLocalPicture(value) && page) {
+  if (value != stored && isLocal(value) && page) {
     auto uploading = uploadPicture(*page, value, uploadBaseName(kind));
     const QString address = co_await uploading;
     if (!address.isEmpty()) co_return address;
@@ -104,7 +100,7 @@ QString pictureAfterImagePage(const QString& value, const QVariant& result) {
     return QString();
   if (result.metaType() == QMetaType::fromType<QString>()) {
     const QString path = result.toString();
-    if (isLocalPicture(path)) return path;
+    if (isLocal(path)) return path;
   }
   return value;
 }
@@ -252,7 +248,7 @@ QCoro::Task<> WeChatStoreSettingEditPage::saveOrUpdate() {
       images[i] = QString();
       continue;
     }
-    if (s == images[i] || !isLocalPicture(s)) continue;
+    if (s == images[i] || !isLocal(s)) continue;
     auto uploading = uploadPicture(*this, s, uploadBaseName("wechatimage"));
     const QString address = co_await uploading;
     if (!self) co_return;

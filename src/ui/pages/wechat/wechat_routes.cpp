@@ -7,6 +7,7 @@
 #include "core/entity/zelra/wx_menu_entity.h"
 #include "core/entity/zelra/wx_reply_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
+#include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/routes/route_table.h"
 
 namespace tallora {
@@ -29,9 +30,9 @@ void registerWechatRoutes(RouteTable& t) {
   t.add("WechatShareSetting", "WeChatShareEditPage", {}, {}, shop);
   t.add("WechatChargeActivityMain", "WechatChargeActivityMainPage", {}, {}, shop);
   t.add("WechatChargeActivityEdit", "WechatChargeActivityEditPage", {intKey("action")},
-        namedObject("WxhActivityEntity"), shop);
+        objectArgs<WxhActivityEntity>(), shop);
   t.add("WechatCouponMain", "WechatCouponMainPage", {}, {}, shop);
-  t.add("WechatCouponEdit", "WechatCouponEditPage", {intKey("action")}, namedObject("WxhCouponEntity"), shop);
+  t.add("WechatCouponEdit", "WechatCouponEditPage", {intKey("action")}, objectArgs<WxhCouponEntity>(), shop);
   t.add("WechatPayTypeEdit", "WeChatPayTypeEditPage", {}, {}, shop);
   t.add("WechatReservationRemarkMain", "WechatReservationRemarkPage", {}, {}, shop);
   t.add("WechatCommentMain", "WechatCommentPage", {}, {}, shop);

@@ -1,0 +1,369 @@
+#include "ui/pages/wechat/wechat_activity_pages.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "core/utils/money.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+QString wxaTermWords(CustomerTerm kind, qint64 n) { return getTermDesc(kind, n, QStringLiteral("延期")); }
+Money wxaAmount(const TextEditController* c) {
+  return c ? Money::fromText(c->getText().trimmed()).value_or(Money()) : Money();
+}
+QString wxaIdsText(const QList<qint64>& ids) {
+  Json a = Json::array();
+  for (qint64 id : ids) a.push_back(id);
+  return QString::fromStdString(a.dump());
+}
+
+}  // namespace
+
+// ---- the list ----
+
+QCoro::Task<bool> WechatChargeActivityPagePresenter::copyFromStore(qint64 storeId) {
+  // The form's store id names the store to copy from; the session's is not added.
+  auto posting = pageRequest<Json>(QStringLiteral("api/wxhactivity/copybystore.do"), Json{{"storeid", storeId}});
+  const NetResult<BaseEntity<Json>> done = co_await posting;
+  co_return bool(done);
+}
+
+WechatChargeActivityMainPage::WechatChargeActivityMainPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("WechatChargeActivityMainPage"));
+}
+
+std::optional<QList<ColumnEntity>> WechatChargeActivityMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("充值金额"), QStringLiteral("chargeValue")),
+                             ColumnEntity(QStringLiteral("赠送金额"), QStringLiteral("addValue")),
+                             ColumnEntity(QStringLiteral("可用会员卡类型"), QStringLiteral("gradeName")),
+                             ColumnEntity(QStringLiteral("充值后有效期"), QStringLiteral("termDesc")),
+                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark")),
+                             ColumnEntity(QStringLiteral("创建时间"), QStringLiteral("cdate"))};
+}
+
+QWidget* WechatChargeActivityMainPage::createBuildItem(int index) {
+  const WxhActivityEntity* a = rowAt(index);
+  if (!a) return nullptr;
+  BaseListItem::Options o;
+  o.item = a;
+  o.title = a->getItem();
+  o.description = a->getDescription();
+  o.tag = QString();
+  QPointer<WechatChargeActivityMainPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (self) self->openRow(index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+void WechatChargeActivityMainPage::onTapAdd() {
+  QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("添加"))};
+  if (GlobalInfo::hasOtherStore()) rows.append(ObjectItemEntity(1, QStringLiteral("从店铺充值活动中拷贝")));
+  ListSelectWithItemOptions o;
+  o.needBack = false;
+  QPointer<WechatChargeActivityMainPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"), rows,
+      [self](const ObjectItemEntity& r) {
+        if (!self) return;
+        if (r.id.value_or(0) == 0)
+          self->BaseMainPageState::onTapAdd();
+        else
+          self->copyFromStore();
+      },
+      o);
+}
+
+void WechatChargeActivityMainPage::copyFromStore() {
+  QPointer<WechatChargeActivityMainPage> self(this);
+  NavigatorUtils::pushResult(this, QStringLiteral("StoreMain?select=true&all=false"), [self](const QVariant& r) {
+    if (!self || r.metaType() != QMetaType::fromType<Store>()) return;
+    runDetached(self->copyFrom(r.value<Store>()), "wechat activity copy");
+  });
+}
+
+QCoro::Task<> WechatChargeActivityMainPage::copyFrom(Store store) {
+  if (copying_) co_return;
+  QPointer<WechatChargeActivityMainPage> self(this);
+  auto asking = Utils::showConfirmDialogAwait(
+      this, QStringLiteral("温馨提示"),
+      QStringLiteral("充值活动内容将从") + store.shopName.value_or(QString()) +
+          QStringLiteral("店铺内的充值活动进行拷贝操作，拷贝操作会将目前微信正在使用的充值活动覆盖，这代表目前微信的充值活动会丢失，是否进行拷贝操作？"));
+  const bool yes = co_await asking;
+  auto* p = self ? self->presenterAs<WechatChargeActivityPagePresenter>() : nullptr;
+  if (!yes || !p) co_return;
+  copying_ = true;
+  auto copying = p->copyFromStore(store.id.value_or(0));
+  const bool done = co_await copying;
+  if (!self) co_return;
+  copying_ = false;
+  if (!done) co_return;  // the failure is shown; the list stays as it was
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("拷贝成功"));
+  co_await tip;
+  if (!self) co_return;
+  auto reload = self->onBaseRefresh();
+  co_await reload;
+}
+
+// ---- one activity ----
+
+WechatChargeActivityEditPage::WechatChargeActivityEditPage(int action, WxhActivityEntity activity, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(action), activity_(std::move(activity)) {
+  setObjectName(QStringLiteral("WechatChargeActivityEditPage"));
+}
+
+BasePresenter* WechatChargeActivityEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString WechatChargeActivityEditPage::title() const {
+  return pageMode == kAdd       ? QStringLiteral("添加充值活动")
+         : pageMode == kEditing ? QStringLiteral("编辑充值活动")
+                                : QStringLiteral("查看充值活动");
+}
+
+TextEditController* WechatChargeActivityEditPage::field(const char* key) const {
+  return controller(QString::fromLatin1(key));
+}
+
+void WechatChargeActivityEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  if (!item.allGrade.value_or(false)) gradeIds = StringEx::json2ListInt(item.gradeIds).value_or(QList<qint64>{});
+  gradeText = item.findGradeNameDesc();
+  termType = item.termType;
+  term = item.term.value_or(0);
+  termText = wxaTermWords(termType, term);
+  remark = item.remark.value_or(QString());
+  const auto amount = [this](const char* key, const QString& title, const std::optional<Money>& v) {
+    return new TextEditController(QString::fromLatin1(key), title,
+                                  {.keyboardType = KeyboardType::decimal, .maxLength = 10,
+                                   .text = doubleEx::toStrWithSuffix(v)},
+                                  this);
+  };
+  initControllerMap({amount("chargeValue", QStringLiteral("充值金额"), item.chargeValue),
+                     amount("addValue", QStringLiteral("赠送金额"), item.addValue),
+                     new TextEditController(QStringLiteral("name"), QStringLiteral("活动名称"),
+                                            {.maxLength = 30, .text = item.name.value_or(QString())}, this)});
+  build();
+  redraw();
+}
+
+void WechatChargeActivityEditPage::build() {
+  auto* body = new QWidget();
+  auto* col = new QVBoxLayout(body);
+  col->setContentsMargins(16, 12, 16, 12);
+  col->setSpacing(8);
+  QPointer<WechatChargeActivityEditPage> self(this);
+  const auto renames = [self](const QString&) {
+    if (self) self->proposeName();
+  };
+  const auto add = [&](QWidget* w) {
+    rows_.append(w);
+    col->addWidget(w);
+  };
+  add(new TextFieldItem(field("chargeValue"), {.onChanged = renames}));
+  add(new TextFieldItem(field("addValue"), {.onChanged = renames}));
+  add(new TextFieldItem(field("name")));
+  termRow_ = new ClickItem(QStringLiteral("会员有效期延长策略"), QString(), [self] {
+    if (self && self->pageMode != kViewing) self->chooseTerm();
+  });
+  add(termRow_);
+  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] {
+    if (!self || self->pageMode == kViewing) return;
+    NavigatorUtils::goInputTextPage(self, QStringLiteral("备注"), QStringLiteral("请填写备注"), self->remark,
+                                    [self](const QVariant& t) {
+                                      if (!self || t.metaType() != QMetaType::fromType<QString>()) return;
+                                      self->remark = t.toString();
+                                      self->redraw();
+                                    });
+  });
+  add(remarkRow_);
+  gradeRow_ = new ClickItem(QStringLiteral("可用会员卡类型(全部留空不勾选表示通用)："), QString(), [self] {
+    if (self && self->pageMode != kViewing) self->chooseGrades();
+  });
+  add(gradeRow_);
+  col->addStretch(1);
+
+  auto* scroll = new QScrollArea();
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(body);
+  bar_ = makeAppBar(title());
+  BaseScaffold::Options so;
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+}
+
+void WechatChargeActivityEditPage::redraw() {
+  if (!termRow_) return;
+  if (bar_ && bar_->titleText()) {
+    bar_->titleText()->setText(title());
+    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
+  }
+  const bool editable = pageMode != kViewing;
+  termRow_->setContent(termText);
+  gradeRow_->setContent(gradeText);
+  remarkRow_->setSubTitle(remark);
+  for (const QPointer<QWidget>& w : rows_)
+    if (w) w->setEnabled(editable);
+  for (TextEditController* c : controllers()) c->setEnabled(editable);
+}
+
+void WechatChargeActivityEditPage::proposeName() {
+  const auto text = [this](const char* key) { return doubleEx::toStrWithSuffix(std::optional<Money>(wxaAmount(field(key)))); };
+  field("name")->setText(QStringLiteral("充值") + text("chargeValue") + QStringLiteral("送") + text("addValue"));
+}
+
+void WechatChargeActivityEditPage::setTerm(CustomerTerm kind, qint64 n) {
+  termType = kind;
+  term = kind == CustomerTerm::NONE ? 0 : n;
+  termText = wxaTermWords(termType, term);
+  redraw();
+}
+
+void WechatChargeActivityEditPage::chooseTerm() {
+  QPointer<WechatChargeActivityEditPage> self(this);
+  DialogSelectUtils::showChargeActivityTermSelectDialog(this, [self](const ObjectItemEntity& row) {
+    if (!self) return;
+    const qint64 id = row.id.value_or(0);
+    if (id == 0) return self->setTerm(CustomerTerm::NONE, 0);
+    if (id <= 4) return self->setTerm(CustomerTerm::MONTH, payloadAs<qint64>(row.entity).value_or(0));
+    const bool month = id == 5;
+    Utils::showInputDialog(
+        self,
+        [self, month](const QString& text) {
+          const qint64 n = text.trimmed().toLongLong();
+          if (!self || n < 1) return;
+          self->setTerm(month ? CustomerTerm::MONTH : CustomerTerm::DAY, n);
+        },
+        month ? QStringLiteral("自定义有效月份") : QStringLiteral("自定义有效天数"),
+        {.hintText = month ? QStringLiteral("请输入有效月份") : QStringLiteral("请输入有效天数"),
+         .keyboardType = KeyboardType::number,
+         .max = month ? 3 : 5,
+         .min = 1});
+  });
+}
+
+void WechatChargeActivityEditPage::chooseGrades() {
+  QList<ObjectItemEntity> candidates;
+  for (const CustomerGradeEntity& g : GlobalInfo::findGradeBySort(true)) {
+    if (g.readonly.value_or(0) >= 1 || g.cardType == CardType::ONCE_CARD) continue;
+    candidates.append(ObjectItemEntity(g.id, g.name.value_or(QString())));
+  }
+  QList<ObjectItemEntity> chosen;
+  for (qint64 id : gradeIds)
+    for (const ObjectItemEntity& c : candidates)
+      if (c.id == id) chosen.append(c);
+  QPointer<WechatChargeActivityEditPage> self(this);
+  DialogSelectUtils::showMultipleSelectDialog(this, QStringLiteral("可用会员卡类型"), candidates, chosen,
+                                              [self](const QList<ObjectItemEntity>& picked) {
+                                                if (!self) return true;
+                                                self->gradeIds.clear();
+                                                QStringList names;
+                                                for (const ObjectItemEntity& r : picked) {
+                                                  self->gradeIds.append(r.id.value_or(0));
+                                                  names << r.item.value_or(QString());
+                                                }
+                                                self->gradeText = names.isEmpty() ? QStringLiteral("全部会员卡")
+                                                                                  : names.join(QStringLiteral("，"));
+                                                self->redraw();
+                                                return true;
+                                              });
+}
+
+std::optional<QString> WechatChargeActivityEditPage::check() const {
+  if (field("name")->getText().trimmed().isEmpty()) return QStringLiteral("充值活动名称不能为空");
+  if (field("chargeValue")->getText().trimmed().isEmpty()) return QStringLiteral("充值金额不能为空");
+  if (field("addValue")->getText().trimmed().isEmpty()) return QStringLiteral("赠送金额不能为空");
+  if (wxaAmount(field("chargeValue")) <= Money()) return QStringLiteral("充值金额必须大于0");
+  if (wxaAmount(field("addValue")) < Money()) return QStringLiteral("赠送金额必须大于等于0");
+  return std::nullopt;
+}
+
+Json WechatChargeActivityEditPage::record() const {
+  const bool adding = pageMode == kAdd;
+  Json r = Json::object();
+  r["name"] = field("name")->getText().trimmed().toStdString();
+  r[adding ? "addValue" : "addvalue"] = wxaAmount(field("addValue")).toJson();
+  r[adding ? "chargeValue" : "chargevalue"] = wxaAmount(field("chargeValue")).toJson();
+  r["bossId"] = GlobalInfo::store && GlobalInfo::store->cloudId ? Json(*GlobalInfo::store->cloudId) : Json();
+  r["remark"] = remark.toStdString();
+  r["allGrade"] = gradeIds.isEmpty();
+  if (!gradeIds.isEmpty()) r[adding ? "gradeIds" : "gradeids"] = wxaIdsText(gradeIds).toStdString();
+  if (adding) {
+    r["term"] = term;
+    r["termType"] = std::string(enumName(termType));
+  } else {
+    r["field"] = std::string(enumName(termType));
+    r["term"] = term;
+  }
+  return r;
+}
+
+void WechatChargeActivityEditPage::onSaveOrUpdate() {
+  if (pageMode == kViewing || saving_) return;
+  runDetached(saveOrUpdate(), "wechat activity save");
+}
+
+QCoro::Task<> WechatChargeActivityEditPage::saveOrUpdate() {
+  if (saving_) co_return;
+  if (const auto refused = check()) {
+    Toast::show(*refused);
+    co_return;
+  }
+  const bool adding = pageMode == kAdd;
+  const Json r = record();
+  Json form = Json::object();
+  if (adding) {
+    form["mpactivity"] = r.dump();
+    form["gradeids"] = wxaIdsText(gradeIds).toStdString();
+  } else {
+    form = r;
+    form["id"] = item.id.value_or(0);
+  }
+  QPointer<WechatChargeActivityEditPage> self(this);
+  saving_ = true;
+  auto posting = pageRequest<WxhActivityEntity>(
+      adding ? QStringLiteral("api/wxhactivity/create.do") : QStringLiteral("api/wxhactivity/update.do"), form);
+  const NetResult<BaseEntity<WxhActivityEntity>> done = co_await posting;
+  if (!self) co_return;
+  saving_ = false;
+  if (!done) co_return;
+  WxhActivityEntity saved = done.value().object.value_or(item);
+  if (!saved.id) saved.id = item.id;
+  saved.chargeValue = wxaAmount(field("chargeValue"));
+  saved.addValue = wxaAmount(field("addValue"));
+  saved.remark = remark;
+  saved.name = field("name")->getText().trimmed();
+  saved.allGrade = gradeIds.isEmpty();
+  saved.term = term;
+  saved.termType = termType;
+  saved.gradeIds = wxaIdsText(gradeIds);
+  saved.cdate = Clock::currentMs();
+  auto tip = Utils::showTipDialogAwait(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+}  // namespace tallora

@@ -1,0 +1,100 @@
+#pragma once
+
+// The WeChat shop's charge activities: the list "充值活动设置" ("WechatChargeActivityMain"),
+// which can also replace them all with copies of one store's recharge activities, and one
+// activity ("WechatChargeActivityEdit", `action` 0 add, 1 edit, 2 view).
+
+#include <QList>
+#include <QPointer>
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/zelto/store.h"
+#include "core/entity/zelto/wxh_shop_records.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/pages/base/base_update_change_state.h"
+
+namespace tallora {
+
+class ClickItem;
+class ClickMultipleItem;
+class MyAppBar;
+class TextFieldItem;
+
+class WechatChargeActivityPagePresenter
+    : public BaseListPagePresenter<ListIMvpView<WxhActivityEntity>, WxhActivityEntity> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  QString getBaseRequestUrl() override { return QStringLiteral("api/wxhactivity/querylist.do"); }
+  // The store's recharge activities replace the shop's; true once the server did it.
+  QCoro::Task<bool> copyFromStore(qint64 storeId);
+};
+
+class WechatChargeActivityMainPage : public BaseMainPageState<WxhActivityEntity> {
+  Q_OBJECT
+ public:
+  explicit WechatChargeActivityMainPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("充值活动设置"); }
+  QString getEditRoutePage() override { return QStringLiteral("WechatChargeActivityEdit"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  // "操作菜单": "添加", and with other stores "从店铺充值活动中拷贝".
+  void onTapAdd() override;
+  // The store list to choose from, the question, the copy and the reload.
+  void copyFromStore();
+  QCoro::Task<> copyFrom(Store store);
+
+ protected:
+  BasePresenter* createPresenter() override { return new WechatChargeActivityPagePresenter(); }
+
+ private:
+  bool copying_ = false;
+};
+
+class WechatChargeActivityEditPage : public BaseUpdateChangeState<WxhActivityEntity> {
+  Q_OBJECT
+ public:
+  WechatChargeActivityEditPage(int action, WxhActivityEntity activity, QWidget* parent = nullptr);
+
+  QList<qint64> gradeIds;
+  CustomerTerm termType = CustomerTerm::NONE;
+  qint64 term = 0;
+  QString termText;
+  QString gradeText;
+  QString remark;
+
+  QString title() const;
+  TextEditController* field(const char* key) const;
+  // "充值" + the charge + "送" + the gift, each field read as money (empty: 0).
+  void proposeName();
+  void setTerm(CustomerTerm kind, qint64 n);
+  std::optional<QString> check() const;
+  // The activity's fields, keyed as adding (`mpactivity`) or editing (flat) sends them.
+  Json record() const;
+  QCoro::Task<> saveOrUpdate();
+  void chooseTerm();
+  void chooseGrades();
+  void redraw();
+
+ protected:
+  BasePresenter* createPresenter() override;
+  WxhActivityEntity getItem() override { return activity_; }
+  int getPageMode() override { return action_; }
+  void onSaveOrUpdate() override;
+  QString deleteUrl() const override { return QStringLiteral("api/wxhactivity/delete.do"); }
+  void onPageModeChanged() override { redraw(); }
+  void initState() override;
+
+ private:
+  void build();
+
+  int action_ = 0;
+  WxhActivityEntity activity_;
+  bool saving_ = false;
+  QPointer<MyAppBar> bar_;
+  QPointer<ClickItem> termRow_, gradeRow_;
+  QPointer<ClickMultipleItem> remarkRow_;
+  QList<QPointer<QWidget>> rows_;
+};
+
+}  // namespace tallora

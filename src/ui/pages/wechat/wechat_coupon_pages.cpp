@@ -1,0 +1,476 @@
+#include "ui/pages/wechat/wechat_coupon_pages.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/global/global_info.h"
+#include "core/utils/clock.h"
+#include "core/utils/money.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/base_list_item.h"
+#include "ui/framework/base_page_presenter.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/utils.h"
+#include "ui/widgets/base_scaffold.h"
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/focus_text.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field_item.h"
+#include "ui/widgets/toast.h"
+
+namespace tallora {
+
+namespace {
+
+QString wxcTimeText(const std::optional<qint64>& ms) {
+  return ms ? intEx::toTime(*ms, QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+QString wxcStoreText(qint64 id) {
+  if (id == 0) return QStringLiteral("全门店通用");
+  return QStringLiteral("仅") + GlobalInfo::findStoreNameById(id) + QStringLiteral("可用");
+}
+QString wxcPayText(bool wxOnly) {
+  return wxOnly ? QStringLiteral("仅微信支付可用") : QStringLiteral("微信支付和会员余额支付可用");
+}
+QString wxcRechargeText(qint64 v) {
+  return v == 0 ? QStringLiteral("仅消费可用") : v == 1 ? QStringLiteral("仅充值可用") : QStringLiteral("消费和充值时可用");
+}
+QString wxcTimeTypeText(int t) {
+  return t == 1 ? QStringLiteral("按照可用日期限制") : QStringLiteral("按照领取后可用天数限制");
+}
+bool wxcSharedKind(CouponType t) { return t == CouponType::Share || t == CouponType::ShareActivity; }
+// An amount field's text as money; an empty or unreadable text reads as 0.
+Money wxcAmount(const TextEditController* c) {
+  return c ? Money::fromText(c->getText().trimmed()).value_or(Money()) : Money();
+}
+
+}  // namespace
+
+// ---- the list ----
+
+WechatCouponMainPage::WechatCouponMainPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("WechatCouponMainPage"));
+}
+
+std::optional<QList<ColumnEntity>> WechatCouponMainPage::findColumnEntity() {
+  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
+                             ColumnEntity(QStringLiteral("优惠券内容"), QStringLiteral("content")),
+                             ColumnEntity(QStringLiteral("类型"), QStringLiteral("type")),
+                             ColumnEntity(QStringLiteral("状态"), QStringLiteral("status")),
+                             ColumnEntity(QStringLiteral("使用范围"), QStringLiteral("recharge")),
+                             ColumnEntity(QStringLiteral("可用时间"), QStringLiteral("time")),
+                             ColumnEntity(QStringLiteral("有效期"), QStringLiteral("cdate")),
+                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
+}
+
+QWidget* WechatCouponMainPage::createBuildItem(int index) {
+  const WxhCouponEntity* c = rowAt(index);
+  if (!c) return nullptr;
+  BaseListItem::Options o;
+  o.item = c;
+  o.title = c->getItem();
+  o.description = c->getDescription();
+  o.tag = QString();
+  QPointer<WechatCouponMainPage> self(this);
+  o.onTapMenu = [self, index] {
+    if (self) self->openRow(index);
+  };
+  return new BaseListItem(std::move(o));
+}
+
+// ---- one coupon ----
+
+WechatCouponEditPage::WechatCouponEditPage(int action, WxhCouponEntity coupon, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(action), coupon_(std::move(coupon)) {
+  setObjectName(QStringLiteral("WechatCouponEditPage"));
+}
+
+BasePresenter* WechatCouponEditPage::createPresenter() { return new BasePagePresenter(); }
+
+QString WechatCouponEditPage::title() const {
+  return pageMode == kAdd       ? QStringLiteral("添加优惠券")
+         : pageMode == kEditing ? QStringLiteral("编辑优惠券")
+                                : QStringLiteral("查看优惠券");
+}
+
+TextEditController* WechatCouponEditPage::field(const char* key) const { return controller(QString::fromLatin1(key)); }
+
+QWidget* WechatCouponEditPage::row(const QString& key) const { return rows_.value(key).data(); }
+
+void WechatCouponEditPage::initState() {
+  BaseUpdateChangeState::initState();
+  type = item.type;
+  timeType = item.start || item.end ? 1 : 0;
+  storeId = item.storeId;
+  wxPayOnly = item.wxPayOnly;
+  recharge = item.recharge;
+  useStartTime = item.useStartTime;
+  useEndTime = item.useEndTime;
+  limitTime = useStartTime > 0 || useEndTime > 0;
+  startDate = item.start;
+  endDate = item.end;
+  fullStar = item.fullStar;
+  remark = item.remark.value_or(QString());
+  const auto number = [this](const char* key, const QString& title, qint64 v) {
+    return new TextEditController(QString::fromLatin1(key), title,
+                                  {.keyboardType = KeyboardType::number, .maxLength = 10, .text = QString::number(v)},
+                                  this);
+  };
+  const auto amount = [this](const char* key, const QString& title, const std::optional<Money>& v) {
+    return new TextEditController(QString::fromLatin1(key), title,
+                                  {.keyboardType = KeyboardType::decimal, .maxLength = 10,
+                                   .text = doubleEx::toStrWithSuffix(v)},
+                                  this);
+  };
+  initControllerMap({number("total", QStringLiteral("发放数量"), item.total),
+                     number("days", QStringLiteral("有效天数"), item.days),
+                     amount("chargeMoney", QStringLiteral("最低充值金额"), item.chargeMoney),
+                     new TextEditController(QStringLiteral("name"), QStringLiteral("优惠券名称"),
+                                            {.maxLength = 30, .text = item.name.value_or(QString())}, this),
+                     amount("inviteeSatisfy", QStringLiteral("邀请人满额"), item.invitee_satisfy),
+                     amount("inviteeMoney", QStringLiteral("邀请人减额"), item.invitee_money),
+                     amount("satisfy", QStringLiteral("满额"), item.satisfy),
+                     amount("money", QStringLiteral("减额"), item.money)});
+  applyTypeTitles();
+  build();
+  redraw();
+}
+
+void WechatCouponEditPage::applyTypeTitles() {
+  const bool shared = wxcSharedKind(type);
+  field("satisfy")->setTitle(shared ? QStringLiteral("受邀人满额") : QStringLiteral("满额"));
+  field("money")->setTitle(shared ? QStringLiteral("受邀人减额-为0表示不赠送") : QStringLiteral("减额"));
+}
+
+void WechatCouponEditPage::build() {
+  auto* body = new QWidget();
+  auto* col = new QVBoxLayout(body);
+  col->setContentsMargins(16, 12, 16, 12);
+  col->setSpacing(8);
+  QPointer<WechatCouponEditPage> self(this);
+  const auto add = [&](const QString& key, QWidget* w) {
+    rows_.insert(key, w);
+    col->addWidget(w);
+  };
+  const auto choice = [&](const QString& key, const QString& title, void (WechatCouponEditPage::*act)()) {
+    add(key, new ClickItem(title, QString(), [self, act] {
+          if (self && self->pageMode != kViewing) (self.data()->*act)();
+        }));
+  };
+  add(QStringLiteral("name"), new TextFieldItem(field("name")));
+  choice(QStringLiteral("type"), QStringLiteral("类型"), &WechatCouponEditPage::chooseType);
+  add(QStringLiteral("fullStar"), new CheckBoxButton(QStringLiteral("仅五星评价后赠送"), fullStar, [self](bool on) {
+        if (self) self->fullStar = on;
+      }));
+  choice(QStringLiteral("timeType"), QStringLiteral("优惠券时间限制"), &WechatCouponEditPage::chooseTimeType);
+  add(QStringLiteral("days"), new TextFieldItem(field("days")));
+  add(QStringLiteral("startDate"), new ClickItem(QStringLiteral("有效期开始时间"), QString(), [self] {
+        if (self && self->pageMode != kViewing) self->chooseDate(true);
+      }));
+  add(QStringLiteral("endDate"), new ClickItem(QStringLiteral("有效期结束时间"), QString(), [self] {
+        if (self && self->pageMode != kViewing) self->chooseDate(false);
+      }));
+  add(QStringLiteral("chargeMoney"), new TextFieldItem(field("chargeMoney")));
+  add(QStringLiteral("total"), new TextFieldItem(field("total")));
+  add(QStringLiteral("satisfy"), new TextFieldItem(field("satisfy")));
+  add(QStringLiteral("money"), new TextFieldItem(field("money")));
+  choice(QStringLiteral("storeId"), QStringLiteral("优惠适用门店"), &WechatCouponEditPage::chooseStore);
+  choice(QStringLiteral("wxPayOnly"), QStringLiteral("支付适用范围"), &WechatCouponEditPage::choosePayRange);
+  choice(QStringLiteral("recharge"), QStringLiteral("优惠券可用范围"), &WechatCouponEditPage::chooseRecharge);
+  add(QStringLiteral("limitTime"),
+      new CheckBoxButton(QStringLiteral("限制优惠券可用时间(预约时间，当结束时间小于开始时间时表示结束时间为次日)"),
+                         limitTime, [self](bool on) {
+                           if (!self) return;
+                           self->limitTime = on;
+                           self->redraw();
+                         }));
+  add(QStringLiteral("limitTimeStart"), new ClickItem(QStringLiteral("开始时间"), QString(), [self] {
+        if (self && self->pageMode != kViewing) self->chooseTime(true);
+      }));
+  add(QStringLiteral("limitTimeEnd"), new ClickItem(QStringLiteral("结束时间"), QString(), [self] {
+        if (self && self->pageMode != kViewing) self->chooseTime(false);
+      }));
+  add(QStringLiteral("remark"), new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] {
+        if (self && self->pageMode != kViewing) self->editRemark();
+      }));
+  col->addStretch(1);
+
+  auto* scroll = new QScrollArea();
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(body);
+  bar_ = makeAppBar(title());
+  BaseScaffold::Options so;
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+}
+
+void WechatCouponEditPage::redraw() {
+  if (!bar_) return;
+  if (bar_->titleText()) {
+    bar_->titleText()->setText(title());
+    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
+  }
+  const bool editable = pageMode != kViewing;
+  const bool fixed = couponTypeAutomatic(type);
+  const auto click = [this](const char* key) { return qobject_cast<ClickItem*>(row(QString::fromLatin1(key))); };
+  click("type")->setContent(enumTitle(type));
+  click("timeType")->setContent(wxcTimeTypeText(timeType));
+  click("startDate")->setContent(wxcTimeText(startDate));
+  click("endDate")->setContent(wxcTimeText(endDate));
+  click("storeId")->setContent(wxcStoreText(storeId));
+  click("wxPayOnly")->setContent(wxcPayText(wxPayOnly));
+  click("recharge")->setContent(wxcRechargeText(recharge));
+  click("limitTimeStart")->setContent(intEx::minute2time(useStartTime));
+  click("limitTimeEnd")->setContent(intEx::minute2time(useEndTime));
+  qobject_cast<ClickMultipleItem*>(row(QStringLiteral("remark")))->setSubTitle(remark);
+  qobject_cast<CheckBoxButton*>(row(QStringLiteral("fullStar")))->setValue(fullStar);
+  qobject_cast<CheckBoxButton*>(row(QStringLiteral("limitTime")))->setValue(limitTime);
+
+  row(QStringLiteral("fullStar"))->setVisible(type == CouponType::Comment);
+  row(QStringLiteral("days"))->setVisible(timeType == 0);
+  row(QStringLiteral("startDate"))->setVisible(timeType == 1);
+  row(QStringLiteral("endDate"))->setVisible(timeType == 1);
+  row(QStringLiteral("chargeMoney"))->setVisible(type == CouponType::ChargeActivity);
+  row(QStringLiteral("total"))->setVisible(!fixed);
+  row(QStringLiteral("storeId"))->setVisible(!fixed);
+  row(QStringLiteral("limitTimeStart"))->setVisible(limitTime);
+  row(QStringLiteral("limitTimeEnd"))->setVisible(limitTime);
+
+  for (auto it = rows_.cbegin(); it != rows_.cend(); ++it)
+    if (it.value()) it.value()->setEnabled(editable);
+  // The kind of a fixed coupon stays what it is.
+  row(QStringLiteral("type"))->setEnabled(editable && !couponTypeAutomatic(item.type));
+  for (TextEditController* c : controllers()) c->setEnabled(editable);
+}
+
+void WechatCouponEditPage::chooseType() {
+  if (couponTypeAutomatic(item.type)) return;
+  QList<ObjectItemEntity> rows;
+  for (CouponType t : enumValues<CouponType>()) {
+    if (couponTypeAutomatic(t)) continue;
+    ObjectItemEntity r(enumIndex(t), enumTitle(t));
+    r.entity = static_cast<qint64>(enumIndex(t));
+    rows.append(r);
+  }
+  QPointer<WechatCouponEditPage> self(this);
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠券类型"), rows, [self](std::optional<qint64> i) {
+    if (!self || !i) return;
+    for (CouponType t : enumValues<CouponType>())
+      if (static_cast<qint64>(enumIndex(t)) == *i) self->type = t;
+    self->applyTypeTitles();
+    self->redraw();
+  });
+}
+
+void WechatCouponEditPage::chooseTimeType() {
+  QList<ObjectItemEntity> rows{ObjectItemEntity(0, wxcTimeTypeText(0)), ObjectItemEntity(1, wxcTimeTypeText(1))};
+  rows[0].entity = qint64(0);
+  rows[1].entity = qint64(1);
+  QPointer<WechatCouponEditPage> self(this);
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠时间限制"), rows, [self](std::optional<qint64> v) {
+    if (!self || !v) return;
+    self->timeType = static_cast<int>(*v);
+    self->redraw();
+  });
+}
+
+void WechatCouponEditPage::chooseStore() {
+  const qint64 own = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
+  const QString name = GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
+  QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("全门店通用")),
+                               ObjectItemEntity(1, QStringLiteral("仅") + name + QStringLiteral("可用"))};
+  rows[0].entity = qint64(0);
+  rows[1].entity = own;
+  QPointer<WechatCouponEditPage> self(this);
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("适用门店"), rows, [self](std::optional<qint64> v) {
+    if (!self || !v) return;
+    self->storeId = *v;
+    self->redraw();
+  });
+}
+
+void WechatCouponEditPage::choosePayRange() {
+  QList<ObjectItemEntity> rows{ObjectItemEntity(0, wxcPayText(true)), ObjectItemEntity(1, wxcPayText(false))};
+  rows[0].entity = qint64(1);
+  rows[1].entity = qint64(0);
+  QPointer<WechatCouponEditPage> self(this);
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("支付适用范围"), rows, [self](std::optional<qint64> v) {
+    if (!self || !v) return;
+    self->wxPayOnly = *v == 1;
+    self->redraw();
+  });
+}
+
+void WechatCouponEditPage::chooseRecharge() {
+  QList<ObjectItemEntity> rows;
+  for (qint64 v : {0, 1, 2}) {
+    ObjectItemEntity r(v, wxcRechargeText(v));
+    r.entity = v;
+    rows.append(r);
+  }
+  QPointer<WechatCouponEditPage> self(this);
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠可用范围"), rows, [self](std::optional<qint64> v) {
+    if (!self || !v) return;
+    self->recharge = *v;
+    self->redraw();
+  });
+}
+
+void WechatCouponEditPage::chooseDate(bool start) {
+  const QDateTime now = Clock::now();
+  const std::optional<qint64>& current = start ? startDate : endDate;
+  DateInputOptions o;
+  o.canBeforeDate = !start && startDate ? QDateTime::fromMSecsSinceEpoch(*startDate) : now;
+  QPointer<WechatCouponEditPage> self(this);
+  Utils::showDateInputDialog(this, 4, current ? QDateTime::fromMSecsSinceEpoch(*current) : now,
+                             [self, start](const QDateTime& t) {
+                               if (!self) return;
+                               (start ? self->startDate : self->endDate) = t.toMSecsSinceEpoch();
+                               self->redraw();
+                             },
+                             o);
+}
+
+void WechatCouponEditPage::chooseTime(bool start) {
+  const qint64 v = start ? useStartTime : useEndTime;
+  QDateTime at = Clock::now();
+  if (v >= 0) at.setTime(QTime(int(v / 60) % 24, int(v % 60)));
+  QPointer<WechatCouponEditPage> self(this);
+  Utils::showTimeInputDialog(this, 1, at, [self, start](const QDateTime& t) {
+    if (!self) return;
+    (start ? self->useStartTime : self->useEndTime) = t.time().hour() * 60 + t.time().minute();
+    self->redraw();
+  });
+}
+
+void WechatCouponEditPage::editRemark() {
+  QPointer<WechatCouponEditPage> self(this);
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
+                                  [self](const QVariant& t) {
+                                    if (!self || t.metaType() != QMetaType::fromType<QString>()) return;
+                                    self->remark = t.toString();
+                                    self->redraw();
+                                  });
+}
+
+std::optional<QString> WechatCouponEditPage::check() const {
+  if (field("name")->getText().trimmed().isEmpty()) return QStringLiteral("优惠券名称不能为空");
+  if (field("satisfy")->getText().trimmed().isEmpty()) return QStringLiteral("满额不能为空");
+  if (field("money")->getText().trimmed().isEmpty()) return QStringLiteral("减额不能为空");
+  if (wxcAmount(field("satisfy")) <= Money()) return QStringLiteral("满额必须大于0");
+  if (wxcAmount(field("money")) < Money()) return QStringLiteral("减额必须大于等于0");
+  // A fixed kind has no quantity row: it keeps the quantity it was loaded with.
+  if (!couponTypeAutomatic(type) && field("total")->getText().trimmed().toLongLong() <= 0)
+    return QStringLiteral("发放数量必须大于0");
+  if (timeType == 1) {
+    const qint64 start = startDate.value_or(0), end = endDate.value_or(0);
+    if (start < Clock::currentMs()) return QStringLiteral("开始时间不能小于当前时间");
+    if (end <= start) return QStringLiteral("结束时间必须大于开始时间");
+  } else if (field("days")->getText().trimmed().toLongLong() < 1) {
+    return QStringLiteral("有效天数必须大于0");
+  }
+  return std::nullopt;
+}
+
+Json WechatCouponEditPage::form() const {
+  Json f = Json::object();
+  f["name"] = field("name")->getText().trimmed().toStdString();
+  f["allStore"] = storeId == 0;
+  f["satisfy"] = wxcAmount(field("satisfy")).toJson();
+  f["money"] = wxcAmount(field("money")).toJson();
+  f["remark"] = remark.toStdString();
+  f["wxpayonly"] = wxPayOnly;
+  f["total"] = couponTypeAutomatic(type) ? item.total : field("total")->getText().trimmed().toLongLong();
+  f["days"] = timeType == 0 ? Json(field("days")->getText().trimmed().toLongLong()) : Json();
+  f["start"] = timeType == 1 && startDate ? Json(*startDate) : Json();
+  f["end"] = timeType == 1 && endDate ? Json(*endDate) : Json();
+  f["type"] = std::string(enumName(type));
+  f["chargeMoney"] = type == CouponType::ChargeActivity ? wxcAmount(field("chargeMoney")).toJson() : Json();
+  f["useStartTime"] = limitTime ? useStartTime : 0;
+  f["useEndTime"] = limitTime ? useEndTime : 0;
+  f["recharge"] = recharge;
+  f["fullStar"] = type == CouponType::Comment && fullStar;
+  if (pageMode != kAdd) {
+    f["inviteeMoney"] = wxcAmount(field("inviteeMoney")).toJson();
+    f["inviteeSatisfy"] = wxcAmount(field("inviteeSatisfy")).toJson();
+    f["id"] = item.id.value_or(0);
+  }
+  return f;
+}
+
+void WechatCouponEditPage::onSaveOrUpdate() {
+  if (pageMode == kViewing || busy_) return;
+  runDetached(saveOrUpdate(), "wechat coupon save");
+}
+
+QCoro::Task<> WechatCouponEditPage::saveOrUpdate() {
+  if (busy_) co_return;
+  if (const auto refused = check()) {
+    Toast::show(*refused);
+    co_return;
+  }
+  QPointer<WechatCouponEditPage> self(this);
+  const bool adding = pageMode == kAdd;
+  busy_ = true;
+  auto posting = pageRequest<WxhCouponEntity>(
+      adding ? QStringLiteral("api/wxhcoupon/create.do") : QStringLiteral("api/wxhcoupon/update.do"), form());
+  const NetResult<BaseEntity<WxhCouponEntity>> done = co_await posting;
+  if (!self) co_return;
+  busy_ = false;
+  if (!done) co_return;
+  WxhCouponEntity saved = done.value().object.value_or(item);
+  auto tip = Utils::showTipDialogAwait(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+}
+
+void WechatCouponEditPage::onTapMenu() {
+  if (pageMode != kViewing) {
+    BaseUpdateChangeState::onTapMenu();
+    return;
+  }
+  QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("编辑"))};
+  if (!couponTypeAutomatic(item.type)) rows.append(ObjectItemEntity(1, QStringLiteral("删除")));
+  rows.append(item.online ? ObjectItemEntity(3, QStringLiteral("下线")) : ObjectItemEntity(2, QStringLiteral("上线")));
+  QPointer<WechatCouponEditPage> self(this);
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows, [self](const ObjectItemEntity& r) {
+    if (!self) return;
+    const qint64 id = r.id.value_or(-1);
+    if (id == 0)
+      self->_onTapEdit();
+    else if (id == 1)
+      self->onTapDeleteWithCallback(self->entityId());
+    else
+      runDetached(self->online(), "wechat coupon online");
+  });
+}
+
+QCoro::Task<> WechatCouponEditPage::online() {
+  if (busy_) co_return;
+  QPointer<WechatCouponEditPage> self(this);
+  const bool wasOnline = item.online;
+  const QString word = wasOnline ? QStringLiteral("下线") : QStringLiteral("上线");
+  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要") + word + QStringLiteral("吗？"));
+  const bool yes = co_await asking;
+  if (!yes || !self) co_return;
+  busy_ = true;
+  auto posting = pageRequest<Json>(QStringLiteral("api/wxhcoupon/online.do"),
+                                   Json{{"id", item.id.value_or(0)}, {"online", !wasOnline}});
+  const NetResult<BaseEntity<Json>> done = co_await posting;
+  if (!self) co_return;
+  busy_ = false;
+  if (!done) co_return;  // the record keeps its state
+  item.online = !wasOnline;
+  auto tip = Utils::showTipDialogAwait(this, wasOnline ? QStringLiteral("该优惠券已下线") : QStringLiteral("该优惠券已上线"));
+  co_await tip;
+  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(self->item));
+}
+
+}  // namespace tallora
