@@ -114,10 +114,11 @@ void clogTotals(BaseEntity<LogRow>& answer, bool all, int type) {
     totals.shopName = r.shopName;
   }
   if (!consumption && !recharge) return;
-  totals.consume = consumption ? QStringLiteral("总应收") + doubleEx::toMoney(due) + QStringLiteral("，总实收") +
-                                     doubleEx::toMoney(paid)
-                               : QStringLiteral("总充值") + doubleEx::toMoney(due) + QStringLiteral("，总实充") +
-                                     doubleEx::toMoney(paid) + QStringLiteral("，总赠送") + doubleEx::toMoney(gift);
+  if (consumption)
+    totals.consume = QStringLiteral("总应收") + doubleEx::toMoney(due) + QStringLiteral("，总实收") + doubleEx::toMoney(paid);
+  else
+    totals.consume = QStringLiteral("总充值") + doubleEx::toMoney(due) + QStringLiteral("，总实充") +
+                     doubleEx::toMoney(paid) + QStringLiteral("，总赠送") + doubleEx::toMoney(gift);
   totals.fee1 = due;
   totals.fee2 = paid;
   totals.fee4 = gift;
@@ -368,7 +369,7 @@ QCoro::Task<> CustomerLogPage1::printRefund(SecureLogEntity record) {
   const Money amount = Money() - record.fee4.value_or(Money());
   const qint64 now = Clock::currentMs();
   auto printing = BlePrinter::instance().printNormalReceive(
-      refundVoucher(*record.customer, amount, record.findPaymentName(), record.remark.value_or(QString()),
+      customer_info::refundVoucher(*record.customer, amount, record.findPaymentName(), record.remark.value_or(QString()),
                     record.cdate.value_or(now), now),
       true);
   co_await printing;

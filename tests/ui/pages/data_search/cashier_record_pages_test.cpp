@@ -28,7 +28,8 @@ class CashierRecordPagesTest : public PageTest {
   CashierMainPage* openDesk(const Json& items) {
     server.on(kDeskLogs, Reply::json(rowsAnswer(items)));
     auto* page = open<CashierMainPage>("/CashierMain");
-    EXPECT_TRUE(waitFor([page] { return page->provider.size() == items.size() && !page->isShowDialog(); }));
+    const qsizetype rows = qsizetype(items.size());
+    EXPECT_TRUE(waitFor([page, rows] { return page->provider.size() == rows && !page->isShowDialog(); }));
     return page;
   }
   void confirmConditions() {
@@ -52,17 +53,16 @@ TEST_F(CashierRecordPagesTest, TheDeskSearchIsTheOperatorsWithTheChosenActionAnd
   struct Case {
     const char* item;    // the condition tapped in "更多条件"
     const char* choice;  // the row chosen in its picker
-    QString term;        // what the search adds beside the operator
+    QStringList terms;   // what the search adds beside the operator
     const char* subTitle;
   };
+  const QString differ = QStringLiteral("({alias}.fee1 <> {alias}.fee2)");
+  const QString cash = QStringLiteral("({alias}.paymentId = -1)");
   const QList<Case> cases = {
-      {"收银记录", "应收实收差异", QStringLiteral("({alias}.fee1 <> {alias}.fee2)"), "我-应收实收差异-不指定"},
-      {"支付方式", "现金支付",
-       CriterionUtils::and_({QStringLiteral("({alias}.paymentId = -1)"), QStringLiteral("({alias}.fee1 <> {alias}.fee2)")}),
-       "我-应收实收差异-现金支付"},
-      {"收银记录", "全部",
-       QStringLiteral("({alias}.paymentId = -1)"), "我-全部-现金支付"},
-      {"支付方式", "不指定", QString(), "我-全部-不指定"},
+      {"收银记录", "应收实收差异", {differ}, "我-应收实收差异-不指定"},
+      {"支付方式", "现金支付", {cash, differ}, "我-应收实收差异-现金支付"},
+      {"收银记录", "全部", {cash}, "我-全部-现金支付"},
+      {"支付方式", "不指定", {}, "我-全部-不指定"},
   };
   for (const Case& c : cases) {
     const qsizetype before = server.requestsTo(kDeskLogs).size();
@@ -71,7 +71,7 @@ TEST_F(CashierRecordPagesTest, TheDeskSearchIsTheOperatorsWithTheChosenActionAnd
     chooseFromMenu(c.choice);
     confirmConditions();
     ASSERT_TRUE(waitFor([&] { return server.requestsTo(kDeskLogs).size() == before + 1; })) << c.choice;
-    EXPECT_EQ(server.requestsTo(kDeskLogs).last().field("criteria"), CriterionUtils::and_({deskToday(), me, c.term}))
+    EXPECT_EQ(server.requestsTo(kDeskLogs).last().field("criteria"), CriterionUtils::and_(QStringList{deskToday(), me} + c.terms))
         << c.choice;
     EXPECT_TRUE(waitFor([&] { return page->getSubTitle() == c.subTitle; })) << page->getSubTitle().toStdString();
   }

@@ -21,7 +21,7 @@ using namespace tallora::test;
 
 namespace {
 
-const char* kLogs = "api/query/querylist.do";
+const char* kMemberLogs = "api/query/querylist.do";
 
 QString logDay() {
   const auto r = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, "cdate", true);
@@ -66,7 +66,7 @@ class CustomerLogPagesTest : public PageTest {
   static void cacheGrades() { GlobalInfo::grades = QList<CustomerGradeEntity>{logGrade(1, 1), logGrade(5, 0)}; }
 
   CustomerLogPage1* openLog(const QString& route, const Json& items, const QString& criteria = QString()) {
-    server.on(kLogs, Reply::json(logAnswer(items)));
+    server.on(kMemberLogs, Reply::json(logAnswer(items)));
     auto* page = open<CustomerLogPage1>(route, criteria);
     EXPECT_TRUE(waitFor([page] { return page->provider.size() > 0 && !page->isShowDialog(); }));
     return page;
@@ -83,27 +83,28 @@ TEST_F(CustomerLogPagesTest, TheHubsLogIsTodaysOfTheStoresMembersAndTheActionCho
   EXPECT_EQ(page->getSearchHint(), "时间：今天");
   const QString members = QStringLiteral("({alias}.customerId > 0)");
   const QString store = QStringLiteral("({alias}.storeId = 2)");
-  const RecordedRequest first = server.requestsTo(kLogs).first();
-  EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({logDay(), members, store}));
+  const RecordedRequest first = server.requestsTo(kMemberLogs).first();
+  const QString period = CriterionUtils::and_({logDay(), members});
+  EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({period, store}));
   EXPECT_FALSE(first.hasField("customerid"));
   EXPECT_FALSE(first.hasField("total"));
 
   page->onTapAdd();
   EXPECT_FALSE(menuRows().contains("应收实收差异"));
   chooseFromMenu("会员充值");
-  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kLogs).size() == 2; }));
-  EXPECT_EQ(server.requestsTo(kLogs).last().field("criteria"),
-            CriterionUtils::and_({logDay(), members, QStringLiteral("({alias}.action = 5)"), store}));
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kMemberLogs).size() == 2; }));
+  const QString recharges =
+      CriterionUtils::and_({CriterionUtils::and_({period, QStringLiteral("({alias}.action = 5)")}), store});
+  EXPECT_EQ(server.requestsTo(kMemberLogs).last().field("criteria"), recharges);
   EXPECT_TRUE(waitFor([&] { return page->getSubTitle() == "会员充值"; }));
 
   // A refused search keeps the rows' search: "全部" is asked again from the kept criteria.
-  server.on(kLogs, Reply::json(failAnswer(500, "服务器忙")));
+  server.on(kMemberLogs, Reply::json(failAnswer(500, "服务器忙")));
   page->onTapAdd();
   chooseFromMenu("全部");
   EXPECT_EQ(toast(), "服务器忙");
-  EXPECT_EQ(server.requestsTo(kLogs).last().field("criteria"), CriterionUtils::and_({logDay(), members, store}));
-  EXPECT_EQ(page->queryPresenter()->criteria,
-            CriterionUtils::and_({logDay(), members, QStringLiteral("({alias}.action = 5)"), store}));
+  EXPECT_EQ(server.requestsTo(kMemberLogs).last().field("criteria"), CriterionUtils::and_({period, store}));
+  EXPECT_EQ(page->queryPresenter()->criteria, recharges);
 }
 
 TEST_F(CustomerLogPagesTest, TheStoresLogNeedsItsRightAMembersListDoesNot) {
@@ -120,7 +121,7 @@ TEST_F(CustomerLogPagesTest, TheStoresLogNeedsItsRightAMembersListDoesNot) {
 TEST_F(CustomerLogPagesTest, AMembersRechargesAskWithTheOpenersCriteriaAndStartWithTheirTotals) {
   const QString opener = QStringLiteral("(({alias}.customerId = 5) and ({alias}.action = 5))");
   auto* page = openLog("/CustomerLog?all=true&type=1&customerid=5", memberRecharges(true), opener);
-  const RecordedRequest first = server.requestsTo(kLogs).first();
+  const RecordedRequest first = server.requestsTo(kMemberLogs).first();
   EXPECT_EQ(first.field("customerid"), "5");
   EXPECT_EQ(first.field("total"), "1");
   EXPECT_EQ(first.field("nvm"), "1");
@@ -207,10 +208,11 @@ TEST_F(CustomerLogPagesTest, PrintAllPrintsTheConsumptionsOneAfterTheOtherSkippi
   server.onNext("api/consume/query.do", Reply::json(okAnswer(bill)));
   page->onTapAdd();
   EXPECT_EQ(confirm(true), "确定要打印全部票据吗？");
-  ASSERT_TRUE(waitFor([&] { return spooler.jobs.size() == 1; }));
+  ASSERT_TRUE(waitFor([&] { return spooler.jobs.size() == 1 && !page->isShowDialog(); }));
   for (int asked = 2; asked <= 3; ++asked) {
-    time.advance(2000);
+    time.advance(2000);  // the pause after each record
     ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/consume/query.do").size() == asked; })) << asked;
+    ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); })) << asked;
   }
   ASSERT_TRUE(waitFor([&] { return spooler.jobs.size() == 2; }));
   EXPECT_EQ(toast(), "");  // the bill not found is skipped silently

@@ -35,7 +35,13 @@ CustomerGradeEntity moneyGrade(qint64 id, qint64 readonly) {
   return g;
 }
 
-class MemberMoneyPagesTest : public PageTest {};
+class MemberMoneyPagesTest : public PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    GlobalInfo::wxBoss = WxBossEntity();  // the shop's tiles need the store's WeChat account
+  }
+};
 
 }  // namespace
 
@@ -82,23 +88,23 @@ TEST_F(MemberMoneyPagesTest, WechatConsumptionsAskTheirTotalFirstAndShowItOnTheF
                                              1, true)));
   server.onNext(kPays, Reply::json(pagedRows(Json::array({Json{{"id", 2}, {"payMoney", 100}}}), 2, false)));
   auto* page = open<WXHRechargePage>("/WxhConsume");
-  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 2 && !page->isShowDialog(); }));
+  // The short first page offers more: the list asks for page 2 itself, the total first again.
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 3 && !page->isShowDialog(); }));
   EXPECT_EQ(page->getTitle(), "会员微信消费记录");
   EXPECT_EQ(page->columns.at(2).name, "消费消费");
+  ASSERT_EQ(server.requestsTo(kPaySums).size(), 2);
   EXPECT_EQ(server.requestsTo(kPaySums).first().field("criteria"), moneyDay());
   const RecordedRequest list = server.requestsTo(kPays).first();
   EXPECT_EQ(list.field("style"), "Order");
   EXPECT_EQ(list.field("criteria"), moneyDay());
+  EXPECT_EQ(server.requestsTo(kPays).last().field("page"), "2");
   const WxhOrderPayEntity* totals = page->rowAt(0);
   EXPECT_EQ(totals->item, "会员消费总额128.50元");
   EXPECT_EQ(totals->customerName, "总计");
   EXPECT_EQ(totals->payMoney, Money::fromText("128.5"));
-
-  page->queryPresenter()->requestData(2);
-  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 3; }));
-  EXPECT_EQ(server.requestsTo(kPaySums).size(), 2);
+  // Page 2 adds its rows and no second total.
+  EXPECT_EQ(page->rowAt(1)->id, 1);
   EXPECT_EQ(page->rowAt(2)->id, 2);
-  EXPECT_TRUE(page->rowAt(1)->id.has_value());
 
   // A refused total is a failed search: no rows asked, the period and its label kept.
   server.on(kPaySums, Reply::json(failAnswer(500, "服务器忙")));
