@@ -574,6 +574,17 @@ Json querySales(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
+// One goods sale of the store (`id`), as the log of the member's purchase leads to it.
+Json querySale(Call& c) {
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("销售记录"));
+  if (!id) return id.failure();
+  const auto sale = ownRecord(c, QStringLiteral("expense"), *id);
+  if (!sale) return sale.failure();
+  Json j = sale->json;
+  j["id"] = sale->id;
+  return objectAnswer(std::move(j));
+}
+
 // The goods-sale commissions of the store's sales within [start, end) (epoch milliseconds),
 // one row per seller: pieces sold and commission, oldest seller first as the lines came.
 Json sellerGroups(Call& c) {
@@ -687,6 +698,7 @@ void registerConsumeApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("consume/tempconsume"), quickCheckout, {.page = Functions::TempConsumeAdd});
   // The goods sales, newest first as the client asks; a read.
   routes.add(QStringLiteral("expense/queryselllist"), querySales, kAnyMember);
+  routes.add(QStringLiteral("expense/querysell"), querySale, kAnyMember);
   // The data searches' reads of the bills.
   routes.add(QStringLiteral("excel/queryconsumedetaillog"), consumeDetailLines, kAnyMember);
   routes.add(QStringLiteral("consume/querylistbyemployee"), employeeBills, kAnyMember);

@@ -267,18 +267,29 @@ static const EnumFields& accountLogEnums() {
   return enums;
 }
 
-// The store's member account log under the list's criteria, of the card type `gradeId` when
-// given. With `total` 1 a first page (1, or -1 for all) begins with the totals row (id 0): the
-// rows' action and their amounts, gifts and debts summed over every entry found. Asked with
-// `xls`, the rows become the workbook.
+// The store's member account log under the list's criteria, of the card type `gradeId` and
+// of the member `customerid` when given. With `nvm` 1 each entry names its member as the
+// member list holds it now (an entry keeps the member as booked otherwise). With `total` 1 a
+// first page (1, or -1 for all) begins with the totals row (id 0): the rows' action and their
+// amounts, gifts and debts summed over every entry found. Asked with `xls`, the rows become
+// the workbook.
 static Json accountLogs(Call& c) {
   if (asksDeleted(c)) return deletedRecords(c);  // the maintenance page's deleted entries
   const qint64 grade = c.form().integer(QStringLiteral("gradeId")).value_or(0);
+  const auto member = intOr(c.form(), QStringLiteral("customerid"), 0, QStringLiteral("会员"));
+  if (!member) return member.failure();
+  const auto current = intOr(c.form(), QStringLiteral("nvm"), 0, QStringLiteral("nvm"), 0, 1);
+  if (!current) return current.failure();
   QList<Json> rows;
   for (auto& log : c.ctx.records.list(QStringLiteral("query"), storeScope(c))) {
-    if (grade > 0 && jsonInt(log.json, "gradeId") != grade &&
-        jsonInt(log.json.value("customer", Json::object()).value("grade", Json::object()), "id") != grade)
+    const Json booked = log.json.value("customer", Json::object());
+    const qint64 memberId = jsonInt(log.json, "customerId", jsonInt(booked, "id"));
+    if (grade > 0 && jsonInt(log.json, "gradeId") != grade && jsonInt(booked.value("grade", Json::object()), "id") != grade)
       continue;
+    if (*member > 0 && memberId != *member) continue;
+    if (*current == 1 && memberId > 0 && booked.is_object() && !booked.empty())
+      if (const auto now = c.ctx.records.get(QStringLiteral("customer"), memberId); now && now->cloudId == c.cloudId)
+        log.json["customer"] = now->json;
     rows.append(std::move(log.json));
   }
   Json answer = listAnswer(c, rows, &accountLogEnums());

@@ -1,13 +1,16 @@
 #include "lib/api/wechat_shop_api.h"
 
 #include <QSet>
+#include <algorithm>
 #include <functional>
 
 #include "core/enums/zelto.h"
 #include "lib/amounts.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/rights.h"
 #include "lib/api/routes.h"
+#include "lib/criteria.h"
 
 namespace tallora::standin {
 
@@ -435,6 +438,53 @@ Json createWheel(Call& c) {
   return okEnvelope(QStringLiteral("保存成功"));
 }
 
+// The members' payments in the shop: recharges ("Activity") and consumption ("Order"), each
+// kind read with its own right.
+const QString kShopPayOrders = QStringLiteral("wxhpayorder");
+const QString kShopRecharges = QStringLiteral("Activity");
+const QString kShopConsumption = QStringLiteral("Order");
+
+bool shopMayRead(Call& c, const QString& style) {
+  return memberHolds(c.ctx, c.member, style == kShopRecharges ? AllAuth::q_w_r : AllAuth::q_w_c);
+}
+
+// The store's payments of one kind (`style`) under the list's criteria, newest first.
+Json shopPayOrders(Call& c) {
+  const auto style = needText(c.form(), QStringLiteral("style"), QStringLiteral("支付类型"));
+  if (!style) return style.failure();
+  if (*style != kShopRecharges && *style != kShopConsumption) return badRequest(QStringLiteral("支付类型无效"));
+  if (!shopMayRead(c, *style)) return failure(code::kForbidden, QStringLiteral("无此权限"));
+  QList<Json> rows;
+  for (const StoredRecord& r : visibleRows(c, kShopPayOrders))
+    if (jsonText(r.json, "style") == *style) {
+      Json j = r.json;
+      j["id"] = r.id;
+      rows.append(std::move(j));
+    }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const Json& a, const Json& b) { return jsonInt(a, "cdate") > jsonInt(b, "cdate"); });
+  return listAnswer(c, std::move(rows));
+}
+
+// What the payments under the criteria come to, per kind the caller may read, as text of two
+// decimals: {"Activity": "…", "Order": "…"}.
+Json shopPaySums(Call& c) {
+  QString error;
+  const auto criteria = Criteria::parse(c.form().text(QStringLiteral("criteria")).value_or(QString()), &error);
+  if (!criteria) return badRequest(QStringLiteral("查询条件格式错误：") + error);
+  if (!shopMayRead(c, kShopRecharges) && !shopMayRead(c, kShopConsumption))
+    return failure(code::kForbidden, QStringLiteral("无此权限"));
+  QMap<QString, qint64> fen{{kShopRecharges, 0}, {kShopConsumption, 0}};
+  for (const StoredRecord& r : visibleRows(c, kShopPayOrders)) {
+    const QString style = jsonText(r.json, "style");
+    if (fen.contains(style) && criteria->matches(r.json)) fen[style] += storedFen(r.json, "payMoney");
+  }
+  Json sums = Json::object();
+  for (auto it = fen.cbegin(); it != fen.cend(); ++it)
+    if (shopMayRead(c, it.key())) sums[it.key().toStdString()] = QString::number(yuanOf(it.value()), 'f', 2).toStdString();
+  return objectAnswer(std::move(sums));
+}
+
 }  // namespace
 
 void registerWechatShopApi(StoreRoutes& routes) {
@@ -459,6 +509,9 @@ void registerWechatShopApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("store/getoption"), getStoreOption, shop);
   routes.add(QStringLiteral("mph/queryWheel"), queryWheel, shop);
   routes.add(QStringLiteral("mp/createWheel"), createWheel, shop);
+  // Each kind of payment with its right (checked in the handlers).
+  routes.add(QStringLiteral("wxhpayorder/querylist"), shopPayOrders, kAnyMember);
+  routes.add(QStringLiteral("wxhpayorder/summoney"), shopPaySums, kAnyMember);
 }
 
 }  // namespace tallora::standin

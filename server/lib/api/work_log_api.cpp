@@ -166,6 +166,18 @@ const EnumFields& workLogNoEnums() {
   return enums;
 }
 
+// The cash records: the till's records page ("交班相关记录", which sends `nvm`) reads its
+// store's; the boss's business money reads her stores' (a take is booked in the holder's
+// store).
+Json workLogCashRows(Call& c) {
+  const bool till = c.form().text(QStringLiteral("nvm")).has_value();
+  if (till && pageAllowed(c.ctx, c.member, Functions::ExchangeCashier))
+    return workLogRows(c, kWorkLogCash, workLogCashEnums());
+  if (!till && pageAllowed(c.ctx, c.member, Functions::businessSearch))
+    return workLogRows(c, kWorkLogCash, workLogCashEnums(), true);
+  return failure(code::kForbidden, QStringLiteral("无此权限"));
+}
+
 // The boss takes `money` of the business money `employeeid` holds (a cashier, a manager, any
 // staff of a store of hers but employees and bosses), confirmed by her account's password
 // (its digest). The take is booked as TAKEBY in the cash records.
@@ -226,9 +238,9 @@ void registerWorkLogApi(StoreRoutes& routes) {
   // The boss's, over her stores: a take is booked in the holder's store and listed for her
   // over the chain (the client asks that list after a take whose answer was lost).
   routes.add(QStringLiteral("cashier/takeby"), workLogTakeBy, {.page = Functions::businessSearch});
-  routes.add(QStringLiteral("cashier/querycashierlist"),
-             [](Call& c) { return workLogRows(c, kWorkLogCash, workLogCashEnums(), true); },
-             {.page = Functions::businessSearch});
+  // Two readers (checked in the handler): the till's records page, and the boss's business
+  // money over her stores.
+  routes.add(QStringLiteral("cashier/querycashierlist"), workLogCashRows, kAnyMember);
 }
 
 }  // namespace tallora::standin

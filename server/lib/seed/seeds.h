@@ -39,6 +39,7 @@ void seedWechat(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
 void seedWorkLogs(DemoSeed& seed);        // after the employees
+void seedMemberLogs(DemoSeed& seed);      // after the members
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
 
 // The order they run in: a seed may use what an earlier one added (members name their
@@ -78,6 +79,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedServiceDesk,
     seedPartners,
     seedWorkLogs,
+    seedMemberLogs,
     seedDeletedRecords,
 };
 

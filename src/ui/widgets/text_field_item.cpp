@@ -72,6 +72,9 @@ QLabel* rowLabel(QWidget* parent, Qt::Alignment align) {
 TextFieldItem::TextFieldItem(TextEditController* controller, Options options, QWidget* parent)
     : QWidget(parent), controller_(controller), options_(std::move(options)) {
   numericAtStart_ = controller_ && StringEx::isNumber(controller_->getText());
+  // The first child, so the first to go: the field's focus-out while the row is taken down
+  // (a closing list dialog whose search field had the focus) reaches the row no more.
+  (new QObject(this))->setObjectName(QStringLiteral("textFieldItemFocusGuard"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(8, 4, 8, 4);
   auto* box = new RowBox(this);
@@ -146,7 +149,9 @@ void TextFieldItem::buildEditable() {
   connect(field_, &TextField::submitted, this, [this](const QString& t) {
     if (options_.onSearch) options_.onSearch(t);
   });
-  connect(field_, &TextField::focusChanged, this, &TextFieldItem::onFocusChanged);
+  connect(field_, &TextField::focusChanged,
+          findChild<QObject*>(QStringLiteral("textFieldItemFocusGuard"), Qt::FindDirectChildrenOnly),
+          [this](bool focused) { onFocusChanged(focused); });
 
   if (FocusNode* node = controller_->focusNode()) node->attach(field_->editor());
   field_->setHint(controller_->isSecret() ? QString() : controller_->hintText());

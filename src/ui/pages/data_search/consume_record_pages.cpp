@@ -11,6 +11,7 @@
 #include "ui/framework/export_footer.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/data_search/data_search_parts.h"
+#include "ui/pages/data_search/print_all.h"
 #include "ui/pages/data_search/record_reprints.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -311,49 +312,20 @@ void ConsumeRecordPage::exportBills() {
 }
 
 QCoro::Task<> ConsumeRecordPage::printAll() {
-  // A second "打印全部" while the receipts print is ignored.
-  if (printing_) co_return;
   QList<ConsumeEntity> bills;
   if (provider.items)
     for (qsizetype i = 0; i < provider.items->size(); ++i)
       if (const ConsumeEntity* b = rowAt(int(i)); b && !isTotalsRow(*b)) bills.append(*b);
-  if (bills.isEmpty()) {
-    Toast::show(QStringLiteral("没有可打印的记录"));
-    co_return;
-  }
-  printing_ = true;
-  QPointer<ConsumeRecordPage> self(this);
-  auto checking = BlePrinter::instance().printCheck();
-  const bool canPrint = co_await checking;
-  if (!self) co_return;
-  if (!canPrint) {
-    printing_ = false;
-    co_return;
-  }
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要打印全部票据吗？"));
-  const bool yes = co_await asking;
-  if (!self) co_return;
-  if (!yes) {
-    printing_ = false;
-    co_return;
-  }
-  int n = 0;
-  for (const ConsumeEntity& bill : bills) {
-    showProgressTips(QStringLiteral("正在打印第%1条记录").arg(++n));
-    PrintReceiveOptions options;
-    options.direct = true;
-    options.printAll = true;
-    auto [kind, map] = ConsumeRecordPageState::printData(bill, &options.onceCardDesc);
-    auto printing = BlePrinter::instance().printReceive(kind, map, options);
-    co_await printing;
-    if (!self) co_return;
-    closeProgress();
-    // The page's closing stops the batch.
-    auto pausing = delay(2000);
-    co_await pausing;
-    if (!self || !mounted()) co_return;
-  }
-  printing_ = false;
+  auto printing = printRecordsOneByOne<ConsumeRecordPage, ConsumeEntity>(
+      this, &ConsumeRecordPage::printing_, bills, [](ConsumeEntity bill) -> QCoro::Task<> {
+        PrintReceiveOptions options;
+        options.direct = true;
+        options.printAll = true;
+        auto [kind, map] = ConsumeRecordPageState::printData(bill, &options.onceCardDesc);
+        auto receipt = BlePrinter::instance().printReceive(kind, map, options);
+        co_await receipt;
+      });
+  co_await printing;
 }
 
 // ---- 快速结账记录 ----

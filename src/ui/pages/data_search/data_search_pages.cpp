@@ -6,10 +6,13 @@
 #include "ui/pages/data_search/balance_record_pages.h"
 #include "ui/pages/data_search/business_search_pages.h"
 #include "ui/pages/data_search/card_log_pages.h"
+#include "ui/pages/data_search/cashier_record_pages.h"
 #include "ui/pages/data_search/consume_record_pages.h"
+#include "ui/pages/data_search/customer_log_pages.h"
 #include "ui/pages/data_search/employee_service_pages.h"
 #include "ui/pages/data_search/goods_sale_pages.h"
 #include "ui/pages/data_search/jump_consume_page.h"
+#include "ui/pages/data_search/member_money_pages.h"
 #include "ui/pages/data_search/payroll_record_searches.h"
 #include "ui/pages/data_search/recharge_commission_pages.h"
 #include "ui/pages/data_search/recharge_edit_page.h"
@@ -104,6 +107,21 @@ void registerDataSearchPages(PageFactories& f) {
   });
   f.add(QStringLiteral("JumpShopConsumePage"),
         [](const RouteValues& v) -> QWidget* { return new JumpShopConsumePage(int(v.integer(QStringLiteral("type")))); });
+  // The member logs, transfers and WeChat payments, the desk's records.
+  f.add(QStringLiteral("CustomerLogPage1"), [](const RouteValues& v) -> QWidget* {
+    return new CustomerLogPage1(v.flag(QStringLiteral("all")), int(v.integer(QStringLiteral("type"))),
+                                v.integer(QStringLiteral("customerid")), v.args<QString>());
+  });
+  f.add(QStringLiteral("CustomerLogLookPage"),
+        [](const RouteValues& v) -> QWidget* { return new CustomerLogLookPage(v.args<SecureLogEntity>()); });
+  f.add(QStringLiteral("TranslateMoneyPage"), [](const RouteValues&) -> QWidget* { return new TranslateMoneyPage(); });
+  f.add(QStringLiteral("WXHRechargePage"),
+        [](const RouteValues& v) -> QWidget* { return new WXHRechargePage(v.text(QStringLiteral("kind"))); });
+  f.add(QStringLiteral("CashierMainPage"), [](const RouteValues&) -> QWidget* { return new CashierMainPage(); });
+  f.add(QStringLiteral("CashierTypePage"),
+        [](const RouteValues& v) -> QWidget* { return new CashierTypePage(v.args<ObjectItemEntity>()); });
+  f.add(QStringLiteral("CashierExchangeRecordPage"),
+        [](const RouteValues&) -> QWidget* { return new CashierExchangeRecordPage(); });
   f.add(QStringLiteral("BvSaleRecordPage"), [](const RouteValues& v) -> QWidget* {
     return new BvSaleRecordPage(v.integer(QStringLiteral("employeeId")), v.args<DateEntity>());
   });

@@ -55,6 +55,13 @@ void rechargeReferCommission(const RouteContext& c, RouteValues& v) {
   v.set(QStringLiteral("commission"), QVariant::fromValue(commission));
 }
 
+// The stores' log (no member) is the tile's, with its right; a member's page opens it for
+// that member.
+void customerLogRight(const RouteContext& c, RouteValues& v) {
+  static const RouteAdjust tile = onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::el_vl); });
+  if (!v.flag(QStringLiteral("all"))) tile(c, v);
+}
+
 }  // namespace
 
 void registerDataSearchRoutes(RouteTable& t) {
@@ -83,7 +90,8 @@ void registerDataSearchRoutes(RouteTable& t) {
   t.add("/ChangeCard", "ExchangeCardPage", {}, {}, needsRight(AllAuth::el_tc));
   t.add("/ConsumeDetail", "ConsumeDetailPage");
   t.add("/finishedServices", "FinishedWorkOrderPage");
-  t.add("/CustomerLog", "CustomerLogPage1", {boolKey("all"), intKey("type"), intKey("customerid")}, textArgs());
+  t.add("/CustomerLog", "CustomerLogPage1", {boolKey("all"), intKey("type"), intKey("customerid")}, textArgs(),
+        customerLogRight);
   t.add("/CustomerLogDetail", "CustomerLogLookPage", {}, objectArgs<SecureLogEntity>());
   t.add("/JumpConsume", "JumpShopConsumePage", {fixedValue("type", 0)}, {}, partnerBillsRoute(AllAuth::e_fs));
   t.add("/OtherJumpConsume", "JumpShopConsumePage", {fixedValue("type", 1)}, {}, partnerBillsRoute(AllAuth::e_fm));

@@ -96,7 +96,7 @@ QCoro::Task<> ConsumeRecordPageState::requestDataById(qint64 id, std::function<v
   co_await printing;
 }
 
-QCoro::Task<> CustomerRechargePageState::beginPrint(SecureLogEntity record) {
+QCoro::Task<> CustomerRechargePageState::beginPrint(SecureLogEntity record, bool printAll) {
   const CustomerEntity* c = record.customer ? &*record.customer : nullptr;
   Json map = {
       {"date", receiptDate(record.cdate).toStdString()},
@@ -111,6 +111,7 @@ QCoro::Task<> CustomerRechargePageState::beginPrint(SecureLogEntity record) {
   };
   PrintReceiveOptions options;
   options.direct = true;
+  options.printAll = printAll;
   if (record.fee8 && !record.fee8->isEmpty())
     options.onceCardDesc = record.wxhDiaplayName.value_or(QString()) + QStringLiteral("，剩余：") + *record.fee8;
   auto printing = BlePrinter::instance().printReceive(QStringLiteral("recharge"), map, options);

@@ -28,7 +28,8 @@ class ConsumeRecordPageState {
 
 class CustomerRechargePageState {
  public:
-  static QCoro::Task<> beginPrint(SecureLogEntity record);
+  // `printAll`: one receipt of a "打印全部" run.
+  static QCoro::Task<> beginPrint(SecureLogEntity record, bool printAll = false);
   // Posts "api/query/query.do" {"id"}; the record goes to `callback`, or is reprinted.
   static QCoro::Task<> requestDateById(qint64 id, std::function<void(const SecureLogEntity&)> callback = {});
 };

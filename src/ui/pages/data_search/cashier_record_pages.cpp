@@ -1,0 +1,367 @@
+#include "ui/pages/data_search/cashier_record_pages.h"
+
+#include <QPointer>
+
+#include "core/entity/zelto/consume_entity.h"
+#include "core/global/global_info.h"
+#include "core/utils/criteria_utils.h"
+#include "core/utils/when_called.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+
+namespace {
+
+using DeskRow = SecureLogEntity;
+using DeskList = QueryListPage<DeskRow>;
+using TillRow = CashierLogEntity;
+
+QString deskText(const Json& f, const char* key) {
+  const Json v = f.value(key, Json(""));
+  return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+}
+qint64 deskInt(const Json& f, const char* key, qint64 otherwise) {
+  const Json v = f.value(key, Json(otherwise));
+  return v.is_number_integer() ? v.get<qint64>() : otherwise;
+}
+// The chosen period's criteria, else the one the list started with (today).
+QString deskDay(const std::optional<QString>& period, const Json& f) {
+  const QString chosen = deskText(f, "cdate");
+  return chosen.isEmpty() ? period.value_or(QString()) : chosen;
+}
+
+ObjectItemEntity deskSearchRow(qint64 id, const char* label, const char* start, std::any value) {
+  ObjectItemEntity r(id, QString::fromUtf8(label), QString::fromUtf8(start));
+  r.entity = std::move(value);
+  return r;
+}
+
+qint64 deskValue(const SearchMap& map, const char* key, qint64 otherwise) {
+  const ObjectItemEntity* r = map.find(QString::fromLatin1(key));
+  const auto* v = r ? std::any_cast<qint64>(&r->entity) : nullptr;
+  return v ? *v : otherwise;
+}
+QString deskPeriodOf(const SearchMap& map) {
+  const ObjectItemEntity* r = map.find(QStringLiteral("cdate"));
+  const auto* v = r ? std::any_cast<QString>(&r->entity) : nullptr;
+  return v ? *v : QString();
+}
+QString deskDescription(const SearchMap& map, const char* key) {
+  const ObjectItemEntity* r = map.find(QString::fromLatin1(key));
+  return r ? r->description.value_or(QString()) : QString();
+}
+
+CashierMainPage& deskPage(DeskList& p) { return static_cast<CashierMainPage&>(p); }
+
+QueryList<DeskRow> deskDeclaration() {
+  QueryList<DeskRow> d;
+  d.title = QStringLiteral("收银记录查询");
+  d.url = QStringLiteral("api/query/querylist.do");
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.period = QueryPeriod{};
+  d.filters = Json{{"cdate", ""}, {"operator", CashierMainPage::signedInOperator()}, {"cashier_type", -2}, {"pay_type", 0}};
+  // The operator always; the payment unless any; -1 the records whose receivable and
+  // received amounts differ, -2 every action.
+  d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    QStringList terms{deskDay(period, f), CriterionUtils::eq(QStringLiteral("operatorId"), deskInt(f, "operator", 0))};
+    if (const qint64 pay = deskInt(f, "pay_type", 0); pay != 0)
+      terms << CriterionUtils::eq(QStringLiteral("paymentId"), pay);
+    const qint64 action = deskInt(f, "cashier_type", -2);
+    if (action == -1)
+      terms << QStringLiteral("({alias}.fee1 <> {alias}.fee2)");
+    else if (action != -2)
+      terms << CriterionUtils::eq(QStringLiteral("action"), action);
+    return CriterionUtils::and_(terms);
+  };
+  d.fields = [](const Json&) { return Json{{"nvm", 1}}; };
+  d.arrived = [](BaseEntity<DeskRow>& answer) {
+    if (answer.items)
+      for (DeskRow& r : *answer.items) r.type = QStringLiteral("cashier");
+  };
+  d.columns = {keyColumn<DeskRow>("客户姓名", "name"), keyColumn<DeskRow>("操作内容", "content"),
+               keyColumn<DeskRow>("操作员", "operator"), keyColumn<DeskRow>("时间", "time"),
+               keyColumn<DeskRow>("设备", "machine")};
+  d.phoneRow = [](const DeskRow& r) { return std::pair<QString, QString>(r.getTitle(), r.findFixDescription()); };
+  d.onOpen = [](DeskList& page, const DeskRow& r, int) { runDetached(deskPage(page).openRecord(r), "cashier row"); };
+  return d;
+}
+
+// ---- 收银记录 (the picker) ----
+
+QueryList<ObjectItemEntity> deskTypeDeclaration() {
+  QueryList<ObjectItemEntity> d;
+  d.title = QStringLiteral("收银记录");
+  d.phoneRow = [](const ObjectItemEntity& r) { return std::pair<QString, QString>(r.item.value_or(QString()), QString()); };
+  d.icon = ListItemIcon::circle;
+  return d;
+}
+
+// The 42 action types, "全部" and "应收实收差异" first; nothing is asked of the server.
+class DeskTypePresenter : public QueryListPresenter<ObjectItemEntity> {
+ public:
+  using QueryListPresenter::QueryListPresenter;
+
+  void requestData(int) override {
+    BaseEntity<ObjectItemEntity> e;
+    e.code = 200;
+    e.items = DateSearchDialog::cashTypeRows(false);
+    loadData(e);
+  }
+  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json>, int page, Callback onSuccess,
+                                                     Callback) override {
+    requestData(page);
+    if (onSuccess) onSuccess();
+  }
+};
+
+// ---- 交班记录查询 ----
+
+QueryList<TillRow> tillDeclaration() {
+  QueryList<TillRow> d;
+  d.title = QStringLiteral("交班记录查询");
+  d.url = QStringLiteral("api/cashier/querycashierlist.do");
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.period = QueryPeriod{};
+  d.filters = Json{{"cdate", ""}, {"kind", 0}};
+  // Hand-overs (0) and withdrawals (1) by their own number; advances and the boss's
+  // withdrawals are stored one further on (2 is the hand-in, never searched).
+  d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    const qint64 kind = deskInt(f, "kind", 0);
+    return CriterionUtils::and_(
+        {deskDay(period, f), CriterionUtils::eq(QStringLiteral("action"), kind == 0 || kind == 1 ? kind : kind + 1)});
+  };
+  d.fields = [](const Json&) { return Json{{"nvm", 1}, {"total", 0}}; };
+  d.columns = CashierExchangeRecordPage::formatColumnEntity(0);
+  d.onOpen = [](QueryListPage<TillRow>&, const TillRow&, int) {};
+  return d;
+}
+
+}  // namespace
+
+// ---- 收银记录查询 ----
+
+qint64 CashierMainPage::signedInOperator() {
+  if (GlobalInfo::role == RoleEnum::BOSS) return GlobalInfo::store ? GlobalInfo::store->ownerId.value_or(0) : 0;
+  return GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
+}
+
+CashierMainPage::CashierMainPage(QWidget* parent) : QueryListPage(deskDeclaration(), parent) {
+  const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, QStringLiteral("cdate"), true);
+  searchMap.insert(QStringLiteral("operator"), deskSearchRow(0, "收银员", "我", signedInOperator()));
+  searchMap.insert(QStringLiteral("cashier_type"), deskSearchRow(1, "收银记录", "所有记录", qint64(-2)));
+  searchMap.insert(QStringLiteral("pay_type"), deskSearchRow(2, "支付方式", "不指定", qint64(0)));
+  searchMap.insert(QStringLiteral("cdate"),
+                   deskSearchRow(3, "按日期查", "今天", today ? std::get<QString>(today->second) : QString()));
+}
+
+std::optional<QString> CashierMainPage::getSearchHint() { return QStringLiteral("时间：") + timeLabel_; }
+
+void CashierMainPage::onSearch() {
+  QPointer<CashierMainPage> self(this);
+  DateSearchOptions o;
+  o.withSday = true;
+  DateSearchDialog::showSearchDialog(
+      this,
+      [self](const QString& label, const DateSearchDialog::DateValue& value) {
+        const auto* criteria = std::get_if<QString>(&value);
+        if (!self || !criteria) return;
+        self->searchMap.set(QStringLiteral("cdate"), label, *criteria);
+        self->loadRecords();
+      },
+      o);
+}
+
+void CashierMainPage::onTapAdd() {
+  const QStringList keys{QStringLiteral("operator"), QStringLiteral("cashier_type"), QStringLiteral("pay_type")};
+  QList<ObjectItemEntity> rows;
+  for (const QString& k : keys) rows.append(*searchMap.find(k));
+  auto dialogKey = std::make_shared<ListSelectDialogKey>();
+  QPointer<CashierMainPage> self(this);
+  // The open dialog shows the map's current choices.
+  auto refresh = [dialogKey, keys, self] {
+    if (!self || !dialogKey->dialog) return;
+    const QList<ObjectItemEntity*> shown = dialogKey->dialog->items();
+    for (int i = 0; i < shown.size() && i < keys.size(); ++i) *shown[i] = *self->searchMap.find(keys[i]);
+    dialogKey->dialog->rebuild();
+  };
+  ListSelectWithItemOptions o;
+  o.needBack = false;
+  o.key = dialogKey;
+  o.confirmPressed = [dialogKey, self] {
+    if (dialogKey->dialog) closeDialogOf(dialogKey->dialog);
+    if (self) self->loadRecords();
+  };
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("更多条件"), rows,
+      [self, refresh](const ObjectItemEntity& row) {
+        if (self && row.id) self->choose(*row.id, refresh);
+      },
+      std::move(o));
+}
+
+void CashierMainPage::choose(qint64 item, std::function<void()> refresh) {
+  QPointer<CashierMainPage> self(this);
+  auto write = [self, refresh](const char* key, const ObjectItemEntity& chosen) {
+    if (!self || !chosen.id) return;
+    self->searchMap.set(QString::fromLatin1(key), chosen.item.value_or(QString()), qint64(*chosen.id));
+    refresh();
+  };
+  if (item == 0)
+    DateSearchDialog::showCashierDialog(this, [write](const ObjectItemEntity& r) { write("operator", r); });
+  else if (item == 1)
+    DateSearchDialog::showCashType(this, [write](const ObjectItemEntity& r) { write("cashier_type", r); });
+  else if (item == 2)
+    DialogSelectUtils::showCashierPaymentSelectDialog(this, [write](const ObjectItemEntity& r) { write("pay_type", r); });
+}
+
+void CashierMainPage::loadRecords() {
+  const Json filters{{"cdate", deskPeriodOf(searchMap).toStdString()},
+                     {"operator", deskValue(searchMap, "operator", 0)},
+                     {"cashier_type", deskValue(searchMap, "cashier_type", -2)},
+                     {"pay_type", deskValue(searchMap, "pay_type", 0)}};
+  const QString sub = QStringList{deskDescription(searchMap, "operator"), deskDescription(searchMap, "cashier_type"),
+                                  deskDescription(searchMap, "pay_type")}
+                          .join(QStringLiteral("-"));
+  const QString label = deskDescription(searchMap, "cdate");
+  QPointer<CashierMainPage> self(this);
+  searchFilters(filters, [self, sub, label] {
+    if (!self) return;
+    self->subTitle_ = sub;
+    self->timeLabel_ = label.isEmpty() ? QStringLiteral("今天") : label;
+    self->updateMyBar();
+  });
+}
+
+QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
+  if (!record.action) co_return;
+  QPointer<CashierMainPage> self(this);
+  auto reload = [self](const QVariant&) {
+    if (self) self->searchFilters(self->queryPresenter() ? self->queryPresenter()->filters() : Json::object());
+  };
+  const CustomerActionType a = *record.action;
+  if (a == CustomerActionType::RECHARGE || a == CustomerActionType::RENEW) {
+    NavigatorUtils::pushResult(this,
+                               a == CustomerActionType::RENEW ? QStringLiteral("/CustomerRechargeEdit?action=2&renew=1")
+                                                              : QStringLiteral("/CustomerRechargeEdit?action=2"),
+                               reload, QVariant::fromValue(record));
+    co_return;
+  }
+  if (a != CustomerActionType::CONSUME) co_return;
+  auto* p = queryPresenter();
+  if (!p) co_return;
+  PageRequestOptions o;
+  o.showError = false;
+  auto loading = p->pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"),
+                                               Json{{"id", record.consumeId.value_or(0)}}, o);
+  const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
+  if (!self || !r.ok() || !r.value().object) co_return;
+  const ConsumeEntity& bill = *r.value().object;
+  const QString route = bill.temperory == 1                   ? QStringLiteral("/TempConsumeEdit?action=2")
+                        : bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2")
+                                                                 : QStringLiteral("/ConsumeEdit?action=2");
+  NavigatorUtils::pushResult(this, route, reload, QVariant::fromValue(bill));
+}
+
+// ---- 收银记录 (the picker) ----
+
+CashierTypePage::CashierTypePage(ObjectItemEntity item, QWidget* parent)
+    : QueryListPage(deskTypeDeclaration(), parent), item_(std::move(item)) {}
+
+BasePresenter* CashierTypePage::createPresenter() { return new DeskTypePresenter(deskTypeDeclaration()); }
+
+void CashierTypePage::onTapEdit(const ObjectItemEntity& row, int) {
+  if (!row.id) return;
+  ObjectItemEntity picked = item_;
+  picked.description = row.item;
+  picked.index = *row.id;
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(picked));
+}
+
+// ---- 交班记录查询 ----
+
+QList<ListColumn<CashierLogEntity>> CashierExchangeRecordPage::formatColumnEntity(qint64 kind) {
+  using C = CashierLogEntity;
+  switch (kind) {
+    case 0:
+      return {keyColumn<C>("接班员工", "jb-name"),         keyColumn<C>("当班员工", "db-name"),
+              keyColumn<C>("当班人员取走金额", "db-money"), keyColumn<C>("留给接班人员金额", "jb-money"),
+              keyColumn<C>("接班人员剩余金额", "jbs-money"), keyColumn<C>("交接日期", "time"),
+              keyColumn<C>("备注", "remark")};
+    case 1:
+      return {keyColumn<C>("提款人员", "jb-name"),       keyColumn<C>("当班员工", "db-name"),
+              keyColumn<C>("提款金额", "jb-money"),      keyColumn<C>("提款后剩余金额", "db-money"),
+              keyColumn<C>("提款日期", "time"),          keyColumn<C>("备注", "remark")};
+    case 2:
+      return {keyColumn<C>("放款人员", "jb-name"), keyColumn<C>("放款金额", "jb-money"),
+              keyColumn<C>("放款后剩余金额", "jbs-money"), keyColumn<C>("放款日期", "time"),
+              keyColumn<C>("备注", "remark")};
+    case 3:
+      return {keyColumn<C>("被提款人员", "jb-name"),     keyColumn<C>("当班员工", "db-name"),
+              keyColumn<C>("提款金额", "jb-money"),      keyColumn<C>("提款后剩余金额", "jbs-money"),
+              keyColumn<C>("提款日期", "time"),          keyColumn<C>("备注", "remark")};
+    default:
+      return {};
+  }
+}
+
+CashierExchangeRecordPage::CashierExchangeRecordPage(QWidget* parent) : QueryListPage(tillDeclaration(), parent) {
+  const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, QStringLiteral("cdate"), true);
+  searchMap.insert(QStringLiteral("cdate"),
+                   deskSearchRow(0, "按日期查", "今天", today ? std::get<QString>(today->second) : QString()));
+  searchMap.insert(QStringLiteral("cacshierType"), deskSearchRow(1, "记录类型", "交班记录", qint64(0)));
+}
+
+QString CashierExchangeRecordPage::getSubTitle() { return deskDescription(searchMap, "cacshierType"); }
+
+std::optional<QString> CashierExchangeRecordPage::getSearchHint() { return QStringLiteral("时间：") + timeLabel_; }
+
+std::optional<QList<ColumnEntity>> CashierExchangeRecordPage::findColumnEntity() {
+  return list_columns::entities(formatColumnEntity(shownKind_));
+}
+
+QHash<QString, QString> CashierExchangeRecordPage::tableCells(const BaseItemEntity& row) const {
+  const auto* r = dynamic_cast<const CashierLogEntity*>(&row);
+  return r ? list_columns::cells(formatColumnEntity(shownKind_), *r) : QHash<QString, QString>();
+}
+
+void CashierExchangeRecordPage::onSearch() {
+  QPointer<CashierExchangeRecordPage> self(this);
+  DateSearchOptions o;
+  o.withSday = true;
+  DateSearchDialog::showSearchDialog(
+      this,
+      [self](const QString& label, const DateSearchDialog::DateValue& value) {
+        const auto* criteria = std::get_if<QString>(&value);
+        if (!self || !criteria) return;
+        self->searchMap.set(QStringLiteral("cdate"), label, *criteria);
+        self->onRequestData();
+      },
+      o);
+}
+
+void CashierExchangeRecordPage::onTapAdd() {
+  QPointer<CashierExchangeRecordPage> self(this);
+  DateSearchDialog::showCashierTypeDialog(this, [self](const QString& text, qint64 code) {
+    if (!self) return;
+    self->searchMap.set(QStringLiteral("cacshierType"), text, code);
+    self->onRequestData();
+  });
+}
+
+void CashierExchangeRecordPage::onRequestData() {
+  const qint64 kind = deskValue(searchMap, "cacshierType", 0);
+  const QString label = deskDescription(searchMap, "cdate");
+  QPointer<CashierExchangeRecordPage> self(this);
+  searchFilters(Json{{"cdate", deskPeriodOf(searchMap).toStdString()}, {"kind", kind}}, [self, kind, label] {
+    if (!self) return;
+    self->shownKind_ = kind;
+    self->timeLabel_ = label.isEmpty() ? QStringLiteral("今天") : label;
+    self->updateColumns(list_columns::entities(formatColumnEntity(kind)));
+    self->updateMyBar();
+  });
+}
+
+}  // namespace tallora
