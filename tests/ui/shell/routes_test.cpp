@@ -211,16 +211,16 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
 
 TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   GlobalInfo::role = RoleEnum::BOSS;  // the catalogue's routes open by the session's role and rights
-  auto catalogued = open("/TranslateMoney");
+  auto catalogued = open("/WxKfUserMain");
   auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
   ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->title(), "会员转账记录");
-  EXPECT_EQ(barTitle(pending), "会员转账记录");
-  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：会员转账记录");
-  auto withQuery = open("/TranslateMoney?action=0");
+  EXPECT_EQ(pending->title(), "微信客服");
+  EXPECT_EQ(barTitle(pending), "微信客服");
+  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：微信客服");
+  auto withQuery = open("/WxKfUserMain?action=0");
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
-  EXPECT_EQ(pendingWithQuery->title(), "会员转账记录");
+  EXPECT_EQ(pendingWithQuery->title(), "微信客服");
   // Named by the phone tiles (no catalogue function), and by none: never the route or class name.
   auto tiled = open("/WxMarketingList");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(tiled.get()));
