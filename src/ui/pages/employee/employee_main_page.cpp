@@ -11,7 +11,6 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/employee/employee_rules.h"
-#include "ui/pages/employee/row_keys.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -77,7 +76,6 @@ QCoro::Task<bool> EmployeeMainPagePresenter::addService(qint64 lineId) {
 // ---- page ----
 
 EmployeeMainPage::EmployeeMainPage(QWidget* parent) : BaseManagerMainPageState(parent) {
-  employee::installRowKeys(this);
 }
 
 void EmployeeMainPage::initState() {
@@ -168,11 +166,6 @@ QCoro::Task<> EmployeeMainPage::resume(qint64 lineId) {
   if (!self || !yes || !homePresenter()) co_return;
   auto resuming = homePresenter()->pauseOrContinueService(lineId, false, 0);
   co_await resuming;
-}
-
-void EmployeeMainPage::setItems(const ListRows<ObjectItemEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
 }
 
 }  // namespace tallora
