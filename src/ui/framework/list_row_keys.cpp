@@ -70,6 +70,9 @@ void focusFirstRow(QWidget* page) {
     // A dialog over the page (a window of its own) or one of its rows has the keyboard.
     QWidget* focused = QApplication::focusWidget();
     if (focused && focused->window() != p->window()) return;
+    // While no window is active (another program's, or the progress box has just closed and
+    // the activation is not back yet) the page's window still knows what the user reached.
+    if (!focused) focused = p->window()->focusWidget();
     if (focused && qobject_cast<BaseListItem*>(focused)) return;
     // Something of the page the user reached (a search field, a button) keeps it; the app
     // bar's title only had it so that the page is read from its title.

@@ -158,10 +158,18 @@ QString phoneListFocusedRow() {
   return row ? row->title() : QString();
 }
 
+// The progress box of the request took the activation: the offscreen platform hands it back
+// only when asked, and without it no widget has the application's keyboard.
+bool phoneListActivate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
 TEST_F(PhoneList, TheFirstRowTakesTheKeyboardAndTheArrowsMoveBetweenRows) {
   server.on(path, Reply::json(pageAnswer(1, 3, 1, false)));
   open(QSize(400, 700));
   ASSERT_TRUE(waitRows(3));
+  ASSERT_TRUE(phoneListActivate(w->window.get()));
   ASSERT_TRUE(waitFor([] { return phoneListFocusedRow() == "会员1"; })) << phoneListFocusedRow().toStdString();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_EQ(phoneListFocusedRow(), "会员2");
@@ -190,12 +198,17 @@ TEST_F(PhoneList, AFieldOfThePageThatHasTheKeyboardKeepsItWhenRowsArrive) {
   auto* p = new PhoneSearchFieldPage();
   page = p;
   w->nav->pushPage(p);
+  ASSERT_TRUE(waitFor([&] { return p->rows() == 3 && !p->isShowDialog(); }));
+  ASSERT_TRUE(phoneListActivate(w->window.get()));
   ASSERT_TRUE(waitFor([] { return phoneListFocusedRow() == "会员1"; })) << phoneListFocusedRow().toStdString();
   p->field->setFocus();
+  // The refresh's progress box takes the activation again and gives it back only when asked:
+  // the field the user reached keeps the keyboard all the same.
   server.on(path, Reply::json(pageAnswer(1, 3, 1, false, "新")));
   auto refresh = p->onBaseRefresh();
-  ASSERT_TRUE(waitFor([&] { return p->rowName(0) == "新1"; }));
+  ASSERT_TRUE(waitFor([&] { return p->rowName(0) == "新1" && !p->isShowDialog(); }));
   QTest::qWait(400);
+  ASSERT_TRUE(phoneListActivate(w->window.get()));
   EXPECT_EQ(QApplication::focusWidget(), p->field.data());
 }
 
