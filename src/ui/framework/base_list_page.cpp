@@ -12,6 +12,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/device_utils.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/list_row_keys.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/grid_theme.h"
@@ -97,6 +98,8 @@ void BaseMainPageStateBase::initState() {
       rebuildRows();
     });
   }
+  // Up and Down between the phone rows.
+  installRowKeys(this);
   initEventBus();
   initTablet();
   build();
@@ -109,6 +112,9 @@ void BaseMainPageStateBase::onRowsChanged(const RowsChange& change) {
     dataSource->applyRowsChange(*rows_, change, pageHasNext(), p && p->isShow);
   }
   rebuildRows();
+  // Arriving rows of the phone list: the first takes the keyboard unless the page has it.
+  if (!grid_ && rowCount() > 0 && (change.kind == RowsChange::Kind::reset || change.kind == RowsChange::Kind::insert))
+    focusFirstRow(this);
 }
 
 void BaseMainPageStateBase::warnRowType() const {

@@ -4,8 +4,8 @@
 // header, footer, search) it builds the app bar and the rows: on a desktop-size window with
 // declared columns the keyboard-driven grid, else the phone list of row views with
 // pull-to-refresh and load-more; the empty state; loading of further pages at the end of the
-// list; opening the add and edit pages, and applying their results to the rows without a
-// request.
+// list; the add and edit pages, their results applied to the rows without a request; Up and
+// Down between the phone rows, the first taking the keyboard on arrival (list_row_keys.h).
 //
 // The rows have one owner, the presenter's list (`items`, a ListRows of
 // ui/widgets/list_rows.h). The page reads it through `provider`; the grid's table adapter

@@ -1,4 +1,7 @@
 #include "list_fixture.h"
+
+#include <QLineEdit>
+
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_button.h"
@@ -147,6 +150,66 @@ TEST_F(PhoneList, TheFilterLineUnderTheBarRunsTheBottomMenu) {
   EXPECT_EQ(p->appBar()->filterButton()->text(), "全部会员");
   p->appBar()->filterButton()->click();
   EXPECT_EQ(p->bottom, QList<int>{0});
+}
+
+// The phone row that has the keyboard, by its name; empty for anything else.
+QString phoneListFocusedRow() {
+  auto* row = qobject_cast<BaseListItem*>(QApplication::focusWidget());
+  return row ? row->title() : QString();
+}
+
+// The progress box of the request took the activation: the offscreen platform hands it back
+// only when asked, and without it no widget has the application's keyboard.
+bool phoneListActivate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+TEST_F(PhoneList, TheFirstRowTakesTheKeyboardAndTheArrowsMoveBetweenRows) {
+  server.on(path, Reply::json(pageAnswer(1, 3, 1, false)));
+  open(QSize(400, 700));
+  ASSERT_TRUE(waitRows(3));
+  ASSERT_TRUE(phoneListActivate(w->window.get()));
+  ASSERT_TRUE(waitFor([] { return phoneListFocusedRow() == "会员1"; })) << phoneListFocusedRow().toStdString();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(phoneListFocusedRow(), "会员2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(phoneListFocusedRow(), "会员3") << "the last row keeps it";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(phoneListFocusedRow(), "会员2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(phoneListFocusedRow(), "会员1") << "the first row keeps it";
+}
+
+class PhoneSearchFieldPage : public MemberListPage {
+ public:
+  QPointer<QLineEdit> field;
+  QWidget* buildHeader() override {
+    field = new QLineEdit();
+    return field;
+  }
+};
+
+TEST_F(PhoneList, AFieldOfThePageThatHasTheKeyboardKeepsItWhenRowsArrive) {
+  server.on(path, Reply::json(pageAnswer(1, 3, 1, false)));
+  w = std::make_unique<TestWindow>(QSize(400, 700));
+  auto* p = new PhoneSearchFieldPage();
+  page = p;
+  w->nav->pushPage(p);
+  ASSERT_TRUE(waitFor([&] { return p->rows() == 3 && !p->isShowDialog(); }));
+  ASSERT_TRUE(phoneListActivate(w->window.get()));
+  ASSERT_TRUE(waitFor([] { return phoneListFocusedRow() == "会员1"; })) << phoneListFocusedRow().toStdString();
+  p->field->setFocus();
+  // The refresh's progress box takes the activation again and gives it back only when asked:
+  // the field the user reached keeps the keyboard all the same.
+  server.on(path, Reply::json(pageAnswer(1, 3, 1, false, "新")));
+  auto refresh = p->onBaseRefresh();
+  ASSERT_TRUE(waitFor([&] { return p->rowName(0) == "新1" && !p->isShowDialog(); }));
+  QTest::qWait(400);
+  ASSERT_TRUE(phoneListActivate(w->window.get()));
+  EXPECT_EQ(QApplication::focusWidget(), p->field.data());
 }
 
 }  // namespace

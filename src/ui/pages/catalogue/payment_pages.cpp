@@ -11,6 +11,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/base_scaffold.h"
@@ -431,13 +432,11 @@ void PaymentPriceEditPage::saveOrUpdate() {
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
-void PaymentPriceEditPage::onTapMenu() { runDetached(askDelete(), "remove a fixed price"); }
+void PaymentPriceEditPage::onTapMenu() { whileOpen(this, askDelete()); }
 
 QCoro::Task<> PaymentPriceEditPage::askDelete() {
-  QPointer<PaymentPriceEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
-  const bool yes = co_await asking;
-  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
+  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 // ---- the default order ----

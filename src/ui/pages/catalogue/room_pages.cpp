@@ -10,6 +10,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/file_names.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/catalogue/option_switch_menu.h"
@@ -318,14 +319,12 @@ void BedEditPage::saveOrUpdate() {
 
 void BedEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()>) {
   if (id == 0) return Toast::show(QStringLiteral("请选择要删除的床位"));
-  runDetached(askDelete(), "bed delete");
+  whileOpen(this, askDelete());
 }
 
 QCoro::Task<> BedEditPage::askDelete() {
-  QPointer<BedEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要删除该床位吗？"));
-  const bool yes = co_await asking;
-  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要删除该床位吗？"));
+  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 // ---- the QR code ----

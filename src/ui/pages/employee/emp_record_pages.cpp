@@ -10,7 +10,6 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/employee/employee_rules.h"
-#include "ui/pages/employee/row_keys.h"
 
 namespace tallora {
 
@@ -143,9 +142,7 @@ QCoro::Task<> EmpSvcDeductPresenter::load() {
 }
 
 EmplyeeSvcDeductPage::EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent)
-    : EmpRecordPage<WorkEntity>(parent), assignType_(assignType), period_(period) {
-  employee::installRowKeys(this);
-}
+    : BaseMainPageState<WorkEntity>(parent), assignType_(assignType), period_(period) {}
 
 QWidget* EmplyeeSvcDeductPage::createBuildItem(int index) {
   const WorkEntity* w = rowAt(index);
@@ -167,8 +164,7 @@ std::optional<Json> EmpAddMinusPresenter::getBaseRequestParams() {
 }
 
 EmpAddMinusPage::EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent)
-    : EmpRecordPage<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
-  employee::installRowKeys(this);
+    : BaseMainPageState<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
 }
 
 QWidget* EmpAddMinusPage::createBuildItem(int index) {
@@ -193,8 +189,7 @@ std::optional<Json> EmpCommisionPresenter::getBaseRequestParams() {
 }
 
 EmpCommisionPage::EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent)
-    : EmpRecordPage<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
-  employee::installRowKeys(this);
+    : BaseMainPageState<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
 }
 
 QWidget* EmpCommisionPage::createBuildItem(int index) {
@@ -237,9 +232,7 @@ void EmpSellingDeductPresenter::loadData(const std::optional<BaseEntity<SupplyDe
   BaseListPagePresenter::loadData(e);
 }
 
-EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : EmpRecordPage<SupplyDetailEntity>(parent) {
-  employee::installRowKeys(this);
-}
+EmpSellingDeductPage::EmpSellingDeductPage(QWidget* parent) : BaseMainPageState<SupplyDetailEntity>(parent) {}
 
 QWidget* EmpSellingDeductPage::createBuildItem(int index) {
   const SupplyDetailEntity* s = rowAt(index);
@@ -296,9 +289,7 @@ std::optional<Json> EmpPayRollPresenter::getBaseRequestParams() {
   return Json{{"month", month}, {"employeeId", employee::signedInEmployeeId()}};
 }
 
-EmpPayRollPage::EmpPayRollPage(QWidget* parent) : EmpRecordPage<LoanEntity>(parent) {
-  employee::installRowKeys(this);
-}
+EmpPayRollPage::EmpPayRollPage(QWidget* parent) : BaseMainPageState<LoanEntity>(parent) {}
 
 QWidget* EmpPayRollPage::createBuildItem(int index) {
   const LoanEntity* l = rowAt(index);
@@ -362,9 +353,7 @@ QCoro::Task<> EmpRsvPresenter::load(int page) {
   loadData(e);
 }
 
-EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : EmpRecordPage<ReservationEntity>(parent) {
-  employee::installRowKeys(this);
-}
+EmplyeeReservePage::EmplyeeReservePage(QWidget* parent) : BaseMainPageState<ReservationEntity>(parent) {}
 
 QWidget* EmplyeeReservePage::createBuildItem(int index) {
   const ReservationEntity* r = rowAt(index);

@@ -15,7 +15,6 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "ui/framework/base_list_page.h"
-#include "ui/pages/employee/row_keys.h"
 
 namespace tallora {
 
@@ -33,17 +32,6 @@ QString sellingDeductTotal(const QList<SupplyDetailEntity>& rows);
 QList<ReservationEntity> reservationsBetween(const QList<ReservationEntity>& rows, qint64 start, qint64 end);
 }  // namespace employee
 
-// A record list of the employee's own whose first row takes the keyboard when the rows arrive.
-template <class T>
-class EmpRecordPage : public BaseMainPageState<T> {
- public:
-  using BaseMainPageState<T>::BaseMainPageState;
-  void setItems(const ListRows<T>& rows, bool isTop = false) override {
-    BaseMainPageState<T>::setItems(rows, isTop);
-    employee::focusFirstRow(this);
-  }
-};
-
 // ---- service commissions ----
 
 class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEntity>, WorkEntity> {
@@ -59,7 +47,7 @@ class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEnti
   DateEntity period_;
 };
 
-class EmplyeeSvcDeductPage : public EmpRecordPage<WorkEntity> {
+class EmplyeeSvcDeductPage : public BaseMainPageState<WorkEntity> {
   Q_OBJECT
  public:
   EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent = nullptr);
@@ -93,7 +81,7 @@ class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusI
   DateEntity period_;
 };
 
-class EmpAddMinusPage : public EmpRecordPage<AddMinusItemEntity> {
+class EmpAddMinusPage : public BaseMainPageState<AddMinusItemEntity> {
   Q_OBJECT
  public:
   EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent = nullptr);
@@ -128,7 +116,7 @@ class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<Commissi
   DateEntity period_;
 };
 
-class EmpCommisionPage : public EmpRecordPage<CommissionEntity> {
+class EmpCommisionPage : public BaseMainPageState<CommissionEntity> {
   Q_OBJECT
  public:
   EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent = nullptr);
@@ -161,7 +149,7 @@ class EmpSellingDeductPresenter : public BaseListPagePresenter<ListIMvpView<Supp
   std::optional<Json> getBaseRequestParams() override;
 };
 
-class EmpSellingDeductPage : public EmpRecordPage<SupplyDetailEntity> {
+class EmpSellingDeductPage : public BaseMainPageState<SupplyDetailEntity> {
   Q_OBJECT
  public:
   explicit EmpSellingDeductPage(QWidget* parent = nullptr);
@@ -196,7 +184,7 @@ class EmpPayRollPresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity
   std::optional<Json> getBaseRequestParams() override;
 };
 
-class EmpPayRollPage : public EmpRecordPage<LoanEntity> {
+class EmpPayRollPage : public BaseMainPageState<LoanEntity> {
   Q_OBJECT
  public:
   explicit EmpPayRollPage(QWidget* parent = nullptr);
@@ -229,7 +217,7 @@ class EmpRsvPresenter : public BaseListPagePresenter<ListIMvpView<ReservationEnt
   QCoro::Task<> load(int page);
 };
 
-class EmplyeeReservePage : public EmpRecordPage<ReservationEntity> {
+class EmplyeeReservePage : public BaseMainPageState<ReservationEntity> {
   Q_OBJECT
  public:
   explicit EmplyeeReservePage(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/employee/employee_rules.h"
-#include "ui/pages/employee/row_keys.h"
+#include "ui/framework/list_row_keys.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
@@ -127,7 +127,7 @@ QString EmpSvcCountPage::getDesc(const EmpSvcRow& row, const std::optional<Audit
 
 void EmpSvcCountPage::initState() {
   BaseUpdateChangeState<AuditEmployeeEntity>::initState();
-  employee::installRowKeys(this);
+  installRowKeys(this);
   QPointer<EmpSvcCountPage> self(this);
   MyAppBar::Options o;
   o.title = QStringLiteral("我的服务统计");
@@ -184,7 +184,7 @@ void EmpSvcCountPage::showRows() {
     };
     rowsLayout_->addWidget(new BaseListItem(std::move(o)));
   }
-  employee::focusFirstRow(this);
+  focusFirstRow(this);
 }
 
 void EmpSvcCountPage::onTapRow(const EmpSvcRow& row) {

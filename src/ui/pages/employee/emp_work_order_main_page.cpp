@@ -10,7 +10,6 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/employee/code_scanner.h"
 #include "ui/pages/employee/employee_rules.h"
-#include "ui/pages/employee/row_keys.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -57,7 +56,6 @@ bool EmpWorkOrderMainPagePresenter::isServing() const {
 // ---- page ----
 
 EmpWorkOrderMainPage::EmpWorkOrderMainPage(QWidget* parent) : BaseMainPageState<WorkOrderDetailEntity>(parent) {
-  employee::installRowKeys(this);
 }
 
 QWidget* EmpWorkOrderMainPage::createBuildItem(int index) {
@@ -222,11 +220,6 @@ QCoro::Task<> EmpWorkOrderMainPage::addService(WorkOrderDetailEntity row, WorkOr
   auto tip = Utils::showTipDialogAwait(this, QStringLiteral("加钟成功"));
   co_await tip;
   if (self) reload();
-}
-
-void EmpWorkOrderMainPage::setItems(const ListRows<WorkOrderDetailEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
 }
 
 }  // namespace tallora

@@ -34,8 +34,6 @@ class EmpWorkOrderMainPagePresenter
 class EmpWorkOrderMainPage : public BaseMainPageState<WorkOrderDetailEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<WorkOrderDetailEntity>& rows, bool isTop = false) override;
   explicit EmpWorkOrderMainPage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("我的工单"); }

@@ -9,9 +9,9 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/employee/employee_rules.h"
-#include "ui/pages/employee/row_keys.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -77,7 +77,6 @@ QCoro::Task<bool> EmployeeMainPagePresenter::addService(qint64 lineId) {
 // ---- page ----
 
 EmployeeMainPage::EmployeeMainPage(QWidget* parent) : BaseManagerMainPageState(parent) {
-  employee::installRowKeys(this);
 }
 
 void EmployeeMainPage::initState() {
@@ -124,19 +123,17 @@ void EmployeeMainPage::doAction(const ObjectItemEntity& row) {
                                                   [self, lineId](const ObjectItemEntity& choice) {
                                                     if (!self) return;
                                                     switch (choice.id.value_or(-1)) {
-                                                      case 0: runDetached(self->quickAdd(lineId), "quick add"); break;
+                                                      case 0: whileOpen(self, self->quickAdd(lineId)); break;
                                                       case 1: self->choosePause(lineId); break;
-                                                      case 2: runDetached(self->resume(lineId), "resume"); break;
+                                                      case 2: whileOpen(self, self->resume(lineId)); break;
                                                       default: break;
                                                     }
                                                   });
 }
 
 QCoro::Task<> EmployeeMainPage::quickAdd(qint64 lineId) {
-  QPointer<EmployeeMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要加钟吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes || !homePresenter()) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要加钟吗？"));
+  if (!co_await asking || !homePresenter()) co_return;
   auto adding = homePresenter()->addService(lineId);
   co_await adding;
 }
@@ -162,17 +159,10 @@ void EmployeeMainPage::choosePause(qint64 lineId) {
 }
 
 QCoro::Task<> EmployeeMainPage::resume(qint64 lineId) {
-  QPointer<EmployeeMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要继续服务吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes || !homePresenter()) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要继续服务吗？"));
+  if (!co_await asking || !homePresenter()) co_return;
   auto resuming = homePresenter()->pauseOrContinueService(lineId, false, 0);
   co_await resuming;
-}
-
-void EmployeeMainPage::setItems(const ListRows<ObjectItemEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
 }
 
 }  // namespace tallora

@@ -29,8 +29,6 @@ class EmployeeMainPagePresenter : public MainManagerPresenter {
 class EmployeeMainPage : public BaseManagerMainPageState {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<ObjectItemEntity>& rows, bool isTop = false) override;
   explicit EmployeeMainPage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("我的首页"); }

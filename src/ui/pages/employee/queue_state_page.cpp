@@ -4,7 +4,6 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/employee/employee_rules.h"
-#include "ui/pages/employee/row_keys.h"
 
 namespace tallora {
 
@@ -25,9 +24,7 @@ QCoro::Task<> QueueStatePagePresenter::withOrders(BaseEntity<EmployeeItemEntity>
   BaseListPagePresenter::loadData(queue);
 }
 
-QueueStatePage::QueueStatePage(QWidget* parent) : BaseMainPageState<EmployeeItemEntity>(parent) {
-  employee::installRowKeys(this);
-}
+QueueStatePage::QueueStatePage(QWidget* parent) : BaseMainPageState<EmployeeItemEntity>(parent) {}
 
 QWidget* QueueStatePage::createBuildItem(int index) {
   const EmployeeItemEntity* row = rowAt(index);
@@ -39,11 +36,6 @@ QWidget* QueueStatePage::createBuildItem(int index) {
   o.iconData = ListItemIcon::circle;
   o.onTapMenu = [] {};  // no action, but each row takes the keyboard to be read
   return new BaseListItem(std::move(o));
-}
-
-void QueueStatePage::setItems(const ListRows<EmployeeItemEntity>& rows, bool isTop) {
-  BaseMainPageState::setItems(rows, isTop);
-  employee::focusFirstRow(this);
 }
 
 }  // namespace tallora

@@ -26,8 +26,6 @@ class QueueStatePagePresenter : public BaseListPagePresenter<ListIMvpView<Employ
 class QueueStatePage : public BaseMainPageState<EmployeeItemEntity> {
   Q_OBJECT
  public:
-  // The first row takes the keyboard when the rows arrive.
-  void setItems(const ListRows<EmployeeItemEntity>& rows, bool isTop = false) override;
   explicit QueueStatePage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("当前排钟状态"); }

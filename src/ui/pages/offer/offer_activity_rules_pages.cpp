@@ -8,6 +8,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -242,13 +243,11 @@ void OfferActivityRulesEditPage::saveOrUpdate() {
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
-void OfferActivityRulesEditPage::onTapMenu() { runDetached(askDelete(), "delete rule"); }
+void OfferActivityRulesEditPage::onTapMenu() { whileOpen(this, askDelete()); }
 
 QCoro::Task<> OfferActivityRulesEditPage::askDelete() {
-  QPointer<OfferActivityRulesEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
-  const bool yes = co_await asking;
-  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
+  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 // ---- a batch of rules ----

@@ -10,6 +10,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
@@ -307,13 +308,11 @@ void RechargeActivityServiceEditPage::saveOrUpdate() {
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
-void RechargeActivityServiceEditPage::onTapMenu() { runDetached(askDelete(), "delete service line"); }
+void RechargeActivityServiceEditPage::onTapMenu() { whileOpen(this, askDelete()); }
 
 QCoro::Task<> RechargeActivityServiceEditPage::askDelete() {
-  QPointer<RechargeActivityServiceEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
-  const bool yes = co_await asking;
-  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
+  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 }  // namespace tallora

@@ -19,6 +19,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/base_scaffold.h"
@@ -567,12 +568,10 @@ QCoro::Task<> EmployeeEditPage::saveOrUpdate() {
 }
 
 QCoro::Task<> EmployeeEditPage::finish(EmployeeItemEntity saved, QString message) {
-  QPointer<EmployeeEditPage> self(this);
   Utils::updateItemInfo(saved, GlobalInfo::employees, pageMode == kAdd ? 0 : 1);
   ClientCacheHelper::instance().onDataChange(kQueueChange);
-  auto tip = Utils::showTipDialogAwait(this, message);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, message);
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 // ---- the services an employee may do ----

@@ -1,4 +1,4 @@
-#include "ui/pages/employee/row_keys.h"
+#include "ui/framework/list_row_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,13 +6,14 @@
 #include <QTimer>
 
 #include "ui/framework/base_list_item.h"
+#include "ui/widgets/my_app_bar.h"
 
-namespace tallora::employee {
+namespace tallora {
 
 namespace {
 
 // The page's rows that take the focus, in the order they are shown.
-QList<BaseListItem*> rowsOf(QWidget* page) {
+QList<BaseListItem*> rowKeysRowsOf(QWidget* page) {
   QList<BaseListItem*> rows;
   for (BaseListItem* r : page->findChildren<BaseListItem*>())
     // Rows on their way out are hidden on purpose; new ones may not be shown yet.
@@ -25,9 +26,9 @@ QList<BaseListItem*> rowsOf(QWidget* page) {
   return rows;
 }
 
-class RowKeys : public QObject {
+class ListRowKeys : public QObject {
  public:
-  explicit RowKeys(QWidget* page) : QObject(page), page_(page) { qApp->installEventFilter(this); }
+  explicit ListRowKeys(QWidget* page) : QObject(page), page_(page) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override {
@@ -36,7 +37,7 @@ class RowKeys : public QObject {
     if (k->modifiers() != Qt::NoModifier || (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down)) return false;
     auto* row = qobject_cast<BaseListItem*>(obj);
     if (!row || !page_->isAncestorOf(row)) return false;
-    const QList<BaseListItem*> rows = rowsOf(page_);
+    const QList<BaseListItem*> rows = rowKeysRowsOf(page_);
     const qsizetype at = rows.indexOf(row);
     const qsizetype next = at + (k->key() == Qt::Key_Down ? 1 : -1);
     if (at < 0 || next < 0 || next >= rows.size()) return true;
@@ -51,11 +52,11 @@ class RowKeys : public QObject {
 }  // namespace
 
 void installRowKeys(QWidget* page) {
-  if (page) new RowKeys(page);
+  if (page) new ListRowKeys(page);
 }
 
 namespace {
-constexpr int kAfterTitleMs = 250;
+constexpr int kRowKeysAfterTitleMs = 250;
 }  // namespace
 
 void focusFirstRow(QWidget* page) {
@@ -63,15 +64,27 @@ void focusFirstRow(QWidget* page) {
   // After the rows view has been rebuilt, and after the app bar's title has had the keyboard
   // (200 ms after the page's first frame), so that the title is read first and the row keeps
   // the keyboard however fast the rows arrive.
-  QTimer::singleShot(kAfterTitleMs, page, [p] {
-    if (!p) return;
+  QTimer::singleShot(kRowKeysAfterTitleMs, page, [p] {
+    // A page in a tab not shown (or already closed) leaves the keyboard where it is.
+    if (!p || !p->isVisible()) return;
     // A dialog over the page (a window of its own) or one of its rows has the keyboard.
     QWidget* focused = QApplication::focusWidget();
     if (focused && focused->window() != p->window()) return;
+    // While no window is active (another program's, or the progress box has just closed and
+    // the activation is not back yet) the page's window still knows what the user reached.
+    if (!focused) focused = p->window()->focusWidget();
     if (focused && qobject_cast<BaseListItem*>(focused)) return;
-    const QList<BaseListItem*> rows = rowsOf(p);
+    // Something of the page the user reached (a search field, a button) keeps it; the app
+    // bar's title only had it so that the page is read from its title.
+    if (focused && p->isAncestorOf(focused)) {
+      const MyAppBar* bar = nullptr;
+      for (QWidget* w = focused; w && w != p; w = w->parentWidget())
+        if ((bar = qobject_cast<MyAppBar*>(w))) break;
+      if (!bar) return;
+    }
+    const QList<BaseListItem*> rows = rowKeysRowsOf(p);
     if (!rows.isEmpty()) rows.first()->setFocus(Qt::OtherFocusReason);
   });
 }
 
-}  // namespace tallora::employee
+}  // namespace tallora
