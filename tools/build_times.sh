@@ -6,8 +6,8 @@
 #                                         per kind of step, and the totals
 #   tools/build_times.sh DIR --headers    the headers of this checkout that most compile
 #                                         steps read, and the named outside headers
-#   tools/build_times.sh DIR --touch FILE how many steps a change of FILE rebuilds (a dry run;
-#                                         the file's time stamp is put back afterwards)
+#   tools/build_times.sh DIR --touch FILE how many objects a change of FILE recompiles (from
+#                                         the dependencies the last build recorded)
 # Step times are ninja's own (.ninja_log, milliseconds): "wall" is from the first step's
 # start to the last step's end, "summed" adds every step's duration. On a busy machine a
 # step's duration includes its waiting for a processor, so compare summed times taken on a
@@ -125,18 +125,12 @@ headers)
   ;;
 touch)
   [ -f "$file" ] || { echo "no file $file" >&2; exit 1; }
-  pending=$(ninja -C "$dir" -n | grep -c '^\[' || true)
-  if [ "$pending" -gt 0 ]; then
-    echo "$dir is not up to date ($pending steps pending): build it first" >&2
-    exit 1
-  fi
-  ref=$(mktemp)
-  touch -r "$file" "$ref"
-  touch "$file"
-  steps=$(ninja -C "$dir" -n | grep -c '^\[' || true)
-  compiles=$(ninja -C "$dir" -n | grep -c 'Building CXX object' || true)
-  touch -r "$ref" "$file"
-  rm -f "$ref"
-  echo "a change of $file rebuilds $steps steps in $dir ($compiles of them compile steps)"
+  # The objects whose recorded dependencies (ninja's own, from the last build) name the file:
+  # a dry run cannot tell, as it stops at the source-glob check that every build starts with.
+  rel=${file#./}
+  ninja -C "$dir" -t deps | awk -v f="$rel" '
+    /^[^ ]/ { target = $1; sub(/:$/, "", target); next }
+    { dep = $1; if (dep == f || substr(dep, length(dep) - length(f)) == "/" f) hit[target] = 1 }
+    END { n = 0; for (t in hit) n++; print "a change of " f " recompiles " n " objects (the dependencies the last build recorded)" }'
   ;;
 esac
