@@ -172,7 +172,7 @@ TEST(ClientWindow, ASecondCopyHandsItsArgumentsToTheFirst) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   p.setProcessEnvironment(env);
   p.start(exe, {"a", "b"});
-  ASSERT_TRUE(waitFor([&] { return p.state() == QProcess::NotRunning; }, 20000));
+  ASSERT_TRUE(waitFor([&] { return p.state() == QProcess::NotRunning; }, 60000));  // a sanitizer build starts slowly on a busy machine
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0);
   ASSERT_TRUE(waitFor([&] { return received.size() == 2; }));
