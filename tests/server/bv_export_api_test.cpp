@@ -2,6 +2,8 @@
 // chain (or per pair of them), reads its period as the client sends it and needs the
 // reports' right.
 
+#include <QSet>
+
 #include "lib/xls/xls_reader.h"
 #include "server_test_text.h"
 #include "standin_fixture.h"

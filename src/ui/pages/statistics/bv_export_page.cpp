@@ -264,7 +264,7 @@ QCoro::Task<> BvExportDataPage::onTapEdit(ObjectItemEntity kind) {
   }
   busy_ = true;
   QPointer<BvExportDataPage> self(this);
-  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要导出") + name + QStringLiteral("吗？"));
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QString(QStringLiteral("确定要导出") + name + QStringLiteral("吗？")));
   const bool yes = co_await asking;
   if (!self) co_return;
   busy_ = false;
@@ -295,7 +295,7 @@ QCoro::Task<> BvExportDataPage::onTapEdit(ObjectItemEntity kind) {
     Toast::show(saved.error);
     co_return;
   }
-  auto opening = pageAsk(this, QStringLiteral("温馨提示"), name + QStringLiteral("导出成功，是否打开？"));
+  auto opening = pageAsk(this, QStringLiteral("温馨提示"), QString(name + QStringLiteral("导出成功，是否打开？")));
   if (!co_await opening) co_return;
   UrlLauncher::instance().openUrl(QUrl::fromLocalFile(saved.path).toString());
 }

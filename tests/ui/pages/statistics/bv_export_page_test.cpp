@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "support/fake_folders.h"
 #include "support/fake_time.h"
@@ -35,7 +36,9 @@ class BvExportPageTest : public PageTest {
   void SetUp() override {
     PageTest::SetUp();
     clock.install();
+    folders.emplace();
   }
+  QString downloads() const { return folders->downloads(); }
   BvExportDataPage* openPage() { return open<BvExportDataPage>(QStringLiteral("bvExportData")); }
   static ObjectItemEntity kind(qint64 id) { return BvExportDataPage::reportKinds().at(id); }
   static QString row(BvExportDataPage* page, const char* title) {
@@ -44,7 +47,7 @@ class BvExportPageTest : public PageTest {
   }
 
   ScopedFixedClock clock{localTime(2024, 5, 15, 10, 0)};
-  ScopedTempFolders folders;
+  std::optional<ScopedTempFolders> folders;
   RecordingUrlLauncher urls;
 };
 
@@ -85,7 +88,7 @@ TEST_F(BvExportPageTest, ARangeReportSendsMonthAndRangeAndARepeatReplacesItsFile
             (QStringList{"month=202405", "start=" + QString::number(at(2024, 5, 1)),
                          "end=" + QString::number(at(2024, 5, 31))}));
   const QString name = u("Brevik2024年05月01日-2024年05月31日各店业绩追踪表.xls");
-  EXPECT_EQ(QDir(folders.downloads()).entryList(QDir::Files), QStringList{name});
+  EXPECT_EQ(QDir(downloads()).entryList(QDir::Files), QStringList{name});
   ASSERT_EQ(urls.opened.size(), 1);
 
   // The same report again: one file, the new workbook in it; declining opens nothing.
@@ -93,8 +96,8 @@ TEST_F(BvExportPageTest, ARangeReportSendsMonthAndRangeAndARepeatReplacesItsFile
   whileOpen(page, page->onTapEdit(kind(3)));
   EXPECT_EQ(confirm(), u("确定要导出各店业绩追踪表吗？"));
   EXPECT_EQ(confirm(false), u("各店业绩追踪表导出成功，是否打开？"));
-  EXPECT_EQ(QDir(folders.downloads()).entryList(QDir::Files), QStringList{name});
-  QFile saved(QDir(folders.downloads()).filePath(name));
+  EXPECT_EQ(QDir(downloads()).entryList(QDir::Files), QStringList{name});
+  QFile saved(QDir(downloads()).filePath(name));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), kBvWorkbook + "again");
   EXPECT_EQ(urls.opened.size(), 1);
@@ -129,7 +132,7 @@ TEST_F(BvExportPageTest, MonthOnlyReportsSendMonthAndAgainAndAreRefusedByRange) 
   EXPECT_EQ(confirm(false), u("各店数据分析导出成功，是否打开？"));
   ASSERT_EQ(server.requestsTo(url).size(), 1);
   EXPECT_EQ(bvSentFields(server.requestsTo(url).last()), (QStringList{"month=202405", "again=true"}));
-  EXPECT_EQ(QDir(folders.downloads()).entryList(QDir::Files), QStringList{u("Brevik2024年05月各店数据分析.xls")});
+  EXPECT_EQ(QDir(downloads()).entryList(QDir::Files), QStringList{u("Brevik2024年05月各店数据分析.xls")});
 }
 
 TEST_F(BvExportPageTest, AStartAfterTheEndOrACancelSendsNothing) {
@@ -163,7 +166,7 @@ TEST_F(BvExportPageTest, AFailedOrEmptyDownloadSavesNothing) {
     EXPECT_EQ(confirm(), u("确定要导出各门店销售商品汇总吗？"));
     EXPECT_EQ(toast(), u(c.shown));
   }
-  EXPECT_TRUE(QDir(folders.downloads()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(downloads()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(BvExportPageTest, TheRouteNeedsTheReportsRight) {
