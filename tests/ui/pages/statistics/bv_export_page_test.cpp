@@ -12,6 +12,7 @@
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "support/ui/page_kit.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/statistics/bv_export_page.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -43,7 +44,7 @@ class BvExportPageTest : public PageTest {
   static ObjectItemEntity kind(qint64 id) { return BvExportDataPage::reportKinds().at(id); }
   static QString row(BvExportDataPage* page, const char* title) {
     auto* r = page->findChild<ClickItem*>(QString::fromUtf8(title));
-    return r && r->isVisibleTo(page) ? r->content() : QStringLiteral("(hidden)");
+    return r && !r->isHidden() ? r->content() : QStringLiteral("(hidden)");
   }
 
   ScopedFixedClock clock{localTime(2024, 5, 15, 10, 0)};
@@ -127,6 +128,7 @@ TEST_F(BvExportPageTest, MonthOnlyReportsSendMonthAndAgainAndAreRefusedByRange) 
 
   page->setTimeType(0);
   page->findChild<CheckBoxButton*>(u("重新统计"))->toggle();
+  ASSERT_TRUE(waitFor([&] { return page->again(); }));
   whileOpen(page, page->onTapEdit(kind(0)));
   EXPECT_EQ(confirm(), u("确定要导出各店数据分析吗？"));
   EXPECT_EQ(confirm(false), u("各店数据分析导出成功，是否打开？"));
