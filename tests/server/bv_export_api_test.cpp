@@ -84,8 +84,9 @@ TEST_F(BvExportApiTest, APeriodItCannotReadOrACallerWithoutTheRightIsRefused) {
   const QString dayAfter = QString::number(end.toLongLong() + 86'400'000);
   EXPECT_EQ(codeOf(bvJson(bvPost("api/bvexport/goodsell.do", boss, {{"month", month}, {"start", dayAfter}, {"end", end}}))),
             4000);
-  const QString cashier = signIn(demo::kCashierLogin);
-  EXPECT_EQ(codeOf(bvJson(bvPost("api/bvexport/businesstracking.do", cashier,
+  // A technician holds no report right.
+  const QString employee = signIn(demo::kEmployeeLogin);
+  EXPECT_EQ(codeOf(bvJson(bvPost("api/bvexport/businesstracking.do", employee,
                                  {{"month", month}, {"start", start}, {"end", end}}))),
             4003);
 }
