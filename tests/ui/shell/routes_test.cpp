@@ -72,9 +72,11 @@ TEST_F(RoutesTest, NamesMatchCaseSensitivelyWithOrWithoutTheLeadingSlash) {
   };
   for (const Case& c : cases) EXPECT_EQ(Router::shared().contains(c.name), c.found) << c.name;
 
-  // The same name with and without "/" builds the same page.
-  auto a = open("bvExportData");
-  auto b = open("/bvExportData");
+  // The same name with and without "/" builds the same page (one still to build, opened by
+  // the boss since its catalogue function asks for a right).
+  GlobalInfo::role = RoleEnum::BOSS;
+  auto a = open("SettingWxMenuMain");
+  auto b = open("/SettingWxMenuMain");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(a.get()));
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(b.get()));
   EXPECT_EQ(barTitle(a.get()), barTitle(b.get()));
