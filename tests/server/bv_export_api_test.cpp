@@ -84,6 +84,10 @@ TEST_F(BvExportApiTest, APeriodItCannotReadOrACallerWithoutTheRightIsRefused) {
   const QString dayAfter = QString::number(end.toLongLong() + 86'400'000);
   EXPECT_EQ(codeOf(bvJson(bvPost("api/bvexport/goodsell.do", boss, {{"month", month}, {"start", dayAfter}, {"end", end}}))),
             4000);
+  // A day no calendar has is refused, not added to.
+  EXPECT_EQ(codeOf(bvJson(bvPost("api/bvexport/crossstoresettlement.do", boss,
+                                 {{"month", month}, {"start", start}, {"end", "9223372036854775807"}}))),
+            4000);
   // A technician holds no report right.
   const QString employee = signIn(demo::kEmployeeLogin);
   EXPECT_EQ(codeOf(bvJson(bvPost("api/bvexport/businesstracking.do", employee,

@@ -307,9 +307,11 @@ Result<QPair<qint64, qint64>> bvExportPeriod(const Call& c, bool monthOnly) {
     if (!c.form().has(QStringLiteral("month"))) return missingField(QStringLiteral("缺少月份"));
     return auditPeriod(c);
   }
-  const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"));
+  // Days of years 1970 to 9999, so that the business hours added below stay in range.
+  constexpr qint64 kLastDay = 253'402'214'400'000;
+  const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"), 0, kLastDay);
   if (!start) return Failure{start.failure()};
-  const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"));
+  const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"), 0, kLastDay);
   if (!end) return Failure{end.failure()};
   if (*end < *start) return badRequest(QStringLiteral("开始时间不能大于结束时间"));
   constexpr qint64 kHour = 3'600'000, kDay = 24 * kHour;
