@@ -173,9 +173,10 @@ QHttpServerResponse StandinServer::answer(Side side, const QString& path, const 
   qCInfo(lcStandin).noquote() << (side == Side::Account ? "zelra" : "zelto") << path << "->"
                               << body.value("code", 0);
   // A list asked for as a spreadsheet ("xls" true) answers its rows as a workbook.
-  // The data exports answer every list so.
+  // The data exports and the chain's report exports answer every list so.
   const bool sheet = form.form && (form.form->text(QStringLiteral("xls")) == QStringLiteral("true") ||
-                                   path.startsWith(QLatin1String("api/export/")));
+                                   path.startsWith(QLatin1String("api/export/")) ||
+                                   path.startsWith(QLatin1String("api/bvexport/")));
   if (side == Side::Store && sheet)
     if (const auto book = xlsOfAnswer(body); book && !book->isEmpty())
       return QHttpServerResponse(QByteArrayLiteral("application/vnd.ms-excel"), *book);

@@ -78,8 +78,11 @@ QStringList everyStoreEndpoint() {
   keys.removeDuplicates();
   keys.removeAll(QStringLiteral("auth/login"));
   keys.removeAll(QStringLiteral("auth/logout"));
-  // The data exports answer a workbook, not an envelope (store_admin_api_test reads them).
-  keys.removeIf([](const QString& k) { return k.startsWith(QLatin1String("export/")); });
+  // The data exports and the chain's report exports answer a workbook, not an envelope
+  // (store_admin_api_test and bv_export_api_test read them).
+  keys.removeIf([](const QString& k) {
+    return k.startsWith(QLatin1String("export/")) || k.startsWith(QLatin1String("bvexport/"));
+  });
   return keys;
 }
 

@@ -296,6 +296,145 @@ Json customerDataByStore(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
+
+// ---- the chain's report exports ("api/bvexport/*"): one row per store of the chain (the
+// server turns the rows into the workbook).
+
+// `month` for the month-only reports; the other three send the month and a range of days
+// together and are computed over the range (its days' business hours, 03:00 to 03:00).
+Result<QPair<qint64, qint64>> bvExportPeriod(const Call& c, bool monthOnly) {
+  if (monthOnly || !c.form().has(QStringLiteral("start"))) {
+    if (!c.form().has(QStringLiteral("month"))) return missingField(QStringLiteral("缺少月份"));
+    return auditPeriod(c);
+  }
+  // Days of years 1970 to 9999, so that the business hours added below stay in range.
+  constexpr qint64 kLastDay = 253'402'214'400'000;
+  const auto start = needInt(c.form(), QStringLiteral("start"), QStringLiteral("开始时间"), 0, kLastDay);
+  if (!start) return Failure{start.failure()};
+  const auto end = needInt(c.form(), QStringLiteral("end"), QStringLiteral("结束时间"), 0, kLastDay);
+  if (!end) return Failure{end.failure()};
+  if (*end < *start) return badRequest(QStringLiteral("开始时间不能大于结束时间"));
+  constexpr qint64 kHour = 3'600'000, kDay = 24 * kHour;
+  return QPair<qint64, qint64>{*start + 3 * kHour, *end + kDay + 3 * kHour};
+}
+
+struct BvStoreSums {
+  qint64 id = 0;
+  std::string name;
+  qint64 bills = 0, consume = 0, recharge = 0, goods = 0;
+  QList<qint64> goodOrder;
+  QHash<qint64, QPair<QString, QPair<qint64, qint64>>> goodSums;  // id → (name, (count, fen))
+};
+
+// The chain's stores in id order with their bills, recharges and goods of the period.
+QList<BvStoreSums> bvExportSums(const Call& c, const QPair<qint64, qint64>& period) {
+  QList<BvStoreSums> out;
+  QHash<qint64, qsizetype> at;
+  for (const StoredRecord& s : c.ctx.records.list(QStringLiteral("store"), chainScope(c))) {
+    if (s.cloudId != c.cloudId || !auditLive(s.json)) continue;
+    at.insert(s.id, out.size());
+    out.append(BvStoreSums{.id = s.id, .name = toStd(jsonText(s.json, "shopName"))});
+  }
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("consume"), chainScope(c))) {
+    if (!at.contains(r.storeId) || !auditLive(r.json) || !auditWithin(r.json, period)) continue;
+    BvStoreSums& s = out[at.value(r.storeId)];
+    ++s.bills;
+    s.consume += storedFen(r.json, "realPay");
+    for (const Json& line : r.json.value("supplys", Json::array())) {
+      const qint64 id = jsonInt(line, "goodId");
+      if (!s.goodSums.contains(id)) {
+        s.goodOrder.append(id);
+        s.goodSums[id].first = jsonText(line, "gname");
+      }
+      auto& g = s.goodSums[id].second;
+      g.first += std::max<qint64>(1, jsonInt(line, "goodCount", 1));
+      g.second += storedFen(line, "realPay");
+      s.goods += storedFen(line, "realPay");
+    }
+  }
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("query"), chainScope(c)))
+    if (at.contains(r.storeId) && auditLive(r.json) && auditWithin(r.json, period) && memberStatRecharge(r.json))
+      out[at.value(r.storeId)].recharge += storedFen(r.json, "fee1");
+  return out;
+}
+
+Json bvExportRows(QList<Json> rows) {
+  Json items = Json::array();
+  for (Json& r : rows) items.push_back(std::move(r));
+  return itemsAnswer(std::move(items));
+}
+
+// 各店数据分析 (month only): each store's bills, takings and recharges; 合并导出 adds the goods.
+Json bvExportStores(Call& c, bool withGoods) {
+  const auto period = bvExportPeriod(c, true);
+  if (!period) return period.failure();
+  QList<Json> rows;
+  for (const BvStoreSums& s : bvExportSums(c, *period)) {
+    Json row{{"店铺", s.name}, {"消费单数", s.bills}, {"消费金额", yuanOf(s.consume)}, {"充值金额", yuanOf(s.recharge)}};
+    if (withGoods) row["商品金额"] = yuanOf(s.goods);
+    rows.append(std::move(row));
+  }
+  return bvExportRows(std::move(rows));
+}
+
+// 各门店销售商品汇总: each store's goods, then the store's total.
+Json bvExportGoods(Call& c) {
+  const auto period = bvExportPeriod(c, false);
+  if (!period) return period.failure();
+  QList<Json> rows;
+  for (const BvStoreSums& s : bvExportSums(c, *period)) {
+    qint64 count = 0;
+    for (qint64 id : s.goodOrder) {
+      const auto& g = s.goodSums[id];
+      count += g.second.first;
+      rows.append(Json{{"店铺", s.name}, {"商品", toStd(g.first)}, {"数量", g.second.first}, {"金额", yuanOf(g.second.second)}});
+    }
+    rows.append(Json{{"店铺", s.name}, {"商品", "合计"}, {"数量", count}, {"金额", yuanOf(s.goods)}});
+  }
+  return bvExportRows(std::move(rows));
+}
+
+// 跨店结算表: what the members registered in one store spent in each other store.
+Json bvExportCrossStore(Call& c) {
+  const auto period = bvExportPeriod(c, false);
+  if (!period) return period.failure();
+  const QList<BvStoreSums> stores = bvExportSums(c, *period);
+  QHash<qint64, std::string> names;
+  for (const BvStoreSums& s : stores) names.insert(s.id, s.name);
+  QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> sums;  // (registered, spent in) → (bills, fen)
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("consume"), chainScope(c))) {
+    if (!names.contains(r.storeId) || !auditLive(r.json) || !auditWithin(r.json, *period)) continue;
+    const auto member = c.ctx.records.get(QStringLiteral("customer"), jsonInt(r.json, "customerId"));
+    if (!member || member->storeId == r.storeId || !names.contains(member->storeId)) continue;
+    auto& v = sums[{member->storeId, r.storeId}];
+    ++v.first;
+    v.second += storedFen(r.json, "realPay");
+  }
+  QList<Json> rows;
+  for (const BvStoreSums& from : stores)
+    for (const BvStoreSums& to : stores) {
+      if (from.id == to.id) continue;
+      const auto v = sums.value({from.id, to.id});
+      rows.append(Json{{"会员所属店铺", from.name}, {"消费店铺", to.name}, {"消费单数", v.first}, {"结算金额", yuanOf(v.second)}});
+    }
+  return bvExportRows(std::move(rows));
+}
+
+// 各店业绩追踪表: each store's takings over the range.
+Json bvExportTracking(Call& c) {
+  const auto period = bvExportPeriod(c, false);
+  if (!period) return period.failure();
+  QList<Json> rows;
+  for (const BvStoreSums& s : bvExportSums(c, *period))
+    rows.append(Json{{"店铺", s.name},
+                     {"消费单数", s.bills},
+                     {"消费金额", yuanOf(s.consume)},
+                     {"充值金额", yuanOf(s.recharge)},
+                     {"商品金额", yuanOf(s.goods)},
+                     {"业绩合计", yuanOf(s.consume + s.recharge)}});
+  return bvExportRows(std::move(rows));
+}
+
 }  // namespace
 
 void registerMemberStatApi(StoreRoutes& routes) {
@@ -306,6 +445,12 @@ void registerMemberStatApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("excel/customerlog"), customerLog, {.page = Functions::customerLog});
   routes.add(QStringLiteral("query/querycustomerdatabystore"), customerDataByStore,
              {.page = Functions::consumeRechargeGroupStore});
+  const Access reports{.right = AllAuth::vstat};
+  routes.add(QStringLiteral("bvexport/analysisstore"), [](Call& c) { return bvExportStores(c, false); }, reports);
+  routes.add(QStringLiteral("bvexport/summarystatistics"), [](Call& c) { return bvExportStores(c, true); }, reports);
+  routes.add(QStringLiteral("bvexport/goodsell"), bvExportGoods, reports);
+  routes.add(QStringLiteral("bvexport/crossstoresettlement"), bvExportCrossStore, reports);
+  routes.add(QStringLiteral("bvexport/businesstracking"), bvExportTracking, reports);
 }
 
 }  // namespace tallora::standin

@@ -5,6 +5,7 @@
 
 #include "core/entity/json_stream.h"
 #include "core/net/auth_interceptor.h"
+#include "core/net/report_download.h"
 #include "core/utils/sp_util_helper.h"
 
 namespace tallora {
@@ -23,6 +24,9 @@ const char* const kMediaEndpoint = "api/wx/media.do";
 // the first kLoggedMessage characters.
 constexpr qsizetype kLongMessage = 500;
 constexpr qsizetype kLoggedMessage = 4000;
+// Set by requestReportStream for the one stream it starts: transfer reads it while it builds
+// the request, before its first suspension.
+bool gReportStreamWaitsWhole = false;
 
 struct DioState {
   QString storeBaseUrl;
@@ -242,7 +246,8 @@ QCoro::Task<NetResult<HttpAnswer>> DioUtils::transfer(Method method, QString url
   RequestOptions o = client->options(methodValue(method), url);
   o.data = std::move(form);
   if (stream) {
-    o.timeouts.receiveMs = 10000;
+    // A report being built sends nothing until it is done: only the deadline bounds its wait.
+    o.timeouts.receiveMs = gReportStreamWaitsWhole ? o.timeouts.totalMs : 10000;
     o.timeouts.sendMs = 10000;
   }
   auto sending = HttpClient::send(client, std::move(o), cancelToken);
@@ -351,6 +356,15 @@ QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method,
   } catch (const std::exception&) {
     co_return NetResult<StreamResult>(std::move(raw));
   }
+}
+
+QCoro::Task<NetResult<StreamResult>> requestReportStream(QString url, CancelToken* cancelToken, Json params) {
+  // Tasks start eagerly: the request's timeouts are set before this call returns.
+  gReportStreamWaitsWhole = true;
+  auto requesting = DioUtils::instance()._requestWithStream(Method::post, std::move(url), cancelToken, std::move(params));
+  gReportStreamWaitsWhole = false;
+  NetResult<StreamResult> r = co_await requesting;
+  co_return r;
 }
 
 void DioUtils::deliverStream(const NetResult<StreamResult>& r, const ErrorCallback& onError,

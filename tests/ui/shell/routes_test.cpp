@@ -72,12 +72,14 @@ TEST_F(RoutesTest, NamesMatchCaseSensitivelyWithOrWithoutTheLeadingSlash) {
   };
   for (const Case& c : cases) EXPECT_EQ(Router::shared().contains(c.name), c.found) << c.name;
 
-  // The same name with and without "/" builds the same page.
+  // The same name with and without "/" builds the same page (for the boss: it needs the
+  // reports' right).
+  GlobalInfo::role = RoleEnum::BOSS;
   auto a = open("bvExportData");
   auto b = open("/bvExportData");
-  ASSERT_TRUE(qobject_cast<PendingRoutePage*>(a.get()));
-  ASSERT_TRUE(qobject_cast<PendingRoutePage*>(b.get()));
-  EXPECT_EQ(barTitle(a.get()), barTitle(b.get()));
+  ASSERT_TRUE(a && b);
+  EXPECT_STREQ(a->metaObject()->className(), "tallora::BvExportDataPage");
+  EXPECT_STREQ(b->metaObject()->className(), "tallora::BvExportDataPage");
 }
 
 TEST_F(RoutesTest, AnUnknownNameOpensThePageThatSaysSo) {

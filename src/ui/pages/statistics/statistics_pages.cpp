@@ -2,6 +2,7 @@
 
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/statistics/audit_business_page.h"
+#include "ui/pages/statistics/bv_export_page.h"
 #include "ui/pages/statistics/cashier_stat_pages.h"
 #include "ui/pages/statistics/member_stat_pages.h"
 #include "ui/pages/statistics/service_count_pages.h"
@@ -17,6 +18,7 @@ void registerStatisticsPages(PageFactories& f) {
   f.add(QStringLiteral("BvServiceCountDetailPage"), [](const RouteValues& v) -> QWidget* {
     return new BvServiceCountDetailPage(v.args<QList<BvServiceCountEntity>>());
   });
+  f.add(QStringLiteral("BvExportDataPage"), [](const RouteValues&) -> QWidget* { return new BvExportDataPage(); });
   f.add(QStringLiteral("BvSellPage"), [](const RouteValues&) -> QWidget* { return new BvSellPage(); });
   f.add(QStringLiteral("CashierCountPage"), [](const RouteValues&) -> QWidget* { return new CashierCountPage(); });
   f.add(QStringLiteral("CashierCountDetailPage"), [](const RouteValues& v) -> QWidget* {

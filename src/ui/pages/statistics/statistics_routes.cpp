@@ -36,7 +36,8 @@ void registerStatisticsRoutes(RouteTable& t) {
   t.add("/serviceCountLog", "BvServiceCountPage");
   t.add("/serviceCountDetail", "BvServiceCountDetailPage", {}, listArgs<BvServiceCountEntity>(),
         needsRight(AllAuth::vstat));
-  t.add("bvExportData", "BvExportDataPage");
+  // The chain's exports: every entry reaches them with the reports' right only.
+  t.add("bvExportData", "BvExportDataPage", {}, {}, needsRight(AllAuth::vstat));
 }
 
 }  // namespace tallora
