@@ -100,3 +100,37 @@ TEST_F(StandinStoreOptionsTest, TheMemberSearchModeIsTheBosssOwn) {
                          {{"cloudid", "1"}, {"option", option}})),
             200);
 }
+
+TEST_F(StandinStoreOptionsTest, TheMenuIsKeptAsSentForTheCallersOwnAccountOnly) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json seeded = wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"];
+  const Json seededMenu = Json::parse(seeded["menu"].get<std::string>());
+  EXPECT_EQ(seededMenu["menu"]["button"].size(), 2u);
+  EXPECT_EQ(Json::parse(seeded["extraInfos"].get<std::string>())[0]["p_type"], "usercoupon");
+
+  const QString menu = QStringLiteral(
+      R"({"menu":{"button":[{"appid":null,"name":"会员","p_type":null,"pagepath":null,"type":null,"url":null,"sub_button":null}]}})");
+  const Json saved = wx(QStringLiteral("api/auth/savewxmenuinfo.do"), boss,
+                        {{"cloudId", "1"}, {"menu", menu}, {"extra", "null"}});
+  ASSERT_EQ(codeOrZero(saved), 200) << dumpJson(saved);
+  const Json after = wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"];
+  EXPECT_EQ(after["menu"], menu.toStdString());
+  EXPECT_EQ(after["extraInfos"], "null");
+
+  const struct {
+    const char* login;
+    Fields fields;
+    int code;
+  } refusals[] = {
+      {"13800138000", {{"cloudId", "2"}, {"menu", menu}, {"extra", "null"}}, 4003},  // another account
+      {"13800138003", {{"cloudId", "4"}, {"menu", menu}, {"extra", "null"}}, 4003},  // an employee
+      {"13800138000", {{"cloudId", "1"}, {"menu", R"({"menu":{"button":[]}})"}, {"extra", "null"}}, 4000},
+      {"13800138000", {{"cloudId", "1"}, {"menu", "{"}, {"extra", "null"}}, 4000},
+      {"13800138000", {{"cloudId", "1"}, {"menu", menu}, {"extra", "{}"}}, 4000},
+  };
+  for (const auto& r : refusals) {
+    const Json j = wx(QStringLiteral("api/auth/savewxmenuinfo.do"), signIn(QString::fromLatin1(r.login)), r.fields);
+    EXPECT_EQ(codeOrZero(j), r.code) << r.login << " " << dumpJson(j);
+  }
+  EXPECT_EQ(wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"]["menu"], menu.toStdString());
+}

@@ -73,6 +73,36 @@ Json setOption(AccountCall& c) {
   return objectAnswer(record, QStringLiteral("保存成功"));
 }
 
+// The official account's menu (`menu`, a {"menu":{"button":[...]}} text) and the buttons
+// removed from it (`extra`, an array text or "null"), kept as sent in the account record;
+// only for the caller's own account (`cloudId`) and with the right to change the settings.
+Json saveMenu(AccountCall& c) {
+  const auto m = wxCaller(c);
+  if (!m) return envelope(code::kForbidden, QStringLiteral("无权修改该店铺的公众号菜单"));
+  const auto owner = needInt(c.form(), QStringLiteral("cloudId"), QStringLiteral("账号编号"));
+  if (!owner) return owner.failure();
+  if (*owner != c.session->accountId) return envelope(code::kForbidden, QStringLiteral("无权修改该账号的公众号菜单"));
+  if (!memberHolds(c.ctx, *m, AllAuth::store_options))
+    return envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
+  auto account = wxAccountOf(c, *m);
+  if (!account) return envelope(code::kEmpty, QStringLiteral("该店铺未设置微信公众号"));
+  const auto menu = needJson(c.form(), QStringLiteral("menu"), QStringLiteral("菜单"));
+  if (!menu) return menu.failure();
+  const Json* buttons = nullptr;
+  if (menu->is_object() && menu->contains("menu") && (*menu)["menu"].is_object() && (*menu)["menu"].contains("button"))
+    buttons = &(*menu)["menu"]["button"];
+  if (!buttons || !buttons->is_array() || buttons->empty() || buttons->size() > 3)
+    return badRequest(QStringLiteral("菜单格式错误"));
+  const auto extra = needJson(c.form(), QStringLiteral("extra"), QStringLiteral("回收的菜单"));
+  if (!extra) return extra.failure();
+  if (!extra->is_null() && !extra->is_array()) return badRequest(QStringLiteral("回收的菜单格式错误"));
+  Json record = account->json;
+  record["menu"] = toStd(c.form().text(QStringLiteral("menu")).value_or(QString()));
+  record["extraInfos"] = toStd(c.form().text(QStringLiteral("extra")).value_or(QString()));
+  c.ctx.db.transaction([&] { c.ctx.records.replace(internal_module::kWxAccount, account->id, record); });
+  return objectAnswer(record, QStringLiteral("保存成功"));
+}
+
 // The address of the WeChat QR picture of a chain's boss account (`bossid`: the chain's
 // cloud id); only a chain the caller works in.
 Json queryWxQr(AccountCall& c) {
@@ -159,6 +189,7 @@ Json deleteAgreement(AccountCall& c) {
 void registerWxApi(AccountRoutes& routes) {
   routes.add(QStringLiteral("wx/queryoption"), queryOption);
   routes.add(QStringLiteral("wx/setoption"), setOption);
+  routes.add(QStringLiteral("auth/savewxmenuinfo"), saveMenu);
   routes.add(QStringLiteral("wx/queryuseragreementlist"), listAgreements);
   routes.add(QStringLiteral("wx/addorupdateagreement"), saveAgreement);
   routes.add(QStringLiteral("wx/deleteuseragreement"), deleteAgreement);
