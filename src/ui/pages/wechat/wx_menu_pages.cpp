@@ -124,8 +124,8 @@ void WxMenuEditPage::initState() {
     if (self) self->onTapAdd();
   };
   save_ = wxmScaffold(this, QStringLiteral("自定义公众号菜单设置"), body, std::move(bar));
-  save_->setEnabled(!unreadable);
-  save_->setOnPressed([this] { whileOpen(this, saveOrUpdate()); });
+  // An unreadable stored menu is never saved over: the button stays off.
+  if (!unreadable) save_->setOnPressed([this] { whileOpen(this, saveOrUpdate()); });
   redraw();
 }
 

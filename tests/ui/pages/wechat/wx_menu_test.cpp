@@ -24,7 +24,7 @@ class WxMenuTest : public PageTest {
   void SetUp() override {
     PageTest::SetUp();
     GlobalInfo::account->id = 77;
-    GlobalInfo::wxBoss.reset();
+    GlobalInfo::wxBoss = WxBossEntity();  // the route opens only for a chain with an official account
     edition(1, false);
     server.on(kWxmtSave, Reply::json(okAnswer()));
   }
