@@ -134,3 +134,41 @@ TEST_F(StandinStoreOptionsTest, TheMenuIsKeptAsSentForTheCallersOwnAccountOnly) 
   }
   EXPECT_EQ(wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"]["menu"], menu.toStdString());
 }
+
+TEST_F(StandinStoreOptionsTest, RepliesAreTheChainsAndTheUniversalOneKeepsNoKeyword) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json seeded = wx(QStringLiteral("api/wx/queryreplylist.do"), boss, {{"page", "-1"}});
+  ASSERT_EQ(codeOrZero(seeded), 200) << dumpJson(seeded);
+  ASSERT_EQ(seeded["items"].size(), 2u);
+
+  const Json created = wx(QStringLiteral("api/wx/createreply.do"), boss, {{"keyword", "地址"}, {"content", "人民路1号"}});
+  ASSERT_EQ(codeOrZero(created), 200) << dumpJson(created);
+  EXPECT_EQ(created["object"]["keyWord"], "地址");
+  const QString id = QString::number(created["object"]["id"].get<qint64>());
+  // The universal reply's entry sends the content only: the keyword stays empty.
+  EXPECT_EQ(codeOrZero(wx(QStringLiteral("api/wx/updatereply.do"), boss, {{"id", "9401"}, {"content", "稍等"}})), 200);
+  EXPECT_EQ(codeOrZero(wx(QStringLiteral("api/wx/deletereply.do"), boss, {{"id", id}})), 200);
+  const Json after = wx(QStringLiteral("api/wx/queryreplylist.do"), boss, {{"page", "-1"}});
+  ASSERT_EQ(after["items"].size(), 2u);
+  for (const Json& r : after["items"])
+    if (r["id"] == 9401) {
+      EXPECT_EQ(r["keyWord"], "");
+      EXPECT_EQ(r["content"], "稍等");
+    }
+
+  const struct {
+    const char* login;
+    const char* endpoint;
+    Fields fields;
+    int code;
+  } refusals[] = {
+      {"13800138000", "api/wx/createreply.do", {{"keyword", "a"}}, 4001},
+      {"13800138000", "api/wx/createreply.do", {{"keyword", "a"}, {"content", QString(501, u'字')}}, 4000},
+      {"13800138000", "api/wx/updatereply.do", {{"id", "1"}, {"content", "x"}}, 9004},
+      {"13800138003", "api/wx/createreply.do", {{"keyword", "a"}, {"content", "x"}}, 4003},  // an employee
+  };
+  for (const auto& r : refusals) {
+    const Json j = wx(QString::fromLatin1(r.endpoint), signIn(QString::fromLatin1(r.login)), r.fields);
+    EXPECT_EQ(codeOrZero(j), r.code) << r.endpoint << " " << dumpJson(j);
+  }
+}

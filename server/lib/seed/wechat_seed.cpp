@@ -88,6 +88,13 @@ void seedWechat(DemoSeed& seed) {
                                              {"menu", toStd(wechatSeedMenu())},
                                              {"extraInfos", toStd(wechatSeedRecycledMenu())},
                                              {"cdate", seed.openedMs}});
+  // Two automatic replies: one for a keyword, and the universal one.
+  seed.ctx.records.create(QStringLiteral("wxreply"), 0, demo::kCloudId,
+                          Json{{"id", 9400}, {"vs", true}, {"cloudId", demo::kCloudId}, {"keyWord", "预约"},
+                               {"content", "点击菜单“在线预约”即可预约技师。"}});
+  seed.ctx.records.create(QStringLiteral("wxreply"), 0, demo::kCloudId,
+                          Json{{"id", 9401}, {"vs", true}, {"cloudId", demo::kCloudId}, {"keyWord", ""},
+                               {"content", "您好，客服稍后回复您。"}});
   seedWechatShopOffers(seed);
   seedWechatShopComments(seed);
   seed.ctx.records.create(QStringLiteral("wxhagreement"), 0, demo::kCloudId,
