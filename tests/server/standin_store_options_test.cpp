@@ -100,3 +100,75 @@ TEST_F(StandinStoreOptionsTest, TheMemberSearchModeIsTheBosssOwn) {
                          {{"cloudid", "1"}, {"option", option}})),
             200);
 }
+
+TEST_F(StandinStoreOptionsTest, TheMenuIsKeptAsSentForTheCallersOwnAccountOnly) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json seeded = wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"];
+  const Json seededMenu = Json::parse(seeded["menu"].get<std::string>());
+  EXPECT_EQ(seededMenu["menu"]["button"].size(), 2u);
+  EXPECT_EQ(Json::parse(seeded["extraInfos"].get<std::string>())[0]["p_type"], "usercoupon");
+
+  const QString menu = QStringLiteral(
+      R"({"menu":{"button":[{"appid":null,"name":"会员","p_type":null,"pagepath":null,"type":null,"url":null,"sub_button":null}]}})");
+  const Json saved = wx(QStringLiteral("api/auth/savewxmenuinfo.do"), boss,
+                        {{"cloudId", "1"}, {"menu", menu}, {"extra", "null"}});
+  ASSERT_EQ(codeOrZero(saved), 200) << dumpJson(saved);
+  const Json after = wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"];
+  EXPECT_EQ(after["menu"], menu.toStdString());
+  EXPECT_EQ(after["extraInfos"], "null");
+
+  const struct {
+    const char* login;
+    Fields fields;
+    int code;
+  } refusals[] = {
+      {"13800138000", {{"cloudId", "2"}, {"menu", menu}, {"extra", "null"}}, 4003},  // another account
+      {"13800138003", {{"cloudId", "4"}, {"menu", menu}, {"extra", "null"}}, 4003},  // an employee
+      {"13800138000", {{"cloudId", "1"}, {"menu", R"({"menu":{"button":[]}})"}, {"extra", "null"}}, 4000},
+      {"13800138000", {{"cloudId", "1"}, {"menu", "{"}, {"extra", "null"}}, 4000},
+      {"13800138000", {{"cloudId", "1"}, {"menu", menu}, {"extra", "{}"}}, 4000},
+  };
+  for (const auto& r : refusals) {
+    const Json j = wx(QStringLiteral("api/auth/savewxmenuinfo.do"), signIn(QString::fromLatin1(r.login)), r.fields);
+    EXPECT_EQ(codeOrZero(j), r.code) << r.login << " " << dumpJson(j);
+  }
+  EXPECT_EQ(wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"]["menu"], menu.toStdString());
+}
+
+TEST_F(StandinStoreOptionsTest, RepliesAreTheChainsAndTheUniversalOneKeepsNoKeyword) {
+  const QString boss = signIn(demo::kBossLogin);
+  const Json seeded = wx(QStringLiteral("api/wx/queryreplylist.do"), boss, {{"page", "-1"}});
+  ASSERT_EQ(codeOrZero(seeded), 200) << dumpJson(seeded);
+  ASSERT_EQ(seeded["items"].size(), 2u);
+
+  const Json created = wx(QStringLiteral("api/wx/createreply.do"), boss, {{"keyword", "地址"}, {"content", "人民路1号"}});
+  ASSERT_EQ(codeOrZero(created), 200) << dumpJson(created);
+  EXPECT_EQ(created["object"]["keyWord"], "地址");
+  const QString id = QString::number(created["object"]["id"].get<qint64>());
+  // The universal reply's entry sends the content only: the keyword stays empty.
+  EXPECT_EQ(codeOrZero(wx(QStringLiteral("api/wx/updatereply.do"), boss, {{"id", "9401"}, {"content", "稍等"}})), 200);
+  EXPECT_EQ(codeOrZero(wx(QStringLiteral("api/wx/deletereply.do"), boss, {{"id", id}})), 200);
+  const Json after = wx(QStringLiteral("api/wx/queryreplylist.do"), boss, {{"page", "-1"}});
+  ASSERT_EQ(after["items"].size(), 2u);
+  for (const Json& r : after["items"])
+    if (r["id"] == 9401) {
+      EXPECT_EQ(r["keyWord"], "");
+      EXPECT_EQ(r["content"], "稍等");
+    }
+
+  const struct {
+    const char* login;
+    const char* endpoint;
+    Fields fields;
+    int code;
+  } refusals[] = {
+      {"13800138000", "api/wx/createreply.do", {{"keyword", "a"}}, 4001},
+      {"13800138000", "api/wx/createreply.do", {{"keyword", "a"}, {"content", QString(501, u'字')}}, 4000},
+      {"13800138000", "api/wx/updatereply.do", {{"id", "1"}, {"content", "x"}}, 9004},
+      {"13800138003", "api/wx/createreply.do", {{"keyword", "a"}, {"content", "x"}}, 4003},  // an employee
+  };
+  for (const auto& r : refusals) {
+    const Json j = wx(QString::fromLatin1(r.endpoint), signIn(QString::fromLatin1(r.login)), r.fields);
+    EXPECT_EQ(codeOrZero(j), r.code) << r.endpoint << " " << dumpJson(j);
+  }
+}

@@ -34,7 +34,7 @@ void seedStore(DemoSeed& seed) {
                 {"images", Json::array({"http://img.tallora.demo/store/2_front.jpg", "http://img.tallora.demo/store/2_room.jpg"})},
                 {"isChoosed", false}});
   seed.add(internal_module::kFinance,
-           Json{{"id", 1}, {"sms", 100}, {"bv", 0}, {"miniProgram", 0}, {"newWxh", 0},
+           Json{{"id", 1}, {"sms", 100}, {"bv", 0}, {"miniProgram", 0}, {"newWxh", 1},
                 {"closeWxh", false}, {"clearData", false}});
 }
 

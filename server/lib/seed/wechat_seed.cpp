@@ -50,6 +50,28 @@ void seedWechatShopComments(DemoSeed& seed) {
   comment(9972, -1, 80, "不错，下次还来", false, nullptr);
 }
 
+// The account's menu as the editor saves it: a booking button, and a member container with
+// two pages of the member edition's shop.
+QString wechatSeedMenu() {
+  const auto button = [](const char* name, const char* pType, const char* page) {
+    return Json{{"appid", nullptr}, {"name", name}, {"p_type", pType}, {"pagepath", nullptr}, {"type", "view"},
+                {"url", std::string("http://wx.tallora.demo/") + page}, {"sub_button", nullptr}};
+  };
+  Json member{{"appid", nullptr}, {"name", "会员中心"}, {"p_type", nullptr}, {"pagepath", nullptr}, {"type", nullptr},
+              {"url", nullptr},
+              {"sub_button", Json::array({button("我的会员卡", "newcustomerinfo", "customer"),
+                                          button("店铺介绍", "storeinfo", "store")})}};
+  const Json menu{{"menu", {{"button", Json::array({button("在线预约", "newreservation2", "reservation"), member})}}}};
+  return QString::fromStdString(menu.dump());
+}
+
+// The coupon page, removed from the menu once and offered again by the editor.
+QString wechatSeedRecycledMenu() {
+  const Json coupon{{"appid", nullptr}, {"name", "我的优惠券"}, {"p_type", "usercoupon"}, {"pagepath", nullptr},
+                    {"type", "view"}, {"url", "http://wx.tallora.demo/coupon"}, {"sub_button", nullptr}};
+  return QString::fromStdString(Json::array({coupon}).dump());
+}
+
 }  // namespace
 
 // The chain's WeChat official account: followers may become members, with a welcome text.
@@ -63,7 +85,16 @@ void seedWechat(DemoSeed& seed) {
                                              {"welcome", "欢迎关注Tallora演示店！回复“预约”即可在线预约。"},
                                              {"member", true},
                                              {"showService", false},
+                                             {"menu", toStd(wechatSeedMenu())},
+                                             {"extraInfos", toStd(wechatSeedRecycledMenu())},
                                              {"cdate", seed.openedMs}});
+  // Two automatic replies: one for a keyword, and the universal one.
+  seed.ctx.records.create(QStringLiteral("wxreply"), 0, demo::kCloudId,
+                          Json{{"id", 9400}, {"vs", true}, {"cloudId", demo::kCloudId}, {"keyWord", "预约"},
+                               {"content", "点击菜单“在线预约”即可预约技师。"}});
+  seed.ctx.records.create(QStringLiteral("wxreply"), 0, demo::kCloudId,
+                          Json{{"id", 9401}, {"vs", true}, {"cloudId", demo::kCloudId}, {"keyWord", ""},
+                               {"content", "您好，客服稍后回复您。"}});
   seedWechatShopOffers(seed);
   seedWechatShopComments(seed);
   seed.ctx.records.create(QStringLiteral("wxhagreement"), 0, demo::kCloudId,

@@ -73,6 +73,36 @@ Json setOption(AccountCall& c) {
   return objectAnswer(record, QStringLiteral("保存成功"));
 }
 
+// The official account's menu (`menu`, a {"menu":{"button":[...]}} text) and the buttons
+// removed from it (`extra`, an array text or "null"), kept as sent in the account record;
+// only for the caller's own account (`cloudId`) and with the right to change the settings.
+Json saveMenu(AccountCall& c) {
+  const auto m = wxCaller(c);
+  if (!m) return envelope(code::kForbidden, QStringLiteral("无权修改该店铺的公众号菜单"));
+  const auto owner = needInt(c.form(), QStringLiteral("cloudId"), QStringLiteral("账号编号"));
+  if (!owner) return owner.failure();
+  if (*owner != c.session->accountId) return envelope(code::kForbidden, QStringLiteral("无权修改该账号的公众号菜单"));
+  if (!memberHolds(c.ctx, *m, AllAuth::store_options))
+    return envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
+  auto account = wxAccountOf(c, *m);
+  if (!account) return envelope(code::kEmpty, QStringLiteral("该店铺未设置微信公众号"));
+  const auto menu = needJson(c.form(), QStringLiteral("menu"), QStringLiteral("菜单"));
+  if (!menu) return menu.failure();
+  const Json* buttons = nullptr;
+  if (menu->is_object() && menu->contains("menu") && (*menu)["menu"].is_object() && (*menu)["menu"].contains("button"))
+    buttons = &(*menu)["menu"]["button"];
+  if (!buttons || !buttons->is_array() || buttons->empty() || buttons->size() > 3)
+    return badRequest(QStringLiteral("菜单格式错误"));
+  const auto extra = needJson(c.form(), QStringLiteral("extra"), QStringLiteral("回收的菜单"));
+  if (!extra) return extra.failure();
+  if (!extra->is_null() && !extra->is_array()) return badRequest(QStringLiteral("回收的菜单格式错误"));
+  Json record = account->json;
+  record["menu"] = toStd(c.form().text(QStringLiteral("menu")).value_or(QString()));
+  record["extraInfos"] = toStd(c.form().text(QStringLiteral("extra")).value_or(QString()));
+  c.ctx.db.transaction([&] { c.ctx.records.replace(internal_module::kWxAccount, account->id, record); });
+  return objectAnswer(record, QStringLiteral("保存成功"));
+}
+
 // The address of the WeChat QR picture of a chain's boss account (`bossid`: the chain's
 // cloud id); only a chain the caller works in.
 Json queryWxQr(AccountCall& c) {
@@ -154,11 +184,84 @@ Json deleteAgreement(AccountCall& c) {
   return okEnvelope(QStringLiteral("删除成功"));
 }
 
+// ---- the automatic replies ----------------------------------------------------------------
+// Keyword replies of the chain's official account; the one without a keyword is the universal
+// reply. The form says `keyword`, the record `keyWord`.
+
+const QString kReplyModule = QStringLiteral("wxreply");
+constexpr int kMaxReplyKeyword = 30;
+constexpr int kMaxReplyContent = 500;
+
+std::optional<qint64> replyChain(AccountCall& c, Json& refusal) {
+  const auto m = wxCaller(c);
+  const auto store = m ? c.ctx.records.get(QStringLiteral("store"), m->storeId) : std::nullopt;
+  if (!m || !store) {
+    refusal = envelope(code::kForbidden, QStringLiteral("无权访问该店铺的自动回复"));
+    return std::nullopt;
+  }
+  if (!memberHolds(c.ctx, *m, AllAuth::store_options)) {
+    refusal = envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
+    return std::nullopt;
+  }
+  return store->cloudId;
+}
+
+Json listReplies(AccountCall& c) {
+  Json refusal;
+  const auto chain = replyChain(c, refusal);
+  if (!chain) return refusal;
+  return itemsAnswer(jsonOf(c.ctx.records.list(kReplyModule, {RecordScope::Kind::Chain, 0, *chain})));
+}
+
+Json saveReply(AccountCall& c, bool update) {
+  Json refusal;
+  const auto chain = replyChain(c, refusal);
+  if (!chain) return refusal;
+  const auto content = needText(c.form(), QStringLiteral("content"), QStringLiteral("微信回复内容"));
+  if (!content) return content.failure();
+  const QString keyword = c.form().text(QStringLiteral("keyword")).value_or(QString()).trimmed();
+  if (keyword.size() > kMaxReplyKeyword) return badRequest(QStringLiteral("关键词不能超过%1个字").arg(kMaxReplyKeyword));
+  if (content->size() > kMaxReplyContent)
+    return badRequest(QStringLiteral("微信回复内容不能超过%1个字").arg(kMaxReplyContent));
+  Json record{{"vs", true}, {"cloudId", *chain}, {"content", toStd(*content)}, {"keyWord", toStd(keyword)}};
+  if (update) {
+    const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("回复编号"));
+    if (!id) return id.failure();
+    const auto row = c.ctx.records.get(kReplyModule, *id);
+    if (!row || row->cloudId != *chain) return envelope(code::kEmpty, QStringLiteral("自动回复不存在"));
+    // The universal reply's entry sends no keyword: it keeps none.
+    if (!c.form().has(QStringLiteral("keyword"))) record["keyWord"] = row->json.value("keyWord", Json(""));
+    record["id"] = *id;
+    c.ctx.db.transaction([&] { c.ctx.records.replace(kReplyModule, *id, record); });
+    return objectAnswer(record, QStringLiteral("修改成功"));
+  }
+  Json stored;
+  c.ctx.db.transaction([&] { stored = c.ctx.records.create(kReplyModule, 0, *chain, std::move(record)); });
+  return objectAnswer(stored, QStringLiteral("添加成功"));
+}
+
+Json deleteReply(AccountCall& c) {
+  Json refusal;
+  const auto chain = replyChain(c, refusal);
+  if (!chain) return refusal;
+  const auto id = needInt(c.form(), QStringLiteral("id"), QStringLiteral("回复编号"));
+  if (!id) return id.failure();
+  const auto row = c.ctx.records.get(kReplyModule, *id);
+  if (!row || row->cloudId != *chain) return envelope(code::kEmpty, QStringLiteral("自动回复不存在"));
+  c.ctx.db.transaction([&] { c.ctx.records.markDeleted(kReplyModule, row->id, row->json); });
+  return okEnvelope(QStringLiteral("删除成功"));
+}
+
 }  // namespace
 
 void registerWxApi(AccountRoutes& routes) {
+  routes.add(QStringLiteral("wx/queryreplylist"), listReplies);
+  routes.add(QStringLiteral("wx/createreply"), [](AccountCall& c) { return saveReply(c, false); });
+  routes.add(QStringLiteral("wx/updatereply"), [](AccountCall& c) { return saveReply(c, true); });
+  routes.add(QStringLiteral("wx/deletereply"), deleteReply);
   routes.add(QStringLiteral("wx/queryoption"), queryOption);
   routes.add(QStringLiteral("wx/setoption"), setOption);
+  routes.add(QStringLiteral("auth/savewxmenuinfo"), saveMenu);
   routes.add(QStringLiteral("wx/queryuseragreementlist"), listAgreements);
   routes.add(QStringLiteral("wx/addorupdateagreement"), saveAgreement);
   routes.add(QStringLiteral("wx/deleteuseragreement"), deleteAgreement);

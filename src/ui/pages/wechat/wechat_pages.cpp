@@ -15,6 +15,8 @@
 #include "ui/pages/wechat/wechat_share_page.h"
 #include "ui/pages/wechat/wechat_subscribe_pages.h"
 #include "ui/pages/wechat/wechat_wheel_page.h"
+#include "ui/pages/wechat/wx_menu_pages.h"
+#include "ui/pages/wechat/wx_reply_pages.h"
 
 namespace tallora {
 
@@ -58,6 +60,14 @@ void registerWechatPages(PageFactories& f) {
   f.add(QStringLiteral("WechatCouponMainPage"), [](const RouteValues&) -> QWidget* { return new WechatCouponMainPage(); });
   f.add(QStringLiteral("WechatCouponEditPage"), [](const RouteValues& v) -> QWidget* {
     return new WechatCouponEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<WxhCouponEntity>());
+  });
+  f.add(QStringLiteral("WxAutoReplyMainPage"), [](const RouteValues&) -> QWidget* { return new WxAutoReplyMainPage(); });
+  f.add(QStringLiteral("WxAutoReplyEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new WxAutoReplyEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<WxReplyEntity>());
+  });
+  f.add(QStringLiteral("WxMenuEditPage"), [](const RouteValues&) -> QWidget* { return new WxMenuEditPage(); });
+  f.add(QStringLiteral("WxCustomMenuEditPage"), [](const RouteValues& v) -> QWidget* {
+    return new WxCustomMenuEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<WxMenuMenuButton>());
   });
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+
+// The official account's automatic replies, kept on the account server: the list "微信自动回复设置"
+// ("SettingWxAutoReply", every reply in one answer) with the quick entry of the universal reply
+// (the one without a keyword), and one reply ("SettingWxAutoReplyEdit", `action` 0 add, 1 edit,
+// 2 view).
+
+#include <qcoro/qcorotask.h>
+
+#include "core/entity/zelra/wx_reply_entity.h"
+#include "core/net/dio_utils.h"
+#include "ui/framework/base_list_page.h"
+#include "ui/framework/page_wait.h"
+#include "ui/pages/base/base_update_change_state.h"
+
+class QVBoxLayout;
+
+namespace tallora {
+
+class ClickItem;
+class MyAppBar;
+
+class WxAutoReplyPresenter : public BaseListPagePresenter<ListIMvpView<WxReplyEntity>, WxReplyEntity> {
+  Q_OBJECT
+ public:
+  using BaseListPagePresenter::BaseListPagePresenter;
+  QString getBaseRequestUrl() override { return QStringLiteral("api/wx/queryreplylist.do"); }
+  std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
+  DioUtils* listServer() override { return &DioUtils::zelraDio(); }
+  // Creates the reply, or updates it when `isUpdate`; the answer's record, none on failure.
+  QCoro::Task<std::optional<WxReplyEntity>> addOrUpdateWxReply(bool isUpdate, Json fields);
+};
+
+class WxAutoReplyMainPage : public BaseMainPageState<WxReplyEntity> {
+  Q_OBJECT
+ public:
+  explicit WxAutoReplyMainPage(QWidget* parent = nullptr);
+  QString getTitle() override { return QStringLiteral("微信自动回复设置"); }
+  QString getEditRoutePage() override { return QStringLiteral("SettingWxAutoReplyEdit"); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QWidget* createBuildItem(int index) override;
+  // "菜单": "添加自动回复", "添加万能回复".
+  void onTapAdd() override;
+  void addUniversalReply();
+
+ protected:
+  BasePresenter* createPresenter() override { return new WxAutoReplyPresenter(); }
+
+ private:
+  QCoro::Task<> saveUniversal(int index, std::optional<qint64> id, QString text);
+};
+
+class WxAutoReplyEditPage : public BaseUpdateChangeState<WxReplyEntity> {
+  Q_OBJECT
+ public:
+  WxAutoReplyEditPage(int action, WxReplyEntity reply, QWidget* parent = nullptr);
+
+  QString keyword;
+  QString content;
+  bool universal = false;
+  ClickItem* keywordRow() const { return keywordRow_; }
+  ClickItem* contentRow() const { return contentRow_; }
+  QString title() const;
+  QCoro::Task<> saveOrUpdate();
+  void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
+
+ protected:
+  BasePresenter* createPresenter() override { return new BasePagePresenter(); }
+  WxReplyEntity getItem() override { return reply_; }
+  int getPageMode() override { return action_; }
+  void onSaveOrUpdate() override { whileOpen(this, saveOrUpdate()); }
+  QString deleteUrl() const override { return QStringLiteral("api/wx/deletereply.do"); }
+  void onPageModeChanged() override { redraw(); }
+  void initState() override;
+
+ private:
+  void redraw();
+  QCoro::Task<> remove(qint64 id);
+
+  int action_;
+  WxReplyEntity reply_;
+  QVBoxLayout* rows_ = nullptr;
+  MyAppBar* bar_ = nullptr;
+  ClickItem* keywordRow_ = nullptr;
+  ClickItem* contentRow_ = nullptr;
+};
+
+}  // namespace tallora
