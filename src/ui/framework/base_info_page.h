@@ -1,9 +1,9 @@
 #pragma once
 
 // The base of detail and edit pages that make some requests from the page itself: a
-// request on the store server, one on the account server, and a picture upload. These
-// requests carry no cancel token: a save reaches the server even when the page closes
-// first, but nothing of a closed page runs for its answer (page_request.h).
+// request on the store server, one on the account server, and a picture upload. Like a
+// presenter's, they are cancelled when the page closes (unless they carry a cancel token of
+// their own), and nothing of a closed page runs for their answer (page_request.h).
 //
 // An awaited load or save of the page is its page-level request:
 //
@@ -35,8 +35,8 @@ class BaseInfoPageMixin : public BasePage {
  public:
   using BasePage::BasePage;
 
-  // The page-level request of this page (page_request.h): no cancel token unless the options
-  // give one.
+  // The page-level request of this page (page_request.h), cancelled when the page closes
+  // unless the options give a cancel token of its own.
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
                                                     PageRequestOptions options = {}) {

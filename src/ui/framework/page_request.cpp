@@ -1,7 +1,9 @@
 #include "ui/framework/page_request.h"
 
+#include <memory>
+
 #include "ui/framework/base_page.h"
-#include "ui/framework/base_presenter.h"
+#include "ui/framework/base_page_presenter.h"
 
 namespace tallora::page_detail {
 
@@ -22,9 +24,22 @@ QCoro::Task<std::optional<NetError>> exchange(BasePage* page, QObject* owner, QS
   const bool forOwner = owner != nullptr;
   QPointer<BasePage> pageAlive(page);
   QPointer<QObject> ownerAlive(owner);
+  // What ends the request when the page closes: the page presenter's token, which the page's
+  // closing cancels, else one cancelled when the page goes. A caller's own token runs on.
+  CancelToken* token = o.cancelToken;
+  std::unique_ptr<CancelToken> own;
+  if (!token && page) {
+    if (auto* presenter = dynamic_cast<BasePagePresenter*>(page->presenter()); presenter && presenter->cancelToken()) {
+      token = presenter->cancelToken();
+    } else {
+      own = std::make_unique<CancelToken>();
+      QObject::connect(page, &QObject::destroyed, own.get(), &CancelToken::cancel);
+      token = own.get();
+    }
+  }
   ProgressGuard progress(page, o.isShow);
   DioUtils& dio = o.dio ? *o.dio : DioUtils::instance();
-  RequestArgs args{std::move(params), std::move(o.data), o.cancelToken};
+  RequestArgs args{std::move(params), std::move(o.data), token};
   auto requesting = dio.exchange(Method::post, std::move(url), std::move(args), sink);
   const std::optional<NetError> transferFailed = co_await requesting;
   const std::optional<NetError> failed = DioUtils::failureOf(transferFailed, *sink);

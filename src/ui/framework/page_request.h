@@ -39,8 +39,8 @@
 // - Otherwise r.error() is the failure (DioUtils::failureOf), shown first unless
 //   `showError` is false; a cancel (1007) is never shown.
 // - A page closed while the request ran gets 1007 whatever came back, and none of its
-//   callbacks runs. The request itself runs to its end unless its cancel token was
-//   cancelled (a presenter's is, when its page closes), and a failure is still shown.
+//   code runs. The page's closing cancels the request (a presenter's and a detail page's
+//   alike); one with a cancel token of its own runs to its end, its failure still shown.
 // - The answer's change bits were handed over before it completes; a long answer was
 //   decoded off the UI thread.
 //
@@ -61,7 +61,7 @@ class BasePage;
 struct PageRequestOptions {
   bool isShow = true;                  // the page's progress dialog covers the request
   bool showError = true;               // a failure is shown
-  CancelToken* cancelToken = nullptr;  // none: the presenter's own (a detail page: none)
+  CancelToken* cancelToken = nullptr;  // none: one the page's closing cancels; own: runs on
   std::optional<FormData> data{};      // a form the caller built (uploads), in place of the fields
   DioUtils* dio = nullptr;             // the server: none is the store server
 };

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
@@ -142,20 +143,25 @@ TEST_F(PresenterTest, CancelledRunsNoCallbackAndShowsNothing) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressAndHearsNothing) {
+TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressHearsNothingAndCancelsItUnlessItHasItsOwnToken) {
   struct Case {
     const char* name;
     bool infoPage;     // a detail page's own request (no cancel token) instead of the presenter's
     bool callbacks;    // the callback form instead of the awaited one
     QByteArray answer;
     QStringList shown;  // what the user sees after the page closed
+    bool ownToken = false;  // the request carries a cancel token of its own
   } cases[] = {
       {"presenter, awaited", false, false, kObject, {}},
       {"presenter, callbacks", false, true, kObject, {}},
       {"detail page, awaited", true, false, kObject, {}},
       {"detail page, callbacks", true, true, kObject, {}},
-      // The save still reached the server: its failure is the user's to know.
-      {"detail page, failed save", true, true, R"({"code":500,"result":"名称重复"})", {"名称重复"}},
+      // Cancelled with the page, like a presenter's: its failure never comes.
+      {"detail page, failed save", true, true, R"({"code":500,"result":"名称重复"})", {}},
+      {"presenter, failed save", false, false, R"({"code":500,"result":"名称重复"})", {}},
+      // A token of its own: the save still reaches the server, its failure is the user's to know.
+      {"detail page, own token", true, false, R"({"code":500,"result":"名称重复"})", {"名称重复"}, true},
+      {"presenter, own token", false, false, R"({"code":500,"result":"名称重复"})", {"名称重复"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,6 +178,7 @@ TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressAndHearsNothing) {
     w.nav->pushPage(victim);
     ASSERT_TRUE(waitFor([&] { return victim->mounted(); }));
     int callbacks = 0;
+    CancelToken own;  // lives as long as the request
     std::optional<QCoro::Task<std::optional<NetError>>> withCallbacks;
     std::shared_ptr<std::optional<NetResult<BaseEntity<Json>>>> awaited;
     if (c.callbacks && info) {
@@ -184,10 +191,11 @@ TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressAndHearsNothing) {
       r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
       r.onError = [&](int, const QString&) { ++callbacks; };
       withCallbacks = static_cast<PresenterPage*>(victim)->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
-    } else if (info) {
-      awaited = collect(info->pageRequest<Json>("api/a/b.do"));
     } else {
-      awaited = collect(static_cast<PresenterPage*>(victim)->p()->pageRequest<Json>("api/a/b.do"));
+      PageRequestOptions o;
+      if (c.ownToken) o.cancelToken = &own;
+      awaited = info ? collect(info->pageRequest<Json>("api/a/b.do", Json::object(), o))
+                     : collect(static_cast<PresenterPage*>(victim)->p()->pageRequest<Json>("api/a/b.do", Json::object(), o));
     }
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_TRUE(victim->isShowDialog());
@@ -201,6 +209,8 @@ TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressAndHearsNothing) {
       ASSERT_FALSE((*awaited)->ok());
       EXPECT_EQ((*awaited)->error().code, ExceptionHandle::kCancel);
     }
+    // Whatever would have come back has come by now.
+    QTest::qWait(300);
     tallora::test::drainEvents();
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(messages(), c.shown);
