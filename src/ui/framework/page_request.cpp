@@ -24,11 +24,11 @@ QCoro::Task<std::optional<NetError>> exchange(BasePage* page, QObject* owner, QS
   const bool forOwner = owner != nullptr;
   QPointer<BasePage> pageAlive(page);
   QPointer<QObject> ownerAlive(owner);
-  // What ends the request when the page closes: the page presenter's token, which the page's
-  // closing cancels, else one cancelled when the page goes. A caller's own token runs on.
+  // What ends the request when the page closes: its presenter's token, which the page's
+  // closing cancels, else one cancelled when the page goes.
   CancelToken* token = o.cancelToken;
   std::unique_ptr<CancelToken> own;
-  if (!token && page) {
+  if (!token && !o.finishOnClose && page) {
     if (auto* presenter = dynamic_cast<BasePagePresenter*>(page->presenter()); presenter && presenter->cancelToken()) {
       token = presenter->cancelToken();
     } else {
@@ -63,14 +63,6 @@ QCoro::Task<std::optional<NetError>> fetch(BasePage* page, QObject* owner, QStri
   std::optional<NetError> failed = DioUtils::failureOf(transferFailed, *sink);
   if (failed) DioUtils::_onError(*failed, {}, showError);
   co_return failed;
-}
-
-QCoro::Task<std::optional<NetError>> deliver(BasePage* page, QObject* owner, QString url, Json params,
-                                             PageRequestOptions o, net_detail::AnswerSinkPtr sink,
-                                             net_detail::Delivery d) {
-  auto sending = exchange(page, owner, std::move(url), std::move(params), std::move(o), sink);
-  const std::optional<NetError> transferFailed = co_await sending;
-  co_return DioUtils::deliver(transferFailed, *sink, d);
 }
 
 }  // namespace tallora::page_detail
