@@ -1,9 +1,10 @@
 #pragma once
 
 // The base of detail and edit pages that make some requests from the page itself: a
-// request on the store server, one on the account server, and a picture upload. These
-// requests carry no cancel token: a save reaches the server even when the page closes
-// first, but nothing of a closed page runs for its answer (page_request.h).
+// request on the store server (or another, through the options), and a picture upload.
+// Like a presenter's, such a request is cancelled when the page closes, unless it asks to
+// finish (`finishOnClose`, for the rare one that must reach the server); either way nothing
+// of a closed page runs for its answer (page_request.h).
 //
 // An awaited load or save of the page is its page-level request:
 //
@@ -22,50 +23,16 @@
 
 namespace tallora {
 
-template <class T>
-struct InfoRequest {
-  std::function<void(const std::optional<T>& object)> onSuccess{};
-  std::function<void(const BaseEntity<T>& envelope)> onSuccessData{};
-  ErrorCallback onError{};
-  bool showError = true;
-};
-
 class BaseInfoPageMixin : public BasePage {
   Q_OBJECT
  public:
   using BasePage::BasePage;
 
-  // The page-level request of this page (page_request.h): no cancel token unless the options
-  // give one.
+  // The page-level request of this page (page_request.h).
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
                                                     PageRequestOptions options = {}) {
     return tallora::pageRequest<T>(this, this, std::move(url), std::move(params), std::move(options));
-  }
-
-  // Store server, under the page's progress dialog; the outcome goes to the callbacks
-  // (DioUtils::deliver), the dialog already closed. Completes when the request and its
-  // callback have run.
-  template <class T>
-  QCoro::Task<std::optional<NetError>> requestNetwork(QString url, Json params, InfoRequest<T> r = {}) {
-    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
-    net_detail::Delivery d{net_detail::successOf<T>(sink, std::move(r.onSuccess), {}, std::move(r.onSuccessData)),
-                           std::move(r.onError), r.showError, false};
-    PageRequestOptions o;
-    o.showError = r.showError;
-    return page_detail::deliver(this, this, std::move(url), std::move(params), std::move(o), sink, std::move(d));
-  }
-
-  // Account server, under the progress dialog; a failure is only shown.
-  template <class T>
-  QCoro::Task<> requestZELRANetwork(QString url, std::function<void(const std::optional<T>&)> onSuccess,
-                                    Json params) {
-    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
-    net_detail::Delivery d{net_detail::successOf<T>(sink, std::move(onSuccess), {}, {})};
-    PageRequestOptions o;
-    o.dio = &DioUtils::zelraDio();
-    return net_detail::withoutOutcome(
-        page_detail::deliver(this, this, std::move(url), std::move(params), std::move(o), sink, std::move(d)));
   }
 
   // Uploads a picture to the account server; opens no progress dialog of its own. The

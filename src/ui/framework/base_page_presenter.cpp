@@ -37,14 +37,6 @@ BasePagePresenter::BasePagePresenter(QObject* parent)
 
 BasePage* BasePagePresenter::page() const { return dynamic_cast<BasePage*>(view()); }
 
-PageRequestOptions BasePagePresenter::optionsOf(CancelToken* token, bool isShow, bool showError) const {
-  PageRequestOptions o;
-  o.cancelToken = token ? token : cancelToken_.data();
-  o.isShow = isShow;
-  o.showError = showError;
-  return o;
-}
-
 void BasePagePresenter::showViewProgress() {
   if (view()) view()->showProgress();
 }
@@ -62,11 +54,6 @@ void BasePagePresenter::dispose() {
   if (cancelToken_ && !cancelToken_->isCancelled()) cancelToken_->cancel();
 }
 
-void BasePagePresenter::asyncRequestNetworkWithStream(
-    std::function<void(const std::optional<QByteArray>&)> onSuccess, Json params, QString url) {
-  runDetached(runStream(std::move(onSuccess), std::move(params), std::move(url)), "export");
-}
-
 QCoro::Task<std::optional<std::optional<QByteArray>>> BasePagePresenter::streamRequest(Json params, QString url) {
   QPointer<BasePage> page(this->page());
   page_detail::ProgressGuard progress(page, true);
@@ -80,13 +67,6 @@ QCoro::Task<std::optional<std::optional<QByteArray>>> BasePagePresenter::streamR
   co_return out;
 }
 
-QCoro::Task<> BasePagePresenter::runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
-                                           Json params, QString url) {
-  auto fetching = streamRequest(std::move(params), std::move(url));
-  const std::optional<std::optional<QByteArray>> answer = co_await fetching;
-  if (answer && onSuccess) onSuccess(*answer);
-}
-
 QCoro::Task<QString> BasePagePresenter::upload(DioUtils& dio, QString filePath, std::optional<QString> name,
                                                QString url, QString failure,
                                                std::function<void(const BaseEntity<Json>&)> onSuccess) {
@@ -96,7 +76,7 @@ QCoro::Task<QString> BasePagePresenter::upload(DioUtils& dio, QString filePath, 
     Toast::show(failure);
     co_return QString();
   }
-  PageRequestOptions o = optionsOf(nullptr, true, true);
+  PageRequestOptions o;
   o.data = std::move(*form);
   o.dio = &dio;
   auto sending = pageRequest<Json>(std::move(url), Json(), std::move(o));

@@ -2,11 +2,10 @@
 
 // The base of every presenter: it runs the page's requests through the page-level request
 // (ui/framework/page_request.h) under the page's one progress dialog, with one cancel token
-// that the page's closing cancels, so that no callback of a closed page runs.
+// that the page's closing cancels, so that nothing of a closed page runs.
 //
 // An operation its page waits on returns its outcome (Task<bool>, Task<std::optional<T>>)
-// and is built on pageRequest; the callback forms below are the same request with the
-// callbacks the screens' descriptions give.
+// and is built on pageRequest.
 
 #include <QPointer>
 #include <QString>
@@ -22,18 +21,6 @@
 
 namespace tallora {
 
-// The named arguments of BasePagePresenter::requestNetwork.
-template <class T>
-struct PageRequest {
-  CancelToken* cancelToken = nullptr;  // none: the presenter's own
-  bool isShow = true;                  // the progress dialog covers the request
-  std::function<void(const std::optional<T>& object)> onSuccess{};
-  std::function<void(const BaseEntity<T>& envelope)> onSuccessData{};
-  std::function<void(const std::optional<QList<T>>& items)> onSuccessList{};
-  ErrorCallback onError{};
-  bool showError = true;
-};
-
 // The named arguments of the single SMS sends (sendConsumeSms, sendGoodsSms, sendChargeSms).
 struct SmsSend {
   bool fixSend = false;                  // a re-send: the form gets fixSend = true
@@ -48,13 +35,6 @@ struct NoticeKind {
   bool del = false;
   bool modify = false;
   bool showPresenterProgress = true;     // recharge
-};
-
-struct PageAsyncRequest {
-  CancelToken* cancelToken = nullptr;
-  bool isShow = true;
-  bool isShowErrorMsg = true;
-  ErrorCallback onError{};
 };
 
 namespace upload_detail {
@@ -77,45 +57,16 @@ class BasePagePresenter : public BasePresenter {
   BasePage* page() const;
 
   // The page-level request (page_request.h) with the presenter's cancel token unless the
-  // options give another.
+  // options give another or ask it to finish when the page closes.
   template <class T>
   QCoro::Task<NetResult<BaseEntity<T>>> pageRequest(QString url, Json params = Json::object(),
                                                     PageRequestOptions options = {}) {
-    if (!options.cancelToken) options.cancelToken = cancelToken_.data();
+    if (!options.cancelToken && !options.finishOnClose) options.cancelToken = cancelToken_.data();
     return tallora::pageRequest<T>(page(), this, std::move(url), std::move(params), std::move(options));
   }
 
-  // Posts `params` to `url` on the store server and hands the outcome to the callbacks
-  // (DioUtils::deliver), the progress dialog already closed. Completes when the outcome has
-  // been handled; carries the failure only when a transfer failed with showError false.
-  template <class T>
-  QCoro::Task<std::optional<NetError>> requestNetwork(Json params, QString url, PageRequest<T> r = {}) {
-    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
-    net_detail::Delivery d{net_detail::successOf(sink, std::move(r.onSuccess), std::move(r.onSuccessList),
-                                                 std::move(r.onSuccessData)),
-                           std::move(r.onError), r.showError, false};
-    return page_detail::deliver(page(), this, std::move(url), std::move(params),
-                                optionsOf(r.cancelToken, r.isShow, r.showError), sink, std::move(d));
-  }
-
-  // Started and not awaited; an answer without a record or rows fails with "数据为空".
-  template <class T>
-  void asyncRequestNetwork(std::function<void(const BaseEntity<T>&)> onSuccess, Json params,
-                           QString url, PageAsyncRequest r = {}) {
-    auto sink = std::make_shared<net_detail::EnvelopeSink<T>>();
-    net_detail::Delivery d{net_detail::successOf<T>(sink, {}, {}, std::move(onSuccess)), std::move(r.onError),
-                           r.isShowErrorMsg, true};
-    net_detail::runDetached(page_detail::deliver(page(), this, std::move(url), std::move(params),
-                                                 optionsOf(r.cancelToken, r.isShow, r.isShowErrorMsg), sink,
-                                                 std::move(d)),
-                            "page request");
-  }
-
-  // An export: the spreadsheet's bytes reach onSuccess (none for a plain success).
-  void asyncRequestNetworkWithStream(std::function<void(const std::optional<QByteArray>&)> onSuccess,
-                                     Json params, QString url);
-  // Its awaited form: the answer (the workbook's bytes, none for a plain success), or none
-  // when it failed (the failure shown) or the page closed.
+  // An export: the answer (the workbook's bytes, none for a plain success), or none when it
+  // failed (the failure shown) or the page closed.
   QCoro::Task<std::optional<std::optional<QByteArray>>> streamRequest(Json params, QString url);
 
   // Uploads a picture to the account server; the answer's reference text, empty when none.
@@ -165,9 +116,6 @@ class BasePagePresenter : public BasePresenter {
   void closeViewProgress();
 
  private:
-  PageRequestOptions optionsOf(CancelToken* token, bool isShow, bool showError) const;
-  QCoro::Task<> runStream(std::function<void(const std::optional<QByteArray>&)> onSuccess, Json params,
-                          QString url);
   QCoro::Task<QString> upload(DioUtils& dio, QString filePath, std::optional<QString> name, QString url,
                               QString failure, std::function<void(const BaseEntity<Json>&)> onSuccess);
   QCoro::Task<bool> sendSms(QString url, std::function<void(const BaseEntity<Json>&)> onSuccess, Json params,

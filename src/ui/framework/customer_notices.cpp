@@ -77,15 +77,14 @@ QString resultTip(std::optional<bool> sms, const QString& smsMessage, std::optio
   return text;
 }
 
-// A post with a cancel token of its own: the page's closing does not stop the message.
+// A post that the page's closing does not stop: the message goes out.
 QCoro::Task<NetResult<BaseEntity<Json>>> postOwn(BasePagePresenter* presenter, QString url, Json fields,
                                                  bool progress, bool showError) {
-  CancelToken own;
   PageRequestOptions options;
   options.isShow = progress;
   options.showError = showError;
-  options.cancelToken = &own;
-  auto sending = tallora::pageRequest<Json>(presenter->page(), presenter, std::move(url), std::move(fields), options);
+  options.finishOnClose = true;
+  auto sending = presenter->pageRequest<Json>(std::move(url), std::move(fields), std::move(options));
   NetResult<BaseEntity<Json>> r = co_await sending;
   co_return r;
 }

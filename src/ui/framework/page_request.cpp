@@ -1,7 +1,9 @@
 #include "ui/framework/page_request.h"
 
+#include <memory>
+
 #include "ui/framework/base_page.h"
-#include "ui/framework/base_presenter.h"
+#include "ui/framework/base_page_presenter.h"
 
 namespace tallora::page_detail {
 
@@ -22,9 +24,22 @@ QCoro::Task<std::optional<NetError>> exchange(BasePage* page, QObject* owner, QS
   const bool forOwner = owner != nullptr;
   QPointer<BasePage> pageAlive(page);
   QPointer<QObject> ownerAlive(owner);
+  // What ends the request when the page closes: its presenter's token, which the page's
+  // closing cancels, else one cancelled when the page goes.
+  CancelToken* token = o.cancelToken;
+  std::unique_ptr<CancelToken> own;
+  if (!token && !o.finishOnClose && page) {
+    if (auto* presenter = dynamic_cast<BasePagePresenter*>(page->presenter()); presenter && presenter->cancelToken()) {
+      token = presenter->cancelToken();
+    } else {
+      own = std::make_unique<CancelToken>();
+      QObject::connect(page, &QObject::destroyed, own.get(), &CancelToken::cancel);
+      token = own.get();
+    }
+  }
   ProgressGuard progress(page, o.isShow);
   DioUtils& dio = o.dio ? *o.dio : DioUtils::instance();
-  RequestArgs args{std::move(params), std::move(o.data), o.cancelToken};
+  RequestArgs args{std::move(params), std::move(o.data), token};
   auto requesting = dio.exchange(Method::post, std::move(url), std::move(args), sink);
   const std::optional<NetError> transferFailed = co_await requesting;
   const std::optional<NetError> failed = DioUtils::failureOf(transferFailed, *sink);
@@ -48,14 +63,6 @@ QCoro::Task<std::optional<NetError>> fetch(BasePage* page, QObject* owner, QStri
   std::optional<NetError> failed = DioUtils::failureOf(transferFailed, *sink);
   if (failed) DioUtils::_onError(*failed, {}, showError);
   co_return failed;
-}
-
-QCoro::Task<std::optional<NetError>> deliver(BasePage* page, QObject* owner, QString url, Json params,
-                                             PageRequestOptions o, net_detail::AnswerSinkPtr sink,
-                                             net_detail::Delivery d) {
-  auto sending = exchange(page, owner, std::move(url), std::move(params), std::move(o), sink);
-  const std::optional<NetError> transferFailed = co_await sending;
-  co_return DioUtils::deliver(transferFailed, *sink, d);
 }
 
 }  // namespace tallora::page_detail

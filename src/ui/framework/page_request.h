@@ -2,7 +2,7 @@
 
 // The page-level request: one request of a page or of its presenter, awaited. Presenters
 // (BasePagePresenter::pageRequest) and detail pages (BaseInfoPageMixin::pageRequest) both
-// go through it, and so do their callback forms (`requestNetwork`, `asyncRequestNetwork`).
+// go through it; it is the pages' one road to the servers.
 //
 // A presenter operation that its page waits on returns its outcome (Task<bool>,
 // Task<std::optional<T>>), never a callback or a shared optional:
@@ -23,12 +23,13 @@
 //
 //   // in the page (name every awaited task first: g++ 12 mishandles temporaries in co_await):
 //   QCoro::Task<> RoomPage::open(qint64 id) {
-//     QPointer<RoomPage> self(this);
 //     auto loading = presenterAs<RoomPresenter>()->load(id);
 //     const std::optional<RoomEntity> room = co_await loading;
-//     if (!self || !room) co_return;    // the page closed, or the failure was shown
+//     if (!room) co_return;             // the page closed, or the failure was shown
 //     show(*room);
 //   }
+//
+// Its other waits (a question, a pause, a pushed page) and its own tasks are in page_wait.h.
 //
 // What it promises:
 // - The page's progress dialog opens when `isShow` and is closed on every road out (answer,
@@ -39,8 +40,9 @@
 // - Otherwise r.error() is the failure (DioUtils::failureOf), shown first unless
 //   `showError` is false; a cancel (1007) is never shown.
 // - A page closed while the request ran gets 1007 whatever came back, and none of its
-//   callbacks runs. The request itself runs to its end unless its cancel token was
-//   cancelled (a presenter's is, when its page closes), and a failure is still shown.
+//   code runs. The page's closing cancels the request (a presenter's and a detail page's
+//   alike) unless it asked `finishOnClose`: such a request runs to its end, and its failure
+//   is still shown. A request with a cancel token of its own ends when that one is cancelled.
 // - The answer's change bits were handed over before it completes; a long answer was
 //   decoded off the UI thread.
 //
@@ -61,7 +63,10 @@ class BasePage;
 struct PageRequestOptions {
   bool isShow = true;                  // the page's progress dialog covers the request
   bool showError = true;               // a failure is shown
-  CancelToken* cancelToken = nullptr;  // none: the presenter's own (a detail page: none)
+  CancelToken* cancelToken = nullptr;  // none: one that the page's closing cancels
+  // The request runs to its end when the page closes (a message that must go out); the page
+  // still hears nothing of it.
+  bool finishOnClose = false;
   std::optional<FormData> data{};      // a form the caller built (uploads), in place of the fields
   DioUtils* dio = nullptr;             // the server: none is the store server
 };
@@ -94,10 +99,6 @@ QCoro::Task<std::optional<NetError>> exchange(BasePage* page, QObject* owner, QS
 // `showError` is false.
 QCoro::Task<std::optional<NetError>> fetch(BasePage* page, QObject* owner, QString url, Json params, PageRequestOptions o,
                                            net_detail::AnswerSinkPtr sink);
-// The callback forms' road: the outcome handed to the callbacks (DioUtils::deliver).
-QCoro::Task<std::optional<NetError>> deliver(BasePage* page, QObject* owner, QString url, Json params, PageRequestOptions o,
-                                             net_detail::AnswerSinkPtr sink, net_detail::Delivery d);
-
 }  // namespace page_detail
 
 // The page-level request of `page` (see above), its callbacks' code belonging to `owner`

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
@@ -82,80 +83,34 @@ class PresenterTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(PresenterTest, SuccessClosesTheProgressThenCallsBack) {
-  server.on("api/a/b.do", Reply::json(kObject).delayed(50));
-  std::optional<Json> got;
-  bool boxOpenAtCallback = true;
-  PageRequest<Json> r;
-  r.onSuccess = [&](const std::optional<Json>& o) {
-    got = o;
-    boxOpenAtCallback = page->isShowDialog();
-  };
-  auto t = page->p()->requestNetwork<Json>(Json{{"x", "1"}}, "api/a/b.do", r);
-  ASSERT_TRUE(waitFor([&] { return page->isShowDialog(); }));
-  ASSERT_TRUE(waitFor([&] { return got.has_value(); }));
-  EXPECT_EQ((*got)["id"], 7);
-  EXPECT_FALSE(boxOpenAtCallback);
-  EXPECT_EQ(w.dialogCount(), 0);
-  EXPECT_EQ(server.last().field("x"), "1");
-}
-
-TEST_F(PresenterTest, FailureClosesTheBoxShowsTheMessageAndCallsOnError) {
-  server.on("api/a/b.do", Reply::json(R"({"code":500,"result":"查询失败:会员不存在"})"));
-  std::optional<std::pair<int, QString>> err;
-  PageRequest<Json> r;
-  r.onError = [&](int code, const QString& m) { err = {code, m}; };
-  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
-  ASSERT_TRUE(waitFor([&] { return err.has_value(); }));
-  EXPECT_EQ(*err, std::make_pair(500, QString("会员不存在")));
-  EXPECT_FALSE(page->isShowDialog());
-  ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }));
-  EXPECT_EQ(messages(), QStringList{"会员不存在"});
-}
-
 TEST_F(PresenterTest, WithoutProgressAFailureStillClosesThePagesBox) {
   server.on("api/a/b.do", Reply::json(R"({"code":500,"result":"x"})"));
   page->showProgress();
-  bool failed = false;
-  PageRequest<Json> r;
-  r.isShow = false;
-  r.showError = false;
-  r.onError = [&](int, const QString&) { failed = true; };
-  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
-  ASSERT_TRUE(waitFor([&] { return failed; }));
+  auto out = collect(page->p()->pageRequest<Json>("api/a/b.do", Json::object(), {.isShow = false, .showError = false}));
+  ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
+  EXPECT_EQ((*out)->error().code, 500);
   EXPECT_FALSE(page->isShowDialog());
   tallora::test::drainEvents();
   EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(PresenterTest, CancelledRunsNoCallbackAndShowsNothing) {
-  server.on("api/a/b.do", Reply::never());
-  int callbacks = 0;
-  PageRequest<Json> r;
-  r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
-  r.onError = [&](int, const QString&) { ++callbacks; };
-  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
-  ASSERT_TRUE(server.waitForRequests(1));
-  page->p()->cancelToken()->cancel();
-  tallora::test::drainEvents();
-  EXPECT_EQ(callbacks, 0);
-  EXPECT_TRUE(messages().isEmpty());
-}
-
-TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressAndHearsNothing) {
+TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressHearsNothingAndCancelsItUnlessItMustFinish) {
+  const QByteArray refused = R"({"code":500,"result":"名称重复"})";
   struct Case {
     const char* name;
-    bool infoPage;     // a detail page's own request (no cancel token) instead of the presenter's
-    bool callbacks;    // the callback form instead of the awaited one
+    bool infoPage;       // a detail page's own request instead of its presenter's
+    bool finishOnClose;
     QByteArray answer;
     QStringList shown;  // what the user sees after the page closed
   } cases[] = {
-      {"presenter, awaited", false, false, kObject, {}},
-      {"presenter, callbacks", false, true, kObject, {}},
-      {"detail page, awaited", true, false, kObject, {}},
-      {"detail page, callbacks", true, true, kObject, {}},
-      // The save still reached the server: its failure is the user's to know.
-      {"detail page, failed save", true, true, R"({"code":500,"result":"名称重复"})", {"名称重复"}},
+      {"presenter", false, false, kObject, {}},
+      {"detail page", true, false, kObject, {}},
+      // Cancelled with the page: its failure never comes.
+      {"presenter, failed save", false, false, refused, {}},
+      {"detail page, failed save", true, false, refused, {}},
+      // Run to their end: the failure is the user's to know.
+      {"presenter, must finish", false, true, refused, {"名称重复"}},
+      {"detail page, must finish", true, true, refused, {"名称重复"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,38 +126,22 @@ TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressAndHearsNothing) {
     }
     w.nav->pushPage(victim);
     ASSERT_TRUE(waitFor([&] { return victim->mounted(); }));
-    int callbacks = 0;
-    std::optional<QCoro::Task<std::optional<NetError>>> withCallbacks;
-    std::shared_ptr<std::optional<NetResult<BaseEntity<Json>>>> awaited;
-    if (c.callbacks && info) {
-      InfoRequest<Json> r;
-      r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
-      r.onError = [&](int, const QString&) { ++callbacks; };
-      withCallbacks = info->requestNetwork<Json>("api/a/b.do", Json::object(), r);
-    } else if (c.callbacks) {
-      PageRequest<Json> r;
-      r.onSuccess = [&](const std::optional<Json>&) { ++callbacks; };
-      r.onError = [&](int, const QString&) { ++callbacks; };
-      withCallbacks = static_cast<PresenterPage*>(victim)->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", r);
-    } else if (info) {
-      awaited = collect(info->pageRequest<Json>("api/a/b.do"));
-    } else {
-      awaited = collect(static_cast<PresenterPage*>(victim)->p()->pageRequest<Json>("api/a/b.do"));
-    }
+    PageRequestOptions o;
+    o.finishOnClose = c.finishOnClose;
+    std::shared_ptr<std::optional<NetResult<BaseEntity<Json>>>> awaited =
+        info ? collect(info->pageRequest<Json>("api/a/b.do", Json::object(), o))
+             : collect(static_cast<PresenterPage*>(victim)->p()->pageRequest<Json>("api/a/b.do", Json::object(), o));
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_TRUE(victim->isShowDialog());
     w.nav->close(victim);
     EXPECT_EQ(w.dialogCount(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (withCallbacks) {
-      ASSERT_TRUE(waitFor([&] { return withCallbacks->isReady(); }));
-    } else {
-      ASSERT_TRUE(waitFor([&] { return awaited->has_value(); }));
-      ASSERT_FALSE((*awaited)->ok());
-      EXPECT_EQ((*awaited)->error().code, ExceptionHandle::kCancel);
-    }
+    ASSERT_TRUE(waitFor([&] { return awaited->has_value(); }));
+    ASSERT_FALSE((*awaited)->ok());
+    EXPECT_EQ((*awaited)->error().code, ExceptionHandle::kCancel);
+    // Whatever would have come back has come by now.
+    QTest::qWait(300);
     tallora::test::drainEvents();
-    EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(messages(), c.shown);
     for (QWidget* e : w.nav->entries())
       if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) d->closeWith();
@@ -264,20 +203,6 @@ TEST_F(PresenterTest, APageRequestGivesItsOutcomeWithTheProgressClosed) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(PresenterTest, AsyncRequestWithAnEmptyAnswerReportsNoData) {
-  server.on("api/a/b.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
-  std::optional<std::pair<int, QString>> err;
-  PageAsyncRequest r;
-  r.isShowErrorMsg = false;
-  r.onError = [&](int code, const QString& m) { err = {code, m}; };
-  page->p()->asyncRequestNetwork<Json>([](const BaseEntity<Json>&) {}, Json::object(), "api/a/b.do", r);
-  ASSERT_TRUE(waitFor([&] { return err.has_value(); }));
-  EXPECT_EQ(*err, std::make_pair(200, QString("数据为空")));
-  EXPECT_FALSE(page->isShowDialog());
-  tallora::test::drainEvents();
-  EXPECT_TRUE(messages().isEmpty());
-}
-
 TEST_F(PresenterTest, UploadImgPostsTheFileNameOnlyToTheAccountServer) {
   server.on("api/attachment/upload.do", Reply::json(R"({"code":200,"result":"img/2024/a.png"})"));
   QTemporaryDir dir;
@@ -330,27 +255,22 @@ TEST_F(PresenterTest, ImportAnswersTheResultAndHandsOnTheEnvelope) {
   EXPECT_EQ(server.last().field("name"), "members.xls");
 }
 
-TEST_F(PresenterTest, InfoPageCallbacksAndUploadLeaveTheCallersBox) {
+TEST_F(PresenterTest, InfoPageRequestsAndUploadLeaveTheCallersBox) {
   auto* info = new InfoPage();
   w.nav->pushPage(info);
   ASSERT_TRUE(waitFor([&] { return info->mounted(); }));
   server.on("api/a/b.do", Reply::json(kObject));
-  QStringList calls;
-  InfoRequest<Json> both;
-  both.onSuccess = [&](const std::optional<Json>&) { calls << "object"; };
-  both.onSuccessData = [&](const BaseEntity<Json>&) { calls << "envelope"; };
-  auto t1 = info->requestNetwork<Json>("api/a/b.do", Json::object(), both);
-  ASSERT_TRUE(waitFor([&] { return t1.isReady(); }));
-  EXPECT_EQ(calls, QStringList{"envelope"});
+  auto t1 = collect(info->pageRequest<Json>("api/a/b.do"));
+  ASSERT_TRUE(waitFor([&] { return t1->has_value(); }));
+  ASSERT_TRUE((*t1)->ok());
+  EXPECT_EQ((*t1)->value().object->value("id", 0), 7);
   EXPECT_FALSE(info->isShowDialog());
 
   server.on("api/a/c.do", Reply::json(R"({"code":500,"result":"不行"})"));
-  InfoRequest<Json> quiet;
-  quiet.showError = false;
-  quiet.onError = [&](int code, const QString&) { calls << QString::number(code); };
-  auto t2 = info->requestNetwork<Json>("api/a/c.do", Json::object(), quiet);
-  ASSERT_TRUE(waitFor([&] { return t2.isReady(); }));
-  EXPECT_EQ(calls.last(), "500");
+  auto t2 = collect(info->pageRequest<Json>("api/a/c.do", Json::object(), {.showError = false}));
+  ASSERT_TRUE(waitFor([&] { return t2->has_value(); }));
+  EXPECT_EQ((*t2)->error().code, 500);
+  tallora::test::drainEvents();
   EXPECT_TRUE(messages().isEmpty());
 
   server.on("api/attachment/upload.do", Reply::json(R"({"code":200,"result":"ref"})"));
@@ -370,7 +290,7 @@ TEST_F(PresenterTest, TheRequestHelpersLongMessagesOpenTheTipDialogCutTo500Chara
   // A megabyte of message: the dialog shows its first 500 characters.
   const QString longText = QString(500, QChar(u'长')) + QString(1024 * 1024, QChar(u'尾'));
   server.on("api/a/b.do", Reply::json(QByteArray(R"({"code":500,"result":")") + longText.toUtf8() + R"("})"));
-  auto t = page->p()->requestNetwork<Json>(Json::object(), "api/a/b.do", {});
+  auto t = page->p()->pageRequest<Json>("api/a/b.do");
   ASSERT_TRUE(waitFor([&] { return !messages().isEmpty(); }));
   EXPECT_EQ(messages(), QStringList{QString(500, QChar(u'长')) + QStringLiteral("…")});
 }

@@ -64,6 +64,15 @@ bool maySetRules() {
   return false;
 }
 
+// Switches the store's attendance on or off; the session follows the server's answer.
+QCoro::Task<> sendAttendanceSwitch(bool on) {
+  auto enabling = DioUtils::instance().fetch<Json>(
+      QStringLiteral("api/attendance/enable.do"),
+      {.params = Json{{"data", on ? "启用考勤" : "关闭考勤功能"}, {"enable", on}}});
+  const NetResult<BaseEntity<Json>> r = co_await enabling;
+  if (r.ok() && GlobalInfo::store) GlobalInfo::store->attendanceEnabled = on;
+}
+
 }  // namespace
 
 const AttendanceCategory& attendanceCategory(int index) { return kCategories[qBound(0, index, 5)]; }
@@ -349,14 +358,7 @@ QCoro::Task<> AttendanceSettingPage::save() {
     co_return Toast::show(QStringLiteral("如果启用积分直接计算工资时，1元对应的积分必须大于0"));
   const bool on = attendanceOn;
   // The switch is the store's, not the page's: its answer counts even once the page closed.
-  NetworkCall<Json> enabling;
-  enabling.params = Json{{"data", on ? "启用考勤" : "关闭考勤功能"}, {"enable", on}};
-  enabling.onSuccess = [on](const std::optional<Json>&) {
-    if (GlobalInfo::store) GlobalInfo::store->attendanceEnabled = on;
-  };
-  runDetached(net_detail::withoutOutcome(DioUtils::instance().requestNetwork<Json>(
-                  QStringLiteral("api/attendance/enable.do"), std::move(enabling))),
-              "attendance switch");
+  runDetached(sendAttendanceSwitch(on), "attendance switch");
   QPointer<AttendanceSettingPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(QStringLiteral("api/attendance/setopt.do"),

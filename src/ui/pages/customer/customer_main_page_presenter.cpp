@@ -68,36 +68,42 @@ void CustomerMainPagePresenter::requestData(int page) {
   Json form = findMap(std::nullopt, page);
   const qint64 posted = form.contains("page") && form["page"].is_number_integer() ? form["page"].get<qint64>() : page;
   const quint64 generation = beginRequest(posted);
+  runDetached(loadMembers(std::move(form), posted, generation), "member list");
+}
+
+QCoro::Task<> CustomerMainPagePresenter::loadMembers(Json form, qint64 posted, quint64 generation) {
   QPointer<CustomerMainPagePresenter> self(this);
-  PageAsyncRequest r;
-  r.isShow = isShow;
-  r.isShowErrorMsg = false;  // the list tells its own messages
-  r.onError = [self, generation, posted](int code, const QString& message) {
-    if (!self || self->isStale(generation)) return;
-    if (code == 9004 && isFirstPage(posted)) {
-      self->loadEmptyFirstPage();
-      runDetached(Toast::showTipDialog(message,
-                                       [self] {
-                                         if (!self) return;
-                                         if (CustomerMainView* v = self->mView()) v->isEmptyData();
-                                       }),
-                  "empty member search");
-      return;
-    }
-    if (code == 200 && isFirstPage(posted)) {
-      self->loadEmptyFirstPage();  // a search without rows leaves the page open and empty
-      return;
-    }
-    self->notePageFailed(code, posted);
-    Q_EMIT self->listRequestFailed(static_cast<int>(posted));
-    Toast::show(message);
-  };
-  asyncRequestNetwork<CustomerEntity>(
-      [self, generation](const BaseEntity<CustomerEntity>& e) {
-        if (!self || self->isStale(generation)) return;
-        self->loadData(e);
-      },
-      std::move(form), getBaseRequestUrl(), std::move(r));
+  PageRequestOptions o;
+  o.isShow = isShow;
+  o.showError = false;  // the list tells its own messages
+  auto loading = pageRequest<CustomerEntity>(getBaseRequestUrl(), std::move(form), std::move(o));
+  const NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
+  // A closed page (or a cancel) hears nothing; nor does a request a newer one replaced.
+  if (!self || self->isStale(generation)) co_return;
+  if (r.ok()) {
+    loadData(r.value());
+    co_return;
+  }
+  const NetError& failure = r.error();
+  if (failure.code == ExceptionHandle::kCancel) co_return;
+  if (failure.code == 9004 && isFirstPage(posted)) {
+    loadEmptyFirstPage();
+    runDetached(Toast::showTipDialog(failure.message,
+                                     [self] {
+                                       if (!self) return;
+                                       if (CustomerMainView* v = self->mView()) v->isEmptyData();
+                                     }),
+                "empty member search");
+    co_return;
+  }
+  // A success without rows.
+  if (failure.code == 200 && isFirstPage(posted)) {
+    loadEmptyFirstPage();  // a search without rows leaves the page open and empty
+    co_return;
+  }
+  notePageFailed(failure.code, posted);
+  Q_EMIT listRequestFailed(static_cast<int>(posted));
+  Toast::show(failure.code == 200 ? QStringLiteral("数据为空") : failure.message);
 }
 
 void CustomerMainPagePresenter::loadData(const std::optional<BaseEntity<CustomerEntity>>& envelope) {

@@ -61,6 +61,8 @@ class CustomerMainPagePresenter : public BaseListPagePresenter<CustomerMainView,
   std::optional<QString> getExtraCriteria() override;
 
  private:
+  // One page of the list; `posted` the page number sent, `generation` its request's.
+  QCoro::Task<> loadMembers(Json form, qint64 posted, quint64 generation);
   CustomerMainPresenterOptions options_;
   bool exact_ = true;
   bool lastFour_ = false;

@@ -376,12 +376,9 @@ QCoro::Task<bool> SettingBaseMixin::postOptions(QString url, QList<StoreOption> 
   for (const StoreOption& o : options) list.push_back(o.toJson());
   Json params = Json::object();
   params["option"] = dumpJson(list);
-  bool ok = false;
-  InfoRequest<Json> r;
-  r.onSuccessData = [&ok](const BaseEntity<Json>&) { ok = true; };
-  auto posting = requestNetwork<Json>(std::move(url), std::move(params), std::move(r));
-  co_await posting;
-  co_return ok;
+  auto posting = pageRequest<Json>(std::move(url), std::move(params));
+  const NetResult<BaseEntity<Json>> r = co_await posting;
+  co_return r.ok();
 }
 
 QCoro::Task<bool> SettingBaseMixin::saveChanges(OptionChanges changes, bool check) {

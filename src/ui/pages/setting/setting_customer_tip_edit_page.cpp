@@ -325,13 +325,11 @@ QCoro::Task<bool> SettingCustomerTipEditPage::saveOrUpdate(bool check) {
   if (hoursDiffer) {
     const QString start = yuyueStart_;
     const QString end = yuyueEnd_;
-    bool ok = false;
-    InfoRequest<Json> r;
-    r.onSuccessData = [&ok](const BaseEntity<Json>&) { ok = true; };
-    auto posting = requestNetwork<Json>(QStringLiteral("api/store/update.do"),
-                                        Json{{"yuyueStart", toStd(start)}, {"yuyueEnd", toStd(end)}}, std::move(r));
-    co_await posting;
+    auto posting = pageRequest<Json>(QStringLiteral("api/store/update.do"),
+                                     Json{{"yuyueStart", toStd(start)}, {"yuyueEnd", toStd(end)}});
+    const NetResult<BaseEntity<Json>> r = co_await posting;
     if (!self) co_return false;
+    const bool ok = r.ok();
     if (ok && GlobalInfo::store) {
       GlobalInfo::store->yuyueStart = start;
       GlobalInfo::store->yuyueEnd = end;

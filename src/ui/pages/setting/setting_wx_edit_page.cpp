@@ -81,18 +81,17 @@ SettingItems SettingWxEditPage::buildBuildItem() {
 }
 
 QCoro::Task<bool> SettingWxEditPage::postAccount(WxBossEntity edited) {
-  QPointer<SettingWxEditPage> self(this);
-  bool ok = false;
   Json form = Json::object();
   form["service"] = edited.showService.value_or(false);
   form["member"] = edited.member.value_or(false);
   form["welcome"] = toStd(edited.welcome.value_or(QString()));
-  auto posting = requestZELRANetwork<Json>(
-      QStringLiteral("api/wx/setoption.do"), [&ok](const std::optional<Json>&) { ok = true; }, std::move(form));
-  co_await posting;
+  PageRequestOptions o;
+  o.dio = &DioUtils::zelraDio();
+  auto posting = pageRequest<Json>(QStringLiteral("api/wx/setoption.do"), std::move(form), std::move(o));
+  const NetResult<BaseEntity<Json>> r = co_await posting;
   // The session keeps the account's old values unless the server took the new ones.
-  if (self && ok) GlobalInfo::wxBoss = edited;
-  co_return ok;
+  if (r.ok()) GlobalInfo::wxBoss = edited;
+  co_return r.ok();
 }
 
 QCoro::Task<bool> SettingWxEditPage::saveOrUpdate(bool check) {
