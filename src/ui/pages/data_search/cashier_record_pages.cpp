@@ -7,6 +7,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/data_search/period_search.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -159,20 +160,7 @@ CashierMainPage::CashierMainPage(QWidget* parent) : QueryListPage(deskDeclaratio
 
 std::optional<QString> CashierMainPage::getSearchHint() { return QStringLiteral("时间：") + timeLabel_; }
 
-void CashierMainPage::onSearch() {
-  QPointer<CashierMainPage> self(this);
-  DateSearchOptions o;
-  o.withSday = true;
-  DateSearchDialog::showSearchDialog(
-      this,
-      [self](const QString& label, const DateSearchDialog::DateValue& value) {
-        const auto* criteria = std::get_if<QString>(&value);
-        if (!self || !criteria) return;
-        self->searchMap.set(QStringLiteral("cdate"), label, *criteria);
-        self->loadRecords();
-      },
-      o);
-}
+void CashierMainPage::onSearch() { data_search::askPeriod(this, searchMap, [this] { loadRecords(); }); }
 
 void CashierMainPage::onTapAdd() {
   const QStringList keys{QStringLiteral("operator"), QStringLiteral("cashier_type"), QStringLiteral("pay_type")};
@@ -327,20 +315,7 @@ QHash<QString, QString> CashierExchangeRecordPage::tableCells(const BaseItemEnti
   return r ? list_columns::cells(formatColumnEntity(shownKind_), *r) : QHash<QString, QString>();
 }
 
-void CashierExchangeRecordPage::onSearch() {
-  QPointer<CashierExchangeRecordPage> self(this);
-  DateSearchOptions o;
-  o.withSday = true;
-  DateSearchDialog::showSearchDialog(
-      this,
-      [self](const QString& label, const DateSearchDialog::DateValue& value) {
-        const auto* criteria = std::get_if<QString>(&value);
-        if (!self || !criteria) return;
-        self->searchMap.set(QStringLiteral("cdate"), label, *criteria);
-        self->onRequestData();
-      },
-      o);
-}
+void CashierExchangeRecordPage::onSearch() { data_search::askPeriod(this, searchMap, [this] { onRequestData(); }); }
 
 void CashierExchangeRecordPage::onTapAdd() {
   QPointer<CashierExchangeRecordPage> self(this);

@@ -18,6 +18,7 @@
 #include "ui/pages/data_search/record_reprints.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/pages/data_search/period_search.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -267,20 +268,7 @@ std::optional<QString> CustomerLogPage1::getSearchHint() {
 
 QString CustomerLogPage1::getMenuTitle() { return type_ >= 1 && type_ <= 3 ? QStringLiteral("打印全部") : QString(); }
 
-void CustomerLogPage1::onSearch() {
-  QPointer<CustomerLogPage1> self(this);
-  DateSearchOptions o;
-  o.withSday = true;
-  DateSearchDialog::showSearchDialog(
-      this,
-      [self](const QString& label, const DateSearchDialog::DateValue& value) {
-        const auto* criteria = std::get_if<QString>(&value);
-        if (!self || !criteria) return;
-        self->searchMap.set(QStringLiteral("cdate"), label, *criteria);
-        self->onRequestDate();
-      },
-      o);
-}
+void CustomerLogPage1::onSearch() { data_search::askPeriod(this, searchMap, [this] { onRequestDate(); }); }
 
 void CustomerLogPage1::onTapAdd() {
   if (type_ >= 1 && type_ <= 3) {
