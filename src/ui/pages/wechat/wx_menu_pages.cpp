@@ -55,6 +55,8 @@ MyButton* wxmScaffold(QWidget* page, const QString& title, QWidget* body, MyAppB
   scroll->setWidget(body);
   lay->addWidget(scroll, 1);
   auto* save = new MyButton(QStringLiteral("保存"));
+  save->setMinWidth(MyButton::kFullWidth);
+  save->setMinHeight(48);
   auto* padded = new QWidget();
   auto* pl = new QVBoxLayout(padded);
   pl->setContentsMargins(16, 0, 16, 0);
