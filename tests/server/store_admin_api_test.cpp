@@ -119,6 +119,21 @@ TEST_F(StoreAdminApiTest, SettlePricesAreTheAskedStoresAndOfAPartnerOnlyThoseAgr
   EXPECT_EQ(codeOf(prices("999")), 9004);
 }
 
+TEST_F(StoreAdminApiTest, TheDemoBillsWithThePartnerGoBothWays) {
+  const QString manager = signIn(demo::kManagerLogin);
+  const auto billIds = [&](const Fields& form) {
+    QList<qint64> ids;
+    for (const Json& b : store(QStringLiteral("api/consume/querylist.do"), manager, form).value("items", Json::array()))
+      if (b.value("id", qint64(0)) != 0) ids << b["id"].get<qint64>();  // past the totals row
+    return ids;
+  };
+  // The partner's member served here, still to settle.
+  EXPECT_EQ(billIds({{"page", "-1"}, {"criteria", "(({alias}.customerBossId = 8) and ({alias}.settled = false))"}}),
+            (QList<qint64>{9855, 9856}));
+  // Our members served at the partner, settled or not.
+  EXPECT_EQ(billIds({{"page", "-1"}, {"aliasid", "30"}}), (QList<qint64>{9858, 9859}));
+}
+
 TEST_F(StoreAdminApiTest, DeletedRecordsAreListedAndRestoredWithTheRestoreRight) {
   const QString boss = signIn(demo::kBossLogin);
   const QString manager = signIn(demo::kManagerLogin);
