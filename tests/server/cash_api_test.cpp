@@ -126,11 +126,12 @@ TEST_F(CashApiTest, TheLedgerTotalsItsItemsAndEntriesAreCorrectedAndDeletedByThe
   for (const auto& [item, money] : {std::pair{"2", "100"}, std::pair{"3", "40"}})
     ASSERT_EQ(codeOf(store(QStringLiteral("api/balance/create.do"), boss, {{"money", money}, {"paymentid", "-1"}, {"itemid", item}})),
               200);
-  // Income only: the seeded 300 and the new 100 of 其他收入.
+  // Income only: the seeded 300 and the new 100 of 其他收入, then today's seeded sales income.
   const Json income = store(QStringLiteral("api/balance/querysummarylist.do"), boss,
                             {{"page", "1"}, {"criteria", "({alias}.type = 1)"}, {"order", R"({"direction":0,"field":"cdate"})"}});
   ASSERT_EQ(codeOf(income), 200) << dumpJson(income);
-  ASSERT_EQ(income["items"].size(), 1u);
+  ASSERT_EQ(income["items"].size(), 2u);
+  EXPECT_EQ(income["items"][1]["balanceItem"]["name"], "商品销售收入");
   EXPECT_EQ(income["items"][0]["balanceItem"]["name"], "其他收入");
   EXPECT_EQ(income["items"][0]["type"], "RECEIPT");
   EXPECT_EQ(income["items"][0]["money"], 400.0);
@@ -138,7 +139,7 @@ TEST_F(CashApiTest, TheLedgerTotalsItsItemsAndEntriesAreCorrectedAndDeletedByThe
   const Fields water{{"page", "1"}, {"criteria", "({alias}.itemId = 3)"}, {"order", R"({"direction":1,"field":"cdate"})"}};
   const Json entries = store(QStringLiteral("api/balance/querylist.do"), boss, water);
   ASSERT_EQ(codeOf(entries), 200) << dumpJson(entries);
-  ASSERT_EQ(entries["items"].size(), 2u);
+  ASSERT_EQ(entries["items"].size(), 3u);  // yesterday's, today's seeded and the new one
   EXPECT_EQ(entries["items"][0]["money"], 40.0);  // newest first
   const QString id = QString::number(entries["items"][0]["id"].get<qint64>());
 
@@ -153,7 +154,7 @@ TEST_F(CashApiTest, TheLedgerTotalsItsItemsAndEntriesAreCorrectedAndDeletedByThe
             "请输入正确的金额");
   EXPECT_EQ(codeOf(store(QStringLiteral("api/balance/delete.do"), employee, {{"id", id}})), 4003);
   EXPECT_EQ(codeOf(store(QStringLiteral("api/balance/delete.do"), boss, {{"id", id}})), 200);
-  EXPECT_EQ(store(QStringLiteral("api/balance/querylist.do"), boss, water)["items"].size(), 1u);
+  EXPECT_EQ(store(QStringLiteral("api/balance/querylist.do"), boss, water)["items"].size(), 2u);
 }
 
 TEST_F(CashApiTest, TheAddMinusLogListsAMonthOrAllAndIsKeptByItsRight) {
@@ -165,7 +166,8 @@ TEST_F(CashApiTest, TheAddMinusLogListsAMonthOrAllAndIsKeptByItsRight) {
   ASSERT_EQ(codeOf(month), 200) << dumpJson(month);
   EXPECT_EQ(names(month), (QStringList{"全勤奖", "迟到扣款"}));
   EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"month", earlier}, {"page", "1"}})), 9004);
-  EXPECT_EQ(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"all", "1"}, {"page", "1"}})["items"].size(), 2u);
+  // All months: this month's two and last month's two.
+  EXPECT_EQ(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"all", "1"}, {"page", "1"}})["items"].size(), 4u);
   EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"page", "1"}})), 4001);
 
   const QString employee = signIn(demo::kEmployeeLogin);
@@ -177,5 +179,5 @@ TEST_F(CashApiTest, TheAddMinusLogListsAMonthOrAllAndIsKeptByItsRight) {
   EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/deletelog.do"), employee, {{"id", "2"}})), 4003);
   EXPECT_EQ(codeOf(store(QStringLiteral("api/addminus/deletelog.do"), boss, {{"id", "2"}})), 200);
   EXPECT_EQ(names(store(QStringLiteral("api/addminus/querylistlog.do"), boss, {{"all", "1"}, {"page", "1"}})),
-            QStringList{"全勤奖"});
+            (QStringList{"全勤奖", "店庆加班补贴", "服务投诉扣款"}));
 }

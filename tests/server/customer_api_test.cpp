@@ -1,6 +1,7 @@
 // The member endpoints of the stand-in beyond the generic ones, and the kinds of member the
 // demo store seeds for the member list.
 
+#include "core/utils/yl_calendar_to_lunar_utils.h"
 #include "standin_fixture.h"
 
 namespace tallora::standin::test {
@@ -45,6 +46,23 @@ TEST_F(StandinFixture, TheDemoMembersCoverTheListsCases) {
 
 // The card operations change the member only as asked, check what they must, and never send
 // a digest back.
+TEST_F(StandinFixture, TodaysBirthdayListFindsTheMemberWhoseLunarBirthdayIsToday) {
+  const QString boss = signIn(demo::kBossLogin);
+  const auto lunar = Yl2LunarCalendar::toLunar(QDate::currentDate());
+  ASSERT_TRUE(lunar);
+  const auto born = [&](int month, int day, int isLunar) {
+    return names(store(QStringLiteral("api/customer/querylist.do"), boss,
+                       {{"page", "-1"},
+                        {"criteria", QStringLiteral("(({alias}.month = %1) and ({alias}.day = %2) and ({alias}.lunar = %3))")
+                                         .arg(month)
+                                         .arg(day)
+                                         .arg(isLunar)}}));
+  };
+  EXPECT_TRUE(born(lunar->month, lunar->day, 1).contains(QStringLiteral("蒋月")));
+  // Her month and day are of the lunar calendar: the solar reading of them is not hers.
+  EXPECT_FALSE(born(lunar->month, lunar->day, 0).contains(QStringLiteral("蒋月")));
+}
+
 TEST_F(StandinFixture, CardOperationsChangeTheMemberAsAsked) {
   const QString boss = signIn(QStringLiteral("13800138000"));
   auto q = [](const char* t) { return QString::fromUtf8(t); };

@@ -99,7 +99,7 @@ TEST_F(GoodsApiTest, TheStoreSellsTheListedGoodsAndAPurchaseAddsToTheStock) {
   EXPECT_EQ(stock->value("totalCount", qint64(0)), 15);
   EXPECT_DOUBLE_EQ(stock->value("price", 0.0), 120.0);
   const Json bought = store(QStringLiteral("api/expense/querylist.do"), token,
-                            {{"page", "1"}, {"criteria", "({alias}.type = 'BUY')"},
+                            {{"page", "1"}, {"criteria", "(({alias}.type = 'BUY') and ({alias}.goodId = 4))"},
                              {"order", R"({"direction":1,"field":"cdate"})"}});
   ASSERT_EQ(bought["items"].size(), 2u) << dumpJson(bought);
   EXPECT_EQ(bought["items"][0].value("goodId", qint64(0)), 4);

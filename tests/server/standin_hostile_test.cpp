@@ -109,7 +109,7 @@ class StandinHostileTest : public StandinFixture {
 TEST_F(StandinHostileTest, MalformedRequestsOneAfterAnotherThenASignInSucceeds) {
   const QString token = signIn(demo::kBossLogin);
   const QStringList seeded = names(store(QStringLiteral("api/customer/querylist.do"), token, {{"page", "-1"}}));
-  ASSERT_EQ(seeded.size(), 10);
+  ASSERT_EQ(seeded.size(), 11);
   const QString customers = storeUrl(QStringLiteral("api/customer/querylist.do"), token);
   const QByteArray formType = "multipart/form-data; boundary=" + kBoundary;
 

@@ -141,7 +141,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/shift/querylist.do", {{"page", "-1"}}, 200, 3},
       {"api/expense/querystatus.do", {{"page", "-1"}}, 200, 3},
       {"api/store/queryaliaslist.do", {{"page", "-1"}}, 200, 1},  // the seeded partner
-      {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 9004, 0},
+      {"api/settleprice/querylist.do", {{"aliasid", "2"}}, 200, 2},  // for the partner's members
       {"api/employee/querylist.do", {{"page", "-1"}}, 200, 10},  // seven, the accountant, the goods manager, a second cashier
       {"api/offer/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/token/querylist.do", {{"page", "-1"}}, 200, 5},
@@ -150,7 +150,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/store/querylistbycloudid.do", {{"page", "-1"}, {"cloudId", "1"}}, 200, 2},
       {"api/circle/querylist.do", {{"page", "-1"}}, 200, 2},
       {"api/balanceitem/querylist.do", {{"page", "-1"}}, 200, 3},
-      {"api/customer/querylist.do", {{"page", "-1"}}, 200, 10},
+      {"api/customer/querylist.do", {{"page", "-1"}}, 200, 11},  // ten and the lunar birthday
   };
   for (const auto& c : cases) {
     const Json j = store(c.endpoint, token, c.fields);
@@ -197,8 +197,10 @@ TEST_F(StandinFixture, QueryHonoursCriteriaAndOrder) {
     const char* order;
     QStringList expected;
   } cases[] = {
-      {"", R"({"direction":1,"field":"money"})", {"周建国", "陈晓梅", "吴婷", "何军", "林芳", "黄丽", "郑伟", "孙悦", "马超", "刘洋"}},
-      {"", R"({"direction":0,"field":"money"})", {"郑伟", "孙悦", "马超", "刘洋", "黄丽", "林芳", "何军", "吴婷", "陈晓梅", "周建国"}},
+      {"", R"({"direction":1,"field":"money"})",
+       {"周建国", "陈晓梅", "吴婷", "何军", "林芳", "蒋月", "黄丽", "郑伟", "孙悦", "马超", "刘洋"}},
+      {"", R"({"direction":0,"field":"money"})",
+       {"郑伟", "孙悦", "马超", "刘洋", "黄丽", "蒋月", "林芳", "何军", "吴婷", "陈晓梅", "周建国"}},
       {"(({alias}.serial like '?800?') or ({alias}.tel like '?0139003'))", R"({"direction":0,"field":"serial"})",
        {"陈晓梅", "周建国", "吴婷", "郑伟", "黄丽", "何军", "孙悦", "马超"}},
       {"({alias}.py like 'z?')", R"({"direction":1,"field":"id"})", {"郑伟", "周建国"}},
@@ -217,7 +219,7 @@ TEST_F(StandinFixture, QueryHonoursCriteriaAndOrder) {
 TEST_F(StandinFixture, PageMinusOneIsEverythingOtherPagesCarryThePageBlock) {
   const QString token = signIn(demo::kBossLogin);
   const Json all = store(kCustomers, token, {{"page", "-1"}});
-  EXPECT_EQ(all["items"].size(), 10u);
+  EXPECT_EQ(all["items"].size(), 11u);
   EXPECT_FALSE(all.contains("page"));
 
   const QString order = R"({"direction":0,"field":"id"})";
@@ -227,7 +229,7 @@ TEST_F(StandinFixture, PageMinusOneIsEverythingOtherPagesCarryThePageBlock) {
     bool hasNext;
   } pages[] = {{1, {"陈晓梅", "周建国", "吴婷", "郑伟"}, true},
                {2, {"黄丽", "林芳", "何军", "孙悦"}, true},
-               {3, {"马超", "刘洋"}, false}};
+               {3, {"马超", "刘洋", "蒋月"}, false}};
   for (const auto& p : pages) {
     const Json j = store(kCustomers, token, {{"page", QString::number(p.page)}, {"pageSize", "4"}, {"order", order}});
     ASSERT_EQ(codeOf(j), 200);
@@ -236,19 +238,19 @@ TEST_F(StandinFixture, PageMinusOneIsEverythingOtherPagesCarryThePageBlock) {
     EXPECT_EQ(j["page"]["pageSize"], 4);
     EXPECT_EQ(j["page"]["hasNext"], p.hasNext);
     EXPECT_EQ(j["page"]["hasPrev"], p.page > 1);
-    EXPECT_EQ(j["page"]["total"], 10);
+    EXPECT_EQ(j["page"]["total"], 11);
     EXPECT_EQ(j["page"]["pages"], 3);
   }
   // The client's own envelope decoder reads the answer.
   const auto decoded = BaseEntity<Json>::decode(store(kCustomers, token, {{"page", "2"}, {"pageSize", "2"}}));
   EXPECT_TRUE(decoded.isSuccess());
   ASSERT_TRUE(decoded.page && decoded.items);
-  EXPECT_EQ(decoded.page->total, 10);
+  EXPECT_EQ(decoded.page->total, 11);
   EXPECT_EQ(decoded.page->hasNext, true);
   EXPECT_EQ(decoded.items->size(), 2);
-  EXPECT_EQ(codeOf(store(kCustomers, token, {{"page", "6"}, {"pageSize", "2"}})), 9004);
+  EXPECT_EQ(codeOf(store(kCustomers, token, {{"page", "7"}, {"pageSize", "2"}})), 9004);
   // Without a page size the first page holds up to 20 rows.
-  EXPECT_EQ(store(kCustomers, token, {{"page", "1"}})["items"].size(), 10u);
+  EXPECT_EQ(store(kCustomers, token, {{"page", "1"}})["items"].size(), 11u);
 }
 
 TEST_F(StandinFixture, AQueryWithoutRowsAnswers9004) {
@@ -478,7 +480,7 @@ TEST_F(StandinFixture, MalformedRequestsGetAnErrorEnvelope) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(codeOf(store(kCustomers, token, c.fields)), c.code) << c.fields.last().second.toStdString();
-  EXPECT_EQ(store(kCustomers, token, {{"page", "-1"}})["items"].size(), 10u);  // nothing was lost
+  EXPECT_EQ(store(kCustomers, token, {{"page", "-1"}})["items"].size(), 11u);  // nothing was lost
 
   EXPECT_EQ(codeOf(store("api/store/setoption.do", token, {{"option", "{broken"}})), 4000);
   EXPECT_EQ(codeOf(store("api/store/setoption.do", token, {{"option", R"({"value":"1"})"}})), 4000);
@@ -507,7 +509,7 @@ TEST_F(StandinFixture, DataOutlivesARestartSessionsDoNot) {
   const QString again = signIn(demo::kBossLogin);
   EXPECT_EQ(names(store("api/paytype/querylist.do", again, {{"page", "-1"}})),
             (QStringList{"美团团购", "抖音团购", "代金券", "九折券", "银联"}));
-  EXPECT_EQ(store(kCustomers, again, {{"page", "-1"}})["items"].size(), 10u);  // not seeded twice
+  EXPECT_EQ(store(kCustomers, again, {{"page", "-1"}})["items"].size(), 11u);  // not seeded twice
 }
 
 }  // namespace

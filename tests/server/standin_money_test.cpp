@@ -130,7 +130,7 @@ TEST_F(StandinFixture, EveryAmountIsReadOnceAsWholeFenAndIdsMustBeTheStores) {
              {"password", kDigest}});
   ASSERT_EQ(codeOf(paid), 200) << dumpJson(paid);
   EXPECT_EQ(paid["object"]["points"], 0);
-  EXPECT_LT(paid["object"]["id"].get<qint64>(), 1000);
+  EXPECT_LT(paid["object"]["id"].get<qint64>(), 10000);  // the next after the seeded bills
   const Json second = store(QStringLiteral("api/consume/create.do"), cashier,
                             {{"consume", bill({{"majorPaymentValue", 0.2}, {"sn", "ok2"}})}, {"password", kDigest}});
   ASSERT_EQ(codeOf(second), 200) << dumpJson(second);

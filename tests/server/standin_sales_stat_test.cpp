@@ -74,20 +74,25 @@ TEST_F(StandinSalesStatTest, SoldLinesNameTheirSellerAndTheCashiersCountTheirSer
 
 TEST_F(StandinSalesStatTest, CollectionsByDayAndByPaymentTypeWithThePrincipal) {
   // Bill 451's two shares (100 cash, 166 WeChat) with the searches' bills of 张收银 (card
-  // 236 + 68 + 88, cash 98, WeChat 128), beside the boss's card bills of member 1.
+  // 236 + 68 + 88, cash 98, WeChat 128) and her goods sales (card 138, cash 15, 九折券 98; the
+  // points sale takes no money), beside the boss's card bills of member 1 and the partner's
+  // member's two card bills that 李店长 took.
   const Json byType = rows("api/excel/cashierallstat.do", today);
-  ASSERT_EQ(byType.size(), 4u) << dumpJson(byType);
+  ASSERT_EQ(byType.size(), 6u) << dumpJson(byType);
   EXPECT_EQ(byType[0]["operatorName"], "王老板");
   EXPECT_EQ(byType[1]["operatorName"], "张收银");
   EXPECT_EQ(byType[1]["paymentName"], "会员卡");
-  EXPECT_EQ(byType[1]["money"], 392.0);
+  EXPECT_EQ(byType[1]["money"], 392.0 + 138.0);
   EXPECT_EQ(byType[2]["operatorName"], "张收银");
   EXPECT_EQ(byType[2]["paymentName"], "现金");
-  EXPECT_EQ(byType[2]["money"], 198.0);
+  EXPECT_EQ(byType[2]["money"], 198.0 + 15.0);
   EXPECT_EQ(byType[3]["operatorName"], "张收银");
   EXPECT_EQ(byType[3]["paymentName"], "微信");
   EXPECT_EQ(byType[3]["money"], 294.0);
   EXPECT_EQ(byType[3]["realMoney"], 294.0);
+  EXPECT_EQ(byType[4]["operatorName"], "李店长");
+  EXPECT_EQ(byType[4]["money"], 98.0 + 158.0);
+  EXPECT_EQ(byType[5]["paymentName"], "九折券");
 
   // The week's card bills took 264, 240 of it principal; the recharge counts as collected.
   const Json weekly = rows("api/excel/cashierallstat.do", week);

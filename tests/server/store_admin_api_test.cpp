@@ -97,6 +97,43 @@ TEST_F(StoreAdminApiTest, PartnerPricesAreReadAndWrittenWithBareKeysAndTheirRigh
             4000);
 }
 
+TEST_F(StoreAdminApiTest, SettlePricesAreTheAskedStoresAndOfAPartnerOnlyThoseAgreedWithTheCallersChain) {
+  const QString cashier = signIn(demo::kCashierLogin);
+  const auto prices = [&](const char* store) {
+    return this->store(QStringLiteral("api/settleprice/querylist.do"), cashier, {{"aliasid", store}});
+  };
+  // The demo store's own, for the partner's members served here.
+  const Json own = prices("2");
+  ASSERT_EQ(codeOf(own), 200) << dumpJson(own);
+  EXPECT_EQ(names(own), (QStringList{QStringLiteral("足疗"), QStringLiteral("泰式按摩")}));
+  for (const Json& p : own["items"]) EXPECT_EQ(p["bossId"], 8);
+  // The partner's, for our members served there.
+  const Json partner = prices("30");
+  ASSERT_EQ(codeOf(partner), 200) << dumpJson(partner);
+  ASSERT_EQ(partner["items"].size(), 1u);
+  EXPECT_EQ(partner["items"][0]["storeId"], 30);
+  EXPECT_EQ(partner["items"][0]["bossId"], demo::kCloudId);
+  EXPECT_EQ(partner["items"][0]["benefit"], 65.0);
+  // A store that is no partner answers nothing: another store of our own chain, or none.
+  EXPECT_EQ(codeOf(prices("3")), 9004);
+  EXPECT_EQ(codeOf(prices("999")), 9004);
+}
+
+TEST_F(StoreAdminApiTest, TheDemoBillsWithThePartnerGoBothWays) {
+  const QString manager = signIn(demo::kManagerLogin);
+  const auto billIds = [&](const Fields& form) {
+    QList<qint64> ids;
+    for (const Json& b : store(QStringLiteral("api/consume/querylist.do"), manager, form).value("items", Json::array()))
+      if (b.value("id", qint64(0)) != 0) ids << b["id"].get<qint64>();  // past the totals row
+    return ids;
+  };
+  // The partner's member served here, still to settle.
+  EXPECT_EQ(billIds({{"page", "-1"}, {"criteria", "(({alias}.customerBossId = 8) and ({alias}.settled = false))"}}),
+            (QList<qint64>{9855, 9856}));
+  // Our members served at the partner, settled or not.
+  EXPECT_EQ(billIds({{"page", "-1"}, {"aliasid", "30"}}), (QList<qint64>{9858, 9859}));
+}
+
 TEST_F(StoreAdminApiTest, DeletedRecordsAreListedAndRestoredWithTheRestoreRight) {
   const QString boss = signIn(demo::kBossLogin);
   const QString manager = signIn(demo::kManagerLogin);

@@ -74,7 +74,7 @@ TEST_F(StoreListsApiTest, AnItemKeepsItsSignedValueItsDayAndItsEmployee) {
                            {{"page", "1"}, {"criteria", "(({alias}.type = 2) and ({alias}.value < 0))"},
                             {"order", R"({"direction":1,"field":"udate"})"}});
   ASSERT_EQ(codeOf(minus), 200) << dumpJson(minus);
-  ASSERT_EQ(minus["items"].size(), 2u);  // the demo's 迟到扣款 and this one
+  ASSERT_EQ(minus["items"].size(), 3u);  // the demo's 迟到扣款, last month's 服务投诉扣款 and this one
   for (const Json& item : minus["items"]) EXPECT_LT(item["value"].get<double>(), 0);
 
   const QString id = QString::number(made["object"]["id"].get<qint64>());

@@ -282,6 +282,21 @@ Json updateSettlePrice(Call& c) {
   return changed(c, objectAnswer(merged, QStringLiteral("设置成功")));
 }
 
+// The settle prices kept by store `aliasid` (the caller's store when absent): all of the
+// caller's own; of a partner store, only those it agreed with the caller's chain, so that no
+// store reads what a partner settles with a third chain. Any other store answers nothing.
+Json settlePrices(Call& c) {
+  const qint64 asked = c.form().integer(QStringLiteral("aliasid")).value_or(0);
+  if (asked <= 0 || asked == c.storeId) return queryRecords(c, false);
+  QList<Json> rows;
+  const qint64 alliance = jsonInt(c.store, "aliasId", 0);
+  const auto partner = c.ctx.records.get(QStringLiteral("store"), asked);
+  if (alliance != 0 && partner && partner->cloudId != c.cloudId && jsonInt(partner->json, "aliasId", 0) == alliance)
+    for (auto& r : record_queries::listAll(c.ctx.db, c.module))
+      if (r.storeId == asked && jsonInt(r.json, "bossId") == c.cloudId) rows.append(std::move(r.json));
+  return listAnswer(c, std::move(rows));
+}
+
 // The financial actions the service's operators booked on the store's account, newest first.
 Json storeFinanceLog(Call& c) {
   QList<Json> rows;
@@ -309,6 +324,7 @@ void registerChainApi(StoreRoutes& routes) {
   routes.add(QStringLiteral("settleprice/create"), createSettlePrice, settle);
   routes.add(QStringLiteral("settleprice/update"), updateSettlePrice, settle);
   routes.add(QStringLiteral("settleprice/delete"), deleteRecord, settle);
+  routes.add(QStringLiteral("settleprice/querylist"), settlePrices, kAnyMember);
 }
 
 }  // namespace tallora::standin

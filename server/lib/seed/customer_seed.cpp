@@ -1,3 +1,4 @@
+#include "core/utils/yl_calendar_to_lunar_utils.h"
 #include "lib/credentials.h"
 #include "lib/seed/demo_seed.h"
 #include "lib/seed/seeds.h"
@@ -72,7 +73,7 @@ void customer(DemoSeed& seed, const Member& m) {
 // foot-care card, 8005 owes 30 yuan; 林芳 (id 6) has no card number yet, 8007's card is
 // reported lost, 8008 holds the points card, 8009 the monthly time card (which may be bought
 // again), and 8010 owes both a bill (50 yuan) and a recharge (20 yuan). Every member has a
-// last-consumption time, from today to two months ago.
+// last-consumption time, from today to two months ago. 蒋月 (id 9603) has her lunar birthday today.
 // Needs the grades.
 void seedCustomers(DemoSeed& seed) {
   const char* footLeft =
@@ -97,6 +98,17 @@ void seedCustomers(DemoSeed& seed) {
        20.0},
   };
   for (const auto& m : members) customer(seed, m);
+
+  // 蒋月 (id 9603) keeps her birthday by the lunar calendar, and it is today's lunar date:
+  // today's birthday list has her beside 吴婷.
+  if (const auto lunar = Yl2LunarCalendar::toLunar(today)) {
+    customer(seed, {9603, "蒋月", "jiang yue", "jy", "FEMALE", "8603", "13900139603", 2, 200.0, 0.0, 30, 0.0, nullptr,
+                    false, lunar->month, lunar->day, 9});
+    Json her = seed.record(QStringLiteral("customer"), 9603);
+    her["lunar"] = true;
+    her["cdate"] = seed.openedMs + 11 * 3600 * 1000;  // among the first members, not after today
+    seed.ctx.records.replace(QStringLiteral("customer"), 9603, her);
+  }
 }
 
 }  // namespace tallora::standin

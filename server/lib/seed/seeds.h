@@ -38,6 +38,7 @@ void seedCases(DemoSeed& seed);  // after the members and the employees
 void seedWechat(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
+void seedTrade(DemoSeed& seed);           // after the partners, the goods and the bills
 void seedWorkLogs(DemoSeed& seed);        // after the employees
 void seedMemberLogs(DemoSeed& seed);      // after the members
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
@@ -78,6 +79,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedWechat,
     seedServiceDesk,
     seedPartners,
+    seedTrade,
     seedWorkLogs,
     seedMemberLogs,
     seedDeletedRecords,
