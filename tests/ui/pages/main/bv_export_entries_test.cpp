@@ -40,7 +40,7 @@ bool bvxAtAccountantsHome() {
 }  // namespace
 
 TEST(BvExportEntries, ShowOnlyInTheChainEditionForAUserHoldingTheStatisticsRight) {
-  ScopedMemoryPrefs prefs;
+  test::ScopedMemoryPrefs prefs;
   const struct {
     const char* place;
     bool (*listed)();
