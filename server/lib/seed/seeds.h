@@ -36,6 +36,7 @@ void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
 void seedCases(DemoSeed& seed);  // after the members and the employees
 void seedWechat(DemoSeed& seed);
+void seedWxBroadcasts(DemoSeed& seed);  // after the official account
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
 void seedTrade(DemoSeed& seed);           // after the partners, the goods and the bills
@@ -77,6 +78,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedSms,
     seedCases,
     seedWechat,
+    seedWxBroadcasts,
     seedServiceDesk,
     seedPartners,
     seedTrade,

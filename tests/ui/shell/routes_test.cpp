@@ -223,10 +223,7 @@ TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
   ASSERT_TRUE(pendingWithQuery);
   EXPECT_EQ(pendingWithQuery->title(), "微信客服");
-  // Named by the phone tiles (no catalogue function), and by none: never the route or class name.
-  auto tiled = open("/WxMarketingList");
-  ASSERT_TRUE(qobject_cast<PendingRoutePage*>(tiled.get()));
-  EXPECT_EQ(barTitle(tiled.get()), "微信营销");
+  // Named by none: never the route or class name.
   auto uncatalogued = open("/ReserveAddService");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(uncatalogued.get()));
   EXPECT_EQ(barTitle(uncatalogued.get()), "页面建设中");

@@ -5,12 +5,6 @@
 
 namespace tallora::standin {
 
-namespace {
-
-constexpr int kMaxWelcome = 255;
-
-// The caller's place in the store the request names (`storeid`); none when the caller does
-// not work there.
 std::optional<Membership> wxCaller(AccountCall& c) {
   const auto storeId = c.form().integer(QStringLiteral("storeid"));
   if (!storeId || !c.session) return std::nullopt;
@@ -24,6 +18,10 @@ std::optional<StoredRecord> wxAccountOf(AccountCall& c, const Membership& m) {
   if (rows.isEmpty()) return std::nullopt;
   return rows.first();
 }
+
+namespace {
+
+constexpr int kMaxWelcome = 255;
 
 // The official-account record of the caller's chain; 9004 when the chain has none.
 Json queryOption(AccountCall& c) {

@@ -11,6 +11,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/main/bv_export_entry.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -158,7 +159,6 @@ QList<HomeItem> MainPcProvider::getBvItems() {
 }
 
 QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
-  const auto bv = [] { return GlobalInfo::isBv(); };
   QList<HomeItem> out = build({
       {"开单", "/WorkWorkEdit", {}, 0, {}, "main/开单"},
       {"结账", "/ConsumeEdit?type=0", {}, 0, {}, "main/结账"},
@@ -185,7 +185,7 @@ QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
       {"病历管理", "/CasesMain", {}, 0, {}, "main/交接班管理"},
       {"数据查询", "/data_search_page", {}, 2, {}, "search/消费记录"},
       {"数据统计", "/data_statistics_page", {}, 2, {}, "statistic/营业状况统计"},
-      {"Brevik数据导出", "bvExportData", bv, 2, {}, "statistic/会员统计"},
+      {"Brevik数据导出", "bvExportData", [] { return bvExportOffered(); }, 2, {}, "statistic/会员统计"},
       {"查看店内公告", "/AnnouncementList", [] { return !isManagerOrBoss(); }, 3, {}, "setting/店内公告"},
       {"微信二维码", "WechatQrCode", {}, 3, 3.0, "main/微信二维码"},
       {"群发短信", "/CustomerMassSms", {}, 2, {}, "main/群发短信"},

@@ -5,6 +5,7 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/main/bv_export_entry.h"
 
 namespace tallora {
 
@@ -49,7 +50,7 @@ QList<ObjectItemEntity> AccountingMainPage::getItems() {
       menuRow(A::open, QStringLiteral("数据查询"), QStringLiteral("/data_search_page")),
       menuRow(A::open, QStringLiteral("数据统计"), QStringLiteral("/data_statistics_page")),
   };
-  if (GlobalInfo::isBv()) rows << menuRow(A::open, QStringLiteral("Brevik数据导出"), QStringLiteral("bvExportData"));
+  if (bvExportOffered()) rows << menuRow(A::open, QStringLiteral("Brevik数据导出"), QStringLiteral("bvExportData"));
   rows << menuRow(A::logOff, QStringLiteral("退出登录"), QStringLiteral("/data_statistics_page"));
   return rows;
 }

@@ -5,6 +5,7 @@
 #include "core/global/session_catalogue.h"
 #include "core/utils/prefs/home_prefs.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/main/bv_export_entry.h"
 
 namespace tallora::phone_menus {
 
@@ -121,7 +122,7 @@ QList<QPair<QString, QList<HomeItem>>> statisticsSections() {
                          s("服务综合统计", "/serviceStat", "服务综合统计"),
                          s("流量统计排行", "/flowRank", "流量统计排行"),
                          s("商品综合统计", "/goodLog", "商品综合统计")};
-  if (GlobalInfo::isBv()) {
+  if (bvExportOffered()) {
     HomeItem bv = tile(QStringLiteral("Brevik数据导出"), QStringLiteral("bvExportData"), QStringLiteral("shop/txzh"), 2);
     bv.darkIcon = QStringLiteral("shop/dark_txzh");
     others << bv;

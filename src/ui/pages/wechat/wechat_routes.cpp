@@ -15,7 +15,9 @@ namespace tallora {
 void registerWechatRoutes(RouteTable& t) {
   t.add("/WxKfUserMain", "WxKfMainPage");
   t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>());
-  t.add("/WxMarketingList", "WxKfMarketingListPage");
+  // The list is the compose page's function's (the boss's), however it is reached.
+  t.add("/WxMarketingList", "WxKfMarketingListPage", {}, {},
+        onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("/WxMaketingEdit")); }));
   t.add("/WxMaketingEdit", "WxKfMarketingEditPage", {intKey("action")}, objectArgs<WxBroadcastEntity>());
   // The WeChat reservation shop: its pages open only where the hub would (its role and the
   // chain's official account), however they are reached.

@@ -165,6 +165,7 @@ TEST_F(ManagerHomeTest, LoggingOffAsksFirstAndConfirmedLeavesOnlyTheLoginPage) {
 
 TEST(ManagerHomeMenu, TheChainEditionAddsTheExportFourth) {
   ScopedMemoryPrefs prefs;
+  GlobalInfo::role = RoleEnum::ACCOUNTING;  // the accountant holds the statistics right
   for (const bool bv : {false, true}) {
     SpUtil::set(Prefs::bv, bv);
     AccountingMainPage page;
@@ -172,4 +173,5 @@ TEST(ManagerHomeMenu, TheChainEditionAddsTheExportFourth) {
     if (bv) expected.insert(3, QStringLiteral("Brevik数据导出"));
     EXPECT_EQ(titlesOf(page.getItems()), expected) << bv;
   }
+  GlobalInfo::clearData();
 }
