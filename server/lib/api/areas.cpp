@@ -6,6 +6,7 @@
 #include "lib/api/account/service_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
+#include "lib/api/account/wx_kf_api.h"
 #include "lib/api/addminus_api.h"
 #include "lib/api/announcement_api.h"
 #include "lib/api/attendance_api.h"
@@ -92,6 +93,7 @@ void registerAccountAreas(AccountRoutes& routes) {
   registerAccountServiceApi(routes);
   registerAccountSmsApi(routes);
   registerWxApi(routes);
+  registerWxKfApi(routes);
 }
 
 }  // namespace tallora::standin

@@ -36,6 +36,7 @@ void seedNotices(DemoSeed& seed);
 void seedSms(DemoSeed& seed);
 void seedCases(DemoSeed& seed);  // after the members and the employees
 void seedWechat(DemoSeed& seed);
+void seedWxKf(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
 void seedWorkLogs(DemoSeed& seed);        // after the employees
@@ -76,6 +77,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedSms,
     seedCases,
     seedWechat,
+    seedWxKf,
     seedServiceDesk,
     seedPartners,
     seedWorkLogs,

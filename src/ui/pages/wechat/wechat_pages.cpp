@@ -15,6 +15,7 @@
 #include "ui/pages/wechat/wechat_share_page.h"
 #include "ui/pages/wechat/wechat_subscribe_pages.h"
 #include "ui/pages/wechat/wechat_wheel_page.h"
+#include "ui/pages/wechat/wx_kf_pages.h"
 #include "ui/pages/wechat/wx_menu_pages.h"
 #include "ui/pages/wechat/wx_reply_pages.h"
 
@@ -64,6 +65,10 @@ void registerWechatPages(PageFactories& f) {
   f.add(QStringLiteral("WxAutoReplyMainPage"), [](const RouteValues&) -> QWidget* { return new WxAutoReplyMainPage(); });
   f.add(QStringLiteral("WxAutoReplyEditPage"), [](const RouteValues& v) -> QWidget* {
     return new WxAutoReplyEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<WxReplyEntity>());
+  });
+  f.add(QStringLiteral("WxKfMainPage"), [](const RouteValues&) -> QWidget* { return new WxKfMainPage(); });
+  f.add(QStringLiteral("WxKfMessagePage"), [](const RouteValues& v) -> QWidget* {
+    return new WxKfMessagePage(v.text(QStringLiteral("openId")), v.args<WxKfUserEntity>());
   });
   f.add(QStringLiteral("WxMenuEditPage"), [](const RouteValues&) -> QWidget* { return new WxMenuEditPage(); });
   f.add(QStringLiteral("WxCustomMenuEditPage"), [](const RouteValues& v) -> QWidget* {

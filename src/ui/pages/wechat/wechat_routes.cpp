@@ -14,7 +14,9 @@ namespace tallora {
 
 void registerWechatRoutes(RouteTable& t) {
   t.add("/WxKfUserMain", "WxKfMainPage");
-  t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>());
+  // A conversation opens only where its follower list would.
+  t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>(),
+        onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("/WxKfUserMain")); }));
   t.add("/WxMarketingList", "WxKfMarketingListPage");
   t.add("/WxMaketingEdit", "WxKfMarketingEditPage", {intKey("action")}, objectArgs<WxBroadcastEntity>());
   // The WeChat reservation shop: its pages open only where the hub would (its role and the
