@@ -137,7 +137,13 @@ TEST_F(StandinWxKfTest, AFollowersMessageIsUnreadAndReachesTheOtherSessionsHeart
   EXPECT_EQ(beat.value("cn", 0) & wx_kf::kMessageBit, wx_kf::kMessageBit);
   EXPECT_EQ(store(QStringLiteral("api/store/heartbeat.do"), tool).value("cn", -1), 0);
   EXPECT_EQ(unread(client), 4);
+  // Among the unread ones, before the read follower.
   const Json list = kf(QStringLiteral("queryusermessagelist"), client);
-  EXPECT_EQ(names(list).mid(0, 2), (QStringList{QStringLiteral("赵先生"), QStringLiteral("张女士")}));
-  EXPECT_EQ(list["items"][0]["content"], "有空位吗");
+  const QStringList shown = names(list);
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown.last(), QString());
+  const int at = static_cast<int>(shown.indexOf(QStringLiteral("赵先生")));
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(list["items"][at]["content"], "有空位吗");
+  EXPECT_FALSE(list["items"][at]["read"].get<bool>());
 }

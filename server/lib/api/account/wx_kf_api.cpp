@@ -11,8 +11,6 @@ namespace tallora::standin {
 
 namespace {
 
-using namespace wx_kf;
-
 constexpr int kKfPageSize = 20;
 constexpr int kKfMaxText = 600;
 constexpr int kKfMaxOpenId = 128;
@@ -38,14 +36,14 @@ std::optional<qint64> kfChain(AccountCall& c, Json& refusal) {
 RecordScope kfScope(qint64 chain) { return {RecordScope::Kind::Chain, 0, chain}; }
 
 std::optional<StoredRecord> kfFollower(AccountCall& c, qint64 chain, const QString& openId) {
-  for (const StoredRecord& r : c.ctx.records.list(kUsers, kfScope(chain)))
+  for (const StoredRecord& r : c.ctx.records.list(wx_kf::kUsers, kfScope(chain)))
     if (jsonText(r.json, "openId") == openId) return r;
   return std::nullopt;
 }
 
 QList<StoredRecord> kfMessagesOf(AccountCall& c, qint64 chain, const QString& openId) {
   QList<StoredRecord> out;
-  for (const StoredRecord& r : c.ctx.records.list(kMessages, kfScope(chain)))
+  for (const StoredRecord& r : c.ctx.records.list(wx_kf::kMessages, kfScope(chain)))
     if (jsonText(r.json, "openId") == openId) out.append(r);
   return out;
 }
@@ -67,7 +65,7 @@ Json listFollowers(AccountCall& c) {
   if (!chain) return refusal;
   const auto page = intOr(c.form(), QStringLiteral("page"), 1, QStringLiteral("页码"), 1, 100000);
   if (!page) return page.failure();
-  QList<StoredRecord> rows = c.ctx.records.list(kUsers, kfScope(*chain));
+  QList<StoredRecord> rows = c.ctx.records.list(wx_kf::kUsers, kfScope(*chain));
   std::stable_sort(rows.begin(), rows.end(), [](const StoredRecord& a, const StoredRecord& b) {
     const bool ar = jsonFlag(a.json, "read"), br = jsonFlag(b.json, "read");
     if (ar != br) return !ar;
@@ -98,13 +96,13 @@ Json listMessages(AccountCall& c) {
     if (!jsonFlag(follower->json, "read")) {
       Json f = follower->json;
       f["read"] = true;
-      c.ctx.records.replace(kUsers, follower->id, f);
+      c.ctx.records.replace(wx_kf::kUsers, follower->id, f);
     }
     for (const StoredRecord& r : rows)
       if (!jsonFlag(r.json, "read")) {
         Json m = r.json;
         m["read"] = true;
-        c.ctx.records.replace(kMessages, r.id, m);
+        c.ctx.records.replace(wx_kf::kMessages, r.id, m);
       }
   });
   Json items = Json::array();
@@ -140,17 +138,17 @@ Json sendMessage(AccountCall& c) {
   qint64 at = c.ctx.nowMs();
   c.ctx.db.transaction([&] {
     if (!content.trimmed().isEmpty())
-      c.ctx.records.create(kMessages, 0, *chain,
+      c.ctx.records.create(wx_kf::kMessages, 0, *chain,
                            Json{{"openId", toStd(openId)}, {"content", toStd(content)}, {"type", "text"},
                                 {"sent", true}, {"read", true}, {"cdate", at++}});
     if (file) {
       const Json media = c.ctx.records.create(
-          kMedia, 0, *chain, Json{{"kind", "image"}, {"format", toStd(format)}, {"bytes", file->value.toBase64().toStdString()}});
+          wx_kf::kMedia, 0, *chain, Json{{"kind", "image"}, {"format", toStd(format)}, {"bytes", file->value.toBase64().toStdString()}});
       const QString mediaId = QStringLiteral("kf_media_%1").arg(jsonInt(media, "id"));
       Json stored = media;
       stored["mediaId"] = toStd(mediaId);
-      c.ctx.records.replace(kMedia, jsonInt(media, "id"), stored);
-      c.ctx.records.create(kMessages, 0, *chain,
+      c.ctx.records.replace(wx_kf::kMedia, jsonInt(media, "id"), stored);
+      c.ctx.records.create(wx_kf::kMessages, 0, *chain,
                            Json{{"openId", toStd(openId)}, {"mediaId", toStd(mediaId)}, {"type", "image"},
                                 {"sent", true}, {"read", true}, {"cdate", at}});
     }
@@ -165,7 +163,7 @@ Json mediaFile(AccountCall& c) {
   if (!chain) return refusal;
   const auto mediaId = needText(c.form(), QStringLiteral("mediaid"), QStringLiteral("媒体编号"));
   if (!mediaId) return mediaId.failure();
-  for (const StoredRecord& r : c.ctx.records.list(kMedia, kfScope(*chain))) {
+  for (const StoredRecord& r : c.ctx.records.list(wx_kf::kMedia, kfScope(*chain))) {
     if (jsonText(r.json, "mediaId") != *mediaId) continue;
     const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(jsonText(r.json, "bytes").toStdString()));
     Json data = Json::array();
@@ -186,8 +184,8 @@ Json clearConversation(AccountCall& c) {
   if (!follower) return follower.failure();
   const QList<StoredRecord> rows = kfMessagesOf(c, *chain, jsonText(follower->json, "openId"));
   c.ctx.db.transaction([&] {
-    for (const StoredRecord& r : rows) c.ctx.records.markDeleted(kMessages, r.id, r.json);
-    c.ctx.records.markDeleted(kUsers, follower->id, follower->json);
+    for (const StoredRecord& r : rows) c.ctx.records.markDeleted(wx_kf::kMessages, r.id, r.json);
+    c.ctx.records.markDeleted(wx_kf::kUsers, follower->id, follower->json);
   });
   return okEnvelope(QStringLiteral("清空成功"));
 }
@@ -198,7 +196,7 @@ Json unreadCount(AccountCall& c) {
   const auto chain = kfChain(c, refusal);
   if (!chain) return objectAnswer(Json{{"unreadCount", 0}});
   qint64 count = 0;
-  for (const StoredRecord& r : c.ctx.records.list(kMessages, kfScope(*chain)))
+  for (const StoredRecord& r : c.ctx.records.list(wx_kf::kMessages, kfScope(*chain)))
     if (!jsonFlag(r.json, "sent") && !jsonFlag(r.json, "read")) ++count;
   return objectAnswer(Json{{"unreadCount", count}});
 }
@@ -219,7 +217,7 @@ Json followerWrites(AccountCall& c) {
   const QString name = c.form().text(QStringLiteral("name")).value_or(QString()).trimmed().left(30);
   const qint64 now = c.ctx.nowMs();
   c.ctx.db.transaction([&] {
-    c.ctx.records.create(kMessages, 0, *chain,
+    c.ctx.records.create(wx_kf::kMessages, 0, *chain,
                          Json{{"openId", toStd(*openId)}, {"content", toStd(*content)}, {"type", "text"},
                               {"sent", false}, {"read", false}, {"cdate", now}});
     auto follower = kfFollower(c, *chain, *openId);
@@ -229,11 +227,11 @@ Json followerWrites(AccountCall& c) {
     f["cdate"] = now;
     f["read"] = false;
     if (follower)
-      c.ctx.records.replace(kUsers, follower->id, f);
+      c.ctx.records.replace(wx_kf::kUsers, follower->id, f);
     else
-      c.ctx.records.create(kUsers, 0, *chain, f);
+      c.ctx.records.create(wx_kf::kUsers, 0, *chain, f);
   });
-  c.ctx.sessions.changed(0, *chain, true, kMessageBit, c.session->token);
+  c.ctx.sessions.changed(0, *chain, true, wx_kf::kMessageBit, c.session->token);
   return okEnvelope(QStringLiteral("发送成功"));
 }
 

@@ -51,7 +51,7 @@ class WxKfTest : public PageTest {
   // The conversation of `follower` (an object text) over the messages answered.
   WxKfMessagePage* openChat(const QByteArray& messages, const char* follower = R"({"openId":"o1","name":"张女士"})") {
     server.on(kWxktMessages, Reply::json(messages));
-    const WxKfUserEntity f = fromJsonAsT<WxKfUserEntity>(Json::parse(follower));
+    const WxKfUserEntity f = fromJsonAsT<WxKfUserEntity>(Json::parse(follower)).value_or(WxKfUserEntity());
     auto* page = open<WxKfMessagePage>(u("/WxKfMessageMain?openId=o1"), QVariant::fromValue(f));
     if (page) waitFor([&] { return !page->isLoading() && server.requestsTo(kWxktMessages).size() >= 1; });
     return page;
@@ -100,7 +100,7 @@ TEST_F(WxKfTest, NoFollowersWaitingSetsTheCountToZeroAndSaysSo) {
   bool shown = false;
   for (const HomeItem& i : MainPcProvider::findBossManagerItems()) shown = shown || i.title == u("微信客服(0)");
   EXPECT_TRUE(shown);
-  EXPECT_EQ(page->phoneList()->stateLayout()->shownImage(), StateTypeInfo::image(StateType::message));
+  EXPECT_EQ(page->phoneList()->stateLayout()->shownImage(), u("state/") + StateTypeInfo::image(StateType::message));
   EXPECT_EQ(server.requestsTo(kWxktUsers).first().field(u("page")), u("1"));
 }
 
