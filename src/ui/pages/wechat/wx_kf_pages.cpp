@@ -484,7 +484,7 @@ void WxKfMessagePage::initState() {
   picture_ = new MyButton(QStringLiteral("图片"));
   picture_->setToolTip(QStringLiteral("发送图片"));
   picture_->setSemanticLabel(QStringLiteral("发送图片"));
-  picture_->setFixedSize(44, 44);
+  picture_->setMinimumWidth(72);
   picture_->setOnPressed([this] {
     QPointer<WxKfMessagePage> self(this);
     ImagePicker::pickImage(this, [self](const QString& path) {
@@ -520,9 +520,11 @@ void WxKfMessagePage::initState() {
   listen<WechatMessageEvent>([this](const WechatMessageEvent&) { reloadForMessage(); });
   // After the page has been laid out, so that the progress dialog opens over it.
   QTimer::singleShot(0, this, [this] {
-    if (mounted()) whileOpen(this, load(false));
+    if (!mounted()) return;
+    // Typing goes into the message at once.
+    input_->setFocus();
+    whileOpen(this, load(false));
   });
-  input_->setFocus();
 }
 
 void WxKfMessagePage::reloadForMessage() {
