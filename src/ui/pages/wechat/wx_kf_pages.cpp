@@ -545,6 +545,8 @@ QCoro::Task<> WxKfMessagePage::load(bool quiet) {
     const bool loaded = co_await loading;
     if (!mounted()) co_return;
     if (loaded && !p->messages.isEmpty()) scrollToNewest();
+    // The progress dialog had the keyboard: it goes back to the message.
+    if (!quiet && input_) input_->setFocus();
     quiet = true;
   } while (again_);
   loading_ = false;
