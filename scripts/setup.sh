@@ -14,6 +14,7 @@ BUILD_PKGS=(
 )
 RUN_PKGS=(
   qt6-speech-speechd-plugin speech-dispatcher espeak-ng sox gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-ugly  # AMR-NB voice messages of WeChat customer service
 )
 
 # scripts/fuzz.sh: clang with libFuzzer and the sanitizer runtimes.

@@ -21,6 +21,12 @@ void RecordingAudioPlayer::playAsset(const QString& path, double volume, Started
 }
 
 void RecordingAudioPlayer::playFile(const QString& filePath, double volume, Started started) {
+  if (filesFail) {
+    played << QStringLiteral("file:") + filePath;
+    volumes << volume;
+    if (started) started(false);
+    return;
+  }
   begin(QStringLiteral("file:") + filePath, volume, 1, started);
 }
 

@@ -51,6 +51,8 @@ class RecordingAudioPlayer : public AudioPlayer {
   QList<double> volumes;
   // The program's sound files that are not there (every other one is).
   QSet<QString> missing;
+  // Local sound files do not start (no decoder for their format): recorded, reported false.
+  bool filesFail = false;
 
  private:
   void begin(const QString& entry, double volume, int clips, const Started& started);

@@ -7,6 +7,7 @@
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
 #include "lib/api/account/wx_broadcast_api.h"
+#include "lib/api/account/wx_kf_api.h"
 #include "lib/api/addminus_api.h"
 #include "lib/api/announcement_api.h"
 #include "lib/api/attendance_api.h"
@@ -94,6 +95,7 @@ void registerAccountAreas(AccountRoutes& routes) {
   registerAccountSmsApi(routes);
   registerWxApi(routes);
   registerWxBroadcastApi(routes);
+  registerWxKfApi(routes);
 }
 
 }  // namespace tallora::standin

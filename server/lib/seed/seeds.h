@@ -37,6 +37,7 @@ void seedSms(DemoSeed& seed);
 void seedCases(DemoSeed& seed);  // after the members and the employees
 void seedWechat(DemoSeed& seed);
 void seedWxBroadcasts(DemoSeed& seed);  // after the official account
+void seedWxKf(DemoSeed& seed);
 void seedServiceDesk(DemoSeed& seed);  // after the accounts
 void seedPartners(DemoSeed& seed);        // after the grades
 void seedTrade(DemoSeed& seed);           // after the partners, the goods and the bills
@@ -79,6 +80,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedCases,
     seedWechat,
     seedWxBroadcasts,
+    seedWxKf,
     seedServiceDesk,
     seedPartners,
     seedTrade,

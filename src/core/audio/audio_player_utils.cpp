@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <cmath>
+#include <memory>
 
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/enums/enum_traits.h"
@@ -104,11 +105,16 @@ QCoro::Task<> AudioPlayerUtils::playPath(QString path, double volume) {
   co_await playing;
 }
 
-QCoro::Task<> AudioPlayerUtils::playVoice(QString filePath, double volume) {
-  auto playing = whenCalled([filePath, volume](std::function<void()> done) {
-    AudioPlayer::instance().playFile(filePath, volume, [done = std::move(done)](bool) { done(); });
+QCoro::Task<bool> AudioPlayerUtils::playVoice(QString filePath, double volume) {
+  auto started = std::make_shared<bool>(false);
+  auto playing = whenCalled([filePath, volume, started](std::function<void()> done) {
+    AudioPlayer::instance().playFile(filePath, volume, [done = std::move(done), started](bool ok) {
+      *started = ok;
+      done();
+    });
   });
   co_await playing;
+  co_return *started;
 }
 
 QCoro::Task<> AudioPlayerUtils::playRemind() {
@@ -198,7 +204,10 @@ QCoro::Task<> AudioPlayerUtils::playEnd() {
     co_return;
   }
   if (closingType == 4) {
-    if (isLocalFile(closingFile)) runDetached(playVoice(closingFile, clipVolume), "closing sound file");
+    if (isLocalFile(closingFile)) {
+      auto playing = playVoice(closingFile, clipVolume);
+      co_await playing;
+    }
     else if (!closingFile.isEmpty()) qCDebug(lcVoice) << "closing sound file is no file of this computer";
     co_return;
   }

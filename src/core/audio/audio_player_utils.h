@@ -36,8 +36,9 @@ class AudioPlayerUtils {
   // One of the program's sound files ("audio/notification.wav"); completes once playback
   // has started or could not start. Plays whatever the announcement switch says.
   QCoro::Task<> playPath(QString path, double volume = 1.0);
-  // A sound file of the local disk.
-  QCoro::Task<> playVoice(QString filePath, double volume = 1.0);
+  // A sound file of the local disk; true once playback has started, false when it could not
+  // start (a missing or unreadable file, a format without its decoder, no audio device).
+  QCoro::Task<bool> playVoice(QString filePath, double volume = 1.0);
   // The chime.
   QCoro::Task<> playRemind();
   // The silent clip: readies the sound output before the first words after sign-in.

@@ -354,6 +354,8 @@ QCoro::Task<> ClientCacheHelper::weChatMessageNotify() {
   co_await counting;
   if (session != session_) co_return;
   EventBus::instance().publish(OperationType::REFRESH_MAIN_BOSS_BODY);
+  // The open follower list and conversation load again.
+  EventBus::instance().publish(WechatMessageEvent{});
 }
 
 QCoro::Task<> ClientCacheHelper::workFinishTips() {

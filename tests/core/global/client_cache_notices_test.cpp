@@ -369,10 +369,12 @@ TEST_F(NoticesTest, WeChatMessageSoundsSpeaksAndOpensTheListOnce) {
   EXPECT_EQ(tts.spoken, QStringList{"您有新的微信消息"});
   EXPECT_EQ(ui.pushes, QStringList{"/WxKfUserMain"});
   EXPECT_TRUE(h.isWxKfPageShow);
-  ASSERT_TRUE(waitFor([&] { return events.size() >= 1; }));
+  ASSERT_TRUE(waitFor([&] { return events.size() >= 2; }));
   EXPECT_TRUE(loads.contains("queryUnReadKfMessageCount"));
-  ASSERT_FALSE(events.isEmpty());
-  EXPECT_EQ(std::any_cast<OperationType>(events.last()), OperationType::REFRESH_MAIN_BOSS_BODY);
+  // After the count: the boss menu redraws, then the open list and conversation load again.
+  ASSERT_GE(events.size(), 2);
+  EXPECT_EQ(std::any_cast<OperationType>(events[events.size() - 2]), OperationType::REFRESH_MAIN_BOSS_BODY);
+  EXPECT_TRUE(std::any_cast<WechatMessageEvent>(&events.last()));
 
   runDetached(h.weChatMessageNotify(), "again");
   time.advance(500);

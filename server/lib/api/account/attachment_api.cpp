@@ -13,17 +13,6 @@ constexpr qint64 kMaxAttachmentBytes = 5 * 1024 * 1024;
 // An internal module (its name can match no endpoint's module): the uploaded pictures.
 const QString kAttachmentModule = QStringLiteral("_attachment");
 
-// The picture format the bytes start with; empty for anything else. Only what the
-// client's pages may show is taken.
-QString pictureFormatOf(const QByteArray& b) {
-  if (b.startsWith("\x89PNG\r\n\x1a\n")) return QStringLiteral("png");
-  if (b.startsWith("\xFF\xD8\xFF")) return QStringLiteral("jpeg");
-  if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) return QStringLiteral("gif");
-  if (b.size() >= 12 && b.startsWith("RIFF") && b.mid(8, 4) == "WEBP") return QStringLiteral("webp");
-  if (b.startsWith("BM")) return QStringLiteral("bmp");
-  return {};
-}
-
 // Stores the sent file under a name of the server's own: the sent name never reaches a
 // path or an address.
 Json uploadPicture(AccountCall& c) {
@@ -52,6 +41,16 @@ Json uploadPicture(AccountCall& c) {
 }
 
 }  // namespace
+
+// Only what the client's pages may show is taken.
+QString pictureFormatOf(const QByteArray& b) {
+  if (b.startsWith("\x89PNG\r\n\x1a\n")) return QStringLiteral("png");
+  if (b.startsWith("\xFF\xD8\xFF")) return QStringLiteral("jpeg");
+  if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) return QStringLiteral("gif");
+  if (b.size() >= 12 && b.startsWith("RIFF") && b.mid(8, 4) == "WEBP") return QStringLiteral("webp");
+  if (b.startsWith("BM")) return QStringLiteral("bmp");
+  return {};
+}
 
 void registerAttachmentApi(AccountRoutes& routes) { routes.add(QStringLiteral("attachment/upload"), uploadPicture); }
 

@@ -16,6 +16,10 @@ struct ServedPicture {
   QByteArray contentType;
   QByteArray bytes;
 };
+// The picture format the bytes start with ("png", "jpeg", "gif", "webp", "bmp"); empty for
+// anything else.
+QString pictureFormatOf(const QByteArray& bytes);
+
 // The uploaded picture under the name its address gives ("picture_<id>.<format>").
 std::optional<ServedPicture> servedPicture(StandinContext& ctx, const QString& name);
 

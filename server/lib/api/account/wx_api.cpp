@@ -270,7 +270,6 @@ void registerWxApi(AccountRoutes& routes) {
     return objectAnswer(toStd(c.ctx.storeBaseUrl + QStringLiteral("qrcode/customer_%1.png").arg(*id)));
   });
   routes.addWithoutApiPrefix(QStringLiteral("wx/querywxqr"), queryWxQr);
-  routes.add(QStringLiteral("wx/kfcountv2"), [](AccountCall&) { return objectAnswer(Json{{"unreadCount", 0}}); });
 }
 
 }  // namespace tallora::standin

@@ -16,6 +16,8 @@
 #include "ui/pages/wechat/wechat_subscribe_pages.h"
 #include "ui/pages/wechat/wechat_wheel_page.h"
 #include "ui/pages/wechat/wx_marketing_pages.h"
+  });
+#include "ui/pages/wechat/wx_kf_pages.h"
 #include "ui/pages/wechat/wx_menu_pages.h"
 #include "ui/pages/wechat/wx_reply_pages.h"
 
@@ -69,6 +71,10 @@ void registerWechatPages(PageFactories& f) {
   f.add(QStringLiteral("WxKfMarketingListPage"), [](const RouteValues&) -> QWidget* { return new WxKfMarketingListPage(); });
   f.add(QStringLiteral("WxKfMarketingEditPage"), [](const RouteValues& v) -> QWidget* {
     return new WxKfMarketingEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<WxBroadcastEntity>());
+  });
+  f.add(QStringLiteral("WxKfMainPage"), [](const RouteValues&) -> QWidget* { return new WxKfMainPage(); });
+  f.add(QStringLiteral("WxKfMessagePage"), [](const RouteValues& v) -> QWidget* {
+    return new WxKfMessagePage(v.text(QStringLiteral("openId")), v.args<WxKfUserEntity>());
   });
   f.add(QStringLiteral("WxMenuEditPage"), [](const RouteValues&) -> QWidget* { return new WxMenuEditPage(); });
   f.add(QStringLiteral("WxCustomMenuEditPage"), [](const RouteValues& v) -> QWidget* {

@@ -14,7 +14,9 @@ namespace tallora {
 
 void registerWechatRoutes(RouteTable& t) {
   t.add("/WxKfUserMain", "WxKfMainPage");
-  t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>());
+  // A conversation opens only where its follower list would.
+  t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>(),
+        onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("/WxKfUserMain")); }));
   // The list is the compose page's function's (the boss's), however it is reached.
   t.add("/WxMarketingList", "WxKfMarketingListPage", {}, {},
         onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("/WxMaketingEdit")); }));
