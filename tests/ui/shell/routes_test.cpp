@@ -213,16 +213,14 @@ TEST_F(RoutesTest, EveryFunctionKeyAndCatalogueRouteOpensAPage) {
 
 TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   GlobalInfo::role = RoleEnum::BOSS;  // the catalogue's routes open by the session's role and rights
-  auto catalogued = open("/WxKfUserMain");
-  auto* pending = qobject_cast<PendingRoutePage*>(catalogued.get());
-  ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->title(), "微信客服");
-  EXPECT_EQ(barTitle(pending), "微信客服");
-  EXPECT_EQ(pending->findChild<StateLayout*>()->shownText(), "页面建设中：微信客服");
-  auto withQuery = open("/WxKfUserMain?action=0");
-  auto* pendingWithQuery = qobject_cast<PendingRoutePage*>(withQuery.get());
-  ASSERT_TRUE(pendingWithQuery);
-  EXPECT_EQ(pendingWithQuery->title(), "微信客服");
+  // Every catalogued function's page is built now, so the placeholder is made for one of their
+  // routes directly; the router's own fallback is the uncatalogued case below.
+  PendingRoutePage catalogued(QStringLiteral("/WxKfUserMain"));
+  EXPECT_EQ(catalogued.title(), "微信客服");
+  EXPECT_EQ(barTitle(&catalogued), "微信客服");
+  EXPECT_EQ(catalogued.findChild<StateLayout*>()->shownText(), "页面建设中：微信客服");
+  PendingRoutePage withQuery(QStringLiteral("/WxKfUserMain?action=0"));
+  EXPECT_EQ(withQuery.title(), "微信客服");
   // Named by none: never the route or class name.
   auto uncatalogued = open("/ReserveAddService");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(uncatalogued.get()));
