@@ -15,9 +15,8 @@
 #include "ui/pages/wechat/wechat_share_page.h"
 #include "ui/pages/wechat/wechat_subscribe_pages.h"
 #include "ui/pages/wechat/wechat_wheel_page.h"
-#include "ui/pages/wechat/wx_marketing_pages.h"
-  });
 #include "ui/pages/wechat/wx_kf_pages.h"
+#include "ui/pages/wechat/wx_marketing_pages.h"
 #include "ui/pages/wechat/wx_menu_pages.h"
 #include "ui/pages/wechat/wx_reply_pages.h"
 
