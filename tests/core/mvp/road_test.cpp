@@ -91,7 +91,7 @@ void expectStoreLists() {
 TEST_F(RoadTest, BossLoadsTheWholeStore) {
   signIn(standin::demo::kBossLogin);
   expectStoreLists();
-  EXPECT_EQ(GlobalInfo::unreadKfCount, 0);
+  EXPECT_EQ(GlobalInfo::unreadKfCount, 3);  // the demo follower's three unread messages
   EXPECT_TRUE(GlobalInfo::myAuths.isEmpty());
   EXPECT_TRUE(RecordContext::instance().pointsEnabled());
   EXPECT_TRUE(ClientCacheHelper::instance().heartBeatTimer.has_value());
