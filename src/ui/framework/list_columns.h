@@ -33,6 +33,9 @@ struct ListColumn {
   std::optional<AllAuth> right{};  // none: every session sees it
   double width = std::numeric_limits<double>::quiet_NaN();  // NaN: the grid sizes it
   std::function<bool()> when{};  // none: shown whenever the right allows
+  // A key of the record's getTableColumns() (keyColumn): a row's cells read those once for
+  // all its key columns instead of once per column.
+  QString key{};
 
   bool shown() const { return (!right || GlobalInfo::hasAuth(*right)) && (!when || when()); }
 };
@@ -47,7 +50,9 @@ ListColumn<T> column(const char* title, std::function<QString(const T&)> text,
 template <class T>
 ListColumn<T> keyColumn(const char* title, const char* key, std::optional<AllAuth> right = std::nullopt) {
   const QString k = QString::fromUtf8(key);
-  return column<T>(title, [k](const T& row) { return row.getTableColumns().value(k); }, right);
+  ListColumn<T> c = column<T>(title, [k](const T& row) { return row.getTableColumns().value(k); }, right);
+  c.key = k;
+  return c;
 }
 
 // The column shown only while `when` holds, for what no single right decides (commission
@@ -85,7 +90,16 @@ QList<ColumnEntity> entities(const QList<ListColumn<T>>& shownColumns) {
 template <class T>
 QHash<QString, QString> cells(const QList<ListColumn<T>>& shownColumns, const T& row) {
   QHash<QString, QString> out;
-  for (qsizetype i = 0; i < shownColumns.size(); ++i) out.insert(keyAt(i), shownColumns[i].text(row));
+  std::optional<QHash<QString, QString>> own;  // the record's cells, built at most once
+  for (qsizetype i = 0; i < shownColumns.size(); ++i) {
+    const ListColumn<T>& c = shownColumns[i];
+    if (c.key.isEmpty()) {
+      out.insert(keyAt(i), c.text(row));
+      continue;
+    }
+    if (!own) own = row.getTableColumns();
+    out.insert(keyAt(i), own->value(c.key));
+  }
   return out;
 }
 
