@@ -6,9 +6,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 scripts/setup.sh --run
-# Only what it runs: the client and the stand-in (the tests and benchmarks are the test
-# command's; build one here with cmake --build build --target <name>).
-TARGETS="tallora tallora_standin" scripts/build.sh
+# Only what it runs: the client, the stand-in and the stand-in's two local commands (the phone,
+# a follower's message) that the README names (the tests and benchmarks are the test command's;
+# build one here with cmake --build build --target <name>).
+TARGETS="tallora tallora_standin tallora_phone tallora_follower" scripts/build.sh
 
 standin_pid=""
 cleanup() {
