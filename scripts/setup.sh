@@ -3,7 +3,7 @@
 set -euo pipefail
 
 BUILD_PKGS=(
-  cmake g++ ninja-build ccache pkg-config
+  cmake g++ ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-speech-dev qt6-multimedia-dev
   qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libqrencode-dev uuid-dev libquazip1-qt6-dev
