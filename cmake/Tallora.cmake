@@ -78,6 +78,8 @@ function(tallora_unity target size)
     list(APPEND _in_${_key} "${_s}")
   endforeach()
   set(_batches "")
+  get_target_property(_mocs_in_batches ${target} TALLORA_MOCS_IN_BATCHES)
+  set(_map "")
   # GCC takes an included .cpp for a header, and warns where a type there holds one of an
   # anonymous namespace (a coroutine frame of a local helper), which is as meant in a .cpp.
   set(_pragma "")
@@ -105,6 +107,17 @@ function(tallora_unity target size)
         list(APPEND _batched "${_f}")
       endforeach()
       set(_out "${_bin}/${target}_unity/${_key}_${_b}.cpp")
+      if(_mocs_in_batches)
+        # The moc outputs of the batch's own headers, written by cmake/split_mocs.cmake once
+        # moc has run: compiled here, they cost next to nothing (the headers are read already).
+        string(APPEND _text "#include \"../${target}_mocs/${_key}_${_b}.inc\"\n")
+        set(_stems "")
+        foreach(_i RANGE ${_from} ${_to})
+          list(GET _files ${_i} _f)
+          string(REGEX REPLACE "\\.cpp$" "" _stem "${_f}")
+          string(APPEND _map "${_key}_${_b} ${_stem}\n")
+        endforeach()
+      endif()
       # Written only when the text changes, so a configure rebuilds no batch in vain.
       file(CONFIGURE OUTPUT "${_out}" CONTENT "${_text}" @ONLY)
       list(APPEND _batches "${_out}")
@@ -113,6 +126,10 @@ function(tallora_unity target size)
   if(_batches)
     set_source_files_properties(${_batched} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${_batches})
+  endif()
+  if(_mocs_in_batches)
+    file(CONFIGURE OUTPUT "${_bin}/${target}_unity/batches.txt" CONTENT "${_map}" @ONLY)
+    set_target_properties(${target} PROPERTIES TALLORA_UNITY_BATCH_FILES "${_batches}")
   endif()
 endfunction()
 
@@ -212,12 +229,19 @@ function(tallora_autogen_tracks_sources target)
 endfunction()
 
 # AUTOMOC compiles all of a target's moc output in one step (mocs_compilation.cpp), which for
-# the UI library is the slowest single step of the build. Here that file is left out and its
-# moc outputs are dealt into COUNT parts by the hash of their names (cmake/split_mocs.cmake,
-# run after moc each build), each part one compile step: a new header reshuffles no other
-# part. COUNT is fixed because the parts must be known when CMake configures, while which
-# headers need moc is known only when moc has run.
+# the UI library is the slowest single step of the build. Here that file is left out: the moc
+# output of a header whose .cpp (same folder, same name) is in a unity batch is compiled in
+# that batch, the rest is dealt into COUNT parts by the hash of their names, each part one
+# compile step (cmake/split_mocs.cmake, run after moc each build, writing a file only when its
+# text changes). COUNT is fixed because the parts must be known when CMake configures, while
+# which headers need moc is known only when moc has run.
 function(tallora_split_mocs target count)
+  set_target_properties(${target} PROPERTIES TALLORA_MOCS_IN_BATCHES ON)
+  # After the unity batches (deferred too), which name the moc files they include.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL tallora_split_mocs_now ${target} ${count})")
+endfunction()
+
+function(tallora_split_mocs_now target count)
   get_target_property(_bin ${target} BINARY_DIR)
   set(_all "${_bin}/${target}_autogen/mocs_compilation.cpp")
   set_source_files_properties("${_all}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
@@ -227,11 +251,25 @@ function(tallora_split_mocs target count)
   foreach(_i RANGE ${_last})
     list(APPEND _parts "${_prefix}${_i}.cpp")
   endforeach()
-  add_custom_command(OUTPUT ${_parts}
-    COMMAND ${CMAKE_COMMAND} -DIN=${_all} -DOUT_PREFIX=${_prefix} -DCOUNT=${count}
-      -P ${PROJECT_SOURCE_DIR}/cmake/split_mocs.cmake
-    DEPENDS "${_all}" ${PROJECT_SOURCE_DIR}/cmake/split_mocs.cmake
-    COMMENT "Dealing the moc outputs of ${target} into ${count} parts" VERBATIM)
+  get_target_property(_batches ${target} TALLORA_UNITY_BATCH_FILES)
+  set(_map "${_bin}/${target}_unity/batches.txt")
+  set(_incs "")
+  if(_batches)
+    foreach(_b ${_batches})
+      get_filename_component(_name "${_b}" NAME_WE)
+      set(_inc "${_bin}/${target}_mocs/${_name}.inc")
+      list(APPEND _incs "${_inc}")
+      set_source_files_properties("${_b}" TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${_inc}")
+    endforeach()
+  else()
+    file(WRITE "${_map}" "")
+  endif()
+  set(_info "${_bin}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json")
+  add_custom_command(OUTPUT ${_parts} ${_incs}
+    COMMAND ${CMAKE_COMMAND} -DIN=${_all} -DINFO=${_info} -DMAP=${_map} -DOUT_PREFIX=${_prefix}
+      -DCOUNT=${count} -P ${PROJECT_SOURCE_DIR}/cmake/split_mocs.cmake
+    DEPENDS "${_all}" "${_map}" ${PROJECT_SOURCE_DIR}/cmake/split_mocs.cmake
+    COMMENT "Dealing the moc outputs of ${target} into its batches and ${count} parts" VERBATIM)
   # The parts hold moc output only: moc need not scan them (and must not wait for them).
   set_source_files_properties(${_parts} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
   target_sources(${target} PRIVATE ${_parts})
