@@ -105,9 +105,15 @@ QString PageTest::confirm(bool yes) {
   return asked;
 }
 
-bool PageTest::input(const QString& text) {
+InputDialog* PageTest::inputDialog() {
   InputDialog* d = nullptr;
-  if (!waitFor([&] { return (d = topContent<InputDialog>(*w)) != nullptr; })) return false;
+  waitFor([&] { return (d = topContent<InputDialog>(*w)) != nullptr; });
+  return d;
+}
+
+bool PageTest::input(const QString& text) {
+  InputDialog* d = inputDialog();
+  if (!d) return false;
   // As typed: the field's own filters and length bound apply.
   d->field()->controller()->clear();
   typeText(d->field()->editor(), text);

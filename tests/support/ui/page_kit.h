@@ -39,6 +39,7 @@
 
 namespace tallora {
 class ConfirmDialog;
+class InputDialog;
 }
 
 namespace tallora::test {
@@ -90,8 +91,9 @@ class PageTest : public ::testing::Test {
     NavigatorUtils::push(w->rootPage, route, o);
     return opened<P>();
   }
-  // The open page of class P once it has mounted (in a box of its own or not). A closed page
-  // of the class may linger until its deferred delete: it is skipped.
+  // The open page of class P once it has mounted (in a box of its own or not), after the work
+  // its mounting queued (its first rows) has run. A closed page of the class may linger until
+  // its deferred delete: it is skipped.
   template <class P>
   P* opened() {
     P* p = nullptr;
@@ -102,10 +104,16 @@ class PageTest : public ::testing::Test {
           if (c->mounted() && !c->disposed()) p = c;
       return p != nullptr;
     })) << "no open page of that class";
+    drainEvents();
     return p;
   }
   // Whether the page closes; `page` is held from before the act that closes it.
   static bool closes(const QPointer<BaseHotKeyPage>& page);
+  // Whether every page of class P closes (none stays mounted), for a page the test did not hold.
+  template <class P>
+  static bool closed() {
+    return waitFor([] { return findOpenPage<P>() == nullptr; });
+  }
 
   // The toast or tip on top, closed after reading; empty when none comes.
   QString toast();
@@ -113,6 +121,8 @@ class PageTest : public ::testing::Test {
   ConfirmDialog* question();
   // Answers the next question; the question asked, empty when none came.
   QString confirm(bool yes = true);
+  // The input dialog on top once it shows; none when none comes.
+  InputDialog* inputDialog();
   // Types `text` into the input dialog on top and confirms it; false when none came.
   bool input(const QString& text);
   // The rows of the list dialog on top, once it shows.

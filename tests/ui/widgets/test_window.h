@@ -88,11 +88,13 @@ inline QString takeToast(const TestWindow& w) {
   return text;
 }
 
-// The open page of that class, in whichever window it shows (a box on a large window).
+// The open page of that class, in whichever window it shows (a box on a large window), as it
+// is now: none until it has mounted.
 template <class P>
 P* findOpenPage() {
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* p = top->findChild<P*>()) return p;
+    for (P* p : top->findChildren<P*>())
+      if (p->mounted()) return p;
   return nullptr;
 }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/yl_calendar_to_lunar_utils.h"
-#include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
@@ -32,21 +30,11 @@ HomeItem tab(int key) {
   return {};
 }
 
-class HomeListsTest : public ::testing::Test {
+class HomeListsTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::BOSS);
-    win = std::make_unique<TestWindow>(QSize(1600, 900));  // its preferences are the test's
-  }
-  void TearDown() override {
-    win.reset();
-    GlobalInfo::clearData();
   }
 
   // The list of a home tab in a window of desktop size, after its first load.
@@ -55,7 +43,7 @@ class HomeListsTest : public ::testing::Test {
     auto* page = dynamic_cast<MainHomeListPage<T>*>(home_list::makePage(tab(key)));
     EXPECT_TRUE(page);
     if (!page) return nullptr;
-    win->nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(server.waitForRequests(expectedRequests));
     EXPECT_TRUE(waitFor([page] { return page->mounted() && !page->isShowDialog(); }));
     return page;
@@ -67,10 +55,7 @@ class HomeListsTest : public ::testing::Test {
     for (const ColumnEntity& c : page->columns) out << c.name;
     return out;
   }
-
-  FakeHttpServer server;
   RecordingUiHooks ui;
-  std::unique_ptr<TestWindow> win;
 };
 
 }  // namespace
@@ -175,7 +160,7 @@ TEST_F(HomeListsTest, TheQueueHeadersFollowTheEditionAndItsRequestCarriesTheOrde
 }
 
 TEST_F(HomeListsTest, ChainEditionFiltersTheCachedQueueByJobNumberWithoutARequest) {
-  win->prefs.putBool(QStringLiteral("bv"), true);
+  w->prefs.putBool(QStringLiteral("bv"), true);
   server.on("api/queue2/getcurrentqueue.do",
             Reply::json(answer(Json::array({employee(4, "01", "刘芳"), employee(5, "12", "陈静"),
                                             employee(6, "30", "赵强")}))));

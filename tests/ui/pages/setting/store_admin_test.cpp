@@ -66,16 +66,6 @@ class StoreAdminTest : public StaffPagesTest {
     drainEvents();
     return found;
   }
-
-  // Types into the input dialog on top and confirms it.
-  bool enter(const QString& text) {
-    InputDialog* d = nullptr;
-    if (!waitFor([&] { return (d = topContent<InputDialog>(*w)) != nullptr; })) return false;
-    d->controller()->setText(text);
-    d->confirm();
-    drainEvents();
-    return true;
-  }
 };
 
 }  // namespace
@@ -110,7 +100,7 @@ TEST_F(StoreAdminTest, TheBossMenuFollowsTheWindowAndThePravelRight) {
   GlobalInfo::role = RoleEnum::MANAGER;
   NavigatorUtils::push(w->rootPage, QStringLiteral("/IAmBoss"));
   EXPECT_EQ(toast(), "无此权限");
-  EXPECT_FALSE(openPage<BossMainPage>());
+  EXPECT_FALSE(findOpenPage<BossMainPage>());
 }
 
 TEST_F(StoreAdminTest, TheStoreManagementMenuShowsWhatTheRightsAllow) {
@@ -265,14 +255,14 @@ TEST_F(StoreAdminTest, OnlyTheBossDeletesAStoreAndHisPasswordNeverLeavesTheCompu
   p = opened<BranchShopEditPage>();
   ASSERT_TRUE(p);
   p->onTapMenu();
-  ASSERT_TRUE(pick(u("删除")));
-  ASSERT_TRUE(enter(u("654321")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("删除")));
+  ASSERT_TRUE(input(u("654321")));
   EXPECT_EQ(toast(), "密码错误");
   EXPECT_TRUE(server.requestsTo("api/store/delete.do").isEmpty());
 
   server.clearRequests();
   runDetached(p->deleteStore(2), "test");
-  ASSERT_TRUE(enter(u("123456")));
+  ASSERT_TRUE(input(u("123456")));
   EXPECT_EQ(toast(), "删除成功");
   ASSERT_TRUE(closed<BranchShopEditPage>());
   const QList<RecordedRequest> deletes = server.requestsTo("api/store/delete.do");
@@ -329,7 +319,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
   GlobalInfo::myAuths = {QStringLiteral("m_em")};
   services->onTapEdit(*services->rowAt(0), 0);
   drainEvents();
-  EXPECT_FALSE(openPage<AliasPriceEditPage>());
+  EXPECT_FALSE(findOpenPage<AliasPriceEditPage>());
   GlobalInfo::myAuths = {QStringLiteral("m_s_fm_sp")};
 
   services->onTapEdit(*services->rowAt(0), 0);
@@ -378,7 +368,7 @@ TEST_F(StoreAdminTest, APartnerWithOnlyOnceAndTimeCardsHasNoPricesToSet) {
   drainEvents();
   services->onTapEdit(*services->rowAt(0), 0);
   EXPECT_EQ(toast(), "他店会员卡为空！");
-  EXPECT_FALSE(openPage<AliasPriceEditPage>());
+  EXPECT_FALSE(findOpenPage<AliasPriceEditPage>());
 }
 
 // ---- data recovery ----
@@ -456,7 +446,7 @@ TEST_F(StoreAdminTest, ExportingEverythingWritesTheAccountFileThenTheStoresLastT
             (QStringList{"Tallora演示店.xls", "会员及服务相关数据.xls", "分店_3.xls", "分店_4.xls"}));
   // The files offered to open are those written.
   EXPECT_EQ(menuRows(), (QStringList{"会员及服务相关数据", "Tallora演示店", "分店_3", "分店_4"}));
-  ASSERT_TRUE(pick(u("分店_4")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("分店_4")));
   ASSERT_EQ(urls.opened.size(), 1);
   EXPECT_TRUE(urls.opened[0].endsWith(u("%E5%88%86%E5%BA%97_4.xls")) || urls.opened[0].endsWith(u("分店_4.xls")));
 }

@@ -1,7 +1,6 @@
 // The accountant and shop-leader pages: what the lists show, what the edit pages check and
 // send, the SMS code of a new accountant, and that only the boss opens them.
 
-#include "core/net/auth_interceptor.h"
 #include "staff_fixture.h"
 #include "ui/pages/staff/auth_manage_page.h"
 #include "ui/pages/staff/boss_accounts_pages.h"
@@ -32,14 +31,6 @@ class BossAccountsTest : public StaffPagesTest {
  protected:
   void SetUp() override {
     StaffPagesTest::SetUp();
-    // The account server (the SMS code) on the same scripted server.
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    configDio(c);
-    DioUtils::instance().refreshDio();
-    DioUtils::zelraDio().refreshZELRA();
     server.on("api/employee/queryaccounting.do", Reply::json(kAccountants));
     server.on("api/employee/update.do", Reply::json(R"({"code":200,"result":"修改成功"})"));
   }
@@ -177,7 +168,7 @@ TEST_F(BossAccountsTest, AnAccountantIsDeletedFromTheViewsMenuWithTheSessionsSto
   ASSERT_TRUE(p);
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
-  ASSERT_TRUE(pick(QStringLiteral("删除")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("删除")));
   EXPECT_EQ(confirm(), "确定要删除吗？");
   EXPECT_EQ(toast(), "删除成功");
   ASSERT_TRUE(closed<AccountantManageEditPage>());
@@ -242,11 +233,11 @@ TEST_F(BossAccountsTest, OnlyTheBossOpensTheRightsAndAccountPages) {
     NavigatorUtils::push(w->rootPage, QString::fromLatin1(route), o);
     EXPECT_EQ(toast(), "无此权限");
     drainEvents();
-    EXPECT_FALSE(openPage<AuthManageMainPage>());
-    EXPECT_FALSE(openPage<AccountantManage>());
-    EXPECT_FALSE(openPage<AccountantManageEditPage>());
-    EXPECT_FALSE(openPage<ShopleaderManage>());
-    EXPECT_FALSE(openPage<ShopLeaderEditPage>());
+    EXPECT_FALSE(findOpenPage<AuthManageMainPage>());
+    EXPECT_FALSE(findOpenPage<AccountantManage>());
+    EXPECT_FALSE(findOpenPage<AccountantManageEditPage>());
+    EXPECT_FALSE(findOpenPage<ShopleaderManage>());
+    EXPECT_FALSE(findOpenPage<ShopLeaderEditPage>());
   }
   EXPECT_EQ(server.count(), 0);
 }

@@ -188,7 +188,7 @@ TEST_F(EmployeePagesTest, UnlinkingShowsUnlinkedOnThePageAndOnTheListsRowAtOnce)
   EXPECT_EQ(p->linkState(), "13800138003");
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除", "设置员工可做服务", "解除关联"}));
-  ASSERT_TRUE(pick(QStringLiteral("解除关联")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("解除关联")));
   EXPECT_EQ(confirm(), "是否解除该员工的关联状态？");
   EXPECT_EQ(toast(), "解除关联成功");
   EXPECT_EQ(employeeSent(server.requestsTo("api/employee/update.do").value(0)), (Form{{"id", "4"}, {"forbidden", "1"}}));
@@ -235,7 +235,7 @@ TEST_F(EmployeePagesTest, TheOrderMovesRowByRowAndIsSavedAsTheStoreOption) {
   ASSERT_TRUE(p);
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), QStringList{"下移"});
-  ASSERT_TRUE(pick(QStringLiteral("下移")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("下移")));
   EXPECT_EQ(names(p), (QStringList{"乙", "甲", "丙"}));
   EXPECT_EQ(p->rowAt(1)->getTableColumns().value("lv"), "2");
   p->onTapEdit(*p->rowAt(1), 1);
@@ -283,7 +283,7 @@ TEST_F(EmployeePagesTest, AnOpenApplicationIsAcceptedWithAPickedEmployeeOrRefuse
 
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), (QStringList{"验证信息", "同意", "拒绝", "删除"}));
-  ASSERT_TRUE(pick(QStringLiteral("同意")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("同意")));
   auto* picker = opened<staff::EmployeeMainPage>();
   ASSERT_TRUE(picker);
   picker->onTapEdit(*picker->rowAt(1), 1);  // 陈静
@@ -294,7 +294,7 @@ TEST_F(EmployeePagesTest, AnOpenApplicationIsAcceptedWithAPickedEmployeeOrRefuse
   EXPECT_EQ(GlobalInfo::employees[1].cloudId, 5);
 
   p->onTapEdit(*p->rowAt(1), 1);
-  ASSERT_TRUE(pick(QStringLiteral("拒绝")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("拒绝")));
   EXPECT_EQ(confirm(), "确定要拒绝该员工的加入申请吗？");
   EXPECT_EQ(toast(), "已拒绝该申请");
   EXPECT_EQ(employeeSent(server.last()), (Form{{"id", "3"}, {"state", "REFUSED"}}));
@@ -302,7 +302,7 @@ TEST_F(EmployeePagesTest, AnOpenApplicationIsAcceptedWithAPickedEmployeeOrRefuse
   const int before = server.count();
   for (int i = 0; i < 3; ++i) p->onTapEdit(*p->rowAt(i), i);
   drainEvents();
-  EXPECT_EQ(topMenu(*w), nullptr);
+  EXPECT_EQ(topContent<ListSelectDialog>(*w), nullptr);
   EXPECT_EQ(server.count(), before);
 }
 
@@ -318,7 +318,7 @@ TEST_F(EmployeePagesTest, TheQueueSettingsSendOnlyWhatChangedAndThePageStaysOpen
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "保存成功");
   EXPECT_EQ(employeeSent(server.last()), (Form{{"option", R"([{"key":"workqueue.turn.time","value":"1265","cloudId":null}])"}}));
-  EXPECT_TRUE(openPage<TurnQueueEditPage>());
+  EXPECT_TRUE(findOpenPage<TurnQueueEditPage>());
   EXPECT_EQ(StoreOptionUtils::getOptionStringByKey("workqueue.turn.method", "0"), "7");  // kept as stored
 
   // The turn mode moves both of its options.
@@ -339,7 +339,7 @@ TEST_F(EmployeePagesTest, TheReferenceOrderIsEditedLocallyAndSentWholeWhenSaved)
   EXPECT_EQ(server.requestsTo("api/queue2/getrefqueue.do").value(0).field("page"), "-1");
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), (QStringList{"下移", "删除"}));
-  ASSERT_TRUE(pick(QStringLiteral("下移")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("下移")));
   EXPECT_EQ(names(p), (QStringList{"周敏", "陈静", "吴倩"}));
   p->runMenu(0, 0);  // nothing above the first
   EXPECT_EQ(names(p), (QStringList{"周敏", "陈静", "吴倩"}));
