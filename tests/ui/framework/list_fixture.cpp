@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/routers/router.h"
 #include "ui/widgets/my_app_bar.h"
 
 #include "ui/widgets/data_grid/datagrid_widget/runtime/cell_renderers.h"
