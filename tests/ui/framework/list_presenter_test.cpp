@@ -206,11 +206,10 @@ TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {
 QByteArray endlessAnswer(int from, int count, int page, qint64 pages = std::numeric_limits<qint64>::max()) {
   Json items = Json::array();
   for (int i = from; i < from + count; ++i) items.push_back(member(i, QStringLiteral("会员%1").arg(i)).toJson());
-  return QByteArray::fromStdString(dumpJson(
-      Json{{"code", 200},
-           {"result", "ok"},
-           {"items", items},
-           {"page", {{"page", page}, {"pageSize", 20}, {"hasNext", true}, {"pages", pages}, {"total", pages}}}}));
+  return answerText(Json{{"code", 200},
+                         {"result", "ok"},
+                         {"items", items},
+                         {"page", {{"page", page}, {"pageSize", 20}, {"hasNext", true}, {"pages", pages}, {"total", pages}}}});
 }
 
 BaseEntity<Member> endlessPage(qint64 page, int rows) {

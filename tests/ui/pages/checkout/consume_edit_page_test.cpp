@@ -438,7 +438,7 @@ Json workOrder(std::optional<qint64> consumeId) {
 
 TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotOfferedAgain) {
   const auto answer = [](const Json& order) {
-    return Reply::json(QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", order}})));
+    return Reply::json(okAnswer(order));
   };
   server.on(QStringLiteral("api/order/query.do"), answer(workOrder(std::nullopt)));
   server.on(QStringLiteral("api/order/querylist.do"), Reply::json(R"({"code":9004,"result":"没有数据"})"));

@@ -30,11 +30,6 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray ok(const Json& object = Json()) {
-  Json j{{"code", 200}, {"result", "ok"}};
-  if (!object.is_null()) j["object"] = object;
-  return QByteArray::fromStdString(dumpJson(j));
-}
 
 CustomerGradeEntity grade(const char* json) { return CustomerGradeEntity::fromJson(test::json(json)); }
 
@@ -108,7 +103,7 @@ TEST_F(CustomerEditTest, SaveChecksComeInTheirOrderAndSendNothing) {
 
 TEST_F(CustomerEditTest, AddingAsksAboutAKnownPhoneAndSendsThePasswordDigestOnly) {
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[{"id":9}]})"));
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":11,"name":"张三","serial":"",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":11,"name":"张三","serial":"",
       "grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":1}})"))));
   auto* page = open(0);
   EXPECT_EQ(page->titleText(), u("新增会员"));
@@ -161,7 +156,7 @@ TEST_F(CustomerEditTest, DecliningTheKnownPhoneQuestionCreatesNothing) {
 
 TEST_F(CustomerEditTest, APointsCardWithAFeeIsPaidWithTheCreateAndLeadsToRecharge) {
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":12,"name":"李四",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":12,"name":"李四",
       "grade":{"id":6,"name":"积分卡","cardType":"POINTS","fee":50}})"))));
   auto* page = open(0);
   page->setGrade(grade(kPoints));
@@ -190,7 +185,7 @@ TEST_F(CustomerEditTest, ATimeCardMemberIsOfferedTheMemberCheckout) {
   const char* timeCard = R"({"id":7,"name":"时效卡","cardType":"TIME_CARD"})";
   GlobalInfo::grades = {grade(kStored), grade(timeCard)};
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":14,"name":"周七",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":14,"name":"周七",
       "grade":{"id":7,"name":"时效卡","cardType":"TIME_CARD"}})"))));
   auto* page = open(0);
   page->setGrade(grade(timeCard));
@@ -203,7 +198,7 @@ TEST_F(CustomerEditTest, ATimeCardMemberIsOfferedTheMemberCheckout) {
 }
 
 TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMember) {
-  server.on("api/customer/update.do", Reply::json(ok()));
+  server.on("api/customer/update.do", Reply::json(okAnswer()));
   auto* page = open(2, member());
   EXPECT_EQ(page->titleText(), u("查看会员"));
   page->onSaveOrUpdate();  // viewing: nothing
@@ -234,7 +229,7 @@ TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMem
 }
 
 TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThreeRoutes) {
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":13,"name":"吴婷","serial":"8003",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":13,"name":"吴婷","serial":"8003",
       "grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":0}})"))));
   auto* below1 = new QWidget();
   auto* below2 = new QWidget();
@@ -265,7 +260,7 @@ TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThree
 }
 
 TEST_F(CustomerEditTest, ANewCardWithTypedPasswordsSendsTheirDigest) {
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":14,"serial":"9001"})"))));
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":14,"serial":"9001"})"))));
   auto* page = open(0, member(), true);
   type(page, "serial", "9001");
   type(page, "passwd", "654321");
@@ -280,7 +275,7 @@ TEST_F(CustomerEditTest, ANewCardWithTypedPasswordsSendsTheirDigest) {
 }
 
 TEST_F(CustomerEditTest, DeletingSendsTheSessionStoreAndLeavesWithDelete) {
-  server.on("api/customer/delete.do", Reply::json(ok()));
+  server.on("api/customer/delete.do", Reply::json(okAnswer()));
   w->prefs.putInt("storeid", 9);
   auto* page = open(2, member());
   page->setFocus();

@@ -38,11 +38,6 @@ using namespace tallora::customer_info;
 
 namespace {
 
-QByteArray infoOk(const Json& object = Json()) {
-  Json j{{"code", 200}, {"result", "ok"}};
-  if (!object.is_null()) j["object"] = object;
-  return QByteArray::fromStdString(dumpJson(j));
-}
 
 CustomerEntity memberFrom(const char* json) { return CustomerEntity::fromJson(test::json(json)); }
 
@@ -187,7 +182,7 @@ TEST_F(CustomerInfoTest, AnActionWithoutItsRightIsRefused) {
 }
 
 TEST_F(CustomerInfoTest, ANewPasswordTravelsAsItsDigestOnly) {
-  server.on("api/customer/password.do", Reply::json(infoOk(Json{{"id", 3}})));
+  server.on("api/customer/password.do", Reply::json(okAnswer(Json{{"id", 3}})));
   QPointer<CustomerInfoPage> page = open(kPassword, memberFrom(kMember));
   EXPECT_EQ(page->rowLabels(), (QStringList{u("新密码"), u("确认新密码")}));
   EXPECT_TRUE(page->field(u("newpasswd"))->isSecret());
@@ -216,7 +211,7 @@ TEST_F(CustomerInfoTest, ANewPasswordTravelsAsItsDigestOnly) {
 }
 
 TEST_F(CustomerInfoTest, LossPostsTheTimeAndNoEmptyRemark) {
-  server.on("api/customer/losscard.do", Reply::json(infoOk()));
+  server.on("api/customer/losscard.do", Reply::json(okAnswer()));
   auto* page = open(kLoss, memberFrom(kMember));
   page->saveOrUpdate();
   EXPECT_EQ(confirm(), u("确定要挂失会员卡吗？"));
@@ -233,8 +228,8 @@ TEST_F(CustomerInfoTest, LossPostsTheTimeAndNoEmptyRemark) {
 TEST_F(CustomerInfoTest, ANewCardNumberContinuesTheLastOne) {
   setStoreOption(ZELKIOption::VIP_CID_AUTO_GENERATOR, u("true"));
   setStoreOption(ZELKIOption::VIP_CID_LASTEST_CREATE, u("8005"));
-  server.on("api/customer/opencard.do", Reply::json(infoOk()));
-  server.on("api/store/setoption.do", Reply::json(infoOk()));
+  server.on("api/customer/opencard.do", Reply::json(okAnswer()));
+  server.on("api/store/setoption.do", Reply::json(okAnswer()));
   CustomerEntity m = memberFrom(kMember);
   m.serial.clear();
   auto* page = open(kChangeCard, m);
@@ -258,7 +253,7 @@ TEST_F(CustomerInfoTest, ANewCardNumberContinuesTheLastOne) {
 
 TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) {
   setStoreOption(ZELKIOption::SMS_NOTIFY_TRANSFER, u("2"));
-  server.on("api/customer/transfer.do", Reply::json(infoOk(test::json(R"({"id":3,"transOutPrintData":["转出"]})"))));
+  server.on("api/customer/transfer.do", Reply::json(okAnswer(test::json(R"({"id":3,"transOutPrintData":["转出"]})"))));
   CustomerEntity m = memberFrom(kMember);
   auto* page = open(kTransfer, m);
   page->saveOrUpdate();
@@ -325,7 +320,7 @@ TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNot
 }
 
 TEST_F(CustomerInfoTest, ATransferWhosePasswordTheLinkedPcTookAsksNoneAndSendsThatDigest) {
-  server.on("api/customer/transfer.do", Reply::json(infoOk(test::json(R"({"id":3})"))));
+  server.on("api/customer/transfer.do", Reply::json(okAnswer(test::json(R"({"id":3})"))));
   CustomerEntity m = memberFrom(R"({"id":3,"name":"吴婷","serial":"8003","money":50,"passwd":"e10adc3949ba59abbe56e057f20f883e"})");
   m.transCustomer = memberFrom(R"({"id":4,"name":"陈晓梅","serial":"8004"})");
   const QString typed = StringEx::md5String(u("123456"));
@@ -351,7 +346,7 @@ TEST_F(CustomerInfoTest, ACardTypeChangeToAForeverTypeSendsOnlyTheChange) {
   forever.cardType = CardType::NORMAL;
   forever.termType = CustomerTerm::FOREVER;
   GlobalInfo::grades = {forever};
-  server.on("api/customer/updategrade.do", Reply::json(infoOk()));
+  server.on("api/customer/updategrade.do", Reply::json(okAnswer()));
   CustomerEntity m = memberFrom(R"({"id":3,"name":"吴婷","vdate":0,"grade":{"id":2,"name":"普通卡","cardType":"NORMAL"}})");
   auto* page = open(kGrade, m, 2);
   page->setRow(u("gradeType"), u("永久卡"), forever);
@@ -365,7 +360,7 @@ TEST_F(CustomerInfoTest, ACardTypeChangeToAForeverTypeSendsOnlyTheChange) {
 }
 
 TEST_F(CustomerInfoTest, SettlingADebtWithLessAsksAndSendsTheWholeDebt) {
-  server.on("api/customer/repay.do", Reply::json(infoOk()));
+  server.on("api/customer/repay.do", Reply::json(okAnswer()));
   auto* page = open(kRepay, memberFrom(R"({"id":3,"owConsume":100})"));
   EXPECT_EQ(page->row(u("type"))->description, u("还消费欠款"));
   EXPECT_EQ(page->field(u("owMoney"))->getText(), u("100.0"));
@@ -391,7 +386,7 @@ TEST_F(CustomerInfoTest, SettlingADebtWithLessAsksAndSendsTheWholeDebt) {
 TEST_F(CustomerInfoTest, ExtendingByDaysCountsFromTheEndDate) {
   setStoreOption(ZELKIOption::VIP_EXTENSION_OF_VALIDITY_METHOD, u("1"));
   const qint64 end = at(2029, 6, 10, 12, 0);
-  server.on("api/customer/update.do", Reply::json(infoOk(Json{{"id", 3}, {"vdate", at(2029, 7, 10, 12, 0)}})));
+  server.on("api/customer/update.do", Reply::json(okAnswer(Json{{"id", 3}, {"vdate", at(2029, 7, 10, 12, 0)}})));
   CustomerEntity m = memberFrom(kMember);
   m.vdate = end;
   auto* page = open(kVdate, m, 2);
@@ -416,8 +411,8 @@ TEST_F(CustomerInfoTest, ExtendingByDaysCountsFromTheEndDate) {
 }
 
 TEST_F(CustomerInfoTest, PointsCountFromTheReloadedMember) {
-  server.on("api/customer/query.do", Reply::json(infoOk(Json{{"id", 3}, {"points", 50}})));
-  server.on("api/customer/update.do", Reply::json(infoOk()));
+  server.on("api/customer/query.do", Reply::json(okAnswer(Json{{"id", 3}, {"points", 50}})));
+  server.on("api/customer/update.do", Reply::json(okAnswer()));
   auto* page = open(kClearPoints, memberFrom(kMember));
   page->field(u("points"))->setText(u("99999999999999999999"));
   page->saveOrUpdate();
@@ -449,7 +444,7 @@ TEST_F(CustomerInfoTest, TheQrPictureIsFetchedOnceAndKeptInTheCache) {
   picture.save(&buffer, "PNG");
   server.on("qr/3.png", Reply::bytes(png, "image/png"));
   server.on("api/wx/createwxbindcustomerqrcode.do",
-            Reply::json(infoOk(toStd(server.baseUrl("/qr/3.png")))));
+            Reply::json(okAnswer(toStd(server.baseUrl("/qr/3.png")))));
   auto* page = open(kQrCode, memberFrom(kMember));
   EXPECT_FALSE(page->saveButton());
   ASSERT_TRUE(waitFor([page] { return !page->provider()->url.isEmpty(); }));

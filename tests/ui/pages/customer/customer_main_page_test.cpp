@@ -52,14 +52,7 @@ Json member(qint64 id, const char* serial, const char* name) {
               {"grade", Json{{"id", 2}, {"name", "普通会员卡"}, {"cardType", "NORMAL"}, {"rechargeable", 1}}}};
 }
 
-QByteArray rows(const Json& items) {
-  return QByteArray::fromStdString(
-      dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}, {"page", Json{{"page", 1}, {"hasNext", false}}}}));
-}
 
-QByteArray failure(int code, const char* message) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", code}, {"result", message}}));
-}
 
 // The pages the member list opens, each recorded with its route and argument.
 struct Opened {
@@ -127,7 +120,7 @@ TEST_F(CustomerMainTest, AnExactSearchPostsTheFourEqualitiesNewestFirst) {
   EXPECT_EQ(toast(), u("查询条件不能为空"));
   EXPECT_EQ(server.count(), 0);
 
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   search(page, u("8001"));
   ASSERT_TRUE(server.waitForRequests(1));
   const RecordedRequest& r = server.last();
@@ -158,7 +151,7 @@ TEST_F(CustomerMainTest, OnceCardListsAndLeftOutMembersHoldOnEveryPage) {
   route.onlyOnceCard = true;
   route.withoutId = 2;
   route.criteria = QStringLiteral("({alias}.gradeId = 5)");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "甲"), member(2, "8002", "乙")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "甲"), member(2, "8002", "乙")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().field("criteria"), u("(({alias}.gradeId = 5) and ({alias}.onceCardInfos is NOT NULL))"));
@@ -174,7 +167,7 @@ TEST_F(CustomerMainTest, AnEmptyBackPickerReturnsEmptyAfterTheServersMessage) {
   route.selectType = 1;
   route.emptyBack = true;
   route.keyword = QStringLiteral("13900000000");
-  server.on(kList, Reply::json(failure(9004, "未找到相关会员")));
+  server.on(kList, Reply::json(failAnswer(9004, "未找到相关会员")));
   open(route);
   EXPECT_EQ(toast(), u("未找到相关会员"));
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
@@ -198,7 +191,7 @@ TEST_F(CustomerMainTest, TheCheckoutPickerAsksAboutDebtsFirst) {
   route.notOnceCard = true;
   Json m = member(5, "8005", "黄丽");
   m["owConsume"] = 30.0;
-  server.on(kList, Reply::json(rows(Json::array({m}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({m}), 1)));
   route.keyword = QStringLiteral("8005");
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
@@ -220,7 +213,7 @@ TEST_F(CustomerMainTest, ThePasswordIsCheckedAgainstTheDigestAndRetried) {
   route.keyword = QStringLiteral("8001");
   Json m = member(1, "8001", "陈晓梅");
   m["passwd"] = StringEx::md5String(u("123456")).toStdString();
-  server.on(kList, Reply::json(rows(Json::array({m}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({m}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
   page->onTapEdit(*page->rowAt(0), 0);
@@ -264,7 +257,7 @@ TEST_F(CustomerMainTest, TheRowMenuFollowsCardStateAndRightsAndClearsThePassword
   lost["vs"] = "LOSS";
   Json m = member(1, "8001", "陈晓梅");
   m["passwd"] = StringEx::md5String(u("123456")).toStdString();
-  server.on(kList, Reply::json(rows(Json::array({m, lost}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({m, lost}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 2));
 
@@ -304,7 +297,7 @@ TEST_F(CustomerMainTest, RightsAreCheckedWhenAnEntryRuns) {
   signIn(RoleEnum::CASHIER, 1, {QStringLiteral("c_ccp")});
   CustomerMainRoute route;
   route.keyword = QStringLiteral("8001");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
   QStringList texts;
@@ -320,7 +313,7 @@ TEST_F(CustomerMainTest, RightsAreCheckedWhenAnEntryRuns) {
 TEST_F(CustomerMainTest, MemberEventsChangeListedRowsInPlace) {
   CustomerMainRoute route;
   route.keyword = QStringLiteral("80");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅"), member(2, "8002", "周建国")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅"), member(2, "8002", "周建国")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 2));
   EventBus::instance().publish(CustomerInfoEvent{OperationType::TRANSFER_OUT, 1, Json{{"money", "100"}, {"bonus", "20"}}});
@@ -343,7 +336,7 @@ TEST_F(CustomerMainTest, TheConsumptionLogAsksForAPeriodFirst) {
   signIn(RoleEnum::BOSS);
   CustomerMainRoute route;
   route.keyword = QStringLiteral("8001");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
   page->runMenuAction(4, 1);
@@ -438,7 +431,7 @@ TEST_F(CustomerMainTest, TheToolsMenuFollowsRightsRoleAndMode) {
 }
 
 TEST_F(CustomerMainTest, TheChosenOrderIsKeptAndTheFirstPageRequestedInIt) {
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   auto* page = open({});
   page->runTool(3);
   ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*w) != nullptr; }));

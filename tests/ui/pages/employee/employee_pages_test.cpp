@@ -26,12 +26,6 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray ok(const Json& object) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", object}}));
-}
-QByteArray list(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}}));
-}
 
 Json line(qint64 id, qint64 employeeId, std::optional<qint64> cdate, std::optional<qint64> roomId = std::nullopt) {
   Json d{{"id", id},
@@ -73,8 +67,8 @@ class EmployeePagesTest : public PageTest {
 }  // namespace
 
 TEST_F(EmployeePagesTest, HomeShowsHerRunningLineFirstAndPausesItForTheChosenMinutes) {
-  server.on("api/order/querylist.do", Reply::json(list(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
-  server.on("api/order/pauseorresume.do", Reply::json(ok(Json::object())));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
+  server.on("api/order/pauseorresume.do", Reply::json(okAnswer(Json::object())));
   auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) && page->rowAt(0)->id == 3; }));
@@ -110,8 +104,8 @@ TEST_F(EmployeePagesTest, HomeWithoutAnOrderAnswerStillShowsTheMenu) {
 
 TEST_F(EmployeePagesTest, ClockingOnAsksFirstThenSendsHerLineAndOffersOnlyEditsWithoutTheOption) {
   const Json orders = Json::array({orderJson(1, Json::array({line(11, 4, std::nullopt)}))});
-  server.on("api/order/querylist.do", Reply::json(list(orders)));
-  server.on("api/order/assign.do", Reply::json(ok(Json::object())));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(orders)));
+  server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   auto* page = open<EmpWorkOrderMainPage>(QStringLiteral("/myWorkOrder"));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
@@ -138,8 +132,8 @@ TEST_F(EmployeePagesTest, ClockingOnAsksFirstThenSendsHerLineAndOffersOnlyEditsW
 
 TEST_F(EmployeePagesTest, ScanningAnotherRoomOrCancellingSendsNothing) {
   const Json orders = Json::array({orderJson(1, Json::array({line(11, 4, std::nullopt, 8)}))});
-  server.on("api/order/querylist.do", Reply::json(list(orders)));
-  server.on("api/order/assign.do", Reply::json(ok(Json::object())));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(orders)));
+  server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   setStoreOption(ZELKIOption::ENABLE_EMPLOYEE_VOLUNTARILY, QStringLiteral("true"));
   setStoreOption(ZELKIOption::EMPLOYEE_ASSIGN_WITH_QRCODE, QStringLiteral("true"));
   std::optional<QString> scanned;
@@ -179,7 +173,7 @@ TEST_F(EmployeePagesTest, ChangingALineOpensReadOnlyUntilEditAndSavesTheWholeOrd
   s.duration = 60;
   GlobalInfo::store_services = {s};
   const Json o = orderJson(1, Json::array({line(11, 4, 1000)}));
-  server.on("api/order/update.do", Reply::json(ok(o)));
+  server.on("api/order/update.do", Reply::json(okAnswer(o)));
   auto* page = open<EmpOrderEditPage>(QStringLiteral("/myWorkOrderEdit?action=2&id=11"),
                                       QVariant::fromValue(WorkOrderEntity::fromJson(o)));
   ASSERT_TRUE(page);
@@ -220,7 +214,7 @@ TEST_F(EmployeePagesTest, ServiceCountsShowHerTotalRowAndAFailedMonthSearchKeeps
   const Json rows = Json::array({Json{{"employeeId", 4}, {"totalSalary", 1}},
                                  Json{{"employeeId", 0}, {"totalSalary", 3000}, {"paidSalary", 500}, {"minusSalary", -35.5},
                                       {"queueCount", 2}, {"queueHour", 2.50}}});
-  server.on("api/audit2/queryemployeesalary.do", Reply::json(list(rows)));
+  server.on("api/audit2/queryemployeesalary.do", Reply::json(rowsAnswer(rows)));
   auto* page = open<EmpSvcCountPage>(QStringLiteral("/myServices"));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->record.has_value(); }));
@@ -258,7 +252,7 @@ TEST_F(EmployeePagesTest, ServiceCountsShowHerTotalRowAndAFailedMonthSearchKeeps
 
 TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLeadWithTheTotal) {
   const Json rows = Json::array({Json{{"serviceId", 1}, {"sname", "足疗"}, {"serviceCount", 1}, {"hours", 1}, {"fixDeduct", 10}}});
-  server.on("api/query/queryemployeeworklist.do", Reply::json(list(rows)));
+  server.on("api/query/queryemployeeworklist.do", Reply::json(rowsAnswer(rows)));
   const DateEntity period{1000, 2000, std::nullopt};
   auto* kind = open<EmplyeeSvcDeductPage>(QStringLiteral("/empSvcDeduct?assignType=1"), QVariant::fromValue(period));
   ASSERT_TRUE(kind);
@@ -275,7 +269,7 @@ TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLea
 }
 
 TEST_F(EmployeePagesTest, TheHomeIsUsedWithArrowsAndEnterFromTheStart) {
-  server.on("api/order/querylist.do", Reply::json(list(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
   auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
   ASSERT_TRUE(page);
   const auto focusedTitle = [] {

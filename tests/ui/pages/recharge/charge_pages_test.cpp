@@ -41,7 +41,7 @@ QByteArray member(const char* grade, double money = 100, double bonus = 20) {
   Json g = Json::parse(grade);
   Json m{{"id", 1}, {"name", "陈晓梅"}, {"serial", "8001"}, {"money", money}, {"bonus", bonus}, {"wx", true},
          {"grade", g}};
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", m}}));
+  return okAnswer(m);
 }
 
 const char* kNormal = R"({"id":2,"name":"普通会员卡","cardType":"NORMAL","rechargeable":1})";

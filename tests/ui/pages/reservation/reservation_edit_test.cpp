@@ -42,7 +42,6 @@ ServiceItemEntity service(qint64 id, const char* name) {
   return s;
 }
 
-QByteArray answer(const Json& body) { return QByteArray::fromStdString(dumpJson(body)); }
 
 Json member(qint64 id, const char* name, const char* tel) { return Json{{"id", id}, {"name", name}, {"tel", tel}}; }
 
@@ -182,7 +181,7 @@ class ReservationEditTest : public PageTest {
     GlobalInfo::store_services = {service(1, "足疗")};
     setStoreOption(ZELKIOption::RESERVATION_ENABLE_CLIENT_FORCE, QStringLiteral("false"));
     server.on("api/mph/querysuggesttime.do",
-              Reply::json(answer(Json{{"code", 200},
+              Reply::json(answerText(Json{{"code", 200},
                                       {"result", ""},
                                       {"object", Json::array({Json{{"start", at(2024, 5, 1, 14)}, {"end", at(2024, 5, 1, 18)}},
                                                               Json{{"start", at(2024, 5, 1, 19)}, {"end", at(2024, 5, 1, 21)}}})}})));
@@ -234,7 +233,7 @@ class ReservationEditTest : public PageTest {
 
 TEST_F(ReservationEditTest, ANumberOfTwoMembersLeavesNoMemberAndSavingAsksToPickOne) {
   const Json two = Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(1, "张三", "13800000001"), member(2, "张四", "13800000012")})}};
-  server.on("api/customer/querylist.do", Reply::json(answer(two)));
+  server.on("api/customer/querylist.do", Reply::json(answerText(two)));
   auto* page = open(0);
   EXPECT_EQ(page->titleText(), u("新建预约"));
   EXPECT_EQ(page->dateText(), u("今天"));
@@ -272,7 +271,7 @@ TEST_F(ReservationEditTest, ANumberOfTwoMembersLeavesNoMemberAndSavingAsksToPick
 TEST_F(ReservationEditTest, ACreateClashIsForcedOnceConfirmedAndASecondSaveMeanwhileDoesNothing) {
   setStoreOption(ZELKIOption::RESERVATION_ENABLE_CLIENT_FORCE, QStringLiteral("true"));
   server.on("api/customer/querylist.do",
-            Reply::json(answer(Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
+            Reply::json(answerText(Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
   server.onNext("api/reservation/createbyjson.do", Reply::json(R"({"code":31102,"result":"小王该时段已有预约"})"));
   server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
   auto* page = open(0);
@@ -314,7 +313,7 @@ TEST_F(ReservationEditTest, ACreateClashIsForcedOnceConfirmedAndASecondSaveMeanw
 
 TEST_F(ReservationEditTest, ThePreFilledTimeIsValidUntilItsMinuteHasPassed) {
   server.on("api/customer/querylist.do",
-            Reply::json(answer(
+            Reply::json(answerText(
                 Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
   server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
   clock.set(localTime(2024, 5, 1, 14, 0, 20));  // inside the first slot: the time stays now

@@ -42,9 +42,6 @@ Json booking(qint64 id, const char* state, bool paid = false, bool waitRefund = 
   return r;
 }
 
-QByteArray listAnswer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}}));
-}
 
 const char* kOk = R"({"code":200,"result":""})";
 
@@ -60,7 +57,7 @@ class ReservationListTest : public PageTest {
       server.on(path, Reply::json(kOk));
   }
   ReservationMainPage* open(const Json& items, ReservationEvent event = {}) {
-    server.on("api/reservation/querylist.do", Reply::json(listAnswer(items)));
+    server.on("api/reservation/querylist.do", Reply::json(rowsAnswer(items)));
     auto* page = new ReservationMainPage(event);
     w->nav->pushPage(page);
     EXPECT_TRUE(waitFor([&] { return page->mounted() && server.requestsTo("api/reservation/querylist.do").size() == 1 &&
@@ -216,7 +213,7 @@ TEST_F(ReservationListTest, AReservationTileIsHandledInPlaceAndNeedsServicesForA
   signIn(RoleEnum::CASHIER, 1, {"c_reservation_update"});
   Json bare = booking(3, "NEW");
   bare["data"] = Json::array();
-  server.on("api/reservation/querylist.do", Reply::json(listAnswer(Json::array({booking(2, "NEW"), bare}))));
+  server.on("api/reservation/querylist.do", Reply::json(rowsAnswer(Json::array({booking(2, "NEW"), bare}))));
   auto* page = dynamic_cast<MainHomeListPage<ReservationEntity>*>(home_list::makePage(homeTab(Qt::Key_U)));
   ASSERT_TRUE(page);
   w->nav->pushPage(page);
@@ -244,7 +241,7 @@ TEST_F(ReservationListTest, AReservationTileIsHandledInPlaceAndNeedsServicesForA
 
 TEST_F(ReservationListTest, TheReminderDialogBindsItsKeyAndClosingTheLastRowLetsTheNextOneOpen) {
   signIn(RoleEnum::CASHIER, 1, {"c_reservation_update"});
-  server.on("api/reservation/querylist.do", Reply::json(listAnswer(Json::array({booking(5, "NEW")}))));
+  server.on("api/reservation/querylist.do", Reply::json(rowsAnswer(Json::array({booking(5, "NEW")}))));
   auto key = std::make_shared<ReservationPageKey>();
   ReservationEvent e;
   e.title = QStringLiteral("预约提醒");

@@ -39,9 +39,8 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray answer(const Json& j) { return QByteArray::fromStdString(dumpJson(j)); }
 QByteArray signature(const char* name, int status) {
-  return answer(Json{{"code", 200}, {"result", "ok"}, {"object", {{"signature", name}, {"status", status}}}});
+  return answerText(Json{{"code", 200}, {"result", "ok"}, {"object", {{"signature", name}, {"status", status}}}});
 }
 const QByteArray kOk = R"({"code":200,"result":"提交成功"})";
 

@@ -26,9 +26,6 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray ok(const Json& object) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", object}}));
-}
 
 Json employee(qint64 id, const char* sn, const char* name) {
   return Json{{"id", id}, {"sn", sn}, {"name", name}, {"item", std::string(sn) + "号，" + name}};
@@ -101,8 +98,8 @@ TEST_F(WorkOrderPageTest, ANewOrderOpensTheServiceRowAtOnceAndWithoutRowsOffersD
 
 TEST_F(WorkOrderPageTest, SavingANewOrderPostsItAndNoToTheQuestionReloadsAndCloses) {
   recordOpened(QStringLiteral("WorkOrderAddServicePage"));
-  server.on("api/order/create.do", Reply::json(ok(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
-  server.on("api/order/query.do", Reply::json(ok(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
+  server.on("api/order/create.do", Reply::json(okAnswer(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
   WorkOrderEntity order;
   order.orderDetail = QList<WorkOrderDetailEntity>{};
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=0"), order);
@@ -141,8 +138,8 @@ TEST_F(WorkOrderPageTest, SavingANewOrderPostsItAndNoToTheQuestionReloadsAndClos
 
 TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
   const Json rows = Json::array({line(11, 4, "刘芳", std::nullopt), line(12, 6, "赵强", std::nullopt)});
-  server.on("api/order/query.do", Reply::json(ok(orderJson(1, rows))));
-  server.on("api/order/assign.do", Reply::json(ok(Json::object())));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
+  server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   setStoreOption(ZELKIOption::ENABLE_GOOD_IN_ORDER, QStringLiteral("true"));
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
   ASSERT_TRUE(page);
@@ -173,8 +170,8 @@ TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
 
 TEST_F(WorkOrderPageTest, BatchAddTimeRefusesLessThanHalfAndSavesAnAddRowPerMainRow) {
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
-  server.on("api/order/query.do", Reply::json(ok(orderJson(1, rows))));
-  server.on("api/order/update.do", Reply::json(ok(orderJson(1, rows))));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
+  server.on("api/order/update.do", Reply::json(okAnswer(orderJson(1, rows))));
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
@@ -249,7 +246,7 @@ TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
 
 TEST_F(WorkOrderPageTest, CheckoutNoticesReloadOnlyThisOrderAndNeverOverUnsavedRows) {
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
-  server.on("api/order/query.do", Reply::json(ok(orderJson(1, rows))));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));

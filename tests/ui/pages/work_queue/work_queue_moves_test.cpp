@@ -91,9 +91,6 @@ Json employeeJson(qint64 id, const char* sn, const char* name) {
   return Json{{"id", id}, {"sn", sn}, {"name", name}, {"item", name}, {"turnCount", 1}};
 }
 
-QByteArray movesAnswer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}}));
-}
 
 HomeItem queueTab() {
   for (const HomeItem& item : MainPcProvider::findHomeManagerItem())
@@ -106,7 +103,7 @@ class QueueMovesTest : public PageTest {
   void SetUp() override {
     PageTest::SetUp();
     server.on("api/queue2/getcurrentqueue.do",
-              Reply::json(movesAnswer(Json::array({employeeJson(12, "1", "甲"), employeeJson(7, "2", "乙"),
+              Reply::json(rowsAnswer(Json::array({employeeJson(12, "1", "甲"), employeeJson(7, "2", "乙"),
                                               employeeJson(30, "3", "丙"), employeeJson(5, "5", "丁")}))));
   }
   MainHomeListPage<EmployeeItemEntity>* open() {
@@ -129,7 +126,7 @@ class QueueMovesTest : public PageTest {
 TEST_F(QueueMovesTest, MoveToTheTopAsksThenPostsTheWholeOrderAndTakesTheAnswer) {
   signIn(RoleEnum::CASHIER, 1, {"c_adjust_turn"});
   server.on("api/queue2/setcurrentqueue.do",
-            Reply::json(movesAnswer(Json::array({employeeJson(5, "5", "丁"), employeeJson(12, "1", "甲")}))));
+            Reply::json(rowsAnswer(Json::array({employeeJson(5, "5", "丁"), employeeJson(12, "1", "甲")}))));
   auto* page = open();
   ASSERT_TRUE(page);
   tap(page, 3);

@@ -17,9 +17,6 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray pageAnswer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}}));
-}
 
 class WorkQueuePageTest : public PageTest {
  protected:
@@ -27,10 +24,10 @@ class WorkQueuePageTest : public PageTest {
     PageTest::SetUp();
     signIn(RoleEnum::BOSS);
     server.on("api/queue2/getcurrentqueue.do",
-              Reply::json(pageAnswer(Json::array({Json{{"id", 12}, {"sn", "1"}, {"name", "甲"}, {"turnCount", 2}},
+              Reply::json(rowsAnswer(Json::array({Json{{"id", 12}, {"sn", "1"}, {"name", "甲"}, {"turnCount", 2}},
                                               Json{{"id", 7}, {"sn", "2"}, {"name", "乙"}}}))));
     server.on("api/room/querylist.do",
-              Reply::json(pageAnswer(Json::array({Json{{"id", 1},
+              Reply::json(rowsAnswer(Json::array({Json{{"id", 1},
                                                    {"item", "101房"},
                                                    {"bedList", Json::array({Json{{"id", 1}, {"item", "1床"}},
                                                                             Json{{"id", 2}, {"item", "2床"}},
@@ -124,7 +121,7 @@ TEST_F(WorkQueuePageTest, TheTabsShowTheirIconsAndOnlyTheChosenOneIsTinted) {
 TEST_F(WorkQueuePageTest, AQueueRowSaysTheLiveStateAndInTheChainEditionItsShiftAndPlace) {
   server.on("api/queue2/getcurrentqueue.do",
             Reply::json(
-                pageAnswer(Json::array({Json{{"id", 12},
+                rowsAnswer(Json::array({Json{{"id", 12},
                                          {"sn", "1"},
                                          {"name", "甲"},
                                          {"leaved", true},
