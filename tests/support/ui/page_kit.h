@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/entity/zelto/service_item_entity.h"
 #include "core/enums/role.h"
 #include "support/fake_http_server.h"
 #include "support/test_util.h"
@@ -47,6 +48,15 @@ namespace tallora::test {
 // The session of `role` in store 2 "演示店" with the account "王老板" and the
 // given rights; `stores` stores in the store list (ids 2, 3, ...).
 void signIn(RoleEnum role, int stores = 1, QStringList auths = {});
+
+// A service of the store's list (GlobalInfo::store_services) under `name`.
+inline ServiceItemEntity service(qint64 id, const char* name) {
+  ServiceItemEntity s;
+  s.id = id;
+  s.item = QString::fromUtf8(name);
+  s.name = QString::fromUtf8(name);
+  return s;
+}
 
 // Pages a page opens, recorded in place of the real ones (by their class names, so the
 // route's own rules still read the query and the arguments): each gets a bare placeholder

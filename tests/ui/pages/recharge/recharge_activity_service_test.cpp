@@ -22,14 +22,6 @@ using namespace tallora::test;
 
 namespace {
 
-ServiceItemEntity service(qint64 id, const char* name) {
-  ServiceItemEntity s;
-  s.id = id;
-  s.name = u(name);
-  s.item = u(name);
-  return s;
-}
-
 OnceCardInfoEntity line(qint64 serviceId, const char* name, qint64 num, qint64 days = 0) {
   OnceCardInfoEntity l;
   l.serviceId = serviceId;

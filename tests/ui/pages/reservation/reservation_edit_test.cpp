@@ -34,14 +34,6 @@ using namespace tallora::test;
 
 namespace {
 
-ServiceItemEntity service(qint64 id, const char* name) {
-  ServiceItemEntity s;
-  s.id = id;
-  s.name = u(name);
-  s.item = u(name);
-  return s;
-}
-
 
 Json member(qint64 id, const char* name, const char* tel) { return Json{{"id", id}, {"name", name}, {"tel", tel}}; }
 

@@ -29,14 +29,6 @@ inline Store store(qint64 id, const char* name) {
   return s;
 }
 
-inline ServiceItemEntity service(qint64 id, const char* name) {
-  ServiceItemEntity s;
-  s.id = id;
-  s.item = QString::fromUtf8(name);
-  s.name = QString::fromUtf8(name);
-  return s;
-}
-
 // The row of the page under that name (a key's part before "@"), as it shows.
 template <class W = QWidget>
 W* shownRow(QWidget* page, const QString& name) {
