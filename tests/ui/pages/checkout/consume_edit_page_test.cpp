@@ -52,7 +52,7 @@ class ConsumeEditPageTest : public PageTest {
     s.cloudId = 7;
     GlobalInfo::store = s;
     time.install();
-    recordPages();
+    recorded.record({QStringLiteral("CustomerMainPage"), QStringLiteral("ConsumeAddServicePage")});
     server.on(QStringLiteral("api/customer/query.do"),
               Reply::json(R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳","money":300}})"));
   }
@@ -74,19 +74,7 @@ class ConsumeEditPageTest : public PageTest {
   }
 
   ScopedFakeTime time{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
-  QStringList opened;
-  // Made after the route tables, which register the real factories.
-  std::optional<ScopedPageFactory> member, service;
-  void recordPages() {
-    member.emplace(QStringLiteral("CustomerMainPage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("会员"));
-    });
-    service.emplace(QStringLiteral("ConsumeAddServicePage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("服务"));
-    });
-  }
+  PageRecorder recorded;  // the member picker and the line page
 };
 
 TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFrame) {
@@ -95,7 +83,7 @@ TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFra
   ConsumeEditPage* page = open(QStringLiteral("/ConsumeEdit?type=0"), QVariant::fromValue(bill));
   ASSERT_TRUE(page);
   EXPECT_EQ(title(page), "会员结账");
-  EXPECT_TRUE(opened.isEmpty());  // no picker: the bill names its member
+  EXPECT_TRUE(recorded.opened.isEmpty());  // no picker: the bill names its member
   EXPECT_FALSE(asked("api/customer/query.do"));
   time.advance(500);
   ASSERT_TRUE(server.waitForRequests(1));
@@ -107,13 +95,13 @@ TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFra
 
 TEST_F(ConsumeEditPageTest, TheFirstFrameOpensThePickerOrTheServiceLine) {
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit?type=1")));
-  ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.last(),
+  ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
+  EXPECT_EQ(recorded.routes().last(),
             "/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=false&orderId=0&orderItemId=0");
-  opened.clear();
+  recorded.opened.clear();
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit")));
-  ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.last(), "/ConsumeAddService?action=0");
+  ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
+  EXPECT_EQ(recorded.routes().last(), "/ConsumeAddService?action=0");
 }
 
 TEST_F(ConsumeEditPageTest, BossCheckoutIsTheBosssOnly) {

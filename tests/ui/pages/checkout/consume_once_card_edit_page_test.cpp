@@ -55,10 +55,7 @@ class OnceCardPageTest : public PageTest {
     s.cloudId = 7;
     GlobalInfo::store = s;
     time.install();
-    linePage.emplace(QStringLiteral("ConsumeAddServicePage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("服务"));
-    });
+    recorded.record({QStringLiteral("ConsumeAddServicePage")});
     server.on(QStringLiteral("api/customer/query.do"), Reply::json(kHolder));
     server.on(QStringLiteral("api/queue2/getcurrentqueue.do"), Reply::json(R"({"code":200,"result":"ok","object":[]})"));
     server.on(QStringLiteral("api/consume/query.do"),
@@ -93,8 +90,7 @@ class OnceCardPageTest : public PageTest {
 
   ScopedFakeTime time{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
   SerialCounter serials;
-  std::optional<ScopedPageFactory> linePage;
-  QStringList opened;
+  PageRecorder recorded;  // the line page
   std::optional<QVariant> result;
   bool voiceWas = true;
 };
@@ -107,7 +103,7 @@ TEST_F(OnceCardPageTest, ANewBillAsksThePasswordIsSentOnceAndRetriesWithTheSameS
   ASSERT_TRUE(page);
   EXPECT_EQ(page->findChild<MyAppBar*>()->titleText()->text(), "次卡结账");
   EXPECT_EQ(page->state().consumeDetail[0].onceCardCount, 10);
-  EXPECT_TRUE(opened.isEmpty());  // the bill has its line: no line page opens by itself
+  EXPECT_TRUE(recorded.opened.isEmpty());  // the bill has its line: no line page opens by itself
 
   server.on(QStringLiteral("api/consume/create.do"), Reply::json(R"({"code":4000,"result":"网络繁忙"})").delayed(300));
   for (int attempt = 0; attempt < 2; ++attempt) {

@@ -59,10 +59,7 @@ class ChargePageTest : public PageTest {
     s.cloudId = 7;
     GlobalInfo::store = s;
     GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::cr);
-    picker.emplace(QStringLiteral("CustomerMainPage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("会员"));
-    });
+    recorded.record({QStringLiteral("CustomerMainPage")});
     server.on(QStringLiteral("api/customer/query.do"), Reply::json(member(kNormal)));
     server.on(QStringLiteral("api/customer/charge.do"),
               Reply::json(R"({"code":200,"result":"充值成功","logId":31})"));
@@ -86,9 +83,8 @@ class ChargePageTest : public PageTest {
   }
   RecordingUiHooks hooks;  // records the way home
   RecordingSpooler spooler;
-  QStringList opened;
+  PageRecorder recorded;  // the member picker
   std::optional<QVariant> result;
-  std::optional<ScopedPageFactory> picker;
 };
 
 }  // namespace
@@ -96,8 +92,8 @@ class ChargePageTest : public PageTest {
 TEST_F(ChargePageTest, WithoutAMemberThePickerOpensAndSavingAsksForOne) {
   CustomerChargeAddPage* page = open(QStringLiteral("/ChargeActivityAdd"));
   ASSERT_TRUE(page);
-  ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.first(), "/CustomerMain?selectType=1&charge=true");
+  ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
+  EXPECT_EQ(recorded.routes().first(), "/CustomerMain?selectType=1&charge=true");
   w->nav->maybePop();  // back from the picker without a member
   drainEvents();
   page->keyCtrlS2SaveData();
