@@ -7,7 +7,6 @@
 #include "core/utils/prefs/session_prefs.h"
 #include "support/test_util.h"
 #include "ui/framework/routes/page_factories.h"
-#include "ui/pages/base/menu_rows.h"
 #include "ui/pages/work_queue/room_tiles.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/routes.h"
@@ -103,7 +102,7 @@ TEST(RoomTiles, OnlyTheChainEditionOffersTheMenu) {
       work_queue::onTapRoomBed(a, t);
       drainEvents();
       QStringList shown;
-      if (auto* menu = topMenu(w)) {
+      if (auto* menu = topContent<ListSelectDialog>(w)) {
         for (const ObjectItemEntity* r : menu->visibleRows()) shown << r->item.value_or(QString());
         closeDialogOf(menu);
         drainEvents();
