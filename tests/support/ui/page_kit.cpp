@@ -79,6 +79,17 @@ void PageTest::TearDown() {
   settleStoreRequests();
   w.reset();
   GlobalInfo::clearData();
+  if (shortWait_) {
+    setDioTimeouts(Timeouts{});
+    DioUtils::instance().refreshDio();
+    shortWait_ = false;
+  }
+}
+
+void PageTest::answersGiveUpAfterASecond() {
+  setDioTimeouts(Timeouts{5000, 1000, 5000});
+  DioUtils::instance().refreshDio();
+  shortWait_ = true;
 }
 
 bool PageTest::closes(const QPointer<BaseHotKeyPage>& page) {

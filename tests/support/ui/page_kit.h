@@ -140,10 +140,26 @@ class PageTest : public ::testing::Test {
   // Chooses the row of the list dialog on top that reads `text`.
   void chooseFromMenu(const QString& text);
 
+  // Requests give up on an answer after a second, for a test of a lost answer; as before
+  // once the test ends.
+  void answersGiveUpAfterASecond();
+
   // The cloud id of the session's store.
   qint64 cloudId = 1;
   FakeHttpServer server;
   std::unique_ptr<TestWindow> w;
+
+ private:
+  bool shortWait_ = false;
 };
+
+// The two ways an answer is lost after the server read the request: it never comes, or the
+// connection closes (which the network stack must not take as a cue to send it again).
+struct LostAnswer {
+  const char* name;
+  Reply reply;
+};
+inline const LostAnswer kLostAnswers[] = {{"no answer", Reply::never()},
+                                          {"the connection closed after the server read it", Reply::close()}};
 
 }  // namespace tallora::test

@@ -52,8 +52,7 @@ class MoneyRequestTest : public PageTest {
   void SetUp() override {
     MoneyRequest::forgetPending();
     PageTest::SetUp();
-    setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-    DioUtils::instance().refreshDio();
+    answersGiveUpAfterASecond();
     page = new MoneyPage();
     w->nav->pushPage(page);
     ASSERT_TRUE(waitFor([this] { return page->mounted(); }));
@@ -61,8 +60,6 @@ class MoneyRequestTest : public PageTest {
   void TearDown() override {
     PageTest::TearDown();
     MoneyRequest::forgetPending();
-    setDioTimeouts(Timeouts{});
-    DioUtils::instance().refreshDio();
   }
 
   // Closes the messages shown, keeping their texts in the order they opened.

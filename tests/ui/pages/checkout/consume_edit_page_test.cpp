@@ -10,7 +10,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
-#include "platform/uuid/uuid_source.h"
+#include "support/counting_uuids.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
@@ -228,14 +228,6 @@ TEST_F(ConsumeEditPageTest, ADeletedBillIsToldToTheMemberBeforeThePageClosesAndT
   EXPECT_EQ(sms[1].field(QStringLiteral("sendWx")), "true");
 }
 
-// Serials in the order they are asked for.
-class CountingUuids : public UuidSource {
- public:
-  CountingUuids() { UuidSource::set(this); }
-  ~CountingUuids() override { UuidSource::set(nullptr); }
-  QString timeBased() override { return QStringLiteral("sn-%1").arg(++made); }
-  int made = 0;
-};
 
 // A signed-in cashier settling bills; each bill has one priced 足疗 line by 3 and cash as
 // the walk-in's payment.

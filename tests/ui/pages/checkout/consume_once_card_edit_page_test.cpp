@@ -6,7 +6,7 @@
 #include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
-#include "platform/uuid/uuid_source.h"
+#include "support/counting_uuids.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
@@ -35,13 +35,6 @@ const char* kHolder = R"({"code":200,"result":"ok","object":{"id":4,"bossId":7,"
     "onceCardInfos":"[{\"serviceId\":1,\"num\":8,\"vTime\":0,\"newPrice\":8800},{\"serviceId\":1,\"num\":10,\"vTime\":1900000000000,\"newPrice\":8000}]"}})";
 const char* kOnceCardSaved = R"({"code":200,"result":"ok","object":{"id":77}})";
 
-class SerialCounter : public UuidSource {
- public:
-  SerialCounter() { UuidSource::set(this); }
-  ~SerialCounter() override { UuidSource::set(nullptr); }
-  QString timeBased() override { return QStringLiteral("sn-%1").arg(++made); }
-  int made = 0;
-};
 
 // A signed-in cashier, the route tables and a scripted store server holding 郑伟, whose
 // 8 + 10 tenths of 足疗 cover one time.
@@ -89,7 +82,7 @@ class OnceCardPageTest : public PageTest {
   QList<RecordedRequest> sent(const char* path) const { return server.requestsTo(QString::fromUtf8(path)); }
 
   ScopedFakeTime time{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
-  SerialCounter serials;
+  CountingUuids serials;
   PageRecorder recorded;  // the line page
   std::optional<QVariant> result;
   bool voiceWas = true;

@@ -48,13 +48,10 @@ class TempConsumeAddPageTest : public PageTest {
     s.id = 2;
     s.cloudId = 1;
     GlobalInfo::store = s;
-    setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-    DioUtils::instance().refreshDio();
+    answersGiveUpAfterASecond();
   }
   void TearDown() override {
     PageTest::TearDown();
-    setDioTimeouts(Timeouts{});
-    DioUtils::instance().refreshDio();
     MoneyRequest::forgetPending();
   }
 
@@ -87,11 +84,7 @@ class TempConsumeAddPageTest : public PageTest {
 // The server books the checkout and its answer is lost: it never comes, or the connection
 // closes after the server read the request (which the network stack must not send again).
 TEST_F(TempConsumeAddPageTest, AfterTheServerBookedAndNeverAnsweredCtrlSShowsTheBillDoneAndTakesNothingTwice) {
-  const struct {
-    const char* name;
-    Reply lost;
-  } cases[] = {{"no answer", Reply::never()}, {"the connection closed after the server read it", Reply::close()}};
-  for (const auto& c : cases) {
+  for (const LostAnswer& c : kLostAnswers) {
     SCOPED_TRACE(c.name);
     MoneyRequest::forgetPending();
     server.clearRequests();
@@ -99,7 +92,7 @@ TEST_F(TempConsumeAddPageTest, AfterTheServerBookedAndNeverAnsweredCtrlSShowsThe
     ASSERT_TRUE(page);
     QPointer<TempConsumeAddPage> alive(page);
     server.onNext(kBills, Reply::json(bills("[]")));
-    server.on(kCheckout, c.lost);
+    server.on(kCheckout, c.reply);
     page->keyCtrlS2SaveData();
     confirmCheckout();
     EXPECT_EQ(toast(), QStringLiteral("结账结果未知，请核对后再试"));

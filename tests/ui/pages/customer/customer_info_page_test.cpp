@@ -286,8 +286,7 @@ TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) 
 TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSentAgain) {
   MoneyRequest::forgetPending();
   setStoreOption(ZELKIOption::SMS_NOTIFY_TRANSFER, u("2"));
-  setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-  DioUtils::instance().refreshDio();
+  answersGiveUpAfterASecond();
   server.onNext("api/query/querylist.do",
                 Reply::json(R"({"code":200,"result":"","items":[{"id":40,"action":"TRANSFERIN","customerId":3}]})"));
   server.on("api/customer/transfer.do", Reply::never());
@@ -314,8 +313,6 @@ TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNot
   EXPECT_EQ(events[0].type, OperationType::TRANSFER_OUT);
   EXPECT_EQ(events[1].id, 1);
   settleStoreRequests();
-  setDioTimeouts(Timeouts{});
-  DioUtils::instance().refreshDio();
   MoneyRequest::forgetPending();
 }
 

@@ -202,13 +202,8 @@ TEST_F(ChargePageTest, AFailedReloadAfterTheChargeClosesThePageWithoutReceipt) {
 TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSentAgain) {
   GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::al_dr);
   SpUtil::set(kRechargeCheckoutConfirm, false);
-  setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-  DioUtils::instance().refreshDio();
-  const struct {
-    const char* name;
-    Reply lost;
-  } cases[] = {{"no answer", Reply::never()}, {"the connection closed after the server read it", Reply::close()}};
-  for (const auto& c : cases) {
+  answersGiveUpAfterASecond();
+  for (const LostAnswer& c : kLostAnswers) {
     SCOPED_TRACE(c.name);
     MoneyRequest::forgetPending();
     server.clearRequests();
@@ -219,7 +214,7 @@ TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSent
     ASSERT_TRUE(page);
     page->form().moneyText = QStringLiteral("100");
     page->redraw();
-    server.on(QStringLiteral("api/customer/charge.do"), c.lost);
+    server.on(QStringLiteral("api/customer/charge.do"), c.reply);
     page->keyCtrlS2SaveData();
     ASSERT_TRUE(waitFor([&] { return hooks.toasts.contains(QStringLiteral("充值结果未知，请核对后再试")); }, 8000));
     ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
@@ -242,8 +237,6 @@ TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSent
     EXPECT_EQ(result->value<CustomerEntity>().getTotalMoney(), Money::fromYuan(220));
     settleStoreRequests();
   }
-  setDioTimeouts(Timeouts{});
-  DioUtils::instance().refreshDio();
   MoneyRequest::forgetPending();
 }
 
