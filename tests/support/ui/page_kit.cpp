@@ -39,6 +39,20 @@ void signIn(RoleEnum role, int stores, QStringList auths) {
   GlobalInfo::remindShown = true;
 }
 
+Form pageForm(const RecordedRequest& r) {
+  Form out;
+  for (const auto& f : r.textFields())
+    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
+  return out;
+}
+
+StoreOption storeOption(const char* key, const char* value) {
+  StoreOption o;
+  o.key = QString::fromUtf8(key);
+  o.value = QString::fromUtf8(value);
+  return o;
+}
+
 void PageRecorder::record(const QStringList& pages) {
   for (const QString& page : pages)
     scoped_.push_back(std::make_unique<ScopedPageFactory>(page, [this](const RouteValues& v) -> QWidget* {

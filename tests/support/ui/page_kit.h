@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>  // test_window.h uses it
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/store_option.h"
 #include "core/enums/role.h"
 #include "support/fake_http_server.h"
 #include "support/test_util.h"
@@ -48,6 +50,14 @@ namespace tallora::test {
 // The session of `role` in store 2 "演示店" with the account "王老板" and the
 // given rights; `stores` stores in the store list (ids 2, 3, ...).
 void signIn(RoleEnum role, int stores = 1, QStringList auths = {});
+
+// A request's text fields as the page put them into the form: without the session's token
+// and store id, which every request carries.
+using Form = QList<QPair<QString, QString>>;
+Form pageForm(const RecordedRequest& r);
+
+// A store option as the session's cache (GlobalInfo::storeOptions) holds it.
+StoreOption storeOption(const char* key, const char* value);
 
 // A service of the store's list (GlobalInfo::store_services) under `name`.
 inline ServiceItemEntity service(qint64 id, const char* name) {

@@ -24,15 +24,7 @@ using namespace tallora::test;
 
 namespace {
 
-using Form = QList<QPair<QString, QString>>;
 
-// The form as the page built it, without the session's fields.
-Form adminSent(const RecordedRequest& r) {
-  Form out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
 
 QStringList titles(const QList<ObjectItemEntity>& rows) {
   QStringList out;
@@ -159,7 +151,7 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
   EXPECT_EQ(list->getTitle(), "分店管理");
   EXPECT_EQ(list->getMenuTitle(), "开店");
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
-  EXPECT_EQ(adminSent(server.requestsTo("api/store/querylistbycloudid.do").value(0)), (Form{{"cloudId", "1"}, {"page", "1"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/store/querylistbycloudid.do").value(0)), (Form{{"cloudId", "1"}, {"page", "1"}}));
 
   list->onTapAdd();
   auto* p = opened<BranchShopEditPage>();
@@ -192,7 +184,7 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
   ASSERT_TRUE(closed<BranchShopEditPage>());
   const QList<RecordedRequest> made = server.requestsTo("api/store/create.do");
   ASSERT_EQ(made.size(), 1);
-  EXPECT_EQ(adminSent(made[0]), (Form{{"store", R"({"address":"","location":"上海市徐汇区","remark":"","sdate":"15","shopName":"新店","tel":"021"})"}}));
+  EXPECT_EQ(pageForm(made[0]), (Form{{"store", R"({"address":"","location":"上海市徐汇区","remark":"","sdate":"15","shopName":"新店","tel":"021"})"}}));
   EXPECT_EQ(GlobalInfo::stores.last().id, 5);
   // The list asks again.
   ASSERT_TRUE(waitFor([this] { return server.requestsTo("api/store/querylistbycloudid.do").size() == 2; }));
@@ -222,7 +214,7 @@ TEST_F(StoreAdminTest, AnEditSendsThePlainNameAndTheSessionTakesTheStore) {
   ASSERT_TRUE(closed<BranchShopEditPage>());
   const QList<RecordedRequest> updates = server.requestsTo("api/store/update.do");
   ASSERT_EQ(updates.size(), 1);
-  EXPECT_EQ(adminSent(updates[0]), (Form{{"address", ""}, {"location", ""}, {"remark", ""}, {"sdate", "1"},
+  EXPECT_EQ(pageForm(updates[0]), (Form{{"address", ""}, {"location", ""}, {"remark", ""}, {"sdate", "1"},
                                     {"shopname", "演示总店"}, {"tel", "021"}}));
   EXPECT_EQ(updates[0].field("storeid"), "2");
   EXPECT_EQ(GlobalInfo::store->shopName, u("演示总店"));
@@ -335,7 +327,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
   EXPECT_EQ(confirm(), "确定要保存此服务对应的他店会员卡价格吗？");
   EXPECT_EQ(toast(), "设置成功");
   ASSERT_TRUE(closed<AliasPriceEditPage>());
-  EXPECT_EQ(adminSent(server.requestsTo("api/settleprice/create.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/settleprice/create.do").value(0)),
             (Form{{"bossid", "8"}, {"price", "{ 201:30.0, 202:12.5}"}, {"serviceid", "1"}, {"benefit", "0"}}));
   ASSERT_EQ(GlobalInfo::serviceSettlePrices.size(), 1);
 
@@ -350,7 +342,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
   p->saveButton()->click();
   EXPECT_EQ(confirm(), "确定要保存此服务对应的他店会员卡价格吗？");
   EXPECT_EQ(toast(), "设置成功");
-  EXPECT_EQ(adminSent(server.requestsTo("api/settleprice/update.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/settleprice/update.do").value(0)),
             (Form{{"id", "7"}, {"serviceid", "1"}, {"price", "{ 201:28.0, 202:12.5}"}}));
   ASSERT_EQ(GlobalInfo::serviceSettlePrices.size(), 1);
   EXPECT_EQ(GlobalInfo::serviceSettlePrices[0].prices->value(201), Money::fromFen(2800));

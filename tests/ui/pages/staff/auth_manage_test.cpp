@@ -37,7 +37,6 @@ QList<QPair<QString, QString>> sent(const RecordedRequest& r) {
   return out;
 }
 
-using Form = QList<QPair<QString, QString>>;
 
 class AuthManageTest : public StaffPagesTest {
  protected:

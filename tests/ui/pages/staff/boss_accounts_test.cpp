@@ -13,14 +13,6 @@ using namespace tallora::test;
 
 namespace {
 
-// The form as the page built it, without the session's fields.
-QList<QPair<QString, QString>> bossSent(const RecordedRequest& r) {
-  QList<QPair<QString, QString>> out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
-using Form = QList<QPair<QString, QString>>;
 
 const char* kAccountants =
     R"({"code":200,"result":"","page":{"page":1,"hasNext":true,"pages":3},"items":[)"
@@ -55,7 +47,7 @@ TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndSto
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
   EXPECT_EQ(list->getMenuTitle(), "添加会计");
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/queryaccounting.do").value(0)), (Form{{"page", "1"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/queryaccounting.do").value(0)), (Form{{"page", "1"}}));
   EXPECT_EQ(list->rowAt(0)->getTableColumns().value("name"), "周会计");
   EXPECT_EQ(list->rowAt(0)->getTableColumns().value("shops"), "Tallora演示店，Tallora二店");
   EXPECT_EQ(list->rowAt(1)->getTableColumns().value("shops"), "无");
@@ -88,7 +80,7 @@ TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndSto
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
   ASSERT_TRUE(closed<AccountantManageEditPage>());
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/update.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/update.do").value(0)),
             (Form{{"name", "周会计二"}, {"bindStores", "[2]"}, {"id", "11"}}));
   // The list asks again once the page is back.
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/employee/queryaccounting.do").isEmpty(); }));
@@ -152,7 +144,7 @@ TEST_F(BossAccountsTest, ANewAccountantNeedsEveryFieldAndTheCodeButtonCountsDown
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "创建成功");
   ASSERT_TRUE(closed<AccountantManageEditPage>());
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/addaccounting.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/addaccounting.do").value(0)),
             (Form{{"password", "e10adc3949ba59abbe56e057f20f883e"},
                   {"code", "4711"},
                   {"bindStores", "[2,3]"},
@@ -210,7 +202,7 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
   ASSERT_TRUE(closed<ShopLeaderEditPage>());
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/update.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/update.do").value(0)),
             (Form{{"name", "李店长"}, {"bindServiceIds", "[1,4]"}, {"bindStores", "[2,3]"}, {"id", "2"}, {"sn", ""}}));
 
   // Stores the session does not have: none is checked, the guard never stops, none is sent.
