@@ -84,7 +84,7 @@ void PageTest::SetUp() {
   ASSERT_TRUE(configDio(c));
   DioUtils::instance().refreshDio();
   DioUtils::zelraDio().refreshZELRA();
-  signIn(RoleEnum::BOSS);
+  signIn(role);
   GlobalInfo::store->cloudId = cloudId;
   Routes::initRoutes();
 }

@@ -14,8 +14,8 @@
 //   }
 //
 // SetUp gives a desktop-size window with the navigator, the store server (and the account
-// server) pointed at the scripted `server`, the route tables and factories, and the boss's
-// session in store 2 (`signIn` for another role). TearDown lets every request end, closes
+// server) pointed at the scripted `server`, the route tables and factories, and the session
+// of `role` (the boss unless the fixture says otherwise) in store 2 (`signIn` for another). TearDown lets every request end, closes
 // the window and empties the session.
 
 #include <gtest/gtest.h>
@@ -154,7 +154,9 @@ class PageTest : public ::testing::Test {
   // once the test ends.
   void answersGiveUpAfterASecond();
 
-  // The cloud id of the session's store.
+  // The session SetUp signs in (a fixture sets them in its constructor): the role, and the
+  // cloud id of the store.
+  RoleEnum role = RoleEnum::BOSS;
   qint64 cloudId = 1;
   FakeHttpServer server;
   std::unique_ptr<TestWindow> w;

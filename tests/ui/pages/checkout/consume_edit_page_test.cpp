@@ -44,13 +44,12 @@ namespace {
 // member pages; the clock and timers move only when the test says.
 class ConsumeEditPageTest : public PageTest {
  protected:
+  ConsumeEditPageTest() {
+    role = RoleEnum::CASHIER;
+    cloudId = 7;
+  }
   void SetUp() override {
     PageTest::SetUp();
-    signIn(RoleEnum::CASHIER);
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
     time.install();
     recorded.record({QStringLiteral("CustomerMainPage"), QStringLiteral("ConsumeAddServicePage")});
     server.on(QStringLiteral("api/customer/query.do"),

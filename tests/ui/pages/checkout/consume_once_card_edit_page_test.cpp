@@ -40,13 +40,12 @@ const char* kOnceCardSaved = R"({"code":200,"result":"ok","object":{"id":77}})";
 // 8 + 10 tenths of 足疗 cover one time.
 class OnceCardPageTest : public PageTest {
  protected:
+  OnceCardPageTest() {
+    role = RoleEnum::CASHIER;
+    cloudId = 7;
+  }
   void SetUp() override {
     PageTest::SetUp();
-    signIn(RoleEnum::CASHIER);
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
     time.install();
     recorded.record({QStringLiteral("ConsumeAddServicePage")});
     server.on(QStringLiteral("api/customer/query.do"), Reply::json(kHolder));

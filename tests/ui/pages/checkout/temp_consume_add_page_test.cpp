@@ -40,14 +40,10 @@ const char* kBooked =
 
 class TempConsumeAddPageTest : public PageTest {
  protected:
+  TempConsumeAddPageTest() { role = RoleEnum::CASHIER; }
   void SetUp() override {
     MoneyRequest::forgetPending();
     PageTest::SetUp();
-    signIn(RoleEnum::CASHIER);
-    Store s;
-    s.id = 2;
-    s.cloudId = 1;
-    GlobalInfo::store = s;
     answersGiveUpAfterASecond();
   }
   void TearDown() override {

@@ -30,14 +30,10 @@ StoreOption cached(const char* key, const char* value) {
 
 class BossOptionsTest : public PageTest {
  protected:
+  BossOptionsTest() { cloudId = 7; }
   void SetUp() override {
     PageTest::SetUp();
     server.on("api/op/setoptions.do", Reply::json(R"({"code":200,"result":"ok"})"));
-    GlobalInfo::role = RoleEnum::BOSS;
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
   }
   template <class P>
   P* push(P* p) {

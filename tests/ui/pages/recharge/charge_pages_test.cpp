@@ -51,13 +51,13 @@ const char* kTimeCard = R"({"id":7,"name":"月卡","cardType":"TIME_CARD","fee":
 // member picker are recorded instead of opened.
 class ChargePageTest : public PageTest {
  protected:
+  ChargePageTest() {
+    role = RoleEnum::CASHIER;
+    cloudId = 7;
+  }
   void SetUp() override {
     PageTest::SetUp();
-    signIn(RoleEnum::CASHIER);
-    Store s;
-    s.id = 3;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
+    GlobalInfo::store->id = 3;
     GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::cr);
     recorded.record({QStringLiteral("CustomerMainPage")});
     server.on(QStringLiteral("api/customer/query.do"), Reply::json(member(kNormal)));

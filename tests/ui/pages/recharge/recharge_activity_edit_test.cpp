@@ -21,13 +21,10 @@ namespace {
 
 class ActivityEditTest : public PageTest {
  protected:
+  ActivityEditTest() { cloudId = 7; }
   void SetUp() override {
     PageTest::SetUp();
-    signIn(RoleEnum::BOSS);
-    Store s;
-    s.id = 3;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
+    GlobalInfo::store->id = 3;
   }
   RechargeActivityEditPage* open(const QString& route, const QVariant& activity = {}) {
     auto* page = qobject_cast<RechargeActivityEditPage*>(Router::shared().buildPage(route, nullptr, activity));

@@ -55,10 +55,9 @@ ObjectItemEntity entry(const char* tel, const char* name, bool chosen = true) {
 
 class SmsPageTest : public PageTest {
  protected:
+  SmsPageTest() { role = RoleEnum::CASHIER; }
   void SetUp() override {
     PageTest::SetUp();
-    signIn(RoleEnum::CASHIER);
-    GlobalInfo::store->cloudId = 1;
     server.on("api/auth/getSmsSignStatus.do", Reply::json(signature("Tallora", 1)));
     server.on("api/customer/sendbroadcast.do", Reply::json(kOk));
   }
