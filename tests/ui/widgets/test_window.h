@@ -88,6 +88,16 @@ inline QString takeToast(const TestWindow& w) {
   return text;
 }
 
+// The page of type P on top of the navigator, on its own or in the box a large window
+// shows it in.
+template <class P>
+P* topPage(const TestWindow& w) {
+  QWidget* top = w.nav->top();
+  if (!top) return nullptr;
+  if (auto* p = qobject_cast<P*>(top)) return p;
+  return top->findChild<P*>();
+}
+
 // The open page of that class, in whichever window it shows (a box on a large window), as it
 // is now: none until it has mounted.
 template <class P>

@@ -23,14 +23,6 @@ using namespace tallora::test;
 
 namespace {
 
-template <class P>
-P* topPage(const TestWindow& w) {
-  QWidget* top = w.nav->top();
-  if (!top) return nullptr;
-  if (auto* p = qobject_cast<P*>(top)) return p;
-  return top->findChild<P*>();
-}
-
 class TemplatePagesTest : public PageTest {
  protected:
   void SetUp() override {
