@@ -175,12 +175,7 @@ TEST_F(OptionPageTest, ARefusedStoreSaveStillSendsTheOperatorOptionsAndStaysOpen
   auto* page = open<SettingCustomerNotifyEditPage>();
   tapRow(row(page, u("通知短信中显示非会员价格:")));
   tapRow(row(page, u("微信通知消息是否显示会员姓名:")));
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(toast(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(*w));
-  EXPECT_TRUE(w->nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 2));
   EXPECT_TRUE(BossOptionUtils::getOptionBoolByKey(u("wx_message_show_customer_name")));
   // The next "保存" sends only what still differs.
   server.on(u("api/store/setoptions.do"), Reply::json(kSaved));

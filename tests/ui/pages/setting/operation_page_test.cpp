@@ -76,13 +76,8 @@ TEST_F(OperationPageTest, ARefusedSaveKeepsThePageItsEditsAndTheCache) {
   server.on(u("api/store/setoptions.do"), Reply::json(kRefused));
   openPage();
   tapRow(page->boxes().at(0));
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(1));
   // The request layer shows the refusal; no "保存成功" follows it.
-  EXPECT_EQ(toast(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(*w));
-  EXPECT_TRUE(w->nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 1));
   EXPECT_TRUE(page->boxes().at(0)->value());
   EXPECT_FALSE(StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool());
 

@@ -47,6 +47,18 @@ class OptionPageTest : public PageTest {
   // The page's "保存".
   static void save(SettingBaseMixin* page) { page->appBar()->actionButton()->click(); }
 
+  // Saves while the server refuses: once `requests` went out, the one "保存失败" (no
+  // "保存成功" after it) and the page stays open.
+  template <class Page>
+  void saveRefused(Page* page, int requests) {
+    save(page);
+    ASSERT_TRUE(server.waitForRequests(requests));
+    EXPECT_EQ(toast(), QStringLiteral("保存失败"));
+    drainEvents();
+    EXPECT_FALSE(topContent<ToastDialog>(*w));
+    EXPECT_TRUE(w->nav->contains(page));
+  }
+
   // The `option` field of the requests sent to `path`, in order.
   QStringList sent(const QString& path) const {
     QStringList out;

@@ -275,12 +275,7 @@ TEST_F(StoreOptionsTest, ARefusedOptionSaveStillSendsTheHoursAndKeepsTheEdits) {
   ASSERT_TRUE(enterTime("22", "30"));
   slot->frame()->confirmButton()->click();
   drainEvents();
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(toast(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(*w));  // no "保存成功"
-  EXPECT_TRUE(w->nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 2));
   EXPECT_EQ(GlobalInfo::store->yuyueEnd, u("22:30"));
   EXPECT_FALSE(ticked(page, "允许客户端强制预约:"));
   auto checking = page->saveOrUpdate(true);

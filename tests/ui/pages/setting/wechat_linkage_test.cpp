@@ -109,12 +109,7 @@ TEST_F(WechatLinkageTest, ARefusedAccountSaveKeepsTheRecordAndStillSendsTheChain
   auto* page = open<SettingWxEditPage>();
   tapRow(row(page, u("是否允许微信创建会员:")));
   tapRow(row(page, u("微信公众号是否显示合作店信息:")));
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(toast(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(*w));
-  EXPECT_TRUE(w->nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 2));
   EXPECT_EQ(GlobalInfo::wxBoss->member, false);
   // The account server first, then the chain option.
   EXPECT_TRUE(server.requests().at(0).path.endsWith(u("api/wx/setoption.do")));
