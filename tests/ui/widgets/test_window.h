@@ -88,6 +88,15 @@ inline QString takeToast(const TestWindow& w) {
   return text;
 }
 
+// The content of the dialog of type D open on the navigator (on top or not), if any.
+template <class D>
+D* openDialog(Navigator* nav) {
+  for (QWidget* e : nav->entries())
+    if (auto* route = qobject_cast<ElasticDialogRoute*>(e))
+      if (auto* d = qobject_cast<D*>(route->content())) return d;
+  return nullptr;
+}
+
 // The page of type P on top of the navigator, on its own or in the box a large window
 // shows it in.
 template <class P>

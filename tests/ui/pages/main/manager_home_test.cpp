@@ -32,14 +32,6 @@ using namespace tallora::test;
 
 namespace {
 
-template <class D>
-D* openDialog(Navigator* nav) {
-  for (QWidget* e : nav->entries())
-    if (auto* route = qobject_cast<ElasticDialogRoute*>(e))
-      if (auto* d = qobject_cast<D*>(route->content())) return d;
-  return nullptr;
-}
-
 QStringList titlesOf(const QList<ObjectItemEntity>& rows) {
   QStringList out;
   for (const ObjectItemEntity& r : rows) out << r.getItem();
