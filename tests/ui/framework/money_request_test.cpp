@@ -47,7 +47,7 @@ MoneyLedger ledger() {
 
 QByteArray rows(const char* items) { return QByteArray(R"({"code":200,"result":"","items":)") + items + "}"; }
 
-class MoneyRequestTest : public PageTest {
+class MoneyRequestTest : public tallora::test::PageTest {
  protected:
   void SetUp() override {
     MoneyRequest::forgetPending();

@@ -52,7 +52,7 @@ class InfoPage : public BaseInfoPageMixin {
 };
 
 // A window with a page, both servers pointed at one scripted fake.
-class PresenterTest : public PageTest {
+class PresenterTest : public tallora::test::PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
