@@ -7,10 +7,10 @@
 
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
-#include "lib/standin_server.h"
 #include "pc_fixture.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
+#include "support/road_standin.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pc/main_pc_page.h"
@@ -22,15 +22,9 @@ using namespace tallora;
 using namespace tallora::test;
 
 TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  standin::StandinServer server;
-  standin::StandinOptions options;
-  options.dataPath = dir.filePath(QStringLiteral("standin.sqlite"));
-  options.httpPort = 0;
-  options.relay = false;
+  RoadStandin standin;
   QString error;
-  ASSERT_TRUE(server.start(options, &error)) << error.toStdString();
+  ASSERT_TRUE(standin.start(&error)) << error.toStdString();
 
   ScopedMemoryProtector protector;
   RecordingTextToSpeech tts;
@@ -39,11 +33,7 @@ TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
   GlobalInfo::remindShown = true;
   ShellWindow w;
   w.prefs.putBool(QStringLiteral("umeng_agree"), true);
-  DioConfig c;
-  c.baseZelraUrl = server.accountBaseUrl();
-  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-  configDio(c);
-  DioUtils::zelraDio().refreshZELRA();
+  standin.pointAccountClient();
 
   QPointer<LoginPage> page = new LoginPage(false, false);
   w.nav()->setRootPage(page);

@@ -10,9 +10,9 @@
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/prefs/session_prefs.h"
-#include "lib/standin_server.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
+#include "support/road_standin.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/manager_main_pages.h"
@@ -41,23 +41,14 @@ QStringList titlesOf(const QList<ObjectItemEntity>& rows) {
 class ManagerHomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    standin::StandinOptions options;
-    options.dataPath = dir.filePath(QStringLiteral("standin.sqlite"));
-    options.httpPort = 0;
-    options.relay = false;
     QString error;
-    ASSERT_TRUE(server.start(options, &error)) << error.toStdString();
+    ASSERT_TRUE(standin.start(&error)) << error.toStdString();
     GlobalInfo::clearData();
     GlobalInfo::remindShown = true;
     MyApp::installShellHooks();  // the log-off's question and its way back to the login page
     w = std::make_unique<ShellWindow>(QSize(480, 800));
     w->prefs.putBool(QStringLiteral("umeng_agree"), true);
-    DioConfig c;
-    c.baseZelraUrl = server.accountBaseUrl();
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    configDio(c);
-    DioUtils::zelraDio().refreshZELRA();
+    standin.pointAccountClient();
   }
   void TearDown() override {
     w.reset();
@@ -96,8 +87,7 @@ class ManagerHomeTest : public ::testing::Test {
     ASSERT_TRUE(waitFor([&] { return p->appBar() && p->appBar()->subTitle() == store; }, 8000));
   }
 
-  QTemporaryDir dir;
-  standin::StandinServer server;
+  RoadStandin standin;
   ScopedMemoryProtector protector;
   RecordingTextToSpeech tts;
   FakeConnectivity online;
