@@ -6,6 +6,7 @@
 #include "core/global/global_info.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
+#include "core/utils/printer/ble_printer.h"
 #include "support/store_session.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
@@ -52,6 +53,14 @@ StoreOption storeOption(const char* key, const char* value) {
   o.value = QString::fromUtf8(value);
   return o;
 }
+
+SheetPrinter::SheetPrinter() {
+  BlePrinter::instance().release();
+  printers = {RecordingSpooler::printer(QStringLiteral("POS58"))};
+  setStoreOption(ZELKIOption::PRINT_METHOD_SHEET, QStringLiteral("1"));
+}
+
+SheetPrinter::~SheetPrinter() { BlePrinter::instance().release(); }
 
 void PageRecorder::record(const QStringList& pages) {
   for (const QString& page : pages)

@@ -32,6 +32,7 @@
 #include "core/entity/zelto/store_option.h"
 #include "core/enums/role.h"
 #include "support/fake_http_server.h"
+#include "support/recording_devices.h"
 #include "support/test_util.h"
 #include "support/ui/answers.h"
 #include "support/wait.h"
@@ -89,6 +90,14 @@ class PageRecorder {
 
  private:
   std::vector<std::unique_ptr<ScopedPageFactory>> scoped_;
+};
+
+// The receipt printer of a page that prints its sheets: "POS58" on the system spooler,
+// recorded, chosen by the store's print option over Bluetooth while it lives.
+class SheetPrinter : public RecordingSpooler {
+ public:
+  SheetPrinter();
+  ~SheetPrinter() override;
 };
 
 class PageTest : public ::testing::Test {
