@@ -385,11 +385,11 @@ TEST(CustomerMainKey, F7OpensTheListWithTheSearchBoxFocusedAndItsPrompt) {
   ShellWindow w;
   signIn(RoleEnum::CASHIER);
   RecordingAudioPlayer player;
-  const QList<HotKey> keys = KeyOptions::initOtherKey(w->rootPage);
+  const QList<HotKey> keys = KeyOptions::initOtherKey(w.rootPage);
   pressKey(Qt::Key_F7);
-  ASSERT_TRUE(waitFor([&] { return w->nav()->canPop(); }));
-  EXPECT_EQ(w->nav()->routeNameOf(w->nav()->top()), u("/CustomerMain"));
-  CustomerMainPage* page = w->nav()->top()->findChild<CustomerMainPage*>();
+  ASSERT_TRUE(waitFor([&] { return w.nav()->canPop(); }));
+  EXPECT_EQ(w.nav()->routeNameOf(w.nav()->top()), u("/CustomerMain"));
+  CustomerMainPage* page = w.nav()->top()->findChild<CustomerMainPage*>();
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->searchField() && page->searchField()->isFocused(); }));
   EXPECT_TRUE(waitFor([&] { return player.played.contains(u("asset:audio/女声/请输入会员卡号或者电话号码.wav")); }))
