@@ -94,10 +94,7 @@ Note note(std::optional<qint64> id, const QString& name) {
 
 class EditPageTest : public PageTest {
  protected:
-  void SetUp() override {
-    PageTest::SetUp();
-    signIn(RoleEnum::CASHIER);
-  }
+  EditPageTest() { role = RoleEnum::CASHIER; }
   static void grant(AllAuth a) { GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, a); }
 };
 
