@@ -37,10 +37,13 @@ TEST_F(OperationPageTest, ThePhraseIsSavedWithItsSwitchMaskedAndNeverLogged) {
   EXPECT_TRUE(page->phraseRow()->subTitle().isEmpty());
 
   page->phraseRow()->tap();
-  auto* dialog = topContent<InputDialog>(*w);
+  auto* dialog = inputDialog();
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(dialog->controller()->isSecret());
-  ASSERT_TRUE(input(u("q7暗号")));
+  // Set whole, as pasted: typed, the secret field drops what an input method gives it.
+  dialog->controller()->setText(u("q7暗号"));
+  dialog->confirm();
+  drainEvents();
   EXPECT_EQ(page->phraseRow()->subTitle(), SettingCustomerOperationEditPage::phraseMask());
   EXPECT_FALSE(page->phraseRow()->spokenText().contains(u("q7暗号")));
 
