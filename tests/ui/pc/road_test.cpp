@@ -10,7 +10,7 @@
 #include "pc_fixture.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
-#include "support/road_standin.h"
+#include "support/ui/road.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pc/main_pc_page.h"
@@ -35,16 +35,7 @@ TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
   w.prefs.putBool(QStringLiteral("umeng_agree"), true);
   standin.pointAccountClient();
 
-  QPointer<LoginPage> page = new LoginPage(false, false);
-  w.nav()->setRootPage(page);
-  ASSERT_TRUE(waitFor([&] { return page->entryDone(); }));
-  page->blindBox()->toggle();  // blind mode off, as the user does on the login page
-  ASSERT_TRUE(waitFor([&] { return !page->blindMode(); }));
-  page->accountText()->setText(QStringLiteral("13800138000"));
-  page->passwordText()->setText(QStringLiteral("123456"));
-  page->beginLogin();
-
-  ASSERT_TRUE(waitFor([&] { return !page; }, 15000));
+  ASSERT_TRUE(signInOnLoginPage(w.nav(), QStringLiteral("13800138000")));
   auto* main = qobject_cast<MainPcPage*>(w.nav()->rootPage());
   ASSERT_TRUE(main);
   EXPECT_EQ(GlobalInfo::role, RoleEnum::BOSS);

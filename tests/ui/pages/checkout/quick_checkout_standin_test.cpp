@@ -12,7 +12,7 @@
 #include "support/fake_connectivity.h"
 #include "support/fake_http_server.h"
 #include "support/recording_voice.h"
-#include "support/road_standin.h"
+#include "support/ui/road.h"
 #include "support/store_session.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/account/login_page.h"

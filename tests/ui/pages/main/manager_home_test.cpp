@@ -12,7 +12,7 @@
 #include "core/utils/prefs/session_prefs.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
-#include "support/road_standin.h"
+#include "support/ui/road.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/manager_main_pages.h"
@@ -58,14 +58,7 @@ class ManagerHomeTest : public ::testing::Test {
   // Signs `login` in on the login page; the role's home once it is the root page.
   template <class P>
   P* signIn(const QString& login) {
-    QPointer<LoginPage> page = new LoginPage(false, false);
-    w->nav()->setRootPage(page);
-    if (!waitFor([&] { return page->entryDone(); })) return nullptr;
-    if (page->blindMode()) page->blindBox()->toggle();
-    page->accountText()->setText(login);
-    page->passwordText()->setText(QStringLiteral("123456"));
-    page->beginLogin();
-    if (!waitFor([&] { return !page; }, 15000)) return nullptr;
+    if (!signInOnLoginPage(w->nav(), login)) return nullptr;
     auto* home = qobject_cast<P*>(w->nav()->rootPage());
     if (home) waitFor([&] { return home->phoneList() && home->phoneList()->itemCount() > 0; });
     return home;

@@ -14,7 +14,7 @@
 #include "support/fake_connectivity.h"
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
-#include "support/road_standin.h"
+#include "support/ui/road.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/phone_main_page.h"
 #include "ui/pages/work_queue/work_queue_page.h"
@@ -62,14 +62,7 @@ class PhoneFrameTest : public ::testing::Test {
 
   // Signs the boss in; the phone frame once it is the root page with its tiles.
   MainPage* signIn(const QString& login = QStringLiteral("13800138000")) {
-    QPointer<LoginPage> page = new LoginPage(false, false);
-    w->nav()->setRootPage(page);
-    if (!waitFor([&] { return page->entryDone(); })) return nullptr;
-    if (page->blindMode()) page->blindBox()->toggle();
-    page->accountText()->setText(login);
-    page->passwordText()->setText(QStringLiteral("123456"));
-    page->beginLogin();
-    if (!waitFor([&] { return !page; }, 15000)) return nullptr;
+    if (!signInOnLoginPage(w->nav(), login)) return nullptr;
     auto* frame = qobject_cast<MainPage*>(w->nav()->rootPage());
     if (frame)
       waitFor([&] {
