@@ -13,7 +13,11 @@ namespace tallora::test {
 class ScopedMemoryPrefs : public MemoryPreferenceStore {
  public:
   ScopedMemoryPrefs() { PreferenceStore::setInstance(this); }
-  ~ScopedMemoryPrefs() override { PreferenceStore::setInstance(nullptr); }
+  // A window made in place of another installs its preferences before the old ones go: only
+  // the installed one uninstalls itself.
+  ~ScopedMemoryPrefs() override {
+    if (&PreferenceStore::instance() == this) PreferenceStore::setInstance(nullptr);
+  }
   ScopedMemoryPrefs(const ScopedMemoryPrefs&) = delete;
   ScopedMemoryPrefs& operator=(const ScopedMemoryPrefs&) = delete;
 };

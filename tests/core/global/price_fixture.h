@@ -11,16 +11,13 @@
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "support/fake_time.h"
+#include "support/test_util.h"  // at(): local times
 
 namespace tallora::test {
 
 template <class T>
 T rec(const std::string& json) {
   return T::fromJson(Json::parse(json));
-}
-
-inline qint64 at(int y, int mo, int d, int h, int mi = 0) {
-  return QDateTime(QDate(y, mo, d), QTime(h, mi)).toMSecsSinceEpoch();
 }
 
 // An offer for every day of the week between two minutes of the day.

@@ -6,6 +6,7 @@
 #include "core/global/global_info.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
+#include "core/utils/printer/ble_printer.h"
 #include "support/store_session.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
@@ -39,6 +40,28 @@ void signIn(RoleEnum role, int stores, QStringList auths) {
   GlobalInfo::remindShown = true;
 }
 
+Form pageForm(const RecordedRequest& r) {
+  Form out;
+  for (const auto& f : r.textFields())
+    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
+  return out;
+}
+
+StoreOption storeOption(const char* key, const char* value) {
+  StoreOption o;
+  o.key = QString::fromUtf8(key);
+  o.value = QString::fromUtf8(value);
+  return o;
+}
+
+SheetPrinter::SheetPrinter() {
+  BlePrinter::instance().release();
+  printers = {RecordingSpooler::printer(QStringLiteral("POS58"))};
+  setStoreOption(ZELKIOption::PRINT_METHOD_SHEET, QStringLiteral("1"));
+}
+
+SheetPrinter::~SheetPrinter() { BlePrinter::instance().release(); }
+
 void PageRecorder::record(const QStringList& pages) {
   for (const QString& page : pages)
     scoped_.push_back(std::make_unique<ScopedPageFactory>(page, [this](const RouteValues& v) -> QWidget* {
@@ -70,7 +93,7 @@ void PageTest::SetUp() {
   ASSERT_TRUE(configDio(c));
   DioUtils::instance().refreshDio();
   DioUtils::zelraDio().refreshZELRA();
-  signIn(RoleEnum::BOSS);
+  signIn(role);
   GlobalInfo::store->cloudId = cloudId;
   Routes::initRoutes();
 }
@@ -79,6 +102,17 @@ void PageTest::TearDown() {
   settleStoreRequests();
   w.reset();
   GlobalInfo::clearData();
+  if (shortWait_) {
+    setDioTimeouts(Timeouts{});
+    DioUtils::instance().refreshDio();
+    shortWait_ = false;
+  }
+}
+
+void PageTest::answersGiveUpAfterASecond() {
+  setDioTimeouts(Timeouts{5000, 1000, 5000});
+  DioUtils::instance().refreshDio();
+  shortWait_ = true;
 }
 
 bool PageTest::closes(const QPointer<BaseHotKeyPage>& page) {
@@ -105,9 +139,15 @@ QString PageTest::confirm(bool yes) {
   return asked;
 }
 
-bool PageTest::input(const QString& text) {
+InputDialog* PageTest::inputDialog() {
   InputDialog* d = nullptr;
-  if (!waitFor([&] { return (d = topContent<InputDialog>(*w)) != nullptr; })) return false;
+  waitFor([&] { return (d = topContent<InputDialog>(*w)) != nullptr; });
+  return d;
+}
+
+bool PageTest::input(const QString& text) {
+  InputDialog* d = inputDialog();
+  if (!d) return false;
   // As typed: the field's own filters and length bound apply.
   d->field()->controller()->clear();
   typeText(d->field()->editor(), text);

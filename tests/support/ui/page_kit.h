@@ -14,21 +14,25 @@
 //   }
 //
 // SetUp gives a desktop-size window with the navigator, the store server (and the account
-// server) pointed at the scripted `server`, the route tables and factories, and the boss's
-// session in store 2 (`signIn` for another role). TearDown lets every request end, closes
+// server) pointed at the scripted `server`, the route tables and factories, and the session
+// of `role` (the boss unless the fixture says otherwise) in store 2 (`signIn` for another). TearDown lets every request end, closes
 // the window and empties the session.
 
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>  // test_window.h uses it
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
 
+#include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/store_option.h"
 #include "core/enums/role.h"
 #include "support/fake_http_server.h"
+#include "support/recording_devices.h"
 #include "support/test_util.h"
 #include "support/ui/answers.h"
 #include "support/wait.h"
@@ -39,6 +43,7 @@
 
 namespace tallora {
 class ConfirmDialog;
+class InputDialog;
 }
 
 namespace tallora::test {
@@ -46,6 +51,23 @@ namespace tallora::test {
 // The session of `role` in store 2 "演示店" with the account "王老板" and the
 // given rights; `stores` stores in the store list (ids 2, 3, ...).
 void signIn(RoleEnum role, int stores = 1, QStringList auths = {});
+
+// A request's text fields as the page put them into the form: without the session's token
+// and store id, which every request carries.
+using Form = QList<QPair<QString, QString>>;
+Form pageForm(const RecordedRequest& r);
+
+// A store option as the session's cache (GlobalInfo::storeOptions) holds it.
+StoreOption storeOption(const char* key, const char* value);
+
+// A service of the store's list (GlobalInfo::store_services) under `name`.
+inline ServiceItemEntity service(qint64 id, const char* name) {
+  ServiceItemEntity s;
+  s.id = id;
+  s.item = QString::fromUtf8(name);
+  s.name = QString::fromUtf8(name);
+  return s;
+}
 
 // Pages a page opens, recorded in place of the real ones (by their class names, so the
 // route's own rules still read the query and the arguments): each gets a bare placeholder
@@ -70,6 +92,14 @@ class PageRecorder {
   std::vector<std::unique_ptr<ScopedPageFactory>> scoped_;
 };
 
+// The receipt printer of a page that prints its sheets: "POS58" on the system spooler,
+// recorded, chosen by the store's print option over Bluetooth while it lives.
+class SheetPrinter : public RecordingSpooler {
+ public:
+  SheetPrinter();
+  ~SheetPrinter() override;
+};
+
 class PageTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -90,8 +120,9 @@ class PageTest : public ::testing::Test {
     NavigatorUtils::push(w->rootPage, route, o);
     return opened<P>();
   }
-  // The open page of class P once it has mounted (in a box of its own or not). A closed page
-  // of the class may linger until its deferred delete: it is skipped.
+  // The open page of class P once it has mounted (in a box of its own or not), after the work
+  // its mounting queued (its first rows) has run. A closed page of the class may linger until
+  // its deferred delete: it is skipped.
   template <class P>
   P* opened() {
     P* p = nullptr;
@@ -102,10 +133,16 @@ class PageTest : public ::testing::Test {
           if (c->mounted() && !c->disposed()) p = c;
       return p != nullptr;
     })) << "no open page of that class";
+    drainEvents();
     return p;
   }
   // Whether the page closes; `page` is held from before the act that closes it.
   static bool closes(const QPointer<BaseHotKeyPage>& page);
+  // Whether every page of class P closes (none stays mounted), for a page the test did not hold.
+  template <class P>
+  static bool closed() {
+    return waitFor([] { return findOpenPage<P>() == nullptr; });
+  }
 
   // The toast or tip on top, closed after reading; empty when none comes.
   QString toast();
@@ -113,6 +150,8 @@ class PageTest : public ::testing::Test {
   ConfirmDialog* question();
   // Answers the next question; the question asked, empty when none came.
   QString confirm(bool yes = true);
+  // The input dialog on top once it shows; none when none comes.
+  InputDialog* inputDialog();
   // Types `text` into the input dialog on top and confirms it; false when none came.
   bool input(const QString& text);
   // The rows of the list dialog on top, once it shows.
@@ -120,10 +159,28 @@ class PageTest : public ::testing::Test {
   // Chooses the row of the list dialog on top that reads `text`.
   void chooseFromMenu(const QString& text);
 
-  // The cloud id of the session's store.
+  // Requests give up on an answer after a second, for a test of a lost answer; as before
+  // once the test ends.
+  void answersGiveUpAfterASecond();
+
+  // The session SetUp signs in (a fixture sets them in its constructor): the role, and the
+  // cloud id of the store.
+  RoleEnum role = RoleEnum::BOSS;
   qint64 cloudId = 1;
   FakeHttpServer server;
   std::unique_ptr<TestWindow> w;
+
+ private:
+  bool shortWait_ = false;
 };
+
+// The two ways an answer is lost after the server read the request: it never comes, or the
+// connection closes (which the network stack must not take as a cue to send it again).
+struct LostAnswer {
+  const char* name;
+  Reply reply;
+};
+inline const LostAnswer kLostAnswers[] = {{"no answer", Reply::never()},
+                                          {"the connection closed after the server read it", Reply::close()}};
 
 }  // namespace tallora::test

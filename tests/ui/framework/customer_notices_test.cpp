@@ -7,6 +7,7 @@
 #include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/widgets/base_dialog.h"
@@ -45,36 +46,24 @@ CustomerEntity member(qint64 smsPolicy, bool wx, qint64 id = 6) {
 }
 
 // A page on a window, the store server a scripted fake, SMS sent by the server.
-class NoticeTest : public ::testing::Test {
+class NoticeTest : public test::PageTest {
  protected:
   void SetUp() override {
-    test::pointStoreServerAt(server.baseUrl("/store/"));
+    PageTest::SetUp();
     GlobalInfo::storeOptions.clear();
     test::setStoreOption(ZELKIOption::SMS_NOTIFY_CHENNAL, "1");
     test::setStoreOption(ZELKIOption::SMS_IGNORE_BINDED_WECHAT, "false");
     page = new NoticePage();
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     ASSERT_TRUE(waitFor([this] { return page->mounted(); }));
   }
   void TearDown() override {
-    test::settleStoreRequests();
+    PageTest::TearDown();
     GlobalInfo::storeOptions.clear();
   }
 
   void policies(std::initializer_list<ZELKIOption> options, const char* value) {
     for (ZELKIOption o : options) test::setStoreOption(o, value);
-  }
-
-  // Waits for the question on top, checks its text and answers it.
-  void answer(const QString& question, bool yes) {
-    ConfirmDialog* d = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (d = test::topContent<ConfirmDialog>(w)) != nullptr; })) << question.toStdString();
-    EXPECT_EQ(d->contentText()->text(), question);
-    if (yes)
-      d->frame()->confirmButton()->click();
-    else
-      d->frame()->cancelButton()->click();
-    test::drainEvents();
   }
 
   // Runs a flow to its end and returns the tip it showed (closed after reading).
@@ -86,20 +75,17 @@ class NoticeTest : public ::testing::Test {
       *d = true;
     }(std::move(task), done);
     while (!*done) {
-      if (!waitFor([&] { return *done || test::topContent<ToastDialog>(w); })) break;
-      if (!*done) tip = test::takeToast(w);
+      if (!waitFor([&] { return *done || test::topContent<ToastDialog>(*w); })) break;
+      if (!*done) tip = test::takeToast(*w);
     }
     EXPECT_TRUE(*done);
     // A message shown as the flow ends.
     test::drainEvents();
-    if (test::topContent<ToastDialog>(w)) tip = test::takeToast(w);
+    if (test::topContent<ToastDialog>(*w)) tip = test::takeToast(*w);
     return tip;
   }
 
   QList<test::RecordedRequest> posts() const { return server.requests(); }
-
-  TestWindow w;
-  FakeHttpServer server;
   NoticePage* page = nullptr;
 };
 
@@ -111,8 +97,8 @@ TEST_F(NoticeTest, AChangedBillAsksBothAndReportsTheWeChatFailure) {
   kind.create = false;
   kind.modify = true;
   auto flow = page->p()->sendSmsOrWx(page, 0, 88, member(1, true), kind);
-  answer(QStringLiteral("是否给客户发送短信消息？"), true);
-  answer(QStringLiteral("是否给客户发送微信消息？"), true);
+  EXPECT_EQ(confirm(true), QStringLiteral("是否给客户发送短信消息？"));
+  EXPECT_EQ(confirm(true), QStringLiteral("是否给客户发送微信消息？"));
   EXPECT_EQ(runToEnd(std::move(flow)), QStringLiteral("短信发送成功，微信发送失败。"));
   const auto sent = posts();
   ASSERT_EQ(sent.size(), 2);
@@ -144,7 +130,7 @@ TEST_F(NoticeTest, ANewBillSentWithoutAskingTipsOnlyOnAFailure) {
     server.onNext("api/consume/sendsms.do", Reply::json(c.smsAnswer));
     server.onNext("api/consume/sendsms.do", Reply::json(c.wxAnswer));
     EXPECT_EQ(runToEnd(page->p()->sendSmsOrWx(page, 0, 90, member(1, true), {})), c.tip);
-    EXPECT_EQ(test::topContent<ConfirmDialog>(w), nullptr);
+    EXPECT_EQ(test::topContent<ConfirmDialog>(*w), nullptr);
     EXPECT_EQ(posts().size(), 2);
   }
 }
@@ -182,8 +168,8 @@ TEST_F(NoticeTest, ANewRechargeAsksWithThePrefixOnlyBeforeTheSms) {
   policies({ZELKIOption::SMS_NOTIFY_RECHARGE, ZELKIOption::WECHAT_NOTIFY_RECHARGE}, "1");
   server.on("api/customer/chargesmsv2.do", Reply::json(kOk));
   auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("充值成功！"), page, 501, member(1, true), {});
-  answer(QStringLiteral("充值成功！是否给客户发送短信消息？"), true);
-  answer(QStringLiteral("是否给客户发送微信消息？"), true);
+  EXPECT_EQ(confirm(true), QStringLiteral("充值成功！是否给客户发送短信消息？"));
+  EXPECT_EQ(confirm(true), QStringLiteral("是否给客户发送微信消息？"));
   EXPECT_EQ(runToEnd(std::move(flow)), QStringLiteral("短信发送成功，微信发送成功。"));
   const auto sent = posts();
   ASSERT_EQ(sent.size(), 2);
@@ -202,7 +188,7 @@ TEST_F(NoticeTest, RightThenEnterOnTheQuestionsSendsNothing) {
   auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("充值成功！"), page, 501, member(1, true), {});
   for (const char* question : {"充值成功！是否给客户发送短信消息？", "是否给客户发送微信消息？"}) {
     ConfirmDialog* d = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (d = test::topContent<ConfirmDialog>(w)) != nullptr; })) << question;
+    ASSERT_TRUE(waitFor([&] { return (d = test::topContent<ConfirmDialog>(*w)) != nullptr; })) << question;
     EXPECT_EQ(d->contentText()->text(), QString::fromUtf8(question));
     ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == d->contentText(); }));
     test::pressKey(Qt::Key_Right);
@@ -219,8 +205,8 @@ TEST_F(NoticeTest, AChangedRechargeKeepsThePrefixOnBothQuestions) {
   kind.create = false;
   kind.del = true;
   auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("删除成功！"), page, 502, member(1, true), kind);
-  answer(QStringLiteral("删除成功！是否给客户发送短信消息？"), false);
-  answer(QStringLiteral("删除成功！是否给客户发送微信消息？"), false);
+  EXPECT_EQ(confirm(false), QStringLiteral("删除成功！是否给客户发送短信消息？"));
+  EXPECT_EQ(confirm(false), QStringLiteral("删除成功！是否给客户发送微信消息？"));
   EXPECT_EQ(runToEnd(std::move(flow)), QString());
   EXPECT_EQ(posts().size(), 0);
 }
@@ -240,7 +226,7 @@ TEST_F(NoticeTest, PointsGiftSmsSendsOrResendsAfterTheQuestion) {
     SCOPED_TRACE(c.isFix);
     server.clearRequests();
     auto flow = page->p()->fixGivePointsSendSmsOrWx(page, member(1, false, 12), 77, 30, c.isFix);
-    answer(c.question, true);
+    EXPECT_EQ(confirm(true), c.question);
     EXPECT_EQ(runToEnd(std::move(flow)), c.tip);
     ASSERT_EQ(posts().size(), 1);
     const auto r = posts()[0];
@@ -276,7 +262,7 @@ TEST_F(NoticeTest, ResendingChecksTheMemberBeforeAsking) {
 TEST_F(NoticeTest, ResendingABillsWeChatPostsItAndSaysSo) {
   server.on("api/consume/sendsms.do", Reply::json(kOk));
   auto flow = page->p()->fixSendSmsOrWx(page, 88, true);
-  answer(QStringLiteral("确认要补发微信吗？"), true);
+  EXPECT_EQ(confirm(true), QStringLiteral("确认要补发微信吗？"));
   EXPECT_EQ(runToEnd(std::move(flow)), QStringLiteral("补发微信成功"));
   ASSERT_EQ(posts().size(), 1);
   EXPECT_EQ(posts()[0].field("id"), "88");

@@ -9,6 +9,7 @@
 #include "support/recording_voice.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/data_export.h"
@@ -41,21 +42,16 @@ QByteArray workbook(int size) {
 
 const QString kName = QStringLiteral("2024年03月15日 09时05分07秒消费记录.xls");
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public test::PageTest {
  protected:
   void SetUp() override {
-    test::pointStoreServerAt(server.baseUrl("/store/"));
+    PageTest::SetUp();
     clock.install();
     page = new ExportPage();
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     ASSERT_TRUE(waitFor([this] { return page->mounted(); }));
   }
-  void TearDown() override { test::settleStoreRequests(); }
-
   QStringList downloads() const { return QDir(folders.downloads()).entryList(QDir::Files | QDir::Hidden); }
-
-  TestWindow w;
-  FakeHttpServer server;
   test::ScopedTempFolders folders;
   test::RecordingUrlLauncher urls;
   test::ScopedFixedClock clock{test::localTime(2024, 3, 15, 9, 5, 7)};
@@ -71,7 +67,7 @@ TEST_F(ExportTest, TheWorkbookIsSavedByteForByteAndOpensOnlyWhenAsked) {
     Export::dateExport(QStringLiteral("api/consume/querylist.do"), QStringLiteral("消费记录"), fields, page->p());
     EXPECT_EQ(fields["page"], -1);
     ConfirmDialog* ask = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (ask = test::topContent<ConfirmDialog>(w)) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return (ask = test::topContent<ConfirmDialog>(*w)) != nullptr; }));
     EXPECT_EQ(server.last().field("page"), "-1");
     EXPECT_EQ(server.last().field("xls"), "true");
     EXPECT_EQ(ask->contentText()->text(), QStringLiteral("2024年03月15日 09时05分07秒消费记录导出成功，是否打开？"));
@@ -111,9 +107,9 @@ TEST_F(ExportTest, NoFileIsWrittenWithoutAWorkbookOrWithABadTitle) {
     server.on("api/x/querylist.do", c.reply);
     Json fields = Json::object();
     Export::dateExport(QStringLiteral("api/x/querylist.do"), c.title, fields, page->p());
-    ASSERT_TRUE(waitFor([&] { return test::topContent<ToastDialog>(w) != nullptr; }));
-    EXPECT_EQ(test::takeToast(w), c.toast);
-    EXPECT_EQ(test::topContent<ConfirmDialog>(w), nullptr);
+    ASSERT_TRUE(waitFor([&] { return test::topContent<ToastDialog>(*w) != nullptr; }));
+    EXPECT_EQ(test::takeToast(*w), c.toast);
+    EXPECT_EQ(test::topContent<ConfirmDialog>(*w), nullptr);
     EXPECT_TRUE(downloads().isEmpty());
     EXPECT_EQ(QDir(folders.root()).entryList(QDir::Files).size(), 0);
     EXPECT_EQ(server.requestsTo("api/x/querylist.do").size(), 1);  // never sent again

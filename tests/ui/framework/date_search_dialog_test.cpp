@@ -8,10 +8,10 @@
 #include "support/fake_time.h"
 #include "support/store_session.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pages/base/menu_rows.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/input_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/test_window.h"
 #include "ui/widgets/selection_fixture.h"
 
 using namespace tallora;
@@ -46,7 +46,7 @@ class DateSearchTest : public ::testing::Test {
       for (const ObjectItemEntity* r : d->visibleRows()) out << r->item.value_or(QString());
     return out;
   }
-  bool pick(const QString& text) { return pickRow(w, text); }
+  bool pick(const QString& text) { return chooseListRow(w, text); }
 
   ScopedFixedClock clock;
   TestWindow w;

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ui/widgets/focus_text.h"
+#include "ui/widgets/routers/router.h"
 #include "ui/widgets/my_app_bar.h"
 
 #include "ui/widgets/data_grid/datagrid_widget/runtime/cell_renderers.h"
@@ -23,15 +24,7 @@ TALLORA_RECORD_CODEC(Member,
 QByteArray pageAnswer(int from, int count, int page, bool hasNext, const QString& prefix) {
   Json items = Json::array();
   for (int i = from; i < from + count; ++i) items.push_back(member(i, prefix + QString::number(i)).toJson());
-  Json e = {{"code", 200},
-            {"result", "ok"},
-            {"items", items},
-            {"page", {{"page", page}, {"pageSize", 20}, {"hasNext", hasNext}, {"hasPrev", page > 1}}}};
-  return QByteArray::fromStdString(dumpJson(e));
-}
-
-QByteArray failureAnswer(int code, const QString& message) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", code}, {"result", toStd(message)}}));
+  return rowsAnswer(items, page, hasNext);
 }
 
 QPoint cellCentre(DataGrid* grid, int record, int column) {
@@ -44,7 +37,7 @@ QPoint cellCentre(DataGrid* grid, int record, int column) {
                 static_cast<int>((r->clippedOrigin + r->clippedCorner()) / 2));
 }
 
-RouteRecorder::RouteRecorder(QStringList paths) {
+void RouteRecorder::listen(const QStringList& paths) {
   Router::shared().clear();
   for (const QString& path : paths)
     Router::shared().define(path, [this](const RouteContext& ctx) -> QWidget* {
@@ -64,21 +57,12 @@ void RouteRecorder::answer(const QVariant& result) {
 }
 
 void ListPageTest::SetUp() {
-  DioConfig c;
-  c.baseUrl = server.baseUrl("/store/");
-  c.baseZelraUrl = server.baseUrl("/zelra/");
-  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-  ASSERT_TRUE(configDio(c));
-  DioUtils::instance().refreshDio();
-  GlobalInfo::role = RoleEnum::BOSS;
-}
-
-void ListPageTest::TearDown() {
-  w.reset();
-  GlobalInfo::role.reset();
+  PageTest::SetUp();
+  routes.listen();
 }
 
 MemberListPage* ListPageTest::open(QSize window, std::function<void(MemberListPage&)> before) {
+  w.reset();  // before the new one: its preferences and navigator take over
   w = std::make_unique<TestWindow>(window);
   page = new MemberListPage();
   if (before) before(*page);

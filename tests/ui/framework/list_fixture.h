@@ -1,9 +1,9 @@
 #pragma once
 
-// A member list as the business pages build it, against the scripted store server: a
-// record with four grid cells, its presenter on "api/customer/query.do" with one field of its
-// own, and a page whose columns, edit route and leading row each test chooses. The shell's
-// navigation is replaced by a recorder that keeps every route opened and answers for it.
+// A member list as the business pages build it, on the page-test kit: a record with four grid
+// cells, its presenter on "api/customer/query.do" with one field of its own, and a page whose
+// columns, edit route and leading row each test chooses. The shell's route table is replaced
+// by a recorder that keeps every route opened (any path, a made-up one too) and answers for it.
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,13 @@
 
 #include "core/entity/base_item_entity.h"
 #include "core/global/global_info.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
-#include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
-#include "support/wait.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_list_page.h"
-#include "ui/shell/routers/routes.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/deer_list_view.h"
-#include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/test_window.h"
 #include "ui/widgets/theme.h"
 
 namespace tallora::test {
@@ -60,7 +54,6 @@ inline Member member(qint64 id, const QString& name) {
 
 // A list answer: `count` members "<prefix><i>" with ids from `from`, and its page block.
 QByteArray pageAnswer(int from, int count, int page, bool hasNext, const QString& prefix = QStringLiteral("会员"));
-QByteArray failureAnswer(int code, const QString& message);
 
 inline QList<ColumnEntity> columnsOf(int n) {
   const QList<ColumnEntity> all = {ColumnEntity("姓名", "name"), ColumnEntity("电话", "tel"),
@@ -116,7 +109,8 @@ class MemberListPage : public BaseMainPageState<Member> {
 QPoint cellCentre(DataGrid* grid, int record, int column);
 
 // Routes the list pages open: each opened page is recorded with its route name and
-// arguments, and closes with the result a test gives.
+// arguments, and closes with the result a test gives. In place of the route table from
+// `listen` on.
 class RouteRecorder {
  public:
   struct Opened {
@@ -124,21 +118,21 @@ class RouteRecorder {
     QVariant arguments;
     QPointer<QWidget> page;
   };
-  explicit RouteRecorder(QStringList paths = {"/CustomerEdit", "/X", "/EmployeeMain"});
+  void listen(const QStringList& paths = {"/CustomerEdit", "/X", "/EmployeeMain"});
   ~RouteRecorder();
   QList<Opened> opened;
   // The page opened last closes with `result`.
   void answer(const QVariant& result);
 };
 
-// A window (desktop size unless given), the store server on the scripted fake, and the
-// list page pushed once the test has scripted the first answer.
-class ListPageTest : public ::testing::Test {
+// The kit's window (desktop size unless given) and the list page pushed once the test has
+// scripted the first answer; messages go to the recording hooks.
+class ListPageTest : public PageTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  // Opens the page; the first page is requested after its first frame.
+  // Opens the page in a new window of that size; the first page is requested after its
+  // first frame.
   MemberListPage* open(QSize window = QSize(1600, 900), std::function<void(MemberListPage&)> before = {});
   // Waits until the page shows `n` rows.
   bool waitRows(int n);
@@ -146,10 +140,8 @@ class ListPageTest : public ::testing::Test {
   QStringList headers() const;
 
   const QString path = QStringLiteral("api/customer/query.do");
-  FakeHttpServer server;
   RecordingUiHooks hooks;
   RouteRecorder routes;
-  std::unique_ptr<TestWindow> w;
   MemberListPage* page = nullptr;
 };
 

@@ -84,7 +84,7 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
 
   // 9004 for page 2: a failure; rows and the grid stay, and no further page is asked for.
-  server.onNext(path, Reply::json(failureAnswer(9004, "查询失败:数据为空")));
+  server.onNext(path, Reply::json(failAnswer(9004, "查询失败:数据为空")));
   int successes = 0, errors = 0;
   p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 2, [&] { ++successes; }, [&] { ++errors; });
   ASSERT_TRUE(waitFor([&] { return errors == 1; }));
@@ -96,13 +96,13 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   EXPECT_EQ(hooks.toasts.last(), "数据为空");
 
   // Without an error callback the page's own reaction runs.
-  server.onNext(path, Reply::json(failureAnswer(500, "服务器忙")));
+  server.onNext(path, Reply::json(failAnswer(500, "服务器忙")));
   p->requestData(2);
   ASSERT_TRUE(waitFor([&] { return p->baseErrors == 1; }));
   EXPECT_EQ(page->rows(), 30);
 
   // 9004 for page 1: an empty list, the grid empties and the empty state shows.
-  server.onNext(path, Reply::json(failureAnswer(9004, "查询失败:数据为空")));
+  server.onNext(path, Reply::json(failAnswer(9004, "查询失败:数据为空")));
   p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, [&] { ++successes; }, [&] { ++errors; });
   ASSERT_TRUE(waitFor([&] { return successes == 1; }));
   EXPECT_EQ(errors, 1);
@@ -184,7 +184,7 @@ TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {
   QScrollBar* bar = page->scrollController();
   ASSERT_TRUE(waitFor([&] { return bar->maximum() > 0; }));
 
-  server.onNext(path, Reply::json(failureAnswer(500, "服务器忙")));
+  server.onNext(path, Reply::json(failAnswer(500, "服务器忙")));
   bar->setValue(bar->maximum());
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(server.last().field("page"), "2");
@@ -206,11 +206,10 @@ TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {
 QByteArray endlessAnswer(int from, int count, int page, qint64 pages = std::numeric_limits<qint64>::max()) {
   Json items = Json::array();
   for (int i = from; i < from + count; ++i) items.push_back(member(i, QStringLiteral("会员%1").arg(i)).toJson());
-  return QByteArray::fromStdString(dumpJson(
-      Json{{"code", 200},
-           {"result", "ok"},
-           {"items", items},
-           {"page", {{"page", page}, {"pageSize", 20}, {"hasNext", true}, {"pages", pages}, {"total", pages}}}}));
+  return answerText(Json{{"code", 200},
+                         {"result", "ok"},
+                         {"items", items},
+                         {"page", {{"page", page}, {"pageSize", 20}, {"hasNext", true}, {"pages", pages}, {"total", pages}}}});
 }
 
 BaseEntity<Member> endlessPage(qint64 page, int rows) {

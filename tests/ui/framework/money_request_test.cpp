@@ -5,9 +5,9 @@
 
 #include <utility>
 
-#include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
 #include "support/fake_http_server.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/money_request.h"
@@ -47,29 +47,24 @@ MoneyLedger ledger() {
 
 QByteArray rows(const char* items) { return QByteArray(R"({"code":200,"result":"","items":)") + items + "}"; }
 
-class MoneyRequestTest : public ::testing::Test {
+class MoneyRequestTest : public tallora::test::PageTest {
  protected:
   void SetUp() override {
     MoneyRequest::forgetPending();
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
+    answersGiveUpAfterASecond();
     page = new MoneyPage();
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     ASSERT_TRUE(waitFor([this] { return page->mounted(); }));
   }
   void TearDown() override {
+    PageTest::TearDown();
     MoneyRequest::forgetPending();
-    setDioTimeouts(Timeouts{});
-    DioUtils::instance().refreshDio();
   }
 
   // Closes the messages shown, keeping their texts in the order they opened.
   void closeMessages() {
-    for (QWidget* e : w.nav->entries())
+    for (QWidget* e : w->nav->entries())
       if (auto* r = qobject_cast<ElasticDialogRoute*>(e))
         if (auto* d = qobject_cast<ToastDialog*>(r->content()); d && !r->isClosed()) {
           seen << d->messageText()->text();
@@ -108,9 +103,6 @@ class MoneyRequestTest : public ::testing::Test {
     EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("收款结果未知，请核对后再试")});
     EXPECT_TRUE(MoneyRequest::pending(ledger()));
   }
-
-  TestWindow w;
-  FakeHttpServer server;
   MoneyPage* page = nullptr;
   QStringList seen;
 };

@@ -27,7 +27,7 @@ TEST_F(PhoneList, AllRowsInShowTheEndFooterAndNoRowsTheStateView) {
   EXPECT_EQ(page->tableWidget(), nullptr);
   w.reset();
 
-  server.on(path, Reply::json(failureAnswer(9004, "查询失败:数据为空")));
+  server.on(path, Reply::json(failAnswer(9004, "查询失败:数据为空")));
   open(QSize(400, 700));
   ASSERT_TRUE(waitFor([&] { return page->phoneList() && page->phoneList()->showsState() && !page->isShowDialog(); }));
   EXPECT_EQ(page->rows(), 0);

@@ -6,9 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "support/fake_http_server.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_info_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/picked_picture.h"
@@ -53,31 +52,22 @@ class InfoPage : public BaseInfoPageMixin {
 };
 
 // A window with a page, both servers pointed at one scripted fake.
-class PresenterTest : public ::testing::Test {
+class PresenterTest : public tallora::test::PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
-    DioUtils::zelraDio().refreshZELRA();
+    PageTest::SetUp();
     page = new PresenterPage();
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     ASSERT_TRUE(waitFor([this] { return page->mounted(); }));
   }
 
   QStringList messages() const {
     QStringList out;
-    for (QWidget* e : w.nav->entries())
+    for (QWidget* e : w->nav->entries())
       if (auto* r = qobject_cast<ElasticDialogRoute*>(e))
         if (auto* d = qobject_cast<ToastDialog*>(r->content())) out << d->messageText()->text();
     return out;
   }
-
-  TestWindow w;
-  FakeHttpServer server;
   PresenterPage* page = nullptr;
 };
 
@@ -124,7 +114,7 @@ TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressHearsNothingAndCance
     } else {
       victim = new PresenterPage();
     }
-    w.nav->pushPage(victim);
+    w->nav->pushPage(victim);
     ASSERT_TRUE(waitFor([&] { return victim->mounted(); }));
     PageRequestOptions o;
     o.finishOnClose = c.finishOnClose;
@@ -133,8 +123,8 @@ TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressHearsNothingAndCance
              : collect(static_cast<PresenterPage*>(victim)->p()->pageRequest<Json>("api/a/b.do", Json::object(), o));
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_TRUE(victim->isShowDialog());
-    w.nav->close(victim);
-    EXPECT_EQ(w.dialogCount(), 0);
+    w->nav->close(victim);
+    EXPECT_EQ(w->dialogCount(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(waitFor([&] { return awaited->has_value(); }));
     ASSERT_FALSE((*awaited)->ok());
@@ -143,7 +133,7 @@ TEST_F(PresenterTest, APageClosedMidRequestClosesItsProgressHearsNothingAndCance
     QTest::qWait(300);
     tallora::test::drainEvents();
     EXPECT_EQ(messages(), c.shown);
-    for (QWidget* e : w.nav->entries())
+    for (QWidget* e : w->nav->entries())
       if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) d->closeWith();
     tallora::test::drainEvents();
   }
@@ -185,7 +175,7 @@ TEST_F(PresenterTest, APageRequestGivesItsOutcomeWithTheProgressClosed) {
     EXPECT_EQ(server.last().field("x"), "1");
     ASSERT_TRUE(waitFor([&] { return messages().size() == c.shown.size(); }));
     EXPECT_EQ(messages(), c.shown);
-    for (QWidget* e : w.nav->entries())
+    for (QWidget* e : w->nav->entries())
       if (auto* d = qobject_cast<ElasticDialogRoute*>(e)) d->closeWith();
     tallora::test::drainEvents();
   }
@@ -257,7 +247,7 @@ TEST_F(PresenterTest, ImportAnswersTheResultAndHandsOnTheEnvelope) {
 
 TEST_F(PresenterTest, InfoPageRequestsAndUploadLeaveTheCallersBox) {
   auto* info = new InfoPage();
-  w.nav->pushPage(info);
+  w->nav->pushPage(info);
   ASSERT_TRUE(waitFor([&] { return info->mounted(); }));
   server.on("api/a/b.do", Reply::json(kObject));
   auto t1 = collect(info->pageRequest<Json>("api/a/b.do"));
@@ -344,7 +334,7 @@ TEST_F(PresenterTest, APickedPictureIsCheckedAndNamedByWhatItsContentReadsAs) {
     tallora::test::drainEvents();
     if (c.refusal) {
       EXPECT_EQ(**t, "");
-      EXPECT_EQ(tallora::test::takeToast(w), QString::fromUtf8(c.refusal));
+      EXPECT_EQ(tallora::test::takeToast(*w), QString::fromUtf8(c.refusal));
       EXPECT_EQ(server.count(), before);
     } else {
       EXPECT_EQ(**t, "http://img/a");
@@ -354,12 +344,12 @@ TEST_F(PresenterTest, APickedPictureIsCheckedAndNamedByWhatItsContentReadsAs) {
   }
   // The page's own upload makes the same check.
   auto* info = new InfoPage();
-  w.nav->pushPage(info);
+  w->nav->pushPage(info);
   ASSERT_TRUE(waitFor([&] { return info->mounted(); }));
   const int before = server.count();
   auto t = collect(uploadPicture(*info, text.fileName(), "store_2_y"));
   ASSERT_TRUE(waitFor([&] { return t->has_value(); }));
   EXPECT_EQ(**t, "");
-  EXPECT_EQ(tallora::test::takeToast(w), "请选择图片文件");
+  EXPECT_EQ(tallora::test::takeToast(*w), "请选择图片文件");
   EXPECT_EQ(server.count(), before);
 }

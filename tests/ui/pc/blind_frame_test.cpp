@@ -10,6 +10,7 @@
 #include "core/utils/prefs/home_prefs.h"
 #include "pc_fixture.h"
 #include "support/fake_http_server.h"
+#include "support/ui/answers.h"
 #include "support/wait.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/main/main_home_body_page.h"
@@ -165,8 +166,7 @@ TEST_F(BlindFrameTest, TabFromAListHeaderWalksIntoThatListBeforeTheNextHeaderAnd
   DioUtils::instance().refreshDio();
   const Json tech{{"id", 4}, {"sn", "01"}, {"name", "刘芳"}, {"item", "刘芳"}, {"turnCount", 1}};
   server.on("api/queue2/getcurrentqueue.do",
-            Reply::json(QByteArray::fromStdString(
-                dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", Json::array({tech})}}))));
+            Reply::json(rowsAnswer(Json::array({tech}))));
   w.prefs.putBool(QStringLiteral("bv"), true);  // the chain edition: the queue has a filter field
   open(RoleEnum::CASHIER);
   auto* queue = dynamic_cast<BaseMainPageStateBase*>(page->listPage(Qt::Key_Q));

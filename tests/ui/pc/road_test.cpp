@@ -7,10 +7,10 @@
 
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
-#include "lib/standin_server.h"
 #include "pc_fixture.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
+#include "support/ui/road.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pc/main_pc_page.h"
@@ -22,15 +22,9 @@ using namespace tallora;
 using namespace tallora::test;
 
 TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  standin::StandinServer server;
-  standin::StandinOptions options;
-  options.dataPath = dir.filePath(QStringLiteral("standin.sqlite"));
-  options.httpPort = 0;
-  options.relay = false;
+  RoadStandin standin;
   QString error;
-  ASSERT_TRUE(server.start(options, &error)) << error.toStdString();
+  ASSERT_TRUE(standin.start(&error)) << error.toStdString();
 
   ScopedMemoryProtector protector;
   RecordingTextToSpeech tts;
@@ -39,22 +33,9 @@ TEST(StandinRoad, TheBossSignsInAndReachesThePcMainWindow) {
   GlobalInfo::remindShown = true;
   ShellWindow w;
   w.prefs.putBool(QStringLiteral("umeng_agree"), true);
-  DioConfig c;
-  c.baseZelraUrl = server.accountBaseUrl();
-  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-  configDio(c);
-  DioUtils::zelraDio().refreshZELRA();
+  standin.pointAccountClient();
 
-  QPointer<LoginPage> page = new LoginPage(false, false);
-  w.nav()->setRootPage(page);
-  ASSERT_TRUE(waitFor([&] { return page->entryDone(); }));
-  page->blindBox()->toggle();  // blind mode off, as the user does on the login page
-  ASSERT_TRUE(waitFor([&] { return !page->blindMode(); }));
-  page->accountText()->setText(QStringLiteral("13800138000"));
-  page->passwordText()->setText(QStringLiteral("123456"));
-  page->beginLogin();
-
-  ASSERT_TRUE(waitFor([&] { return !page; }, 15000));
+  ASSERT_TRUE(signInOnLoginPage(w.nav(), QStringLiteral("13800138000")));
   auto* main = qobject_cast<MainPcPage*>(w.nav()->rootPage());
   ASSERT_TRUE(main);
   EXPECT_EQ(GlobalInfo::role, RoleEnum::BOSS);

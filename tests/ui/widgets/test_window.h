@@ -88,11 +88,32 @@ inline QString takeToast(const TestWindow& w) {
   return text;
 }
 
-// The open page of that class, in whichever window it shows (a box on a large window).
+// The content of the dialog of type D open on the navigator (on top or not), if any.
+template <class D>
+D* openDialog(Navigator* nav) {
+  for (QWidget* e : nav->entries())
+    if (auto* route = qobject_cast<ElasticDialogRoute*>(e))
+      if (auto* d = qobject_cast<D*>(route->content())) return d;
+  return nullptr;
+}
+
+// The page of type P on top of the navigator, on its own or in the box a large window
+// shows it in.
+template <class P>
+P* topPage(const TestWindow& w) {
+  QWidget* top = w.nav->top();
+  if (!top) return nullptr;
+  if (auto* p = qobject_cast<P*>(top)) return p;
+  return top->findChild<P*>();
+}
+
+// The open page of that class, in whichever window it shows (a box on a large window), as it
+// is now: none until it has mounted.
 template <class P>
 P* findOpenPage() {
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* p = top->findChild<P*>()) return p;
+    for (P* p : top->findChildren<P*>())
+      if (p->mounted()) return p;
   return nullptr;
 }
 

@@ -24,15 +24,6 @@ using namespace tallora::test;
 
 namespace {
 
-// The content of the dialog of that type open on the navigator, if any.
-template <class D>
-D* openDialog(Navigator* nav) {
-  for (QWidget* e : nav->entries())
-    if (auto* route = qobject_cast<ElasticDialogRoute*>(e))
-      if (auto* d = qobject_cast<D*>(route->content())) return d;
-  return nullptr;
-}
-
 QString routeOf(QWidget* root) {
   if (auto* p = qobject_cast<PendingRoutePage*>(root)) return p->routeName();
   if (qobject_cast<MainPcPage*>(root)) return QStringLiteral("/main_pc_page");

@@ -9,15 +9,7 @@
 
 namespace tallora::test {
 
-using Form = QList<QPair<QString, QString>>;
 
-// What the page put into the form: the session's own fields left out.
-inline Form sent(const RecordedRequest& r) {
-  Form out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
 
 inline EmployeeItemEntity staffMember(qint64 id, const char* name) {
   EmployeeItemEntity e;

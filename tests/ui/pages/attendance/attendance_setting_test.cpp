@@ -89,7 +89,7 @@ TEST_F(AttendanceSettingTest, RulesShowInTheServersOrderAndAnEditedRuleGoesLast)
             u(R"({"absenteeism":{"14400":10},"late":{"300":2,"1200":8},"extra":{},)"
               R"("leaveReason":{"事假":"请假","因公外出":"公出","年假":"休假"},"leaves":{},"retreat":{},)"
               R"("fullAward":"3","pointExchange":"2.5","retreatExtra":1800,"pointEnabled":false})"));
-  EXPECT_EQ(sent(posted("api/attendance/enable.do").value(0)), (Form{{"data", u("启用考勤")}, {"enable", "true"}}));
+  EXPECT_EQ(pageForm(posted("api/attendance/enable.do").value(0)), (Form{{"data", u("启用考勤")}, {"enable", "true"}}));
   EXPECT_TRUE(GlobalInfo::store->attendanceEnabled.value_or(false));
 }
 

@@ -114,7 +114,7 @@ TEST_F(LeaveWorkTest, AStoredLeaveOpensInItsUnitAndKeepsItsLength) {
   auto* p = openLeave(1, leave(start, start + 2160 * 60000));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
-  EXPECT_EQ(sent(posted("api/leave/update.do").value(0)),
+  EXPECT_EQ(pageForm(posted("api/leave/update.do").value(0)),
             (Form{{"reason", u("年假")},
                   {"type", "1"},
                   {"start", QString::number(start)},
@@ -157,7 +157,7 @@ TEST_F(LeaveWorkTest, ANewLeaveIsCheckedThenSentByDays) {
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "创建成功");
   const qint64 start = at(2024, 3, 1);
-  EXPECT_EQ(sent(posted("api/leave/create.do").value(0)),
+  EXPECT_EQ(pageForm(posted("api/leave/create.do").value(0)),
             (Form{{"reason", u("因公外出")},
                   {"type", "2"},
                   {"start", QString::number(start)},
@@ -233,7 +233,7 @@ TEST_F(LeaveWorkTest, OvertimeListsTodayOfPresentEmployeesAndChecksItsTimes) {
   p->setTimes(p->start, localTime(2024, 3, 5, 21, 0));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
-  EXPECT_EQ(sent(posted("api/addWork/update.do").value(0)),
+  EXPECT_EQ(pageForm(posted("api/addWork/update.do").value(0)),
             (Form{{"remark", u("盘点")},
                   {"start", QString::number(at(2024, 3, 5, 18, 0))},
                   {"end", QString::number(at(2024, 3, 5, 21, 0))},
@@ -253,7 +253,7 @@ TEST_F(LeaveWorkTest, OvertimeListsTodayOfPresentEmployeesAndChecksItsTimes) {
   p->setTimes(localTime(2024, 3, 5, 19, 0), localTime(2024, 3, 5, 22, 0));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "创建成功");
-  EXPECT_EQ(sent(posted("api/addWork/create.do").value(0)),
+  EXPECT_EQ(pageForm(posted("api/addWork/create.do").value(0)),
             (Form{{"employeeid", "5"},
                   {"remark", ""},
                   {"start", QString::number(at(2024, 3, 5, 19, 0))},

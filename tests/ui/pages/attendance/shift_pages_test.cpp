@@ -89,7 +89,7 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   p->setEnd(QTime(6, 0));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "创建成功");
-  EXPECT_EQ(sent(posted("api/shift/create.do").value(0)), (Form{{"name", u("夜班")}, {"arrive", "79200"}, {"leave", "108000"}}));
+  EXPECT_EQ(pageForm(posted("api/shift/create.do").value(0)), (Form{{"name", u("夜班")}, {"arrive", "79200"}, {"leave", "108000"}}));
 
   // Opened again: the editor's own texts.
   NavigatorUtils::push(w->rootPage, QStringLiteral("/addTimeSettingEdit?action=2"),
@@ -182,7 +182,7 @@ TEST_F(ShiftPagesTest, AnAssignmentNeedsAStartAndARotation) {
   chooseFromMenu(u("早晚轮换"));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "保存成功");
-  EXPECT_EQ(sent(posted("api/circle/assign.do").value(0)),
+  EXPECT_EQ(pageForm(posted("api/circle/assign.do").value(0)),
             (Form{{"start", "1709222400000"}, {"id", "3"}, {"employeeid", "4"}}));
 }
 
@@ -205,7 +205,7 @@ TEST_F(ShiftPagesTest, ChangedDaysGoOutOncePerEmployeeInTheOrderChanged) {
   auto* p = open<QueueExchangeSettingPage>(QStringLiteral("/QueueExchangeSettingPage"));
   ASSERT_TRUE(p);
   const QList<qint64> month = DateTimeExUtils::monthCriteriaWithStamp(0);
-  EXPECT_EQ(sent(posted("api/schedule/querylist.do").value(0)),
+  EXPECT_EQ(pageForm(posted("api/schedule/querylist.do").value(0)),
             (Form{{"start", QString::number(month[0])}, {"end", QString::number(month[1])}, {"employeeid", "4"}, {"page", "1"}}));
   EXPECT_EQ(p->getSubTitle(), "刘芳");
   ASSERT_TRUE(waitFor([&] { return p->provider.size() == 2; }));

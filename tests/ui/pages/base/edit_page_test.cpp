@@ -8,8 +8,8 @@
 #include "core/entity/record_codec.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/widgets/base_dialog.h"
@@ -92,27 +92,10 @@ Note note(std::optional<qint64> id, const QString& name) {
   return n;
 }
 
-class EditPageTest : public ::testing::Test {
+class EditPageTest : public PageTest {
  protected:
-  void SetUp() override {
-    w = std::make_unique<TestWindow>();
-    GlobalInfo::role = RoleEnum::CASHIER;
-    GlobalInfo::myAuths.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    GlobalInfo::role.reset();
-    GlobalInfo::myAuths.clear();
-    GlobalInfo::store.reset();
-  }
-  NotePage* push(NotePage* p, Navigator::ResultCallback onResult = {}) {
-    w->nav->pushPage(p, std::move(onResult));
-    EXPECT_TRUE(waitFor([p] { return p->mounted(); }));
-    return p;
-  }
+  EditPageTest() { role = RoleEnum::CASHIER; }
   static void grant(AllAuth a) { GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, a); }
-
-  std::unique_ptr<TestWindow> w;
 };
 
 }  // namespace
@@ -262,7 +245,6 @@ class EditPageDeleteTest : public EditPageTest {
  protected:
   void SetUp() override {
     EditPageTest::SetUp();
-    pointStoreServerAt(server.baseUrl("/store/"));
     Store s;
     s.id = 2;
     GlobalInfo::store = s;
@@ -280,8 +262,6 @@ class EditPageDeleteTest : public EditPageTest {
     c->frame()->confirmButton()->click();
     return true;
   }
-
-  FakeHttpServer server;
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "ui/pages/base/base_search_page.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/test_window.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/selection_fixture.h"
-#include "menu_rows.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -46,7 +46,7 @@ class SearchPageTest : public ::testing::Test {
     GlobalInfo::stores.clear();
   }
   ListSelectDialog* top() const { return topContent<ListSelectDialog>(w); }
-  bool pick(const QString& text) { return pickRow(w, text); }
+  bool pick(const QString& text) { return chooseListRow(w, text); }
 
   ScopedFixedClock clock;
   TestWindow w;

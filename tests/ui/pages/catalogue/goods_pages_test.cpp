@@ -46,7 +46,7 @@ SupplyExpenseEntity stockRow(qint64 goodId, const char* name, qint64 count, qint
 QByteArray stockAnswer(const QList<SupplyExpenseEntity>& rows) {
   Json items = Json::array();
   for (const SupplyExpenseEntity& r : rows) items.push_back(r.toJson());
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}}));
+  return rowsAnswer(items);
 }
 
 class GoodsPagesTest : public CatalogueFixture {

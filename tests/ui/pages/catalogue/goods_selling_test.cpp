@@ -133,7 +133,7 @@ class GoodsSellingTest : public CatalogueFixture {
   QByteArray stockAnswer() {
     Json items = Json::array();
     for (const SupplyExpenseEntity& s : GlobalInfo::allGoodsStatus) items.push_back(s.toJson());
-    return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}}));
+    return rowsAnswer(items);
   }
   // The counter with its first editor closed.
   GoodsSellingPage* openCounter() {

@@ -21,21 +21,7 @@ using namespace tallora::test;
 
 namespace {
 
-using Form = QList<QPair<QString, QString>>;
 
-Form sent(const RecordedRequest& r) {
-  Form out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
-
-StoreOption option(const char* key, const char* value) {
-  StoreOption o;
-  o.key = QString::fromLatin1(key);
-  o.value = QString::fromLatin1(value);
-  return o;
-}
 
 class StoreListsTest : public CatalogueFixture {
  protected:
@@ -57,7 +43,7 @@ class StoreListsTest : public CatalogueFixture {
 }  // namespace
 
 TEST_F(StoreListsTest, TheRoomMenuSwitchesRoomsAndBedsWhileStayingOpen) {
-  GlobalInfo::storeOptions = {option("workorder_room_enabled", "true"), option("workorder_bed_enable", "true")};
+  GlobalInfo::storeOptions = {storeOption("workorder_room_enabled", "true"), storeOption("workorder_bed_enable", "true")};
   server.on("api/room/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"101","remark":""}]})"));
   NavigatorUtils::push(w->rootPage, QStringLiteral("RoomMain"));
   auto* p = opened<RoomMainPage>();
@@ -70,7 +56,7 @@ TEST_F(StoreListsTest, TheRoomMenuSwitchesRoomsAndBedsWhileStayingOpen) {
   EXPECT_EQ(menuWithStates(), (QStringList{"启用房间:已启用", "启用床位:已启用", "添加房间"}));
   chooseFromMenu(QStringLiteral("启用床位"));
   EXPECT_EQ(toast(), "床位已禁用");
-  EXPECT_EQ(sent(server.last()), (Form{{"option", R"({"key":"workorder_bed_enable","value":"false","cloudId":null})"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"option", R"({"key":"workorder_bed_enable","value":"false","cloudId":null})"}}));
   EXPECT_EQ(menuWithStates(), (QStringList{"启用房间:已启用", "启用床位:未启用", "添加房间"}));
 
   // Refused: the entry and the cache keep the old value.
@@ -172,13 +158,13 @@ TEST_F(StoreListsTest, ASeriesOfTokensSendsOnlyTheGivenPartsAndReloadsTheTokens)
   p->field("pre_suffix")->setText(QStringLiteral("A"));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "批量添加成功");
-  EXPECT_EQ(sent(server.requestsTo("api/token/createarray.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/token/createarray.do").value(0)),
             (Form{{"prefix", "A"}, {"start", "7"}, {"count", "10"}}));
   EXPECT_EQ(server.requestsTo("api/token/querylist.do").value(0).field("page"), "-1");
 }
 
 TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokensText) {
-  GlobalInfo::storeOptions = {option("workorder_token_enabled", "true")};
+  GlobalInfo::storeOptions = {storeOption("workorder_token_enabled", "true")};
   server.on("api/token/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":3,"item":"003"}]})"));
   server.on("api/token/update.do", Reply::json(R"({"code":200,"result":"ok"})"));
   int redraws = 0;
@@ -194,14 +180,14 @@ TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokens
   EXPECT_EQ(menuWithStates(), (QStringList{"启用手牌:已启用", "添加", "批量生成手牌"}));
   chooseFromMenu(QStringLiteral("启用手牌"));
   EXPECT_EQ(toast(), "手牌已禁用");
-  EXPECT_EQ(sent(server.last()), (Form{{"option", R"({"key":"workorder_token_enabled","value":"false","cloudId":null})"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"option", R"({"key":"workorder_token_enabled","value":"false","cloudId":null})"}}));
   EXPECT_EQ(redraws, 1);
   pressKey(Qt::Key_Escape);
   drainEvents();
 
   runDetached(p->saveName(*p->rowAt(0), QStringLiteral("003号")), "test");
   EXPECT_EQ(toast(), "更新成功！");
-  EXPECT_EQ(sent(server.last()), (Form{{"id", "3"}, {"name", "003号"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"id", "3"}, {"name", "003号"}}));
   EXPECT_EQ(p->rowAt(0)->name, "003号");
 
   WorkTokenEntity busy;
@@ -302,7 +288,7 @@ TEST_F(StoreListsTest, AnItemIsAddedSignedByItsKindAndAnEditKeepsItsKind) {
   EXPECT_EQ(p->field("money")->getText(), "35.5");
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改加减项成功！");
-  const Form form = sent(server.requestsTo("api/addminus/update.do").value(0));
+  const Form form = pageForm(server.requestsTo("api/addminus/update.do").value(0));
   ASSERT_EQ(form.size(), 6);
   EXPECT_EQ(form[0].first, "month");
   EXPECT_EQ((Form{form.begin() + 1, form.end()}),

@@ -10,11 +10,11 @@
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
-#include "platform/uuid/uuid_source.h"
-#include "support/fake_http_server.h"
+#include "support/counting_uuids.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/checkout/consume_add_service_page.h"
@@ -42,32 +42,25 @@ namespace {
 
 // A signed-in user, the route tables, a scripted store server and recording line and
 // member pages; the clock and timers move only when the test says.
-class ConsumeEditPageTest : public ::testing::Test {
+class ConsumeEditPageTest : public PageTest {
  protected:
+  ConsumeEditPageTest() {
+    role = RoleEnum::CASHIER;
+    cloudId = 7;
+  }
   void SetUp() override {
-    GlobalInfo::clearData();
-    GlobalInfo::role = RoleEnum::CASHIER;
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
+    PageTest::SetUp();
     time.install();
-    Routes::initRoutes();
-    recordPages();
-    pointStoreServerAt(server.baseUrl());
+    recorded.record({QStringLiteral("CustomerMainPage"), QStringLiteral("ConsumeAddServicePage")});
     server.on(QStringLiteral("api/customer/query.do"),
               Reply::json(R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳","money":300}})"));
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   ConsumeEditPage* open(const QString& route, const QVariant& bill = {}) {
     QWidget* built = Router::shared().buildPage(route, nullptr, bill);
     auto* page = qobject_cast<ConsumeEditPage*>(built);
     if (!page) return nullptr;
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     drainEvents();
     return page;
@@ -79,23 +72,8 @@ class ConsumeEditPageTest : public ::testing::Test {
     return false;
   }
 
-  ScopedMemoryPrefs prefs;
   ScopedFakeTime time{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
-  FakeHttpServer server;
-  TestWindow w;
-  QStringList opened;
-  // Made after the route tables, which register the real factories.
-  std::optional<ScopedPageFactory> member, service;
-  void recordPages() {
-    member.emplace(QStringLiteral("CustomerMainPage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("会员"));
-    });
-    service.emplace(QStringLiteral("ConsumeAddServicePage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("服务"));
-    });
-  }
+  PageRecorder recorded;  // the member picker and the line page
 };
 
 TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFrame) {
@@ -104,7 +82,7 @@ TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFra
   ConsumeEditPage* page = open(QStringLiteral("/ConsumeEdit?type=0"), QVariant::fromValue(bill));
   ASSERT_TRUE(page);
   EXPECT_EQ(title(page), "会员结账");
-  EXPECT_TRUE(opened.isEmpty());  // no picker: the bill names its member
+  EXPECT_TRUE(recorded.opened.isEmpty());  // no picker: the bill names its member
   EXPECT_FALSE(asked("api/customer/query.do"));
   time.advance(500);
   ASSERT_TRUE(server.waitForRequests(1));
@@ -116,13 +94,13 @@ TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFra
 
 TEST_F(ConsumeEditPageTest, TheFirstFrameOpensThePickerOrTheServiceLine) {
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit?type=1")));
-  ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.last(),
+  ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
+  EXPECT_EQ(recorded.routes().last(),
             "/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=false&orderId=0&orderItemId=0");
-  opened.clear();
+  recorded.opened.clear();
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit")));
-  ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.last(), "/ConsumeAddService?action=0");
+  ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
+  EXPECT_EQ(recorded.routes().last(), "/ConsumeAddService?action=0");
 }
 
 TEST_F(ConsumeEditPageTest, BossCheckoutIsTheBosssOnly) {
@@ -144,14 +122,14 @@ TEST_F(ConsumeEditPageTest, StoredBillActionFollowsTheRight) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->getActionName(), "");
   // Without the right, edit, delete and save do nothing: no mode change, no question, no request.
-  const int dialogs = w.dialogCount();
+  const int dialogs = w->dialogCount();
   auto pressesDoNothing = [&](ConsumeEditPage* p) {
     for (Qt::Key key : {Qt::Key_E, Qt::Key_Z, Qt::Key_S}) {
       SCOPED_TRACE(QTest::keyToAscii(key));
       QTest::keyClick(p, key, Qt::ControlModifier);
       drainEvents();
       EXPECT_EQ(p->pageMode, 2);
-      EXPECT_EQ(w.dialogCount(), dialogs);
+      EXPECT_EQ(w->dialogCount(), dialogs);
       EXPECT_FALSE(asked("api/consume/delete.do"));
     }
   };
@@ -179,7 +157,7 @@ TEST_F(ConsumeEditPageTest, CtrlSSavesTheServiceLineAndItsDeleteAnswersAtOnce) {
   KeyOptions::initCtrlSKey();
   QVariant result;
   auto* page = new ConsumeAddServicePage({}, {});
-  w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
+  w->nav->pushPage(page, [&result](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   drainEvents();
   QTest::keyClick(page, Qt::Key_S, Qt::ControlModifier);
@@ -191,7 +169,7 @@ TEST_F(ConsumeEditPageTest, CtrlSSavesTheServiceLineAndItsDeleteAnswersAtOnce) {
   AddServiceBindData data;
   data.item = ConsumeDetailEntity::fromJson(Json::parse(R"({"id":3,"serviceId":7,"serviceCount":1})"));
   auto* edit = new ConsumeAddServicePage({.action = 1}, data);
-  w.nav->pushPage(edit, [&result](const QVariant& r) { result = r; });
+  w->nav->pushPage(edit, [&result](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([edit] { return edit->mounted(); }));
   edit->findChild<MyAppBar*>()->actionButton()->click();
   ASSERT_TRUE(waitFor([&result] { return result.isValid(); }));
@@ -218,7 +196,7 @@ TEST_F(ConsumeEditPageTest, ADeletedBillIsToldToTheMemberBeforeThePageClosesAndT
       Router::shared().buildPage(QStringLiteral("/ConsumeEdit?action=2"), nullptr, QVariant::fromValue(bill)));
   ASSERT_TRUE(page);
   QVariant result;
-  w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
+  w->nav->pushPage(page, [&result](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   drainEvents();
   time.advance(500);
@@ -226,11 +204,11 @@ TEST_F(ConsumeEditPageTest, ADeletedBillIsToldToTheMemberBeforeThePageClosesAndT
 
   page->onTapDeleteWithCallback(8, {});
   InputDialog* reason = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (reason = topContent<InputDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (reason = topContent<InputDialog>(*w)) != nullptr; }));
   reason->controller()->setText(QStringLiteral("重复录入"));
   reason->confirm();
   ToastDialog* tip = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
   EXPECT_EQ(tip->messageText()->text(), "账单删除成功");
   EXPECT_TRUE(server.requestsTo(QStringLiteral("api/consume/sendsms.do")).isEmpty());  // not before the tip closes
   tip->frame()->confirmButton()->click();
@@ -249,14 +227,6 @@ TEST_F(ConsumeEditPageTest, ADeletedBillIsToldToTheMemberBeforeThePageClosesAndT
   EXPECT_EQ(sms[1].field(QStringLiteral("sendWx")), "true");
 }
 
-// Serials in the order they are asked for.
-class CountingUuids : public UuidSource {
- public:
-  CountingUuids() { UuidSource::set(this); }
-  ~CountingUuids() override { UuidSource::set(nullptr); }
-  QString timeBased() override { return QStringLiteral("sn-%1").arg(++made); }
-  int made = 0;
-};
 
 // A signed-in cashier settling bills; each bill has one priced 足疗 line by 3 and cash as
 // the walk-in's payment.
@@ -283,7 +253,7 @@ class CheckoutSaveTest : public ConsumeEditPageTest {
     bill.consumeDetail = {footLine()};
     auto* page = qobject_cast<ConsumeEditPage*>(Router::shared().buildPage(route, nullptr, QVariant::fromValue(bill)));
     if (!page) return nullptr;
-    w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     drainEvents();
     return page;
@@ -356,7 +326,7 @@ TEST_F(CheckoutSaveTest, ABillIsSentOnceAndAFailedSaveLeavesItForARetryWithTheSa
 TEST_F(CheckoutSaveTest, TheTypedPasswordTravelsAsItsDigestAndTheResultShowsWithVoiceOff) {
   AudioPlayerUtils::getInstance().voiceOpen = false;
   std::optional<CustomerInfoEvent> refreshed;
-  auto sub = EventBus::instance().subscribe<CustomerInfoEvent>(w.nav, [&](const CustomerInfoEvent& e) { refreshed = e; });
+  auto sub = EventBus::instance().subscribe<CustomerInfoEvent>(w->nav, [&](const CustomerInfoEvent& e) { refreshed = e; });
   ConsumeEditPage* page = memberBill(QStringLiteral("/ConsumeEdit?action=0&type=1"),
                                      R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳",
                                         "money":300,"passwd":"e10adc3949ba59abbe56e057f20f883e"}})");
@@ -364,13 +334,13 @@ TEST_F(CheckoutSaveTest, TheTypedPasswordTravelsAsItsDigestAndTheResultShowsWith
   server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
   page->keyCtrlS2SaveData();
   ConsumeConfirmDialog* ask = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConsumeConfirmDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConsumeConfirmDialog>(*w)) != nullptr; }));
   EXPECT_FALSE(ask->tipsText()->text().endsWith(QStringLiteral("，"))) << ask->tipsText()->text().toStdString();
   EXPECT_TRUE(creates().isEmpty());
   ask->passwordController()->setText(QStringLiteral("123456"));
   ask->confirm();
   ToastDialog* tip = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
   EXPECT_EQ(tip->messageText()->text(), "结账成功，本次消费100元，卡内余额200元");
   ASSERT_EQ(creates().size(), 1);
   EXPECT_EQ(creates()[0].field(QStringLiteral("password")), "e10adc3949ba59abbe56e057f20f883e");
@@ -405,7 +375,7 @@ TEST_F(CheckoutSaveTest, MergedOrdersLeaveTheCacheAndTheOrderHearsOfItLater) {
     GlobalInfo::orders.append(o);
   }
   std::optional<WorkOrderEvent> heard;
-  auto sub = EventBus::instance().subscribe<WorkOrderEvent>(w.nav, [&](const WorkOrderEvent& e) { heard = e; });
+  auto sub = EventBus::instance().subscribe<WorkOrderEvent>(w->nav, [&](const WorkOrderEvent& e) { heard = e; });
   ConsumeEditPage* page = openBill(QStringLiteral("/ConsumeEdit?action=0&orderId=5"), {});
   ASSERT_TRUE(page);
   page->state().orderIds = {5, 7, 9};
@@ -447,7 +417,7 @@ Json workOrder(std::optional<qint64> consumeId) {
 
 TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotOfferedAgain) {
   const auto answer = [](const Json& order) {
-    return Reply::json(QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", order}})));
+    return Reply::json(okAnswer(order));
   };
   server.on(QStringLiteral("api/order/query.do"), answer(workOrder(std::nullopt)));
   server.on(QStringLiteral("api/order/querylist.do"), Reply::json(R"({"code":9004,"result":"没有数据"})"));
@@ -455,11 +425,11 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   GlobalInfo::orders = {WorkOrderEntity::fromJson(workOrder(std::nullopt))};
   PushOptions o;
   o.arguments = QVariant::fromValue(WorkOrderEntity::fromJson(workOrder(std::nullopt)));
-  NavigatorUtils::push(w.rootPage, QStringLiteral("/WorkWorkEdit?action=2"), o);
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/WorkWorkEdit?action=2"), o);
   QPointer<WorkOrderEditPage> order;
   QPointer<QWidget> orderEntry;  // the page, or the box it shows in
   ASSERT_TRUE(waitFor([&] {
-    for (QWidget* e : w.nav->entries()) {
+    for (QWidget* e : w->nav->entries()) {
       auto* p = qobject_cast<WorkOrderEditPage*>(e);
       if (!p) p = e->findChild<WorkOrderEditPage*>();
       if (p && p->mounted()) {
@@ -479,7 +449,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   settleButton()->click();
   ConsumeEditPage* bill = nullptr;
   ASSERT_TRUE(waitFor([&] {
-    QWidget* top = w.nav->top();
+    QWidget* top = w->nav->top();
     bill = qobject_cast<ConsumeEditPage*>(top);
     if (!bill && top) bill = top->findChild<ConsumeEditPage*>();
     return bill && bill->mounted();
@@ -489,7 +459,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   server.on(QStringLiteral("api/order/query.do"), answer(workOrder(77)));
   price(bill, 200);
   bill->keyCtrlS2SaveData();
-  ASSERT_TRUE(waitFor([&] { return w.nav->top() == orderEntry.data(); }));
+  ASSERT_TRUE(waitFor([&] { return w->nav->top() == orderEntry.data(); }));
   EXPECT_EQ(creates().size(), 1);
   EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the paid order left the open orders at once";
   time.advance(200);  // the order's page hears of it
@@ -504,7 +474,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   EXPECT_TRUE(GlobalInfo::orders.isEmpty()) << "the reload does not bring the paid order back";
   order->settleAccount(10);  // even asked directly: no second bill
   drainEvents();
-  EXPECT_EQ(w.nav->top(), orderEntry.data());
+  EXPECT_EQ(w->nav->top(), orderEntry.data());
   EXPECT_EQ(creates().size(), 1);
 }
 
@@ -524,15 +494,11 @@ TEST_F(CheckoutSaveTest, AGoodsSaleWhoseAnswerWasLostIsFoundInTheSalesAndNotSent
   s.goodsShouldPay = s.goodsRealPay = s.computedRealPay = Money::fromYuan(30);
   s.shouldPayText = s.realPayText = s.majorText = QStringLiteral("30");
   page->redraw();
-  const auto message = [this] {
-    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; });
-    return takeToast(w);
-  };
 
   server.onNext(sales, Reply::json(R"({"code":9004,"result":"暂无数据"})"));
   server.on(sell, Reply::close());  // read, carried out, never answered
   page->keyCtrlS2SaveData();
-  EXPECT_EQ(message(), QStringLiteral("结账结果未知，请核对后再试"));
+  EXPECT_EQ(toast(), QStringLiteral("结账结果未知，请核对后再试"));
   ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
   ASSERT_EQ(server.requestsTo(sell).size(), 1);
   const Json sent = Json::parse(server.requestsTo(sell)[0].field(QStringLiteral("expense")).toStdString());
@@ -541,7 +507,7 @@ TEST_F(CheckoutSaveTest, AGoodsSaleWhoseAnswerWasLostIsFoundInTheSalesAndNotSent
   server.onNext(sales, Reply::json(R"({"code":200,"result":"ok","items":[
     {"id":41,"customerId":0,"majorPaymentId":12,"majorPaymentValue":30.0}]})"));
   page->keyCtrlS2SaveData();
-  EXPECT_EQ(message(), QStringLiteral("上次结账已成功，不再重复结账"));
+  EXPECT_EQ(toast(), QStringLiteral("上次结账已成功，不再重复结账"));
   ASSERT_TRUE(waitFor([&] { return !alive; })) << "done: the page leaves as after its own sale";
   EXPECT_EQ(server.requestsTo(sell).size(), 1);
   const auto asked = server.requestsTo(sales);
@@ -557,7 +523,7 @@ TEST_F(ConsumeEditPageTest, AQuickRecordIsCorrectedOnlyWithTheRightAndSendsBothA
       Router::shared().buildPage(QStringLiteral("/TempConsumeEdit?action=2"), nullptr, QVariant::fromValue(record)));
   ASSERT_TRUE(page);
   QVariant result;
-  w.nav->pushPage(page, [&result](const QVariant& r) { result = r; });
+  w->nav->pushPage(page, [&result](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   EXPECT_EQ(page->getActionName(), "");
   EXPECT_FALSE(asked("api/customer/query.do"));  // no member on the record
@@ -570,11 +536,11 @@ TEST_F(ConsumeEditPageTest, AQuickRecordIsCorrectedOnlyWithTheRightAndSendsBothA
   page->edit().majorText = QStringLiteral("95");
   runDetached(page->save(), "test save");
   ConfirmDialog* ask = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConfirmDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConfirmDialog>(*w)) != nullptr; }));
   EXPECT_EQ(ask->contentText()->text(), "确定要修改该快速结账记录吗？");
   ask->frame()->confirmButton()->click();
   ToastDialog* tip = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
   EXPECT_EQ(tip->messageText()->text(), "快速消费记录修改成功");
   const auto sent = server.requestsTo(QStringLiteral("api/consume/updatev2.do"));
   ASSERT_EQ(sent.size(), 1);

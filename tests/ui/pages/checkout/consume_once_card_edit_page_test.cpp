@@ -6,11 +6,11 @@
 #include "core/audio/audio_player_utils.h"
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
-#include "platform/uuid/uuid_source.h"
-#include "support/fake_http_server.h"
+#include "support/counting_uuids.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/checkout/consume_once_card_edit_page.h"
@@ -35,32 +35,19 @@ const char* kHolder = R"({"code":200,"result":"ok","object":{"id":4,"bossId":7,"
     "onceCardInfos":"[{\"serviceId\":1,\"num\":8,\"vTime\":0,\"newPrice\":8800},{\"serviceId\":1,\"num\":10,\"vTime\":1900000000000,\"newPrice\":8000}]"}})";
 const char* kOnceCardSaved = R"({"code":200,"result":"ok","object":{"id":77}})";
 
-class SerialCounter : public UuidSource {
- public:
-  SerialCounter() { UuidSource::set(this); }
-  ~SerialCounter() override { UuidSource::set(nullptr); }
-  QString timeBased() override { return QStringLiteral("sn-%1").arg(++made); }
-  int made = 0;
-};
 
 // A signed-in cashier, the route tables and a scripted store server holding 郑伟, whose
 // 8 + 10 tenths of 足疗 cover one time.
-class OnceCardPageTest : public ::testing::Test {
+class OnceCardPageTest : public PageTest {
  protected:
+  OnceCardPageTest() {
+    role = RoleEnum::CASHIER;
+    cloudId = 7;
+  }
   void SetUp() override {
-    GlobalInfo::clearData();
-    GlobalInfo::role = RoleEnum::CASHIER;
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
+    PageTest::SetUp();
     time.install();
-    Routes::initRoutes();
-    linePage.emplace(QStringLiteral("ConsumeAddServicePage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("服务"));
-    });
-    pointStoreServerAt(server.baseUrl());
+    recorded.record({QStringLiteral("ConsumeAddServicePage")});
     server.on(QStringLiteral("api/customer/query.do"), Reply::json(kHolder));
     server.on(QStringLiteral("api/queue2/getcurrentqueue.do"), Reply::json(R"({"code":200,"result":"ok","object":[]})"));
     server.on(QStringLiteral("api/consume/query.do"),
@@ -71,9 +58,8 @@ class OnceCardPageTest : public ::testing::Test {
     AudioPlayerUtils::getInstance().voiceOpen = false;
   }
   void TearDown() override {
+    PageTest::TearDown();
     AudioPlayerUtils::getInstance().voiceOpen = voiceWas;
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   static ConsumeDetailEntity footLine(const char* extra = "") {
@@ -85,7 +71,7 @@ class OnceCardPageTest : public ::testing::Test {
     auto* page = qobject_cast<ConsumeOnceCardEditPage*>(
         Router::shared().buildPage(route, nullptr, QVariant::fromValue(bill)));
     if (!page) return nullptr;
-    w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     drainEvents();
     time.advance(500);
@@ -94,13 +80,9 @@ class OnceCardPageTest : public ::testing::Test {
   }
   QList<RecordedRequest> sent(const char* path) const { return server.requestsTo(QString::fromUtf8(path)); }
 
-  ScopedMemoryPrefs prefs;
   ScopedFakeTime time{QDateTime(QDate(2024, 3, 13), QTime(12, 0))};
-  FakeHttpServer server;
-  TestWindow w;
-  SerialCounter serials;
-  std::optional<ScopedPageFactory> linePage;
-  QStringList opened;
+  CountingUuids serials;
+  PageRecorder recorded;  // the line page
   std::optional<QVariant> result;
   bool voiceWas = true;
 };
@@ -113,13 +95,13 @@ TEST_F(OnceCardPageTest, ANewBillAsksThePasswordIsSentOnceAndRetriesWithTheSameS
   ASSERT_TRUE(page);
   EXPECT_EQ(page->findChild<MyAppBar*>()->titleText()->text(), "次卡结账");
   EXPECT_EQ(page->state().consumeDetail[0].onceCardCount, 10);
-  EXPECT_TRUE(opened.isEmpty());  // the bill has its line: no line page opens by itself
+  EXPECT_TRUE(recorded.opened.isEmpty());  // the bill has its line: no line page opens by itself
 
   server.on(QStringLiteral("api/consume/create.do"), Reply::json(R"({"code":4000,"result":"网络繁忙"})").delayed(300));
   for (int attempt = 0; attempt < 2; ++attempt) {
     page->keyCtrlS2SaveData();
     ConsumeConfirmDialog* ask = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConsumeConfirmDialog>(w)) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return (ask = topContent<ConsumeConfirmDialog>(*w)) != nullptr; }));
     EXPECT_EQ(ask->tipsText()->text(), "本次消费次卡抵扣足疗1次，确定要结账吗？");
     ask->passwordController()->setText(QStringLiteral("123456"));
     ask->confirm();
@@ -130,15 +112,15 @@ TEST_F(OnceCardPageTest, ANewBillAsksThePasswordIsSentOnceAndRetriesWithTheSameS
       EXPECT_EQ(sent("api/consume/create.do").size(), 1);
       EXPECT_FALSE(result.has_value());
       ToastDialog* failed = nullptr;
-      ASSERT_TRUE(waitFor([&] { return (failed = topContent<ToastDialog>(w)) != nullptr; }));
+      ASSERT_TRUE(waitFor([&] { return (failed = topContent<ToastDialog>(*w)) != nullptr; }));
       EXPECT_EQ(failed->messageText()->text(), "网络繁忙");
       failed->frame()->confirmButton()->click();
-      ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(w) == nullptr; }));
+      ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(*w) == nullptr; }));
       server.on(QStringLiteral("api/consume/create.do"), Reply::json(kOnceCardSaved));
     }
   }
   ToastDialog* tip = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
   EXPECT_TRUE(tip->messageText()->text().startsWith(QStringLiteral("结账成功，")));
   const auto creates = sent("api/consume/create.do");
   ASSERT_EQ(creates.size(), 2);
@@ -168,8 +150,8 @@ TEST_F(OnceCardPageTest, AStoredBillIsUpdatedWithItsIdWithoutPasswordOrReceipt) 
   server.on(QStringLiteral("api/consume/updatev2.do"), Reply::json(kOnceCardSaved));
   page->keyCtrlS2SaveData();
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
-  EXPECT_EQ(topContent<ConsumeConfirmDialog>(w), nullptr);
-  EXPECT_EQ(topContent<ToastDialog>(w), nullptr);
+  EXPECT_EQ(topContent<ConsumeConfirmDialog>(*w), nullptr);
+  EXPECT_EQ(topContent<ToastDialog>(*w), nullptr);
   EXPECT_TRUE(sent("api/consume/create.do").isEmpty());
   const auto updates = sent("api/consume/updatev2.do");
   ASSERT_EQ(updates.size(), 1);

@@ -9,10 +9,10 @@
 #include "core/global/global_info.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
-#include "lib/standin_server.h"
 #include "support/fake_connectivity.h"
 #include "support/fake_http_server.h"
 #include "support/recording_voice.h"
+#include "support/ui/road.h"
 #include "support/store_session.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/account/login_page.h"
@@ -56,15 +56,10 @@ Money balanceOf(qint64 id) {
 }  // namespace
 
 TEST(QuickCheckoutStandin, AnAnswerLostAfterTheStandinBookedTheBillChargesTheCardOnceAndTheRetryShowsItDone) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  standin::StandinServer standin;
-  standin::StandinOptions options;
-  options.dataPath = dir.filePath(QStringLiteral("standin.sqlite"));
-  options.httpPort = 0;
-  options.relay = false;
+  RoadStandin road;
   QString error;
-  ASSERT_TRUE(standin.start(options, &error)) << error.toStdString();
+  ASSERT_TRUE(road.start(&error)) << error.toStdString();
+  standin::StandinServer& standin = road.server;
   MoneyRequest::forgetPending();
   ScopedMemoryProtector protector;
   RecordingTextToSpeech tts;
@@ -73,11 +68,7 @@ TEST(QuickCheckoutStandin, AnAnswerLostAfterTheStandinBookedTheBillChargesTheCar
   GlobalInfo::remindShown = true;
   ShellWindow w;
   w.prefs.putBool(QStringLiteral("umeng_agree"), true);
-  DioConfig c;
-  c.baseZelraUrl = standin.accountBaseUrl();
-  c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-  configDio(c);
-  DioUtils::zelraDio().refreshZELRA();
+  road.pointAccountClient();
 
   // The cashier signs in.
   QPointer<LoginPage> login = new LoginPage(false, false);

@@ -6,9 +6,9 @@
 #include <QPointer>
 
 #include "core/global/global_info.h"
-#include "support/fake_http_server.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/checkout/temp_consume_add_page.h"
@@ -38,37 +38,27 @@ QByteArray bills(const char* items) { return QByteArray(R"({"code":200,"result":
 const char* kBooked =
     R"([{"id":55,"temperory":1,"customerId":2,"majorPaymentId":-2,"majorPaymentValue":100.0,"pointsAfterConsume":130}])";
 
-class TempConsumeAddPageTest : public ::testing::Test {
+class TempConsumeAddPageTest : public PageTest {
  protected:
+  TempConsumeAddPageTest() { role = RoleEnum::CASHIER; }
   void SetUp() override {
     MoneyRequest::forgetPending();
-    GlobalInfo::clearData();
-    GlobalInfo::role = RoleEnum::CASHIER;
-    Store s;
-    s.id = 2;
-    s.cloudId = 1;
-    GlobalInfo::store = s;
-    Routes::initRoutes();
-    pointStoreServerAt(server.baseUrl());
-    setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
+    answersGiveUpAfterASecond();
   }
   void TearDown() override {
-    settleStoreRequests();
-    setDioTimeouts(Timeouts{});
-    DioUtils::instance().refreshDio();
+    PageTest::TearDown();
     MoneyRequest::forgetPending();
-    GlobalInfo::clearData();
   }
 
   // The page with 100 yuan on 陈晓梅's card typed in; the payment picker it opens first is closed.
   TempConsumeAddPage* open() {
     auto* page = qobject_cast<TempConsumeAddPage*>(Router::shared().buildPage(QStringLiteral("/TempConsumeAdd")));
     if (!page) return nullptr;
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
-    EXPECT_TRUE(waitFor([this] { return w.topDialog() != nullptr; }));
-    w.topDialog()->closeWith();
+    EXPECT_TRUE(waitFor([this] { return w->topDialog() != nullptr; }));
+    w->topDialog()->closeWith();
     drainEvents();
     TempConsumeForm& f = page->form();
     f.chooseMajor(TempConsumeForm::kMemberCard, QStringLiteral("会员卡"));
@@ -78,22 +68,11 @@ class TempConsumeAddPageTest : public ::testing::Test {
     return page;
   }
   // Answers "确认结账" with yes.
-  void confirm() {
-    ConfirmDialog* d = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (d = topContent<ConfirmDialog>(w)) != nullptr; }));
-    EXPECT_TRUE(d->contentText()->text().endsWith(QStringLiteral("您确认要结账吗？")))
-        << d->contentText()->text().toStdString();
-    d->frame()->confirmButton()->click();
-  }
-  // The next message shown, closed.
-  QString message() {
-    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; });
-    return takeToast(w);
+  void confirmCheckout() {
+    const QString asked = confirm();
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("您确认要结账吗？"))) << asked.toStdString();
   }
 
-  ScopedMemoryPrefs prefs;
-  FakeHttpServer server;
-  TestWindow w;
 };
 
 }  // namespace
@@ -101,11 +80,7 @@ class TempConsumeAddPageTest : public ::testing::Test {
 // The server books the checkout and its answer is lost: it never comes, or the connection
 // closes after the server read the request (which the network stack must not send again).
 TEST_F(TempConsumeAddPageTest, AfterTheServerBookedAndNeverAnsweredCtrlSShowsTheBillDoneAndTakesNothingTwice) {
-  const struct {
-    const char* name;
-    Reply lost;
-  } cases[] = {{"no answer", Reply::never()}, {"the connection closed after the server read it", Reply::close()}};
-  for (const auto& c : cases) {
+  for (const LostAnswer& c : kLostAnswers) {
     SCOPED_TRACE(c.name);
     MoneyRequest::forgetPending();
     server.clearRequests();
@@ -113,10 +88,10 @@ TEST_F(TempConsumeAddPageTest, AfterTheServerBookedAndNeverAnsweredCtrlSShowsThe
     ASSERT_TRUE(page);
     QPointer<TempConsumeAddPage> alive(page);
     server.onNext(kBills, Reply::json(bills("[]")));
-    server.on(kCheckout, c.lost);
+    server.on(kCheckout, c.reply);
     page->keyCtrlS2SaveData();
-    confirm();
-    EXPECT_EQ(message(), QStringLiteral("结账结果未知，请核对后再试"));
+    confirmCheckout();
+    EXPECT_EQ(toast(), QStringLiteral("结账结果未知，请核对后再试"));
     ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
     drainEvents();
     EXPECT_EQ(server.requestsTo(kCheckout).size(), 1);
@@ -125,8 +100,8 @@ TEST_F(TempConsumeAddPageTest, AfterTheServerBookedAndNeverAnsweredCtrlSShowsThe
     // Ctrl+S again: the server is asked first and shows the bill booked; no question, no second bill.
     server.onNext(kBills, Reply::json(bills(kBooked)));
     page->keyCtrlS2SaveData();
-    EXPECT_EQ(message(), QStringLiteral("上次结账已成功，不再重复结账"));
-    EXPECT_EQ(message(), QStringLiteral("恭喜您，结账成功，客户本次消费100元，卡内余额3600元，会员积分130"));
+    EXPECT_EQ(toast(), QStringLiteral("上次结账已成功，不再重复结账"));
+    EXPECT_EQ(toast(), QStringLiteral("恭喜您，结账成功，客户本次消费100元，卡内余额3600元，会员积分130"));
     ASSERT_TRUE(waitFor([&] { return !alive; })) << "done: the page closes";
     EXPECT_EQ(server.requestsTo(kCheckout).size(), 1);
     const auto asked = server.requestsTo(kBills);
@@ -143,14 +118,14 @@ TEST_F(TempConsumeAddPageTest, WhenTheServerShowsNoBillTheCheckoutIsAskedAndSent
   server.onNext(kBills, Reply::json(bills("[]")));
   server.onNext(kCheckout, Reply::never());
   page->keyCtrlS2SaveData();
-  confirm();
-  EXPECT_EQ(message(), QStringLiteral("结账结果未知，请核对后再试"));
+  confirmCheckout();
+  EXPECT_EQ(toast(), QStringLiteral("结账结果未知，请核对后再试"));
   ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
 
   // The server still cannot be reached: nothing is asked of the cashier, nothing is sent.
   server.onNext(kBills, Reply::never());
   page->keyCtrlS2SaveData();
-  EXPECT_EQ(message(), QStringLiteral("上次结账结果仍未知，请稍后再试"));
+  EXPECT_EQ(toast(), QStringLiteral("上次结账结果仍未知，请稍后再试"));
   ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
   EXPECT_EQ(server.requestsTo(kCheckout).size(), 1);
 
@@ -159,8 +134,8 @@ TEST_F(TempConsumeAddPageTest, WhenTheServerShowsNoBillTheCheckoutIsAskedAndSent
   server.onNext(kCheckout,
                 Reply::json(R"({"code":200,"result":"结账成功","object":{"id":56,"pointsAfterConsume":130}})"));
   page->keyCtrlS2SaveData();
-  confirm();
-  EXPECT_EQ(message(), QStringLiteral("恭喜您，结账成功，客户本次消费100元，卡内余额3600元，会员积分130"));
+  confirmCheckout();
+  EXPECT_EQ(toast(), QStringLiteral("恭喜您，结账成功，客户本次消费100元，卡内余额3600元，会员积分130"));
   ASSERT_TRUE(waitFor([&] { return !alive; }));
   const auto sent = server.requestsTo(kCheckout);
   ASSERT_EQ(sent.size(), 2);

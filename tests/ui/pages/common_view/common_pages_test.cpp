@@ -35,16 +35,6 @@ using namespace tallora::test;
 
 namespace {
 
-// The page of type P on top of the navigator, on its own or in the box a large window
-// shows it in.
-template <class P>
-P* topPage(const TestWindow& w) {
-  QWidget* top = w.nav->top();
-  if (!top) return nullptr;
-  if (auto* p = qobject_cast<P*>(top)) return p;
-  return top->findChild<P*>();
-}
-
 class CommonPagesTest : public ::testing::Test {
  protected:
   void SetUp() override { Routes::initRoutes(); }

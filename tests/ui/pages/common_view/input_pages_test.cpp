@@ -170,29 +170,19 @@ TEST_F(InputPagesTest, SelectAllShowsEveryRowAndTheEventCarriesACopysFlags) {
   EventBus::instance().cancel(sub);
 }
 
-namespace {
-// The open page of that class, in whichever window it shows (a box on a large window).
-template <class P>
-P* openPage() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* p = top->findChild<P*>()) return p;
-  return nullptr;
-}
-}  // namespace
-
 TEST_F(InputPagesTest, TheRoutesOpenThePagesAndHandTheTextBack) {
   Routes::initRoutes();
   QString got;
   NavigatorUtils::goInputTextPage(w.rootPage, QStringLiteral("备注"), QStringLiteral("请填写备注…"),
                                   QStringLiteral("旧备注"), [&](const QVariant& r) { got = r.toString(); }, 20);
   InputTextPage* page = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (page = openPage<InputTextPage>()) != nullptr && page->mounted(); }));
+  ASSERT_TRUE(waitFor([&] { return (page = findOpenPage<InputTextPage>()) != nullptr && page->mounted(); }));
   EXPECT_EQ(page->field()->maxLength(), 20);
   EXPECT_EQ(page->text(), "旧备注");
   page->done();
   EXPECT_EQ(got, "旧备注");
   NavigatorUtils::goInputTextActionPage(w.rootPage, 2, QStringLiteral("短信模板"), QString(), QStringLiteral("模板"),
                                         [](const QVariant&) {});
-  ASSERT_TRUE(waitFor([&] { return openPage<InputTextActionPage>() != nullptr; }));
-  EXPECT_TRUE(openPage<InputTextActionPage>()->viewing());
+  ASSERT_TRUE(waitFor([&] { return findOpenPage<InputTextActionPage>() != nullptr; }));
+  EXPECT_TRUE(findOpenPage<InputTextActionPage>()->viewing());
 }

@@ -152,10 +152,7 @@ TEST_F(CasesPagesTest, DeletingAsksThenRemovesTheRow) {
 TEST_F(CasesPagesTest, PrintAllSkipsUnsavedRecordsAndWaitsTwoSecondsBetween) {
   ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(14, 0)));
   time.install();
-  BlePrinter::instance().release();
-  RecordingSpooler spooler;
-  spooler.printers = {RecordingSpooler::printer(QStringLiteral("POS58"))};
-  setStoreOption(ZELKIOption::PRINT_METHOD_SHEET, QStringLiteral("1"));
+  SheetPrinter spooler;
 
   server.on(kCases, Reply::json(rowsAnswer(json("[]"))));
   auto* empty = openList();
@@ -179,7 +176,6 @@ TEST_F(CasesPagesTest, PrintAllSkipsUnsavedRecordsAndWaitsTwoSecondsBetween) {
   time.advance(2000);
   ASSERT_TRUE(waitFor([page] { return !page->printing(); }));
   EXPECT_EQ(spooler.jobs.size(), 2);
-  BlePrinter::instance().release();
 }
 
 TEST_F(CasesPagesTest, ANewRecordForAFemaleMemberIsCheckedAndPostedWhole) {

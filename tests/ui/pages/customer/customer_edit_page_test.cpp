@@ -8,13 +8,11 @@
 
 #include "core/eventbus/event_bus.h"
 #include "core/global/global_info.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/string_ex.h"
-#include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/pages/customer/customer_edit_page.h"
 #include "ui/pc/pc_fixture.h"
@@ -32,70 +30,40 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray ok(const Json& object = Json()) {
-  Json j{{"code", 200}, {"result", "ok"}};
-  if (!object.is_null()) j["object"] = object;
-  return QByteArray::fromStdString(dumpJson(j));
-}
 
 CustomerGradeEntity grade(const char* json) { return CustomerGradeEntity::fromJson(test::json(json)); }
 
 const char* kStored = R"({"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":1})";
 const char* kPoints = R"({"id":6,"name":"积分卡","cardType":"POINTS","fee":50})";
 
-class CustomerEditTest : public ::testing::Test {
+class CustomerEditTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::BOSS);
     GlobalInfo::grades = {grade(kStored), grade(kPoints)};
     PaymentEntity cash;
     cash.id = 1;
     cash.name = u("现金");
     GlobalInfo::payments = {cash};
-    win = std::make_unique<TestWindow>(QSize(1400, 900));
+    w = std::make_unique<TestWindow>(QSize(1400, 900));
     Router::shared().clear();
     EventBus::instance().subscribe<CustomerInfoEvent>(&owner, [this](const CustomerInfoEvent& e) { events.append(e); });
   }
   void TearDown() override {
-    win.reset();
+    PageTest::TearDown();
     Router::shared().clear();
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   CustomerEditPage* open(int action, std::optional<CustomerEntity> member = {}, bool oldNew = false) {
     auto* page = new CustomerEditPage(CustomerEditRoute{action, oldNew, std::move(member)});
-    win->nav->pushPage(page, [this](const QVariant& v) { result = v; });
+    w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
   void type(CustomerEditPage* page, const char* key, const char* text) { page->field(u(key))->setText(u(text)); }
-  ConfirmDialog* question() {
-    waitFor([this] { return topContent<ConfirmDialog>(*win) != nullptr; });
-    return topContent<ConfirmDialog>(*win);
-  }
-  void answer(const QString& text, bool yes = true) {
-    ConfirmDialog* q = question();
-    ASSERT_TRUE(q);
-    EXPECT_EQ(q->contentText()->text(), text);
-    if (yes) q->frame()->confirmButton()->click();
-    else q->frame()->cancelButton()->click();
-  }
-  QString tip() {
-    waitFor([this] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
   Json sentCustomer() const { return Json::parse(server.last().field("customer").toStdString()); }
-
-  FakeHttpServer server;
   RecordingUiHooks hooks;
-  std::unique_ptr<TestWindow> win;
   QObject owner;
   QList<CustomerInfoEvent> events;
   std::optional<QVariant> result;
@@ -127,15 +95,15 @@ TEST_F(CustomerEditTest, SaveChecksComeInTheirOrderAndSendNothing) {
     type(page, "passwd", c.pw);
     type(page, "againpasswd", c.again);
     page->onSaveOrUpdate();
-    EXPECT_EQ(tip(), u(c.refusal)) << c.refusal;
+    EXPECT_EQ(toast(), u(c.refusal)) << c.refusal;
     EXPECT_EQ(server.count(), 0);
-    EXPECT_TRUE(win->nav->contains(page));
+    EXPECT_TRUE(w->nav->contains(page));
   }
 }
 
 TEST_F(CustomerEditTest, AddingAsksAboutAKnownPhoneAndSendsThePasswordDigestOnly) {
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[{"id":9}]})"));
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":11,"name":"张三","serial":"",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":11,"name":"张三","serial":"",
       "grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":1}})"))));
   auto* page = open(0);
   EXPECT_EQ(page->titleText(), u("新增会员"));
@@ -154,7 +122,7 @@ TEST_F(CustomerEditTest, AddingAsksAboutAKnownPhoneAndSendsThePasswordDigestOnly
   ASSERT_TRUE(q);
   EXPECT_EQ(q->frame()->confirmButton()->text(), u("继续创建会员"));
   EXPECT_EQ(q->frame()->cancelButton()->text(), u("取消创建"));
-  answer(u("该号码系统中已有会员，是否继续创建会员?"));
+  EXPECT_EQ(confirm(), u("该号码系统中已有会员，是否继续创建会员?"));
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(server.last().path, "/store/api/customer/create.do");
   const Json m = sentCustomer();
@@ -171,7 +139,7 @@ TEST_F(CustomerEditTest, AddingAsksAboutAKnownPhoneAndSendsThePasswordDigestOnly
   EXPECT_FALSE(server.last().hasField("money"));  // a stored-value card has no fee
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   EXPECT_EQ(result->value<CustomerEntity>().id, 11);
-  answer(u("会员新建成功，是否立即充值？"), false);
+  EXPECT_EQ(confirm(false), u("会员新建成功，是否立即充值？"));
 }
 
 TEST_F(CustomerEditTest, DecliningTheKnownPhoneQuestionCreatesNothing) {
@@ -180,15 +148,15 @@ TEST_F(CustomerEditTest, DecliningTheKnownPhoneQuestionCreatesNothing) {
   type(page, "name", "张三");
   type(page, "tel", "13900139001");
   page->onSaveOrUpdate();
-  answer(u("该号码系统中已有会员，是否继续创建会员?"), false);
+  EXPECT_EQ(confirm(false), u("该号码系统中已有会员，是否继续创建会员?"));
   drainEvents();
   EXPECT_EQ(server.count(), 1);
-  EXPECT_TRUE(win->nav->contains(page));
+  EXPECT_TRUE(w->nav->contains(page));
 }
 
 TEST_F(CustomerEditTest, APointsCardWithAFeeIsPaidWithTheCreateAndLeadsToRecharge) {
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":12,"name":"李四",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":12,"name":"李四",
       "grade":{"id":6,"name":"积分卡","cardType":"POINTS","fee":50}})"))));
   auto* page = open(0);
   page->setGrade(grade(kPoints));
@@ -208,7 +176,7 @@ TEST_F(CustomerEditTest, APointsCardWithAFeeIsPaidWithTheCreateAndLeadsToRecharg
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   // Not rechargeable: no question follows.
   drainEvents();
-  EXPECT_FALSE(topContent<ConfirmDialog>(*win));
+  EXPECT_FALSE(topContent<ConfirmDialog>(*w));
 }
 
 // The checkout offered after creating a member opens the one member checkout that the
@@ -217,20 +185,20 @@ TEST_F(CustomerEditTest, ATimeCardMemberIsOfferedTheMemberCheckout) {
   const char* timeCard = R"({"id":7,"name":"时效卡","cardType":"TIME_CARD"})";
   GlobalInfo::grades = {grade(kStored), grade(timeCard)};
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":14,"name":"周七",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":14,"name":"周七",
       "grade":{"id":7,"name":"时效卡","cardType":"TIME_CARD"}})"))));
   auto* page = open(0);
   page->setGrade(grade(timeCard));
   type(page, "name", "周七");
   type(page, "tel", "13900139007");
   page->onSaveOrUpdate();
-  answer(u("会员新建成功，是否立即结账？"));
-  ASSERT_TRUE(waitFor([this] { return win->nav->routeNameOf(win->nav->top()) != QString(); }));
-  EXPECT_EQ(win->nav->routeNameOf(win->nav->top()), u("/ConsumeEdit?action=0&type=1"));
+  EXPECT_EQ(confirm(), u("会员新建成功，是否立即结账？"));
+  ASSERT_TRUE(waitFor([this] { return w->nav->routeNameOf(w->nav->top()) != QString(); }));
+  EXPECT_EQ(w->nav->routeNameOf(w->nav->top()), u("/ConsumeEdit?action=0&type=1"));
 }
 
 TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMember) {
-  server.on("api/customer/update.do", Reply::json(ok()));
+  server.on("api/customer/update.do", Reply::json(okAnswer()));
   auto* page = open(2, member());
   EXPECT_EQ(page->titleText(), u("查看会员"));
   page->onSaveOrUpdate();  // viewing: nothing
@@ -255,19 +223,19 @@ TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMem
   EXPECT_EQ(r.field("name"), u("吴婷婷"));
   EXPECT_EQ(r.field("sms"), u("1"));
   EXPECT_EQ(r.field("lunar"), u("false"));
-  EXPECT_EQ(tip(), u("修改成功！"));
+  EXPECT_EQ(toast(), u("修改成功！"));
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   EXPECT_EQ(result->value<CustomerEntity>().name, u("吴婷婷"));
 }
 
 TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThreeRoutes) {
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":13,"name":"吴婷","serial":"8003",
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":13,"name":"吴婷","serial":"8003",
       "grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":0}})"))));
   auto* below1 = new QWidget();
   auto* below2 = new QWidget();
-  win->nav->pushPage(below1);
-  win->nav->pushPage(below2);
-  const int depth = win->nav->depth();
+  w->nav->pushPage(below1);
+  w->nav->pushPage(below2);
+  const int depth = w->nav->depth();
   auto* page = open(0, member(), true);
   EXPECT_EQ(page->titleText(), u("原资料办新卡"));
   // The stored digest is no password to show or type again.
@@ -275,7 +243,7 @@ TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThree
   EXPECT_EQ(page->row(u("会员卡类型"))->content(), u("储值卡"));
   EXPECT_TRUE(page->rowLabels().contains(u("是否转移积分")));
   page->onSaveOrUpdate();
-  answer(u("您正在进行原资料办新卡操作，该会员您没有更换会员卡号，该操作将会导致原卡作废，原卡余额也将作废，是否继续进行操作？"));
+  EXPECT_EQ(confirm(), u("您正在进行原资料办新卡操作，该会员您没有更换会员卡号，该操作将会导致原卡作废，原卡余额也将作废，是否继续进行操作？"));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().path, "/store/api/customer/create.do");
   EXPECT_EQ(server.last().field("transPoint"), u("false"));
@@ -288,11 +256,11 @@ TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThree
   ASSERT_TRUE(waitFor([this] { return !events.isEmpty(); }));
   EXPECT_EQ(events.last().type, OperationType::DELETE_SINGLE);
   EXPECT_EQ(events.last().id, 3);
-  ASSERT_TRUE(waitFor([&] { return win->nav->depth() == depth - 2; }));
+  ASSERT_TRUE(waitFor([&] { return w->nav->depth() == depth - 2; }));
 }
 
 TEST_F(CustomerEditTest, ANewCardWithTypedPasswordsSendsTheirDigest) {
-  server.on("api/customer/create.do", Reply::json(ok(test::json(R"({"id":14,"serial":"9001"})"))));
+  server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":14,"serial":"9001"})"))));
   auto* page = open(0, member(), true);
   type(page, "serial", "9001");
   type(page, "passwd", "654321");
@@ -307,17 +275,17 @@ TEST_F(CustomerEditTest, ANewCardWithTypedPasswordsSendsTheirDigest) {
 }
 
 TEST_F(CustomerEditTest, DeletingSendsTheSessionStoreAndLeavesWithDelete) {
-  server.on("api/customer/delete.do", Reply::json(ok()));
-  win->prefs.putInt("storeid", 9);
+  server.on("api/customer/delete.do", Reply::json(okAnswer()));
+  w->prefs.putInt("storeid", 9);
   auto* page = open(2, member());
   page->setFocus();
   pressKey(Qt::Key_Z, Qt::ControlModifier);
-  answer(u("确定要删除吗？"));
+  EXPECT_EQ(confirm(), u("确定要删除吗？"));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().path, "/store/api/customer/delete.do");
   EXPECT_EQ(server.last().field("id"), u("3"));
   EXPECT_EQ(server.last().field("storeid"), u("2"));
-  EXPECT_EQ(tip(), u("删除成功"));
+  EXPECT_EQ(toast(), u("删除成功"));
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   EXPECT_EQ(result->value<OperationType>(), OperationType::DELETE);
 }
@@ -352,7 +320,7 @@ TEST_F(CustomerEditTest, WithoutTheRightsThePhoneIsHiddenAndNothingIsDeleted) {
   EXPECT_FALSE(page->menuHasDeleteAuth());
   pressKey(Qt::Key_Z, Qt::ControlModifier);
   drainEvents();
-  EXPECT_FALSE(topContent<ConfirmDialog>(*win));
+  EXPECT_FALSE(topContent<ConfirmDialog>(*w));
   // Without a store of the session there is no delete either.
   signIn(RoleEnum::BOSS);
   GlobalInfo::store.reset();

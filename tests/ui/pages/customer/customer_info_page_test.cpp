@@ -10,17 +10,16 @@
 
 #include "core/eventbus/event_bus.h"
 #include "core/global/global_info.h"
-#include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "support/fake_folders.h"
-#include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/customer/customer_info_page.h"
@@ -39,66 +38,37 @@ using namespace tallora::customer_info;
 
 namespace {
 
-QByteArray infoOk(const Json& object = Json()) {
-  Json j{{"code", 200}, {"result", "ok"}};
-  if (!object.is_null()) j["object"] = object;
-  return QByteArray::fromStdString(dumpJson(j));
-}
 
 CustomerEntity memberFrom(const char* json) { return CustomerEntity::fromJson(test::json(json)); }
 
-class CustomerInfoTest : public ::testing::Test {
+class CustomerInfoTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     // The account server's client too: an earlier test of this binary may have left it on its own server.
     DioUtils::zelraDio().refreshZELRA();
     // The member's log, read before a transfer or repayment goes: nothing yet.
     server.on("api/query/querylist.do", Reply::json(R"({"code":9004,"result":"暂无数据"})"));
     signIn(RoleEnum::BOSS);
-    win = std::make_unique<TestWindow>(QSize(1400, 900));
+    w = std::make_unique<TestWindow>(QSize(1400, 900));
     Router::shared().clear();
     EventBus::instance().subscribe<CustomerInfoEvent>(&owner, [this](const CustomerInfoEvent& e) { events.append(e); });
   }
   void TearDown() override {
-    win.reset();
+    PageTest::TearDown();
     Router::shared().clear();
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   CustomerInfoPage* open(int action, CustomerEntity member, int type = 0, bool onlyBackMoney = false) {
     CustomerInfoRoute r{action, type, onlyBackMoney, std::move(member), std::nullopt};
     auto* page = new CustomerInfoPage(std::move(r));
-    win->nav->pushPage(page, [this](const QVariant& v) { result = v; });
+    w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     // A refused page leaves by itself, possibly within this wait.
     QPointer<CustomerInfoPage> alive(page);
     EXPECT_TRUE(waitFor([alive] { return !alive || alive->mounted(); }));
     return alive;
   }
-  ConfirmDialog* question() {
-    waitFor([this] { return topContent<ConfirmDialog>(*win) != nullptr; });
-    return topContent<ConfirmDialog>(*win);
-  }
-  void confirm(const QString& text) {
-    ConfirmDialog* q = question();
-    ASSERT_TRUE(q);
-    EXPECT_EQ(q->contentText()->text(), text);
-    q->frame()->confirmButton()->click();
-  }
-  QString tip() {
-    waitFor([this] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
-
-  FakeHttpServer server;
   RecordingUiHooks hooks;
-  std::unique_ptr<TestWindow> win;
   QObject owner;
   QList<CustomerInfoEvent> events;
   std::optional<QVariant> result;
@@ -204,7 +174,7 @@ TEST_F(CustomerInfoTest, AnUnknownActionShowsNoRowsAndNoButton) {
 TEST_F(CustomerInfoTest, AnActionWithoutItsRightIsRefused) {
   signIn(RoleEnum::CASHIER, 1, {QStringLiteral("c_ccp")});
   QPointer<CustomerInfoPage> page = open(kVdate, memberFrom(kMember));
-  EXPECT_EQ(tip(), u("您无权限进行该操作"));
+  EXPECT_EQ(toast(), u("您无权限进行该操作"));
   // It leaves at once, with no result and nothing asked of the server.
   EXPECT_TRUE(waitFor([&] { return page.isNull(); }));
   EXPECT_FALSE(result.has_value());
@@ -212,7 +182,7 @@ TEST_F(CustomerInfoTest, AnActionWithoutItsRightIsRefused) {
 }
 
 TEST_F(CustomerInfoTest, ANewPasswordTravelsAsItsDigestOnly) {
-  server.on("api/customer/password.do", Reply::json(infoOk(Json{{"id", 3}})));
+  server.on("api/customer/password.do", Reply::json(okAnswer(Json{{"id", 3}})));
   QPointer<CustomerInfoPage> page = open(kPassword, memberFrom(kMember));
   EXPECT_EQ(page->rowLabels(), (QStringList{u("新密码"), u("确认新密码")}));
   EXPECT_TRUE(page->field(u("newpasswd"))->isSecret());
@@ -223,7 +193,7 @@ TEST_F(CustomerInfoTest, ANewPasswordTravelsAsItsDigestOnly) {
   EXPECT_EQ(server.last().field("password"), u("c33367701511b4f6020ec61ded352059"));
   EXPECT_EQ(server.last().field("id"), u("3"));
   EXPECT_FALSE(server.last().hasField("oldpassword"));
-  EXPECT_EQ(tip(), u("密码修改成功"));
+  EXPECT_EQ(toast(), u("密码修改成功"));
   ASSERT_TRUE(waitFor([page] { return !page || !page->isVisible(); }));  // it closes after saving
 
   // With a stored password a wrong old one is refused here.
@@ -236,20 +206,20 @@ TEST_F(CustomerInfoTest, ANewPasswordTravelsAsItsDigestOnly) {
   second->field(u("newpasswd"))->setText(u("1"));
   second->field(u("confirmpasswd"))->setText(u("1"));
   second->saveOrUpdate();
-  EXPECT_EQ(tip(), u("原密码输入错误"));
+  EXPECT_EQ(toast(), u("原密码输入错误"));
   EXPECT_EQ(server.count(), 0);
 }
 
 TEST_F(CustomerInfoTest, LossPostsTheTimeAndNoEmptyRemark) {
-  server.on("api/customer/losscard.do", Reply::json(infoOk()));
+  server.on("api/customer/losscard.do", Reply::json(okAnswer()));
   auto* page = open(kLoss, memberFrom(kMember));
   page->saveOrUpdate();
-  confirm(u("确定要挂失会员卡吗？"));
+  EXPECT_EQ(confirm(), u("确定要挂失会员卡吗？"));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_TRUE(server.last().hasField("cdate"));
   EXPECT_EQ(server.last().field("id"), u("3"));
   EXPECT_FALSE(server.last().hasField("remark"));
-  EXPECT_EQ(tip(), u("会员卡挂失成功"));
+  EXPECT_EQ(toast(), u("会员卡挂失成功"));
   ASSERT_TRUE(waitFor([this] { return !events.isEmpty(); }));
   EXPECT_EQ(events.last().type, OperationType::LOSS);
   EXPECT_EQ(events.last().id, 3);
@@ -258,8 +228,8 @@ TEST_F(CustomerInfoTest, LossPostsTheTimeAndNoEmptyRemark) {
 TEST_F(CustomerInfoTest, ANewCardNumberContinuesTheLastOne) {
   setStoreOption(ZELKIOption::VIP_CID_AUTO_GENERATOR, u("true"));
   setStoreOption(ZELKIOption::VIP_CID_LASTEST_CREATE, u("8005"));
-  server.on("api/customer/opencard.do", Reply::json(infoOk()));
-  server.on("api/store/setoption.do", Reply::json(infoOk()));
+  server.on("api/customer/opencard.do", Reply::json(okAnswer()));
+  server.on("api/store/setoption.do", Reply::json(okAnswer()));
   CustomerEntity m = memberFrom(kMember);
   m.serial.clear();
   auto* page = open(kChangeCard, m);
@@ -268,31 +238,31 @@ TEST_F(CustomerInfoTest, ANewCardNumberContinuesTheLastOne) {
   EXPECT_EQ(page->field(u("serial"))->getText(), u("8006"));
   page->field(u("serial"))->setText(QString());
   page->saveOrUpdate();
-  EXPECT_EQ(tip(), u("请输入会员卡号"));
+  EXPECT_EQ(toast(), u("请输入会员卡号"));
   page->field(u("serial"))->setText(u("8006"));
   page->saveOrUpdate();
-  confirm(u("确定要更换会员卡卡号吗？"));
+  EXPECT_EQ(confirm(), u("确定要更换会员卡卡号吗？"));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().field("serial"), u("8006"));
   EXPECT_EQ(server.last().field("fee"), u("0"));
   EXPECT_EQ(server.last().field("id"), u("3"));
-  EXPECT_EQ(tip(), u("会员卡换卡成功"));
+  EXPECT_EQ(toast(), u("会员卡换卡成功"));
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/store/setoption.do").isEmpty(); }));
   EXPECT_TRUE(server.requestsTo("api/store/setoption.do").last().field("option").contains(u("last_new_cardno")));
 }
 
 TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) {
   setStoreOption(ZELKIOption::SMS_NOTIFY_TRANSFER, u("2"));
-  server.on("api/customer/transfer.do", Reply::json(infoOk(test::json(R"({"id":3,"transOutPrintData":["转出"]})"))));
+  server.on("api/customer/transfer.do", Reply::json(okAnswer(test::json(R"({"id":3,"transOutPrintData":["转出"]})"))));
   CustomerEntity m = memberFrom(kMember);
   auto* page = open(kTransfer, m);
   page->saveOrUpdate();
-  EXPECT_EQ(tip(), u("请先选择转入账户"));
+  EXPECT_EQ(toast(), u("请先选择转入账户"));
   page->setRow(u("in"), u("陈晓梅"), qint64(1));
   page->field(u("out_money"))->setText(u("0"));
   page->field(u("out_bonus"))->setText(QString());
   page->saveOrUpdate();
-  confirm(u("确定要进行会员转账吗？"));
+  EXPECT_EQ(confirm(), u("确定要进行会员转账吗？"));
   ASSERT_TRUE(
       waitFor([this] { return !server.requestsTo("api/customer/transfer.do").isEmpty(); }));  // after the member's log
   EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("money"), u("0"));
@@ -300,7 +270,7 @@ TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) 
   EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("bonus"), QString());
   EXPECT_FALSE(server.requestsTo("api/customer/transfer.do").last().hasField("sendWx"));
   EXPECT_FALSE(server.requestsTo("api/customer/transfer.do").last().hasField("password"));
-  EXPECT_EQ(tip(), u("会员转账成功"));
+  EXPECT_EQ(toast(), u("会员转账成功"));
   ConfirmDialog* print = question();
   ASSERT_TRUE(print);
   EXPECT_EQ(print->contentText()->text(), u("是否打印转账凭证？"));
@@ -316,8 +286,7 @@ TEST_F(CustomerInfoTest, ATransferOfZeroPrincipalWithoutNoticeGoesToTheVoucher) 
 TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSentAgain) {
   MoneyRequest::forgetPending();
   setStoreOption(ZELKIOption::SMS_NOTIFY_TRANSFER, u("2"));
-  setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-  DioUtils::instance().refreshDio();
+  answersGiveUpAfterASecond();
   server.onNext("api/query/querylist.do",
                 Reply::json(R"({"code":200,"result":"","items":[{"id":40,"action":"TRANSFERIN","customerId":3}]})"));
   server.on("api/customer/transfer.do", Reply::never());
@@ -325,7 +294,7 @@ TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNot
   page->setRow(u("in"), u("陈晓梅"), qint64(1));
   page->field(u("out_money"))->setText(u("10"));
   page->saveOrUpdate();
-  confirm(u("确定要进行会员转账吗？"));
+  EXPECT_EQ(confirm(), u("确定要进行会员转账吗？"));
   ASSERT_TRUE(waitFor([this] { return hooks.toasts.contains(u("转账结果未知，请核对后再试")); }, 8000));
   drainEvents();
   EXPECT_TRUE(events.isEmpty());
@@ -334,7 +303,7 @@ TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNot
       {"id":41,"action":"TRANSFEROUT","customerId":3,"transferPrintData":["会员转账凭证（转出）"]},
       {"id":40,"action":"TRANSFERIN","customerId":3}]})"));
   page->saveOrUpdate();
-  EXPECT_EQ(tip(), u("上次转账已成功，不再重复转账"));
+  EXPECT_EQ(toast(), u("上次转账已成功，不再重复转账"));
   // No question again: the voucher's question follows at once.
   ConfirmDialog* print = question();
   ASSERT_TRUE(print);
@@ -344,24 +313,22 @@ TEST_F(CustomerInfoTest, ATransferWhoseAnswerWasLostIsFoundInTheMembersLogAndNot
   EXPECT_EQ(events[0].type, OperationType::TRANSFER_OUT);
   EXPECT_EQ(events[1].id, 1);
   settleStoreRequests();
-  setDioTimeouts(Timeouts{});
-  DioUtils::instance().refreshDio();
   MoneyRequest::forgetPending();
 }
 
 TEST_F(CustomerInfoTest, ATransferWhosePasswordTheLinkedPcTookAsksNoneAndSendsThatDigest) {
-  server.on("api/customer/transfer.do", Reply::json(infoOk(test::json(R"({"id":3})"))));
+  server.on("api/customer/transfer.do", Reply::json(okAnswer(test::json(R"({"id":3})"))));
   CustomerEntity m = memberFrom(R"({"id":3,"name":"吴婷","serial":"8003","money":50,"passwd":"e10adc3949ba59abbe56e057f20f883e"})");
   m.transCustomer = memberFrom(R"({"id":4,"name":"陈晓梅","serial":"8004"})");
   const QString typed = StringEx::md5String(u("123456"));
   auto* page = new CustomerInfoPage(CustomerInfoRoute{kTransfer, 0, false, m, typed});
-  win->nav->pushPage(page);
+  w->nav->pushPage(page);
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   EXPECT_EQ(page->field(u("passwd")), nullptr);
   EXPECT_FALSE(page->rowLabels().contains(u("会员密码")));
   page->field(u("out_money"))->setText(u("10"));
   page->saveOrUpdate();
-  confirm(u("确定要进行会员转账吗？"));
+  EXPECT_EQ(confirm(), u("确定要进行会员转账吗？"));
   ASSERT_TRUE(
       waitFor([this] { return !server.requestsTo("api/customer/transfer.do").isEmpty(); }));  // after the member's log
   EXPECT_EQ(server.requestsTo("api/customer/transfer.do").last().field("password"), typed);
@@ -376,13 +343,13 @@ TEST_F(CustomerInfoTest, ACardTypeChangeToAForeverTypeSendsOnlyTheChange) {
   forever.cardType = CardType::NORMAL;
   forever.termType = CustomerTerm::FOREVER;
   GlobalInfo::grades = {forever};
-  server.on("api/customer/updategrade.do", Reply::json(infoOk()));
+  server.on("api/customer/updategrade.do", Reply::json(okAnswer()));
   CustomerEntity m = memberFrom(R"({"id":3,"name":"吴婷","vdate":0,"grade":{"id":2,"name":"普通卡","cardType":"NORMAL"}})");
   auto* page = open(kGrade, m, 2);
   page->setRow(u("gradeType"), u("永久卡"), forever);
   page->saveOrUpdate();
-  confirm(u("确定要修改会员卡类型吗？"));
-  EXPECT_EQ(tip(), u("会员卡类型修改成功"));
+  EXPECT_EQ(confirm(), u("确定要修改会员卡类型吗？"));
+  EXPECT_EQ(toast(), u("会员卡类型修改成功"));
   ASSERT_TRUE(waitFor([this] { return !events.isEmpty(); }));
   EXPECT_EQ(events.last().type, OperationType::CHANGE_GRADE);
   EXPECT_EQ(server.count(), 1);
@@ -390,76 +357,76 @@ TEST_F(CustomerInfoTest, ACardTypeChangeToAForeverTypeSendsOnlyTheChange) {
 }
 
 TEST_F(CustomerInfoTest, SettlingADebtWithLessAsksAndSendsTheWholeDebt) {
-  server.on("api/customer/repay.do", Reply::json(infoOk()));
+  server.on("api/customer/repay.do", Reply::json(okAnswer()));
   auto* page = open(kRepay, memberFrom(R"({"id":3,"owConsume":100})"));
   EXPECT_EQ(page->row(u("type"))->description, u("还消费欠款"));
   EXPECT_EQ(page->field(u("owMoney"))->getText(), u("100.0"));
   page->field(u("money"))->setText(u("60"));
   page->clearBox()->setValue(true);
   page->saveOrUpdate();
-  confirm(u("还款额小于欠款金额，您确定要直接结清欠款吗？"));
+  EXPECT_EQ(confirm(), u("还款额小于欠款金额，您确定要直接结清欠款吗？"));
   ASSERT_TRUE(
       waitFor([this] { return !server.requestsTo("api/customer/repay.do").isEmpty(); }));  // after the member's log
   EXPECT_EQ(server.requestsTo("api/customer/repay.do").last().field("realpay").toDouble(), 60);
   EXPECT_EQ(server.requestsTo("api/customer/repay.do").last().field("money").toDouble(), 100);
   EXPECT_EQ(server.requestsTo("api/customer/repay.do").last().field("ow"), u("0"));
-  EXPECT_EQ(tip(), u("消费欠款还款成功"));
+  EXPECT_EQ(toast(), u("消费欠款还款成功"));
 
   // Without "结清" paying more than the debt is refused.
   auto* again = open(kRepay, memberFrom(R"({"id":3,"owConsume":100})"));
   again->field(u("money"))->setText(u("120"));
   again->saveOrUpdate();
-  EXPECT_EQ(tip(), u("还款金额不能大于欠款金额"));
+  EXPECT_EQ(toast(), u("还款金额不能大于欠款金额"));
   EXPECT_EQ(server.requestsTo("api/customer/repay.do").size(), 1);
 }
 
 TEST_F(CustomerInfoTest, ExtendingByDaysCountsFromTheEndDate) {
   setStoreOption(ZELKIOption::VIP_EXTENSION_OF_VALIDITY_METHOD, u("1"));
   const qint64 end = at(2029, 6, 10, 12, 0);
-  server.on("api/customer/update.do", Reply::json(infoOk(Json{{"id", 3}, {"vdate", at(2029, 7, 10, 12, 0)}})));
+  server.on("api/customer/update.do", Reply::json(okAnswer(Json{{"id", 3}, {"vdate", at(2029, 7, 10, 12, 0)}})));
   CustomerEntity m = memberFrom(kMember);
   m.vdate = end;
   auto* page = open(kVdate, m, 2);
   page->saveOrUpdate();  // nothing chosen: nothing happens
   page->_showGradeVdateSelectDialog();
-  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
-  topContent<ListSelectDialog>(*win)->activate(6);  // "延期自定义天数"
-  ASSERT_TRUE(waitFor([this] { return topContent<InputDialog>(*win) != nullptr; }));
-  InputDialog* in = topContent<InputDialog>(*win);
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*w) != nullptr; }));
+  topContent<ListSelectDialog>(*w)->activate(6);  // "延期自定义天数"
+  ASSERT_TRUE(waitFor([this] { return topContent<InputDialog>(*w) != nullptr; }));
+  InputDialog* in = topContent<InputDialog>(*w);
   in->controller()->setText(u("30"));
   in->confirm();
   ASSERT_TRUE(waitFor([page] { return page->row(u("vdate"))->description.value_or(QString()).endsWith(u("2029年07月10日到期")); }));
   EXPECT_EQ(server.count(), 0);
   page->saveOrUpdate();
-  confirm(u("确定要会员延期吗？"));
+  EXPECT_EQ(confirm(), u("确定要会员延期吗？"));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().field("field"), u("DAY"));
   EXPECT_EQ(server.last().field("term"), u("30"));
-  EXPECT_EQ(tip(), u("会员延期成功"));
+  EXPECT_EQ(toast(), u("会员延期成功"));
   ASSERT_TRUE(waitFor([this] { return !events.isEmpty(); }));
   EXPECT_EQ(events.last().type, OperationType::VDATE);
 }
 
 TEST_F(CustomerInfoTest, PointsCountFromTheReloadedMember) {
-  server.on("api/customer/query.do", Reply::json(infoOk(Json{{"id", 3}, {"points", 50}})));
-  server.on("api/customer/update.do", Reply::json(infoOk()));
+  server.on("api/customer/query.do", Reply::json(okAnswer(Json{{"id", 3}, {"points", 50}})));
+  server.on("api/customer/update.do", Reply::json(okAnswer()));
   auto* page = open(kClearPoints, memberFrom(kMember));
   page->field(u("points"))->setText(u("99999999999999999999"));
   page->saveOrUpdate();
-  EXPECT_EQ(tip(), u("请输入正确的积分数量"));
+  EXPECT_EQ(toast(), u("请输入正确的积分数量"));
   page->field(u("points"))->setText(u("49"));
   page->saveOrUpdate();
-  confirm(u("确定要扣除当前会员49积分吗？"));
+  EXPECT_EQ(confirm(), u("确定要扣除当前会员49积分吗？"));
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/customer/update.do").isEmpty(); }));
   EXPECT_EQ(server.requestsTo("api/customer/update.do").last().field("points"), u("1"));
-  EXPECT_EQ(tip(), u("会员积分扣除成功"));
+  EXPECT_EQ(toast(), u("会员积分扣除成功"));
 }
 
 TEST_F(CustomerInfoTest, ADeleteIsRefusedWhileADebtIsOpen) {
   auto* page = open(kDelete, memberFrom(R"({"id":3,"owCharge":5})"), 0, true);
   EXPECT_EQ(page->getTitle(), u("会员退费"));
   page->saveOrUpdate();
-  EXPECT_EQ(tip(), u("充值欠款未结清，无法退费"));
+  EXPECT_EQ(toast(), u("充值欠款未结清，无法退费"));
   EXPECT_EQ(server.count(), 0);
 }
 
@@ -474,7 +441,7 @@ TEST_F(CustomerInfoTest, TheQrPictureIsFetchedOnceAndKeptInTheCache) {
   picture.save(&buffer, "PNG");
   server.on("qr/3.png", Reply::bytes(png, "image/png"));
   server.on("api/wx/createwxbindcustomerqrcode.do",
-            Reply::json(infoOk(toStd(server.baseUrl("/qr/3.png")))));
+            Reply::json(okAnswer(toStd(server.baseUrl("/qr/3.png")))));
   auto* page = open(kQrCode, memberFrom(kMember));
   EXPECT_FALSE(page->saveButton());
   ASSERT_TRUE(waitFor([page] { return !page->provider()->url.isEmpty(); }));
@@ -496,7 +463,7 @@ TEST_F(CustomerInfoTest, TheQrPictureIsFetchedOnceAndKeptInTheCache) {
   auto* other = open(kQrCode, memberFrom(R"({"id":4})"));
   other->setCustomerWechatQrCode(u("data:image/png;base64,AA=="));
   runDetached(other->saveQrCode(), "save");
-  EXPECT_EQ(tip(), u("获取微信二维码失败！"));
+  EXPECT_EQ(toast(), u("获取微信二维码失败！"));
   EXPECT_TRUE(other->qrFilePath().startsWith(folders.cache()));
   EXPECT_FALSE(QFile::exists(other->qrFilePath()));
 }

@@ -4,14 +4,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/output_utils.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/sp_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/customer/customer_search.h"
 #include "support/fake_folders.h"
-#include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
 #include "support/recording_voice.h"
 #include "support/store_session.h"
@@ -54,14 +52,7 @@ Json member(qint64 id, const char* serial, const char* name) {
               {"grade", Json{{"id", 2}, {"name", "普通会员卡"}, {"cardType", "NORMAL"}, {"rechargeable", 1}}}};
 }
 
-QByteArray rows(const Json& items) {
-  return QByteArray::fromStdString(
-      dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}, {"page", Json{{"page", 1}, {"hasNext", false}}}}));
-}
 
-QByteArray failure(int code, const char* message) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", code}, {"result", message}}));
-}
 
 // The pages the member list opens, each recorded with its route and argument.
 struct Opened {
@@ -70,17 +61,11 @@ struct Opened {
   QPointer<QWidget> page;
 };
 
-class CustomerMainTest : public ::testing::Test {
+class CustomerMainTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::CASHIER);
-    win = std::make_unique<TestWindow>(QSize(1600, 900));
     Router::shared().clear();
     for (const char* path : {"/ChargeActivityAdd", "/CustomerLog", "/CustomerInfo", "/ConsumeEdit",
                              "/ConsumeOnceCardEdit", "/CustomerMain", "/CustomerEdit"})
@@ -91,15 +76,13 @@ class CustomerMainTest : public ::testing::Test {
       });
   }
   void TearDown() override {
-    win.reset();
+    PageTest::TearDown();
     Router::shared().clear();
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   CustomerMainPage* open(CustomerMainRoute route) {
     auto* page = new CustomerMainPage(std::move(route));
-    win->nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
@@ -113,22 +96,7 @@ class CustomerMainTest : public ::testing::Test {
   bool waitRows(CustomerMainPage* page, int n) {
     return waitFor([page, n] { return page->provider.size() == n; });
   }
-  ConfirmDialog* question() {
-    waitFor([this] { return topContent<ConfirmDialog>(*win) != nullptr; });
-    return topContent<ConfirmDialog>(*win);
-  }
-  InputDialog* input() {
-    waitFor([this] { return topContent<InputDialog>(*win) != nullptr; });
-    return topContent<InputDialog>(*win);
-  }
-  QString tip() {
-    waitFor([this] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
-
-  FakeHttpServer server;
   RecordingUiHooks hooks;
-  std::unique_ptr<TestWindow> win;
   QList<Opened> opened;
   std::optional<QVariant> result;
 };
@@ -149,10 +117,10 @@ TEST_F(CustomerMainTest, AnExactSearchPostsTheFourEqualitiesNewestFirst) {
 
   // An empty exact search asks nothing.
   QTest::keyClick(editor, Qt::Key_Return);
-  EXPECT_EQ(tip(), u("查询条件不能为空"));
+  EXPECT_EQ(toast(), u("查询条件不能为空"));
   EXPECT_EQ(server.count(), 0);
 
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   search(page, u("8001"));
   ASSERT_TRUE(server.waitForRequests(1));
   const RecordedRequest& r = server.last();
@@ -173,8 +141,8 @@ TEST_F(CustomerMainTest, AnExactSearchPostsTheFourEqualitiesNewestFirst) {
   ASSERT_TRUE(rowFocused) << (page->window()->focusWidget() ? page->window()->focusWidget()->metaObject()->className() : "none")
                           << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
   pressKey(Qt::Key_Return);
-  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
-  EXPECT_EQ(topContent<ListSelectDialog>(*win)->visibleRows().at(0)->item, u("结账"));
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*w) != nullptr; }));
+  EXPECT_EQ(topContent<ListSelectDialog>(*w)->visibleRows().at(0)->item, u("结账"));
 }
 
 TEST_F(CustomerMainTest, OnceCardListsAndLeftOutMembersHoldOnEveryPage) {
@@ -183,7 +151,7 @@ TEST_F(CustomerMainTest, OnceCardListsAndLeftOutMembersHoldOnEveryPage) {
   route.onlyOnceCard = true;
   route.withoutId = 2;
   route.criteria = QStringLiteral("({alias}.gradeId = 5)");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "甲"), member(2, "8002", "乙")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "甲"), member(2, "8002", "乙")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().field("criteria"), u("(({alias}.gradeId = 5) and ({alias}.onceCardInfos is NOT NULL))"));
@@ -199,9 +167,9 @@ TEST_F(CustomerMainTest, AnEmptyBackPickerReturnsEmptyAfterTheServersMessage) {
   route.selectType = 1;
   route.emptyBack = true;
   route.keyword = QStringLiteral("13900000000");
-  server.on(kList, Reply::json(failure(9004, "未找到相关会员")));
+  server.on(kList, Reply::json(failAnswer(9004, "未找到相关会员")));
   open(route);
-  EXPECT_EQ(tip(), u("未找到相关会员"));
+  EXPECT_EQ(toast(), u("未找到相关会员"));
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   EXPECT_EQ(result->value<OperationType>(), OperationType::EMPTY);
 
@@ -211,9 +179,9 @@ TEST_F(CustomerMainTest, AnEmptyBackPickerReturnsEmptyAfterTheServersMessage) {
   auto* page = open(route);
   ASSERT_TRUE(server.waitForRequests(2));
   drainEvents();
-  EXPECT_TRUE(win->nav->contains(page));
+  EXPECT_TRUE(w->nav->contains(page));
   EXPECT_FALSE(result);
-  EXPECT_FALSE(topContent<ToastDialog>(*win));
+  EXPECT_FALSE(topContent<ToastDialog>(*w));
 }
 
 TEST_F(CustomerMainTest, TheCheckoutPickerAsksAboutDebtsFirst) {
@@ -223,7 +191,7 @@ TEST_F(CustomerMainTest, TheCheckoutPickerAsksAboutDebtsFirst) {
   route.notOnceCard = true;
   Json m = member(5, "8005", "黄丽");
   m["owConsume"] = 30.0;
-  server.on(kList, Reply::json(rows(Json::array({m}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({m}), 1)));
   route.keyword = QStringLiteral("8005");
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
@@ -245,11 +213,11 @@ TEST_F(CustomerMainTest, ThePasswordIsCheckedAgainstTheDigestAndRetried) {
   route.keyword = QStringLiteral("8001");
   Json m = member(1, "8001", "陈晓梅");
   m["passwd"] = StringEx::md5String(u("123456")).toStdString();
-  server.on(kList, Reply::json(rows(Json::array({m}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({m}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
   page->onTapEdit(*page->rowAt(0), 0);
-  InputDialog* in = input();
+  InputDialog* in = inputDialog();
   ASSERT_TRUE(in);
   ASSERT_TRUE(in->frame()->titleText());
   EXPECT_EQ(in->frame()->titleText()->text(), u("请输入会员密码"));
@@ -261,8 +229,8 @@ TEST_F(CustomerMainTest, ThePasswordIsCheckedAgainstTheDigestAndRetried) {
   ASSERT_TRUE(wrong);
   EXPECT_EQ(wrong->contentText()->text(), u("密码错误，请重新输入！"));
   wrong->frame()->confirmButton()->click();
-  ASSERT_TRUE(waitFor([this] { return topContent<InputDialog>(*win) != nullptr; }));
-  in = input();
+  ASSERT_TRUE(waitFor([this] { return topContent<InputDialog>(*w) != nullptr; }));
+  in = inputDialog();
   in->controller()->setText(u("123456"));
   in->confirm();
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
@@ -278,7 +246,7 @@ TEST_F(CustomerMainTest, ThePasswordIsCheckedAgainstTheDigestAndRetried) {
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   EXPECT_EQ(result->value<CustomerEntity>().noPassword, true);
-  EXPECT_FALSE(topContent<InputDialog>(*win));
+  EXPECT_FALSE(topContent<InputDialog>(*w));
 }
 
 TEST_F(CustomerMainTest, TheRowMenuFollowsCardStateAndRightsAndClearsThePassword) {
@@ -289,7 +257,7 @@ TEST_F(CustomerMainTest, TheRowMenuFollowsCardStateAndRightsAndClearsThePassword
   lost["vs"] = "LOSS";
   Json m = member(1, "8001", "陈晓梅");
   m["passwd"] = StringEx::md5String(u("123456")).toStdString();
-  server.on(kList, Reply::json(rows(Json::array({m, lost}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({m, lost}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 2));
 
@@ -308,7 +276,7 @@ TEST_F(CustomerMainTest, TheRowMenuFollowsCardStateAndRightsAndClearsThePassword
 
   // Enter on the row opens the menu; the entry runs with the row as the list holds it.
   page->onTapEdit(*page->rowAt(0), 0);
-  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*w) != nullptr; }));
   EXPECT_TRUE(page->menuOpen());
   server.on("api/customer/password.do", Reply::json(R"({"code":200,"result":"密码清除成功","object":{"id":1}})"));
   page->runMenuAction(15 + 9, 1);
@@ -319,17 +287,17 @@ TEST_F(CustomerMainTest, TheRowMenuFollowsCardStateAndRightsAndClearsThePassword
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_TRUE(server.last().path.endsWith(u("api/customer/password.do")));
   EXPECT_EQ(server.last().field("id"), u("1"));
-  EXPECT_EQ(tip(), u("密码清除成功"));
+  EXPECT_EQ(toast(), u("密码清除成功"));
   EXPECT_FALSE(page->rowAt(0)->passwd);
   // The menu stays open for the next entry.
-  EXPECT_TRUE(topContent<ListSelectDialog>(*win));
+  EXPECT_TRUE(topContent<ListSelectDialog>(*w));
 }
 
 TEST_F(CustomerMainTest, RightsAreCheckedWhenAnEntryRuns) {
   signIn(RoleEnum::CASHIER, 1, {QStringLiteral("c_ccp")});
   CustomerMainRoute route;
   route.keyword = QStringLiteral("8001");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
   QStringList texts;
@@ -338,14 +306,14 @@ TEST_F(CustomerMainTest, RightsAreCheckedWhenAnEntryRuns) {
   EXPECT_FALSE(texts.contains(u("删除会员")));
   GlobalInfo::myAuths.clear();  // taken away while the menu is open
   page->runMenuAction(15 + 9, 1);
-  EXPECT_EQ(tip(), u("您无权限进行该操作"));
+  EXPECT_EQ(toast(), u("您无权限进行该操作"));
   EXPECT_EQ(server.count(), 1);
 }
 
 TEST_F(CustomerMainTest, MemberEventsChangeListedRowsInPlace) {
   CustomerMainRoute route;
   route.keyword = QStringLiteral("80");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅"), member(2, "8002", "周建国")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅"), member(2, "8002", "周建国")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 2));
   EventBus::instance().publish(CustomerInfoEvent{OperationType::TRANSFER_OUT, 1, Json{{"money", "100"}, {"bonus", "20"}}});
@@ -357,10 +325,10 @@ TEST_F(CustomerMainTest, MemberEventsChangeListedRowsInPlace) {
 
   // Deleting a member while the row menu is open removes the row and closes the menu.
   page->onTapItem(*page->rowAt(1), 1);
-  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*w) != nullptr; }));
   EventBus::instance().publish(CustomerInfoEvent{OperationType::DELETE_SINGLE, 2, {}});
   ASSERT_TRUE(waitRows(page, 1));
-  EXPECT_TRUE(waitFor([this] { return !topContent<ListSelectDialog>(*win); }));
+  EXPECT_TRUE(waitFor([this] { return !topContent<ListSelectDialog>(*w); }));
   EXPECT_FALSE(page->menuOpen());
 }
 
@@ -368,12 +336,12 @@ TEST_F(CustomerMainTest, TheConsumptionLogAsksForAPeriodFirst) {
   signIn(RoleEnum::BOSS);
   CustomerMainRoute route;
   route.keyword = QStringLiteral("8001");
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   auto* page = open(route);
   ASSERT_TRUE(waitRows(page, 1));
   page->runMenuAction(4, 1);
-  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
-  auto* menu = topContent<ListSelectDialog>(*win);
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*w) != nullptr; }));
+  auto* menu = topContent<ListSelectDialog>(*w);
   ASSERT_GT(menu->visibleCount(), 0);
   EXPECT_EQ(menu->visibleRows().at(0)->item, u("全部"));
   menu->activate(0);
@@ -386,7 +354,7 @@ TEST_F(CustomerMainTest, TheConsumptionLogAsksForAPeriodFirst) {
 TEST_F(CustomerMainTest, TheAdvancedSearchOpensANewListWithItsCriteria) {
   signIn(RoleEnum::BOSS);
   auto* page = new CustomerSeniorSearchPage(true);
-  win->nav->pushPage(page);
+  w->nav->pushPage(page);
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   EXPECT_EQ(page->criteria(), QString());
   page->field(u("name"))->setText(u("王"));
@@ -398,7 +366,7 @@ TEST_F(CustomerMainTest, TheAdvancedSearchOpensANewListWithItsCriteria) {
   const auto params = opened.last().arguments.value<CustomerSearchParams>();
   EXPECT_EQ(params.criteria.value_or(QString()), u("(({alias}.name like '?王?') and ({alias}.gender = 2))"));
   EXPECT_EQ(params.searchText.value_or(u("x")), QString());
-  EXPECT_TRUE(win->nav->contains(page));  // it stays under the new list
+  EXPECT_TRUE(w->nav->contains(page));  // it stays under the new list
 
   // A dependent field shows only with its condition and keeps its text while hidden.
   page->choosePoints(InequalityType::EQ);
@@ -463,11 +431,11 @@ TEST_F(CustomerMainTest, TheToolsMenuFollowsRightsRoleAndMode) {
 }
 
 TEST_F(CustomerMainTest, TheChosenOrderIsKeptAndTheFirstPageRequestedInIt) {
-  server.on(kList, Reply::json(rows(Json::array({member(1, "8001", "陈晓梅")}))));
+  server.on(kList, Reply::json(rowsAnswer(Json::array({member(1, "8001", "陈晓梅")}), 1)));
   auto* page = open({});
   page->runTool(3);
-  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*win) != nullptr; }));
-  auto* menu = topContent<ListSelectDialog>(*win);
+  ASSERT_TRUE(waitFor([this] { return topContent<ListSelectDialog>(*w) != nullptr; }));
+  auto* menu = topContent<ListSelectDialog>(*w);
   ASSERT_EQ(menu->visibleCount(), 10);
   EXPECT_EQ(menu->visibleRows().at(2)->item, u("按姓名拼音升序"));
   menu->activate(2);
@@ -479,7 +447,7 @@ TEST_F(CustomerMainTest, TheChosenOrderIsKeptAndTheFirstPageRequestedInIt) {
   signIn(RoleEnum::BOSS);
   auto* fresh = open({});
   fresh->runTool(4);
-  EXPECT_EQ(tip(), u("请先查询或者高级查询出想要清除积分的会员!"));
+  EXPECT_EQ(toast(), u("请先查询或者高级查询出想要清除积分的会员!"));
 }
 
 TEST_F(CustomerMainTest, TheExportNeedsTheBossPasswordAndIsNamedAfterTheStore) {
@@ -491,15 +459,15 @@ TEST_F(CustomerMainTest, TheExportNeedsTheBossPasswordAndIsNamedAfterTheStore) {
   server.on("api/query/querystorecustomerlist.do", Reply::bytes(QByteArray("workbook"), "application/vnd.ms-excel"));
   auto* page = open({});
   page->runTool(11);
-  InputDialog* in = input();
+  InputDialog* in = inputDialog();
   ASSERT_TRUE(in);
   in->controller()->setText(u("000000"));
   in->confirm();
-  EXPECT_EQ(tip(), u("密码错误"));
+  EXPECT_EQ(toast(), u("密码错误"));
   EXPECT_EQ(server.count(), 0);
 
   page->runTool(11);
-  in = input();
+  in = inputDialog();
   ASSERT_TRUE(in);
   in->controller()->setText(u("123456"));
   in->confirm();

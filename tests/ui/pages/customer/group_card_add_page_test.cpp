@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/global/global_info.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
-#include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/pages/customer/group_card_add_page.h"
 #include "ui/pc/pc_fixture.h"
@@ -24,15 +22,10 @@ using namespace tallora::test;
 
 namespace {
 
-class GroupCardTest : public ::testing::Test {
+class GroupCardTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::BOSS);
     GlobalInfo::grades = {CustomerGradeEntity::fromJson(test::json(R"({"id":5,"name":"十次卡","cardType":"ONCE_CARD"})")),
                           CustomerGradeEntity::fromJson(test::json(R"({"id":6,"name":"积分卡","cardType":"POINTS"})")),
@@ -41,28 +34,20 @@ class GroupCardTest : public ::testing::Test {
     cash.id = 1;
     cash.name = u("现金");
     GlobalInfo::payments = {cash};
-    win = std::make_unique<TestWindow>(QSize(1400, 900));
+    w = std::make_unique<TestWindow>(QSize(1400, 900));
     Router::shared().clear();
   }
   void TearDown() override {
-    win.reset();
+    PageTest::TearDown();
     Router::shared().clear();
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
   GroupCardAddPage* open() {
     auto* page = new GroupCardAddPage();
-    win->nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
-  QString tip() {
-    waitFor([this] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
-  FakeHttpServer server;
   RecordingUiHooks hooks;
-  std::unique_ptr<TestWindow> win;
 };
 
 }  // namespace
@@ -83,12 +68,12 @@ TEST_F(GroupCardTest, ChecksComeInTheirOrder) {
     page->field(u("start_sn"))->setText(u(c.serial));
     page->field(u("number"))->setText(u(c.count));
     page->saveOrUpdate();
-    EXPECT_EQ(tip(), u(c.refusal)) << c.refusal;
+    EXPECT_EQ(toast(), u(c.refusal)) << c.refusal;
   }
   page->field(u("number"))->setText(u("3"));
   page->setGrade(0, u("请选择"), CardType::NORMAL);
   page->saveOrUpdate();
-  EXPECT_EQ(tip(), u("请选择会员卡类型"));
+  EXPECT_EQ(toast(), u("请选择会员卡类型"));
   EXPECT_EQ(server.count(), 0);
 }
 
@@ -119,6 +104,6 @@ TEST_F(GroupCardTest, APointsCardSendsNoMoneyButTheDefaultPayment) {
   EXPECT_EQ(r.field("money"), u("0.0"));
   EXPECT_EQ(r.field("bonus"), u("0.0"));
   EXPECT_EQ(r.field("paymentid"), u("1"));
-  EXPECT_EQ(tip(), u("恭喜您，单位集体开卡成功"));
-  EXPECT_TRUE(waitFor([&] { return !win->nav->contains(page); }));
+  EXPECT_EQ(toast(), u("恭喜您，单位集体开卡成功"));
+  EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); }));
 }

@@ -19,12 +19,6 @@ const char* kTakingsStaff = "api/employee/querylistbyboss.do";
 const char* kTakingsTake = "api/cashier/takeby.do";
 const char* kTakingsBooked = "api/cashier/querycashierlist.do";
 
-QList<QPair<QString, QString>> takingsFields(const RecordedRequest& r) {
-  QList<QPair<QString, QString>> out = r.textFields();
-  out.removeIf([](const QPair<QString, QString>& f) { return f.first == QLatin1String("storeid"); });
-  return out;
-}
-
 EmployeeItemEntity takingsHolder(double cash) {
   EmployeeItemEntity e;
   e.id = 3;
@@ -118,7 +112,7 @@ TEST_F(BusinessSearchPagesTest, ATakePostsTheDigestOnceAndClosesWithTheAmountAft
   EXPECT_EQ(toast(), "提取成功");
   EXPECT_TRUE(closes(held));
   ASSERT_EQ(server.requestsTo(kTakingsTake).size(), 1);
-  EXPECT_EQ(takingsFields(server.requestsTo(kTakingsTake).first()),
+  EXPECT_EQ(pageForm(server.requestsTo(kTakingsTake).first()),
             (QList<QPair<QString, QString>>{{"password", StringEx::md5String(QStringLiteral("secret1"))},
                                             {"money", "100"},
                                             {"employeeid", "3"}}));
@@ -133,7 +127,7 @@ TEST_F(BusinessSearchPagesTest, ATakePostsTheDigestOnceAndClosesWithTheAmountAft
   confirm();
   toast();
   ASSERT_EQ(server.requestsTo(kTakingsTake).size(), 2);
-  EXPECT_EQ(takingsFields(server.requestsTo(kTakingsTake).last()).value(0), (QPair<QString, QString>{"remark", "  "}));
+  EXPECT_EQ(pageForm(server.requestsTo(kTakingsTake).last()).value(0), (QPair<QString, QString>{"remark", "  "}));
 }
 
 TEST_F(BusinessSearchPagesTest, ATakeWhoseAnswerWasLostIsAskedOfTheServerBeforeItGoesAgain) {

@@ -160,10 +160,7 @@ TEST_F(ConsumeBillsTest, TheBillsStartWithTodaysFullBillsAndEachConditionShapesT
 TEST_F(ConsumeBillsTest, AMembersBillsLoadWholeWithTheOpenersCriteriaAndPrintOneAfterTheOther) {
   ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(14, 0)));
   time.install();
-  BlePrinter::instance().release();
-  RecordingSpooler spooler;
-  spooler.printers = {RecordingSpooler::printer(QStringLiteral("POS58"))};
-  setStoreOption(ZELKIOption::PRINT_METHOD_SHEET, QStringLiteral("1"));
+  SheetPrinter spooler;
   const QString member = QStringLiteral("({alias}.customerId = 12)");
   server.on(kBills, Reply::json(bills(99, true)));
   auto* page = open<ConsumeRecordPage>("/ConsumeRecord?customerId=12", member);
@@ -193,7 +190,6 @@ TEST_F(ConsumeBillsTest, AMembersBillsLoadWholeWithTheOpenersCriteriaAndPrintOne
   drainEvents();
   EXPECT_EQ(spooler.jobs.size(), 3);
   EXPECT_TRUE(receiptLines(spooler.jobs[0].bytes).join('\n').contains("陈晓梅"));
-  BlePrinter::instance().release();
 }
 
 TEST_F(ConsumeBillsTest, TheRowMenuFollowsTheRightsAndTheCardAndOpensTheBillsPage) {

@@ -192,10 +192,7 @@ TEST_F(CustomerLogPagesTest, TheRowMenuFollowsTheActionTheCardTypeAndTheKind) {
 TEST_F(CustomerLogPagesTest, PrintAllPrintsTheConsumptionsOneAfterTheOtherSkippingABillNotFound) {
   ScopedFakeTime time(QDateTime(QDate(2024, 5, 1), QTime(14, 0)));
   time.install();
-  BlePrinter::instance().release();
-  RecordingSpooler spooler;
-  spooler.printers = {RecordingSpooler::printer(QStringLiteral("POS58"))};
-  setStoreOption(ZELKIOption::PRINT_METHOD_SHEET, QStringLiteral("1"));
+  SheetPrinter spooler;
   const Json logs = Json::array({Json{{"id", 0}, {"fee1", 30}},
                                  Json{{"id", 11}, {"action", "CONSUME"}, {"consumeId", 1}, {"cdate", 1714532400000}},
                                  Json{{"id", 12}, {"action", "CONSUME"}, {"consumeId", 2}, {"cdate", 1714532400000}},
@@ -219,7 +216,6 @@ TEST_F(CustomerLogPagesTest, PrintAllPrintsTheConsumptionsOneAfterTheOtherSkippi
   EXPECT_EQ(server.requestsTo("api/consume/query.do").at(1).field("id"), "2");
   time.advance(2000);
   drainEvents();
-  BlePrinter::instance().release();
 }
 
 TEST_F(CustomerLogPagesTest, TheDetailLabelsTheMoneyByActionAndOpensTheRecordBehind) {

@@ -7,12 +7,12 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/printer/ble_printer.h"
-#include "support/fake_http_server.h"
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
 #include "support/recording_hooks.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/data_search/record_reprints.h"
 
 using namespace tallora;
@@ -20,9 +20,10 @@ using namespace tallora::test;
 
 namespace {
 
-class RecordReprints : public ::testing::Test {
+class RecordReprints : public PageTest {
  protected:
   void SetUp() override {
+    PageTest::SetUp();
     BlePrinter::instance().release();
     Store store;
     store.id = 2;
@@ -30,19 +31,15 @@ class RecordReprints : public ::testing::Test {
     GlobalInfo::store = store;
     spooler.printers = {RecordingSpooler::printer(QStringLiteral("POS58"))};
     setStoreOption(ZELKIOption::PRINT_METHOD_SHEET, QStringLiteral("1"));
-    pointStoreServerAt(server.baseUrl());
   }
   void TearDown() override {
-    settleStoreRequests();
+    PageTest::TearDown();
     BlePrinter::instance().release();
-    GlobalInfo::storeOptions.clear();
-    GlobalInfo::store.reset();
   }
   QString printed(int job = 0) const {
     return job < spooler.jobs.size() ? receiptLines(spooler.jobs[job].bytes).join('\n') : QStringLiteral("no job");
   }
 
-  FakeHttpServer server;
   RecordingSpooler spooler;
   RecordingUiHooks ui;
 };

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/global/global_info.h"
-#include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/default/developer_pages.h"
 #include "ui/pages/default/template_edit_page.h"
 #include "ui/pages/default/template_main_page.h"
@@ -23,36 +23,20 @@ using namespace tallora::test;
 
 namespace {
 
-template <class P>
-P* topPage(const TestWindow& w) {
-  QWidget* top = w.nav->top();
-  if (!top) return nullptr;
-  if (auto* p = qobject_cast<P*>(top)) return p;
-  return top->findChild<P*>();
-}
-
-class TemplatePagesTest : public ::testing::Test {
+class TemplatePagesTest : public PageTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(developerPagesBuilt());  // the test build carries them
-    Routes::initRoutes();
     clock.install();
-    GlobalInfo::role = RoleEnum::BOSS;
+    PageTest::SetUp();
     server.on("api/service/querylist.do", Reply::json(R"({"code":9004,"result":"没有数据"})"));
-    pointStoreServerAt(server.baseUrl("/store/"));
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    GlobalInfo::role.reset();
   }
   TemplateEditPage* openEdit(const QString& route, QVariant args = {}) {
-    NavigatorUtils::pushResult(w.rootPage, route, [this](const QVariant& r) { result = r; }, std::move(args));
+    NavigatorUtils::pushResult(w->rootPage, route, [this](const QVariant& r) { result = r; }, std::move(args));
     TemplateEditPage* p = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (p = topPage<TemplateEditPage>(w)) && p->saveButton(); }));
+    EXPECT_TRUE(waitFor([&] { return (p = topPage<TemplateEditPage>(*w)) && p->saveButton(); }));
     return p;
   }
-  FakeHttpServer server;
-  TestWindow w;
   ScopedFixedClock clock{localTime(2024, 5, 7, 10, 0)};
   std::optional<QVariant> result;
 };
@@ -69,10 +53,9 @@ TEST_F(TemplatePagesTest, AnEmptyEditPageSavesThroughItsButtonTheAppBarAndCtrlS)
     if (how == 0) p->saveButton()->click();
     if (how == 1) p->actionButton()->click();
     if (how == 2) p->keyCtrlS2SaveData();
-    ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(w) != nullptr; }));
-    EXPECT_EQ(takeToast(w), QStringLiteral("点击了保存按钮"));
+    EXPECT_EQ(toast(), QStringLiteral("点击了保存按钮"));
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
-    EXPECT_EQ(topPage<TemplateEditPage>(w), nullptr);
+    EXPECT_EQ(topPage<TemplateEditPage>(*w), nullptr);
     result.reset();
     if (how < 2) p = openEdit(QStringLiteral("/TemplateEdit"));
   }
@@ -90,10 +73,10 @@ TEST_F(TemplatePagesTest, ViewingHidesSaveAndDisabledRowsDoNothing) {
   EXPECT_EQ(p->actionButton()->text(), QStringLiteral("菜单"));
   ClickItem* disabled = p->row(QStringLiteral("不可点击的Item"));
   ASSERT_TRUE(disabled);
-  const int dialogs = w.dialogCount();
+  const int dialogs = w->dialogCount();
   disabled->tap();
   drainEvents();
-  EXPECT_EQ(w.dialogCount(), dialogs);
+  EXPECT_EQ(w->dialogCount(), dialogs);
   EXPECT_EQ(disabled->content(), QStringLiteral("请选择"));
 }
 
@@ -110,10 +93,10 @@ TEST_F(TemplatePagesTest, EveryDateRowShowsMonthAndDay) {
     EXPECT_EQ(row->content(), QStringLiteral("请选择"));
     row->tap();
     TimeInputDialog* d = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (d = topContent<TimeInputDialog>(w)) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return (d = topContent<TimeInputDialog>(*w)) != nullptr; }));
     EXPECT_EQ(d->frame()->titleText()->text(), QStringLiteral("设置日期"));
     d->frame()->confirmButton()->click();
-    ASSERT_TRUE(waitFor([&] { return topContent<TimeInputDialog>(w) == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return topContent<TimeInputDialog>(*w) == nullptr; }));
     EXPECT_EQ(row->content(), shown);
   }
   ClickItem* toggle = p->row(QStringLiteral("点击切换状态-不要用checkbox，方便无障碍下阅读"));
@@ -123,9 +106,9 @@ TEST_F(TemplatePagesTest, EveryDateRowShowsMonthAndDay) {
 }
 
 TEST_F(TemplatePagesTest, TheListPatternListsServicesUnderItsTitle) {
-  NavigatorUtils::push(w.rootPage, QStringLiteral("/TemplateMain"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/TemplateMain"));
   TemplateMainPage* p = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (p = topPage<TemplateMainPage>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (p = topPage<TemplateMainPage>(*w)) != nullptr; }));
   EXPECT_EQ(p->getTitle(), QStringLiteral("模板界面"));
   EXPECT_EQ(p->getEditRoutePage(), QStringLiteral("/TemplateEdit"));
   ASSERT_TRUE(server.waitForRequests(1));

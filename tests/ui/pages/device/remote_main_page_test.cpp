@@ -10,15 +10,13 @@
 #include "core/entity/zelto/customer_transfer_arguments.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/socket/remote_operation_intance.h"
 #include "core/utils/string_ex.h"
-#include "support/fake_http_server.h"
 #include "support/fake_relay.h"
 #include "support/fake_time.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/device/remote_main_page.h"
@@ -58,19 +56,13 @@ CustomerEntity withCard(CustomerEntity m, const char* cardType, bool password = 
   return m;
 }
 
-class RemoteMainPageTest : public ::testing::Test {
+class RemoteMainPageTest : public PageTest {
  protected:
   void SetUp() override {
     time.install();
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::BOSS);
     w = std::make_unique<TestWindow>(QSize(1400, 900));
-    Routes::initRoutes();
     for (const char* page : {"CustomerMainPage", "ConsumeEditPage", "ConsumeOnceCardEditPage", "WorkOrderMainPage",
                              "CustomerChargeAddPage", "CustomerCreateAndChargePage", "CustomerInfoPage"}) {
       const QString name = QString::fromUtf8(page);
@@ -89,8 +81,7 @@ class RemoteMainPageTest : public ::testing::Test {
       QCoro::waitFor(closing);
       link->activePages.clear();
     }
-    settleStoreRequests();
-    GlobalInfo::clearData();
+    PageTest::TearDown();
   }
 
   // Opens "/RemoteMain" and waits for its connection attempt to end.
@@ -143,14 +134,6 @@ class RemoteMainPageTest : public ::testing::Test {
     auto* d = p->progressDialog()->findChild<ProgressDialog*>();
     return d ? d->hintText() : QString();
   }
-  QString toast() {
-    waitFor([this] { return topContent<ToastDialog>(*w) != nullptr; });
-    return takeToast(*w);
-  }
-  ConfirmDialog* question() {
-    waitFor([this] { return topContent<ConfirmDialog>(*w) != nullptr; });
-    return topContent<ConfirmDialog>(*w);
-  }
   // The JSON of the common requests the PC got.
   QList<Json> commonRequests() const {
     QList<Json> out;
@@ -160,9 +143,7 @@ class RemoteMainPageTest : public ::testing::Test {
   }
 
   ScopedFakeTime time{QDateTime(QDate(2026, 12, 16), QTime(10, 0))};
-  FakeHttpServer server;
   FakeRelay relay;
-  std::unique_ptr<TestWindow> w;
   std::vector<std::unique_ptr<ScopedPageFactory>> recorders;
   QList<OpenedPage> opened;
 };

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/when_called.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_list_item.h"
-#include "ui/pages/base/menu_rows.h"
 #include "ui/pages/employee/code_scanner.h"
 #include "ui/pages/employee/emp_order_edit_page.h"
 #include "ui/pages/employee/emp_record_pages.h"
@@ -29,12 +26,6 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray ok(const Json& object) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", object}}));
-}
-QByteArray list(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}}));
-}
 
 Json line(qint64 id, qint64 employeeId, std::optional<qint64> cdate, std::optional<qint64> roomId = std::nullopt) {
   Json d{{"id", id},
@@ -59,69 +50,25 @@ QList<QPair<QString, QString>> fields(const RecordedRequest& r, const QStringLis
   return out;
 }
 
-class EmployeePagesTest : public ::testing::Test {
+class EmployeePagesTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::EMPLOYEE, 1, {QStringLiteral("e_wq"), QStringLiteral("e_c_pause_workorder")});
     EmployeeItemEntity me;
     me.id = 4;
     me.name = QStringLiteral("刘芳");
     GlobalInfo::employee = me;
-    Routes::initRoutes();
-    win = std::make_unique<TestWindow>();
-  }
-  void TearDown() override {
-    win.reset();
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
-  template <class P>
-  P* open(const QString& route, const QVariant& arguments = {}) {
-    PushOptions o;
-    o.arguments = arguments;
-    NavigatorUtils::push(win->rootPage, route, o);
-    P* page = nullptr;
-    waitFor([&] {
-      for (QWidget* e : win->nav->entries())
-        if (auto* p = qobject_cast<P*>(e); p && p->mounted()) page = p;
-        else if (auto* q = e->findChild<P*>(); q && q->mounted()) page = q;
-      return page != nullptr;
-    });
-    return page;
-  }
   QList<RecordedRequest> to(const QString& path) const { return server.requestsTo(path); }
-  ConfirmDialog* question() {
-    waitFor([&] { return topContent<ConfirmDialog>(*win) != nullptr; });
-    return topContent<ConfirmDialog>(*win);
-  }
-  QStringList menuTexts() {
-    waitFor([&] { return topMenu(*win) != nullptr; });
-    QStringList out;
-    if (auto* d = topMenu(*win))
-      for (const ObjectItemEntity* r : d->visibleRows()) out << r->item.value_or(QString());
-    return out;
-  }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> win;
 };
 
 }  // namespace
 
 TEST_F(EmployeePagesTest, HomeShowsHerRunningLineFirstAndPausesItForTheChosenMinutes) {
-  server.on("api/order/querylist.do", Reply::json(list(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
-  server.on("api/order/pauseorresume.do", Reply::json(ok(Json::object())));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
+  server.on("api/order/pauseorresume.do", Reply::json(okAnswer(Json::object())));
   auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) && page->rowAt(0)->id == 3; }));
@@ -133,10 +80,10 @@ TEST_F(EmployeePagesTest, HomeShowsHerRunningLineFirstAndPausesItForTheChosenMin
   EXPECT_EQ(GlobalInfo::orders.size(), 1);
 
   page->onTapMenu(*page->rowAt(0), 0);
-  EXPECT_EQ(menuTexts(), QStringList{"暂停"});  // quick added time is off
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("暂停")));
-  EXPECT_EQ(menuTexts(), (QStringList{"5分钟", "10分钟", "15分钟"}));
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("10分钟")));
+  EXPECT_EQ(menuRows(), QStringList{"暂停"});  // quick added time is off
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("暂停")));
+  EXPECT_EQ(menuRows(), (QStringList{"5分钟", "10分钟", "15分钟"}));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("10分钟")));
   ASSERT_TRUE(waitFor([&] { return to("api/order/pauseorresume.do").size() == 1; }));
   EXPECT_EQ(fields(to("api/order/pauseorresume.do").first(), {"detailId", "pause", "duration"}),
             (QList<QPair<QString, QString>>{{"detailId", "11"}, {"pause", "true"}, {"duration", "10"}}));
@@ -152,27 +99,27 @@ TEST_F(EmployeePagesTest, HomeWithoutAnOrderAnswerStillShowsTheMenu) {
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   EXPECT_EQ(page->rowAt(0)->item, "我的工单信息");
   EXPECT_EQ(GlobalInfo::orders.size(), 1);  // kept as it was
-  EXPECT_EQ(topContent<ToastDialog>(*win), nullptr);  // nothing shown
+  EXPECT_EQ(topContent<ToastDialog>(*w), nullptr);  // nothing shown
 }
 
 TEST_F(EmployeePagesTest, ClockingOnAsksFirstThenSendsHerLineAndOffersOnlyEditsWithoutTheOption) {
   const Json orders = Json::array({orderJson(1, Json::array({line(11, 4, std::nullopt)}))});
-  server.on("api/order/querylist.do", Reply::json(list(orders)));
-  server.on("api/order/assign.do", Reply::json(ok(Json::object())));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(orders)));
+  server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   auto* page = open<EmpWorkOrderMainPage>(QStringLiteral("/myWorkOrder"));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   const WorkOrderDetailEntity row = *page->rowAt(0);
 
   page->doAction(row);
-  EXPECT_EQ(menuTexts(), (QStringList{"增加服务", "修改服务"}));
-  closeDialogOf(topMenu(*win));
+  EXPECT_EQ(menuRows(), (QStringList{"增加服务", "修改服务"}));
+  closeDialogOf(topContent<ListSelectDialog>(*w));
   drainEvents();
 
   setStoreOption(ZELKIOption::ENABLE_EMPLOYEE_VOLUNTARILY, QStringLiteral("true"));
   page->doAction(row);
-  EXPECT_EQ(menuTexts(), (QStringList{"上钟", "加钟", "增加服务", "修改服务"}));
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("上钟")));
+  EXPECT_EQ(menuRows(), (QStringList{"上钟", "加钟", "增加服务", "修改服务"}));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("上钟")));
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), "是否现在上钟？");
@@ -185,8 +132,8 @@ TEST_F(EmployeePagesTest, ClockingOnAsksFirstThenSendsHerLineAndOffersOnlyEditsW
 
 TEST_F(EmployeePagesTest, ScanningAnotherRoomOrCancellingSendsNothing) {
   const Json orders = Json::array({orderJson(1, Json::array({line(11, 4, std::nullopt, 8)}))});
-  server.on("api/order/querylist.do", Reply::json(list(orders)));
-  server.on("api/order/assign.do", Reply::json(ok(Json::object())));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(orders)));
+  server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   setStoreOption(ZELKIOption::ENABLE_EMPLOYEE_VOLUNTARILY, QStringLiteral("true"));
   setStoreOption(ZELKIOption::EMPLOYEE_ASSIGN_WITH_QRCODE, QStringLiteral("true"));
   std::optional<QString> scanned;
@@ -200,8 +147,8 @@ TEST_F(EmployeePagesTest, ScanningAnotherRoomOrCancellingSendsNothing) {
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   const auto clockOn = [&] {
     page->doAction(*page->rowAt(0));
-    ASSERT_TRUE(waitFor([&] { return topMenu(*win) != nullptr; }));
-    ASSERT_TRUE(pickRow(*win, QStringLiteral("上钟")));
+    ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("上钟")));
   };
 
   scanned = u(R"(zelclient://{"store":2,"room":9})");
@@ -226,7 +173,7 @@ TEST_F(EmployeePagesTest, ChangingALineOpensReadOnlyUntilEditAndSavesTheWholeOrd
   s.duration = 60;
   GlobalInfo::store_services = {s};
   const Json o = orderJson(1, Json::array({line(11, 4, 1000)}));
-  server.on("api/order/update.do", Reply::json(ok(o)));
+  server.on("api/order/update.do", Reply::json(okAnswer(o)));
   auto* page = open<EmpOrderEditPage>(QStringLiteral("/myWorkOrderEdit?action=2&id=11"),
                                       QVariant::fromValue(WorkOrderEntity::fromJson(o)));
   ASSERT_TRUE(page);
@@ -267,7 +214,7 @@ TEST_F(EmployeePagesTest, ServiceCountsShowHerTotalRowAndAFailedMonthSearchKeeps
   const Json rows = Json::array({Json{{"employeeId", 4}, {"totalSalary", 1}},
                                  Json{{"employeeId", 0}, {"totalSalary", 3000}, {"paidSalary", 500}, {"minusSalary", -35.5},
                                       {"queueCount", 2}, {"queueHour", 2.50}}});
-  server.on("api/audit2/queryemployeesalary.do", Reply::json(list(rows)));
+  server.on("api/audit2/queryemployeesalary.do", Reply::json(rowsAnswer(rows)));
   auto* page = open<EmpSvcCountPage>(QStringLiteral("/myServices"));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->record.has_value(); }));
@@ -305,7 +252,7 @@ TEST_F(EmployeePagesTest, ServiceCountsShowHerTotalRowAndAFailedMonthSearchKeeps
 
 TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLeadWithTheTotal) {
   const Json rows = Json::array({Json{{"serviceId", 1}, {"sname", "足疗"}, {"serviceCount", 1}, {"hours", 1}, {"fixDeduct", 10}}});
-  server.on("api/query/queryemployeeworklist.do", Reply::json(list(rows)));
+  server.on("api/query/queryemployeeworklist.do", Reply::json(rowsAnswer(rows)));
   const DateEntity period{1000, 2000, std::nullopt};
   auto* kind = open<EmplyeeSvcDeductPage>(QStringLiteral("/empSvcDeduct?assignType=1"), QVariant::fromValue(period));
   ASSERT_TRUE(kind);
@@ -322,7 +269,7 @@ TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLea
 }
 
 TEST_F(EmployeePagesTest, TheHomeIsUsedWithArrowsAndEnterFromTheStart) {
-  server.on("api/order/querylist.do", Reply::json(list(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
   auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
   ASSERT_TRUE(page);
   const auto focusedTitle = [] {
@@ -335,5 +282,5 @@ TEST_F(EmployeePagesTest, TheHomeIsUsedWithArrowsAndEnterFromTheStart) {
   pressKey(Qt::Key_Up);
   EXPECT_EQ(focusedTitle(), "当前服务工单");
   pressKey(Qt::Key_Return);
-  EXPECT_EQ(menuTexts(), QStringList{"暂停"});
+  EXPECT_EQ(menuRows(), QStringList{"暂停"});
 }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/yl_calendar_to_lunar_utils.h"
-#include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
@@ -22,9 +20,6 @@ Json employee(qint64 id, const char* sn, const char* name) {
   return Json{{"id", id}, {"sn", sn}, {"name", name}, {"item", name}, {"turnCount", 1}};
 }
 
-QByteArray answer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}}));
-}
 
 HomeItem tab(int key) {
   for (const HomeItem& item : MainPcProvider::findHomeManagerItem())
@@ -32,21 +27,11 @@ HomeItem tab(int key) {
   return {};
 }
 
-class HomeListsTest : public ::testing::Test {
+class HomeListsTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::BOSS);
-    win = std::make_unique<TestWindow>(QSize(1600, 900));  // its preferences are the test's
-  }
-  void TearDown() override {
-    win.reset();
-    GlobalInfo::clearData();
   }
 
   // The list of a home tab in a window of desktop size, after its first load.
@@ -55,7 +40,7 @@ class HomeListsTest : public ::testing::Test {
     auto* page = dynamic_cast<MainHomeListPage<T>*>(home_list::makePage(tab(key)));
     EXPECT_TRUE(page);
     if (!page) return nullptr;
-    win->nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(server.waitForRequests(expectedRequests));
     EXPECT_TRUE(waitFor([page] { return page->mounted() && !page->isShowDialog(); }));
     return page;
@@ -67,10 +52,7 @@ class HomeListsTest : public ::testing::Test {
     for (const ColumnEntity& c : page->columns) out << c.name;
     return out;
   }
-
-  FakeHttpServer server;
   RecordingUiHooks ui;
-  std::unique_ptr<TestWindow> win;
 };
 
 }  // namespace
@@ -162,7 +144,7 @@ TEST(HomeListRows, OrdersSearchByTokenOrOnceByRoom) {
 }
 
 TEST_F(HomeListsTest, TheQueueHeadersFollowTheEditionAndItsRequestCarriesTheOrder) {
-  server.on("api/queue2/getcurrentqueue.do", Reply::json(answer(Json::array({employee(4, "01", "刘芳")}))));
+  server.on("api/queue2/getcurrentqueue.do", Reply::json(rowsAnswer(Json::array({employee(4, "01", "刘芳")}))));
   auto* page = open<EmployeeItemEntity>(Qt::Key_Q);
   ASSERT_TRUE(page);
   EXPECT_EQ(headers(page), (QStringList{"工号", "姓名", "状态", "圈数"}));
@@ -175,9 +157,9 @@ TEST_F(HomeListsTest, TheQueueHeadersFollowTheEditionAndItsRequestCarriesTheOrde
 }
 
 TEST_F(HomeListsTest, ChainEditionFiltersTheCachedQueueByJobNumberWithoutARequest) {
-  win->prefs.putBool(QStringLiteral("bv"), true);
+  w->prefs.putBool(QStringLiteral("bv"), true);
   server.on("api/queue2/getcurrentqueue.do",
-            Reply::json(answer(Json::array({employee(4, "01", "刘芳"), employee(5, "12", "陈静"),
+            Reply::json(rowsAnswer(Json::array({employee(4, "01", "刘芳"), employee(5, "12", "陈静"),
                                             employee(6, "30", "赵强")}))));
   auto* page = open<EmployeeItemEntity>(Qt::Key_Q);
   ASSERT_TRUE(page);
@@ -197,7 +179,7 @@ TEST_F(HomeListsTest, ChainEditionFiltersTheCachedQueueByJobNumberWithoutAReques
 }
 
 TEST_F(HomeListsTest, AQueueEventWithoutReloadRebuildsFromTheCache) {
-  server.on("api/queue2/getcurrentqueue.do", Reply::json(answer(Json::array({employee(4, "01", "刘芳")}))));
+  server.on("api/queue2/getcurrentqueue.do", Reply::json(rowsAnswer(Json::array({employee(4, "01", "刘芳")}))));
   auto* page = open<EmployeeItemEntity>(Qt::Key_Q);
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 1; }));
@@ -220,7 +202,7 @@ TEST_F(HomeListsTest, AQueueEventWithoutReloadRebuildsFromTheCache) {
 // replaces them: the list never shows "数据为空" in between.
 TEST_F(HomeListsTest, AReloadKeepsTheRowsUntilItsAnswerIsIn) {
   server.on("api/queue2/getcurrentqueue.do",
-            Reply::json(answer(Json::array({employee(4, "01", "刘芳"), employee(5, "12", "陈静")}))));
+            Reply::json(rowsAnswer(Json::array({employee(4, "01", "刘芳"), employee(5, "12", "陈静")}))));
   auto* page = open<EmployeeItemEntity>(Qt::Key_Q);
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 2; }));
@@ -236,7 +218,7 @@ TEST_F(HomeListsTest, AReloadKeepsTheRowsUntilItsAnswerIsIn) {
   EXPECT_EQ(page->provider.size(), 2);
   EXPECT_TRUE(shown());
 
-  server.on("api/queue2/getcurrentqueue.do", Reply::json(answer(Json::array({employee(6, "30", "赵强")}))));
+  server.on("api/queue2/getcurrentqueue.do", Reply::json(rowsAnswer(Json::array({employee(6, "30", "赵强")}))));
   EventBus::instance().publish(WorkQueueEvent{true, false});
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 1; }));
   EXPECT_EQ(page->rowAt(0)->sn, QStringLiteral("30"));
@@ -244,7 +226,7 @@ TEST_F(HomeListsTest, AReloadKeepsTheRowsUntilItsAnswerIsIn) {
 }
 
 TEST_F(HomeListsTest, WorkOrdersHaveThirteenColumnsAndTheRoomsThreeBedRows) {
-  server.on("api/order/querylist.do", Reply::json(answer(Json::array())));
+  server.on("api/order/querylist.do", Reply::json(rowsAnswer(Json::array())));
   auto* orders = open<WorkOrderEntity>(Qt::Key_W);
   ASSERT_TRUE(orders);
   EXPECT_EQ(headers(orders).size(), 13);
@@ -259,7 +241,7 @@ TEST_F(HomeListsTest, WorkOrdersHaveThirteenColumnsAndTheRoomsThreeBedRows) {
                                                                    Json{{"id", 2}, {"item", "2号床"}},
                                                                    Json{{"id", 3}, {"item", "3号床"}}})}},
        Json{{"id", 2}, {"item", "102房"}, {"bedList", Json::array()}}});
-  server.on("api/room/querylist.do", Reply::json(answer(rooms)));
+  server.on("api/room/querylist.do", Reply::json(rowsAnswer(rooms)));
   auto* roomList = open<RoomEntity>(Qt::Key_R);
   ASSERT_TRUE(roomList);
   ASSERT_TRUE(waitFor([roomList] { return roomList->provider.size() == 3; }));

@@ -10,9 +10,9 @@
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/prefs/session_prefs.h"
-#include "lib/standin_server.h"
 #include "support/fake_connectivity.h"
 #include "support/recording_voice.h"
+#include "support/ui/road.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/manager_main_pages.h"
@@ -32,14 +32,6 @@ using namespace tallora::test;
 
 namespace {
 
-template <class D>
-D* openDialog(Navigator* nav) {
-  for (QWidget* e : nav->entries())
-    if (auto* route = qobject_cast<ElasticDialogRoute*>(e))
-      if (auto* d = qobject_cast<D*>(route->content())) return d;
-  return nullptr;
-}
-
 QStringList titlesOf(const QList<ObjectItemEntity>& rows) {
   QStringList out;
   for (const ObjectItemEntity& r : rows) out << r.getItem();
@@ -49,23 +41,14 @@ QStringList titlesOf(const QList<ObjectItemEntity>& rows) {
 class ManagerHomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    standin::StandinOptions options;
-    options.dataPath = dir.filePath(QStringLiteral("standin.sqlite"));
-    options.httpPort = 0;
-    options.relay = false;
     QString error;
-    ASSERT_TRUE(server.start(options, &error)) << error.toStdString();
+    ASSERT_TRUE(standin.start(&error)) << error.toStdString();
     GlobalInfo::clearData();
     GlobalInfo::remindShown = true;
     MyApp::installShellHooks();  // the log-off's question and its way back to the login page
     w = std::make_unique<ShellWindow>(QSize(480, 800));
     w->prefs.putBool(QStringLiteral("umeng_agree"), true);
-    DioConfig c;
-    c.baseZelraUrl = server.accountBaseUrl();
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    configDio(c);
-    DioUtils::zelraDio().refreshZELRA();
+    standin.pointAccountClient();
   }
   void TearDown() override {
     w.reset();
@@ -75,14 +58,7 @@ class ManagerHomeTest : public ::testing::Test {
   // Signs `login` in on the login page; the role's home once it is the root page.
   template <class P>
   P* signIn(const QString& login) {
-    QPointer<LoginPage> page = new LoginPage(false, false);
-    w->nav()->setRootPage(page);
-    if (!waitFor([&] { return page->entryDone(); })) return nullptr;
-    if (page->blindMode()) page->blindBox()->toggle();
-    page->accountText()->setText(login);
-    page->passwordText()->setText(QStringLiteral("123456"));
-    page->beginLogin();
-    if (!waitFor([&] { return !page; }, 15000)) return nullptr;
+    if (!signInOnLoginPage(w->nav(), login)) return nullptr;
     auto* home = qobject_cast<P*>(w->nav()->rootPage());
     if (home) waitFor([&] { return home->phoneList() && home->phoneList()->itemCount() > 0; });
     return home;
@@ -104,8 +80,7 @@ class ManagerHomeTest : public ::testing::Test {
     ASSERT_TRUE(waitFor([&] { return p->appBar() && p->appBar()->subTitle() == store; }, 8000));
   }
 
-  QTemporaryDir dir;
-  standin::StandinServer server;
+  RoadStandin standin;
   ScopedMemoryProtector protector;
   RecordingTextToSpeech tts;
   FakeConnectivity online;

@@ -11,10 +11,10 @@
 #include "core/global/global_info.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/dio_utils.h"
-#include "lib/standin_server.h"
 #include "support/fake_connectivity.h"
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
+#include "support/ui/road.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/main/phone_main_page.h"
 #include "ui/pages/work_queue/work_queue_page.h"
@@ -42,43 +42,27 @@ QString toastText(ShellWindow& w) {
 class PhoneFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    standin::StandinOptions options;
-    options.dataPath = dir.filePath(QStringLiteral("standin.sqlite"));
-    options.httpPort = 0;
-    options.relay = false;
     QString error;
-    server = std::make_unique<standin::StandinServer>();
-    ASSERT_TRUE(server->start(options, &error)) << error.toStdString();
+    standin = std::make_unique<RoadStandin>();
+    ASSERT_TRUE(standin->start(&error)) << error.toStdString();
     GlobalInfo::clearData();
     GlobalInfo::remindShown = true;
     qputenv("TALLORA_WORKING_WINDOW_SIZE", "400x720");
     MyApp::installShellHooks();
     w = std::make_unique<ShellWindow>(QSize(400, 720));
     w->prefs.putBool(QStringLiteral("umeng_agree"), true);
-    DioConfig c;
-    c.baseZelraUrl = server->accountBaseUrl();
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    configDio(c);
-    DioUtils::zelraDio().refreshZELRA();
+    standin->pointAccountClient();
   }
   void TearDown() override {
     w.reset();
-    server.reset();
+    standin.reset();
     qunsetenv("TALLORA_WORKING_WINDOW_SIZE");
     GlobalInfo::clearData();
   }
 
   // Signs the boss in; the phone frame once it is the root page with its tiles.
   MainPage* signIn(const QString& login = QStringLiteral("13800138000")) {
-    QPointer<LoginPage> page = new LoginPage(false, false);
-    w->nav()->setRootPage(page);
-    if (!waitFor([&] { return page->entryDone(); })) return nullptr;
-    if (page->blindMode()) page->blindBox()->toggle();
-    page->accountText()->setText(login);
-    page->passwordText()->setText(QStringLiteral("123456"));
-    page->beginLogin();
-    if (!waitFor([&] { return !page; }, 15000)) return nullptr;
+    if (!signInOnLoginPage(w->nav(), login)) return nullptr;
     auto* frame = qobject_cast<MainPage*>(w->nav()->rootPage());
     if (frame)
       waitFor([&] {
@@ -91,8 +75,7 @@ class PhoneFrameTest : public ::testing::Test {
   static HomePage* home(MainPage* f) { return qobject_cast<HomePage*>(f->tabPage(0)); }
   static SettingPage* settings(MainPage* f) { return qobject_cast<SettingPage*>(f->tabPage(4)); }
 
-  QTemporaryDir dir;
-  std::unique_ptr<standin::StandinServer> server;
+  std::unique_ptr<RoadStandin> standin;
   ScopedMemoryProtector protector;
   RecordingTextToSpeech tts;
   FakeConnectivity online;
@@ -160,7 +143,7 @@ TEST_F(PhoneFrameTest, TheSettingsHeaderRefreshesTheStoreAndKeepsItsNameWhenTheS
   ASSERT_TRUE(waitFor([&] { return w->topDialog() == nullptr; }));  // the progress closed
   EXPECT_GE(GlobalInfo::stores.size(), 2);  // the boss's two stores, reloaded
 
-  server.reset();  // the servers are gone
+  standin.reset();  // the servers are gone
   s->refreshButton()->click();
   ASSERT_TRUE(waitFor([&] { return !toastText(*w).isEmpty(); }, 8000));  // the link's error
   EXPECT_EQ(s->headerText(), QStringLiteral("Tallora演示店"));

@@ -6,9 +6,9 @@
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/offer/deduct_points_pages.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -28,22 +28,12 @@ StoreOption cached(const char* key, const char* value) {
   return o;
 }
 
-class BossOptionsTest : public ::testing::Test {
+class BossOptionsTest : public PageTest {
  protected:
+  BossOptionsTest() { cloudId = 7; }
   void SetUp() override {
-    w = std::make_unique<TestWindow>();
-    pointStoreServerAt(server.baseUrl("/store/"));
+    PageTest::SetUp();
     server.on("api/op/setoptions.do", Reply::json(R"({"code":200,"result":"ok"})"));
-    GlobalInfo::role = RoleEnum::BOSS;
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    w.reset();
-    GlobalInfo::clearData();
   }
   template <class P>
   P* push(P* p) {
@@ -51,13 +41,6 @@ class BossOptionsTest : public ::testing::Test {
     EXPECT_TRUE(waitFor([p] { return p->mounted(); }));
     return p;
   }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; });
-    return takeToast(*w);
-  }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> w;
 };
 
 }  // namespace

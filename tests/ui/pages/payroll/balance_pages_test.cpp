@@ -15,13 +15,6 @@ using namespace tallora::test;
 
 namespace {
 
-// The fields the page put into the form (the session's store, which every request carries, left out).
-QList<QPair<QString, QString>> pageFields(const RecordedRequest& r) {
-  QList<QPair<QString, QString>> out = r.textFields();
-  out.removeIf([](const QPair<QString, QString>& f) { return f.first == QLatin1String("storeid"); });
-  return out;
-}
-
 BalanceItemEntity balanceItem(qint64 id, const char* name, BalanceType type) {
   BalanceItemEntity b;
   b.id = id;
@@ -78,7 +71,7 @@ TEST_F(BalancePagesTest, ANewItemIsSentAsTypedOnceItsNameIsNewAndJoinsTheCache) 
   const QList<RecordedRequest> sent = server.requestsTo("api/balanceitem/create.do");
   ASSERT_EQ(sent.size(), 2);
   EXPECT_EQ(sent[0].field("balanceitem"), R"({"name":"水电费 ","type":"EXPENSE"})");
-  EXPECT_EQ(pageFields(sent[1]), (QList<QPair<QString, QString>>{{"balanceitem", R"({"name":"房租","type":"EXPENSE"})"}}));
+  EXPECT_EQ(pageForm(sent[1]), (QList<QPair<QString, QString>>{{"balanceitem", R"({"name":"房租","type":"EXPENSE"})"}}));
   EXPECT_EQ(cachedNames(), (QStringList{"其他收入", "水电费", "水电费 ", "房租"}));
 }
 
@@ -97,7 +90,7 @@ TEST_F(BalancePagesTest, AnEditSendsRemarkNameAndIdAndReplacesTheCachedItem) {
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功！");
   const RecordedRequest r = server.requestsTo("api/balanceitem/update.do").value(0);
-  EXPECT_EQ(pageFields(r), (QList<QPair<QString, QString>>{{"remark", ""}, {"name", "其他收入"}, {"id", "3"}}));
+  EXPECT_EQ(pageForm(r), (QList<QPair<QString, QString>>{{"remark", ""}, {"name", "其他收入"}, {"id", "3"}}));
   EXPECT_EQ(cachedNames(), (QStringList{"其他收入", "其他收入"}));
   EXPECT_EQ(GlobalInfo::balances[1].id, 3);
 }
@@ -138,7 +131,7 @@ TEST_F(BalancePagesTest, TheListNeedsItsRightExceptAsAPickerWhichReturnsTheActiv
   });
   auto* list = opened<BalanceMainPage>();
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
-  EXPECT_EQ(pageFields(server.last()), (QList<QPair<QString, QString>>{{"page", "1"}}));
+  EXPECT_EQ(pageForm(server.last()), (QList<QPair<QString, QString>>{{"page", "1"}}));
   EXPECT_EQ(list->tableCells(*list->rowAt(0)).value("type"), "支出");
   list->onTapMenu(*list->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return picked.has_value(); }));
@@ -179,7 +172,7 @@ TEST_F(BalancePagesTest, TheEntryFormChecksInOrderAndSendsTheAmountAsTyped) {
   EXPECT_EQ(toast(), "添加成功！");
   EXPECT_TRUE(closes(held));
   ASSERT_EQ(server.requestsTo("api/balance/create.do").size(), 1);
-  EXPECT_EQ(pageFields(server.last()),
+  EXPECT_EQ(pageForm(server.last()),
             (QList<QPair<QString, QString>>{{"money", "0"}, {"paymentid", "-1"}, {"itemid", "3"}}));
 }
 
@@ -295,7 +288,7 @@ TEST_F(BalancePagesTest, TheLedgerEntryRefusesWhatIsNoAmountAndBooksTheAmountAsT
   EXPECT_EQ(toast(), "创建成功");
   ASSERT_TRUE(waitFor([&] { return returned.has_value(); }));
   ASSERT_EQ(server.requestsTo("api/balance/create.do").size(), 1);
-  EXPECT_EQ(pageFields(server.requestsTo("api/balance/create.do").first()),
+  EXPECT_EQ(pageForm(server.requestsTo("api/balance/create.do").first()),
             (QList<QPair<QString, QString>>{{"itemid", "3"}, {"money", "12.50"}, {"paymentid", "-1"}, {"remark", ""}}));
 }
 
@@ -324,7 +317,7 @@ TEST_F(BalancePagesTest, ABookedEntryIsOnlyEditedWithoutTheDeleteRightAndSendsIt
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "更新成功");
   ASSERT_TRUE(waitFor([&] { return returned.has_value(); }));
-  EXPECT_EQ(pageFields(server.requestsTo("api/balance/update.do").first()),
+  EXPECT_EQ(pageForm(server.requestsTo("api/balance/update.do").first()),
             (QList<QPair<QString, QString>>{{"id", "41"}, {"money", "31"}, {"remark", "三月"}, {"cdate", "1720944000000"}}));
   EXPECT_EQ(returned->money, Money::fromYuan(31));
   EXPECT_EQ(returned->cdate, 1720944000000);

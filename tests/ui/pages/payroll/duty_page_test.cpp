@@ -18,13 +18,6 @@ using namespace tallora::test;
 
 namespace {
 
-// The fields the page put into the form (the session's store, which every request carries, left out).
-QList<QPair<QString, QString>> dutyFields(const RecordedRequest& r) {
-  QList<QPair<QString, QString>> out = r.textFields();
-  out.removeIf([](const QPair<QString, QString>& f) { return f.first == QLatin1String("storeid"); });
-  return out;
-}
-
 EmployeeItemEntity staff(qint64 id, const char* name, RoleEnum role) {
   EmployeeItemEntity e;
   e.id = id;
@@ -154,7 +147,7 @@ TEST_F(DutyPageTest, AHandOverSendsTheRestAndSignsTheSuccessorIn) {
   EXPECT_EQ(toast(), "交班成功");
   ASSERT_TRUE(waitFor([&] { return login.opened.size() == 1; }));
   const RecordedRequest duty = server.requestsTo("api/cashier/duty.do").value(0);
-  EXPECT_EQ(dutyFields(duty), (QList<QPair<QString, QString>>{
+  EXPECT_EQ(pageForm(duty), (QList<QPair<QString, QString>>{
                                    {"password", StringEx::md5String(QStringLiteral("secret1"))},
                                    {"money", "250"},
                                    {"employeeid", "8"}}));
@@ -183,8 +176,8 @@ TEST_F(DutyPageTest, AHandOverWithARemarkSendsItFirstAndASuccessorWithoutLoginIs
   EXPECT_TRUE(closes(held));
   EXPECT_TRUE(login.opened.isEmpty());
   const RecordedRequest duty = server.requestsTo("api/cashier/duty.do").value(0);
-  EXPECT_EQ(dutyFields(duty).value(0).first, "remark");
-  EXPECT_EQ(dutyFields(duty).size(), 4);
+  EXPECT_EQ(pageForm(duty).value(0).first, "remark");
+  EXPECT_EQ(pageForm(duty).size(), 4);
   EXPECT_EQ(duty.field("money"), "0");  // she took the whole till
   EXPECT_EQ(SpUtil::get(Prefs::username), QString());
 }

@@ -14,13 +14,6 @@ using namespace tallora::test;
 
 namespace {
 
-// The fields the page put into the form (the session's store, which every request carries, left out).
-QList<QPair<QString, QString>> loanFields(const RecordedRequest& r) {
-  QList<QPair<QString, QString>> out = r.textFields();
-  out.removeIf([](const QPair<QString, QString>& f) { return f.first == QLatin1String("storeid"); });
-  return out;
-}
-
 class LoanPagesTest : public PageTest {
  protected:
   void SetUp() override {
@@ -79,7 +72,7 @@ TEST_F(LoanPagesTest, AnAdvanceIsCheckedThenSentOnceWithItsMonthAsText) {
   ASSERT_TRUE(waitFor([&] { return returned.has_value(); }));
   const QList<RecordedRequest> sent = server.requestsTo("api/loan/create.do");
   ASSERT_EQ(sent.size(), 1);
-  EXPECT_EQ(loanFields(sent[0]),
+  EXPECT_EQ(pageForm(sent[0]),
             (QList<QPair<QString, QString>>{
                 {"loan", QStringLiteral(R"({"money":500.0,"month":"202407","remark":"","paymentId":%1})").arg(payment)},
                 {"employeeid", "4"}}));

@@ -1,3 +1,4 @@
+#include "support/ui/page_kit.h"
 #include "ui/pages/recharge/card_deduct_edit_page.h"
 #include "ui/pages/recharge/customer_charge_add_page.h"
 #include "ui/pages/recharge/customer_create_and_charge_page.h"
@@ -14,7 +15,6 @@
 #include "core/global/store_option_util.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
-#include "support/fake_http_server.h"
 #include "support/recording_devices.h"
 #include "support/recording_hooks.h"
 #include "support/store_session.h"
@@ -41,7 +41,7 @@ QByteArray member(const char* grade, double money = 100, double bonus = 20) {
   Json g = Json::parse(grade);
   Json m{{"id", 1}, {"name", "陈晓梅"}, {"serial", "8001"}, {"money", money}, {"bonus", bonus}, {"wx", true},
          {"grade", g}};
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", m}}));
+  return okAnswer(m);
 }
 
 const char* kNormal = R"({"id":2,"name":"普通会员卡","cardType":"NORMAL","rechargeable":1})";
@@ -49,22 +49,17 @@ const char* kTimeCard = R"({"id":7,"name":"月卡","cardType":"TIME_CARD","fee":
 
 // A signed-in cashier, the route tables and a scripted store server; the checkout and the
 // member picker are recorded instead of opened.
-class ChargePageTest : public ::testing::Test {
+class ChargePageTest : public PageTest {
  protected:
+  ChargePageTest() {
+    role = RoleEnum::CASHIER;
+    cloudId = 7;
+  }
   void SetUp() override {
-    GlobalInfo::clearData();
-    GlobalInfo::role = RoleEnum::CASHIER;
-    Store s;
-    s.id = 3;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
+    PageTest::SetUp();
+    GlobalInfo::store->id = 3;
     GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::cr);
-    Routes::initRoutes();
-    picker.emplace(QStringLiteral("CustomerMainPage"), [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
-      return new QLabel(QStringLiteral("会员"));
-    });
-    pointStoreServerAt(server.baseUrl());
+    recorded.record({QStringLiteral("CustomerMainPage")});
     server.on(QStringLiteral("api/customer/query.do"), Reply::json(member(kNormal)));
     server.on(QStringLiteral("api/customer/charge.do"),
               Reply::json(R"({"code":200,"result":"充值成功","logId":31})"));
@@ -72,15 +67,11 @@ class ChargePageTest : public ::testing::Test {
     // The member's log, read before a charge goes: nothing yet.
     server.on(QStringLiteral("api/query/querylist.do"), Reply::json(R"({"code":9004,"result":"暂无数据"})"));
   }
-  void TearDown() override {
-    settleStoreRequests();
-    GlobalInfo::clearData();
-  }
 
   CustomerChargeAddPage* open(const QString& route) {
     auto* page = qobject_cast<CustomerChargeAddPage*>(Router::shared().buildPage(route, nullptr, {}));
     if (!page) return nullptr;
-    w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
@@ -90,22 +81,10 @@ class ChargePageTest : public ::testing::Test {
     if (page) EXPECT_TRUE(waitFor([page] { return page->form().customer.has_value(); }));
     return page;
   }
-  ConfirmDialog* question() {
-    waitFor([this] { return topContent<ConfirmDialog>(w) != nullptr; });
-    return topContent<ConfirmDialog>(w);
-  }
-  QString toast() {
-    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; });
-    return takeToast(w);
-  }
-
-  FakeHttpServer server;
   RecordingUiHooks hooks;  // records the way home
-  TestWindow w;
   RecordingSpooler spooler;
-  QStringList opened;
+  PageRecorder recorded;  // the member picker
   std::optional<QVariant> result;
-  std::optional<ScopedPageFactory> picker;
 };
 
 }  // namespace
@@ -113,9 +92,9 @@ class ChargePageTest : public ::testing::Test {
 TEST_F(ChargePageTest, WithoutAMemberThePickerOpensAndSavingAsksForOne) {
   CustomerChargeAddPage* page = open(QStringLiteral("/ChargeActivityAdd"));
   ASSERT_TRUE(page);
-  ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.first(), "/CustomerMain?selectType=1&charge=true");
-  w.nav->maybePop();  // back from the picker without a member
+  ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
+  EXPECT_EQ(recorded.routes().first(), "/CustomerMain?selectType=1&charge=true");
+  w->nav->maybePop();  // back from the picker without a member
   drainEvents();
   page->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请选择会员");
@@ -137,7 +116,7 @@ TEST_F(ChargePageTest, ARenewalWithoutTheDirectRightIsRefused) {
 TEST_F(ChargePageTest, AConfirmedRechargeIsSentOnceAndHandsTheReloadedMemberBack) {
   GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::al_dr);
   std::optional<CustomerInfoEvent> event;
-  auto sub = EventBus::instance().subscribe<CustomerInfoEvent>(w.nav, [&](const CustomerInfoEvent& e) { event = e; });
+  auto sub = EventBus::instance().subscribe<CustomerInfoEvent>(w->nav, [&](const CustomerInfoEvent& e) { event = e; });
   CustomerChargeAddPage* page = openLoaded(QStringLiteral("/ChargeActivityAdd?action=0&customerId=1&tag=1&layer=1"));
   ASSERT_TRUE(page);
   ChargeForm& f = page->form();
@@ -210,7 +189,7 @@ TEST_F(ChargePageTest, AFailedReloadAfterTheChargeClosesThePageWithoutReceipt) {
   server.on(QStringLiteral("api/customer/query.do"), Reply::json(R"({"code":4000,"result":"查询失败"})"));
   page->keyCtrlS2SaveData();
   page->keyCtrlS2SaveData();  // while the charge runs
-  ASSERT_TRUE(waitFor([&] { return result.has_value() || !alive || !w.nav->contains(alive); }));
+  ASSERT_TRUE(waitFor([&] { return result.has_value() || !alive || !w->nav->contains(alive); }));
   EXPECT_EQ(server.requestsTo(QStringLiteral("api/customer/charge.do")).size(), 1);
   EXPECT_TRUE(hooks.toasts.contains(QStringLiteral("查询失败"))) << hooks.calls.join(" ").toStdString();
   EXPECT_TRUE(spooler.jobs.isEmpty());
@@ -223,13 +202,8 @@ TEST_F(ChargePageTest, AFailedReloadAfterTheChargeClosesThePageWithoutReceipt) {
 TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSentAgain) {
   GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, AllAuth::al_dr);
   SpUtil::set(kRechargeCheckoutConfirm, false);
-  setDioTimeouts(Timeouts{5000, 1000, 5000});  // an answer is given up on after a second
-  DioUtils::instance().refreshDio();
-  const struct {
-    const char* name;
-    Reply lost;
-  } cases[] = {{"no answer", Reply::never()}, {"the connection closed after the server read it", Reply::close()}};
-  for (const auto& c : cases) {
+  answersGiveUpAfterASecond();
+  for (const LostAnswer& c : kLostAnswers) {
     SCOPED_TRACE(c.name);
     MoneyRequest::forgetPending();
     server.clearRequests();
@@ -240,7 +214,7 @@ TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSent
     ASSERT_TRUE(page);
     page->form().moneyText = QStringLiteral("100");
     page->redraw();
-    server.on(QStringLiteral("api/customer/charge.do"), c.lost);
+    server.on(QStringLiteral("api/customer/charge.do"), c.reply);
     page->keyCtrlS2SaveData();
     ASSERT_TRUE(waitFor([&] { return hooks.toasts.contains(QStringLiteral("充值结果未知，请核对后再试")); }, 8000));
     ASSERT_TRUE(waitFor([page] { return !page->saving(); }));
@@ -263,8 +237,6 @@ TEST_F(ChargePageTest, AChargeWhoseAnswerWasLostIsFoundInTheMembersLogAndNotSent
     EXPECT_EQ(result->value<CustomerEntity>().getTotalMoney(), Money::fromYuan(220));
     settleStoreRequests();
   }
-  setDioTimeouts(Timeouts{});
-  DioUtils::instance().refreshDio();
   MoneyRequest::forgetPending();
 }
 
@@ -289,7 +261,7 @@ class CreatePageTest : public ChargePageTest {
     auto* page = qobject_cast<CustomerCreateAndChargePage*>(
         Router::shared().buildPage(QStringLiteral("/CustomerCreateAndCharge"), nullptr, {}));
     if (!page) return nullptr;
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
@@ -343,9 +315,9 @@ TEST_F(CreatePageTest, AFailedChargeOffersToGoOnOnTheRechargePage) {
   page->keyCtrlS2SaveData();
   ConfirmDialog* ask = nullptr;
   ASSERT_TRUE(waitFor([&] {
-    auto* d = topContent<ConfirmDialog>(w);
+    auto* d = topContent<ConfirmDialog>(*w);
     if (d && d->contentText()->text().startsWith(u("会员已创建"))) ask = d;
-    if (!d && topContent<ToastDialog>(w)) takeToast(w);  // the server's failure message
+    if (!d && topContent<ToastDialog>(*w)) takeToast(*w);  // the server's failure message
     return ask != nullptr;
   }));
   EXPECT_EQ(ask->contentText()->text(), "会员已创建，但充值失败。是否立即前往会员充值页面继续处理？");
@@ -359,7 +331,7 @@ TEST_F(ChargePageTest, CommissionSettingsSaveOnlyWhatIsOnAndRelabelByMode) {
   server.on(QStringLiteral("api/store/setoptions.do"), Reply::json(R"({"code":200,"result":"ok"})"));
   auto* page = qobject_cast<CardDeductEditPage*>(Router::shared().buildPage(QStringLiteral("/CardDeductEdit"), nullptr, {}));
   ASSERT_TRUE(page);
-  w.nav->pushPage(page);
+  w->nav->pushPage(page);
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   // A store that never saved the options: card-opening commission on by percentage.
   EXPECT_TRUE(page->cardEnable);
@@ -379,7 +351,7 @@ TEST_F(ChargePageTest, CommissionSettingsSaveOnlyWhatIsOnAndRelabelByMode) {
             R"([{"key":"card_deduct_enable","value":"false","cloudId":null},)"
             R"({"key":"recommend_deduct_enable","value":"false","cloudId":null}])");
   EXPECT_EQ(toast(), "修改成功");
-  ASSERT_TRUE(waitFor([&] { return !alive || !w.nav->contains(alive); }));
+  ASSERT_TRUE(waitFor([&] { return !alive || !w->nav->contains(alive); }));
   EXPECT_EQ(StoreOptionUtils::getOptionByKey(ZELKIOption::DEDUCT_CARD_ENABLE).toBool(), false);
 }
 
@@ -394,7 +366,7 @@ TEST_F(ChargePageTest, MovedRowsSaveTheirOrderAndOnlyThenTheirPriorities) {
   auto* page = qobject_cast<RechargeActivityMainPage*>(
       Router::shared().buildPage(QStringLiteral("/RechargeActivityMain?sort=true"), nullptr, {}));
   ASSERT_TRUE(page);
-  w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+  w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([page] { return page->mounted() && page->provider.size() == 3; }));
   EXPECT_EQ(page->getMenuTitle(), "保存位置");
   page->move(1, 0);

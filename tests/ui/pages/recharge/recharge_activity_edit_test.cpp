@@ -1,9 +1,9 @@
+#include "support/ui/page_kit.h"
 #include "ui/pages/recharge/recharge_activity_edit_page.h"
 
 #include <gtest/gtest.h>
 
 #include "core/global/global_info.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
 #include "support/wait.h"
@@ -19,37 +19,20 @@ using namespace tallora::test;
 
 namespace {
 
-class ActivityEditTest : public ::testing::Test {
+class ActivityEditTest : public PageTest {
  protected:
+  ActivityEditTest() { cloudId = 7; }
   void SetUp() override {
-    GlobalInfo::clearData();
-    GlobalInfo::role = RoleEnum::BOSS;
-    Store s;
-    s.id = 3;
-    s.cloudId = 7;
-    GlobalInfo::store = s;
-    Routes::initRoutes();
-    pointStoreServerAt(server.baseUrl());
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    GlobalInfo::clearData();
+    PageTest::SetUp();
+    GlobalInfo::store->id = 3;
   }
   RechargeActivityEditPage* open(const QString& route, const QVariant& activity = {}) {
     auto* page = qobject_cast<RechargeActivityEditPage*>(Router::shared().buildPage(route, nullptr, activity));
     if (!page) return nullptr;
-    w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
-
-  QString takeToastWhenShown() {
-    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; });
-    return takeToast(w);
-  }
-
-  FakeHttpServer server;
-  TestWindow w;
   std::optional<QVariant> result;
 };
 
@@ -77,7 +60,7 @@ TEST_F(ActivityEditTest, TheAmountsNameANewActivityAndTheSaveAddsItToTheCache) {
   EXPECT_EQ(posted["chargevalue"], 1000.0);
   EXPECT_EQ(posted["addvalue"], 200.0);
   EXPECT_EQ(server.last().field(QStringLiteral("onceCard")), "false");
-  EXPECT_EQ(takeToastWhenShown(), "添加成功");
+  EXPECT_EQ(toast(), "添加成功");
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   ASSERT_EQ(GlobalInfo::chargeActivities.size(), 1);
   EXPECT_EQ(GlobalInfo::chargeActivities[0].id, 9);

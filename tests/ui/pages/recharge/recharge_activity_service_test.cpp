@@ -2,9 +2,9 @@
 
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/pages/recharge/recharge_activity_copy_page.h"
 #include "ui/pages/recharge/recharge_activity_edit_page.h"
@@ -21,14 +21,6 @@ using namespace tallora;
 using namespace tallora::test;
 
 namespace {
-
-ServiceItemEntity service(qint64 id, const char* name) {
-  ServiceItemEntity s;
-  s.id = id;
-  s.name = u(name);
-  s.item = u(name);
-  return s;
-}
 
 OnceCardInfoEntity line(qint64 serviceId, const char* name, qint64 num, qint64 days = 0) {
   OnceCardInfoEntity l;
@@ -54,27 +46,21 @@ QStringList headers(const std::optional<QList<ColumnEntity>>& columns) {
 }
 
 // A signed-in boss of store 3 with three store services.
-class ServicePagesTest : public ::testing::Test {
+class ServicePagesTest : public PageTest {
  protected:
   void SetUp() override {
-    GlobalInfo::clearData();
-    GlobalInfo::role = RoleEnum::BOSS;
+    PageTest::SetUp();
+    signIn(RoleEnum::BOSS);
     GlobalInfo::store = shop(3, "总店");
     GlobalInfo::stores = {shop(3, "总店"), shop(5, "二店")};
     GlobalInfo::store_services = {service(1, "足疗"), service(2, "推拿"), service(3, "刮痧")};
-    Routes::initRoutes();
-    pointStoreServerAt(server.baseUrl());
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   template <class P>
   P* open(const QString& route, const QVariant& args = {}) {
     auto* page = qobject_cast<P*>(Router::shared().buildPage(route, nullptr, args));
     if (!page) return nullptr;
-    w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
@@ -82,19 +68,12 @@ class ServicePagesTest : public ::testing::Test {
   template <class P>
   P* topPage() {
     const auto find = [this]() -> P* {
-      if (auto* p = qobject_cast<P*>(w.top())) return p;
-      return w.top() ? w.top()->findChild<P*>() : nullptr;
+      if (auto* p = qobject_cast<P*>(w->top())) return p;
+      return w->top() ? w->top()->findChild<P*>() : nullptr;
     };
     waitFor([&] { return find() != nullptr; });
     return find();
   }
-  QString toast() {
-    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; });
-    return takeToast(w);
-  }
-
-  FakeHttpServer server;
-  TestWindow w;
   std::optional<QVariant> result;
 };
 
@@ -150,9 +129,9 @@ TEST_F(ServicePagesTest, GiftLinesAreAddedEditedDeletedAndHandedBackInTheirOrder
   EXPECT_EQ(editor->daysField()->getText(), "90");
   EXPECT_EQ(editor->excludedServiceIds(), (QList<qint64>{2, 1}));
   editor->onTapMenu();
-  ASSERT_TRUE(waitFor([this] { return topContent<ConfirmDialog>(w) != nullptr; }));
-  EXPECT_EQ(topContent<ConfirmDialog>(w)->contentText()->text(), u("确定要删除吗？"));
-  topContent<ConfirmDialog>(w)->frame()->confirmButton()->click();
+  ASSERT_TRUE(waitFor([this] { return topContent<ConfirmDialog>(*w) != nullptr; }));
+  EXPECT_EQ(topContent<ConfirmDialog>(*w)->contentText()->text(), u("确定要删除吗？"));
+  topContent<ConfirmDialog>(*w)->frame()->confirmButton()->click();
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
 
   list->_onSave();
@@ -198,8 +177,8 @@ TEST_F(ServicePagesTest, LeavingTheLineEditorClosesItWithoutALine) {
                                                        QVariant::fromValue(ChargeActivityServiceArguments{}));
   ASSERT_TRUE(editor);
   QPointer<QWidget> alive(editor);
-  w.nav->maybePop();
-  ASSERT_TRUE(waitFor([&] { return !alive || !w.nav->contains(alive); }));
+  w->nav->maybePop();
+  ASSERT_TRUE(waitFor([&] { return !alive || !w->nav->contains(alive); }));
   EXPECT_FALSE(result.has_value() && result->isValid());
 }
 
@@ -220,7 +199,7 @@ TEST_F(ServicePagesTest, AReadOnlyListHasNoAddNoSaveAndItsRowsDoNotOpen) {
   list->onTapAdd();
   drainEvents();
   EXPECT_EQ(topPage<RechargeActivityServiceMainPage>(), list);
-  EXPECT_EQ(w.dialogCount(), 0);
+  EXPECT_EQ(w->dialogCount(), 0);
 }
 
 TEST_F(ServicePagesTest, TheActivityEditorHandsItsLinesAndKindToTheServiceList) {

@@ -7,12 +7,11 @@
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
-#include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/routes/page_factories.h"
-#include "ui/pages/base/menu_rows.h"
 #include "ui/pages/reservation/reservation_add_service_page.h"
 #include "ui/pages/reservation/reservation_edit_page.h"
 #include "ui/pages/reservation/reservation_rules.h"
@@ -35,15 +34,6 @@ using namespace tallora::test;
 
 namespace {
 
-ServiceItemEntity service(qint64 id, const char* name) {
-  ServiceItemEntity s;
-  s.id = id;
-  s.name = u(name);
-  s.item = u(name);
-  return s;
-}
-
-QByteArray answer(const Json& body) { return QByteArray::fromStdString(dumpJson(body)); }
 
 Json member(qint64 id, const char* name, const char* tel) { return Json{{"id", id}, {"name", name}, {"tel", tel}}; }
 
@@ -80,20 +70,19 @@ TEST(ReservationServiceChoices, AOnceCardMemberSeesOnlyTheServicesOnTheCard) {
   GlobalInfo::clearData();
 }
 
-class ReservationServiceRowTest : public ::testing::Test {
+class ReservationServiceRowTest : public PageTest {
  protected:
   void SetUp() override {
+    PageTest::SetUp();
     signIn(RoleEnum::CASHIER);
     GlobalInfo::store_services = {service(1, "足疗"), service(2, "推拿"), service(3, "修脚")};
   }
-  void TearDown() override { GlobalInfo::clearData(); }
   ReservationAddServicePage* open(qint64 action, qint64 count, ReservationDataEntity e = {}) {
     auto* page = new ReservationAddServicePage(action, count, std::move(e));
-    w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
+    w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   }
-  TestWindow w;
   QVariant result;
 };
 
@@ -102,16 +91,16 @@ TEST_F(ReservationServiceRowTest, TheGuestsAreTheCountAndANonPositiveCountIsRefu
   EXPECT_EQ(page->row(u("服务项目"))->content(), u("足疗"));
   EXPECT_EQ(page->count()->getText(), "1.0");
   page->onTapCustomer();
-  ASSERT_TRUE(waitFor([&] { return topMenu(w) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
   QStringList shown;
-  for (const ObjectItemEntity* r : topMenu(w)->visibleRows()) shown << r->item.value_or(QString());
+  for (const ObjectItemEntity* r : topContent<ListSelectDialog>(*w)->visibleRows()) shown << r->item.value_or(QString());
   EXPECT_EQ(shown, (QStringList{"1", "2", "3"}));
-  ASSERT_TRUE(pickRow(w, QStringLiteral("3")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("3")));
   EXPECT_EQ(page->entry().customerIndex, 3);
   for (const char* typed : {"0", "0.0", "x"}) {
     page->count()->setText(QString::fromUtf8(typed));
     page->save();
-    EXPECT_EQ(takeToast(w), u("请选择服务次数")) << typed;
+    EXPECT_EQ(takeToast(*w), u("请选择服务次数")) << typed;
   }
   page->count()->setText(QStringLiteral("1.5"));
   page->save();
@@ -128,9 +117,9 @@ TEST_F(ReservationServiceRowTest, WithoutServicesNothingIsOfferedAndSavingAsksFo
   EXPECT_EQ(page->row(u("服务项目"))->content(), u("点击选择"));
   page->onTapService();
   drainEvents();
-  EXPECT_EQ(topMenu(w), nullptr);
+  EXPECT_EQ(topContent<ListSelectDialog>(*w), nullptr);
   page->save();
-  EXPECT_EQ(takeToast(w), u("请选择服务项目"));
+  EXPECT_EQ(takeToast(*w), u("请选择服务项目"));
   EXPECT_FALSE(result.isValid());
 }
 
@@ -140,10 +129,10 @@ TEST_F(ReservationServiceRowTest, SeveralTickedServicesGiveOneEntryEachWithTheSa
   ASSERT_TRUE(page->multiSelect());
   EXPECT_EQ(page->row(u("服务项目"))->content(), u("请选择"));
   page->save();
-  EXPECT_EQ(takeToast(w), u("请选择服务"));
+  EXPECT_EQ(takeToast(*w), u("请选择服务"));
   page->onTapService();
-  ASSERT_TRUE(waitFor([&] { return topContent<OrderListCheckBoxSelectDialog>(w) != nullptr; }));
-  auto* boxes = topContent<OrderListCheckBoxSelectDialog>(w);
+  ASSERT_TRUE(waitFor([&] { return topContent<OrderListCheckBoxSelectDialog>(*w) != nullptr; }));
+  auto* boxes = topContent<OrderListCheckBoxSelectDialog>(*w);
   ASSERT_EQ(boxes->items().size(), 3);
   boxes->switchOf(0)->click();  // 足疗
   boxes->switchOf(2)->click();  // 修脚
@@ -151,9 +140,9 @@ TEST_F(ReservationServiceRowTest, SeveralTickedServicesGiveOneEntryEachWithTheSa
   ASSERT_TRUE(waitFor([&] { return page->row(u("服务项目"))->content() == u("足疗，修脚"); }));
   // The picker offers again only what was ticked, still ticked.
   page->onTapService();
-  ASSERT_TRUE(waitFor([&] { return topContent<OrderListCheckBoxSelectDialog>(w) != nullptr; }));
-  EXPECT_EQ(topContent<OrderListCheckBoxSelectDialog>(w)->items().size(), 2);
-  closeDialogOf(topContent<OrderListCheckBoxSelectDialog>(w));
+  ASSERT_TRUE(waitFor([&] { return topContent<OrderListCheckBoxSelectDialog>(*w) != nullptr; }));
+  EXPECT_EQ(topContent<OrderListCheckBoxSelectDialog>(*w)->items().size(), 2);
+  closeDialogOf(topContent<OrderListCheckBoxSelectDialog>(*w));
   drainEvents();
   page->count()->setText(QStringLiteral("2"));
   page->save();
@@ -174,28 +163,21 @@ TEST_F(ReservationServiceRowTest, SeveralTickedServicesGiveOneEntryEachWithTheSa
 
 // ---- the form ----
 
-class ReservationEditTest : public ::testing::Test {
+class ReservationEditTest : public PageTest {
  protected:
   void SetUp() override {
     clock.set(localTime(2024, 5, 1, 10, 15));
     clock.install();
-    w = std::make_unique<TestWindow>();
-    pointStoreServerAt(server.baseUrl("/store/"));
-    Routes::initRoutes();
+    PageTest::SetUp();
     signIn(RoleEnum::CASHIER, 1, {"c_reservation_update"});
     GlobalInfo::store_services = {service(1, "足疗")};
     setStoreOption(ZELKIOption::RESERVATION_ENABLE_CLIENT_FORCE, QStringLiteral("false"));
     server.on("api/mph/querysuggesttime.do",
-              Reply::json(answer(Json{{"code", 200},
+              Reply::json(answerText(Json{{"code", 200},
                                       {"result", ""},
                                       {"object", Json::array({Json{{"start", at(2024, 5, 1, 14)}, {"end", at(2024, 5, 1, 18)}},
                                                               Json{{"start", at(2024, 5, 1, 19)}, {"end", at(2024, 5, 1, 21)}}})}})));
     server.on("api/reservation/query.do", Reply::json(R"({"code":200,"result":"","object":{"id":90,"name":"李女士"}})"));
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    w.reset();
-    GlobalInfo::clearData();
   }
   // A row page that hands back one entry of service 1 by employee 4.
   std::unique_ptr<ScopedPageFactory> rowPage() {
@@ -228,10 +210,6 @@ class ReservationEditTest : public ::testing::Test {
     typeText(d->field()->editor(), number);
     d->confirm();
   }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; });
-    return takeToast(*w);
-  }
   void addService(ReservationEditPage* page, int asked) {
     auto factory = rowPage();
     page->selectService();
@@ -240,8 +218,6 @@ class ReservationEditTest : public ::testing::Test {
   }
 
   ScopedFixedClock clock;
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> w;
   QVariant result;
 };
 
@@ -249,7 +225,7 @@ class ReservationEditTest : public ::testing::Test {
 
 TEST_F(ReservationEditTest, ANumberOfTwoMembersLeavesNoMemberAndSavingAsksToPickOne) {
   const Json two = Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(1, "张三", "13800000001"), member(2, "张四", "13800000012")})}};
-  server.on("api/customer/querylist.do", Reply::json(answer(two)));
+  server.on("api/customer/querylist.do", Reply::json(answerText(two)));
   auto* page = open(0);
   EXPECT_EQ(page->titleText(), u("新建预约"));
   EXPECT_EQ(page->dateText(), u("今天"));
@@ -287,7 +263,7 @@ TEST_F(ReservationEditTest, ANumberOfTwoMembersLeavesNoMemberAndSavingAsksToPick
 TEST_F(ReservationEditTest, ACreateClashIsForcedOnceConfirmedAndASecondSaveMeanwhileDoesNothing) {
   setStoreOption(ZELKIOption::RESERVATION_ENABLE_CLIENT_FORCE, QStringLiteral("true"));
   server.on("api/customer/querylist.do",
-            Reply::json(answer(Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
+            Reply::json(answerText(Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
   server.onNext("api/reservation/createbyjson.do", Reply::json(R"({"code":31102,"result":"小王该时段已有预约"})"));
   server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
   auto* page = open(0);
@@ -329,7 +305,7 @@ TEST_F(ReservationEditTest, ACreateClashIsForcedOnceConfirmedAndASecondSaveMeanw
 
 TEST_F(ReservationEditTest, ThePreFilledTimeIsValidUntilItsMinuteHasPassed) {
   server.on("api/customer/querylist.do",
-            Reply::json(answer(
+            Reply::json(answerText(
                 Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
   server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
   clock.set(localTime(2024, 5, 1, 14, 0, 20));  // inside the first slot: the time stays now

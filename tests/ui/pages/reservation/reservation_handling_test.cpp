@@ -7,10 +7,9 @@
 
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
-#include "ui/pages/base/menu_rows.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/common_view/input_text_page.h"
 #include "ui/pages/reservation/reservation_deal_state_page.h"
 #include "ui/pages/reservation/reservation_refuse_main_page.h"
@@ -159,43 +158,23 @@ TEST(ReservationRules, WorkOrderTakesTheBookedServicesAndNamesEachEmployeeOnce) 
 
 namespace {
 
-template <class P>
-P* openPage() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* p = top->findChild<P*>()) return p;
-  return nullptr;
-}
 
-class ReservationHandlingTest : public ::testing::Test {
+class ReservationHandlingTest : public PageTest {
  protected:
   void SetUp() override {
-    w = std::make_unique<TestWindow>();
-    pointStoreServerAt(server.baseUrl("/store/"));
-    Routes::initRoutes();
+    PageTest::SetUp();
     server.on("api/reservation/status.do", Reply::json(R"({"code":200,"result":""})"));
     server.on("api/reservation/examineRefund.do", Reply::json(R"({"code":200,"result":""})"));
     server.on("api/store/setoption.do", Reply::json(R"({"code":200,"result":""})"));
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    w.reset();
-    GlobalInfo::clearData();
   }
   // Opens the handling page the way the list does; the result lands in `result`.
   ReservationDealStatePage* openHandling(const ReservationEntity& r) {
     NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/ReservationDealState"),
                                [this](const QVariant& v) { result = v; }, QVariant::fromValue(r));
     ReservationDealStatePage* p = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (p = openPage<ReservationDealStatePage>()) && p->mounted(); }));
+    EXPECT_TRUE(waitFor([&] { return (p = findOpenPage<ReservationDealStatePage>()) && p->mounted(); }));
     return p;
   }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; });
-    return takeToast(*w);
-  }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> w;
   QVariant result;
 };
 
@@ -209,12 +188,12 @@ TEST_F(ReservationHandlingTest, StartsFromNewAndShowsTheReasonRowsOnlyForARefusa
   EXPECT_EQ(page->stateRow()->content(), "已确认");
   EXPECT_TRUE(page->reasonRow()->isHidden());
   page->stateRow()->tap();
-  ASSERT_TRUE(waitFor([&] { return topMenu(*w) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
   QStringList shown;
-  for (const ObjectItemEntity* r : topMenu(*w)->visibleRows()) shown << r->item.value_or(QString());
+  for (const ObjectItemEntity* r : topContent<ListSelectDialog>(*w)->visibleRows()) shown << r->item.value_or(QString());
   // Finishing needs its own right.
   EXPECT_EQ(shown, (QStringList{"已确认", "店主拒绝"}));
-  ASSERT_TRUE(pickRow(*w, QStringLiteral("店主拒绝")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("店主拒绝")));
   ASSERT_TRUE(waitFor([&] { return page->newState() == S::REFUSE; }));
   EXPECT_FALSE(page->reasonRow()->isHidden());
   EXPECT_FALSE(page->pickReasonRow()->isHidden());
@@ -248,7 +227,7 @@ TEST_F(ReservationHandlingTest, RefusingAPaidOneNeedsAReasonThenRefundsIt) {
   setStoreOption(ZELKIOption::RESERVATION_REFUSE_REASION, u(R"(["满员","休息"])"));
   page->pickReasonRow()->tap();
   ReservationRefuseMainPage* reasons = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (reasons = openPage<ReservationRefuseMainPage>()) && reasons->mounted() &&
+  ASSERT_TRUE(waitFor([&] { return (reasons = findOpenPage<ReservationRefuseMainPage>()) && reasons->mounted() &&
                                    reasons->refusePresenter()->items.size() == 2; }));
   EXPECT_TRUE(reasons->picking());
   reasons->onTapMenu(reasons->refusePresenter()->items.at(0), 0);

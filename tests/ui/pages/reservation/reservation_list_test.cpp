@@ -8,12 +8,11 @@
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
-#include "support/fake_http_server.h"
 #include "support/fake_time.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/routes/page_factories.h"
-#include "ui/pages/base/menu_rows.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pages/reservation/reservation_deal_state_page.h"
@@ -43,32 +42,22 @@ Json booking(qint64 id, const char* state, bool paid = false, bool waitRefund = 
   return r;
 }
 
-QByteArray listAnswer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}}));
-}
 
 const char* kOk = R"({"code":200,"result":""})";
 
-class ReservationListTest : public ::testing::Test {
+class ReservationListTest : public PageTest {
  protected:
   void SetUp() override {
     clock.set(localTime(2024, 5, 2, 10, 15));
     clock.install();
-    w = std::make_unique<TestWindow>();
-    pointStoreServerAt(server.baseUrl("/store/"));
-    Routes::initRoutes();
+    PageTest::SetUp();
     for (const char* path : {"api/reservation/status.do", "api/reservation/examineRefund.do",
                              "api/reservation/refuseExamineRefund.do", "api/reservation/delete.do",
                              "api/order/assignall.do"})
       server.on(path, Reply::json(kOk));
   }
-  void TearDown() override {
-    settleStoreRequests();
-    w.reset();
-    GlobalInfo::clearData();
-  }
   ReservationMainPage* open(const Json& items, ReservationEvent event = {}) {
-    server.on("api/reservation/querylist.do", Reply::json(listAnswer(items)));
+    server.on("api/reservation/querylist.do", Reply::json(rowsAnswer(items)));
     auto* page = new ReservationMainPage(event);
     w->nav->pushPage(page);
     EXPECT_TRUE(waitFor([&] { return page->mounted() && server.requestsTo("api/reservation/querylist.do").size() == 1 &&
@@ -78,23 +67,10 @@ class ReservationListTest : public ::testing::Test {
   }
   QStringList menuOf(ReservationMainPage* page, int index) {
     page->onTapEdit(page->reservationPresenter()->items.at(index), index);
-    QStringList shown;
-    if (!waitFor([&] { return topMenu(*w) != nullptr; })) return shown;
-    for (const ObjectItemEntity* r : topMenu(*w)->visibleRows()) shown << r->item.value_or(QString());
-    return shown;
-  }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; });
-    return takeToast(*w);
-  }
-  ConfirmDialog* question() {
-    waitFor([&] { return topContent<ConfirmDialog>(*w) != nullptr; });
-    return topContent<ConfirmDialog>(*w);
+    return menuRows();
   }
 
   ScopedFixedClock clock;
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> w;
 };
 
 }  // namespace
@@ -128,8 +104,8 @@ TEST_F(ReservationListTest, RefusingAWaitingRefundNeedsAReasonAndKeepsTheRow) {
   auto* page = open(Json::array({booking(8, "NEW", true, true, "WX")}));
   EXPECT_EQ(menuOf(page, 0), (QStringList{"查看与编辑", "同意退款", "拒绝退款", "查看预约订单信息", "删除", "处理预约", "预约日志"}));
   for (const char* typed : {"", "已到店"}) {
-    if (!topMenu(*w)) menuOf(page, 0);
-    ASSERT_TRUE(pickRow(*w, QStringLiteral("拒绝退款")));
+    if (!topContent<ListSelectDialog>(*w)) menuOf(page, 0);
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("拒绝退款")));
     ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
     typeText(topContent<InputDialog>(*w)->field()->editor(), QString::fromUtf8(typed));
     topContent<InputDialog>(*w)->confirm();
@@ -162,7 +138,7 @@ TEST_F(ReservationListTest, TheReminderRefusesAPaidOneRefundsItAndClosesWithTheL
   EXPECT_EQ(page->getMenuTitle(), "");
   QPointer<ReservationMainPage> alive(page);
   menuOf(page, 0);
-  ASSERT_TRUE(pickRow(*w, QStringLiteral("拒绝预约")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("拒绝预约")));
   ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
   typeText(topContent<InputDialog>(*w)->field()->editor(), QStringLiteral("满员"));
   topContent<InputDialog>(*w)->confirm();
@@ -189,12 +165,12 @@ TEST_F(ReservationListTest, AWorkOrderIsMadeFinishesTheReservationAndClocksOn) {
   });
   auto* page = open(Json::array({booking(1, "FINISHED"), booking(2, "NEW")}));
   menuOf(page, 0);
-  ASSERT_TRUE(pickRow(*w, QStringLiteral("生成工单")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("生成工单")));
   EXPECT_EQ(toast(), "该订单已完成，无法生成工单！");
   EXPECT_FALSE(handedOver);
 
   menuOf(page, 1);
-  ASSERT_TRUE(pickRow(*w, QStringLiteral("生成工单")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("生成工单")));
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), "开单成功，是否让小王直接上钟？");
@@ -237,23 +213,23 @@ TEST_F(ReservationListTest, AReservationTileIsHandledInPlaceAndNeedsServicesForA
   signIn(RoleEnum::CASHIER, 1, {"c_reservation_update"});
   Json bare = booking(3, "NEW");
   bare["data"] = Json::array();
-  server.on("api/reservation/querylist.do", Reply::json(listAnswer(Json::array({booking(2, "NEW"), bare}))));
+  server.on("api/reservation/querylist.do", Reply::json(rowsAnswer(Json::array({booking(2, "NEW"), bare}))));
   auto* page = dynamic_cast<MainHomeListPage<ReservationEntity>*>(home_list::makePage(homeTab(Qt::Key_U)));
   ASSERT_TRUE(page);
   w->nav->pushPage(page);
   ASSERT_TRUE(waitFor([&] { return page->mounted() && page->presenter()->items.size() == 2; }));
 
   page->onTapEdit(page->presenter()->items.at(1), 1);
-  ASSERT_TRUE(waitFor([&] { return topMenu(*w) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
   QStringList shown;
-  for (const ObjectItemEntity* r : topMenu(*w)->visibleRows()) shown << r->item.value_or(QString());
+  for (const ObjectItemEntity* r : topContent<ListSelectDialog>(*w)->visibleRows()) shown << r->item.value_or(QString());
   EXPECT_EQ(shown, (QStringList{"处理预约", "生成工单", "预约结账", "查看与修改预约"}));
-  ASSERT_TRUE(pickRow(*w, QStringLiteral("生成工单")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("生成工单")));
   EXPECT_EQ(toast(), "预约无服务项目");
 
   page->onTapEdit(page->presenter()->items.at(0), 0);
-  ASSERT_TRUE(waitFor([&] { return topMenu(*w) != nullptr; }));
-  ASSERT_TRUE(pickRow(*w, QStringLiteral("处理预约")));
+  ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("处理预约")));
   ReservationDealStatePage* deal = nullptr;
   ASSERT_TRUE(waitFor([&] { return (deal = openListPage<ReservationDealStatePage>()) && deal->mounted(); }));
   runDetached(deal->save(), "test");
@@ -265,7 +241,7 @@ TEST_F(ReservationListTest, AReservationTileIsHandledInPlaceAndNeedsServicesForA
 
 TEST_F(ReservationListTest, TheReminderDialogBindsItsKeyAndClosingTheLastRowLetsTheNextOneOpen) {
   signIn(RoleEnum::CASHIER, 1, {"c_reservation_update"});
-  server.on("api/reservation/querylist.do", Reply::json(listAnswer(Json::array({booking(5, "NEW")}))));
+  server.on("api/reservation/querylist.do", Reply::json(rowsAnswer(Json::array({booking(5, "NEW")}))));
   auto key = std::make_shared<ReservationPageKey>();
   ReservationEvent e;
   e.title = QStringLiteral("预约提醒");
@@ -282,7 +258,7 @@ TEST_F(ReservationListTest, TheReminderDialogBindsItsKeyAndClosingTheLastRowLets
   ASSERT_TRUE(key->isMounted());
   QPointer<ReservationMainPage> alive(page);
   EXPECT_EQ(menuOf(page, 0).first(), "关闭提醒");
-  ASSERT_TRUE(pickRow(*w, QStringLiteral("关闭提醒")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("关闭提醒")));
   EXPECT_TRUE(waitFor([&] { return !alive || !alive->mounted(); }));
   EXPECT_FALSE(key->alive());
   EXPECT_FALSE(ClientCacheHelper::instance().isTipsDialogShow);

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/global/global_info.h"
-#include "support/fake_http_server.h"
-#include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/reservation/reservation_record_pages.h"
 #include "ui/pc/pc_fixture.h"
@@ -48,20 +47,17 @@ TEST(ReservationPayInfo, RowsNameTheAmountCouponAndKind) {
   EXPECT_TRUE(once.findReservaServiceData().contains(u("；")));
 }
 
-TEST(ReservationLog, AsksByIdAndPageOnlyAndShowsEachLineWithItsTime) {
-  FakeHttpServer server;
-  TestWindow w;
-  pointStoreServerAt(server.baseUrl("/store/"));
+namespace {
+class ReservationLog : public PageTest {};
+}  // namespace
+
+TEST_F(ReservationLog, AsksByIdAndPageOnlyAndShowsEachLineWithItsTime) {
   signIn(RoleEnum::CASHIER);
   server.on("api/reservation/queryloglist.do",
-            Reply::json(QByteArray::fromStdString(dumpJson(Json{
-                {"code", 200},
-                {"result", ""},
-                {"items", Json::array({Json{{"id", 1}, {"rid", 5}, {"item", "创建预约"}, {"note", "王老板：已确认，足疗"},
-                                            {"cdate", at(2024, 5, 1, 9, 30, 5)}}})}}))));
-  auto* page = new ReservationRecordMainPage(5);
-  w.nav->pushPage(page);
-  ASSERT_TRUE(waitFor([&] { return page->mounted() && page->findChild<BaseListItem*>() != nullptr; }));
+            Reply::json(rowsAnswer(Json::array({Json{{"id", 1}, {"rid", 5}, {"item", "创建预约"}, {"note", "王老板：已确认，足疗"},
+                                                     {"cdate", at(2024, 5, 1, 9, 30, 5)}}}))));
+  auto* page = push(new ReservationRecordMainPage(5));
+  ASSERT_TRUE(waitFor([&] { return page->findChild<BaseListItem*>() != nullptr; }));
   const RecordedRequest r = server.requestsTo("api/reservation/queryloglist.do").first();
   EXPECT_EQ(r.fieldNames().mid(0, 2), (QStringList{"id", "page"}));
   EXPECT_FALSE(r.fieldNames().contains("criteria"));
@@ -71,6 +67,4 @@ TEST(ReservationLog, AsksByIdAndPageOnlyAndShowsEachLineWithItsTime) {
   auto* row = page->findChild<BaseListItem*>();
   EXPECT_EQ(row->title(), u("创建预约"));
   EXPECT_EQ(row->description(), u("王老板：已确认，足疗，2024-05-01 09:30:05"));
-  settleStoreRequests();
-  GlobalInfo::clearData();
 }

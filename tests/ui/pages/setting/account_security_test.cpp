@@ -25,18 +25,10 @@ using namespace tallora::test;
 
 namespace {
 
-using Form = QList<QPair<QString, QString>>;
 
 const QString kLogin = QStringLiteral("13800138000");
 const QString kPassword = QStringLiteral("123456");
 
-// The form without the session's fields.
-Form sent(const RecordedRequest& r) {
-  Form out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
 
 bool isDigest(const QString& text) {
   return QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(text).hasMatch();
@@ -136,7 +128,7 @@ TEST_F(AccountSecurityTest, MyInformationSendsOnlyWhatChangedAndTakesWhatWasSave
   const QList<RecordedRequest> updates = server.requestsTo("api/auth/update.do");
   ASSERT_EQ(updates.size(), 1);
   QStringList keys;
-  for (const auto& f : sent(updates[0])) keys << f.first;
+  for (const auto& f : pageForm(updates[0])) keys << f.first;
   EXPECT_EQ(keys, (QStringList{"vc", "sn", "model", "general", "login", "password", "name", "identity"}));
   EXPECT_EQ(updates[0].field("login"), kLogin);
   EXPECT_EQ(updates[0].field("password"), StringEx::md5String(kPassword));
@@ -187,7 +179,7 @@ TEST_F(AccountSecurityTest, ThePcLoginPolicyOfANarrowWindowTurnsOnConfirmation) 
   p->row(QStringLiteral("电脑登录"))->tap();
   EXPECT_EQ(confirm(), "确定允许电脑登录吗？");
   ASSERT_TRUE(waitFor([this] { return server.requestsTo("api/auth/setpolicy.do").size() == 1; }));
-  EXPECT_EQ(sent(server.requestsTo("api/auth/setpolicy.do")[0]),
+  EXPECT_EQ(pageForm(server.requestsTo("api/auth/setpolicy.do")[0]),
             (Form{{"api", "31"}, {"login", kLogin}, {"mac", "02:00:00:00:00:00"}, {"policy", "3"},
                   {"password", StringEx::md5String(kPassword)}}));
   ASSERT_TRUE(waitFor([p] { return p->row(QStringLiteral("电脑登录")) && p->row(QStringLiteral("电脑登录"))->content() == "允许"; }));
@@ -276,7 +268,7 @@ TEST_F(AccountSecurityTest, TheResetAsksACodeOnlyForAMobileNumberAndCountsDownOn
   server.on("api/sms/verifycode.do", Reply::json(okAnswer()));
   askCode(p, "vcode");
   EXPECT_EQ(toast(), "验证码已发送");
-  EXPECT_EQ(sent(server.requestsTo("api/sms/verifycode.do").last()), (Form{{"mobile", "13912345678"}, {"ct", "1"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/sms/verifycode.do").last()), (Form{{"mobile", "13912345678"}, {"ct", "1"}}));
   EXPECT_FALSE(code->canRequest());
   EXPECT_GE(code->secondsLeft(), 58);
 
@@ -312,7 +304,7 @@ TEST_F(AccountSecurityTest, TheSecurityPhoneTakesBothCodesAndTheSessionKeepsIt) 
   EXPECT_EQ(at(p, "account"), kLogin);
   askCode(p, "login_verify");
   ASSERT_TRUE(waitFor([this] { return server.count() == 1; }));
-  EXPECT_EQ(sent(server.requestsTo("api/sms/verifycode.do")[0]), (Form{{"mobile", kLogin}, {"ct", "9"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/sms/verifycode.do")[0]), (Form{{"mobile", kLogin}, {"ct", "9"}}));
 
   struct Case {
     const char* loginCode;
@@ -336,7 +328,7 @@ TEST_F(AccountSecurityTest, TheSecurityPhoneTakesBothCodesAndTheSessionKeepsIt) 
   type(p, "secure_verify", QStringLiteral("2222"));
   p->button()->click();
   EXPECT_EQ(toast(), "密保手机设置成功");
-  EXPECT_EQ(sent(server.requestsTo("api/auth/setemergency.do").value(0)).mid(4),
+  EXPECT_EQ(pageForm(server.requestsTo("api/auth/setemergency.do").value(0)).mid(4),
             (Form{{"code1", "1111"}, {"code2", "2222"}, {"phone", "13912340000"}, {"login", kLogin}}));
   EXPECT_EQ(GlobalInfo::account->emContact, QStringLiteral("13912340000"));
 }
@@ -369,7 +361,7 @@ TEST_F(AccountSecurityTest, TheLoginPhoneIsProvedByAnOwnPhoneBeforeAnythingIsSen
   type(p, "login_phone", QStringLiteral("13712340000"));
   p->button()->click();
   EXPECT_EQ(toast(), "登录号码更换成功");
-  EXPECT_EQ(sent(server.requestsTo("api/auth/changePhone.do").value(0)).mid(4),
+  EXPECT_EQ(pageForm(server.requestsTo("api/auth/changePhone.do").value(0)).mid(4),
             (Form{{"code1", "1111"}, {"code2", "2222"}, {"phone", "13712340000"}, {"login", "13912340000"}}));
   EXPECT_EQ(SpUtil::get(Prefs::username), "13712340000");
   EXPECT_FALSE(SpUtil::get(Prefs::rememberpwd));
@@ -408,7 +400,7 @@ TEST_F(AccountSecurityTest, FinanceRowsSayWhatWasBookedAndAnUnknownActionAsSuch)
   auto* p = open<StoreFinancePage>(QStringLiteral("/shopFinanceRecord"));
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
-  EXPECT_EQ(sent(server.requestsTo("api/op/querylist.do").value(0)), (Form{{"page", "1"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/op/querylist.do").value(0)), (Form{{"page", "1"}}));
   const OperationLog& sms = *p->rowAt(0);
   EXPECT_EQ(sms.getItem(), "短信充值");
   EXPECT_EQ(sms.getDescription(), "花费12.5元购买100条短信，\n2024-03-01 09:05:00");

@@ -38,7 +38,6 @@ class BasicOptionsTest : public OptionPageTest {
   void SetUp() override {
     OptionPageTest::SetUp();
     ShellIntegration::setInstance(&shell);
-    Routes::initRoutes();
   }
   void TearDown() override {
     ShellIntegration::setInstance(nullptr);
@@ -51,7 +50,7 @@ class BasicOptionsTest : public OptionPageTest {
   // Every tip shown from now until none follows, top first.
   QStringList tips() {
     QStringList out;
-    for (QString t = takeTip(); !t.isEmpty(); t = takeToast(w)) out << t;
+    for (QString t = toast(); !t.isEmpty(); t = takeToast(*w)) out << t;
     return out;
   }
   // The colour picker the page opened, once it shows.
@@ -69,7 +68,6 @@ class BasicOptionsTest : public OptionPageTest {
     return QCoro::waitFor(checking);
   }
 
-  ScopedMemoryPrefs prefs;
   FakeShell shell;
 };
 
@@ -80,7 +78,7 @@ TEST_F(BasicOptionsTest, NothingStoredShowsTheDefaultsAndLettersLeaveTheSmsThres
   EXPECT_EQ(shown(page, "结账添加服务项目模式:"), u("普通模式"));
   EXPECT_EQ(shown(page, "工资发放归属:"), u("统一记录到发放店铺支出"));
   tapRow(row(page, u("云服务短信剩余条数提醒:")));
-  ASSERT_TRUE(enter(u("ab")));
+  ASSERT_TRUE(input(u("ab")));
   EXPECT_EQ(shown(page, "云服务短信剩余条数提醒:"), u("15"));
   EXPECT_FALSE(changed(page));
   // Outside the chain edition there are no colour headings.
@@ -89,7 +87,7 @@ TEST_F(BasicOptionsTest, NothingStoredShowsTheDefaultsAndLettersLeaveTheSmsThres
 
   // Only the date entry: the preference, no request.
   tapRow(row(page, u("日期输入模式:")));
-  ASSERT_TRUE(choose(u("选择器模式")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("选择器模式")));
   save(page);
   EXPECT_EQ(tips(), QStringList{u("保存成功")});
   EXPECT_EQ(SpUtil::get(Prefs::dateInputMode), 2);
@@ -120,7 +118,7 @@ TEST_F(BasicOptionsTest, EachRowSendsOrStoresItsOwnValue) {
     server.clearRequests();
     auto* page = open<SettingBasicEditPage>();
     tapRow(row(page, u(c.row)));
-    if (c.choice) ASSERT_TRUE(choose(u(c.choice))) << c.row;
+    if (c.choice) ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u(c.choice))) << c.row;
     EXPECT_TRUE(changed(page)) << c.row;
     save(page);
     const int requests = (c.storeOption ? 1 : 0) + (c.bossOption ? 1 : 0);
@@ -149,7 +147,7 @@ TEST_F(BasicOptionsTest, AutoStartIsStoredOnlyWhenTheSystemTookIt) {
   EXPECT_TRUE(tips().contains(u("开机自启动设置失败")));
   EXPECT_EQ(shell.calls, QList<bool>{true});
   EXPECT_FALSE(SpUtil::get(Prefs::autoStart));
-  EXPECT_TRUE(w.nav->contains(page));  // not saved: the page stays with the edit
+  EXPECT_TRUE(w->nav->contains(page));  // not saved: the page stays with the edit
 
   shell.answer = ShellResult::done;
   save(page);
@@ -170,21 +168,21 @@ TEST_F(BasicOptionsTest, APickedColourIsWrittenAtOnceAndThePickerStaysOpen) {
   ASSERT_TRUE(row(page, u("员工休息中")));
   EXPECT_TRUE(row(page, u("床位中有工单已完成等待结账")));
   tapRow(row(page, u("员工休息中")));
-  ASSERT_TRUE(choose(u("设置背景颜色")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("设置背景颜色")));
   auto* colours = picker();
   ASSERT_TRUE(colours);
   colours->rowOf(u("red"))->click();
   colours->rowOf(u("blueAccent"))->click();
   waitFor([] { return SpUtil::get(Prefs::queueColor.at(u("emp_at_leave"))) == u("[68,138,255]"); });
   EXPECT_EQ(SpUtil::get(Prefs::queueColor.at(u("emp_at_leave"))), u("[68,138,255]"));
-  EXPECT_TRUE(w.nav->contains(colours) || colours->isVisible());
+  EXPECT_TRUE(w->nav->contains(colours) || colours->isVisible());
   EXPECT_EQ(ColorEx::stateBackground(ColorEx::stateColors()[2]), 0xFF448AFFu);
 
   // The text colour of another row, through the same picker.
   NavigatorUtils::goBack(colours);
   ASSERT_TRUE(waitFor([] { return !shownPicker(); }));
   tapRow(row(page, u("员工上班中")));
-  ASSERT_TRUE(choose(u("设置字体颜色")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("设置字体颜色")));
   colours = picker();
   ASSERT_TRUE(colours);
   colours->rowOf(u("black"))->click();

@@ -35,10 +35,9 @@ class HotKeySettingsTest : public OptionPageTest {
   }
   void bind(SettingBaseMixin* page, F f, const char* key) {
     tapRow(row(page, enumTitle(f)));
-    ASSERT_TRUE(choose(u(key))) << key;
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u(key))) << key;
   }
 
-  ScopedMemoryPrefs prefs;
   QObject owner;
   int refreshes = 0;
 };
@@ -61,9 +60,9 @@ TEST_F(HotKeySettingsTest, AKeyLeavesItsOldFunctionAndLeavingStoresWithoutAWord)
 
   focusOn(row(page, enumTitle(F::functionkey_checkout)));
   pressKey(Qt::Key_Escape);
-  EXPECT_TRUE(waitFor([&] { return !w.nav->contains(page); }));
-  EXPECT_FALSE(topContent<ConfirmDialog>(w));
-  EXPECT_FALSE(topContent<ToastDialog>(w));
+  EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); }));
+  EXPECT_FALSE(topContent<ConfirmDialog>(*w));
+  EXPECT_FALSE(topContent<ToastDialog>(*w));
   EXPECT_EQ(stored(F::functionkey_member_manage), 5);
   EXPECT_EQ(stored(F::functionkey_add_member), 0);
   EXPECT_EQ(stored(F::functionkey_checkout), 0);
@@ -78,7 +77,7 @@ TEST_F(HotKeySettingsTest, TwoStoredFunctionsOnOneKeyLeaveItToTheEarlierOne) {
   auto* page = open<SettingKeyCodeEditPage>();
   tapRow(row(page, u("编辑界面使用Ctrl+S保存")));
   save(page);
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(stored(F::functionkey_open_bill), 1);
   EXPECT_EQ(stored(F::functionkey_shift), 0);
   EXPECT_TRUE(SpUtil::get(Prefs::hotkeySave));
@@ -92,17 +91,12 @@ TEST_F(HotKeySettingsTest, RestoringTheDefaultsAsksThenStoresTheTableAtOnce) {
   auto* page = open<SettingKeyCodeEditPage>();
 
   page->recoveryButton()->click();
-  ASSERT_TRUE(waitFor([&] { return topContent<ConfirmDialog>(w) != nullptr; }));
-  auto* ask = topContent<ConfirmDialog>(w);
-  EXPECT_EQ(ask->contentText()->text(), u("确定要恢复默认吗？"));
-  ask->frame()->cancelButton()->click();
-  drainEvents();
+  EXPECT_EQ(confirm(false), u("确定要恢复默认吗？"));
   EXPECT_EQ(stored(F::functionkey_open_bill), 12);
 
   page->recoveryButton()->click();
-  ASSERT_TRUE(waitFor([&] { return topContent<ConfirmDialog>(w) != nullptr; }));
-  topContent<ConfirmDialog>(w)->frame()->confirmButton()->click();
-  EXPECT_EQ(takeTip(), u("恢复默认成功"));
+  EXPECT_EQ(confirm(), u("确定要恢复默认吗？"));
+  EXPECT_EQ(toast(), u("恢复默认成功"));
   for (int i = 0; i < static_cast<int>(std::size(EnumTraits<F>::entries)); ++i) {
     const F f = static_cast<F>(i);
     const qint64 want = i <= 8 ? i + 1 : (f == F::functionkey_query ? 10 : f == F::functionkey_statistics ? 11 : 0);
@@ -111,7 +105,7 @@ TEST_F(HotKeySettingsTest, RestoringTheDefaultsAsksThenStoresTheTableAtOnce) {
   }
   EXPECT_EQ(SpUtil::get(Prefs::hotkeySearch), 0);
   EXPECT_TRUE(waitFor([&] { return refreshes == 1; }));
-  EXPECT_TRUE(w.nav->contains(page));
+  EXPECT_TRUE(w->nav->contains(page));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(OptionPageTest, TheHubListsWhatTheRightsAllowInItsOrder) {
   v.route = u("SettingPrinterMain");
   std::unique_ptr<QWidget> refused(factories.find(u("SettingPrintEditPage"))(v));
   EXPECT_TRUE(qobject_cast<NoSettingRightPage*>(refused.get()));
-  EXPECT_EQ(takeToast(w), u("无此权限"));
+  EXPECT_EQ(takeToast(*w), u("无此权限"));
 
   GlobalInfo::role = RoleEnum::BOSS;
   v.set(u("searchKey"), u("票据"));
@@ -71,11 +71,11 @@ TEST_F(OptionPageTest, TheHubListsWhatTheRightsAllowInItsOrder) {
 
 TEST_F(OptionPageTest, AHubRowOpensItsRoute) {
   auto* hub = new StoreSettingPage();
-  w.nav->pushPage(hub);
+  w->nav->pushPage(hub);
   ASSERT_EQ(hub->rows().size(), 12);
   EXPECT_EQ(hub->rows().at(1)->title(), u("会员操作相关设置"));
   hub->onTapEdit(ObjectItemEntity(99, u("无")));
-  EXPECT_EQ(w.nav->top(), hub);  // an id not in the table opens nothing
+  EXPECT_EQ(w->nav->top(), hub);  // an id not in the table opens nothing
 }
 
 // ---- validity ----
@@ -91,19 +91,19 @@ TEST_F(OptionPageTest, ValidityShowsEachListByItsOwnIndexAndSendsOnlyChanges) {
 
   // Nothing changed: no request, still "保存成功".
   save(page);
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(server.count(), 0);
 
   page = open<SettingCustomerValidEditPage>();
   tapRow(row(page, u("当时效卡到期后消费:")));
-  ASSERT_TRUE(choose(u("询问是否延期，不延期不允许消费")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("询问是否延期，不延期不允许消费")));
   tapRow(row(page, u("当次卡到期后消费:")));
-  ASSERT_TRUE(choose(u("询问是否延期，不延期不允许消费")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("询问是否延期，不延期不允许消费")));
   tapRow(row(page, u("会员变更会员卡保留原有有效期:")));
   KeyOptions::initCtrlSKey();
   pressKey(Qt::Key_S, Qt::ControlModifier);  // the application's save key saves as "保存" does
   ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(sent(u("api/store/setoptions.do")),
             QStringList{u(R"([{"key":"customer_change_card_category_keep_expiry_date","value":"true","cloudId":null},)"
                           R"({"key":"once_card_expired_consume","value":"3","cloudId":null},)"
@@ -131,18 +131,18 @@ TEST_F(OptionPageTest, TheExpirySwitchTellsFirstThenSendsTheOperatorOption) {
   EXPECT_FALSE(row(page, u("会员卡有效期到期提醒消息类型:")));
 
   page->expirySwitch()->toggle();
-  ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(w) != nullptr; }));
-  EXPECT_EQ(topContent<ToastDialog>(w)->messageText()->text(), SettingCustomerNotifyEditPage::sendingTip());
+  ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; }));
+  EXPECT_EQ(topContent<ToastDialog>(*w)->messageText()->text(), SettingCustomerNotifyEditPage::sendingTip());
   EXPECT_EQ(SettingCustomerNotifyEditPage::sendingTip().count(QLatin1Char('\n')), 2);
   EXPECT_FALSE(row(page, u("会员卡有效期到期提醒消息类型:")));  // not before the tip is closed
-  takeToast(w);
+  takeToast(*w);
   ASSERT_TRUE(waitFor([&] { return row(page, u("会员卡有效期到期提醒消息类型:")) != nullptr; }));
   EXPECT_EQ(static_cast<ClickMultipleItem*>(row(page, u("会员卡有效期到期提醒消息类型:")))->subTitle(), u("云服务短信"));
   EXPECT_EQ(static_cast<ClickMultipleItem*>(row(page, u("会员卡有效期到期前多少天发送提醒:")))->subTitle(), u("0天"));
 
   save(page);
   ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_TRUE(sent(u("api/store/setoptions.do")).isEmpty());  // the stored 2 is the shown 1
   EXPECT_EQ(sent(u("api/op/setoptions.do")),
             QStringList{u(R"([{"key":"customer_expire_notice","value":"1","cloudId":7}])")});
@@ -175,18 +175,13 @@ TEST_F(OptionPageTest, ARefusedStoreSaveStillSendsTheOperatorOptionsAndStaysOpen
   auto* page = open<SettingCustomerNotifyEditPage>();
   tapRow(row(page, u("通知短信中显示非会员价格:")));
   tapRow(row(page, u("微信通知消息是否显示会员姓名:")));
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(takeTip(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(w));
-  EXPECT_TRUE(w.nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 2));
   EXPECT_TRUE(BossOptionUtils::getOptionBoolByKey(u("wx_message_show_customer_name")));
   // The next "保存" sends only what still differs.
   server.on(u("api/store/setoptions.do"), Reply::json(kSaved));
   save(page);
   ASSERT_TRUE(server.waitForRequests(3));
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(sent(u("api/op/setoptions.do")).size(), 1);
   EXPECT_EQ(sent(u("api/store/setoptions.do")).size(), 2);
 }
@@ -198,14 +193,14 @@ TEST_F(OptionPageTest, PrintSearchShowsTheReceiptRowsAndNotPrintingHidesTheBoxes
   EXPECT_EQ(titles(page), (QStringList{"充值票据打印方式:", "消费票据打印方式:"}));
   page = open<SettingPrintEditPage>();
   tapRow(row(page, u("消费票据打印方式:")));
-  ASSERT_TRUE(choose(u("直接打印")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("直接打印")));
   page = open<SettingPrintEditPage>(u("票据"));
   EXPECT_EQ(titles(page), (QStringList{"充值票据打印方式:", "消费票据打印方式:"}));
   tapRow(row(page, u("消费票据打印方式:")));
-  ASSERT_TRUE(choose(u("直接打印")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("直接打印")));
   EXPECT_EQ(titles(page), (QStringList{"充值票据打印方式:", "消费票据打印方式:", "打印服务人员工号:", "打印服务人员姓名:"}));
   tapRow(row(page, u("消费票据打印方式:")));
-  ASSERT_TRUE(choose(u("不打印")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("不打印")));
   EXPECT_EQ(titles(page), (QStringList{"充值票据打印方式:", "消费票据打印方式:"}));
 }
 
@@ -217,10 +212,10 @@ TEST_F(OptionPageTest, PrintGroupsCollapseAndTheFontSizeSavesAlone) {
   EXPECT_EQ(page->shownRows().size(), all - 4);
   EXPECT_TRUE(page->infoGroup()->spokenText().endsWith(u("已隐藏")));
   tapRow(row(page, u("打印字体大小:")));
-  ASSERT_TRUE(choose(u("大字体")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("大字体")));
   save(page);
   ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(sent(u("api/store/setoptions.do")),
             QStringList{u(R"([{"key":"print_line_size_model","value":"1","cloudId":null}])")});
 }
@@ -231,7 +226,7 @@ TEST_F(OptionPageTest, TheTestPrintUsesTheUnsavedValues) {
   BlePrinter::instance().release();
   auto* page = open<SettingPrintEditPage>();
   tapRow(row(page, u("消费票据打印方式:")));
-  ASSERT_TRUE(choose(u("只打印会员消费数据")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("只打印会员消费数据")));
   bool found = false;
   for (const StoreOption& o : page->testOptions())
     if (o.key == u("print_setting_consumeprint")) found = o.value == u("3");
@@ -260,7 +255,7 @@ TEST_F(OptionPageTest, VoiceShowsTheRecordedVolumeByDefaultAndTheSpeechRowsForTt
   EXPECT_FALSE(row(page, u("结账结束语播报音频文件:")));
 
   tapRow(row(page, u("语音播报方式:")));
-  ASSERT_TRUE(choose(u("本地TTS语音")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("本地TTS语音")));
   EXPECT_FALSE(row(page, u("真人语音音量设置:")));
   EXPECT_EQ(sub("发音人:"), u("女声"));
   EXPECT_EQ(sub("语速:"), u("50"));
@@ -279,11 +274,11 @@ TEST_F(OptionPageTest, VoiceSavesClampedNumbersAndRestartsTheSpeech) {
   SpUtil::set(Prefs::voiceType, 0);
   auto* page = open<SettingVoiceEditPage>();
   tapRow(row(page, u("语速:")));
-  ASSERT_TRUE(enter(u("150")));
+  ASSERT_TRUE(input(u("150")));
   EXPECT_EQ(static_cast<ClickMultipleItem*>(row(page, u("语速:")))->subTitle(), u("100"));
   tts.calls.clear();
   save(page);
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(SpUtil::get(Prefs::voiceSpeed), 100);
   EXPECT_TRUE(tts.calls.contains(u("speed:100")));
   EXPECT_EQ(server.count(), 0);

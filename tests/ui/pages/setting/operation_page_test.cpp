@@ -37,18 +37,21 @@ TEST_F(OperationPageTest, ThePhraseIsSavedWithItsSwitchMaskedAndNeverLogged) {
   EXPECT_TRUE(page->phraseRow()->subTitle().isEmpty());
 
   page->phraseRow()->tap();
-  auto* input = topContent<InputDialog>(w);
-  ASSERT_TRUE(input);
-  EXPECT_TRUE(input->controller()->isSecret());
-  ASSERT_TRUE(enter(u("q7暗号")));
+  auto* dialog = inputDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->controller()->isSecret());
+  // Set whole, as pasted: typed, the secret field drops what an input method gives it.
+  dialog->controller()->setText(u("q7暗号"));
+  dialog->confirm();
+  drainEvents();
   EXPECT_EQ(page->phraseRow()->subTitle(), SettingCustomerOperationEditPage::phraseMask());
   EXPECT_FALSE(page->phraseRow()->spokenText().contains(u("q7暗号")));
 
   QPointer<SettingCustomerOperationEditPage> alive(page);
   save(page);
   ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(takeTip(), u("保存成功"));
-  EXPECT_TRUE(waitFor([&] { return !alive || !w.nav->contains(alive); }));
+  EXPECT_EQ(toast(), u("保存成功"));
+  EXPECT_TRUE(waitFor([&] { return !alive || !w->nav->contains(alive); }));
   EXPECT_EQ(sent(u("api/store/setoptions.do")),
             QStringList{u(R"([{"key":"enable_debt_command","value":"true","cloudId":null},)"
                           R"({"key":"debt_command_value","value":"q7暗号","cloudId":null}])")});
@@ -67,7 +70,7 @@ TEST_F(OperationPageTest, ClearingTheSwitchKeepsThePhraseAndOnlyChangesSend) {
   EXPECT_TRUE(page->phraseRow()->isHidden());
   save(page);
   ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(sent(u("api/store/setoptions.do")),
             QStringList{u(R"([{"key":"enable_debt_command","value":"false","cloudId":null}])")});
 }
@@ -76,13 +79,8 @@ TEST_F(OperationPageTest, ARefusedSaveKeepsThePageItsEditsAndTheCache) {
   server.on(u("api/store/setoptions.do"), Reply::json(kRefused));
   openPage();
   tapRow(page->boxes().at(0));
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(1));
   // The request layer shows the refusal; no "保存成功" follows it.
-  EXPECT_EQ(takeTip(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(w));
-  EXPECT_TRUE(w.nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 1));
   EXPECT_TRUE(page->boxes().at(0)->value());
   EXPECT_FALSE(StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool());
 
@@ -90,7 +88,7 @@ TEST_F(OperationPageTest, ARefusedSaveKeepsThePageItsEditsAndTheCache) {
   server.on(u("api/store/setoptions.do"), Reply::json(kSaved));
   save(page);
   ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(sent(u("api/store/setoptions.do")).last(),
             u(R"([{"key":"auto_caclulate_cardno","value":"true","cloudId":null}])"));
   EXPECT_TRUE(StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool());
@@ -101,19 +99,16 @@ TEST_F(OperationPageTest, LeavingAsksOnlyAfterAChange) {
   openPage();
   focusOn(page->boxes().at(0));
   pressKey(Qt::Key_Escape);
-  EXPECT_TRUE(waitFor([&] { return !w.nav->contains(page); }));
-  EXPECT_FALSE(w.topDialog());
+  EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); }));
+  EXPECT_FALSE(w->topDialog());
 
   // Changed, answered No: nothing is sent and the next visit shows the stored values.
   openPage();
   tapRow(page->boxes().at(1));
   focusOn(page->boxes().at(1));
   pressKey(Qt::Key_Escape);
-  ASSERT_TRUE(waitFor([&] { return topContent<ConfirmDialog>(w) != nullptr; }));
-  auto* ask = topContent<ConfirmDialog>(w);
-  EXPECT_EQ(ask->contentText()->text(), u("检测到存在设置项被修改，是否需要保存？"));
-  ask->frame()->cancelButton()->click();
-  EXPECT_TRUE(waitFor([&] { return !w.nav->contains(page); }));
+  EXPECT_EQ(confirm(false), u("检测到存在设置项被修改，是否需要保存？"));
+  EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); }));
   openPage();
   EXPECT_FALSE(page->boxes().at(1)->value());
   EXPECT_EQ(server.count(), 0);
@@ -121,11 +116,11 @@ TEST_F(OperationPageTest, LeavingAsksOnlyAfterAChange) {
   // Over a dialog ESC closes only the dialog; the next one runs the guard.
   tapRow(debtBox());
   page->phraseRow()->tap();
-  ASSERT_TRUE(topContent<InputDialog>(w));
+  ASSERT_TRUE(topContent<InputDialog>(*w));
   pressKey(Qt::Key_Escape);
-  EXPECT_TRUE(waitFor([&] { return !topContent<InputDialog>(w); }));
-  EXPECT_TRUE(w.nav->contains(page));
-  EXPECT_FALSE(topContent<ConfirmDialog>(w));
+  EXPECT_TRUE(waitFor([&] { return !topContent<InputDialog>(*w); }));
+  EXPECT_TRUE(w->nav->contains(page));
+  EXPECT_FALSE(topContent<ConfirmDialog>(*w));
 }
 
 TEST_F(OperationPageTest, ASearchKeyShowsOnlyMatchingRowsWithTheirSubRows) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A signed-in boss, a window with the navigator and a scripted store server, for the
-// option pages.
+// The option pages on the page-test kit: the boss of store 2 (cloud 7), the store's two
+// option endpoints answering "保存成功".
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,8 @@
 
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
-#include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/setting/setting_base_mixin.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
@@ -21,36 +20,25 @@
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/forms_support.h"
-#include "ui/widgets/test_window.h"
 
 namespace tallora::test {
 
 inline const QByteArray kSaved = R"({"code":200,"result":"保存成功"})";
-inline const QByteArray kRefused = R"({"code":500,"result":"保存失败"})";
+inline const QByteArray kRefused = failAnswer(500, QStringLiteral("保存失败"));
 
-class OptionPageTest : public ::testing::Test {
+class OptionPageTest : public PageTest {
  protected:
+  OptionPageTest() { cloudId = 7; }
   void SetUp() override {
-    GlobalInfo::clearData();
-    GlobalInfo::role = RoleEnum::BOSS;
-    Store s;
-    s.id = 2;
-    s.cloudId = 7;
-    s.shopName = QStringLiteral("演示店");
-    GlobalInfo::store = s;
-    pointStoreServerAt(server.baseUrl());
+    PageTest::SetUp();
     server.on(QStringLiteral("api/store/setoptions.do"), Reply::json(kSaved));
     server.on(QStringLiteral("api/op/setoptions.do"), Reply::json(kSaved));
-  }
-  void TearDown() override {
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   template <class Page>
   Page* open(std::optional<QString> searchKey = std::nullopt) {
     auto* page = new Page(std::move(searchKey));
-    w.nav->pushPage(page);
+    w->nav->pushPage(page);
     page->ensureStarted();
     drainEvents();
     return page;
@@ -59,10 +47,16 @@ class OptionPageTest : public ::testing::Test {
   // The page's "保存".
   static void save(SettingBaseMixin* page) { page->appBar()->actionButton()->click(); }
 
-  // The message of the tip on top, closed; empty when none shows.
-  QString takeTip() {
-    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; }, 3000);
-    return takeToast(w);
+  // Saves while the server refuses: once `requests` went out, the one "保存失败" (no
+  // "保存成功" after it) and the page stays open.
+  template <class Page>
+  void saveRefused(Page* page, int requests) {
+    save(page);
+    ASSERT_TRUE(server.waitForRequests(requests));
+    EXPECT_EQ(toast(), QStringLiteral("保存失败"));
+    drainEvents();
+    EXPECT_FALSE(topContent<ToastDialog>(*w));
+    EXPECT_TRUE(w->nav->contains(page));
   }
 
   // The `option` field of the requests sent to `path`, in order.
@@ -71,31 +65,6 @@ class OptionPageTest : public ::testing::Test {
     for (const RecordedRequest& r : server.requests())
       if (r.path.endsWith(path)) out << r.field(QStringLiteral("option"));
     return out;
-  }
-
-  // Chooses the entry with `text` in the list dialog on top.
-  bool choose(const QString& text) {
-    auto* d = topContent<ListSelectDialog>(w);
-    if (!d) return false;
-    const auto rows = d->visibleRows();
-    for (int i = 0; i < rows.size(); ++i) {
-      if (rows[i]->item.value_or(QString()) == text) {
-        d->activate(i);
-        drainEvents();
-        return true;
-      }
-    }
-    return false;
-  }
-
-  // Types `text` into the input dialog on top and confirms it.
-  bool enter(const QString& text) {
-    auto* d = topContent<InputDialog>(w);
-    if (!d) return false;
-    d->controller()->setText(text);
-    d->confirm();
-    drainEvents();
-    return true;
   }
 
   static QStringList titles(const SettingBaseMixin* page) {
@@ -117,9 +86,6 @@ class OptionPageTest : public ::testing::Test {
       if (SettingItem::titleOf(r) == title) return r;
     return nullptr;
   }
-
-  TestWindow w;
-  FakeHttpServer server;
 };
 
 }  // namespace tallora::test

@@ -24,15 +24,7 @@ using namespace tallora::test;
 
 namespace {
 
-using Form = QList<QPair<QString, QString>>;
 
-// The form as the page built it, without the session's fields.
-Form adminSent(const RecordedRequest& r) {
-  Form out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
 
 QStringList titles(const QList<ObjectItemEntity>& rows) {
   QStringList out;
@@ -65,16 +57,6 @@ class StoreAdminTest : public StaffPagesTest {
     });
     drainEvents();
     return found;
-  }
-
-  // Types into the input dialog on top and confirms it.
-  bool enter(const QString& text) {
-    InputDialog* d = nullptr;
-    if (!waitFor([&] { return (d = topContent<InputDialog>(*w)) != nullptr; })) return false;
-    d->controller()->setText(text);
-    d->confirm();
-    drainEvents();
-    return true;
   }
 };
 
@@ -110,7 +92,7 @@ TEST_F(StoreAdminTest, TheBossMenuFollowsTheWindowAndThePravelRight) {
   GlobalInfo::role = RoleEnum::MANAGER;
   NavigatorUtils::push(w->rootPage, QStringLiteral("/IAmBoss"));
   EXPECT_EQ(toast(), "无此权限");
-  EXPECT_FALSE(openPage<BossMainPage>());
+  EXPECT_FALSE(findOpenPage<BossMainPage>());
 }
 
 TEST_F(StoreAdminTest, TheStoreManagementMenuShowsWhatTheRightsAllow) {
@@ -169,7 +151,7 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
   EXPECT_EQ(list->getTitle(), "分店管理");
   EXPECT_EQ(list->getMenuTitle(), "开店");
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
-  EXPECT_EQ(adminSent(server.requestsTo("api/store/querylistbycloudid.do").value(0)), (Form{{"cloudId", "1"}, {"page", "1"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/store/querylistbycloudid.do").value(0)), (Form{{"cloudId", "1"}, {"page", "1"}}));
 
   list->onTapAdd();
   auto* p = opened<BranchShopEditPage>();
@@ -202,7 +184,7 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
   ASSERT_TRUE(closed<BranchShopEditPage>());
   const QList<RecordedRequest> made = server.requestsTo("api/store/create.do");
   ASSERT_EQ(made.size(), 1);
-  EXPECT_EQ(adminSent(made[0]), (Form{{"store", R"({"address":"","location":"上海市徐汇区","remark":"","sdate":"15","shopName":"新店","tel":"021"})"}}));
+  EXPECT_EQ(pageForm(made[0]), (Form{{"store", R"({"address":"","location":"上海市徐汇区","remark":"","sdate":"15","shopName":"新店","tel":"021"})"}}));
   EXPECT_EQ(GlobalInfo::stores.last().id, 5);
   // The list asks again.
   ASSERT_TRUE(waitFor([this] { return server.requestsTo("api/store/querylistbycloudid.do").size() == 2; }));
@@ -232,7 +214,7 @@ TEST_F(StoreAdminTest, AnEditSendsThePlainNameAndTheSessionTakesTheStore) {
   ASSERT_TRUE(closed<BranchShopEditPage>());
   const QList<RecordedRequest> updates = server.requestsTo("api/store/update.do");
   ASSERT_EQ(updates.size(), 1);
-  EXPECT_EQ(adminSent(updates[0]), (Form{{"address", ""}, {"location", ""}, {"remark", ""}, {"sdate", "1"},
+  EXPECT_EQ(pageForm(updates[0]), (Form{{"address", ""}, {"location", ""}, {"remark", ""}, {"sdate", "1"},
                                     {"shopname", "演示总店"}, {"tel", "021"}}));
   EXPECT_EQ(updates[0].field("storeid"), "2");
   EXPECT_EQ(GlobalInfo::store->shopName, u("演示总店"));
@@ -265,14 +247,14 @@ TEST_F(StoreAdminTest, OnlyTheBossDeletesAStoreAndHisPasswordNeverLeavesTheCompu
   p = opened<BranchShopEditPage>();
   ASSERT_TRUE(p);
   p->onTapMenu();
-  ASSERT_TRUE(pick(u("删除")));
-  ASSERT_TRUE(enter(u("654321")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("删除")));
+  ASSERT_TRUE(input(u("654321")));
   EXPECT_EQ(toast(), "密码错误");
   EXPECT_TRUE(server.requestsTo("api/store/delete.do").isEmpty());
 
   server.clearRequests();
   runDetached(p->deleteStore(2), "test");
-  ASSERT_TRUE(enter(u("123456")));
+  ASSERT_TRUE(input(u("123456")));
   EXPECT_EQ(toast(), "删除成功");
   ASSERT_TRUE(closed<BranchShopEditPage>());
   const QList<RecordedRequest> deletes = server.requestsTo("api/store/delete.do");
@@ -329,7 +311,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
   GlobalInfo::myAuths = {QStringLiteral("m_em")};
   services->onTapEdit(*services->rowAt(0), 0);
   drainEvents();
-  EXPECT_FALSE(openPage<AliasPriceEditPage>());
+  EXPECT_FALSE(findOpenPage<AliasPriceEditPage>());
   GlobalInfo::myAuths = {QStringLiteral("m_s_fm_sp")};
 
   services->onTapEdit(*services->rowAt(0), 0);
@@ -345,7 +327,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
   EXPECT_EQ(confirm(), "确定要保存此服务对应的他店会员卡价格吗？");
   EXPECT_EQ(toast(), "设置成功");
   ASSERT_TRUE(closed<AliasPriceEditPage>());
-  EXPECT_EQ(adminSent(server.requestsTo("api/settleprice/create.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/settleprice/create.do").value(0)),
             (Form{{"bossid", "8"}, {"price", "{ 201:30.0, 202:12.5}"}, {"serviceid", "1"}, {"benefit", "0"}}));
   ASSERT_EQ(GlobalInfo::serviceSettlePrices.size(), 1);
 
@@ -360,7 +342,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
   p->saveButton()->click();
   EXPECT_EQ(confirm(), "确定要保存此服务对应的他店会员卡价格吗？");
   EXPECT_EQ(toast(), "设置成功");
-  EXPECT_EQ(adminSent(server.requestsTo("api/settleprice/update.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/settleprice/update.do").value(0)),
             (Form{{"id", "7"}, {"serviceid", "1"}, {"price", "{ 201:28.0, 202:12.5}"}}));
   ASSERT_EQ(GlobalInfo::serviceSettlePrices.size(), 1);
   EXPECT_EQ(GlobalInfo::serviceSettlePrices[0].prices->value(201), Money::fromFen(2800));
@@ -378,7 +360,7 @@ TEST_F(StoreAdminTest, APartnerWithOnlyOnceAndTimeCardsHasNoPricesToSet) {
   drainEvents();
   services->onTapEdit(*services->rowAt(0), 0);
   EXPECT_EQ(toast(), "他店会员卡为空！");
-  EXPECT_FALSE(openPage<AliasPriceEditPage>());
+  EXPECT_FALSE(findOpenPage<AliasPriceEditPage>());
 }
 
 // ---- data recovery ----
@@ -456,7 +438,7 @@ TEST_F(StoreAdminTest, ExportingEverythingWritesTheAccountFileThenTheStoresLastT
             (QStringList{"Tallora演示店.xls", "会员及服务相关数据.xls", "分店_3.xls", "分店_4.xls"}));
   // The files offered to open are those written.
   EXPECT_EQ(menuRows(), (QStringList{"会员及服务相关数据", "Tallora演示店", "分店_3", "分店_4"}));
-  ASSERT_TRUE(pick(u("分店_4")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("分店_4")));
   ASSERT_EQ(urls.opened.size(), 1);
   EXPECT_TRUE(urls.opened[0].endsWith(u("%E5%88%86%E5%BA%97_4.xls")) || urls.opened[0].endsWith(u("分店_4.xls")));
 }

@@ -29,7 +29,6 @@ struct Step {
 
 class StoreOptionsTest : public OptionPageTest {
  protected:
-  ScopedMemoryPrefs prefs;
 
   // The shown value text of the row titled `title`.
   static QString shown(const SettingBaseMixin* page, const char* title) {
@@ -44,18 +43,18 @@ class StoreOptionsTest : public OptionPageTest {
   QString saveAndTip(SettingBaseMixin* page, int requests) {
     save(page);
     if (requests > 0) EXPECT_TRUE(server.waitForRequests(requests));
-    return takeTip();
+    return toast();
   }
   void apply(SettingBaseMixin* page, const Step& s) {
     QWidget* r = row(page, u(s.row));
     ASSERT_TRUE(r) << s.row;
     tapRow(r);
-    if (s.choice) ASSERT_TRUE(choose(u(s.choice))) << s.choice;
-    if (s.typed) ASSERT_TRUE(enter(u(s.typed))) << s.typed;
+    if (s.choice) ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u(s.choice))) << s.choice;
+    if (s.typed) ASSERT_TRUE(input(u(s.typed))) << s.typed;
   }
   // Types the parts of the hour-and-minute entry on top and confirms it.
   bool enterTime(const char* hour, const char* minute) {
-    auto* d = topContent<TimeHmsInputDialog>(w);
+    auto* d = topContent<TimeHmsInputDialog>(*w);
     if (!d || d->partFields().size() != 2) return false;
     d->partFields().at(0)->controller()->setText(u(hour));
     d->partFields().at(1)->controller()->setText(u(minute));
@@ -128,11 +127,11 @@ TEST_F(StoreOptionsTest, TheOwnerSmsHoursShowUnderTheirCheckedBox) {
   EXPECT_FALSE(row(page, u("多少小时内的新预约需要发送通知短信:")));
   // The number input asks 1 to 2 digits, titled like the row.
   tapRow(row(page, u("预约提醒时间延迟多少分钟:")));
-  auto* input = topContent<InputDialog>(w);
-  ASSERT_TRUE(input);
-  EXPECT_EQ(input->controller()->maxLength(), 2);
-  EXPECT_EQ(input->controller()->getText(), u("30"));
-  ASSERT_TRUE(enter(u("45")));
+  auto* dialog = topContent<InputDialog>(*w);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->controller()->maxLength(), 2);
+  EXPECT_EQ(dialog->controller()->getText(), u("30"));
+  ASSERT_TRUE(input(u("45")));
   EXPECT_EQ(shown(page, "预约提醒时间延迟多少分钟:"), u("45分钟"));
 }
 
@@ -182,7 +181,7 @@ TEST_F(StoreOptionsTest, TheSoundFileRowComesWithItsChoiceAndOnlyPreferencesMean
   EXPECT_FALSE(row(page, u("微信待处理预约强制提醒音效路径:")));
 
   tapRow(row(page, u("微信待处理预约强制提醒音效类型:")));
-  ASSERT_TRUE(choose(u("播放指定文件")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("播放指定文件")));
   EXPECT_EQ(shown(page, "微信待处理预约强制提醒音效类型:"), u("播放指定文件"));
   EXPECT_EQ(shown(page, "微信待处理预约强制提醒音效路径:"), u("/home/shop/提示音.wav"));
   auto checking = page->saveOrUpdate(true);
@@ -193,10 +192,10 @@ TEST_F(StoreOptionsTest, TheSoundFileRowComesWithItsChoiceAndOnlyPreferencesMean
 
   page = open<SettingCustomerTipEditPage>();
   tapRow(row(page, u("微信待处理预约强制提醒音效类型:")));
-  ASSERT_TRUE(choose(u("叮咚")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("叮咚")));
   EXPECT_FALSE(row(page, u("微信待处理预约强制提醒音效路径:")));
   tapRow(row(page, u("主界面预约用户显示范围:")));
-  ASSERT_TRUE(choose(u("显示今天及以后所有的预约用户")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("显示今天及以后所有的预约用户")));
   EXPECT_EQ(saveAndTip(page, 0), u("保存成功"));
   EXPECT_EQ(SpUtil::get(Prefs::wxSubscribeSoundType), 2);
   EXPECT_EQ(SpUtil::get(Prefs::wxSubscribeSoundPath), u("/home/shop/提示音.wav"));
@@ -226,7 +225,7 @@ TEST_F(StoreOptionsTest, BookingHoursAreChosenAsASlotAndSavedOnTheStoreRecord) {
   auto* page = open<SettingCustomerTipEditPage>();
   EXPECT_EQ(shown(page, "微信可预约时间设置:"), u("08:00-24:00"));
   tapRow(row(page, u("微信可预约时间设置:")));
-  auto* slot = topContent<TimeSlotSelectDialog>(w);
+  auto* slot = topContent<TimeSlotSelectDialog>(*w);
   ASSERT_TRUE(slot);
   EXPECT_EQ(slot->startRow()->content(), u("08:00"));
   EXPECT_EQ(slot->endRow()->content(), u("00:00"));  // 24:00 is the next midnight
@@ -238,7 +237,7 @@ TEST_F(StoreOptionsTest, BookingHoursAreChosenAsASlotAndSavedOnTheStoreRecord) {
   EXPECT_FALSE(QCoro::waitFor(same));
 
   tapRow(row(page, u("微信可预约时间设置:")));
-  slot = topContent<TimeSlotSelectDialog>(w);
+  slot = topContent<TimeSlotSelectDialog>(*w);
   ASSERT_TRUE(slot);
   slot->startRow()->tap();
   ASSERT_TRUE(enterTime("20", "00"));
@@ -270,18 +269,13 @@ TEST_F(StoreOptionsTest, ARefusedOptionSaveStillSendsTheHoursAndKeepsTheEdits) {
   auto* page = open<SettingCustomerTipEditPage>();
   tapRow(row(page, u("允许客户端强制预约:")));
   tapRow(row(page, u("微信可预约时间设置:")));
-  auto* slot = topContent<TimeSlotSelectDialog>(w);
+  auto* slot = topContent<TimeSlotSelectDialog>(*w);
   ASSERT_TRUE(slot);
   slot->endRow()->tap();
   ASSERT_TRUE(enterTime("22", "30"));
   slot->frame()->confirmButton()->click();
   drainEvents();
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(takeTip(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(w));  // no "保存成功"
-  EXPECT_TRUE(w.nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 2));
   EXPECT_EQ(GlobalInfo::store->yuyueEnd, u("22:30"));
   EXPECT_FALSE(ticked(page, "允许客户端强制预约:"));
   auto checking = page->saveOrUpdate(true);

@@ -3,8 +3,6 @@
 
 #include "core/global/boss_option_util.h"
 #include "core/global/ui_hooks.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/prefs/home_prefs.h"
 #include "core/utils/prefs/notice_prefs.h"
 #include "support/scoped_prefs.h"
@@ -47,15 +45,7 @@ class WechatLinkageTest : public OptionPageTest {
  protected:
   void SetUp() override {
     OptionPageTest::SetUp();
-    DioConfig c;
-    c.baseUrl = server.baseUrl();
-    c.baseZelraUrl = server.baseUrl(u("/zelra/"));
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
-    DioUtils::zelraDio().refreshZELRA();
     server.on(u("api/wx/setoption.do"), Reply::json(kSaved));
-    Routes::initRoutes();
     savedRemote = sessionHooks().openOrCloseRemote;
     sessionHooks().openOrCloseRemote = [this] { ++linkSwitches; };
   }
@@ -64,7 +54,6 @@ class WechatLinkageTest : public OptionPageTest {
     OptionPageTest::TearDown();
   }
 
-  ScopedMemoryPrefs prefs;
   std::function<void()> savedRemote;
   int linkSwitches = 0;
 };
@@ -78,7 +67,7 @@ TEST_F(WechatLinkageTest, WithoutAnOfficialAccountOnlyTheMessageSignalsShowAndSa
   EXPECT_EQ(titles(page), (QStringList{"微信客服消息提示设置", "音效提醒:", "语音提醒:", "弹窗提醒:"}));
   tapRow(row(page, u("音效提醒:")));
   save(page);
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_TRUE(SpUtil::get(Prefs::wxKfSound));
   EXPECT_FALSE(SpUtil::get(Prefs::wxKfVoice));
   EXPECT_EQ(server.count(), 0);
@@ -102,7 +91,7 @@ TEST_F(WechatLinkageTest, ANewWelcomeTextGoesToTheAccountServerWithTheUntouchedF
   EXPECT_EQ(page->welcome(), u("<b>欢迎</b>来店"));
   save(page);
   ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   const RecordedRequest r = server.requests().first();
   EXPECT_EQ(r.path, u("/zelra/api/wx/setoption.do"));
   EXPECT_EQ(r.field(u("service")), u("true"));
@@ -120,12 +109,7 @@ TEST_F(WechatLinkageTest, ARefusedAccountSaveKeepsTheRecordAndStillSendsTheChain
   auto* page = open<SettingWxEditPage>();
   tapRow(row(page, u("是否允许微信创建会员:")));
   tapRow(row(page, u("微信公众号是否显示合作店信息:")));
-  save(page);
-  ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(takeTip(), u("保存失败"));
-  drainEvents();
-  EXPECT_FALSE(topContent<ToastDialog>(w));
-  EXPECT_TRUE(w.nav->contains(page));
+  ASSERT_NO_FATAL_FAILURE(saveRefused(page, 2));
   EXPECT_EQ(GlobalInfo::wxBoss->member, false);
   // The account server first, then the chain option.
   EXPECT_TRUE(server.requests().at(0).path.endsWith(u("api/wx/setoption.do")));
@@ -136,10 +120,8 @@ TEST_F(WechatLinkageTest, ARefusedAccountSaveKeepsTheRecordAndStillSendsTheChain
   tapRow(row(page, u("弹窗提醒:")));
   focusOn(row(page, u("弹窗提醒:")));
   pressKey(Qt::Key_Escape);
-  ASSERT_TRUE(waitFor([&] { return topContent<ConfirmDialog>(w) != nullptr; }));
-  EXPECT_EQ(topContent<ConfirmDialog>(w)->contentText()->text(), u("检测到存在设置项被修改，是否需要保存？"));
-  topContent<ConfirmDialog>(w)->frame()->cancelButton()->click();
-  EXPECT_TRUE(waitFor([&] { return !w.nav->contains(page); }));
+  EXPECT_EQ(confirm(false), u("检测到存在设置项被修改，是否需要保存？"));
+  EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); }));
   EXPECT_FALSE(SpUtil::get(Prefs::wxKfPopup));
 }
 
@@ -153,21 +135,21 @@ TEST_F(WechatLinkageTest, LinkedModeLeftByEscIsStoredWithoutAQuestionAndSwitches
   drainEvents();
   focusOn(page->box());
   pressKey(Qt::Key_Escape);
-  EXPECT_TRUE(waitFor([&] { return !w.nav->contains(page); }));
-  EXPECT_FALSE(topContent<ConfirmDialog>(w));
+  EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); }));
+  EXPECT_FALSE(topContent<ConfirmDialog>(*w));
   EXPECT_TRUE(SpUtil::get(Prefs::linkageEnable));
   EXPECT_EQ(linkSwitches, 0);
 
   page = open<SettingRemoteEditPage>();
   EXPECT_TRUE(page->box()->value());
   save(page);  // unchanged: the link still follows the stored choice
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_EQ(linkSwitches, 1);
   page = open<SettingRemoteEditPage>();
   page->box()->toggle();
   drainEvents();
   save(page);
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_FALSE(SpUtil::get(Prefs::linkageEnable));
   EXPECT_EQ(linkSwitches, 2);
   EXPECT_EQ(server.count(), 0);
@@ -183,12 +165,12 @@ TEST_F(WechatLinkageTest, TheOtherSettingsPageShowsItsBoxOnlyWithTheLinkageRight
   tapRow(row(page, u("启用联动模式，允许手机端远程连接此电脑:")));
   focusOn(row(page, u("启用联动模式，允许手机端远程连接此电脑:")));
   pressKey(Qt::Key_Escape);  // no leave guard
-  EXPECT_TRUE(waitFor([&] { return !w.nav->contains(page); }));
+  EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); }));
   EXPECT_FALSE(SpUtil::get(Prefs::linkageOther));
   page = open<SettingOtherEditPage>();
   tapRow(row(page, u("启用联动模式，允许手机端远程连接此电脑:")));
   save(page);
-  EXPECT_EQ(takeTip(), u("保存成功"));
+  EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_TRUE(SpUtil::get(Prefs::linkageOther));
   EXPECT_FALSE(SpUtil::find(Prefs::linkageOtherShow).has_value());  // untouched, not written
 }
@@ -197,7 +179,7 @@ TEST_F(WechatLinkageTest, TheOtherSettingsPageShowsItsBoxOnlyWithTheLinkageRight
 
 TEST_F(WechatLinkageTest, TheSearchModeSendsBothOptionsWithTheCloudId) {
   auto* page = new SearchModeSettingPage();
-  w.nav->pushPage(page);
+  w->nav->pushPage(page);
   page->ensureStarted();
   drainEvents();
   EXPECT_EQ(page->modeRow()->content(), u("模糊查询"));
@@ -205,15 +187,15 @@ TEST_F(WechatLinkageTest, TheSearchModeSendsBothOptionsWithTheCloudId) {
   EXPECT_FALSE(page->lastFourBox()->value());
   page->lastFourBox()->toggle();
   page->modeRow()->tap();
-  ASSERT_TRUE(choose(u("精确查询")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u("精确查询")));
   EXPECT_EQ(page->modeRow()->content(), u("精确查询"));
   EXPECT_FALSE(page->lastFourBox()->isVisibleTo(page));
 
   QPointer<SearchModeSettingPage> alive(page);
   auto saving = page->save();  // runs until the tip shows
-  EXPECT_EQ(takeTip(), u("设置成功"));
+  EXPECT_EQ(toast(), u("设置成功"));
   QCoro::waitFor(saving);
-  EXPECT_TRUE(waitFor([&] { return !alive || !w.nav->contains(alive); }));
+  EXPECT_TRUE(waitFor([&] { return !alive || !w->nav->contains(alive); }));
   ASSERT_EQ(server.count(), 1);
   const RecordedRequest r = server.requests().first();
   EXPECT_TRUE(r.path.endsWith(u("api/op/setoptions.do")));
@@ -225,11 +207,11 @@ TEST_F(WechatLinkageTest, TheSearchModeSendsBothOptionsWithTheCloudId) {
 
   // Unchanged, both go again.
   page = new SearchModeSettingPage();
-  w.nav->pushPage(page);
+  w->nav->pushPage(page);
   page->ensureStarted();
   EXPECT_EQ(page->modeRow()->content(), u("精确查询"));
   auto again = page->save();
-  EXPECT_EQ(takeTip(), u("设置成功"));
+  EXPECT_EQ(toast(), u("设置成功"));
   QCoro::waitFor(again);
   EXPECT_EQ(server.count(), 2);
 }

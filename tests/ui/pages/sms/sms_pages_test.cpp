@@ -8,14 +8,12 @@
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/sp_util.h"
-#include "support/fake_http_server.h"
 #include "support/recording_hooks.h"
 #include "support/scoped_prefs.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/common_view/multiple_select_page.h"
@@ -41,9 +39,8 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray answer(const Json& j) { return QByteArray::fromStdString(dumpJson(j)); }
 QByteArray signature(const char* name, int status) {
-  return answer(Json{{"code", 200}, {"result", "ok"}, {"object", {{"signature", name}, {"status", status}}}});
+  return answerText(Json{{"code", 200}, {"result", "ok"}, {"object", {{"signature", name}, {"status", status}}}});
 }
 const QByteArray kOk = R"({"code":200,"result":"提交成功"})";
 
@@ -56,50 +53,25 @@ ObjectItemEntity entry(const char* tel, const char* name, bool chosen = true) {
   return e;
 }
 
-class SmsPageTest : public ::testing::Test {
+class SmsPageTest : public PageTest {
  protected:
+  SmsPageTest() { role = RoleEnum::CASHIER; }
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
-    DioUtils::zelraDio().refreshZELRA();
-    signIn(RoleEnum::CASHIER);
-    GlobalInfo::store->cloudId = 1;
-    Routes::initRoutes();
+    PageTest::SetUp();
     server.on("api/auth/getSmsSignStatus.do", Reply::json(signature("Tallora", 1)));
     server.on("api/customer/sendbroadcast.do", Reply::json(kOk));
-  }
-  void TearDown() override {
-    deleteOpenDialogs(w.nav);
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   // The page opened, with the signature's state asked for and applied.
   CustomerMassSmsPage* open(std::optional<SMSExamineLogEntity> broadcast = std::nullopt) {
     auto* page = new CustomerMassSmsPage(std::move(broadcast));
-    w.nav->pushPage(page, [this](const QVariant& v) { result = v; });
+    w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     EXPECT_TRUE(waitFor([page] { return page->signatureChecked(); }));
     return page;
   }
-  ConfirmDialog* question() {
-    waitFor([this] { return topContent<ConfirmDialog>(w) != nullptr; });
-    return topContent<ConfirmDialog>(w);
-  }
-  QString tip() {
-    waitFor([this] { return topContent<ToastDialog>(w) != nullptr; });
-    return takeToast(w);
-  }
   QString content(ClickItem* row) { return row ? row->content() : QStringLiteral("<no row>"); }
-
-  FakeHttpServer server;
   RecordingUiHooks hooks;
-  ScopedMemoryPrefs prefs;
-  TestWindow w;
   std::optional<QVariant> result;
 };
 
@@ -166,7 +138,7 @@ TEST_F(SmsPageTest, ASendPostsTheChosenNumbersTheTextAndTheCountThenClosesWithRe
   EXPECT_TRUE(q->contentText()->text().endsWith(u("本次共提交2个合法手机号码，本次发送将消耗4条短信，您确定要发送吗?")))
       << q->contentText()->text().toStdString();
   q->frame()->confirmButton()->click();
-  EXPECT_EQ(tip(), u("本次短信提交成功，短信内容会在运营商审核通过后发送！"));
+  EXPECT_EQ(toast(), u("本次短信提交成功，短信内容会在运营商审核通过后发送！"));
   const auto sent = server.requestsTo("api/customer/sendbroadcast.do");
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent.last().field("mobile"), u("13900139001,13900139002"));
@@ -179,7 +151,7 @@ TEST_F(SmsPageTest, ASendPostsTheChosenNumbersTheTextAndTheCountThenClosesWithRe
 TEST_F(SmsPageTest, EachCheckStopsTheSendWithItsMessage) {
   CustomerMassSmsPage* page = open();
   page->tapRow("list")->tap();
-  EXPECT_EQ(tip(), u("请先选择会员"));
+  EXPECT_EQ(toast(), u("请先选择会员"));
 
   struct Case {
     QString text;
@@ -197,7 +169,7 @@ TEST_F(SmsPageTest, EachCheckStopsTheSendWithItsMessage) {
     drainEvents();
     page->form()->setContent(c.text);
     page->saveOrUpdate();
-    EXPECT_EQ(tip(), u(c.message)) << c.message;
+    EXPECT_EQ(toast(), u(c.message)) << c.message;
   }
 
   // Unticking every number on the review page keeps the entries, none chosen.
@@ -205,15 +177,15 @@ TEST_F(SmsPageTest, EachCheckStopsTheSendWithItsMessage) {
   drainEvents();
   page->tapRow("list")->tap();
   MultipleSelectPage* review = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (review = w.window->findChild<MultipleSelectPage*>()) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (review = w->window->findChild<MultipleSelectPage*>()) != nullptr; }));
   review->model()->setAll(false);
-  w.nav->maybePop();
+  w->nav->maybePop();
   drainEvents();
   EXPECT_EQ(page->sendList().size(), 2);
   EXPECT_EQ(content(page->tapRow("list")), u("已选：0个"));
   page->form()->setContent(textOf(20));
   page->saveOrUpdate();
-  EXPECT_EQ(tip(), u("请选择号码"));
+  EXPECT_EQ(toast(), u("请选择号码"));
   EXPECT_TRUE(server.requestsTo("api/customer/sendbroadcast.do").isEmpty());
 }
 
@@ -242,7 +214,7 @@ TEST_F(SmsPageTest, WithoutAnApprovedSignatureTheNoticeShowsAndNothingIsSent) {
   EXPECT_FALSE(GlobalInfo::signatureInfo.has_value());
   EXPECT_EQ(content(boss->tapRow("sms_signature")), u("未设置"));
   EXPECT_EQ(content(boss->tapRow("sms_status")), u("未申请，点击申请"));
-  EXPECT_FALSE(topContent<ToastDialog>(w));  // silent
+  EXPECT_FALSE(topContent<ToastDialog>(*w));  // silent
 }
 
 TEST_F(SmsPageTest, APastBroadcastStartsWithItsNumbersAndTextAndHidesTheHistory) {
@@ -271,19 +243,19 @@ TEST_F(SmsPageTest, TemplatesAreKeptInOrderAndAChosenOneReplacesTheText) {
   EXPECT_EQ(SmsTemplatePagePresenter::storedTemplates(), (QStringList{u("改过的第一条"), u("第三条模板")}));
   EXPECT_EQ(Json::parse(SpUtil::get(PrefKey<QString>(u("sms_template_content_key"), "")).toStdString()),
             Json::parse(R"(["改过的第一条","第三条模板"])"));
-  deleteOpenDialogs(w.nav);  // the "添加成功" tips
+  deleteOpenDialogs(w->nav);  // the "添加成功" tips
 
   CustomerMassSmsPage* page = open();
   page->form()->setContent(u("原来的内容"));
   page->tapRow("sms_template")->tap();
   SmsTemplatePage* list = nullptr;
   ASSERT_TRUE(waitFor([&] {
-    list = w.window->findChild<SmsTemplatePage*>();
+    list = w->window->findChild<SmsTemplatePage*>();
     return list && list->provider.size() == 2;
   }));
   list->onTapMenu(*list->rowAt(1), 1);
   ListSelectDialog* menu = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (menu = topContent<ListSelectDialog>(w)) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return (menu = topContent<ListSelectDialog>(*w)) != nullptr; }));
   menu->activate(0);  // "选择"
   ASSERT_TRUE(waitFor([&] { return page->form()->content() == u("第三条模板"); }));
   EXPECT_EQ(content(page->tapRow("content")), u("第三条模板"));
@@ -298,7 +270,7 @@ TEST_F(SmsPageTest, TheMemberSmsChecksTheNumberFirstAndSendsOneMessageCount) {
     r.action = customer_info::kSms;
     r.member = CustomerEntity::fromJson(Json{{"id", 1}, {"name", "陈晓梅"}, {"serial", "8001"}, {"tel", tel}});
     auto* page = new CustomerInfoPage(std::move(r));
-    w.nav->pushPage(page, [this](const QVariant& v) { result = v; });
+    w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
   };
@@ -306,11 +278,11 @@ TEST_F(SmsPageTest, TheMemberSmsChecksTheNumberFirstAndSendsOneMessageCount) {
   EXPECT_EQ(landline->rowLabels(), (QStringList{u("会员信息"), u("短信发送方式"), u("短信签名"), u("短信模板"), u("短信内容")}));
   EXPECT_EQ(landline->smsForm()->row("sms_signature")->content(), u("Tall5"));
   landline->saveOrUpdate();
-  EXPECT_EQ(tip(), u("请输入短信内容"));
+  EXPECT_EQ(toast(), u("请输入短信内容"));
   landline->smsForm()->setContent(u("短"));
   landline->saveOrUpdate();
-  EXPECT_EQ(tip(), u("手机号码格式不正确"));
-  w.nav->maybePop();
+  EXPECT_EQ(toast(), u("手机号码格式不正确"));
+  w->nav->maybePop();
   drainEvents();
 
   CustomerInfoPage* page = openFor("13900139001");
@@ -321,12 +293,12 @@ TEST_F(SmsPageTest, TheMemberSmsChecksTheNumberFirstAndSendsOneMessageCount) {
   ASSERT_TRUE(q);
   EXPECT_TRUE(q->contentText()->text().endsWith(u("本次共提交1个合法手机号码，本次发送将消耗2条短信，您确定要发送吗?")));
   q->frame()->confirmButton()->click();
-  EXPECT_EQ(tip(), u("本次短信提交成功，短信内容会在运营商审核通过后发送！"));
+  EXPECT_EQ(toast(), u("本次短信提交成功，短信内容会在运营商审核通过后发送！"));
   const auto sent = server.requestsTo("api/customer/sendbroadcast.do");
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent.last().field("mobile"), u("13900139001"));
   EXPECT_EQ(sent.last().field("number"), u("2"));
   EXPECT_EQ(sent.last().field("content"), text);
-  ASSERT_TRUE(waitFor([page, this] { return w.nav->top() != page; }));
+  ASSERT_TRUE(waitFor([page, this] { return w->nav->top() != page; }));
   EXPECT_FALSE(result && result->isValid());  // closed without a result
 }

@@ -37,7 +37,6 @@ QList<QPair<QString, QString>> sent(const RecordedRequest& r) {
   return out;
 }
 
-using Form = QList<QPair<QString, QString>>;
 
 class AuthManageTest : public StaffPagesTest {
  protected:
@@ -136,14 +135,14 @@ TEST_F(AuthManageTest, ARoleOrOneEmployeeIsChosenAndEachChoiceLoadsItsOwnRights)
   ASSERT_TRUE(p);
   p->selectRole();
   EXPECT_EQ(menuRows(), (QStringList{"店长", "收银员", "员工", "个别员工"}));
-  ASSERT_TRUE(pick(QStringLiteral("收银员")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("收银员")));
   waitIdle(p, 2);
   EXPECT_EQ(server.last().field("role"), "CASHIER");
   EXPECT_EQ(p->getLength(), 93);
 
   // One employee: the store's first (the boss, whose role has no rights to show).
   p->selectRole();
-  ASSERT_TRUE(pick(QStringLiteral("个别员工")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("个别员工")));
   waitIdle(p, 3);
   EXPECT_EQ(sent(server.last()), (Form{{"storeid", "2"}, {"id", "1"}}));
   EXPECT_EQ(p->roleRow()->content(), "个别员工");
@@ -153,7 +152,7 @@ TEST_F(AuthManageTest, ARoleOrOneEmployeeIsChosenAndEachChoiceLoadsItsOwnRights)
 
   server.on("api/employee/getauthority.do", Reply::json(rightsAnswer(R"({"e_an":0})")));
   p->selectEmployee();
-  ASSERT_TRUE(pick(QStringLiteral("01号，刘芳")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("01号，刘芳")));
   waitIdle(p, 4);
   EXPECT_EQ(server.last().path, "/store/api/employee/getauthority.do");
   EXPECT_EQ(sent(server.last()), (Form{{"storeid", "2"}, {"id", "4"}}));
@@ -175,7 +174,7 @@ TEST_F(AuthManageTest, AnotherStoreLoadsTheRightsOfTheEmployeeItsListGave) {
   AuthManageMainPage* p = openLoaded();
   ASSERT_TRUE(p);
   p->selectRole();
-  ASSERT_TRUE(pick(QStringLiteral("个别员工")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("个别员工")));
   waitIdle(p, 2);
   // The other store's employees come late; the rights asked are those of its employee.
   server.on("api/employee/querylist.do",

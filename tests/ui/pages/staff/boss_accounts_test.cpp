@@ -1,7 +1,6 @@
 // The accountant and shop-leader pages: what the lists show, what the edit pages check and
 // send, the SMS code of a new accountant, and that only the boss opens them.
 
-#include "core/net/auth_interceptor.h"
 #include "staff_fixture.h"
 #include "ui/pages/staff/auth_manage_page.h"
 #include "ui/pages/staff/boss_accounts_pages.h"
@@ -14,14 +13,6 @@ using namespace tallora::test;
 
 namespace {
 
-// The form as the page built it, without the session's fields.
-QList<QPair<QString, QString>> bossSent(const RecordedRequest& r) {
-  QList<QPair<QString, QString>> out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
-using Form = QList<QPair<QString, QString>>;
 
 const char* kAccountants =
     R"({"code":200,"result":"","page":{"page":1,"hasNext":true,"pages":3},"items":[)"
@@ -32,14 +23,6 @@ class BossAccountsTest : public StaffPagesTest {
  protected:
   void SetUp() override {
     StaffPagesTest::SetUp();
-    // The account server (the SMS code) on the same scripted server.
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    configDio(c);
-    DioUtils::instance().refreshDio();
-    DioUtils::zelraDio().refreshZELRA();
     server.on("api/employee/queryaccounting.do", Reply::json(kAccountants));
     server.on("api/employee/update.do", Reply::json(R"({"code":200,"result":"修改成功"})"));
   }
@@ -64,7 +47,7 @@ TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndSto
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
   EXPECT_EQ(list->getMenuTitle(), "添加会计");
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/queryaccounting.do").value(0)), (Form{{"page", "1"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/queryaccounting.do").value(0)), (Form{{"page", "1"}}));
   EXPECT_EQ(list->rowAt(0)->getTableColumns().value("name"), "周会计");
   EXPECT_EQ(list->rowAt(0)->getTableColumns().value("shops"), "Tallora演示店，Tallora二店");
   EXPECT_EQ(list->rowAt(1)->getTableColumns().value("shops"), "无");
@@ -97,7 +80,7 @@ TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndSto
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
   ASSERT_TRUE(closed<AccountantManageEditPage>());
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/update.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/update.do").value(0)),
             (Form{{"name", "周会计二"}, {"bindStores", "[2]"}, {"id", "11"}}));
   // The list asks again once the page is back.
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/employee/queryaccounting.do").isEmpty(); }));
@@ -161,7 +144,7 @@ TEST_F(BossAccountsTest, ANewAccountantNeedsEveryFieldAndTheCodeButtonCountsDown
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "创建成功");
   ASSERT_TRUE(closed<AccountantManageEditPage>());
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/addaccounting.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/addaccounting.do").value(0)),
             (Form{{"password", "e10adc3949ba59abbe56e057f20f883e"},
                   {"code", "4711"},
                   {"bindStores", "[2,3]"},
@@ -177,7 +160,7 @@ TEST_F(BossAccountsTest, AnAccountantIsDeletedFromTheViewsMenuWithTheSessionsSto
   ASSERT_TRUE(p);
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
-  ASSERT_TRUE(pick(QStringLiteral("删除")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("删除")));
   EXPECT_EQ(confirm(), "确定要删除吗？");
   EXPECT_EQ(toast(), "删除成功");
   ASSERT_TRUE(closed<AccountantManageEditPage>());
@@ -219,7 +202,7 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
   ASSERT_TRUE(closed<ShopLeaderEditPage>());
-  EXPECT_EQ(bossSent(server.requestsTo("api/employee/update.do").value(0)),
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/update.do").value(0)),
             (Form{{"name", "李店长"}, {"bindServiceIds", "[1,4]"}, {"bindStores", "[2,3]"}, {"id", "2"}, {"sn", ""}}));
 
   // Stores the session does not have: none is checked, the guard never stops, none is sent.
@@ -242,11 +225,11 @@ TEST_F(BossAccountsTest, OnlyTheBossOpensTheRightsAndAccountPages) {
     NavigatorUtils::push(w->rootPage, QString::fromLatin1(route), o);
     EXPECT_EQ(toast(), "无此权限");
     drainEvents();
-    EXPECT_FALSE(openPage<AuthManageMainPage>());
-    EXPECT_FALSE(openPage<AccountantManage>());
-    EXPECT_FALSE(openPage<AccountantManageEditPage>());
-    EXPECT_FALSE(openPage<ShopleaderManage>());
-    EXPECT_FALSE(openPage<ShopLeaderEditPage>());
+    EXPECT_FALSE(findOpenPage<AuthManageMainPage>());
+    EXPECT_FALSE(findOpenPage<AccountantManage>());
+    EXPECT_FALSE(findOpenPage<AccountantManageEditPage>());
+    EXPECT_FALSE(findOpenPage<ShopleaderManage>());
+    EXPECT_FALSE(findOpenPage<ShopLeaderEditPage>());
   }
   EXPECT_EQ(server.count(), 0);
 }

@@ -19,15 +19,7 @@ using namespace tallora::test;
 
 namespace {
 
-using Form = QList<QPair<QString, QString>>;
 
-// The form as the page built it, without the session's token and store.
-Form employeeSent(const RecordedRequest& r) {
-  Form out;
-  for (const auto& f : r.textFields())
-    if (f.first != QLatin1String("token") && f.first != QLatin1String("storeid")) out << f;
-  return out;
-}
 
 EmployeeItemEntity employee(const char* json) { return EmployeeItemEntity::fromJson(tallora::test::json(json)); }
 
@@ -37,13 +29,6 @@ TitleEntity title(qint64 id, const char* name) {
   t.item = QString::fromUtf8(name);
   t.name = QString::fromUtf8(name);
   return t;
-}
-
-StoreOption option(const char* key, const char* value) {
-  StoreOption o;
-  o.key = QString::fromLatin1(key);
-  o.value = QString::fromUtf8(value);
-  return o;
 }
 
 class EmployeePagesTest : public StaffPagesTest {
@@ -76,7 +61,7 @@ class EmployeePagesTest : public StaffPagesTest {
 }  // namespace
 
 TEST_F(EmployeePagesTest, TheListShowsTheCacheInTheStoresOrderWithItsLinkStateAndItsMenu) {
-  GlobalInfo::storeOptions = {option("order_employee_arr", "[6,9,4]")};
+  GlobalInfo::storeOptions = {storeOption("order_employee_arr", "[6,9,4]")};
   auto* p = openList();
   ASSERT_TRUE(p);
   EXPECT_EQ(server.count(), 0);
@@ -99,7 +84,7 @@ TEST_F(EmployeePagesTest, AnotherStoresPickerHidesTheEmployeesAlreadyAddedHereAn
   auto* p = openList("/EmployeeMain?select=true&targetstoreid=3");
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"page", "-1"}, {"targetstoreid", "3"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"page", "-1"}, {"targetstoreid", "3"}}));
   EXPECT_EQ(names(p), QStringList{"何静"});
   EXPECT_EQ(p->getMenuTitle(), "");
   QVariant picked;
@@ -188,10 +173,10 @@ TEST_F(EmployeePagesTest, UnlinkingShowsUnlinkedOnThePageAndOnTheListsRowAtOnce)
   EXPECT_EQ(p->linkState(), "13800138003");
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除", "设置员工可做服务", "解除关联"}));
-  ASSERT_TRUE(pick(QStringLiteral("解除关联")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("解除关联")));
   EXPECT_EQ(confirm(), "是否解除该员工的关联状态？");
   EXPECT_EQ(toast(), "解除关联成功");
-  EXPECT_EQ(employeeSent(server.requestsTo("api/employee/update.do").value(0)), (Form{{"id", "4"}, {"forbidden", "1"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/employee/update.do").value(0)), (Form{{"id", "4"}, {"forbidden", "1"}}));
   EXPECT_EQ(p->linkState(), "未关联");
   EXPECT_EQ(GlobalInfo::employees[0].cloudId, 0);
   EXPECT_EQ(list->rowAt(0)->getTableColumns().value("relation"), "未关联");
@@ -212,7 +197,7 @@ TEST_F(EmployeePagesTest, TheBoundServicesAreSavedInTheirOrderAndReachTheCache) 
   p->appBar()->actionButton()->click();
   EXPECT_EQ(toast(), "保存成功");
   ASSERT_TRUE(closed<EmployeeBindServicePage>());
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"bindServiceIds", "[1,2,3,4,5]"}, {"id", "4"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"bindServiceIds", "[1,2,3,4,5]"}, {"id", "4"}}));
   EXPECT_EQ(GlobalInfo::employees[0].bindServices, "[1,2,3,4,5]");
 
   // None bound ("[]"): none is checked, and a later tick is the only id.
@@ -235,7 +220,7 @@ TEST_F(EmployeePagesTest, TheOrderMovesRowByRowAndIsSavedAsTheStoreOption) {
   ASSERT_TRUE(p);
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), QStringList{"下移"});
-  ASSERT_TRUE(pick(QStringLiteral("下移")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("下移")));
   EXPECT_EQ(names(p), (QStringList{"乙", "甲", "丙"}));
   EXPECT_EQ(p->rowAt(1)->getTableColumns().value("lv"), "2");
   p->onTapEdit(*p->rowAt(1), 1);
@@ -245,7 +230,7 @@ TEST_F(EmployeePagesTest, TheOrderMovesRowByRowAndIsSavedAsTheStoreOption) {
   p->appBar()->actionButton()->click();
   EXPECT_EQ(toast(), "保存成功");
   ASSERT_TRUE(closed<EmployeeSortPage>());
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"option", R"({"key":"order_employee_arr","value":"[2,1,3]","cloudId":null})"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"option", R"({"key":"order_employee_arr","value":"[2,1,3]","cloudId":null})"}}));
 }
 
 TEST_F(EmployeePagesTest, ACrossStoreAddNeedsANumberAndAnEmployeeAndAppendsTheNewRecord) {
@@ -265,7 +250,7 @@ TEST_F(EmployeePagesTest, ACrossStoreAddNeedsANumberAndAnEmployeeAndAppendsTheNe
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "添加成功");
   ASSERT_TRUE(closed<EmployeeCrossAddPage>());
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"titleid", "1"}, {"id", "8"}, {"sn", "09"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"titleid", "1"}, {"id", "8"}, {"sn", "09"}}));
   EXPECT_EQ(GlobalInfo::employees.last().refId, 8);
 }
 
@@ -278,38 +263,38 @@ TEST_F(EmployeePagesTest, AnOpenApplicationIsAcceptedWithAPickedEmployeeOrRefuse
   auto* p = open<EmployeeApplicationMainPage>(QStringLiteral("ApplicationMain"));
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 3; }));
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"page", "-1"}, {"criteria", "state=3"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"page", "-1"}, {"criteria", "state=3"}}));
   EXPECT_EQ(p->rowAt(2)->name, "冯雪");  // open ones first
 
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), (QStringList{"验证信息", "同意", "拒绝", "删除"}));
-  ASSERT_TRUE(pick(QStringLiteral("同意")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("同意")));
   auto* picker = opened<staff::EmployeeMainPage>();
   ASSERT_TRUE(picker);
   picker->onTapEdit(*picker->rowAt(1), 1);  // 陈静
   EXPECT_EQ(confirm(), "确定要同意并关联该员工的加入申请吗？");
   EXPECT_EQ(toast(), "关联成功，此员工可登录QuorvathTallora手机客户端查看当前排钟及个人提成等数据！");
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"id", "1"}, {"employeeid", "5"}, {"state", "ADDED"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"id", "1"}, {"employeeid", "5"}, {"state", "ADDED"}}));
   EXPECT_EQ(p->rowAt(0)->state, ApplicationState::ADDED);
   EXPECT_EQ(GlobalInfo::employees[1].cloudId, 5);
 
   p->onTapEdit(*p->rowAt(1), 1);
-  ASSERT_TRUE(pick(QStringLiteral("拒绝")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("拒绝")));
   EXPECT_EQ(confirm(), "确定要拒绝该员工的加入申请吗？");
   EXPECT_EQ(toast(), "已拒绝该申请");
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"id", "3"}, {"state", "REFUSED"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"id", "3"}, {"state", "REFUSED"}}));
 
   const int before = server.count();
   for (int i = 0; i < 3; ++i) p->onTapEdit(*p->rowAt(i), i);
   drainEvents();
-  EXPECT_EQ(topMenu(*w), nullptr);
+  EXPECT_EQ(topContent<ListSelectDialog>(*w), nullptr);
   EXPECT_EQ(server.count(), before);
 }
 
 TEST_F(EmployeePagesTest, TheQueueSettingsSendOnlyWhatChangedAndThePageStaysOpen) {
   server.on("api/store/setoptions.do", Reply::json(R"({"code":200,"result":"ok"})"));
-  GlobalInfo::storeOptions = {option("workqueue.turn.type", R"(["QUEUE","APPOINT","CONDITION","TEMP","ADDWORK"])"),
-                              option("workqueue.turn.method", "7")};
+  GlobalInfo::storeOptions = {storeOption("workqueue.turn.type", R"(["QUEUE","APPOINT","CONDITION","TEMP","ADDWORK"])"),
+                              storeOption("workqueue.turn.method", "7")};
   auto* p = open<TurnQueueEditPage>(QStringLiteral("TurnQueueMain"));
   ASSERT_TRUE(p);
   EXPECT_EQ(TurnQueueEditPage::timeText(p->autoTime), "08:00");
@@ -317,15 +302,15 @@ TEST_F(EmployeePagesTest, TheQueueSettingsSendOnlyWhatChangedAndThePageStaysOpen
   p->setAutoTime(21 * 60 + 5);
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "保存成功");
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"option", R"([{"key":"workqueue.turn.time","value":"1265","cloudId":null}])"}}));
-  EXPECT_TRUE(openPage<TurnQueueEditPage>());
+  EXPECT_EQ(pageForm(server.last()), (Form{{"option", R"([{"key":"workqueue.turn.time","value":"1265","cloudId":null}])"}}));
+  EXPECT_TRUE(findOpenPage<TurnQueueEditPage>());
   EXPECT_EQ(StoreOptionUtils::getOptionStringByKey("workqueue.turn.method", "0"), "7");  // kept as stored
 
   // The turn mode moves both of its options.
   p->mode = 1;
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "保存成功");
-  EXPECT_EQ(employeeSent(server.last()), (Form{{"option", R"([{"key":"workqueue_turn_by_off","value":"true","cloudId":null}])"}}));
+  EXPECT_EQ(pageForm(server.last()), (Form{{"option", R"([{"key":"workqueue_turn_by_off","value":"true","cloudId":null}])"}}));
 }
 
 TEST_F(EmployeePagesTest, TheReferenceOrderIsEditedLocallyAndSentWholeWhenSaved) {
@@ -339,7 +324,7 @@ TEST_F(EmployeePagesTest, TheReferenceOrderIsEditedLocallyAndSentWholeWhenSaved)
   EXPECT_EQ(server.requestsTo("api/queue2/getrefqueue.do").value(0).field("page"), "-1");
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), (QStringList{"下移", "删除"}));
-  ASSERT_TRUE(pick(QStringLiteral("下移")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("下移")));
   EXPECT_EQ(names(p), (QStringList{"周敏", "陈静", "吴倩"}));
   p->runMenu(0, 0);  // nothing above the first
   EXPECT_EQ(names(p), (QStringList{"周敏", "陈静", "吴倩"}));
@@ -350,7 +335,7 @@ TEST_F(EmployeePagesTest, TheReferenceOrderIsEditedLocallyAndSentWholeWhenSaved)
   runDetached(p->save(), "test");
   EXPECT_EQ(toast(), "设置成功");
   ASSERT_TRUE(closed<TurnRefEmployeeSortPage>());
-  EXPECT_EQ(employeeSent(server.requestsTo("api/queue2/setrefqueue.do").value(0)), (Form{{"queue", "[12,5,9]"}}));
+  EXPECT_EQ(pageForm(server.requestsTo("api/queue2/setrefqueue.do").value(0)), (Form{{"queue", "[12,5,9]"}}));
   EXPECT_TRUE(waitFor([&] { return events == 1; }));
 
   // One row offers only "删除", which takes it away without a request.

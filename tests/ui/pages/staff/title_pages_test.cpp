@@ -190,7 +190,7 @@ TEST_F(TitlePagesTest, TheBasisAndDebtRulesOfARatioTitleAreRestoredAndReset) {
   // The same scheme again opens nothing; the view opens the rules page read-only.
   p->setScheme(5);
   drainEvents();
-  EXPECT_FALSE(openPage<RatioDeductServiceEditPage>());
+  EXPECT_FALSE(findOpenPage<RatioDeductServiceEditPage>());
   p->toDeductDetailMenu();
   auto* ratios = opened<RatioDeductServiceEditPage>();
   ASSERT_TRUE(ratios);
@@ -230,7 +230,7 @@ TEST_F(TitlePagesTest, ADeleteFromTheViewRemovesTheRowAndTheCachedTitle) {
   ASSERT_TRUE(p);
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
-  ASSERT_TRUE(pick(QStringLiteral("删除")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("删除")));
   EXPECT_EQ(confirm(), "确定要删除吗？");
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/title/delete.do").isEmpty(); }));
   const RecordedRequest r = server.requestsTo("api/title/delete.do").last();
@@ -257,9 +257,9 @@ TEST_F(TitlePagesTest, CopyingFromAnotherStoreAppendsOnlyTheNewNames) {
   ASSERT_TRUE(list);
   list->onTapAdd();
   EXPECT_EQ(menuRows(), (QStringList{"添加职位", "从其他分店拷贝"}));
-  ASSERT_TRUE(pick(QStringLiteral("从其他分店拷贝")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("从其他分店拷贝")));
   EXPECT_EQ(menuRows(), (QStringList{"Tallora二店"}));
-  ASSERT_TRUE(pick(QStringLiteral("Tallora二店")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("Tallora二店")));
   EXPECT_EQ(confirm(), "确定从其他分店拷贝职位信息将忽略同名的职位，是否进行拷贝操作？");
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/title/merge.do").isEmpty(); }));
   EXPECT_EQ(server.requestsTo("api/title/merge.do").last().field("sourceid"), "3");

@@ -32,13 +32,6 @@ using namespace tallora::test;
 
 namespace {
 
-StoreOption option(const char* key, const char* value) {
-  StoreOption o;
-  o.key = QString::fromLatin1(key);
-  o.value = QString::fromUtf8(value);
-  return o;
-}
-
 class WechatShopTest : public PageTest {
  protected:
   void SetUp() override {
@@ -121,7 +114,7 @@ TEST_F(WechatShopTest, TheHubShowsItsGroupsAndItsPagesOpenOnlyWhereTheHubWould) 
 }
 
 TEST_F(WechatShopTest, TheCommentModeIsSavedOnConfirmAndStaysOpenOnARefusal) {
-  GlobalInfo::bossOptions = {option("account_wxh_reply_setting", "2")};
+  GlobalInfo::bossOptions = {storeOption("account_wxh_reply_setting", "2")};
   auto* hub = open<WechatAppointMainPage>(u("WechatAppointment"));
   hub->_onTapCommentManage();
   auto* dialog = [&] {
@@ -164,7 +157,7 @@ TEST_F(WechatShopTest, TheCommentModeIsSavedOnConfirmAndStaysOpenOnARefusal) {
 }
 
 TEST_F(WechatShopTest, TheFirstCouponBoxFollowsOnlyASaveTheServerAccepted) {
-  GlobalInfo::bossOptions = {option("account_wxh_wx_share_coupon_setting", "true")};
+  GlobalInfo::bossOptions = {storeOption("account_wxh_wx_share_coupon_setting", "true")};
   auto* hub = open<WechatAppointMainPage>(u("WechatAppointment"));
   const auto box = [&] {
     hub->_changeCouponSetting();
@@ -232,7 +225,7 @@ TEST_F(WechatShopTest, PayTypesAreRebuiltInTheirFixedOrder) {
 }
 
 TEST_F(WechatShopTest, TheBookingRulePostsOnlyWhatChanged) {
-  GlobalInfo::storeOptions = {option("reservation_rest_time", "300")};
+  GlobalInfo::storeOptions = {storeOption("reservation_rest_time", "300")};
   auto* page = open<WeChatReservationEditPage>(u("WechatReservationMain"));
   EXPECT_EQ(page->restTime()->getText(), u("300"));
   press(page->saveButton());

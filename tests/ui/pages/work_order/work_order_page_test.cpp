@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/when_called.h"
-#include "support/fake_http_server.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/routes/page_factories.h"
-#include "ui/pages/base/menu_rows.h"
 #include "ui/pages/work_order/work_order_add_goods_page.h"
 #include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/pages/work_order/work_order_main_page.h"
@@ -29,9 +26,6 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray ok(const Json& object) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"object", object}}));
-}
 
 Json employee(qint64 id, const char* sn, const char* name) {
   return Json{{"id", id}, {"sn", sn}, {"name", name}, {"item", std::string(sn) + "号，" + name}};
@@ -56,24 +50,13 @@ Json orderJson(qint64 id, Json rows) {
 // A placeholder for a page that the page under test opens: it records the route.
 class Opened : public QWidget {};
 
-class WorkOrderPageTest : public ::testing::Test {
+class WorkOrderPageTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::CASHIER);
-    Routes::initRoutes();
-    win = std::make_unique<TestWindow>();
+    w = std::make_unique<TestWindow>();
     server.on("api/order/querylist.do", Reply::json(R"({"code":9004,"result":"没有数据"})"));
-  }
-  void TearDown() override {
-    win.reset();
-    settleStoreRequests();
-    GlobalInfo::clearData();
   }
 
   // Records the pages the page opens instead of building them.
@@ -86,39 +69,11 @@ class WorkOrderPageTest : public ::testing::Test {
     }));
   }
   WorkOrderEditPage* open(const QString& route, const WorkOrderEntity& order) {
-    PushOptions o;
-    o.arguments = QVariant::fromValue(order);
-    NavigatorUtils::push(win->rootPage, route, o);
-    WorkOrderEditPage* page = nullptr;
-    waitFor([&] {
-      for (QWidget* e : win->nav->entries())
-        if (auto* p = e->findChild<WorkOrderEditPage*>(); p && p->mounted()) page = p;
-        else if (auto* q = qobject_cast<WorkOrderEditPage*>(e); q && q->mounted()) page = q;
-      return page != nullptr;
-    });
-    return page;
+    return PageTest::open<WorkOrderEditPage>(route, QVariant::fromValue(order));
   }
   QList<RecordedRequest> to(const QString& path) const { return server.requestsTo(path); }
-  ConfirmDialog* question() {
-    waitFor([&] { return topContent<ConfirmDialog>(*win) != nullptr; });
-    return topContent<ConfirmDialog>(*win);
-  }
-  QStringList menuTexts() {
-    waitFor([&] { return topMenu(*win) != nullptr; });
-    QStringList out;
-    if (auto* d = topMenu(*win))
-      for (const ObjectItemEntity* r : d->visibleRows()) out << r->item.value_or(QString());
-    return out;
-  }
   // The opened page has left the navigator.
-  bool closed(QWidget* w) const { return !w || !win->nav->entryOf(w); }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> win;
+  bool closed(QWidget* page) const { return !page || !w->nav->entryOf(page); }
   std::vector<std::unique_ptr<ScopedPageFactory>> scoped;
   QStringList opened;
   QList<QVariant> args;
@@ -143,8 +98,8 @@ TEST_F(WorkOrderPageTest, ANewOrderOpensTheServiceRowAtOnceAndWithoutRowsOffersD
 
 TEST_F(WorkOrderPageTest, SavingANewOrderPostsItAndNoToTheQuestionReloadsAndCloses) {
   recordOpened(QStringLiteral("WorkOrderAddServicePage"));
-  server.on("api/order/create.do", Reply::json(ok(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
-  server.on("api/order/query.do", Reply::json(ok(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
+  server.on("api/order/create.do", Reply::json(okAnswer(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
   WorkOrderEntity order;
   order.orderDetail = QList<WorkOrderDetailEntity>{};
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=0"), order);
@@ -183,8 +138,8 @@ TEST_F(WorkOrderPageTest, SavingANewOrderPostsItAndNoToTheQuestionReloadsAndClos
 
 TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
   const Json rows = Json::array({line(11, 4, "刘芳", std::nullopt), line(12, 6, "赵强", std::nullopt)});
-  server.on("api/order/query.do", Reply::json(ok(orderJson(1, rows))));
-  server.on("api/order/assign.do", Reply::json(ok(Json::object())));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
+  server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   setStoreOption(ZELKIOption::ENABLE_GOOD_IN_ORDER, QStringLiteral("true"));
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
   ASSERT_TRUE(page);
@@ -192,9 +147,9 @@ TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
   EXPECT_EQ(page->actionName(), "菜单");
 
   page->onTapRow(0, 0);
-  EXPECT_EQ(menuTexts(), (QStringList{"本条结账", "本条会员结账", "上钟", "叫钟", "加钟", "添加服务", "添加商品", "修改",
+  EXPECT_EQ(menuRows(), (QStringList{"本条结账", "本条会员结账", "上钟", "叫钟", "加钟", "添加服务", "添加商品", "修改",
                                       "删除", "批量加钟", "合并工单"}));
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("上钟")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("上钟")));
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), "是否要让刘芳上钟吗？");
@@ -215,16 +170,16 @@ TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
 
 TEST_F(WorkOrderPageTest, BatchAddTimeRefusesLessThanHalfAndSavesAnAddRowPerMainRow) {
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
-  server.on("api/order/query.do", Reply::json(ok(orderJson(1, rows))));
-  server.on("api/order/update.do", Reply::json(ok(orderJson(1, rows))));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
+  server.on("api/order/update.do", Reply::json(okAnswer(orderJson(1, rows))));
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
   for (const QString& entered : {QStringLiteral("0.4"), QStringLiteral("1")}) {
     runDetached(page->batchAdd(), "batch add");
-    ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*win) != nullptr; }));
-    typeText(topContent<InputDialog>(*win)->field()->editor(), entered);
-    topContent<InputDialog>(*win)->confirm();
+    ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
+    typeText(topContent<InputDialog>(*w)->field()->editor(), entered);
+    topContent<InputDialog>(*w)->confirm();
     if (entered == "0.4") EXPECT_EQ(toast(), "次数不能小于0.5次");
   }
   ASSERT_TRUE(waitFor([&] { return to("api/order/update.do").size() == 1; }));
@@ -253,7 +208,7 @@ TEST_F(WorkOrderPageTest, GoodsBeyondTheStockAreRefusedAndTheRowKeepsThePlainNam
   GlobalInfo::allGoodsStatus = {stock};
   QVariant result;
   auto* page = new WorkOrderAddGoodsPage(0, 0, WorkOrderDetailEntity{});
-  win->nav->pushPage(page, [&](const QVariant& r) { result = r; });
+  w->nav->pushPage(page, [&](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([&] { return page->mounted(); }));
   EXPECT_EQ(page->goodsText(), "矿泉水(12)");
   page->count()->setText(QStringLiteral("13"));
@@ -270,7 +225,7 @@ TEST_F(WorkOrderPageTest, GoodsBeyondTheStockAreRefusedAndTheRowKeepsThePlainNam
 
 TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
   recordOpened(QStringLiteral("WorkOrderEditPage"));
-  NavigatorUtils::push(win->rootPage, QStringLiteral("/WorkOrderMain?customerId=5"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/WorkOrderMain?customerId=5"));
   ASSERT_TRUE(server.waitForRequests(1));
   const RecordedRequest list = to("api/order/querylist.do").first();
   QStringList own;
@@ -279,7 +234,7 @@ TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
   EXPECT_EQ(own, QStringList{"page=1"});
   WorkOrderMainPage* page = nullptr;
   ASSERT_TRUE(waitFor([&] {
-    for (QWidget* e : win->nav->entries())
+    for (QWidget* e : w->nav->entries())
       if (auto* p = e->findChild<WorkOrderMainPage*>()) page = p;
       else if (auto* q = qobject_cast<WorkOrderMainPage*>(e)) page = q;
     return page && page->mounted();
@@ -291,7 +246,7 @@ TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
 
 TEST_F(WorkOrderPageTest, CheckoutNoticesReloadOnlyThisOrderAndNeverOverUnsavedRows) {
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
-  server.on("api/order/query.do", Reply::json(ok(orderJson(1, rows))));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
   WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
@@ -305,12 +260,12 @@ TEST_F(WorkOrderPageTest, CheckoutNoticesReloadOnlyThisOrderAndNeverOverUnsavedR
 
   // Editing: a row added locally stays although a notice arrives.
   page->onTapMenu();
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("编辑")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("编辑")));
   ASSERT_TRUE(waitFor([&] { return page->mode() == 1; }));
   runDetached(page->batchAdd(), "batch add");
-  ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*win) != nullptr; }));
-  typeText(topContent<InputDialog>(*win)->field()->editor(), QStringLiteral("1"));
-  topContent<InputDialog>(*win)->confirm();
+  ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
+  typeText(topContent<InputDialog>(*w)->field()->editor(), QStringLiteral("1"));
+  topContent<InputDialog>(*w)->confirm();
   ASSERT_TRUE(waitFor([&] { return page->order().orderDetail->size() == 4; }));
   EventBus::instance().publish(WorkOrderEvent{.orderId = 1, .type = 2});
   drainEvents();

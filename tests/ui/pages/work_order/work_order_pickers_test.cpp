@@ -4,7 +4,6 @@
 #include "support/store_session.h"
 #include "support/test_util.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pages/base/menu_rows.h"
 #include "ui/widgets/test_window.h"
 
 using namespace tallora;
@@ -58,7 +57,7 @@ class WorkOrderPickersTest : public ::testing::Test {
   void TearDown() override { GlobalInfo::clearData(); }
   QStringList shown() {
     QStringList out;
-    if (auto* d = topMenu(w))
+    if (auto* d = topContent<ListSelectDialog>(w))
       for (const ObjectItemEntity* r : d->visibleRows())
         out << r->item.value_or(QString()) + (r->description ? QStringLiteral("|") + *r->description : QString());
     return out;
@@ -110,9 +109,9 @@ TEST_F(WorkOrderPickersTest, TokensHeldByAnOrderAreNotOfferedAndRoomsCountTheirG
     picked = t;
     called = true;
   });
-  ASSERT_TRUE(waitFor([&] { return topMenu(w) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(w) != nullptr; }));
   EXPECT_EQ(shown(), (QStringList{"不选择", "002"}));
-  ASSERT_TRUE(pickRow(w, u("不选择")));
+  ASSERT_TRUE(chooseListRow(w, u("不选择")));
   ASSERT_TRUE(waitFor([&] { return called; }));
   EXPECT_FALSE(picked);
 
@@ -138,6 +137,6 @@ TEST_F(WorkOrderPickersTest, TokensHeldByAnOrderAreNotOfferedAndRoomsCountTheirG
   o2.orderDetail->first().bed = bed2;
   GlobalInfo::orders = {o1, o2};
   DialogSelectUtils::showRoomSelectDialog(w.rootPage, [](std::optional<RoomEntity>) {}, false);
-  ASSERT_TRUE(waitFor([&] { return topMenu(w) != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(w) != nullptr; }));
   EXPECT_EQ(shown(), (QStringList{"101|2位顾客", "102|没有顾客"}));
 }

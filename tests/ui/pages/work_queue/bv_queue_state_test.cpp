@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
-#include "support/fake_http_server.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/work_queue/bv_queue_plan.h"
 #include "ui/pages/work_queue/bv_queue_state_page.h"
 #include "ui/pc/pc_fixture.h"
@@ -106,28 +104,18 @@ TEST(BvQueuePlan, NumbersShiftsAndLabelsTickTheList) {
 
 namespace {
 
-class BvQueuePageTest : public ::testing::Test {
+class BvQueuePageTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
-    win = std::make_unique<TestWindow>(QSize(1600, 900));
+    PageTest::SetUp();
     signIn(RoleEnum::CASHIER, 1, {"c_adjust_turn"});
     GlobalInfo::queueEmployees = kQueue;
     for (const char* path : {"api/circle/joinCircleQueue.do", "api/employee/leave.do", "api/employee/suspension.do",
                              "api/queue2/setcurrentqueue.do"})
       server.on(QString::fromLatin1(path), Reply::json(R"({"code":200,"result":""})"));
     page = new BvQueueStateUpdatePage();
-    win->nav->pushPage(page);
+    w->nav->pushPage(page);
     ASSERT_TRUE(waitFor([&] { return page->serialRow() != nullptr; }));
-  }
-  void TearDown() override {
-    win.reset();
-    GlobalInfo::clearData();
   }
   QStringList paths() const {
     QStringList out;
@@ -142,8 +130,8 @@ class BvQueuePageTest : public ::testing::Test {
       *d = true;
     }(p->save(), done);
     QStringList texts;
-    while (waitFor([&] { return *done || topContent<ToastDialog>(*win) != nullptr; }) && !*done)
-      texts << takeToast(*win);
+    while (waitFor([&] { return *done || topContent<ToastDialog>(*w) != nullptr; }) && !*done)
+      texts << takeToast(*w);
     EXPECT_TRUE(*done);
     return texts;
   }
@@ -152,9 +140,6 @@ class BvQueuePageTest : public ::testing::Test {
       if (s.id == id) return s;
     return {};
   }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> win;
   QPointer<BvQueueStateUpdatePage> page;
 };
 
@@ -182,9 +167,8 @@ TEST_F(BvQueuePageTest, SaveSendsJoinThenLeaveAndSuspensionPerEmployeeThenTheOrd
   EXPECT_EQ(leaves[1].field("id"), "3");
   EXPECT_EQ(leaves[1].field("suspension"), "false");  // on leave: released
   EXPECT_EQ(server.requestsTo("api/queue2/setcurrentqueue.do").first().field("queue"), "[2,4,5,1,3]");
-  ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(*win) != nullptr; }));
-  EXPECT_EQ(takeToast(*win), "保存成功");
-  EXPECT_TRUE(waitFor([&] { return win->nav->top() != page.data(); }));
+  EXPECT_EQ(toast(), "保存成功");
+  EXPECT_TRUE(waitFor([&] { return w->nav->top() != page.data(); }));
   // The session's queue is left as it was.
   EXPECT_EQ(ids(GlobalInfo::queueEmployees), ids(kQueue));
 }
@@ -199,7 +183,7 @@ TEST_F(BvQueuePageTest, AFailedJoinDoesNotStopTheSaveButAFailedOrderKeepsThePage
   EXPECT_EQ(paths(), (QStringList{"circle/joinCircleQueue.do", "queue2/setcurrentqueue.do"}));
   EXPECT_TRUE(tips.contains("以下调整未保存成功：加班、排钟顺序，请稍后重新保存")) << tips.join('|').toStdString();
   ASSERT_TRUE(page);
-  EXPECT_TRUE(win->nav->entries().contains(page.data()));
+  EXPECT_TRUE(w->nav->entries().contains(page.data()));
 }
 
 // The order went through but a stop did not: no "保存成功", the page keeps its plan.
@@ -212,7 +196,7 @@ TEST_F(BvQueuePageTest, AFailedStepIsNamedAndThePageKeepsItsPlan) {
   EXPECT_TRUE(tips.contains("以下调整未保存成功：11号停排，请稍后重新保存")) << tips.join('|').toStdString();
   EXPECT_FALSE(tips.contains("保存成功"));
   ASSERT_TRUE(page);
-  EXPECT_TRUE(win->nav->entries().contains(page.data()));
+  EXPECT_TRUE(w->nav->entries().contains(page.data()));
   EXPECT_EQ(page->serial()->getText(), "11");
   EXPECT_EQ(page->statesRow()->content(), "停排");
 }
@@ -221,7 +205,7 @@ TEST_F(BvQueuePageTest, WithoutTheRightToRearrangeTheQueueThereIsNoMove) {
   signIn(RoleEnum::CASHIER, 1, {});
   GlobalInfo::queueEmployees = kQueue;
   auto* plain = new BvQueueStateUpdatePage();
-  win->nav->pushPage(plain);
+  w->nav->pushPage(plain);
   ASSERT_TRUE(waitFor([&] { return plain->targetRow() != nullptr; }));
   drainEvents();
   EXPECT_FALSE(plain->targetRow()->isVisible());

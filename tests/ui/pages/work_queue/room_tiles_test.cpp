@@ -7,7 +7,7 @@
 #include "core/utils/prefs/session_prefs.h"
 #include "support/test_util.h"
 #include "ui/framework/routes/page_factories.h"
-#include "ui/pages/base/menu_rows.h"
+#include "room_lines.h"
 #include "ui/pages/work_queue/room_tiles.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/routes.h"
@@ -28,16 +28,7 @@ RoomEntity tile(qint64 room, qint64 bed) {
 }
 
 WorkOrderDetailEntity tileLine(qint64 id, qint64 room, std::optional<qint64> bed, qint64 goodId = 0, double count = 1) {
-  WorkOrderDetailEntity d;
-  d.id = id;
-  RoomEntity r;
-  r.id = room;
-  d.room = r;
-  if (bed) {
-    WorkBedEntity b;
-    b.id = *bed;
-    d.bed = b;
-  }
+  WorkOrderDetailEntity d = roomLine(id, room, bed);
   d.goodId = goodId;
   d.serviceCount = count;
   return d;
@@ -103,7 +94,7 @@ TEST(RoomTiles, OnlyTheChainEditionOffersTheMenu) {
       work_queue::onTapRoomBed(a, t);
       drainEvents();
       QStringList shown;
-      if (auto* menu = topMenu(w)) {
+      if (auto* menu = topContent<ListSelectDialog>(w)) {
         for (const ObjectItemEntity* r : menu->visibleRows()) shown << r->item.value_or(QString());
         closeDialogOf(menu);
         drainEvents();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "room_lines.h"
 #include "support/test_util.h"
 #include "core/utils/prefs/session_prefs.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
@@ -21,16 +22,7 @@ EmployeeItemEntity employee(std::optional<qint64> scheduleRun, std::optional<qin
 
 WorkOrderDetailEntity colorLine(qint64 id, qint64 room, std::optional<qint64> bed, std::optional<qint64> on,
                            std::optional<qint64> off, const char* sn = "7") {
-  WorkOrderDetailEntity d;
-  d.id = id;
-  RoomEntity r;
-  r.id = room;
-  d.room = r;
-  if (bed) {
-    WorkBedEntity b;
-    b.id = *bed;
-    d.bed = b;
-  }
+  WorkOrderDetailEntity d = roomLine(id, room, bed);
   d.cdate = on;
   d.fdate = off;
   EmployeeItemEntity e;

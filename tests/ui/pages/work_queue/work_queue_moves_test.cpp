@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
-#include "support/fake_http_server.h"
 #include "support/test_util.h"
-#include "ui/pages/base/menu_rows.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pc/pc_fixture.h"
@@ -94,9 +91,6 @@ Json employeeJson(qint64 id, const char* sn, const char* name) {
   return Json{{"id", id}, {"sn", sn}, {"name", name}, {"item", name}, {"turnCount", 1}};
 }
 
-QByteArray movesAnswer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", ""}, {"items", items}}));
-}
 
 HomeItem queueTab() {
   for (const HomeItem& item : MainPcProvider::findHomeManagerItem())
@@ -104,48 +98,27 @@ HomeItem queueTab() {
   return {};
 }
 
-class QueueMovesTest : public ::testing::Test {
+class QueueMovesTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
-    win = std::make_unique<TestWindow>(QSize(1600, 900));
+    PageTest::SetUp();
     server.on("api/queue2/getcurrentqueue.do",
-              Reply::json(movesAnswer(Json::array({employeeJson(12, "1", "甲"), employeeJson(7, "2", "乙"),
+              Reply::json(rowsAnswer(Json::array({employeeJson(12, "1", "甲"), employeeJson(7, "2", "乙"),
                                               employeeJson(30, "3", "丙"), employeeJson(5, "5", "丁")}))));
-  }
-  void TearDown() override {
-    win.reset();
-    GlobalInfo::clearData();
   }
   MainHomeListPage<EmployeeItemEntity>* open() {
     auto* page = dynamic_cast<MainHomeListPage<EmployeeItemEntity>*>(home_list::makePage(queueTab()));
     if (!page) return nullptr;
-    win->nav->pushPage(page);
+    w->nav->pushPage(page);
     EXPECT_TRUE(server.waitForRequests(1));
     EXPECT_TRUE(waitFor([page] { return page->mounted() && !page->isShowDialog() && page->presenter()->items.size() == 4; }));
     return page;
   }
   QList<RecordedRequest> to(const QString& path) const { return server.requestsTo(path); }
-  ConfirmDialog* question() {
-    waitFor([&] { return topContent<ConfirmDialog>(*win) != nullptr; });
-    return topContent<ConfirmDialog>(*win);
-  }
-  QString toast() {
-    waitFor([&] { return topContent<ToastDialog>(*win) != nullptr; });
-    return takeToast(*win);
-  }
   void tap(MainHomeListPage<EmployeeItemEntity>* page, int index) {
     page->onTapEdit(page->presenter()->items.at(index), index);
-    ASSERT_TRUE(waitFor([&] { return topMenu(*win) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
   }
-
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> win;
 };
 
 }  // namespace
@@ -153,11 +126,11 @@ class QueueMovesTest : public ::testing::Test {
 TEST_F(QueueMovesTest, MoveToTheTopAsksThenPostsTheWholeOrderAndTakesTheAnswer) {
   signIn(RoleEnum::CASHIER, 1, {"c_adjust_turn"});
   server.on("api/queue2/setcurrentqueue.do",
-            Reply::json(movesAnswer(Json::array({employeeJson(5, "5", "丁"), employeeJson(12, "1", "甲")}))));
+            Reply::json(rowsAnswer(Json::array({employeeJson(5, "5", "丁"), employeeJson(12, "1", "甲")}))));
   auto* page = open();
   ASSERT_TRUE(page);
   tap(page, 3);
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("移至首位")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("移至首位")));
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), "是否将5号丁移至首位？");
@@ -177,13 +150,9 @@ TEST_F(QueueMovesTest, WithoutTheRightOnlyStopAndTheTurnCountWhichPostsWholeNumb
   ASSERT_TRUE(page);
   for (const char* typed : {"3.5", "3"}) {
     tap(page, 1);
-    QStringList shown;
-    for (const ObjectItemEntity* r : topMenu(*win)->visibleRows()) shown << r->item.value_or(QString());
-    EXPECT_EQ(shown, (QStringList{"停牌", "修改圈数"}));
-    ASSERT_TRUE(pickRow(*win, QStringLiteral("修改圈数")));
-    ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*win) != nullptr; }));
-    typeText(topContent<InputDialog>(*win)->field()->editor(), QString::fromUtf8(typed));
-    topContent<InputDialog>(*win)->confirm();
+    EXPECT_EQ(menuRows(), (QStringList{"停牌", "修改圈数"}));
+    ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("修改圈数")));
+    ASSERT_TRUE(input(QString::fromUtf8(typed)));
     if (QString::fromUtf8(typed) == "3.5") {
       EXPECT_EQ(toast(), "请输入整数圈数");
       EXPECT_TRUE(to("api/queue2/adjust.do").isEmpty());
@@ -204,7 +173,7 @@ TEST_F(QueueMovesTest, StopAsksAndPostsTheEditionFlag) {
   auto* page = open();
   ASSERT_TRUE(page);
   tap(page, 0);
-  ASSERT_TRUE(pickRow(*win, QStringLiteral("停牌")));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("停牌")));
   ConfirmDialog* q = question();
   ASSERT_TRUE(q);
   EXPECT_EQ(q->contentText()->text(), "是否将1号甲停牌？");

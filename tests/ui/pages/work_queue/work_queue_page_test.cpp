@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/eventbus/event_bus.h"
-#include "core/net/auth_interceptor.h"
-#include "core/net/dio_utils.h"
 #include "core/utils/prefs/session_prefs.h"
-#include "support/fake_http_server.h"
 #include "support/scoped_prefs.h"
 #include "support/test_util.h"
+#include "support/ui/page_kit.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/pages/work_queue/work_queue_page.h"
@@ -19,40 +17,24 @@ using namespace tallora::test;
 
 namespace {
 
-QByteArray pageAnswer(const Json& items) {
-  return QByteArray::fromStdString(dumpJson(Json{{"code", 200}, {"result", "ok"}, {"items", items}}));
-}
 
-class WorkQueuePageTest : public ::testing::Test {
+class WorkQueuePageTest : public PageTest {
  protected:
   void SetUp() override {
-    DioConfig c;
-    c.baseUrl = server.baseUrl("/store/");
-    c.baseZelraUrl = server.baseUrl("/zelra/");
-    c.interceptors = InterceptorList{std::make_shared<AuthInterceptor>()};
-    ASSERT_TRUE(configDio(c));
-    DioUtils::instance().refreshDio();
+    PageTest::SetUp();
     signIn(RoleEnum::BOSS);
-    win = std::make_unique<TestWindow>(QSize(1600, 900));
     server.on("api/queue2/getcurrentqueue.do",
-              Reply::json(pageAnswer(Json::array({Json{{"id", 12}, {"sn", "1"}, {"name", "甲"}, {"turnCount", 2}},
+              Reply::json(rowsAnswer(Json::array({Json{{"id", 12}, {"sn", "1"}, {"name", "甲"}, {"turnCount", 2}},
                                               Json{{"id", 7}, {"sn", "2"}, {"name", "乙"}}}))));
     server.on("api/room/querylist.do",
-              Reply::json(pageAnswer(Json::array({Json{{"id", 1},
+              Reply::json(rowsAnswer(Json::array({Json{{"id", 1},
                                                    {"item", "101房"},
                                                    {"bedList", Json::array({Json{{"id", 1}, {"item", "1床"}},
                                                                             Json{{"id", 2}, {"item", "2床"}},
                                                                             Json{{"id", 3}, {"item", "3床"}}})}}}))));
   }
-  void TearDown() override {
-    win.reset();
-    GlobalInfo::clearData();
-  }
   int count(const QString& path) const { return static_cast<int>(server.requestsTo(path).size()); }
 
-  ScopedMemoryPrefs prefs;
-  FakeHttpServer server;
-  std::unique_ptr<TestWindow> win;
 };
 
 }  // namespace
@@ -63,7 +45,7 @@ TEST_F(WorkQueuePageTest, TheRouteOpensFourTabsBuildingEachListWhenFirstShown) {
   QWidget* built = factories.find(QStringLiteral("WorkQueuePage"))(RouteValues{});
   auto* page = qobject_cast<WorkQueuePage*>(built);
   ASSERT_TRUE(page);
-  win->nav->pushPage(page);
+  w->nav->pushPage(page);
   QStringList titles;
   for (int i = 0; i < page->tabBar()->count(); ++i) titles << page->tabBar()->tabText(i);
   EXPECT_EQ(titles, (QStringList{"排钟状态", "工单列表", "预约列表", "房间床位"}));
@@ -102,20 +84,20 @@ TEST_F(WorkQueuePageTest, TheRoomStatusPageListsOneTilePerBedAndATapOpensNothing
   registerPageFactories(factories);
   auto* page = dynamic_cast<RoomStatusMainPage*>(factories.find(QStringLiteral("RoomStatusMainPage"))(RouteValues{}));
   ASSERT_TRUE(page);
-  win->nav->pushPage(page);
+  w->nav->pushPage(page);
   EXPECT_EQ(page->getTitle(), "房间状态");
   ASSERT_TRUE(waitFor([&] { return page->presenter()->items.size() == 3; }));
   EXPECT_EQ(page->presenter()->items.at(1).bedList->first().id, 2);
-  const int entries = static_cast<int>(win->nav->entries().size());
+  const int entries = static_cast<int>(w->nav->entries().size());
   page->onTapEdit(page->presenter()->items.at(0), 0);
   drainEvents();
-  EXPECT_EQ(static_cast<int>(win->nav->entries().size()), entries);
+  EXPECT_EQ(static_cast<int>(w->nav->entries().size()), entries);
   EXPECT_EQ(count("api/room/querylist.do"), 1);
 }
 
 TEST_F(WorkQueuePageTest, TheTabsShowTheirIconsAndOnlyTheChosenOneIsTinted) {
   auto* page = new WorkQueuePage();
-  win->nav->pushPage(page);
+  w->nav->pushPage(page);
   const QColor tint = QColor::fromRgba(work_queue::kTabTint);
   auto tinted = [&](int tab) {
     const QImage icon = page->tabBar()->tabIcon(tab).pixmap(24, 24).toImage();
@@ -139,7 +121,7 @@ TEST_F(WorkQueuePageTest, TheTabsShowTheirIconsAndOnlyTheChosenOneIsTinted) {
 TEST_F(WorkQueuePageTest, AQueueRowSaysTheLiveStateAndInTheChainEditionItsShiftAndPlace) {
   server.on("api/queue2/getcurrentqueue.do",
             Reply::json(
-                pageAnswer(Json::array({Json{{"id", 12},
+                rowsAnswer(Json::array({Json{{"id", 12},
                                          {"sn", "1"},
                                          {"name", "甲"},
                                          {"leaved", true},
@@ -152,7 +134,7 @@ TEST_F(WorkQueuePageTest, AQueueRowSaysTheLiveStateAndInTheChainEditionItsShiftA
     SCOPED_TRACE(chain);
     SpUtil::set(Prefs::bv, chain);
     auto* page = new WorkQueuePage();
-    win->nav->pushPage(page);
+    w->nav->pushPage(page);
     auto* queue = static_cast<WorkQueueListPage<EmployeeItemEntity>*>(page->tabPage(0));
     ASSERT_TRUE(waitFor([&] { return queue->presenter() && queue->presenter()->items.size() == 2; }));
     auto line = [&](int index) {
