@@ -23,10 +23,11 @@
 
 namespace tallora {
 
-#define TALLORA_CACHED_LIST(member, endpoint, data, store)                                   \
-  GlobalInfo::CachedList {                                                                   \
-    #member, endpoint, data, store, [] { GlobalInfo::member.clear(); },                      \
-        []() -> qsizetype { return GlobalInfo::member.size(); }                              \
+// A row's endpoint is kept by its key (a literal, so its text ends as a C string does).
+#define TALLORA_CACHED_LIST(member, endpoint, cleared, clearedByStore)                         \
+  GlobalInfo::CachedList {                                                                     \
+    #member, endpoint.key.data(), cleared, clearedByStore, [] { GlobalInfo::member.clear(); }, \
+        []() -> qsizetype { return GlobalInfo::member.size(); }                                \
   }
 
 const QList<GlobalInfo::CachedList>& GlobalInfo::cachedLists() {

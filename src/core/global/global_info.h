@@ -8,7 +8,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/endpoints/endpoint.h"
 #include "core/entity/use_instructions_entity.h"
 #include "core/entity/zelra/account_entity.h"
 #include "core/entity/zelra/signature_info_entity.h"
@@ -100,7 +99,7 @@ class GlobalInfo {
   // which clear empties it.
   struct CachedList {
     const char* member;
-    Endpoint endpoint;
+    const char* endpoint;
     bool clearedByClearData;
     bool clearedByClearStoreData;
     void (*clear)();

@@ -8,9 +8,9 @@
 // over it that only decode their record type and hand the typed envelope back. Code that
 // waits on an answer awaits `fetch`:
 //
-//   auto loading = DioUtils::instance().fetch<CustomerEntity>(endpoints::kCustomerQuery.url(),
-//                                                             {.params = Json{{"id", id}}});
-//   NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
+//   auto loading = DioUtils::instance().fetch<Store>(QStringLiteral("api/store/query.do"),
+//                                                    {.params = Json{{"id", id}}});
+//   NetResult<BaseEntity<Store>> r = co_await loading;
 //   if (!r) co_return;            // the failure, already shown (r.error() says which)
 //   use(r.value().object);
 //
