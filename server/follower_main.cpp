@@ -16,6 +16,8 @@
 #include <QNetworkReply>
 #include <cstdio>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/entity/json.h"
 #include "lib/credentials.h"
 #include "lib/seed.h"
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
   if (password.isEmpty()) password = standin::demo::kPassword;
 
   QNetworkAccessManager nam;
-  const Json login = postFields(nam, base + QStringLiteral("api/auth/login.do"),
+  const Json login = postFields(nam, base + endpoints::account::kAuthLogin.url(),
                                 {{QStringLiteral("login"), parser.value(QStringLiteral("login"))},
                                  {QStringLiteral("password"), standin::md5Hex(password)}});
   if (login.is_null()) return 1;
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
                                         {QStringLiteral("openid"), parser.value(QStringLiteral("openid"))},
                                         {QStringLiteral("content"), text}};
   if (parser.isSet(QStringLiteral("name"))) fields.append({QStringLiteral("name"), parser.value(QStringLiteral("name"))});
-  const Json sent = postFields(nam, base + QStringLiteral("api/wx/standinfollowermessage.do"), fields);
+  const Json sent = postFields(nam, base + endpoints::account::kWxStandinfollowermessage.url(), fields);
   if (sent.is_null()) return 1;
   if (sent.value("code", 0) != 200) {
     sayLine(QStringLiteral("发送失败: ") + messageOf(sent));

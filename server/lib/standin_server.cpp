@@ -5,6 +5,8 @@
 #include <QHttpServerResponse>
 #include <QLoggingCategory>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/account/service_endpoints.h"
 #include "lib/account_api.h"
 #include "lib/api/account/address_api.h"
 #include "lib/api/account/attachment_api.h"
@@ -81,16 +83,17 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
                [this](const QUrl& rest, const QHttpServerRequest& req) {
                  return answer(Side::Store, rest.path(), req);
                });
-  _http->route(QStringLiteral("/zelto/use_instructions.json"), QHttpServerRequest::Method::Get, [] {
+  _http->route(QLatin1Char('/') + endpoints::account::kUseInstructions.url(), QHttpServerRequest::Method::Get, [] {
     return QHttpServerResponse(QByteArrayLiteral("application/json;charset=UTF-8"), useInstructionsDocument());
   });
-  _http->route(QStringLiteral("/zelra/admin/login.do"), QHttpServerRequest::Method::Get, [] {
+  _http->route(QStringLiteral("/zelra/") + endpoints::account::kAdminLogin.url(), QHttpServerRequest::Method::Get, [] {
     return QHttpServerResponse(QByteArrayLiteral("text/html;charset=UTF-8"), privacyPolicyPage());
   });
   // The address pickers' two outside services, reached by plain GETs.
-  _http->route(QStringLiteral("/zelra/api/cloud/queryaddressareas.do"), QHttpServerRequest::Method::Get,
+  _http->route(QStringLiteral("/zelra/") + endpoints::account::kCloudQueryaddressareas.url(),
+               QHttpServerRequest::Method::Get,
                [](const QHttpServerRequest& req) { return jsonResponse(addressAreas(req.query())); });
-  _http->route(QStringLiteral("/geocoder/v1/"), QHttpServerRequest::Method::Get,
+  _http->route(QLatin1Char('/') + endpoints::account::kGeocoder.url(), QHttpServerRequest::Method::Get,
                [](const QHttpServerRequest& req) { return jsonResponse(geocode(req.query())); });
   // The QR pictures the account server names ("wx/createwxbindcustomerqrcode", "wx/querywxqr").
   _http->route(QStringLiteral("/zelto/qrcode/<arg>"), QHttpServerRequest::Method::Get, [](const QString& name) {

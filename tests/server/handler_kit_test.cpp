@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/account/wx_endpoints.h"
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/routes.h"
 #include "lib/seed/demo_seed.h"
@@ -28,14 +32,11 @@ TEST(EndpointKey, SplitsApiPathsAndRejectsOtherShapes) {
 TEST(EndpointTables, RefuseASecondHandlerOrDescriptionForOneNameAndAnEndpointWithoutItsRight) {
   StoreRoutes store;
   // Default deny: an endpoint that names neither a page, a right nor every member is a mistake.
-  EXPECT_THROW(store.add(QStringLiteral("room/create"), [](Call&) { return okEnvelope(); }, {}), std::logic_error);
+  EXPECT_THROW(store.add(endpoints::kRoomCreate, [](Call&) { return okEnvelope(); }, {}), std::logic_error);
   EXPECT_FALSE(store.find(QStringLiteral("room/create")));
-  store.add(
-      QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember);
-  EXPECT_THROW(store.add(
-                   QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }, kAnyMember),
-               std::logic_error);
-  EXPECT_THROW(store.addBeforeStore(QStringLiteral("room/query"), [](Call&) { return okEnvelope(); }), std::logic_error);
+  store.add(endpoints::kRoomQuery, [](Call&) { return okEnvelope(); }, kAnyMember);
+  EXPECT_THROW(store.add(endpoints::kRoomQuery, [](Call&) { return okEnvelope(); }, kAnyMember), std::logic_error);
+  EXPECT_THROW(store.addBeforeStore(endpoints::kRoomQuery, [](Call&) { return okEnvelope(); }), std::logic_error);
   ASSERT_TRUE(store.find(QStringLiteral("room/query")));
   EXPECT_FALSE(store.find(QStringLiteral("room/query"))->beforeStore);
   EXPECT_FALSE(store.find(QStringLiteral("room/querylist")));
@@ -47,9 +48,27 @@ TEST(EndpointTables, RefuseASecondHandlerOrDescriptionForOneNameAndAnEndpointWit
   EXPECT_FALSE(store.moduleInfo(QStringLiteral("nosuch")).chainWide);
 
   AccountRoutes account;
-  account.addWithoutSession(QStringLiteral("auth/login"), [](AccountCall&) { return okEnvelope(); });
-  EXPECT_THROW(account.add(QStringLiteral("auth/login"), [](AccountCall&) { return okEnvelope(); }), std::logic_error);
+  account.addWithoutSession(endpoints::account::kAuthLogin, [](AccountCall&) { return okEnvelope(); });
+  EXPECT_THROW(account.add(endpoints::account::kAuthLogin, [](AccountCall&) { return okEnvelope(); }),
+               std::logic_error);
   EXPECT_FALSE(account.find(QStringLiteral("auth/login"))->needsSession);
+  EXPECT_FALSE(account.find(QStringLiteral("auth/login"))->withoutApiPrefix);
+  // The constant's form decides how the operation is posted.
+  account.add(endpoints::account::kWxQuerywxqr, [](AccountCall&) { return okEnvelope(); });
+  EXPECT_TRUE(account.find(QStringLiteral("wx/querywxqr"))->withoutApiPrefix);
+}
+
+TEST(EndpointTables, RefuseAnEndpointOfTheOtherServerOrAPlainGet) {
+  StoreRoutes store;
+  AccountRoutes account;
+  const auto run = [](Call&) { return okEnvelope(); };
+  EXPECT_THROW(store.add(endpoints::account::kAuthLogin, run, kAnyMember), std::logic_error);
+  EXPECT_THROW(store.addBeforeStore(endpoints::account::kWxKf, run), std::logic_error);
+  EXPECT_THROW(account.add(endpoints::kAuthLogin, [](AccountCall&) { return okEnvelope(); }), std::logic_error);
+  EXPECT_THROW(account.add(endpoints::account::kAdminLogin, [](AccountCall&) { return okEnvelope(); }),
+               std::logic_error);
+  EXPECT_TRUE(store.keys().isEmpty());
+  EXPECT_TRUE(account.keys().isEmpty());
 }
 
 TEST(FormFields, ReadTypedValuesOr4001WhenMissingAnd4000WhenMalformed) {

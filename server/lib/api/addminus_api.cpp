@@ -1,5 +1,6 @@
 #include "lib/api/addminus_api.h"
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/enums/zelto.h"
 
 #include <QDate>
@@ -134,13 +135,13 @@ Json updateItem(Call& c) {
 
 void registerAddminusApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("addminus"), {.enums = &addminusEnums(), .writePage = Functions::AddMinusItemList});
-  routes.add(QStringLiteral("addminus/querylist"), listItems, {.page = Functions::AddMinusItemList});
-  routes.add(QStringLiteral("addminus/create"), createItem, {.page = Functions::AddMinusItemList});
-  routes.add(QStringLiteral("addminus/update"), updateItem, {.page = Functions::AddMinusItemList});
+  routes.add(endpoints::kAddminusQuerylist, listItems, {.page = Functions::AddMinusItemList});
+  routes.add(endpoints::kAddminusCreate, createItem, {.page = Functions::AddMinusItemList});
+  routes.add(endpoints::kAddminusUpdate, updateItem, {.page = Functions::AddMinusItemList});
   // The booked items by month, as the data search lists them; kept with the same right.
-  routes.add(QStringLiteral("addminus/querylistlog"), listAddminusLog, {.page = Functions::AddMinus});
-  routes.add(QStringLiteral("addminus/updatelog"), updateItem, {.page = Functions::AddMinusItemList});
-  routes.add(QStringLiteral("addminus/deletelog"), deleteRecord, {.page = Functions::AddMinusItemList});
+  routes.add(endpoints::kAddminusQuerylistlog, listAddminusLog, {.page = Functions::AddMinus});
+  routes.add(endpoints::kAddminusUpdatelog, updateItem, {.page = Functions::AddMinusItemList});
+  routes.add(endpoints::kAddminusDeletelog, deleteRecord, {.page = Functions::AddMinusItemList});
 }
 
 }  // namespace tallora::standin

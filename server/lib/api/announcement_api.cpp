@@ -1,5 +1,6 @@
 #include "lib/api/announcement_api.h"
 
+#include "core/endpoints/store_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 
@@ -77,11 +78,11 @@ Json removeAll(Call& c) {
 void registerAnnouncementApi(StoreRoutes& routes) {
   routes.describe(kAnnouncementModule, {.writePage = Functions::AnnouncementList});
   const Access manage{.right = AllAuth::an};
-  routes.add(QStringLiteral("announcement/querylist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
-  routes.add(QStringLiteral("announcement/create"), create, manage);
-  routes.add(QStringLiteral("announcement/update"), updateAnnouncement, manage);
-  routes.add(QStringLiteral("announcement/delete"), remove, manage);
-  routes.add(QStringLiteral("announcement/deleteall"), removeAll, manage);
+  routes.add(endpoints::kAnnouncementQuerylist, [](Call& c) { return queryRecords(c, false); }, kAnyMember);
+  routes.add(endpoints::kAnnouncementCreate, create, manage);
+  routes.add(endpoints::kAnnouncementUpdate, updateAnnouncement, manage);
+  routes.add(endpoints::kAnnouncementDelete, remove, manage);
+  routes.add(endpoints::kAnnouncementDeleteall, removeAll, manage);
 }
 
 }  // namespace tallora::standin

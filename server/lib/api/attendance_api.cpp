@@ -1,5 +1,6 @@
 #include "lib/api/attendance_api.h"
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/enums/zelto.h"
 
 #include "lib/api/call.h"
@@ -200,18 +201,18 @@ void registerAttendanceApi(StoreRoutes& routes) {
   routes.describe(kOption, {.writePage = Functions::attendanceSetting});
   routes.describe(QStringLiteral("leave"), {.enums = &leaveEnums(), .writePage = Functions::leaveManage});
   routes.describe(QStringLiteral("addWork"), {.writePage = Functions::addWorkTime});
-  routes.add(QStringLiteral("attendance/getopt"), getOption, kAnyMember);
-  routes.add(QStringLiteral("attendance/setopt"), setOption, {.page = Functions::attendanceSetting});
-  routes.add(QStringLiteral("attendance/enable"), enable, {.page = Functions::AttendanceManage});
-  routes.add(QStringLiteral("attendance/queryloglist"), queryLog, {.page = Functions::attendanceRecord});
-  routes.add(QStringLiteral("leave/querylist"), queryRows, {.page = Functions::leaveManage});
-  routes.add(QStringLiteral("leave/create"), createLeave, {.page = Functions::leaveManage});
-  routes.add(QStringLiteral("leave/update"), updateLeave, {.page = Functions::leaveManage});
-  routes.add(QStringLiteral("leave/delete"), deleteLeave, {.page = Functions::leaveManage});
-  routes.add(QStringLiteral("addWork/querylist"), queryRows, {.page = Functions::addWorkTime});
-  routes.add(QStringLiteral("addWork/create"), createOvertime, {.page = Functions::addWorkTime});
-  routes.add(QStringLiteral("addWork/update"), updateOvertime, {.page = Functions::addWorkTime});
-  routes.add(QStringLiteral("addWork/delete"), deleteRecord, {.page = Functions::addWorkTime});
+  routes.add(endpoints::kAttendanceGetopt, getOption, kAnyMember);
+  routes.add(endpoints::kAttendanceSetopt, setOption, {.page = Functions::attendanceSetting});
+  routes.add(endpoints::kAttendanceEnable, enable, {.page = Functions::AttendanceManage});
+  routes.add(endpoints::kAttendanceQueryloglist, queryLog, {.page = Functions::attendanceRecord});
+  routes.add(endpoints::kLeaveQuerylist, queryRows, {.page = Functions::leaveManage});
+  routes.add(endpoints::kLeaveCreate, createLeave, {.page = Functions::leaveManage});
+  routes.add(endpoints::kLeaveUpdate, updateLeave, {.page = Functions::leaveManage});
+  routes.add(endpoints::kLeaveDelete, deleteLeave, {.page = Functions::leaveManage});
+  routes.add(endpoints::kAddWorkQuerylist, queryRows, {.page = Functions::addWorkTime});
+  routes.add(endpoints::kAddWorkCreate, createOvertime, {.page = Functions::addWorkTime});
+  routes.add(endpoints::kAddWorkUpdate, updateOvertime, {.page = Functions::addWorkTime});
+  routes.add(endpoints::kAddWorkDelete, deleteRecord, {.page = Functions::addWorkTime});
 }
 
 }  // namespace tallora::standin

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <tuple>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "lib/api/call.h"
 
 namespace tallora::standin {
@@ -360,8 +361,8 @@ Json businessByDay(Call& c) {
 }  // namespace
 
 void registerAuditApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("audit2/querybusinessaudit"), businessAudit, {.page = Functions::auditBusiness});
-  routes.add(QStringLiteral("audit2/auditbusinessbyday"), businessByDay, {.page = Functions::statusDay});
+  routes.add(endpoints::kAudit2Querybusinessaudit, businessAudit, {.page = Functions::auditBusiness});
+  routes.add(endpoints::kAudit2Auditbusinessbyday, businessByDay, {.page = Functions::statusDay});
 }
 
 }  // namespace tallora::standin

@@ -1,5 +1,6 @@
 #include "lib/api/authority_api.h"
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/enums/gender.h"
 #include "core/enums/role.h"
@@ -162,20 +163,20 @@ Json addAccountant(Call& c) {
 }  // namespace
 
 void registerAuthorityApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("employee/getauthority"), [](Call& c) { return getAuthority(c, false); }, kAnyMember);
-  routes.add(QStringLiteral("employee/getroleauthority"), [](Call& c) { return getAuthority(c, true); }, kAnyMember);
+  routes.add(endpoints::kEmployeeGetauthority, [](Call& c) { return getAuthority(c, false); }, kAnyMember);
+  routes.add(endpoints::kEmployeeGetroleauthority, [](Call& c) { return getAuthority(c, true); }, kAnyMember);
   // The rights, the accountants and the shop leaders are the boss's (his menu's pages).
-  routes.add(QStringLiteral("employee/setauthority"), [](Call& c) { return setAuthority(c, false); },
+  routes.add(endpoints::kEmployeeSetauthority, [](Call& c) { return setAuthority(c, false); },
              {.page = Functions::authManage});
-  routes.add(QStringLiteral("employee/setroleauthority"), [](Call& c) { return setAuthority(c, true); },
+  routes.add(endpoints::kEmployeeSetroleauthority, [](Call& c) { return setAuthority(c, true); },
              {.page = Functions::authManage});
   routes.add(
-      QStringLiteral("employee/queryaccounting"),
+      endpoints::kEmployeeQueryaccounting,
       [](Call& c) { return listAnswer(c, bossEmployees(c, RoleEnum::ACCOUNTING), &employeeEnums()); },
       {.page = Functions::accountantManage});
-  routes.add(QStringLiteral("employee/addaccounting"), addAccountant, {.page = Functions::accountantManage});
+  routes.add(endpoints::kEmployeeAddaccounting, addAccountant, {.page = Functions::accountantManage});
   routes.add(
-      QStringLiteral("employee/querylistbyboss"),
+      endpoints::kEmployeeQuerylistbyboss,
       [](Call& c) { return listAnswer(c, bossEmployees(c, std::nullopt), &employeeEnums()); },
       {.page = Functions::shopLeaderManage});
 }

@@ -1,5 +1,6 @@
 #include "lib/api/cases_api.h"
 
+#include "core/endpoints/customer_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/routes.h"
@@ -189,12 +190,12 @@ void registerCasesApi(StoreRoutes& routes) {
   routes.describe(kCasesModule, {.writePage = Functions::caseMain});
   routes.describe(kCasesLogModule, {});
   const Access cases{.page = Functions::caseMain};
-  routes.add(QStringLiteral("cases/querylist"), listCases, cases);
-  routes.add(QStringLiteral("cases/create"), createCase, cases);
-  routes.add(QStringLiteral("cases/update"), updateCase, cases);
-  routes.add(QStringLiteral("cases/delete"), deleteCase, cases);
-  routes.add(QStringLiteral("cases/import"), importCases, cases);
-  routes.add(QStringLiteral("cases/queryloglist"), listCasesLog, cases);
+  routes.add(endpoints::kCasesQuerylist, listCases, cases);
+  routes.add(endpoints::kCasesCreate, createCase, cases);
+  routes.add(endpoints::kCasesUpdate, updateCase, cases);
+  routes.add(endpoints::kCasesDelete, deleteCase, cases);
+  routes.add(endpoints::kCasesImport, importCases, cases);
+  routes.add(endpoints::kCasesQueryloglist, listCasesLog, cases);
 }
 
 }  // namespace tallora::standin

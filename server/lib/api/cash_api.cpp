@@ -1,5 +1,6 @@
 #include "lib/api/cash_api.h"
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/enums/zelto.h"
 
 #include <QRegularExpression>
@@ -267,30 +268,30 @@ Json createSalaryLoan(Call& c) {
 
 void registerCashApi(StoreRoutes& routes) {
   // The till is every front-desk role's; each act is confirmed by its person's password.
-  routes.add(QStringLiteral("cashier/duty"), handOverTill, {.page = Functions::DutyMain});
-  routes.add(QStringLiteral("cashier/take"), takeFromTill, {.page = Functions::DutyMain});
-  routes.add(QStringLiteral("cashier/supply"), supplyTill, {.page = Functions::DutyMain});
+  routes.add(endpoints::kCashierDuty, handOverTill, {.page = Functions::DutyMain});
+  routes.add(endpoints::kCashierTake, takeFromTill, {.page = Functions::DutyMain});
+  routes.add(endpoints::kCashierSupply, supplyTill, {.page = Functions::DutyMain});
 
   routes.describe(QStringLiteral("balanceitem"), {.enums = &balanceItemEnums(), .writePage = Functions::BalanceList});
   // Every entry page picks from the items.
-  routes.add(QStringLiteral("balanceitem/querylist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
-  routes.add(QStringLiteral("balanceitem/create"), createBalanceItem, {.page = Functions::BalanceList});
-  routes.add(QStringLiteral("balanceitem/update"), updateBalanceItem, {.page = Functions::BalanceList});
-  routes.add(QStringLiteral("balanceitem/delete"), deleteRecord, {.page = Functions::BalanceList});
+  routes.add(endpoints::kBalanceitemQuerylist, [](Call& c) { return queryRecords(c, false); }, kAnyMember);
+  routes.add(endpoints::kBalanceitemCreate, createBalanceItem, {.page = Functions::BalanceList});
+  routes.add(endpoints::kBalanceitemUpdate, updateBalanceItem, {.page = Functions::BalanceList});
+  routes.add(endpoints::kBalanceitemDelete, deleteRecord, {.page = Functions::BalanceList});
 
   routes.describe(QStringLiteral("balance"), {.amounts = {{"money", QStringLiteral("金额")}}});
   // The entry form is offered to every role; its reads are every member's, as a booking whose
   // answer was lost is looked up in the list.
-  routes.add(QStringLiteral("balance/create"), createBalanceEntry, kAnyMember);
-  routes.add(QStringLiteral("balance/querylist"), listBalanceEntries, kAnyMember);
-  routes.add(QStringLiteral("balance/querysummarylist"), summarizeBalance, kAnyMember);
-  routes.add(QStringLiteral("balance/update"), updateBalanceEntry, {.right = AllAuth::bem});
-  routes.add(QStringLiteral("balance/delete"), deleteRecord, {.right = AllAuth::bed});
+  routes.add(endpoints::kBalanceCreate, createBalanceEntry, kAnyMember);
+  routes.add(endpoints::kBalanceQuerylist, listBalanceEntries, kAnyMember);
+  routes.add(endpoints::kBalanceQuerysummarylist, summarizeBalance, kAnyMember);
+  routes.add(endpoints::kBalanceUpdate, updateBalanceEntry, {.right = AllAuth::bem});
+  routes.add(endpoints::kBalanceDelete, deleteRecord, {.right = AllAuth::bed});
 
   routes.describe(QStringLiteral("loan"), {.writePage = Functions::LoanMain, .amounts = {{"money", QStringLiteral("预提金额")}}});
-  routes.add(QStringLiteral("loan/querylist"), [](Call& c) { return queryRecords(c, false); }, {.page = Functions::LoanMain});
-  routes.add(QStringLiteral("loan/create"), createSalaryLoan, {.page = Functions::LoanMain});
-  routes.add(QStringLiteral("loan/delete"), deleteRecord, {.page = Functions::LoanMain});
+  routes.add(endpoints::kLoanQuerylist, [](Call& c) { return queryRecords(c, false); }, {.page = Functions::LoanMain});
+  routes.add(endpoints::kLoanCreate, createSalaryLoan, {.page = Functions::LoanMain});
+  routes.add(endpoints::kLoanDelete, deleteRecord, {.page = Functions::LoanMain});
 }
 
 }  // namespace tallora::standin

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/maintenance_api.h"
 #include "lib/api/generic_api.h"
@@ -236,14 +238,14 @@ void registerCatalogueApi(StoreRoutes& routes) {
                                               .writePage = Functions::serviceMain});
   routes.describe(QStringLiteral("good"),
                   {.changeBits = change::kAllGoods | change::kStoreCatalogue, .textCdate = true, .writePage = Functions::GoodsMain});
-  routes.add(QStringLiteral("service/querylist"), storeServices, kAnyMember);
+  routes.add(endpoints::kServiceQuerylist, storeServices, kAnyMember);
   // The editor's rights: adding, changing and deleting a service each have their own.
-  routes.add(QStringLiteral("service/create"), createService, {.page = Functions::serviceMain, .right = AllAuth::as});
-  routes.add(QStringLiteral("service/update"), updateService, {.page = Functions::serviceMain, .right = AllAuth::us});
-  routes.add(QStringLiteral("service/delete"), deleteRecord, {.page = Functions::serviceMain, .right = AllAuth::ds});
+  routes.add(endpoints::kServiceCreate, createService, {.page = Functions::serviceMain, .right = AllAuth::as});
+  routes.add(endpoints::kServiceUpdate, updateService, {.page = Functions::serviceMain, .right = AllAuth::us});
+  routes.add(endpoints::kServiceDelete, deleteRecord, {.page = Functions::serviceMain, .right = AllAuth::ds});
   // Part of the save of both a new and a changed service.
-  routes.add(QStringLiteral("service/halfprice"), saveHalfPrice, {.page = Functions::serviceMain});
-  routes.add(QStringLiteral("store/updateservicelist"), updateStoreServices, {.page = Functions::StoreServiceMain});
+  routes.add(endpoints::kServiceHalfprice, saveHalfPrice, {.page = Functions::serviceMain});
+  routes.add(endpoints::kStoreUpdateservicelist, updateStoreServices, {.page = Functions::StoreServiceMain});
 }
 
 }  // namespace tallora::standin

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/record_queries.h"
@@ -310,21 +312,21 @@ void registerChainApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("store"), {.changeBits = change::kStores, .chainWide = true, .writePage = Functions::StoreManager});
   routes.describe(QStringLiteral("settleprice"), {.changeBits = change::kSettlePrices});
 
-  routes.add(QStringLiteral("store/querylistbycloudid"), storesOfChain, kAnyMember);
-  routes.add(QStringLiteral("store/update"), updateStore, {.page = Functions::StoreManager});
+  routes.add(endpoints::kStoreQuerylistbycloudid, storesOfChain, kAnyMember);
+  routes.add(endpoints::kStoreUpdate, updateStore, {.page = Functions::StoreManager});
   // Opening and closing stores are the boss's store management.
-  routes.add(QStringLiteral("store/create"), createStore, {.page = Functions::branchManage}).withoutStore =
+  routes.add(endpoints::kStoreCreate, createStore, {.page = Functions::branchManage}).withoutStore =
       createFirstStore;
-  routes.add(QStringLiteral("store/delete"), deleteStore, {.page = Functions::branchManage});
-  routes.add(QStringLiteral("store/queryaliaslist"), partnerStores, kAnyMember);
-  routes.add(QStringLiteral("grade/querylistbyboss"), partnerGrades, kAnyMember);
-  routes.add(QStringLiteral("op/querylist"), storeFinanceLog, {.page = Functions::storeFinance});
+  routes.add(endpoints::kStoreDelete, deleteStore, {.page = Functions::branchManage});
+  routes.add(endpoints::kStoreQueryaliaslist, partnerStores, kAnyMember);
+  routes.add(endpoints::kGradeQuerylistbyboss, partnerGrades, kAnyMember);
+  routes.add(endpoints::kOpQuerylist, storeFinanceLog, {.page = Functions::storeFinance});
   // Settle prices need the right to change them; the partner prices need theirs too.
   const Access settle{.right = AllAuth::s_sp};
-  routes.add(QStringLiteral("settleprice/create"), createSettlePrice, settle);
-  routes.add(QStringLiteral("settleprice/update"), updateSettlePrice, settle);
-  routes.add(QStringLiteral("settleprice/delete"), deleteRecord, settle);
-  routes.add(QStringLiteral("settleprice/querylist"), settlePrices, kAnyMember);
+  routes.add(endpoints::kSettlepriceCreate, createSettlePrice, settle);
+  routes.add(endpoints::kSettlepriceUpdate, updateSettlePrice, settle);
+  routes.add(endpoints::kSettlepriceDelete, deleteRecord, settle);
+  routes.add(endpoints::kSettlepriceQuerylist, settlePrices, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/goods_api.h"
@@ -686,35 +688,35 @@ Json updateRecordTime(Call& c, const QString& module) {
 
 void registerConsumeApi(StoreRoutes& routes) {
   // Deleting a bill or its goods sale needs the right to change consumption records.
-  routes.add(QStringLiteral("consume/delete"), [](Call& c) { return deleteWithReason(c, QStringLiteral("consume")); },
+  routes.add(endpoints::kConsumeDelete, [](Call& c) { return deleteWithReason(c, QStringLiteral("consume")); },
              {.right = AllAuth::udcr});
-  routes.add(QStringLiteral("expense/deletesell"),
+  routes.add(endpoints::kExpenseDeletesell,
              [](Call& c) { return deleteWithReason(c, QStringLiteral("expense")); }, {.right = AllAuth::udcr});
   // The checkout pages are offered to every role.
-  routes.add(QStringLiteral("consume/create"), [](Call& c) { return createBill(c, false); },
+  routes.add(endpoints::kConsumeCreate, [](Call& c) { return createBill(c, false); },
              {.page = Functions::ConsumeEdit});
-  routes.add(QStringLiteral("expense/sell"), [](Call& c) { return createBill(c, true); },
+  routes.add(endpoints::kExpenseSell, [](Call& c) { return createBill(c, true); },
              {.page = Functions::ConsumeEdit});
-  routes.add(QStringLiteral("consume/tempconsume"), quickCheckout, {.page = Functions::TempConsumeAdd});
+  routes.add(endpoints::kConsumeTempconsume, quickCheckout, {.page = Functions::TempConsumeAdd});
   // The goods sales, newest first as the client asks; a read.
-  routes.add(QStringLiteral("expense/queryselllist"), querySales, kAnyMember);
-  routes.add(QStringLiteral("expense/querysell"), querySale, kAnyMember);
+  routes.add(endpoints::kExpenseQueryselllist, querySales, kAnyMember);
+  routes.add(endpoints::kExpenseQuerysell, querySale, kAnyMember);
   // The data searches' reads of the bills.
-  routes.add(QStringLiteral("excel/queryconsumedetaillog"), consumeDetailLines, kAnyMember);
-  routes.add(QStringLiteral("consume/querylistbyemployee"), employeeBills, kAnyMember);
-  routes.add(QStringLiteral("consume/querylist"), queryBills, kAnyMember);
-  routes.add(QStringLiteral("excel/queryconsumelog"), queryBills, kAnyMember);
-  routes.add(QStringLiteral("consume/updatetime"), [](Call& c) { return updateRecordTime(c, QStringLiteral("consume")); },
+  routes.add(endpoints::kExcelQueryconsumedetaillog, consumeDetailLines, kAnyMember);
+  routes.add(endpoints::kConsumeQuerylistbyemployee, employeeBills, kAnyMember);
+  routes.add(endpoints::kConsumeQuerylist, queryBills, kAnyMember);
+  routes.add(endpoints::kExcelQueryconsumelog, queryBills, kAnyMember);
+  routes.add(endpoints::kConsumeUpdatetime, [](Call& c) { return updateRecordTime(c, QStringLiteral("consume")); },
              {.right = AllAuth::udcr});
-  routes.add(QStringLiteral("expense/updateselltime"),
+  routes.add(endpoints::kExpenseUpdateselltime,
              [](Call& c) { return updateRecordTime(c, QStringLiteral("expense")); }, {.right = AllAuth::udcr});
-  routes.add(QStringLiteral("excel/queryselllog"), querySales, kAnyMember);
-  routes.add(QStringLiteral("consume/settle"), settleBills, {.right = AllAuth::e_s});
-  routes.add(QStringLiteral("query/queryemployeesellgroup"), sellerGroups, {.right = AllAuth::el_gd});
-  routes.add(QStringLiteral("consume/updatev2"),
+  routes.add(endpoints::kExcelQueryselllog, querySales, kAnyMember);
+  routes.add(endpoints::kConsumeSettle, settleBills, {.right = AllAuth::e_s});
+  routes.add(endpoints::kQueryQueryemployeesellgroup, sellerGroups, {.right = AllAuth::el_gd});
+  routes.add(endpoints::kConsumeUpdatev2,
              [](Call& c) { return updateBill(c, QStringLiteral("consume"), QStringLiteral("consume")); },
              {.right = AllAuth::udcr});
-  routes.add(QStringLiteral("expense/updatesell"),
+  routes.add(endpoints::kExpenseUpdatesell,
              [](Call& c) { return updateBill(c, QStringLiteral("expense"), QStringLiteral("expense")); },
              {.right = AllAuth::udcr});
 }

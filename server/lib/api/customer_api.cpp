@@ -1,5 +1,7 @@
 #include "lib/api/customer_api.h"
 
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/enums/gender.h"
 #include "core/enums/zelto.h"
 #include <QSet>
@@ -630,31 +632,31 @@ void registerCustomerApi(StoreRoutes& routes) {
   // Members belong to the whole chain; a member write sets no change bit.
   routes.describe(QStringLiteral("customer"), {.chainWide = true, .enums = &memberEnums()});
   routes.describe(QStringLiteral("query"), {.enums = &accountLogEnums()});
-  routes.add(QStringLiteral("query/queryoncecardloglist"), onceCardLogs, kAnyMember);
-  routes.add(QStringLiteral("query/querylist"), accountLogs, kAnyMember);
-  routes.add(QStringLiteral("excel/queryrechargelog"), accountLogs, kAnyMember);
+  routes.add(endpoints::kQueryQueryoncecardloglist, onceCardLogs, kAnyMember);
+  routes.add(endpoints::kQueryQuerylist, accountLogs, kAnyMember);
+  routes.add(endpoints::kExcelQueryrechargelog, accountLogs, kAnyMember);
   // Members are edited at the desk; adding one and deleting one need their rights.
-  routes.add(QStringLiteral("customer/create"), createMember, {.page = Functions::CustomerEdit});
-  routes.add(QStringLiteral("customer/createarray"), createArray, {.right = AllAuth::abc});
-  routes.add(QStringLiteral("customer/delete"), deleteOrRefund, {.right = AllAuth::dc});
-  routes.add(QStringLiteral("customer/password"), passwordDigest("passwd"), {.right = AllAuth::ccp});
-  routes.add(QStringLiteral("customer/wxpassword"), passwordDigest("wxpasswd"), {.right = AllAuth::cwx});
-  routes.add(QStringLiteral("customer/queryconsumecount"), queryConsumeCount, kAnyMember);
-  routes.add(QStringLiteral("customer/losscard"), lossCard(false), {.right = AllAuth::lul});
-  routes.add(QStringLiteral("customer/unlosscard"), lossCard(true), {.right = AllAuth::lul1});
+  routes.add(endpoints::kCustomerCreate, createMember, {.page = Functions::CustomerEdit});
+  routes.add(endpoints::kCustomerCreatearray, createArray, {.right = AllAuth::abc});
+  routes.add(endpoints::kCustomerDelete, deleteOrRefund, {.right = AllAuth::dc});
+  routes.add(endpoints::kCustomerPassword, passwordDigest("passwd"), {.right = AllAuth::ccp});
+  routes.add(endpoints::kCustomerWxpassword, passwordDigest("wxpasswd"), {.right = AllAuth::cwx});
+  routes.add(endpoints::kCustomerQueryconsumecount, queryConsumeCount, kAnyMember);
+  routes.add(endpoints::kCustomerLosscard, lossCard(false), {.right = AllAuth::lul});
+  routes.add(endpoints::kCustomerUnlosscard, lossCard(true), {.right = AllAuth::lul1});
   // A first card and a new card are two rights (checked in the handler).
-  routes.add(QStringLiteral("customer/opencard"), openCard, kAnyMember);
-  routes.add(QStringLiteral("customer/transfer"), transfer, {.right = AllAuth::tf});
-  routes.add(QStringLiteral("customer/transfersms"), transferSms, {.right = AllAuth::tf});
-  routes.add(QStringLiteral("customer/updategrade"), updateMemberGrade, {.right = AllAuth::mcg});
+  routes.add(endpoints::kCustomerOpencard, openCard, kAnyMember);
+  routes.add(endpoints::kCustomerTransfer, transfer, {.right = AllAuth::tf});
+  routes.add(endpoints::kCustomerTransfersms, transferSms, {.right = AllAuth::tf});
+  routes.add(endpoints::kCustomerUpdategrade, updateMemberGrade, {.right = AllAuth::mcg});
   // Paying back a debt takes money at the desk, as a recharge does.
-  routes.add(QStringLiteral("customer/repay"), repay, {.right = AllAuth::cr});
+  routes.add(endpoints::kCustomerRepay, repay, {.right = AllAuth::cr});
   // One member's points need cp, a search's csp, everyone's cap (checked in the handler).
-  routes.add(QStringLiteral("customer/resetpoints"), resetPoints, kAnyMember);
+  routes.add(endpoints::kCustomerResetpoints, resetPoints, kAnyMember);
   // The profile, the validity (dcv) and given points (ap): checked in the handler.
-  routes.add(QStringLiteral("customer/update"), updateMember, kAnyMember);
+  routes.add(endpoints::kCustomerUpdate, updateMember, kAnyMember);
   // The boss's alone (checked in the handler).
-  routes.add(QStringLiteral("query/querystorecustomerlist"), exportMembers, kAnyMember);
+  routes.add(endpoints::kQueryQuerystorecustomerlist, exportMembers, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -1,5 +1,10 @@
 #include "lib/api/employee_api.h"
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/enums/gender.h"
 #include "core/enums/role.h"
 #include "core/enums/zelto.h"
@@ -500,23 +505,23 @@ void registerEmployeeApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("title"), {.changeBits = change::kTitles, .enums = &titleEnums, .writePage = Functions::PositionSetting});
 
   // The job titles are the title manager's; the list and the delete are the generic ones.
-  routes.add(QStringLiteral("title/create"), createTitle, {.page = Functions::PositionSetting});
-  routes.add(QStringLiteral("title/update"), updateTitle, {.page = Functions::PositionSetting});
-  routes.add(QStringLiteral("title/merge"), mergeTitles, {.page = Functions::PositionSetting});
+  routes.add(endpoints::kTitleCreate, createTitle, {.page = Functions::PositionSetting});
+  routes.add(endpoints::kTitleUpdate, updateTitle, {.page = Functions::PositionSetting});
+  routes.add(endpoints::kTitleMerge, mergeTitles, {.page = Functions::PositionSetting});
 
-  routes.add(QStringLiteral("employee/update"), updateEmployee, {.page = Functions::EmployeeMain});
-  routes.add(QStringLiteral("employee/create"), createEmployee, {.page = Functions::EmployeeMain});
-  routes.add(QStringLiteral("employee/dispatch"), dispatchEmployee, {.page = Functions::EmployeeMain});
-  routes.add(QStringLiteral("employee/querylistbystore"), employeesOfStore, {.page = Functions::EmployeeMain});
+  routes.add(endpoints::kEmployeeUpdate, updateEmployee, {.page = Functions::EmployeeMain});
+  routes.add(endpoints::kEmployeeCreate, createEmployee, {.page = Functions::EmployeeMain});
+  routes.add(endpoints::kEmployeeDispatch, dispatchEmployee, {.page = Functions::EmployeeMain});
+  routes.add(endpoints::kEmployeeQuerylistbystore, employeesOfStore, {.page = Functions::EmployeeMain});
   // A technician reads her own records; the others read whom they ask for.
-  routes.add(QStringLiteral("audit2/queryemployeesalary"), employeeSalary, kAnyMember);
-  routes.add(QStringLiteral("query/queryemployeeworklist"), employeeWorkList, kAnyMember);
-  routes.add(QStringLiteral("addminus/queryemployeeitems"), employeeAddMinus, kAnyMember);
+  routes.add(endpoints::kAudit2Queryemployeesalary, employeeSalary, kAnyMember);
+  routes.add(endpoints::kQueryQueryemployeeworklist, employeeWorkList, kAnyMember);
+  routes.add(endpoints::kAddminusQueryemployeeitems, employeeAddMinus, kAnyMember);
   // Every commission needs lued (checked in the handler).
-  routes.add(QStringLiteral("commission/querylist"), referCommissions, kAnyMember);
-  routes.add(QStringLiteral("query/queryemployeeselllist"), employeeSellList, kAnyMember);
-  routes.add(QStringLiteral("employeePayRoll/querylist2"), employeePayRolls, kAnyMember);
-  routes.add(QStringLiteral("reservation/querylistbyemployee"), employeeReservations, kAnyMember);
+  routes.add(endpoints::kCommissionQuerylist, referCommissions, kAnyMember);
+  routes.add(endpoints::kQueryQueryemployeeselllist, employeeSellList, kAnyMember);
+  routes.add(endpoints::kEmployeePayRollQuerylist2, employeePayRolls, kAnyMember);
+  routes.add(endpoints::kReservationQuerylistbyemployee, employeeReservations, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "lib/amounts.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
@@ -272,27 +275,27 @@ void moveSaleStock(Call& c, const Json& oldLines, const Json& newLines) {
 void registerGoodsApi(StoreRoutes& routes) {
   const Access goodsRight{.page = Functions::GoodsMain, .right = AllAuth::gm};
   const Access storeGoodsRight{.page = Functions::StoreGoodsMain, .right = AllAuth::sgm};
-  routes.add(QStringLiteral("good/create"), createGoods, goodsRight);
-  routes.add(QStringLiteral("good/update"), updateGoods, goodsRight);
-  routes.add(QStringLiteral("good/delete"), deleteRecord, goodsRight);
-  routes.add(QStringLiteral("good/querylist"), storeGoods, kAnyMember);
-  routes.add(QStringLiteral("store/updategoodlist"), updateStoreGoods, storeGoodsRight);
+  routes.add(endpoints::kGoodCreate, createGoods, goodsRight);
+  routes.add(endpoints::kGoodUpdate, updateGoods, goodsRight);
+  routes.add(endpoints::kGoodDelete, deleteRecord, goodsRight);
+  routes.add(endpoints::kGoodQuerylist, storeGoods, kAnyMember);
+  routes.add(endpoints::kStoreUpdategoodlist, updateStoreGoods, storeGoodsRight);
   // The stock of this store's goods, one status row per goods item; "page" -1 answers all.
   routes.add(
-      QStringLiteral("expense/querystatus"),
+      endpoints::kExpenseQuerystatus,
       [](Call& c) {
         QList<Json> rows;
         for (auto& r : c.ctx.records.list(kStock, storeScope(c))) rows.append(std::move(r.json));
         return listAnswer(c, std::move(rows));
       },
       kAnyMember);
-  routes.add(QStringLiteral("expense/create"), createPurchase, storeGoodsRight);
+  routes.add(endpoints::kExpenseCreate, createPurchase, storeGoodsRight);
   // The stock-in records' corrections.
-  routes.add(QStringLiteral("expense/update"), updateStockIn, {.right = AllAuth::gbr_m});
-  routes.add(QStringLiteral("expense/delete"), deleteStockIn, {.right = AllAuth::gbr_m});
+  routes.add(endpoints::kExpenseUpdate, updateStockIn, {.right = AllAuth::gbr_m});
+  routes.add(endpoints::kExpenseDelete, deleteStockIn, {.right = AllAuth::gbr_m});
   // The purchases (stock-in records), with the list's criteria and order.
   routes.add(
-      QStringLiteral("expense/querylist"),
+      endpoints::kExpenseQuerylist,
       [](Call& c) {
         QList<Json> rows;
         for (auto& r : c.ctx.records.list(kStockIn, storeScope(c))) rows.append(std::move(r.json));

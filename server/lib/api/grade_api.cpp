@@ -1,5 +1,6 @@
 #include "lib/api/grade_api.h"
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/enums/card_type.h"
 #include "core/enums/zelto.h"
 #include "lib/amounts.h"
@@ -155,14 +156,14 @@ void registerGradeApi(StoreRoutes& routes) {
                                      {QStringLiteral("termType"), enumNames<CustomerTerm>()}};
   routes.describe(QStringLiteral("grade"), {.changeBits = change::kGrades, .chainWide = true, .enums = &gradeEnums, .writePage = Functions::CustomerMainList});
 
-  routes.add(QStringLiteral("grade/create"), createGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
-  routes.add(QStringLiteral("grade/update"), updateGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
-  routes.add(QStringLiteral("grade/delete"), deleteGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
+  routes.add(endpoints::kGradeCreate, createGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
+  routes.add(endpoints::kGradeUpdate, updateGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
+  routes.add(endpoints::kGradeDelete, deleteGrade, {.page = Functions::CustomerMainList, .right = AllAuth::cgm});
   routes.add(
-      QStringLiteral("grade/queryallpriceswithsname"),
+      endpoints::kGradeQueryallpriceswithsname,
       [](Call& c) { return gradePrices(c, internal_module::kServicePrices, QStringLiteral("service")); }, kAnyMember);
   routes.add(
-      QStringLiteral("grade/queryallgoodpriceswithsname"),
+      endpoints::kGradeQueryallgoodpriceswithsname,
       [](Call& c) { return gradePrices(c, internal_module::kGoodPrices, QStringLiteral("good")); }, kAnyMember);
 }
 

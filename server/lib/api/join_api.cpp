@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/gender.h"
 #include "core/enums/role.h"
 #include "core/enums/zelto.h"
@@ -190,19 +192,19 @@ Json unlinkEmployee(Call& c) {
 }  // namespace
 
 void registerJoinApi(StoreRoutes& routes) {
-  routes.addBeforeStore(QStringLiteral("store/querylist"), storesOfCloud);
-  routes.addBeforeStore(QStringLiteral("employee/bind"), bindEmployee);
-  routes.addBeforeStore(QStringLiteral("applicant/create"), createApplication);
+  routes.addBeforeStore(endpoints::kStoreQuerylist, storesOfCloud);
+  routes.addBeforeStore(endpoints::kEmployeeBind, bindEmployee);
+  routes.addBeforeStore(endpoints::kApplicantCreate, createApplication);
   // Every member may leave a store but the boss; the handler checks who.
-  routes.add(QStringLiteral("employee/unlink"), unlinkEmployee, kAnyMember);
+  routes.add(endpoints::kEmployeeUnlink, unlinkEmployee, kAnyMember);
 
   // The store's side of the applications is the page of join applications.
   static const EnumFields applicantEnums{{QStringLiteral("state"), enumNames<ApplicationState>()},
                                          {QStringLiteral("gender"), enumNames<Gender>()}};
   routes.describe(QStringLiteral("applicant"), {.enums = &applicantEnums, .writePage = Functions::ApplicationMain});
-  routes.add(QStringLiteral("applicant/querylist"), listApplications, {.page = Functions::ApplicationMain});
-  routes.add(QStringLiteral("applicant/updatestate"), decideApplication, {.page = Functions::ApplicationMain});
-  routes.add(QStringLiteral("applicant/delete"), deleteRecord, {.page = Functions::ApplicationMain});
+  routes.add(endpoints::kApplicantQuerylist, listApplications, {.page = Functions::ApplicationMain});
+  routes.add(endpoints::kApplicantUpdatestate, decideApplication, {.page = Functions::ApplicationMain});
+  routes.add(endpoints::kApplicantDelete, deleteRecord, {.page = Functions::ApplicationMain});
 }
 
 }  // namespace tallora::standin

@@ -1,5 +1,9 @@
 #include "lib/api/maintenance_api.h"
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/record_queries.h"
 #include "lib/api/rights.h"
@@ -9,7 +13,9 @@ namespace tallora::standin {
 namespace {
 
 // The kinds a deleted record of which can be restored.
-const char* const kRestorable[] = {"employee", "service", "grade", "customer", "paytype", "title"};
+constexpr Endpoint kRestorable[] = {endpoints::kEmployeeRecovery, endpoints::kServiceRecovery,
+                                    endpoints::kGradeRecovery,    endpoints::kCustomerRecovery,
+                                    endpoints::kPaytypeRecovery,  endpoints::kTitleRecovery};
 
 RecordScope scopeOf(const Call& c) { return c.info.chainWide ? chainScope(c) : storeScope(c); }
 
@@ -70,19 +76,18 @@ Json deletedRecords(Call& c) {
 
 void registerMaintenanceApi(StoreRoutes& routes) {
   const Access restore{.right = AllAuth::dr};
-  for (const char* module : kRestorable)
-    routes.add(QString::fromLatin1(module) + QStringLiteral("/recovery"), restoreRecord, restore);
+  for (const Endpoint& e : kRestorable) routes.add(e, restoreRecord, restore);
   routes.add(
-      QStringLiteral("export/exportaccount"), [](Call& c) { return membersSheet(c, true); },
+      endpoints::kExportExportaccount, [](Call& c) { return membersSheet(c, true); },
       {.page = Functions::exportTlqData});
   routes.add(
-      QStringLiteral("export/exportlocalaccount"), [](Call& c) { return membersSheet(c, false); },
+      endpoints::kExportExportlocalaccount, [](Call& c) { return membersSheet(c, false); },
       {.page = Functions::exportTlqData});
   routes.add(
-      QStringLiteral("export/exportstore"), [](Call& c) { return membersSheet(c, false); },
+      endpoints::kExportExportstore, [](Call& c) { return membersSheet(c, false); },
       {.page = Functions::exportTlqData});
-  routes.add(QStringLiteral("import/importfromaccount"), importSheet, {.page = Functions::importData});
-  routes.add(QStringLiteral("import/importlocalaccount"), importSheet, {.page = Functions::importData});
+  routes.add(endpoints::kImportImportfromaccount, importSheet, {.page = Functions::importData});
+  routes.add(endpoints::kImportImportlocalaccount, importSheet, {.page = Functions::importData});
 }
 
 }  // namespace tallora::standin

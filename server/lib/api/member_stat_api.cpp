@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "lib/amounts.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/call.h"
@@ -438,19 +439,19 @@ Json bvExportTracking(Call& c) {
 }  // namespace
 
 void registerMemberStatApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("query/querycustomeraudit"), customerAudit, {.page = Functions::customerCount});
-  routes.add(QStringLiteral("excel/customerstat"), customerStat, {.page = Functions::customerStat});
-  routes.add(QStringLiteral("excel/servicestat"), serviceStat, {.page = Functions::serviceStat});
-  routes.add(QStringLiteral("excel/goodstat"), goodStat, {.page = Functions::goodLog});
-  routes.add(QStringLiteral("excel/customerlog"), customerLog, {.page = Functions::customerLog});
-  routes.add(QStringLiteral("query/querycustomerdatabystore"), customerDataByStore,
+  routes.add(endpoints::kQueryQuerycustomeraudit, customerAudit, {.page = Functions::customerCount});
+  routes.add(endpoints::kExcelCustomerstat, customerStat, {.page = Functions::customerStat});
+  routes.add(endpoints::kExcelServicestat, serviceStat, {.page = Functions::serviceStat});
+  routes.add(endpoints::kExcelGoodstat, goodStat, {.page = Functions::goodLog});
+  routes.add(endpoints::kExcelCustomerlog, customerLog, {.page = Functions::customerLog});
+  routes.add(endpoints::kQueryQuerycustomerdatabystore, customerDataByStore,
              {.page = Functions::consumeRechargeGroupStore});
   const Access reports{.right = AllAuth::vstat};
-  routes.add(QStringLiteral("bvexport/analysisstore"), [](Call& c) { return bvExportStores(c, false); }, reports);
-  routes.add(QStringLiteral("bvexport/summarystatistics"), [](Call& c) { return bvExportStores(c, true); }, reports);
-  routes.add(QStringLiteral("bvexport/goodsell"), bvExportGoods, reports);
-  routes.add(QStringLiteral("bvexport/crossstoresettlement"), bvExportCrossStore, reports);
-  routes.add(QStringLiteral("bvexport/businesstracking"), bvExportTracking, reports);
+  routes.add(endpoints::kBvexportAnalysisstore, [](Call& c) { return bvExportStores(c, false); }, reports);
+  routes.add(endpoints::kBvexportSummarystatistics, [](Call& c) { return bvExportStores(c, true); }, reports);
+  routes.add(endpoints::kBvexportGoodsell, bvExportGoods, reports);
+  routes.add(endpoints::kBvexportCrossstoresettlement, bvExportCrossStore, reports);
+  routes.add(endpoints::kBvexportBusinesstracking, bvExportTracking, reports);
 }
 
 }  // namespace tallora::standin

@@ -1,5 +1,7 @@
 #include "lib/api/notice_api.h"
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
 #include "lib/api/call.h"
 
 namespace tallora::standin {
@@ -48,13 +50,13 @@ Json send(Call& c, const QString& module, const QString& idField) {
 void registerNoticeApi(StoreRoutes& routes) {
   // The notice after a bill or a recharge goes out for whoever made it.
   routes.add(
-      QStringLiteral("consume/sendsms"),
+      endpoints::kConsumeSendsms,
       [](Call& c) { return send(c, QStringLiteral("consume"), QStringLiteral("id")); }, kAnyMember);
   routes.add(
-      QStringLiteral("expense/sendsms"),
+      endpoints::kExpenseSendsms,
       [](Call& c) { return send(c, QStringLiteral("expense"), QStringLiteral("id")); }, kAnyMember);
   routes.add(
-      QStringLiteral("customer/chargesmsv2"),
+      endpoints::kCustomerChargesmsv2,
       [](Call& c) { return send(c, QStringLiteral("query"), QStringLiteral("logid")); }, kAnyMember);
 }
 

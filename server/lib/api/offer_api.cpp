@@ -1,5 +1,6 @@
 #include "lib/api/offer_api.h"
 
+#include "core/endpoints/offer_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 
@@ -62,9 +63,9 @@ Json batchEnable(Call& c) {
 
 void registerOfferApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("offer"), {.changeBits = change::kOffers, .writePage = Functions::OfferActivityMain});
-  routes.add(QStringLiteral("offer/create"), createOffer, {.page = Functions::OfferActivityMain});
-  routes.add(QStringLiteral("offer/update"), updateOffer, {.page = Functions::OfferActivityMain});
-  routes.add(QStringLiteral("offer/batchenable"), batchEnable, {.page = Functions::OfferActivityMain});
+  routes.add(endpoints::kOfferCreate, createOffer, {.page = Functions::OfferActivityMain});
+  routes.add(endpoints::kOfferUpdate, updateOffer, {.page = Functions::OfferActivityMain});
+  routes.add(endpoints::kOfferBatchenable, batchEnable, {.page = Functions::OfferActivityMain});
 }
 
 }  // namespace tallora::standin

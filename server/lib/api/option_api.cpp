@@ -1,5 +1,6 @@
 #include "lib/api/option_api.h"
 
+#include "core/endpoints/store_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/rights.h"
 
@@ -86,17 +87,17 @@ Json setOptions(Call& c, Scope scope, bool many) {
 
 void registerOptionApi(StoreRoutes& routes) {
   routes.add(
-      QStringLiteral("store/getoptions"), [](Call& c) { return getOptions(c, Scope::Store); }, kAnyMember);
-  routes.add(QStringLiteral("store/setoption"), [](Call& c) { return setOptions(c, Scope::Store, false); },
+      endpoints::kStoreGetoptions, [](Call& c) { return getOptions(c, Scope::Store); }, kAnyMember);
+  routes.add(endpoints::kStoreSetoption, [](Call& c) { return setOptions(c, Scope::Store, false); },
              {.page = Functions::StoreSetting});
-  routes.add(QStringLiteral("store/setoptions"), [](Call& c) { return setOptions(c, Scope::Store, true); },
+  routes.add(endpoints::kStoreSetoptions, [](Call& c) { return setOptions(c, Scope::Store, true); },
              {.page = Functions::StoreSetting});
   routes.add(
-      QStringLiteral("op/getoptions"), [](Call& c) { return getOptions(c, Scope::Operator); }, kAnyMember);
+      endpoints::kOpGetoptions, [](Call& c) { return getOptions(c, Scope::Operator); }, kAnyMember);
   // The chain's options: the settings' right, and the boss's own pages for their keys.
-  routes.add(QStringLiteral("op/setoption"), [](Call& c) { return setOptions(c, Scope::Operator, false); },
+  routes.add(endpoints::kOpSetoption, [](Call& c) { return setOptions(c, Scope::Operator, false); },
              {.right = AllAuth::store_options});
-  routes.add(QStringLiteral("op/setoptions"), [](Call& c) { return setOptions(c, Scope::Operator, true); },
+  routes.add(endpoints::kOpSetoptions, [](Call& c) { return setOptions(c, Scope::Operator, true); },
              {.right = AllAuth::store_options});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 
@@ -372,19 +373,19 @@ void settleOrders(Call& c, const OrderSettlement& settlement, qint64 billId) {
 void registerOrderApi(StoreRoutes& routes) {
   routes.describe(kOrder, {.changeBits = change::kOrders, .writePage = Functions::workOrder});
   const Access write{.page = Functions::workOrder};
-  routes.add(QStringLiteral("order/query"), queryOrder, kAnyMember);
-  routes.add(QStringLiteral("order/create"), createOrder, write);
-  routes.add(QStringLiteral("order/update"), updateOrder, write);
-  routes.add(QStringLiteral("order/delete"), deleteOrder, write);
-  routes.add(QStringLiteral("order/assign"), assign, write);
-  routes.add(QStringLiteral("order/assignall"), assignAll, write);
-  routes.add(QStringLiteral("order/off"), clockOff, write);
-  routes.add(QStringLiteral("order/pauseorresume"), pauseOrResume, {.right = AllAuth::c_pause_workorder});
-  routes.add(QStringLiteral("order/mergeorder"), mergeOrders, write);
-  routes.add(QStringLiteral("order/quickadd"), quickAdd, write);
-  routes.add(QStringLiteral("order/queryyuyuetokens"), queryPreAssignments, kAnyMember);
-  routes.add(QStringLiteral("order/createorupdateyuyuetoken"), saveOrMovePreAssignment, write);
-  routes.add(QStringLiteral("order/deleteyuyuetoken"), deletePreAssignment, write);
+  routes.add(endpoints::kOrderQuery, queryOrder, kAnyMember);
+  routes.add(endpoints::kOrderCreate, createOrder, write);
+  routes.add(endpoints::kOrderUpdate, updateOrder, write);
+  routes.add(endpoints::kOrderDelete, deleteOrder, write);
+  routes.add(endpoints::kOrderAssign, assign, write);
+  routes.add(endpoints::kOrderAssignall, assignAll, write);
+  routes.add(endpoints::kOrderOff, clockOff, write);
+  routes.add(endpoints::kOrderPauseorresume, pauseOrResume, {.right = AllAuth::c_pause_workorder});
+  routes.add(endpoints::kOrderMergeorder, mergeOrders, write);
+  routes.add(endpoints::kOrderQuickadd, quickAdd, write);
+  routes.add(endpoints::kOrderQueryyuyuetokens, queryPreAssignments, kAnyMember);
+  routes.add(endpoints::kOrderCreateorupdateyuyuetoken, saveOrMovePreAssignment, write);
+  routes.add(endpoints::kOrderDeleteyuyuetoken, deletePreAssignment, write);
 }
 
 }  // namespace tallora::standin

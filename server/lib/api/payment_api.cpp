@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/enums/zelto.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
@@ -130,9 +131,9 @@ Json mergePayments(Call& c) {
 void registerPaymentApi(StoreRoutes& routes) {
   static const EnumFields paymentEnums{{QStringLiteral("category"), enumNames<PaymentType>()}};
   routes.describe(QStringLiteral("paytype"), {.changeBits = change::kPayments, .enums = &paymentEnums, .writePage = Functions::PaymentTypeMain});
-  routes.add(QStringLiteral("paytype/create"), createPayment, {.page = Functions::PaymentTypeMain});
-  routes.add(QStringLiteral("paytype/update"), updatePayment, {.page = Functions::PaymentTypeMain});
-  routes.add(QStringLiteral("paytype/merge"), mergePayments, {.page = Functions::PaymentTypeMain});
+  routes.add(endpoints::kPaytypeCreate, createPayment, {.page = Functions::PaymentTypeMain});
+  routes.add(endpoints::kPaytypeUpdate, updatePayment, {.page = Functions::PaymentTypeMain});
+  routes.add(endpoints::kPaytypeMerge, mergePayments, {.page = Functions::PaymentTypeMain});
 }
 
 }  // namespace tallora::standin

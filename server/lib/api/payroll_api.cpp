@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/enums/functions.h"
 #include "core/enums/zelto.h"
 #include "lib/amounts.h"
@@ -294,11 +296,11 @@ void registerPayrollApi(StoreRoutes& routes) {
   routes.describe(kPayRolls, {.writePage = Functions::PayrollMain});
   const Access payroll{.page = Functions::PayrollMain};
   // The payroll's or the employee flow's (checked in the handler).
-  routes.add(QStringLiteral("audit2/queryemployeeaudit"), employeeAudit, kAnyMember);
-  routes.add(QStringLiteral("employeePayRoll/send"), sendPayRoll, payroll);
-  routes.add(QStringLiteral("employeePayRoll/update"), updatePayRoll, payroll);
-  routes.add(QStringLiteral("employeePayRoll/delete"), deletePayRoll, payroll);
-  routes.add(QStringLiteral("employeePayRoll/querylist"), payrollList, payroll);
+  routes.add(endpoints::kAudit2Queryemployeeaudit, employeeAudit, kAnyMember);
+  routes.add(endpoints::kEmployeePayRollSend, sendPayRoll, payroll);
+  routes.add(endpoints::kEmployeePayRollUpdate, updatePayRoll, payroll);
+  routes.add(endpoints::kEmployeePayRollDelete, deletePayRoll, payroll);
+  routes.add(endpoints::kEmployeePayRollQuerylist, payrollList, payroll);
 }
 
 }  // namespace tallora::standin

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "lib/api/call.h"
 
 namespace tallora::standin {
@@ -168,16 +170,16 @@ Json setRefQueue(Call& c) {
 
 void registerQueueApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("queue2"), {.changeBits = change::kQueue});
-  routes.add(QStringLiteral("queue2/getcurrentqueue"), currentQueue, kAnyMember);
-  routes.add(QStringLiteral("queue2/setcurrentqueue"), setCurrentQueue, {.right = AllAuth::adjust_turn});
-  routes.add(QStringLiteral("queue2/adjust"), adjustTurns, {.right = AllAuth::fr});
+  routes.add(endpoints::kQueue2Getcurrentqueue, currentQueue, kAnyMember);
+  routes.add(endpoints::kQueue2Setcurrentqueue, setCurrentQueue, {.right = AllAuth::adjust_turn});
+  routes.add(endpoints::kQueue2Adjust, adjustTurns, {.right = AllAuth::fr});
   // Stopping, resuming and overtime are offered to everyone who sees the queue.
-  routes.add(QStringLiteral("employee/leave"), leaveQueue, kAnyMember);
-  routes.add(QStringLiteral("employee/suspension"), suspendQueue, kAnyMember);
-  routes.add(QStringLiteral("circle/joinCircleQueue"), joinCircleQueue, kAnyMember);
+  routes.add(endpoints::kEmployeeLeave, leaveQueue, kAnyMember);
+  routes.add(endpoints::kEmployeeSuspension, suspendQueue, kAnyMember);
+  routes.add(endpoints::kCircleJoinCircleQueue, joinCircleQueue, kAnyMember);
   // The reference order is the turn-queue settings' own.
-  routes.add(QStringLiteral("queue2/getrefqueue"), refQueue, {.page = Functions::TurnQueueMain});
-  routes.add(QStringLiteral("queue2/setrefqueue"), setRefQueue, {.page = Functions::TurnQueueMain});
+  routes.add(endpoints::kQueue2Getrefqueue, refQueue, {.page = Functions::TurnQueueMain});
+  routes.add(endpoints::kQueue2Setrefqueue, setRefQueue, {.page = Functions::TurnQueueMain});
 }
 
 }  // namespace tallora::standin

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/offer_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/rights.h"
@@ -264,12 +266,12 @@ void registerRechargeApi(StoreRoutes& routes) {
                                {"commission_money", QStringLiteral("充值提成")},
                                {"card_commission_money", QStringLiteral("开卡提成")}}});
   // A recharge needs the recharge right.
-  routes.add(QStringLiteral("customer/charge"), [](Call& c) { return charge(c, false); }, {.right = AllAuth::cr});
-  routes.add(QStringLiteral("customer/chargeoncecard"), [](Call& c) { return charge(c, true); }, {.right = AllAuth::cr});
+  routes.add(endpoints::kCustomerCharge, [](Call& c) { return charge(c, false); }, {.right = AllAuth::cr});
+  routes.add(endpoints::kCustomerChargeoncecard, [](Call& c) { return charge(c, true); }, {.right = AllAuth::cr});
   // The order and the copy are the activity list's, with its rights.
-  routes.add(QStringLiteral("chargeactivity/sort"), sortActivities, {.page = Functions::RechargeActivityMain});
-  routes.add(QStringLiteral("chargeactivity/merge"), mergeActivities, {.page = Functions::RechargeActivityMain});
-  routes.addBeforeStore(QStringLiteral("chargeactivity/querylist"), listActivities);
+  routes.add(endpoints::kChargeactivitySort, sortActivities, {.page = Functions::RechargeActivityMain});
+  routes.add(endpoints::kChargeactivityMerge, mergeActivities, {.page = Functions::RechargeActivityMain});
+  routes.addBeforeStore(endpoints::kChargeactivityQuerylist, listActivities);
 }
 
 }  // namespace tallora::standin

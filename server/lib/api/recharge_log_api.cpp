@@ -4,6 +4,9 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
@@ -319,13 +322,13 @@ void registerRechargeLogApi(StoreRoutes& routes) {
   // Correcting and deleting a stored recharge, and its commissions, are the right to change
   // recharges.
   const Access change{.right = AllAuth::udrr};
-  routes.add(QStringLiteral("cashier/update"), rechargeLogUpdate, change);
-  routes.add(QStringLiteral("cashier/updateoncecard"), rechargeLogUpdateOnceCard, change);
-  routes.add(QStringLiteral("cashier/delete"), rechargeLogDelete, change);
-  routes.add(QStringLiteral("commission/updaterecharge"), rechargeLogSaveCommissions, change);
-  routes.add(QStringLiteral("commission/update"), rechargeLogUpdateCommission, change);
-  routes.add(QStringLiteral("commission/delete"), rechargeLogDeleteCommission, change);
-  routes.add(QStringLiteral("audit2/queryemployeerecommendcardaudit"), rechargeLogReferTotals,
+  routes.add(endpoints::kCashierUpdate, rechargeLogUpdate, change);
+  routes.add(endpoints::kCashierUpdateoncecard, rechargeLogUpdateOnceCard, change);
+  routes.add(endpoints::kCashierDelete, rechargeLogDelete, change);
+  routes.add(endpoints::kCommissionUpdaterecharge, rechargeLogSaveCommissions, change);
+  routes.add(endpoints::kCommissionUpdate, rechargeLogUpdateCommission, change);
+  routes.add(endpoints::kCommissionDelete, rechargeLogDeleteCommission, change);
+  routes.add(endpoints::kAudit2Queryemployeerecommendcardaudit, rechargeLogReferTotals,
              {.page = Functions::RechargeCreateCard});
 }
 

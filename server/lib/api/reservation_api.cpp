@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/enums/enum_traits.h"
 #include "core/enums/zelto.h"
 #include "lib/api/call.h"
@@ -332,17 +335,17 @@ void registerReservationApi(StoreRoutes& routes) {
   // Reservations are taken at the desk by every role; the caller becomes a member with no
   // money of his own.
   const Access desk{.page = Functions::ReservationMain};
-  routes.add(QStringLiteral("customer/createcustomerbytel"), createCustomerByTel, desk);
-  routes.add(QStringLiteral("mph/querysuggesttime"), suggestTimes, kAnyMember);
-  routes.add(QStringLiteral("reservation/createbyjson"), createByJson, desk);
-  routes.add(QStringLiteral("reservation/queryloglist"), queryLogList, kAnyMember);
+  routes.add(endpoints::kCustomerCreatecustomerbytel, createCustomerByTel, desk);
+  routes.add(endpoints::kMphQuerysuggesttime, suggestTimes, kAnyMember);
+  routes.add(endpoints::kReservationCreatebyjson, createByJson, desk);
+  routes.add(endpoints::kReservationQueryloglist, queryLogList, kAnyMember);
   // Its rights by the state asked for, or a bill of the reservation (checked in the handler).
-  routes.add(QStringLiteral("reservation/status"), status, kAnyMember);
-  routes.add(QStringLiteral("reservation/update"), update, {.right = AllAuth::reservation_update});
-  routes.add(QStringLiteral("reservation/examineRefund"), examineRefund, {.right = AllAuth::reservation_update});
-  routes.add(QStringLiteral("reservation/refuseExamineRefund"), refuseExamineRefund,
+  routes.add(endpoints::kReservationStatus, status, kAnyMember);
+  routes.add(endpoints::kReservationUpdate, update, {.right = AllAuth::reservation_update});
+  routes.add(endpoints::kReservationExamineRefund, examineRefund, {.right = AllAuth::reservation_update});
+  routes.add(endpoints::kReservationRefuseExamineRefund, refuseExamineRefund,
              {.right = AllAuth::reservation_update});
-  routes.add(QStringLiteral("reservation/delete"), deleteRecord, {.right = AllAuth::reservation_update});
+  routes.add(endpoints::kReservationDelete, deleteRecord, {.right = AllAuth::reservation_update});
 }
 
 }  // namespace tallora::standin

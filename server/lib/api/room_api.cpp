@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 
@@ -112,11 +113,11 @@ void registerRoomApi(StoreRoutes& routes) {
   // Beds travel inside their room's "bedList"; tokens set no change bit.
   routes.describe(QStringLiteral("room"), {.changeBits = change::kRooms, .writePage = Functions::RoomMain});
   routes.describe(QStringLiteral("token"), {.writePage = Functions::TokenMain});
-  routes.add(QStringLiteral("room/create"), createRoom, {.page = Functions::RoomMain});
-  routes.add(QStringLiteral("room/update"), updateRoom, {.page = Functions::RoomMain});
-  routes.add(QStringLiteral("token/create"), createToken, {.page = Functions::TokenMain});
-  routes.add(QStringLiteral("token/createarray"), createTokenSeries, {.page = Functions::TokenMain});
-  routes.add(QStringLiteral("token/querystatuslist"), tokenStates, kAnyMember);
+  routes.add(endpoints::kRoomCreate, createRoom, {.page = Functions::RoomMain});
+  routes.add(endpoints::kRoomUpdate, updateRoom, {.page = Functions::RoomMain});
+  routes.add(endpoints::kTokenCreate, createToken, {.page = Functions::TokenMain});
+  routes.add(endpoints::kTokenCreatearray, createTokenSeries, {.page = Functions::TokenMain});
+  routes.add(endpoints::kTokenQuerystatuslist, tokenStates, kAnyMember);
 }
 
 }  // namespace tallora::standin

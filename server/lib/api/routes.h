@@ -2,8 +2,9 @@
 
 // The endpoint tables of the two servers: an endpoint "api/<module>/<op>.do" is looked up by
 // its key "module/op". Each business area adds its endpoints through its register function
-// (the list of areas is lib/api/areas.cpp); a store endpoint without a handler falls back to
-// the generic record operations.
+// (the list of areas is lib/api/areas.cpp), by the constants the client posts to
+// (core/endpoints/); a store endpoint without a handler falls back to the generic record
+// operations.
 
 #include <QHash>
 #include <QString>
@@ -11,7 +12,9 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "core/endpoints/endpoint.h"
 #include "core/entity/json.h"
 #include "core/enums/auth.h"
 #include "core/enums/functions.h"
@@ -50,6 +53,14 @@ class EndpointTable {
   QHash<QString, Entry> _entries;
 };
 
+// An endpoint's route key; throws std::logic_error for one of the other server or of a
+// form the table does not route (a plain GET is routed by the HTTP server itself).
+inline QString routeKeyOn(const Endpoint& e, EndpointServer server) {
+  if (e.server != server) throw std::logic_error("endpoint registered on the wrong server: " + std::string(e.key));
+  if (e.form == EndpointForm::path) throw std::logic_error("a plain GET in an endpoint table: " + std::string(e.key));
+  return e.routeKey();
+}
+
 // ---- store server -----------------------------------------------------------------------
 
 using StoreHandler = std::function<Json(Call&)>;
@@ -84,13 +95,14 @@ struct StoreEndpoint {
 class StoreRoutes {
  public:
   // Throws std::logic_error for an endpoint that names no access.
-  StoreEndpoint& add(const QString& key, StoreHandler run, Access access) {
+  StoreEndpoint& add(const Endpoint& e, StoreHandler run, Access access) {
+    const QString key = routeKeyOn(e, EndpointServer::store);
     if (!access.page && !access.right && !access.anyMember)
       throw std::logic_error("endpoint registered without its right: " + key.toStdString());
     return _endpoints.add(key, {std::move(run), access.right, access.page, false, access.anyMember, {}});
   }
-  StoreEndpoint& addBeforeStore(const QString& key, StoreHandler run) {
-    return _endpoints.add(key, {std::move(run), {}, {}, true, false, {}});
+  StoreEndpoint& addBeforeStore(const Endpoint& e, StoreHandler run) {
+    return _endpoints.add(routeKeyOn(e, EndpointServer::store), {std::move(run), {}, {}, true, false, {}});
   }
   const StoreEndpoint* find(const QString& key) const { return _endpoints.find(key); }
   QStringList keys() const { return _endpoints.keys(); }  // "module/op" of every endpoint
@@ -114,20 +126,18 @@ using AccountHandler = std::function<Json(AccountCall&)>;
 struct AccountEndpoint {
   AccountHandler run;
   bool needsSession = true;  // false only for the login itself
-  bool withoutApiPrefix = false;  // posted as "<module>/<op>.do", without "api/"
+  bool withoutApiPrefix = false;  // posted as "<module>/<op>.do", without "api/" (EndpointForm::bare)
 };
 
 class AccountRoutes {
  public:
-  AccountEndpoint& add(const QString& key, AccountHandler run) {
-    return _endpoints.add(key, {std::move(run), true, false});
+  // An endpoint of the bare form is reached only without the "api/" prefix.
+  AccountEndpoint& add(const Endpoint& e, AccountHandler run) {
+    return _endpoints.add(routeKeyOn(e, EndpointServer::account), {std::move(run), true, e.form == EndpointForm::bare});
   }
-  AccountEndpoint& addWithoutSession(const QString& key, AccountHandler run) {
-    return _endpoints.add(key, {std::move(run), false, false});
-  }
-  // An operation the client posts without the "api/" prefix; only that form reaches it.
-  AccountEndpoint& addWithoutApiPrefix(const QString& key, AccountHandler run) {
-    return _endpoints.add(key, {std::move(run), true, true});
+  AccountEndpoint& addWithoutSession(const Endpoint& e, AccountHandler run) {
+    return _endpoints.add(routeKeyOn(e, EndpointServer::account),
+                          {std::move(run), false, e.form == EndpointForm::bare});
   }
   const AccountEndpoint* find(const QString& key) const { return _endpoints.find(key); }
   QStringList keys() const { return _endpoints.keys(); }

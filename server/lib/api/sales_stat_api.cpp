@@ -4,6 +4,7 @@
 #include <QHash>
 #include <optional>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "lib/amounts.h"
 #include "lib/api/audit_api.h"
 #include "lib/api/call.h"
@@ -261,11 +262,11 @@ Json saleLog(Call& c) {
 }  // namespace
 
 void registerSalesStatApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("excel/servicecountstat"), serviceCounts, {.page = Functions::serviceCountLog});
-  routes.add(QStringLiteral("excel/salelog"), saleLog, {.page = Functions::saleLog});
-  routes.add(QStringLiteral("query/querycashierstat"), cashierOrders, {.page = Functions::cashierCount});
-  routes.add(QStringLiteral("excel/cashierstat"), cashierDaily, {.page = Functions::cashierStat});
-  routes.add(QStringLiteral("excel/cashierallstat"), cashierByPayment, {.page = Functions::cashierAllStat});
+  routes.add(endpoints::kExcelServicecountstat, serviceCounts, {.page = Functions::serviceCountLog});
+  routes.add(endpoints::kExcelSalelog, saleLog, {.page = Functions::saleLog});
+  routes.add(endpoints::kQueryQuerycashierstat, cashierOrders, {.page = Functions::cashierCount});
+  routes.add(endpoints::kExcelCashierstat, cashierDaily, {.page = Functions::cashierStat});
+  routes.add(endpoints::kExcelCashierallstat, cashierByPayment, {.page = Functions::cashierAllStat});
 }
 
 }  // namespace tallora::standin

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include "core/endpoints/attendance_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 
@@ -184,17 +186,17 @@ void registerScheduleApi(StoreRoutes& routes) {
   using namespace schedule_api;
   routes.describe(kShift, {.writePage = Functions::shiftManage});
   routes.describe(kCircle, {.writePage = Functions::shiftManage});
-  routes.add(QStringLiteral("shift/querylist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
-  routes.add(QStringLiteral("shift/create"), createWith<segmentFields>, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("shift/update"), updateWith<segmentFields>, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("shift/delete"), deleteRecord, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("circle/querylist"), [](Call& c) { return queryRecords(c, false); }, kAnyMember);
-  routes.add(QStringLiteral("circle/create"), createWith<rotationFields>, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("circle/update"), updateWith<rotationFields>, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("circle/delete"), deleteRecord, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("circle/assign"), assign, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("schedule/querylist"), queryDays, {.page = Functions::shiftManage});
-  routes.add(QStringLiteral("schedule/adjust"), adjust, {.page = Functions::shiftManage});
+  routes.add(endpoints::kShiftQuerylist, [](Call& c) { return queryRecords(c, false); }, kAnyMember);
+  routes.add(endpoints::kShiftCreate, createWith<segmentFields>, {.page = Functions::shiftManage});
+  routes.add(endpoints::kShiftUpdate, updateWith<segmentFields>, {.page = Functions::shiftManage});
+  routes.add(endpoints::kShiftDelete, deleteRecord, {.page = Functions::shiftManage});
+  routes.add(endpoints::kCircleQuerylist, [](Call& c) { return queryRecords(c, false); }, kAnyMember);
+  routes.add(endpoints::kCircleCreate, createWith<rotationFields>, {.page = Functions::shiftManage});
+  routes.add(endpoints::kCircleUpdate, updateWith<rotationFields>, {.page = Functions::shiftManage});
+  routes.add(endpoints::kCircleDelete, deleteRecord, {.page = Functions::shiftManage});
+  routes.add(endpoints::kCircleAssign, assign, {.page = Functions::shiftManage});
+  routes.add(endpoints::kScheduleQuerylist, queryDays, {.page = Functions::shiftManage});
+  routes.add(endpoints::kScheduleAdjust, adjust, {.page = Functions::shiftManage});
 }
 
 }  // namespace tallora::standin

@@ -1,5 +1,6 @@
 #include "lib/api/session_api.h"
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/role.h"
 #include "lib/api/call.h"
 
@@ -62,8 +63,8 @@ Json heartbeat(Call& c) {
 }  // namespace
 
 void registerSessionApi(StoreRoutes& routes) {
-  routes.addBeforeStore(QStringLiteral("auth/login"), storeLogin);
-  routes.add(QStringLiteral("store/heartbeat"), heartbeat, kAnyMember);
+  routes.addBeforeStore(endpoints::kAuthLogin, storeLogin);
+  routes.add(endpoints::kStoreHeartbeat, heartbeat, kAnyMember);
 }
 
 }  // namespace tallora::standin

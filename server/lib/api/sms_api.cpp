@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "lib/api/call.h"
 
 namespace tallora::standin {
@@ -30,7 +31,7 @@ Json sendBroadcast(Call& c) {
 }  // namespace
 
 void registerSmsApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("customer/sendbroadcast"), sendBroadcast, {.page = Functions::CustomerMassSms});
+  routes.add(endpoints::kCustomerSendbroadcast, sendBroadcast, {.page = Functions::CustomerMassSms});
 }
 
 }  // namespace tallora::standin

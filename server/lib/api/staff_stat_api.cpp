@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QMap>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/enums/functions.h"
 #include "lib/api/call.h"
 
@@ -212,11 +213,11 @@ double lineHours(const Json& line) {
 }
 
 void registerStaffStatApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("query/queryemployeeworkauditcashier"), employeeDays, {.page = Functions::employeeFlow});
-  routes.add(QStringLiteral("audit2/rankdaily"), rankDaily, {.page = Functions::flowRank});
-  routes.add(QStringLiteral("audit2/rankemployee"), rankEmployee, {.page = Functions::flowRank});
-  routes.add(QStringLiteral("audit2/rankcustomer"), rankCustomer, {.page = Functions::flowRank});
-  routes.add(QStringLiteral("query/queryworksummarylist"), workSummary, {.page = Functions::employeeIncome});
+  routes.add(endpoints::kQueryQueryemployeeworkauditcashier, employeeDays, {.page = Functions::employeeFlow});
+  routes.add(endpoints::kAudit2Rankdaily, rankDaily, {.page = Functions::flowRank});
+  routes.add(endpoints::kAudit2Rankemployee, rankEmployee, {.page = Functions::flowRank});
+  routes.add(endpoints::kAudit2Rankcustomer, rankCustomer, {.page = Functions::flowRank});
+  routes.add(endpoints::kQueryQueryworksummarylist, workSummary, {.page = Functions::employeeIncome});
 }
 
 }  // namespace tallora::standin

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/enums/zelto.h"
 #include "lib/amounts.h"
 #include "lib/api/call.h"
@@ -488,30 +492,30 @@ Json shopPaySums(Call& c) {
 }  // namespace
 
 void registerWechatShopApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("employee/updatesubscribes"), updateSubscribes, {.page = Functions::WechatAppointment});
-  routes.add(QStringLiteral("service/hideInWhat"), hideServices, {.page = Functions::WechatAppointment});
-  routes.add(QStringLiteral("grade/updateallforwxh"), updateGradesForShop, {.page = Functions::WechatAppointment});
+  routes.add(endpoints::kEmployeeUpdatesubscribes, updateSubscribes, {.page = Functions::WechatAppointment});
+  routes.add(endpoints::kServiceHideInWhat, hideServices, {.page = Functions::WechatAppointment});
+  routes.add(endpoints::kGradeUpdateallforwxh, updateGradesForShop, {.page = Functions::WechatAppointment});
   const Access shop{.page = Functions::WechatAppointment};
   routes.describe(kWxhCouponModule, {.chainWide = true, .enums = &wxhCouponEnums(), .writePage = Functions::WechatAppointment});
-  routes.add(QStringLiteral("wxhcoupon/querylist"), [](Call& c) { return queryRecords(c, false); }, shop);
-  routes.add(QStringLiteral("wxhcoupon/create"), createCoupon, shop);
-  routes.add(QStringLiteral("wxhcoupon/update"), updateCoupon, shop);
-  routes.add(QStringLiteral("wxhcoupon/online"), setCouponOnline, shop);
-  routes.add(QStringLiteral("wxhcoupon/delete"), deleteRecord, shop);
+  routes.add(endpoints::kWxhcouponQuerylist, [](Call& c) { return queryRecords(c, false); }, shop);
+  routes.add(endpoints::kWxhcouponCreate, createCoupon, shop);
+  routes.add(endpoints::kWxhcouponUpdate, updateCoupon, shop);
+  routes.add(endpoints::kWxhcouponOnline, setCouponOnline, shop);
+  routes.add(endpoints::kWxhcouponDelete, deleteRecord, shop);
   routes.describe(kWxhActivityModule, {.chainWide = true, .enums = &wxhActivityEnums(), .writePage = Functions::WechatAppointment});
-  routes.add(QStringLiteral("wxhactivity/querylist"), [](Call& c) { return queryRecords(c, false); }, shop);
-  routes.add(QStringLiteral("wxhactivity/create"), createActivity, shop);
-  routes.add(QStringLiteral("wxhactivity/update"), updateActivity, shop);
-  routes.add(QStringLiteral("wxhactivity/delete"), deleteRecord, shop);
-  routes.add(QStringLiteral("wxhactivity/copybystore"), copyActivitiesFromStore, shop);
-  routes.add(QStringLiteral("store/querywxhreplylist"), listComments, shop);
-  routes.add(QStringLiteral("store/changereplystate"), changeCommentState, shop);
-  routes.add(QStringLiteral("store/getoption"), getStoreOption, shop);
-  routes.add(QStringLiteral("mph/queryWheel"), queryWheel, shop);
-  routes.add(QStringLiteral("mp/createWheel"), createWheel, shop);
+  routes.add(endpoints::kWxhactivityQuerylist, [](Call& c) { return queryRecords(c, false); }, shop);
+  routes.add(endpoints::kWxhactivityCreate, createActivity, shop);
+  routes.add(endpoints::kWxhactivityUpdate, updateActivity, shop);
+  routes.add(endpoints::kWxhactivityDelete, deleteRecord, shop);
+  routes.add(endpoints::kWxhactivityCopybystore, copyActivitiesFromStore, shop);
+  routes.add(endpoints::kStoreQuerywxhreplylist, listComments, shop);
+  routes.add(endpoints::kStoreChangereplystate, changeCommentState, shop);
+  routes.add(endpoints::kStoreGetoption, getStoreOption, shop);
+  routes.add(endpoints::kMphQueryWheel, queryWheel, shop);
+  routes.add(endpoints::kMpCreateWheel, createWheel, shop);
   // Each kind of payment with its right (checked in the handlers).
-  routes.add(QStringLiteral("wxhpayorder/querylist"), shopPayOrders, kAnyMember);
-  routes.add(QStringLiteral("wxhpayorder/summoney"), shopPaySums, kAnyMember);
+  routes.add(endpoints::kWxhpayorderQuerylist, shopPayOrders, kAnyMember);
+  routes.add(endpoints::kWxhpayorderSummoney, shopPaySums, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -2,6 +2,12 @@
 
 #include <QMap>
 
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/enums/functions.h"
 #include "core/enums/role.h"
 #include "core/enums/zelto.h"
@@ -221,26 +227,27 @@ Json workLogTakeBy(Call& c) {
 }  // namespace
 
 void registerWorkLogApi(StoreRoutes& routes) {
-  routes.add(QStringLiteral("query/queryservicelist"), workLogServices, {.page = Functions::ServiceRecord});
+  routes.add(endpoints::kQueryQueryservicelist, workLogServices, {.page = Functions::ServiceRecord});
   // Either page's (checked in the handler).
-  routes.add(QStringLiteral("query/queryworklist"), workLogList, kAnyMember);
-  routes.add(QStringLiteral("query/queryallemployeelist"), workLogEmployees, {.page = Functions::EmployeeService});
-  routes.add(QStringLiteral("employee/queryworklist"), workLogClock, {.page = Functions::workDetailOrder});
-  routes.add(QStringLiteral("actionlog/querylist"), [](Call& c) { return workLogRows(c, kWorkLogActions, workLogActionEnums()); },
+  routes.add(endpoints::kQueryQueryworklist, workLogList, kAnyMember);
+  routes.add(endpoints::kQueryQueryallemployeelist, workLogEmployees, {.page = Functions::EmployeeService});
+  routes.add(endpoints::kEmployeeQueryworklist, workLogClock, {.page = Functions::workDetailOrder});
+  routes.add(endpoints::kActionlogQuerylist,
+             [](Call& c) { return workLogRows(c, kWorkLogActions, workLogActionEnums()); },
              {.page = Functions::StoreAction});
-  routes.add(QStringLiteral("actionlog/queryworkorderloglist"),
+  routes.add(endpoints::kActionlogQueryworkorderloglist,
              [](Call& c) { return workLogRows(c, kWorkLogOrders, workLogOrderEnums()); }, {.page = Functions::StoreAction});
-  routes.add(QStringLiteral("queue2/querylog"), [](Call& c) { return workLogRows(c, kWorkLogQueue, workLogQueueEnums()); },
+  routes.add(endpoints::kQueue2Querylog, [](Call& c) { return workLogRows(c, kWorkLogQueue, workLogQueueEnums()); },
              {.page = Functions::StoreAction});
-  routes.add(QStringLiteral("reservation/queryrecordlist"),
+  routes.add(endpoints::kReservationQueryrecordlist,
              [](Call& c) { return workLogRows(c, kWorkLogReservations, workLogNoEnums()); },
              {.page = Functions::ReservationLog});
   // The boss's, over her stores: a take is booked in the holder's store and listed for her
   // over the chain (the client asks that list after a take whose answer was lost).
-  routes.add(QStringLiteral("cashier/takeby"), workLogTakeBy, {.page = Functions::businessSearch});
+  routes.add(endpoints::kCashierTakeby, workLogTakeBy, {.page = Functions::businessSearch});
   // Two readers (checked in the handler): the till's records page, and the boss's business
   // money over her stores.
-  routes.add(QStringLiteral("cashier/querycashierlist"), workLogCashRows, kAnyMember);
+  routes.add(endpoints::kCashierQuerycashierlist, workLogCashRows, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
@@ -432,7 +433,7 @@ std::optional<qint64> intMember(const Json& j, const char* key) {
 
 QCoro::Task<> offClockCalls() {
   RequestArgs args;
-  auto asking = DioUtils::instance().request<Json>(Method::post, QStringLiteral("api/order/queryautoworkactions.do"),
+  auto asking = DioUtils::instance().request<Json>(Method::post, endpoints::kOrderQueryautoworkactions.url(),
                                                    std::move(args));
   const NetResult<BaseEntity<Json>> r = co_await asking;
   if (!r.ok() || !r.value().isSuccess()) co_return;

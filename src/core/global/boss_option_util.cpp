@@ -1,5 +1,6 @@
 #include "core/global/boss_option_util.h"
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/string_ex.h"
@@ -41,7 +42,7 @@ QCoro::Task<bool> BossOptionUtils::saveOptionStringByKey(ZELKIOption option, QSt
   OptionSave save;
   save.successCallback = std::move(callback);
   auto saving = option_detail::saveSingle(&GlobalInfo::bossOptions, std::move(record),
-                                          QStringLiteral("api/op/setoption.do"), std::move(fields),
+                                          endpoints::kOpSetoption.url(), std::move(fields),
                                           std::move(save));
   const bool ok = co_await saving;
   co_return ok;

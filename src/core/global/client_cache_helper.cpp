@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
@@ -204,7 +205,7 @@ QCoro::Task<> ClientCacheHelper::sentHeart() {
   call.showError = false;
   call.onError = [failure](int code, const QString& message) { *failure = Failure{code, message}; };
   const quint64 session = session_;
-  auto posting = DioUtils::instance().requestNetwork<Json>(QStringLiteral("api/store/heartbeat.do"), std::move(call));
+  auto posting = DioUtils::instance().requestNetwork<Json>(endpoints::kStoreHeartbeat.url(), std::move(call));
   co_await posting;
   // The answer of a session that has ended meanwhile no longer concerns this client: a late
   // 9000 would otherwise throw out whoever signed in next.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/reservation_endpoints.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
@@ -122,7 +123,7 @@ QCoro::Task<> ClientCacheHelper::reservationNotify() {
   params["criteria"] = criteria.toStdString();
   params["page"] = -1;
   params["order"] = R"({"direction":0,"field":"vdate"})";
-  auto fetching = fetchReservations(QStringLiteral("api/reservation/querylist.do"), std::move(params));
+  auto fetching = fetchReservations(endpoints::kReservationQuerylist.url(), std::move(params));
   const std::optional<QList<ReservationEntity>> answer = co_await fetching;
   // The list of a session that has ended (a logoff, a store switch) is not watched.
   if (!answer || session != session_) co_return;
@@ -159,7 +160,7 @@ QCoro::Task<> ClientCacheHelper::takeReservations(QList<ReservationEntity> answe
 QCoro::Task<> ClientCacheHelper::reservationNotifyWithEmployee() {
   if (GlobalInfo::role != RoleEnum::EMPLOYEE) co_return;
   const quint64 session = session_;
-  auto fetching = fetchReservations(QStringLiteral("api/reservation/querylistbyemployee.do"),
+  auto fetching = fetchReservations(endpoints::kReservationQuerylistbyemployee.url(),
                                     Json{{"page", -1}, {"state", "HANDLED"}});
   std::optional<QList<ReservationEntity>> answer = co_await fetching;
   if (!answer || session != session_) co_return;

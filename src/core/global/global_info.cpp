@@ -5,6 +5,15 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include "core/endpoints/attendance_endpoints.h"
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/offer_endpoints.h"
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
+#include "core/endpoints/work_order_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/eventbus/event_bus.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/date_time_ex_utils.h"
@@ -14,41 +23,42 @@
 
 namespace tallora {
 
-#define TALLORA_CACHED_LIST(member, endpoint, data, store)                                   \
-  GlobalInfo::CachedList {                                                                   \
-    #member, endpoint, data, store, [] { GlobalInfo::member.clear(); },                      \
-        []() -> qsizetype { return GlobalInfo::member.size(); }                              \
+// A row's endpoint is kept by its key (a literal, so its text ends as a C string does).
+#define TALLORA_CACHED_LIST(member, endpoint, cleared, clearedByStore)                         \
+  GlobalInfo::CachedList {                                                                     \
+    #member, endpoint.key.data(), cleared, clearedByStore, [] { GlobalInfo::member.clear(); }, \
+        []() -> qsizetype { return GlobalInfo::member.size(); }                                \
   }
 
 const QList<GlobalInfo::CachedList>& GlobalInfo::cachedLists() {
   static const QList<CachedList> table = {
-      TALLORA_CACHED_LIST(titles, "api/title/querylist.do", true, true),
-      TALLORA_CACHED_LIST(grades, "api/grade/querylist.do", true, false),
-      TALLORA_CACHED_LIST(services, "api/service/querylistall.do", true, false),
-      TALLORA_CACHED_LIST(store_services, "api/service/querylist.do", true, true),
-      TALLORA_CACHED_LIST(employees, "api/employee/querylist.do", true, true),
-      TALLORA_CACHED_LIST(queueEmployees, "api/queue2/getcurrentqueue.do", true, true),
-      TALLORA_CACHED_LIST(payments, "api/paytype/querylist.do", true, true),
-      TALLORA_CACHED_LIST(discounts, "api/offer/querylist.do", true, true),
-      TALLORA_CACHED_LIST(tokens, "api/token/querylist.do", true, true),
-      TALLORA_CACHED_LIST(rooms, "api/room/querylist.do", true, true),
-      TALLORA_CACHED_LIST(goods, "api/good/querylist.do", true, true),
-      TALLORA_CACHED_LIST(allGoods, "api/good/querylistall.do", true, false),
-      TALLORA_CACHED_LIST(allGoodsStatus, "api/expense/querystatus.do", true, true),
-      TALLORA_CACHED_LIST(storeOptions, "api/store/getoptions.do", true, true),
-      TALLORA_CACHED_LIST(bossOptions, "api/op/getoptions.do", true, false),
-      TALLORA_CACHED_LIST(chargeActivities, "api/chargeactivity/querylist.do", true, true),
-      TALLORA_CACHED_LIST(serviceSettlePrices, "api/settleprice/querylist.do", true, true),
-      TALLORA_CACHED_LIST(serviceSettlePricesCMine, "api/settleprice/querylist.do", false, false),
-      TALLORA_CACHED_LIST(myAuths, "api/employee/getauthority.do", true, false),
-      TALLORA_CACHED_LIST(servicePrices, "api/grade/queryallpriceswithsname.do", true, false),
-      TALLORA_CACHED_LIST(goodPrices, "api/grade/queryallgoodpriceswithsname.do", true, false),
-      TALLORA_CACHED_LIST(stores, "api/store/querylistbycloudid.do", true, false),
-      TALLORA_CACHED_LIST(aliasStores, "api/store/queryaliaslist.do", false, false),
-      TALLORA_CACHED_LIST(shifts, "api/shift/querylist.do", true, true),
-      TALLORA_CACHED_LIST(circles, "api/circle/querylist.do", true, true),
-      TALLORA_CACHED_LIST(balances, "api/balanceitem/querylist.do", true, true),
-      TALLORA_CACHED_LIST(orders, "api/order/querylist.do", true, true),
+      TALLORA_CACHED_LIST(titles, endpoints::kTitleQuerylist, true, true),
+      TALLORA_CACHED_LIST(grades, endpoints::kGradeQuerylist, true, false),
+      TALLORA_CACHED_LIST(services, endpoints::kServiceQuerylistall, true, false),
+      TALLORA_CACHED_LIST(store_services, endpoints::kServiceQuerylist, true, true),
+      TALLORA_CACHED_LIST(employees, endpoints::kEmployeeQuerylist, true, true),
+      TALLORA_CACHED_LIST(queueEmployees, endpoints::kQueue2Getcurrentqueue, true, true),
+      TALLORA_CACHED_LIST(payments, endpoints::kPaytypeQuerylist, true, true),
+      TALLORA_CACHED_LIST(discounts, endpoints::kOfferQuerylist, true, true),
+      TALLORA_CACHED_LIST(tokens, endpoints::kTokenQuerylist, true, true),
+      TALLORA_CACHED_LIST(rooms, endpoints::kRoomQuerylist, true, true),
+      TALLORA_CACHED_LIST(goods, endpoints::kGoodQuerylist, true, true),
+      TALLORA_CACHED_LIST(allGoods, endpoints::kGoodQuerylistall, true, false),
+      TALLORA_CACHED_LIST(allGoodsStatus, endpoints::kExpenseQuerystatus, true, true),
+      TALLORA_CACHED_LIST(storeOptions, endpoints::kStoreGetoptions, true, true),
+      TALLORA_CACHED_LIST(bossOptions, endpoints::kOpGetoptions, true, false),
+      TALLORA_CACHED_LIST(chargeActivities, endpoints::kChargeactivityQuerylist, true, true),
+      TALLORA_CACHED_LIST(serviceSettlePrices, endpoints::kSettlepriceQuerylist, true, true),
+      TALLORA_CACHED_LIST(serviceSettlePricesCMine, endpoints::kSettlepriceQuerylist, false, false),
+      TALLORA_CACHED_LIST(myAuths, endpoints::kEmployeeGetauthority, true, false),
+      TALLORA_CACHED_LIST(servicePrices, endpoints::kGradeQueryallpriceswithsname, true, false),
+      TALLORA_CACHED_LIST(goodPrices, endpoints::kGradeQueryallgoodpriceswithsname, true, false),
+      TALLORA_CACHED_LIST(stores, endpoints::kStoreQuerylistbycloudid, true, false),
+      TALLORA_CACHED_LIST(aliasStores, endpoints::kStoreQueryaliaslist, false, false),
+      TALLORA_CACHED_LIST(shifts, endpoints::kShiftQuerylist, true, true),
+      TALLORA_CACHED_LIST(circles, endpoints::kCircleQuerylist, true, true),
+      TALLORA_CACHED_LIST(balances, endpoints::kBalanceitemQuerylist, true, true),
+      TALLORA_CACHED_LIST(orders, endpoints::kOrderQuerylist, true, true),
   };
   return table;
 }

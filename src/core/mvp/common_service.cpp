@@ -6,6 +6,18 @@
 #include <algorithm>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/account/service_endpoints.h"
+#include "core/endpoints/account/wx_endpoints.h"
+#include "core/endpoints/attendance_endpoints.h"
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/offer_endpoints.h"
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
+#include "core/endpoints/work_order_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
@@ -284,23 +296,23 @@ QCoro::Task<LoadResult> CommonService::initStore() {
 // --- list loaders ---
 
 QCoro::Task<LoadResult> CommonService::queryOptions() {
-  auto loading = loadList<StoreOption>({&GlobalInfo::storeOptions, QStringLiteral("api/store/getoptions.do"), Json()});
+  auto loading = loadList<StoreOption>({&GlobalInfo::storeOptions, endpoints::kStoreGetoptions.url(), Json()});
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryBossOptions() {
   auto loading = loadList<StoreOption>(
-      {&GlobalInfo::bossOptions, QStringLiteral("api/op/getoptions.do"), Json{{"cloudid", currentCloudId()}}});
+      {&GlobalInfo::bossOptions, endpoints::kOpGetoptions.url(), Json{{"cloudid", currentCloudId()}}});
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryServiceAllList() {
-  auto loading = loadList<ServiceItemEntity>({&GlobalInfo::services, QStringLiteral("api/service/querylistall.do")});
+  auto loading = loadList<ServiceItemEntity>({&GlobalInfo::services, endpoints::kServiceQuerylistall.url()});
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryServiceStoreList() {
-  return startList<ServiceItemEntity>({&GlobalInfo::store_services, QStringLiteral("api/service/querylist.do")},
+  return startList<ServiceItemEntity>({&GlobalInfo::store_services, endpoints::kServiceQuerylist.url()},
                                       "queryServiceStoreList");
 }
 
@@ -308,37 +320,37 @@ QCoro::Task<LoadResult> CommonService::getAllOrders() {
   Json params;
   params["order"] = R"({"direction":1,"field":"cdate"})";
   params["page"] = -1;
-  auto loading = loadList<WorkOrderEntity>({&GlobalInfo::orders, QStringLiteral("api/order/querylist.do"), params});
+  auto loading = loadList<WorkOrderEntity>({&GlobalInfo::orders, endpoints::kOrderQuerylist.url(), params});
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryPaymentList() {
-  return startList<PaymentEntity>({&GlobalInfo::payments, QStringLiteral("api/paytype/querylist.do")},
+  return startList<PaymentEntity>({&GlobalInfo::payments, endpoints::kPaytypeQuerylist.url()},
                                   "queryPaymentList");
 }
 
 QCoro::Task<LoadResult> CommonService::queryCustomerCardsData() {
-  return startList<CustomerGradeEntity>({&GlobalInfo::grades, QStringLiteral("api/grade/querylist.do")},
+  return startList<CustomerGradeEntity>({&GlobalInfo::grades, endpoints::kGradeQuerylist.url()},
                                         "queryCustomerCardsData");
 }
 
 QCoro::Task<LoadResult> CommonService::queryGoodsAllList() {
-  return startList<SupplyGoodEntity>({&GlobalInfo::allGoods, QStringLiteral("api/good/querylistall.do")},
+  return startList<SupplyGoodEntity>({&GlobalInfo::allGoods, endpoints::kGoodQuerylistall.url()},
                                      "queryGoodsAllList");
 }
 
 QCoro::Task<LoadResult> CommonService::queryGoodsList() {
-  return startList<SupplyGoodEntity>({&GlobalInfo::goods, QStringLiteral("api/good/querylist.do")}, "queryGoodsList");
+  return startList<SupplyGoodEntity>({&GlobalInfo::goods, endpoints::kGoodQuerylist.url()}, "queryGoodsList");
 }
 
 QCoro::Task<LoadResult> CommonService::queryAllGoodPrice() {
   return startList<GradeGoodPriceEntity>(
-      {&GlobalInfo::goodPrices, QStringLiteral("api/grade/queryallgoodpriceswithsname.do")}, "queryAllGoodPrice");
+      {&GlobalInfo::goodPrices, endpoints::kGradeQueryallgoodpriceswithsname.url()}, "queryAllGoodPrice");
 }
 
 QCoro::Task<LoadResult> CommonService::queryStoreAllPrices() {
   return startList<GradeGoodPriceEntity>(
-      {&GlobalInfo::servicePrices, QStringLiteral("api/grade/queryallpriceswithsname.do")}, "queryStoreAllPrices");
+      {&GlobalInfo::servicePrices, endpoints::kGradeQueryallpriceswithsname.url()}, "queryStoreAllPrices");
 }
 
 QCoro::Task<LoadResult> CommonService::getCurrentQueue() {
@@ -346,12 +358,12 @@ QCoro::Task<LoadResult> CommonService::getCurrentQueue() {
   Json params = allRows();
   if (GlobalInfo::isBv()) params["miniprogram"] = true;
   auto loading = loadList<EmployeeItemEntity>(
-      {&GlobalInfo::queueEmployees, QStringLiteral("api/queue2/getcurrentqueue.do"), params});
+      {&GlobalInfo::queueEmployees, endpoints::kQueue2Getcurrentqueue.url(), params});
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::getTitleData() {
-  ListLoad<TitleEntity> load{&GlobalInfo::titles, QStringLiteral("api/title/querylist.do")};
+  ListLoad<TitleEntity> load{&GlobalInfo::titles, endpoints::kTitleQuerylist.url()};
   load.clearFirst = false;
   // Rules that do not decode leave their title with empty rules; the title stays.
   load.shape = [](QList<TitleEntity>& titles) {
@@ -362,16 +374,16 @@ QCoro::Task<LoadResult> CommonService::getTitleData() {
 }
 
 QCoro::Task<LoadResult> CommonService::queryShifts() {
-  return startList<ShiftEntity>({&GlobalInfo::shifts, QStringLiteral("api/shift/querylist.do")}, "queryShifts");
+  return startList<ShiftEntity>({&GlobalInfo::shifts, endpoints::kShiftQuerylist.url()}, "queryShifts");
 }
 
 QCoro::Task<LoadResult> CommonService::queryGoodsAllStatusList() {
-  return startList<SupplyExpenseEntity>({&GlobalInfo::allGoodsStatus, QStringLiteral("api/expense/querystatus.do")},
+  return startList<SupplyExpenseEntity>({&GlobalInfo::allGoodsStatus, endpoints::kExpenseQuerystatus.url()},
                                         "queryGoodsAllStatusList");
 }
 
 QCoro::Task<LoadResult> CommonService::queryAliasStoreList() {
-  ListLoad<Store> load{&GlobalInfo::aliasStores, QStringLiteral("api/store/queryaliaslist.do")};
+  ListLoad<Store> load{&GlobalInfo::aliasStores, endpoints::kStoreQueryaliaslist.url()};
   // Stores of the operator's own cloud account are no partners.
   load.shape = [](QList<Store>& stores) {
     const qint64 own = currentCloudId();
@@ -395,7 +407,7 @@ QCoro::Task<LoadResult> CommonService::queryStoreSettlePricesCMine() {
       if (items) *answer = *items;
     };
     auto posting =
-        DioUtils::instance().requestNetwork<ServiceSettlePriceEntity>(QStringLiteral("api/settleprice/querylist.do"),
+        DioUtils::instance().requestNetwork<ServiceSettlePriceEntity>(endpoints::kSettlepriceQuerylist.url(),
                                                                       std::move(call));
     const LoadResult failed = co_await posting;
     if (failed) co_return failed;
@@ -406,33 +418,33 @@ QCoro::Task<LoadResult> CommonService::queryStoreSettlePricesCMine() {
 }
 
 QCoro::Task<LoadResult> CommonService::queryEmployeeList() {
-  auto loading = loadList<EmployeeItemEntity>({&GlobalInfo::employees, QStringLiteral("api/employee/querylist.do")});
+  auto loading = loadList<EmployeeItemEntity>({&GlobalInfo::employees, endpoints::kEmployeeQuerylist.url()});
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryDiscountList() {
-  return startList<StoreOfferActivityEntity>({&GlobalInfo::discounts, QStringLiteral("api/offer/querylist.do")},
+  return startList<StoreOfferActivityEntity>({&GlobalInfo::discounts, endpoints::kOfferQuerylist.url()},
                                              "queryDiscountList");
 }
 
 QCoro::Task<LoadResult> CommonService::queryTokenList() {
-  auto loading = loadList<WorkTokenEntity>({&GlobalInfo::tokens, QStringLiteral("api/token/querylist.do")});
+  auto loading = loadList<WorkTokenEntity>({&GlobalInfo::tokens, endpoints::kTokenQuerylist.url()});
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryRoomList() {
-  return startList<RoomEntity>({&GlobalInfo::rooms, QStringLiteral("api/room/querylist.do")}, "queryRoomList");
+  return startList<RoomEntity>({&GlobalInfo::rooms, endpoints::kRoomQuerylist.url()}, "queryRoomList");
 }
 
 QCoro::Task<LoadResult> CommonService::queryStoreSettlePrices() {
   return startList<ServiceSettlePriceEntity>({&GlobalInfo::serviceSettlePrices,
-                                              QStringLiteral("api/settleprice/querylist.do"),
+                                              endpoints::kSettlepriceQuerylist.url(),
                                               Json{{"aliasid", currentStoreId().value_or(0)}}},
                                              "queryStoreSettlePrices");
 }
 
 QCoro::Task<LoadResult> CommonService::queryStoreChargeActivity() {
-  ListLoad<ChargeActivityEntity> load{&GlobalInfo::chargeActivities, QStringLiteral("api/chargeactivity/querylist.do")};
+  ListLoad<ChargeActivityEntity> load{&GlobalInfo::chargeActivities, endpoints::kChargeactivityQuerylist.url()};
   load.shape = [](QList<ChargeActivityEntity>& list) {
     std::stable_sort(list.begin(), list.end(), [](const ChargeActivityEntity& a, const ChargeActivityEntity& b) {
       return a.priority.value_or(0) < b.priority.value_or(0);
@@ -450,7 +462,7 @@ QCoro::Task<LoadResult> CommonService::queryStoreList(bool showError) {
   call.params = Json{{"page", -1}, {"cloudId", currentCloudId()}};
   call.showError = showError;
   call.onSuccessList = [answer](const std::optional<QList<Store>>& items) { *answer = items.value_or(QList<Store>{}); };
-  auto posting = DioUtils::instance().requestNetwork<Store>(QStringLiteral("api/store/querylistbycloudid.do"),
+  auto posting = DioUtils::instance().requestNetwork<Store>(endpoints::kStoreQuerylistbycloudid.url(),
                                                             std::move(call));
   const LoadResult failed = co_await posting;
   if (failed) co_return failed;
@@ -469,31 +481,31 @@ QCoro::Task<LoadResult> CommonService::queryStoreList(bool showError) {
 }
 
 QCoro::Task<LoadResult> CommonService::getCircles() {
-  return startList<CircleEntity>({&GlobalInfo::circles, QStringLiteral("api/circle/querylist.do")}, "getCircles");
+  return startList<CircleEntity>({&GlobalInfo::circles, endpoints::kCircleQuerylist.url()}, "getCircles");
 }
 
 QCoro::Task<LoadResult> CommonService::getBalances() {
-  return startList<BalanceItemEntity>({&GlobalInfo::balances, QStringLiteral("api/balanceitem/querylist.do")},
+  return startList<BalanceItemEntity>({&GlobalInfo::balances, endpoints::kBalanceitemQuerylist.url()},
                                       "getBalances");
 }
 
 // --- single records ---
 
 QCoro::Task<LoadResult> CommonService::queryWxBoss() {
-  auto loading = loadObject<WxBossEntity>(DioUtils::zelraDio(), QStringLiteral("api/wx/queryoption.do"), Json(), false,
+  auto loading = loadObject<WxBossEntity>(DioUtils::zelraDio(), endpoints::account::kWxQueryoption.url(), Json(), false,
                                           [](const std::optional<WxBossEntity>& o) { GlobalInfo::wxBoss = o; });
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::getSignatureInfo() {
   auto loading = loadObject<SignatureInfoEntity>(
-      DioUtils::zelraDio(), QStringLiteral("api/auth/getSmsSignStatus.do"), Json{{"cloudId", currentCloudId()}}, false,
+      DioUtils::zelraDio(), endpoints::account::kAuthGetSmsSignStatus.url(), Json{{"cloudId", currentCloudId()}}, false,
       [](const std::optional<SignatureInfoEntity>& o) { GlobalInfo::signatureInfo = o; });
   co_return co_await loading;
 }
 
 QCoro::Task<LoadResult> CommonService::queryUnReadKfMessageCount() {
-  auto loading = loadObject<Json>(DioUtils::zelraDio(), QStringLiteral("api/wx/kfcountv2.do"), Json(), false,
+  auto loading = loadObject<Json>(DioUtils::zelraDio(), endpoints::account::kWxKfcountv2.url(), Json(), false,
                                   [](const std::optional<Json>& o) {
                                     qint64 count = 0;
                                     if (o && o->is_object()) {
@@ -507,7 +519,7 @@ QCoro::Task<LoadResult> CommonService::queryUnReadKfMessageCount() {
 
 QCoro::Task<LoadResult> CommonService::getDutyCash() {
   const qint64 id = GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
-  auto loading = loadObject<EmployeeItemEntity>(DioUtils::instance(), QStringLiteral("api/employee/query.do"),
+  auto loading = loadObject<EmployeeItemEntity>(DioUtils::instance(), endpoints::kEmployeeQuery.url(),
                                                 Json{{"id", id}}, true, [](const std::optional<EmployeeItemEntity>& o) {
                                                   if (o && GlobalInfo::employee) GlobalInfo::employee->cash = o->cash;
                                                 });
@@ -525,7 +537,7 @@ QCoro::Task<LoadResult> CommonService::getMyAuths() {
   Json personal;
   if (const auto storeId = currentStoreId()) personal["storeid"] = *storeId;
   personal["id"] = GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
-  auto asking = askAuthorities(QStringLiteral("api/employee/getauthority.do"), personal);
+  auto asking = askAuthorities(endpoints::kEmployeeGetauthority.url(), personal);
   const NetResult<AuthAnswer> own = co_await asking;
   if (!own.ok()) co_return own.error();
   if (own.value().refused) co_return std::nullopt;
@@ -539,7 +551,7 @@ QCoro::Task<LoadResult> CommonService::getMyAuths() {
   Json byRole;
   if (const auto storeId = currentStoreId()) byRole["storeid"] = *storeId;
   byRole["role"] = enumName(role);
-  auto askingRole = askAuthorities(QStringLiteral("api/employee/getroleauthority.do"), byRole);
+  auto askingRole = askAuthorities(endpoints::kEmployeeGetroleauthority.url(), byRole);
   const NetResult<AuthAnswer> roleAnswer = co_await askingRole;
   if (!roleAnswer.ok()) co_return roleAnswer.error();
   if (roleAnswer.value().refused) co_return std::nullopt;
@@ -588,7 +600,7 @@ QString CommonService::useInstructionsUrl() {
   QString base = QString::fromUtf8(qgetenv("TALLORA_HELP_URL").trimmed());
   if (base.isEmpty()) base = QUrl(accountServerSetting(GlobalInfo::isTest())).resolved(QUrl(QStringLiteral("/"))).toString();
   if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-  return base + QStringLiteral("zelto/use_instructions.json");
+  return base + endpoints::account::kUseInstructions.url();
 }
 
 QCoro::Task<LoadResult> CommonService::queryUseInstructions() {

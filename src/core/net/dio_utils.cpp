@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include "core/endpoints/account/wx_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/json_stream.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/report_download.h"
@@ -18,8 +20,6 @@ const char* const kBuiltInAccountUrl = "http://127.0.0.1:18080/zelra/";
 const char* const kBuiltInAccountTestUrl = "http://127.0.0.1:18080/zelra/";
 
 const QByteArray kSpreadsheetMagic = QByteArray::fromHex("D0CF11E0A1");
-const char* const kLoginEndpoint = "api/auth/login.do";
-const char* const kMediaEndpoint = "api/wx/media.do";
 // Server messages longer than this are cut to it before they are shown; the log keeps
 // the first kLoggedMessage characters.
 constexpr qsizetype kLongMessage = 500;
@@ -326,7 +326,7 @@ std::optional<NetError> DioUtils::deliver(const std::optional<NetError>& transfe
 
 QCoro::Task<NetResult<std::optional<Json>>> DioUtils::post(CancelToken* cancelToken, FormData data) {
   QPointer<CancelToken> token(cancelToken);
-  auto sending = transfer(Method::post, QString::fromLatin1(kLoginEndpoint), std::move(data), token, false);
+  auto sending = transfer(Method::post, endpoints::kAuthLogin.url(), std::move(data), token, false);
   NetResult<HttpAnswer> answer = co_await sending;
   if (!answer.ok()) co_return NetResult<std::optional<Json>>(answer.error());
   const QByteArray body = answer.value().body;
@@ -402,7 +402,7 @@ void DioUtils::asyncRequestNetworkWithStream(QString url, CancelToken* cancelTok
 void DioUtils::asyncRequestNetworkWithStreamBackWhole(CancelToken* cancelToken, ErrorCallback onError,
                                                       std::function<void(const StreamResult&)> onSuccess,
                                                       Json params) {
-  runStream(this, QString::fromLatin1(kMediaEndpoint), QPointer<CancelToken>(cancelToken), std::move(onError),
+  runStream(this, endpoints::account::kWxMedia.url(), QPointer<CancelToken>(cancelToken), std::move(onError),
             std::move(onSuccess), std::move(params));
 }
 

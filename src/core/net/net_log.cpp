@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/utils/sp_util_helper.h"
 
 namespace tallora {
@@ -119,13 +121,13 @@ namespace {
 // Fields that are secrets only at one endpoint: the SMS codes that create an accountant's
 // login, set a forgotten password again or move the account's phones prove the owner.
 struct EndpointSecret {
-  const char* endpoint;
+  Endpoint endpoint;
   const char* field;
 };
 constexpr EndpointSecret kEndpointSecrets[] = {
-    {"api/employee/addaccounting.do", "code"}, {"api/auth/reset.do", "code"},
-    {"api/auth/setemergency.do", "code1"},     {"api/auth/setemergency.do", "code2"},
-    {"api/auth/changePhone.do", "code1"},      {"api/auth/changePhone.do", "code2"},
+    {endpoints::kEmployeeAddaccounting, "code"}, {endpoints::account::kAuthReset, "code"},
+    {endpoints::account::kAuthSetemergency, "code1"},     {endpoints::account::kAuthSetemergency, "code2"},
+    {endpoints::account::kAuthChangePhone, "code1"},      {endpoints::account::kAuthChangePhone, "code2"},
 };
 
 Json maskedFor(const QString& url, const Json& params) {
@@ -133,7 +135,7 @@ Json maskedFor(const QString& url, const Json& params) {
   if (!out.is_object()) return out;
   const QString path = QUrl(url).path();
   for (const EndpointSecret& s : kEndpointSecrets)
-    if (path.endsWith(QLatin1String(s.endpoint)) && out.contains(s.field) && !out[s.field].is_null())
+    if (path.endsWith(s.endpoint.url()) && out.contains(s.field) && !out[s.field].is_null())
       out[s.field] = kMask.toStdString();
   return out;
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/json_convert.h"
 #include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
@@ -367,7 +368,7 @@ void RemoteOperationInstance::dealCommonResponse(const Json& map) {
 namespace {
 
 QCoro::Task<std::optional<CustomerEntity>> fetchCustomer(qint64 id) {
-  auto loading = DioUtils::instance().fetch<CustomerEntity>(QStringLiteral("api/customer/query.do"),
+  auto loading = DioUtils::instance().fetch<CustomerEntity>(endpoints::kCustomerQuery.url(),
                                                             {.params = Json{{"id", id}}}, false);
   auto answer = co_await loading;
   if (!answer) co_return std::nullopt;

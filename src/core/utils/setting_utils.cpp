@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <any>
 
+#include "core/endpoints/attendance_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/global/global_info.h"
@@ -44,7 +46,7 @@ QCoro::Task<> SettingUtils::attentAlert(QObject* context) {
     NetworkCall<Json> call;
     call.params = Json{{"data", "启用考勤"}, {"enable", 1}};
     call.showError = false;
-    auto posting = DioUtils::instance().requestNetwork<Json>(QStringLiteral("api/attendance/enable.do"), std::move(call));
+    auto posting = DioUtils::instance().requestNetwork<Json>(endpoints::kAttendanceEnable.url(), std::move(call));
     const std::optional<NetError> failed = co_await posting;
     if (failed) co_return;
     if (GlobalInfo::store) GlobalInfo::store->attendanceEnabled = true;
@@ -68,7 +70,7 @@ QCoro::Task<> SettingUtils::queue2Turn(QObject* context) {
       *names += e.getItem() + QStringLiteral("，");
     names->chop(1);
   };
-  auto asking = DioUtils::instance().requestNetwork<EmployeeItemEntity>(QStringLiteral("api/queue2/nextturn.do"),
+  auto asking = DioUtils::instance().requestNetwork<EmployeeItemEntity>(endpoints::kQueue2Nextturn.url(),
                                                                         std::move(next));
   co_await asking;
   if (names->isEmpty()) co_return;
@@ -78,7 +80,7 @@ QCoro::Task<> SettingUtils::queue2Turn(QObject* context) {
   if (!yes) co_return;
   NetworkCall<Json> turn;
   turn.onSuccess = [](const std::optional<Json>&) { hooks::toastShow(QStringLiteral("设置成功！")); };
-  auto setting = DioUtils::instance().requestNetwork<Json>(QStringLiteral("api/queue2/turn.do"), std::move(turn));
+  auto setting = DioUtils::instance().requestNetwork<Json>(endpoints::kQueue2Turn.url(), std::move(turn));
   co_await setting;
 }
 

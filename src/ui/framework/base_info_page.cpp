@@ -1,5 +1,6 @@
 #include "ui/framework/base_info_page.h"
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/widgets/toast.h"
 
@@ -14,7 +15,7 @@ QCoro::Task<QString> BaseInfoPageMixin::uploadImg(QString filePath, std::optiona
   }
   RequestArgs args;
   args.data = std::move(*form);
-  auto sending = DioUtils::zelraDio().fetch<Json>(QStringLiteral("api/attachment/upload.do"), std::move(args));
+  auto sending = DioUtils::zelraDio().fetch<Json>(endpoints::account::kAttachmentUpload.url(), std::move(args));
   const NetResult<BaseEntity<Json>> r = co_await sending;
   co_return r ? r.value().result : QString();
 }

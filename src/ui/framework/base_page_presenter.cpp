@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "ui/framework/base_page.h"
 #include "ui/widgets/toast.h"
 
@@ -88,7 +89,7 @@ QCoro::Task<QString> BasePagePresenter::upload(DioUtils& dio, QString filePath, 
 
 QCoro::Task<QString> BasePagePresenter::uploadImg(QString filePath, std::optional<QString> name) {
   auto uploading = upload(DioUtils::zelraDio(), std::move(filePath), std::move(name),
-                          QStringLiteral("api/attachment/upload.do"), QStringLiteral("图片上传失败！"), {});
+                          endpoints::account::kAttachmentUpload.url(), QStringLiteral("图片上传失败！"), {});
   QString text = co_await uploading;
   co_return text;
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <cmath>
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/enums/zelki_option.h"
 #include "core/global/store_option_util.h"
@@ -16,9 +18,9 @@
 namespace tallora {
 namespace {
 
-const QString kConsumeSms = QStringLiteral("api/consume/sendsms.do");
-const QString kGoodsSms = QStringLiteral("api/expense/sendsms.do");
-const QString kChargeSms = QStringLiteral("api/customer/chargesmsv2.do");
+const QString kConsumeSms = endpoints::kConsumeSendsms.url();
+const QString kGoodsSms = endpoints::kExpenseSendsms.url();
+const QString kChargeSms = endpoints::kCustomerChargesmsv2.url();
 const QString kLocalSms = QStringLiteral("本地无法发送短信");
 const QString kTitle = QStringLiteral("温馨提示");
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/global/ui_hooks.h"
 #include "core/net/dio_utils.h"
@@ -95,7 +96,7 @@ QCoro::Task<std::optional<QList<Json>>> readLedger(QPointer<BasePagePresenter> p
 
 MoneyLedger MoneyLedger::memberLog(qint64 customerId, QList<CustomerActionType> actions) {
   MoneyLedger l;
-  l.url = QStringLiteral("api/query/querylist.do");
+  l.url = endpoints::kQueryQuerylist.url();
   l.criteria = CriterionUtils::eq(QStringLiteral("customerId"), customerId);
   l.isOurs = [actions = std::move(actions)](const Json& record) {
     const SecureLogEntity entry = SecureLogEntity::fromJson(record);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/routes.h"
 
@@ -52,7 +53,7 @@ QString pictureFormatOf(const QByteArray& b) {
   return {};
 }
 
-void registerAttachmentApi(AccountRoutes& routes) { routes.add(QStringLiteral("attachment/upload"), uploadPicture); }
+void registerAttachmentApi(AccountRoutes& routes) { routes.add(endpoints::account::kAttachmentUpload, uploadPicture); }
 
 std::optional<ServedPicture> servedPicture(StandinContext& ctx, const QString& name) {
   static const QRegularExpression re(QStringLiteral("^picture_([0-9]{1,15})\\.([a-z]+)$"));

@@ -1,5 +1,6 @@
 #include "lib/api/account/auth_api.h"
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "lib/api/account/security_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/call.h"
@@ -101,10 +102,10 @@ std::optional<Json> checkAccountPassword(AccountCall& c, const QString& login, c
 }
 
 void registerAccountAuthApi(AccountRoutes& routes) {
-  routes.addWithoutSession(QStringLiteral("auth/login"), login);
-  routes.add(QStringLiteral("auth/getbylogin"), getByLogin);
-  routes.addWithoutSession(QStringLiteral("auth/register"), registerAccount);
-  routes.addWithoutSession(QStringLiteral("auth/logoff"), logoffAccount);
+  routes.addWithoutSession(endpoints::account::kAuthLogin, login);
+  routes.add(endpoints::account::kAuthGetbylogin, getByLogin);
+  routes.addWithoutSession(endpoints::account::kAuthRegister, registerAccount);
+  routes.addWithoutSession(endpoints::account::kAuthLogoff, logoffAccount);
 }
 
 }  // namespace tallora::standin

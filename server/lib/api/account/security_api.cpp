@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "lib/api/account/auth_api.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/call.h"
@@ -242,16 +243,16 @@ std::optional<qint64> accountBySecurityPhone(StandinContext& ctx, const QString&
 }
 
 void registerAccountSecurityApi(AccountRoutes& routes) {
-  routes.add(QStringLiteral("auth/update"), updateProfile);
-  routes.add(QStringLiteral("auth/bindpc"), [](AccountCall& c) { return bindPc(c, true); });
-  routes.add(QStringLiteral("auth/unbindpc"), [](AccountCall& c) { return bindPc(c, false); });
-  routes.add(QStringLiteral("auth/setpolicy"), setPolicy);
-  routes.add(QStringLiteral("auth/password"), changePassword);
-  routes.add(QStringLiteral("auth/setemergency"), setEmergency);
-  routes.add(QStringLiteral("auth/changePhone"), changePhone);
-  routes.add(QStringLiteral("auth/secuelog"), signInLog);
+  routes.add(endpoints::account::kAuthUpdate, updateProfile);
+  routes.add(endpoints::account::kAuthBindpc, [](AccountCall& c) { return bindPc(c, true); });
+  routes.add(endpoints::account::kAuthUnbindpc, [](AccountCall& c) { return bindPc(c, false); });
+  routes.add(endpoints::account::kAuthSetpolicy, setPolicy);
+  routes.add(endpoints::account::kAuthPassword, changePassword);
+  routes.add(endpoints::account::kAuthSetemergency, setEmergency);
+  routes.add(endpoints::account::kAuthChangePhone, changePhone);
+  routes.add(endpoints::account::kAuthSecuelog, signInLog);
   // The forgotten password is set again before any sign-in.
-  routes.addWithoutSession(QStringLiteral("auth/reset"), resetPassword);
+  routes.addWithoutSession(endpoints::account::kAuthReset, resetPassword);
 }
 
 }  // namespace tallora::standin

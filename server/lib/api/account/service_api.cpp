@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/endpoints/account/service_endpoints.h"
 #include "core/enums/zelra.h"
 #include "lib/api/call.h"
 
@@ -166,13 +167,13 @@ qint64 addFeedback(StandinContext& ctx, qint64 accountId, qint64 topicId, const 
 }
 
 void registerAccountServiceApi(AccountRoutes& routes) {
-  routes.add(QStringLiteral("update/checkupdate"), checkUpdate);
-  routes.add(QStringLiteral("update/querylist"), updateList);
-  routes.add(QStringLiteral("notice/querysysnoticelist"), sysNotices);
-  routes.add(QStringLiteral("feedback/querysummarylist"), feedbackSummary);
-  routes.add(QStringLiteral("feedback/querylist"), feedbackTopic);
-  routes.add(QStringLiteral("feedback/create"), feedbackCreate);
-  routes.add(QStringLiteral("contractme/querylist"), contactRows);
+  routes.add(endpoints::account::kUpdateCheckupdate, checkUpdate);
+  routes.add(endpoints::account::kUpdateQuerylist, updateList);
+  routes.add(endpoints::account::kNoticeQuerysysnoticelist, sysNotices);
+  routes.add(endpoints::account::kFeedbackQuerysummarylist, feedbackSummary);
+  routes.add(endpoints::account::kFeedbackQuerylist, feedbackTopic);
+  routes.add(endpoints::account::kFeedbackCreate, feedbackCreate);
+  routes.add(endpoints::account::kContractmeQuerylist, contactRows);
 }
 
 }  // namespace tallora::standin

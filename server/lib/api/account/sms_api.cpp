@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 #include <algorithm>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/account/service_endpoints.h"
 #include "lib/api/account/security_api.h"
 #include "lib/api/call.h"
 #include "lib/api/sms_api.h"
@@ -139,11 +141,11 @@ bool takeVerifyCode(StandinContext& ctx, const QString& mobile, int purpose, con
 }
 
 void registerAccountSmsApi(AccountRoutes& routes) {
-  routes.add(QStringLiteral("auth/applySmsSign"), applySign);
-  routes.add(QStringLiteral("auth/getSmsSignStatus"), signStatus);
-  routes.add(QStringLiteral("inner/querysmsbroadcastlog"), broadcastLog);
+  routes.add(endpoints::account::kAuthApplySmsSign, applySign);
+  routes.add(endpoints::account::kAuthGetSmsSignStatus, signStatus);
+  routes.add(endpoints::account::kInnerQuerysmsbroadcastlog, broadcastLog);
   // Asked before any login: registration, log-off and joining all start from the login page.
-  routes.addWithoutSession(QStringLiteral("sms/verifycode"), verifyCode);
+  routes.addWithoutSession(endpoints::account::kSmsVerifycode, verifyCode);
 }
 
 }  // namespace tallora::standin

@@ -1,5 +1,7 @@
 #include "lib/api/account/wx_api.h"
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/account/wx_endpoints.h"
 #include "lib/api/call.h"
 #include "lib/api/rights.h"
 
@@ -253,23 +255,23 @@ Json deleteReply(AccountCall& c) {
 }  // namespace
 
 void registerWxApi(AccountRoutes& routes) {
-  routes.add(QStringLiteral("wx/queryreplylist"), listReplies);
-  routes.add(QStringLiteral("wx/createreply"), [](AccountCall& c) { return saveReply(c, false); });
-  routes.add(QStringLiteral("wx/updatereply"), [](AccountCall& c) { return saveReply(c, true); });
-  routes.add(QStringLiteral("wx/deletereply"), deleteReply);
-  routes.add(QStringLiteral("wx/queryoption"), queryOption);
-  routes.add(QStringLiteral("wx/setoption"), setOption);
-  routes.add(QStringLiteral("auth/savewxmenuinfo"), saveMenu);
-  routes.add(QStringLiteral("wx/queryuseragreementlist"), listAgreements);
-  routes.add(QStringLiteral("wx/addorupdateagreement"), saveAgreement);
-  routes.add(QStringLiteral("wx/deleteuseragreement"), deleteAgreement);
+  routes.add(endpoints::account::kWxQueryreplylist, listReplies);
+  routes.add(endpoints::account::kWxCreatereply, [](AccountCall& c) { return saveReply(c, false); });
+  routes.add(endpoints::account::kWxUpdatereply, [](AccountCall& c) { return saveReply(c, true); });
+  routes.add(endpoints::account::kWxDeletereply, deleteReply);
+  routes.add(endpoints::account::kWxQueryoption, queryOption);
+  routes.add(endpoints::account::kWxSetoption, setOption);
+  routes.add(endpoints::account::kAuthSavewxmenuinfo, saveMenu);
+  routes.add(endpoints::account::kWxQueryuseragreementlist, listAgreements);
+  routes.add(endpoints::account::kWxAddorupdateagreement, saveAgreement);
+  routes.add(endpoints::account::kWxDeleteuseragreement, deleteAgreement);
   // The member's binding code: the address of a picture the stand-in draws on request.
-  routes.add(QStringLiteral("wx/createwxbindcustomerqrcode"), [](AccountCall& c) -> Json {
+  routes.add(endpoints::account::kWxCreatewxbindcustomerqrcode, [](AccountCall& c) -> Json {
     const auto id = needInt(c.req.form, QStringLiteral("customerId"), QStringLiteral("会员编号"));
     if (!id) return id.failure();
     return objectAnswer(toStd(c.ctx.storeBaseUrl + QStringLiteral("qrcode/customer_%1.png").arg(*id)));
   });
-  routes.addWithoutApiPrefix(QStringLiteral("wx/querywxqr"), queryWxQr);
+  routes.add(endpoints::account::kWxQuerywxqr, queryWxQr);
 }
 
 }  // namespace tallora::standin

@@ -1,5 +1,6 @@
 #include "lib/api/account/wx_broadcast_api.h"
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "lib/api/account/sms_api.h"
 #include "lib/api/account/wx_api.h"
 #include "lib/api/call.h"
@@ -88,9 +89,9 @@ Json wxbSend(AccountCall& c) {
 }  // namespace
 
 void registerWxBroadcastApi(AccountRoutes& routes) {
-  routes.add(QStringLiteral("wx/querybroadcastlist"), wxbList);
-  routes.add(QStringLiteral("wx/querybroadcastcount"), wxbCount);
-  routes.add(QStringLiteral("wx/broadcast"), wxbSend);
+  routes.add(endpoints::account::kWxQuerybroadcastlist, wxbList);
+  routes.add(endpoints::account::kWxQuerybroadcastcount, wxbCount);
+  routes.add(endpoints::account::kWxBroadcast, wxbSend);
 }
 
 }  // namespace tallora::standin

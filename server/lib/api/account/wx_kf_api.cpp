@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/enums/functions.h"
 #include "lib/api/account/attachment_api.h"
 #include "lib/api/call.h"
@@ -238,13 +239,13 @@ Json followerWrites(AccountCall& c) {
 }  // namespace
 
 void registerWxKfApi(AccountRoutes& routes) {
-  routes.add(QStringLiteral("wx/queryusermessagelist"), listFollowers);
-  routes.add(QStringLiteral("wx/querykflist"), listMessages);
-  routes.add(QStringLiteral("wx/kf"), sendMessage);
-  routes.add(QStringLiteral("wx/media"), mediaFile);
-  routes.add(QStringLiteral("wx/kfdelete"), clearConversation);
-  routes.add(QStringLiteral("wx/kfcountv2"), unreadCount);
-  routes.add(QStringLiteral("wx/standinfollowermessage"), followerWrites);
+  routes.add(endpoints::account::kWxQueryusermessagelist, listFollowers);
+  routes.add(endpoints::account::kWxQuerykflist, listMessages);
+  routes.add(endpoints::account::kWxKf, sendMessage);
+  routes.add(endpoints::account::kWxMedia, mediaFile);
+  routes.add(endpoints::account::kWxKfdelete, clearConversation);
+  routes.add(endpoints::account::kWxKfcountv2, unreadCount);
+  routes.add(endpoints::account::kWxStandinfollowermessage, followerWrites);
 }
 
 }  // namespace tallora::standin

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelra/account_entity.h"
 #include "core/entity/zelto/application_entity.h"
 #include "core/global/global_info.h"
@@ -37,7 +39,7 @@ QCoro::Task<bool> AccountFormPresenter::getVerifyCode(QString mobile) {
   Json form = Json::object();
   form["mobile"] = toStd(mobile);
   form["ct"] = std::to_string(static_cast<int>(use_));
-  auto sending = post(QStringLiteral("api/sms/verifycode.do"), std::move(form), true);
+  auto sending = post(endpoints::account::kSmsVerifycode.url(), std::move(form), true);
   const bool sent = co_await sending;
   if (!self || !sent) co_return false;
   hooks::toastShow(QStringLiteral("验证码已发送"));
@@ -57,7 +59,7 @@ Json RegisterPresenter::registerForm(const QString& phone, const QString& passwo
 }
 
 QCoro::Task<bool> RegisterPresenter::registerAccount(QString phone, QString password, QString code) {
-  auto posting = post(QStringLiteral("api/auth/register.do"), registerForm(phone, password, code), true);
+  auto posting = post(endpoints::account::kAuthRegister.url(), registerForm(phone, password, code), true);
   const bool done = co_await posting;
   co_return done;
 }
@@ -74,7 +76,7 @@ Json LogoutAccountPresenter::logoffForm(const QString& account, const QString& p
 }
 
 QCoro::Task<bool> LogoutAccountPresenter::logout(QString account, QString password, QString code) {
-  auto posting = post(QStringLiteral("api/auth/logoff.do"), logoffForm(account, password, code), true);
+  auto posting = post(endpoints::account::kAuthLogoff.url(), logoffForm(account, password, code), true);
   const bool done = co_await posting;
   co_return done;
 }
@@ -91,7 +93,7 @@ QCoro::Task<qint64> JoinStorePresenter::applyJoin(ApplicationJoinBindData bind, 
   auto* token = new CancelToken(this);
   PageRequestOptions o;
   o.cancelToken = token;
-  auto posting = pageRequest<Json>(QStringLiteral("api/employee/bind.do"), std::move(form), o);
+  auto posting = pageRequest<Json>(endpoints::kEmployeeBind.url(), std::move(form), o);
   const NetResult<BaseEntity<Json>> r = co_await posting;
   co_return r.ok() ? 0 : r.error().code;
 }

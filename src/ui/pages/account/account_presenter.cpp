@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelra/account_entity.h"
 #include "core/global/account_view_model.h"
 #include "core/global/ui_hooks.h"
@@ -16,7 +18,6 @@
 namespace tallora {
 namespace {
 
-const QString kLoginEndpoint = QStringLiteral("api/auth/login.do");
 const QString kLoginFailed = QStringLiteral("登录失败！");
 constexpr qint64 kForcedUpdate = 9018;
 
@@ -60,7 +61,8 @@ QCoro::Task<AccountPresenter::LoginOutcome> AccountPresenter::login(QWidget* con
   RequestArgs args;
   args.params = loginForm(account, password);
   args.cancelToken = cancelToken();
-  auto requesting = DioUtils::zelraDio().request<AccountEntity>(Method::post, kLoginEndpoint, std::move(args));
+  auto requesting =
+      DioUtils::zelraDio().request<AccountEntity>(Method::post, endpoints::account::kAuthLogin.url(), std::move(args));
   NetResult<BaseEntity<AccountEntity>> r = co_await requesting;
   if (!self) co_return LoginOutcome{};
   if (!r.ok()) {
@@ -131,8 +133,8 @@ QCoro::Task<qint64> AccountPresenter::queryAccountByTel(QString tel) {
   RequestArgs args;
   args.params = Json::object({{"login", toStd(tel)}});
   args.cancelToken = cancelToken();
-  auto requesting =
-      DioUtils::zelraDio().request<AccountEntity>(Method::post, QStringLiteral("api/auth/getbylogin.do"), std::move(args));
+  auto requesting = DioUtils::zelraDio().request<AccountEntity>(Method::post, endpoints::account::kAuthGetbylogin.url(),
+                                                                std::move(args));
   NetResult<BaseEntity<AccountEntity>> r = co_await requesting;
   if (!self) co_return 0;
   std::optional<BaseEntity<AccountEntity>> answer = successOrShown(r);
@@ -154,7 +156,7 @@ QCoro::Task<bool> AccountPresenter::cancelJoinApply(qint64 storeId, qint64 id) {
   args.params = Json::object({{"id", id}, {"storeid", storeId}});
   args.cancelToken = cancelToken();
   auto requesting =
-      DioUtils::instance().request<Json>(Method::post, QStringLiteral("api/applicant/cancel.do"), std::move(args));
+      DioUtils::instance().request<Json>(Method::post, endpoints::kApplicantCancel.url(), std::move(args));
   NetResult<BaseEntity<Json>> r = co_await requesting;
   co_return self && successOrShown(r).has_value();
 }

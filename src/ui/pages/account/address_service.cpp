@@ -2,6 +2,7 @@
 
 #include <QUrlQuery>
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/net/dio_utils.h"
 #include "core/net/net_log.h"
@@ -29,7 +30,7 @@ QString areaServiceUrl() {
 QString geocoderUrl() {
   const QString url = setting("TALLORA_GEOCODER_URL");
   if (!url.isEmpty()) return url;
-  return QUrl(accountBase()).resolved(QUrl(QStringLiteral("/geocoder/v1/"))).toString();
+  return QUrl(accountBase()).resolved(QUrl(QLatin1Char('/') + endpoints::account::kGeocoder.url())).toString();
 }
 
 QString geocoderKey() {
@@ -38,7 +39,7 @@ QString geocoderKey() {
 }
 
 QUrl areaRequestUrl(const QString& base, qint64 type, qint64 id) {
-  QUrl url(base + QStringLiteral("api/cloud/queryaddressareas.do"));
+  QUrl url(base + endpoints::account::kCloudQueryaddressareas.url());
   QUrlQuery q;
   q.addQueryItem(QStringLiteral("type"), QString::number(type));
   q.addQueryItem(QStringLiteral("id"), QString::number(id));

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/enums/enum_traits.h"
 #include "core/global/ui_hooks.h"
 #include "core/utils/when_called.h"
@@ -129,7 +130,7 @@ QCoro::Task<> ApplicationStoreEditPage::send() {
   auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), text);
   const bool confirmed = co_await asking;
   if (!self || !confirmed) co_return;
-  auto sending = pageRequest<Json>(QStringLiteral("api/applicant/create.do"), applicationForm());
+  auto sending = pageRequest<Json>(endpoints::kApplicantCreate.url(), applicationForm());
   const NetResult<BaseEntity<Json>> r = co_await sending;
   if (!self || !r.ok()) co_return;
   auto tip = hooks::showTipDialog(QStringLiteral("申请成功"));

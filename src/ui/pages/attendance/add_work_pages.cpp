@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
@@ -221,7 +222,7 @@ QCoro::Task<> AddworkEditPage::saveOrUpdate() {
   QPointer<AddworkEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(
-      updating ? QStringLiteral("api/addWork/update.do") : QStringLiteral("api/addWork/create.do"), std::move(form));
+      updating ? endpoints::kAddWorkUpdate.url() : endpoints::kAddWorkCreate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/entity/zelto/work_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_page.h"
@@ -28,7 +29,7 @@ class AddworkPresenter : public BaseListPagePresenter<ListIMvpView<WorkAddtimeEn
   void loadData(const std::optional<BaseEntity<WorkAddtimeEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/addWork/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAddWorkQuerylist.url(); }
 };
 
 class AddWorkPage : public BaseMainPageState<WorkAddtimeEntity> {
@@ -80,7 +81,7 @@ class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
   WorkAddtimeEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "overtime save"); }
-  QString deleteUrl() const override { return QStringLiteral("api/addWork/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kAddWorkDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -3,6 +3,7 @@
 // The attendance log ("/attendanceRecord", "考勤日志查询"): the month's changes of attendance
 // data, of all employees or one; a long change text opens in full.
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/entity/zelto/leave_entity.h"
 #include "ui/pages/base/base_search_page.h"
 
@@ -15,7 +16,7 @@ class AttendanceRecordPresenter
   AttendanceRecordPresenter();
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/attendance/queryloglist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAttendanceQueryloglist.url(); }
 };
 
 class AttendanceRecordPage : public BaseSearchPage<AttendanceLogEntity> {

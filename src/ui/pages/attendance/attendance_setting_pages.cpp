@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
@@ -67,7 +68,7 @@ bool maySetRules() {
 // Switches the store's attendance on or off; the session follows the server's answer.
 QCoro::Task<> sendAttendanceSwitch(bool on) {
   auto enabling = DioUtils::instance().fetch<Json>(
-      QStringLiteral("api/attendance/enable.do"),
+      endpoints::kAttendanceEnable.url(),
       {.params = Json{{"data", on ? "启用考勤" : "关闭考勤功能"}, {"enable", on}}});
   const NetResult<BaseEntity<Json>> r = co_await enabling;
   if (r.ok() && GlobalInfo::store) GlobalInfo::store->attendanceEnabled = on;
@@ -116,7 +117,7 @@ void AttendanceSettingPage::initState() {
 
 QCoro::Task<> AttendanceSettingPage::loadInfo() {
   QPointer<AttendanceSettingPage> self(this);
-  auto loading = pageRequest<AttendanceOptionEntity>(QStringLiteral("api/attendance/getopt.do"), Json::object(),
+  auto loading = pageRequest<AttendanceOptionEntity>(endpoints::kAttendanceGetopt.url(), Json::object(),
                                                      {.isShow = false, .showError = false});
   const NetResult<BaseEntity<AttendanceOptionEntity>> r = co_await loading;
   if (!self || !r || !r.value().object) co_return;
@@ -361,7 +362,7 @@ QCoro::Task<> AttendanceSettingPage::save() {
   runDetached(sendAttendanceSwitch(on), "attendance switch");
   QPointer<AttendanceSettingPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<Json>(QStringLiteral("api/attendance/setopt.do"),
+  auto saving = pageRequest<Json>(endpoints::kAttendanceSetopt.url(),
                                   Json{{"opt", dumpJson(optionJson())}});
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;

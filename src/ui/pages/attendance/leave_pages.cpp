@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/entity/zelto/attendance_entity.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
@@ -209,7 +210,7 @@ void EmployeeAttendanceEditPage::initState() {
 
 QCoro::Task<> EmployeeAttendanceEditPage::loadChoices() {
   QPointer<EmployeeAttendanceEditPage> self(this);
-  auto loading = pageRequest<AttendanceOptionEntity>(QStringLiteral("api/attendance/getopt.do"), Json::object(),
+  auto loading = pageRequest<AttendanceOptionEntity>(endpoints::kAttendanceGetopt.url(), Json::object(),
                                                      {.isShow = false, .showError = false});
   const NetResult<BaseEntity<AttendanceOptionEntity>> r = co_await loading;
   if (!self || !r || !r.value().object) co_return;
@@ -328,7 +329,7 @@ QCoro::Task<> EmployeeAttendanceEditPage::saveOrUpdate() {
   if (updating) form["id"] = item.id.value_or(0);
   QPointer<EmployeeAttendanceEditPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<Json>(updating ? QStringLiteral("api/leave/update.do") : QStringLiteral("api/leave/create.do"),
+  auto saving = pageRequest<Json>(updating ? endpoints::kLeaveUpdate.url() : endpoints::kLeaveCreate.url(),
                                   std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;

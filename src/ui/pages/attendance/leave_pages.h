@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/entity/zelto/leave_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/pages/base/base_search_page.h"
@@ -31,7 +32,7 @@ class EmpAttendancePresenter : public BaseListPagePresenter<ListIMvpView<LeaveEn
   static QString beginSearchByValue(qint64 employeeId, qint64 searchWay, qint64 start, qint64 end, qint64 kind);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/leave/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kLeaveQuerylist.url(); }
 };
 
 class EmployeeAttendancePage : public BaseSearchPage<LeaveEntity> {
@@ -100,7 +101,7 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "leave save"); }
-  QString deleteUrl() const override { return QStringLiteral("api/leave/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kLeaveDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/base_list_item.h"
@@ -194,7 +195,7 @@ QCoro::Task<> QueueExchangeSettingPage::save() {
     Json days = Json::array();
     for (const ScheduleEntity& d : changed)
       if (d.employeeId.value_or(0) == employeeId) days.push_back(dayJson(d));
-    auto posting = presenter()->pageRequest<Json>(QStringLiteral("api/schedule/adjust.do"),
+    auto posting = presenter()->pageRequest<Json>(endpoints::kScheduleAdjust.url(),
                                                   Json{{"schedule", dumpJson(days)}, {"employeeid", employeeId}});
     const NetResult<BaseEntity<Json>> done = co_await posting;
     if (!self) co_return;

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/attendance_endpoints.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/pages/base/base_search_page.h"
@@ -21,7 +22,7 @@ class QueueExchangePresenter : public BaseListPagePresenter<ListIMvpView<Schedul
   qint64 employeeId = 0;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/schedule/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kScheduleQuerylist.url(); }
   std::optional<Json> getBaseRequestParams() override {
     return Json{{"start", start}, {"end", end}, {"employeeid", employeeId}};
   }

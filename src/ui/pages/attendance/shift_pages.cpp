@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/endpoints/attendance_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "ui/framework/base_list_item.h"
@@ -214,7 +216,7 @@ QCoro::Task<> AddTimeEditPage::saveOrUpdate() {
   form["leave"] = leave;
   QPointer<AddTimeEditPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<Json>(updating ? QStringLiteral("api/shift/update.do") : QStringLiteral("api/shift/create.do"),
+  auto saving = pageRequest<Json>(updating ? endpoints::kShiftUpdate.url() : endpoints::kShiftCreate.url(),
                                   std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
@@ -379,7 +381,7 @@ QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
   QPointer<WorkQueueEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(
-      updating ? QStringLiteral("api/circle/update.do") : QStringLiteral("api/circle/create.do"), std::move(form));
+      updating ? endpoints::kCircleUpdate.url() : endpoints::kCircleCreate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;
@@ -491,7 +493,7 @@ QCoro::Task<> EmployeeQueueEditPage::saveOrUpdate() {
   Json form{{"start", startDate->toMSecsSinceEpoch()}, {"id", circleId}, {"employeeid", item.id.value_or(0)}};
   QPointer<EmployeeQueueEditPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<Json>(QStringLiteral("api/circle/assign.do"), std::move(form));
+  auto saving = pageRequest<Json>(endpoints::kCircleAssign.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -13,6 +13,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/attendance_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/utils/when_called.h"
@@ -66,7 +69,7 @@ class TimeSettingPresenter : public BaseListPagePresenter<ListIMvpView<ShiftEnti
   void loadData(const std::optional<BaseEntity<ShiftEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/shift/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kShiftQuerylist.url(); }
 };
 
 class TimeSettingPage : public ScheduleListPage<ShiftEntity> {
@@ -106,7 +109,7 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
   ShiftEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "segment save"); }
-  QString deleteUrl() const override { return QStringLiteral("api/shift/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kShiftDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 
@@ -128,7 +131,7 @@ class WorkQueueSettingPresenter : public BaseListPagePresenter<ListIMvpView<Circ
   void loadData(const std::optional<BaseEntity<CircleEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/circle/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kCircleQuerylist.url(); }
 };
 
 class WorkQueueSettingPage : public ScheduleListPage<CircleEntity> {
@@ -169,7 +172,7 @@ class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
   CircleEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "rotation save"); }
-  QString deleteUrl() const override { return QStringLiteral("api/circle/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kCircleDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 
@@ -191,7 +194,7 @@ class EmployeeQueueSettingPresenter
   void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/employee/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kEmployeeQuerylist.url(); }
 };
 
 class EmpQueueSettingPage : public ScheduleListPage<EmployeeItemEntity> {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
@@ -280,8 +281,8 @@ QCoro::Task<> AddMinusItemsEditPage::saveOrUpdate() {
   QPointer<AddMinusItemsEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<AddMinusItemEntity>(
-      adding ? QStringLiteral("api/addminus/create.do")
-             : (log_ ? QStringLiteral("api/addminus/updatelog.do") : QStringLiteral("api/addminus/update.do")),
+      adding ? endpoints::kAddminusCreate.url()
+             : (log_ ? endpoints::kAddminusUpdatelog.url() : endpoints::kAddminusUpdate.url()),
       std::move(form));
   const NetResult<BaseEntity<AddMinusItemEntity>> done = co_await saving;
   if (!self) co_return;

@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/loan_entity.h"
 #include "core/enums/addminus_more_type.h"
 #include "ui/framework/base_list_page.h"
@@ -30,7 +31,7 @@ class AddMinusItemPresenter : public BaseListPagePresenter<ListIMvpView<AddMinus
   AddMinusItemPresenter();
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/addminus/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAddminusQuerylist.url(); }
 };
 
 class AddMinusItemPage : public BaseMainPageState<AddMinusItemEntity> {
@@ -79,7 +80,7 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
   BaseUpdateChangeDateState::AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override {
-    return log_ ? QStringLiteral("api/addminus/deletelog.do") : QStringLiteral("api/addminus/delete.do");
+    return log_ ? endpoints::kAddminusDeletelog.url() : endpoints::kAddminusDelete.url();
   }
   void onPageModeChanged() override { redraw(); }
   // The back action always leaves.

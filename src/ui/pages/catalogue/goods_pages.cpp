@@ -3,6 +3,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -160,7 +162,7 @@ QCoro::Task<> GoodsMainPage::switchDeductRealPay() {
   QPointer<GoodsMainPage> self(this);
   const bool on = !StoreOptionUtils::getOptionByKey(ZELKIOption::GOODS_DEDUCT_REAL_PAY).toBool();
   OptionSave save;
-  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  save.requestUrl = endpoints::kStoreSetoption.url();
   switching_ = true;
   auto saving = StoreOptionUtils::saveOptionStringByKey(ZELKIOption::GOODS_DEDUCT_REAL_PAY,
                                                         on ? QStringLiteral("true") : QStringLiteral("false"), save);
@@ -350,7 +352,7 @@ QCoro::Task<> GoodsEditPage::saveOrUpdate() {
   form["points"] = goods_form::pointsMapText(sentPoints).toStdString();
 
   auto sending = pageRequest<SupplyGoodEntity>(
-      adding ? QStringLiteral("api/good/create.do") : QStringLiteral("api/good/update.do"), std::move(form));
+      adding ? endpoints::kGoodCreate.url() : endpoints::kGoodUpdate.url(), std::move(form));
   const NetResult<BaseEntity<SupplyGoodEntity>> r = co_await sending;
   if (!self) co_return;
   if (!r.ok()) {

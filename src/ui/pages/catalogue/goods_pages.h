@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/page_arguments.h"
 #include "core/entity/zelto/grade_good_price_entity.h"
 #include "core/entity/zelto/supply_good_entity.h"
@@ -111,7 +112,7 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/good/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kGoodDelete.url(); }
   void onPageModeChanged() override { refresh(); }
   void initState() override;
 

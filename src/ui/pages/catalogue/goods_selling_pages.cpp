@@ -7,6 +7,7 @@
 
 #include "core/audio/audio_player_utils.h"
 #include "core/catalogue/good_utils.h"
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -122,7 +123,7 @@ QCoro::Task<> GoodsSellingPresenter::getPriceStatus() {
   QPointer<GoodsSellingPresenter> self(this);
   PageRequestOptions o;
   o.showError = false;
-  auto loading = pageRequest<SupplyExpenseEntity>(QStringLiteral("api/expense/querystatus.do"), Json{{"page", -1}}, o);
+  auto loading = pageRequest<SupplyExpenseEntity>(endpoints::kExpenseQuerystatus.url(), Json{{"page", -1}}, o);
   const NetResult<BaseEntity<SupplyExpenseEntity>> r = co_await loading;
   if (!self || !r.ok()) co_return;
   GlobalInfo::allGoodsStatus = r.value().items.value_or(QList<SupplyExpenseEntity>());
@@ -466,7 +467,7 @@ QCoro::Task<bool> GoodsLinesPage::sell(Json form, Json expense, qint64 customerI
   auto* presenter = sellingPresenter();
   if (!presenter) co_return false;
   form["expense"] = dumpJson(expense);
-  auto sending = sale_.send(*presenter, QStringLiteral("api/expense/sell.do"), std::move(form),
+  auto sending = sale_.send(*presenter, endpoints::kExpenseSell.url(), std::move(form),
                             ConsumeCheckout::saleLedger(customerId, expense));
   const MoneyRequest::Sent sent = co_await sending;
   if (!sent.booked) co_return false;

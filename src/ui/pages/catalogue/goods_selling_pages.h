@@ -15,6 +15,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
@@ -235,7 +236,7 @@ class GoodsPointsExPresenter : public BaseListPagePresenter<ListIMvpView<Custome
   void search(const QString& text);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/customer/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kCustomerQuerylist.url(); }
 };
 
 class GoodPointsExchangePage : public BaseMainPageState<CustomerEntity> {

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/mvp/common_service.h"
@@ -57,7 +59,7 @@ QString idsText(const QList<qint64>& ids) {
 // The stored order changed by an add or a delete, through the option save (cache first).
 void saveOrder(const QList<qint64>& ids) {
   OptionSave save;
-  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  save.requestUrl = endpoints::kStoreSetoption.url();
   runDetached(
       [](QString text, OptionSave save) -> QCoro::Task<> {
         co_await StoreOptionUtils::saveOptionStringByKey(ZELKIOption::SORT_GRADE, std::move(text), std::move(save));
@@ -590,7 +592,7 @@ QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
   saving_ = true;
   const Json sent = form;
   auto saving = pageRequest<CustomerGradeEntity>(
-      adding ? QStringLiteral("api/grade/create.do") : QStringLiteral("api/grade/update.do"), std::move(form));
+      adding ? endpoints::kGradeCreate.url() : endpoints::kGradeUpdate.url(), std::move(form));
   const NetResult<BaseEntity<CustomerGradeEntity>> r = co_await saving;
   if (!self) co_return;
   if (!r.ok()) {
@@ -792,7 +794,7 @@ QCoro::Task<bool> CustomerSortPresenter::save() {
   for (qint64 id : shown) value.push_back(id);
   const Json option{{"key", "order_grade_arr"}, {"value", value}};
   QPointer<CustomerSortPresenter> self(this);
-  auto saving = pageRequest<Json>(QStringLiteral("api/store/setoption.do"), Json{{"option", dumpJson(option)}});
+  auto saving = pageRequest<Json>(endpoints::kStoreSetoption.url(), Json{{"option", dumpJson(option)}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!self || !r.ok()) co_return false;
   StoreOption o;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/object_item.h"
 #include "core/entity/page_arguments.h"
 #include "core/entity/zelto/customer_grade_entity.h"
@@ -131,7 +132,7 @@ class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> 
   CustomerGradeEntity getItem() override { return grade_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/grade/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kGradeDelete.url(); }
   void onPageModeChanged() override { refresh(); }
   void initState() override;
 

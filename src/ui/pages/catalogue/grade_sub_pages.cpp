@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/catalogue/grade_pay_types.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/service_record_entity.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -307,7 +308,7 @@ QCoro::Task<bool> GradePayTypeRowsPresenter::save(QList<qint64> ids) {
   for (qint64 id : ids) list.push_back(id);
   map[std::to_string(gradeId_)] = list;
   OptionSave save;
-  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  save.requestUrl = endpoints::kStoreSetoption.url();
   QPointer<GradePayTypeRowsPresenter> self(this);
   auto saving = StoreOptionUtils::saveOptionStringByKey(ZELKIOption::ACCOUNT_SERVICE_PAYMENT_UNAVAILABLE,
                                                         QString::fromStdString(dumpJson(map)), save);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -21,7 +22,7 @@ QString stateText(ZELKIOption o) {
 QCoro::Task<> flip(OptionSwitch s, std::shared_ptr<ListSelectDialogKey> key, int index) {
   const bool on = !StoreOptionUtils::getOptionByKey(s.option).toBool();
   auto saving = StoreOptionUtils::saveOptionStringByKey(s.option, on ? QStringLiteral("true") : QStringLiteral("false"),
-                                                        {.requestUrl = QStringLiteral("api/store/setoption.do")});
+                                                        {.requestUrl = endpoints::kStoreSetoption.url()});
   const bool saved = co_await saving;
   if (!saved) co_return;
   Toast::show(on ? s.onToast : s.offToast);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/number_ex.h"
@@ -261,7 +263,7 @@ QCoro::Task<> PaymentEditPage::saveOrUpdate() {
   QPointer<PaymentEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<PaymentEntity>(
-      adding ? QStringLiteral("api/paytype/create.do") : QStringLiteral("api/paytype/update.do"), std::move(form));
+      adding ? endpoints::kPaytypeCreate.url() : endpoints::kPaytypeUpdate.url(), std::move(form));
   const NetResult<BaseEntity<PaymentEntity>> r = co_await saving;
   if (!self) co_return;
   saving_ = false;
@@ -479,7 +481,7 @@ QCoro::Task<bool> PaymentSortPresenter::save() {
   Json ids = Json::array();
   for (qint64 id : order) ids.push_back(id);
   OptionSave save;
-  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  save.requestUrl = endpoints::kStoreSetoption.url();
   auto saving =
       StoreOptionUtils::saveOptionStringByKey(ZELKIOption::SORT_PAYMENT, QString::fromStdString(dumpJson(ids)), save);
   co_return co_await saving;
@@ -557,8 +559,8 @@ PaymentCopyPage::PaymentCopyPage(QWidget* parent) : StoreCopyPage(parent) {
 }
 
 BasePresenter* PaymentCopyPage::createPresenter() {
-  auto* p = new StoreCopyPresenter<PaymentEntity>(QStringLiteral("api/paytype/querylist.do"),
-                                                  QStringLiteral("api/paytype/merge.do"));
+  auto* p = new StoreCopyPresenter<PaymentEntity>(endpoints::kPaytypeQuerylist.url(),
+                                                  endpoints::kPaytypeMerge.url());
   p->storeId = currentSelectStore ? currentSelectStore->id.value_or(0) : 0;
   return p;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/page_arguments.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "core/entity/zelto/service_price_entity.h"
@@ -84,7 +85,7 @@ class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/paytype/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kPaytypeDelete.url(); }
   void onPageModeChanged() override;
   void initState() override;
 

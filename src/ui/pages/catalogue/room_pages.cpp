@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "platform/urls/url_launcher.h"
@@ -227,7 +228,7 @@ QCoro::Task<> RoomEditPage::saveOrUpdate() {
   const bool adding = pageMode == kAdd;
   QPointer<RoomEditPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<RoomEntity>(adding ? QStringLiteral("api/room/create.do") : QStringLiteral("api/room/update.do"),
+  auto saving = pageRequest<RoomEntity>(adding ? endpoints::kRoomCreate.url() : endpoints::kRoomUpdate.url(),
                                         std::move(form));
   const NetResult<BaseEntity<RoomEntity>> done = co_await saving;
   if (!self) co_return;

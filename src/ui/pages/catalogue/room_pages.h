@@ -11,6 +11,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/room_entity.h"
 #include "platform/qr/qr_code.h"
 #include "ui/framework/base_info_page.h"
@@ -31,7 +32,7 @@ class RoomMainPresenter : public BaseListPagePresenter<ListIMvpView<RoomEntity>,
   void loadData(const std::optional<BaseEntity<RoomEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/room/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kRoomQuerylist.url(); }
   // All rooms at once: the session's room cache is this list.
   std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
 };
@@ -74,7 +75,7 @@ class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
   int getPageMode() override { return action_; }
   BaseUpdateChangeDateState::AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/room/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kRoomDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

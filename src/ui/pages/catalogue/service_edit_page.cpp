@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -395,7 +396,7 @@ QCoro::Task<> ServiceEditPage::saveOrUpdate() {
   if (!prices.isEmpty()) texts = servicePriceTexts(prices, GlobalInfo::grades);
   QString url;
   if (adding) {
-    url = QStringLiteral("api/service/create.do");
+    url = endpoints::kServiceCreate.url();
     // Without card types the two maps go without a value.
     form["price"] = texts ? Json(texts->prices.toStdString()) : Json();
     form["points"] = texts ? Json(texts->points.toStdString()) : Json();
@@ -403,7 +404,7 @@ QCoro::Task<> ServiceEditPage::saveOrUpdate() {
     const std::string py = values.value("py", std::string());
     if (!py.empty()) form["py"] = py;
   } else {
-    url = QStringLiteral("api/service/update.do");
+    url = endpoints::kServiceUpdate.url();
     form = values;
     form.erase("turnCount");
     form.erase("halfTurnCount");
@@ -466,7 +467,7 @@ QCoro::Task<bool> ServiceEditPage::sendHalfPrice(qint64 id) {
   form["id"] = id;
   if (const std::optional<QString> text = service_prices::halfPriceText(halfAllowed, prices))
     form["price"] = text->toStdString();
-  auto sending = pageRequest<ServiceItemEntity>(QStringLiteral("api/service/halfprice.do"), std::move(form));
+  auto sending = pageRequest<ServiceItemEntity>(endpoints::kServiceHalfprice.url(), std::move(form));
   const NetResult<BaseEntity<ServiceItemEntity>> r = co_await sending;
   if (!self || !r.ok()) co_return false;
   ServiceItemEntity saved = r.value().object.value_or(item);

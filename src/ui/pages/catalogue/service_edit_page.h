@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/price_edit_all_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
@@ -98,7 +99,7 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   QStringList getCompareKeys() const override;
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/service/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kServiceDelete.url(); }
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
   void onPageModeChanged() override;
   void initState() override;

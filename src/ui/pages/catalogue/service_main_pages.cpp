@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/when_called.h"
@@ -130,7 +131,7 @@ QCoro::Task<bool> StoreServiceMainPagePresenter::updateServiceList() {
   for (qint64 id : ids) list.push_back(id);
   Json form = Json::object();
   form["services"] = dumpJson(list);
-  auto saving = pageRequest<Json>(QStringLiteral("api/store/updateservicelist.do"), std::move(form));
+  auto saving = pageRequest<Json>(endpoints::kStoreUpdateservicelist.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!self || !r.ok()) co_return false;
   QList<ServiceItemEntity> stored;

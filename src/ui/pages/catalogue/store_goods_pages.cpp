@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/mvp/common_service.h"
 #include "core/utils/criteria_utils.h"
@@ -90,7 +92,7 @@ SupplyExpenseEntity withPurchase(SupplyExpenseEntity row, const SupplyExpenseEnt
 
 MoneyLedger purchaseLedger(qint64 goodId, qint64 count, Money total, qint64 paymentId) {
   MoneyLedger l;
-  l.url = QStringLiteral("api/expense/querylist.do");
+  l.url = endpoints::kExpenseQuerylist.url();
   l.criteria = CriterionUtils::and_({CriterionUtils::eq(QStringLiteral("type"), QStringLiteral("BUY")),
                                      CriterionUtils::eq(QStringLiteral("goodId"), goodId)});
   l.isOurs = [goodId, count, total, paymentId](const Json& record) {
@@ -122,7 +124,7 @@ QCoro::Task<bool> StoreGoodsMainPagePresenter::updateServiceList() {
     if (r.checked && r.goodId) ids.push_back(*r.goodId);
   Json form = Json::object();
   form["goods"] = dumpJson(ids);
-  auto saving = pageRequest<Json>(QStringLiteral("api/store/updategoodlist.do"), std::move(form));
+  auto saving = pageRequest<Json>(endpoints::kStoreUpdategoodlist.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!self || !r.ok()) co_return false;
   runDetached(net_detail::withoutOutcome(CommonService::queryGoodsList()), "store goods after the list");
@@ -344,7 +346,7 @@ QCoro::Task<> StoreGoodsPurchasePage::saveOrUpdate() {
   form["goodid"] = goodId;
   form["cash"] = 0;
   form["expense"] = dumpJson(expense);
-  auto sending = purchase_.send(*presenter, QStringLiteral("api/expense/create.do"), std::move(form), ledger);
+  auto sending = purchase_.send(*presenter, endpoints::kExpenseCreate.url(), std::move(form), ledger);
   const MoneyRequest::Sent sent = co_await sending;
   if (!self) co_return;
   if (!sent.booked) {

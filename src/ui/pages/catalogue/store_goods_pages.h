@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/supply_good_entity.h"
 #include "ui/framework/base_list_page.h"
@@ -49,7 +50,7 @@ class StoreGoodsMainPagePresenter
   QCoro::Task<bool> updateServiceList();
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/expense/querystatus.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExpenseQuerystatus.url(); }
   std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
 };
 

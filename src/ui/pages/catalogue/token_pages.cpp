@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/eventbus/event_bus.h"
 #include "core/global/global_info.h"
 #include "core/mvp/common_service.h"
@@ -36,7 +37,7 @@ bool mayKeepTokens() {
 // ---- the presenter ----
 
 QCoro::Task<std::optional<WorkTokenEntity>> TokenMainPresenter::addToken(QString name) {
-  auto sending = pageRequest<WorkTokenEntity>(QStringLiteral("api/token/create.do"), Json{{"name", toStd(name)}});
+  auto sending = pageRequest<WorkTokenEntity>(endpoints::kTokenCreate.url(), Json{{"name", toStd(name)}});
   const NetResult<BaseEntity<WorkTokenEntity>> done = co_await sending;
   if (!done) co_return std::nullopt;
   WorkTokenEntity token = done.value().object.value_or(WorkTokenEntity{});
@@ -47,7 +48,7 @@ QCoro::Task<std::optional<WorkTokenEntity>> TokenMainPresenter::addToken(QString
 
 QCoro::Task<bool> TokenMainPresenter::updateToken(WorkTokenEntity token, QString name) {
   const qint64 id = token.id.value_or(0);
-  auto sending = pageRequest<Json>(QStringLiteral("api/token/update.do"), Json{{"id", id}, {"name", toStd(name)}});
+  auto sending = pageRequest<Json>(endpoints::kTokenUpdate.url(), Json{{"id", id}, {"name", toStd(name)}});
   const NetResult<BaseEntity<Json>> done = co_await sending;
   if (!done) co_return false;
   for (WorkTokenEntity& t : GlobalInfo::tokens)
@@ -56,7 +57,7 @@ QCoro::Task<bool> TokenMainPresenter::updateToken(WorkTokenEntity token, QString
 }
 
 QCoro::Task<bool> TokenMainPresenter::deleteToken(qint64 id) {
-  auto sending = pageRequest<Json>(QStringLiteral("api/token/delete.do"), Json{{"id", id}});
+  auto sending = pageRequest<Json>(endpoints::kTokenDelete.url(), Json{{"id", id}});
   const NetResult<BaseEntity<Json>> done = co_await sending;
   if (!done) co_return false;
   GlobalInfo::tokens.removeIf([id](const WorkTokenEntity& t) { return t.id.value_or(0) == id; });
@@ -242,7 +243,7 @@ QCoro::Task<> TokenMultipleEditPage::save() {
   form["count"] = number;
   QPointer<TokenMultipleEditPage> self(this);
   saving_ = true;
-  auto sending = pageRequest<Json>(QStringLiteral("api/token/createarray.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kTokenCreatearray.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await sending;
   if (!self) co_return;
   saving_ = false;

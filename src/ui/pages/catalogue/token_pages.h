@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/room_entity.h"
 #include "ui/framework/base_info_page.h"
 #include "ui/framework/base_list_page.h"
@@ -25,7 +26,7 @@ class TokenMainPresenter : public BaseListPagePresenter<ListIMvpView<WorkTokenEn
   QCoro::Task<bool> deleteToken(qint64 id);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/token/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kTokenQuerylist.url(); }
 };
 
 class TokenMainPage : public BaseMainPageState<WorkTokenEntity> {
@@ -75,7 +76,7 @@ class TokenStatusPresenter : public BaseListPagePresenter<ListIMvpView<WorkToken
   using BaseListPagePresenter::BaseListPagePresenter;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/token/querystatuslist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kTokenQuerystatuslist.url(); }
   std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -297,7 +298,7 @@ CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
   if (!s.isAdd) {
     r.form["id"] = s.bill.id.value_or(0);
     r.form["consume"] = dumpJson(r.consume);
-    r.url = QStringLiteral("api/consume/updatev2.do");
+    r.url = endpoints::kConsumeUpdatev2.url();
     return r;
   }
   if (!r.consume.empty()) r.form["consume"] = dumpJson(r.consume);
@@ -328,16 +329,16 @@ CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
       r.form["customerid"] = customerId;
       r.form["sendWx"] = false;
     }
-    r.url = QStringLiteral("api/expense/sell.do");
+    r.url = endpoints::kExpenseSell.url();
   } else {
-    r.url = QStringLiteral("api/consume/create.do");
+    r.url = endpoints::kConsumeCreate.url();
   }
   return r;
 }
 
 MoneyLedger ConsumeCheckout::saleLedger(qint64 customerId, const Json& expense) {
   MoneyLedger l;
-  l.url = QStringLiteral("api/expense/queryselllist.do");
+  l.url = endpoints::kExpenseQueryselllist.url();
   l.criteria = CriterionUtils::eq(QStringLiteral("customerId"), customerId);
   const qint64 major = expense.value("majorPaymentId", qint64(0));
   const Money paid = Money::fromJson(expense.value("majorPaymentValue", Json()), "majorPaymentValue").value_or(Money());

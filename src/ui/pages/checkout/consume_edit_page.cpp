@@ -7,6 +7,9 @@
 #include <QScopeGuard>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/reservation_endpoints.h"
 #include "core/entity/zelto/record_context.h"
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
@@ -62,7 +65,7 @@ QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await 
 // --------------------------------------------------------------------------------- presenter
 
 QCoro::Task<std::optional<CustomerEntity>> ConsumeEditPresenter::requestCustomerInfo(qint64 id) {
-  auto loading = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"), Json{{"id", id}},
+  auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), Json{{"id", id}},
                                              {.showError = false});
   NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
   if (!r) co_return std::nullopt;
@@ -70,7 +73,7 @@ QCoro::Task<std::optional<CustomerEntity>> ConsumeEditPresenter::requestCustomer
 }
 
 QCoro::Task<qint64> ConsumeEditPresenter::requestCustomerConsumeCount(qint64 customerId, qint64 date) {
-  auto loading = pageRequest<Json>(QStringLiteral("api/customer/queryconsumecount.do"),
+  auto loading = pageRequest<Json>(endpoints::kCustomerQueryconsumecount.url(),
                                    Json{{"customerId", customerId}, {"date", date}},
                                    {.isShow = false, .showError = false});
   NetResult<BaseEntity<Json>> r = co_await loading;
@@ -90,7 +93,7 @@ QCoro::Task<std::optional<qint64>> ConsumeEditPresenter::requestSave(QString url
 }
 
 QCoro::Task<std::optional<ConsumeEntity>> ConsumeEditPresenter::requestRecord(qint64 id) {
-  auto reading = pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"), Json{{"id", id}});
+  auto reading = pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(), Json{{"id", id}});
   NetResult<BaseEntity<ConsumeEntity>> r = co_await reading;
   if (!r || !r.value().object) co_return std::nullopt;
   co_return r.value().object;
@@ -99,7 +102,7 @@ QCoro::Task<std::optional<ConsumeEntity>> ConsumeEditPresenter::requestRecord(qi
 QCoro::Task<> ConsumeEditPresenter::updateReservationState(qint64 reservationId, qint64 consumeId) {
   if (reservationId <= 0) co_return;
   EventBus::instance().publish(UpdateReservationStateEvent{reservationId, ReservState::FINISHED, consumeId});
-  auto marking = pageRequest<Json>(QStringLiteral("api/reservation/status.do"),
+  auto marking = pageRequest<Json>(endpoints::kReservationStatus.url(),
                                    Json{{"force", 1}, {"id", reservationId}, {"status", "FINISHED"}},
                                    {.showError = false});
   NetResult<BaseEntity<Json>> r = co_await marking;
@@ -109,7 +112,7 @@ QCoro::Task<> ConsumeEditPresenter::updateReservationState(qint64 reservationId,
 QCoro::Task<> ConsumeEditPresenter::deleteBill(QWidget* page, qint64 id, QString reason,
                                                std::optional<CustomerEntity> member) {
   QPointer<QWidget> self(page);
-  auto deleting = pageRequest<Json>(QStringLiteral("api/consume/delete.do"),
+  auto deleting = pageRequest<Json>(endpoints::kConsumeDelete.url(),
                                     Json{{"id", id}, {"remark", reason.toStdString()}, {"sendWx", false}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
   if (!self || !done) co_return;
@@ -684,7 +687,7 @@ QCoro::Task<> ConsumeEditPage::deleteBill() {
   if (!self || !reason) co_return;
   auto* presenter = presenterAs<ConsumeEditPresenter>();
   if (!state_.bill.supplys.isEmpty()) {
-    auto selling = presenter->pageRequest<Json>(QStringLiteral("api/expense/deletesell.do"),
+    auto selling = presenter->pageRequest<Json>(endpoints::kExpenseDeletesell.url(),
                                                 Json{{"id", state_.bill.supplys.first().id.value_or(0)},
                                                      {"remark", reason->toStdString()}});
     const NetResult<BaseEntity<Json>> sold = co_await selling;
@@ -817,7 +820,7 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
   QPointer<ConsumeEditPage> self(this);
   auto* presenter = presenterAs<ConsumeEditPresenter>();
   if (state_.isAdd) {
-    const bool sale = req.url.endsWith(QStringLiteral("expense/sell.do"));
+    const bool sale = req.url == endpoints::kExpenseSell.url();
     std::optional<qint64> id;
     if (sale) {
       sentSale_ = SentSale{req, mode};
@@ -846,8 +849,8 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
     const qint64 saleId = state_.bill.supplys.first().id.value_or(0);
     const bool keep = !state_.supplyDetail.isEmpty();
     Json form = keep ? Json{{"id", saleId}, {"expense", dumpJson(req.expense)}, {"cash", 1}} : Json{{"id", saleId}};
-    auto step = presenter->requestSave(keep ? QStringLiteral("api/expense/updatesell.do")
-                                            : QStringLiteral("api/expense/deletesell.do"),
+    auto step = presenter->requestSave(keep ? endpoints::kExpenseUpdatesell.url()
+                                            : endpoints::kExpenseDeletesell.url(),
                                        form);
     const std::optional<qint64> ok = co_await step;
     if (!self || !ok) co_return;

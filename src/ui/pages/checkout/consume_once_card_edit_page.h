@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/base/bill_parts.h"
 #include "ui/pages/checkout/consume_once_card_state.h"
@@ -47,7 +48,7 @@ class ConsumeOnceCardEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   int getPageMode() override { return args_.action; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/consume/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }
   void onPageModeChanged() override;
   void initState() override;
   void updateElementFrame() override;

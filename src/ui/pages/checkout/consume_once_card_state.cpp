@@ -1,5 +1,6 @@
 #include "ui/pages/checkout/consume_once_card_state.h"
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
@@ -204,7 +205,7 @@ std::optional<QString> ConsumeOnceCardState::countCheck() const {
 }
 
 QString ConsumeOnceCardState::url() const {
-  return isAdd ? QStringLiteral("api/consume/create.do") : QStringLiteral("api/consume/updatev2.do");
+  return isAdd ? endpoints::kConsumeCreate.url() : endpoints::kConsumeUpdatev2.url();
 }
 
 Json ConsumeOnceCardState::buildForm() const {

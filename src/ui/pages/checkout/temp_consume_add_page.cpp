@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/clock.h"
@@ -313,7 +314,7 @@ QCoro::Task<> TempConsumeAddPage::checkout() {
   const Json receipt = form_.receipt(Clock::currentMs());
   sent_ = Sent{form_, receipt};
   auto sending =
-      checkout_.send(*presenter, QStringLiteral("api/consume/tempconsume.do"), form_.form(password), form_.ledger());
+      checkout_.send(*presenter, endpoints::kConsumeTempconsume.url(), form_.form(password), form_.ledger());
   const MoneyRequest::Sent r = co_await sending;
   if (!self || !r.booked) co_return;
   auto finishing = finish(receipt, r.answer.object.value_or(Json::object()));

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
@@ -214,7 +215,7 @@ QCoro::Task<> TempConsumeEditPage::save() {
   if (!self || !yes) co_return;
   const ConsumeEntity updated = edit_.applyTo(record_);
   auto sending = presenterAs<ConsumeEditPresenter>()->pageRequest<ConsumeEntity>(
-      QStringLiteral("api/consume/updatev2.do"),
+      endpoints::kConsumeUpdatev2.url(),
       Json{{"consume", dumpJson(updated.toJson())}, {"id", updated.id.value_or(0)}, {"sendWx", 0}});
   const NetResult<BaseEntity<ConsumeEntity>> r = co_await sending;
   if (!self || !r) co_return;
@@ -236,7 +237,7 @@ QCoro::Task<> TempConsumeEditPage::deleteRecord() {
   const std::optional<QString> reason = co_await asking;
   if (!self || !reason) co_return;
   auto deleting = presenterAs<ConsumeEditPresenter>()->pageRequest<Json>(
-      QStringLiteral("api/consume/delete.do"), Json{{"id", record_.id.value_or(0)}, {"remark", toStd(*reason)}});
+      endpoints::kConsumeDelete.url(), Json{{"id", record_.id.value_or(0)}, {"remark", toStd(*reason)}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
   if (!self || !done) co_return;
   auto tip = Utils::showTipDialogAwait(this, QStringLiteral("删除成功"));

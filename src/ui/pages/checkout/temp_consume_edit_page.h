@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/checkout/temp_consume_form.h"
 
@@ -36,7 +37,7 @@ class TempConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/consume/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   void initState() override;
   void updateElementFrame() override;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -190,7 +191,7 @@ MoneyLedger TempConsumeForm::ledger() const {
   const Money paid = debt ? realPay() : major();
   const qint64 memberId = majorId == kMemberCard && customer ? customer->id.value_or(0) : 0;
   MoneyLedger l;
-  l.url = QStringLiteral("api/consume/querylist.do");
+  l.url = endpoints::kConsumeQuerylist.url();
   l.criteria = CriterionUtils::and_(
       {QStringLiteral("({alias}.temperory = 1)"), CriterionUtils::eq(QStringLiteral("customerId"), memberId)});
   l.isOurs = [major = majorId, paid, memberId](const Json& record) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
@@ -316,7 +317,7 @@ QCoro::Task<> CasesEditPage::saveOrUpdate() {
   const bool yes = co_await asking;
   if (!yes || !self) co_return;
   saving_ = true;
-  auto saving = pageRequest<CasesEntity>(adding ? QStringLiteral("api/cases/create.do") : QStringLiteral("api/cases/update.do"),
+  auto saving = pageRequest<CasesEntity>(adding ? endpoints::kCasesCreate.url() : endpoints::kCasesUpdate.url(),
                                          std::move(form));
   const NetResult<BaseEntity<CasesEntity>> done = co_await saving;
   if (!self) co_return;

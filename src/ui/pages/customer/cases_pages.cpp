@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
@@ -187,7 +188,7 @@ QCoro::Task<> CasesMainPage::importFile(QString path) {
   if (!p) co_return;
   QPointer<CasesMainPage> self(this);
   bool imported = false;
-  auto uploading = p->importDate(std::move(path), QStringLiteral("api/cases/import.do"),
+  auto uploading = p->importDate(std::move(path), endpoints::kCasesImport.url(),
                                  [&imported](const BaseEntity<Json>& e) { imported = e.code == 200; });
   co_await uploading;
   if (!self || !imported) co_return;
@@ -205,7 +206,7 @@ void CasesMainPage::exportRecords() {
   if (!p) return;
   Json fields = p->findMap(std::nullopt, 1);
   fields["xls"] = true;
-  Export::dateExport(QStringLiteral("api/cases/querylist.do"), QStringLiteral("病历数据"), fields, p);
+  Export::dateExport(endpoints::kCasesQuerylist.url(), QStringLiteral("病历数据"), fields, p);
 }
 
 void CasesMainPage::onTapMenu(const CasesEntity& item, int index) {
@@ -239,7 +240,7 @@ QCoro::Task<> CasesMainPage::deleteItem(CasesEntity item, int index) {
   const bool yes = co_await asking;
   auto* p = self ? presenter() : nullptr;
   if (!yes || !p) co_return;
-  auto deleting = p->pageRequest<Json>(QStringLiteral("api/cases/delete.do"), Json{{"id", item.id.value_or(0)}});
+  auto deleting = p->pageRequest<Json>(endpoints::kCasesDelete.url(), Json{{"id", item.id.value_or(0)}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
   if (!self || !done.ok()) co_return;
   // The row may have moved while the request ran.
@@ -379,7 +380,7 @@ void CasesLogPage::exportLog() {
   if (!p) return;
   Json fields = p->findMap(std::nullopt, 1);
   fields["xls"] = true;
-  Export::dateExport(QStringLiteral("api/cases/queryloglist.do"), QStringLiteral("病历日志"), fields, p);
+  Export::dateExport(endpoints::kCasesQueryloglist.url(), QStringLiteral("病历日志"), fields, p);
 }
 
 void CasesLogPage::onTapAdd() {

@@ -14,6 +14,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/print_data_entity.h"
 #include "core/entity/zelto/cases_entity.h"
 #include "core/entity/zelto/customer_entity.h"
@@ -50,7 +51,7 @@ class CasesMainPagePresenter : public BaseListPagePresenter<ListIMvpView<CasesEn
   void search(const QString& text);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/cases/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kCasesQuerylist.url(); }
 };
 
 class CasesMainPage : public BaseMainPageState<CasesEntity> {
@@ -127,7 +128,7 @@ class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
   CasesEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/cases/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kCasesDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 
@@ -154,7 +155,7 @@ class CasesLogPagePresenter : public BaseListPagePresenter<ListIMvpView<CasesLog
   qint64 operatorId = -1;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/cases/queryloglist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kCasesQueryloglist.url(); }
   std::optional<Json> getBaseRequestParams() override;
 };
 

@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/once_card_info_entity.h"
 #include "core/eventbus/event_bus.h"
@@ -77,7 +79,7 @@ QPointer<QWidget> rootWindow() {
 // --------------------------------------------------------------------------------- presenter
 
 QCoro::Task<bool> CustomerEditPresenter::update(Json form) {
-  auto updating = pageRequest<Json>(QStringLiteral("api/customer/update.do"), std::move(form));
+  auto updating = pageRequest<Json>(endpoints::kCustomerUpdate.url(), std::move(form));
   NetResult<BaseEntity<Json>> r = co_await updating;
   co_return bool(r);
 }
@@ -85,7 +87,7 @@ QCoro::Task<bool> CustomerEditPresenter::update(Json form) {
 QCoro::Task<qint64> CustomerEditPresenter::chargeOnceCard(Json form) {
   MoneyLedger ledger = MoneyLedger::memberLog(form.value("id", qint64(0)), {CustomerActionType::RECHARGE});
   auto charging =
-      charge_.send(*this, QStringLiteral("api/customer/chargeoncecard.do"), std::move(form), std::move(ledger));
+      charge_.send(*this, endpoints::kCustomerChargeoncecard.url(), std::move(form), std::move(ledger));
   const MoneyRequest::Sent r = co_await charging;
   if (!r.booked || !r.answer.object) co_return 0;
   const Json& o = *r.answer.object;
@@ -788,7 +790,7 @@ QCoro::Task<> CustomerEditPage::afterCreate(CustomerEntity created) {
   QPointer<CustomerEditPage> self(this);
   if (StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool() && !created.serial.isEmpty()) {
     OptionSave save;
-    save.requestUrl = QStringLiteral("api/store/setoption.do");
+    save.requestUrl = endpoints::kStoreSetoption.url();
     runDetached(charge_after::ignoreResult(
                     StoreOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CID_LASTEST_CREATE, created.serial, save)),
                 "last card number");

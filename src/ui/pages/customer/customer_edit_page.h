@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "core/enums/zelto.h"
@@ -99,7 +100,7 @@ class CustomerEditPage : public BaseUpdateChangeState<CustomerEntity> {
   CustomerEntity getItem() override;
   int getPageMode() override { return route_.action; }
   AuthMap getAllAuth() const override { return {{1, AllAuth::dc}}; }
-  QString deleteUrl() const override { return QStringLiteral("api/customer/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kCustomerDelete.url(); }
   void onPageModeChanged() override;
   void initState() override;
 

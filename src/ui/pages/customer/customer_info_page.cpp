@@ -12,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/account/wx_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
@@ -80,7 +83,7 @@ QCoro::Task<bool> CustomerInfoPresenter::updatePassword(bool wx, qint64 id, std:
   Json form = idForm(id);
   if (oldPassword) form["oldpassword"] = toStd(oldPassword->isEmpty() ? QString() : StringEx::md5String(*oldPassword));
   form["password"] = toStd(StringEx::md5String(newPassword));
-  auto posting = post(wx ? s("api/customer/wxpassword.do") : s("api/customer/password.do"), std::move(form),
+  auto posting = post(wx ? endpoints::kCustomerWxpassword.url() : endpoints::kCustomerPassword.url(), std::move(form),
                       (wx ? s("微信") : QString()) + s("密码修改成功"));
   co_return co_await posting;
 }
@@ -88,8 +91,8 @@ QCoro::Task<bool> CustomerInfoPresenter::updatePassword(bool wx, qint64 id, std:
 QCoro::Task<bool> CustomerInfoPresenter::lossCard(bool unloss, qint64 id, QString remark) {
   Json form{{"cdate", toStd(Clock::now().toString(s("MM/dd/yyyy HH:mm:ss")))}, {"id", id}};
   if (!remark.isEmpty()) form["remark"] = toStd(remark);
-  auto posting = post(unloss ? s("api/customer/unlosscard.do") : s("api/customer/losscard.do"), std::move(form),
-                      unloss ? s("会员卡解挂成功") : s("会员卡挂失成功"));
+  auto posting = post(unloss ? endpoints::kCustomerUnlosscard.url() : endpoints::kCustomerLosscard.url(),
+                      std::move(form), unloss ? s("会员卡解挂成功") : s("会员卡挂失成功"));
   co_return co_await posting;
 }
 
@@ -97,7 +100,7 @@ QCoro::Task<bool> CustomerInfoPresenter::changeCard(qint64 id, QString serial, Q
   Json form{{"serial", toStd(serial)}, {"fee", toStd(fee)}};
   if (!remark.isEmpty()) form["remark"] = toStd(remark);
   form["id"] = id;
-  auto posting = post(s("api/customer/opencard.do"), std::move(form), s("会员卡换卡成功"));
+  auto posting = post(endpoints::kCustomerOpencard.url(), std::move(form), s("会员卡换卡成功"));
   co_return co_await posting;
 }
 
@@ -109,7 +112,7 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::transfer(qint6
   if (!remark.isEmpty()) form["remark"] = toStd(remark);
   if (!passwordDigest.isEmpty()) form["password"] = toStd(passwordDigest);
   if (sendWx) form["sendWx"] = true;
-  auto posting = transfer_.send(*this, s("api/customer/transfer.do"), std::move(form), transferLedger(id));
+  auto posting = transfer_.send(*this, endpoints::kCustomerTransfer.url(), std::move(form), transferLedger(id));
   const MoneyRequest::Sent r = co_await posting;
   if (!r.booked || !view) co_return std::nullopt;
   const CustomerEntity answer =
@@ -130,7 +133,7 @@ QCoro::Task<MoneyRequest::Last> CustomerInfoPresenter::checkLastTransfer(qint64 
 QCoro::Task<> CustomerInfoPresenter::transfersms(qint64 id, qint64 targetId, QString money, QString bonus) {
   QPointer<BasePage> view(page());
   Json form{{"inid", targetId}, {"outid", id}, {"money", toStd(transferSum(money, bonus))}};
-  auto posting = pageRequest<Json>(s("api/customer/transfersms.do"), std::move(form));
+  auto posting = pageRequest<Json>(endpoints::kCustomerTransfersms.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!view) co_return;
   if (r.ok()) {
@@ -151,7 +154,7 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::changeGrade(Cu
     co_return member;
   }
   const qint64 vdate = member.vdate.value_or(0);
-  auto posting = pageRequest<Json>(s("api/customer/updategrade.do"), Json{{"gradeid", gradeId}, {"id", id}});
+  auto posting = pageRequest<Json>(endpoints::kCustomerUpdategrade.url(), Json{{"gradeid", gradeId}, {"id", id}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!r.ok() || !view) co_return std::nullopt;
   std::optional<TermUpdate> follow;
@@ -177,7 +180,7 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::changeGrade(Cu
 QCoro::Task<bool> CustomerInfoPresenter::repayment(Json form, qint64 kind) {
   QPointer<BasePage> view(page());
   MoneyLedger ledger = repaymentLedger(form.value("id", qint64(0)));
-  auto posting = repayment_.send(*this, s("api/customer/repay.do"), std::move(form), std::move(ledger));
+  auto posting = repayment_.send(*this, endpoints::kCustomerRepay.url(), std::move(form), std::move(ledger));
   const MoneyRequest::Sent r = co_await posting;
   if (!r.booked || !view) co_return false;
   auto shown = Toast::showTipDialog(kind != 0 ? s("充值欠款还款成功") : s("消费欠款还款成功"), {}, view);
@@ -201,7 +204,7 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::updateVdate(qi
   PageRequestOptions o;
   o.isShow = needToast;
   o.showError = true;  // a failed follow-up shows its error too; the page stays open
-  auto posting = pageRequest<CustomerEntity>(s("api/customer/update.do"), std::move(form), o);
+  auto posting = pageRequest<CustomerEntity>(endpoints::kCustomerUpdate.url(), std::move(form), o);
   const NetResult<BaseEntity<CustomerEntity>> r = co_await posting;
   if (!r.ok() || !view) co_return std::nullopt;
   if (needToast) {
@@ -212,19 +215,21 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::updateVdate(qi
 }
 
 QCoro::Task<bool> CustomerInfoPresenter::givePoints(qint64 id, qint64 total, QString remark, bool deduct) {
-  auto posting = post(s("api/customer/update.do"), Json{{"id", id}, {"points", total}, {"logRemark", toStd(remark)}},
-                      deduct ? s("会员积分扣除成功") : s("会员积分赠送成功"));
+  auto posting =
+      post(endpoints::kCustomerUpdate.url(), Json{{"id", id}, {"points", total}, {"logRemark", toStd(remark)}},
+           deduct ? s("会员积分扣除成功") : s("会员积分赠送成功"));
   co_return co_await posting;
 }
 
 QCoro::Task<bool> CustomerInfoPresenter::clearPoints(qint64 id, QString remark) {
   // The endpoint is written with a leading slash; the request layer joins it as any other.
-  auto posting = post(s("api/customer/resetpoints.do"), Json{{"id", id}, {"remark", toStd(remark)}}, s("会员积分清除成功"));
+  auto posting =
+      post(endpoints::kCustomerResetpoints.url(), Json{{"id", id}, {"remark", toStd(remark)}}, s("会员积分清除成功"));
   co_return co_await posting;
 }
 
 QCoro::Task<std::optional<qint64>> CustomerInfoPresenter::deleteMember(Json form) {
-  auto posting = pageRequest<Json>(s("api/customer/delete.do"), std::move(form));
+  auto posting = pageRequest<Json>(endpoints::kCustomerDelete.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!r.ok()) co_return std::nullopt;
   const std::optional<Json>& o = r.value().object;
@@ -232,7 +237,7 @@ QCoro::Task<std::optional<qint64>> CustomerInfoPresenter::deleteMember(Json form
 }
 
 QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::queryMember(qint64 id) {
-  auto loading = pageRequest<CustomerEntity>(s("api/customer/query.do"), idForm(id));
+  auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), idForm(id));
   const NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
   if (!r.ok() || !r.value().object) co_return std::nullopt;
   co_return r.value().object;
@@ -247,7 +252,7 @@ QCoro::Task<> CustomerInfoPresenter::getCustomerWechatQrCode(qint64 id) {
   PageRequestOptions o;
   o.isShow = false;
   o.dio = &DioUtils::zelraDio();
-  auto loading = pageRequest<Json>(s("api/wx/createwxbindcustomerqrcode.do"), std::move(form), o);
+  auto loading = pageRequest<Json>(endpoints::account::kWxCreatewxbindcustomerqrcode.url(), std::move(form), o);
   const NetResult<BaseEntity<Json>> r = co_await loading;
   if (!r.ok() || !view) co_return;
   const std::optional<Json>& url = r.value().object;
@@ -912,7 +917,7 @@ QCoro::Task<> CustomerInfoPage::saveCard() {
   route_.member.serial = serial;
   if (optionOn(ZELKIOption::VIP_CID_AUTO_GENERATOR)) {
     OptionSave o;
-    o.requestUrl = s("api/store/setoption.do");
+    o.requestUrl = endpoints::kStoreSetoption.url();
     runDetached([](QString v, OptionSave o) -> QCoro::Task<> {
       auto saving = StoreOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CID_LASTEST_CREATE, v, o);
       co_await saving;

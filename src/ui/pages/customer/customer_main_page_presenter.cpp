@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -124,7 +125,7 @@ void CustomerMainPagePresenter::onRefresh() {
 }
 
 QCoro::Task<bool> CustomerMainPagePresenter::changeWxhToStorePayState(qint64 id, bool value) {
-  auto saving = pageRequest<Json>(QStringLiteral("api/customer/update.do"), Json{{"wxhToStorePay", value}, {"id", id}});
+  auto saving = pageRequest<Json>(endpoints::kCustomerUpdate.url(), Json{{"wxhToStorePay", value}, {"id", id}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!r.ok()) co_return false;
   Toast::show(QStringLiteral("修改成功"));
@@ -132,7 +133,7 @@ QCoro::Task<bool> CustomerMainPagePresenter::changeWxhToStorePayState(qint64 id,
 }
 
 QCoro::Task<bool> CustomerMainPagePresenter::clearPassword(int kind, qint64 id) {
-  const QString url = kind == 1 ? QStringLiteral("api/customer/wxpassword.do") : QStringLiteral("api/customer/password.do");
+  const QString url = kind == 1 ? endpoints::kCustomerWxpassword.url() : endpoints::kCustomerPassword.url();
   auto clearing = pageRequest<Json>(url, Json{{"id", id}});
   const NetResult<BaseEntity<Json>> r = co_await clearing;
   if (!r.ok()) co_return false;
@@ -141,7 +142,7 @@ QCoro::Task<bool> CustomerMainPagePresenter::clearPassword(int kind, qint64 id) 
 }
 
 QCoro::Task<bool> CustomerMainPagePresenter::resetPoints(Json form) {
-  auto clearing = pageRequest<Json>(QStringLiteral("api/customer/resetpoints.do"), std::move(form));
+  auto clearing = pageRequest<Json>(endpoints::kCustomerResetpoints.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await clearing;
   co_return r.ok();
 }

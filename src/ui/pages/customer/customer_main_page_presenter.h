@@ -9,6 +9,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "ui/framework/base_list_page_presenter.h"
 
@@ -56,7 +57,7 @@ class CustomerMainPagePresenter : public BaseListPagePresenter<CustomerMainView,
   const QString& serialAlias() const { return serialAlias_; }
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/customer/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kCustomerQuerylist.url(); }
   std::optional<Json> getBaseRequestParams() override;
   std::optional<QString> getExtraCriteria() override;
 

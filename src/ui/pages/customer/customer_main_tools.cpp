@@ -4,6 +4,7 @@
 
 #include <QUrl>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/global/user_password.h"
 #include "core/utils/output_utils.h"
@@ -215,7 +216,7 @@ QCoro::Task<> CustomerMainPage::exportMembers(bool all) {
   const QString title = exportTitle(all);
   Json fields{{"xls", true}};
   if (!all) fields["searchStoreId"] = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
-  auto exporting = Export::exportToFile(s("api/query/querystorecustomerlist.do"), title, fields, presenter());
+  auto exporting = Export::exportToFile(endpoints::kQueryQuerystorecustomerlist.url(), title, fields, presenter());
   const std::optional<SavedFile> saved = co_await exporting;
   if (!self || !saved) co_return;
   if (!saved->ok()) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
 #include "ui/framework/date_search_dialog.h"
@@ -24,7 +25,7 @@ void todayOpenSms(QWidget* page, const QList<TodayMember>& members) {
 QueryList<TodayMember> todayMembers() {
   QueryList<TodayMember> d;
   d.title = QStringLiteral("今日生日会员");
-  d.url = QStringLiteral("api/customer/querylist.do");
+  d.url = endpoints::kCustomerQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
   d.startCriteria = customer_search::birthdayCriteria(Clock::now().date());
   d.icon = ListItemIcon::circle;

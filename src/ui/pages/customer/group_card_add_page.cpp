@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/global/global_info.h"
 #include "core/utils/money.h"
@@ -24,7 +25,7 @@ using pageText::s;
 }  // namespace
 
 QCoro::Task<bool> GroupCardAddPresenter::createArray(Json form) {
-  auto creating = pageRequest<Json>(QStringLiteral("api/customer/createarray.do"), std::move(form));
+  auto creating = pageRequest<Json>(endpoints::kCustomerCreatearray.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await creating;
   co_return r.ok();
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/export_footer.h"
@@ -17,7 +18,7 @@ constexpr qint64 kBalanceBothWays = -1;
 QueryList<BalanceSummaryEntity> balanceSummaryList() {
   QueryList<BalanceSummaryEntity> d;
   d.title = QStringLiteral("收支记录");
-  d.url = QStringLiteral("api/balance/querysummarylist.do");
+  d.url = endpoints::kBalanceQuerysummarylist.url();
   d.columns = {keyColumn<BalanceSummaryEntity>("名称", "name"), keyColumn<BalanceSummaryEntity>("类型", "type"),
                keyColumn<BalanceSummaryEntity>("合计", "money")};
   d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
@@ -44,7 +45,7 @@ QueryList<BalanceSummaryEntity> balanceSummaryList() {
 QueryList<BalanceEntity> balanceEntriesList(const BalanceSummaryEntity& total) {
   QueryList<BalanceEntity> d;
   d.title = QStringLiteral("收支查询");
-  d.url = QStringLiteral("api/balance/querylist.do");
+  d.url = endpoints::kBalanceQuerylist.url();
   d.columns = {keyColumn<BalanceEntity>("名称", "name"),     keyColumn<BalanceEntity>("类型", "type"),
                keyColumn<BalanceEntity>("金额", "money"),    keyColumn<BalanceEntity>("支付方式", "pay"),
                keyColumn<BalanceEntity>("操作员", "operator"), keyColumn<BalanceEntity>("日期", "time"),
@@ -116,7 +117,7 @@ QWidget* BalanceRecordPage::buildFooter() {
 
 void BalanceRecordPage::exportRecords() {
   // The workbook holds the period's entries, not the totals.
-  exportList(*this, QStringLiteral("api/balance/querylist.do"), QStringLiteral("收支记录"), false);
+  exportList(*this, endpoints::kBalanceQuerylist.url(), QStringLiteral("收支记录"), false);
 }
 
 BalanceQueryPage::BalanceQueryPage(BalanceSummaryEntity total, QWidget* parent)

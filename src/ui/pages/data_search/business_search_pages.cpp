@@ -1,5 +1,7 @@
 #include "ui/pages/data_search/business_search_pages.h"
 
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/cashier_log_entity.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -32,7 +34,7 @@ QueryList<EmployeeItemEntity> takingsList() {
   using E = EmployeeItemEntity;
   QueryList<E> d;
   d.title = QStringLiteral("营业款查询");
-  d.url = QStringLiteral("api/employee/querylistbyboss.do");
+  d.url = endpoints::kEmployeeQuerylistbyboss.url();
   // Every role but the employee (0) and the boss (3).
   d.startCriteria = QStringLiteral("(({alias}.role != 0) and ({alias}.role != 3))");
   d.arrived = [](BaseEntity<E>& answer) {
@@ -89,7 +91,7 @@ BasePresenter* BusinessSearchEditPage::createPresenter() { return new BasePagePr
 
 MoneyLedger BusinessSearchEditPage::ledgerOf(qint64 employeeId, Money amount) {
   MoneyLedger l;
-  l.url = QStringLiteral("api/cashier/querycashierlist.do");
+  l.url = endpoints::kCashierQuerycashierlist.url();
   l.criteria = CriterionUtils::and_({CriterionUtils::eq(QStringLiteral("action"), enumIndex(CashierAction::TAKEBY)),
                                      CriterionUtils::eq(QStringLiteral("employeeId"), employeeId)});
   l.isOurs = [employeeId, amount](const Json& record) {
@@ -204,7 +206,7 @@ QCoro::Task<> BusinessSearchEditPage::take() {
     form["employeeid"] = employeeId;
     sentAmount_ = *amount;
     taken = *amount;
-    auto sending = sending_.send(*presenter, QStringLiteral("api/cashier/takeby.do"), std::move(form),
+    auto sending = sending_.send(*presenter, endpoints::kCashierTakeby.url(), std::move(form),
                                  ledgerOf(employeeId, *amount));
     const MoneyRequest::Sent sent = co_await sending;
     if (!self) co_return;

@@ -1,5 +1,6 @@
 #include "ui/pages/data_search/card_log_pages.h"
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "ui/pages/data_search/data_search_parts.h"
@@ -18,7 +19,7 @@ void tagAll(BaseEntity<Log>& answer, const QString& tag) {
 QueryList<Log> openedCards() {
   QueryList<Log> d;
   d.title = QStringLiteral("会员办卡记录");
-  d.url = QStringLiteral("api/query/querylist.do");
+  d.url = endpoints::kQueryQuerylist.url();
   d.fields = [](const Json&) { return Json{{"nvm", 1}, {"total", 0}}; };
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
@@ -39,7 +40,7 @@ QueryList<Log> openedCards() {
 QueryList<Log> changedCards() {
   QueryList<Log> d;
   d.title = QStringLiteral("会员换卡记录");
-  d.url = QStringLiteral("api/query/querylist.do");
+  d.url = endpoints::kQueryQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   d.filters = Json{{"remark", 0}};
@@ -60,7 +61,7 @@ QueryList<OnceCardLogEntity> onceCardLogs() {
   using L = OnceCardLogEntity;
   QueryList<L> d;
   d.title = QStringLiteral("次卡日志查询");
-  d.url = QStringLiteral("api/query/queryoncecardloglist.do");
+  d.url = endpoints::kQueryQueryoncecardloglist.url();
   d.period = QueryPeriod{.bounds = true};
   d.columns = {keyColumn<L>("日志类型", "type"), keyColumn<L>("会员信息", "c-info"), keyColumn<L>("操作时间", "time"),
                keyColumn<L>("操作员", "operator"), keyColumn<L>("操作设备", "console")};

@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -60,7 +63,7 @@ CashierMainPage& deskPage(DeskList& p) { return static_cast<CashierMainPage&>(p)
 QueryList<DeskRow> deskDeclaration() {
   QueryList<DeskRow> d;
   d.title = QStringLiteral("收银记录查询");
-  d.url = QStringLiteral("api/query/querylist.do");
+  d.url = endpoints::kQueryQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   d.filters = Json{{"cdate", ""}, {"operator", CashierMainPage::signedInOperator()}, {"cashier_type", -2}, {"pay_type", 0}};
@@ -123,7 +126,7 @@ class DeskTypePresenter : public QueryListPresenter<ObjectItemEntity> {
 QueryList<TillRow> tillDeclaration() {
   QueryList<TillRow> d;
   d.title = QStringLiteral("交班记录查询");
-  d.url = QStringLiteral("api/cashier/querycashierlist.do");
+  d.url = endpoints::kCashierQuerycashierlist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   d.filters = Json{{"cdate", ""}, {"kind", 0}};
@@ -242,7 +245,7 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   if (!p) co_return;
   PageRequestOptions o;
   o.showError = false;
-  auto loading = p->pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"),
+  auto loading = p->pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(),
                                                Json{{"id", record.consumeId.value_or(0)}}, o);
   const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
   if (!self || !r.ok() || !r.value().object) co_return;

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
@@ -55,7 +57,7 @@ std::pair<QString, QString> billRow(const ConsumeEntity& bill, const QString& pa
 // ---- what a bill's row menu does ----
 
 QCoro::Task<> saveTime(QPointer<Bills> page, ConsumeEntity bill, int index, qint64 ms) {
-  auto saving = page->queryPresenter()->pageRequest<Json>(QStringLiteral("api/consume/updatetime.do"),
+  auto saving = page->queryPresenter()->pageRequest<Json>(endpoints::kConsumeUpdatetime.url(),
                                                           Json{{"id", bill.id.value_or(0)}, {"time", ms}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!page || !r.ok()) co_return;
@@ -96,7 +98,7 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
   const bool member = customerId > 0;
   QueryList<ConsumeEntity> d;
   d.title = member ? QStringLiteral("会员消费记录") : QStringLiteral("消费记录");
-  d.url = QStringLiteral("api/consume/querylist.do");
+  d.url = endpoints::kConsumeQuerylist.url();
   d.order = newestFirst();
   d.period = QueryPeriod{};
   d.wholeList = member;
@@ -155,7 +157,7 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
 QueryList<ConsumeEntity> quickBills() {
   QueryList<ConsumeEntity> d;
   d.title = QStringLiteral("快速结账记录");
-  d.url = QStringLiteral("api/consume/querylist.do");
+  d.url = endpoints::kConsumeQuerylist.url();
   d.order = newestFirst();
   d.period = QueryPeriod{};
   d.filters = Json{{"remark", 0}};
@@ -200,7 +202,7 @@ QueryList<ConsumeDetailEntity> consumeDetails() {
   using L = ConsumeDetailEntity;
   QueryList<L> d;
   d.title = QStringLiteral("消费详单");
-  d.url = QStringLiteral("api/excel/queryconsumedetaillog.do");
+  d.url = endpoints::kExcelQueryconsumedetaillog.url();
   d.order = newestFirst();
   d.period = QueryPeriod{.bounds = true};
   // The line's full cells are those of the tag.
@@ -228,7 +230,7 @@ QueryList<ConsumeDetailEntity> consumeDetails() {
 QueryList<ConsumeEntity> employeeBills(const QString& start, const QString& end, const QString& employeeId) {
   QueryList<ConsumeEntity> d;
   d.title = QStringLiteral("员工消费明细记录");
-  d.url = QStringLiteral("api/consume/querylistbyemployee.do");
+  d.url = endpoints::kConsumeQuerylistbyemployee.url();
   d.order = newestFirst();
   d.fields = [start, end, employeeId](const Json&) {
     return Json{{"start", start.toStdString()}, {"end", end.toStdString()}, {"employeeid", employeeId.toStdString()}};
@@ -308,7 +310,7 @@ QWidget* ConsumeRecordPage::buildFooter() {
 }
 
 void ConsumeRecordPage::exportBills() {
-  exportList(*this, QStringLiteral("api/excel/queryconsumelog.do"), QStringLiteral("消费记录"), true);
+  exportList(*this, endpoints::kExcelQueryconsumelog.url(), QStringLiteral("消费记录"), true);
 }
 
 QCoro::Task<> ConsumeRecordPage::printAll() {

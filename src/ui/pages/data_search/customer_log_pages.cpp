@@ -1,5 +1,7 @@
 #include "ui/pages/data_search/customer_log_pages.h"
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/supply_entity.h"
@@ -147,7 +149,7 @@ std::optional<QString> clogCriteria(bool all, const QString& fixed, const std::o
 QueryList<LogRow> clogDeclaration(bool all, int type, qint64 customerId, const QString& fixed) {
   QueryList<LogRow> d;
   d.title = clogTitle(type);
-  d.url = QStringLiteral("api/query/querylist.do");
+  d.url = endpoints::kQueryQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   d.filters = Json{{"cdate", ""}, {"action", -2}};
@@ -326,7 +328,7 @@ QCoro::Task<> CustomerLogPage1::printRecord(SecureLogEntity record, bool inRun) 
   PageRequestOptions o;
   o.isShow = !inRun;
   o.showError = !inRun;
-  auto loading = p->pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"),
+  auto loading = p->pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(),
                                                Json{{"id", record.consumeId.value_or(0)}}, o);
   const NetResult<BaseEntity<ConsumeEntity>> answer = co_await loading;
   if (!answer.ok() || !answer.value().object) co_return;
@@ -430,7 +432,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
   if (a == CustomerActionType::CONSUME || a == CustomerActionType::EDITCONSUME) {
     const qint64 id = record_.consumeId.value_or(0);
     if (id <= 0) co_return;
-    auto loading = p->pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"), Json{{"id", id}});
+    auto loading = p->pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(), Json{{"id", id}});
     const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
     if (!self || !r.ok() || !r.value().object) co_return;
     const ConsumeEntity& bill = *r.value().object;
@@ -444,7 +446,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
   if (a == CustomerActionType::SELL || a == CustomerActionType::EDITSUPPLY) {
     const qint64 id = record_.sellId.value_or(0);
     if (id <= 0) co_return;
-    auto loading = p->pageRequest<SupplyEntity>(QStringLiteral("api/expense/querysell.do"), Json{{"id", id}});
+    auto loading = p->pageRequest<SupplyEntity>(endpoints::kExpenseQuerysell.url(), Json{{"id", id}});
     const NetResult<BaseEntity<SupplyEntity>> r = co_await loading;
     if (!self || !r.ok() || !r.value().object) co_return;
     o.arguments = QVariant::fromValue(*r.value().object);

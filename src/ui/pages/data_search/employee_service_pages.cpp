@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -63,7 +64,7 @@ QueryList<AuditEmployeeEntity> empSvcList(bool drillDown) {
   using A = AuditEmployeeEntity;
   QueryList<A> d;
   d.title = QStringLiteral("员工服务记录");
-  d.url = QStringLiteral("api/query/queryallemployeelist.do");
+  d.url = endpoints::kQueryQueryallemployeelist.url();
   if (!drillDown) d.period = QueryPeriod{.bounds = true};
   d.columns = {keyColumn<A>("名称", "name"), keyColumn<A>("描述", "content"), keyColumn<A>("店名", "shopName")};
   d.phoneRow = [](const A& r) {
@@ -179,7 +180,7 @@ QueryList<ConsumeDetailEntity> empSvcSummaryList(const QString& start, const QSt
   using L = ConsumeDetailEntity;
   QueryList<L> d;
   d.title = QStringLiteral("服务记录详情");
-  d.url = QStringLiteral("api/query/queryworksummarylist.do");
+  d.url = endpoints::kQueryQueryworksummarylist.url();
   d.fields = [start, end, employeeId](const Json&) {
     return Json{{"start", start.toStdString()}, {"end", end.toStdString()}, {"employeeid", employeeId.toStdString()}};
   };
@@ -198,7 +199,7 @@ QueryList<WorkEntity> empSvcDetailList(const QString& criteria) {
   using W = WorkEntity;
   QueryList<W> d;
   d.title = QStringLiteral("服务记录明细");
-  d.url = QStringLiteral("api/query/queryworklist.do");
+  d.url = endpoints::kQueryQueryworklist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.startCriteria = criteria;
   d.columns = {keyColumn<W>("名称", "name"), keyColumn<W>("描述", "content")};

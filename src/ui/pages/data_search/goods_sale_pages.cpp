@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
@@ -71,7 +74,7 @@ QString saleWhere(const Json& f) {
 }
 
 QCoro::Task<> saveSaleTime(QPointer<GoodsSales> page, SupplyEntity sale, int index, qint64 ms) {
-  auto saving = page->queryPresenter()->pageRequest<Json>(QStringLiteral("api/expense/updateselltime.do"),
+  auto saving = page->queryPresenter()->pageRequest<Json>(endpoints::kExpenseUpdateselltime.url(),
                                                           Json{{"id", sale.id.value_or(0)}, {"time", ms}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!page || !r.ok()) co_return;
@@ -114,7 +117,7 @@ QCoro::Task<> printSale(SupplyEntity sale) {
 QueryList<SupplyEntity> goodsSales() {
   QueryList<SupplyEntity> d;
   d.title = QStringLiteral("商品销售记录");
-  d.url = QStringLiteral("api/expense/queryselllist.do");
+  d.url = endpoints::kExpenseQueryselllist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   const QList<qint64> today = saleTodayBounds();
   d.filters = Json{{"supplyType", 0}, {"remark", 0}, {"gradeId", 0},
@@ -216,7 +219,7 @@ void SupplyConsumeRecordPage::exportSales() {
   fields["end"] = p->filters().value("end", Json(0));
   if (!p->criteria || p->criteria->isEmpty()) fields.erase("criteria");
   const QString shop = GlobalInfo::findStoreNameById(SpUtilHelper::storeId());
-  Export::dateExport(QStringLiteral("api/excel/queryselllog.do"), safeFileName(shop) + QStringLiteral("商品销售记录"),
+  Export::dateExport(endpoints::kExcelQueryselllog.url(), safeFileName(shop) + QStringLiteral("商品销售记录"),
                      fields, p);
 }
 
@@ -476,7 +479,7 @@ void SupplyConsumeEditPage::initState() {
 
 QCoro::Task<> SupplyConsumeEditPage::askMember() {
   QPointer<SupplyConsumeEditPage> self(this);
-  auto asking = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"),
+  auto asking = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(),
                                             Json{{"id", form.sale.customerId.value_or(0)}});
   const NetResult<BaseEntity<CustomerEntity>> r = co_await asking;
   if (!self || !r.ok() || !r.value().object) co_return;
@@ -723,7 +726,7 @@ QCoro::Task<> SupplyConsumeEditPage::update() {
   fields["expense"] = dumpJson(form.expense(byReal, SpUtilHelper::storeId()));
   saving_ = true;
   redraw();
-  auto sending = pageRequest<Json>(QStringLiteral("api/expense/updatesell.do"), std::move(fields));
+  auto sending = pageRequest<Json>(endpoints::kExpenseUpdatesell.url(), std::move(fields));
   const NetResult<BaseEntity<Json>> done = co_await sending;
   if (!self) co_return;
   saving_ = false;

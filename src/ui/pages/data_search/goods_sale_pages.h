@@ -15,6 +15,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "core/entity/zelto/supply_entity.h"
@@ -133,7 +134,7 @@ class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/expense/deletesell.do"); }
+  QString deleteUrl() const override { return endpoints::kExpenseDeletesell.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <cmath>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
@@ -33,7 +35,7 @@ const QList<ServiceSettlePriceEntity>& jumpPrices(int type) {
 QueryList<ConsumeEntity> jumpBills(int type) {
   QueryList<ConsumeEntity> d;
   d.title = type == 1 ? QStringLiteral("他店会员在我店消费记录") : QStringLiteral("我店会员在他店消费记录");
-  d.url = QStringLiteral("api/consume/querylist.do");
+  d.url = endpoints::kConsumeQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   d.filters = Json{{"search", 0}, {"shop", jumpFirstPartner()}};
@@ -223,7 +225,7 @@ QCoro::Task<> JumpShopConsumePage::settle(QList<qint64> ids, Money money) {
                                                   QStringLiteral("，是否确认结算？"));
   const bool yes = co_await asking;
   if (!self || !yes || !queryPresenter()) co_return;
-  auto settling = queryPresenter()->pageRequest<Json>(QStringLiteral("api/consume/settle.do"),
+  auto settling = queryPresenter()->pageRequest<Json>(endpoints::kConsumeSettle.url(),
                                                       Json{{"settle", 1}, {"ids", toStd(jumpIdsText(ids))}});
   const NetResult<BaseEntity<Json>> r = co_await settling;
   if (!self || !r.ok()) co_return;
@@ -269,13 +271,13 @@ QCoro::Task<> JumpShopConsumePage::updatePrice(PriceChoice choice, QString typed
   if (!p) co_return;
   QPointer<JumpShopConsumePage> self(this);
   auto saving = p->pageRequest<Json>(
-      QStringLiteral("api/settleprice/update.do"),
+      endpoints::kSettlepriceUpdate.url(),
       Json{{"id", *choice.settleId}, {"serviceId", choice.serviceId}, {"benefit", benefit->toJson()}});
   const NetResult<BaseEntity<Json>> saved = co_await saving;
   if (!self || !saved.ok()) co_return;
   const qint64 store = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   auto reloading = queryPresenter()->pageRequest<ServiceSettlePriceEntity>(
-      QStringLiteral("api/settleprice/querylist.do"), Json{{"aliasid", store}});
+      endpoints::kSettlepriceQuerylist.url(), Json{{"aliasid", store}});
   const NetResult<BaseEntity<ServiceSettlePriceEntity>> prices = co_await reloading;
   if (!self || !prices.ok()) co_return;
   GlobalInfo::serviceSettlePrices = prices.value().items.value_or(QList<ServiceSettlePriceEntity>());

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/endpoints/statistics_endpoints.h"
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
@@ -25,7 +27,7 @@ using PayTotals = std::shared_ptr<std::optional<PayRow>>;
 QueryList<TransferRow> tmDeclaration() {
   QueryList<TransferRow> d;
   d.title = QStringLiteral("会员转账记录");
-  d.url = QStringLiteral("api/query/querylist.do");
+  d.url = endpoints::kQueryQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   // Money received (8) and given (9), in the session's store.
@@ -94,7 +96,7 @@ QueryList<PayRow> wxhDeclaration(const QString& kind, PayTotals totals) {
   const QString word = recharge ? QStringLiteral("充值") : QStringLiteral("消费");
   QueryList<PayRow> d;
   d.title = recharge ? QStringLiteral("会员微信充值记录") : QStringLiteral("会员微信消费记录");
-  d.url = QStringLiteral("api/wxhpayorder/querylist.do");
+  d.url = endpoints::kWxhpayorderQuerylist.url();
   d.period = QueryPeriod{};
   d.fields = [kind](const Json&) { return Json{{"style", kind.toStdString()}}; };
   d.arrived = [totals, word](BaseEntity<PayRow>& answer) {
@@ -142,7 +144,7 @@ class WxhPayPresenter : public QueryListPresenter<PayRow> {
     o.isShow = false;
     Json form = Json::object();
     if (criteria && !criteria->isEmpty()) form["criteria"] = criteria->toStdString();
-    auto summing = pageRequest<Json>(QStringLiteral("api/wxhpayorder/summoney.do"), std::move(form), o);
+    auto summing = pageRequest<Json>(endpoints::kWxhpayorderSummoney.url(), std::move(form), o);
     const NetResult<BaseEntity<Json>> sum = co_await summing;
     if (!self) co_return;
     if (!sum.ok()) {

@@ -1,5 +1,7 @@
 #include "ui/pages/data_search/payroll_record_searches.h"
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
@@ -13,7 +15,7 @@ namespace {
 QueryList<LoanEntity> salaryLoanList(bool isEmp) {
   QueryList<LoanEntity> d;
   d.title = QStringLiteral("工资预提记录");
-  d.url = QStringLiteral("api/loan/querylist.do");
+  d.url = endpoints::kLoanQuerylist.url();
   d.columns = {keyColumn<LoanEntity>("员工", "name"),      keyColumn<LoanEntity>("预提月份", "month"),
                keyColumn<LoanEntity>("预提金额", "money"), keyColumn<LoanEntity>("支付方式", "pay"),
                keyColumn<LoanEntity>("记录时间", "time"),  keyColumn<LoanEntity>("备注", "remark")};
@@ -40,7 +42,7 @@ QueryList<LoanEntity> salaryLoanList(bool isEmp) {
 QueryList<AddMinusItemEntity> addMinusLogList() {
   QueryList<AddMinusItemEntity> d;
   d.title = QStringLiteral("加减项记录");
-  d.url = QStringLiteral("api/addminus/querylistlog.do");
+  d.url = endpoints::kAddminusQuerylistlog.url();
   d.columns = {keyColumn<AddMinusItemEntity>("名称", "name"),       keyColumn<AddMinusItemEntity>("类型", "type"),
                keyColumn<AddMinusItemEntity>("月份", "month"),      keyColumn<AddMinusItemEntity>("金额", "money"),
                keyColumn<AddMinusItemEntity>("员工姓名", "employee"), keyColumn<AddMinusItemEntity>("记录时间", "time"),
@@ -78,7 +80,7 @@ QWidget* AddMinusPage::buildFooter() {
 }
 
 void AddMinusPage::exportRecords() {
-  exportList(*this, QStringLiteral("api/addminus/querylistlog.do"), QStringLiteral("加减项记录"), false);
+  exportList(*this, endpoints::kAddminusQuerylistlog.url(), QStringLiteral("加减项记录"), false);
 }
 
 }  // namespace tallora

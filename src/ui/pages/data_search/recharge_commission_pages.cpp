@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
@@ -41,7 +43,7 @@ QString rechargeReferName(const RechargeReferRow& c) { return c.refer ? c.refer-
 QueryList<RechargeReferRow> rechargeReferList(const QString& secureId) {
   QueryList<RechargeReferRow> d;
   d.title = QStringLiteral("查看员工提成");
-  d.url = QStringLiteral("api/commission/querylist.do");
+  d.url = endpoints::kCommissionQuerylist.url();
   d.startCriteria = CriterionUtils::eq(QStringLiteral("secureId"), secureId);
   d.phoneRow = [](const RechargeReferRow& c) {
     return std::pair<QString, QString>(rechargeReferName(c) + QStringLiteral("，") + (c.type ? enumTitle(*c.type) : QString()) +
@@ -58,7 +60,7 @@ QueryList<RechargeReferRow> rechargeReferList(const QString& secureId) {
 QueryList<RechargeReferTotals> referTotalsList() {
   QueryList<RechargeReferTotals> d;
   d.title = QStringLiteral("充值办卡提成");
-  d.url = QStringLiteral("api/audit2/queryemployeerecommendcardaudit.do");
+  d.url = endpoints::kAudit2Queryemployeerecommendcardaudit.url();
   d.period = QueryPeriod{.bounds = true};
   d.wholeList = true;
   d.fields = [](const Json&) { return Json{{"xls", false}}; };
@@ -97,7 +99,7 @@ QueryList<RechargeReferTotals> referTotalsList() {
 QueryList<RechargeReferRow> referDetailList(qint64 referId, qint64 start, qint64 end) {
   QueryList<RechargeReferRow> d;
   d.title = QStringLiteral("充值办卡提成详情");
-  d.url = QStringLiteral("api/commission/querylist.do");
+  d.url = endpoints::kCommissionQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   QString criteria = CriterionUtils::eq(QStringLiteral("referId"), referId);
   if (start > 0 && end > 0)
@@ -287,7 +289,7 @@ QCoro::Task<> AddRechargeReferPage::saveTask() {
   busy_ = true;
   redraw();
   Json form{{"rechargeId", secureId_}, {"data", dumpJson(dataOf(next))}};
-  auto saving = pageRequest<Json>(QStringLiteral("api/commission/updaterecharge.do"), std::move(form));
+  auto saving = pageRequest<Json>(endpoints::kCommissionUpdaterecharge.url(), std::move(form));
   const auto done = co_await saving;
   if (!self) co_return;
   busy_ = false;
@@ -309,7 +311,7 @@ QCoro::Task<> AddRechargeReferPage::removeTask() {
   if (!self || !yes || busy_) co_return;
   busy_ = true;
   redraw();
-  auto deleting = pageRequest<Json>(QStringLiteral("api/commission/delete.do"), Json{{"id", commission_.id.value_or(0)}});
+  auto deleting = pageRequest<Json>(endpoints::kCommissionDelete.url(), Json{{"id", commission_.id.value_or(0)}});
   const auto done = co_await deleting;
   if (!self) co_return;
   busy_ = false;
@@ -446,7 +448,7 @@ QCoro::Task<> RechargeCreateCardEditPage::save() {
   QPointer<RechargeCreateCardEditPage> self(this);
   saving_ = true;
   Json form{{"money", money.toJson()}, {"id", item.id.value_or(0)}, {"referid", employeeId}, {"time", time}};
-  auto saving = pageRequest<Json>(QStringLiteral("api/commission/update.do"), std::move(form));
+  auto saving = pageRequest<Json>(endpoints::kCommissionUpdate.url(), std::move(form));
   const auto done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/audit_recommend_card_employee_entity.h"
 #include "core/entity/zelto/commission_entity.h"
 #include "ui/framework/base_info_page.h"
@@ -123,7 +124,7 @@ class RechargeCreateCardEditPage : public BaseUpdateChangeState<CommissionEntity
   CommissionEntity getItem() override { return record_; }
   int getPageMode() override { return kViewing; }
   AuthMap getAllAuth() const override;
-  QString deleteUrl() const override { return QStringLiteral("api/commission/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kCommissionDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
@@ -249,7 +251,7 @@ QCoro::Task<> CustomerRechargeEditPage::save() {
   Json form{{"cdate", cdate}, {"paymentid", paymentId}, {"sendWx", false}, {"remark", toStd(remark.value_or(QString()))},
             {"id", id}};
   if (onceCard()) {
-    auto updating = pageRequest<Json>(QStringLiteral("api/cashier/updateoncecard.do"), std::move(form));
+    auto updating = pageRequest<Json>(endpoints::kCashierUpdateoncecard.url(), std::move(form));
     const auto done = co_await updating;
     if (!self) co_return;
     saving_ = false;
@@ -268,14 +270,14 @@ QCoro::Task<> CustomerRechargeEditPage::save() {
   form["bonus"] = bonus.toJson();
   form["points"] = points;
   form["debt"] = debt.toJson();
-  auto updating = pageRequest<Json>(QStringLiteral("api/cashier/update.do"), std::move(form));
+  auto updating = pageRequest<Json>(endpoints::kCashierUpdate.url(), std::move(form));
   const auto done = co_await updating;
   if (!self) co_return;
   saving_ = false;
   if (!done) co_return redraw();
   done_ = true;
   // The stored record as the server now holds it; without it the list keeps the row it had.
-  auto reading = pageRequest<SecureLogEntity>(QStringLiteral("api/query/query.do"), Json{{"id", id}},
+  auto reading = pageRequest<SecureLogEntity>(endpoints::kQueryQuery.url(), Json{{"id", id}},
                                               {.showError = false});
   const auto fresh = co_await reading;
   if (!self) co_return;

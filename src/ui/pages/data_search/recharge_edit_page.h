@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/utils/money.h"
 #include "ui/pages/base/base_update_change_state.h"
@@ -62,7 +63,7 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
   SecureLogEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
-  QString deleteUrl() const override { return QStringLiteral("api/cashier/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kCashierDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
@@ -23,7 +24,7 @@ QueryList<Log> recharges(bool renew) {
   const QString kind = renew ? QStringLiteral("续费") : QStringLiteral("充值");
   QueryList<Log> d;
   d.title = QStringLiteral("会员") + kind + QStringLiteral("记录");
-  d.url = QStringLiteral("api/query/querylist.do");
+  d.url = endpoints::kQueryQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   d.filters = Json{{"gradeId", 0}, {"remark", 0}};
@@ -120,7 +121,7 @@ QWidget* CustomerRechargePage::buildFooter() {
 }
 
 void CustomerRechargePage::exportRecords() {
-  exportList(*this, QStringLiteral("api/excel/queryrechargelog.do"),
+  exportList(*this, endpoints::kExcelQueryrechargelog.url(),
              QStringLiteral("会员") + (isRenew_ ? QStringLiteral("续费") : QStringLiteral("充值")) + QStringLiteral("记录"),
              false);
 }

@@ -1,5 +1,7 @@
 #include "ui/pages/data_search/record_reprints.h"
 
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/net/dio_utils.h"
 #include "core/socket/remote_operation_intance.h"
@@ -85,7 +87,7 @@ QCoro::Task<> ConsumeRecordPageState::beginPrint(ConsumeEntity bill, bool quickC
 }
 
 QCoro::Task<> ConsumeRecordPageState::requestDataById(qint64 id, std::function<void(const ConsumeEntity&)> callback) {
-  auto loading = fetchById<ConsumeEntity>(QStringLiteral("api/consume/query.do"), id);
+  auto loading = fetchById<ConsumeEntity>(endpoints::kConsumeQuery.url(), id);
   const auto bill = co_await loading;
   if (!bill) co_return;
   if (callback) {
@@ -119,7 +121,7 @@ QCoro::Task<> CustomerRechargePageState::beginPrint(SecureLogEntity record, bool
 }
 
 QCoro::Task<> CustomerRechargePageState::requestDateById(qint64 id, std::function<void(const SecureLogEntity&)> callback) {
-  auto loading = fetchById<SecureLogEntity>(QStringLiteral("api/query/query.do"), id);
+  auto loading = fetchById<SecureLogEntity>(endpoints::kQueryQuery.url(), id);
   const auto record = co_await loading;
   if (!record) co_return;
   if (callback) {
@@ -146,12 +148,12 @@ QCoro::Task<> TranslateMoneyPageState::printRecord(SecureLogEntity record) {
 QCoro::Task<> TranslateMoneyPageState::beginQueryAndPrint(qint64 inId, qint64 outId) {
   QList<PrintDataEntity> lines;
   if (inId > 0) {
-    auto loading = fetchById<SecureLogEntity>(QStringLiteral("api/query/query.do"), inId);
+    auto loading = fetchById<SecureLogEntity>(endpoints::kQueryQuery.url(), inId);
     const auto in = co_await loading;
     if (in && in->transferPrintData) appendLines(lines, *in);
   }
   if (outId > 0) {
-    auto loading = fetchById<SecureLogEntity>(QStringLiteral("api/query/query.do"), outId);
+    auto loading = fetchById<SecureLogEntity>(endpoints::kQueryQuery.url(), outId);
     const auto out = co_await loading;
     if (out && out->transferPrintData) {
       if (!lines.isEmpty()) {

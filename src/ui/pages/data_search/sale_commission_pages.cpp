@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "core/utils/number_ex.h"
@@ -29,7 +30,7 @@ QueryList<SellCommisionEntity> sellGroups() {
   using L = SellCommisionEntity;
   QueryList<L> d;
   d.title = QStringLiteral("商品销售提成");
-  d.url = QStringLiteral("api/query/queryemployeesellgroup.do");
+  d.url = endpoints::kQueryQueryemployeesellgroup.url();
   // Oldest first, unlike the other record searches.
   d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
   d.period = QueryPeriod{.bounds = true};
@@ -48,7 +49,7 @@ QueryList<BvSaleEntity> bvSales(qint64 employeeId, const DateEntity& range) {
   using L = BvSaleEntity;
   QueryList<L> d;
   d.title = QStringLiteral("推荐服务销售提成");
-  d.url = QStringLiteral("api/bvsale/querylist.do");
+  d.url = endpoints::kBvsaleQuerylist.url();
   d.columns = {keyColumn<L>("服务员", "name"), keyColumn<L>("服务项目", "project"), keyColumn<L>("服务次数", "times"),
                keyColumn<L>("服务提成", "deduct"), keyColumn<L>("时间", "time")};
   if (employeeId == 0) {

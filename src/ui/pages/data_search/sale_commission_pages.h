@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/entity/date_entity.h"
 #include "core/entity/zelto/commission_entity.h"
 #include "core/entity/zelto/sales_stat_entity.h"
@@ -34,7 +35,7 @@ class SupplySellCommissionDetailPresenter
   static QList<SupplyDetailEntity> linesOf(const QList<SupplyEntity>& sales);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/expense/queryselllist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExpenseQueryselllist.url(); }
   std::optional<Json> getBaseRequestParams() override { return Json{{"employeeId", employeeId_}}; }
   void loadData(const std::optional<BaseEntity<SupplyEntity>>& envelope) override;
 

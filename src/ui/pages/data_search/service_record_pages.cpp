@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/global/global_info.h"
@@ -23,7 +25,7 @@ QueryList<ServiceRecordEntity> svcRecordList() {
   using R = ServiceRecordEntity;
   QueryList<R> d;
   d.title = QStringLiteral("服务记录");
-  d.url = QStringLiteral("api/query/queryservicelist.do");
+  d.url = endpoints::kQueryQueryservicelist.url();
   d.order = svcNewestFirst();
   d.period = QueryPeriod{};
   d.columns = {keyColumn<R>("服务名称", "name"), keyColumn<R>("服务总次数", "counter"),
@@ -86,7 +88,7 @@ QueryList<WorkEntity> svcWorkList(const ServiceRecordEntity& row) {
   using W = WorkEntity;
   QueryList<W> d;
   d.title = QStringLiteral("服务详情信息");
-  d.url = QStringLiteral("api/query/queryworklist.do");
+  d.url = endpoints::kQueryQueryworklist.url();
   d.order = svcNewestFirst();
   d.startCriteria = CriterionUtils::and_(
       {row.criteria.value_or(QString()), CriterionUtils::eq(QStringLiteral("serviceid"), row.serviceId.value_or(0))});
@@ -110,7 +112,7 @@ QueryList<WorkOrderDetailEntity> svcClockList() {
   using L = WorkOrderDetailEntity;
   QueryList<L> d;
   d.title = QStringLiteral("员工上钟下钟记录");
-  d.url = QStringLiteral("api/employee/queryworklist.do");
+  d.url = endpoints::kEmployeeQueryworklist.url();
   d.period = QueryPeriod{};
   d.filters = Json{{"employeeId", 0}};
   d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/global/ex_global_finder.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -32,7 +33,7 @@ QueryList<SupplyExpenseEntity> stockIns() {
   using L = SupplyExpenseEntity;
   QueryList<L> d;
   d.title = QStringLiteral("商品入库查询");
-  d.url = QStringLiteral("api/expense/querylist.do");
+  d.url = endpoints::kExpenseQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{};
   // Every request keeps to the purchases, whatever the period.
@@ -186,7 +187,7 @@ QCoro::Task<> ExpenseStoreDetailPage::save() {
   QPointer<ExpenseStoreDetailPage> self(this);
   saving_ = true;
   redraw();
-  auto saving = pageRequest<Json>(QStringLiteral("api/expense/update.do"), std::move(form));
+  auto saving = pageRequest<Json>(endpoints::kExpenseUpdate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/checkout_endpoints.h"
 #include "core/entity/zelto/supply_entity.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
@@ -52,7 +53,7 @@ class ExpenseStoreDetailPage : public BaseUpdateChangeState<SupplyExpenseEntity>
   int getPageMode() override { return kViewing; }
   AuthMap getAllAuth() const override { return {{0, AllAuth::gbr_m}, {1, AllAuth::gbr_m}}; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/expense/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kExpenseDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

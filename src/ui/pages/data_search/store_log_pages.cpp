@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/entity/zelto/store_admin_records.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/entity/zelto/work_queue_log_entity.h"
@@ -78,11 +81,11 @@ void StoreActionLogPresenter::initState() {
 
 QString StoreActionLogPresenter::getBaseRequestUrl() {
   switch (kindOf(logType)) {
-    case StoreLogLine::Kind::workOrder: return QStringLiteral("api/actionlog/queryworkorderloglist.do");
-    case StoreLogLine::Kind::queue: return QStringLiteral("api/queue2/querylog.do");
+    case StoreLogLine::Kind::workOrder: return endpoints::kActionlogQueryworkorderloglist.url();
+    case StoreLogLine::Kind::queue: return endpoints::kQueue2Querylog.url();
     case StoreLogLine::Kind::management: break;
   }
-  return QStringLiteral("api/actionlog/querylist.do");
+  return endpoints::kActionlogQuerylist.url();
 }
 
 void StoreActionLogPresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
@@ -292,7 +295,7 @@ QueryList<ReservationLogEntity> reservationLogList() {
   using L = ReservationLogEntity;
   QueryList<L> d;
   d.title = QStringLiteral("预约变更日志");
-  d.url = QStringLiteral("api/reservation/queryrecordlist.do");
+  d.url = endpoints::kReservationQueryrecordlist.url();
   d.period = QueryPeriod{};
   d.columns = {keyColumn<L>("操作时间", "time"), keyColumn<L>("修改内容", "content"),
                keyColumn<L>("操作员", "operator"), keyColumn<L>("操作平台", "console")};

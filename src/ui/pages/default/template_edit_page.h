@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
@@ -52,7 +53,7 @@ class TemplateEditPage : public BaseUpdateChangeState<ServiceItemEntity> {
   AuthMap getAllAuth() const override;
   // The app bar's save and Ctrl+S run the page's save.
   void onSaveOrUpdate() override { save(); }
-  QString deleteUrl() const override { return QStringLiteral("api/service/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kServiceDelete.url(); }
   void onPageModeChanged() override;
   void initState() override;
 

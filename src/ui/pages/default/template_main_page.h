@@ -3,6 +3,7 @@
 // The pattern of a list page (developer builds only, "/TemplateMain"): the store's services,
 // each row opening "/TemplateEdit" for viewing, the add action opening it empty.
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
 
@@ -10,7 +11,7 @@ namespace tallora {
 
 class TemplateMainPagePresenter : public BaseListPagePresenter<ListIMvpView<ServiceItemEntity>, ServiceItemEntity> {
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/service/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kServiceQuerylist.url(); }
 };
 
 class TemplateMainPage : public BaseMainPageState<ServiceItemEntity> {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/customer_transfer_arguments.h"
 #include "core/enums/others.h"
@@ -198,14 +199,14 @@ QCoro::Task<bool> RemoteMainPresenter::changePassword(std::optional<QString> old
   if (oldDigest) form["oldpassword"] = oldDigest->toStdString();
   form["password"] = newDigest.toStdString();
   form["id"] = id;
-  auto posting = pageRequest<Json>(s("api/customer/password.do"), std::move(form));
+  auto posting = pageRequest<Json>(endpoints::kCustomerPassword.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   co_return r.ok();
 }
 
 QCoro::Task<std::optional<CustomerEntity>> RemoteMainPresenter::refreshCustomerInfo(qint64 id) {
   if (id <= 0) co_return std::nullopt;
-  auto loading = pageRequest<CustomerEntity>(s("api/customer/query.do"), Json{{"id", id}},
+  auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), Json{{"id", id}},
                                              {.isShow = false, .showError = false});
   const NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
   if (!r.ok()) co_return std::nullopt;

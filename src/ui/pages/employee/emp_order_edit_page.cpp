@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/enums/enum_traits.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
@@ -165,7 +166,7 @@ QCoro::Task<> EmpOrderEditPage::save() {
   form["id"] = saved.id.value_or(0);
   form["workorder"] = dumpJson(saved.toJson());
   saving_ = true;
-  auto posting = p->pageRequest<Json>(QStringLiteral("api/order/update.do"), std::move(form));
+  auto posting = p->pageRequest<Json>(endpoints::kOrderUpdate.url(), std::move(form));
   const auto r = co_await posting;
   if (!self) co_return;
   saving_ = false;

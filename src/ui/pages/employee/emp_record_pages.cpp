@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
@@ -123,7 +125,7 @@ QCoro::Task<> EmpSvcDeductPresenter::load() {
   form["order"] = toStd(cdateOrder());
   PageRequestOptions o;
   o.isShow = isShow;
-  auto loading = pageRequest<WorkEntity>(QStringLiteral("api/query/queryemployeeworklist.do"), std::move(form), o);
+  auto loading = pageRequest<WorkEntity>(endpoints::kQueryQueryemployeeworklist.url(), std::move(form), o);
   const auto r = co_await loading;
   if (!self || !r.ok()) co_return;
   BaseEntity<WorkEntity> e;
@@ -344,7 +346,7 @@ QCoro::Task<> EmpRsvPresenter::load(int page) {
   form["page"] = page;
   PageRequestOptions o;
   o.isShow = isShow;
-  auto loading = pageRequest<ReservationEntity>(QStringLiteral("api/reservation/querylistbyemployee.do"), std::move(form), o);
+  auto loading = pageRequest<ReservationEntity>(endpoints::kReservationQuerylistbyemployee.url(), std::move(form), o);
   const auto r = co_await loading;
   if (!self || !r.ok()) co_return;
   BaseEntity<ReservationEntity> e;

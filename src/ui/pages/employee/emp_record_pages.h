@@ -8,6 +8,10 @@
 #include <QPair>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/date_entity.h"
 #include "core/entity/zelto/commission_entity.h"
 #include "core/entity/zelto/loan_entity.h"
@@ -73,7 +77,7 @@ class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusI
   EmpAddMinusPresenter(bool add, DateEntity period) : add_(add), period_(period) {}
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/addminus/queryemployeeitems.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAddminusQueryemployeeitems.url(); }
   std::optional<Json> getBaseRequestParams() override;
 
  private:
@@ -108,7 +112,7 @@ class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<Commissi
   void initState() override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/commission/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kCommissionQuerylist.url(); }
   std::optional<Json> getBaseRequestParams() override;
 
  private:
@@ -145,7 +149,7 @@ class EmpSellingDeductPresenter : public BaseListPagePresenter<ListIMvpView<Supp
   void loadData(const std::optional<BaseEntity<SupplyDetailEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/query/queryemployeeselllist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueryQueryemployeeselllist.url(); }
   std::optional<Json> getBaseRequestParams() override;
 };
 
@@ -180,7 +184,7 @@ class EmpPayRollPresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity
   void initState() override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/employeePayRoll/querylist2.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kEmployeePayRollQuerylist2.url(); }
   std::optional<Json> getBaseRequestParams() override;
 };
 

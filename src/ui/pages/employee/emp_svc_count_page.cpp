@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "core/utils/number_ex.h"
@@ -40,7 +41,7 @@ QCoro::Task<std::optional<AuditEmployeeEntity>> EmpSvcPagePresenter::requestEmpS
     if (end) form["end"] = *end;
   }
   form["employeeid"] = employee::signedInEmployeeId();
-  auto asking = pageRequest<AuditEmployeeEntity>(QStringLiteral("api/audit2/queryemployeesalary.do"), std::move(form));
+  auto asking = pageRequest<AuditEmployeeEntity>(endpoints::kAudit2Queryemployeesalary.url(), std::move(form));
   const auto r = co_await asking;
   if (!self || !r.ok()) co_return std::nullopt;
   for (AuditEmployeeEntity e : r.value().items.value_or(QList<AuditEmployeeEntity>())) {

@@ -1,5 +1,6 @@
 #include "ui/pages/employee/emp_work_order_main_page.h"
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/enums/zelki_option.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
@@ -164,7 +165,7 @@ QCoro::Task<> EmpWorkOrderMainPage::orderAssign(qint64 lineId, qint64 orderId) {
   form["id"] = orderId;
   form["employeeid"] = employee::signedInEmployeeId();
   form["append"] = 1;
-  auto sending = clock(QStringLiteral("api/order/assign.do"), std::move(form), QStringLiteral("您已成功打卡上钟"));
+  auto sending = clock(endpoints::kOrderAssign.url(), std::move(form), QStringLiteral("您已成功打卡上钟"));
   co_await sending;
 }
 
@@ -173,7 +174,7 @@ QCoro::Task<> EmpWorkOrderMainPage::orderOff(qint64 lineId, qint64 orderId) {
   form["detailid"] = lineId;
   form["id"] = orderId;
   form["miniprogram"] = GlobalInfo::isBv();
-  auto sending = clock(QStringLiteral("api/order/off.do"), std::move(form), QStringLiteral("您已下钟"));
+  auto sending = clock(endpoints::kOrderOff.url(), std::move(form), QStringLiteral("您已下钟"));
   co_await sending;
 }
 
@@ -212,7 +213,7 @@ QCoro::Task<> EmpWorkOrderMainPage::addService(WorkOrderDetailEntity row, WorkOr
   form["id"] = order.id.value_or(0);
   form["workorder"] = dumpJson(sent);
   busy_ = true;
-  auto sending = p->pageRequest<Json>(QStringLiteral("api/order/update.do"), std::move(form));
+  auto sending = p->pageRequest<Json>(endpoints::kOrderUpdate.url(), std::move(form));
   const auto r = co_await sending;
   if (!self) co_return;
   busy_ = false;

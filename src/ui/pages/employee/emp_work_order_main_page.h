@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "ui/framework/base_list_page.h"
 
@@ -22,7 +23,7 @@ class EmpWorkOrderMainPagePresenter
   bool loading() const { return loading_; }
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/order/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kOrderQuerylist.url(); }
   std::optional<Json> getBaseRequestParams() override;
   void onBaseErrorCallback() override { loading_ = false; }
 

@@ -1,5 +1,6 @@
 #include "ui/pages/employee/employee_main_page.h"
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/enums/zelki_option.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
@@ -33,7 +34,7 @@ QCoro::Task<> EmployeeMainPagePresenter::load() {
   PageRequestOptions o;
   o.isShow = false;
   o.showError = false;
-  auto loading = pageRequest<WorkOrderEntity>(QStringLiteral("api/order/querylist.do"), std::move(form), o);
+  auto loading = pageRequest<WorkOrderEntity>(endpoints::kOrderQuerylist.url(), std::move(form), o);
   const auto r = co_await loading;
   if (!self) co_return;
   std::optional<ObjectItemEntity> current;
@@ -54,7 +55,7 @@ QCoro::Task<bool> EmployeeMainPagePresenter::pauseOrContinueService(qint64 lineI
   form["detailId"] = lineId;
   form["pause"] = pause;
   form["duration"] = pause ? minutes : 0;
-  auto sending = pageRequest<Json>(QStringLiteral("api/order/pauseorresume.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kOrderPauseorresume.url(), std::move(form));
   const auto r = co_await sending;
   if (!self || !r.ok()) co_return false;
   Toast::show(pause ? QStringLiteral("服务已暂停") : QStringLiteral("服务已继续"));
@@ -66,7 +67,7 @@ QCoro::Task<bool> EmployeeMainPagePresenter::addService(qint64 lineId) {
   QPointer<EmployeeMainPagePresenter> self(this);
   Json form = Json::object();
   form["detailId"] = lineId;
-  auto sending = pageRequest<Json>(QStringLiteral("api/order/quickadd.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kOrderQuickadd.url(), std::move(form));
   const auto r = co_await sending;
   if (!self || !r.ok()) co_return false;
   Toast::show(QStringLiteral("加钟成功"));

@@ -1,5 +1,6 @@
 #include "ui/pages/employee/queue_state_page.h"
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
@@ -16,7 +17,7 @@ QCoro::Task<> QueueStatePagePresenter::withOrders(BaseEntity<EmployeeItemEntity>
   QPointer<QueueStatePagePresenter> self(this);
   PageRequestOptions o;
   o.showError = false;
-  auto fetching = pageRequest<WorkOrderEntity>(QStringLiteral("api/order/querylist.do"), Json::object(), o);
+  auto fetching = pageRequest<WorkOrderEntity>(endpoints::kOrderQuerylist.url(), Json::object(), o);
   const auto r = co_await fetching;
   if (!self) co_return;
   const QList<WorkOrderEntity> orders = r.ok() ? r.value().items.value_or(QList<WorkOrderEntity>()) : QList<WorkOrderEntity>();

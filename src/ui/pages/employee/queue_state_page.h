@@ -5,6 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "ui/framework/base_list_page.h"
 
@@ -17,7 +18,7 @@ class QueueStatePagePresenter : public BaseListPagePresenter<ListIMvpView<Employ
   void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/queue2/getcurrentqueue.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueue2Getcurrentqueue.url(); }
 
  private:
   QCoro::Task<> withOrders(BaseEntity<EmployeeItemEntity> queue);

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
@@ -71,7 +72,7 @@ QCoro::Task<bool> BossOptionsPage::postOptions(QList<StoreOption> options, bool 
   form["option"] = dumpJson(list);
   auto* p = presenterAs<BasePagePresenter>();
   if (!p) co_return false;
-  auto posting = p->pageRequest<Json>(QStringLiteral("api/op/setoptions.do"), std::move(form));
+  auto posting = p->pageRequest<Json>(endpoints::kOpSetoptions.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!r.ok()) co_return false;
   BossOptionUtils::saveOptions(options);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QVBoxLayout>
 
+#include "core/endpoints/offer_endpoints.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "core/global/global_offers.h"
@@ -400,7 +401,7 @@ QCoro::Task<bool> OfferActivityEditPage::batchEnable(qint64 id, bool enable) {
   Json form = Json::object();
   form["enable"] = enable ? "true" : "false";
   form["ids"] = offer_form::idsJson(ids).toStdString();
-  auto enabling = pageRequest<Json>(QStringLiteral("api/offer/batchenable.do"), std::move(form));
+  auto enabling = pageRequest<Json>(endpoints::kOfferBatchenable.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await enabling;
   if (!self || !r.ok()) co_return false;
   if (enable)
@@ -449,10 +450,10 @@ QCoro::Task<> OfferActivityEditPage::saveOrUpdate() {
   Json form = Json::object();
   QString url;
   if (mode == kAdd) {
-    url = QStringLiteral("api/offer/create.do");
+    url = endpoints::kOfferCreate.url();
     form["activity"] = dumpJson(built.record);
   } else {
-    url = QStringLiteral("api/offer/update.do");
+    url = endpoints::kOfferUpdate.url();
     form = built.record;
     form["id"] = entityId();
   }

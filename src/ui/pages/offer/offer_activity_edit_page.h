@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/offer_endpoints.h"
 #include "core/entity/zelto/store_offer_activity_entity.h"
 #include "ui/pages/base/base_update_change_state.h"
 
@@ -72,7 +73,7 @@ class OfferActivityEditPage : public BaseUpdateChangeState<StoreOfferActivityEnt
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/offer/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kOfferDelete.url(); }
   void onPageModeChanged() override;
   void initState() override;
 

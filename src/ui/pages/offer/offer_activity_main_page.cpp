@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "core/endpoints/offer_endpoints.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "core/global/global_offers.h"
@@ -39,7 +40,7 @@ QCoro::Task<bool> OfferActivityPagePresenter::updateEnable(QList<qint64> ids) {
   Json form = Json::object();
   form["enable"] = "true";
   form["ids"] = offer_form::idsJson(ids).toStdString();
-  auto enabling = pageRequest<Json>(QStringLiteral("api/offer/batchenable.do"), std::move(form));
+  auto enabling = pageRequest<Json>(endpoints::kOfferBatchenable.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await enabling;
   co_return r.ok();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -187,7 +188,7 @@ QCoro::Task<> CardDeductEditPage::save() {
   const QList<StoreOption> options = changedOptions();
   Json list = Json::array();
   for (const StoreOption& o : options) list.push_back(o.toJson());
-  auto posting = presenterAs<BasePagePresenter>()->pageRequest<Json>(QStringLiteral("api/store/setoptions.do"),
+  auto posting = presenterAs<BasePagePresenter>()->pageRequest<Json>(endpoints::kStoreSetoptions.url(),
                                                                     Json{{"option", list.dump()}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
   if (!self) co_return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/catalogue/grade_pay_types.h"
+#include "core/endpoints/customer_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
@@ -451,7 +452,7 @@ bool ChargeForm::sendsTerm() const {
 }
 
 QString ChargeForm::chargeUrl() const {
-  return onceCard ? QStringLiteral("api/customer/chargeoncecard.do") : QStringLiteral("api/customer/charge.do");
+  return onceCard ? endpoints::kCustomerChargeoncecard.url() : endpoints::kCustomerCharge.url();
 }
 
 Json ChargeForm::chargeParams() const {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/customer_endpoints.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/enums/auth.h"
@@ -36,7 +37,7 @@ namespace tallora {
 // --------------------------------------------------------------------------------- presenter
 
 QCoro::Task<std::optional<CustomerEntity>> CustomerChargeAddPresenter::requestCustomerInfo(qint64 id) {
-  auto loading = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"), Json{{"id", id}});
+  auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), Json{{"id", id}});
   NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
   if (!r) co_return std::nullopt;
   co_return r.value().object;

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -43,7 +45,7 @@ namespace member_create {
 
 QCoro::Task<std::optional<int>> countByTel(BasePagePresenter* presenter, QString tel) {
   auto asking = presenter->pageRequest<Json>(
-      QStringLiteral("api/customer/querylist.do"),
+      endpoints::kCustomerQuerylist.url(),
       Json{{"criteria", CriterionUtils::eq(QStringLiteral("tel"), tel).toStdString()}, {"page", 1}},
       {.isShow = false, .showError = false});
   NetResult<BaseEntity<Json>> r = co_await asking;
@@ -52,7 +54,7 @@ QCoro::Task<std::optional<int>> countByTel(BasePagePresenter* presenter, QString
 }
 
 QCoro::Task<std::optional<CustomerEntity>> create(BasePagePresenter* presenter, Json form) {
-  auto creating = presenter->pageRequest<CustomerEntity>(QStringLiteral("api/customer/create.do"), std::move(form));
+  auto creating = presenter->pageRequest<CustomerEntity>(endpoints::kCustomerCreate.url(), std::move(form));
   NetResult<BaseEntity<CustomerEntity>> r = co_await creating;
   if (!r || !r.value().object) co_return std::nullopt;
   co_return r.value().object;
@@ -61,7 +63,7 @@ QCoro::Task<std::optional<CustomerEntity>> create(BasePagePresenter* presenter, 
 }  // namespace member_create
 
 QCoro::Task<std::optional<CustomerEntity>> CustomerCreateAndChargePresenter::reload(qint64 id) {
-  auto loading = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"), Json{{"id", id}},
+  auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), Json{{"id", id}},
                                              {.showError = false});
   NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
   if (!r) co_return std::nullopt;
@@ -439,7 +441,7 @@ QCoro::Task<> CustomerCreateAndChargePage::onSaveOrUpdate() {
   if (!self || !created) co_return;
   if (StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool() && !created->serial.isEmpty()) {
     OptionSave save;
-    save.requestUrl = QStringLiteral("api/store/setoption.do");
+    save.requestUrl = endpoints::kStoreSetoption.url();
     runDetached(charge_after::ignoreResult(
                     StoreOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CID_LASTEST_CREATE, created->serial, save)),
                 "last card number");

@@ -1,5 +1,6 @@
 #include "ui/pages/recharge/recharge_activity_copy_page.h"
 
+#include "core/endpoints/offer_endpoints.h"
 #include "core/enums/auth.h"
 #include "ui/pages/recharge/recharge_activity_main_page.h"
 
@@ -10,8 +11,8 @@ RechargeActivityCopyPage::RechargeActivityCopyPage(QWidget* parent) : StoreCopyP
 }
 
 BasePresenter* RechargeActivityCopyPage::createPresenter() {
-  auto* p = new StoreCopyPresenter<ChargeActivityEntity>(QStringLiteral("api/chargeactivity/querylist.do"),
-                                                         QStringLiteral("api/chargeactivity/merge.do"));
+  auto* p = new StoreCopyPresenter<ChargeActivityEntity>(endpoints::kChargeactivityQuerylist.url(),
+                                                         endpoints::kChargeactivityMerge.url());
   p->storeId = currentSelectStore ? currentSelectStore->id.value_or(0) : 0;
   return p;
 }

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/endpoints/offer_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
@@ -319,11 +320,11 @@ QCoro::Task<> RechargeActivityEditPage::saveOrUpdate() {
   Json form = Json::object();
   QString url;
   if (action_ == 0) {
-    url = QStringLiteral("api/chargeactivity/create.do");
+    url = endpoints::kChargeactivityCreate.url();
     form["chargeactivity"] = r.dump();
     form["onceCard"] = onceCard;
   } else {
-    url = QStringLiteral("api/chargeactivity/update.do");
+    url = endpoints::kChargeactivityUpdate.url();
     for (auto it = r.begin(); it != r.end(); ++it)
       if (!it->is_null()) form[it.key()] = *it;
     form["id"] = item.id.value_or(0);

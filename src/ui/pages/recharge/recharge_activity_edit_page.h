@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/offer_endpoints.h"
 #include "core/entity/zelto/charge_activity_entity.h"
 #include "core/entity/zelto/once_card_info_entity.h"
 #include "ui/framework/base_page_presenter.h"
@@ -59,7 +60,7 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
   ChargeActivityEntity getItem() override { return activity_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/chargeactivity/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kChargeactivityDelete.url(); }
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
   void onPageModeChanged() override { redraw(); }
   void initState() override;

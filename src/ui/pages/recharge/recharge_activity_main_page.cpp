@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "core/endpoints/offer_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
@@ -51,7 +52,7 @@ void RechargeActivityPagePresenter::requestData(int page) {
 QCoro::Task<bool> RechargeActivityPagePresenter::sort(QList<qint64> ids) {
   Json list = Json::array();
   for (qint64 id : ids) list.push_back(id);
-  auto saving = pageRequest<Json>(QStringLiteral("api/chargeactivity/sort.do"), Json{{"ids", list.dump()}});
+  auto saving = pageRequest<Json>(endpoints::kChargeactivitySort.url(), Json{{"ids", list.dump()}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!r) co_return false;
   // Priorities change only once the server took the order.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/reservation_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
@@ -119,14 +120,14 @@ QCoro::Task<std::optional<ReservState>> ReservationDealStatePage::updateState(Re
   if (!p) co_return std::nullopt;
   QPointer<BasePagePresenter> guard(p);
   auto sending = p->pageRequest<Json>(
-      QStringLiteral("api/reservation/status.do"),
+      endpoints::kReservationStatus.url(),
       reservation::statusForm(reservation::StatusCaller::handlingPage, r.id.value_or(0), state, reason_));
   const auto sent = co_await sending;
   if (!sent || !guard) co_return std::nullopt;
   if (state == ReservState::REFUSE && reservation::isPaid(r)) {
     Json form = Json::object();
     form["id"] = r.id.value_or(0);
-    auto refunding = guard->pageRequest<Json>(QStringLiteral("api/reservation/examineRefund.do"), std::move(form));
+    auto refunding = guard->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), std::move(form));
     const auto refunded = co_await refunding;
     // Refused on the server but not refunded yet: the page stays for another try.
     if (!refunded) co_return std::nullopt;

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/enums/enum_traits.h"
 #include "core/enums/others.h"
 #include "core/eventbus/event_bus.h"
@@ -100,7 +103,7 @@ QCoro::Task<> ReservationEditPresenter::queryCustomerInfo(qint64 id) {
   QPointer<ReservationEditPresenter> self(this);
   Json form = Json::object();
   form["id"] = id;
-  auto loading = pageRequest<CustomerEntity>(QStringLiteral("api/customer/query.do"), std::move(form));
+  auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), std::move(form));
   const auto r = co_await loading;
   if (!self || !r) co_return;
   view_->setCustomerInfo(r.value().object);
@@ -113,7 +116,7 @@ QCoro::Task<std::optional<QList<DatePairEntity>>> ReservationEditPresenter::quer
   form["data"] = dumpJson(entriesJson(entries));
   form["day"] = day.toString(QStringLiteral("yyyyMMdd")).toStdString();
   form["storeId"] = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
-  auto asking = pageRequest<Json>(QStringLiteral("api/mph/querysuggesttime.do"), std::move(form));
+  auto asking = pageRequest<Json>(endpoints::kMphQuerysuggesttime.url(), std::move(form));
   const auto r = co_await asking;
   if (!self || !r) co_return std::nullopt;
   QList<DatePairEntity> slots;
@@ -127,7 +130,7 @@ QCoro::Task<NetResult<BaseEntity<CustomerEntity>>> ReservationEditPresenter::fin
   form["criteria"] = CriterionUtils::or_(CriterionUtils::like(QStringLiteral("tel"), number),
                                          CriterionUtils::like(QStringLiteral("serial"), number))
                          .toStdString();
-  auto finding = pageRequest<CustomerEntity>(QStringLiteral("api/customer/querylist.do"), std::move(form),
+  auto finding = pageRequest<CustomerEntity>(endpoints::kCustomerQuerylist.url(), std::move(form),
                                              {.isShow = false, .showError = false});
   co_return co_await finding;
 }
@@ -725,8 +728,8 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
     Json form = Json::object();
     form["reservation"] = dumpJson(reservationJson(*memberId, when));
     form["force"] = force;
-    auto creating = editPresenter()->pageRequest<ReservationEntity>(QStringLiteral("api/reservation/createbyjson.do"), std::move(form),
-                                                   {.showError = false});
+    auto creating = editPresenter()->pageRequest<ReservationEntity>(endpoints::kReservationCreatebyjson.url(),
+                                                                    std::move(form), {.showError = false});
     const auto r = co_await creating;
     if (!self) co_return 0;
     if (r) {
@@ -748,7 +751,8 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
     form["id"] = entity_.id.value_or(0);
     form["customerId"] = member ? member->id.value_or(0) : 0;
     form["state"] = entity_.state ? enumNameQ(*entity_.state).toStdString() : std::string("HANDLED");
-    auto updating = editPresenter()->pageRequest<Json>(QStringLiteral("api/reservation/update.do"), std::move(form), {.showError = false});
+    auto updating =
+        editPresenter()->pageRequest<Json>(endpoints::kReservationUpdate.url(), std::move(form), {.showError = false});
     const auto r = co_await updating;
     if (!self) co_return 0;
     if (r) {
@@ -789,8 +793,8 @@ QCoro::Task<std::optional<qint64>> ReservationEditPage::createCustomerByTel(QStr
   Json form = Json::object();
   form["name"] = name.toStdString();
   form["tel"] = number.toStdString();
-  auto creating = editPresenter()->pageRequest<CustomerEntity>(QStringLiteral("api/customer/createcustomerbytel.do"), std::move(form),
-                                              {.isShow = false, .showError = false});
+  auto creating = editPresenter()->pageRequest<CustomerEntity>(endpoints::kCustomerCreatecustomerbytel.url(),
+                                                               std::move(form), {.isShow = false, .showError = false});
   const auto created = co_await creating;
   if (!self) co_return std::nullopt;
   if (!created) {
@@ -820,7 +824,7 @@ QCoro::Task<bool> ReservationEditPage::queryAndBack(bool update, qint64 id) {
   QPointer<ReservationEditPage> self(this);
   Json form = Json::object();
   form["id"] = id;
-  auto reading = editPresenter()->pageRequest<ReservationEntity>(QStringLiteral("api/reservation/query.do"), std::move(form));
+  auto reading = editPresenter()->pageRequest<ReservationEntity>(endpoints::kReservationQuery.url(), std::move(form));
   const auto r = co_await reading;
   if (!self || !r) co_return false;
   const ReservationEntity saved = r.value().object.value_or(ReservationEntity{});

@@ -13,6 +13,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/reservation_endpoints.h"
 #include "core/entity/date_entity.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/reservation_entity.h"
@@ -118,7 +119,7 @@ class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, pub
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override { saveOrUpdate(false); }
-  QString deleteUrl() const override { return QStringLiteral("api/reservation/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kReservationDelete.url(); }
   void onPageModeChanged() override;
   void initState() override;
   void dispose() override;

@@ -3,6 +3,9 @@
 #include <QSet>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/checkout_endpoints.h"
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/enums/others.h"
 #include "core/global/client_cache_helper.h"
@@ -397,7 +400,7 @@ QCoro::Task<> ReservationMainPage::refund(ReservationEntity r, QString question)
   if (!(co_await asking) || !self) co_return;
   auto* p = reservationPresenter();
   if (!p) co_return;
-  auto sending = p->pageRequest<Json>(QStringLiteral("api/reservation/examineRefund.do"), idForm(r.id.value_or(0)));
+  auto sending = p->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), idForm(r.id.value_or(0)));
   const auto sent = co_await sending;
   if (!sent || !self) co_return;
   Toast::show(QStringLiteral("退款成功"));
@@ -428,7 +431,7 @@ QCoro::Task<> ReservationMainPage::refuseRefund(ReservationEntity r) {
   if (!p) co_return;
   Json form = idForm(r.id.value_or(0));
   form["reason"] = reason.toStdString();
-  auto sending = p->pageRequest<Json>(QStringLiteral("api/reservation/refuseExamineRefund.do"), std::move(form));
+  auto sending = p->pageRequest<Json>(endpoints::kReservationRefuseExamineRefund.url(), std::move(form));
   const auto sent = co_await sending;
   if (!sent || !self) co_return;
   Toast::show(QStringLiteral("拒绝退款成功"));
@@ -446,7 +449,7 @@ QCoro::Task<> ReservationMainPage::remove(ReservationEntity r) {
   if (!p) co_return;
   PageRequestOptions po;
   po.isShow = false;
-  auto sending = p->pageRequest<Json>(QStringLiteral("api/reservation/delete.do"), idForm(r.id.value_or(0)), po);
+  auto sending = p->pageRequest<Json>(endpoints::kReservationDelete.url(), idForm(r.id.value_or(0)), po);
   const auto sent = co_await sending;
   if (!sent || !self) co_return;
   Toast::show(QStringLiteral("删除成功"));
@@ -476,13 +479,13 @@ QCoro::Task<> ReservationMainPage::dealReservation(ReservationEntity r, ReservSt
   if (!p) co_return;
   QPointer<ReservationPagePresenter> guard(p);
   const qint64 id = r.id.value_or(0);
-  auto sending = p->pageRequest<Json>(QStringLiteral("api/reservation/status.do"),
+  auto sending = p->pageRequest<Json>(endpoints::kReservationStatus.url(),
                                       reservation::statusForm(reservation::StatusCaller::listMenu, id, state, reason));
   const auto sent = co_await sending;
   if (!sent || !guard || !self) co_return;
   ReservState result = state;
   if (state == ReservState::REFUSE && reservation::isPaid(r)) {
-    auto refunding = guard->pageRequest<Json>(QStringLiteral("api/reservation/examineRefund.do"), idForm(id));
+    auto refunding = guard->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), idForm(id));
     const auto refunded = co_await refunding;
     if (!refunded || !self) co_return;
     result = ReservState::REFUNDED;
@@ -501,7 +504,7 @@ QCoro::Task<> ReservationMainPage::showConsume(ReservationEntity r) {
   QPointer<ReservationMainPage> self(this);
   auto* p = reservationPresenter();
   if (!p) co_return;
-  auto asking = p->pageRequest<ConsumeEntity>(QStringLiteral("api/consume/query.do"), idForm(r.consumeId.value_or(0)));
+  auto asking = p->pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(), idForm(r.consumeId.value_or(0)));
   const auto answer = co_await asking;
   if (!answer || !self || !answer.value().object) co_return;
   const ConsumeEntity bill = *answer.value().object;
@@ -550,14 +553,14 @@ QCoro::Task<> ReservationMainPage::makeWorkOrder(WorkOrderEntity order, Reservat
   form["id"] = 0;
   form["workorder"] = dumpJson(order.toJson());
   if (GlobalInfo::isBv()) form["bvPhone"] = 1;
-  auto creating = p->pageRequest<WorkOrderEntity>(QStringLiteral("api/order/create.do"), std::move(form));
+  auto creating = p->pageRequest<WorkOrderEntity>(endpoints::kOrderCreate.url(), std::move(form));
   const auto created = co_await creating;
   if (!created || !guard || !self) co_return;
   const WorkOrderEntity made = created.value().object.value_or(WorkOrderEntity{});
   const qint64 orderId = made.id.value_or(0);
   const qint64 rid = r.id.value_or(0);
   auto finishing = guard->pageRequest<Json>(
-      QStringLiteral("api/reservation/status.do"),
+      endpoints::kReservationStatus.url(),
       reservation::statusForm(reservation::StatusCaller::workOrder, rid, ReservState::FINISHED));
   // The order exists whatever the reservation's answer: the lists may show it now.
   ClientCacheHelper::instance().onDataChange(kOrdersChanged);
@@ -590,7 +593,7 @@ QCoro::Task<> ReservationMainPage::upClock(QPointer<QWidget> context, QPointer<B
 QCoro::Task<> ReservationMainPage::orderAssignAll(QPointer<BasePagePresenter> presenter, qint64 orderId,
                                                   QList<WorkOrderDetailEntity> rows, bool called) {
   if (!presenter) co_return;
-  auto sending = presenter->pageRequest<Json>(QStringLiteral("api/order/assignall.do"), idForm(orderId));
+  auto sending = presenter->pageRequest<Json>(endpoints::kOrderAssignall.url(), idForm(orderId));
   const auto sent = co_await sending;
   if (!sent) co_return;
   Toast::show(QStringLiteral("上钟成功"));

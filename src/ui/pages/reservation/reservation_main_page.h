@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/reservation_endpoints.h"
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/eventbus/events.h"
@@ -41,7 +42,7 @@ class ReservationPagePresenter
   void refreshByData(const QList<ReservationEntity>& list);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/reservation/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kReservationQuerylist.url(); }
 
  private:
   int viewType_ = 0;

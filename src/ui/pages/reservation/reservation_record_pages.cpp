@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/reservation_endpoints.h"
 #include "core/enums/enum_traits.h"
 #include "core/utils/number_ex.h"
 #include "ui/widgets/base_scaffold.h"
@@ -18,7 +19,7 @@ using Line = ReservationRecordEntity;
 QueryList<Line> logOf(qint64 rid) {
   QueryList<Line> d;
   d.title = QStringLiteral("预约记录");
-  d.url = QStringLiteral("api/reservation/queryloglist.do");
+  d.url = endpoints::kReservationQueryloglist.url();
   d.fields = [rid](const Json&) { return Json{{"id", rid}}; };
   // No columns: the phone list's rows on every window.
   d.phoneRow = [](const Line& r) {

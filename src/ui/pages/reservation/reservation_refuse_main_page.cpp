@@ -1,5 +1,6 @@
 #include "ui/pages/reservation/reservation_refuse_main_page.h"
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/others.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/when_called.h"
@@ -37,7 +38,7 @@ void ReservationRefusePresenter::requestData(int page) {
 QCoro::Task<bool> ReservationRefusePresenter::saveRefuseReasonOption(QStringList texts) {
   Json form = Json::object();
   form["option"] = reservation::refuseReasonOption(texts).toStdString();
-  auto sending = pageRequest<Json>(QStringLiteral("api/store/setoption.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kStoreSetoption.url(), std::move(form));
   const auto r = co_await sending;
   if (!r) co_return false;
   // The server has it: only the cache changes now.

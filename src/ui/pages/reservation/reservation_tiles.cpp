@@ -1,5 +1,7 @@
 #include "ui/pages/reservation/reservation_tiles.h"
 
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
@@ -81,13 +83,13 @@ QCoro::Task<> beginMakeOrder(TileActions a, WorkOrderEntity order, ReservationEn
   form["id"] = 0;
   form["workorder"] = dumpJson(order.toJson());
   if (GlobalInfo::isBv()) form["bvPhone"] = 1;
-  auto creating = a.presenter->pageRequest<WorkOrderEntity>(QStringLiteral("api/order/create.do"), std::move(form));
+  auto creating = a.presenter->pageRequest<WorkOrderEntity>(endpoints::kOrderCreate.url(), std::move(form));
   const auto created = co_await creating;
   if (!created || !a.presenter) co_return;
   const WorkOrderEntity made = created.value().object.value_or(WorkOrderEntity{});
   ClientCacheHelper::instance().onDataChange(kOrdersChanged);
   const qint64 rid = r.id.value_or(0);
-  auto finishing = a.presenter->pageRequest<Json>(QStringLiteral("api/reservation/status.do"),
+  auto finishing = a.presenter->pageRequest<Json>(endpoints::kReservationStatus.url(),
                                                   statusForm(StatusCaller::workOrder, rid, ReservState::FINISHED));
   const auto finished = co_await finishing;
   if (!finished) {

@@ -1,5 +1,6 @@
 #include "ui/pages/sms/customer_mass_sms_log_page.h"
 
+#include "core/endpoints/account/service_endpoints.h"
 #include "core/global/global_info.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -12,7 +13,7 @@ using Log = SMSExamineLogEntity;
 QueryList<Log> broadcastLog() {
   QueryList<Log> d;
   d.title = QStringLiteral("群发短信记录");
-  d.url = QStringLiteral("api/inner/querysmsbroadcastlog.do");
+  d.url = endpoints::account::kInnerQuerysmsbroadcastlog.url();
   d.accountServer = true;
   d.fields = [](const Json&) { return Json{{"cloudId", GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0}}; };
   d.columns = {keyColumn<Log>("创建时间", "cdate"),        keyColumn<Log>("发送短信条数", "count"),

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "core/endpoints/customer_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
@@ -141,7 +142,7 @@ QCoro::Task<> SendSmsToCustomerPage::send() {
   if (!confirmed || !p) co_return;
   sending_ = true;
   Json form{{"number", n}, {"mobile", toStd(numbers.join(QLatin1Char(',')))}, {"content", toStd(content_)}};
-  auto posting = p->pageRequest<Json>(QStringLiteral("api/customer/sendbroadcast.do"), std::move(form));
+  auto posting = p->pageRequest<Json>(endpoints::kCustomerSendbroadcast.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!self) co_return;
   sending_ = false;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/when_called.h"
@@ -255,7 +256,7 @@ QCoro::Task<> SignatureEditPage::saveOrUpdate() {
   o.dio = &DioUtils::zelraDio();
   QPointer<SignatureEditPage> self(this);
   saving_ = true;
-  auto saving = p->pageRequest<SignatureInfoEntity>(QStringLiteral("api/auth/applySmsSign.do"), std::move(form), o);
+  auto saving = p->pageRequest<SignatureInfoEntity>(endpoints::account::kAuthApplySmsSign.url(), std::move(form), o);
   const NetResult<BaseEntity<SignatureInfoEntity>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/device_utils.h"
 #include "ui/framework/base_page_presenter.h"
@@ -119,7 +121,8 @@ QCoro::Task<bool> fetchSignature(BasePagePresenter* presenter) {
   PageRequestOptions o;
   o.showError = false;
   o.dio = &DioUtils::zelraDio();
-  auto loading = owner->pageRequest<SignatureInfoEntity>(s("api/auth/getSmsSignStatus.do"), Json{{"cloudId", cloudId}}, o);
+  auto loading = owner->pageRequest<SignatureInfoEntity>(endpoints::account::kAuthGetSmsSignStatus.url(),
+                                                         Json{{"cloudId", cloudId}}, o);
   const NetResult<BaseEntity<SignatureInfoEntity>> r = co_await loading;
   if (r.ok()) {
     GlobalInfo::signatureInfo = r.value().object;
@@ -169,7 +172,7 @@ QCoro::Task<> sendCloudSms(BasePagePresenter* presenter, QWidget* context, QStri
   const bool confirmed = co_await asking;
   if (!confirmed || !owner || !view) co_return;
   Json form{{"mobile", toStd(mobile)}, {"content", toStd(content)}, {"number", total}};
-  auto posting = owner->pageRequest<Json>(s("api/customer/sendbroadcast.do"), std::move(form));
+  auto posting = owner->pageRequest<Json>(endpoints::kCustomerSendbroadcast.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!r.ok() || !view) co_return;
   auto shown = Toast::showTipDialog(s("本次短信提交成功，短信内容会在运营商审核通过后发送！"), {}, view);

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
@@ -403,7 +404,7 @@ QCoro::Task<> AddPositionEditPage::save() {
   Json form = Json::object();
   QString url;
   if (create) {
-    url = QStringLiteral("api/title/create.do");
+    url = endpoints::kTitleCreate.url();
     Json t = Json::object();
     t["accumulation"] = accumulation;
     t["deduct"] = wire;
@@ -413,7 +414,7 @@ QCoro::Task<> AddPositionEditPage::save() {
     form["title"] = dumpJson(t);
     form["deduct"] = wire;
   } else {
-    url = QStringLiteral("api/title/update.do");
+    url = endpoints::kTitleUpdate.url();
     form["id"] = item.id.value_or(0);
     form["name"] = name.toStdString();
     form["salary"] = salary.toStdString();

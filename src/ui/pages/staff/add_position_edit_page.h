@@ -12,6 +12,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/title_entity.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/staff/title_save.h"
@@ -71,7 +72,7 @@ class AddPositionEditPage : public BaseUpdateChangeState<TitleEntity> {
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/title/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kTitleDelete.url(); }
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
   void onPageModeChanged() override;
   bool isExit() const override { return pageMode != kViewing; }

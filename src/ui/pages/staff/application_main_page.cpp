@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
@@ -48,13 +49,13 @@ QCoro::Task<bool> EmployeeApplicationPresenter::dealApplication(bool accept, App
   Json form{{"id", application.id.value_or(0)}};
   if (accept) form["employeeid"] = employeeId;
   form["state"] = toStd(enumNameQ(accept ? ApplicationState::ADDED : ApplicationState::REFUSED));
-  auto sending = pageRequest<Json>(QStringLiteral("api/applicant/updatestate.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kApplicantUpdatestate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await sending;
   co_return bool(done);
 }
 
 QCoro::Task<bool> EmployeeApplicationPresenter::deleteApplication(qint64 id) {
-  auto sending = pageRequest<Json>(QStringLiteral("api/applicant/delete.do"), Json{{"id", id}});
+  auto sending = pageRequest<Json>(endpoints::kApplicantDelete.url(), Json{{"id", id}});
   const NetResult<BaseEntity<Json>> done = co_await sending;
   co_return bool(done);
 }

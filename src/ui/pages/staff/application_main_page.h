@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/application_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "ui/framework/base_list_page.h"
@@ -25,7 +26,7 @@ class EmployeeApplicationPresenter
   QCoro::Task<bool> deleteApplication(qint64 id);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/applicant/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kApplicantQuerylist.url(); }
   std::optional<Json> getBaseRequestParams() override;
 };
 

@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/store.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
@@ -55,7 +56,7 @@ QCoro::Task<AuthManagePagePresenter::Load> AuthManagePagePresenter::requestData(
   else
     form["role"] = enumName(role);
   auto loading = pageRequest<Json>(
-      byEmployee ? QStringLiteral("api/employee/getauthority.do") : QStringLiteral("api/employee/getroleauthority.do"),
+      byEmployee ? endpoints::kEmployeeGetauthority.url() : endpoints::kEmployeeGetroleauthority.url(),
       std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await loading;
   Load out;
@@ -67,7 +68,7 @@ QCoro::Task<AuthManagePagePresenter::Load> AuthManagePagePresenter::requestData(
 }
 
 QCoro::Task<QList<EmployeeItemEntity>> AuthManagePagePresenter::queryEmployeeList(qint64 storeId) {
-  auto loading = pageRequest<EmployeeItemEntity>(QStringLiteral("api/employee/querylist.do"), Json{{"storeid", storeId}},
+  auto loading = pageRequest<EmployeeItemEntity>(endpoints::kEmployeeQuerylist.url(), Json{{"storeid", storeId}},
                                                  {.showError = false});
   const NetResult<BaseEntity<EmployeeItemEntity>> r = co_await loading;
   if (!r) co_return QList<EmployeeItemEntity>();
@@ -87,7 +88,7 @@ QCoro::Task<bool> AuthManagePagePresenter::saveRights(RoleEnum role, qint64 empl
   form["storeid"] = storeId;
   if (forceExit) form["forceExit"] = *forceExit;
   auto saving = pageRequest<Json>(
-      byEmployee ? QStringLiteral("api/employee/setauthority.do") : QStringLiteral("api/employee/setroleauthority.do"),
+      byEmployee ? endpoints::kEmployeeSetauthority.url() : endpoints::kEmployeeSetroleauthority.url(),
       std::move(form), {.showError = showError});
   const NetResult<BaseEntity<Json>> r = co_await saving;
   co_return r.ok();

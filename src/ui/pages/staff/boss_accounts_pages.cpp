@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/string_ex.h"
@@ -40,10 +42,10 @@ void EmployeeAccountsPresenter::loadData(const std::optional<BaseEntity<Employee
 }
 
 AccountantPresenter::AccountantPresenter()
-    : EmployeeAccountsPresenter(QStringLiteral("api/employee/queryaccounting.do"), QStringLiteral("accountant_manage")) {}
+    : EmployeeAccountsPresenter(endpoints::kEmployeeQueryaccounting.url(), QStringLiteral("accountant_manage")) {}
 
 ShopLeaderPresenter::ShopLeaderPresenter()
-    : EmployeeAccountsPresenter(QStringLiteral("api/employee/querylistbyboss.do"), QStringLiteral("shopleader_manage")) {}
+    : EmployeeAccountsPresenter(endpoints::kEmployeeQuerylistbyboss.url(), QStringLiteral("shopleader_manage")) {}
 
 void ShopLeaderPresenter::initState() {
   // Position 2 of the roles: the manager.
@@ -289,7 +291,7 @@ QCoro::Task<bool> AccountantManageEditPage::getVerifyCode() {
   }
   QPointer<AccountantManageEditPage> self(this);
   // The countdown starts only once the account server has taken the request.
-  auto sending = pageRequest<Json>(QStringLiteral("api/sms/verifycode.do"), Json{{"ct", 4}, {"mobile", toStd(tel)}},
+  auto sending = pageRequest<Json>(endpoints::account::kSmsVerifycode.url(), Json{{"ct", 4}, {"mobile", toStd(tel)}},
                                    {.dio = &DioUtils::zelraDio()});
   const NetResult<BaseEntity<Json>> sent = co_await sending;
   if (!self || !sent) co_return false;
@@ -307,7 +309,7 @@ QCoro::Task<> AccountantManageEditPage::save() {
   Json form = Json::object();
   QString url;
   if (pageMode != kAdd) {
-    url = QStringLiteral("api/employee/update.do");
+    url = endpoints::kEmployeeUpdate.url();
     form["name"] = toStd(name);
     form["bindStores"] = toStd(stores);
     form["id"] = item.id.value_or(0);
@@ -319,7 +321,7 @@ QCoro::Task<> AccountantManageEditPage::save() {
     if (tel.isEmpty()) co_return refuse(QStringLiteral("请输入电话号码"));
     if (!RegExpUtils::isPhoneNumber(tel)) co_return refuse(QStringLiteral("请输入正确的电话号码"));
     if (code.isEmpty()) co_return refuse(QStringLiteral("请输入验证码"));
-    url = QStringLiteral("api/employee/addaccounting.do");
+    url = endpoints::kEmployeeAddaccounting.url();
     form["password"] = toStd(StringEx::md5String(password));
     form["code"] = toStd(code);
     form["bindStores"] = toStd(stores);
@@ -392,7 +394,7 @@ QCoro::Task<> ShopLeaderEditPage::save() {
   if (item.sn) form["sn"] = toStd(*item.sn);
   QPointer<ShopLeaderEditPage> self(this);
   saving_ = true;
-  auto saving = pageRequest<Json>(QStringLiteral("api/employee/update.do"), std::move(form));
+  auto saving = pageRequest<Json>(endpoints::kEmployeeUpdate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/store.h"
 #include "ui/framework/base_list_page.h"
@@ -161,7 +162,7 @@ class AccountantManageEditPage : public StoreAccessEditPage {
   void initState() override;
   void buildFields(KeyedRows& rows) override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/employee/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kEmployeeDelete.url(); }
 };
 
 class ShopLeaderEditPage : public StoreAccessEditPage {

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/address_info.h"
 #include "core/entity/zelto/store.h"
 #include "core/eventbus/event_bus.h"
@@ -95,7 +97,7 @@ EmployeeMainPagePresenter::EmployeeMainPagePresenter(qint64 targetStoreId, QObje
     : BaseListPagePresenter(parent), targetStoreId_(targetStoreId) {}
 
 QString EmployeeMainPagePresenter::getBaseRequestUrl() {
-  return targetStoreId_ > 0 ? QStringLiteral("api/employee/querylistbystore.do") : QString();
+  return targetStoreId_ > 0 ? endpoints::kEmployeeQuerylistbystore.url() : QString();
 }
 
 std::optional<Json> EmployeeMainPagePresenter::getBaseRequestParams() {
@@ -232,14 +234,14 @@ void EmployeeInfoPagePresenter::initState() {
 
 QCoro::Task<> EmployeeInfoPagePresenter::requestData() {
   QPointer<EmployeeInfoPagePresenter> self(this);
-  auto asking = pageRequest<EmployeeItemEntity>(QStringLiteral("api/employee/query.do"), Json{{"id", id_}}, {.isShow = false});
+  auto asking = pageRequest<EmployeeItemEntity>(endpoints::kEmployeeQuery.url(), Json{{"id", id_}}, {.isShow = false});
   const NetResult<BaseEntity<EmployeeItemEntity>> got = co_await asking;
   if (!self || !got || !got.value().object) co_return;
   if (auto* view = dynamic_cast<EmployeeEditPage*>(page())) view->setInfo(*got.value().object);
 }
 
 QCoro::Task<bool> EmployeeInfoPagePresenter::onUnbindEmployee(qint64 id) {
-  auto asking = pageRequest<Json>(QStringLiteral("api/employee/update.do"), Json{{"id", id}, {"forbidden", 1}});
+  auto asking = pageRequest<Json>(endpoints::kEmployeeUpdate.url(), Json{{"id", id}, {"forbidden", 1}});
   const NetResult<BaseEntity<Json>> done = co_await asking;
   co_return bool(done);
 }
@@ -540,10 +542,10 @@ QCoro::Task<> EmployeeEditPage::saveOrUpdate() {
   QString url;
   Json sent;
   if (pageMode == kAdd) {
-    url = QStringLiteral("api/employee/create.do");
+    url = endpoints::kEmployeeCreate.url();
     sent = Json{{"titleid", titleId}, {"employee", dumpJson(form)}};
   } else {
-    url = QStringLiteral("api/employee/update.do");
+    url = endpoints::kEmployeeUpdate.url();
     sent = form;
     sent["id"] = item.id.value_or(0);
   }
@@ -609,7 +611,7 @@ void EmployeeBindServicePresenter::showOrHide(bool checked, const ServiceItemEnt
 
 QCoro::Task<std::optional<QString>> EmployeeBindServicePresenter::updateBindServiceId(qint64 employeeId) {
   const QString text = idsText(ids_);
-  auto saving = pageRequest<Json>(QStringLiteral("api/employee/update.do"),
+  auto saving = pageRequest<Json>(endpoints::kEmployeeUpdate.url(),
                                   Json{{"bindServiceIds", toStd(text)}, {"id", employeeId}});
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!done) co_return std::nullopt;
@@ -720,7 +722,7 @@ void EmployeeSortPresenter::sortById(bool up, int index) {
 
 QCoro::Task<bool> EmployeeSortPresenter::saveSort() {
   auto saving = StoreOptionUtils::saveOptionStringByKey(ZELKIOption::SORT_EMPLOYEE, idsText(order_),
-                                                        {.requestUrl = QStringLiteral("api/store/setoption.do")});
+                                                        {.requestUrl = endpoints::kStoreSetoption.url()});
   co_return co_await saving;
 }
 
@@ -888,7 +890,7 @@ QCoro::Task<> EmployeeCrossAddPage::saveOrUpdate() {
   QPointer<EmployeeCrossAddPage> self(this);
   saving_ = true;
   auto saving = pageRequest<EmployeeItemEntity>(
-      QStringLiteral("api/employee/dispatch.do"),
+      endpoints::kEmployeeDispatch.url(),
       Json{{"titleid", title.id.value_or(0)}, {"id", employee.id.value_or(0)}, {"sn", toStd(sn)}});
   const NetResult<BaseEntity<EmployeeItemEntity>> done = co_await saving;
   if (!self) co_return;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
@@ -139,7 +140,7 @@ class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   int getPageMode() override { return action_; }
   QStringList getCompareKeys() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/employee/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kEmployeeDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override { return new EmployeeInfoPagePresenter(record_.id.value_or(0)); }
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/store.h"
 #include "core/global/global_info.h"
 #include "core/mvp/common_service.h"
@@ -43,7 +44,7 @@ QCoro::Task<> EmployeeTitlePresenter::reload() {
 
 QCoro::Task<std::optional<QList<TitleEntity>>> EmployeeTitlePresenter::merge(qint64 sourceId) {
   QPointer<EmployeeTitlePresenter> self(this);
-  auto merging = pageRequest<TitleEntity>(QStringLiteral("api/title/merge.do"), Json{{"sourceid", sourceId}});
+  auto merging = pageRequest<TitleEntity>(endpoints::kTitleMerge.url(), Json{{"sourceid", sourceId}});
   const NetResult<BaseEntity<TitleEntity>> done = co_await merging;
   if (!self || !done) co_return std::nullopt;
   QList<TitleEntity> titles = done.value().items.value_or(QList<TitleEntity>());

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
@@ -226,7 +227,7 @@ void TurnRefEmployeeSortPresenter::sortById(bool up, int index) {
 QCoro::Task<bool> TurnRefEmployeeSortPresenter::saveSort() {
   Json ids = Json::array();
   for (const EmployeeItemEntity& e : items.list()) ids.push_back(e.id.value_or(0));
-  auto sending = pageRequest<Json>(QStringLiteral("api/queue2/setrefqueue.do"), Json{{"queue", dumpJson(ids)}});
+  auto sending = pageRequest<Json>(endpoints::kQueue2Setrefqueue.url(), Json{{"queue", dumpJson(ids)}});
   // The queue is read again alongside the save, whatever its answer.
   runDetached(
       [] () -> QCoro::Task<> {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/enums/zelto.h"
 #include "ui/framework/base_list_page.h"
@@ -68,7 +69,7 @@ class TurnRefEmployeeSortPresenter
   QCoro::Task<bool> saveSort();
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/queue2/getrefqueue.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueue2Getrefqueue.url(); }
   std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
 };
 

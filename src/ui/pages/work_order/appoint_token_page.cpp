@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/eventbus/events.h"
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
@@ -120,7 +121,7 @@ void AppointTokenPresenter::search(const QString& text) {
 }
 
 QCoro::Task<bool> AppointTokenPresenter::remove(const WorkTokenEntity& row) {
-  auto deleting = pageRequest<Json>(QStringLiteral("api/order/deleteyuyuetoken.do"),
+  auto deleting = pageRequest<Json>(endpoints::kOrderDeleteyuyuetoken.url(),
                                     Json{{"id", row.yuyueId.value_or(0)}});
   const NetResult<BaseEntity<Json>> r = co_await deleting;
   co_return r.ok();
@@ -134,7 +135,7 @@ QCoro::Task<bool> AppointTokenPresenter::moveTo(const WorkTokenEntity& row, cons
   form["data"] = dumpJson(record);
   form["tokenId"] = targetId;
   form["id"] = row.yuyueId.value_or(0);
-  auto moving = pageRequest<Json>(QStringLiteral("api/order/createorupdateyuyuetoken.do"), std::move(form));
+  auto moving = pageRequest<Json>(endpoints::kOrderCreateorupdateyuyuetoken.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await moving;
   co_return r.ok();
 }

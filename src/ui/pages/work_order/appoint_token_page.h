@@ -8,6 +8,7 @@
 #include <QList>
 #include <optional>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/zelto/room_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/money_request.h"
@@ -33,7 +34,7 @@ class AppointTokenPresenter : public BaseListPagePresenter<ListIMvpView<WorkToke
   QCoro::Task<bool> createOrder(const WorkTokenEntity& row);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/order/queryyuyuetokens.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kOrderQueryyuyuetokens.url(); }
 
  private:
   void show(const QList<WorkTokenEntity>& rows);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/enums/zelto.h"
 #include "core/global/global_info.h"
 #include "ui/framework/base_page_presenter.h"
@@ -86,7 +87,7 @@ Json orderRows(const QList<AppointProEntity>& details, bool withRowId) {
 
 MoneyLedger ordersOn(qint64 tokenId) {
   MoneyLedger l;
-  l.url = QStringLiteral("api/order/querylist.do");
+  l.url = endpoints::kOrderQuerylist.url();
   l.isOurs = [tokenId](const Json& order) { return apptIdOf(apptField(order, "token")) == tokenId; };
   return l;
 }
@@ -100,7 +101,7 @@ QCoro::Task<std::optional<qint64>> openOnce(MoneyRequest& request, BasePagePrese
   if (!alive || last.state == MoneyRequest::Last::unknown) co_return std::nullopt;
   // An order an earlier act opened on the token stands; it is not opened again.
   if (last.state == MoneyRequest::Last::booked) co_return apptIdOf(last.record);
-  auto sending = request.send(*alive, QStringLiteral("api/order/create.do"), std::move(form), ledger);
+  auto sending = request.send(*alive, endpoints::kOrderCreate.url(), std::move(form), ledger);
   const MoneyRequest::Sent sent = co_await sending;
   if (!alive || !sent.booked) co_return std::nullopt;
   co_return apptIdOf(sent.answer.object.value_or(Json::object()));

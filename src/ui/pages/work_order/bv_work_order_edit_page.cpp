@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
@@ -271,7 +272,7 @@ QCoro::Task<> BvWorkOrderEditPage::saveOrUpdate() {
   form["tokenId"] = item_.id.value_or(0);
   form["data"] = dumpJson(r);
   busy_ = true;
-  auto saving = presenter->pageRequest<Json>(QStringLiteral("api/order/createorupdateyuyuetoken.do"), std::move(form));
+  auto saving = presenter->pageRequest<Json>(endpoints::kOrderCreateorupdateyuyuetoken.url(), std::move(form));
   const NetResult<BaseEntity<Json>> answer = co_await saving;
   if (!self) co_return;
   busy_ = false;
@@ -320,7 +321,7 @@ QCoro::Task<> BvWorkOrderEditPage::createOrder() {
   const bool all = co_await asking;
   if (!self) co_return;
   if (all) {
-    auto assigning = presenter->pageRequest<Json>(QStringLiteral("api/order/assignall.do"), Json{{"id", *opened}});
+    auto assigning = presenter->pageRequest<Json>(endpoints::kOrderAssignall.url(), Json{{"id", *opened}});
     const NetResult<BaseEntity<Json>> r = co_await assigning;
     if (!self) co_return;
     if (!r) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/endpoints/reservation_endpoints.h"
 #include "core/global/ex_global_finder.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -152,7 +153,7 @@ QCoro::Task<> WorkOrderBvAddServicePage::getReservation() {
     criteria = CriterionUtils::and_({criteria, CriterionUtils::lt(QStringLiteral("vdate"), bvBatchDay(today.addDays(1)))});
   PageRequestOptions o;
   o.showError = false;
-  auto loading = presenter->pageRequest<ReservationEntity>(QStringLiteral("api/reservation/querylist.do"),
+  auto loading = presenter->pageRequest<ReservationEntity>(endpoints::kReservationQuerylist.url(),
                                                            Json{{"criteria", toStd(criteria)}}, o);
   const NetResult<BaseEntity<ReservationEntity>> r = co_await loading;
   if (!self) co_return;

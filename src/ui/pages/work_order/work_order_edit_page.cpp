@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/audio/audio_player_utils.h"
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/enums/others.h"
 #include "core/eventbus/events.h"
 #include "core/enums/role.h"
@@ -77,7 +79,7 @@ QCoro::Task<bool> WorkOrderEditPresenter::pauseOrContinueService(qint64 detailId
   form["detailId"] = detailId;
   form["pause"] = pause;
   form["duration"] = duration;
-  auto sending = pageRequest<Json>(QStringLiteral("api/order/pauseorresume.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kOrderPauseorresume.url(), std::move(form));
   const auto r = co_await sending;
   if (!r) co_return false;
   Toast::show(pause ? QStringLiteral("服务已暂停") : QStringLiteral("服务已继续"));
@@ -279,7 +281,7 @@ QCoro::Task<> WorkOrderEditPage::loadData(int actionType, bool needNotify, bool 
   }
   Json form = Json::object();
   form["id"] = item.id ? Json(*item.id) : Json(nullptr);
-  auto loading = pageRequest<WorkOrderEntity>(QStringLiteral("api/order/query.do"), std::move(form),
+  auto loading = pageRequest<WorkOrderEntity>(endpoints::kOrderQuery.url(), std::move(form),
                                               {.showError = false});
   const auto r = co_await loading;
   if (!self) co_return;
@@ -342,7 +344,7 @@ QCoro::Task<> WorkOrderEditPage::initReservationInfo() {
   QPointer<WorkOrderEditPage> self(this);
   Json form = Json::object();
   form["id"] = *item.rid;
-  auto loading = pageRequest<ReservationEntity>(QStringLiteral("api/reservation/query.do"), std::move(form),
+  auto loading = pageRequest<ReservationEntity>(endpoints::kReservationQuery.url(), std::move(form),
                                                 {.isShow = false, .showError = false});
   const auto r = co_await loading;
   if (!self) co_return;
@@ -560,7 +562,7 @@ QCoro::Task<> WorkOrderEditPage::saveOrUpdate(bool hide) {
     co_await creating;
     co_return;
   }
-  auto saving = pageRequest<Json>(QStringLiteral("api/order/update.do"), saveForm(item));
+  auto saving = pageRequest<Json>(endpoints::kOrderUpdate.url(), saveForm(item));
   const auto r = co_await saving;
   if (!self || !r) co_return;
   Toast::show(QStringLiteral("保存成功"));
@@ -578,7 +580,7 @@ QCoro::Task<> WorkOrderEditPage::create() {
   }
   if (clocking_) co_return;  // one create at a time
   clocking_ = true;
-  auto creating = pageRequest<Json>(QStringLiteral("api/order/create.do"), saveForm(item));
+  auto creating = pageRequest<Json>(endpoints::kOrderCreate.url(), saveForm(item));
   const auto r = co_await creating;
   if (!self) co_return;
   clocking_ = false;
@@ -625,7 +627,7 @@ QCoro::Task<> WorkOrderEditPage::orderAssignAll(bool called) {
   const QList<WorkOrderDetailEntity> toCall = serviceRows(item);
   Json form = Json::object();
   form["id"] = item.id ? Json(*item.id) : Json(nullptr);
-  auto assigning = pageRequest<Json>(QStringLiteral("api/order/assignall.do"), std::move(form));
+  auto assigning = pageRequest<Json>(endpoints::kOrderAssignall.url(), std::move(form));
   const auto r = co_await assigning;
   if (!self) co_return;
   clocking_ = false;
@@ -736,7 +738,7 @@ QCoro::Task<> WorkOrderEditPage::orderAssign(WorkOrderDetailEntity row) {
   form["id"] = item.id ? Json(*item.id) : Json(nullptr);
   form["employeeid"] = row.employee && row.employee->id ? Json(*row.employee->id) : Json(nullptr);
   form["append"] = 1;
-  auto sending = pageRequest<Json>(QStringLiteral("api/order/assign.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kOrderAssign.url(), std::move(form));
   const auto r = co_await sending;
   if (!self) co_return;
   clocking_ = false;
@@ -754,7 +756,7 @@ QCoro::Task<> WorkOrderEditPage::orderOff(WorkOrderDetailEntity row) {
   form["detailid"] = row.id ? Json(*row.id) : Json(nullptr);
   form["id"] = item.id ? Json(*item.id) : Json(nullptr);
   form["miniprogram"] = GlobalInfo::isBv();
-  auto sending = pageRequest<Json>(QStringLiteral("api/order/off.do"), std::move(form));
+  auto sending = pageRequest<Json>(endpoints::kOrderOff.url(), std::move(form));
   const auto r = co_await sending;
   if (!self) co_return;
   clocking_ = false;
@@ -895,7 +897,7 @@ QCoro::Task<> WorkOrderEditPage::combine() {
         form["aid"] = self->item.id ? Json(*self->item.id) : Json(nullptr);
         form["mergeids"] = dumpJson(idList);
         auto run = [](QPointer<WorkOrderEditPage> self, Json form, QList<qint64> ids) -> QCoro::Task<> {
-          auto merging = self->pageRequest<Json>(QStringLiteral("api/order/mergeorder.do"), std::move(form));
+          auto merging = self->pageRequest<Json>(endpoints::kOrderMergeorder.url(), std::move(form));
           const auto r = co_await merging;
           if (!self || !r) co_return;
           Toast::show(QStringLiteral("工单合并成功"));

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
@@ -88,7 +89,7 @@ class WorkOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   WorkOrderEntity getItem() override { return start_; }
   int getPageMode() override { return params_.action; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/order/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kOrderDelete.url(); }
   void onPageModeChanged() override { rebuild(); }
   void initState() override;
   void updateElementFrame() override;

@@ -5,6 +5,7 @@
 // customer id of the route is only handed on to the work order page; the list is never
 // filtered by it. A WorkOrderNotifyEvent shows the session's order cache.
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "ui/framework/base_list_page.h"
 
@@ -15,7 +16,7 @@ class WorkOrderMainPagePresenter : public BaseListPagePresenter<ListIMvpView<Wor
   void loadData(const std::optional<BaseEntity<WorkOrderEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/order/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kOrderQuerylist.url(); }
 };
 
 class WorkOrderMainPage : public BaseMainPageState<WorkOrderEntity> {

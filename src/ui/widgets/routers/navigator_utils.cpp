@@ -1,3 +1,4 @@
+#include "core/endpoints/account/auth_endpoints.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/routers/large_window.h"
 
@@ -191,7 +192,7 @@ void NavigatorUtils::closeLayers(QWidget* context, int count) {
 QString NavigatorUtils::webPageUrl() {
   const QByteArray env = qgetenv("TALLORA_WEB_PAGE_URL");
   if (!env.trimmed().isEmpty()) return QString::fromUtf8(env.trimmed());
-  return QUrl(accountServerSetting(false)).resolved(QUrl(QStringLiteral("admin/login.do"))).toString();
+  return QUrl(accountServerSetting(false)).resolved(QUrl(endpoints::account::kAdminLogin.url())).toString();
 }
 
 void NavigatorUtils::goWebViewPage(QWidget* context, const QString& title) {
