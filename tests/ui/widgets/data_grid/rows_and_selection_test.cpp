@@ -56,6 +56,7 @@ TEST(TableRows, AddingRowsKeepsTheFocus) {
   EXPECT_FALSE(p.source.focusNodeAt(1)->canRequestFocus);
   p.hasNextPage = true;
   p.list.append(people(3));
+  p.hasNextPage = false;  // the page has nothing more to give when the short view asks
   p.settle();
   EXPECT_EQ(p.source.rowCount(), 5);
   EXPECT_EQ(p.source.lastIndex, 0);
