@@ -48,7 +48,9 @@ class BenchSource : public DataGridSource {
     }
     for (const auto& k : keys) columns.append(GridColumn::fromColumnEntity(ColumnEntity(k, k), Qt::black));
   }
-  QList<DataGridRowPtr>& rows() override { return list_; }
+  int rowCount() const override { return static_cast<int>(list_.size()); }
+  DataGridRowPtr rowAt(int index) override { return index >= 0 && index < list_.size() ? list_[index] : nullptr; }
+  int indexOfRow(const DataGridRowPtr& row) const override { return static_cast<int>(list_.indexOf(row)); }
   DataGridRowAdapter buildRow(const DataGridRow& row, int) override {
     DataGridRowAdapter a;
     for (const auto& cell : row.cells) {

@@ -38,7 +38,7 @@ TEST_F(GridPage, ColumnsDecideTheWidthModeAndTheHeaders) {
     ASSERT_TRUE(page->tableWidget()->isVisible());
     EXPECT_EQ(page->tableWidget()->configuration().columnWidthMode, k.mode);
     EXPECT_EQ(headers(), k.headers);
-    EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+    EXPECT_EQ(page->dataSource->rowCount(), 30);
     EXPECT_EQ(page->p()->isTablet, true);
     w.reset();
   }
@@ -60,7 +60,7 @@ TEST_F(GridPage, RowsOpenTheEditRouteInViewingModeAndApplyItsResult) {
   routes.answer(QVariant::fromValue(changed));
   EXPECT_EQ(page->rowName(4), "改名");
   EXPECT_EQ(page->p()->items[4].getItem(), "改名");
-  EXPECT_EQ(page->dataSource->dataGridRows[4]->cells[0].value, "改名");
+  EXPECT_EQ(page->dataSource->rowAt(4)->cells[0].value, "改名");
   EXPECT_EQ(page->dataSource->lastIndex, 4);
 
   // Deleted: the row goes, the next one takes the focus.
@@ -70,7 +70,7 @@ TEST_F(GridPage, RowsOpenTheEditRouteInViewingModeAndApplyItsResult) {
   EXPECT_EQ(page->rows(), 29);
   EXPECT_EQ(page->p()->items.size(), 29);
   EXPECT_EQ(page->rowName(4), "会员6");
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 29);
+  EXPECT_EQ(page->dataSource->rowCount(), 29);
   EXPECT_EQ(page->dataSource->lastIndex, 4);
   // The window's own focus child: which window is active just after a route closed is the
   // platform's affair, not the page's.
@@ -101,7 +101,7 @@ TEST_F(GridPage, RowsOpenTheEditRouteInViewingModeAndApplyItsResult) {
   keyOnRow(page, 0, Qt::Key_Return);
   routes.answer(QVariant::fromValue(OperationType::DELETE_ALL));
   EXPECT_EQ(page->rows(), 0);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 0);
+  EXPECT_EQ(page->dataSource->rowCount(), 0);
   EXPECT_TRUE(page->gridStateView()->isVisible());
 }
 
@@ -163,7 +163,7 @@ TEST_F(GridPage, AddIsHiddenForTheAccountantAndAppendsOnlyOnceAllPagesAreIn) {
   // More pages follow: the new record comes with them.
   routes.answer(QVariant::fromValue(member(500, "新会员")));
   EXPECT_EQ(page->rows(), 30);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_EQ(page->dataSource->rowCount(), 30);
 
   // The last page is in: the record is appended in the list and the grid.
   server.onNext(path, Reply::json(pageAnswer(31, 5, 2, false)));
@@ -174,8 +174,8 @@ TEST_F(GridPage, AddIsHiddenForTheAccountantAndAppendsOnlyOnceAllPagesAreIn) {
   EXPECT_EQ(page->rows(), 36);
   EXPECT_EQ(page->rowName(35), "新会员");
   EXPECT_EQ(page->p()->items.size(), 36);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 36);
-  EXPECT_EQ(page->dataSource->dataGridRows[35]->cells[0].value, "新会员");
+  EXPECT_EQ(page->dataSource->rowCount(), 36);
+  EXPECT_EQ(page->dataSource->rowAt(35)->cells[0].value, "新会员");
 
   // A refresh result from the add page reloads.
   const int before = server.count();
@@ -199,7 +199,7 @@ TEST_F(GridPage, AnEmptyFirstPageShowsTheEmptyStateAndAnAddedRowTheGrid) {
   routes.answer(QVariant::fromValue(member(1, "第一位")));
   ASSERT_TRUE(waitRows(1));  // the grid takes the row in on a later turn of the event loop
   EXPECT_TRUE(page->tableWidget()->isVisible());
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 1);
+  EXPECT_EQ(page->dataSource->rowCount(), 1);
   EXPECT_EQ(page->dataSource->lastIndex, 0);
 }
 
@@ -211,7 +211,7 @@ TEST_F(GridPage, ALeadingRowGoesWithTheLastRecord) {
   routes.answer(QVariant::fromValue(OperationType::DELETE));
   EXPECT_EQ(page->rows(), 0);
   EXPECT_EQ(page->stateType, StateType::data);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 0);
+  EXPECT_EQ(page->dataSource->rowCount(), 0);
   EXPECT_TRUE(page->gridStateView()->isVisible());
 }
 
@@ -229,7 +229,7 @@ TEST_F(GridPage, AFurtherPageOfTheGridOpensNoProgressDialog) {
   EXPECT_EQ(w->dialogCount(), 0);
   ASSERT_TRUE(waitRows(60));
   EXPECT_FALSE(page->isLoadingMore);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 60);
+  EXPECT_EQ(page->dataSource->rowCount(), 60);
   EXPECT_EQ(page->rowName(59), "会员60");
 }
 

@@ -81,7 +81,7 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   ASSERT_TRUE(waitRows(30));
   MemberListPresenter* p = page->p();
   ASSERT_TRUE(page->isGridLayout());
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_EQ(page->dataSource->rowCount(), 30);
 
   // 9004 for page 2: a failure; rows and the grid stay, and no further page is asked for.
   server.onNext(path, Reply::json(failAnswer(9004, "查询失败:数据为空")));
@@ -90,7 +90,7 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   ASSERT_TRUE(waitFor([&] { return errors == 1; }));
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(page->rows(), 30);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_EQ(page->dataSource->rowCount(), 30);
   EXPECT_FALSE(p->hasNext());
   EXPECT_TRUE(p->allLoaded());
   EXPECT_EQ(hooks.toasts.last(), "数据为空");
@@ -108,7 +108,7 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(page->rows(), 0);
   EXPECT_TRUE(p->items.isEmpty());
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 0);
+  EXPECT_EQ(page->dataSource->rowCount(), 0);
   EXPECT_FALSE(p->hasNext());
   EXPECT_EQ(page->stateType, StateType::list);
   ASSERT_TRUE(page->gridStateView());
@@ -139,7 +139,7 @@ TEST_F(ListRequest, AnAnswerWithoutRowsOnALaterPageAppendsNothing) {
   e.page->hasNext = false;
   p->loadData(e);
   EXPECT_EQ(page->rows(), 30);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_EQ(page->dataSource->rowCount(), 30);
   EXPECT_FALSE(p->hasNext());
   // All rows (-1) without a page block count as a first page.
   BaseEntity<Member> all;
@@ -171,7 +171,7 @@ TEST_F(ListRequest, APageOfTheOldListArrivingAfterARefreshIsDropped) {
   net_detail::setDecodeObserver({});
   EXPECT_EQ(page->rows(), 30);
   EXPECT_EQ(page->p()->items.size(), 30);
-  EXPECT_EQ(page->dataSource->dataGridRows.size(), 30);
+  EXPECT_EQ(page->dataSource->rowCount(), 30);
   EXPECT_EQ(page->rowName(29), "新30");
   EXPECT_EQ(page->p()->nextPage(), 2);
 }
@@ -359,7 +359,7 @@ TEST_F(ListRequest, APresenterCanShowRowsOfAnotherType) {
   w->nav->pushPage(p);
   ASSERT_TRUE(waitFor([&] { return p->rows() == 3; }));
   EXPECT_EQ(p->rowAt(2)->getItem(), "会员3（女）");
-  EXPECT_EQ(p->dataSource->dataGridRows.size(), 3);
+  EXPECT_EQ(p->dataSource->rowCount(), 3);
   EXPECT_TRUE(p->presenterAs<GroupedPresenter>()->items.isEmpty()) << "the presenter keeps none of them";
   // A local change stays with the rows shown.
   p->onDeleteCallback(0);

@@ -76,7 +76,8 @@ class RowsOwner : public ListPageTest {
   QStringList shown() const {
     QStringList out;
     if (page->isGridLayout()) {
-      for (const DataGridRowPtr& r : page->tableWidget()->configuration().source->effectiveRows()) out << r->cells[0].value;
+      DataGridSource* source = page->tableWidget()->configuration().source;
+      for (int i = 0; i < source->rowCount(); ++i) out << source->rowAt(i)->cells[0].value;
       return out;
     }
     QLayout* lay = page->phoneList()->scrollArea()->widget()->layout();
@@ -89,7 +90,7 @@ class RowsOwner : public ListPageTest {
   // The adapter's rows: the grid follows them in both layouts.
   QStringList adapterRows() const {
     QStringList out;
-    for (const DataGridRowPtr& r : page->dataSource->dataGridRows) out << r->cells[0].value;
+    for (int i = 0; i < page->dataSource->rowCount(); ++i) out << page->dataSource->rowAt(i)->cells[0].value;
     return out;
   }
   void expectShown(const QStringList& expected) {

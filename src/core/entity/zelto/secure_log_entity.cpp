@@ -309,6 +309,28 @@ QString SecureLogEntity::getItem() const {
          QStringLiteral("，转账金额：") + money(transMoney) + QStringLiteral("，备注：") + orEmpty(remark);
 }
 
+QHash<QString, QString> SecureLogEntity::crDetailCells() const {
+  const auto* g = gradeOf(*this);
+  return {
+      {QStringLiteral("oShopName"), store(operator_ ? operator_->storeId.value_or(0) : 0)},
+      {QStringLiteral("oDate"), date(cdate, kFullTime)},
+      {QStringLiteral("name"), memberName(*this)},
+      {QStringLiteral("serial"), memberSerial(*this)},
+      {QStringLiteral("grade"), orEmpty(gradeItem(*this))},
+      {QStringLiteral("shopName"), customer ? store(customer->storeId.value_or(0)) : QString()},
+      {QStringLiteral("rDate"), date(customer ? customer->cdate : std::nullopt, kFullTime)},
+      {QStringLiteral("cardType"), g && g->cardType ? enumTitle(*g->cardType) : QString()},
+      {QStringLiteral("action"), actionTitle(*this)},
+      {QStringLiteral("fee0"), money(fee0)},
+      {QStringLiteral("fee1"), money(fee1)},
+      {QStringLiteral("fee4"), money(fee4)},
+      {QStringLiteral("fee3"), money(fee3)},
+      {QStringLiteral("operator"), operatorNameOf(*this)},
+      {QStringLiteral("paymentName"), findPaymentName()},
+      {QStringLiteral("mark"), orEmpty(remark)},
+  };
+}
+
 QHash<QString, QString> SecureLogEntity::getTableColumns() const {
   const QString time = date(cdate, kFullTime);
   const QString kind = orEmpty(type);
@@ -348,27 +370,7 @@ QHash<QString, QString> SecureLogEntity::getTableColumns() const {
         {QStringLiteral("remark"), orEmpty(remark)},
     };
   }
-  if (kind == QStringLiteral("crDetail")) {
-    const auto* g = gradeOf(*this);
-    return {
-        {QStringLiteral("oShopName"), store(operator_ ? operator_->storeId.value_or(0) : 0)},
-        {QStringLiteral("oDate"), time},
-        {QStringLiteral("name"), memberName(*this)},
-        {QStringLiteral("serial"), memberSerial(*this)},
-        {QStringLiteral("grade"), orEmpty(gradeItem(*this))},
-        {QStringLiteral("shopName"), customer ? store(customer->storeId.value_or(0)) : QString()},
-        {QStringLiteral("rDate"), date(customer ? customer->cdate : std::nullopt, kFullTime)},
-        {QStringLiteral("cardType"), g && g->cardType ? enumTitle(*g->cardType) : QString()},
-        {QStringLiteral("action"), actionTitle(*this)},
-        {QStringLiteral("fee0"), money(fee0)},
-        {QStringLiteral("fee1"), money(fee1)},
-        {QStringLiteral("fee4"), money(fee4)},
-        {QStringLiteral("fee3"), money(fee3)},
-        {QStringLiteral("operator"), operatorNameOf(*this)},
-        {QStringLiteral("paymentName"), findPaymentName()},
-        {QStringLiteral("mark"), orEmpty(remark)},
-    };
-  }
+  if (kind == QStringLiteral("crDetail")) return crDetailCells();
 
   QHash<QString, QString> cells;
   if (kind == QStringLiteral("change_card")) {

@@ -60,6 +60,8 @@ struct SecureLogEntity : BaseItemEntity {
   QString getCreateCardTitle() const;
   QString getCRDetailItem() const;
   QString getCRDetailDs() const;
+  // The cells of a recharge-and-consumption detail row, whatever the view kind.
+  QHash<QString, QString> crDetailCells() const;
   QString getItem() const override;
   QHash<QString, QString> getTableColumns() const override;
 };

@@ -155,16 +155,6 @@ QWidget* BvAuditSupplyPage::createBuildItem(int index) { return statRow(rowAt(in
 
 CustomerLogPagePresenter::CustomerLogPagePresenter() : storeType(currentStoreId()) {}
 
-void CustomerLogPagePresenter::loadData(const std::optional<BaseEntity<SecureLogEntity>>& envelope) {
-  if (!envelope || !envelope->items) {
-    StatListPresenter::loadData(envelope);
-    return;
-  }
-  BaseEntity<SecureLogEntity> marked = *envelope;
-  for (SecureLogEntity& row : *marked.items) row.type = QStringLiteral("crDetail");
-  StatListPresenter::loadData(marked);
-}
-
 void CustomerLogPage::initState() {
   ObjectItemEntity store(2, QStringLiteral("操作店"), currentStoreName());
   if (const auto id = currentStoreId()) store.entity = *id;
@@ -194,6 +184,13 @@ std::optional<QList<ColumnEntity>> CustomerLogPage::findColumnEntity() {
                     {"操作员", "operator"},
                     {"支付方式", "paymentName"},
                     {"备注", "mark"}});
+}
+
+QHash<QString, QString> CustomerLogPage::tableCells(const BaseItemEntity& row) const {
+  // Read off the record as it came: marking every decoded row as a detail row would copy
+  // each with its member and operator.
+  const auto* log = dynamic_cast<const SecureLogEntity*>(&row);
+  return log ? log->crDetailCells() : row.getTableColumns();
 }
 
 QWidget* CustomerLogPage::createBuildItem(int index) {

@@ -150,8 +150,6 @@ class CustomerLogPagePresenter : public StatListPresenter<SecureLogEntity> {
   CustomerLogPagePresenter();
   // The operated store; 0: every store of the account.
   std::optional<qint64> storeType;
-  // Every row in its recharge-and-consumption detail form.
-  void loadData(const std::optional<BaseEntity<SecureLogEntity>>& envelope) override;
 
  protected:
   QString getBaseRequestUrl() override { return QStringLiteral("api/excel/customerlog.do"); }
@@ -165,6 +163,8 @@ class CustomerLogPage : public StatSummaryPage<SecureLogEntity, CustomerLogPageP
   QString getTitle() override { return QStringLiteral("会员充值消费明细"); }
   QString getSubTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  // Every row in its recharge-and-consumption detail form.
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
   QWidget* createBuildItem(int index) override;
   // "操作店铺": the session's stores, then "全部".
   void onTapAdd() override;

@@ -76,69 +76,77 @@ DataGridRowPtr MyTableDataSource::buildDataGridRow(const BaseItemEntity& entity)
   return row;
 }
 
-void MyTableDataSource::addItem(const BaseItemEntity& entity, bool notify) {
-  if (columns.isEmpty()) return;
-  DataGridRowPtr row = buildDataGridRow(entity);
-  auto node = std::make_shared<RowFocusNode>();
-  node->canRequestFocus = focusNodes.isEmpty();
-  row->rowHeader->focusNode = node;
-  focusNodes.append(node);
-  dataGridRows.append(row);
-  if (!notify) return;
+DataGridRowPtr MyTableDataSource::rowAt(int index) {
+  if (index < 0 || index >= rows_.size()) return nullptr;
+  if (rows_[index]) return rows_[index];
+  // Between a change of the records and its notification the indexes disagree: nothing is
+  // built from the wrong record.
+  if (!records_ || records_->size() != rows_.size()) return nullptr;
+  DataGridRowPtr row = buildDataGridRow(records_->entityAt(index));
+  row->rowHeader->focusNode = std::make_shared<RowFocusNode>();
+  rows_[index] = row;
+  return row;
+}
+
+RowFocusNodePtr MyTableDataSource::focusNodeAt(int index) {
+  const DataGridRowPtr row = rowAt(index);
+  return row ? row->rowHeader->focusNode : nullptr;
+}
+
+int MyTableDataSource::indexOfRow(const DataGridRowPtr& row) const {
+  if (!row) return -1;
+  if (lastIndex >= 0 && lastIndex < rows_.size() && rows_[lastIndex] == row) return lastIndex;
+  return static_cast<int>(rows_.indexOf(row));
+}
+
+DataGridRowPtr MyTableDataSource::rowOfFocusNode(const RowFocusNode& node) const {
+  // A node exists only on a built row, and the one asked for is nearly always the roving one.
+  if (roving_.get() == &node && lastIndex >= 0 && lastIndex < rows_.size()) return rows_[lastIndex];
+  for (const DataGridRowPtr& row : rows_)
+    if (row && row->rowHeader->focusNode.get() == &node) return row;
+  return nullptr;
+}
+
+void MyTableDataSource::setRoving(int index) {
+  if (roving_) roving_->canRequestFocus = false;
+  roving_.reset();
+  lastIndex = index;
+  if (index < 0) return;
+  roving_ = focusNodeAt(index);
+  if (roving_) roving_->canRequestFocus = true;
+}
+
+void MyTableDataSource::resetRows(int count, bool hasNextPage, bool isFocus) {
+  const int previous = lastIndex;
+  setRoving(-1);
+  fillRequestedAt_ = -1;
+  rows_.clear();
+  if (count == 0) {
+    notifyListeners();
+    return;
+  }
+  hasNext = hasNextPage;
+  rows_.resize(count);
+  // The row Tab enters at is known before the grid hears of the rows.
+  setRoving(isFocus || previous < 1 || previous >= count ? 0 : previous);
+  notifyListeners();
+  requestFocusIndex(0, isFocus, lastIndex);
+}
+
+void MyTableDataSource::appendRows(int count, bool hasNextPage) {
+  if (count > 0) {
+    hasNext = hasNextPage;
+    rows_.insert(rows_.size(), count, DataGridRowPtr());
+  }
   notifyListeners();
   if (lastIndex == -1) requestFirst();
 }
 
-int MyTableDataSource::beginSetItems() {
-  const int previous = lastIndex;
-  lastIndex = -1;
-  fillRequestedAt_ = -1;
-  dataGridRows.clear();
-  focusNodes.clear();
-  return previous;
-}
-
-void MyTableDataSource::updateItems(const BaseItemEntity& entity, int index, bool requestFocus) {
-  if (columns.isEmpty() || index < 0 || index >= dataGridRows.size()) return;
-  DataGridRowPtr row = buildDataGridRow(entity);
-  auto node = std::make_shared<RowFocusNode>();
-  node->canRequestFocus = true;
-  row->rowHeader->focusNode = node;
-  dataGridRows[index] = row;
-  focusNodes[index] = node;
-  notifyListeners();
-  requestFocusIndex(index, requestFocus, index);
-}
-
-void MyTableDataSource::removeItems(int index, int count) {
-  if (index < 0 || index >= dataGridRows.size() || count < 1) return;
-  count = std::min(count, static_cast<int>(dataGridRows.size()) - index);
-  dataGridRows.remove(index, count);
-  focusNodes.remove(index, count);
-  notifyListeners();
-  const int n = static_cast<int>(dataGridRows.size());
-  if (n == 0) {
-    lastIndex = -1;
-    return;
-  }
-  if (n == 1)
-    requestFocusIndex(0);
-  else
-    requestFocusIndex(index >= n ? n - 1 : index);
-}
-
-void MyTableDataSource::insertItems(int index, const QList<const BaseItemEntity*>& list) {
-  if (columns.isEmpty() || list.isEmpty() || index < 0 || index > dataGridRows.size()) return;
-  for (int i = 0; i < list.size(); ++i) {
-    DataGridRowPtr row = buildDataGridRow(*list[i]);
-    auto node = std::make_shared<RowFocusNode>();
-    node->canRequestFocus = focusNodes.isEmpty();
-    row->rowHeader->focusNode = node;
-    dataGridRows.insert(index + i, row);
-    focusNodes.insert(index + i, node);
-  }
+void MyTableDataSource::insertRows(int index, int count) {
+  if (count < 1 || index < 0 || index > rows_.size()) return;
+  rows_.insert(index, count, DataGridRowPtr());
   const bool moved = lastIndex >= index;
-  if (moved) lastIndex += static_cast<int>(list.size());
+  if (moved) lastIndex += count;
   notifyListeners();
   if (lastIndex == -1)
     requestFirst();
@@ -146,72 +154,77 @@ void MyTableDataSource::insertItems(int index, const QList<const BaseItemEntity*
     controller.onSelectedIndex(lastIndex);  // the selection stays on the focused record
 }
 
+void MyTableDataSource::updateRow(int index) {
+  if (index < 0 || index >= rows_.size()) return;
+  rows_[index].reset();
+  // The edited row is the one Tab enters at, from before the grid rebinds its rows.
+  setRoving(index);
+  notifyListeners();
+  requestFocusIndex(index, false, index);
+}
+
+void MyTableDataSource::removeRows(int index, int count) {
+  if (index < 0 || index >= rows_.size() || count < 1) return;
+  count = std::min(count, static_cast<int>(rows_.size()) - index);
+  rows_.remove(index, count);
+  const int n = static_cast<int>(rows_.size());
+  if (n == 0) {
+    setRoving(-1);
+    notifyListeners();
+    return;
+  }
+  const int next = index >= n ? n - 1 : index;
+  setRoving(next);
+  notifyListeners();
+  requestFocusIndex(next);
+}
+
+void MyTableDataSource::removeAllRows() {
+  setRoving(-1);
+  hasNext = false;
+  fillRequestedAt_ = -1;
+  rows_.clear();
+  notifyListeners();
+}
+
 void MyTableDataSource::applyRowsChange(const RowList& rows, const RowsChange& change, bool hasNextPage, bool focus) {
-  const auto entities = [&rows](int from, int count) {
-    QList<const BaseItemEntity*> out;
-    for (int i = std::max(from, 0); i < from + count && i < rows.size(); ++i) out.append(&rows.entityAt(i));
-    return out;
-  };
+  if (columns.isEmpty()) return;
+  records_ = &rows;
   switch (change.kind) {
     case RowsChange::Kind::reset:
-      setItems(entities(0, rows.size()), hasNextPage, focus);
+      resetRows(rows.size(), hasNextPage, focus);
       return;
     case RowsChange::Kind::insert:
-      if (change.index < dataGridRows.size()) {
-        insertItems(change.index, entities(change.index, change.count));
-        return;
-      }
-      addItems(entities(change.index, change.count), hasNextPage);
-      if (lastIndex == -1) requestFirst();
+      if (change.index < rows_.size())
+        insertRows(change.index, change.count);
+      else
+        appendRows(change.count, hasNextPage);
       return;
     case RowsChange::Kind::update:
-      for (int i = change.index; i < change.index + change.count && i < rows.size(); ++i)
-        updateItems(rows.entityAt(i), i, false);
+      for (int i = change.index; i < change.index + change.count && i < rows.size(); ++i) updateRow(i);
       return;
     case RowsChange::Kind::remove:
       if (rows.isEmpty())
-        removeAllItems();
+        removeAllRows();
       else
-        removeItems(change.index, change.count);
+        removeRows(change.index, change.count);
       return;
   }
 }
 
-void MyTableDataSource::removeAllItems() {
-  lastIndex = -1;
-  hasNext = false;
-  fillRequestedAt_ = -1;
-  dataGridRows.clear();
-  focusNodes.clear();
-  notifyListeners();
-}
-
-void MyTableDataSource::changePos(int toIndex, int fromIndex) {
-  const int n = static_cast<int>(dataGridRows.size());
-  if (toIndex < 0 || toIndex >= n || fromIndex < 0 || fromIndex >= n) return;
-  dataGridRows.swapItemsAt(toIndex, fromIndex);
-  focusNodes.swapItemsAt(toIndex, fromIndex);
-  notifyListeners();
-  requestFocusIndex(toIndex);
-}
-
 void MyTableDataSource::requestFocusIndex(int index, bool isFocus, int restoreIndex) {
-  const int n = static_cast<int>(dataGridRows.size());
+  const int n = static_cast<int>(rows_.size());
   if (n == 0) return;
   if (isFocus) {
     if (index < 0 || index >= n) return;
-    if (lastIndex != -1 && lastIndex < n) focusNodes[lastIndex]->canRequestFocus = false;
-    lastIndex = index;
-    focusNodes[index]->canRequestFocus = true;
+    setRoving(index);
     if (index <= 0)
       controller.scrollToRow(0);
     else
       controller.scrollToRow(index, DataGridScrollPosition::center);
-    requestRowFocus(focusNodes[index]);
+    requestRowFocus(roving_);
   } else {
-    const int b = restoreIndex < 1 || restoreIndex >= n ? 0 : restoreIndex;
-    lastIndex = b;
-    focusNodes[b]->canRequestFocus = true;
+    setRoving(restoreIndex < 1 || restoreIndex >= n ? 0 : restoreIndex);
   }
   controller.onSelectedIndex(lastIndex);
 }
@@ -219,7 +232,7 @@ void MyTableDataSource::requestFocusIndex(int index, bool isFocus, int restoreIn
 bool MyTableDataSource::onHandlerKeyEvent(const QKeyEvent* event) {
   if (!event || event->type() != QEvent::KeyPress) return false;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  const int n = static_cast<int>(dataGridRows.size());
+  const int n = static_cast<int>(rows_.size());
   switch (event->key()) {
     case Qt::Key_Up:
       if (n > 0) requestFocusIndex(ctrl ? 0 : std::max(lastIndex - 1, 0));
@@ -229,7 +242,7 @@ bool MyTableDataSource::onHandlerKeyEvent(const QKeyEvent* event) {
       return true;
     case Qt::Key_Return:
       // Only the focused row itself opens: Enter in a search field of the page opens nothing.
-      if (lastIndex != -1 && lastIndex < n && rowHasPrimaryFocus(*focusNodes[lastIndex])) onCellDoubleTap(lastIndex);
+      if (roving_ && rowHasPrimaryFocus(*roving_)) onCellDoubleTap(lastIndex);
       return false;
     default:
       return false;
@@ -237,11 +250,11 @@ bool MyTableDataSource::onHandlerKeyEvent(const QKeyEvent* event) {
 }
 
 void MyTableDataSource::onCellTap(int index) {
-  if (index >= 0 && index < dataGridRows.size()) requestFocusIndex(index);
+  if (index >= 0 && index < rows_.size()) requestFocusIndex(index);
 }
 
 void MyTableDataSource::onCellDoubleTap(int index) {
-  if (index < 0 || index >= dataGridRows.size()) return;
+  if (index < 0 || index >= rows_.size()) return;
   requestFocusIndex(index);
   if (onOpenRow) onOpenRow(index);
 }
@@ -284,11 +297,7 @@ QCoro::Task<> MyTableDataSource::handleRefresh() {
   co_await refresh;
 }
 
-RowFocusNodePtr MyTableDataSource::traversalFocusNode() const {
-  for (const RowFocusNodePtr& node : focusNodes)
-    if (node->canRequestFocus) return node;
-  return nullptr;
-}
+RowFocusNodePtr MyTableDataSource::traversalFocusNode() const { return roving_; }
 
 void MyTableDataSource::loadMore() {
   if (!onLoadMore) return;
@@ -311,7 +320,7 @@ void MyTableDataSource::checkViewFilled() {
   // Rows that all fit give nothing to scroll, so the end of the list is never reached by
   // scrolling: ask for the next page once per row count until the view is filled.
   const GridScrollController& p = scrollController;
-  const int n = static_cast<int>(dataGridRows.size());
+  const int n = static_cast<int>(rows_.size());
   if (!p.hasClients() || p.maxScrollExtent() > 0 || !hasNext || n == 0 || fillRequestedAt_ == n) return;
   fillRequestedAt_ = n;
   loadMore();

@@ -13,12 +13,15 @@
 // `onHandlerKeyEvent`, and the page ignores the events it answers false for.
 //
 // The records are not the adapter's: a list page's rows belong to its presenter's list
-// (ui/widgets/list_rows.h). The adapter builds its grid rows from that list and follows
-// it, one `applyRowsChange` per change notification of the list.
+// (ui/widgets/list_rows.h). The adapter follows that list, one `applyRowsChange` per change
+// notification of the list, and builds a row's cells, spoken summary and focus node from its
+// record only when the grid first needs the row (to show, measure, select or focus it): a
+// report of tens of thousands of rows costs the rows on screen, not all of them.
 
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,17 +38,6 @@
 class QKeyEvent;
 
 namespace tallora {
-
-namespace table_detail {
-// A record given by value or through a pointer of any kind.
-template <class E>
-const BaseItemEntity& entityOf(const E& e) {
-  if constexpr (requires { *e; })
-    return *e;
-  else
-    return e;
-}
-}  // namespace table_detail
 
 class MyTableDataSource : public DataGridSource {
  public:
@@ -65,8 +57,6 @@ class MyTableDataSource : public DataGridSource {
   DataGridController controller;
   // The grid's vertical scroll position; the adapter follows it for paging.
   GridScrollController scrollController;
-  QList<RowFocusNodePtr> focusNodes;  // one per row, in row order
-  QList<DataGridRowPtr> dataGridRows;
   QList<ColumnEntity> columns;
   bool hasNext = false;
   // The row that holds the roving focus (and is selected); -1 for none.
@@ -79,50 +69,14 @@ class MyTableDataSource : public DataGridSource {
   // The texts of a row's cells by column key; none: the record's getTableColumns().
   std::function<QHash<QString, QString>(const BaseItemEntity&)> cellsOf;
 
-  // Appends one row; with `notify` the grid is told and, when no row has the focus yet, the
-  // first row takes it. Nothing without columns.
-  void addItem(const BaseItemEntity& entity, bool notify);
-  template <class List>
-  void formatData(const List& list) {
-    if (columns.isEmpty()) return;
-    for (const auto& e : list) addItem(table_detail::entityOf(e), false);
-  }
-  // A further page: appended, the focus stays.
-  template <class List>
-  void addItems(const List& list, bool hasNextPage) {
-    if (!list.empty()) {
-      hasNext = hasNextPage;
-      formatData(list);
-    }
-    notifyListeners();
-  }
-  // A first page in place of all rows; with `isFocus` row 0 takes the focus, scrolled to the top.
-  template <class List>
-  void setItems(const List& list, bool hasNextPage, bool isFocus) {
-    const int previous = beginSetItems();
-    if (list.empty()) {
-      notifyListeners();
-      return;
-    }
-    hasNext = hasNextPage;
-    formatData(list);
-    notifyListeners();
-    requestFocusIndex(0, isFocus, previous);
-  }
-  // Replaces the row at `index` (an edited record), keeping the record's row colours.
-  void updateItems(const BaseItemEntity& entity, int index, bool requestFocus = true);
-  // Removes `count` rows from `index`; the focus goes to the row now there, or the new last
-  // row.
-  void removeItems(int index, int count = 1);
-  void removeAllItems();
-  // Follows the page's rows: `rows` has just gone through `change`. A reset replaces the
-  // grid rows as setItems does (with `focus`, row 0 takes the keyboard focus); inserted rows
-  // leave the focus where it is, and the first row takes it when no row had it (an added
-  // record in an empty table); an updated row is rebuilt without taking the focus; removed
-  // rows hand the focus to their neighbour (removeItems), all rows gone as removeAllItems.
+  // Follows the page's rows: `rows` has just gone through `change` (and stays the list the
+  // rows are built from). A reset replaces all rows (with `focus` row 0 takes the keyboard
+  // focus, scrolled to the top; without, the row that had the roving focus keeps it if it is
+  // still there, else row 0); inserted rows leave the focus where it is, and the first row
+  // takes it when no row had it (an added record in an empty table); an updated row is built
+  // anew and becomes the row Tab enters at, without taking the keyboard focus; removed rows
+  // hand the focus to the row now at their place, or the new last row. Nothing without columns.
   void applyRowsChange(const RowList& rows, const RowsChange& change, bool hasNextPage, bool focus);
-  // Swaps two rows; the focus goes to `toIndex`. Nothing unless both lie inside the rows.
-  void changePos(int toIndex, int fromIndex);
   void requestFirst() { requestFocusIndex(0); }
   // Moves the roving focus to `index` (scrolled into view) or, without `isFocus`, restores
   // `restoreIndex` as the row Tab enters at without taking the focus; the grid then selects
@@ -133,13 +87,18 @@ class MyTableDataSource : public DataGridSource {
   bool onHandlerKeyEvent(const QKeyEvent* event);
   void onCellTap(int index);
   void onCellDoubleTap(int index);
+  // The focus node of row `index` (the row is built for it); none outside the rows.
+  RowFocusNodePtr focusNodeAt(int index);
 
   // The spoken summary of a row: "name，value；" per non-empty column in column order, the
   // first without its name; yes/no values as "是"/"否".
   static QString findSemanticsTips(const QList<ColumnEntity>& columns, const QHash<QString, QString>& map);
 
   // Grid hooks.
-  QList<DataGridRowPtr>& rows() override { return dataGridRows; }
+  int rowCount() const override { return static_cast<int>(rows_.size()); }
+  DataGridRowPtr rowAt(int index) override;
+  int indexOfRow(const DataGridRowPtr& row) const override;
+  DataGridRowPtr rowOfFocusNode(const RowFocusNode& node) const override;
   DataGridRowAdapter buildRow(const DataGridRow& row, int rowIndex) override;
   QCoro::Task<> handleRefresh() override;
   RowFocusNodePtr traversalFocusNode() const override;
@@ -148,13 +107,24 @@ class MyTableDataSource : public DataGridSource {
   void onScroll();
 
  private:
-  int beginSetItems();
+  void resetRows(int count, bool hasNextPage, bool isFocus);
+  void appendRows(int count, bool hasNextPage);
+  void insertRows(int index, int count);
+  void updateRow(int index);
+  void removeRows(int index, int count);
+  void removeAllRows();
   DataGridRowPtr buildDataGridRow(const BaseItemEntity& entity) const;
-  // Rows inserted before `index`; the focused record keeps the focus.
-  void insertItems(int index, const QList<const BaseItemEntity*>& list);
+  // Makes row `index` (-1: none) the one row that can take focus.
+  void setRoving(int index);
   void loadMore();
   void checkViewFilled();
 
+  // The list the rows are built from.
+  QPointer<const RowList> records_;
+  // One per record, in record order; empty until the grid first needs the row.
+  QList<DataGridRowPtr> rows_;
+  // The focus node of row `lastIndex`, the one that can take focus; that row is always built.
+  RowFocusNodePtr roving_;
   // Row count at which a view that was not filled last asked for more.
   int fillRequestedAt_ = -1;
 };

@@ -117,8 +117,8 @@ TEST_F(ServicePagesTest, GiftLinesAreAddedEditedDeletedAndHandedBackInTheirOrder
   EXPECT_EQ(list->provider.at(1)->num, 15);
   EXPECT_EQ(list->provider.at(1)->vDuration, 30);
   ASSERT_TRUE(list->dataSource);
-  ASSERT_EQ(list->dataSource->focusNodes.size(), 2);
-  EXPECT_TRUE(list->dataSource->focusNodes[1]->canRequestFocus);  // the new line has the focus
+  ASSERT_EQ(list->dataSource->rowCount(), 2);
+  EXPECT_TRUE(list->dataSource->focusNodeAt(1)->canRequestFocus);  // the new line has the focus
 
   // The first line: its own service stays choosable only as it is, the other line's never.
   list->onTapEdit(*list->rowAt(0), 0);

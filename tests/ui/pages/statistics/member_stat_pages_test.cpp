@@ -159,7 +159,10 @@ TEST_F(MemberStatPagesTest, TheRechargeAndConsumptionDetailFiltersByOperatedStor
   auto* page = open<CustomerLogPage>(QStringLiteral("/customerLog"));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   EXPECT_EQ(sentFields(server.requestsTo(url).last()).join("|"), today + "|storeType=2|page=1");
-  EXPECT_EQ(page->rowAt(0)->type.value_or(QString()), u("crDetail"));
+  // Shown as a detail row whatever kind the answer gave it.
+  SecureLogEntity detail = *page->rowAt(0);
+  detail.type = u("crDetail");
+  EXPECT_EQ(page->tableCells(*page->rowAt(0)), detail.getTableColumns());
   EXPECT_EQ(page->getSubTitle(), u("演示店"));
 
   page->onTapAdd();

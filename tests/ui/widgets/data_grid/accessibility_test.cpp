@@ -47,8 +47,8 @@ TEST(TableSummary, AHugeTextIsShownAndReadCutToTheBound) {
   const QString huge(5 * 1000 * 1000, QChar(u'王'));
   p.firstPage({Person(huge, "男", "0")});
   const QString shown = QString(StringEx::kShownTextMax, QChar(u'王')) + QStringLiteral("…");
-  ASSERT_EQ(p.source.dataGridRows.size(), 1);
-  EXPECT_EQ(p.source.dataGridRows[0]->cells[0].value, shown);
+  ASSERT_EQ(p.source.rowCount(), 1);
+  EXPECT_EQ(p.source.rowAt(0)->cells[0].value, shown);
   QAccessibleInterface* item = rowItem(p);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("，") + shown + QStringLiteral("；性别，男；余额，0；"));
@@ -61,7 +61,7 @@ TEST(TableCheckBox, AYesNoCellShowsABoxAndReadsYesOrNo) {
   yes.cells = {{"name", "张三"}, {"vip", "true"}};
   no.cells = {{"name", "李四"}, {"vip", "false"}};
   p.firstPage({yes, no});
-  const DataGridRowAdapter a = p.source.buildRow(*p.source.dataGridRows[0], 1);
+  const DataGridRowAdapter a = p.source.buildRow(*p.source.rowAt(0), 1);
   ASSERT_EQ(a.cells.size(), 2);
   EXPECT_EQ(a.cells[0].text, QStringLiteral("张三"));
   EXPECT_EQ(a.cells[0].alignment, Qt::AlignCenter) << "the row's focus element";
@@ -70,7 +70,7 @@ TEST(TableCheckBox, AYesNoCellShowsABoxAndReadsYesOrNo) {
   EXPECT_TRUE(box.checked);
   EXPECT_EQ(box.accessibleText, QStringLiteral("是"));
   EXPECT_EQ(box.color, QColor::fromRgba(MyTableDataSource::kTeal));
-  EXPECT_FALSE(p.source.buildRow(*p.source.dataGridRows[1], 2).cells[1].checked);
+  EXPECT_FALSE(p.source.buildRow(*p.source.rowAt(1), 2).cells[1].checked);
 
   QAccessibleInterface* cell = rowItem(p)->child(0);
   ASSERT_NE(cell, nullptr);
@@ -99,16 +99,16 @@ TEST(TableRowLook, RowHeaderAndCellColours) {
   coloured.tx = 0xFFD32F2F;
   p.firstPage({Person("张三", "男", "0"), coloured});
   p.source.textColor.reset();
-  const DataGridRowAdapter plain = p.source.buildRow(*p.source.dataGridRows[0], 1);
+  const DataGridRowAdapter plain = p.source.buildRow(*p.source.rowAt(0), 1);
   EXPECT_EQ(plain.cells[0].color, QColor::fromRgba(MyTableDataSource::kBlueGrey));
   EXPECT_EQ(plain.cells[0].padding, QMarginsF(3, 3, 3, 3));
   EXPECT_FALSE(plain.cells[1].color.has_value()) << "the grid's own text style";
   EXPECT_EQ(plain.cells[1].padding, QMarginsF(10, 0, 0, 0));
   EXPECT_EQ(plain.cells[1].alignment, Qt::AlignLeft | Qt::AlignVCenter);
   p.source.textColor = QColor(Qt::white);
-  EXPECT_EQ(p.source.buildRow(*p.source.dataGridRows[0], 1).cells[0].color, QColor(Qt::white))
+  EXPECT_EQ(p.source.buildRow(*p.source.rowAt(0), 1).cells[0].color, QColor(Qt::white))
       << "the page's colour as it is at this build";
-  const DataGridRowAdapter own = p.source.buildRow(*p.source.dataGridRows[1], 2);
+  const DataGridRowAdapter own = p.source.buildRow(*p.source.rowAt(1), 2);
   EXPECT_EQ(own.backgroundColor, QColor(0xFFFFEB3B));
   EXPECT_EQ(own.cells[0].color, QColor(0xFFD32F2F));
   EXPECT_EQ(own.cells[2].color, QColor(0xFFD32F2F));

@@ -9,16 +9,16 @@ namespace {
 void expectFocusedRow(TablePage& p, int record) {
   EXPECT_EQ(p.source.lastIndex, record);
   EXPECT_EQ(p.source.controller.selectedIndex, record);
-  ASSERT_LT(record, p.source.dataGridRows.size());
-  EXPECT_EQ(p.source.controller.selectedRow, p.source.dataGridRows[record]);
+  ASSERT_LT(record, p.source.rowCount());
+  EXPECT_EQ(p.source.controller.selectedRow, p.source.rowAt(record));
   EXPECT_EQ(p.rowFocus()->recordIndex(), record);
   EXPECT_TRUE(p.rowFocus()->hasFocus());
   DataRowBase* row = p.rowOf(record);
   ASSERT_NE(row, nullptr) << "the focused row is in view";
   EXPECT_TRUE(row->isSelectedRow());
-  for (int i = 0; i < p.source.focusNodes.size(); ++i)
+  for (int i = 0; i < p.source.rowCount(); ++i)
     if (i != record) {
-      EXPECT_FALSE(p.source.focusNodes[i]->canRequestFocus) << "only one row takes Tab, not " << i;
+      EXPECT_FALSE(p.source.focusNodeAt(i)->canRequestFocus) << "only one row takes Tab, not " << i;
     }
 }
 
@@ -89,7 +89,7 @@ TEST(TableKeys, TabEntersTheTableAtTheCurrentRow) {
   p.firstPage(people(5), false, false);
   EXPECT_TRUE(p.search->hasFocus());
   EXPECT_EQ(p.source.lastIndex, 2);
-  EXPECT_TRUE(p.source.focusNodes[2]->canRequestFocus);
+  EXPECT_TRUE(p.source.focusNodeAt(2)->canRequestFocus);
   EXPECT_EQ(p.source.controller.selectedIndex, 2);
   EXPECT_EQ(p.scrollOffset(), 0) << "nothing scrolls";
 }
@@ -119,7 +119,9 @@ TEST(TableFocus, ClicksFocusAndDoubleClicksOpen) {
 TEST(TableFocus, AFocusAskedForBeforeTheGridExistsIsTakenByTheGrid) {
   QWidget page;
   MyTableDataSource source(nullptr, nullptr, nullptr, personColumns());
-  source.setItems(people(4), false, true);
+  ListRows<Person> rows;
+  rows.reset(people(4));
+  source.applyRowsChange(rows, {RowsChange::Kind::reset, 0, 4}, false, true);
   source.requestFocusIndex(2);
   EXPECT_EQ(source.controller.selectedIndex, 2);
   DataGridSettings s;
@@ -136,12 +138,13 @@ TEST(TableFocus, AFocusAskedForBeforeTheGridExistsIsTakenByTheGrid) {
   grid->ensureLayout();
   EXPECT_TRUE(grid->rowFocus()->hasFocus());
   EXPECT_EQ(grid->rowFocus()->recordIndex(), 2);
-  EXPECT_TRUE(grid->rowSelectionManager().isSelectedRow(source.dataGridRows[2])) << "the selection is re-applied";
+  EXPECT_TRUE(grid->rowSelectionManager().isSelectedRow(source.rowAt(2))) << "the selection is re-applied";
   delete grid;
 }
 
 TEST(TableLifetime, AnAdapterGoneBeforeItsGridLeavesTheGridUsable) {
   QWidget page;
+  ListRows<Person> rows;
   auto source = std::make_unique<MyTableDataSource>(nullptr, nullptr, nullptr, personColumns());
   DataGridSettings s;
   s.source = source.get();
@@ -151,7 +154,8 @@ TEST(TableLifetime, AnAdapterGoneBeforeItsGridLeavesTheGridUsable) {
   auto* grid = new DataGrid(s, &page);
   grid->resize(600, 400);
   page.show();
-  source->setItems(people(30), false, true);
+  rows.reset(people(30));
+  source->applyRowsChange(rows, {RowsChange::Kind::reset, 0, 30}, false, true);
   grid->ensureLayout();
   source.reset();
   grid->ensureLayout();

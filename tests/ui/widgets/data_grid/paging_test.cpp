@@ -22,7 +22,7 @@ TEST(TablePaging, TheEndOfTheListAsksOnceWhileThePageLoads) {
   p.source.requestFocusIndex(5);
   Q_EMIT p.gate.release();
   p.settle();
-  EXPECT_EQ(p.source.dataGridRows.size(), 40);
+  EXPECT_EQ(p.source.rowCount(), 40);
   EXPECT_EQ(p.source.lastIndex, 5) << "appending does not move the focus";
   EXPECT_EQ(p.source.controller.selectedIndex, 5);
   // The end of the longer list asks for the page after.
@@ -45,7 +45,7 @@ TEST(TablePaging, AFirstPageThatDoesNotFillTheViewAsksForMore) {
   Q_EMIT p.gate.release();  // 20 more arrive: the view is filled now
   p.settle();
   drainEvents();
-  EXPECT_EQ(p.source.dataGridRows.size(), 23);
+  EXPECT_EQ(p.source.rowCount(), 23);
   EXPECT_EQ(p.loadRequests, 1);
   EXPECT_EQ(p.source.lastIndex, 0);
 }

@@ -6,7 +6,7 @@
 namespace tallora::test {
 namespace {
 
-QString nameOf(TablePage& p, int record) { return p.source.dataGridRows[record]->cells[0].value; }
+QString nameOf(TablePage& p, int record) { return p.source.rowAt(record)->cells[0].value; }
 
 TEST(TableRows, RemovingARowFocusesItsNeighbour) {
   struct Case {
@@ -17,11 +17,11 @@ TEST(TableRows, RemovingARowFocusesItsNeighbour) {
     p.firstPage(people(c.rows));
     p.source.requestFocusIndex(c.focused);
     const QString next = c.removed + 1 < c.rows ? nameOf(p, c.removed + 1) : QString();
-    p.source.removeItems(c.removed);
+    p.list.removeAt(c.removed);
     p.settle();
     EXPECT_EQ(p.source.lastIndex, c.focusAfter) << c.rows << " rows, removed " << c.removed;
     EXPECT_EQ(p.source.controller.selectedIndex, c.focusAfter);
-    EXPECT_EQ(p.source.focusNodes.size(), c.rows - 1);
+    EXPECT_EQ(p.source.rowCount(), c.rows - 1);
     EXPECT_TRUE(p.rowFocus()->hasFocus());
     EXPECT_EQ(p.rowFocus()->recordIndex(), c.focusAfter);
     if (!next.isEmpty() && c.focusAfter == c.removed) {
@@ -33,12 +33,12 @@ TEST(TableRows, RemovingARowFocusesItsNeighbour) {
 TEST(TableRows, RemovingTheLastRowAndAddingAgain) {
   TablePage p;
   p.firstPage(people(1));
-  p.source.removeItems(0);
-  p.source.removeItems(0);  // nothing left to remove
+  p.list.removeAt(0);
+  p.list.removeAt(0);  // nothing left to remove
   p.settle();
   EXPECT_EQ(p.source.lastIndex, -1);
   EXPECT_TRUE(p.grid->rowSelectionManager().selectedRows.isEmpty()) << "the grid dropped the row that left";
-  p.source.addItem(people(1, 7).first(), true);
+  p.list.append(people(1, 7).first());
   p.settle();
   EXPECT_EQ(p.source.lastIndex, 0) << "the first row added takes the focus";
   EXPECT_EQ(p.rowFocus()->summary(), QStringLiteral("，人7；性别，男；余额，7；"));
@@ -46,43 +46,55 @@ TEST(TableRows, RemovingTheLastRowAndAddingAgain) {
 
 TEST(TableRows, AddingRowsKeepsTheFocus) {
   TablePage p;
-  p.source.addItem(Person("张三", "男", "0"), true);
+  p.list.append(Person("张三", "男", "0"));
   p.settle();
   EXPECT_EQ(p.source.lastIndex, 0);
   EXPECT_TRUE(p.rowOf(0)->isSelectedRow());
-  p.source.addItem(Person("李四", "女", "1"), true);
+  p.list.append(Person("李四", "女", "1"));
   p.settle();
   EXPECT_EQ(p.source.lastIndex, 0);
-  EXPECT_FALSE(p.source.focusNodes[1]->canRequestFocus);
-  p.source.addItems(people(3), true);
+  EXPECT_FALSE(p.source.focusNodeAt(1)->canRequestFocus);
+  p.hasNextPage = true;
+  p.list.append(people(3));
+  p.hasNextPage = false;  // the page has nothing more to give when the short view asks
   p.settle();
-  EXPECT_EQ(p.source.dataGridRows.size(), 5);
+  EXPECT_EQ(p.source.rowCount(), 5);
   EXPECT_EQ(p.source.lastIndex, 0);
   EXPECT_TRUE(p.source.hasNext);
-  p.source.addItems(QList<Person>{}, false);
+  p.hasNextPage = false;
+  p.list.append(QList<Person>{});
   EXPECT_TRUE(p.source.hasNext) << "an empty page records nothing";
   // Without columns nothing is added.
   MyTableDataSource bare(nullptr, nullptr, nullptr, {});
-  bare.addItem(Person("张三", "男", "0"), true);
-  bare.setItems(people(3), false, true);
-  EXPECT_TRUE(bare.dataGridRows.isEmpty());
+  ListRows<Person> rows;
+  rows.reset(people(3));
+  bare.applyRowsChange(rows, {RowsChange::Kind::reset, 0, 3}, false, true);
+  bare.applyRowsChange(rows, {RowsChange::Kind::insert, 3, 1}, false, true);
+  EXPECT_EQ(bare.rowCount(), 0);
+  EXPECT_EQ(bare.rowAt(0), nullptr);
   EXPECT_EQ(bare.lastIndex, -1);
 }
 
-TEST(TableRows, ChangePosSwapsAndFollowsTheMovedRow) {
+TEST(TableRows, RowsAreBuiltFromTheirRecordsOnlyWhenReached) {
+  int built = 0;
   TablePage p;
-  p.firstPage(people(5));
-  p.source.requestFocusIndex(3);
-  p.source.changePos(0, 1);
+  p.source.cellsOf = [&built](const BaseItemEntity& e) {
+    ++built;
+    return e.getTableColumns();
+  };
+  p.firstPage(people(2000));
+  EXPECT_LT(built, 40) << "a first page builds the rows in view, not all of them";
+  // Changes that reach rows never built: each row is still built from the record now at its place.
+  p.list.insert(0, people(3, 5000));
+  p.list.replace(1500, Person("改名", "女", "7"));
+  p.list.removeAt(10, 5);
+  p.list.append(people(2, 6000));
   p.settle();
-  EXPECT_EQ(nameOf(p, 0), QStringLiteral("人1"));
-  EXPECT_EQ(nameOf(p, 1), QStringLiteral("人0"));
-  EXPECT_EQ(p.source.lastIndex, 0);
-  EXPECT_EQ(p.rowFocus()->summary(), QStringLiteral("，人1；性别，男；余额，1；"));
-  p.source.changePos(5, 4);
-  p.source.changePos(-1, 0);
-  EXPECT_EQ(nameOf(p, 4), QStringLiteral("人4"));
-  EXPECT_EQ(p.source.lastIndex, 0);
+  p.key(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(p.rowFocus()->summary(), QStringLiteral("，人6001；性别，男；余额，6001；")) << "the last row, never shown";
+  ASSERT_EQ(p.source.rowCount(), p.list.size());
+  for (int i = 0; i < p.list.size(); ++i) ASSERT_EQ(nameOf(p, i), p.list.at(i).cells.value("name")) << i;
+  EXPECT_EQ(nameOf(p, 1495), QStringLiteral("改名"));
 }
 
 TEST(TableRows, AnEditedRowKeepsItsColoursAndTakesTheFocusQuietly) {
@@ -93,20 +105,22 @@ TEST(TableRows, AnEditedRowKeepsItsColoursAndTakesTheFocusQuietly) {
   edited.bg = 0xFFFFEB3B;
   edited.tx = 0xFFD32F2F;
   p.search->setFocus();
-  p.source.updateItems(edited, 2, false);
+  p.list.replace(2, edited);
   p.settle();
-  const DataGridRowPtr row = p.source.dataGridRows[2];
+  const DataGridRowPtr row = p.source.rowAt(2);
   EXPECT_EQ(row->backgroundColor, QColor(0xFFFFEB3B));
   EXPECT_EQ(row->textColor, QColor(0xFFD32F2F));
   EXPECT_EQ(p.source.lastIndex, 2);
   EXPECT_EQ(p.source.controller.selectedIndex, 2);
   EXPECT_TRUE(p.search->hasFocus()) << "the keyboard focus stays where it was";
   EXPECT_TRUE(p.rowOf(2)->isSelectedRow());
-  p.source.updateItems(edited, 9, true);  // outside the rows: nothing
-  p.source.updateItems(edited, 3, true);
+  p.list.replace(9, edited);  // outside the rows: nothing
+  p.list.replace(3, edited);
   p.settle();
+  EXPECT_TRUE(p.search->hasFocus());
+  p.key(Qt::Key_Tab);
   EXPECT_TRUE(p.rowFocus()->hasFocus());
-  EXPECT_EQ(p.rowFocus()->recordIndex(), 3);
+  EXPECT_EQ(p.rowFocus()->recordIndex(), 3) << "Tab enters at the row edited last";
 }
 
 TEST(TableRows, SetItemsWithoutFocusRestoresTheRowAndClearRemovesAll) {
@@ -117,7 +131,7 @@ TEST(TableRows, SetItemsWithoutFocusRestoresTheRowAndClearRemovesAll) {
   EXPECT_EQ(p.source.lastIndex, 4);
   p.firstPage(people(3), false, false);
   EXPECT_EQ(p.source.lastIndex, 0) << "the old row is gone: back to the first";
-  p.source.removeAllItems();
+  p.list.removeAt(0, 3);
   p.settle();
   EXPECT_EQ(p.source.lastIndex, -1);
   EXPECT_FALSE(p.source.hasNext);
@@ -141,9 +155,9 @@ TEST(TableSelection, SelectedIndexSelectsOneRecord) {
   Selection s;
   DataGridController& ctl = s.source.controller;
   ctl.onSelectedIndex(2);
-  EXPECT_EQ(ctl.selectedRow, s.source.dataGridRows[2]);
+  EXPECT_EQ(ctl.selectedRow, s.source.rowAt(2));
   EXPECT_EQ(ctl.selectedIndex, 2);
-  EXPECT_EQ(ctl.selectedRows, QList<DataGridRowPtr>{s.source.dataGridRows[2]});
+  EXPECT_EQ(ctl.selectedRows, QList<DataGridRowPtr>{s.source.rowAt(2)});
   EXPECT_EQ(s.manager().selectedRows, ctl.selectedRows);
   EXPECT_EQ(s.notified, 1);
   EXPECT_TRUE(s.rowOf(2)->isSelectedRow()) << "the generated row is rebuilt at once";
@@ -155,7 +169,7 @@ TEST(TableSelection, SelectedIndexSelectsOneRecord) {
   }
   EXPECT_EQ(s.notified, 1);
   ctl.onSelectedIndex(3);
-  EXPECT_EQ(s.manager().selectedRows, QList<DataGridRowPtr>{s.source.dataGridRows[3]});
+  EXPECT_EQ(s.manager().selectedRows, QList<DataGridRowPtr>{s.source.rowAt(3)});
   EXPECT_FALSE(s.rowOf(2)->isSelectedRow());
   ctl.onSelectedIndex(-1);
   EXPECT_TRUE(s.manager().selectedRows.isEmpty());
@@ -177,11 +191,11 @@ TEST(TableSelection, OutOfViewRowsAndRowsThatLeave) {
   s.settle();
   ASSERT_NE(s.rowOf(55), nullptr);
   EXPECT_TRUE(s.rowOf(55)->isSelectedRow()) << "read when the row is bound";
-  s.source.dataGridRows.removeAt(55);
-  s.source.focusNodes.removeAt(55);
-  s.source.notifyListeners();
-  EXPECT_TRUE(s.manager().selectedRows.isEmpty());
-  EXPECT_TRUE(s.source.controller.selectedRows.isEmpty());
+  const DataGridRowPtr removed = s.source.rowAt(55);
+  s.list.removeAt(55);
+  EXPECT_FALSE(s.manager().selectedRows.contains(removed));
+  EXPECT_EQ(s.manager().selectedRows, QList<DataGridRowPtr>{s.source.rowAt(55)}) << "the row now in its place";
+  EXPECT_EQ(s.source.controller.selectedRows, s.manager().selectedRows);
 }
 
 TEST(TableSelection, TappingTheSelectedRowKeepsIt) {
@@ -192,7 +206,7 @@ TEST(TableSelection, TappingTheSelectedRowKeepsIt) {
   QTest::mouseClick(s.vp(), Qt::LeftButton, {}, s.cellCentre(1, 2));
   // The page's tap handler focuses the row first; the tap then finds it selected already.
   ASSERT_TRUE(waitFor([&] { return s.manager().currentCell.rowIndex == -1; }));
-  EXPECT_EQ(s.manager().selectedRows, QList<DataGridRowPtr>{s.source.dataGridRows[1]});
+  EXPECT_EQ(s.manager().selectedRows, QList<DataGridRowPtr>{s.source.rowAt(1)});
   EXPECT_TRUE(s.rowOf(1)->isSelectedRow());
   EXPECT_EQ(s.notified, before);
   QTest::mouseClick(s.vp(), Qt::LeftButton, {}, s.cellCentre(1, 2));

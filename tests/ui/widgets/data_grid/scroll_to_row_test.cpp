@@ -76,7 +76,9 @@ TEST(TableScroll, FewRowsAndNoGridScrollNothing) {
   p.source.requestFocusIndex(4);
   EXPECT_EQ(p.scrollOffset(), 0) << "everything fits";
   MyTableDataSource alone(nullptr, nullptr, nullptr, personColumns());
-  alone.setItems(people(50), false, true);
+  ListRows<Person> rows;
+  rows.reset(people(50));
+  alone.applyRowsChange(rows, {RowsChange::Kind::reset, 0, 50}, false, true);
   alone.controller.scrollToRow(30, DataGridScrollPosition::center);  // not attached: no effect, no crash
   alone.requestFocusIndex(30);
   EXPECT_EQ(alone.controller.selectedIndex, 30);
@@ -84,7 +86,7 @@ TEST(TableScroll, FewRowsAndNoGridScrollNothing) {
 
 TEST(TableScroll, RowsAddedSinceTheLastFrameCanBeReached) {
   FiftyRows p;
-  p.source.addItems(people(50, 50), false);
+  p.list.append(people(50, 50));
   // No layout has run since the rows came: the jump still reaches them.
   p.source.requestFocusIndex(98);
   EXPECT_EQ(p.scrollOffset(), 35 + 100 * 40 - 435);

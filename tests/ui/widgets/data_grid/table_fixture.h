@@ -22,6 +22,7 @@
 #include "ui/widgets/data_grid/datagrid_widget/widgets/row_focus_widget.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/visual_container_helper.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
+#include "ui/widgets/list_rows.h"
 
 namespace tallora::test {
 
@@ -58,6 +59,8 @@ class Gate : public QObject {
 class TablePage : public QWidget {
  public:
   QList<ColumnEntity> columns;
+  // The page's rows, as a presenter owns them; the adapter follows them.
+  ListRows<Person> list;
   MyTableDataSource source;
   QLineEdit* search = nullptr;
   DataGrid* grid = nullptr;
@@ -67,6 +70,8 @@ class TablePage : public QWidget {
   int refreshes = 0;
   bool loading = false;
   bool hasNextPage = false;
+  // Whether a first page takes the keyboard focus.
+  bool focusOnReset = true;
   int nextFrom = 0;
   Gate gate;
 
@@ -74,6 +79,9 @@ class TablePage : public QWidget {
       : columns(cols),
         source([this] { return loadMore(); }, [this] { return refresh(); }, [this](int i) { opened.append(i); },
                cols) {
+    QObject::connect(&list, &RowList::changed, &list, [this](const RowsChange& change) {
+      source.applyRowsChange(list, change, hasNextPage, focusOnReset);
+    });
     search = new QLineEdit(this);
     search->setGeometry(0, 0, gridSize.width(), 30);
     grid = new DataGrid(settings(), this);
@@ -119,7 +127,8 @@ class TablePage : public QWidget {
   void firstPage(const QList<Person>& rows, bool hasNext = false, bool focus = true) {
     hasNextPage = hasNext;
     nextFrom = static_cast<int>(rows.size());
-    source.setItems(rows, hasNext, focus);
+    focusOnReset = focus;
+    list.reset(rows);
     settle();
   }
 
@@ -131,7 +140,7 @@ class TablePage : public QWidget {
     const QList<Person> page = people(20, nextFrom);
     nextFrom += 20;
     loading = false;
-    source.addItems(page, hasNextPage);
+    list.append(page);
   }
   QCoro::Task<> refresh() {
     ++refreshes;

@@ -101,7 +101,6 @@ void DataGrid::setUp() {
   if (!sameColumns(columns_, settings_.columns)) columns_ = settings_.columns;
   _updateDataGridStateDetails();
   _updateDataGridStateDetails();
-  if (attachedSource_) attachedSource_->_updateDataSource();
   if (attachedSource_)
     if (RowFocusNodePtr pending = attachedSource_->_takePendingFocus()) rowFocus_->focusRow(pending);
 
@@ -290,14 +289,11 @@ void DataGrid::_initializeDataGridDataSource() {
       addSourceListeners();
     }
     configuration_.source = attachedSource_;
-    if (attachedSource_) {
-      attachedSource_->_updateDataSource();
+    if (attachedSource_)
       if (RowFocusNodePtr pending = attachedSource_->_takePendingFocus()) rowFocus_->focusRow(pending);
-    }
     return;
   }
   configuration_.source = attachedSource_;
-  if (attachedSource_) attachedSource_->_updateDataSource();
 }
 
 void DataGrid::_ensureSelectionProperties() {

@@ -103,15 +103,4 @@ RowFocusNodePtr DataGridSource::_takePendingFocus() {
 
 QCoro::Task<> DataGridSource::handleRefresh() { co_return; }
 
-const DataGridRowPtr& DataGridSource::operator[](int index) const {
-  if (index < 0 || index >= effectiveRows_->size()) throw std::out_of_range("row index out of range");
-  return (*effectiveRows_)[index];
-}
-
-void DataGridSource::_updateDataSource() {
-  // No column is ever sorted: the grid shows the source's own list.
-  effectiveRows_ = &rows();
-  if (dataGridStateDetails) dataGridStateDetails();
-}
-
 }  // namespace tallora

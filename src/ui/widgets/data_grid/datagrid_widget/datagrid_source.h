@@ -143,19 +143,20 @@ class DataGridSource : public DataGridSourceChangeNotifier {
   // A source destroyed while a grid still shows it lets go of that grid first.
   ~DataGridSource() override;
 
-  // The concrete source's own list of rows.
-  virtual QList<DataGridRowPtr>& rows() = 0;
+  // The rows the grid shows, in display order (no column is ever sorted). A source may build
+  // a row only when the grid first asks for it (to show, measure, select or focus it); it hands
+  // out the same object until that row changes.
+  virtual int rowCount() const = 0;
+  // The row at `index`; none outside the rows.
+  virtual DataGridRowPtr rowAt(int index) = 0;
+  // Where a row handed out by rowAt is now; -1 once it has left the rows.
+  virtual int indexOfRow(const DataGridRowPtr& row) const = 0;
+  // The row whose focus element is `node`; none when no row has it.
+  virtual DataGridRowPtr rowOfFocusNode(const RowFocusNode&) const { return nullptr; }
   // The row as shown at grid line `rowIndex`.
   virtual DataGridRowAdapter buildRow(const DataGridRow& row, int rowIndex) = 0;
   // Awaited when the user pulls the list down to refresh.
   virtual QCoro::Task<> handleRefresh();
-
-  // The rows the grid shows, in display order. Without sorting this is `rows()` itself, so
-  // later changes to that list are seen at once.
-  const QList<DataGridRowPtr>& effectiveRows() const { return *effectiveRows_; }
-  // The effective row at `index`; std::out_of_range outside them.
-  const DataGridRowPtr& operator[](int index) const;
-  void _updateDataSource();
 
   // Row focus through the grid that shows the source. A request made while no grid shows it
   // waits for the next grid.
@@ -178,8 +179,6 @@ class DataGridSource : public DataGridSourceChangeNotifier {
 
  private:
   std::weak_ptr<RowFocusNode> pendingFocus_;
-  QList<DataGridRowPtr> noRows_;
-  const QList<DataGridRowPtr>* effectiveRows_ = &noRows_;
 };
 
 }  // namespace tallora

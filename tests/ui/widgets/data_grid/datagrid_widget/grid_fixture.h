@@ -41,7 +41,9 @@ class RecordSource : public DataGridSource {
   int refreshes = 0;
   RefreshGate gate;
 
-  QList<DataGridRowPtr>& rows() override { return list; }
+  int rowCount() const override { return static_cast<int>(list.size()); }
+  DataGridRowPtr rowAt(int index) override { return index >= 0 && index < list.size() ? list[index] : nullptr; }
+  int indexOfRow(const DataGridRowPtr& row) const override { return static_cast<int>(list.indexOf(row)); }
 
   DataGridRowAdapter buildRow(const DataGridRow& row, int) override {
     ++built;

@@ -35,15 +35,6 @@ TEST(DataGridSource, ChangingListenersDuringANotificationIsRefused) {
   EXPECT_NO_THROW(s._addDataGridPropertyChangeListener([](std::optional<RowColumnIndex>, const QString&, bool) {}));
 }
 
-TEST(DataGridSource, EffectiveRowsAreTheSourceList) {
-  RecordSource s;
-  s.keys = {"a"};
-  EXPECT_TRUE(s.effectiveRows().isEmpty());
-  s._updateDataSource();
-  s.setRecords(2, false);
-  EXPECT_EQ(s.effectiveRows().size(), 2) << "appended rows are seen before any rebuild";
-  EXPECT_THROW(s[2], std::out_of_range);
-}
 
 TEST(VisualContainerHelper, AxesAreMadeOnceAndBadCountsAreIgnored) {
   GridHarness h({"a"}, 3);
@@ -120,9 +111,8 @@ TEST(DataGridDisposal, SourceAndControllerOutliveTheGrid) {
   EXPECT_FALSE(static_cast<bool>(source.dataGridStateDetails));
   EXPECT_FALSE(static_cast<bool>(controller.dataGridStateDetails)) << "the controller reads as not attached";
   source.setRecords(8);  // notifies nobody, touches nothing of the old grid
-  source._updateDataSource();
   controller.onSelectedIndex(2);
-  EXPECT_EQ(source.effectiveRows().size(), 8);
+  EXPECT_EQ(source.rowCount(), 8);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ int resolveToRowIndex(const DataGridConfiguration& c, int recordIndex) {
 
 int resolveToRowIndex(const DataGridConfiguration& c, const DataGridRowPtr& record) {
   if (!c.source) return -1;
-  const int pos = static_cast<int>(c.source->effectiveRows().indexOf(record));
+  const int pos = c.source->indexOfRow(record);
   if (pos < 0) return -1;
   const int r = pos + c.headerLineCount;
   return r < 0 ? -1 : r;
@@ -26,7 +26,7 @@ int resolveToRecordIndex(const DataGridConfiguration& c, int lineIndex) {
   if (lineIndex < 0) return -1;
   if (lineIndex == 0) return 0;
   const int r = lineIndex - c.headerLineCount;
-  const int n = c.source ? static_cast<int>(c.source->effectiveRows().size()) : 0;
+  const int n = c.source ? c.source->rowCount() : 0;
   return r >= 0 && r <= n - 1 ? r : -1;
 }
 
@@ -42,8 +42,8 @@ int getHeaderIndex(const DataGridConfiguration& c) { return std::max(c.headerLin
 
 DataGridRowPtr getDataGridRow(const DataGridConfiguration& c, int lineIndex) {
   const int r = resolveToRecordIndex(c, lineIndex);
-  if (!c.source || r < 0 || r >= c.source->effectiveRows().size()) return nullptr;
-  return c.source->effectiveRows()[r];
+  if (!c.source || r < 0) return nullptr;
+  return c.source->rowAt(r);
 }
 
 DataGridRowAdapter getDataGridRowAdapter(const DataGridConfiguration& c, const DataGridRow& row, int lineIndex) {

@@ -90,7 +90,7 @@ void ColumnSizer::_setWidthBasedOnGrid(DataGridConfiguration& c, double total, Q
           w = _setColumnWidth(c, *col, _calculateAllCellsWidth(*col));
           // Over no rows this is the header's width alone: a list laid out before its first
           // answer measures again when the rows come, instead of cutting every name short.
-          if (c.source && !c.source->rows().isEmpty()) col->_autoWidth = w;
+          if (c.source && c.source->rowCount() > 0) col->_autoWidth = w;
         }
         total += w;
         sized.append(col);
@@ -194,7 +194,7 @@ double ColumnSizer::_calculateAllCellsExceptHeaderWidth(GridColumn& column, bool
 
 double ColumnSizer::_calculateCellWidth(GridColumn& column) {
   DataGridConfiguration& c = dataGridStateDetails();
-  if (!c.source || c.source->rows().isEmpty()) return 0;
+  if (!c.source || c.source->rowCount() == 0) return 0;
   const VisibleLinesCollection& lines = c.container->scrollRows().getVisibleLines();
   int start = lines.firstBodyIndex;
   if (start > lines.length() - 1) start = 0;

@@ -35,8 +35,8 @@ void DataGridController::scrollToCell(double rowIndex, double columnIndex, DataG
 namespace selection_helper {
 
 DataGridRowPtr getRecord(const DataGridConfiguration& c, int index) {
-  if (!c.source || index < 0 || index >= c.source->effectiveRows().size()) return nullptr;
-  return c.source->effectiveRows()[index];
+  if (!c.source || index < 0) return nullptr;
+  return c.source->rowAt(index);
 }
 
 }  // namespace selection_helper
@@ -75,7 +75,7 @@ void RowSelectionManager::onSelectedIndexChanged() {
   DataGridConfiguration* c = selectingConfiguration();
   if (!c) return;
   const int i = c->controller->selectedIndex;
-  const int n = static_cast<int>(c->source->effectiveRows().size());
+  const int n = c->source->rowCount();
   if (n == 0 || i > n) return;
   if (i == -1 && !selectedRows.isEmpty()) return clearAndNotify();
   const DataGridRowPtr record = getRecord(*c, i);
@@ -88,7 +88,7 @@ void RowSelectionManager::onSelectedRowChanged() {
   if (!c) return;
   const DataGridRowPtr record = c->controller->selectedRow;
   if (!record && !selectedRows.isEmpty()) return clearAndNotify();
-  const int pos = record ? static_cast<int>(c->source->effectiveRows().indexOf(record)) : -1;
+  const int pos = record ? c->source->indexOfRow(record) : -1;
   const int line = grid_helper::resolveToRowIndex(*c, pos);
   if (line < grid_helper::getHeaderIndex(*c) || line < 0 || isSelectedRow(record)) return;
   selectOnly(record, line);
@@ -143,7 +143,7 @@ void RowSelectionManager::removeUnWantedDataGridRows() {
   if (!c.source) return;
   const auto copy = selectedRows;
   for (const auto& r : copy) {
-    if (c.source->effectiveRows().contains(r)) continue;
+    if (c.source->indexOfRow(r) >= 0) continue;
     selectedRows.removeOne(r);
     if (c.controller) c.controller->selectedRows.removeOne(r);
   }
@@ -209,7 +209,7 @@ void RowSelectionManager::_refreshSelection() {
   if (!ctl) return;
   ctl->selectedRow = selectedRows.isEmpty() ? nullptr : selectedRows.last();
   ctl->selectedIndex =
-      ctl->selectedRow && c.source ? static_cast<int>(c.source->effectiveRows().indexOf(ctl->selectedRow)) : -1;
+      ctl->selectedRow && c.source ? c.source->indexOfRow(ctl->selectedRow) : -1;
 }
 
 void RowSelectionManager::_setRowSelection(int lineIndex, bool selected) {

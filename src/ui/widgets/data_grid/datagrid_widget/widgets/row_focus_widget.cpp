@@ -141,7 +141,7 @@ int RowFocusProxy::recordIndex() const {
   const DataGridRowPtr row = row_.lock();
   DataGridSource* s = source();
   if (!row || !s) return -1;
-  return static_cast<int>(s->effectiveRows().indexOf(row));
+  return s->indexOfRow(row);
 }
 
 QString RowFocusProxy::summary() const {
@@ -184,11 +184,7 @@ void RowFocusProxy::bind(const RowFocusNodePtr& node) {
   row_.reset();
   DataGridSource* s = source();
   if (!node || !s) return;
-  for (const DataGridRowPtr& row : s->effectiveRows())
-    if (row->rowHeader && row->rowHeader->focusNode == node) {
-      row_ = row;
-      break;
-    }
+  row_ = s->rowOfFocusNode(*node);
 }
 
 void RowFocusProxy::updateFocusPolicy() {

@@ -139,7 +139,7 @@ void VisualContainerHelper::updateRowAndColumnCount() {
 void VisualContainerHelper::_updateRowCount() {
   rowHeightsProvider.suspendUpdates();
   const DataGridConfiguration& c = dataGridStateDetails();
-  const int records = c.source ? static_cast<int>(c.source->effectiveRows().size()) : 0;
+  const int records = c.source ? c.source->rowCount() : 0;
   setRowCount(records + c.headerLineCount);
   _updateFreezePaneRows();
   rowHeightsProvider.resumeUpdates();
