@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
@@ -172,7 +173,7 @@ QCoro::Task<> BalanceEditPage::saveOrUpdate() {
   QPointer<BalanceEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<BalanceItemEntity>(
-      adding ? QStringLiteral("api/balanceitem/create.do") : QStringLiteral("api/balanceitem/update.do"), std::move(form));
+      adding ? endpoints::kBalanceitemCreate.url() : endpoints::kBalanceitemUpdate.url(), std::move(form));
   const NetResult<BaseEntity<BalanceItemEntity>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;
@@ -212,7 +213,7 @@ namespace {
 QueryList<BalanceEntity> balanceManageList() {
   QueryList<BalanceEntity> d;
   d.title = QStringLiteral("收支管理");
-  d.url = QStringLiteral("api/balance/querylist.do");
+  d.url = endpoints::kBalanceQuerylist.url();
   d.columns = {keyColumn<BalanceEntity>("名称", "name"),     keyColumn<BalanceEntity>("类型", "type"),
                keyColumn<BalanceEntity>("金额", "money"),    keyColumn<BalanceEntity>("支付方式", "pay"),
                keyColumn<BalanceEntity>("操作员", "operator"), keyColumn<BalanceEntity>("日期", "time"),
@@ -308,7 +309,7 @@ const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
       form["paymentid"] = p.paymentId;
       form["itemid"] = p.itemId;
       if (!p.remark.isEmpty()) form["remark"] = toStd(p.remark);
-      return {QStringLiteral("api/balance/create.do"), form};
+      return {endpoints::kBalanceCreate.url(), form};
     };
     r.savedTips[0] = QStringLiteral("添加成功！");
     return r;
@@ -324,7 +325,7 @@ const BalanceEntryRoute& BalanceEntryRoute::ledgerEntry() {
     r.titles[1] = QStringLiteral("编辑收支");
     r.titles[2] = QStringLiteral("收支详情");
     r.appBarAction = true;
-    r.deleteUrl = QStringLiteral("api/balance/delete.do");
+    r.deleteUrl = endpoints::kBalanceDelete.url();
     r.rights = {{0, AllAuth::bem}, {1, AllAuth::bed}};
     r.itemTitle = QStringLiteral("收支项");
     r.pickItem = [](BalanceEntryEditPage& p) {
@@ -349,13 +350,13 @@ const BalanceEntryRoute& BalanceEntryRoute::ledgerEntry() {
         form["money"] = toStd(p.moneyField()->getText());
         form["paymentid"] = p.paymentId;
         form["remark"] = toStd(p.remark);
-        return {QStringLiteral("api/balance/create.do"), form};
+        return {endpoints::kBalanceCreate.url(), form};
       }
       form["id"] = p.item.id.value_or(0);
       form["money"] = toStd(p.moneyField()->getText());
       form["remark"] = toStd(p.remark);
       form["cdate"] = p.cdate;
-      return {QStringLiteral("api/balance/update.do"), form};
+      return {endpoints::kBalanceUpdate.url(), form};
     };
     r.savedTips[0] = QStringLiteral("创建成功");
     r.savedTips[1] = QStringLiteral("更新成功");
@@ -368,7 +369,7 @@ const BalanceEntryRoute& BalanceEntryRoute::ledgerEntry() {
 MoneyLedger BalanceEntryEditPage::ledgerOf(qint64 itemId, std::optional<Money> amount, qint64 paymentId) {
   MoneyLedger l;
   // Every entry of the store, newest first: the next booking on any item asks first.
-  l.url = QStringLiteral("api/balance/querylist.do");
+  l.url = endpoints::kBalanceQuerylist.url();
   l.isOurs = [itemId, amount, paymentId](const Json& record) {
     const BalanceEntity e = BalanceEntity::fromJson(record);
     return e.balanceItem && e.balanceItem->id == itemId && e.paymentId == paymentId && (!amount || e.money == amount);

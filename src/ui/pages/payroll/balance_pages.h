@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "ui/framework/base_list_page.h"
@@ -27,7 +28,7 @@ class TextEditController;
 class BalancePresenter : public BaseListPagePresenter<ListIMvpView<BalanceItemEntity>, BalanceItemEntity> {
   Q_OBJECT
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/balanceitem/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kBalanceitemQuerylist.url(); }
 };
 
 class BalanceMainPage : public BaseMainPageState<BalanceItemEntity> {
@@ -72,7 +73,7 @@ class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/balanceitem/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kBalanceitemDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

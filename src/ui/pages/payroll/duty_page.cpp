@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/payroll_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/prefs/session_prefs.h"
@@ -37,14 +39,14 @@ struct DutyTab {
   const char* person;  // none: the supply names nobody
   const char* password;
   const char* button;
-  const char* url;
+  Endpoint endpoint;
   const char* done;
 };
 
 constexpr DutyTab kDutyTabs[] = {
-    {"交接班", "当班人员取走金额", "取走后剩余金额", "接班人员", "接班人员密码", "交班", "api/cashier/duty.do", "交班成功"},
-    {"提取营业款", "提取金额", "提取后剩余金额", "提取人员", "提取人员密码", "提取", "api/cashier/take.do", "提取成功"},
-    {"补充营业款", "补充金额", "补充后剩余金额", nullptr, "当班人员密码", "补充", "api/cashier/supply.do",
+    {"交接班", "当班人员取走金额", "取走后剩余金额", "接班人员", "接班人员密码", "交班", endpoints::kCashierDuty, "交班成功"},
+    {"提取营业款", "提取金额", "提取后剩余金额", "提取人员", "提取人员密码", "提取", endpoints::kCashierTake, "提取成功"},
+    {"补充营业款", "补充金额", "补充后剩余金额", nullptr, "当班人员密码", "补充", endpoints::kCashierSupply,
      "补充营业款成功"},
 };
 
@@ -215,7 +217,7 @@ QCoro::Task<> DutyEditPage::saveOrUpdate() {
   form["employeeid"] = employeeId;
   sending_ = true;
   const Money before = remaining;
-  auto sending = host->pageRequest<Json>(u8(t.url), std::move(form));
+  auto sending = host->pageRequest<Json>(t.endpoint.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await sending;
   if (!self || !host) co_return;
   sending_ = false;
@@ -251,7 +253,7 @@ QCoro::Task<> DutyEditPage::signInSuccessor(qint64 successorId, QString password
   QPointer<DutyMainPage> host = host_;
   PageRequestOptions quiet;
   quiet.showError = false;
-  auto asking = host->pageRequest<EmployeeItemEntity>(QStringLiteral("api/employee/query.do"), Json{{"id", successorId}},
+  auto asking = host->pageRequest<EmployeeItemEntity>(endpoints::kEmployeeQuery.url(), Json{{"id", successorId}},
                                                       quiet);
   const NetResult<BaseEntity<EmployeeItemEntity>> who = co_await asking;
   if (!host) co_return;
@@ -339,7 +341,7 @@ QCoro::Task<bool> DutyMainPage::getDutyCash() {
   const qint64 id = GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
   if (id < 1) co_return false;
   QPointer<DutyMainPage> self(this);
-  auto asking = pageRequest<EmployeeItemEntity>(QStringLiteral("api/employee/query.do"), Json{{"id", id}});
+  auto asking = pageRequest<EmployeeItemEntity>(endpoints::kEmployeeQuery.url(), Json{{"id", id}});
   const NetResult<BaseEntity<EmployeeItemEntity>> done = co_await asking;
   if (!self || !done) co_return false;
   const std::optional<EmployeeItemEntity>& e = done.value().object;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
@@ -210,7 +211,7 @@ void LoanEditPage::onSaveOrUpdate() { runDetached(save(), "salary advance save")
 MoneyLedger LoanEditPage::ledgerOf(qint64 employeeId, qint64 month, Money amount, qint64 paymentId) {
   MoneyLedger l;
   // Every advance of the store, newest first: the next advance of any employee asks first.
-  l.url = QStringLiteral("api/loan/querylist.do");
+  l.url = endpoints::kLoanQuerylist.url();
   l.isOurs = [employeeId, month, amount, paymentId](const Json& record) {
     const LoanEntity loan = LoanEntity::fromJson(record);
     return loan.employee && loan.employee->id == employeeId && loan.month == month && loan.money == amount &&
@@ -252,7 +253,7 @@ QCoro::Task<> LoanEditPage::save() {
   form["loan"] = dumpJson(loan);
   form["employeeid"] = employeeId;
   saving_ = true;
-  auto sending = sending_.send(*presenter, QStringLiteral("api/loan/create.do"), std::move(form), ledger);
+  auto sending = sending_.send(*presenter, endpoints::kLoanCreate.url(), std::move(form), ledger);
   const MoneyRequest::Sent sent = co_await sending;
   if (!self) co_return;
   saving_ = false;

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/entity/zelto/loan_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/money_request.h"
@@ -26,7 +27,7 @@ class LoanMainPagePresenter : public BaseListPagePresenter<ListIMvpView<LoanEnti
   LoanMainPagePresenter();
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/loan/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kLoanQuerylist.url(); }
 };
 
 class LoanMainPage : public BaseMainPageState<LoanEntity> {
@@ -80,7 +81,7 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   // No edit: a stored advance is only looked at and deleted.
   bool menuHasUpdateAuth() const override { return false; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/loan/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kLoanDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

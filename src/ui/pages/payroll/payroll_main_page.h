@@ -5,6 +5,7 @@
 // its payment records. With rows handed in it is the branch list of one combined row and
 // sends nothing. Payments are followed in place (PayRollInfoEvent).
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "ui/framework/base_list_page.h"
 
@@ -28,7 +29,7 @@ class PayRollPresenter : public BaseListPagePresenter<ListIMvpView<AuditEmployee
   void loadData(const std::optional<BaseEntity<AuditEmployeeEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/audit2/queryemployeeaudit.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAudit2Queryemployeeaudit.url(); }
   std::optional<Json> getBaseRequestParams() override;
 };
 

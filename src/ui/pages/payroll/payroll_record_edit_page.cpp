@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/mvp/common_service.h"
 #include "core/utils/clock.h"
@@ -77,7 +78,7 @@ qint64 PayRollRecordEditPage::sentPayTime(qint64 chosen, const QDateTime& now) {
 
 MoneyLedger PayRollRecordEditPage::ledgerOf(qint64 employeeId, qint64 month, Money amount) {
   MoneyLedger l;
-  l.url = QStringLiteral("api/employeePayRoll/querylist2.do");
+  l.url = endpoints::kEmployeePayRollQuerylist2.url();
   l.fields = Json{{"month", month}, {"employeeId", employeeId}};
   l.isOurs = [employeeId, amount](const Json& record) {
     const EmployeePayRollEntity p = EmployeePayRollEntity::fromJson(record);
@@ -246,7 +247,7 @@ QCoro::Task<> PayRollRecordEditPage::save() {
     if (last.state == MoneyRequest::Last::booked) {
       saved = EmployeePayRollEntity::fromJson(last.record);
     } else {
-      auto sending = sending_.send(*presenter, QStringLiteral("api/employeePayRoll/send.do"), form, ledger);
+      auto sending = sending_.send(*presenter, endpoints::kEmployeePayRollSend.url(), form, ledger);
       const MoneyRequest::Sent sent = co_await sending;
       if (!self) co_return;
       if (!sent.booked) {
@@ -257,7 +258,7 @@ QCoro::Task<> PayRollRecordEditPage::save() {
     }
   } else {
     form["id"] = item.id.value_or(0);
-    auto updating = pageRequest<EmployeePayRollEntity>(QStringLiteral("api/employeePayRoll/update.do"), form);
+    auto updating = pageRequest<EmployeePayRollEntity>(endpoints::kEmployeePayRollUpdate.url(), form);
     const NetResult<BaseEntity<EmployeePayRollEntity>> done = co_await updating;
     if (!self) co_return;
     if (!done) {
@@ -306,7 +307,7 @@ QCoro::Task<> PayRollRecordEditPage::payBranches(Json form) {
     if (!self) co_return;
     bool booked = last.state == MoneyRequest::Last::booked;
     if (last.state == MoneyRequest::Last::none) {
-      auto sending = sending_.send(*presenter, QStringLiteral("api/employeePayRoll/send.do"), f, ledger);
+      auto sending = sending_.send(*presenter, endpoints::kEmployeePayRollSend.url(), f, ledger);
       const MoneyRequest::Sent sent = co_await sending;
       if (!self) co_return;
       booked = sent.booked;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/payroll/payroll_rows.h"
@@ -51,7 +52,7 @@ class PayRollRecordEditPage : public BaseUpdateChangeState<EmployeePayRollEntity
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/employeePayRoll/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kEmployeePayRollDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

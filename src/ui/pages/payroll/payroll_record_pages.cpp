@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/payroll_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/date_time_ex_utils.h"
@@ -22,7 +23,7 @@ PayRollRecordPresenter::PayRollRecordPresenter(qint64 m, qint64 id, qint64 t)
     : month(m == 0 ? DateTimeExUtils::toMonth(0) : m), employeeId(id), type(t) {}
 
 QString PayRollRecordPresenter::getBaseRequestUrl() {
-  return type != 0 ? QStringLiteral("api/employeePayRoll/querylist.do") : QStringLiteral("api/employeePayRoll/querylist2.do");
+  return type != 0 ? endpoints::kEmployeePayRollQuerylist.url() : endpoints::kEmployeePayRollQuerylist2.url();
 }
 
 std::optional<Json> PayRollRecordPresenter::getBaseRequestParams() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
@@ -42,7 +43,7 @@ void AccountLogPresenter::requestDataWithParamCallbackWithErrorCallback(std::opt
         PageRequestOptions o;
         o.dio = &DioUtils::zelraDio();
         o.isShow = false;
-        auto loading = p->pageRequest<AccountEntity>(QStringLiteral("api/auth/secuelog.do"), std::move(form), o);
+        auto loading = p->pageRequest<AccountEntity>(endpoints::account::kAuthSecuelog.url(), std::move(form), o);
         const NetResult<BaseEntity<AccountEntity>> r = co_await loading;
         if (!p || p->isStale(generation)) co_return;
         if (!r) {

@@ -4,6 +4,8 @@
 // account server, and "/shopFinanceRecord" ("店铺财务记录"), the financial actions the
 // service's operators booked on the store's account. No search, no action, rows do nothing.
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelra/account_entity.h"
 #include "core/entity/zelto/store_admin_records.h"
 #include "ui/framework/base_list_page.h"
@@ -20,7 +22,7 @@ class AccountLogPresenter : public BaseListPagePresenter<ListIMvpView<AccountEnt
                                                      Callback onError) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/auth/secuelog.do"); }
+  QString getBaseRequestUrl() override { return endpoints::account::kAuthSecuelog.url(); }
 };
 
 class AccountLogPage : public BaseMainPageState<AccountEntity> {
@@ -43,7 +45,7 @@ class StoreFinancePagePresenter : public BaseListPagePresenter<ListIMvpView<Oper
   using BaseListPagePresenter::BaseListPagePresenter;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/op/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kOpQuerylist.url(); }
 };
 
 class StoreFinancePage : public BaseMainPageState<OperationLog> {

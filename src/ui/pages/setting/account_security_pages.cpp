@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/auth_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelra/account_entity.h"
 #include "core/global/global_info.h"
 #include "core/global/ui_hooks.h"
@@ -82,7 +84,7 @@ QCoro::Task<bool> AccountSecurityPresenter::sendCode(QString mobile, SecurityCod
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
   o.isShow = progress;
-  auto posting = pageRequest<Json>(QStringLiteral("api/sms/verifycode.do"), std::move(form), o);
+  auto posting = pageRequest<Json>(endpoints::account::kSmsVerifycode.url(), std::move(form), o);
   const NetResult<BaseEntity<Json>> r = co_await posting;
   co_return r.ok();
 }
@@ -269,7 +271,7 @@ QCoro::Task<> MyInfoEditPage::saveProfile(Json form, QString name, QString ident
   AccountSecurityPresenter* p = security();
   if (!p) co_return;
   QPointer<MyInfoEditPage> self(this);
-  auto posting = p->postAccount(QStringLiteral("api/auth/update.do"), std::move(form));
+  auto posting = p->postAccount(endpoints::account::kAuthUpdate.url(), std::move(form));
   const bool done = co_await posting;
   if (!self || !done) co_return;
   start_[QStringLiteral("identification")] = identity;
@@ -295,7 +297,7 @@ QCoro::Task<> MyInfoEditPage::saveBinding(bool bind, std::optional<QPair<QString
     form["identity"] = toStd(profile->second);
   }
   auto posting =
-      p->postAccount(bind ? QStringLiteral("api/auth/bindpc.do") : QStringLiteral("api/auth/unbindpc.do"), std::move(form));
+      p->postAccount(bind ? endpoints::account::kAuthBindpc.url() : endpoints::account::kAuthUnbindpc.url(), std::move(form));
   const bool done = co_await posting;
   if (!self || !done) co_return;
   auto telling = Utils::showTipDialogAwait(this, bind ? QStringLiteral("绑定成功") : QStringLiteral("解绑成功"));
@@ -323,7 +325,7 @@ QCoro::Task<> MyInfoEditPage::togglePcLogin() {
             {"policy", policy},
             {"password", toStd(StringEx::md5String(remembered))}};
   busy_ = true;
-  auto posting = p->postAccount(QStringLiteral("api/auth/setpolicy.do"), std::move(form));
+  auto posting = p->postAccount(endpoints::account::kAuthSetpolicy.url(), std::move(form));
   const bool done = co_await posting;
   if (!self) co_return;
   busy_ = false;
@@ -343,7 +345,7 @@ QCoro::Task<> MyInfoEditPage::leaveStore() {
   const bool sure = co_await asking;
   if (!self || !sure) co_return;
   const qint64 id = GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
-  auto leaving = p->pageRequest<Json>(QStringLiteral("api/employee/unlink.do"), Json{{"id", id}});
+  auto leaving = p->pageRequest<Json>(endpoints::kEmployeeUnlink.url(), Json{{"id", id}});
   const NetResult<BaseEntity<Json>> done = co_await leaving;
   if (!self || !done) co_return;
   GlobalInfo::logoff();
@@ -474,7 +476,7 @@ QCoro::Task<> ChangeLoginCodePage::save() {
   form["login"] = toStd(accountLogin());
   form["newpassword"] = toStd(StringEx::md5String(fresh));
   QPointer<ChangeLoginCodePage> self(this);
-  auto posting = p->postAccount(QStringLiteral("api/auth/password.do"), std::move(form));
+  auto posting = p->postAccount(endpoints::account::kAuthPassword.url(), std::move(form));
   const bool done = co_await posting;
   if (!done) co_return;
   auto remembering = GlobalInfo::saveUserPassword(fresh);
@@ -538,7 +540,7 @@ QCoro::Task<> ForgetPasswordPage::save() {
   form["login"] = toStd(phone);
   form["code"] = toStd(code);
   QPointer<ForgetPasswordPage> self(this);
-  auto posting = p->postAccount(QStringLiteral("api/auth/reset.do"), std::move(form));
+  auto posting = p->postAccount(endpoints::account::kAuthReset.url(), std::move(form));
   const bool done = co_await posting;
   if (!done) co_return;
   auto remembering = GlobalInfo::saveUserPassword(fresh);
@@ -611,7 +613,7 @@ QCoro::Task<> SetSecurePhonePage::save() {
   form["phone"] = toStd(phone);
   form["login"] = toStd(accountLogin());
   QPointer<SetSecurePhonePage> self(this);
-  auto posting = p->postAccount(QStringLiteral("api/auth/setemergency.do"), std::move(form));
+  auto posting = p->postAccount(endpoints::account::kAuthSetemergency.url(), std::move(form));
   const bool done = co_await posting;
   if (!self || !done) co_return;
   if (GlobalInfo::account) GlobalInfo::account->emContact = phone;
@@ -704,7 +706,7 @@ QCoro::Task<> ChangeAuthPhoneCodePage::save() {
   form["phone"] = toStd(phone);
   form["login"] = toStd(number);
   QPointer<ChangeAuthPhoneCodePage> self(this);
-  auto posting = p->postAccount(QStringLiteral("api/auth/changePhone.do"), std::move(form));
+  auto posting = p->postAccount(endpoints::account::kAuthChangePhone.url(), std::move(form));
   const bool done = co_await posting;
   if (!done) co_return;
   if (GlobalInfo::account) GlobalInfo::account->login = phone;

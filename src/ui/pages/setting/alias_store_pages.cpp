@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -79,7 +80,7 @@ void AliasStoreServicePricePresenter::requestGradesByBossId(qint64 bossId) {
   QPointer<AliasStoreServicePricePresenter> self(this);
   runDetached(
       [](QPointer<AliasStoreServicePricePresenter> p, qint64 boss) -> QCoro::Task<> {
-        auto loading = p->pageRequest<CustomerGradeEntity>(QStringLiteral("api/grade/querylistbyboss.do"),
+        auto loading = p->pageRequest<CustomerGradeEntity>(endpoints::kGradeQuerylistbyboss.url(),
                                                            Json{{"bossid", boss}});
         const NetResult<BaseEntity<CustomerGradeEntity>> r = co_await loading;
         if (!p || !r) co_return;
@@ -224,10 +225,10 @@ QCoro::Task<> AliasPriceEditPage::save() {
   Json form;
   QString url;
   if (id == 0) {
-    url = QStringLiteral("api/settleprice/create.do");
+    url = endpoints::kSettlepriceCreate.url();
     form = Json{{"bossid", bossId_}, {"price", toStd(priceText)}, {"serviceid", serviceId_}, {"benefit", 0}};
   } else {
-    url = QStringLiteral("api/settleprice/update.do");
+    url = endpoints::kSettlepriceUpdate.url();
     form = Json{{"id", id}, {"serviceid", serviceId_}, {"price", toStd(priceText)}};
   }
   busy_ = true;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/page_arguments.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/payment_entity.h"
@@ -28,7 +29,7 @@ class AliasStorePresenter : public BaseListPagePresenter<ListIMvpView<Store>, St
   void loadData(const std::optional<BaseEntity<Store>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/store/queryaliaslist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kStoreQueryaliaslist.url(); }
 };
 
 class AliasStoreMainPage : public BaseMainPageState<Store> {

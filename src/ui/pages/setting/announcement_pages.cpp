@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
@@ -29,7 +30,7 @@ bool mayManageAnnouncements() {
 // ---- the list ----
 
 QCoro::Task<bool> AnnouncementPresenter::deleteAll() {
-  auto deleting = pageRequest<Json>(QStringLiteral("api/announcement/deleteall.do"));
+  auto deleting = pageRequest<Json>(endpoints::kAnnouncementDeleteall.url());
   const NetResult<BaseEntity<Json>> r = co_await deleting;
   co_return r.ok();
 }
@@ -185,7 +186,7 @@ QCoro::Task<> AnnouncementEditPage::saveOrUpdate() {
   QPointer<AnnouncementEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(
-      adding ? QStringLiteral("api/announcement/create.do") : QStringLiteral("api/announcement/update.do"), form);
+      adding ? endpoints::kAnnouncementCreate.url() : endpoints::kAnnouncementUpdate.url(), form);
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!self) co_return;
   saving_ = false;

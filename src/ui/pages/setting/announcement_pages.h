@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/announcement_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
@@ -28,7 +29,7 @@ class AnnouncementPresenter : public BaseListPagePresenter<ListIMvpView<Announce
   QCoro::Task<bool> deleteAll();
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/announcement/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAnnouncementQuerylist.url(); }
 };
 
 class AnnouncementMainPage : public BaseMainPageState<AnnouncementEntity> {
@@ -72,7 +73,7 @@ class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
   AnnouncementEntity getItem() override { return announcement_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/announcement/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kAnnouncementDelete.url(); }
   void onPageModeChanged() override { refresh(); }
   void initState() override;
 

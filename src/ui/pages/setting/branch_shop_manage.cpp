@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/audio/audio_player_utils.h"
 #include "core/entity/address_info.h"
 #include "core/eventbus/event_bus.h"
@@ -37,7 +38,7 @@ BranchShopPresenter::BranchShopPresenter(qint64 cloudId) : cloudId_(cloudId) {
 }
 
 QString BranchShopPresenter::getBaseRequestUrl() {
-  return cloudId_ < 1 ? QStringLiteral("api/store/querylistbycloudid.do") : QStringLiteral("api/store/querylist.do");
+  return cloudId_ < 1 ? endpoints::kStoreQuerylistbycloudid.url() : endpoints::kStoreQuerylist.url();
 }
 
 std::optional<Json> BranchShopPresenter::getBaseRequestParams() {
@@ -305,7 +306,7 @@ QCoro::Task<> BranchShopEditPage::save() {
               {"sdate", toStd(dayText)},   {"shopname", toStd(name)},      {"tel", toStd(tel)},
               {"storeid", id}};
     busy_ = true;
-    auto updating = pageRequest<Json>(QStringLiteral("api/store/update.do"), std::move(form));
+    auto updating = pageRequest<Json>(endpoints::kStoreUpdate.url(), std::move(form));
     const NetResult<BaseEntity<Json>> done = co_await updating;
     if (!self) co_return;
     busy_ = false;
@@ -343,7 +344,7 @@ QCoro::Task<> BranchShopEditPage::save() {
   Json form{{"store", dumpJson(store)}};
   if (firstCreate_) form["storeid"] = true;
   busy_ = true;
-  auto creating = pageRequest<Json>(QStringLiteral("api/store/create.do"), std::move(form));
+  auto creating = pageRequest<Json>(endpoints::kStoreCreate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> made = co_await creating;
   if (!self) co_return;
   busy_ = false;

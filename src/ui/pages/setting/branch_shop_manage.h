@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/store_admin_records.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
@@ -90,7 +91,7 @@ class BranchShopEditPage : public BaseUpdateChangeState<StoreEntity> {
   StoreEntity getItem() override { return store_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/store/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kStoreDelete.url(); }
   void onPageModeChanged() override;
   BasePresenter* createPresenter() override;
   void initState() override;

@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
@@ -22,19 +25,19 @@ ColumnEntity col(const char* title, const char* key) {
 
 const QList<RecoveryKind>& kinds() {
   static const QList<RecoveryKind> all = {
-      {0, QStringLiteral("员工数据恢复"), QStringLiteral("员工数据恢复"), QStringLiteral("employee"),
+      {0, QStringLiteral("员工数据恢复"), QStringLiteral("员工数据恢复"), endpoints::kEmployeeQuerylist, endpoints::kEmployeeRecovery,
        {col("员工", "name"), col("工号", "sn"), col("电话", "tel"), col("职位", "title"), col("删除时间", "ddate"),
         col("操作信息", "dop")}},
-      {1, QStringLiteral("服务项目数据恢复"), QStringLiteral("服务项目数据恢复"), QStringLiteral("service"),
+      {1, QStringLiteral("服务项目数据恢复"), QStringLiteral("服务项目数据恢复"), endpoints::kServiceQuerylist, endpoints::kServiceRecovery,
        {col("名称", "name"), col("备注", "remark"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {2, QStringLiteral("会员卡类型数据恢复"), QStringLiteral("会员卡数据恢复"), QStringLiteral("grade"),
+      {2, QStringLiteral("会员卡类型数据恢复"), QStringLiteral("会员卡数据恢复"), endpoints::kGradeQuerylist, endpoints::kGradeRecovery,
        {col("会员卡类型", "name"), col("备注", "remark"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {3, QStringLiteral("会员数据恢复"), QStringLiteral("会员数据恢复"), QStringLiteral("customer"),
+      {3, QStringLiteral("会员数据恢复"), QStringLiteral("会员数据恢复"), endpoints::kCustomerQuerylist, endpoints::kCustomerRecovery,
        {col("姓名", "name"), col("卡号", "serial"), col("电话", "tel"), col("卡类型", "gradeName"),
         col("卡内余额", "finance"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {4, QStringLiteral("支付方式数据恢复"), QStringLiteral("支付方式数据恢复"), QStringLiteral("paytype"),
+      {4, QStringLiteral("支付方式数据恢复"), QStringLiteral("支付方式数据恢复"), endpoints::kPaytypeQuerylist, endpoints::kPaytypeRecovery,
        {col("支付方式", "name"), col("备注", "remark"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {5, QStringLiteral("职位数据恢复"), QStringLiteral("职位数据恢复"), QStringLiteral("title"),
+      {5, QStringLiteral("职位数据恢复"), QStringLiteral("职位数据恢复"), endpoints::kTitleQuerylist, endpoints::kTitleRecovery,
        {col("名称", "name"), col("保底工资", "salary"), col("保底类型", "deduct"), col("删除时间", "ddate"),
         col("操作信息", "dop")}},
   };
@@ -222,7 +225,7 @@ QCoro::Task<> DataRecoveryListPage<T>::recover(int index) {
   }
   auto* presenter = this->template presenterAs<BasePagePresenter>();
   if (!presenter) co_return;
-  auto restoring = presenter->template pageRequest<Json>(QStringLiteral("api/%1/recovery.do").arg(kind_.module),
+  auto restoring = presenter->template pageRequest<Json>(kind_.recovery.url(),
                                                          Json{{"id", record.id.value_or(0)}});
   const NetResult<BaseEntity<Json>> done = co_await restoring;
   if (!self || !done) co_return;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/endpoint.h"
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
@@ -25,7 +26,8 @@ struct RecoveryKind {
   int id;
   QString rowTitle;   // on the main page
   QString listTitle;  // of its list
-  QString module;     // "api/<module>/querylist.do" and "…/recovery.do"
+  Endpoint list;      // the deleted records
+  Endpoint recovery;  // restores one
   QList<ColumnEntity> columns;
 };
 // The kind of an id; any other id is the employees'.
@@ -51,7 +53,7 @@ class DataRecoveryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, 
   void initState() override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/%1/querylist.do").arg(kind_.module); }
+  QString getBaseRequestUrl() override { return kind_.list.url(); }
   std::optional<Json> getBaseRequestParams() override { return Json{{"valid", false}}; }
 
  private:

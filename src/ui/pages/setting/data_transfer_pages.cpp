@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "platform/folders/standard_folders.h"
@@ -70,11 +71,11 @@ void ExportTlqPage::initState() {
               }},
              {QStringLiteral("导出会员及服务相关数据"),
               [self] {
-                if (self) runDetached(self->exportOne(QStringLiteral("api/export/exportaccount.do"), kAccountStem), "export");
+                if (self) runDetached(self->exportOne(endpoints::kExportExportaccount.url(), kAccountStem), "export");
               }},
              {QStringLiteral("导出本店会员及服务相关数据"), [self] {
                 if (self)
-                  runDetached(self->exportOne(QStringLiteral("api/export/exportlocalaccount.do"), kLocalStem), "export");
+                  runDetached(self->exportOne(endpoints::kExportExportlocalaccount.url(), kLocalStem), "export");
               }}});
 }
 
@@ -138,12 +139,12 @@ QCoro::Task<> ExportTlqPage::exportAll() {
   QPointer<ExportTlqPage> self(this);
   const QList<Store> stores = GlobalInfo::stores;
   const QStringList stems = storeStems(stores);
-  auto first = fetchAndSave(QStringLiteral("api/export/exportaccount.do"), kAccountStem, Json::object());
+  auto first = fetchAndSave(endpoints::kExportExportaccount.url(), kAccountStem, Json::object());
   std::optional<SavedFile> saved = co_await first;
   // One at a time, the last store first; a failure stops the chain, the files written stay.
   for (qsizetype i = stores.size() - 1; saved && saved->ok() && i >= 0; --i) {
     if (!self) co_return;
-    auto next = fetchAndSave(QStringLiteral("api/export/exportstore.do"), stems[i],
+    auto next = fetchAndSave(endpoints::kExportExportstore.url(), stems[i],
                              Json{{"storeid", stores[i].id.value_or(0)}});
     saved = co_await next;
   }
@@ -179,10 +180,10 @@ void ImportDataPage::initState() {
   buildRows(this, QStringLiteral("Tallora数据导入"),
             {{QStringLiteral("导入会员及服务相关数据"),
               [self] {
-                if (self) self->pick(QStringLiteral("api/import/importfromaccount.do"));
+                if (self) self->pick(endpoints::kImportImportfromaccount.url());
               }},
              {QStringLiteral("导入本店会员及服务相关数据"), [self] {
-                if (self) self->pick(QStringLiteral("api/import/importlocalaccount.do"));
+                if (self) self->pick(endpoints::kImportImportlocalaccount.url());
               }}});
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/service_endpoints.h"
 #include "core/entity/page_arguments.h"
 #include "core/enums/enum_traits.h"
 #include "core/enums/zelra.h"
@@ -165,7 +166,7 @@ QCoro::Task<> TlqInfoPage::checkUpdate() {
   Json form{{"vc", running}, {"ut", std::string(enumName(kOwnUpdateType))}};
   PageRequestOptions o = accountServer();
   o.showError = false;
-  auto checking = pageRequest<UpdateInfo>(QStringLiteral("api/update/checkupdate.do"), std::move(form), o);
+  auto checking = pageRequest<UpdateInfo>(endpoints::account::kUpdateCheckupdate.url(), std::move(form), o);
   const NetResult<BaseEntity<UpdateInfo>> r = co_await checking;
   if (!self) co_return;
   if (!r.ok()) {
@@ -258,7 +259,7 @@ void ContactUsPage::initState() {
 
 QCoro::Task<> ContactUsPage::queryContactUsData() {
   QPointer<ContactUsPage> self(this);
-  auto loading = pageRequest<ContractMeEntity>(QStringLiteral("api/contractme/querylist.do"), Json::object(),
+  auto loading = pageRequest<ContractMeEntity>(endpoints::account::kContractmeQuerylist.url(), Json::object(),
                                                accountServer());
   const NetResult<BaseEntity<ContractMeEntity>> r = co_await loading;
   if (!self) co_return;
@@ -355,8 +356,8 @@ FeedBackPresenter::FeedBackPresenter(QString type, std::optional<qint64> id) : t
 }
 
 QString FeedBackPresenter::url() const {
-  return type_ == QLatin1String("summary") ? QStringLiteral("api/feedback/querysummarylist.do")
-                                           : QStringLiteral("api/feedback/querylist.do");
+  return type_ == QLatin1String("summary") ? endpoints::account::kFeedbackQuerysummarylist.url()
+                                           : endpoints::account::kFeedbackQuerylist.url();
 }
 
 Json FeedBackPresenter::form(int page) const {
@@ -377,7 +378,7 @@ QCoro::Task<bool> FeedBackPresenter::feedBackCreate(QString content, std::option
   QPointer<FeedBackPresenter> self(this);
   Json f{{"content", content.toStdString()}};
   f["id"] = id ? Json(*id) : Json();
-  auto sending = pageRequest<Json>(QStringLiteral("api/feedback/create.do"), std::move(f), accountServer());
+  auto sending = pageRequest<Json>(endpoints::account::kFeedbackCreate.url(), std::move(f), accountServer());
   const NetResult<BaseEntity<Json>> r = co_await sending;
   if (!self || !r.ok()) co_return false;
   self->requestData(1);

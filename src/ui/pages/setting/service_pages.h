@@ -11,6 +11,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/account/service_endpoints.h"
 #include "core/entity/update_info.h"
 #include "core/entity/zelra/contract_me_entity.h"
 #include "core/entity/zelra/feedback_entity.h"
@@ -84,7 +85,7 @@ class SoftWareUpdateLogPresenter : public BaseListPagePresenter<ListIMvpView<Upd
   static QString orderText();
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/update/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::account::kUpdateQuerylist.url(); }
   DioUtils* listServer() override { return &DioUtils::zelraDio(); }
 };
 
@@ -140,7 +141,7 @@ class SysNoticePresenter : public AccountListPresenter<SysNoticeEntity> {
   SysNoticePresenter();
 
  protected:
-  QString url() const override { return QStringLiteral("api/notice/querysysnoticelist.do"); }
+  QString url() const override { return endpoints::account::kNoticeQuerysysnoticelist.url(); }
   Json form(int page) const override { return Json{{"page", page}}; }
   void onFailure(const NetError& e, int page) override;
 };

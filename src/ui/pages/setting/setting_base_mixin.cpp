@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/object_item.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
@@ -397,7 +398,7 @@ QCoro::Task<bool> SettingBaseMixin::sendChanges(OptionChanges changes) {
   QPointer<SettingBaseMixin> self(this);
   bool allSaved = true;
   if (!changes.store().isEmpty()) {
-    auto posting = postOptions(QStringLiteral("api/store/setoptions.do"), changes.store());
+    auto posting = postOptions(endpoints::kStoreSetoptions.url(), changes.store());
     const bool ok = co_await posting;
     if (!self) co_return false;
     if (ok) StoreOptionUtils::saveOptions(changes.store());
@@ -405,7 +406,7 @@ QCoro::Task<bool> SettingBaseMixin::sendChanges(OptionChanges changes) {
   }
   // The operator options go also after a refused store save.
   if (!changes.boss().isEmpty()) {
-    auto posting = postOptions(QStringLiteral("api/op/setoptions.do"), changes.boss());
+    auto posting = postOptions(endpoints::kOpSetoptions.url(), changes.boss());
     const bool ok = co_await posting;
     if (!self) co_return false;
     if (ok) BossOptionUtils::saveOptions(changes.boss());

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/number_ex.h"
@@ -325,7 +326,7 @@ QCoro::Task<bool> SettingCustomerTipEditPage::saveOrUpdate(bool check) {
   if (hoursDiffer) {
     const QString start = yuyueStart_;
     const QString end = yuyueEnd_;
-    auto posting = pageRequest<Json>(QStringLiteral("api/store/update.do"),
+    auto posting = pageRequest<Json>(endpoints::kStoreUpdate.url(),
                                      Json{{"yuyueStart", toStd(start)}, {"yuyueEnd", toStd(end)}});
     const NetResult<BaseEntity<Json>> r = co_await posting;
     if (!self) co_return false;

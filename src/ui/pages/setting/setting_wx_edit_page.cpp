@@ -1,5 +1,6 @@
 #include "ui/pages/setting/setting_wx_edit_page.h"
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/utils/prefs/notice_prefs.h"
@@ -87,7 +88,7 @@ QCoro::Task<bool> SettingWxEditPage::postAccount(WxBossEntity edited) {
   form["welcome"] = toStd(edited.welcome.value_or(QString()));
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto posting = pageRequest<Json>(QStringLiteral("api/wx/setoption.do"), std::move(form), std::move(o));
+  auto posting = pageRequest<Json>(endpoints::account::kWxSetoption.url(), std::move(form), std::move(o));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   // The session keeps the account's old values unless the server took the new ones.
   if (r.ok()) GlobalInfo::wxBoss = edited;

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "platform/folders/standard_folders.h"
@@ -41,7 +42,7 @@ QCoro::Task<> WxQrcodePresenter::queryUrl() {
   Json form{{"bossid", GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0}};
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto asking = pageRequest<Json>(QStringLiteral("wx/querywxqr.do"), std::move(form), o);
+  auto asking = pageRequest<Json>(endpoints::account::kWxQuerywxqr.url(), std::move(form), o);
   const NetResult<BaseEntity<Json>> r = co_await asking;
   if (!self || !r.ok()) co_return;
   self->url = r.value().result;

@@ -1,5 +1,6 @@
 #include "ui/pages/statistics/audit_business_page.h"
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
@@ -26,7 +27,7 @@ void AuditBusinessMainPagePresenter::requestDataWithParamCallbackWithErrorCallba
 
 QCoro::Task<> AuditBusinessMainPagePresenter::beginRequestDataWithCallback(Callback onSuccess, Callback onError) {
   QPointer<AuditBusinessMainPagePresenter> self(this);
-  auto loading = pageRequest<AuditBusinessEntity>(QStringLiteral("api/audit2/querybusinessaudit.do"), period.fields());
+  auto loading = pageRequest<AuditBusinessEntity>(endpoints::kAudit2Querybusinessaudit.url(), period.fields());
   const NetResult<BaseEntity<AuditBusinessEntity>> r = co_await loading;
   if (!self) co_return;
   if (!r.ok() || !r.value().object) {

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/net/report_download.h"
 #include "core/utils/clock.h"
 #include "core/utils/output_utils.h"
@@ -32,16 +33,16 @@ namespace {
 
 struct BvExportKind {
   const char* name;
-  const char* endpoint;
+  Endpoint endpoint;
   bool monthOnly;  // sends `month` and `again`; refused by range
 };
 
 const BvExportKind kBvExportKinds[] = {
-    {"各店数据分析", "api/bvexport/analysisstore.do", true},
-    {"各门店销售商品汇总", "api/bvexport/goodsell.do", false},
-    {"跨店结算表", "api/bvexport/crossstoresettlement.do", false},
-    {"各店业绩追踪表", "api/bvexport/businesstracking.do", false},
-    {"合并导出", "api/bvexport/summarystatistics.do", true},
+    {"各店数据分析", endpoints::kBvexportAnalysisstore, true},
+    {"各门店销售商品汇总", endpoints::kBvexportGoodsell, false},
+    {"跨店结算表", endpoints::kBvexportCrossstoresettlement, false},
+    {"各店业绩追踪表", endpoints::kBvexportBusinesstracking, false},
+    {"合并导出", endpoints::kBvexportSummarystatistics, true},
 };
 constexpr qint64 kBvExportKindCount = sizeof(kBvExportKinds) / sizeof(kBvExportKinds[0]);
 
@@ -100,7 +101,7 @@ QList<ObjectItemEntity> BvExportDataPage::reportKinds() {
 
 QString BvExportDataPage::endpointOf(qint64 kind) {
   const BvExportKind* k = bvExportKind(kind);
-  return k ? QString::fromLatin1(k->endpoint) : QString();
+  return k ? k->endpoint.url() : QString();
 }
 
 void BvExportDataPage::initState() {

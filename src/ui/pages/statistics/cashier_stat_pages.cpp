@@ -1,5 +1,6 @@
 #include "ui/pages/statistics/cashier_stat_pages.h"
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "core/utils/number_ex.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -9,7 +10,7 @@ namespace tallora {
 namespace {
 
 QString dailyUrl(bool daily) {
-  return daily ? QStringLiteral("api/excel/cashierstat.do") : QStringLiteral("api/excel/cashierallstat.do");
+  return daily ? endpoints::kExcelCashierstat.url() : endpoints::kExcelCashierallstat.url();
 }
 
 }  // namespace

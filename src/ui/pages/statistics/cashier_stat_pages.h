@@ -7,6 +7,7 @@
 // the cashiers collected per day in the server's order, or per payment type over the period,
 // sorted by cashier and then by amount.
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/sales_stat_entity.h"
 #include "ui/pages/statistics/stat_frame.h"
 
@@ -15,7 +16,7 @@ namespace tallora {
 class CashierPageStatePresenter : public StatRegroupPresenter<AuditCashierEntity> {
   Q_OBJECT
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/query/querycashierstat.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueryQuerycashierstat.url(); }
   QList<AuditCashierEntity> regroup(const QList<AuditCashierEntity>& received) override {
     return AuditCashierEntity::groupByCashier(received);
   }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/member_stat_entity.h"
 #include "core/entity/zelto/secure_log_entity.h"
@@ -29,7 +30,7 @@ class CustomerCountPagePresenter : public BaseListPagePresenter<ListIMvpView<Aud
                                                      Callback onError) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/query/querycustomeraudit.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueryQuerycustomeraudit.url(); }
 
  private:
   QCoro::Task<> loadAudit(int page, quint64 generation, Callback onSuccess, Callback onError);
@@ -53,7 +54,7 @@ class CustomerCountPage : public BaseMainPageState<AuditGradeEntity> {
 class BvAuditCustomerPagePresenter : public StatListPresenter<BvAuditCustomerEntity> {
   Q_OBJECT
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/customerstat.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExcelCustomerstat.url(); }
 };
 
 class BvAuditCustomerPage : public StatPeriodPage<BvAuditCustomerEntity> {
@@ -80,13 +81,13 @@ class BvAuditServicePagePresenter : public StatListPresenter<BvAuditServiceEntit
   void loadData(const std::optional<BaseEntity<BvAuditServiceEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/servicestat.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExcelServicestat.url(); }
 };
 
 class BvAuditSupplyPagePresenter : public StatListPresenter<BvAuditSupplyEntity> {
   Q_OBJECT
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/goodstat.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExcelGoodstat.url(); }
 };
 
 // A summary whose period is its "cdate" condition, with the "数据导出" footer.
@@ -127,7 +128,7 @@ class BvAuditServicePage : public StatSummaryPage<BvAuditServiceEntity, BvAuditS
   QWidget* createBuildItem(int index) override;
 
  protected:
-  QString exportUrl() const override { return QStringLiteral("api/excel/servicestat.do"); }
+  QString exportUrl() const override { return endpoints::kExcelServicestat.url(); }
 };
 
 class BvAuditSupplyPage : public StatSummaryPage<BvAuditSupplyEntity, BvAuditSupplyPagePresenter> {
@@ -139,7 +140,7 @@ class BvAuditSupplyPage : public StatSummaryPage<BvAuditSupplyEntity, BvAuditSup
   QWidget* createBuildItem(int index) override;
 
  protected:
-  QString exportUrl() const override { return QStringLiteral("api/excel/goodstat.do"); }
+  QString exportUrl() const override { return endpoints::kExcelGoodstat.url(); }
 };
 
 // ---- 会员充值消费明细
@@ -152,7 +153,7 @@ class CustomerLogPagePresenter : public StatListPresenter<SecureLogEntity> {
   std::optional<qint64> storeType;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/customerlog.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExcelCustomerlog.url(); }
   Json ownFields() override { return Json{{"storeType", storeType.value_or(0)}}; }
 };
 
@@ -171,7 +172,7 @@ class CustomerLogPage : public StatSummaryPage<SecureLogEntity, CustomerLogPageP
 
  protected:
   void initState() override;
-  QString exportUrl() const override { return QStringLiteral("api/excel/customerlog.do"); }
+  QString exportUrl() const override { return endpoints::kExcelCustomerlog.url(); }
   // The store choice of the rows shown, as the list sends it.
   Json exportFields() override;
   void takeConditions() override;
@@ -190,7 +191,7 @@ class ConsumeRechargeGroupStorePresenter : public StatListPresenter<ConsumeRecha
   void requestData(int page) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/query/querycustomerdatabystore.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueryQuerycustomerdatabystore.url(); }
 };
 
 class ConsumeRechargeGroupStorePage : public StatPeriodPage<ConsumeRechargeGroupStoreEntity> {

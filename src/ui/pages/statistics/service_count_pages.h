@@ -6,6 +6,7 @@
 // "销售提成明细" ("/saleLog"): the service lines sold with their seller; the commission
 // columns only where commissions may be seen.
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/sales_stat_entity.h"
 #include "ui/pages/statistics/stat_frame.h"
 
@@ -19,7 +20,7 @@ class BvServiceCountPagePresenter : public StatRegroupPresenter<BvServiceCountEn
                                                      Callback onError) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/servicecountstat.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExcelServicecountstat.url(); }
   QList<BvServiceCountEntity> regroup(const QList<BvServiceCountEntity>& received) override {
     return BvServiceCountEntity::groupByService(received);
   }
@@ -40,7 +41,7 @@ class BvServiceCountPage : public StatSearchPage<BvServiceCountEntity> {
  protected:
   BasePresenter* createPresenter() override { return new BvServiceCountPagePresenter(); }
   StatPeriod* period() override;
-  QString exportEndpoint() const override { return QStringLiteral("api/excel/servicecountstat.do"); }
+  QString exportEndpoint() const override { return endpoints::kExcelServicecountstat.url(); }
 };
 
 class BvServiceCountDetailPage : public BaseMainPageState<BvServiceCountEntity> {
@@ -64,7 +65,7 @@ class BvServiceCountDetailPage : public BaseMainPageState<BvServiceCountEntity> 
 class BvSellPagePresenter : public StatListPresenter<BvSellEntity> {
   Q_OBJECT
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/excel/salelog.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kExcelSalelog.url(); }
 };
 
 class BvSellPage : public StatSearchPage<BvSellEntity> {
@@ -81,7 +82,7 @@ class BvSellPage : public StatSearchPage<BvSellEntity> {
  protected:
   BasePresenter* createPresenter() override { return new BvSellPagePresenter(); }
   StatPeriod* period() override;
-  QString exportEndpoint() const override { return QStringLiteral("api/excel/salelog.do"); }
+  QString exportEndpoint() const override { return endpoints::kExcelSalelog.url(); }
 };
 
 }  // namespace tallora

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QUrl>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -102,7 +103,7 @@ StatPeriod* EmployeeFlowPage::period() {
 }
 
 QString EmployeeFlowPage::exportEndpoint() const {
-  return breakdown() ? QString() : QStringLiteral("api/audit2/queryemployeeaudit.do");
+  return breakdown() ? QString() : endpoints::kAudit2Queryemployeeaudit.url();
 }
 
 bool EmployeeFlowPage::monthMode() const {
@@ -257,9 +258,9 @@ void EmployeeFlowCashierPage::onTapEdit(const EmployeeAuditCashier& row, int) {
 // ---- 流量统计排行
 
 QString RankDailyPagePresenter::endpointOf(qint64 type) {
-  if (type == 0 || type == 1) return QStringLiteral("api/audit2/rankdaily.do");
-  if (type == 2 || type == 3) return QStringLiteral("api/audit2/rankemployee.do");
-  return QStringLiteral("api/audit2/rankcustomer.do");
+  if (type == 0 || type == 1) return endpoints::kAudit2Rankdaily.url();
+  if (type == 2 || type == 3) return endpoints::kAudit2Rankemployee.url();
+  return endpoints::kAudit2Rankcustomer.url();
 }
 
 QString RankDailyPagePresenter::orderFieldOf(qint64 type) {
@@ -399,7 +400,7 @@ QWidget* EmployeeIncomePage::buildFooter() {
   return new ExportFooter([self] {
     EmployeeIncomePagePresenter* p = self ? self->incomePresenter() : nullptr;
     if (p)
-      stat_detail::exportPeriod(QStringLiteral("api/query/queryworksummarylist.do"), self->getTitle(), p->period, p);
+      stat_detail::exportPeriod(endpoints::kQueryQueryworksummarylist.url(), self->getTitle(), p->period, p);
   });
 }
 

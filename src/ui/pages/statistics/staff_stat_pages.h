@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/staff_stat_entity.h"
 #include "ui/pages/statistics/stat_frame.h"
@@ -37,7 +38,7 @@ class EmployeeFlowPagePresenter
                                                 std::optional<qint64> currentStore);
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/audit2/queryemployeeaudit.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAudit2Queryemployeeaudit.url(); }
   QList<AuditEmployeeEntity> regroup(const QList<AuditEmployeeEntity>& received) override;
 };
 
@@ -89,7 +90,7 @@ class EmployeeFlowCashierPagePresenter : public StatRowsPresenter<EmployeeAuditC
   qint64 end;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/query/queryemployeeworkauditcashier.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueryQueryemployeeworkauditcashier.url(); }
   std::optional<Json> getBaseRequestParams() override;
 };
 
@@ -181,7 +182,7 @@ class RankDailyPage : public StatSearchPage<RankDailyEntity> {
 class EmployeeIncomePagePresenter : public StatRegroupPresenter<IncomeCountEntity> {
   Q_OBJECT
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/query/queryworksummarylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kQueryQueryworksummarylist.url(); }
   // `page` without a number: the server answers every row at once.
   Json ownFields() override { return Json{{"page", ""}}; }
   QList<IncomeCountEntity> regroup(const QList<IncomeCountEntity>& received) override {

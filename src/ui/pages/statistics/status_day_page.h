@@ -4,6 +4,7 @@
 // sales and the money taken per payment type, under a total row the client computes over
 // every day loaded. Days and months both reach the server as [start, end].
 
+#include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_business_entity.h"
 #include "ui/pages/statistics/stat_frame.h"
 
@@ -16,7 +17,7 @@ class StatusDayValuePagePresenter : public StatListPresenter<StatusDayValueEntit
   void loadData(const std::optional<BaseEntity<StatusDayValueEntity>>& envelope) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/audit2/auditbusinessbyday.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kAudit2Auditbusinessbyday.url(); }
 };
 
 class StatusDayPage : public StatPeriodPage<StatusDayValueEntity> {

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/money.h"
@@ -43,7 +44,7 @@ QString wxaIdsText(const QList<qint64>& ids) {
 
 QCoro::Task<bool> WechatChargeActivityPagePresenter::copyFromStore(qint64 storeId) {
   // The form's store id names the store to copy from; the session's is not added.
-  auto posting = pageRequest<Json>(QStringLiteral("api/wxhactivity/copybystore.do"), Json{{"storeid", storeId}});
+  auto posting = pageRequest<Json>(endpoints::kWxhactivityCopybystore.url(), Json{{"storeid", storeId}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
   co_return bool(done);
 }
@@ -345,7 +346,7 @@ QCoro::Task<> WechatChargeActivityEditPage::saveOrUpdate() {
   QPointer<WechatChargeActivityEditPage> self(this);
   saving_ = true;
   auto posting = pageRequest<WxhActivityEntity>(
-      adding ? QStringLiteral("api/wxhactivity/create.do") : QStringLiteral("api/wxhactivity/update.do"), form);
+      adding ? endpoints::kWxhactivityCreate.url() : endpoints::kWxhactivityUpdate.url(), form);
   const NetResult<BaseEntity<WxhActivityEntity>> done = co_await posting;
   if (!self) co_return;
   saving_ = false;

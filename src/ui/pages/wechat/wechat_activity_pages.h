@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/entity/zelto/store.h"
 #include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/base_list_page.h"
@@ -25,7 +26,7 @@ class WechatChargeActivityPagePresenter
   Q_OBJECT
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
-  QString getBaseRequestUrl() override { return QStringLiteral("api/wxhactivity/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kWxhactivityQuerylist.url(); }
   // The store's recharge activities replace the shop's; true once the server did it.
   QCoro::Task<bool> copyFromStore(qint64 storeId);
 };
@@ -81,7 +82,7 @@ class WechatChargeActivityEditPage : public BaseUpdateChangeState<WxhActivityEnt
   WxhActivityEntity getItem() override { return activity_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/wxhactivity/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kWxhactivityDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   void initState() override;
 

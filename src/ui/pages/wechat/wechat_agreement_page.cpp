@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
@@ -21,7 +22,7 @@ QCoro::Task<std::optional<WxhUserAgreementEntity>> WeChatAgreementPresenter::req
   PageRequestOptions o;
   o.showError = false;
   o.dio = &DioUtils::zelraDio();
-  auto asking = pageRequest<WxhUserAgreementEntity>(QStringLiteral("api/wx/queryuseragreementlist.do"), Json::object(), o);
+  auto asking = pageRequest<WxhUserAgreementEntity>(endpoints::account::kWxQueryuseragreementlist.url(), Json::object(), o);
   const NetResult<BaseEntity<WxhUserAgreementEntity>> answer = co_await asking;
   if (!answer || !answer.value().items || answer.value().items->isEmpty()) co_return std::nullopt;
   co_return answer.value().items->first();
@@ -120,7 +121,7 @@ QCoro::Task<> WeChatChargeAgreementEditPage::saveOrUpdate() {
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
   auto posting = p->pageRequest<Json>(
-      QStringLiteral("api/wx/addorupdateagreement.do"),
+      endpoints::account::kWxAddorupdateagreement.url(),
       Json{{"id", agreementId}, {"title", title.toStdString()}, {"content", content.toStdString()}, {"always", always},
            {"type", "Recharge"}},
       o);
@@ -143,7 +144,7 @@ QCoro::Task<> WeChatChargeAgreementEditPage::deleteAgreement() {
   busy_ = true;
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto posting = p->pageRequest<Json>(QStringLiteral("api/wx/deleteuseragreement.do"), Json{{"id", agreementId}}, o);
+  auto posting = p->pageRequest<Json>(endpoints::account::kWxDeleteuseragreement.url(), Json{{"id", agreementId}}, o);
   const NetResult<BaseEntity<Json>> done = co_await posting;
   if (!self) co_return;
   busy_ = false;

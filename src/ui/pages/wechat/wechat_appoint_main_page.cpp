@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/zelki_option.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
@@ -75,7 +76,7 @@ QCoro::Task<bool> WeChatAppointMainPresenter::setYuyueTime(QTime start, QTime en
   const QString from = start.toString(QStringLiteral("HH:mm"));
   QString to = end.toString(QStringLiteral("HH:mm"));
   if (end < start) to = kMorning + to;
-  auto posting = pageRequest<Json>(QStringLiteral("api/store/update.do"),
+  auto posting = pageRequest<Json>(endpoints::kStoreUpdate.url(),
                                    Json{{"yuyueStart", toStd(from)}, {"yuyueEnd", toStd(to)}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!r) co_return false;

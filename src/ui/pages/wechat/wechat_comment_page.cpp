@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "core/utils/when_called.h"
@@ -28,7 +29,7 @@ void WechatCommentPagePresenter::reload(Callback onSuccess, Callback onError) {
 }
 
 QCoro::Task<bool> WechatCommentPagePresenter::showOrHide(bool hide, qint64 id) {
-  auto posting = pageRequest<Json>(QStringLiteral("api/store/changereplystate.do"), Json{{"id", id}, {"hide", hide}});
+  auto posting = pageRequest<Json>(endpoints::kStoreChangereplystate.url(), Json{{"id", id}, {"hide", hide}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
   co_return bool(done);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/base_list_page.h"
 
@@ -16,7 +17,7 @@ class WechatCommentPagePresenter
   Q_OBJECT
  public:
   WechatCommentPagePresenter();
-  QString getBaseRequestUrl() override { return QStringLiteral("api/store/querywxhreplylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kStoreQuerywxhreplylist.url(); }
   std::optional<QString> getExtraCriteria() override;
 
   qint64 scoreBound = 100;

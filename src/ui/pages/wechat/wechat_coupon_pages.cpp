@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "core/utils/money.h"
@@ -420,7 +421,7 @@ QCoro::Task<> WechatCouponEditPage::saveOrUpdate() {
   const bool adding = pageMode == kAdd;
   busy_ = true;
   auto posting = pageRequest<WxhCouponEntity>(
-      adding ? QStringLiteral("api/wxhcoupon/create.do") : QStringLiteral("api/wxhcoupon/update.do"), form());
+      adding ? endpoints::kWxhcouponCreate.url() : endpoints::kWxhcouponUpdate.url(), form());
   const NetResult<BaseEntity<WxhCouponEntity>> done = co_await posting;
   if (!self) co_return;
   busy_ = false;
@@ -461,7 +462,7 @@ QCoro::Task<> WechatCouponEditPage::online() {
   const bool yes = co_await asking;
   if (!yes || !self) co_return;
   busy_ = true;
-  auto posting = pageRequest<Json>(QStringLiteral("api/wxhcoupon/online.do"),
+  auto posting = pageRequest<Json>(endpoints::kWxhcouponOnline.url(),
                                    Json{{"id", item.id.value_or(0)}, {"online", !wasOnline}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
   if (!self) co_return;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
@@ -26,7 +27,7 @@ class WechatCouponPagePresenter
   Q_OBJECT
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
-  QString getBaseRequestUrl() override { return QStringLiteral("api/wxhcoupon/querylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::kWxhcouponQuerylist.url(); }
   std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
 };
 
@@ -95,7 +96,7 @@ class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {
   WxhCouponEntity getItem() override { return coupon_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return QStringLiteral("api/wxhcoupon/delete.do"); }
+  QString deleteUrl() const override { return endpoints::kWxhcouponDelete.url(); }
   void onPageModeChanged() override { redraw(); }
   void initState() override;
 

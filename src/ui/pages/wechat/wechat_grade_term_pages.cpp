@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/catalogue_endpoints.h"
 #include "core/enums/zelki_option.h"
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
@@ -238,7 +239,7 @@ QCoro::Task<> WechatGradeCardTermEditPage::saveOrUpdate() {
   record["remark"] = toStd(remark);
   QPointer<WechatGradeCardTermEditPage> self(this);
   saving_ = true;
-  auto posting = pageRequest<Json>(QStringLiteral("api/grade/updateallforwxh.do"),
+  auto posting = pageRequest<Json>(endpoints::kGradeUpdateallforwxh.url(),
                                    Json{{"data", Json::array({record}).dump()}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!self) co_return;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/zelki_option.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -44,7 +45,7 @@ QString flagText(bool on) { return on ? QStringLiteral("true") : QStringLiteral(
 // its old value.
 QCoro::Task<bool> saveStoreOption(ZELKIOption option, QString value) {
   OptionSave save;
-  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  save.requestUrl = endpoints::kStoreSetoption.url();
   auto saving = StoreOptionUtils::saveOptionStringByKey(option, std::move(value), std::move(save));
   const bool saved = co_await saving;
   co_return saved;
@@ -207,7 +208,7 @@ QCoro::Task<> WeChatPayTypeEditPage::saveOrUpdate() {
   const QString text = payTypesText();
   const QString stored = GlobalInfo::store ? GlobalInfo::store->wxhPayTypes.value_or(QString()) : QString();
   if (text != stored) {
-    auto posting = presenterAs<BasePagePresenter>()->pageRequest<Json>(QStringLiteral("api/store/update.do"),
+    auto posting = presenterAs<BasePagePresenter>()->pageRequest<Json>(endpoints::kStoreUpdate.url(),
                                                                       Json{{"wxhPayTypes", toStd(text)}});
     const NetResult<BaseEntity<Json>> r = co_await posting;
     if (!self) co_return;

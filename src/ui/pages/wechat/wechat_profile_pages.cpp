@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/store_endpoints.h"
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
@@ -270,7 +272,7 @@ QCoro::Task<> WeChatStoreSettingEditPage::saveOrUpdate() {
   if (location) form["location"] = toStd(*location);
   if (address.lat) form["latitude"] = *address.lat;
   if (address.lng) form["longitude"] = *address.lng;
-  auto posting = pageRequest<Json>(QStringLiteral("api/store/update.do"), form);
+  auto posting = pageRequest<Json>(endpoints::kStoreUpdate.url(), form);
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!self) co_return;
   saving_ = false;
@@ -435,7 +437,7 @@ QCoro::Task<> WeChatEmployeeSettingEditPage::saveOrUpdate() {
   const qint64 minutes = controller(QStringLiteral("allowMoreMinute"))->getText().trimmed().toLongLong();
   // An empty list goes as one blank, which the server keeps as no tags.
   const QString postedTags = tags.isEmpty() ? QStringLiteral(" ") : tagText;
-  auto posting = pageRequest<Json>(QStringLiteral("api/employee/update.do"),
+  auto posting = pageRequest<Json>(endpoints::kEmployeeUpdate.url(),
                                    Json{{"bindServiceIds", toStd(bind)},
                                         {"icon", toStd(postedIcon)},
                                         {"id", employeeId},

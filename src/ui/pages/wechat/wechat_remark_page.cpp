@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/store.h"
 #include "core/entity/zelto/store_option.h"
 #include "core/enums/others.h"
@@ -48,7 +49,7 @@ void WechatReservationRemarkPagePresenter::requestData(int page) {
 
 QCoro::Task<bool> WechatReservationRemarkPagePresenter::saveRemarkOption(QStringList texts) {
   OptionSave save;
-  save.requestUrl = QStringLiteral("api/store/setoption.do");
+  save.requestUrl = endpoints::kStoreSetoption.url();
   auto saving = StoreOptionUtils::saveOptionStringByKey(ZELKIOption::ACCOUNT_WXH_REMARK_SETTING, wxrEncode(texts),
                                                         std::move(save));
   const bool ok = co_await saving;
@@ -60,7 +61,7 @@ QCoro::Task<bool> WechatReservationRemarkPagePresenter::copyFromStore(qint64 sto
   PageRequestOptions o;
   o.showError = false;
   auto asking = pageRequest<StoreOption>(
-      QStringLiteral("api/store/getoption.do"),
+      endpoints::kStoreGetoption.url(),
       Json{{"storeid", storeId}, {"key", zelkiOptionKey(ZELKIOption::ACCOUNT_WXH_REMARK_SETTING).toStdString()}}, o);
   const NetResult<BaseEntity<StoreOption>> answer = co_await asking;
   if (!answer) {

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/when_called.h"
@@ -133,7 +134,7 @@ QCoro::Task<> WeChatShareEditPage::saveOrUpdate() {
   const qint64 cloudId = GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0;
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto posting = p->pageRequest<Json>(QStringLiteral("api/wx/setoption.do"),
+  auto posting = p->pageRequest<Json>(endpoints::account::kWxSetoption.url(),
                                       Json{{"wxImg", posted.toStdString()},
                                            {"wxTitle", title.toStdString()},
                                            {"wxDesc", p->description.toStdString()},

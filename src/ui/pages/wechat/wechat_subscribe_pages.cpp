@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
@@ -70,7 +72,7 @@ QCoro::Task<bool> WeChatEmployeeSubscribePresenter::updateSubscribeList() {
     if (row.checked && !bookable) on << id;
     if (!row.checked && bookable) off << id;
   }
-  auto posting = pageRequest<Json>(QStringLiteral("api/employee/updatesubscribes.do"),
+  auto posting = pageRequest<Json>(endpoints::kEmployeeUpdatesubscribes.url(),
                                    Json{{"subscribes", toStd(idListJson(on))}, {"unsubscribe", toStd(idListJson(off))}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!r) co_return false;
@@ -125,7 +127,7 @@ QCoro::Task<bool> WeChatServiceSubscribePresenter::updateSubscribeList() {
   QList<qint64> hidden;
   for (int i = 0; i < items.size(); ++i)
     if (!items.at(i).checked) hidden << items.at(i).id.value_or(0);
-  auto posting = pageRequest<Json>(QStringLiteral("api/service/hideInWhat.do"), Json{{"ids", toStd(idListJson(hidden))}});
+  auto posting = pageRequest<Json>(endpoints::kServiceHideInWhat.url(), Json{{"ids", toStd(idListJson(hidden))}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!r) co_return false;
   for (ServiceItemEntity& s : GlobalInfo::services) s.hideInWechat = hidden.contains(s.id.value_or(0));

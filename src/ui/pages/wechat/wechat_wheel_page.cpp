@@ -1,5 +1,6 @@
 #include "ui/pages/wechat/wechat_wheel_page.h"
 
+#include "core/endpoints/wechat_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
@@ -26,7 +27,7 @@ QCoro::Task<> MpWheelPagePresenter::load() {
   stored.clear();
   loaded = false;
   const qint64 boss = GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0;
-  auto asking = pageRequest<Json>(QStringLiteral("api/mph/queryWheel.do"), Json{{"bossid", boss}});
+  auto asking = pageRequest<Json>(endpoints::kMphQueryWheel.url(), Json{{"bossid", boss}});
   const NetResult<BaseEntity<Json>> answer = co_await asking;
   if (!self || !answer) co_return;  // shown; the list stays empty and "保存" posts nothing
   const std::optional<Json>& list = answer.value().object;
@@ -64,7 +65,7 @@ QCoro::Task<bool> MpWheelPagePresenter::save(QStringList pictures) {
   }
   Json list = Json::array();
   for (const QString& u : urls) list.push_back(u.toStdString());
-  auto posting = pageRequest<Json>(QStringLiteral("api/mp/createWheel.do"), Json{{"urls", list.dump()}});
+  auto posting = pageRequest<Json>(endpoints::kMpCreateWheel.url(), Json{{"urls", list.dump()}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
   co_return bool(done);
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/audio/audio_player_utils.h"
 #include "core/enums/others.h"
 #include "core/eventbus/event_bus.h"
@@ -235,7 +236,7 @@ QCoro::Task<bool> WxKfUserMessagePagePresenter::requestData(bool quiet) {
   o.dio = &DioUtils::zelraDio();
   o.isShow = !quiet;
   o.showError = false;
-  auto loading = pageRequest<WxKfMessageEntity>(QStringLiteral("api/wx/querykflist.do"),
+  auto loading = pageRequest<WxKfMessageEntity>(endpoints::account::kWxQuerykflist.url(),
                                                 Json{{"openid", openId.toStdString()}}, o);
   const NetResult<BaseEntity<WxKfMessageEntity>> r = co_await loading;
   if (!r.ok()) {
@@ -280,7 +281,7 @@ QCoro::Task<bool> WxKfUserMessagePagePresenter::sendMessage(QString path, QStrin
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
   o.data = std::move(form);
-  auto sending = pageRequest<Json>(QStringLiteral("api/wx/kf.do"), Json::object(), std::move(o));
+  auto sending = pageRequest<Json>(endpoints::account::kWxKf.url(), Json::object(), std::move(o));
   const NetResult<BaseEntity<Json>> r = co_await sending;
   co_return r.ok();
 }
@@ -288,7 +289,7 @@ QCoro::Task<bool> WxKfUserMessagePagePresenter::sendMessage(QString path, QStrin
 QCoro::Task<bool> WxKfUserMessagePagePresenter::deleteMessage() {
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto clearing = pageRequest<Json>(QStringLiteral("api/wx/kfdelete.do"), Json{{"openid", openId.toStdString()}}, o);
+  auto clearing = pageRequest<Json>(endpoints::account::kWxKfdelete.url(), Json{{"openid", openId.toStdString()}}, o);
   const NetResult<BaseEntity<Json>> r = co_await clearing;
   co_return r.ok();
 }
@@ -298,7 +299,7 @@ QCoro::Task<std::optional<QByteArray>> WxKfUserMessagePagePresenter::queryMediaF
   o.dio = &DioUtils::zelraDio();
   o.cancelToken = cancelToken();
   auto sink = std::make_shared<WxKfMediaSink>();
-  auto fetching = page_detail::fetch(page(), this, QStringLiteral("api/wx/media.do"),
+  auto fetching = page_detail::fetch(page(), this, endpoints::account::kWxMedia.url(),
                                      Json{{"mediaid", mediaId.toStdString()}}, std::move(o), sink);
   const std::optional<NetError> failed = co_await fetching;
   if (failed) co_return std::nullopt;

@@ -18,6 +18,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/entity/zelra/wx_kf_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
@@ -42,7 +43,7 @@ class WxKfUserMainPagePresenter : public BaseListPagePresenter<ListIMvpView<WxKf
   Q_OBJECT
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
-  QString getBaseRequestUrl() override { return QStringLiteral("api/wx/queryusermessagelist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::account::kWxQueryusermessagelist.url(); }
   DioUtils* listServer() override { return &DioUtils::zelraDio(); }
   void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
                                                      Callback onError) override;

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/entity/json_convert.h"
 #include "core/utils/clock.h"
 #include "core/utils/string_ex.h"
@@ -111,7 +112,7 @@ QCoro::Task<> WxKfMarketingPagePresenter::queryBroadCount() {
   o.dio = &DioUtils::zelraDio();
   o.showError = false;  // the line stays at 0 and the server decides at the sending
   const QString month = Clock::now().toString(QStringLiteral("yyyyMM"));
-  auto asking = pageRequest<Json>(QStringLiteral("api/wx/querybroadcastcount.do"), Json{{"month", toStd(month)}}, o);
+  auto asking = pageRequest<Json>(endpoints::account::kWxQuerybroadcastcount.url(), Json{{"month", toStd(month)}}, o);
   const NetResult<BaseEntity<Json>> r = co_await asking;
   if (!r.ok()) co_return;
   const std::optional<Json>& answer = r.value().object;
@@ -123,7 +124,7 @@ QCoro::Task<> WxKfMarketingPagePresenter::queryBroadCount() {
 QCoro::Task<bool> WxKfMarketingPagePresenter::sendMessage(QString text) {
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto sending = pageRequest<Json>(QStringLiteral("api/wx/broadcast.do"), Json{{"message", toStd(text)}}, o);
+  auto sending = pageRequest<Json>(endpoints::account::kWxBroadcast.url(), Json{{"message", toStd(text)}}, o);
   const NetResult<BaseEntity<Json>> r = co_await sending;
   co_return r.ok();
 }

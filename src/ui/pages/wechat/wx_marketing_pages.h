@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/entity/zelra/wx_broadcast_entity.h"
 #include "core/net/dio_utils.h"
 #include "ui/framework/base_list_page.h"
@@ -33,7 +34,7 @@ class WxKfMarketingListPagePresenter
                                                      Callback onError) override;
 
  protected:
-  QString getBaseRequestUrl() override { return QStringLiteral("api/wx/querybroadcastlist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::account::kWxQuerybroadcastlist.url(); }
   DioUtils* listServer() override { return &DioUtils::zelraDio(); }
 
  private:

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/auth_endpoints.h"
 #include "core/entity/json_convert.h"
 #include "core/enums/zelto.h"
 #include "core/global/global_info.h"
@@ -339,7 +340,7 @@ QCoro::Task<> WxMenuEditPage::saveOrUpdate() {
   const Json form = saveForm();
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto saving = pageRequest<Json>(QStringLiteral("api/auth/savewxmenuinfo.do"), form, o);
+  auto saving = pageRequest<Json>(endpoints::account::kAuthSavewxmenuinfo.url(), form, o);
   const NetResult<BaseEntity<Json>> r = co_await saving;
   saving_ = false;
   if (!r) co_return;

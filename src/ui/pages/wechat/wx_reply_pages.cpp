@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/enums/others.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
@@ -29,7 +30,7 @@ QCoro::Task<std::optional<WxReplyEntity>> WxAutoReplyPresenter::addOrUpdateWxRep
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
   auto saving = pageRequest<WxReplyEntity>(
-      isUpdate ? QStringLiteral("api/wx/updatereply.do") : QStringLiteral("api/wx/createreply.do"), std::move(fields), o);
+      isUpdate ? endpoints::account::kWxUpdatereply.url() : endpoints::account::kWxCreatereply.url(), std::move(fields), o);
   const NetResult<BaseEntity<WxReplyEntity>> r = co_await saving;
   if (!r) co_return std::nullopt;
   co_return r.value().object.value_or(WxReplyEntity());
@@ -203,7 +204,7 @@ QCoro::Task<> WxAutoReplyEditPage::saveOrUpdate() {
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
   auto saving = pageRequest<WxReplyEntity>(
-      editing ? QStringLiteral("api/wx/updatereply.do") : QStringLiteral("api/wx/createreply.do"), form, o);
+      editing ? endpoints::account::kWxUpdatereply.url() : endpoints::account::kWxCreatereply.url(), form, o);
   const NetResult<BaseEntity<WxReplyEntity>> r = co_await saving;
   if (!r) co_return;
   WxReplyEntity answer = r.value().object.value_or(WxReplyEntity());
@@ -230,7 +231,7 @@ QCoro::Task<> WxAutoReplyEditPage::remove(qint64 id) {
   if (!yes) co_return;
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  auto deleting = pageRequest<Json>(QStringLiteral("api/wx/deletereply.do"), Json{{"id", id}}, o);
+  auto deleting = pageRequest<Json>(endpoints::account::kWxDeletereply.url(), Json{{"id", id}}, o);
   const NetResult<BaseEntity<Json>> r = co_await deleting;
   if (!r) co_return;
   auto tip = pageTip(this, QStringLiteral("删除成功"));

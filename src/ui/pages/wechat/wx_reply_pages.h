@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/endpoints/account/wx_endpoints.h"
 #include "core/entity/zelra/wx_reply_entity.h"
 #include "core/net/dio_utils.h"
 #include "ui/framework/base_list_page.h"
@@ -24,7 +25,7 @@ class WxAutoReplyPresenter : public BaseListPagePresenter<ListIMvpView<WxReplyEn
   Q_OBJECT
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
-  QString getBaseRequestUrl() override { return QStringLiteral("api/wx/queryreplylist.do"); }
+  QString getBaseRequestUrl() override { return endpoints::account::kWxQueryreplylist.url(); }
   std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
   DioUtils* listServer() override { return &DioUtils::zelraDio(); }
   // Creates the reply, or updates it when `isUpdate`; the answer's record, none on failure.
@@ -69,7 +70,7 @@ class WxAutoReplyEditPage : public BaseUpdateChangeState<WxReplyEntity> {
   WxReplyEntity getItem() override { return reply_; }
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { whileOpen(this, saveOrUpdate()); }
-  QString deleteUrl() const override { return QStringLiteral("api/wx/deletereply.do"); }
+  QString deleteUrl() const override { return endpoints::account::kWxDeletereply.url(); }
   void onPageModeChanged() override { redraw(); }
   void initState() override;
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
@@ -247,20 +249,20 @@ QCoro::Task<> BvQueueStateUpdatePage::save() {
   if (!r.join.isEmpty()) {
     Json form = Json::object();
     form["employeeids"] = idsJson(r.join).dump();
-    auto joining = guard->pageRequest<Json>(QStringLiteral("api/circle/joinCircleQueue.do"), std::move(form));
+    auto joining = guard->pageRequest<Json>(endpoints::kCircleJoinCircleQueue.url(), std::move(form));
     const auto joined = co_await joining;
     if (!self || !guard) co_return;
     if (!joined) failed << QStringLiteral("加班");
   }
   for (const auto& [id, stop] : r.leaves) {
     bool ok = true;
-    for (const char* url : {"api/employee/leave.do", "api/employee/suspension.do"}) {
+    for (const Endpoint& endpoint : {endpoints::kEmployeeLeave, endpoints::kEmployeeSuspension}) {
       Json form = Json::object();
       form["bv"] = true;
       form["leave"] = stop;
       form["id"] = id;
       form["suspension"] = stop;
-      auto sending = guard->pageRequest<Json>(QString::fromLatin1(url), std::move(form));
+      auto sending = guard->pageRequest<Json>(endpoint.url(), std::move(form));
       const auto sent = co_await sending;
       if (!self || !guard) co_return;
       ok = ok && sent;
@@ -269,7 +271,7 @@ QCoro::Task<> BvQueueStateUpdatePage::save() {
   }
   Json form = Json::object();
   form["queue"] = idsJson(r.queue).dump();
-  auto ordering = guard->pageRequest<Json>(QStringLiteral("api/queue2/setcurrentqueue.do"), std::move(form));
+  auto ordering = guard->pageRequest<Json>(endpoints::kQueue2Setcurrentqueue.url(), std::move(form));
   const auto done = co_await ordering;
   if (!self) co_return;
   saving_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/endpoints/work_order_endpoints.h"
 #include "core/entity/zelto/supply_entity.h"
 #include "core/global/client_cache_helper.h"
 #include "core/global/global_info.h"
@@ -33,7 +34,7 @@ QCoro::Task<> saveRoomOrder(RoomActions a, WorkOrderEntity order) {
     Json form = Json::object();
     form["id"] = order.id.value_or(0);
     form["workorder"] = roomOrderText(order).toStdString();
-    auto saving = a.presenter->pageRequest<Json>(QStringLiteral("api/order/update.do"), std::move(form));
+    auto saving = a.presenter->pageRequest<Json>(endpoints::kOrderUpdate.url(), std::move(form));
     co_await saving;
   }
   // Saved or not, the cached orders come again so that the tiles show the server's state.

@@ -3,6 +3,12 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/endpoints/catalogue_endpoints.h"
+#include "core/endpoints/customer_endpoints.h"
+#include "core/endpoints/reservation_endpoints.h"
+#include "core/endpoints/staff_endpoints.h"
+#include "core/endpoints/work_order_endpoints.h"
+#include "core/endpoints/work_queue_endpoints.h"
 #include "core/utils/color_ex.h"
 #include "core/utils/prefs/home_prefs.h"
 #include "core/utils/when_called.h"
@@ -25,12 +31,12 @@ QString text(const std::optional<QString>& t) { return t.value_or(QString()); }
 
 QString requestUrl(int kind) {
   switch (kind) {
-    case 0: return QStringLiteral("api/queue2/getcurrentqueue.do");
-    case 1: return QStringLiteral("api/order/querylist.do");
-    case 2: return QStringLiteral("api/reservation/querylist.do");
-    case 3: return QStringLiteral("api/customer/querylist.do");
-    case 4: return QStringLiteral("api/room/querylist.do");
-    default: return QStringLiteral("api/service/querylist.do");
+    case 0: return endpoints::kQueue2Getcurrentqueue.url();
+    case 1: return endpoints::kOrderQuerylist.url();
+    case 2: return endpoints::kReservationQuerylist.url();
+    case 3: return endpoints::kCustomerQuerylist.url();
+    case 4: return endpoints::kRoomQuerylist.url();
+    default: return endpoints::kServiceQuerylist.url();
   }
 }
 
@@ -340,7 +346,7 @@ QCoro::Task<> leave(QueueActions a, bool leaveFlag, QString text, qint64 id, boo
   form["leave"] = leaveFlag;
   form["id"] = id;
   form["bv"] = bv;
-  auto sending = a.presenter->pageRequest<Json>(QStringLiteral("api/employee/leave.do"), std::move(form));
+  auto sending = a.presenter->pageRequest<Json>(endpoints::kEmployeeLeave.url(), std::move(form));
   const auto r = co_await sending;
   if (!r) co_return;
   auto after = settled(a);
@@ -352,7 +358,7 @@ QCoro::Task<> addWork(QueueActions a, QString text, qint64 id) {
   if (!(co_await asking) || !a.presenter) co_return;
   Json form = Json::object();
   form["employeeids"] = Json::array({id}).dump();
-  auto sending = a.presenter->pageRequest<Json>(QStringLiteral("api/circle/joinCircleQueue.do"), std::move(form));
+  auto sending = a.presenter->pageRequest<Json>(endpoints::kCircleJoinCircleQueue.url(), std::move(form));
   const auto r = co_await sending;
   if (!r) co_return;
   auto after = settled(a);
@@ -364,7 +370,7 @@ QCoro::Task<> queue2Adjust(QueueActions a, qint64 turns, qint64 id) {
   Json form = Json::object();
   form["turncount"] = turns;
   form["employeeid"] = id;
-  auto sending = a.presenter->pageRequest<Json>(QStringLiteral("api/queue2/adjust.do"), std::move(form));
+  auto sending = a.presenter->pageRequest<Json>(endpoints::kQueue2Adjust.url(), std::move(form));
   const auto r = co_await sending;
   if (!r) co_return;
   auto after = settled(a);
@@ -377,7 +383,7 @@ QCoro::Task<bool> requestQueue(QueueActions a, QList<EmployeeItemEntity> queue) 
   if (!a.presenter) co_return false;
   Json form = Json::object();
   form["queue"] = queueIds(queue).toStdString();
-  auto sending = a.presenter->pageRequest<EmployeeItemEntity>(QStringLiteral("api/queue2/setcurrentqueue.do"),
+  auto sending = a.presenter->pageRequest<EmployeeItemEntity>(endpoints::kQueue2Setcurrentqueue.url(),
                                                               std::move(form));
   const auto r = co_await sending;
   if (!r || !r.value().items) co_return false;
