@@ -122,9 +122,8 @@ Json applySign(AccountCall& c) {
 
 }  // namespace
 
-Json newestFirstPage(QList<StoredRecord> rows, qint64 page) {
+Json pageOfTwenty(const QList<StoredRecord>& rows, qint64 page) {
   constexpr qint64 kPageSize = 20;
-  std::reverse(rows.begin(), rows.end());
   const qint64 total = rows.size();
   const qint64 pages = (total + kPageSize - 1) / kPageSize;
   if (total == 0 || page > pages) return emptyEnvelope();
@@ -134,6 +133,11 @@ Json newestFirstPage(QList<StoredRecord> rows, qint64 page) {
   j["page"] = Json{{"page", page},          {"pageSize", kPageSize}, {"hasNext", page < pages},
                    {"hasPrev", page > 1},   {"total", total},        {"pages", pages}};
   return j;
+}
+
+Json newestFirstPage(QList<StoredRecord> rows, qint64 page) {
+  std::reverse(rows.begin(), rows.end());
+  return pageOfTwenty(rows, page);
 }
 
 bool takeVerifyCode(StandinContext& ctx, const QString& mobile, int purpose, const QString& code) {

@@ -16,8 +16,10 @@ struct StoredRecord;
 
 void registerAccountSmsApi(AccountRoutes& routes);
 
-// The rows of an account-server log (stored oldest first) as a list answer, newest first, in
-// pages of 20 ("page" from 1); 9004 when the page has none.
+// Rows of the account server as a list answer in their order, in pages of 20 ("page" from 1);
+// 9004 when the page has none.
+Json pageOfTwenty(const QList<StoredRecord>& rows, qint64 page);
+// The rows of an account-server log (stored oldest first) as pageOfTwenty, newest first.
 Json newestFirstPage(QList<StoredRecord> rows, qint64 page);
 
 // Whether `code` is the code sent to `mobile` for `purpose` (0 registration, 1 password

@@ -5,6 +5,7 @@
 #include "core/endpoints/account/wx_endpoints.h"
 #include "core/enums/functions.h"
 #include "lib/api/account/attachment_api.h"
+#include "lib/api/account/sms_api.h"
 #include "lib/api/call.h"
 #include "lib/api/rights.h"
 
@@ -12,7 +13,6 @@ namespace tallora::standin {
 
 namespace {
 
-constexpr int kKfPageSize = 20;
 constexpr int kKfMaxText = 600;
 constexpr int kKfMaxOpenId = 128;
 constexpr qint64 kKfMaxPictureBytes = 5 * 1024 * 1024;
@@ -72,16 +72,7 @@ Json listFollowers(AccountCall& c) {
     if (ar != br) return !ar;
     return jsonInt(a.json, "cdate") > jsonInt(b.json, "cdate");
   });
-  const qint64 total = rows.size();
-  const qint64 from = (*page - 1) * kKfPageSize;
-  if (from >= total) return emptyEnvelope();
-  Json items = Json::array();
-  for (qint64 i = from; i < std::min<qint64>(total, from + kKfPageSize); ++i) items.push_back(rows[i].json);
-  const qint64 pages = (total + kKfPageSize - 1) / kKfPageSize;
-  Json answer = itemsAnswer(std::move(items));
-  answer["page"] = Json{{"page", *page}, {"pageSize", kKfPageSize}, {"total", total}, {"pages", pages},
-                        {"hasNext", *page < pages}, {"hasPrev", *page > 1}};
-  return answer;
+  return pageOfTwenty(rows, *page);
 }
 
 // Every message of one follower, as stored; reading them marks the follower and its messages
