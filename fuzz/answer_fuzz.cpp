@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/entity/json.h"
 #include "core/entity/json_stream.h"
@@ -28,17 +30,42 @@ void decodeAs(const Json& json) {
   }
 }
 
-// The helper's parse hands the items over element by element: it accepts what the whole
-// parse accepts, hands over every element and keeps the rest as the whole parse does.
+// The record an element gives, as JSON; the error's absence or presence alike.
+template <class T>
+std::optional<Json> recordOf(JsonView element) {
+  try {
+    return BaseEntity<T>::itemOf(element).encodeJson();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// Whether an element read straight from the text gives what its tree gives.
+template <class T>
+bool sameRecord(JsonView element, const Json& tree) {
+  return recordOf<T>(element) == recordOf<T>(tree);
+}
+
+// The helper's parse hands the items over element by element, each read straight from the
+// text: it accepts what the whole parse accepts, hands over every element as the whole
+// parse has it (and the same record from it), and keeps the rest as the whole parse does.
 void listingAgrees(std::string_view text, const Json& whole) {
-  size_t handed = 0;
-  const Json listed = parseJsonListing(text, "items", {[&] { handed = 0; }, [&](const Json&) { ++handed; }});
+  std::vector<Json> handed;
+  bool recordsAgree = true;
+  const Json listed = parseJsonListing(text, "items", {[&] { handed.clear(); }, [&](JsonView el) {
+    Json tree = el.toJson();
+    recordsAgree = recordsAgree && sameRecord<CustomerEntity>(el, tree) && sameRecord<WorkOrderEntity>(el, tree);
+    handed.push_back(std::move(tree));
+  }});
   if (listed.is_discarded() != whole.is_discarded()) std::abort();
   if (whole.is_discarded()) return;
+  if (!recordsAgree) std::abort();
   Json rest = whole;
   if (rest.is_object())
     if (auto it = rest.find("items"); it != rest.end() && it->is_array()) {
-      if (handed != it->size()) std::abort();
+      if (handed.size() != it->size()) std::abort();
+      for (size_t i = 0; i < handed.size(); ++i)
+        if (!(handed[i] == (*it)[i]) || handed[i].dump() != (*it)[i].dump()) std::abort();
       *it = Json::array();
     }
   if (!(rest == listed)) std::abort();

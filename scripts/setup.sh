@@ -6,7 +6,7 @@ BUILD_PKGS=(
   cmake g++ ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-speech-dev qt6-multimedia-dev
   qt6-connectivity-dev qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite
-  qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev libqrencode-dev uuid-dev libquazip1-qt6-dev
+  qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev qtkeychain-qt6-dev libqrencode-dev uuid-dev libquazip1-qt6-dev
   libcups2-dev cups-daemon cups-client libbz2-dev libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data fonts-noto-cjk
   # the web view pages; the stand-in's workbooks (libgsf); the tests read them (FreeXL)

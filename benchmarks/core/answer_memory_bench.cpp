@@ -44,6 +44,7 @@ void BM_PeakMemoryOfA50MbAnswer(benchmark::State& state) {
   double ratio = 0;
   double peakMb = 0;
   double answerMb = 0;
+  double keptRatio = 0;  // what stays resident after the decode: the records
   for (auto _ : state) {
     QByteArray body;
     const std::optional<double> base = bench::readAnswerAtNewPeak(file, body);
@@ -59,14 +60,18 @@ void BM_PeakMemoryOfA50MbAnswer(benchmark::State& state) {
       break;
     }
     const double peakKb = bench::statusKb("VmHWM:") - *base;
+    keptRatio = (bench::statusKb("VmRSS:") - *base) * 1024.0 / bytes;
     peakMb = peakKb / 1024.0;
     answerMb = bytes / (1024.0 * 1024.0);
     ratio = peakKb * 1024.0 / bytes;
+    state.counters["cap"] = static_cast<double>(sink->envelope.items->capacity());
+    state.counters["n"] = records;
     benchmark::DoNotOptimize(sink);
   }
   state.counters["answer_mb"] = answerMb;
   state.counters["peak_mb"] = peakMb;
   state.counters["peak_ratio"] = ratio;
+  state.counters["kept_ratio"] = keptRatio;
 }
 
 }  // namespace

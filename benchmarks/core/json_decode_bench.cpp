@@ -1,10 +1,14 @@
-// Decoding a long list answer: the bare JSON parse against the typed decode into records
-// (parse, envelope, and every field of every record).
+// Decoding a long list answer: the bare JSON parses (our tree parser, and the fast parser the
+// request helper reads long answers with) against the typed decode into records (parse,
+// envelope, and every field of every record), by the request helper's road and by the
+// tree road it replaced.
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include "core/entity/base_item_entity.h"
 #include "core/net/base_entity.h"
+#include "core/net/dio_utils.h"
 
 using namespace tallora;
 
@@ -168,7 +172,34 @@ void BM_BareParse(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(t.size()));
 }
 
+// The fast parser's own parse of the whole text into its document: the limit of this
+// machine for reading the text at all.
+void BM_FastBareParse(benchmark::State& state) {
+  const simdjson::padded_string t(text());
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element e;
+    if (parser.parse(t).get(e) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(e);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(t.size()));
+}
+
+// The request helper's decode: records straight from the text.
 void BM_TypedDecode(benchmark::State& state) {
+  const std::string& t = text();
+  for (auto _ : state) {
+    net_detail::EnvelopeSink<BenchMember> sink;
+    if (net_detail::decodeAnswerText(t, sink) || !sink.envelope.items || sink.envelope.items->size() != kRecords)
+      state.SkipWithError("decode failed");
+    benchmark::DoNotOptimize(sink);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(t.size()));
+}
+
+// The road it replaced, kept as the reference: the whole text parsed into a tree, then
+// decoded.
+void BM_TypedDecodeThroughTree(benchmark::State& state) {
   const std::string& t = text();
   for (auto _ : state) {
     auto e = BaseEntity<BenchMember>::parse(t);
@@ -193,7 +224,9 @@ void BM_DecodeParsed(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastBareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypedDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypedDecodeThroughTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeParsed)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

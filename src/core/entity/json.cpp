@@ -1,13 +1,11 @@
 #include "core/entity/json.h"
 
-#include "core/entity/json_stream.h"
-
 namespace tallora {
 
 namespace {
 
-// Whether the text nests no deeper than kMaxJsonDepth, read without parsing it.
-bool nestingWithinLimit(std::string_view text) {
+// Whether the text nests no deeper than `limit`, read without parsing it.
+bool nestingWithinLimit(std::string_view text, int limit) {
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -24,7 +22,7 @@ bool nestingWithinLimit(std::string_view text) {
       case '"': inString = true; break;
       case '[':
       case '{':
-        if (++depth > kMaxJsonDepth) return false;
+        if (++depth > limit) return false;
         break;
       case ']':
       case '}': --depth; break;
@@ -36,8 +34,8 @@ bool nestingWithinLimit(std::string_view text) {
 
 }  // namespace
 
-Json parseJsonLenient(std::string_view text) {
-  if (!nestingWithinLimit(text)) return Json(Json::value_t::discarded);
+Json parseJsonLenient(std::string_view text, int maxDepth) {
+  if (!nestingWithinLimit(text, maxDepth)) return Json(Json::value_t::discarded);
   return Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
 }
 

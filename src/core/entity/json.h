@@ -17,9 +17,13 @@ inline QString toQString(const std::string& s) {
 }
 inline std::string toStd(const QString& s) { return s.toStdString(); }
 
+// Nesting deeper than this is refused by every parse of outside text: later copies and
+// conversions would recurse too deep.
+inline constexpr int kMaxJsonDepth = 512;
+
 // Parses text into a JSON value; returns a discarded value (is_discarded()) on malformed
-// input or nesting deeper than the limit, never throws.
-Json parseJsonLenient(std::string_view text);
+// input or nesting deeper than `maxDepth`, never throws.
+Json parseJsonLenient(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // Serialises compactly; invalid UTF-8 in strings is replaced rather than thrown on.
 std::string dumpJson(const Json& j, int indent = -1);

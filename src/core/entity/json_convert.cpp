@@ -71,56 +71,51 @@ std::optional<qint64> truncateReal(double d, const char* key) {
 
 }  // namespace
 
-std::string textFormStd(const Json& v) {
-  switch (v.type()) {
-    case Json::value_t::string: return v.get_ref<const std::string&>();
-    case Json::value_t::number_integer: return std::to_string(v.get<qint64>());
-    case Json::value_t::number_unsigned: return std::to_string(v.get<quint64>());
-    case Json::value_t::number_float: return realText(v.get<double>());
-    case Json::value_t::boolean: return v.get<bool>() ? "true" : "false";
-    case Json::value_t::null: return "null";
-    default: return dumpJson(v);
+std::string textFormStd(JsonView v) {
+  using K = JsonView::Kind;
+  switch (v.kind()) {
+    case K::string: return std::string(v.string());
+    case K::integer: return std::to_string(v.integer());
+    case K::bigUnsigned: return std::to_string(v.bigUnsigned());
+    case K::real: return realText(v.real());
+    case K::boolean: return v.boolean() ? "true" : "false";
+    case K::null: return "null";
+    default: return dumpJson(v.toJson());
   }
 }
 
-QString textForm(const Json& v) {
-  if (v.is_string()) return toQString(v.get_ref<const std::string&>());
+QString textForm(JsonView v) {
+  if (v.isString()) {
+    const std::string_view s = v.string();
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  }
   return QString::fromStdString(textFormStd(v));
 }
 
-std::optional<qint64> toInt(const Json& v, const char* key) {
-  switch (v.type()) {
-    case Json::value_t::number_integer: return v.get<qint64>();
-    case Json::value_t::number_unsigned: {
-      const auto u = v.get<quint64>();
-      if (u > static_cast<quint64>(std::numeric_limits<qint64>::max())) {
-        logFailure("int", key, "out of range");
-        return std::nullopt;
-      }
-      return static_cast<qint64>(u);
-    }
-    case Json::value_t::number_float: return truncateReal(v.get<double>(), key);
-    case Json::value_t::string: {
-      const auto& s = v.get_ref<const std::string&>();
+std::optional<qint64> toInt(JsonView v, const char* key) {
+  using K = JsonView::Kind;
+  switch (v.kind()) {
+    case K::integer: return v.integer();
+    case K::bigUnsigned: logFailure("int", key, "out of range"); return std::nullopt;
+    case K::real: return truncateReal(v.real(), key);
+    case K::string: {
+      const std::string_view s = v.string();
       if (auto w = parseWhole(s)) return w;
       if (auto r = parseReal(s)) return truncateReal(*r, key);
       return std::nullopt;  // not a number: no value, and nothing worth logging
     }
-    case Json::value_t::boolean: return std::nullopt;
-    default: {
-      // Objects and lists have no number form.
-      return std::nullopt;
-    }
+    default: return std::nullopt;  // truth values, objects and lists have no number form
   }
 }
 
-std::optional<double> toDouble(const Json& v, const char* key) {
-  switch (v.type()) {
-    case Json::value_t::number_integer: return static_cast<double>(v.get<qint64>());
-    case Json::value_t::number_unsigned: return static_cast<double>(v.get<quint64>());
-    case Json::value_t::number_float: return v.get<double>();
-    case Json::value_t::string: {
-      auto r = parseReal(v.get_ref<const std::string&>());
+std::optional<double> toDouble(JsonView v, const char* key) {
+  using K = JsonView::Kind;
+  switch (v.kind()) {
+    case K::integer: return static_cast<double>(v.integer());
+    case K::bigUnsigned: return static_cast<double>(v.bigUnsigned());
+    case K::real: return v.real();
+    case K::string: {
+      auto r = parseReal(v.string());
       if (!r) {
         logFailure("double", key, "not a number");
         return std::nullopt;
@@ -135,8 +130,8 @@ std::optional<double> toDouble(const Json& v, const char* key) {
   }
 }
 
-std::optional<Money> toFen(const Json& v, const char* key) {
-  if (v.is_null() || v.is_discarded()) return std::nullopt;
+std::optional<Money> toFen(JsonView v, const char* key) {
+  if (v.isNull()) return std::nullopt;
   const std::optional<qint64> fen = toInt(v, key);
   if (!fen) return std::nullopt;
   return Money::fromFen(*fen);
@@ -144,13 +139,13 @@ std::optional<Money> toFen(const Json& v, const char* key) {
 
 Json fenJson(const std::optional<Money>& m) { return m ? Json(m->fen()) : Json(nullptr); }
 
-std::optional<bool> toBool(const Json& v) {
-  switch (v.type()) {
-    case Json::value_t::boolean: return v.get<bool>();
-    case Json::value_t::number_integer: return v.get<qint64>() == 1;
-    case Json::value_t::number_unsigned: return v.get<quint64>() == 1;
-    case Json::value_t::string: {
-      const auto& s = v.get_ref<const std::string&>();
+std::optional<bool> toBool(JsonView v) {
+  using K = JsonView::Kind;
+  switch (v.kind()) {
+    case K::boolean: return v.boolean();
+    case K::integer: return v.integer() == 1;
+    case K::string: {
+      const std::string_view s = v.string();
       return s == "1" || s == "true";
     }
     default: return false;

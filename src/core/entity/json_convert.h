@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "core/entity/json.h"
+#include "core/entity/json_view.h"
 #include "core/enums/enum_traits.h"
 #include "core/utils/money.h"
 
@@ -78,16 +79,16 @@ void logFailure(const char* typeName, const char* key, const char* what);
 // The value's text form: a text is itself, a whole number its digits, a real number its
 // shortest form with ".0" for whole values, a truth value "true"/"false". Objects and
 // lists give their compact JSON text.
-QString textForm(const Json& v);
-std::string textFormStd(const Json& v);
+QString textForm(JsonView v);
+std::string textFormStd(JsonView v);
 
-std::optional<qint64> toInt(const Json& v, const char* key);
-std::optional<double> toDouble(const Json& v, const char* key);
-std::optional<bool> toBool(const Json& v);
+std::optional<qint64> toInt(JsonView v, const char* key);
+std::optional<double> toDouble(JsonView v, const char* key);
+std::optional<bool> toBool(JsonView v);
 
 // An amount the server sends in whole fen rather than yuan (a number or numeric text; a real
 // is cut to its whole part, as for any integer field). Written back as an integer.
-std::optional<Money> toFen(const Json& v, const char* key);
+std::optional<Money> toFen(JsonView v, const char* key);
 Json fenJson(const std::optional<Money>& m);
 
 template <class T>
@@ -118,6 +119,16 @@ concept Record = requires(const Json& j, const T& t) {
   { t.toJson() } -> std::same_as<Json>;
 };
 
+// A record with a field table reads any view; one with its own fromJson reads a tree.
+template <class T>
+T recordFrom(JsonView v) {
+  if constexpr (requires { T::fromView(v); }) {
+    return T::fromView(v);
+  } else {
+    return v.withTree([](const Json& j) { return T::fromJson(j); });
+  }
+}
+
 }  // namespace json_detail
 
 // Type name as the registry and the log lines know it.
@@ -138,9 +149,9 @@ const char* jsonTypeName() {
 // Converts one JSON value into a T, leniently. Lists throw JsonTypeError when the value is
 // not a list or an element converts to nothing; every other failure gives nothing.
 template <class T>
-std::optional<T> convert(const Json& v, const char* key = nullptr) {
+std::optional<T> convert(JsonView v, const char* key = nullptr) {
   using namespace json_detail;
-  if (v.is_null() || v.is_discarded()) return std::nullopt;
+  if (v.isNull()) return std::nullopt;
   if constexpr (std::is_same_v<T, QString>) {
     return textForm(v);
   } else if constexpr (std::is_same_v<T, bool>) {
@@ -162,38 +173,38 @@ std::optional<T> convert(const Json& v, const char* key = nullptr) {
   } else if constexpr (std::is_same_v<T, Money>) {
     return Money::fromJson(v, key);
   } else if constexpr (std::is_same_v<T, Json>) {
-    return v;
+    return v.toJson();
   } else if constexpr (std::is_same_v<T, JsonMap>) {
-    if (!v.is_object()) {
+    if (!v.isObject()) {
       logFailure("Map", key, "not a map");
       return std::nullopt;
     }
-    return JsonMap{v};
+    return JsonMap{v.toJson()};
   } else if constexpr (IsEnum<T>) {
     auto e = enumByName<T>(textFormStd(v));
     if (!e) logFailure(EnumTraits<T>::typeName, key, "no value of that name");
     return e;
   } else if constexpr (Record<T>) {
-    if (!v.is_object()) {
+    if (!v.isObject()) {
       logFailure(T::kTypeName, key, "not a map");
       return std::nullopt;
     }
     try {
-      return T::fromJson(v);
+      return recordFrom<T>(v);
     } catch (const std::exception& e) {
       logFailure(T::kTypeName, key, e.what());
       return std::nullopt;
     }
   } else if constexpr (IsQList<T>::value) {
     using E = typename IsQList<T>::Element;
-    if (!v.is_array()) throw JsonTypeError(std::string("list expected for ") + (key ? key : "?"));
+    if (!v.isArray()) throw JsonTypeError(std::string("list expected for ") + (key ? key : "?"));
     T out;
     out.reserve(static_cast<qsizetype>(v.size()));
-    for (const auto& el : v) {
+    v.forEachElement([&](JsonView el) {
       auto c = convert<E>(el, key);
       if (!c) throw JsonTypeError(std::string("list element gives no value for ") + (key ? key : "?"));
       out.push_back(std::move(*c));
-    }
+    });
     return out;
   } else {
     static_assert(sizeof(T) == 0, "no JSON conversion for this type");
@@ -234,24 +245,24 @@ Json toJsonValue(const T& v) {
 // Turns a whole JSON value into a record or a list of records. A list whose elements are
 // not all objects, or one whose element fails, throws JsonTypeError to the caller.
 template <class M>
-std::optional<M> fromJsonAsT(const Json& j) {
+std::optional<M> fromJsonAsT(JsonView j) {
   using namespace json_detail;
   if constexpr (IsQList<M>::value) {
     using E = typename IsQList<M>::Element;
-    if (j.is_null()) return std::nullopt;
-    if (j.is_array()) {
+    if (j.kind() == JsonView::Kind::null) return std::nullopt;
+    if (j.isArray()) {
       M out;
       out.reserve(static_cast<qsizetype>(j.size()));
-      for (const auto& el : j) {
+      j.forEachElement([&](JsonView el) {
         if constexpr (Record<E>) {
-          if (!el.is_object()) throw JsonTypeError("list element is not a map");
-          out.push_back(E::fromJson(el));
+          if (!el.isObject()) throw JsonTypeError("list element is not a map");
+          out.push_back(recordFrom<E>(el));
         } else {
           auto c = convert<E>(el);
           if (!c) throw JsonTypeError("list element gives no value");
           out.push_back(std::move(*c));
         }
-      }
+      });
       return out;
     }
     logFailure(jsonTypeName<M>(), nullptr, "not a list");

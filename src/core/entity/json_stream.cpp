@@ -1,110 +1,190 @@
 #include "core/entity/json_stream.h"
 
-#include <vector>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "core/entity/parsed_json.h"
 
 namespace tallora {
 
 namespace {
 
-// Builds the tree as the library's own parser does (a repeated key keeps its place and takes
-// the later value), but hands each finished element of the listed member over and drops it.
-class ListingBuilder {
+constexpr size_t kNone = std::string_view::npos;
+
+// The top object and the list around an element.
+constexpr int kElementDepth = kMaxJsonDepth - 2;
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Finds the shape of the top object only; every byte it passes over is read again by a real
+// parser (the elements by the fast one, the rest as the head's tree), so a text it takes
+// apart wrongly is still refused.
+class Scanner {
  public:
-  using string_t = Json::string_t;
+  explicit Scanner(std::string_view t) : t_(t) {}
 
-  ListingBuilder(std::string_view key, const JsonListReader& reader) : key_(key), reader_(reader) {}
-
-  Json root;
-
-  bool null() { return add(nullptr); }
-  bool boolean(bool v) { return add(v); }
-  bool number_integer(Json::number_integer_t v) { return add(v); }
-  bool number_unsigned(Json::number_unsigned_t v) { return add(v); }
-  bool number_float(Json::number_float_t v, const string_t&) { return add(v); }
-  bool string(string_t& v) { return add(std::move(v)); }
-  bool binary(Json::binary_t& v) { return add(std::move(v)); }
-
-  bool start_object(std::size_t) { return open(Json::value_t::object); }
-  bool key(string_t& k) {
-    if (stack_.size() == 1) keyIsListed_ = k == key_;
-    slot_ = &(*stack_.back())[k];
-    return true;
+  size_t space(size_t i) const {
+    while (i < t_.size() && isSpace(t_[i])) ++i;
+    return i;
   }
-  bool end_object() { return close(); }
 
-  bool start_array(std::size_t) {
-    const bool listed = stack_.size() == 1 && stack_.back()->is_object() && keyIsListed_;
-    if (!open(Json::value_t::array)) return false;
-    if (listed) {
-      list_ = stack_.back();
-      if (reader_.begin) reader_.begin();
+  // Past the string that opens at i.
+  size_t string(size_t i) const {
+    const char* const b = t_.data();
+    const char* p = b + i + 1;
+    const char* const e = b + t_.size();
+    for (;;) {
+      const void* q = std::memchr(p, '"', static_cast<size_t>(e - p));
+      if (!q) return kNone;
+      const char* quote = static_cast<const char*>(q);
+      size_t slashes = 0;
+      for (const char* s = quote; s > p && s[-1] == '\\'; --s) ++slashes;
+      if (slashes % 2 == 0) return static_cast<size_t>(quote - b) + 1;
+      p = quote + 1;
     }
-    return true;
-  }
-  bool end_array() {
-    if (stack_.back() == list_) list_ = nullptr;
-    return close();
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  // Past the value that starts at i.
+  size_t value(size_t i) const {
+    if (i >= t_.size()) return kNone;
+    const char c = t_[i];
+    if (c == '"') return string(i);
+    if (c == '{' || c == '[') {
+      int depth = 0;
+      while (i < t_.size()) {
+        const char d = t_[i];
+        if (d == '"') {
+          i = string(i);
+          if (i == kNone) return kNone;
+          continue;
+        }
+        if (d == '{' || d == '[') {
+          ++depth;
+        } else if (d == '}' || d == ']') {
+          if (--depth == 0) return i + 1;
+        }
+        ++i;
+      }
+      return kNone;
+    }
+    if (c == ',' || c == ']' || c == '}' || c == ':') return kNone;
+    while (i < t_.size() && !isSpace(t_[i]) && t_[i] != ',' && t_[i] != ']' && t_[i] != '}') ++i;
+    return i;
+  }
 
  private:
-  // Places a value where the parse stands; returns where it went.
-  template <class V>
-  Json* place(V&& v) {
-    if (stack_.empty()) {
-      root = Json(std::forward<V>(v));
-      return &root;
+  std::string_view t_;
+};
+
+bool keyIs(std::string_view token, std::string_view key) {
+  const std::string_view inner = token.substr(1, token.size() - 2);
+  if (inner.find('\\') == std::string_view::npos) return inner == key;
+  const Json k = parseJsonLenient(token);
+  return k.is_string() && k.get_ref<const std::string&>() == key;
+}
+
+// Hands each element of the list that opens at `open` to the reader; past the list, or
+// kNone when the text is refused.
+class ListStreamer {
+ public:
+  ListStreamer(std::string_view text, const Scanner& scan, const JsonListReader& reader)
+      : t_(text), scan_(scan), reader_(reader) {
+    if (parser_.allocate(4096, kElementDepth) != simdjson::SUCCESS) failed_ = true;
+  }
+
+  size_t list(size_t open) {
+    if (failed_) return kNone;
+    size_t i = scan_.space(open + 1);
+    if (i < t_.size() && t_[i] == ']') return i + 1;
+    for (;;) {
+      const size_t end = scan_.value(i);
+      if (end == kNone || !element(i, end)) return kNone;
+      i = scan_.space(end);
+      if (i >= t_.size()) return kNone;
+      if (t_[i] == ']') return i + 1;
+      if (t_[i] != ',') return kNone;
+      i = scan_.space(i + 1);
     }
-    Json& top = *stack_.back();
-    if (top.is_array()) {
-      top.emplace_back(std::forward<V>(v));
-      return &top.back();
+  }
+
+ private:
+  bool element(size_t from, size_t to) {
+    const size_t len = to - from;
+    simdjson::dom::element e;
+    simdjson::error_code err;
+    if (to + simdjson::SIMDJSON_PADDING <= t_.size()) {
+      // The text itself goes on far enough for the parser's reading ahead.
+      err = parser_.parse(t_.data() + from, len, false).get(e);
+    } else {
+      padded_.assign(t_.data() + from, len);
+      padded_.append(simdjson::SIMDJSON_PADDING, ' ');
+      err = parser_.parse(padded_.data(), len, false).get(e);
     }
-    *slot_ = Json(std::forward<V>(v));
-    return slot_;
-  }
-
-  template <class V>
-  bool add(V&& v) {
-    place(std::forward<V>(v));
-    return finished();
-  }
-
-  bool open(Json::value_t t) {
-    stack_.push_back(place(t));
-    return stack_.size() <= static_cast<size_t>(kMaxJsonDepth);
-  }
-
-  bool close() {
-    stack_.pop_back();
-    return finished();
-  }
-
-  // A value is complete: an element of the listed member goes to the reader.
-  bool finished() {
-    if (list_ && !stack_.empty() && stack_.back() == list_) {
-      auto& elements = list_->get_ref<Json::array_t&>();
-      reader_.element(elements.back());
-      elements.pop_back();
+    if (err == simdjson::SUCCESS) {
+      reader_.element(parsed_json::viewOf(e));
+      return true;
     }
+    if (err == simdjson::DEPTH_ERROR) return false;
+    // The fast parser refuses a little that ours takes (whole numbers beyond 64 bits become
+    // reals there): our own parser has the last word on the element.
+    const Json tree = parseJsonLenient(t_.substr(from, len), kElementDepth);
+    if (tree.is_discarded()) return false;
+    reader_.element(JsonView(tree));
     return true;
   }
 
-  std::string_view key_;
+  std::string_view t_;
+  const Scanner& scan_;
   const JsonListReader& reader_;
-  std::vector<Json*> stack_;
-  Json* slot_ = nullptr;
-  Json* list_ = nullptr;
-  bool keyIsListed_ = false;
+  simdjson::dom::parser parser_;
+  std::string padded_;
+  bool failed_ = false;
 };
 
 }  // namespace
 
 Json parseJsonListing(std::string_view text, std::string_view key, const JsonListReader& reader) {
-  ListingBuilder b(key, reader);
-  if (!Json::sax_parse(text.begin(), text.end(), &b)) return Json(Json::value_t::discarded);
-  return std::move(b.root);
+  const Json refused(Json::value_t::discarded);
+  const Scanner scan(text);
+  size_t i = scan.space(0);
+  if (i >= text.size() || text[i] != '{') return parseJsonLenient(text);
+
+  // The head: the text with every listed list emptied, parsed as a tree at the end.
+  std::string head;
+  size_t copied = 0;
+  std::optional<ListStreamer> streamer;
+
+  i = scan.space(i + 1);
+  if (i < text.size() && text[i] == '}') return parseJsonLenient(text);
+  for (;;) {
+    if (i >= text.size() || text[i] != '"') return refused;
+    const size_t keyEnd = scan.string(i);
+    if (keyEnd == kNone) return refused;
+    const bool listed = keyIs(text.substr(i, keyEnd - i), key);
+    i = scan.space(keyEnd);
+    if (i >= text.size() || text[i] != ':') return refused;
+    i = scan.space(i + 1);
+    if (listed && i < text.size() && text[i] == '[') {
+      if (!streamer) streamer.emplace(text, scan, reader);
+      if (reader.begin) reader.begin();
+      head.append(text.substr(copied, i - copied)).append("[]");
+      i = streamer->list(i);
+      if (i == kNone) return refused;
+      copied = i;
+    } else {
+      i = scan.value(i);
+      if (i == kNone) return refused;
+    }
+    i = scan.space(i);
+    if (i >= text.size()) return refused;
+    if (text[i] == '}') break;
+    if (text[i] != ',') return refused;
+    i = scan.space(i + 1);
+  }
+  if (!streamer) return parseJsonLenient(text);
+  head.append(text.substr(copied));
+  return parseJsonLenient(head);
 }
 
 }  // namespace tallora

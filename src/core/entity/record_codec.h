@@ -12,9 +12,11 @@
 // In the source:
 //   TALLORA_RECORD_CODEC(AccountEntity, c.field("uid", &AccountEntity::uid);)
 //
-// Decoding walks the object's members once and dispatches by key. A missing, null or
-// unconvertible value leaves the default; a list field whose value is not a list (or whose
-// element gives nothing) throws JsonTypeError, which aborts the record.
+// Decoding walks the object's members once and dispatches by key (the field after the last
+// one found is tried first: answers list their keys in one order). It reads a JsonView, so
+// the same table decodes a tree and an element parsed straight from a long answer. A
+// missing, null or unconvertible value leaves the default; a list field whose value is not a
+// list (or whose element gives nothing) throws JsonTypeError, which aborts the record.
 
 #include <QHash>
 #include <functional>
@@ -36,22 +38,22 @@ struct StringViewHash {
 };
 
 template <class T>
-void assignConverted(T& dst, const Json& v, const char* key) {
+void assignConverted(T& dst, JsonView v, const char* key) {
   using namespace json_detail;
   if constexpr (IsOptional<T>::value) {
     using E = typename IsOptional<T>::Element;
     if constexpr (IsQList<E>::value) {
-      if (v.is_null()) return;
+      if (v.kind() == JsonView::Kind::null) return;
     }
     if (auto c = convert<E>(v, key)) dst = std::move(*c);
   } else if constexpr (IsBox<T>::value) {
     using E = typename IsBox<T>::Element;
     if (auto c = convert<E>(v, key)) dst = std::move(*c);
   } else if constexpr (std::is_same_v<T, Json>) {
-    if (!v.is_null()) dst = v;
+    if (v.kind() != JsonView::Kind::null) dst = v.toJson();
   } else {
     if constexpr (IsQList<T>::value) {
-      if (v.is_null()) return;
+      if (v.kind() == JsonView::Kind::null) return;
     }
     if (auto c = convert<T>(v, key)) dst = std::move(*c);
   }
@@ -64,7 +66,7 @@ class RecordCodec {
  public:
   struct Field {
     std::string key;
-    std::function<void(R&, const Json&, const char*)> decode;
+    std::function<void(R&, JsonView, const char*)> decode;
     std::function<Json(const R&)> encode;
   };
 
@@ -77,7 +79,7 @@ class RecordCodec {
   RecordCodec& field(const char* key, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, R>);
     T R::*m = member;
-    add(key, [m](R& r, const Json& v, const char* k) { codec_detail::assignConverted(r.*m, v, k); },
+    add(key, [m](R& r, JsonView v, const char* k) { codec_detail::assignConverted(r.*m, v, k); },
         [m](const R& r) { return toJsonValue(r.*m); });
     return *this;
   }
@@ -90,36 +92,63 @@ class RecordCodec {
     static_assert(std::is_same_v<T, Money> || std::is_same_v<T, std::optional<Money>>);
     T R::*m = member;
     add(key,
-        [m](R& r, const Json& v, const char* k) {
+        [m](R& r, JsonView v, const char* k) {
           if (auto f = json_detail::toFen(v, k)) r.*m = *f;
         },
         [m](const R& r) { return json_detail::fenJson(r.*m); });
     return *this;
   }
 
-  // A field with its own conversion (misspelt keys, texts that hold JSON, and the like).
+  // A field with its own conversion (misspelt keys, texts that hold JSON, and the like); it
+  // reads its value as a tree.
   RecordCodec& custom(const char* key, std::function<void(R&, const Json&)> decode,
                       std::function<Json(const R&)> encode) {
-    add(key, [d = std::move(decode)](R& r, const Json& v, const char*) { d(r, v); },
+    add(key, [d = std::move(decode)](R& r, JsonView v, const char*) { v.withTree([&](const Json& j) { d(r, j); }); },
         std::move(encode));
     return *this;
   }
 
   // Fills `r` (holding its defaults) from an object. Throws JsonTypeError for a list
-  // failure or when the value is not an object.
-  void decodeInto(R& r, const Json& obj) const {
-    if (!obj.is_object()) throw JsonTypeError(std::string(typeName_) + ": not a map");
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-      auto f = index_.find(std::string_view(it.key()));
-      if (f == index_.end()) continue;
-      const Field& fd = fields_[f->second];
-      fd.decode(r, it.value(), fd.key.c_str());
-    }
+  // failure or when the value is not an object; JsonRepeatedKey when a map parsed from text
+  // repeats a key of this table (fromJson then reads it as a tree).
+  void decodeInto(R& r, JsonView obj) const {
+    if (!obj.isObject()) throw JsonTypeError(std::string(typeName_) + ": not a map");
+    // A tree has each key once; text parsed straight may repeat one.
+    const bool mayRepeat = obj.tree() == nullptr;
+    std::uint64_t seen[kSeenWords] = {};
+    size_t next = 0;
+    obj.forEachMember([&](std::string_view key, JsonView value) {
+      size_t i;
+      if (next < fields_.size() && fields_[next].key == key) {
+        i = next;
+      } else {
+        auto f = index_.find(key);
+        if (f == index_.end()) return;
+        i = f->second;
+      }
+      next = i + 1;
+      if (mayRepeat && i < kSeenWords * 64) {
+        std::uint64_t& w = seen[i / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if (w & bit) throw JsonRepeatedKey{};
+        w |= bit;
+      }
+      const Field& fd = fields_[i];
+      fd.decode(r, value, fd.key.c_str());
+    });
   }
 
-  R fromJson(const Json& obj) const {
+  R fromJson(JsonView obj) const {
     R r;
-    decodeInto(r, obj);
+    try {
+      decodeInto(r, obj);
+    } catch (const JsonRepeatedKey&) {
+      fromTree(r, obj);
+    } catch (const JsonTypeError&) {
+      // A list failure may be of a value that a repeated key replaces.
+      if (obj.tree() || !repeatsAField(obj)) throw;
+      fromTree(r, obj);
+    }
     return r;
   }
 
@@ -133,11 +162,32 @@ class RecordCodec {
   const char* typeName() const { return typeName_; }
 
  private:
-  void add(const char* key, std::function<void(R&, const Json&, const char*)> d,
+  // Decodes again from the map as a tree, where the last of a repeated key's values wins.
+  void fromTree(R& r, JsonView obj) const {
+    r = R();
+    obj.withTree([&](const Json& tree) { decodeInto(r, tree); });
+  }
+
+  bool repeatsAField(JsonView obj) const {
+    std::vector<bool> seen(fields_.size());
+    bool repeats = false;
+    obj.forEachMember([&](std::string_view key, JsonView) {
+      auto f = index_.find(key);
+      if (f == index_.end()) return;
+      repeats = repeats || seen[f->second];
+      seen[f->second] = true;
+    });
+    return repeats;
+  }
+
+  void add(const char* key, std::function<void(R&, JsonView, const char*)> d,
            std::function<Json(const R&)> e) {
     index_[std::string(key)] = fields_.size();
     fields_.push_back(Field{key, std::move(d), std::move(e)});
   }
+
+  // Fields beyond these are not checked for repeated keys (no record has so many).
+  static constexpr size_t kSeenWords = 4;
 
   const char* typeName_;
   std::vector<Field> fields_;
@@ -148,16 +198,23 @@ class RecordCodec {
 // literal list of record_registry.cpp, built on first use.
 class JsonConvertClassCollection {
  public:
-  using Constructor = std::function<std::shared_ptr<void>(const Json&)>;
+  using Constructor = std::function<std::shared_ptr<void>(JsonView)>;
+  // Writes back a record that the type's constructor made.
+  using Encoder = std::function<Json(const void*)>;
   static JsonConvertClassCollection& instance();
   bool containsKey(const QString& name) const;
   Constructor operator[](const QString& name) const;
+  Encoder encoder(const QString& name) const;
   QStringList names() const;  // in the list's order
 
  private:
-  void add(const char* name, Constructor ctor);
+  struct Entry {
+    Constructor make;
+    Encoder encode;
+  };
+  void add(const char* name, Constructor ctor, Encoder encode);
 
-  QHash<QString, Constructor> map_;
+  QHash<QString, Entry> map_;
   QStringList order_;
 };
 
@@ -169,6 +226,7 @@ class JsonConvertClassCollection {
   static constexpr const char* kTypeName = #Type;                             \
   static const ::tallora::RecordCodec<Type>& codec();                         \
   static Type fromJson(const ::tallora::Json& j) { return codec().fromJson(j); } \
+  static Type fromView(::tallora::JsonView v) { return codec().fromJson(v); }    \
   ::tallora::Json toJson() const { return codec().toJson(*this); }
 
 // Defines the codec of a record; `c` is the codec being built.

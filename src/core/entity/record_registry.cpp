@@ -70,10 +70,17 @@ namespace tallora {
 
 namespace {
 
+struct RegistryLine {
+  const char* name;
+  JsonConvertClassCollection::Constructor make;
+  JsonConvertClassCollection::Encoder encode;
+};
+
 template <class T>
-std::pair<const char*, JsonConvertClassCollection::Constructor> entry() {
+RegistryLine entry() {
   return {T::kTypeName,
-          [](const Json& j) { return std::static_pointer_cast<void>(std::make_shared<T>(T::fromJson(j))); }};
+          [](JsonView j) { return std::static_pointer_cast<void>(std::make_shared<T>(json_detail::recordFrom<T>(j))); },
+          [](const void* r) { return static_cast<const T*>(r)->toJson(); }};
 }
 
 }  // namespace
@@ -83,7 +90,7 @@ std::pair<const char*, JsonConvertClassCollection::Constructor> entry() {
 JsonConvertClassCollection& JsonConvertClassCollection::instance() {
   static JsonConvertClassCollection c = [] {
     JsonConvertClassCollection r;
-    for (auto& [name, ctor] : {
+    for (const RegistryLine& e : {
              entry<BaseItemEntity>(),
              entry<HomeItem>(),
              entry<DatePairEntity>(),
@@ -210,7 +217,7 @@ JsonConvertClassCollection& JsonConvertClassCollection::instance() {
              entry<ServiceCountEntity>(),
              entry<ServicePriceEntity>(),
          })
-      r.add(name, ctor);
+      r.add(e.name, e.make, e.encode);
     return r;
   }();
   return c;

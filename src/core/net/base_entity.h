@@ -77,19 +77,19 @@ struct BaseEntity : EnvelopeHead {
   }
 
   // Converts one JSON value to T.
-  static std::optional<T> generateOBJ(const Json& v) {
-    if (v.is_null()) return std::nullopt;
+  static std::optional<T> generateOBJ(JsonView v) {
+    if (v.kind() == JsonView::Kind::null) return std::nullopt;
     if constexpr (std::is_same_v<T, QString>) {
       return json_detail::textForm(v);
     } else if constexpr (std::is_same_v<T, Json>) {
-      return v;
+      return v.toJson();
     } else {
       return fromJsonAsT<T>(v);
     }
   }
 
   // Converts one element of the items list; throws when it gives no value.
-  static T itemOf(const Json& el) {
+  static T itemOf(JsonView el) {
     auto v = generateOBJ(el);
     if (!v) throw JsonTypeError("item gives no value");
     return std::move(*v);

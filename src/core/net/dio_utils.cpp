@@ -178,31 +178,33 @@ QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
   co_return std::move(*j);
 }
 
+std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink) {
+  // The records of the items list are made while the text is parsed, each straight from
+  // the text: the list, most of an answer, never becomes a tree.
+  const Json json = parseJsonListing(text, "items",
+                                     JsonListReader{[&sink] { sink.beginItems(); },
+                                                    [&sink](JsonView element) { sink.decodeItem(element); }});
+  if (json.is_discarded() || !json.is_object()) {
+    sink.head().setParseError();
+    return QStringLiteral("answer is not a JSON object");
+  }
+  try {
+    sink.decode(json);
+  } catch (const std::exception& e) {
+    sink.head().setParseError();
+    return QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what());
+  }
+  return std::nullopt;
+}
+
 QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
   // What went wrong is logged back on the UI thread: the log line masks the session's token.
   auto problem = std::make_shared<std::optional<QString>>();
   auto text = std::make_shared<QByteArray>(std::move(body));
   auto decoding = decodeOff(text, [sink, text, problem] {
-    // The records of the items list are made while the text is parsed, each element's tree
-    // freed as soon as its record exists: the list, most of an answer, is never a whole
-    // tree. Then the text has served. At most the text, the records and one element's
-    // tree are held at once.
-    const Json json =
-        parseJsonListing(std::string_view(text->constData(), static_cast<size_t>(text->size())), "items",
-                         JsonListReader{[&sink] { sink->beginItems(); },
-                                        [&sink](const Json& element) { sink->decodeItem(element); }});
+    *problem = decodeAnswerText(std::string_view(text->constData(), static_cast<size_t>(text->size())), *sink);
+    // The text has served: at most the text, the records and one element are held at once.
     *text = QByteArray();
-    if (json.is_discarded() || !json.is_object()) {
-      *problem = QStringLiteral("answer is not a JSON object");
-      sink->head().setParseError();
-      return;
-    }
-    try {
-      sink->decode(json);
-    } catch (const std::exception& e) {
-      *problem = QStringLiteral("answer is not an envelope: ") + QString::fromUtf8(e.what());
-      sink->head().setParseError();
-    }
   });
   co_await decoding;
   if (*problem) NetLog::logLine(**problem);

@@ -144,7 +144,7 @@ class AnswerSink {
   // repeated key, whose list replaces the first), then `decodeItem` per element. A
   // malformed element is kept and thrown by decode.
   virtual void beginItems() = 0;
-  virtual void decodeItem(const Json& element) = 0;
+  virtual void decodeItem(JsonView element) = 0;
   // Fills the envelope from a parsed answer (an items list that came element by element is
   // empty in it); throws on a malformed envelope.
   virtual void decode(const Json& json) = 0;
@@ -161,7 +161,7 @@ class EnvelopeSink final : public AnswerSink {
     streamed_.emplace();
     failure_ = nullptr;
   }
-  void decodeItem(const Json& element) override {
+  void decodeItem(JsonView element) override {
     if (failure_) return;
     try {
       streamed_->push_back(BaseEntity<T>::itemOf(element));
@@ -185,6 +185,10 @@ class EnvelopeSink final : public AnswerSink {
   std::optional<QList<T>> streamed_;
   std::exception_ptr failure_;
 };
+
+// Decodes an answer text into `sink` where it runs; what went wrong (the envelope is the 1001
+// one then), or nothing.
+std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink);
 
 // Decodes an answer into `sink`: parsed and decoded on a worker thread when it is long, so
 // that only the finished records reach the UI thread; an answer that is no envelope leaves

@@ -108,8 +108,8 @@ std::optional<Money> Money::fromText(const QString& yuan) {
   return fromYuan(*v);
 }
 
-std::optional<Money> Money::fromJson(const Json& v, const char* key) {
-  if (v.is_null() || v.is_discarded()) return std::nullopt;
+std::optional<Money> Money::fromJson(JsonView v, const char* key) {
+  if (v.isNull()) return std::nullopt;
   const std::optional<double> d = json_detail::toDouble(v, key);
   if (!d) return std::nullopt;
   if (std::fabs(*d) > kMaxYuan) {

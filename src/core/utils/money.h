@@ -32,7 +32,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "core/entity/json.h"
+#include "core/entity/json_view.h"
 
 namespace tallora {
 
@@ -51,7 +51,7 @@ class Money {
   // A JSON number or numeric text of yuan; nothing for null, other kinds, or an amount
   // beyond what a real number of yuan holds to the fen (about 9 × 10^13 yuan). Failures are
   // logged with the key, never the value.
-  static std::optional<Money> fromJson(const Json& v, const char* key = nullptr);
+  static std::optional<Money> fromJson(JsonView v, const char* key = nullptr);
 
   constexpr qint64 fen() const { return fen_; }
   // The nearest real number of yuan (exact in its shortest text: 1999 fen → 19.99). For the

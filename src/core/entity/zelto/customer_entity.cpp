@@ -81,13 +81,15 @@ TALLORA_RECORD_CODEC(CustomerEntity,
    .field("transInLogId", &CustomerEntity::transInLogId);
 )
 
-CustomerEntity CustomerEntity::fromJson(const Json& j) {
+CustomerEntity CustomerEntity::fromView(JsonView j) {
   CustomerEntity c = codec().fromJson(j);
-  if (auto it = j.find("transCustomer"); it != j.end()) {
-    if (auto t = convert<CustomerEntity>(*it, "transCustomer")) c.transCustomer = std::move(*t);
+  if (auto t = j.member("transCustomer")) {
+    if (auto m = convert<CustomerEntity>(*t, "transCustomer")) c.transCustomer = std::move(*m);
   }
   return c;
 }
+
+CustomerEntity CustomerEntity::fromJson(const Json& j) { return fromView(j); }
 
 namespace {
 

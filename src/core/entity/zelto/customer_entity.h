@@ -22,6 +22,7 @@ struct CustomerEntity : BaseItemEntity {
   static constexpr const char* kTypeName = "CustomerEntity";
   static const RecordCodec<CustomerEntity>& codec();
   static CustomerEntity fromJson(const Json& j);
+  static CustomerEntity fromView(JsonView j);
   Json toJson() const { return codec().toJson(*this); }
   std::unique_ptr<BaseItemEntity> clone() const override { return std::make_unique<CustomerEntity>(*this); }
   Json encodeJson() const override { return toJson(); }

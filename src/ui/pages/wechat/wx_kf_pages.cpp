@@ -57,7 +57,7 @@ class WxKfMediaSink final : public net_detail::AnswerSink {
   QByteArray bytes;
 
   void beginItems() override {}
-  void decodeItem(const Json&) override {}
+  void decodeItem(JsonView) override {}
   void decode(const Json& json) override {
     EnvelopeHead head;
     head.readHead(json);

@@ -1,0 +1,181 @@
+#include "core/entity/json_view.h"
+
+#include <cstring>
+#include <limits>
+
+#include "core/entity/parsed_json.h"
+
+namespace tallora {
+
+namespace {
+
+JsonView::Kind kindOf(const Json& j) {
+  using K = JsonView::Kind;
+  switch (j.type()) {
+    case Json::value_t::null: return K::null;
+    case Json::value_t::boolean: return K::boolean;
+    case Json::value_t::number_integer: return K::integer;
+    case Json::value_t::number_unsigned:
+      return j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                 ? K::bigUnsigned
+                 : K::integer;
+    case Json::value_t::number_float: return K::real;
+    case Json::value_t::string: return K::string;
+    case Json::value_t::array: return K::array;
+    case Json::value_t::object: return K::object;
+    default: return K::discarded;  // discarded, or binary, which no parse of text gives
+  }
+}
+
+// The element as the container its kind says it is (held by value: the parser's results
+// are temporaries that references into would outlive).
+simdjson::dom::array arrayOf(const simdjson::dom::element& e) {
+  simdjson::dom::array a;
+  if (e.get_array().get(a) != simdjson::SUCCESS) return {};
+  return a;
+}
+
+simdjson::dom::object objectOf(const simdjson::dom::element& e) {
+  simdjson::dom::object o;
+  if (e.get_object().get(o) != simdjson::SUCCESS) return {};
+  return o;
+}
+
+Json treeOf(const simdjson::dom::element& e) {
+  using T = simdjson::dom::element_type;
+  switch (e.type()) {
+    case T::ARRAY: {
+      Json out = Json::array();
+      const simdjson::dom::array a = arrayOf(e);
+      for (simdjson::dom::element c : a) out.push_back(treeOf(c));
+      return out;
+    }
+    case T::OBJECT: {
+      Json out = Json::object();
+      // As our own parser does: a repeated key keeps its first place and takes the last value.
+      const simdjson::dom::object o = objectOf(e);
+      for (simdjson::dom::key_value_pair m : o) out[std::string(m.key)] = treeOf(m.value);
+      return out;
+    }
+    case T::INT64: {
+      // Our own parser keeps a whole number without a sign as unsigned: the trees compare
+      // and print alike either way, but they are the same tree this way.
+      const std::int64_t v = e.get_int64().value_unsafe();
+      return v >= 0 ? Json(static_cast<std::uint64_t>(v)) : Json(v);
+    }
+    case T::UINT64: return Json(e.get_uint64().value_unsafe());
+    case T::DOUBLE: return Json(e.get_double().value_unsafe());
+    case T::STRING: return Json(std::string(e.get_string().value_unsafe()));
+    case T::BOOL: return Json(e.get_bool().value_unsafe());
+    case T::NULL_VALUE: return Json(nullptr);
+  }
+  return Json(nullptr);
+}
+
+}  // namespace
+
+namespace parsed_json {
+
+JsonView viewOf(const simdjson::dom::element& e) {
+  using T = simdjson::dom::element_type;
+  using K = JsonView::Kind;
+  K k = K::null;
+  switch (e.type()) {
+    case T::ARRAY: k = K::array; break;
+    case T::OBJECT: k = K::object; break;
+    case T::INT64: k = K::integer; break;
+    case T::UINT64: k = K::bigUnsigned; break;
+    case T::DOUBLE: k = K::real; break;
+    case T::STRING: k = K::string; break;
+    case T::BOOL: k = K::boolean; break;
+    case T::NULL_VALUE: k = K::null; break;
+  }
+  JsonView::Parsed p;
+  std::memcpy(&p, &e, sizeof p);
+  return JsonView(p, k);
+}
+
+simdjson::dom::element elementOf(const JsonView& v) {
+  simdjson::dom::element e;
+  const JsonView::Parsed p = v.parsed();
+  std::memcpy(&e, &p, sizeof p);
+  return e;
+}
+
+}  // namespace parsed_json
+
+using parsed_json::elementOf;
+using parsed_json::viewOf;
+
+JsonView::JsonView(const Json& tree) noexcept : kind_(kindOf(tree)), tree_(&tree) {}
+
+bool JsonView::boolean() const noexcept {
+  return tree_ ? tree_->get<bool>() : elementOf(*this).get_bool().value_unsafe();
+}
+
+std::int64_t JsonView::integer() const noexcept {
+  if (!tree_) return elementOf(*this).get_int64().value_unsafe();
+  return tree_->is_number_unsigned() ? static_cast<std::int64_t>(tree_->get<std::uint64_t>())
+                                     : tree_->get<std::int64_t>();
+}
+
+std::uint64_t JsonView::bigUnsigned() const noexcept {
+  return tree_ ? tree_->get<std::uint64_t>() : elementOf(*this).get_uint64().value_unsafe();
+}
+
+double JsonView::real() const noexcept {
+  return tree_ ? tree_->get<double>() : elementOf(*this).get_double().value_unsafe();
+}
+
+std::string_view JsonView::string() const noexcept {
+  return tree_ ? std::string_view(tree_->get_ref<const std::string&>()) : elementOf(*this).get_string().value_unsafe();
+}
+
+std::size_t JsonView::size() const noexcept {
+  if (tree_) return tree_->is_array() || tree_->is_object() ? tree_->size() : 0;
+  if (kind_ == Kind::array) return arrayOf(elementOf(*this)).size();
+  if (kind_ == Kind::object) return objectOf(elementOf(*this)).size();
+  return 0;
+}
+
+void JsonView::eachElement(void* f, ElementFn fn) const {
+  if (kind_ != Kind::array) return;
+  if (tree_) {
+    for (const Json& el : *tree_) fn(f, JsonView(el));
+    return;
+  }
+  const simdjson::dom::array a = arrayOf(elementOf(*this));
+  for (simdjson::dom::element el : a) fn(f, viewOf(el));
+}
+
+void JsonView::eachMember(void* f, MemberFn fn) const {
+  if (kind_ != Kind::object) return;
+  if (tree_) {
+    for (auto it = tree_->begin(); it != tree_->end(); ++it) fn(f, it.key(), JsonView(it.value()));
+    return;
+  }
+  const simdjson::dom::object o = objectOf(elementOf(*this));
+  for (simdjson::dom::key_value_pair m : o) fn(f, m.key, viewOf(m.value));
+}
+
+std::optional<JsonView> JsonView::member(std::string_view key) const {
+  if (tree_) {
+    if (!tree_->is_object()) return std::nullopt;
+    auto it = tree_->find(key);
+    if (it == tree_->end()) return std::nullopt;
+    return JsonView(*it);
+  }
+  std::optional<JsonView> found;
+  forEachMember([&](std::string_view k, JsonView v) {
+    if (k == key) found = v;
+  });
+  return found;
+}
+
+Json JsonView::toJson() const {
+  if (tree_) return *tree_;
+  if (kind_ == Kind::discarded) return Json(Json::value_t::discarded);
+  return treeOf(elementOf(*this));
+}
+
+}  // namespace tallora

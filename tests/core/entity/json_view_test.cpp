@@ -1,0 +1,242 @@
+// The two ways a value reaches the decode: as our own tree, and parsed straight from a long
+// answer's text. Whatever the record or the rule, both must give the same.
+
+#include "core/entity/json_view.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/entity/json_stream.h"
+#include "core/entity/record_codec.h"
+#include "core/enums/zelra.h"
+
+using namespace tallora;
+
+namespace {
+
+// Room after an element, so that it is parsed where it lies in the text (only the last
+// elements of an answer are copied for the parser's reading ahead).
+const std::string kRoom(80, ' ');
+
+// Calls f with `value` as the answer parse hands an element over.
+void withParsed(const std::string& value, const std::function<void(JsonView)>& f) {
+  const std::string answer = "{\"items\":[" + value + kRoom + "]}";
+  int handed = 0;
+  const Json rest = parseJsonListing(answer, "items", {{}, [&](JsonView v) {
+                                                         ++handed;
+                                                         f(v);
+                                                       }});
+  ASSERT_FALSE(rest.is_discarded()) << value;
+  ASSERT_EQ(handed, 1) << value;
+}
+
+// What a conversion gives, written out: its value as JSON, "none", or "throws".
+template <class T>
+std::string outcome(const std::function<std::optional<T>()>& run) {
+  try {
+    const std::optional<T> v = run();
+    return v ? dumpJson(toJsonValue(*v)) : "none";
+  } catch (const JsonTypeError&) {
+    return "throws";
+  }
+}
+
+using Converter = std::function<std::string(JsonView)>;
+
+template <class T>
+std::pair<const char*, Converter> as(const char* name) {
+  return {name, [](JsonView v) { return outcome<T>([&] { return convert<T>(v, "k"); }); }};
+}
+
+std::vector<std::pair<const char*, Converter>> converters() {
+  return {
+      as<qint64>("int64"), as<int>("int"), as<double>("double"), as<bool>("bool"), as<QString>("text"),
+      as<Money>("money"), as<UpdateType>("enum"), as<Json>("any"), as<JsonMap>("map"),
+      as<QList<qint64>>("list"), as<QList<QString>>("texts"),
+      {"fen", [](JsonView v) { return dumpJson(json_detail::fenJson(json_detail::toFen(v, "k"))); }},
+      {"textForm", [](JsonView v) { return json_detail::textFormStd(v); }},
+  };
+}
+
+}  // namespace
+
+TEST(JsonViews, EveryConverterReadsTextParsedStraightAsItReadsTheTree) {
+  const char* values[] = {
+      "12", "-3", "0", "1", "\"12\"", "12.7", "\"12.7\"", "\"-12.7\"", "\"1e3\"", "\" 7 \"", "\"abc\"",
+      "true", "false", "\"true\"", "\"1\"", "null", "1.0", "0.1", "-0", "-0.0", "1e300", "1e-400",
+      "9223372036854775807", "-9223372036854775808", "9223372036854775808", "18446744073709551615",
+      "123456789012345678901234567890", "\"NORMAL\"", "\"\\u4f1a\\u5458\\n\"", "\"\\u0000\"",
+      "[1,\"2\",3.5]", "[1,[2]]", "[]", "{}", "{\"a\":1,\"b\":[true,null]}", "{\"a\":1,\"a\":2}",
+  };
+  for (const char* value : values) {
+    const Json tree = parseJsonLenient(value);
+    ASSERT_FALSE(tree.is_discarded()) << value;
+    for (const auto& [name, convert] : converters()) {
+      const std::string fromTree = convert(tree);
+      withParsed(value, [&](JsonView v) { EXPECT_EQ(convert(v), fromTree) << name << " of " << value; });
+    }
+  }
+}
+
+TEST(JsonViews, ParsedValuesBecomeTheTreeOurParserMakes) {
+  for (const char* value : {"{\"b\":1,\"a\":-2,\"b\":3.5}", "[18446744073709551615,-1,0.5,\"x\",null,{}]",
+                            "123456789012345678901234567890", "{\"k\":{\"k\":[{\"k\":true}]}}"}) {
+    const Json tree = parseJsonLenient(value);
+    withParsed(value, [&](JsonView v) {
+      const Json made = v.toJson();
+      EXPECT_EQ(made, tree) << value;
+      EXPECT_EQ(dumpJson(made), dumpJson(tree)) << value;
+    });
+  }
+}
+
+namespace {
+
+// Values of every shape a field may meet on the wire.
+const std::vector<std::string>& shapes() {
+  static const std::vector<std::string> s = {
+      "12", "\"12\"", "12.5", "\"-7.25\"", "true", "\"true\"", "\"1\"", "0", "null", "\"\"", "\"文字\"",
+      "\"NORMAL\"", "[]", "[1,2]", "[\"a\",\"b\"]", "{}", "18446744073709551615", "1e300",
+  };
+  return s;
+}
+
+// Every key that some registered record reads.
+std::vector<std::string> allKeys(const JsonConvertClassCollection& registry) {
+  std::vector<std::string> keys;
+  for (const QString& name : registry.names()) {
+    const auto record = registry[name](Json::object());
+    const Json written = registry.encoder(name)(record.get());
+    for (auto it : written.items())
+      if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) keys.push_back(it.key());
+  }
+  return keys;
+}
+
+// A map of `count` keys taken from `pool`, from `from` on, each with a shape of the round.
+std::string nestedMap(const std::vector<std::string>& pool, size_t from, size_t count, size_t round) {
+  std::string out = "{";
+  for (size_t k = 0; k < count; ++k) {
+    if (k) out += ',';
+    out += '"' + pool[(from + k * 7) % pool.size()] + "\":" + shapes()[(k + round) % shapes().size()];
+  }
+  return out + "}";
+}
+
+// The record's own keys, each with a shape (maps and lists of maps among them, holding the
+// keys of other records); `twice` writes every key a second time with another value.
+std::string sampleOf(const std::vector<std::string>& own, const std::vector<std::string>& pool, size_t round,
+                     bool twice) {
+  std::string out = "{";
+  auto value = [&](size_t i) -> std::string {
+    const size_t pick = (i + round) % (shapes().size() + 2);
+    if (pick == shapes().size()) return nestedMap(pool, i * 13 + round * 31, 24, round);
+    if (pick == shapes().size() + 1)
+      return "[" + nestedMap(pool, i * 5 + round, 24, round + 1) + "," + nestedMap(pool, i + round * 3, 24, round + 2) + "]";
+    return shapes()[pick];
+  };
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (i) out += ',';
+    out += '"' + own[i] + "\":" + value(i);
+    if (twice) out += ",\"" + own[i] + "\":" + value(i + 3);
+  }
+  return out + "}";
+}
+
+// The record a type's constructor makes of a value, written back; or "throws".
+std::string decoded(const JsonConvertClassCollection& registry, const QString& name, JsonView v) {
+  try {
+    const auto record = registry[name](v);
+    return dumpJson(registry.encoder(name)(record.get()));
+  } catch (const std::exception& e) {
+    return std::string("throws ") + e.what();
+  }
+}
+
+}  // namespace
+
+TEST(JsonViews, EveryRegisteredRecordDecodesAlikeFromBothViews) {
+  const auto& registry = JsonConvertClassCollection::instance();
+  const std::vector<std::string> pool = allKeys(registry);
+  ASSERT_FALSE(registry.names().isEmpty());
+  for (const QString& name : registry.names()) {
+    std::vector<std::string> own;
+    const auto empty = registry[name](Json::object());
+    const Json written = registry.encoder(name)(empty.get());
+    for (auto it : written.items()) own.push_back(it.key());
+    for (size_t round = 0; round < shapes().size() + 2; ++round) {
+      const std::string text = sampleOf(own, pool, round, round % 4 == 3);
+      const Json tree = parseJsonLenient(text);
+      ASSERT_FALSE(tree.is_discarded()) << text;
+      const std::string fromTree = decoded(registry, name, tree);
+      withParsed(text, [&](JsonView v) {
+        EXPECT_EQ(decoded(registry, name, v), fromTree) << name.toStdString() << " round " << round;
+      });
+    }
+  }
+}
+
+namespace {
+
+// The answer parse against our own parse of the whole text: the same refusals, the same
+// elements in order, the same rest.
+void expectListingAgrees(const std::string& text) {
+  const Json whole = parseJsonLenient(text);
+  std::vector<Json> handed;
+  const Json listed =
+      parseJsonListing(text, "items", {[&] { handed.clear(); }, [&](JsonView v) { handed.push_back(v.toJson()); }});
+  ASSERT_EQ(listed.is_discarded(), whole.is_discarded()) << text;
+  if (whole.is_discarded()) return;
+  Json rest = whole;
+  if (rest.is_object())
+    if (auto it = rest.find("items"); it != rest.end() && it->is_array()) {
+      EXPECT_EQ(handed, std::vector<Json>(it->begin(), it->end())) << text;
+      *it = Json::array();
+    }
+  EXPECT_EQ(dumpJson(listed), dumpJson(rest)) << text;
+}
+
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+}  // namespace
+
+TEST(AnswerListing, RefusesWhatOurParserRefusesAndHandsOverWhatItReads) {
+  const std::string answer =
+      "{\"code\":200,\"result\":\"查询成功\",\"items\":[{\"id\":1,\"name\":\"会员\\\"甲\\\"\",\"tags\":[1,2]},"
+      " {\"id\":2} ,\n\t{\"id\":3,\"x\":{\"y\":[]}}],\"page\":{\"total\":3}}";
+  const std::string cases[] = {
+      answer,
+      "{\"items\":[]}",
+      "{\"items\":[],\"items\":[{\"id\":9}]}",
+      "{\"it\\u0065ms\":[{\"id\":1}]}",
+      "{\"items\":{\"id\":1}}",
+      "{\"other\":[{\"id\":1}],\"items\":[7,\"x\",null,[1]]}",
+      "[{\"items\":[1]}]",
+      "{}",
+      " { \"items\" : [ 1 , 2 ] } ",
+      "{\"items\":[" + nested(510) + "]}",
+      "{\"items\":[" + nested(511) + "]}",
+      "{\"a\":" + nested(511) + ",\"items\":[1]}",
+      "{\"items\":[123456789012345678901234567890,18446744073709551616]}",
+      "{\"items\":[\"\\u0000\",\"\\ud83d\\ude00\"]}",
+      "{\"items\":[\"\\udc00\"]}",
+      "{\"items\":[\"\xff\"]}",
+      "{\"items\":[1,]}",
+      "{\"items\":[,1]}",
+      "{\"items\":[1 2]}",
+      "{\"items\":[{\"a\":1]}]}",
+      "{\"items\":[1]}}",
+      "{\"items\":[1]} x",
+      "{\"items\":[1],}",
+      "{\"items\" [1]}",
+      "{items:[1]}",
+      "{\"items\":[tru]}",
+      "{\"items\":[\"a\x01\"]}",
+  };
+  for (const std::string& text : cases) expectListingAgrees(text);
+  // Cut anywhere, an answer is refused exactly as our parser refuses it.
+  for (size_t cut = 0; cut < answer.size(); ++cut) expectListingAgrees(answer.substr(0, cut));
+}
