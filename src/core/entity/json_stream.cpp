@@ -1,5 +1,6 @@
 #include "core/entity/json_stream.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -16,6 +17,15 @@ constexpr size_t kNone = std::string_view::npos;
 constexpr int kElementDepth = kMaxJsonDepth - 2;
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// What a byte is to the shape of a value: 1 opens a string, 2 a container, 3 closes one.
+constexpr auto kStructure = [] {
+  std::array<unsigned char, 256> t{};
+  t['"'] = 1;
+  t['{'] = t['['] = 2;
+  t['}'] = t[']'] = 3;
+  return t;
+}();
 
 // Finds the shape of the top object only; every byte it passes over is read again by a real
 // parser (the elements by the fast one, the rest as the head's tree), so a text it takes
@@ -52,17 +62,19 @@ class Scanner {
     if (c == '"') return string(i);
     if (c == '{' || c == '[') {
       int depth = 0;
-      while (i < t_.size()) {
+      const size_t n = t_.size();
+      while (i < n) {
         const char d = t_[i];
-        if (d == '"') {
-          i = string(i);
-          if (i == kNone) return kNone;
-          continue;
-        }
-        if (d == '{' || d == '[') {
-          ++depth;
-        } else if (d == '}' || d == ']') {
-          if (--depth == 0) return i + 1;
+        switch (kStructure[static_cast<unsigned char>(d)]) {
+          case 0: ++i; continue;
+          case 1:
+            i = string(i);
+            if (i == kNone) return kNone;
+            continue;
+          case 2: ++depth; break;
+          default:
+            if (--depth == 0) return i + 1;
+            break;
         }
         ++i;
       }

@@ -1,31 +1,12 @@
 #include "core/entity/json_view.h"
 
 #include <cstring>
-#include <limits>
 
 #include "core/entity/parsed_json.h"
 
 namespace tallora {
 
 namespace {
-
-JsonView::Kind kindOf(const Json& j) {
-  using K = JsonView::Kind;
-  switch (j.type()) {
-    case Json::value_t::null: return K::null;
-    case Json::value_t::boolean: return K::boolean;
-    case Json::value_t::number_integer: return K::integer;
-    case Json::value_t::number_unsigned:
-      return j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                 ? K::bigUnsigned
-                 : K::integer;
-    case Json::value_t::number_float: return K::real;
-    case Json::value_t::string: return K::string;
-    case Json::value_t::array: return K::array;
-    case Json::value_t::object: return K::object;
-    default: return K::discarded;  // discarded, or binary, which no parse of text gives
-  }
-}
 
 // The element as the container its kind says it is (held by value: the parser's results
 // are temporaries that references into would outlive).
@@ -76,25 +57,6 @@ Json treeOf(const simdjson::dom::element& e) {
 
 namespace parsed_json {
 
-JsonView viewOf(const simdjson::dom::element& e) {
-  using T = simdjson::dom::element_type;
-  using K = JsonView::Kind;
-  K k = K::null;
-  switch (e.type()) {
-    case T::ARRAY: k = K::array; break;
-    case T::OBJECT: k = K::object; break;
-    case T::INT64: k = K::integer; break;
-    case T::UINT64: k = K::bigUnsigned; break;
-    case T::DOUBLE: k = K::real; break;
-    case T::STRING: k = K::string; break;
-    case T::BOOL: k = K::boolean; break;
-    case T::NULL_VALUE: k = K::null; break;
-  }
-  JsonView::Parsed p;
-  std::memcpy(&p, &e, sizeof p);
-  return JsonView(p, k);
-}
-
 simdjson::dom::element elementOf(const JsonView& v) {
   simdjson::dom::element e;
   const JsonView::Parsed p = v.parsed();
@@ -106,30 +68,6 @@ simdjson::dom::element elementOf(const JsonView& v) {
 
 using parsed_json::elementOf;
 using parsed_json::viewOf;
-
-JsonView::JsonView(const Json& tree) noexcept : kind_(kindOf(tree)), tree_(&tree) {}
-
-bool JsonView::boolean() const noexcept {
-  return tree_ ? tree_->get<bool>() : elementOf(*this).get_bool().value_unsafe();
-}
-
-std::int64_t JsonView::integer() const noexcept {
-  if (!tree_) return elementOf(*this).get_int64().value_unsafe();
-  return tree_->is_number_unsigned() ? static_cast<std::int64_t>(tree_->get<std::uint64_t>())
-                                     : tree_->get<std::int64_t>();
-}
-
-std::uint64_t JsonView::bigUnsigned() const noexcept {
-  return tree_ ? tree_->get<std::uint64_t>() : elementOf(*this).get_uint64().value_unsafe();
-}
-
-double JsonView::real() const noexcept {
-  return tree_ ? tree_->get<double>() : elementOf(*this).get_double().value_unsafe();
-}
-
-std::string_view JsonView::string() const noexcept {
-  return tree_ ? std::string_view(tree_->get_ref<const std::string&>()) : elementOf(*this).get_string().value_unsafe();
-}
 
 std::size_t JsonView::size() const noexcept {
   if (tree_) return tree_->is_array() || tree_->is_object() ? tree_->size() : 0;

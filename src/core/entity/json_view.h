@@ -24,7 +24,34 @@ class JsonView {
   // whole number above that range is `bigUnsigned`.
   enum class Kind : std::uint8_t { null, boolean, integer, bigUnsigned, real, string, array, object, discarded };
 
-  JsonView(const Json& tree) noexcept;  // NOLINT: implicit by design, every Json is a view
+  JsonView(const Json& tree) noexcept : tree_(&tree) {  // NOLINT: implicit, every Json is a view
+    switch (tree.type()) {
+      case Json::value_t::null: kind_ = Kind::null; break;
+      case Json::value_t::boolean: kind_ = Kind::boolean; v_.b = tree.get<bool>(); break;
+      case Json::value_t::number_integer: kind_ = Kind::integer; v_.i = tree.get<std::int64_t>(); break;
+      case Json::value_t::number_unsigned: {
+        const std::uint64_t u = tree.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) {
+          kind_ = Kind::bigUnsigned;
+          v_.u = u;
+        } else {
+          kind_ = Kind::integer;
+          v_.i = static_cast<std::int64_t>(u);
+        }
+        break;
+      }
+      case Json::value_t::number_float: kind_ = Kind::real; v_.d = tree.get<double>(); break;
+      case Json::value_t::string: {
+        const std::string& s = tree.get_ref<const std::string&>();
+        kind_ = Kind::string;
+        v_.s = {s.data(), s.size()};
+        break;
+      }
+      case Json::value_t::array: kind_ = Kind::array; break;
+      case Json::value_t::object: kind_ = Kind::object; break;
+      default: kind_ = Kind::discarded; break;  // discarded, or binary, which no parse of text gives
+    }
+  }
 
   Kind kind() const noexcept { return kind_; }
   bool isNull() const noexcept { return kind_ == Kind::null || kind_ == Kind::discarded; }
@@ -33,11 +60,11 @@ class JsonView {
   bool isString() const noexcept { return kind_ == Kind::string; }
 
   // The value of a scalar of that kind (anything else for another kind is undefined).
-  bool boolean() const noexcept;
-  std::int64_t integer() const noexcept;
-  std::uint64_t bigUnsigned() const noexcept;
-  double real() const noexcept;
-  std::string_view string() const noexcept;
+  bool boolean() const noexcept { return v_.b; }
+  std::int64_t integer() const noexcept { return v_.i; }
+  std::uint64_t bigUnsigned() const noexcept { return v_.u; }
+  double real() const noexcept { return v_.d; }
+  std::string_view string() const noexcept { return {v_.s.data, v_.s.size}; }
 
   // Elements of a list, members of a map; 0 for other kinds.
   std::size_t size() const noexcept;
@@ -72,12 +99,24 @@ class JsonView {
     return f(t);
   }
 
-  // A view of an element parsed from text; only json_stream.cpp makes these.
+  // A view of a value parsed from text; only the parse's own files make these.
   struct Parsed {
     const void* doc;
     std::size_t index;
   };
-  JsonView(Parsed p, Kind k) noexcept : kind_(k), parsed_(p) {}
+  struct Text {
+    const char* data;
+    std::size_t size;
+  };
+  // A scalar's value is read as the view is made, so that reading it costs nothing.
+  union Value {
+    bool b;
+    std::int64_t i;
+    std::uint64_t u;
+    double d;
+    Text s;
+  };
+  JsonView(Kind k, Parsed p, Value v) noexcept : kind_(k), v_(v), parsed_(p) {}
   Parsed parsed() const noexcept { return parsed_; }
 
  private:
@@ -86,8 +125,9 @@ class JsonView {
   void eachElement(void* f, ElementFn fn) const;
   void eachMember(void* f, MemberFn fn) const;
 
-  Kind kind_;
+  Kind kind_ = Kind::null;
   const Json* tree_ = nullptr;
+  Value v_{};
   Parsed parsed_{};
 };
 
