@@ -4,6 +4,7 @@
 //
 // The peak is the kernel's high-water mark (VmHWM), reset before each decode through
 // /proc/self/clear_refs; the records themselves, which the caller keeps, count too.
+// `kept_ratio` is what stays resident once the decode is done: the records alone.
 
 #include <benchmark/benchmark.h>
 
@@ -64,8 +65,6 @@ void BM_PeakMemoryOfA50MbAnswer(benchmark::State& state) {
     peakMb = peakKb / 1024.0;
     answerMb = bytes / (1024.0 * 1024.0);
     ratio = peakKb * 1024.0 / bytes;
-    state.counters["cap"] = static_cast<double>(sink->envelope.items->capacity());
-    state.counters["n"] = records;
     benchmark::DoNotOptimize(sink);
   }
   state.counters["answer_mb"] = answerMb;

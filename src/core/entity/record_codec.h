@@ -115,11 +115,12 @@ class RecordCodec {
     if (!obj.isObject()) throw JsonTypeError(std::string(typeName_) + ": not a map");
     // A tree has each key once; text parsed straight may repeat one.
     const bool mayRepeat = obj.tree() == nullptr;
+    if (mayRepeat && fields_.size() > kSeenWords * 64 && repeatsAField(obj)) throw JsonRepeatedKey{};
     std::uint64_t seen[kSeenWords] = {};
     size_t next = 0;
     obj.forEachMember([&](std::string_view key, JsonView value) {
       size_t i;
-      if (next < fields_.size() && fields_[next].key == key) {
+      if (!keyTwice_ && next < fields_.size() && fields_[next].key == key) {
         i = next;
       } else {
         auto f = index_.find(key);
@@ -182,12 +183,15 @@ class RecordCodec {
 
   void add(const char* key, std::function<void(R&, JsonView, const char*)> d,
            std::function<Json(const R&)> e) {
+    // A key given twice: the later field reads it, as the index says.
+    keyTwice_ = keyTwice_ || index_.count(std::string_view(key)) > 0;
     index_[std::string(key)] = fields_.size();
     fields_.push_back(Field{key, std::move(d), std::move(e)});
   }
 
-  // Fields beyond these are not checked for repeated keys (no record has so many).
+  // Repeated keys are told by a bit per field; a table longer than this looks first.
   static constexpr size_t kSeenWords = 4;
+  bool keyTwice_ = false;
 
   const char* typeName_;
   std::vector<Field> fields_;
