@@ -47,6 +47,8 @@ def targets(build):
             batched.add(group)
             with open(src) as f:
                 for rel in re.findall(r'^#include "([^"]+)"', f.read(), re.M):
+                    if not rel.endswith(".cpp"):
+                        continue  # the batch's moc output (<batch>.inc), written by the build
                     out[group].add(os.path.realpath(os.path.join(os.path.dirname(src), rel)))
             continue
         out[m.group(1)].add(os.path.realpath(src))
