@@ -18,7 +18,10 @@ endfunction()
 # it) or compile flags of its own, which a batch could not give it.
 option(TALLORA_UNITY "Compile each library's and test binary's sources in batches" ON)
 set(TALLORA_UNITY_BATCH 8 CACHE STRING "Most .cpp files of one folder in one unity batch")
-set(TALLORA_UNITY_TEST_BATCH 8 CACHE STRING "Most test files of one folder in one unity batch")
+# Twelve for the tests (README, "Build times"): of cold sanitizer test builds at 8, 12, 16 and
+# 24, twelve took the least wall and CPU time; 16 and 24 saved nothing more, while a change
+# rebuilds a larger batch and 24 puts a whole page folder's tests in one long step.
+set(TALLORA_UNITY_TEST_BATCH 12 CACHE STRING "Most test files of one folder in one unity batch")
 
 function(tallora_unity target size)
   # A target may set its own batch size (TALLORA_UNITY_BATCH; 1: no batches) after creation.

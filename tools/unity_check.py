@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Names that two sources of one target both keep to themselves (see README, "Build times").
 
-    tools/unity_check.py [DIR] [--all]
+    tools/unity_check.py [DIR] [--all] [--compile]
 
 DIR is a configured build folder (default build-test); only the sources built in unity
 batches there are read, per folder whose batches they are in; with --all also the sources of
@@ -12,14 +12,22 @@ namespace, a `static` function or a macro of one .cpp then meets the same name i
 next. This lists, per group, every such name defined in more than one of its sources, and
 the macros a source defines without #undef (they reach every later source of its batch).
 It reads the sources with ctags, so it is a guide: the compiler has the last word.
+It does not see what the headers of a folder define (two headers with one inline helper),
+nor a file's helper that hides an overload of another's: --compile gives every batched
+folder of a target to the compiler as one batch of all its sources (syntax only, no
+sanitizers; DIR must have been built once, for its generated headers) and lists the
+folders that fail, with their first errors.
 Exit status 1 when a collision is found.
 """
 import collections
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 KINDS = {"function", "struct", "class", "variable", "enum", "enumerator", "typedef", "union",
          "alias", "prototype"}
@@ -47,6 +55,8 @@ def targets(build):
             batched.add(group)
             with open(src) as f:
                 for rel in re.findall(r'^#include "([^"]+)"', f.read(), re.M):
+                    if not rel.endswith(".cpp"):
+                        continue  # the batch's moc output (<batch>.inc), written by the build
                     out[group].add(os.path.realpath(os.path.join(os.path.dirname(src), rel)))
             continue
         out[m.group(1)].add(os.path.realpath(src))
@@ -108,7 +118,64 @@ def undefined_macros(path):
         return set(re.findall(r"^\s*#\s*undef\s+(\w+)", f.read(), re.M))
 
 
+def whole_folders(build):
+    """(group, compile command, directory, sources) of every batched folder: its batches'
+    compile command, and all the sources its batches include."""
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        cmds = json.load(f)
+    groups = {}
+    for c in cmds:
+        m = re.search(r"/(\w+)_unity/(\w+)_\d+\.cpp$", c["file"])
+        if not m:
+            continue
+        g = groups.setdefault(f"{m.group(1)} {m.group(2)}", (c["command"], c["directory"], []))
+        with open(c["file"]) as f:
+            for rel in re.findall(r'^#include "([^"]+\.cpp)"', f.read(), re.M):
+                g[2].append(os.path.realpath(os.path.join(os.path.dirname(c["file"]), rel)))
+    return groups
+
+
+def compile_whole_folders(build):
+    groups = whole_folders(build)
+    tmp = tempfile.mkdtemp(prefix="unity_check_")
+
+    def run(item):
+        group, (command, directory, srcs) = item
+        tu = os.path.join(tmp, group.replace(" ", "__") + ".cpp")
+        with open(tu, "w") as f:
+            f.write('#pragma GCC diagnostic ignored "-Wsubobject-linkage"\n')
+            f.writelines(f'#include "{s}"\n' for s in sorted(srcs))
+        args, skip = [], False
+        for a in shlex.split(command):
+            if skip:
+                skip = False
+            elif a in ("-o", "-c"):
+                skip = True
+            elif not a.startswith("-fsanitize") and a != "-fpch-preprocess":
+                args.append(a)
+        proc = subprocess.run(args + ["-fsyntax-only", tu], cwd=directory, capture_output=True, text=True)
+        os.remove(tu)
+        errors = [l for l in proc.stderr.splitlines() if "error" in l or "previous" in l]
+        return group, len(srcs), proc.returncode, errors
+
+    jobs = min(8, len(os.sched_getaffinity(0)))
+    failed = 0
+    with ThreadPoolExecutor(jobs) as pool:
+        for group, n, rc, errors in pool.map(run, sorted(groups.items())):
+            if rc == 0:
+                continue
+            failed += 1
+            print(f"{group} ({n} sources in one batch):")
+            for line in errors[:6]:
+                print(f"  {line}")
+    os.rmdir(tmp)
+    return 1 if failed else 0
+
+
 def main():
+    if "--compile" in sys.argv:
+        args = [a for a in sys.argv[1:] if not a.startswith("--")]
+        return compile_whole_folders(args[0] if args else "build-test")
     args = [a for a in sys.argv[1:] if a != "--all"]
     build = args[0] if args else "build-test"
     top = os.getcwd() + os.sep

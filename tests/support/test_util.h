@@ -1,11 +1,12 @@
 #pragma once
 
-// Small helpers any test may use: readable failure messages for texts, texts and JSON values
-// from literals, and local times (the tests run in Asia/Shanghai).
+// Small helpers any test may use: readable failure messages for texts, texts, JSON values and
+// records from literals, and local times (the tests run in Asia/Shanghai).
 
 #include <QDateTime>
 #include <QString>
 #include <ostream>
+#include <string>
 
 #include "core/entity/json.h"
 
@@ -17,6 +18,11 @@ namespace tallora::test {
 
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 inline Json json(const char* text) { return Json::parse(text); }
+// A record from its JSON text.
+template <class T>
+T rec(const std::string& json) {
+  return T::fromJson(Json::parse(json));
+}
 
 inline QDateTime localTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));

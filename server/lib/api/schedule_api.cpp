@@ -194,7 +194,8 @@ void registerScheduleApi(StoreRoutes& routes) {
   routes.add(endpoints::kCircleCreate, createWith<rotationFields>, {.page = Functions::shiftManage});
   routes.add(endpoints::kCircleUpdate, updateWith<rotationFields>, {.page = Functions::shiftManage});
   routes.add(endpoints::kCircleDelete, deleteRecord, {.page = Functions::shiftManage});
-  routes.add(endpoints::kCircleAssign, assign, {.page = Functions::shiftManage});
+  // Qualified: the order API has an assign() of its own, and the two may share a batch.
+  routes.add(endpoints::kCircleAssign, schedule_api::assign, {.page = Functions::shiftManage});
   routes.add(endpoints::kScheduleQuerylist, queryDays, {.page = Functions::shiftManage});
   routes.add(endpoints::kScheduleAdjust, adjust, {.page = Functions::shiftManage});
 }

@@ -1,19 +1,15 @@
 #pragma once
 
-// Small helpers of the finder tests: records from JSON, the ids of a list, a saved option.
+// Small helpers of the finder tests: the ids of a list, a saved option.
 
 #include <QList>
 #include <string>
 
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
+#include "support/test_util.h"  // rec()
 
 namespace tallora::test {
-
-template <class T>
-T rec(const std::string& json) {
-  return T::fromJson(Json::parse(json));
-}
 
 template <class T>
 QList<qint64> ids(const QList<T>& list) {

@@ -11,14 +11,9 @@
 #include "core/global/global_info.h"
 #include "core/utils/clock.h"
 #include "support/fake_time.h"
-#include "support/test_util.h"  // at(): local times
+#include "support/test_util.h"  // at(): local times; rec()
 
 namespace tallora::test {
-
-template <class T>
-T rec(const std::string& json) {
-  return T::fromJson(Json::parse(json));
-}
 
 // An offer for every day of the week between two minutes of the day.
 inline StoreOfferActivityEntity weekOffer(qint64 from, qint64 to, const std::string& rules) {

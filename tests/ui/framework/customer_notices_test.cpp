@@ -37,7 +37,7 @@ class NoticePage : public BasePage {
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
 };
 
-CustomerEntity member(qint64 smsPolicy, bool wx, qint64 id = 6) {
+CustomerEntity notifiedMember(qint64 smsPolicy, bool wx, qint64 id = 6) {
   CustomerEntity c;
   c.id = id;
   c.smsPolicy = smsPolicy;
@@ -96,7 +96,7 @@ TEST_F(NoticeTest, AChangedBillAsksBothAndReportsTheWeChatFailure) {
   NoticeKind kind;
   kind.create = false;
   kind.modify = true;
-  auto flow = page->p()->sendSmsOrWx(page, 0, 88, member(1, true), kind);
+  auto flow = page->p()->sendSmsOrWx(page, 0, 88, notifiedMember(1, true), kind);
   EXPECT_EQ(confirm(true), QStringLiteral("是否给客户发送短信消息？"));
   EXPECT_EQ(confirm(true), QStringLiteral("是否给客户发送微信消息？"));
   EXPECT_EQ(runToEnd(std::move(flow)), QStringLiteral("短信发送成功，微信发送失败。"));
@@ -129,7 +129,7 @@ TEST_F(NoticeTest, ANewBillSentWithoutAskingTipsOnlyOnAFailure) {
     server.clearRequests();
     server.onNext("api/consume/sendsms.do", Reply::json(c.smsAnswer));
     server.onNext("api/consume/sendsms.do", Reply::json(c.wxAnswer));
-    EXPECT_EQ(runToEnd(page->p()->sendSmsOrWx(page, 0, 90, member(1, true), {})), c.tip);
+    EXPECT_EQ(runToEnd(page->p()->sendSmsOrWx(page, 0, 90, notifiedMember(1, true), {})), c.tip);
     EXPECT_EQ(test::topContent<ConfirmDialog>(*w), nullptr);
     EXPECT_EQ(posts().size(), 2);
   }
@@ -144,9 +144,9 @@ TEST_F(NoticeTest, NoNoticeGoesWhereTheMemberOrThePolicySaysNo) {
     int posts;
   };
   const Case cases[] = {
-      {"no sms, not bound", member(0, false), "0", false, 0},
-      {"policy 2 is never", member(1, false), "2", false, 0},
-      {"bound member gets WeChat only", member(1, true), "0", true, 1},
+      {"no sms, not bound", notifiedMember(0, false), "0", false, 0},
+      {"policy 2 is never", notifiedMember(1, false), "2", false, 0},
+      {"bound member gets WeChat only", notifiedMember(1, true), "0", true, 1},
   };
   test::setStoreOption(ZELKIOption::WECHAT_NOTIFY_CONSUME, "0");
   server.on("api/consume/sendsms.do", Reply::json(kOk));
@@ -167,7 +167,7 @@ TEST_F(NoticeTest, NoNoticeGoesWhereTheMemberOrThePolicySaysNo) {
 TEST_F(NoticeTest, ANewRechargeAsksWithThePrefixOnlyBeforeTheSms) {
   policies({ZELKIOption::SMS_NOTIFY_RECHARGE, ZELKIOption::WECHAT_NOTIFY_RECHARGE}, "1");
   server.on("api/customer/chargesmsv2.do", Reply::json(kOk));
-  auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("充值成功！"), page, 501, member(1, true), {});
+  auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("充值成功！"), page, 501, notifiedMember(1, true), {});
   EXPECT_EQ(confirm(true), QStringLiteral("充值成功！是否给客户发送短信消息？"));
   EXPECT_EQ(confirm(true), QStringLiteral("是否给客户发送微信消息？"));
   EXPECT_EQ(runToEnd(std::move(flow)), QStringLiteral("短信发送成功，微信发送成功。"));
@@ -185,7 +185,7 @@ TEST_F(NoticeTest, ANewRechargeAsksWithThePrefixOnlyBeforeTheSms) {
 TEST_F(NoticeTest, RightThenEnterOnTheQuestionsSendsNothing) {
   policies({ZELKIOption::SMS_NOTIFY_RECHARGE, ZELKIOption::WECHAT_NOTIFY_RECHARGE}, "1");
   server.on("api/customer/chargesmsv2.do", Reply::json(kOk));
-  auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("充值成功！"), page, 501, member(1, true), {});
+  auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("充值成功！"), page, 501, notifiedMember(1, true), {});
   for (const char* question : {"充值成功！是否给客户发送短信消息？", "是否给客户发送微信消息？"}) {
     ConfirmDialog* d = nullptr;
     ASSERT_TRUE(waitFor([&] { return (d = test::topContent<ConfirmDialog>(*w)) != nullptr; })) << question;
@@ -204,7 +204,7 @@ TEST_F(NoticeTest, AChangedRechargeKeepsThePrefixOnBothQuestions) {
   NoticeKind kind;
   kind.create = false;
   kind.del = true;
-  auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("删除成功！"), page, 502, member(1, true), kind);
+  auto flow = page->p()->sendChargeSmsOrWx(QStringLiteral("删除成功！"), page, 502, notifiedMember(1, true), kind);
   EXPECT_EQ(confirm(false), QStringLiteral("删除成功！是否给客户发送短信消息？"));
   EXPECT_EQ(confirm(false), QStringLiteral("删除成功！是否给客户发送微信消息？"));
   EXPECT_EQ(runToEnd(std::move(flow)), QString());
@@ -225,7 +225,7 @@ TEST_F(NoticeTest, PointsGiftSmsSendsOrResendsAfterTheQuestion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.isFix);
     server.clearRequests();
-    auto flow = page->p()->fixGivePointsSendSmsOrWx(page, member(1, false, 12), 77, 30, c.isFix);
+    auto flow = page->p()->fixGivePointsSendSmsOrWx(page, notifiedMember(1, false, 12), 77, 30, c.isFix);
     EXPECT_EQ(confirm(true), c.question);
     EXPECT_EQ(runToEnd(std::move(flow)), c.tip);
     ASSERT_EQ(posts().size(), 1);
@@ -247,8 +247,8 @@ TEST_F(NoticeTest, ResendingChecksTheMemberBeforeAsking) {
   };
   const Case cases[] = {
       {"no member", std::nullopt, true, QStringLiteral("会员不存在，无法补发微信消息")},
-      {"not bound", member(1, false), true, QStringLiteral("会员未绑定微信，无法补发微信消息")},
-      {"refuses sms", member(0, true), false, QStringLiteral("该会员设置了不接受短信")},
+      {"not bound", notifiedMember(1, false), true, QStringLiteral("会员未绑定微信，无法补发微信消息")},
+      {"refuses sms", notifiedMember(0, true), false, QStringLiteral("该会员设置了不接受短信")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "core/global/global_info.h"
+#include "support/test_util.h"
 #include "ui/pages/checkout/consume_add_goods_page.h"
 
 using namespace tallora;
 
 namespace {
 
-template <class T>
-T goodsRec(const char* json) {
-  return T::fromJson(Json::parse(json));
-}
-
 class GoodsLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GlobalInfo::clearData();
-    GlobalInfo::goods = {goodsRec<SupplyGoodEntity>(R"({"id":31,"name":"矿泉水","item":"矿泉水"})"),
-                         goodsRec<SupplyGoodEntity>(R"({"id":32,"name":"薰衣草精油","item":"薰衣草精油"})"),
-                         goodsRec<SupplyGoodEntity>(R"({"id":33,"name":"毛巾","item":"毛巾"})")};
-    GlobalInfo::allGoodsStatus = {goodsRec<SupplyExpenseEntity>(R"({"goodId":31,"goodCount":24})"),
-                                  goodsRec<SupplyExpenseEntity>(R"({"goodId":32,"goodCount":2})")};
+    GlobalInfo::goods = {test::rec<SupplyGoodEntity>(R"({"id":31,"name":"矿泉水","item":"矿泉水"})"),
+                         test::rec<SupplyGoodEntity>(R"({"id":32,"name":"薰衣草精油","item":"薰衣草精油"})"),
+                         test::rec<SupplyGoodEntity>(R"({"id":33,"name":"毛巾","item":"毛巾"})")};
+    GlobalInfo::allGoodsStatus = {test::rec<SupplyExpenseEntity>(R"({"goodId":31,"goodCount":24})"),
+                                  test::rec<SupplyExpenseEntity>(R"({"goodId":32,"goodCount":2})")};
   }
   void TearDown() override { GlobalInfo::clearData(); }
 };
@@ -60,7 +56,7 @@ TEST_F(GoodsLineTest, SaveChecksCountAndStock) {
   };
   for (const Case& c : cases) {
     GoodsLineForm f;
-    f.open(1, goodsRec<SupplyDetailEntity>(R"({"id":4,"goodId":31,"goodCount":2,"employeeId":0})"));
+    f.open(1, test::rec<SupplyDetailEntity>(R"({"id":4,"goodId":31,"goodCount":2,"employeeId":0})"));
     f.goodId = c.good;
     f.countText = c.count;
     const auto r = f.save();
@@ -72,7 +68,7 @@ TEST_F(GoodsLineTest, SaveChecksCountAndStock) {
 }
 
 TEST_F(GoodsLineTest, EditingKeepsTheCallersLineUntilSaved) {
-  const SupplyDetailEntity line = goodsRec<SupplyDetailEntity>(R"({"id":4,"goodId":32,"goodCount":2})");
+  const SupplyDetailEntity line = test::rec<SupplyDetailEntity>(R"({"id":4,"goodId":32,"goodCount":2})");
   GoodsLineForm f;
   f.open(1, line);
   EXPECT_EQ(f.goodText, "薰衣草精油(2)");

@@ -3,26 +3,22 @@
 #include "core/global/global_info.h"
 #include "core/utils/sp_util.h"
 #include "support/scoped_prefs.h"
+#include "support/test_util.h"
 #include "ui/pages/checkout/consume_add_service_page.h"
 
 using namespace tallora;
 
 namespace {
 
-template <class T>
-T serviceRec(const char* json) {
-  return T::fromJson(Json::parse(json));
-}
-
 class ServiceLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GlobalInfo::clearData();
-    GlobalInfo::store_services = {serviceRec<ServiceItemEntity>(R"({"id":7,"name":"足疗"})"),
-                                  serviceRec<ServiceItemEntity>(R"({"id":9,"name":"推背"})")};
+    GlobalInfo::store_services = {test::rec<ServiceItemEntity>(R"({"id":7,"name":"足疗"})"),
+                                  test::rec<ServiceItemEntity>(R"({"id":9,"name":"推背"})")};
     GlobalInfo::services = GlobalInfo::store_services;
-    GlobalInfo::employees = {serviceRec<EmployeeItemEntity>(R"({"id":1,"name":"小王","item":"1号小王"})"),
-                             serviceRec<EmployeeItemEntity>(R"({"id":2,"name":"小李","item":"2号小李"})")};
+    GlobalInfo::employees = {test::rec<EmployeeItemEntity>(R"({"id":1,"name":"小王","item":"1号小王"})"),
+                             test::rec<EmployeeItemEntity>(R"({"id":2,"name":"小李","item":"2号小李"})")};
   }
   void TearDown() override { GlobalInfo::clearData(); }
 
@@ -59,7 +55,7 @@ TEST_F(ServiceLineTest, NewLineDefaults) {
 
 TEST_F(ServiceLineTest, StoredLineRescalesFromItsStoredCount) {
   AddServiceBindData d;
-  d.item = serviceRec<ConsumeDetailEntity>(
+  d.item = test::rec<ConsumeDetailEntity>(
       R"({"id":3,"serviceId":7,"serviceCount":2,"shouldPay":100,"realPay":90,"employeeId":1,"assignType":"QUEUE"})");
   d.item.lastServiceId = 7;
   ServiceLineForm f = opened({.action = 1}, d);

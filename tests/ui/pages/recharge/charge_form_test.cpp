@@ -11,11 +11,6 @@ using namespace tallora::test;
 
 namespace {
 
-template <class T>
-T rec(const std::string& json) {
-  return T::fromJson(Json::parse(json));
-}
-
 // A store with cash, two store payments (WeChat 11, Meituan 12), four grades (普通会员卡 2,
 // 金卡 3, 足疗次卡 5, 月卡 7 a time card for 300) and three activities.
 class ChargeFormTest : public ::testing::Test {
