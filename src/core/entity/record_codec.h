@@ -204,7 +204,7 @@ class JsonConvertClassCollection {
  public:
   using Constructor = std::function<std::shared_ptr<void>(JsonView)>;
   // Writes back a record that the type's constructor made.
-  using Encoder = std::function<Json(const void*)>;
+  using Encoder = Json (*)(const void*);
   static JsonConvertClassCollection& instance();
   bool containsKey(const QString& name) const;
   Constructor operator[](const QString& name) const;
@@ -214,7 +214,7 @@ class JsonConvertClassCollection {
  private:
   struct Entry {
     Constructor make;
-    Encoder encode;
+    Encoder encode = nullptr;
   };
   void add(const char* name, Constructor ctor, Encoder encode);
 
@@ -229,12 +229,16 @@ class JsonConvertClassCollection {
  public:                                                                      \
   static constexpr const char* kTypeName = #Type;                             \
   static const ::tallora::RecordCodec<Type>& codec();                         \
-  static Type fromJson(const ::tallora::Json& j) { return codec().fromJson(j); } \
-  static Type fromView(::tallora::JsonView v) { return codec().fromJson(v); }    \
-  ::tallora::Json toJson() const { return codec().toJson(*this); }
+  static Type decodeFields(::tallora::JsonView v);                            \
+  static Type fromView(::tallora::JsonView v) { return decodeFields(v); }     \
+  static Type fromJson(const ::tallora::Json& j) { return decodeFields(j); }  \
+  ::tallora::Json toJson() const;
 
-// Defines the codec of a record; `c` is the codec being built.
+// Defines the codec of a record; `c` is the codec being built. The decode is compiled here
+// once, not in every file that decodes the record.
 #define TALLORA_RECORD_CODEC(Type, ...)                                                    \
+  Type Type::decodeFields(::tallora::JsonView v) { return codec().fromJson(v); }          \
+  ::tallora::Json Type::toJson() const { return codec().toJson(*this); }                  \
   const ::tallora::RecordCodec<Type>& Type::codec() {                                     \
     static const ::tallora::RecordCodec<Type> instance = [] {                             \
       ::tallora::RecordCodec<Type> c(#Type);                                              \

@@ -82,7 +82,7 @@ TALLORA_RECORD_CODEC(CustomerEntity,
 )
 
 CustomerEntity CustomerEntity::fromView(JsonView j) {
-  CustomerEntity c = codec().fromJson(j);
+  CustomerEntity c = decodeFields(j);
   if (auto t = j.member("transCustomer")) {
     if (auto m = convert<CustomerEntity>(*t, "transCustomer")) c.transCustomer = std::move(*m);
   }

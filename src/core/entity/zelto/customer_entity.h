@@ -23,7 +23,8 @@ struct CustomerEntity : BaseItemEntity {
   static const RecordCodec<CustomerEntity>& codec();
   static CustomerEntity fromJson(const Json& j);
   static CustomerEntity fromView(JsonView j);
-  Json toJson() const { return codec().toJson(*this); }
+  static CustomerEntity decodeFields(JsonView j);  // the field table alone
+  Json toJson() const;
   std::unique_ptr<BaseItemEntity> clone() const override { return std::make_unique<CustomerEntity>(*this); }
   Json encodeJson() const override { return toJson(); }
   const char* recordTypeName() const override { return kTypeName; }
