@@ -11,14 +11,7 @@ namespace tallora {
 
 // Base of every record that can be a row of a list or of the data grid.
 struct BaseItemEntity {
-  TALLORA_RECORD(BaseItemEntity)
-
-  BaseItemEntity() = default;
-  BaseItemEntity(const BaseItemEntity&) = default;
-  BaseItemEntity(BaseItemEntity&&) = default;
-  BaseItemEntity& operator=(const BaseItemEntity&) = default;
-  BaseItemEntity& operator=(BaseItemEntity&&) = default;
-  virtual ~BaseItemEntity() = default;
+  TALLORA_BASE_RECORD(BaseItemEntity)
 
   std::optional<QString> item;
   std::optional<QString> description;

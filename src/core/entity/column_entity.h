@@ -13,7 +13,6 @@ namespace tallora {
 struct ColumnEntity {
   TALLORA_RECORD(ColumnEntity)
 
-  ColumnEntity() = default;
   ColumnEntity(QString name, QString column, double width = std::numeric_limits<double>::quiet_NaN())
       : name(std::move(name)), column(std::move(column)), width(width) {}
 

@@ -10,7 +10,6 @@ namespace tallora {
 struct ObjectItemEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ObjectItemEntity)
 
-  ObjectItemEntity() = default;
   ObjectItemEntity(std::optional<qint64> id_, std::optional<QString> item_,
                    std::optional<QString> description_ = std::nullopt) {
     id = id_;

@@ -224,9 +224,24 @@ class JsonConvertClassCollection {
 
 }  // namespace tallora
 
-// Declares the codec plumbing inside a record.
-#define TALLORA_RECORD(Type)                                                  \
+// Declares the codec plumbing inside a record, and its copy, move and destruction: those
+// are defined with the codec, so a record's (often dozens of) members are copied by code
+// compiled once rather than in every file that copies the record.
+#define TALLORA_RECORD(Type) TALLORA_RECORD_DECLARATIONS(Type, )
+// The same for a record that is the base of others (its destructor is virtual).
+#define TALLORA_BASE_RECORD(Type) TALLORA_RECORD_DECLARATIONS(Type, virtual)
+
+#define TALLORA_RECORD_SPECIAL_MEMBERS(Type, destructorVirtual) \
+  Type();                                                       \
+  Type(const Type&);                                            \
+  Type(Type&&) noexcept;                                        \
+  Type& operator=(const Type&);                                 \
+  Type& operator=(Type&&) noexcept;                             \
+  destructorVirtual ~Type();
+
+#define TALLORA_RECORD_DECLARATIONS(Type, destructorVirtual)                 \
  public:                                                                      \
+  TALLORA_RECORD_SPECIAL_MEMBERS(Type, destructorVirtual)                     \
   static constexpr const char* kTypeName = #Type;                             \
   static const ::tallora::RecordCodec<Type>& codec();                         \
   static Type decodeFields(::tallora::JsonView v);                            \
@@ -235,8 +250,20 @@ class JsonConvertClassCollection {
   ::tallora::Json toJson() const;
 
 // Defines the codec of a record; `c` is the codec being built. The decode is compiled here
-// once, not in every file that decodes the record.
-#define TALLORA_RECORD_CODEC(Type, ...)                                                    \
+// once, not in every file that decodes the record. `Type` is the record's unqualified name
+// (the codec is defined in the record's namespace).
+// (A record local to one file may not use all of its members, hence maybe_unused.)
+#define TALLORA_RECORD_CODEC(Type, ...)   \
+  [[maybe_unused]] Type::Type() = default; \
+  TALLORA_RECORD_CODEC_OWN_CONSTRUCTOR(Type, __VA_ARGS__)
+
+// The same for a record whose default constructor is written in its source.
+#define TALLORA_RECORD_CODEC_OWN_CONSTRUCTOR(Type, ...)                                    \
+  [[maybe_unused]] Type::Type(const Type&) = default;                                     \
+  [[maybe_unused]] Type::Type(Type&&) noexcept = default;                                 \
+  [[maybe_unused]] Type& Type::operator=(const Type&) = default;                          \
+  [[maybe_unused]] Type& Type::operator=(Type&&) noexcept = default;                      \
+  [[maybe_unused]] Type::~Type() = default;                                               \
   Type Type::decodeFields(::tallora::JsonView v) { return codec().fromJson(v); }          \
   ::tallora::Json Type::toJson() const { return codec().toJson(*this); }                  \
   const ::tallora::RecordCodec<Type>& Type::codec() {                                     \

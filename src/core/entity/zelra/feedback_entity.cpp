@@ -4,7 +4,9 @@
 
 namespace tallora {
 
-TALLORA_RECORD_CODEC(FeedbackEntity,
+FeedbackEntity::FeedbackEntity() { id = 0; }
+
+TALLORA_RECORD_CODEC_OWN_CONSTRUCTOR(FeedbackEntity,
   c.field("id", &FeedbackEntity::id)
    .field("vs", &FeedbackEntity::vs)
    .field("name", &FeedbackEntity::name)

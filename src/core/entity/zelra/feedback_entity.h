@@ -7,8 +7,7 @@ namespace tallora {
 // One feedback message, or one row of the feedback summary (type "summary", no sender).
 struct FeedbackEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(FeedbackEntity)
-  FeedbackEntity() { id = 0; }
-
+  // A new one has id 0.
   bool vs = false;
   QString name;
   bool reply = false;

@@ -19,6 +19,7 @@ namespace tallora {
 
 struct CustomerEntity : BaseItemEntity {
   // The codec plumbing by hand: `transCustomer` is decoded but never encoded.
+  TALLORA_RECORD_SPECIAL_MEMBERS(CustomerEntity, )
   static constexpr const char* kTypeName = "CustomerEntity";
   static const RecordCodec<CustomerEntity>& codec();
   static CustomerEntity fromJson(const Json& j);

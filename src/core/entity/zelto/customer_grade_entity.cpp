@@ -102,11 +102,6 @@ QString CustomerGradeEntity::findWeChatGradeCardTermDescription() const {
   return out;
 }
 
-CustomerPriceEntity::CustomerPriceEntity() = default;
-CustomerPriceEntity::CustomerPriceEntity(const CustomerPriceEntity&) = default;
-CustomerPriceEntity& CustomerPriceEntity::operator=(const CustomerPriceEntity&) = default;
-CustomerPriceEntity::~CustomerPriceEntity() = default;
-
 TALLORA_RECORD_CODEC(CustomerPriceEntity,
   c.field("item", &CustomerPriceEntity::item)
    .field("description", &CustomerPriceEntity::description)

@@ -54,10 +54,6 @@ struct CustomerGradeEntity : BaseItemEntity {
 // One service's price and points for one grade.
 struct CustomerPriceEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(CustomerPriceEntity)
-  CustomerPriceEntity();
-  CustomerPriceEntity(const CustomerPriceEntity&);
-  CustomerPriceEntity& operator=(const CustomerPriceEntity&);
-  ~CustomerPriceEntity() override;
   Box<CustomerGradeEntity> grade;
   Box<ServiceItemEntity> service;
   std::optional<Money> price;

@@ -4,7 +4,9 @@
 
 namespace tallora {
 
-TALLORA_RECORD_CODEC(WorkBedEntity,
+WorkBedEntity::WorkBedEntity() { id = 0; }
+
+TALLORA_RECORD_CODEC_OWN_CONSTRUCTOR(WorkBedEntity,
   c.field("name", &WorkBedEntity::name)
    .field("remark", &WorkBedEntity::remark)
    .field("busy", &WorkBedEntity::busy)
@@ -15,7 +17,9 @@ TALLORA_RECORD_CODEC(WorkBedEntity,
 )
 
 // Colours, status and bed services live only in the client.
-TALLORA_RECORD_CODEC(RoomEntity,
+RoomEntity::RoomEntity() { id = 0; }
+
+TALLORA_RECORD_CODEC_OWN_CONSTRUCTOR(RoomEntity,
   c.field("name", &RoomEntity::name)
    .field("remark", &RoomEntity::remark)
    .field("id", &RoomEntity::id)

@@ -13,7 +13,7 @@ namespace tallora {
 
 struct WorkBedEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WorkBedEntity)
-  WorkBedEntity() { id = 0; }
+  // A new one has id 0.
   // Sets a field by name for generic page code; false (nothing changed) for another key
   // or a value of another type. Keys: `name`, `remark`, `description`.
   bool setByName(const QString& key, const Json& value);
@@ -38,7 +38,7 @@ struct RoomBedService {
 
 struct RoomEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(RoomEntity)
-  RoomEntity() { id = 0; }
+  // A new one has id 0.
   // Sets a field by name for generic page code; false (nothing changed) for another key
   // or a value of another type. Keys: `name`, `remark`, `description`.
   bool setByName(const QString& key, const Json& value);

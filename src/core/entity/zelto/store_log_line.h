@@ -15,7 +15,6 @@ struct StoreLogLine : BaseItemEntity {
   TALLORA_ITEM_RECORD(StoreLogLine)
   enum class Kind { management, workOrder, queue };
 
-  StoreLogLine() = default;
   StoreLogLine(Kind kind, std::shared_ptr<const BaseItemEntity> entry);
 
   Kind kind = Kind::management;

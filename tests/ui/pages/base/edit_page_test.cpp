@@ -33,13 +33,12 @@ struct Note : BaseItemEntity {
   std::optional<QString> remark;
 };
 
-}  // namespace tallora::test
-
-TALLORA_RECORD_CODEC(tallora::test::Note,
+TALLORA_RECORD_CODEC(Note,
   c.field("id", &tallora::test::Note::id)
    .field("name", &tallora::test::Note::name)
    .field("remark", &tallora::test::Note::remark);
 )
+}  // namespace tallora::test
 
 namespace {
 
