@@ -1,5 +1,7 @@
 #include "core/entity/json.h"
 
+template class nlohmann::basic_json<nlohmann::ordered_map>;
+
 namespace tallora {
 
 namespace {

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+// The value type's members are compiled once, in json.cpp, rather than in every file that
+// uses them.
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+
 namespace tallora {
 
 using Json = nlohmann::ordered_json;
