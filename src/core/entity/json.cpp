@@ -1,6 +1,8 @@
 #include "core/entity/json.h"
 
-template class nlohmann::basic_json<nlohmann::ordered_map>;
+#ifndef __OPTIMIZE__
+template class nlohmann::basic_json<nlohmann::ordered_map>;  // see json.h
+#endif
 
 namespace tallora {
 

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
-// The value type's members are compiled once, in json.cpp, rather than in every file that
-// uses them.
+// In an unoptimised build (the tests') the value type's members are compiled once, in
+// json.cpp, rather than in every file that uses them; an optimised build keeps them inline.
+#ifndef __OPTIMIZE__
 extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+#endif
 
 namespace tallora {
 
