@@ -1,7 +1,7 @@
 #include "core/entity/json.h"
 
 #ifndef __OPTIMIZE__
-template class nlohmann::basic_json<nlohmann::ordered_map>;  // see json.h
+TALLORA_JSON_INSTANCES()  // see json.h
 #endif
 
 namespace tallora {

@@ -8,10 +8,24 @@
 #include <string>
 #include <string_view>
 
-// In an unoptimised build (the tests') the value type's members are compiled once, in
-// json.cpp, rather than in every file that uses them; an optimised build keeps them inline.
+// In an unoptimised build (the tests') the value type's members, its parser of text and
+// pointer ranges and its writer are compiled once, in json.cpp, rather than in every file
+// that uses them; an optimised build keeps them inline.
 #ifndef __OPTIMIZE__
-extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+#define TALLORA_JSON_INSTANCES(kind)                                                        \
+  kind template class nlohmann::basic_json<nlohmann::ordered_map>;                          \
+  kind template class nlohmann::detail::serializer<nlohmann::ordered_json>;                 \
+  kind template class nlohmann::detail::json_sax_dom_parser<nlohmann::ordered_json>;        \
+  kind template class nlohmann::detail::json_sax_dom_callback_parser<nlohmann::ordered_json>; \
+  kind template class nlohmann::detail::lexer<nlohmann::ordered_json,                       \
+      nlohmann::detail::iterator_input_adapter<const char*>>;                               \
+  kind template class nlohmann::detail::parser<nlohmann::ordered_json,                      \
+      nlohmann::detail::iterator_input_adapter<const char*>>;                               \
+  kind template class nlohmann::detail::lexer<nlohmann::ordered_json,                       \
+      nlohmann::detail::iterator_input_adapter<std::string::const_iterator>>;               \
+  kind template class nlohmann::detail::parser<nlohmann::ordered_json,                      \
+      nlohmann::detail::iterator_input_adapter<std::string::const_iterator>>;
+TALLORA_JSON_INSTANCES(extern)
 #endif
 
 namespace tallora {
