@@ -1,8 +1,6 @@
 #include "core/entity/json.h"
 
-#ifndef __OPTIMIZE__
 TALLORA_JSON_INSTANCES()  // see json.h
-#endif
 
 namespace tallora {
 

@@ -25,8 +25,10 @@
       nlohmann::detail::iterator_input_adapter<std::string::const_iterator>>;               \
   kind template class nlohmann::detail::parser<nlohmann::ordered_json,                      \
       nlohmann::detail::iterator_input_adapter<std::string::const_iterator>>;
-TALLORA_JSON_INSTANCES(extern)
+#else
+#define TALLORA_JSON_INSTANCES(kind)
 #endif
+TALLORA_JSON_INSTANCES(extern)
 
 namespace tallora {
 
