@@ -3,6 +3,10 @@
 // one whose right is switched off, is refused and changes nothing.
 
 #include <QDateTime>
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <vector>
 
 #include "lib/context.h"
 #include "server_test_text.h"
@@ -15,14 +19,14 @@ using tallora::serverTest::codeOf;
 
 class OfficeRightsTest : public StandinFixture {
  protected:
-  // Every record of the modules these endpoints write, as text.
-  std::string officeRecords() {
-    std::string out;
+  // Every record of the modules these endpoints write, one line each.
+  std::set<std::string> officeRecords() {
+    std::set<std::string> out;
     for (const char* module : {"attendanceopt", "attendancelog", "leave", "addWork", "shift", "circle", "schedule",
                                "employee", "employeePayRoll", "title", "store"})
       for (const StoredRecord& r : _server->context()->records.list(QString::fromLatin1(module),
                                                                     {RecordScope::Kind::Store, demo::kStoreId, demo::kCloudId}))
-        out += std::string(module) + ":" + dumpJson(r.json) + "\n";
+        out.insert(std::string(module) + ":" + dumpJson(r.json));
     return out;
   }
   // The role's rights map of the demo store with one more right switched off (none: as seeded).
@@ -93,7 +97,7 @@ TEST_F(OfficeRightsTest, EachEndpointNeedsTheRoleAndRightOfItsPage) {
   };
 
   // Refused: a role the page is not offered to, and the role it is offered to without the right.
-  const std::string before = officeRecords();
+  const std::set<std::string> before = officeRecords();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.endpoint);
     const QString endpoint = QString::fromLatin1(c.endpoint);
@@ -107,7 +111,10 @@ TEST_F(OfficeRightsTest, EachEndpointNeedsTheRoleAndRightOfItsPage) {
     EXPECT_EQ(codeOf(store(endpoint, c.cashierToo ? cashier : manager, c.fields)), 4003) << role << " without " << c.right;
     roleRights(role, nullptr);
   }
-  EXPECT_EQ(officeRecords(), before);
+  const std::set<std::string> after = officeRecords();
+  std::vector<std::string> changed;
+  std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(changed));
+  EXPECT_TRUE(changed.empty()) << "changed by a refused call: " << (changed.empty() ? std::string() : changed.front());
 
   // Allowed: the role the page is offered to, with the right.
   for (const Case& c : cases) {
