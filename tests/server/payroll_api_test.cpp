@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include "lib/context.h"
 #include "standin_fixture.h"
 
 using namespace tallora;
@@ -33,6 +34,17 @@ class PayrollApiTest : public StandinFixture {
     return {{"money", QString::number(fen)},        {"month", month()}, {"remark", "发工资"},
             {"paymentid", QString::number(paymentId)}, {"payTime", QString::number(QDateTime::currentMSecsSinceEpoch())},
             {"employeeId", QString::number(employeeId)}, {"cash", QString::number(cash)}};
+  }
+  // The business cash in the till of the employee (yuan).
+  double till(qint64 employeeId) {
+    return _server->context()->records.get(QStringLiteral("employee"), employeeId)->json.value("cash", 0.0);
+  }
+  // The month's payment with that id as the records page lists it; null when not listed.
+  Json listedPayment(const QString& token, qint64 id) {
+    const Json listed = store(QStringLiteral("api/employeePayRoll/querylist.do"), token, {{"month", month()}});
+    for (const Json& p : listed["object"])
+      if (p.value("id", qint64(0)) == id) return p;
+    return Json();
   }
 };
 
@@ -91,4 +103,62 @@ TEST_F(PayrollApiTest, ATechnicianNeitherReadsThePayrollNorPays) {
   const QString token = signIn(demo::kEmployeeLogin);
   EXPECT_NE(audit(token).value("code", 0), 200);
   EXPECT_NE(store(QStringLiteral("api/employeePayRoll/send.do"), token, payment(4, 100, -5, 0)).value("code", 0), 200);
+}
+
+// An edit replaces the payment as sent; a cash one gives the old amount back to the till and
+// takes the new one, and one the till cannot pay changes nothing.
+TEST_F(PayrollApiTest, AnEditedPaymentReadsBackAndMovesTheTillByItsDifference) {
+  const QString token = signIn(demo::kManagerLogin);
+  constexpr qint64 kManager = 2, kLiu = 4;
+  Json me = _server->context()->records.get(QStringLiteral("employee"), kManager)->json;
+  me["cash"] = 1000.0;
+  _server->context()->records.replace(QStringLiteral("employee"), kManager, me);
+  const Json sent = store(QStringLiteral("api/employeePayRoll/send.do"), token, payment(kLiu, 20000, -1, 1));
+  ASSERT_EQ(sent.value("code", 0), 200) << dumpJson(sent);
+  const qint64 id = sent["object"]["id"];
+  EXPECT_EQ(till(kManager), 800.0);
+  const auto edit = [&](qint64 fen, qint64 paymentId, int cash, const char* remark) {
+    Fields f = payment(kLiu, fen, paymentId, cash);
+    f[2].second = QString::fromUtf8(remark);
+    f.append({"id", QString::number(id)});
+    return store(QStringLiteral("api/employeePayRoll/update.do"), token, f);
+  };
+  struct Step {
+    qint64 fen;
+    qint64 paymentId;
+    int cash;
+    const char* remark;
+    int code;
+    double till;      // after the step
+    qint64 kept;      // the payment's money after the step
+    qint64 keptPayment;
+  };
+  const Step steps[] = {
+      {15000, -1, 1, "少发50", 200, 850.0, 15000, -1},
+      {15000, -5, 0, "改转账", 200, 1000.0, 15000, -5},
+      {200000, -1, 1, "超出营业款", 4000, 1000.0, 15000, -5},
+      {30000, -1, 1, "现金300", 200, 700.0, 30000, -1},
+      {120000, -1, 1, "现金1200", 4000, 700.0, 30000, -1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.remark);
+    const Json answer = edit(s.fen, s.paymentId, s.cash, s.remark);
+    EXPECT_EQ(answer.value("code", 0), s.code) << dumpJson(answer);
+    EXPECT_EQ(till(kManager), s.till);
+    const Json p = listedPayment(token, id);
+    EXPECT_EQ(p.value("money", qint64(0)), s.kept);
+    EXPECT_EQ(p.value("paymentId", qint64(0)), s.keptPayment);
+    if (s.code == 200) {
+      EXPECT_EQ(p.value("remark", ""), s.remark);
+    }
+  }
+  // The payroll counts the edited amount beside the 3000 paid before.
+  EXPECT_EQ(rowOf(audit(token), "刘芳", 2)["paidSalary"], 3300.0);
+
+  // A deleted payment is not edited back.
+  ASSERT_EQ(store(QStringLiteral("api/employeePayRoll/delete.do"), token, {{"id", QString::number(id)}, {"cash", "1"}}).value("code", 0), 200);
+  EXPECT_EQ(till(kManager), 1000.0);
+  EXPECT_EQ(edit(10000, -5, 0, "删后再改").value("code", 0), 9004);
+  EXPECT_TRUE(listedPayment(token, id).is_null());
+  EXPECT_EQ(rowOf(audit(token), "刘芳", 2)["paidSalary"], 3000.0);
 }

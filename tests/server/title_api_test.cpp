@@ -77,4 +77,22 @@ TEST_F(StandinFixture, CopyingTitlesFromTheSecondStoreAddsTheNamesTheStoreLacks)
   EXPECT_EQ(store(QStringLiteral("api/title/merge.do"), boss, {{"sourceid", "2"}}).value("code", 0), 4003);
 }
 
+// A deleted title leaves the list, waits among the deleted ones for the data restore and is
+// neither edited nor deleted again.
+TEST_F(StandinFixture, ADeletedTitleLeavesTheListAndIsNotEditedAgain) {
+  const QString boss = signIn(kTitleBoss);
+  const Json deleted = store(QStringLiteral("api/title/delete.do"), boss, {{"id", "3"}, {"storeid", "2"}});
+  ASSERT_EQ(deleted.value("code", 0), 200) << dumpJson(deleted);
+  EXPECT_FALSE(names(store(QStringLiteral("api/title/querylist.do"), boss, {{"page", "-1"}})).contains(QStringLiteral("按比例技师")));
+  EXPECT_TRUE(names(store(QStringLiteral("api/title/querylist.do"), boss, {{"page", "-1"}, {"valid", "false"}}))
+                  .contains(QStringLiteral("按比例技师")));
+  EXPECT_EQ(store(QStringLiteral("api/title/delete.do"), boss, {{"id", "3"}}).value("code", 0), 9004);
+  EXPECT_EQ(store(QStringLiteral("api/title/update.do"), boss,
+                  {{"id", "3"}, {"name", "按比例技师"}, {"salary", "3000"}, {"accumulation", "1"},
+                   {"deduct", "RATIO_DEDUCT_PER_SERVICE"}, {"data", "{}"}})
+                .value("code", 0),
+            9004);
+  EXPECT_FALSE(names(store(QStringLiteral("api/title/querylist.do"), boss, {{"page", "-1"}})).contains(QStringLiteral("按比例技师")));
+}
+
 }  // namespace tallora::standin::test

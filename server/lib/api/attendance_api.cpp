@@ -42,6 +42,7 @@ Json setOption(Call& c) {
   if (!sent) return sent.failure();
   if (!sent->is_object()) return badRequest(QStringLiteral("考勤设置格式错误"));
   Json o = *sent;
+  o.erase("id");  // the record's id is the server's: a sent one could name another store's
   o["storeId"] = c.storeId;
   const auto row = optionRow(c);
   c.ctx.db.transaction([&] {

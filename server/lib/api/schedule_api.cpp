@@ -103,6 +103,17 @@ Json assign(Call& c) {
 
 qint64 digitalDate(const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); }
 
+// The days a range of times covers: those whose noon lies within it, so that a month asked
+// in business days (the 1st at 03:00 to the next 1st at 03:00) is that month's days only.
+std::pair<QDate, QDate> coveredDays(qint64 startMs, qint64 endMs) {
+  const QTime noon(12, 0);
+  QDate first = QDateTime::fromMSecsSinceEpoch(startMs).date();
+  if (QDateTime(first, noon).toMSecsSinceEpoch() < startMs) first = first.addDays(1);
+  QDate last = QDateTime::fromMSecsSinceEpoch(endMs - 1).date();
+  if (QDateTime(last, noon).toMSecsSinceEpoch() >= endMs) last = last.addDays(-1);
+  return {first, last};
+}
+
 // The days from start to end (local dates), one per assigned employee (all for employeeid
 // 0): the rotation's day counted from its start, with the days changed by hand over it.
 Json queryDays(Call& c) {
@@ -112,8 +123,7 @@ Json queryDays(Call& c) {
   if (!end) return end.failure();
   const auto who = intOr(c.form(), QStringLiteral("employeeid"), 0, QStringLiteral("员工"));
   if (!who) return who.failure();
-  const QDate first = QDateTime::fromMSecsSinceEpoch(*start).date();
-  const QDate last = QDateTime::fromMSecsSinceEpoch(*end - 1).date();
+  const auto [first, last] = coveredDays(*start, *end);
   if (last < first || first.daysTo(last) > kMaxRangeDays) return badRequest(QStringLiteral("查询时间无效"));
   QHash<qint64, Json> circles;
   for (const StoredRecord& r : c.ctx.records.list(kCircle, storeScope(c))) circles.insert(r.id, r.json);
