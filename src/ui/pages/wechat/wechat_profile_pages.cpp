@@ -108,7 +108,8 @@ QString pictureAfterImagePage(const QString& value, const QVariant& result) {
 }
 
 QString pictureStateText(const QString& value) {
-  return value.isEmpty() ? QStringLiteral("未设置，点击设置") : QStringLiteral("已设置，点击查看与修改");
+  const bool none = value.isEmpty() || value == kNoPicture;
+  return none ? QStringLiteral("未设置，点击设置") : QStringLiteral("已设置，点击查看与修改");
 }
 
 // ---- the shop profile ----
@@ -127,7 +128,7 @@ void WeChatStoreSettingEditPage::initState() {
   address.address = item.mpAddress;
   address.lat = item.latitude;
   address.lng = item.longitude;
-  // The marker "empty" is a value the row counts as set, as the stored record holds it.
+  // The marker "empty" stays the value (it is posted back as it came), but reads as no picture.
   iconValue = item.icon.value_or(QString());
   pictures = item.images.value_or(QList<QString>());
   while (pictures.size() < 5) pictures << QString();
