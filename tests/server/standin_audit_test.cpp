@@ -116,24 +116,42 @@ TEST_F(StandinAuditTest, ADaysReportIsTheMoneyTakenByPaymentTypeAndAgreesWithThe
   // 周建国 (member 2) recharges 500 in cash with 50 given, and pays a bill of 140 by card.
   ok(store(QStringLiteral("api/customer/charge.do"), token,
            {{"id", "2"}, {"realpay", "500"}, {"bonus", "50"}, {"paymentid", "-1"}}));
-  const Json footCare{{"serviceId", 1}, {"sname", "足疗"},   {"serviceCount", 1}, {"employeeId", 4},
+  const Json footCare{{"serviceId", 1}, {"sname", "足疗"},  {"serviceCount", 1}, {"employeeId", 4},
                       {"price", 140},   {"shouldPay", 140}, {"realPay", 140}};
   ok(store(QStringLiteral("api/consume/create.do"), token,
-           {{"consume", text(Json{{"sn", "d1"}, {"customerId", 2}, {"majorPaymentId", -2}, {"majorPaymentValue", 140},
-                                  {"shouldPay", 140}, {"realPay", 140}, {"consumeDetail", Json::array({footCare})}})},
+           {{"consume", text(Json{{"sn", "d1"},
+                                  {"customerId", 2},
+                                  {"majorPaymentId", -2},
+                                  {"majorPaymentValue", 140},
+                                  {"shouldPay", 140},
+                                  {"realPay", 140},
+                                  {"consumeDetail", Json::array({footCare})}})},
             {"password", tallora::serverTest::kDigest}}));
   // A walk-in's bill of 166, 100 in cash made up by 66 by WeChat, with 20 of goods in cash.
   const Json water{{"goodId", 1}, {"goodCount", 4}, {"shouldPay", 20}, {"realPay", 20}};
   ok(store(QStringLiteral("api/consume/create.do"), token,
-           {{"consume", text(Json{{"sn", "d2"}, {"customerId", 0}, {"majorPaymentId", -1}, {"majorPaymentValue", 100},
-                                  {"secondaryPaymentId", -5}, {"secondaryPaymentValue", 66}, {"shouldPay", 166},
-                                  {"realPay", 166}, {"consumeDetail", Json::array({footCare})}})},
-            {"expense", text(Json{{"customerId", 0}, {"majorPaymentId", -1}, {"majorPaymentValue", 20}, {"shouldPay", 20},
+           {{"consume", text(Json{{"sn", "d2"},
+                                  {"customerId", 0},
+                                  {"majorPaymentId", -1},
+                                  {"majorPaymentValue", 100},
+                                  {"secondaryPaymentId", -5},
+                                  {"secondaryPaymentValue", 66},
+                                  {"shouldPay", 166},
+                                  {"realPay", 166},
+                                  {"consumeDetail", Json::array({footCare})}})},
+            {"expense", text(Json{{"customerId", 0},
+                                  {"majorPaymentId", -1},
+                                  {"majorPaymentValue", 20},
+                                  {"shouldPay", 20},
                                   {"supplyExpenses", Json::array({water})}})}}));
   // A goods sale of 30 in cash, a purchase of 50 and two incomes of one ledger item.
   ok(store(QStringLiteral("api/expense/sell.do"), token,
-           {{"expense", text(Json{{"customerId", 0}, {"majorPaymentId", -1}, {"majorPaymentValue", 30}, {"shouldPay", 30},
-                                  {"supplyExpenses", Json::array({Json{{"goodId", 1}, {"goodCount", 6}, {"shouldPay", 30}}})}})}}));
+           {{"expense", text(Json{{"customerId", 0},
+                                  {"majorPaymentId", -1},
+                                  {"majorPaymentValue", 30},
+                                  {"shouldPay", 30},
+                                  {"supplyExpenses",
+                                   Json::array({Json{{"goodId", 1}, {"goodCount", 6}, {"shouldPay", 30}}})}})}}));
   ok(store(QStringLiteral("api/expense/create.do"), token,
            {{"goodid", "1"}, {"expense", R"({"goodCount":10,"price":50,"paymentId":-1})"}}));
   ok(store(QStringLiteral("api/balance/create.do"), token, {{"itemid", "1"}, {"money", "260"}, {"paymentid", "-1"}}));
@@ -169,11 +187,11 @@ TEST_F(StandinAuditTest, ADaysReportIsTheMoneyTakenByPaymentTypeAndAgreesWithThe
   QStringList lines;
   for (const ObjectItemEntity& l : AuditBusinessEntity::fromJson(a).reportLines(true))
     lines << l.item.value_or(QString()) + " / " + l.description.value_or(QString());
-  for (const char* expected : {"会员卡支付金额140元 / 会员消费服务140元(其中本金140元，赠金0元)",
-                               "现金支付金额650元 / 非会员消费服务100元，非会员购买商品50元，充值500元",
-                               "微信支付金额66元 / 服务补差价66元",
-                               "消费总应收356元，总实收356元，除去赠金后总实收356元 / ",
-                               "收支总收入380元 / 包括：商品销售收入380元", "商品采购金额50元 / "})
+  for (const char* expected :
+       {"会员卡支付金额140元 / 会员消费服务140元(其中本金140元，赠金0元)",
+        "现金支付金额650元 / 非会员消费服务100元，非会员购买商品50元，充值500元", "微信支付金额66元 / 服务补差价66元",
+        "消费总应收356元，总实收356元，除去赠金后总实收356元 / ", "收支总收入380元 / 包括：商品销售收入380元",
+        "商品采购金额50元 / "})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n" << lines.join('\n').toStdString();
 
   // The money flow's day: its sales are the payments' sales, recharges aside.

@@ -140,11 +140,13 @@ struct AuditSums {
 qint64 takeShares(AuditSums& s, const Json& r, bool goods) {
   qint64 taken = 0;
   const qint64 majorId = jsonInt(r, "majorPaymentId");
-  const qint64 major = std::max<qint64>(storedFen(r, "majorPaymentValue") - std::max<qint64>(storedFen(r, "debt"), 0), 0);
+  const qint64 major =
+      std::max<qint64>(storedFen(r, "majorPaymentValue") - std::max<qint64>(storedFen(r, "debt"), 0), 0);
   if (majorId != 0 && major > 0) {
     PaymentSums& p = s.pay(majorId);
-    const qint64 principal =
-        majorId == kAuditCardPayment && r.contains("realMoney") ? std::clamp<qint64>(storedFen(r, "realMoney"), 0, major) : major;
+    const qint64 principal = majorId == kAuditCardPayment && r.contains("realMoney")
+                                 ? std::clamp<qint64>(storedFen(r, "realMoney"), 0, major)
+                                 : major;
     p.total += major;
     (goods ? p.sell : p.consume) += major;
     (goods ? p.realSell : p.realMoney) += principal;
@@ -174,7 +176,8 @@ qint64 auditSaleDue(const Json& sale) {
 bool onlyInItsBill(const Call& c, const Json& sale) {
   const qint64 id = jsonInt(sale, "id");
   if (id <= 0) return true;
-  return !c.ctx.records.get(QStringLiteral("expense"), id) && !record_queries::getDeleted(c.ctx.db, QStringLiteral("expense"), id);
+  return !c.ctx.records.get(QStringLiteral("expense"), id) &&
+         !record_queries::getDeleted(c.ctx.db, QStringLiteral("expense"), id);
 }
 
 // The once-card items a bill line used: a JSON list or its text.
@@ -316,16 +319,26 @@ Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
   qint64 salaries = 0;
   for (const Json& r : auditRows(c, QStringLiteral("employeePayRoll"), period)) salaries += jsonInt(r, "money");
 
-  Json out{{"shouldPay", yuanOf(s.shouldPay)},         {"realPay", yuanOf(s.realPay)},
-           {"sellShouldPay", yuanOf(s.sellShouldPay)}, {"sellRealPay", yuanOf(s.sellRealPay)},
-           {"serviceCount", serviceCount},             {"serviceHour", serviceHour},
-           {"chargeOwe", yuanOf(s.chargeOwe)},         {"consumeOwe", yuanOf(s.consumeOwe)},
-           {"chargeCount", s.chargeCount},             {"chargeMoney", yuanOf(s.chargeMoney)},
-           {"chargeBonus", yuanOf(s.chargeBonus)},     {"deduct", yuanOf(std::llround(deduct * 100))},
-           {"sellDeductSalary", yuanOf(s.sellDeduct)}, {"consumePayPoints", s.servicePoints},
-           {"changePayPoints", s.goodsPoints},         {"memberFee", yuanOf(s.memberFee)},
-           {"memberFeeCount", s.memberFeeCount},       {"expreseBuyTotalMoney", yuanOf(purchases)},
-           {"salaryTotalMoney", salaries},             {"startDate", period.first},
+  Json out{{"shouldPay", yuanOf(s.shouldPay)},
+           {"realPay", yuanOf(s.realPay)},
+           {"sellShouldPay", yuanOf(s.sellShouldPay)},
+           {"sellRealPay", yuanOf(s.sellRealPay)},
+           {"serviceCount", serviceCount},
+           {"serviceHour", serviceHour},
+           {"chargeOwe", yuanOf(s.chargeOwe)},
+           {"consumeOwe", yuanOf(s.consumeOwe)},
+           {"chargeCount", s.chargeCount},
+           {"chargeMoney", yuanOf(s.chargeMoney)},
+           {"chargeBonus", yuanOf(s.chargeBonus)},
+           {"deduct", yuanOf(std::llround(deduct * 100))},
+           {"sellDeductSalary", yuanOf(s.sellDeduct)},
+           {"consumePayPoints", s.servicePoints},
+           {"changePayPoints", s.goodsPoints},
+           {"memberFee", yuanOf(s.memberFee)},
+           {"memberFeeCount", s.memberFeeCount},
+           {"expreseBuyTotalMoney", yuanOf(purchases)},
+           {"salaryTotalMoney", salaries},
+           {"startDate", period.first},
            {"endDate", period.second}};
   for (auto it = byAssign.begin(); it != byAssign.end(); ++it) out[it.key().toStdString()] = it.value();
 
@@ -403,7 +416,8 @@ Json businessByDay(Call& c) {
       if (sales <= 0) continue;
       const QString name = auditPaymentName(c, id);
       payments[std::to_string(id)] =
-          Json{{"name", toStd(name)}, {"paymentId", id},
+          Json{{"name", toStd(name)},
+               {"paymentId", id},
                {"item", toStd(name + QStringLiteral("：") + auditYuanText(sales) + QStringLiteral("元"))}};
       all += sales;
     }

@@ -427,8 +427,10 @@ QList<ObjectItemEntity> AuditBusinessEntity::reportLines(bool withNewMembers) co
       if (kind == BalanceType::EXPENSE) expense.add(b);
       else if (kind == BalanceType::RECEIPT) income.add(b);
     }
-    line(QStringLiteral("收支总收入") + doubleEx::toMoney(income.total), auditParts(income.text(), QStringLiteral("包括：")));
-    line(QStringLiteral("收支总支出") + doubleEx::toMoney(expense.total), auditParts(expense.text(), QStringLiteral("包括：")));
+    line(QStringLiteral("收支总收入") + doubleEx::toMoney(income.total),
+         auditParts(income.text(), QStringLiteral("包括：")));
+    line(QStringLiteral("收支总支出") + doubleEx::toMoney(expense.total),
+         auditParts(expense.text(), QStringLiteral("包括：")));
   }
 
   // 14.–16. purchases, salaries paid, salary advances.
