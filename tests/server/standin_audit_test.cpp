@@ -156,6 +156,15 @@ TEST_F(StandinAuditTest, ADaysReportIsTheMoneyTakenByPaymentTypeAndAgreesWithThe
            {{"goodid", "1"}, {"expense", R"({"goodCount":10,"price":50,"paymentId":-1})"}}));
   ok(store(QStringLiteral("api/balance/create.do"), token, {{"itemid", "1"}, {"money", "260"}, {"paymentid", "-1"}}));
   ok(store(QStringLiteral("api/balance/create.do"), token, {{"itemid", "1"}, {"money", "120"}, {"paymentid", "-5"}}));
+  // A new member's card with a fee of 20 in cash.
+  ok(store(QStringLiteral("api/customer/create.do"), token,
+           {{"customer", text(Json{{"id", 0},
+                                   {"name", "赵新"},
+                                   {"tel", "13900139888"},
+                                   {"serial", "9200"},
+                                   {"grade", Json{{"id", 2}}}})},
+            {"money", "20"},
+            {"paymentid", "-1"}}));
   // 刘芳 (employee 4) clocks off the running line 11 of work order 1.
   ok(store(QStringLiteral("api/order/off.do"), token, {{"detailid", "11"}, {"id", "1"}}));
 
@@ -166,8 +175,9 @@ TEST_F(StandinAuditTest, ADaysReportIsTheMoneyTakenByPaymentTypeAndAgreesWithThe
   EXPECT_EQ(a["sellRealPay"], 50.0);
   EXPECT_EQ(a["chargeMoney"], 500.0);
   EXPECT_EQ(a["expreseBuyTotalMoney"], 50.0);
+  EXPECT_EQ(a["memberFee"], 20.0);
   // Each type's total is its parts; the parts add up to the services, goods and recharges.
-  double services = 0, goods = 0, charges = 0;
+  double services = 0, goods = 0, charges = 0, fees = 0;
   QStringList totals;
   for (const Json& p : a["payments"]) {
     const double parts = p.value("consume", 0.0) + p.value("secondaryConsume", 0.0) + p.value("sell", 0.0) +
@@ -176,12 +186,14 @@ TEST_F(StandinAuditTest, ADaysReportIsTheMoneyTakenByPaymentTypeAndAgreesWithThe
     services += p.value("consume", 0.0) + p.value("secondaryConsume", 0.0);
     goods += p.value("sell", 0.0) + p.value("secondarySell", 0.0);
     charges += p.value("charge", 0.0);
+    fees += p.value("memberFee", 0.0);
     totals << QString::fromStdString(p["item"].get<std::string>());
   }
-  EXPECT_EQ(totals, (QStringList{"会员卡：140元", "现金：650元", "微信：66元"}));
+  EXPECT_EQ(totals, (QStringList{"会员卡：140元", "现金：670元", "微信：66元"}));
   EXPECT_EQ(services, a["realPay"].get<double>());
   EXPECT_EQ(goods, a["sellRealPay"].get<double>());
   EXPECT_EQ(charges, a["chargeMoney"].get<double>());
+  EXPECT_EQ(fees, a["memberFee"].get<double>());
 
   // What the boss reads.
   QStringList lines;
@@ -189,7 +201,8 @@ TEST_F(StandinAuditTest, ADaysReportIsTheMoneyTakenByPaymentTypeAndAgreesWithThe
     lines << l.item.value_or(QString()) + " / " + l.description.value_or(QString());
   for (const char* expected :
        {"会员卡支付金额140元 / 会员消费服务140元(其中本金140元，赠金0元)",
-        "现金支付金额650元 / 非会员消费服务100元，非会员购买商品50元，充值500元", "微信支付金额66元 / 服务补差价66元",
+        "现金支付金额670元 / 非会员消费服务100元，非会员购买商品50元，充值500元，会员缴纳会费20元",
+        "微信支付金额66元 / 服务补差价66元", "会员会费缴纳1次 / 累计缴纳会费20元", "新增会员1人 / 其中普通会员卡1人",
         "消费总应收356元，总实收356元，除去赠金后总实收356元 / ", "收支总收入380元 / 包括：商品销售收入380元",
         "商品采购金额50元 / "})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n" << lines.join('\n').toStdString();
