@@ -45,9 +45,10 @@ std::optional<QList<ColumnEntity>> StatusDayPage::findColumnEntity() {
 QPair<QString, QString> StatusDayPage::rowTexts(int index) const {
   const StatusDayValueEntity* day = rowAt(index);
   if (!day) return {};
-  if (day->isTotal)
-    return {QStringLiteral("总计，") + day->getItem(), StringEx::toStrWithoutSubComma(day->getDescription())};
-  return {day->getItem(), day->getDescription() + QStringLiteral("\n") + day->time.value_or(QString())};
+  // The payments' list ends without its "，", also where the day follows on a line of its own.
+  const QString payments = StringEx::toStrWithoutSubComma(day->getDescription());
+  if (day->isTotal) return {QStringLiteral("总计，") + day->getItem(), payments};
+  return {day->getItem(), payments + QStringLiteral("\n") + day->time.value_or(QString())};
 }
 
 QWidget* StatusDayPage::createBuildItem(int index) {
