@@ -45,10 +45,11 @@ std::optional<QList<ColumnEntity>> StatusDayPage::findColumnEntity() {
 QPair<QString, QString> StatusDayPage::rowTexts(int index) const {
   const StatusDayValueEntity* day = rowAt(index);
   if (!day) return {};
-  // The payments' list ends without its "，", also where the day follows on a line of its own.
-  const QString payments = StringEx::toStrWithoutSubComma(day->getDescription());
-  if (day->isTotal) return {QStringLiteral("总计，") + day->getItem(), payments};
-  return {day->getItem(), payments + QStringLiteral("\n") + day->time.value_or(QString())};
+  // The total row's payments lose their last "，"; a day's keep it, the day following on a
+  // line of its own.
+  if (day->isTotal)
+    return {QStringLiteral("总计，") + day->getItem(), StringEx::toStrWithoutSubComma(day->getDescription())};
+  return {day->getItem(), day->getDescription() + QStringLiteral("\n") + day->time.value_or(QString())};
 }
 
 QWidget* StatusDayPage::createBuildItem(int index) {

@@ -182,7 +182,7 @@ TEST_F(ReportPageTest, MoneyFlowPutsOneTotalOverEveryDayLoaded) {
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
   EXPECT_EQ(page->rowTexts(0), qMakePair(u("总计，3人次，服务消费80元，商品消费20元"), u("总计：100元，现金：100元")));
   EXPECT_EQ(page->rowTexts(1),
-            qMakePair(u("3人次，服务消费80元，商品消费20元"), u("总计：100元，现金：100元\n2024-03-05")));
+            qMakePair(u("3人次，服务消费80元，商品消费20元"), u("总计：100元，现金：100元，\n2024-03-05")));
   EXPECT_EQ(page->rowAt(0)->getTableColumns()["money"], u("100元"));
 
   // A further page: the days are added and the one total covers them all.
