@@ -228,6 +228,27 @@ TEST_F(MoneyRecordsTest, TheRechargeAndConsumptionDetailNamesTheMemberAndTheBala
   }
 }
 
+// The card-opening records list every new member, with her card fee when she paid one.
+TEST_F(MoneyRecordsTest, EveryNewMemberIsLoggedWithHerCardFee) {
+  const struct {
+    const char* serial;
+    const char* fee;
+    double logged;
+  } cases[] = {{"8102", nullptr, 0.0}, {"8103", "30", 30.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serial);
+    Fields fields{{"customer", QStringLiteral(R"({"name":"新会员","serial":"%1","grade":{"id":2}})").arg(c.serial)}};
+    if (c.fee) fields << Fields{{"money", c.fee}, {"paymentid", "-5"}};
+    const Json made = store(QStringLiteral("api/customer/create.do"), cashier, fields);
+    ASSERT_EQ(codeOf(made), 200) << dumpJson(made);
+    const Json logged = only(today("api/query/querylist.do", {"({alias}.action = 20)"}), "customerId", made["object"]["id"]);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].value("fee1", -1.0), c.logged);
+    expectStamped(logged[0], kDeskCashier, "张收银");
+  }
+  EXPECT_EQ(tillOf(kDeskCashier), 250.0);  // the fee was paid by WeChat
+}
+
 // Every money record of the demo data carries its store, its operator and a bill its kind, as
 // the searches filter them.
 TEST_F(MoneyRecordsTest, TheSeededMoneyRecordsCarryTheirStoreOperatorAndKind) {
@@ -248,7 +269,9 @@ TEST_F(MoneyRecordsTest, TheSeededMoneyRecordsCarryTheirStoreOperatorAndKind) {
       EXPECT_EQ(r.value("storeId", 0), demo::kStoreId) << dumpJson(r);
       EXPECT_GT(r.value("operatorId", 0), 0) << dumpJson(r);
       EXPECT_FALSE(r.value("operatorName", std::string()).empty()) << dumpJson(r);
-      if (std::string(module) == "consume") EXPECT_TRUE(r.contains("temperory")) << dumpJson(r);
+      if (std::string(module) == "consume") {
+        EXPECT_TRUE(r.contains("temperory")) << dumpJson(r);
+      }
     }
   }
 }

@@ -513,10 +513,11 @@ static const char* const kGuardedMemberFields[] = {"money",     "bonus",   "tota
 
 // A new member from `customer` (JSON): a free card number, a grade of the chain, the
 // validity from `field` and `term` counted from today, no balances of its own, valid, with
-// the pinyin of its name for the search and the session's store as the card's store; a card
-// fee (`money`, `paymentid`) is written to the account log. With `oldId` (a new card from an
-// existing member) the old member's points come along when `transPoint` is true, and keeping
-// the old card number retires the old member. The answer carries no digest.
+// the pinyin of its name for the search and the session's store as the card's store; the
+// account log gets the new member with her card fee (`money`, `paymentid`, 0 without). With
+// `oldId` (a new card from an existing member) the old member's points come along when
+// `transPoint` is true, and keeping the old card number retires the old member. The answer
+// carries no digest.
 static Json createMember(Call& c) {
   const auto sent = needJson(c.form(), QStringLiteral("customer"), QStringLiteral("会员资料"));
   if (!sent) return sent.failure();
@@ -581,16 +582,16 @@ static Json createMember(Call& c) {
       c.ctx.records.markDeleted(QStringLiteral("customer"), old->id, retired);
     }
   });
-  if (*fee > 0)
-    logEntry(c,
-             Json{{"customerId", jsonInt(stored, "id")},
-                  {"type", "CREATE"},
-                  {"money", yuanOf(*fee)},
-                  {"fee0", 0.0},
-                  {"fee2", yuanOf(*fee)},
-                  {"fee3", 0.0},
-                  {"paymentId", paymentId}},
-             "CREATE", cashOfPayment(c, *fee));
+  // Every new member is logged (the card-opening records list them), with her card fee.
+  logEntry(c,
+           Json{{"customerId", jsonInt(stored, "id")},
+                {"type", "CREATE"},
+                {"money", yuanOf(*fee)},
+                {"fee0", 0.0},
+                {"fee2", yuanOf(*fee)},
+                {"fee3", 0.0},
+                {"paymentId", paymentId}},
+           "CREATE", cashOfPayment(c, *fee));
   stored.erase("passwd");
   stored.erase("wxpasswd");
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
