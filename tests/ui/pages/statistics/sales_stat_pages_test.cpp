@@ -269,7 +269,7 @@ TEST_F(SalesStatPageTest, CollectionsByPaymentTypeAreDatedWithThePeriodAndSorted
   EXPECT_EQ(cellsOf(page, "operatorName"), (QStringList{"", "", "", ""}));
   EXPECT_EQ(page->rowAt(0)->getItem(), QStringLiteral("匿名"));
 
-  // A month reads as the month; then a failed search: the export sends the month on screen.
+  // A month reads as the month; then a failed search: the export sends the day chosen.
   server.on(kByPayment, Reply::json(rowsAnswer(Json::array({paid(3, "b", 5)}))));
   page->searchMap.set(QStringLiteral("cdate"), QStringLiteral("2023-12"), QList<qint64>{202312});
   page->onConfirmSearch();
@@ -286,7 +286,35 @@ TEST_F(SalesStatPageTest, CollectionsByPaymentTypeAreDatedWithThePeriodAndSorted
   server.on(kByPayment, Reply::bytes("workbook", "application/vnd.ms-excel"));
   pressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员收款方式统计导出成功，是否打开？"));
-  EXPECT_EQ(sent(server.last()), (QStringList{"xls=true", "month=202312", "page=-1"}));
+  EXPECT_EQ(sent(server.last()), (QStringList{"xls=true", "start=" + salesMs(at(2024, 3, 4, 3)),
+                                              "end=" + salesMs(at(2024, 3, 5, 3)), "page=-1"}));
+}
+
+TEST_F(SalesStatPageTest, DailyCollectionsExportTodayAtFirstAndThenThePeriodChosen) {
+  server.on(kDaily, Reply::json(rowsAnswer(Json::array({paid(5, "a", 10)}))));
+  auto* page = open<CashierAuditPage>("/cashierStat");
+  ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1 && !page->isShowDialog(); }));
+  ScopedTempFolders folders;
+  RecordingUrlLauncher urls;
+  server.on(kDaily, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  pressExport(page);
+  EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员每日收款统计导出成功，是否打开？"));
+  EXPECT_EQ(sent(server.last()), QStringList{"xls=true"} + today + QStringList{"page=-1"});
+
+  // A month whose search fails: the rows and a refresh keep today, the export sends the month.
+  server.onNext(kDaily, Reply::json(failAnswer(500, QStringLiteral("x"))));
+  page->onSearch();
+  chooseFromMenu(QStringLiteral("上月"));
+  EXPECT_EQ(toast(), QStringLiteral("x"));
+  EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：今天"));
+  pressExport(page);
+  EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员每日收款统计导出成功，是否打开？"));
+  EXPECT_EQ(sent(server.last()), (QStringList{"xls=true", "month=202402", "page=-1"}));
+  server.on(kDaily, Reply::json(rowsAnswer(Json::array({paid(5, "a", 10)}))));
+  const int asked = server.count();
+  page->listPresenter()->onRefresh();
+  ASSERT_TRUE(server.waitForRequests(asked + 1));
+  EXPECT_EQ(sent(server.last()), today + QStringList{"page=1"});
 }
 
 TEST_F(SalesStatPageTest, DailyCollectionsKeepTheServersOrderAndDays) {
