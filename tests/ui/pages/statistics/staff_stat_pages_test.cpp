@@ -351,24 +351,30 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   EXPECT_EQ(staffCellsOf(page, "name"), QStringList{"王女士"});
   EXPECT_EQ(staffCellsOf(page, "des"), QStringList{"消费3次，共300元"});
 
-  // A failed choice puts the kind back: a refresh asks the members again.
+  // A failed choice: the rows and a refresh stay the members', the bar is left as it was.
   server.onNext(QStringLiteral("api/audit2/rankemployee.do"), Reply::json(failAnswer(500, QStringLiteral("x"))));
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onTapAdd();
   chooseFromMenu(QStringLiteral("员工服务钟数排行"));
   EXPECT_EQ(toast(), QStringLiteral("x"));
-  EXPECT_EQ(page->getSubTitle(), QStringLiteral("会员消费排行"));
+  EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("会员消费排行"));
+  EXPECT_EQ(staffCellsOf(page, "name"), QStringList{"王女士"});
   page->listPresenter()->onRefresh();
   ASSERT_TRUE(server.waitForRequests(4));
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankcustomer.do")));
 
-  // Another month.
+  // Another month asks for the kind chosen last, whose search had failed.
+  server.on(QStringLiteral("api/audit2/rankemployee.do"),
+            Reply::json(rowsAnswer(json(R"([{"item":"小李","description":"服务20钟"}])"))));
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onSearch();
   EXPECT_EQ(menuRows(), (QStringList{"上月", "前月", "选择月份"}));
   chooseFromMenu(QStringLiteral("前月"));
   ASSERT_TRUE(server.waitForRequests(5));
-  EXPECT_EQ(staffSentFields(server.last()).first(), QStringLiteral("month=202401"));
+  EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankemployee.do")));
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202401", "page=1", R"(order={"direction":1,"field":"hours"})"}));
+  ASSERT_TRUE(waitFor([&] { return page->appBar()->subTitle() == QStringLiteral("员工服务钟数排行"); }));
+  EXPECT_EQ(staffCellsOf(page, "des"), QStringList{"服务20钟"});
 }
 
 TEST_F(StaffStatPageTest, RankingsMonthMenuOpensNothingWithoutTheRightToSeeAll) {
