@@ -5,6 +5,7 @@
 #include "ui/pages/catalogue/grade_pages.h"
 #include "catalogue_fixture.h"
 #include "core/global/store_option_util.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/catalogue/grade_sub_pages.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
@@ -33,12 +34,6 @@ class GradePagesTest : public CatalogueFixture {
   P* openFor(const QString& route, const QVariant& arguments = {}) {
     NavigatorUtils::pushResult(w->rootPage, route, [this](const QVariant& r) { result = r; }, arguments);
     return opened<P>();
-  }
-  static QStringList cardCells(CustomerCardMainPage* page, const char* key) {
-    QStringList out;
-    for (int i = 0; i < page->provider.size(); ++i)
-      out << page->tableCells(*page->rowAt(i)).value(QString::fromUtf8(key));
-    return out;
   }
   QVariant result;
   // The value of the sent option record's `value` text.
@@ -237,11 +232,9 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
   EXPECT_EQ(list->getTitle(), "会员卡类型管理");
-  QStringList headers;
-  for (const ColumnEntity& c : list->columns) headers << c.name;
-  EXPECT_EQ(headers, (QStringList{"名称", "类型", "允许充值", "允许获取积分", "有效期", "备注"}));
-  EXPECT_EQ(cardCells(list, "name"), (QStringList{"足疗十次卡", "金卡", "散客"}));
-  EXPECT_EQ(cardCells(list, "rechargeable"), (QStringList{"是", "否", "否"}));  // a once-card always takes money
+  EXPECT_EQ(gridTitles(list), (QStringList{"名称", "类型", "允许充值", "允许获取积分", "有效期", "备注"}));
+  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"足疗十次卡", "金卡", "散客"}));
+  EXPECT_EQ(gridTexts(list, "rechargeable"), (QStringList{"是", "否", "否"}));  // a once-card always takes money
 
   // A row opens its card type to view; what comes back replaces or removes it.
   list->onTapEdit(*list->rowAt(1), 1);
@@ -251,12 +244,12 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
   CustomerGradeEntity renamed = GlobalInfo::grades[2];
   renamed.name = QStringLiteral("黑金卡");
   pages.answer(QVariant::fromValue(renamed));
-  ASSERT_TRUE(waitFor([&] { return cardCells(list, "name").value(1) == "黑金卡"; }));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name").value(1) == "黑金卡"; }));
   list->onTapEdit(*list->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
   pages.answer(QVariant::fromValue(OperationType::DELETE));
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 2; }));
-  EXPECT_EQ(cardCells(list, "name"), (QStringList{"黑金卡", "散客"}));
+  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"黑金卡", "散客"}));
 
   // "操作菜单": a new card type is added at the end; after the order page the session's order shows.
   list->onTapAdd();
@@ -265,14 +258,14 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 3; }));
   EXPECT_EQ(pages.opened[2].values.integer("action"), 0);
   pages.answer(QVariant::fromValue(cardType(8, "银卡", CardType::NORMAL)));
-  ASSERT_TRUE(waitFor([&] { return cardCells(list, "name").value(2) == "银卡"; }));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name").value(2) == "银卡"; }));
   list->onTapAdd();
   chooseFromMenu("调整顺序和隐藏");
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 4; }));
   EXPECT_EQ(pages.opened[3].values.page, "CustomerSortPage");
   setOption("order_grade_arr", "[2,6]");
   pages.answer(QVariant::fromValue(OperationType::REFRESH));
-  ASSERT_TRUE(waitFor([&] { return cardCells(list, "name") == QStringList({"普通会员卡", "积分卡"}); }));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name") == QStringList({"普通会员卡", "积分卡"}); }));
   EXPECT_EQ(server.count(), 0);
 }
 

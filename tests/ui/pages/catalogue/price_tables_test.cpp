@@ -4,6 +4,7 @@
 
 #include "catalogue_fixture.h"
 #include "core/entity/page_arguments.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/catalogue/goods_pages.h"
 #include "ui/pages/catalogue/grade_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
@@ -26,21 +27,6 @@ PriceEditAllEntity priceRow(qint64 grade, const char* name, qint64 fen, qint64 p
   r.halfPrice = Money::fromFen(halfFen);
   r.halfPoints = halfPoints;
   return r;
-}
-
-QStringList headers(BaseMainPageStateBase* page) {
-  QStringList out;
-  for (const ColumnEntity& c : page->columns) out << c.name;
-  return out;
-}
-
-// The grid's texts of `key`, row by row.
-template <class P>
-QStringList cells(P* page, const char* key) {
-  QStringList out;
-  for (int i = 0; i < page->provider.size(); ++i)
-    out << page->tableCells(*page->rowAt(i)).value(QString::fromUtf8(key));
-  return out;
 }
 
 MyButton* saveButtonOf(QWidget* page) {
@@ -69,10 +55,10 @@ TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryR
   ASSERT_TRUE(table);
   ASSERT_TRUE(waitFor([&] { return table->provider.size() == 2; }));
   EXPECT_EQ(table->getTitle(), "服务价格和积分");
-  EXPECT_EQ(headers(table), (QStringList{"卡类型", "单次价格", "单次积分", "半次价格", "半次积分"}));
-  EXPECT_EQ(cells(table, "price"), (QStringList{"108元", "98.5元"}));
-  EXPECT_EQ(cells(table, "halfPrice"), (QStringList{"54元", "49.25元"}));
-  EXPECT_EQ(cells(table, "halfPoints"), (QStringList{"5", "4"}));
+  EXPECT_EQ(gridTitles(table), (QStringList{"卡类型", "单次价格", "单次积分", "半次价格", "半次积分"}));
+  EXPECT_EQ(gridTexts(table, "price"), (QStringList{"108元", "98.5元"}));
+  EXPECT_EQ(gridTexts(table, "halfPrice"), (QStringList{"54元", "49.25元"}));
+  EXPECT_EQ(gridTexts(table, "halfPoints"), (QStringList{"5", "4"}));
 
   // The gold card's row in its own editor, with the half values shown.
   table->onTapEdit(*table->rowAt(1), 1);
@@ -87,8 +73,8 @@ TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryR
   const QPointer<BaseHotKeyPage> oneAlive(one);
   one->saveButton()->click();
   ASSERT_TRUE(closes(oneAlive));
-  EXPECT_EQ(cells(table, "price"), (QStringList{"108元", "88元"}));
-  EXPECT_EQ(cells(table, "halfPoints"), (QStringList{"5", "0"}));
+  EXPECT_EQ(gridTexts(table, "price"), (QStringList{"108元", "88元"}));
+  EXPECT_EQ(gridTexts(table, "halfPoints"), (QStringList{"5", "0"}));
   EXPECT_FALSE(result.isValid());
 
   ASSERT_TRUE(saveButtonOf(table));
@@ -110,7 +96,7 @@ TEST_F(PriceTablesTest, ViewingTheServiceTableOpensNoEditorAndSavesNothing) {
   auto* table = openFor<ServicePriceMainEditPage>("/PriceMainEdit?action=2", QVariant::fromValue(rows));
   ASSERT_TRUE(table);
   ASSERT_TRUE(waitFor([&] { return table->provider.size() == 1; }));
-  EXPECT_EQ(headers(table), (QStringList{"卡类型", "单次价格", "单次积分"}));
+  EXPECT_EQ(gridTitles(table), (QStringList{"卡类型", "单次价格", "单次积分"}));
   EXPECT_FALSE(saveButtonOf(table));
   table->onTapEdit(*table->rowAt(0), 0);
   table->keyCtrlS2SaveData();
@@ -140,10 +126,10 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 6; }));
   EXPECT_EQ(list->getTitle(), "价格列表");
-  EXPECT_EQ(headers(list), (QStringList{"会员卡名称", "价格", "积分"}));
-  EXPECT_EQ(cells(list, "name"), (QStringList{"散客", "普通会员卡", "金卡", "八折卡", "积分卡", "月卡"}));
-  EXPECT_EQ(cells(list, "price"), (QStringList{"0", "58", "0", "0", "0", "0"}));
-  EXPECT_EQ(cells(list, "points"), (QStringList{"0", "30", "0", "0", "0", "0"}));
+  EXPECT_EQ(gridTitles(list), (QStringList{"会员卡名称", "价格", "积分"}));
+  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"散客", "普通会员卡", "金卡", "八折卡", "积分卡", "月卡"}));
+  EXPECT_EQ(gridTexts(list, "price"), (QStringList{"0", "58", "0", "0", "0", "0"}));
+  EXPECT_EQ(gridTexts(list, "points"), (QStringList{"0", "30", "0", "0", "0", "0"}));
 
   // The walk-ins pay no points; another card type's row takes both values.
   list->onTapEdit(*list->rowAt(0), 0);
@@ -166,8 +152,8 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
   const QPointer<BaseHotKeyPage> memberAlive(member);
   member->saveOrUpdate();
   ASSERT_TRUE(closes(memberAlive));
-  EXPECT_EQ(cells(list, "price").value(1), "60.5");
-  EXPECT_EQ(cells(list, "points").value(1), "35");
+  EXPECT_EQ(gridTexts(list, "price").value(1), "60.5");
+  EXPECT_EQ(gridTexts(list, "points").value(1), "35");
 
   ASSERT_TRUE(saveButtonOf(list));
   saveButtonOf(list)->click();

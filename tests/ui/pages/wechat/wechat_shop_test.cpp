@@ -10,6 +10,7 @@
 #include "core/global/global_info.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/pages/wechat/wechat_appoint_main_page.h"
@@ -473,14 +474,8 @@ TEST_F(WechatShopTest, TheCardChangeRulesListEveryCardTypeAndSwitchTheChangeOnly
   for (QLabel* l : list->findChildren<QLabel*>())
     explained = explained || l->text().startsWith(u("关于微信页会员自主充值后会员卡类型自动变更规则说明："));
   EXPECT_TRUE(explained);
-  const auto column = [&](const char* key) {
-    QStringList out;
-    for (int i = 0; i < list->provider.size(); ++i) out << list->tableCells(*list->rowAt(i)).value(u(key));
-    return out;
-  };
-  QStringList headers;
-  for (const ColumnEntity& c : list->columns) headers << c.name;
-  EXPECT_EQ(headers, (QStringList{u("会员卡类型"), u("最低充值金额"), u("是否支持降级"), u("升级好处")}));
+  const auto column = [&](const char* key) { return gridTexts(list, u(key)); };
+  EXPECT_EQ(gridTitles(list), (QStringList{u("会员卡类型"), u("最低充值金额"), u("是否支持降级"), u("升级好处")}));
   EXPECT_EQ(column("name"), (QStringList{u("金卡"), u("散客"), u("普通会员卡")}));
   EXPECT_EQ(column("minChargeMoney"), (QStringList{u("1000.5元"), u("0元"), u("不参与自动变更规则")}));
   EXPECT_EQ(column("allowDemotion"), (QStringList{u("允许"), u("禁止"), u("禁止")}));
