@@ -157,15 +157,7 @@ TEST_F(GradePagesTest, ATimeCardIsNeverPermanent) {
 }
 
 TEST_F(GradePagesTest, TheDiscountSetsEveryServiceFromTheWalkInPrice) {
-  PriceEditEntity args;
-  args.title = QStringLiteral("设置价格");
-  args.type = 1;
-  for (const ServiceItemEntity& s : GlobalInfo::services) {
-    ObjectItemEntity o(s.id, s.name);
-    o.entity = Money();
-    args.list << o;
-  }
-  auto* p = push(new CustomerServiceMainPage(0, args));
+  auto* p = push(new CustomerServiceMainPage(0, everyServiceAt(1, Money())));
   ASSERT_TRUE(waitFor([p] { return !p->referencePrices.isEmpty(); }));
   p->applyDiscount(80);
   EXPECT_EQ(p->field(QStringLiteral("element_1"))->getText(), "102.40");

@@ -182,14 +182,7 @@ TEST_F(PriceTablesTest, AViewedGoodsPriceListOpensNoRowAndOffersNoSave) {
 }
 
 TEST_F(PriceTablesTest, ACardTypesServicePricesStartFromTheWalkInsAndTheDiscountLeavesTheRestAlone) {
-  PriceEditEntity args;
-  args.title = QStringLiteral("设置价格");
-  args.type = 1;
-  for (const ServiceItemEntity& s : GlobalInfo::services) {
-    ObjectItemEntity o(s.id, s.name);
-    o.entity = Money::fromFen(5000);
-    args.list << o;
-  }
+  const PriceEditEntity args = everyServiceAt(1, Money::fromFen(5000));
   struct Case {
     const char* what;
     QList<GradeGoodPriceEntity> stored;  // the session's price table
@@ -232,9 +225,7 @@ TEST_F(PriceTablesTest, ACardTypesServicePricesStartFromTheWalkInsAndTheDiscount
     int type;
   };
   for (const Other& o : {Other{"/CustomerServiceEdit?action=2", 1}, Other{"/CustomerServiceEdit?action=1", 2}}) {
-    PriceEditEntity other = args;
-    other.type = o.type;
-    auto* page = openFor<CustomerServiceMainPage>(o.route, QVariant::fromValue(other));
+    auto* page = openFor<CustomerServiceMainPage>(o.route, QVariant::fromValue(everyServiceAt(o.type, Money())));
     ASSERT_TRUE(page) << o.route;
     drainEvents();
     EXPECT_TRUE(page->referencePrices.isEmpty()) << o.route;
