@@ -75,6 +75,25 @@ QString SearchConditions::keyOfKind(qint64 kind) {
 }
 
 void SearchConditions::onDataSearch(int callbackType, int dateType, const QString& title, const QStringList& listed) {
+  showConditions(title, listed, [this, callbackType, dateType](const QString& key, qint64 kind,
+                                                                std::function<void()> refresh) {
+    openPicker(key, kind, callbackType, dateType, std::move(refresh));
+  });
+}
+
+void SearchConditions::onOwnConditions(const QString& title, const QStringList& keys, Picker picker) {
+  QPointer<QWidget> page = page_;
+  SearchConditions* self = this;  // alive while the page is
+  showConditions(title, keys, [self, page, picker](const QString& key, qint64, std::function<void()> refresh) {
+    picker(key, [self, page, key, refresh](const QString& text, std::any value) {
+      if (!page) return;
+      self->map_->set(key, text, std::move(value));
+      refresh();
+    });
+  });
+}
+
+void SearchConditions::showConditions(const QString& title, const QStringList& listed, Open open) {
   if (!page_) return;
   QList<ObjectItemEntity> rows;
   QStringList keys;
@@ -105,13 +124,13 @@ void SearchConditions::onDataSearch(int callbackType, int dateType, const QStrin
   };
   DialogSelectUtils::showListSelectWithItemDialog(
       page_, title, rows,
-      [self, page, keys, callbackType, dateType, refresh](const ObjectItemEntity& row) {
+      [self, page, keys, open, refresh](const ObjectItemEntity& row) {
         if (!page || !row.id) return;
         // The row's own key: a page may list a kind under a key of its own.
         QString key = keyOfKind(*row.id);
         for (const QString& k : keys)
           if (const ObjectItemEntity* r = self->map_->find(k); r && r->id == row.id) key = k;
-        self->openPicker(key, *row.id, callbackType, dateType, refresh);
+        open(key, *row.id, refresh);
       },
       std::move(o));
 }

@@ -55,10 +55,19 @@ class SearchConditions {
   void onDataSearch(int callbackType, int dateType = 0, const QString& title = QStringLiteral("查询条件"),
                     const QStringList& keys = {});
   void onSearchTime(int callbackType, int dateType = 0, bool showAll = false, bool withSday = true);
+  // A page's own picker of the condition under `key`: it hands the choice's text and value to
+  // `write`, which puts them in the row and shows them in the open list.
+  using Write = std::function<void(const QString& text, std::any value)>;
+  using Picker = std::function<void(const QString& key, Write write)>;
+  // The list of the conditions of `keys` under `title` as onDataSearch shows it, each row
+  // opening the page's own picker.
+  void onOwnConditions(const QString& title, const QStringList& keys, Picker picker);
   // The key a picker kind writes.
   static QString keyOfKind(qint64 kind);
 
  private:
+  using Open = std::function<void(const QString& key, qint64 kind, std::function<void()> refresh)>;
+  void showConditions(const QString& title, const QStringList& listed, Open open);
   void openPicker(const QString& key, qint64 kind, int callbackType, int dateType, std::function<void()> refresh);
 
   QPointer<QWidget> page_;

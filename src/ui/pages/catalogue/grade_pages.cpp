@@ -660,28 +660,39 @@ void ServicePricesPointPresenter::initState() {
   QTimer::singleShot(0, this, [self] {
     auto* page = self ? self->viewAs<CustomerServiceMainPage>() : nullptr;
     if (!page) return;
-    // The read-only card type's stored rows, zero prices included, for the services still
-    // offered; zeros for every service only when it has none.
-    QList<ServiceCountEntity> rows;
-    for (const CustomerGradeEntity& g : GlobalInfo::grades)
-      if (g.readonly.value_or(0) > 0) {
-        const GradeGoodPriceEntity* entry = g.id.value_or(0) > 0 ? grade_form::servicePricesOf(*g.id) : nullptr;
-        if (entry && entry->priceGradeQueries)
-          for (const GradeGoodPricePriceGradeQueries& q : *entry->priceGradeQueries)
-            for (const ServiceItemEntity& s : GlobalInfo::services)
-              if (s.id && s.id == q.pid) {
-                ServiceCountEntity r;
-                r.id = *s.id;
-                r.serviceName = s.name.value_or(QString());
-                r.price = q.price.value_or(Money());
-                r.points = q.points.value_or(0);
-                rows.append(r);
-                break;
-              }
-        break;
-      }
+    // The read-only card type's stored rows, zero prices included; zeros for every service
+    // only when it has none.
+    const QList<ServiceCountEntity> rows = walkInPrices();
     page->setReferencePrices(rows.isEmpty() ? defaultPrices() : rows);
   });
+}
+
+QList<ServiceCountEntity> ServicePricesPointPresenter::walkInPrices() {
+  qint64 walkIn = 0;
+  for (const CustomerGradeEntity& g : GlobalInfo::grades)
+    if (g.readonly.value_or(0) > 0) {
+      walkIn = g.id.value_or(0);
+      break;
+    }
+  QList<ServiceCountEntity> rows;
+  if (walkIn <= 0) return rows;
+  for (const GradeGoodPriceEntity& e : GlobalInfo::servicePrices) {
+    if (e.gradeId != walkIn) continue;
+    // Only the services the walk-ins have a price for: the discount leaves the others alone.
+    for (const GradeGoodPricePriceGradeQueries& q : e.priceGradeQueries.value_or(QList<GradeGoodPricePriceGradeQueries>()))
+      for (const ServiceItemEntity& s : GlobalInfo::services)
+        if (s.id && s.id == q.pid) {
+          ServiceCountEntity r;
+          r.id = *s.id;
+          r.serviceName = s.name.value_or(QString());
+          r.price = q.price.value_or(Money());
+          r.points = q.points.value_or(0);
+          rows.append(r);
+          break;
+        }
+    break;
+  }
+  return rows;
 }
 
 CustomerServiceMainPage::CustomerServiceMainPage(int action, PriceEditEntity args, QWidget* parent)

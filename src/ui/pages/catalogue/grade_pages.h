@@ -160,13 +160,16 @@ class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> 
 
 // ---- prices and points ----
 
-// The reference prices of the discount action: the built-in grade's cached prices, else 0.
+// The reference prices of the discount action: the walk-ins' (read-only) card type's cached
+// prices of the services it has one for, else every service at 0.
 class ServicePricesPointPresenter : public BasePagePresenter {
   Q_OBJECT
  public:
   explicit ServicePricesPointPresenter(bool needRequest) : needRequest_(needRequest) {}
   void initState() override;
   static QList<ServiceCountEntity> defaultPrices();
+  // The walk-ins' stored prices, in the stored order; none without such a card type or prices.
+  static QList<ServiceCountEntity> walkInPrices();
 
  private:
   bool needRequest_;

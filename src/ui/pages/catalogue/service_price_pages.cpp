@@ -90,6 +90,7 @@ ServicePriceEditPage::ServicePriceEditPage(int action, bool alongHalf, PriceEdit
       alongHalf_(alongHalf),
       row_(std::move(row)) {
   setObjectName(QStringLiteral("ServicePriceEditPage"));
+  keepPlainTitle();  // "积分和价格设置" already says it
 }
 
 QList<PriceFieldSpec> ServicePriceEditPage::fieldSpecs() const {

@@ -11,8 +11,6 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/data_search/period_search.h"
-#include "ui/widgets/elastic_dialog.h"
-#include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -80,6 +78,11 @@ QueryList<DeskRow> deskDeclaration() {
       terms << CriterionUtils::eq(QStringLiteral("action"), action);
     return CriterionUtils::and_(terms);
   };
+  // The first list names the operator by the text of the id; the server takes either form.
+  const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, QStringLiteral("cdate"), true);
+  d.startCriteria = CriterionUtils::and_(
+      {today ? std::get<QString>(today->second) : QString(),
+       CriterionUtils::eq(QStringLiteral("operatorId"), QString::number(CashierMainPage::signedInOperator()))});
   d.fields = [](const Json&) { return Json{{"nvm", 1}}; };
   d.arrived = [](BaseEntity<DeskRow>& answer) {
     if (answer.items)
@@ -159,6 +162,7 @@ CashierMainPage::CashierMainPage(QWidget* parent) : QueryListPage(deskDeclaratio
   searchMap.insert(QStringLiteral("pay_type"), deskSearchRow(2, "支付方式", "不指定", qint64(0)));
   searchMap.insert(QStringLiteral("cdate"),
                    deskSearchRow(3, "按日期查", "今天", today ? std::get<QString>(today->second) : QString()));
+  conditions_ = std::make_unique<SearchConditions>(this, &searchMap, [this] { loadRecords(); });
 }
 
 std::optional<QString> CashierMainPage::getSearchHint() { return QStringLiteral("时间：") + timeLabel_; }
@@ -166,46 +170,19 @@ std::optional<QString> CashierMainPage::getSearchHint() { return QStringLiteral(
 void CashierMainPage::onSearch() { data_search::askPeriod(this, searchMap, [this] { loadRecords(); }); }
 
 void CashierMainPage::onTapAdd() {
-  const QStringList keys{QStringLiteral("operator"), QStringLiteral("cashier_type"), QStringLiteral("pay_type")};
-  QList<ObjectItemEntity> rows;
-  for (const QString& k : keys) rows.append(*searchMap.find(k));
-  auto dialogKey = std::make_shared<ListSelectDialogKey>();
-  QPointer<CashierMainPage> self(this);
-  // The open dialog shows the map's current choices.
-  auto refresh = [dialogKey, keys, self] {
-    if (!self || !dialogKey->dialog) return;
-    const QList<ObjectItemEntity*> shown = dialogKey->dialog->items();
-    for (int i = 0; i < shown.size() && i < keys.size(); ++i) *shown[i] = *self->searchMap.find(keys[i]);
-    dialogKey->dialog->rebuild();
-  };
-  ListSelectWithItemOptions o;
-  o.needBack = false;
-  o.key = dialogKey;
-  o.confirmPressed = [dialogKey, self] {
-    if (dialogKey->dialog) closeDialogOf(dialogKey->dialog);
-    if (self) self->loadRecords();
-  };
-  DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("更多条件"), rows,
-      [self, refresh](const ObjectItemEntity& row) {
-        if (self && row.id) self->choose(*row.id, refresh);
-      },
-      std::move(o));
-}
-
-void CashierMainPage::choose(qint64 item, std::function<void()> refresh) {
-  QPointer<CashierMainPage> self(this);
-  auto write = [self, refresh](const char* key, const ObjectItemEntity& chosen) {
-    if (!self || !chosen.id) return;
-    self->searchMap.set(QString::fromLatin1(key), chosen.item.value_or(QString()), qint64(*chosen.id));
-    refresh();
-  };
-  if (item == 0)
-    DateSearchDialog::showCashierDialog(this, [write](const ObjectItemEntity& r) { write("operator", r); });
-  else if (item == 1)
-    DateSearchDialog::showCashType(this, [write](const ObjectItemEntity& r) { write("cashier_type", r); });
-  else if (item == 2)
-    DialogSelectUtils::showCashierPaymentSelectDialog(this, [write](const ObjectItemEntity& r) { write("pay_type", r); });
+  conditions_->onOwnConditions(
+      QStringLiteral("更多条件"), {QStringLiteral("operator"), QStringLiteral("cashier_type"), QStringLiteral("pay_type")},
+      [this](const QString& key, SearchConditions::Write write) {
+        auto rowWrite = [write](const ObjectItemEntity& chosen) {
+          if (chosen.id) write(chosen.item.value_or(QString()), qint64(*chosen.id));
+        };
+        if (key == QLatin1String("operator"))
+          DateSearchDialog::showCashierDialog(this, rowWrite);
+        else if (key == QLatin1String("cashier_type"))
+          DateSearchDialog::showCashType(this, rowWrite);
+        else
+          DialogSelectUtils::showCashierPaymentSelectDialog(this, rowWrite);
+      });
 }
 
 void CashierMainPage::loadRecords() {

@@ -6,6 +6,7 @@
 // advances and the boss's withdrawals, each kind with its own columns).
 
 #include <QString>
+#include <memory>
 
 #include <qcoro/qcorotask.h>
 
@@ -40,8 +41,7 @@ class CashierMainPage : public QueryListPage<SecureLogEntity> {
   QCoro::Task<> openRecord(SecureLogEntity record);
 
  private:
-  void choose(qint64 item, std::function<void()> refresh);
-
+  std::unique_ptr<SearchConditions> conditions_;
   QString subTitle_ = QStringLiteral("所有记录");
   QString timeLabel_ = QStringLiteral("今天");
 };

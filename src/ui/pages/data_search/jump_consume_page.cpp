@@ -10,6 +10,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/widgets/toast.h"
@@ -83,6 +84,12 @@ QueryList<ConsumeEntity> jumpBills(int type) {
   return d;
 }
 
+qint64 jumpChoice(const SearchMap& map, const char* key) {
+  const ObjectItemEntity* r = map.find(QString::fromLatin1(key));
+  const auto* v = r ? std::any_cast<qint64>(&r->entity) : nullptr;
+  return v ? *v : 0;
+}
+
 QString jumpIdsText(const QList<qint64>& ids) {
   QStringList parts;
   for (qint64 id : ids) parts << QString::number(id);
@@ -98,12 +105,25 @@ QString jumpCountText(double count) {
 JumpShopConsumePage::JumpShopConsumePage(int type, QWidget* parent)
     : QueryListPage(jumpBills(type), parent), type_(type) {
   setObjectName(QStringLiteral("JumpShopConsumePage"));
-  if (!GlobalInfo::aliasStores.isEmpty()) shopLabel_ = GlobalInfo::aliasStores.first().item.value_or(QString());
+  ObjectItemEntity state(1, QStringLiteral("消费记录"), QStringLiteral("全部"));
+  state.entity = qint64(0);
+  searchMap.insert(QStringLiteral("search"), std::move(state));
+  if (!GlobalInfo::aliasStores.isEmpty()) {
+    const Store& first = GlobalInfo::aliasStores.first();
+    ObjectItemEntity shop(2, QStringLiteral("店面"), first.item.value_or(QString()));
+    shop.entity = first.id.value_or(0);
+    searchMap.insert(QStringLiteral("shop"), std::move(shop));
+  }
+  conditions_ = std::make_unique<SearchConditions>(this, &searchMap, [this] { confirmFilters(); });
 }
 
 QString JumpShopConsumePage::getSubTitle() {
-  if (GlobalInfo::aliasStores.isEmpty()) return stateLabel_;
-  return stateLabel_ + QStringLiteral("-") + shopLabel_;
+  const auto text = [this](const char* key) {
+    const ObjectItemEntity* r = searchMap.find(QString::fromLatin1(key));
+    return r ? r->description.value_or(QString()) : QString();
+  };
+  if (!searchMap.contains(QStringLiteral("shop"))) return text("search");
+  return text("search") + QStringLiteral("-") + text("shop");
 }
 
 void JumpShopConsumePage::attachPrices(QList<ConsumeEntity>& bills, int type,
@@ -156,40 +176,28 @@ QList<JumpShopConsumePage::PriceChoice> JumpShopConsumePage::priceChoices() cons
 }
 
 void JumpShopConsumePage::onTapAdd() {
-  QList<ObjectItemEntity> rows{ObjectItemEntity(1, QStringLiteral("消费记录"), stateLabel_)};
-  if (!GlobalInfo::aliasStores.isEmpty()) rows.append(ObjectItemEntity(2, QStringLiteral("店面"), shopLabel_));
-  QPointer<JumpShopConsumePage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("更多条件"), rows, [self](const ObjectItemEntity& row) {
-    if (!self || !self->queryPresenter()) return;
-    const Json f = self->queryPresenter()->filters();
-    if (row.id.value_or(0) == 1) {
+  QStringList keys{QStringLiteral("search")};
+  if (searchMap.contains(QStringLiteral("shop"))) keys << QStringLiteral("shop");
+  conditions_->onOwnConditions(QStringLiteral("更多条件"), keys, [this](const QString& key, SearchConditions::Write write) {
+    auto rowWrite = [write](const ObjectItemEntity& chosen) {
+      write(chosen.item.value_or(QString()), qint64(chosen.id.value_or(0)));
+    };
+    if (key == QLatin1String("search")) {
       const QList<ObjectItemEntity> states{ObjectItemEntity(0, QStringLiteral("全部")),
                                            ObjectItemEntity(1, QStringLiteral("未结算")),
                                            ObjectItemEntity(2, QStringLiteral("已结算"))};
-      DialogSelectUtils::showListSelectWithItemDialog(self, QStringLiteral("消费记录"), states,
-                                                      [self, f](const ObjectItemEntity& s) {
-                                                        if (!self) return;
-                                                        self->stateLabel_ = s.item.value_or(QString());
-                                                        self->searchWith(s.id.value_or(0), filterInt(f, "shop"));
-                                                      });
+      DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("消费记录"), states, rowWrite);
       return;
     }
     QList<ObjectItemEntity> shops;
     for (const Store& s : GlobalInfo::aliasStores) shops.append(ObjectItemEntity(s.id.value_or(0), s.item.value_or(QString())));
-    DialogSelectUtils::showListSelectWithItemDialog(self, QStringLiteral("选择店面"), shops,
-                                                    [self, f](const ObjectItemEntity& s) {
-                                                      if (!self) return;
-                                                      self->shopLabel_ = s.item.value_or(QString());
-                                                      self->searchWith(filterInt(f, "search"), s.id.value_or(0));
-                                                    });
+    DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("选择店面"), shops, rowWrite);
   });
 }
 
-void JumpShopConsumePage::searchWith(qint64 state, qint64 shop) {
-  QPointer<JumpShopConsumePage> self(this);
-  searchFilters(Json{{"search", state}, {"shop", shop}}, [self] {
-    if (self) self->updateMyBar();
-  });
+void JumpShopConsumePage::confirmFilters() {
+  searchFilters(Json{{"search", jumpChoice(searchMap, "search")}, {"shop", jumpChoice(searchMap, "shop")}},
+                [this] { updateMyBar(); });
 }
 
 void JumpShopConsumePage::settleOne(const ConsumeEntity& bill) {
@@ -206,13 +214,15 @@ void JumpShopConsumePage::settleShown() {
         ids.append(b->id.value_or(0));
         lines.append(b->consumeDetail);
       }
-  // Nothing to settle is said, never sent as an empty settlement.
+  // Nothing to settle is said, never sent as an empty settlement: no rows yet, or only
+  // settled ones.
   if (ids.isEmpty()) {
-    runDetached([](QPointer<JumpShopConsumePage> p) -> QCoro::Task<> {
-      if (!p) co_return;
-      auto tip = Utils::showTipDialogAwait(p, QStringLiteral("请先点击查询后再点击结算"));
-      co_await tip;
-    }(this), "settle nothing");
+    const QString tip = provider.size() == 0 ? QStringLiteral("请先点击查询后再点击结算")
+                                             : QStringLiteral("没有待结算的记录");
+    whileOpen(this, [](BasePage* page, QString text) -> QCoro::Task<> {
+      auto shown = pageTip(page, std::move(text));
+      co_await shown;
+    }(this, tip));
     return;
   }
   runDetached(settle(ids, settleMoney(lines)), "settle bills");

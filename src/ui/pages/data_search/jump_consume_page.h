@@ -9,12 +9,14 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/base/base_search_page.h"
 
 namespace tallora {
 
@@ -24,8 +26,11 @@ class JumpShopConsumePage : public QueryListPage<ConsumeEntity> {
   explicit JumpShopConsumePage(int type, QWidget* parent = nullptr);
 
   int type() const { return type_; }
+  // "search" (0 all, 1 unsettled, 2 settled) and, with partners, "shop"; a failed search
+  // keeps the choices for the next one, the rows and the bar their last search.
+  SearchMap searchMap;
   QString getSubTitle() override;
-  // "更多条件": "消费记录" (全部, 未结算, 已结算) and, with partners, "店面".
+  // "更多条件": "消费记录" (全部, 未结算, 已结算) and, with partners, "店面"; "确定" searches.
   void onTapAdd() override;
 
   // The sum of one settle price per line (a line's count does not multiply it).
@@ -49,10 +54,9 @@ class JumpShopConsumePage : public QueryListPage<ConsumeEntity> {
   QCoro::Task<> updatePrice(PriceChoice choice, QString typed);
 
  private:
-  void searchWith(qint64 state, qint64 shop);
+  void confirmFilters();
   int type_;
-  QString stateLabel_ = QStringLiteral("全部");
-  QString shopLabel_;
+  std::unique_ptr<SearchConditions> conditions_;
 };
 
 }  // namespace tallora

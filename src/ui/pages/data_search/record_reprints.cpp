@@ -62,8 +62,10 @@ std::pair<QString, Json> ConsumeRecordPageState::printData(const ConsumeEntity& 
   const Money owed = goodsDebt + bill.debt;
   const Money after = bill.moneyAfterConsume.value_or(Money());
   map["majorPaymentName"] = "会员卡支付";
-  map["realPay"] = (realPay - owed).toJson();
-  map["majorPayment"] = (realPay - owed - bill.secondaryPaymentValue.value_or(Money())).toJson();
+  // A once-card bill took no money from the card: nothing was paid, whatever is owed.
+  map["realPay"] = once ? Money().toJson() : (realPay - owed).toJson();
+  map["majorPayment"] =
+      once ? Money().toJson() : (realPay - owed - bill.secondaryPaymentValue.value_or(Money())).toJson();
   map["debt"] = owed.toJson();
   map["name"] = bill.cname.value_or(QString()).toStdString();
   map["cardNumber"] = bill.serial.toStdString();

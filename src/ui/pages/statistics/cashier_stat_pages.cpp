@@ -94,6 +94,10 @@ QString CashierAuditPage::getTitle() {
 
 QString CashierAuditPage::exportEndpoint() const { return dailyUrl(daily_); }
 
+void CashierAuditPage::onExportData() {
+  stat_detail::exportPeriod(exportEndpoint(), getTitle(), chosenPeriod(), listPresenter());
+}
+
 StatPeriod* CashierAuditPage::period() {
   BvCashierAuditPagePresenter* p = auditPresenter();
   return p ? &p->period : nullptr;

@@ -83,6 +83,9 @@ class CashierAuditPage : public StatSearchPage<BvAuditCashierEntity> {
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const BvAuditCashierEntity&, int) override {}
+  // The period chosen in "cdate", even when its search failed: the workbook is what the
+  // user asked for, while the rows on screen stay those of the last search that answered.
+  void onExportData() override;
   BvCashierAuditPagePresenter* auditPresenter() const { return presenterAs<BvCashierAuditPagePresenter>(); }
 
  protected:

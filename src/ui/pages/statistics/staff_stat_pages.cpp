@@ -302,7 +302,6 @@ void RankDailyPagePresenter::loadData(const std::optional<BaseEntity<RankDailyEn
 void RankDailyPage::initState() {
   ObjectItemEntity kind(3, QStringLiteral("排行"), QStringLiteral("日服务次数排行"));
   kind.entity = qint64(0);
-  shownKind_ = kind;
   searchMap.insert(QStringLiteral("rankType"), std::move(kind));
   StatSearchPage::initState();
 }
@@ -346,12 +345,6 @@ void RankDailyPage::takeConditions() {
 
 void RankDailyPage::restoreConditions() {
   if (RankDailyPagePresenter* p = rankPresenter()) p->type = typeBefore_;
-  searchMap.insert(QStringLiteral("rankType"), shownKind_);
-}
-
-void RankDailyPage::onSearched() {
-  if (const ObjectItemEntity* kind = searchMap.find(QStringLiteral("rankType"))) shownKind_ = *kind;
-  StatSearchPage::onSearched();
 }
 
 std::optional<QList<ColumnEntity>> RankDailyPage::findColumnEntity() {

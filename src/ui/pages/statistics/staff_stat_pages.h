@@ -168,13 +168,12 @@ class RankDailyPage : public StatSearchPage<RankDailyEntity> {
   StatPeriod* period() override;
   ObjectItemEntity periodCondition() const override;
   void takeConditions() override;
-  // A failed search puts back the kind and its text as last shown.
+  // A failed search puts the presenter's kind back; "rankType" keeps the kind chosen, so
+  // that the next search asks for it again.
   void restoreConditions() override;
-  void onSearched() override;
 
  private:
   qint64 typeBefore_ = 0;
-  ObjectItemEntity shownKind_;
 };
 
 // ---- 员工创收统计

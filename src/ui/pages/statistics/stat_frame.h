@@ -7,8 +7,8 @@
 //
 // A period is sent as {month} when a settlement month is set, else as {start, end}, each as
 // decimal text. A search takes the new period at once, asks for page 1 and, when that
-// fails, puts the period it replaced back, so that the next request and every export use
-// the period of the rows on screen.
+// fails, puts the period it replaced back, so that the next request and the export use the
+// period of the rows on screen (the cashier collections export the period chosen instead).
 
 #include <QList>
 #include <QPointer>
@@ -238,10 +238,7 @@ class StatSearchPage : public BaseSearchPage<T> {
   // The "cdate" value (today's business day without one) goes to the presenter; page 1.
   void onConfirmSearch() override {
     StatPeriod* held = period();
-    if (!held) return;
-    const ObjectItemEntity* date = this->searchMap.find(QStringLiteral("cdate"));
-    const std::optional<QList<qint64>> chosen = date ? payloadAs<QList<qint64>>(date->entity) : std::nullopt;
-    if (!held->take(chosen.value_or(StatPeriod::todayStamps()))) return;
+    if (!held || !held->take(chosenValue())) return;
     takeConditions();
     QPointer<StatSearchPage> self(this);
     if (ListPagePresenterBase* p = this->listPresenter())
@@ -266,6 +263,12 @@ class StatSearchPage : public BaseSearchPage<T> {
   virtual ObjectItemEntity periodCondition() const {
     return ObjectItemEntity(0, QStringLiteral("按日期查"), QStringLiteral("今天"));
   }
+  // The period of the "cdate" condition as last chosen, whether or not its search answered.
+  StatPeriod chosenPeriod() const {
+    StatPeriod p = StatPeriod::today();
+    p.take(chosenValue());
+    return p;
+  }
   // A search succeeded; its rows come next.
   virtual void onSearched() { this->updateMyBar(); }
   virtual StatPeriod* period() = 0;
@@ -275,6 +278,14 @@ class StatSearchPage : public BaseSearchPage<T> {
   // back with it when the search fails.
   virtual void takeConditions() {}
   virtual void restoreConditions() {}
+
+ private:
+  // The "cdate" value, today's business day without one.
+  QList<qint64> chosenValue() const {
+    const ObjectItemEntity* date = this->searchMap.find(QStringLiteral("cdate"));
+    const std::optional<QList<qint64>> chosen = date ? payloadAs<QList<qint64>>(date->entity) : std::nullopt;
+    return chosen.value_or(StatPeriod::todayStamps());
+  }
 };
 
 }  // namespace tallora

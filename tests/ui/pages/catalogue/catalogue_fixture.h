@@ -4,6 +4,7 @@
 // store's: seven card types of every kind, six services offered in catalogue order, and the
 // prices of 足疗.
 
+#include "core/entity/page_arguments.h"
 #include "ui/pages/store_page_fixture.h"
 
 namespace tallora::test {
@@ -48,6 +49,20 @@ inline QStringList serviceNames(const QList<ServiceItemEntity>& list) {
   QStringList out;
   for (const auto& s : list) out << s.name.value_or(QString());
   return out;
+}
+
+// The argument of a card type's service prices ("/CustomerServiceEdit"): every cached service
+// at `each`, as prices (type 1) or points (type 2).
+inline PriceEditEntity everyServiceAt(int type, Money each) {
+  PriceEditEntity args;
+  args.title = QStringLiteral("设置价格");
+  args.type = type;
+  for (const ServiceItemEntity& s : GlobalInfo::services) {
+    ObjectItemEntity o(s.id, s.name);
+    o.entity = each;
+    args.list << o;
+  }
+  return args;
 }
 
 // A store option in the session's cache, replacing the one of that key.

@@ -5,8 +5,13 @@
 #include "ui/pages/catalogue/grade_pages.h"
 #include "catalogue_fixture.h"
 #include "core/global/store_option_util.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/catalogue/grade_sub_pages.h"
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
@@ -24,6 +29,13 @@ class GradePagesTest : public CatalogueFixture {
     EXPECT_TRUE(waitFor([p] { return p->prices.size() == 6; }));
     return p;
   }
+  // Opens `route` with `arguments`; what it hands back goes to `result`.
+  template <class P>
+  P* openFor(const QString& route, const QVariant& arguments = {}) {
+    NavigatorUtils::pushResult(w->rootPage, route, [this](const QVariant& r) { result = r; }, arguments);
+    return opened<P>();
+  }
+  QVariant result;
   // The value of the sent option record's `value` text.
   static QString optionValue(const RecordedRequest& r) {
     const Json o = Json::parse(r.field("option").toStdString());
@@ -153,15 +165,7 @@ TEST_F(GradePagesTest, ATimeCardIsNeverPermanent) {
 }
 
 TEST_F(GradePagesTest, TheDiscountSetsEveryServiceFromTheWalkInPrice) {
-  PriceEditEntity args;
-  args.title = QStringLiteral("设置价格");
-  args.type = 1;
-  for (const ServiceItemEntity& s : GlobalInfo::services) {
-    ObjectItemEntity o(s.id, s.name);
-    o.entity = Money();
-    args.list << o;
-  }
-  auto* p = push(new CustomerServiceMainPage(0, args));
+  auto* p = push(new CustomerServiceMainPage(0, everyServiceAt(1, Money())));
   ASSERT_TRUE(waitFor([p] { return !p->referencePrices.isEmpty(); }));
   p->applyDiscount(80);
   EXPECT_EQ(p->field(QStringLiteral("element_1"))->getText(), "102.40");
@@ -247,4 +251,91 @@ TEST_F(GradePagesTest, ABarredPaymentTypeIsSavedUnderItsCardTypeAndRemovedAfterT
   EXPECT_EQ(confirm(), "确定要移除此支付方式吗？");
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(optionValue(server.last()), R"({"5":[2],"2":[]})");
+}
+
+TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesHandBack) {
+  // Once-card, gold card, walk-ins; the others are hidden, an unknown id is skipped.
+  setOption("order_grade_arr", "[5,3,9,1]");
+  PageRecorder pages({"CustomerGradeEditPage", "CustomerSortPage"});
+  auto* list = openFor<CustomerCardMainPage>("/CustomerMainList");
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
+  EXPECT_EQ(list->getTitle(), "会员卡类型管理");
+  EXPECT_EQ(gridTitles(list), (QStringList{"名称", "类型", "允许充值", "允许获取积分", "有效期", "备注"}));
+  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"足疗十次卡", "金卡", "散客"}));
+  EXPECT_EQ(gridTexts(list, "rechargeable"), (QStringList{"是", "否", "否"}));  // a once-card always takes money
+
+  // A row opens its card type to view; what comes back replaces or removes it.
+  list->onTapEdit(*list->rowAt(1), 1);
+  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
+  EXPECT_EQ(pages.opened[0].values.integer("action"), 2);
+  EXPECT_EQ(pages.opened[0].values.args<CustomerGradeEntity>().id, 3);
+  CustomerGradeEntity renamed = GlobalInfo::grades[2];
+  renamed.name = QStringLiteral("黑金卡");
+  pages.answer(QVariant::fromValue(renamed));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name").value(1) == "黑金卡"; }));
+  list->onTapEdit(*list->rowAt(0), 0);
+  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
+  pages.answer(QVariant::fromValue(OperationType::DELETE));
+  ASSERT_TRUE(waitFor([&] { return list->provider.size() == 2; }));
+  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"黑金卡", "散客"}));
+
+  // "操作菜单": a new card type is added at the end; after the order page the session's order shows.
+  list->onTapAdd();
+  EXPECT_EQ(menuRows(), (QStringList{"添加会员卡", "调整顺序和隐藏"}));
+  chooseFromMenu("添加会员卡");
+  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 3; }));
+  EXPECT_EQ(pages.opened[2].values.integer("action"), 0);
+  pages.answer(QVariant::fromValue(cardType(8, "银卡", CardType::NORMAL)));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name").value(2) == "银卡"; }));
+  list->onTapAdd();
+  chooseFromMenu("调整顺序和隐藏");
+  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 4; }));
+  EXPECT_EQ(pages.opened[3].values.page, "CustomerSortPage");
+  setOption("order_grade_arr", "[2,6]");
+  pages.answer(QVariant::fromValue(OperationType::REFRESH));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name") == QStringList({"普通会员卡", "积分卡"}); }));
+  EXPECT_EQ(server.count(), 0);
+}
+
+TEST_F(GradePagesTest, TheTimeCardsServicesAreTickedByTheirIdTextsAndComeBackAsTexts) {
+  // 中式推拿 is chosen; 99 names a service no longer offered.
+  auto* page = openFor<CustomerTimeCardServicePage>("CustomerTimeCardServiceList?action=1",
+                                                    QVariant::fromValue(QStringList{"2", "99"}));
+  ASSERT_TRUE(page);
+  auto* bar = page->findChild<MyAppBar*>();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->titleText()->text(), "添加服务");
+  ASSERT_TRUE(bar->actionButton());
+  EXPECT_EQ(bar->actionButton()->accessibleName(), "保存");
+  QStringList names, ticked;
+  for (CheckBoxButton* b : page->boxes()) {
+    names << b->title();
+    if (b->value()) ticked << b->title();
+    EXPECT_TRUE(b->isEnabled());
+  }
+  EXPECT_EQ(names, serviceNames(GlobalInfo::services));
+  EXPECT_EQ(ticked, QStringList{"中式推拿"});
+
+  page->boxes()[0]->toggle();  // 足疗
+  page->boxes()[1]->toggle();  // 中式推拿 off
+  page->boxes()[5]->toggle();  // 拔罐
+  bar->actionButton()->click();
+  ASSERT_TRUE(waitFor([&] { return result.isValid(); }));
+  EXPECT_EQ(result.value<QStringList>(), (QStringList{"1", "6"}));
+
+  // Viewing: the ticks only.
+  result = QVariant();
+  auto* viewed = openFor<CustomerTimeCardServicePage>("CustomerTimeCardServiceList?action=2",
+                                                      QVariant::fromValue(QStringList{"3"}));
+  ASSERT_TRUE(viewed);
+  auto* viewedBar = viewed->findChild<MyAppBar*>();
+  EXPECT_EQ(viewedBar->titleText()->text(), "服务");
+  EXPECT_TRUE(!viewedBar->actionButton() || !viewedBar->actionButton()->isVisibleTo(viewedBar));
+  for (CheckBoxButton* b : viewed->boxes()) EXPECT_FALSE(b->isEnabled());
+  EXPECT_EQ(viewed->chosen(), QStringList{"3"});
+  viewed->keyCtrlS2SaveData();
+  drainEvents();
+  EXPECT_FALSE(result.isValid());
+  EXPECT_EQ(server.count(), 0);
 }

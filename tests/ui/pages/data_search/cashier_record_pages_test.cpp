@@ -43,9 +43,10 @@ class CashierRecordPagesTest : public PageTest {
 TEST_F(CashierRecordPagesTest, TheDeskSearchIsTheOperatorsWithTheChosenActionAndPayment) {
   GlobalInfo::store->ownerId = 88;  // the boss's "我"
   auto* page = openDesk(Json::array({Json{{"id", 1}, {"action", "OPEN"}}}));
+  // The first list gives the operator's id as text, a search as a number.
   const QString me = QStringLiteral("({alias}.operatorId = 88)");
   const RecordedRequest first = server.requestsTo(kDeskLogs).first();
-  EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({deskToday(), me}));
+  EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({deskToday(), QStringLiteral("({alias}.operatorId = '88')")}));
   EXPECT_EQ(first.field("nvm"), "1");
   EXPECT_EQ(page->getTitle(), "收银记录查询");
   EXPECT_EQ(page->getSubTitle(), "所有记录");
@@ -90,7 +91,7 @@ TEST_F(CashierRecordPagesTest, AnotherRolesOperatorIsTheSignedInEmployee) {
   GlobalInfo::employee = me;
   openDesk(Json::array({Json{{"id", 1}}}));
   EXPECT_EQ(server.requestsTo(kDeskLogs).first().field("criteria"),
-            CriterionUtils::and_({deskToday(), QStringLiteral("({alias}.operatorId = 7)")}));
+            CriterionUtils::and_({deskToday(), QStringLiteral("({alias}.operatorId = '7')")}));
 }
 
 TEST_F(CashierRecordPagesTest, ARowOpensTheBillOrRechargeBehindItAndAResultReloads) {

@@ -48,7 +48,7 @@ QByteArray bills(qint64 total = 2, bool onceCard = false) {
   });
   if (onceCard)
     items.push_back(Json{{"id", 33}, {"customerId", 12}, {"cname", "陈晓梅"}, {"gradeId", 7}, {"pointGrade", "ONCE_CARD"},
-                         {"realPay", 0}, {"shouldPay", 98}, {"cdate", 1714520000000}, {"consumeDetail", Json::array()}});
+                         {"realPay", 0}, {"debt", 5}, {"shouldPay", 98}, {"cdate", 1714520000000}, {"consumeDetail", Json::array()}});
   Json e{{"code", 200}, {"result", ""}, {"items", items}};
   e["page"] = Json{{"page", 1}, {"hasNext", false}, {"total", total}, {"pages", 1}};
   return answerText(e);
@@ -190,6 +190,10 @@ TEST_F(ConsumeBillsTest, AMembersBillsLoadWholeWithTheOpenersCriteriaAndPrintOne
   drainEvents();
   EXPECT_EQ(spooler.jobs.size(), 3);
   EXPECT_TRUE(receiptLines(spooler.jobs[0].bytes).join('\n').contains("陈晓梅"));
+  // The once-card bill owing 5: nothing paid, not less than nothing.
+  const QStringList onceCard = receiptLines(spooler.jobs[2].bytes);
+  EXPECT_TRUE(onceCard.contains("实收：0.0")) << onceCard.join('\n').toStdString();
+  EXPECT_TRUE(onceCard.contains("会员卡支付：0.0")) << onceCard.join('\n').toStdString();
 }
 
 TEST_F(ConsumeBillsTest, TheRowMenuFollowsTheRightsAndTheCardAndOpensTheBillsPage) {

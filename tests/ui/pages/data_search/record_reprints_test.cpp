@@ -90,23 +90,51 @@ TEST_F(RecordReprints, TransferHalvesPrintAsTwoReceiptsOfOneJob) {
 }
 
 TEST_F(RecordReprints, MemberBillPrintsWhatWasPaidLessWhatIsOwed) {
-  ConsumeEntity bill;
-  bill.realPay = Money::fromYuan(100);
-  bill.debt = Money::fromYuan(5);
-  SupplyEntity goods;
-  goods.debt = Money::fromYuan(10);
-  bill.supplys = {goods};
-  bill.secondaryPaymentValue = Money::fromYuan(20);
-  bill.moneyAfterConsume = Money::fromYuan(300);
-  QString once;
-  const auto [kind, map] = ConsumeRecordPageState::printData(bill, &once);
-  EXPECT_EQ(kind, QStringLiteral("customerConsume"));
-  EXPECT_EQ(map["realPay"], 85.0);
-  EXPECT_EQ(map["majorPayment"], 65.0);
-  EXPECT_EQ(map["debt"], 15.0);
-  EXPECT_EQ(map["preConsumeRemainSum"], 400.0);
-  bill.pointPaymentValue = 30;
-  EXPECT_EQ(ConsumeRecordPageState::printData(bill, &once).first, QStringLiteral("points"));
+  // Grade 5 a member's card, 7 a once-card, 1 the walk-ins' (read-only).
+  CustomerGradeEntity member, once, walkIn;
+  member.id = 5;
+  once.id = 7;
+  once.cardType = CardType::ONCE_CARD;
+  walkIn.id = 1;
+  walkIn.readonly = 1;
+  GlobalInfo::grades = {member, once, walkIn};
+  struct Case {
+    qint64 grade;
+    const char* kind;
+    double realPay, majorPayment;
+    std::optional<double> debt, before;  // none: a receipt without the member's lines
+  };
+  const Case cases[] = {
+      {5, "customerConsume", 85, 65, 15.0, 400.0},
+      // Nothing came off the card: never 0 less what is owed.
+      {7, "customerConsume", 0, 0, 15.0, 300.0},
+      {1, "consume", 100, 80, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ConsumeEntity bill;
+    bill.gradeId = c.grade;
+    bill.realPay = Money::fromYuan(100);
+    bill.majorPaymentValue = Money::fromYuan(80);
+    bill.debt = Money::fromYuan(5);
+    SupplyEntity goods;
+    goods.debt = Money::fromYuan(10);
+    bill.supplys = {goods};
+    bill.secondaryPaymentValue = Money::fromYuan(20);
+    bill.moneyAfterConsume = Money::fromYuan(300);
+    QString onceText;
+    const auto [kind, map] = ConsumeRecordPageState::printData(bill, &onceText);
+    EXPECT_EQ(kind, QString::fromUtf8(c.kind)) << c.grade;
+    EXPECT_EQ(map["realPay"], c.realPay) << c.grade;
+    EXPECT_EQ(map["majorPayment"], c.majorPayment) << c.grade;
+    EXPECT_EQ(map.contains("debt"), c.debt.has_value()) << c.grade;
+    if (c.debt) {
+      EXPECT_EQ(map["debt"], *c.debt) << c.grade;
+      EXPECT_EQ(map["preConsumeRemainSum"], *c.before) << c.grade;
+      EXPECT_EQ(map["remainSum"], 300.0) << c.grade;
+    }
+    bill.pointPaymentValue = 30;
+    if (c.debt) EXPECT_EQ(ConsumeRecordPageState::printData(bill, &onceText).first, QStringLiteral("points"));
+  }
 }
 
 }  // namespace

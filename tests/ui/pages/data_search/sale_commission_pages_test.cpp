@@ -10,6 +10,10 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/data_search/jump_consume_page.h"
 #include "ui/pages/data_search/sale_commission_pages.h"
+#include "ui/widgets/base_dialog.h"
+#include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/my_button.h"
+#include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 using namespace tallora;
@@ -56,17 +60,24 @@ ServiceSettlePriceEntity price(qint64 id, qint64 serviceId, qint64 fen) {
 
 class SaleCommissionPagesTest : public PageTest {
  protected:
-  JumpShopConsumePage* openJump(const char* route, QList<AllAuth> rights) {
+  // The page on `bills`, which show `rows` rows.
+  JumpShopConsumePage* openJump(const char* route, QList<AllAuth> rights, const QByteArray& bills = partnerBills(),
+                                int rows = 3) {
     QStringList names;
     rights << AllAuth::e_fm << AllAuth::e_fs;  // the tiles' rights
     for (AllAuth a : rights) names << grantedName(RoleEnum::MANAGER, a);
     signIn(RoleEnum::MANAGER, 1, names);
     GlobalInfo::aliasStores = {partner(5, 88)};
     GlobalInfo::serviceSettlePrices = {price(301, 1, 3000)};
-    server.on(kJump, Reply::json(partnerBills()));
+    server.on(kJump, Reply::json(bills));
     auto* page = open<JumpShopConsumePage>(route);
-    EXPECT_TRUE(page && waitFor([&] { return page->provider.size() == 3 && !page->isShowDialog(); }));
+    EXPECT_TRUE(page && waitFor([&] { return page->provider.size() == rows && !page->isShowDialog(); }));
     return page;
+  }
+  // Confirms the list of conditions on top ("更多条件").
+  void confirmConditions() {
+    ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(*w) != nullptr; }));
+    topContent<ListSelectDialog>(*w)->frame()->confirmButton()->click();
   }
 };
 
@@ -150,6 +161,74 @@ TEST_F(SaleCommissionPagesTest, APartnersBillsAreToldByItsBossAndOursByThePartne
   const RecordedRequest theirs = server.requestsTo(kJump).last();
   EXPECT_EQ(theirs.field("aliasid"), "5");
   EXPECT_EQ(theirs.field("criteria"), todayCriteria());
+}
+
+TEST_F(SaleCommissionPagesTest, MoreConditionsSearchOnceOnConfirmAndAFailedSearchKeepsTheChoices) {
+  auto* page = openJump("/OtherJumpConsume", {AllAuth::e_s});
+  ASSERT_TRUE(page);
+  Store second = partner(6, 99);
+  second.item = QStringLiteral("二店");
+  GlobalInfo::aliasStores.append(second);
+  EXPECT_EQ(page->appBar()->subTitle(), "全部-合作足道馆");
+
+  // Each pick only shows in the list; "确定" asks once, with both.
+  page->onTapAdd();
+  EXPECT_EQ(menuRows(), (QStringList{"消费记录", "店面"}));
+  chooseFromMenu("消费记录");
+  EXPECT_EQ(menuRows(), (QStringList{"全部", "未结算", "已结算"}));
+  chooseFromMenu("未结算");
+  chooseFromMenu("店面");
+  chooseFromMenu("二店");
+  drainEvents();
+  EXPECT_EQ(server.requestsTo(kJump).size(), 1);
+  confirmConditions();
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kJump).size() == 2; }));
+  EXPECT_EQ(server.requestsTo(kJump).last().field("criteria"),
+            CriterionUtils::and_({"({alias}.settled = false)", todayCriteria(), CriterionUtils::eq("customerBossId", 99)}));
+  ASSERT_TRUE(waitFor([&] { return page->appBar()->subTitle() == "未结算-二店"; }));
+
+  // Refused: the bar and a refresh stay with the last search, the next "确定" asks again.
+  server.onNext(kJump, Reply::json(failAnswer(500, "服务器忙")));
+  ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
+  page->onTapAdd();
+  chooseFromMenu("消费记录");
+  chooseFromMenu("已结算");
+  confirmConditions();
+  EXPECT_EQ(toast(), "服务器忙");
+  EXPECT_EQ(page->appBar()->subTitle(), "未结算-二店");
+  page->listPresenter()->onRefresh();
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kJump).size() == 4; }));
+  EXPECT_TRUE(server.requestsTo(kJump).last().field("criteria").contains("settled = false"));
+  ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
+  page->onTapAdd();
+  confirmConditions();
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kJump).size() == 5; }));
+  EXPECT_TRUE(server.requestsTo(kJump).last().field("criteria").contains("settled = true"));
+  EXPECT_TRUE(waitFor([&] { return page->appBar()->subTitle() == "已结算-二店"; }));
+}
+
+TEST_F(SaleCommissionPagesTest, SettlingTheSearchWithNothingUnsettledSaysSoAndSendsNothing) {
+  struct Case {
+    const char* bills;
+    int rows;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {R"([])", 0, "请先点击查询后再点击结算"},
+      {R"([{"id":16,"cname":"丙","settled":true,"consumeDetail":[]}])", 1, "没有待结算的记录"},
+  };
+  for (const Case& c : cases) {
+    auto* page = openJump("/OtherJumpConsume", {AllAuth::e_s}, rowsAnswer(json(c.bills)), c.rows);
+    ASSERT_TRUE(page);
+    if (c.rows > 0) {
+      page->showMenu(*page->rowAt(0), 0);  // a settled bill's menu, as the grid opens it
+      chooseFromMenu("结算搜索结果中的记录");
+    } else {
+      page->settleShown();
+    }
+    EXPECT_EQ(toast(), c.tip);
+  }
+  EXPECT_TRUE(server.requestsTo(kSettle).isEmpty());
 }
 
 TEST_F(SaleCommissionPagesTest, SettlingAsksTheTotalOfOnePricePerLineAndReloadsEveryRow) {

@@ -12,6 +12,7 @@
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "support/store_session.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/cashier_stat_pages.h"
@@ -42,19 +43,6 @@ QStringList sent(const RecordedRequest& r) {
   for (const auto& [name, value] : r.textFields())
     if (name == "start" || name == "end" || name == "month" || name == "page" || name == "xls")
       out << name + "=" + value;
-  return out;
-}
-
-QStringList headersOf(BaseMainPageStateBase* page) {
-  QStringList out;
-  for (const ColumnEntity& c : page->columns) out << c.name;
-  return out;
-}
-
-template <class P>
-QStringList cellsOf(P* page, const QString& key) {
-  QStringList out;
-  for (int i = 0; i < page->provider.size(); ++i) out << page->rowAt(i)->getTableColumns().value(key);
   return out;
 }
 
@@ -105,9 +93,9 @@ TEST_F(SalesStatPageTest, ServiceCountsAskForAllRowsAndOpenAServicePerEmployee) 
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(sent(server.last()), today + QStringList{"page=-1"});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
-  EXPECT_EQ(headersOf(page), (QStringList{"服务项目", "总计", "轮钟", "点钟", "选钟", "不排钟", "加钟", "加班钟"}));
-  EXPECT_EQ(cellsOf(page, "sname"), (QStringList{"足疗", "推拿"}));
-  EXPECT_EQ(cellsOf(page, "total"), (QStringList{"4.0次3.0钟", "1.0次1.0钟"}));
+  EXPECT_EQ(gridTitles(page), (QStringList{"服务项目", "总计", "轮钟", "点钟", "选钟", "不排钟", "加钟", "加班钟"}));
+  EXPECT_EQ(gridTexts(page, "sname"), (QStringList{"足疗", "推拿"}));
+  EXPECT_EQ(gridTexts(page, "total"), (QStringList{"4.0次3.0钟", "1.0次1.0钟"}));
   EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：今天"));
 
   // A search and a refresh ask for all rows too.
@@ -126,7 +114,7 @@ TEST_F(SalesStatPageTest, ServiceCountsAskForAllRowsAndOpenAServicePerEmployee) 
   auto* detail = opened<BvServiceCountDetailPage>();
   ASSERT_TRUE(detail);
   ASSERT_TRUE(waitFor([&] { return detail->provider.size() == 2; }));
-  EXPECT_EQ(headersOf(detail), (QStringList{"员工", "总计", "轮钟", "点钟", "选钟", "不排钟", "加钟", "加班钟"}));
+  EXPECT_EQ(gridTitles(detail), (QStringList{"员工", "总计", "轮钟", "点钟", "选钟", "不排钟", "加钟", "加班钟"}));
   EXPECT_EQ(detail->rowAt(0)->findItem(), QStringLiteral("小李，累计服务3次2钟"));
   EXPECT_EQ(detail->rowAt(0)->getTableColumns()["QUEUE"], QStringLiteral("3次2钟"));
   EXPECT_EQ(detail->rowAt(1)->findItem(), QStringLiteral("，累计服务1次1钟"));
@@ -192,8 +180,8 @@ TEST_F(SalesStatPageTest, SaleLogShowsTheCommissionColumnsToWhoMaySeeThem) {
     ASSERT_TRUE(server.waitForRequests(before + 1));
     EXPECT_EQ(sent(server.last()), today + QStringList{"page=1"});
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-    EXPECT_EQ(headersOf(page), k.headers);
-    EXPECT_EQ(cellsOf(page, "serviceCount"), QStringList{"2次"});
+    EXPECT_EQ(gridTitles(page), k.headers);
+    EXPECT_EQ(gridTexts(page, "serviceCount"), QStringList{"2次"});
     EXPECT_EQ(page->rowAt(0)->getDescription().contains(QStringLiteral("每单提成")), k.role == RoleEnum::BOSS);
     ASSERT_TRUE(page->findChild<ExportFooter*>());
     QPointer<BvSellPage> held(page);
@@ -215,19 +203,19 @@ TEST_F(SalesStatPageTest, CashierCountsGroupEveryPageLoadedAndOpenACashiersServi
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(sent(server.requests()[0]), today + QStringList{"page=1"});
   EXPECT_EQ(sent(server.requests()[1]), today + QStringList{"page=2"});
-  ASSERT_TRUE(waitFor([&] { return cellsOf(page, "serviceCount").value(0) == QStringLiteral("5.5单"); }));
-  EXPECT_EQ(headersOf(page), (QStringList{"员工", "服务单数"}));
-  EXPECT_EQ(cellsOf(page, "employee"), (QStringList{"甲", "乙"}));
-  EXPECT_EQ(cellsOf(page, "serviceCount"), (QStringList{"5.5单", "1单"}));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(page, "serviceCount").value(0) == QStringLiteral("5.5单"); }));
+  EXPECT_EQ(gridTitles(page), (QStringList{"员工", "服务单数"}));
+  EXPECT_EQ(gridTexts(page, "employee"), (QStringList{"甲", "乙"}));
+  EXPECT_EQ(gridTexts(page, "serviceCount"), (QStringList{"5.5单", "1单"}));
 
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   enterOnRow(page, 0);
   auto* detail = opened<CashierCountDetailPage>();
   ASSERT_TRUE(detail);
   ASSERT_TRUE(waitFor([&] { return detail->provider.size() == 2; }));
-  EXPECT_EQ(headersOf(detail), (QStringList{"员工", "服务名称", "服务单数"}));
-  EXPECT_EQ(cellsOf(detail, "serviceName"), (QStringList{"A", "B"}));
-  EXPECT_EQ(cellsOf(detail, "serviceCount"), (QStringList{"3单", "2.5单"}));
+  EXPECT_EQ(gridTitles(detail), (QStringList{"员工", "服务名称", "服务单数"}));
+  EXPECT_EQ(gridTexts(detail, "serviceName"), (QStringList{"A", "B"}));
+  EXPECT_EQ(gridTexts(detail, "serviceCount"), (QStringList{"3单", "2.5单"}));
   QPointer<CashierCountDetailPage> held(detail);
   detail->appBar()->goBack();
   ASSERT_TRUE(waitFor([&] { return !held || held->disposed(); }));
@@ -263,19 +251,19 @@ TEST_F(SalesStatPageTest, CollectionsByPaymentTypeAreDatedWithThePeriodAndSorted
   EXPECT_EQ(sent(server.requests()[0]), today + QStringList{"page=1"});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 4; }));
   EXPECT_EQ(page->getTitle(), QStringLiteral("收银员收款方式统计"));
-  EXPECT_EQ(headersOf(page), (QStringList{"时间", "员工", "支付类型", "实收", "本金"}));
-  EXPECT_EQ(cellsOf(page, "date").value(0), QStringLiteral("03月05日 03时整至03月06日 03时整"));
-  EXPECT_EQ(cellsOf(page, "paymentName"), (QStringList{"d", "b", "c", "a"}));
-  EXPECT_EQ(cellsOf(page, "operatorName"), (QStringList{"", "", "", ""}));
+  EXPECT_EQ(gridTitles(page), (QStringList{"时间", "员工", "支付类型", "实收", "本金"}));
+  EXPECT_EQ(gridTexts(page, "date").value(0), QStringLiteral("03月05日 03时整至03月06日 03时整"));
+  EXPECT_EQ(gridTexts(page, "paymentName"), (QStringList{"d", "b", "c", "a"}));
+  EXPECT_EQ(gridTexts(page, "operatorName"), (QStringList{"", "", "", ""}));
   EXPECT_EQ(page->rowAt(0)->getItem(), QStringLiteral("匿名"));
 
-  // A month reads as the month; then a failed search: the export sends the month on screen.
+  // A month reads as the month; then a failed search: the export sends the day chosen.
   server.on(kByPayment, Reply::json(rowsAnswer(Json::array({paid(3, "b", 5)}))));
   page->searchMap.set(QStringLiteral("cdate"), QStringLiteral("2023-12"), QList<qint64>{202312});
   page->onConfirmSearch();
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == QStringLiteral("时间：2023-12"); }));
   EXPECT_EQ(sent(server.last()), (QStringList{"month=202312", "page=1"}));
-  EXPECT_EQ(cellsOf(page, "date"), QStringList{"2023年12月"});
+  EXPECT_EQ(gridTexts(page, "date"), QStringList{"2023年12月"});
 
   server.onNext(kByPayment, Reply::json(failAnswer(500, QStringLiteral("x"))));
   page->onSearch();
@@ -286,7 +274,35 @@ TEST_F(SalesStatPageTest, CollectionsByPaymentTypeAreDatedWithThePeriodAndSorted
   server.on(kByPayment, Reply::bytes("workbook", "application/vnd.ms-excel"));
   pressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员收款方式统计导出成功，是否打开？"));
-  EXPECT_EQ(sent(server.last()), (QStringList{"xls=true", "month=202312", "page=-1"}));
+  EXPECT_EQ(sent(server.last()), (QStringList{"xls=true", "start=" + salesMs(at(2024, 3, 4, 3)),
+                                              "end=" + salesMs(at(2024, 3, 5, 3)), "page=-1"}));
+}
+
+TEST_F(SalesStatPageTest, DailyCollectionsExportTodayAtFirstAndThenThePeriodChosen) {
+  server.on(kDaily, Reply::json(rowsAnswer(Json::array({paid(5, "a", 10)}))));
+  auto* page = open<CashierAuditPage>("/cashierStat");
+  ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1 && !page->isShowDialog(); }));
+  ScopedTempFolders folders;
+  RecordingUrlLauncher urls;
+  server.on(kDaily, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  pressExport(page);
+  EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员每日收款统计导出成功，是否打开？"));
+  EXPECT_EQ(sent(server.last()), QStringList{"xls=true"} + today + QStringList{"page=-1"});
+
+  // A month whose search fails: the rows and a refresh keep today, the export sends the month.
+  server.onNext(kDaily, Reply::json(failAnswer(500, QStringLiteral("x"))));
+  page->onSearch();
+  chooseFromMenu(QStringLiteral("上月"));
+  EXPECT_EQ(toast(), QStringLiteral("x"));
+  EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：今天"));
+  pressExport(page);
+  EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员每日收款统计导出成功，是否打开？"));
+  EXPECT_EQ(sent(server.last()), (QStringList{"xls=true", "month=202402", "page=-1"}));
+  server.on(kDaily, Reply::json(rowsAnswer(Json::array({paid(5, "a", 10)}))));
+  const int asked = server.count();
+  page->listPresenter()->onRefresh();
+  ASSERT_TRUE(server.waitForRequests(asked + 1));
+  EXPECT_EQ(sent(server.last()), today + QStringList{"page=1"});
 }
 
 TEST_F(SalesStatPageTest, DailyCollectionsKeepTheServersOrderAndDays) {
@@ -299,10 +315,10 @@ TEST_F(SalesStatPageTest, DailyCollectionsKeepTheServersOrderAndDays) {
   EXPECT_TRUE(server.last().path.endsWith(kDaily));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
   EXPECT_EQ(page->getTitle(), QStringLiteral("收银员每日收款统计"));
-  EXPECT_EQ(headersOf(page), (QStringList{"日期", "员工", "结账方式", "营收类型", "金额"}));
-  EXPECT_EQ(cellsOf(page, "paymentName"), (QStringList{"a", "b"}));
-  EXPECT_EQ(cellsOf(page, "date"), (QStringList{"2024-03-05", "2024-03-04"}));
-  EXPECT_EQ(cellsOf(page, "reason"), (QStringList{"", "充值"}));
+  EXPECT_EQ(gridTitles(page), (QStringList{"日期", "员工", "结账方式", "营收类型", "金额"}));
+  EXPECT_EQ(gridTexts(page, "paymentName"), (QStringList{"a", "b"}));
+  EXPECT_EQ(gridTexts(page, "date"), (QStringList{"2024-03-05", "2024-03-04"}));
+  EXPECT_EQ(gridTexts(page, "reason"), (QStringList{"", "充值"}));
   // Enter on a row opens nothing.
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   enterOnRow(page, 0);

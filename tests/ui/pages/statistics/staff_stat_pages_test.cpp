@@ -11,6 +11,7 @@
 #include "support/fake_folders.h"
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/staff_stat_pages.h"
@@ -37,19 +38,6 @@ QStringList staffSentFields(const RecordedRequest& r) {
   QStringList out;
   for (const auto& [name, value] : r.textFields())
     if (name != "token" && name != "storeid") out << name + "=" + value;
-  return out;
-}
-
-QStringList staffHeadersOf(BaseMainPageStateBase* page) {
-  QStringList out;
-  for (const ColumnEntity& c : page->columns) out << c.name;
-  return out;
-}
-
-template <class P>
-QStringList staffCellsOf(P* page, const QString& key) {
-  QStringList out;
-  for (int i = 0; i < page->provider.size(); ++i) out << page->tableCells(*page->rowAt(i)).value(key);
   return out;
 }
 
@@ -157,8 +145,8 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
     EXPECT_TRUE(server.last().path.endsWith(kFlow));
     EXPECT_EQ(staffSentFields(server.last()), (today + QStringList{"page=1", R"(order={"direction":0,"field":"cdate"})"}));
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-    EXPECT_EQ(staffHeadersOf(page).size(), k.columns);
-    EXPECT_EQ(staffHeadersOf(page).contains(QStringLiteral("服务提成")), k.columns == 17);
+    EXPECT_EQ(gridTitles(page).size(), k.columns);
+    EXPECT_EQ(gridTitles(page).contains(QStringLiteral("服务提成")), k.columns == 17);
     EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：今天"));
     closePage(page);
   }
@@ -171,7 +159,7 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
   chooseFromMenu(QStringLiteral("本月"));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == QStringLiteral("时间：本月"); }));
   EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202403", "page=1", R"(order={"direction":0,"field":"cdate"})"}));
-  const QStringList headers = staffHeadersOf(page);
+  const QStringList headers = gridTitles(page);
   ASSERT_EQ(headers.size(), 20);
   EXPECT_EQ(headers.mid(17), (QStringList{"保底工资", "应发工资", "剩余应发"}));
   EXPECT_TRUE(page->rowAt(0)->getEmployeeFlowItem(true).endsWith(QStringLiteral("剩余应发0元")));
@@ -182,7 +170,7 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
   chooseFromMenu(QStringLiteral("昨天"));
   EXPECT_EQ(toast(), QStringLiteral("服务器忙"));
   EXPECT_EQ(page->flowPresenter()->period.value().month, 202403);
-  EXPECT_EQ(staffHeadersOf(page).size(), 20);
+  EXPECT_EQ(gridTitles(page).size(), 20);
 
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
@@ -202,9 +190,9 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
                            2, false)));
   auto* page = open<EmployeeFlowPage>("/employeeFlow");
   ASSERT_TRUE(server.waitForRequests(2));
-  ASSERT_TRUE(waitFor([&] { return staffCellsOf(page, "shopName").value(2) == QStringLiteral("所有分店"); }));
-  EXPECT_EQ(staffCellsOf(page, "name"), (QStringList{"总计", "陈静", "刘芳"}));
-  EXPECT_EQ(staffCellsOf(page, "queueCount"), (QStringList{"3", "1", "2"}));
+  ASSERT_TRUE(waitFor([&] { return gridTexts(page, "shopName").value(2) == QStringLiteral("所有分店"); }));
+  EXPECT_EQ(gridTexts(page, "name"), (QStringList{"总计", "陈静", "刘芳"}));
+  EXPECT_EQ(gridTexts(page, "queueCount"), (QStringList{"3", "1", "2"}));
 
   PageRecorder recorder({QStringLiteral("EmployeeFlowPage")});
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
@@ -223,7 +211,7 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
   const int before = server.count();
   auto* breakdown = push(new EmployeeFlowPage(QStringLiteral("今天"), at(2024, 3, 5, 3), at(2024, 3, 6, 3), stores));
   ASSERT_TRUE(waitFor([&] { return breakdown->provider.size() == 2; }));
-  EXPECT_EQ(staffCellsOf(breakdown, "shopName"), (QStringList{"一店", "二店"}));
+  EXPECT_EQ(gridTexts(breakdown, "shopName"), (QStringList{"一店", "二店"}));
   EXPECT_FALSE(breakdown->findChild<ExportFooter*>());
   EXPECT_FALSE(breakdown->getSearchHint());
   EXPECT_FALSE(breakdown->isHeaderInBarBottom());
@@ -273,10 +261,10 @@ TEST_F(StaffStatPageTest, DaysOfAnEmployeeAndTheServicesOfADay) {
                                                     "employeeid=7", "page=1", R"(order={"direction":0,"field":"cdate"})"}));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("李&四，今天"));
-  ASSERT_EQ(staffHeadersOf(page).size(), 22);
-  EXPECT_EQ(staffHeadersOf(page).first(), QStringLiteral("日期"));
-  EXPECT_EQ(staffCellsOf(page, "day").first(), QStringLiteral("2024-01-05"));
-  EXPECT_EQ(staffCellsOf(page, "queueCount").first(), QStringLiteral("2.7"));
+  ASSERT_EQ(gridTitles(page).size(), 22);
+  EXPECT_EQ(gridTitles(page).first(), QStringLiteral("日期"));
+  EXPECT_EQ(gridTexts(page, "day").first(), QStringLiteral("2024-01-05"));
+  EXPECT_EQ(gridTexts(page, "queueCount").first(), QStringLiteral("2.7"));
   EXPECT_TRUE(page->rowAt(0)->getDescription().startsWith(QStringLiteral("轮钟2次，1.5钟，30元；")));
 
   // A day without services opens nothing; one with them opens them.
@@ -299,7 +287,7 @@ TEST_F(StaffStatPageTest, ADaysServicesShowWithoutARequest) {
   auto* page = push(new EmployeeFlowCashierPage(7, 0, 0, QStringLiteral("2024-01-05"), QStringLiteral("李四"),
                                                 QList<EmployeeAuditCashier>{service}));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-  EXPECT_EQ(staffHeadersOf(page).first(), QStringLiteral("服务"));
+  EXPECT_EQ(gridTitles(page).first(), QStringLiteral("服务"));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("李四，2024-01-05"));
   EXPECT_EQ(server.count(), 0);
 }
@@ -317,8 +305,8 @@ TEST_F(StaffStatPageTest, DaysHideCommissionsAndNeedTheStatisticsRight) {
   // Without a period: today's business day.
   EXPECT_EQ(staffSentFields(server.last()).mid(0, 3), today + QStringList{"employeeid=7"});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
-  EXPECT_EQ(staffHeadersOf(page).size(), 15);
-  EXPECT_FALSE(staffHeadersOf(page).join("").contains(QStringLiteral("提成")));
+  EXPECT_EQ(gridTitles(page).size(), 15);
+  EXPECT_FALSE(gridTitles(page).join("").contains(QStringLiteral("提成")));
   EXPECT_EQ(page->rowAt(0)->getDescription(), QStringLiteral("轮钟2次，1.5钟；总计2次，1.5钟；"));
 }
 
@@ -336,8 +324,8 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("日服务次数排行"));
   EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：上月"));
-  EXPECT_EQ(staffHeadersOf(page), (QStringList{"名称", "描述"}));
-  EXPECT_EQ(staffCellsOf(page, "des"), QStringList{"12次"});
+  EXPECT_EQ(gridTitles(page), (QStringList{"名称", "描述"}));
+  EXPECT_EQ(gridTexts(page, "des"), QStringList{"12次"});
 
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onTapAdd();
@@ -348,27 +336,33 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankcustomer.do")));
   EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202402", "page=1", R"(order={"direction":1,"field":"cost"})"}));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->subTitle() == QStringLiteral("会员消费排行"); }));
-  EXPECT_EQ(staffCellsOf(page, "name"), QStringList{"王女士"});
-  EXPECT_EQ(staffCellsOf(page, "des"), QStringList{"消费3次，共300元"});
+  EXPECT_EQ(gridTexts(page, "name"), QStringList{"王女士"});
+  EXPECT_EQ(gridTexts(page, "des"), QStringList{"消费3次，共300元"});
 
-  // A failed choice puts the kind back: a refresh asks the members again.
+  // A failed choice: the rows and a refresh stay the members', the bar is left as it was.
   server.onNext(QStringLiteral("api/audit2/rankemployee.do"), Reply::json(failAnswer(500, QStringLiteral("x"))));
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onTapAdd();
   chooseFromMenu(QStringLiteral("员工服务钟数排行"));
   EXPECT_EQ(toast(), QStringLiteral("x"));
-  EXPECT_EQ(page->getSubTitle(), QStringLiteral("会员消费排行"));
+  EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("会员消费排行"));
+  EXPECT_EQ(gridTexts(page, "name"), QStringList{"王女士"});
   page->listPresenter()->onRefresh();
   ASSERT_TRUE(server.waitForRequests(4));
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankcustomer.do")));
 
-  // Another month.
+  // Another month asks for the kind chosen last, whose search had failed.
+  server.on(QStringLiteral("api/audit2/rankemployee.do"),
+            Reply::json(rowsAnswer(json(R"([{"item":"小李","description":"服务20钟"}])"))));
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onSearch();
   EXPECT_EQ(menuRows(), (QStringList{"上月", "前月", "选择月份"}));
   chooseFromMenu(QStringLiteral("前月"));
   ASSERT_TRUE(server.waitForRequests(5));
-  EXPECT_EQ(staffSentFields(server.last()).first(), QStringLiteral("month=202401"));
+  EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankemployee.do")));
+  EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202401", "page=1", R"(order={"direction":1,"field":"hours"})"}));
+  ASSERT_TRUE(waitFor([&] { return page->appBar()->subTitle() == QStringLiteral("员工服务钟数排行"); }));
+  EXPECT_EQ(gridTexts(page, "des"), QStringList{"服务20钟"});
 }
 
 TEST_F(StaffStatPageTest, RankingsMonthMenuOpensNothingWithoutTheRightToSeeAll) {
@@ -401,13 +395,13 @@ TEST_F(StaffStatPageTest, IncomeFoldsPerEmployeeAndExportsThePeriod) {
     ASSERT_TRUE(server.waitForRequests(before + 1));
     EXPECT_EQ(staffSentFields(server.last()), today + QStringList{"page="});
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
-    const QStringList headers = staffHeadersOf(page);
+    const QStringList headers = gridTitles(page);
     ASSERT_EQ(headers.size(), k.columns);
     EXPECT_EQ(headers.last(), QStringLiteral("创收率"));
     EXPECT_EQ(headers.contains(QStringLiteral("提成")), k.role == RoleEnum::BOSS);
-    EXPECT_EQ(staffCellsOf(page, "shop"), (QStringList{"总计", "演示店"}));
-    EXPECT_EQ(staffCellsOf(page, "id"), (QStringList{"", "07号"}));
-    EXPECT_EQ(staffCellsOf(page, "percentage"), (QStringList{"25.0000%", "25.0000%"}));
+    EXPECT_EQ(gridTexts(page, "shop"), (QStringList{"总计", "演示店"}));
+    EXPECT_EQ(gridTexts(page, "id"), (QStringList{"", "07号"}));
+    EXPECT_EQ(gridTexts(page, "percentage"), (QStringList{"25.0000%", "25.0000%"}));
     EXPECT_EQ(page->rowAt(1)->getDescription().contains(QStringLiteral("，提成12元")), k.role == RoleEnum::BOSS);
     closePage(page);
   }

@@ -6,9 +6,11 @@
 #include <QTemporaryDir>
 
 #include "core/entity/zelra/wx_boss_entity.h"
+#include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "support/fake_time.h"
 #include "support/scoped_prefs.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/pages/wechat/wechat_appoint_main_page.h"
@@ -470,4 +472,73 @@ TEST_F(WechatShopTest, ACardChangeRuleRefusesAnotherCardTypesAmountAndPostsOneRe
             u(R"([{"allowDemotion":false,"benefit":"<i>9折</i>","id":2,"minChargeMoney":-1.0,"remark":""}])"));
   ASSERT_TRUE(waitFor([&] { return result.isValid(); }));
   EXPECT_EQ(GlobalInfo::grades[0].minChargeMoney, Money::fromFen(-100));
+}
+
+TEST_F(WechatShopTest, TheCardChangeRulesListEveryCardTypeAndSwitchTheChangeOnlyOnceSaved) {
+  CustomerGradeEntity walkIn, silver, gold;
+  walkIn.id = 1;
+  walkIn.name = u("散客");
+  silver.id = 2;
+  silver.name = u("普通会员卡");
+  silver.minChargeMoney = Money::fromFen(-100);
+  gold.id = 3;
+  gold.name = u("金卡");
+  gold.minChargeMoney = Money::fromFen(100050);
+  gold.allowDemotion = true;
+  gold.benefit = u("可以享受8折优惠");
+  GlobalInfo::grades = {walkIn, silver, gold};
+  // The gold card is arranged first; the card types hidden elsewhere follow here.
+  GlobalInfo::storeOptions = {storeOption("order_grade_arr", "[3]")};
+  PageRecorder pages({"WechatGradeCardTermEditPage"});
+  auto* list = open<WechatGradeCardTermMainPage>(u("WechatGradeCardTermMain"));
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
+  EXPECT_EQ(list->getTitle(), u("会员卡变更方案设置"));
+  bool explained = false;
+  for (QLabel* l : list->findChildren<QLabel*>())
+    explained = explained || l->text().startsWith(u("关于微信页会员自主充值后会员卡类型自动变更规则说明："));
+  EXPECT_TRUE(explained);
+  const auto column = [&](const char* key) { return gridTexts(list, u(key)); };
+  EXPECT_EQ(gridTitles(list), (QStringList{u("会员卡类型"), u("最低充值金额"), u("是否支持降级"), u("升级好处")}));
+  EXPECT_EQ(column("name"), (QStringList{u("金卡"), u("散客"), u("普通会员卡")}));
+  EXPECT_EQ(column("minChargeMoney"), (QStringList{u("1000.5元"), u("0元"), u("不参与自动变更规则")}));
+  EXPECT_EQ(column("allowDemotion"), (QStringList{u("允许"), u("禁止"), u("禁止")}));
+  EXPECT_EQ(column("benefit"), (QStringList{u("可以享受8折优惠"), QString(), QString()}));
+
+  // A row opens its rule to view; the saved rule redraws the row.
+  list->onTapEdit(*list->rowAt(2), 2);
+  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
+  EXPECT_EQ(pages.opened[0].values.integer(u("action")), 2);
+  EXPECT_EQ(pages.opened[0].values.args<CustomerGradeEntity>().id, 2);
+  silver.minChargeMoney = Money::fromFen(50000);
+  pages.answer(QVariant::fromValue(silver));
+  ASSERT_TRUE(waitFor([&] { return column("minChargeMoney").value(2) == u("500元"); }));
+
+  // The switch, off at first: a refused save changes neither the row nor the session.
+  GlobalInfo::bossOptions.clear();
+  const auto switchRow = [&] {
+    ListSelectDialog* d = nullptr;
+    waitFor([&] { return (d = topContent<ListSelectDialog>(*w)) != nullptr; });
+    return d && d->visibleCount() == 1 ? d->rowWidget(0)->shownDescription() : QString();
+  };
+  list->onTapAdd();
+  EXPECT_EQ(menuRows(), QStringList{u("启用微信会员充值后会员卡类型自动变更")});
+  EXPECT_EQ(switchRow(), u("未启用"));
+  server.onNext(u("api/op/setoption.do"), Reply::json(failAnswer(500, u("保存失败"))));
+  chooseFromMenu(u("启用微信会员充值后会员卡类型自动变更"));
+  EXPECT_EQ(toast(), u("保存失败"));
+  EXPECT_EQ(switchRow(), u("未启用"));
+  EXPECT_FALSE(BossOptionUtils::getOptionBoolByKey(u("account_wxh_wx_customer_grade_change")));
+
+  // Accepted: on, then off again, the menu staying open.
+  for (const bool on : {true, false}) {
+    chooseFromMenu(u("启用微信会员充值后会员卡类型自动变更"));
+    EXPECT_EQ(toast(), on ? u("自动变更已启用") : u("自动变更已禁用"));
+    EXPECT_EQ(switchRow(), on ? u("已启用") : u("未启用"));
+    const Json sent = sentJson("api/op/setoption.do", "option");
+    EXPECT_EQ(sent["key"], "account_wxh_wx_customer_grade_change");
+    EXPECT_EQ(sent["value"], on ? "true" : "false");
+    EXPECT_EQ(BossOptionUtils::getOptionBoolByKey(u("account_wxh_wx_customer_grade_change")), on);
+  }
+  EXPECT_TRUE(server.requestsTo(u("api/grade/updateallforwxh.do")).isEmpty());
 }
