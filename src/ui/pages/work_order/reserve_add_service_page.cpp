@@ -37,13 +37,13 @@ void ReserveAddServicePage1::initState() {
   tokenText_ = QStringLiteral("请选择");
   if (copy_.room) {
     room_ = *copy_.room;
-    roomText_ = room_->item.value_or(QString());
+    roomText_ = room_->item.value_or(room_->name.value_or(QString()));
   } else {
     roomText_ = none;
   }
   if (copy_.bed) {
     bed_ = *copy_.bed;
-    bedText_ = bed_->item.value_or(QString());
+    bedText_ = bed_->item.value_or(bed_->name.value_or(QString()));
   } else {
     bedText_ = none;
   }
