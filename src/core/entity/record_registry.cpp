@@ -40,6 +40,7 @@
 #include "core/entity/zelto/leave_entity.h"
 #include "core/entity/zelto/loan_entity.h"
 #include "core/entity/zelto/login_response_entity.h"
+#include "core/entity/zelto/once_card_add_service_entity.h"
 #include "core/entity/zelto/once_card_info_entity.h"
 #include "core/entity/zelto/once_card_log_entity.h"
 #include "core/entity/zelto/payment_entity.h"
@@ -216,6 +217,7 @@ JsonConvertClassCollection& JsonConvertClassCollection::instance() {
              entry<WorkTokenEntity>(),
              entry<ServiceCountEntity>(),
              entry<ServicePriceEntity>(),
+             entry<OnceCardAddServiceEntity>(),
          })
       r.add(e.name, e.make, e.encode);
     return r;

@@ -111,7 +111,7 @@ TextEditController::TextEditController(const QString& fieldKey, const QString& t
       check_(o.check),
       textController_(new TextEditingController(o.text, this)),
       obscureText_(o.obscureText),
-      inputFormatters_(formattersFor(o.keyboardType)),
+      inputFormatters_(formattersFor(o.keyboardType, o.decimals)),
       maxLength_(o.maxLength),
       maxLines_(o.maxLines),
       endSuffix_(o.endSuffix),
@@ -121,7 +121,7 @@ TextEditController::TextEditController(const QString& fieldKey, const QString& t
       serial_(o.serial),
       showAfterForcus_(o.showAfterForcus) {}
 
-std::optional<QList<InputFilter>> TextEditController::formattersFor(KeyboardType type) {
+std::optional<QList<InputFilter>> TextEditController::formattersFor(KeyboardType type, int decimals) {
   switch (type) {
     case KeyboardType::url: {
       static const QRegularExpression urlChars(QStringLiteral("[a-zA-Z0-9:/._-]"));
@@ -132,7 +132,7 @@ std::optional<QList<InputFilter>> TextEditController::formattersFor(KeyboardType
       return QList<InputFilter>{InputFilter::allow(leadingRun)};
     }
     case KeyboardType::decimal:
-      return QList<InputFilter>{InputFilter::decimal(2, 10000000.00)};
+      return QList<InputFilter>{InputFilter::decimal(decimals, 10000000.00)};
     case KeyboardType::number:
     case KeyboardType::phone:
       return QList<InputFilter>{InputFilter::digitsOnly()};

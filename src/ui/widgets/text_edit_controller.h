@@ -122,6 +122,7 @@ class FocusNode : public QObject {
 // (designated initializers: `{.hintText = "…", .maxLength = 11}`).
 struct TextEditOptions {
   bool check = false;
+  int decimals = 2;  // digits after the point of a decimal keyboard
   bool enabled = true;
   QString endSuffix{};
   FocusNode* focusNode = nullptr;  // the page's; not owned
@@ -185,8 +186,9 @@ class TextEditController : public QObject {
   // Releases the live text; the controller reads as empty afterwards.
   void dispose();
 
-  // The filters a keyboard kind comes with; none for the kinds without.
-  static std::optional<QList<InputFilter>> formattersFor(KeyboardType type);
+  // The filters a keyboard kind comes with (a decimal one with `decimals` digits after the
+  // point); none for the kinds without.
+  static std::optional<QList<InputFilter>> formattersFor(KeyboardType type, int decimals = 2);
 
  Q_SIGNALS:
   // A property that the row shows changed (title, hint, suffix, flags).

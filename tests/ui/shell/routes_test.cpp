@@ -2,6 +2,7 @@
 
 #include "core/global/global_info.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include "core/entity/page_arguments.h"
@@ -11,6 +12,7 @@
 #include "support/scoped_prefs.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/default/developer_pages.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
@@ -221,8 +223,12 @@ TEST_F(RoutesTest, APageNotBuiltYetNamesItsFunction) {
   EXPECT_EQ(catalogued.findChild<StateLayout*>()->shownText(), "页面建设中：微信客服");
   PendingRoutePage withQuery(QStringLiteral("/WxKfUserMain?action=0"));
   EXPECT_EQ(withQuery.title(), "微信客服");
-  // Named by none: never the route or class name.
-  auto uncatalogued = open("/ReserveAddService");
+  // Named by none: never the route or class name. Every row's page is built, so a row whose
+  // class no factory builds is added here.
+  RouteTable extra(Router::shared());
+  extra.add("/NotBuiltYet", "NotBuiltYetPage");
+  const auto restore = qScopeGuard([] { Routes::initRoutes(); });
+  auto uncatalogued = open("/NotBuiltYet");
   ASSERT_TRUE(qobject_cast<PendingRoutePage*>(uncatalogued.get()));
   EXPECT_EQ(barTitle(uncatalogued.get()), "页面建设中");
   EXPECT_EQ(uncatalogued->findChild<StateLayout*>()->shownText(), "页面建设中");

@@ -5,8 +5,10 @@
 #include "core/global/global_info.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/utils.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 
@@ -54,8 +56,9 @@ namespace {
 const QString kDateKey = QStringLiteral("cdate");
 }  // namespace
 
-SearchConditions::SearchConditions(QWidget* page, SearchMap* map, std::function<void()> onConfirmSearch)
-    : page_(page), map_(map), onConfirmSearch_(std::move(onConfirmSearch)) {}
+SearchConditions::SearchConditions(QWidget* page, SearchMap* map, std::function<void()> onConfirmSearch,
+                                   SearchExport exporting)
+    : page_(page), map_(map), onConfirmSearch_(std::move(onConfirmSearch)), exporting_(std::move(exporting)) {}
 
 QString SearchConditions::keyOfKind(qint64 kind) {
   switch (kind) {
@@ -118,14 +121,21 @@ void SearchConditions::showConditions(const QString& title, const QStringList& l
   o.search = false;
   o.needBack = false;
   o.key = dialogKey;
-  o.confirmPressed = [dialogKey, self, page] {
+  auto close = [dialogKey] {
     if (dialogKey->dialog) closeDialogOf(dialogKey->dialog);
+  };
+  o.confirmPressed = [close, self, page] {
+    close();
     if (page && self->onConfirmSearch_) self->onConfirmSearch_();
   };
   DialogSelectUtils::showListSelectWithItemDialog(
       page_, title, rows,
-      [self, page, keys, open, refresh](const ObjectItemEntity& row) {
+      [self, page, keys, open, refresh, close](const ObjectItemEntity& row) {
         if (!page || !row.id) return;
+        if (*row.id == kExportKind) {
+          self->askExport(close);
+          return;
+        }
         // The row's own key: a page may list a kind under a key of its own.
         QString key = keyOfKind(*row.id);
         for (const QString& k : keys)
@@ -214,6 +224,23 @@ void SearchConditions::openPicker(const QString& key, qint64 kind, int callbackT
     default:
       return;
   }
+}
+
+void SearchConditions::askExport(std::function<void()> closeConditions) {
+  if (!page_ || !exporting_.run) return;
+  // One row is no data: it is the totals row of the lists that have one.
+  if ((exporting_.shownRows ? exporting_.shownRows() : 0) <= 1) {
+    Toast::show(QStringLiteral("暂无数据"));
+    return;
+  }
+  QPointer<QWidget> page = page_;
+  SearchConditions* self = this;
+  Utils::showConfirmDialog(page_, QStringLiteral("温馨提示"), QStringLiteral("确定要导出当前数据吗？"),
+                           [self, page, closeConditions = std::move(closeConditions)] {
+                             if (!page) return;
+                             closeConditions();
+                             self->exporting_.run();
+                           });
 }
 
 void SearchConditions::onSearchTime(int callbackType, int dateType, bool showAll, bool withSday) {

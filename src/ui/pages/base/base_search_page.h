@@ -9,6 +9,7 @@
 //   3 ranking ("rankType")       4 income/expense ("balanceType")
 //   5 record kind ("supplyType") 6 employee ("employeeId")    7 attendance ("attendanceType")
 //   8 leave search ("searchWay") 9 card type ("gradeId")      10 log action ("type")
+//   999 the export of the list (writes no value)
 //
 // "查询条件" lists the conditions but the period; a choice shows at once, "确定" closes it
 // and searches. Closing it without confirming keeps the choices for the next search. The
@@ -44,11 +45,21 @@ class SearchMap {
   QList<QPair<QString, ObjectItemEntity>> rows_;
 };
 
+// What the export condition (kind 999) needs of its page: how many rows the list shows, and
+// the page's export.
+struct SearchExport {
+  std::function<int()> shownRows;
+  std::function<void()> run;
+};
+
 // The dialogs of the conditions, whatever the page's rows.
 class SearchConditions {
  public:
+  static constexpr qint64 kExportKind = 999;
+
   // `page` opens the dialogs and must outlive nothing: every callback checks it.
-  SearchConditions(QWidget* page, SearchMap* map, std::function<void()> onConfirmSearch);
+  SearchConditions(QWidget* page, SearchMap* map, std::function<void()> onConfirmSearch,
+                   SearchExport exporting = {});
 
   // The list of the conditions under `title`: those of `keys` in that order, or, with none,
   // every one but the period. A choice is written into the row it was made on.
@@ -69,10 +80,14 @@ class SearchConditions {
   using Open = std::function<void(const QString& key, qint64 kind, std::function<void()> refresh)>;
   void showConditions(const QString& title, const QStringList& listed, Open open);
   void openPicker(const QString& key, qint64 kind, int callbackType, int dateType, std::function<void()> refresh);
+  // The export condition: refused without rows, else asked; a yes closes the conditions
+  // (`closeConditions`) and exports.
+  void askExport(std::function<void()> closeConditions);
 
   QPointer<QWidget> page_;
   SearchMap* map_;
   std::function<void()> onConfirmSearch_;
+  SearchExport exporting_;
 };
 
 template <class T, class V = ListIMvpView<T>>
@@ -94,7 +109,9 @@ class BaseSearchPage : public BaseMainPageState<T, V> {
  private:
   SearchConditions& conditions() {
     if (!conditions_)
-      conditions_ = std::make_unique<SearchConditions>(this, &searchMap, [this] { onConfirmSearch(); });
+      conditions_ = std::make_unique<SearchConditions>(
+          this, &searchMap, [this] { onConfirmSearch(); },
+          SearchExport{[this] { return this->rowCount(); }, [this] { onExportData(); }});
     return *conditions_;
   }
   std::unique_ptr<SearchConditions> conditions_;

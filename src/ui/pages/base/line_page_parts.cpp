@@ -23,8 +23,8 @@ TextFieldItem* countField(TextEditController* count, double step, const QString&
   return new TextFieldItem(count, co);
 }
 
-void addSave(QVBoxLayout* fields, std::function<void()> save) {
-  auto* saveButton = new MyButton(QStringLiteral("保存(Ctrl+S)"));
+void addSave(QVBoxLayout* fields, std::function<void()> save, const QString& label) {
+  auto* saveButton = new MyButton(label);
   saveButton->setMinHeight(44);
   saveButton->setMinWidth(MyButton::kFullWidth);
   saveButton->setOnPressed(std::move(save));

@@ -2,7 +2,8 @@
 
 // Pieces that the pages of one line of a record share: a reserved service
 // ("/ReservationAddService"), a work order's service ("/WorkOrderAddService") and its goods
-// ("/WorkOrderAddGoods"). Each page keeps its own rows, texts and rules.
+// ("/WorkOrderAddGoods"), and a work order row's token, room and bed ("/ReserveAddService").
+// Each page keeps its own rows, texts and rules.
 
 #include <QString>
 #include <functional>
@@ -21,8 +22,8 @@ namespace line_page {
 // opens the list of counts.
 TextFieldItem* countField(TextEditController* count, double step, const QString& listLabel,
                           std::function<void()> openList, std::function<void(const QString&)> onChanged = {});
-// The save button "保存(Ctrl+S)" after the fields, and the room below it.
-void addSave(QVBoxLayout* fields, std::function<void()> save);
+// The save button (`label`) after the fields, and the room below it.
+void addSave(QVBoxLayout* fields, std::function<void()> save, const QString& label = QStringLiteral("保存(Ctrl+S)"));
 // Lays out `page`: `body` under the app bar titled `title`, which offers "删除" (running
 // `onDelete`) when one is given.
 void frame(QWidget* page, QWidget* body, const QString& title, std::function<void()> onDelete);

@@ -621,7 +621,8 @@ void GoodsSellingPage::chooseMember(const CustomerEntity& member) {
   customer = member;
   if (pointsMode()) {
     customerText = member.getViewTitle(2);
-    // Every line at the member's card type, not only the last one.
+    // Every line at the member's card type, not only the last one: the lines added before
+    // the member was chosen would keep another card type's points and be settled at them.
     repriceAllPoints();
     getPoints();
     return;
@@ -715,7 +716,8 @@ QCoro::Task<> GoodsSellingPage::pointsSave() {
   auto settling = settlePoints(true, &answer);
   const bool ok = co_await settling;
   if (!ok) co_return;
-  // Accepted: what follows does not wait for the page.
+  // Accepted: what follows does not wait for the page. Goods paid with points leave the
+  // stock as sold ones do, so the cached stock drops here too.
   lowerStock(sold);
   runDetached(net_detail::withoutOutcome(CommonService::queryAllGoodPrice()), "goods prices after points");
   if (!self) co_return;

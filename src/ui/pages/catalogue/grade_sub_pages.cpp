@@ -131,8 +131,11 @@ QString CustomerServiceCountEditPage::getActionName() const {
 
 void CustomerServiceCountEditPage::initState() {
   BaseUpdateChangeState::initState();
+  // Uses are kept in tenths: a count takes one decimal as it is typed, so what is saved is
+  // what the field shows.
   auto* count = new TextEditController(QStringLiteral("count"), QStringLiteral("项目次数"),
-                                       {.endSuffix = QStringLiteral("次"),
+                                       {.decimals = 1,
+                                        .endSuffix = QStringLiteral("次"),
                                         .hintText = QStringLiteral("仅支持小数点后一位"),
                                         .keyboardType = KeyboardType::decimal,
                                         .maxLength = 4,

@@ -524,9 +524,15 @@ void SupplyConsumeEditPage::redraw() {
     });
     add->setEnabled(true);
   }
-  rows.row<TextItem>(QStringLiteral("member"), [] { return new TextItem(QStringLiteral("会员信息"), QString(), 0); })
-      ->contentLabel()
-      ->setText(form.memberText(customer ? &*customer : nullptr));
+  rows.row<QWidget>(QStringLiteral("member"), [this] {
+    // The member of a sale is not changed here: the row only shows them.
+    member_ = MemberLine::build(
+        this, QStringLiteral("会员信息"), {}, [this]() -> const std::optional<CustomerEntity>& { return customer; },
+        3.0);
+    member_.row->setEnabled(false);
+    return member_.line;
+  });
+  member_.show(form.memberText(customer ? &*customer : nullptr), customer);
   for (int i = 0; i < form.lines.size(); ++i) {
     SupplyDetailEntity& line = form.lines[i];
     const QString title = form.lineTitle(line);

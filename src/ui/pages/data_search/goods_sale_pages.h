@@ -22,6 +22,7 @@
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
+#include "ui/pages/base/bill_parts.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -112,6 +113,7 @@ class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
 
   SupplySaleForm form;
   std::optional<CustomerEntity> customer;  // once asked
+  const MemberLine& memberLine() const { return member_; }
 
   TextEditController* majorField() const;
   TextEditController* secondField() const;
@@ -148,6 +150,7 @@ class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
   SupplyEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
+  MemberLine member_;
   bool saving_ = false;
   bool filling_ = false;  // the page writes the fields: no typed amount
 };

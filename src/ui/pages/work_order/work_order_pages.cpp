@@ -4,6 +4,7 @@
 #include "ui/pages/work_order/appoint_token_page.h"
 #include "ui/pages/work_order/bv_token_change_service_page.h"
 #include "ui/pages/work_order/bv_work_order_edit_page.h"
+#include "ui/pages/work_order/reserve_add_service_page.h"
 #include "ui/pages/work_order/work_order_add_goods_page.h"
 #include "ui/pages/work_order/work_order_add_service_page.h"
 #include "ui/pages/work_order/work_order_bv_add_service_page.h"
@@ -20,6 +21,9 @@ void registerWorkOrderPages(PageFactories& f) {
   });
   f.add(QStringLiteral("BvWorkOrderEditPage"), [](const RouteValues& v) -> QWidget* {
     return new BvWorkOrderEditPage(v.args<WorkTokenEntity>(), int(v.integer(QStringLiteral("action"))));
+  });
+  f.add(QStringLiteral("ReserveAddServicePage1"), [](const RouteValues& v) -> QWidget* {
+    return new ReserveAddServicePage1(int(v.integer(QStringLiteral("action"))), v.args<WorkOrderDetailEntity>());
   });
   f.add(QStringLiteral("WorkOrderBvAddServicePage"), [](const RouteValues&) -> QWidget* {
     return new WorkOrderBvAddServicePage();

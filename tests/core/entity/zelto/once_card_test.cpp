@@ -1,6 +1,8 @@
 // Once-card items: the items text, balance and detail texts, prices and cells.
 
+#include "core/entity/record_codec.h"
 #include "core/entity/zelto/customer_grade_entity.h"
+#include "core/entity/zelto/once_card_add_service_entity.h"
 #include "core/entity/zelto/once_card_info_entity.h"
 #include "core/entity/zelto/service_count_entity.h"
 #include "fixture.h"
@@ -163,4 +165,22 @@ TEST_F(OnceCard, GradeTimeCardServicesAndCells) {
 
   grade.onceCardInfos = items({item(3, 10), item(5, 20)});
   EXPECT_EQ(grade.getBoundsCounts().size(), 2);
+}
+
+TEST_F(OnceCard, AServiceWithItsUsesIsDecodedByNameAndWritesItsKeysInOrder) {
+  const auto& reg = JsonConvertClassCollection::instance();
+  const auto make = reg[QStringLiteral("OnceCardAddServiceEntity")];
+  ASSERT_TRUE(make);
+  const auto decoded =
+      std::static_pointer_cast<OnceCardAddServiceEntity>(make(json(R"({"serviceName":"足疗","num":"3","serviceId":7})")));
+  EXPECT_EQ(decoded->num, 3);
+  EXPECT_EQ(decoded->serviceId, 7);
+  EXPECT_EQ(decoded->serviceName, u("足疗"));
+  EXPECT_EQ(dumpJson(reg.encoder(QStringLiteral("OnceCardAddServiceEntity"))(decoded.get())),
+            R"({"num":3,"serviceId":7,"serviceName":"足疗"})");
+  // Lenient: a key that does not convert stays empty, and is written as null.
+  const auto odd = OnceCardAddServiceEntity::fromJson(json(R"({"num":"x","serviceId":[1]})"));
+  EXPECT_FALSE(odd.num);
+  EXPECT_FALSE(odd.serviceId);
+  EXPECT_EQ(dumpJson(odd.toJson()), R"({"num":null,"serviceId":null,"serviceName":null})");
 }

@@ -5,6 +5,8 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/base/base_search_page.h"
 #include "ui/widgets/base_dialog.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/test_window.h"
 #include "ui/widgets/my_button.h"
@@ -122,4 +124,50 @@ TEST_F(SearchPageTest, RemarkAndLogKindConditionsTakeTheirPickersValues) {
   EXPECT_EQ(dialog->rowWidget(1)->shownDescription(), "删除");
   EXPECT_EQ(payloadAs<qint64>(map.find("remark")->entity), -1);
   EXPECT_EQ(payloadAs<qint64>(map.find("type")->entity), 2);
+}
+
+TEST_F(SearchPageTest, TheExportConditionNeedsRowsAndAsksBeforeExporting) {
+  int shown = 0;
+  int exports = 0;
+  SearchConditions withExport(page, &map, [this] { ++searches; }, SearchExport{[&] { return shown; }, [&] { ++exports; }});
+  map.insert("store", condition(2, "店铺", "总店", qint64(2)));
+  map.insert("export", condition(SearchConditions::kExportKind, "数据导出", "", std::any()));
+  const struct {
+    int rows;
+    bool yes;
+    const char* toast;  // none: the question comes
+    int exports;
+  } cases[] = {
+      {0, true, "暂无数据", 0},
+      {1, true, "暂无数据", 0},  // a lone totals row holds no record
+      {2, false, nullptr, 0},
+      {2, true, nullptr, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    shown = c.rows;
+    exports = 0;
+    withExport.onDataSearch(0);
+    ListSelectDialog* dialog = top();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activate(1);
+    drainEvents();
+    if (c.toast) {
+      EXPECT_EQ(takeToast(w), c.toast);
+      EXPECT_EQ(topContent<ConfirmDialog>(w), nullptr);
+    } else {
+      auto* asked = topContent<ConfirmDialog>(w);
+      ASSERT_NE(asked, nullptr);
+      EXPECT_EQ(asked->contentText()->text(), "确定要导出当前数据吗？");
+      (c.yes ? asked->frame()->confirmButton() : asked->frame()->cancelButton())->click();
+      drainEvents();
+    }
+    EXPECT_EQ(exports, c.exports);
+    // A yes closes the conditions; otherwise they stay for another choice.
+    EXPECT_EQ(top() == dialog, c.exports == 0);
+    if (top() == dialog) pressKey(Qt::Key_Escape);
+    drainEvents();
+    EXPECT_EQ(w.dialogCount(), 0);
+  }
+  EXPECT_EQ(searches, 0);  // exporting is no search
 }

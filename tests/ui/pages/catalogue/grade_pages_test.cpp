@@ -10,8 +10,10 @@
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/forms_support.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
+#include "ui/widgets/text_field_item.h"
 #include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
@@ -338,4 +340,32 @@ TEST_F(GradePagesTest, TheTimeCardsServicesAreTickedByTheirIdTextsAndComeBackAsT
   drainEvents();
   EXPECT_FALSE(result.isValid());
   EXPECT_EQ(server.count(), 0);
+}
+
+TEST_F(GradePagesTest, AOnceCardCountKeepsOneDecimalAsTypedAndSavesWhatItShows) {
+  QVariant result;
+  auto* row = push(new CustomerServiceCountEditPage(0, GradeOnceCardWithArguments{ServiceCountEntity(), {}}),
+                   [&](const QVariant& r) { result = r; });
+  TextEditController* count = row->textField(QStringLiteral("count"));
+  TextFieldItem* field = nullptr;
+  for (TextFieldItem* f : row->findChildren<TextFieldItem*>())
+    if (f->controller() == count) field = f;
+  ASSERT_TRUE(field);
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"1.25", "1.2"}, {"2.35", "2.3"}, {"-3", "3"}, {"2.5", "2.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    count->setText(QString());
+    typeText(field->field()->editor(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(count->getText(), c.kept);
+    takeToast(*w);
+  }
+  count->setText(QString());
+  typeText(field->field()->editor(), QStringLiteral("1.25"));
+  row->textField(QStringLiteral("price"))->setText(QStringLiteral("10"));
+  row->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return result.isValid(); }));
+  EXPECT_EQ(result.value<ServiceCountEntity>().points, 12);
 }

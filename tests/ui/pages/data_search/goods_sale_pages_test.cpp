@@ -11,6 +11,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/data_search/goods_sale_pages.h"
+#include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -292,4 +293,38 @@ TEST_F(GoodsSalePagesTest, TheLastLineStaysAndAPointsSaleOffersNoGoodsToAdd) {
   EXPECT_EQ(paid->form.payText(), "商品总应收：30分，总实收30分");
   EXPECT_FALSE(paid->majorField()->enabled());
   for (auto* b : paid->findChildren<MyButton*>()) EXPECT_NE(b->accessibleName(), "添加商品");
+}
+
+TEST_F(GoodsSalePagesTest, TheMembersQrCodeShowsOnceTheirRecordCameAndTheyHaveNotBoundWeChat) {
+  const struct {
+    const char* what;
+    bool member;
+    const char* answer;
+    bool shown;
+  } cases[] = {
+      {"not bound", true, R"({"id":12,"money":500,"wx":false})", true},
+      {"no flag", true, R"({"id":12,"money":500})", true},
+      {"bound", true, R"({"id":12,"money":500,"wx":true})", false},
+      {"a walk-in", false, R"({"id":12})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.on("api/customer/query.do", Reply::json(okAnswer(json(c.answer))));
+    SupplyEntity sale = cardSale();
+    if (!c.member) sale.customerId = 0;
+    auto* page = editSale(sale);
+    ASSERT_TRUE(page);
+    if (c.member) ASSERT_TRUE(waitFor([&] { return page->customer.has_value(); }));
+    const MemberLine& line = page->memberLine();
+    ASSERT_TRUE(line.row && line.qr);
+    EXPECT_EQ(line.row->content(), page->form.memberText(page->customer ? &*page->customer : nullptr));
+    EXPECT_EQ(!line.qr->isHidden(), c.shown);
+    if (!c.shown) continue;
+    PageRecorder pages({"CustomerInfoPage"});
+    line.qr->click();
+    ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
+    EXPECT_EQ(pages.routes().value(0), "/CustomerInfo?action=1");
+    EXPECT_EQ(pages.opened[0].values.args<CustomerEntity>().id, 12);
+    pages.answer(QVariant());
+  }
 }
