@@ -675,23 +675,20 @@ QList<ServiceCountEntity> ServicePricesPointPresenter::walkInPrices() {
       break;
     }
   QList<ServiceCountEntity> rows;
-  if (walkIn <= 0) return rows;
-  for (const GradeGoodPriceEntity& e : GlobalInfo::servicePrices) {
-    if (e.gradeId != walkIn) continue;
-    // Only the services the walk-ins have a price for: the discount leaves the others alone.
-    for (const GradeGoodPricePriceGradeQueries& q : e.priceGradeQueries.value_or(QList<GradeGoodPricePriceGradeQueries>()))
-      for (const ServiceItemEntity& s : GlobalInfo::services)
-        if (s.id && s.id == q.pid) {
-          ServiceCountEntity r;
-          r.id = *s.id;
-          r.serviceName = s.name.value_or(QString());
-          r.price = q.price.value_or(Money());
-          r.points = q.points.value_or(0);
-          rows.append(r);
-          break;
-        }
-    break;
-  }
+  const GradeGoodPriceEntity* entry = walkIn > 0 ? grade_form::servicePricesOf(walkIn) : nullptr;
+  if (!entry || !entry->priceGradeQueries) return rows;
+  // Only the services the walk-ins have a price for: the discount leaves the others alone.
+  for (const GradeGoodPricePriceGradeQueries& q : *entry->priceGradeQueries)
+    for (const ServiceItemEntity& s : GlobalInfo::services)
+      if (s.id && s.id == q.pid) {
+        ServiceCountEntity r;
+        r.id = *s.id;
+        r.serviceName = s.name.value_or(QString());
+        r.price = q.price.value_or(Money());
+        r.points = q.points.value_or(0);
+        rows.append(r);
+        break;
+      }
   return rows;
 }
 
