@@ -8,6 +8,9 @@
 
 #include "core/endpoints/statistics_endpoints.h"
 #include "lib/api/call.h"
+#include "lib/api/goods_api.h"
+#include "lib/api/record_queries.h"
+#include "lib/api/staff_stat_api.h"
 
 namespace tallora::standin {
 
@@ -69,22 +72,44 @@ namespace {
 
 constexpr qint64 kAuditCardPayment = -2;
 
-// The takings of one payment type, whole fen.
+// What one payment type took, whole fen: the services and goods it paid for (a card's
+// principal part apart from its gift), what it made up as a second payment, the recharges
+// and member fees paid with it, and the card returns booked on it.
 struct PaymentSums {
-  qint64 total = 0, consume = 0, realMoney = 0, sell = 0, realSell = 0, charge = 0, deleted = 0;
+  qint64 total = 0, consume = 0, realMoney = 0, secondaryConsume = 0, sell = 0, realSell = 0, secondarySell = 0;
+  qint64 charge = 0, memberFee = 0, deleted = 0;
+  // What the money flow counts as the type's sales: its services and goods.
+  qint64 sales() const { return consume + secondaryConsume + sell + secondarySell; }
 };
 
-// What one period took in, in whole fen, gathered from the store's records.
+struct OnceCardSums {
+  QString name;
+  qint64 rechargeFen = 0;
+  Json infos = Json::array();
+};
+
+struct CashierSums {
+  qint64 taken = 0, consumed = 0;
+};
+
+// What one period took in, in whole fen, gathered from the store's bills, goods sales and
+// member logs. The received sums are what the payment types took, so that the payment lines
+// add up to them.
 struct AuditSums {
   QList<qint64> paymentOrder;
   QHash<qint64, PaymentSums> payments;
+  qint64 bills = 0;
   qint64 shouldPay = 0, realPay = 0, sellShouldPay = 0, sellRealPay = 0;
   qint64 chargeCount = 0, chargeMoney = 0, chargeBonus = 0, chargeOwe = 0, consumeOwe = 0;
-  double serviceCount = 0, serviceHour = 0;
-  QMap<QString, double> byAssign;  // "<kind>Count" / "<kind>Hour"
+  qint64 memberFeeCount = 0, memberFee = 0;
+  qint64 servicePoints = 0, goodsPoints = 0;
+  qint64 sellDeduct = 0;
   QList<QString> actionOrder;
   QHash<QString, qint64> actions;
-  qint64 purchases = 0, salaries = 0;
+  QList<qint64> onceOrder;
+  QHash<qint64, OnceCardSums> once;
+  QList<QString> cashierOrder;
+  QHash<QString, CashierSums> cashiers;
 
   PaymentSums& pay(qint64 id) {
     if (!payments.contains(id)) paymentOrder.append(id);
@@ -94,34 +119,65 @@ struct AuditSums {
     if (!actions.contains(name)) actionOrder.append(name);
     ++actions[name];
   }
+  OnceCardSums& onceCard(qint64 gradeId, const QString& name) {
+    if (!once.contains(gradeId)) onceOrder.append(gradeId);
+    OnceCardSums& o = once[gradeId];
+    if (!name.isEmpty()) o.name = name;
+    return o;
+  }
+  void cashier(const Json& r, qint64 taken, qint64 consumed) {
+    const QString name = jsonText(r, "oname");
+    if (name.isEmpty()) return;
+    if (!cashiers.contains(name)) cashierOrder.append(name);
+    cashiers[name].taken += taken;
+    cashiers[name].consumed += consumed;
+  }
 };
 
-// The payments of a bill or sale: its major and secondary shares, the goods part of the
-// amount first (`goods`), the rest service.
-void auditPayments(AuditSums& s, const Json& r, qint64 goods) {
-  const auto share = [&](qint64 id, qint64 fen, bool major) {
-    if (id == 0 || fen <= 0) return;
-    PaymentSums& p = s.pay(id);
-    const qint64 sell = std::min(goods, fen);
-    goods -= sell;
-    p.total += fen;
-    p.sell += sell;
-    p.consume += fen - sell;
-    // A card share's principal is what the bill kept as `realMoney`; the rest was gift.
-    qint64 principal = fen;
-    if (major && id == kAuditCardPayment && r.contains("realMoney")) principal = storedFen(r, "realMoney");
-    const qint64 principalSell = std::min(sell, principal);
-    p.realSell += principalSell;
-    p.realMoney += principal - principalSell;
-  };
-  share(jsonInt(r, "majorPaymentId"), storedFen(r, "majorPaymentValue"), true);
-  share(jsonInt(r, "secondaryPaymentId"), storedFen(r, "secondaryPaymentValue"), false);
+// What a bill (`goods` false) or a goods sale took, by payment type: its major share less
+// the debt it left (the debt is booked against the major payment), a card's principal being
+// the `realMoney` it kept, and the make-up share of a second type. Gives the amount taken.
+qint64 takeShares(AuditSums& s, const Json& r, bool goods) {
+  qint64 taken = 0;
+  const qint64 majorId = jsonInt(r, "majorPaymentId");
+  const qint64 major =
+      std::max<qint64>(storedFen(r, "majorPaymentValue") - std::max<qint64>(storedFen(r, "debt"), 0), 0);
+  if (majorId != 0 && major > 0) {
+    PaymentSums& p = s.pay(majorId);
+    const qint64 principal = majorId == kAuditCardPayment && r.contains("realMoney")
+                                 ? std::clamp<qint64>(storedFen(r, "realMoney"), 0, major)
+                                 : major;
+    p.total += major;
+    (goods ? p.sell : p.consume) += major;
+    (goods ? p.realSell : p.realMoney) += principal;
+    taken += major;
+  }
+  const qint64 secondId = jsonInt(r, "secondaryPaymentId");
+  const qint64 second = storedFen(r, "secondaryPaymentValue");
+  if (secondId != 0 && second > 0) {
+    PaymentSums& p = s.pay(secondId);
+    p.total += second;
+    (goods ? p.secondarySell : p.secondaryConsume) += second;
+    taken += second;
+  }
+  return taken;
 }
 
-qint64 auditSaleFen(const Json& sale) {
+// A goods sale's amount due: its own, else the sum of its lines'.
+qint64 auditSaleDue(const Json& sale) {
+  if (sale.contains("shouldPay")) return storedFen(sale, "shouldPay");
   qint64 fen = 0;
   for (const Json& line : sale.value("supplyExpenses", Json::array())) fen += storedFen(line, "shouldPay");
-  return fen ? fen : storedFen(sale, "shouldPay");
+  return fen;
+}
+
+// A goods sale a bill carries that was never kept as a record of its own (older data): it
+// counts with its bill. One kept, deleted or not, counts (or not) as that record.
+bool onlyInItsBill(const Call& c, const Json& sale) {
+  const qint64 id = jsonInt(sale, "id");
+  if (id <= 0) return true;
+  return !c.ctx.records.get(QStringLiteral("expense"), id) &&
+         !record_queries::getDeleted(c.ctx.db, QStringLiteral("expense"), id);
 }
 
 // The once-card items a bill line used: a JSON list or its text.
@@ -135,51 +191,24 @@ Json auditUsedItems(const Json& line) {
   return Json::array();
 }
 
-struct OnceCardSums {
-  QString name;
-  qint64 rechargeFen = 0;
-  Json infos = Json::array();
-};
-
-Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
+AuditSums auditTakings(const Call& c, const QPair<qint64, qint64>& period) {
   AuditSums s;
-  QList<qint64> onceOrder;
-  QHash<qint64, OnceCardSums> once;
-  const auto onceCard = [&](qint64 gradeId, const QString& name) -> OnceCardSums& {
-    if (!once.contains(gradeId)) onceOrder.append(gradeId);
-    OnceCardSums& o = once[gradeId];
-    if (!name.isEmpty()) o.name = name;
-    return o;
-  };
-  QMap<QString, QPair<qint64, qint64>> cashiers;  // name → taken, consumption
-  QList<QString> cashierOrder;
-  const auto cashier = [&](const Json& r, qint64 taken, qint64 consumed) {
-    const QString name = jsonText(r, "oname");
-    if (name.isEmpty()) return;
-    if (!cashiers.contains(name)) cashierOrder.append(name);
-    cashiers[name].first += taken;
-    cashiers[name].second += consumed;
-  };
-
-  // Bills: their services, the goods sold with them, their payments.
-  QList<qint64> salesInBills;
+  // Bills: their services and what paid them. Their goods are sales of their own.
+  QList<Json> sales;
   for (const Json& bill : auditRows(c, QStringLiteral("consume"), period)) {
-    qint64 goodsShould = 0;
-    for (const Json& sale : bill.value("supplys", Json::array())) {
-      goodsShould += auditSaleFen(sale);
-      salesInBills.append(jsonInt(sale, "id"));
-    }
-    s.shouldPay += storedFen(bill, "shouldPay") - goodsShould;
-    s.realPay += storedFen(bill, "realPay") - goodsShould;
-    s.sellShouldPay += goodsShould;
-    s.sellRealPay += goodsShould;
-    s.consumeOwe += storedFen(bill, "debt");
-    auditPayments(s, bill, goodsShould);
-    cashier(bill, storedFen(bill, "realPay"), storedFen(bill, "realPay"));
+    ++s.bills;
+    s.shouldPay += storedFen(bill, "shouldPay");
+    const qint64 taken = takeShares(s, bill, false);
+    s.realPay += taken;
+    s.consumeOwe += std::max<qint64>(storedFen(bill, "debt"), 0);
+    s.servicePoints += std::max<qint64>(jsonInt(bill, "pointPaymentValue"), 0);
+    s.cashier(bill, taken, taken);
+    for (const Json& sale : bill.value("supplys", Json::array()))
+      if (sale.is_object() && auditLive(sale) && onlyInItsBill(c, sale)) sales.append(sale);
     for (const Json& line : bill.value("consumeDetail", Json::array())) {
       const Json items = auditUsedItems(line);
       if (items.empty()) continue;
-      OnceCardSums& o = onceCard(jsonInt(bill, "gradeId"), jsonText(bill, "gradeName"));
+      OnceCardSums& o = s.onceCard(jsonInt(bill, "gradeId"), jsonText(bill, "gradeName"));
       for (const Json& it : items) {
         if (jsonInt(it, "num") <= 0) continue;
         o.infos.push_back(Json{{"serviceId", jsonInt(it, "serviceId")},
@@ -189,20 +218,19 @@ Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
       }
     }
   }
-  // Goods sold on their own, and the purchases.
-  for (const Json& r : auditRows(c, QStringLiteral("expense"), period)) {
-    if (jsonText(r, "type") == QLatin1String("BUY")) {
-      s.purchases += storedFen(r, "price");
-      continue;
-    }
-    if (salesInBills.contains(jsonInt(r, "id"))) continue;
-    const qint64 fen = auditSaleFen(r);
-    s.sellShouldPay += fen;
-    s.sellRealPay += fen;
-    auditPayments(s, r, fen);
-    cashier(r, fen, fen);
+  // Goods sales, on their own or with a bill; a purchase is no sale.
+  for (const Json& r : auditRows(c, QStringLiteral("expense"), period))
+    if (jsonText(r, "type") != QLatin1String("BUY")) sales.append(r);
+  for (const Json& sale : sales) {
+    s.sellShouldPay += auditSaleDue(sale);
+    const qint64 taken = takeShares(s, sale, true);
+    s.sellRealPay += taken;
+    s.consumeOwe += std::max<qint64>(storedFen(sale, "debt"), 0);
+    s.goodsPoints += std::max<qint64>(jsonInt(sale, "pointPaymentValue"), 0);
+    for (const Json& line : sale.value("supplyExpenses", Json::array())) s.sellDeduct += storedFen(line, "commission");
+    s.cashier(sale, taken, taken);
   }
-  // The member log: recharges, once-card purchases, card actions.
+  // The member log: recharges, once-card purchases, member fees, card actions.
   for (const Json& log : auditRows(c, QStringLiteral("query"), period)) {
     const QString action = jsonText(log, "action");
     if (action == QLatin1String("RECHARGE")) {
@@ -211,16 +239,28 @@ Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
       PaymentSums& p = s.pay(jsonInt(log, "paymentId", -1));
       p.total += paid;
       p.charge += paid;
-      cashier(log, paid, 0);
+      s.cashier(log, paid, 0);
       if (jsonText(log, "type") == QLatin1String("ONCE_CARD")) {
         const auto member = c.ctx.records.get(QStringLiteral("customer"), jsonInt(log, "customerId"));
         const Json grade = member ? member->json.value("grade", Json::object()) : Json::object();
-        onceCard(jsonInt(grade, "id"), jsonText(grade, "name")).rechargeFen += paid;
+        s.onceCard(jsonInt(grade, "id"), jsonText(grade, "name")).rechargeFen += paid;
         continue;
       }
       ++s.chargeCount;
       s.chargeMoney += storedFen(log, "fee1");
       s.chargeBonus += storedFen(log, "fee4");
+    } else if (action == QLatin1String("CREATE")) {
+      // A new card's member fee.
+      const qint64 fee = storedFen(log, "fee1");
+      if (fee <= 0) continue;
+      ++s.memberFeeCount;
+      s.memberFee += fee;
+      if (const qint64 paymentId = jsonInt(log, "paymentId"); paymentId != 0) {
+        PaymentSums& p = s.pay(paymentId);
+        p.total += fee;
+        p.memberFee += fee;
+      }
+      s.cashier(log, fee, 0);
     } else if (action == QLatin1String("LOSS") || action == QLatin1String("UNLOSS") ||
                action == QLatin1String("DELETE") || action == QLatin1String("BACKMONEY")) {
       s.action(action);
@@ -228,52 +268,82 @@ Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
         s.pay(jsonInt(log, "paymentId", -1)).deleted -= storedFen(log, "fee1");
     }
   }
-  // The finished work lines: services and clock units by assign type, the commissions.
+  return s;
+}
+
+Json paymentJson(const Call& c, qint64 id, const PaymentSums& p) {
+  const QString name = auditPaymentName(c, id);
+  return Json{{"name", toStd(name)},
+              {"paymentId", id},
+              {"total", yuanOf(p.total)},
+              {"consume", yuanOf(p.consume)},
+              {"realMoney", yuanOf(p.realMoney)},
+              {"secondaryConsume", yuanOf(p.secondaryConsume)},
+              {"sell", yuanOf(p.sell)},
+              {"realSell", yuanOf(p.realSell)},
+              {"secondarySell", yuanOf(p.secondarySell)},
+              {"charge", yuanOf(p.charge)},
+              {"memberFee", yuanOf(p.memberFee)},
+              {"delete", yuanOf(p.deleted)},
+              {"item", toStd(name + QStringLiteral("：") + auditYuanText(p.total) + QStringLiteral("元"))}};
+}
+
+Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
+  const AuditSums s = auditTakings(c, period);
+
+  // The work lines finished in the period, each once: services and clock units by assign
+  // type, the service commissions.
   static const std::tuple<const char*, const char*, const char*> kinds[] = {
       {"APPOINT", "appointServiceCount", "appointServiceHour"}, {"QUEUE", "queueServiceCount", "queueServiceHour"},
       {"CONDITION", "conditionServiceCount", "conditionServiceHour"}, {"TEMP", "tempServiceCount", "tempServiceHour"},
       {"ADD", "addServiceCount", "addServiceHour"},              {"ADDWORK", "addWorkCount", "addWorkHour"}};
-  double deduct = 0;
-  for (const StoredRecord& order : visibleRows(c, QStringLiteral("order")))
-    for (const Json& d : order.json.value("orderDetail", Json::array())) {
-      if (!d.is_object()) continue;
-      const qint64 off = jsonInt(d, "fdate");
-      if (off < period.first || off >= period.second) continue;
-      const double count = jsonReal(d, "serviceCount");
-      const double hours = d.contains("service") && d["service"].is_object() ? jsonReal(d["service"], "hours", 1.0) : 1.0;
-      s.serviceCount += count;
-      s.serviceHour += count * hours;
-      deduct += jsonReal(d, "deduct");
-      const QString assigned = jsonText(d, "assignType");
-      for (const auto& [kind, countKey, hourKey] : kinds)
-        if (assigned == QLatin1String(kind)) {
-          s.byAssign[QString::fromLatin1(countKey)] += count;
-          s.byAssign[QString::fromLatin1(hourKey)] += count * hours;
-        }
-    }
-  for (const Json& r : auditRows(c, QStringLiteral("employeePayRoll"), period)) s.salaries += jsonInt(r, "money");
+  double serviceCount = 0, serviceHour = 0, deduct = 0;
+  QMap<QString, double> byAssign;  // "<kind>Count" / "<kind>Hour"
+  for (const Json& d : finishedLines(c, c.storeId, period)) {
+    const double count = jsonReal(d, "serviceCount");
+    const double hours = lineHours(d);
+    serviceCount += count;
+    serviceHour += hours;
+    deduct += jsonReal(d, "deduct");
+    const QString assigned = jsonText(d, "assignType");
+    for (const auto& [kind, countKey, hourKey] : kinds)
+      if (assigned == QLatin1String(kind)) {
+        byAssign[QString::fromLatin1(countKey)] += count;
+        byAssign[QString::fromLatin1(hourKey)] += hours;
+      }
+  }
+  qint64 purchases = 0;
+  for (const Json& r : auditRows(c, kStockIn, period)) purchases += storedFen(r, "price");
+  for (const Json& r : auditRows(c, QStringLiteral("expense"), period))
+    if (jsonText(r, "type") == QLatin1String("BUY")) purchases += storedFen(r, "price");
+  qint64 salaries = 0;
+  for (const Json& r : auditRows(c, QStringLiteral("employeePayRoll"), period)) salaries += jsonInt(r, "money");
 
-  Json out{{"shouldPay", yuanOf(s.shouldPay)},   {"realPay", yuanOf(s.realPay)},
-           {"sellShouldPay", yuanOf(s.sellShouldPay)}, {"sellRealPay", yuanOf(s.sellRealPay)},
-           {"serviceCount", s.serviceCount},     {"serviceHour", s.serviceHour},
-           {"chargeOwe", yuanOf(s.chargeOwe)},   {"consumeOwe", yuanOf(s.consumeOwe)},
-           {"chargeCount", s.chargeCount},       {"chargeMoney", yuanOf(s.chargeMoney)},
-           {"chargeBonus", yuanOf(s.chargeBonus)}, {"deduct", deduct},
-           {"expreseBuyTotalMoney", yuanOf(s.purchases)}, {"salaryTotalMoney", s.salaries},
-           {"startDate", period.first},          {"endDate", period.second}};
-  for (auto it = s.byAssign.begin(); it != s.byAssign.end(); ++it) out[it.key().toStdString()] = it.value();
+  Json out{{"shouldPay", yuanOf(s.shouldPay)},
+           {"realPay", yuanOf(s.realPay)},
+           {"sellShouldPay", yuanOf(s.sellShouldPay)},
+           {"sellRealPay", yuanOf(s.sellRealPay)},
+           {"serviceCount", serviceCount},
+           {"serviceHour", serviceHour},
+           {"chargeOwe", yuanOf(s.chargeOwe)},
+           {"consumeOwe", yuanOf(s.consumeOwe)},
+           {"chargeCount", s.chargeCount},
+           {"chargeMoney", yuanOf(s.chargeMoney)},
+           {"chargeBonus", yuanOf(s.chargeBonus)},
+           {"deduct", yuanOf(std::llround(deduct * 100))},
+           {"sellDeductSalary", yuanOf(s.sellDeduct)},
+           {"consumePayPoints", s.servicePoints},
+           {"changePayPoints", s.goodsPoints},
+           {"memberFee", yuanOf(s.memberFee)},
+           {"memberFeeCount", s.memberFeeCount},
+           {"expreseBuyTotalMoney", yuanOf(purchases)},
+           {"salaryTotalMoney", salaries},
+           {"startDate", period.first},
+           {"endDate", period.second}};
+  for (auto it = byAssign.begin(); it != byAssign.end(); ++it) out[it.key().toStdString()] = it.value();
 
   Json payments = Json::array();
-  for (qint64 id : s.paymentOrder) {
-    const PaymentSums& p = s.payments[id];
-    const QString name = auditPaymentName(c, id);
-    payments.push_back(Json{{"name", name.toStdString()}, {"paymentId", id},
-                            {"total", yuanOf(p.total)},   {"consume", yuanOf(p.consume)},
-                            {"realMoney", yuanOf(p.realMoney)}, {"sell", yuanOf(p.sell)},
-                            {"realSell", yuanOf(p.realSell)},   {"charge", yuanOf(p.charge)},
-                            {"delete", yuanOf(p.deleted)},
-                            {"item", QString(name + QStringLiteral("：") + auditYuanText(p.total) + QStringLiteral("元")).toStdString()}});
-  }
+  for (qint64 id : s.paymentOrder) payments.push_back(paymentJson(c, id, s.payments[id]));
   out["payments"] = payments;
 
   // New members of the period, per card type.
@@ -300,18 +370,20 @@ Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
   out["balances"] = balances;
 
   Json onceCards = Json::array();
-  for (qint64 g : onceOrder)
-    onceCards.push_back(Json{{"grade", Json{{"id", g}, {"name", once[g].name.toStdString()}}},
-                             {"recharge_money", once[g].rechargeFen},
-                             {"consume_infos", once[g].infos}});
+  for (qint64 g : s.onceOrder)
+    onceCards.push_back(Json{{"grade", Json{{"id", g}, {"name", s.once[g].name.toStdString()}}},
+                             {"recharge_money", s.once[g].rechargeFen},
+                             {"consume_infos", s.once[g].infos}});
   out["onceCardBusinesses"] = onceCards;
 
   Json cashierRows = Json::array();
-  for (const QString& name : cashierOrder)
+  for (const QString& name : s.cashierOrder) {
+    const CashierSums& k = s.cashiers[name];
     cashierRows.push_back(Json{{"operator", Json{{"name", name.toStdString()}}},
-                               {"receipt_money", yuanOf(cashiers[name].first)},
-                               {"consume_money", yuanOf(cashiers[name].second)},
-                               {"income_money", yuanOf(cashiers[name].first - cashiers[name].second)}});
+                               {"receipt_money", yuanOf(k.taken)},
+                               {"consume_money", yuanOf(k.consumed)},
+                               {"income_money", yuanOf(k.taken - k.consumed)}});
+  }
   out["cashierBuinesses"] = cashierRows;
   out["totalSums"] = Json::array();
   return out;
@@ -323,7 +395,9 @@ Json businessAudit(Call& c) {
   return objectAnswer(auditOf(c, *period));
 }
 
-// One row per business day of the period (03:00 to 03:00) that took money, in date order.
+// One row per business day of the period (03:00 to 03:00) that had a bill or took money, in
+// date order: its visits (bills), its service and goods sales and what each payment type took
+// for them, so that the sales total is the sum of the payments and of the two sales.
 Json businessByDay(Call& c) {
   const auto period = auditPeriod(c);
   if (!period) return period.failure();
@@ -334,25 +408,27 @@ Json businessByDay(Call& c) {
   qint64 dayStart = period->first;
   for (qint64 n = 0; n < kMaxDays && dayStart < period->second; ++n, dayStart += kDayMs) {
     const QDateTime from = QDateTime::fromMSecsSinceEpoch(dayStart);
-    const QPair<qint64, qint64> day{dayStart, std::min(dayStart + kDayMs, period->second)};
-    const Json audit = auditOf(c, day);
-    const qint64 visits = qint64(auditRows(c, QStringLiteral("consume"), day).size());
+    const AuditSums s = auditTakings(c, {dayStart, std::min(dayStart + kDayMs, period->second)});
     Json payments = Json::object();
     qint64 all = 0;
-    for (const Json& p : audit["payments"]) {
-      if (jsonReal(p, "total") <= 0) continue;
-      payments[std::to_string(jsonInt(p, "paymentId"))] =
-          Json{{"name", p["name"]}, {"paymentId", p["paymentId"]}, {"item", p["item"]}};
-      all += storedFen(p, "total");
+    for (qint64 id : s.paymentOrder) {
+      const qint64 sales = s.payments[id].sales();
+      if (sales <= 0) continue;
+      const QString name = auditPaymentName(c, id);
+      payments[std::to_string(id)] =
+          Json{{"name", toStd(name)},
+               {"paymentId", id},
+               {"item", toStd(name + QStringLiteral("：") + auditYuanText(sales) + QStringLiteral("元"))}};
+      all += sales;
     }
-    if (visits > 0 || all > 0)
+    if (s.bills > 0 || all > 0)
       rows.append(Json{{"storeId", c.storeId},
                        {"date", from.date().toString(QStringLiteral("yyyyMMdd")).toStdString()},
                        {"time", from.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString()},
-                       {"count", visits},
+                       {"count", s.bills},
                        {"allSale", yuanOf(all)},
-                       {"serviceSale", audit["realPay"]},
-                       {"supplySale", audit["sellRealPay"]},
+                       {"serviceSale", yuanOf(s.realPay)},
+                       {"supplySale", yuanOf(s.sellRealPay)},
                        {"payments", payments}});
   }
   return listAnswer(c, rows);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The store's business audit of a period and its money flow by day ("api/audit2/*"),
-// computed from the stored bills, sales, member logs, ledger, members and work lines; and
-// what the other reports of a period read with it.
+// computed from the stored bills, goods sales, member logs, purchases, ledger, members and
+// finished work lines; and what the other reports of a period read with it.
 
 #include <QList>
 #include <QPair>

@@ -15,8 +15,7 @@ namespace tallora::standin {
 
 namespace {
 
-// The purchases (stock-in records) of a store.
-const QString kStockIn = QStringLiteral("_stockin");
+// The stock of a store, one row per goods item.
 const QString kStock = QStringLiteral("goodstatus");
 // The goods this store sells, in its order.
 const StorePick kGoodsPick{kStoreGoods, "goods"};

@@ -14,6 +14,9 @@ namespace tallora::standin {
 // Per store, the ids of the catalogue goods it sells, in its order (a record module of its
 // own); without a row a store sells the goods it created.
 inline const QString kStoreGoods = QStringLiteral("_storegoods");
+// The purchases (stock-in records), a record module of their own: the business audit counts
+// them as the period's goods purchases.
+inline const QString kStockIn = QStringLiteral("_stockin");
 
 class StoreRoutes;
 struct Call;

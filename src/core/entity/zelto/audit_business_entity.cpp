@@ -1,5 +1,6 @@
 #include "core/entity/zelto/audit_business_entity.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/utils/number_ex.h"
@@ -184,6 +185,37 @@ QString auditPaymentPart(const AuditPaymentEntity& p, Money amount, Money princi
 QString auditParts(const QString& parts, const QString& lead = QStringLiteral("其中")) {
   return parts.isEmpty() ? QString() : lead + StringEx::toStrWithoutSubComma(parts);
 }
+
+// The ledger entries of one kind: their total, and one part per item in first-seen order
+// with the item's sum, "收入"/"支出" after the name unless the name already ends with it
+// ("商品销售收入380元"). An entry without an item counts in the total only.
+struct LedgerParts {
+  explicit LedgerParts(QString kindWord) : word(std::move(kindWord)) {}
+  void add(const BalanceEntity& b) {
+    const Money amount = auditOrZero(b.money);
+    total += amount;
+    if (!b.balanceItem) return;
+    const QString name = b.balanceItem->name.value_or(QString());
+    const QString key = b.balanceItem->id ? QString::number(*b.balanceItem->id) : QStringLiteral("name:") + name;
+    auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.key == key; });
+    if (it == items.end()) items.append({key, name, amount});
+    else it->amount += amount;
+  }
+  QString text() const {
+    QString out;
+    for (const Item& i : items)
+      out += i.name + (i.name.endsWith(word) ? QString() : word) + doubleEx::toMoney(i.amount) + QStringLiteral("，");
+    return out;
+  }
+  struct Item {
+    QString key;
+    QString name;
+    Money amount;
+  };
+  QString word;
+  Money total;
+  QList<Item> items;
+};
 
 QString auditCount(std::optional<double> v, const QString& suffix = {}) {
   return doubleEx::toStrWithSuffix(v.value_or(0), suffix);
@@ -386,26 +418,19 @@ QList<ObjectItemEntity> AuditBusinessEntity::reportLines(bool withNewMembers) co
     }
   }
 
-  // 13. income and expense.
+  // 13. income and expense: one part per item with its sum.
   if (balances && !balances->isEmpty()) {
-    Money income;
-    Money expense;
-    QString incomeText;
-    QString expenseText;
+    LedgerParts income(QStringLiteral("收入"));
+    LedgerParts expense(QStringLiteral("支出"));
     for (const BalanceEntity& b : *balances) {
       const std::optional<BalanceType> kind = b.balanceItem ? b.balanceItem->type : b.type;
-      const Money amount = auditOrZero(b.money);
-      const QString itemName = b.balanceItem ? b.balanceItem->name.value_or(QString()) : QString();
-      if (kind == BalanceType::EXPENSE) {
-        expense += amount;
-        if (b.balanceItem) expenseText += itemName + QStringLiteral("支出") + doubleEx::toMoney(amount) + QStringLiteral("，");
-      } else if (kind == BalanceType::RECEIPT) {
-        income += amount;
-        if (b.balanceItem) incomeText += itemName + QStringLiteral("收入") + doubleEx::toMoney(amount) + QStringLiteral("，");
-      }
+      if (kind == BalanceType::EXPENSE) expense.add(b);
+      else if (kind == BalanceType::RECEIPT) income.add(b);
     }
-    line(QStringLiteral("收支总收入") + doubleEx::toMoney(income), auditParts(incomeText, QStringLiteral("包括：")));
-    line(QStringLiteral("收支总支出") + doubleEx::toMoney(expense), auditParts(expenseText, QStringLiteral("包括：")));
+    line(QStringLiteral("收支总收入") + doubleEx::toMoney(income.total),
+         auditParts(income.text(), QStringLiteral("包括：")));
+    line(QStringLiteral("收支总支出") + doubleEx::toMoney(expense.total),
+         auditParts(expense.text(), QStringLiteral("包括：")));
   }
 
   // 14.–16. purchases, salaries paid, salary advances.

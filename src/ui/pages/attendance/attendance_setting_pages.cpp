@@ -357,13 +357,13 @@ QCoro::Task<> AttendanceSettingPage::save() {
   if (saving_ || !maySetRules()) co_return;
   if (field("exchange_point")->getText().trimmed().isEmpty())
     co_return Toast::show(QStringLiteral("如果启用积分直接计算工资时，1元对应的积分必须大于0"));
-  const bool on = attendanceOn;
-  // The switch is the store's, not the page's: its answer counts even once the page closed.
-  runDetached(sendAttendanceSwitch(on), "attendance switch");
   QPointer<AttendanceSettingPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(endpoints::kAttendanceSetopt.url(),
                                   Json{{"opt", dumpJson(optionJson())}});
+  // The record goes first, the switch right behind it without waiting. The switch is the
+  // store's, not the page's: its answer counts even once the page closed.
+  runDetached(sendAttendanceSwitch(attendanceOn), "attendance switch");
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -1,6 +1,6 @@
 #include "ui/pages/catalogue/goods_sale.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "core/global/global_info.h"
 
@@ -69,20 +69,16 @@ Money walkInRealPay(Money due, const PaymentEntity& payment) {
   return Money::fromYuan(due.toYuan() * payment.ratio.value_or(100.0) / 100.0);
 }
 
-QString commissionText(Money m) {
-  const qint64 fen = m.fen();
-  const qint64 whole = std::llabs(fen) / 100, cents = std::llabs(fen) % 100;
-  return (fen < 0 ? QStringLiteral("-") : QString()) + QString::number(whole) + QLatin1Char('.') +
-         QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0')) + QStringLiteral("00");
+QString commissionText(double value) {
+  // Four decimals of the value as computed; no "-0.0000" for a value that rounds to nothing.
+  const double shown = std::round(value * 10000.0) / 10000.0;
+  return QString::number(shown == 0.0 ? 0.0 : shown, 'f', 4);
 }
 
-Money lineCommission(const SupplyExpenseEntity& line, Money due, Money realPay, bool byRealPay) {
-  if (line.employeeId.value_or(0) == 0) return Money();
-  SupplyDetailEntity d;
-  d.goodId = line.goodId.value_or(0);
-  d.goodCount = line.goodCount.value_or(0);
-  d.shouldPay = line.shouldPay;
-  return ConsumeCheckout::goodsCommission(d, due, realPay, byRealPay);
+double lineCommission(const SupplyExpenseEntity& line, Money due, Money realPay, bool byRealPay) {
+  if (line.employeeId.value_or(0) == 0) return 0.0;
+  return ConsumeCheckout::goodsCommissionValue(line.goodId.value_or(0), line.goodCount.value_or(0),
+                                               line.shouldPay.value_or(Money()), due, realPay, byRealPay);
 }
 
 Json saleLines(const QList<SupplyExpenseEntity>& lines, Money due, Money realPay, bool byRealPay) {

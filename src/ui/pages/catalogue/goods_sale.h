@@ -3,7 +3,7 @@
 // The goods-sale counter's arithmetic without widgets: the stock check of a line, the
 // repricing of the lines at a card type, the totals, the sellers' commissions and the
 // expense record "api/expense/sell.do" takes, and the offer of a short member balance.
-// Amounts are Money; commissions travel as texts with four decimals.
+// Amounts are Money; commissions are computed unrounded and travel as texts with four decimals.
 
 #include <QList>
 #include <QString>
@@ -34,11 +34,11 @@ qint64 pointsDue(const QList<SupplyExpenseEntity>& lines);
 // one pay it whole), to the fen.
 Money walkInRealPay(Money due, const PaymentEntity& payment);
 
-// "20.0000".
-QString commissionText(Money m);
-// The seller's commission of a line: none without a seller; per unit for a fixed amount, or
-// the percentage of the line's money (of its share of the real pay when `byRealPay`).
-Money lineCommission(const SupplyExpenseEntity& line, Money due, Money realPay, bool byRealPay);
+// "20.0000", "1.8750": four decimals of the value, not of its fen.
+QString commissionText(double value);
+// The seller's commission of a line, unrounded: none without a seller; per unit for a fixed
+// amount, or the percentage of the line's money (of its share of the real pay when `byRealPay`).
+double lineCommission(const SupplyExpenseEntity& line, Money due, Money realPay, bool byRealPay);
 // The `supplyExpenses` of a money sale, in line order.
 Json saleLines(const QList<SupplyExpenseEntity>& lines, Money due, Money realPay, bool byRealPay);
 // The `supplyExpenses` of a points sale.

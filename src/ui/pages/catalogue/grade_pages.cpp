@@ -100,14 +100,15 @@ QList<ServiceCountEntity> defaultRows() {
   return out;
 }
 
+const GradeGoodPriceEntity* servicePricesOf(qint64 gradeId) {
+  for (const GradeGoodPriceEntity& e : GlobalInfo::servicePrices)
+    if (e.gradeId == gradeId) return &e;
+  return nullptr;
+}
+
 QList<ServiceCountEntity> storedRows(qint64 gradeId) {
   QList<ServiceCountEntity> out = defaultRows();
-  const GradeGoodPriceEntity* entry = nullptr;
-  for (const GradeGoodPriceEntity& e : GlobalInfo::servicePrices)
-    if (e.gradeId == gradeId) {
-      entry = &e;
-      break;
-    }
+  const GradeGoodPriceEntity* entry = servicePricesOf(gradeId);
   if (!entry || !entry->priceGradeQueries) return out;
   for (ServiceCountEntity& r : out)
     for (const GradeGoodPricePriceGradeQueries& q : *entry->priceGradeQueries)
@@ -628,9 +629,14 @@ QCoro::Task<> CustomerGradeEditPage::afterSave(CustomerGradeEntity saved, bool a
   // The server has the card type: the session follows at once, whatever the tip does.
   Utils::updateItemInfo(saved, GlobalInfo::grades, adding ? 0 : 1);
   if (adding && saved.id) {
-    // An empty order means nothing is arranged: the new card type shows without one.
+    // An empty order shows every card type in the session's order; written as that whole
+    // list with the new one last, so that no card type turns hidden.
     QList<qint64> order = storedOrder();
-    if (!order.isEmpty() && !order.contains(*saved.id)) {
+    if (order.isEmpty()) {
+      for (const CustomerGradeEntity& g : GlobalInfo::grades)
+        if (g.id && *g.id != *saved.id) order.append(*g.id);
+    }
+    if (!order.contains(*saved.id)) {
       order.append(*saved.id);
       saveOrder(order);
     }
@@ -654,14 +660,24 @@ void ServicePricesPointPresenter::initState() {
   QTimer::singleShot(0, this, [self] {
     auto* page = self ? self->viewAs<CustomerServiceMainPage>() : nullptr;
     if (!page) return;
+    // The read-only card type's stored rows, zero prices included, for the services still
+    // offered; zeros for every service only when it has none.
     QList<ServiceCountEntity> rows;
     for (const CustomerGradeEntity& g : GlobalInfo::grades)
       if (g.readonly.value_or(0) > 0) {
-        if (g.id.value_or(0) > 0) {
-          const QList<ServiceCountEntity> stored = grade_form::storedRows(*g.id);
-          for (const ServiceCountEntity& r : stored)
-            if (!r.price.value_or(Money()).isZero()) rows = stored;
-        }
+        const GradeGoodPriceEntity* entry = g.id.value_or(0) > 0 ? grade_form::servicePricesOf(*g.id) : nullptr;
+        if (entry && entry->priceGradeQueries)
+          for (const GradeGoodPricePriceGradeQueries& q : *entry->priceGradeQueries)
+            for (const ServiceItemEntity& s : GlobalInfo::services)
+              if (s.id && s.id == q.pid) {
+                ServiceCountEntity r;
+                r.id = *s.id;
+                r.serviceName = s.name.value_or(QString());
+                r.price = q.price.value_or(Money());
+                r.points = q.points.value_or(0);
+                rows.append(r);
+                break;
+              }
         break;
       }
     page->setReferencePrices(rows.isEmpty() ? defaultPrices() : rows);

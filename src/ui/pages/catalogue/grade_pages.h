@@ -39,6 +39,8 @@ QList<ServiceCountEntity> defaultRows();
 // The rows of a stored card type from the session's price table: every catalogue service,
 // with 0 where the table has no entry.
 QList<ServiceCountEntity> storedRows(qint64 gradeId);
+// The session's service prices of a card type; none when it has no entry.
+const GradeGoodPriceEntity* servicePricesOf(qint64 gradeId);
 // The stored once-card text of a once card: none when it is empty or unreadable.
 QList<OnceCardInfoEntity> onceCardsOf(const CustomerGradeEntity& g);
 // Whether a delete passes: not the built-in grade, no source type or a negative one.

@@ -196,17 +196,26 @@ std::optional<QString> ConsumeCheckout::amountCheck() const {
          QStringLiteral("，当前为") + money(sum);
 }
 
-Money ConsumeCheckout::goodsCommission(const SupplyDetailEntity& line, Money billShould, Money billReal,
-                                       bool byRealPay) {
+double ConsumeCheckout::goodsCommissionValue(qint64 goodId, qint64 count, Money lineAmount, Money billShould,
+                                            Money billReal, bool byRealPay) {
   const SupplyGoodEntity* goods = nullptr;
   for (const auto& g : GlobalInfo::goods)
-    if (g.id.value_or(0) == line.goodId) goods = &g;
-  if (!goods) return Money();
+    if (g.id.value_or(0) == goodId) {
+      goods = &g;
+      break;
+    }
+  if (!goods) return 0.0;
   const double rate = goods->commission.value_or(0);
-  if (goods->commType == 0) return Money::fromYuan(double(line.goodCount) * rate);
-  Money base = line.shouldPay.value_or(Money());
-  if (byRealPay) base = billShould.isZero() ? Money() : base.scaled(billReal.fen(), billShould.fen());
-  return Money::fromYuan(rate / 100.0 * base.toYuan());
+  if (goods->commType == 0) return double(count) * rate;
+  double base = lineAmount.toYuan();
+  if (byRealPay) base = billShould.isZero() ? 0.0 : base / billShould.toYuan() * billReal.toYuan();
+  return rate / 100.0 * base;
+}
+
+Money ConsumeCheckout::goodsCommission(const SupplyDetailEntity& line, Money billShould, Money billReal,
+                                       bool byRealPay) {
+  return Money::fromYuan(
+      goodsCommissionValue(line.goodId, line.goodCount, line.shouldPay.value_or(Money()), billShould, billReal, byRealPay));
 }
 
 CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {

@@ -99,8 +99,13 @@ class ConsumeCheckout {
   // the member alone when the sale is not given (a pending one's check needs no more).
   static MoneyLedger saleLedger(qint64 customerId, const Json& expense = Json::object());
 
-  // The goods line commission (0 for goods not in the list, and for a bill that should pay 0
-  // when the commission follows the real pay).
+  // The goods line commission unrounded, from the first goods record of the id: per unit for
+  // a fixed amount, else the percentage of the line's money, or of its unrounded share of the
+  // real pay when `byRealPay`. 0 for goods not in the list, and for a bill that should pay 0
+  // when the commission follows the real pay.
+  static double goodsCommissionValue(qint64 goodId, qint64 count, Money lineAmount, Money billShould, Money billReal,
+                                     bool byRealPay);
+  // The same to the fen, as a bill's goods line carries it.
   static Money goodsCommission(const SupplyDetailEntity& line, Money billShould, Money billReal, bool byRealPay);
 
  private:

@@ -206,17 +206,10 @@ QCoro::Task<> PayRollRecordEditPage::save() {
   if (!amount || *amount <= Money()) co_return Toast::show(QStringLiteral("请输入实发工资"));
   if (pageMode == kAdd && *amount > data_.supplySalary)
     co_return Toast::show(QStringLiteral("实发工资不能大于剩余待发工资"));
-  // A branch payment takes out what its unpaid store rows still have to pay.
-  Money out = *amount;
-  if (branchMode()) {
-    out = Money();
-    for (const AuditEmployeeEntity& b : data_.branchRows)
-      if (!paidRows_.contains(b.employeeId.value_or(0)) && b.totalSalary.value_or(Money()) > Money())
-        out += *b.totalSalary;
-  }
+  // The till is held against the amount shown, in branch mode too (the whole combined row).
   int cash = 0;
   if (frontDesk() && paymentId == kCash) {
-    if (GlobalInfo::employee && GlobalInfo::employee->cash.value_or(Money()) < out)
+    if (GlobalInfo::employee && GlobalInfo::employee->cash.value_or(Money()) < *amount)
       co_return Toast::show(QStringLiteral("当前营业款不足，无法现金发放工资"));
     cash = 1;
   }
@@ -344,8 +337,9 @@ QCoro::Task<> PayRollRecordEditPage::remove(qint64 id) {
   auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
   const bool confirmed = co_await asking;
   if (!confirmed || !self) co_return;
-  // Only a cash payment taken back at the front desk returns to its till.
-  const bool cash = frontDesk() && item.paymentId == kCash;
+  // Anyone but the boss asks for the till back; the server returns only what the payment
+  // took out of a till.
+  const bool cash = GlobalInfo::role != RoleEnum::BOSS;
   Json form{{"id", id}, {"cash", cash ? 1 : 0}, {"storeid", GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0}};
   auto deleting = pageRequest<Json>(deleteUrl(), std::move(form));
   const auto result = co_await deleting;

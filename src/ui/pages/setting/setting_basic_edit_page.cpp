@@ -214,21 +214,19 @@ QCoro::Task<bool> SettingBasicEditPage::saveOrUpdate(bool check) {
   if (check) co_return prefsDiffer || !c.isEmpty();
 
   QPointer<SettingBasicEditPage> self(this);
-  bool startSwitched = true;
   if (autoStartDiffers) {
+    // The preference holds the user's choice even when the system refuses it; the toast says
+    // so, and the rest of the save goes on.
     const bool on = autoStart_;
+    SpUtil::set(Prefs::autoStart, on);
     auto switching = WindowsAutoStartUtils::changeStartUp(on);
-    startSwitched = co_await switching;
-    // The preference follows the system: a switch that failed leaves it as it was, so that
-    // the page and the system never disagree.
-    if (startSwitched) SpUtil::set(Prefs::autoStart, on);
+    const bool startSwitched = co_await switching;
     Toast::show(startSwitched ? QStringLiteral("开机自启动设置成功") : QStringLiteral("开机自启动设置失败"));
     if (!self) co_return false;
   }
   auto sending = sendChanges(std::move(c));
   const bool allSaved = co_await sending;
-  // A start-up that failed is not saved: no "保存成功", the page stays with the edit.
-  if (self && allSaved && startSwitched) {
+  if (self && allSaved) {
     auto tip = showSaved();
     co_await tip;
   }

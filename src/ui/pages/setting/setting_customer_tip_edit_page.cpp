@@ -58,13 +58,6 @@ QPair<QString, QString> SettingCustomerTipEditPage::periodTimes(const QString& s
   return {intEx::minute2time(start), intEx::minute2time(end)};
 }
 
-std::optional<qint64> SettingCustomerTipEditPage::bookingMinutes(const QString& text) {
-  const bool late = text.startsWith(kNextDay);
-  const auto m = hourMinutes(late ? text.mid(kNextDay.size()) : text);
-  if (!m) return std::nullopt;
-  return *m + (late ? kMinutesOfDay : 0);
-}
-
 QString SettingCustomerTipEditPage::storedStart() {
   const std::optional<QString> s = GlobalInfo::store ? GlobalInfo::store->yuyueStart : std::nullopt;
   return s.value_or(QStringLiteral("08:00"));
@@ -309,13 +302,9 @@ QCoro::Task<bool> SettingCustomerTipEditPage::saveOrUpdate(bool check) {
   write(Prefs::wxSubscribeVoice, wxVoice_);
   write(Prefs::wxSubscribePopup, wxPopup_);
 
-  // Hours compare as minutes, so that "24:00" and "凌晨00:00" are the same end.
-  auto sameHour = [](const QString& a, const QString& b) {
-    const auto ma = bookingMinutes(a);
-    const auto mb = bookingMinutes(b);
-    return ma && mb ? *ma == *mb : a == b;
-  };
-  const bool hoursDiffer = !sameHour(yuyueStart_, storedStart()) || !sameHour(yuyueEnd_, storedEnd());
+  // The hours compare as the texts the store keeps: "凌晨00:00" is sent though the store
+  // says "24:00", so the store record ends up with the text the dialog wrote.
+  const bool hoursDiffer = yuyueStart_ != storedStart() || yuyueEnd_ != storedEnd();
   if (check) co_return prefsDiffer || !c.isEmpty() || hoursDiffer;
 
   QPointer<SettingCustomerTipEditPage> self(this);

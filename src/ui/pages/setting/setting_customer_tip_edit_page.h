@@ -27,9 +27,6 @@ class SettingCustomerTipEditPage : public SettingBaseMixin {
   // A stored automatic-confirmation period ("start-end", minutes of the day) as the two
   // times the page shows; `nextDay` false keeps an end past midnight as 24:00 and later.
   static QPair<QString, QString> periodTimes(const QString& stored, bool nextDay = true);
-  // A booking-hour text as minutes: "凌晨" adds a day, "24:00" is 1440; none when it is no
-  // "HH:mm".
-  static std::optional<qint64> bookingMinutes(const QString& text);
 
   const QString& yuyueStart() const { return yuyueStart_; }
   const QString& yuyueEnd() const { return yuyueEnd_; }

@@ -288,7 +288,10 @@ void LadderDeductPerServiceEditPage::save() {
       const QString text = countField(s.id.value_or(0))->getText().trimmed();
       const auto hundredths = readsAsNumber(text) ? Money::fromText(text) : std::nullopt;
       if (!hundredths) {
-        Toast::show(QStringLiteral("提成金额不能为空"));
+        // Names the service and its count, since several count fields may be open.
+        const QString service = s.item.value_or(QString());
+        Toast::show(service + (text.isEmpty() ? QStringLiteral("的一次服务折合阶梯次数不能为空")
+                                              : QStringLiteral("的一次服务折合阶梯次数格式不正确")));
         return;
       }
       ServiceAndCount m;

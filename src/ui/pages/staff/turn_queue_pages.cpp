@@ -228,7 +228,9 @@ QCoro::Task<bool> TurnRefEmployeeSortPresenter::saveSort() {
   Json ids = Json::array();
   for (const EmployeeItemEntity& e : items.list()) ids.push_back(e.id.value_or(0));
   auto sending = pageRequest<Json>(endpoints::kQueue2Setrefqueue.url(), Json{{"queue", dumpJson(ids)}});
-  // The queue is read again alongside the save, whatever its answer.
+  const NetResult<BaseEntity<Json>> done = co_await sending;
+  // The queue is read again once the server has answered, whatever it said: read beside the
+  // save, it could come back in the order from before.
   runDetached(
       [] () -> QCoro::Task<> {
         auto loading = CommonService::getCurrentQueue();
@@ -236,7 +238,6 @@ QCoro::Task<bool> TurnRefEmployeeSortPresenter::saveSort() {
         EventBus::instance().publish(WorkQueueEvent{false, std::nullopt});
       }(),
       "queue reload");
-  const NetResult<BaseEntity<Json>> done = co_await sending;
   co_return bool(done);
 }
 

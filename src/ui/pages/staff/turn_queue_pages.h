@@ -64,8 +64,8 @@ class TurnRefEmployeeSortPresenter
   // The whole order at once.
   void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
   void sortById(bool up, int index);
-  // "api/queue2/setrefqueue.do" with the rows' ids; the queue is read again whatever the
-  // answer, then WorkQueueEvent. True once the server accepted.
+  // "api/queue2/setrefqueue.do" with the rows' ids; once it has answered, whatever the
+  // answer, the queue is read again, then WorkQueueEvent. True once the server accepted.
   QCoro::Task<bool> saveSort();
 
  protected:

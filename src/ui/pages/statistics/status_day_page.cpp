@@ -45,6 +45,8 @@ std::optional<QList<ColumnEntity>> StatusDayPage::findColumnEntity() {
 QPair<QString, QString> StatusDayPage::rowTexts(int index) const {
   const StatusDayValueEntity* day = rowAt(index);
   if (!day) return {};
+  // The total row's payments lose their last "，"; a day's keep it, the day following on a
+  // line of its own.
   if (day->isTotal)
     return {QStringLiteral("总计，") + day->getItem(), StringEx::toStrWithoutSubComma(day->getDescription())};
   return {day->getItem(), day->getDescription() + QStringLiteral("\n") + day->time.value_or(QString())};

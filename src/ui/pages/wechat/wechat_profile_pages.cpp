@@ -31,9 +31,8 @@ namespace tallora {
 
 namespace {
 
-const QString kNoPicture = QStringLiteral("empty");
-
 using wechat_pictures::isLocal;
+using wechat_pictures::kNoPicture;
 using wechat_pictures::uploadBaseName;
 
 // The address to post for the picture value `value` over the stored one: a new local
@@ -107,10 +106,6 @@ QString pictureAfterImagePage(const QString& value, const QVariant& result) {
   return value;
 }
 
-QString pictureStateText(const QString& value) {
-  return value.isEmpty() ? QStringLiteral("未设置，点击设置") : QStringLiteral("已设置，点击查看与修改");
-}
-
 // ---- the shop profile ----
 
 WeChatStoreSettingEditPage::WeChatStoreSettingEditPage(QWidget* parent) : BaseUpdateChangeState(parent) {
@@ -127,7 +122,7 @@ void WeChatStoreSettingEditPage::initState() {
   address.address = item.mpAddress;
   address.lat = item.latitude;
   address.lng = item.longitude;
-  // The marker "empty" is a value the row counts as set, as the stored record holds it.
+  // The marker "empty" stays the value (it is posted back as it came), but reads as no picture.
   iconValue = item.icon.value_or(QString());
   pictures = item.images.value_or(QList<QString>());
   while (pictures.size() < 5) pictures << QString();
@@ -174,8 +169,8 @@ void WeChatStoreSettingEditPage::initState() {
 
 void WeChatStoreSettingEditPage::redraw() {
   locationRow_->setContent(address.basic.value_or(QString()) + address.address.value_or(QString()));
-  iconRow_->setContent(pictureStateText(iconValue));
-  for (int i = 0; i < slotRows_.size(); ++i) slotRows_[i]->setContent(pictureStateText(pictures.value(i)));
+  iconRow_->setContent(wechat_pictures::stateText(iconValue));
+  for (int i = 0; i < slotRows_.size(); ++i) slotRows_[i]->setContent(wechat_pictures::stateText(pictures.value(i)));
 }
 
 void WeChatStoreSettingEditPage::selectLocation() {
@@ -352,7 +347,7 @@ void WeChatEmployeeSettingEditPage::redraw() {
   employeeRow_->setContent(item.item.value_or(QString()));
   const QString tagText = tags.join(QLatin1Char(','));
   tagsRow_->setContent(tagText.isEmpty() ? QStringLiteral("点击设置") : tagText);
-  iconRow_->setContent(pictureStateText(iconValue));
+  iconRow_->setContent(wechat_pictures::stateText(iconValue));
   noteRow_->setSubTitle(note);
 }
 

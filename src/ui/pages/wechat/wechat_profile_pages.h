@@ -25,8 +25,6 @@ class MyButton;
 // The picture value after the image page closed with `result`: its delete result empties
 // it, a new local path replaces it, anything else keeps it.
 QString pictureAfterImagePage(const QString& value, const QVariant& result);
-// "未设置，点击设置" for no picture, else "已设置，点击查看与修改".
-QString pictureStateText(const QString& value);
 
 class WeChatStoreSettingEditPage : public BaseUpdateChangeState<Store> {
   Q_OBJECT

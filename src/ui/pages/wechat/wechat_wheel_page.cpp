@@ -87,7 +87,7 @@ QWidget* WechatMpWheelMainPage::createBuildItem(int index) {
   o.item = r;
   o.title = QStringLiteral("图片") + QString::number(index + 1);
   const QString v = r->item.value_or(QString());
-  o.description = v.isEmpty() ? QStringLiteral("未设置，点击设置") : QStringLiteral("已设置，点击查看与修改");
+  o.description = wechat_pictures::stateText(v);
   o.tag = QString();
   QPointer<WechatMpWheelMainPage> self(this);
   o.onTapMenu = [self, index] {

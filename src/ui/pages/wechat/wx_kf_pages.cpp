@@ -565,6 +565,7 @@ void WxKfMessagePage::scrollToNewest() {
 void WxKfMessagePage::onSend() {
   if (!input_ || sending_) return;
   const QString text = input_->text();
+  // An empty text would post a bare openid and report "微信消息发送成功" for nothing sent.
   if (text.trimmed().isEmpty()) {
     Toast::show(QStringLiteral("请输入消息内容"));
     return;

@@ -244,7 +244,8 @@ QCoro::Task<> BvQueueStateUpdatePage::save() {
   const QList<EmployeeItemEntity> planned = qemps();
   const bv_queue::Requests r = bv_queue::requests(planned);
   // A failed step has shown its message and the rest still goes; the page then names
-  // what failed and stays open with its choices.
+  // what failed and stays open with its choices: a partly refused plan never reads as
+  // "保存成功".
   QStringList failed;
   if (!r.join.isEmpty()) {
     Json form = Json::object();

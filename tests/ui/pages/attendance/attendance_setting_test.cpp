@@ -91,6 +91,11 @@ TEST_F(AttendanceSettingTest, RulesShowInTheServersOrderAndAnEditedRuleGoesLast)
               R"("fullAward":"3","pointExchange":"2.5","retreatExtra":1800,"pointEnabled":false})"));
   EXPECT_EQ(pageForm(posted("api/attendance/enable.do").value(0)), (Form{{"data", u("启用考勤")}, {"enable", "true"}}));
   EXPECT_TRUE(GlobalInfo::store->attendanceEnabled.value_or(false));
+  // The record goes first, the switch right behind it.
+  QStringList order;
+  for (const RecordedRequest& r : server.requests())
+    if (r.path.endsWith(u("setopt.do")) || r.path.endsWith(u("enable.do"))) order << r.path.section(u'/', -1);
+  EXPECT_EQ(order, (QStringList{u("setopt.do"), u("enable.do")}));
 }
 
 TEST_F(AttendanceSettingTest, TheRuleEditorAddsOnlyNewThresholds) {

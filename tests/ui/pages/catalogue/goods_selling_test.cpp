@@ -276,6 +276,35 @@ TEST_F(GoodsSellingTest, AWalkInSaleIsConfirmedPostedWithItsCommissionsAndNeverT
   EXPECT_TRUE(tts.spoken.first().contains(QStringLiteral("176.4元"))) << tts.spoken.first().toStdString();
 }
 
+TEST_F(GoodsSellingTest, ASellersCommissionIsFourDecimalsOfTheUnroundedValue) {
+  auto ratio = [](qint64 id, double percent) {
+    SupplyGoodEntity g = sellingItem(id, "按比例", percent);
+    g.commType = 1;
+    return g;
+  };
+  // Two records of goods 8: the first one counts.
+  GlobalInfo::goods = {sellingItem(1, "矿泉水", 2), ratio(5, 15), ratio(6, 7), ratio(8, 10), sellingItem(8, "重复", 3)};
+  const struct {
+    const char* name;
+    SupplyExpenseEntity line;
+    qint64 dueFen, realFen;
+    bool byRealPay;
+    const char* commission;
+  } cases[] = {
+      {"per unit", line(1, 3, 12, 1500, 0, 3), 1500, 1500, false, "6.0000"},
+      {"15 % of 12.50", line(5, 1, 9, 1250, 0, 3), 1250, 1250, false, "1.8750"},
+      {"7 % of a third of the real pay 20", line(6, 1, 9, 1000, 0, 3), 3000, 2000, true, "0.4667"},
+      {"10 % of the real pay 80 of 100", line(8, 1, 9, 5000, 0, 3), 10000, 8000, true, "4.0000"},
+      {"no seller", line(5, 1, 9, 1250), 1250, 1250, false, "0.0000"},
+      {"goods not in the list", line(9, 1, 9, 1250, 0, 3), 1250, 1250, false, "0.0000"},
+      {"the real pay of a bill due 0", line(6, 1, 9, 0, 0, 3), 0, 0, true, "0.0000"},
+  };
+  for (const auto& c : cases) {
+    const Json sent = goods_sale::saleLines({c.line}, Money::fromFen(c.dueFen), Money::fromFen(c.realFen), c.byRealPay);
+    EXPECT_EQ(sent[0]["commission"], c.commission) << c.name;
+  }
+}
+
 TEST_F(GoodsSellingTest, ASaleWhoseAnswerWasLostIsFoundBeforeItGoesAgain) {
   auto* p = openCounter();
   ASSERT_TRUE(p->takeLine(line(3, 1, 30, 3000), -1));

@@ -33,30 +33,38 @@ class GradePagesTest : public CatalogueFixture {
 
 }  // namespace
 
-TEST_F(GradePagesTest, ANewCardTypeSavesItsDefaultsAndAnEmptyOrderStaysUnposted) {
+TEST_F(GradePagesTest, ANewCardTypeSavesItsDefaultsAndJoinsTheOrderAsTheListShowsIt) {
   server.on("api/grade/create.do", Reply::json(kGradeCreated));
-  setOption("order_grade_arr", "[]");
-  auto* p = openEditor(0);
-  const QPointer<BaseHotKeyPage> alive(p);
-  EXPECT_EQ(p->title(), "添加会员卡类型");
-  p->textField(QStringLiteral("name"))->setText(QStringLiteral("银卡"));
-  p->keyCtrlS2SaveData();
-  ASSERT_TRUE(server.waitForRequests(1));
-  const RecordedRequest create = server.requestsTo("api/grade/create.do").value(0);
-  EXPECT_EQ(create.field("field"), "FOREVER");
-  EXPECT_EQ(create.field("term"), "0");
-  EXPECT_EQ(create.field("price"), "{ 1:0.0, 2:0.0, 3:0.0, 4:0.0, 5:0.0, 6:0.0}");
-  EXPECT_EQ(create.field("points"), "{ 1:0, 2:0, 3:0, 4:0, 5:0, 6:0}");
-  EXPECT_EQ(create.field("rechargeable"), "1");
-  EXPECT_EQ(create.field("pointable"), "1");
-  EXPECT_EQ(create.field("cardtype"), "NORMAL");
-  EXPECT_FALSE(create.hasField("id"));
-  EXPECT_EQ(toast(), "添加成功");
-  ASSERT_TRUE(closes(alive));
-  EXPECT_EQ(GlobalInfo::grades.size(), 8);
-  EXPECT_EQ(GlobalInfo::grades.last().name, "银卡");
-  drainEvents();
-  EXPECT_TRUE(server.requestsTo("api/store/setoption.do").isEmpty());
+  server.on("api/store/setoption.do", Reply::json(kOptionSaved));
+  const QList<CustomerGradeEntity> before = GlobalInfo::grades;
+  // Nothing arranged shows every card type: the order written keeps them all, the new one last.
+  for (const auto& [stored, written] : {std::pair{"[]", "[1,2,3,4,5,6,7,8]"}, std::pair{"[3,1]", "[3,1,8]"}}) {
+    server.clearRequests();
+    GlobalInfo::grades = before;
+    setOption("order_grade_arr", stored);
+    auto* p = openEditor(0);
+    const QPointer<BaseHotKeyPage> alive(p);
+    EXPECT_EQ(p->title(), "添加会员卡类型");
+    p->textField(QStringLiteral("name"))->setText(QStringLiteral("银卡"));
+    p->keyCtrlS2SaveData();
+    ASSERT_TRUE(server.waitForRequests(1));
+    const RecordedRequest create = server.requestsTo("api/grade/create.do").value(0);
+    EXPECT_EQ(create.field("field"), "FOREVER");
+    EXPECT_EQ(create.field("term"), "0");
+    EXPECT_EQ(create.field("price"), "{ 1:0.0, 2:0.0, 3:0.0, 4:0.0, 5:0.0, 6:0.0}");
+    EXPECT_EQ(create.field("points"), "{ 1:0, 2:0, 3:0, 4:0, 5:0, 6:0}");
+    EXPECT_EQ(create.field("rechargeable"), "1");
+    EXPECT_EQ(create.field("pointable"), "1");
+    EXPECT_EQ(create.field("cardtype"), "NORMAL");
+    EXPECT_FALSE(create.hasField("id"));
+    EXPECT_EQ(toast(), "添加成功");
+    ASSERT_TRUE(closes(alive));
+    EXPECT_EQ(GlobalInfo::grades.size(), 8);
+    EXPECT_EQ(GlobalInfo::grades.last().name, "银卡");
+    ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/store/setoption.do").size() == 1; })) << stored;
+    EXPECT_EQ(optionValue(server.requestsTo("api/store/setoption.do").value(0)), written) << stored;
+    EXPECT_EQ(StoreOptionUtils::getOptionByKey(ZELKIOption::SORT_GRADE).toString(), written) << stored;
+  }
 }
 
 TEST_F(GradePagesTest, TheSaveChecksRefuseByKindAndPostNothing) {
@@ -157,6 +165,35 @@ TEST_F(GradePagesTest, TheDiscountSetsEveryServiceFromTheWalkInPrice) {
   ASSERT_TRUE(waitFor([p] { return !p->referencePrices.isEmpty(); }));
   p->applyDiscount(80);
   EXPECT_EQ(p->field(QStringLiteral("element_1"))->getText(), "102.40");
+}
+
+TEST_F(GradePagesTest, TheDiscountStartsFromTheWalkInRowsEvenAtZeroAndFromZerosWithoutAny) {
+  const struct {
+    const char* what;
+    QList<GradeGoodPriceEntity> prices;
+    const char* massage;  // 精油SPA (4), which has no walk-in row when there are rows
+  } cases[] = {
+      {"a walk-in row at 0", {priceOf(1, 1, 0, 0), priceOf(2, 1, 10800, 10)}, "50.0"},
+      {"no walk-in rows", {priceOf(2, 1, 10800, 10)}, "0.00"},
+  };
+  for (const auto& c : cases) {
+    GlobalInfo::servicePrices = c.prices;
+    PriceEditEntity args;
+    args.title = QStringLiteral("设置价格");
+    args.type = 1;
+    for (const ServiceItemEntity& s : GlobalInfo::services) {
+      ObjectItemEntity o(s.id, s.name);
+      o.entity = Money::fromFen(5000);
+      args.list << o;
+    }
+    auto* p = push(new CustomerServiceMainPage(0, args));
+    ASSERT_TRUE(waitFor([p] { return !p->referencePrices.isEmpty(); })) << c.what;
+    p->applyDiscount(80);
+    EXPECT_EQ(p->field(QStringLiteral("element_1"))->getText(), "0.00") << c.what;
+    EXPECT_EQ(p->field(QStringLiteral("element_4"))->getText(), c.massage) << c.what;
+    NavigatorUtils::goBack(p);
+    drainEvents();
+  }
 }
 
 TEST_F(GradePagesTest, AGradeFromTheChainOffersNoDeleteAndCtrlZRefusesIt) {

@@ -286,7 +286,21 @@ TEST_F(PayrollPagesTest, AFailedStorePaymentKeepsTheEditorAndTheNextSavePaysOnly
   EXPECT_EQ(events.last().change, yuan(100));
 }
 
-TEST_F(PayrollPagesTest, AStoredPaymentShowsItsAmountAndIsDeletedWithTheTillOnlyForCash) {
+TEST_F(PayrollPagesTest, PayingEveryStoreInCashHoldsTheTillAgainstTheAmountShown) {
+  signInFrontDesk(RoleEnum::CASHIER);  // 300 in the till
+  server.on("api/employeePayRoll/send.do", Reply::json(okAnswer(Json{{"id", 11}})));
+  // The rows owe 250 between them; the field shows the combined row's 350.
+  auto* editor = openEditor(0, payData(9, 350, {auditRow(9, 9, 2, 200), auditRow(4, 9, 4, 50)}));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->amountField()->getText(), "350");
+  editor->setPayment(-1);
+  editor->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "当前营业款不足，无法现金发放工资");
+  drainEvents();
+  EXPECT_TRUE(sends().isEmpty());
+}
+
+TEST_F(PayrollPagesTest, AStoredPaymentShowsItsAmountAndIsDeletedWithTheTillByAnyoneButTheBoss) {
   struct Case {
     const char* what;
     qint64 fen;
@@ -297,7 +311,8 @@ TEST_F(PayrollPagesTest, AStoredPaymentShowsItsAmountAndIsDeletedWithTheTillOnly
   };
   const QList<Case> cases = {
       {"cash by a manager", 12340, "123.40", RoleEnum::MANAGER, -1, "1"},
-      {"WeChat by a manager", 12300, "123", RoleEnum::MANAGER, 7, "0"},
+      {"WeChat by a manager", 12300, "123", RoleEnum::MANAGER, 7, "1"},
+      {"WeChat by a cashier", 12300, "123", RoleEnum::CASHIER, 7, "1"},
       {"cash by the boss", 12300, "123", RoleEnum::BOSS, -1, "0"},
   };
   server.on("api/employeePayRoll/delete.do", Reply::json(okAnswer()));

@@ -134,25 +134,34 @@ TEST_F(BasicOptionsTest, EachRowSendsOrStoresItsOwnValue) {
   EXPECT_EQ(BossOptionUtils::getOptionIntByKey(u("pay_roll_to_store")), 1);
 }
 
-TEST_F(BasicOptionsTest, AutoStartIsStoredOnlyWhenTheSystemTookIt) {
-  auto* page = open<SettingBasicEditPage>();
-  tapRow(row(page, u("开机自启动:")));
-  // Leaving asks (the check pass), and asking changes nothing.
-  EXPECT_TRUE(changed(page));
-  EXPECT_TRUE(shell.calls.isEmpty());
-  EXPECT_FALSE(SpUtil::get(Prefs::autoStart));
+TEST_F(BasicOptionsTest, AutoStartKeepsTheChoiceAndTheSaveGoesOnWhenTheSystemRefusesIt) {
+  for (const ShellResult answer : {ShellResult::failed, ShellResult::done}) {
+    SpUtil::set(Prefs::autoStart, false);
+    GlobalInfo::storeOptions.clear();
+    shell.calls.clear();
+    shell.answer = answer;
+    const bool took = answer == ShellResult::done;
+    auto* page = open<SettingBasicEditPage>();
+    tapRow(row(page, u("开机自启动:")));
+    tapRow(row(page, u("开单或结账时允许添加商品:")));
+    // Leaving asks (the check pass), and asking changes nothing.
+    EXPECT_TRUE(changed(page));
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_FALSE(SpUtil::get(Prefs::autoStart));
 
-  shell.answer = ShellResult::failed;
-  save(page);
-  EXPECT_TRUE(tips().contains(u("开机自启动设置失败")));
-  EXPECT_EQ(shell.calls, QList<bool>{true});
-  EXPECT_FALSE(SpUtil::get(Prefs::autoStart));
-  EXPECT_TRUE(w->nav->contains(page));  // not saved: the page stays with the edit
-
-  shell.answer = ShellResult::done;
-  save(page);
-  EXPECT_EQ(tips(), (QStringList{u("保存成功"), u("开机自启动设置成功")}));
-  EXPECT_TRUE(SpUtil::get(Prefs::autoStart));
+    save(page);
+    ASSERT_TRUE(server.waitForRequests(1));
+    const QStringList shown = tips();
+    EXPECT_EQ(shown.value(0), u("保存成功")) << took;
+    EXPECT_TRUE(shown.contains(took ? u("开机自启动设置成功") : u("开机自启动设置失败"))) << took;
+    EXPECT_EQ(shell.calls, QList<bool>{true});
+    EXPECT_TRUE(SpUtil::get(Prefs::autoStart)) << took;
+    EXPECT_EQ(sent(u("api/store/setoptions.do")),
+              QStringList{u(R"([{"key":"workorder_checkout_with_goods","value":"true","cloudId":null}])")});
+    drainEvents();
+    EXPECT_TRUE(waitFor([&] { return !w->nav->contains(page); })) << took;  // the tip closed the page
+    server.clearRequests();
+  }
 }
 
 TEST_F(BasicOptionsTest, AnEmployeeHasNoPayrollRowAndSendsNothingForIt) {

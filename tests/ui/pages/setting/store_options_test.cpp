@@ -213,29 +213,30 @@ TEST_F(StoreOptionsTest, TheSoundFileRowComesWithItsChoiceAndOnlyPreferencesMean
 }
 
 TEST_F(StoreOptionsTest, BookingHoursAreChosenAsASlotAndSavedOnTheStoreRecord) {
-  struct Minutes {
-    const char* text;
-    std::optional<qint64> minutes;
-  } minuteCases[] = {{"08:00", 480},      {"24:00", 1440},        {"凌晨00:00", 1440},
-                     {"凌晨02:30", 1590}, {"8:00", std::nullopt}, {"", std::nullopt}};
-  for (const Minutes& c : minuteCases)
-    EXPECT_EQ(SettingCustomerTipEditPage::bookingMinutes(u(c.text)), c.minutes) << c.text;
-
   server.on(u("api/store/update.do"), Reply::json(R"({"code":200,"result":"修改成功"})"));
   auto* page = open<SettingCustomerTipEditPage>();
   EXPECT_EQ(shown(page, "微信可预约时间设置:"), u("08:00-24:00"));
+  auto untouched = page->saveOrUpdate(true);
+  EXPECT_FALSE(QCoro::waitFor(untouched));
   tapRow(row(page, u("微信可预约时间设置:")));
   auto* slot = topContent<TimeSlotSelectDialog>(*w);
   ASSERT_TRUE(slot);
   EXPECT_EQ(slot->startRow()->content(), u("08:00"));
   EXPECT_EQ(slot->endRow()->content(), u("00:00"));  // 24:00 is the next midnight
-  // Confirmed as it stands, 08:00 to the next midnight is the same end: nothing changed.
+  // Confirmed as it stands, the end reads "凌晨00:00": another text than the store's "24:00",
+  // so the store is told.
   slot->frame()->confirmButton()->click();
   drainEvents();
   EXPECT_EQ(shown(page, "微信可预约时间设置:"), u("08:00-凌晨00:00"));
   auto same = page->saveOrUpdate(true);
-  EXPECT_FALSE(QCoro::waitFor(same));
+  EXPECT_TRUE(QCoro::waitFor(same));
+  EXPECT_EQ(saveAndTip(page, 1), u("保存成功"));
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_EQ(pageForm(server.requests().first()), (Form{{u("yuyueStart"), u("08:00")}, {u("yuyueEnd"), u("凌晨00:00")}}));
+  EXPECT_EQ(GlobalInfo::store->yuyueEnd, u("凌晨00:00"));
+  server.clearRequests();
 
+  page = open<SettingCustomerTipEditPage>();
   tapRow(row(page, u("微信可预约时间设置:")));
   slot = topContent<TimeSlotSelectDialog>(*w);
   ASSERT_TRUE(slot);

@@ -20,6 +20,8 @@
 #include "ui/widgets/semantics_text_field.h"
 #include "ui/widgets/text_edit_controller.h"
 
+#include <QLabel>
+
 using namespace tallora;
 using namespace tallora::test;
 
@@ -130,6 +132,11 @@ TEST_F(WechatLinkageTest, ARefusedAccountSaveKeepsTheRecordAndStillSendsTheChain
 TEST_F(WechatLinkageTest, LinkedModeLeftByEscIsStoredWithoutAQuestionAndSwitchesOnlyOnSave) {
   auto* page = open<SettingRemoteEditPage>();
   EXPECT_EQ(titles(page), QStringList{QString()});  // one row: the text and the box
+  auto* text = page->shownRows().value(0) ? page->shownRows().value(0)->findChild<QLabel*>() : nullptr;
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), u("联动模式是指Tallora通用版手机端和电脑端联合起来一起完成某项操作的一种操作模式。此模式通常通常用于"
+                            "老板不在店内，而店内又暂时无人会操作电脑上Tallora软件的情况下，老板可以通过此模式来远程控制"
+                            "电脑以完成客户在店内刷卡、输入密码、打印小票的操作！"));
   EXPECT_FALSE(page->box()->value());
   page->box()->toggle();
   drainEvents();
@@ -162,6 +169,12 @@ TEST_F(WechatLinkageTest, TheOtherSettingsPageShowsItsBoxOnlyWithTheLinkageRight
   GlobalInfo::role = RoleEnum::BOSS;
   page = open<SettingOtherEditPage>();
   EXPECT_EQ(titles(page), (QStringList{"联动模式设置", QString(), "启用联动模式，允许手机端远程连接此电脑:"}));
+  // Each linked-mode page says it in its own words.
+  auto* text = qobject_cast<QLabel*>(page->shownRows().value(1));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), u("联动模式是QuorvathTallora手机端与电脑端联合起来一起完成某项操作的一种操作模式。此模式通常用在"
+                            "当老板不在店内，而店内又暂时无人会操作电脑上Tallora软件的情况下，老板此时可以通过此模式来远程"
+                            "控制电脑以完成客户在店内刷卡，输入密码和打印小票的操作！"));
   tapRow(row(page, u("启用联动模式，允许手机端远程连接此电脑:")));
   focusOn(row(page, u("启用联动模式，允许手机端远程连接此电脑:")));
   pressKey(Qt::Key_Escape);  // no leave guard

@@ -14,6 +14,8 @@
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/text_edit_controller.h"
 
+#include <QTest>
+
 using namespace tallora;
 using namespace tallora::test;
 
@@ -345,6 +347,34 @@ TEST_F(EmployeePagesTest, TheReferenceOrderIsEditedLocallyAndSentWholeWhenSaved)
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), QStringList{"删除"});
+}
+
+TEST_F(EmployeePagesTest, TheQueueIsReadAgainOnceTheReferenceSaveHasAnsweredWhateverItSaid) {
+  server.on("api/queue2/getrefqueue.do", Reply::json(R"({"code":200,"result":"","items":[{"id":5,"name":"陈静"}]})"));
+  server.on("api/queue2/getcurrentqueue.do", Reply::json(R"({"code":9004,"result":""})"));
+  for (const bool accepted : {true, false}) {
+    server.clearRequests();
+    server.on("api/queue2/setrefqueue.do",
+              Reply::json(accepted ? R"({"code":200,"result":"设置成功"})" : R"({"code":500,"result":"设置失败"})")
+                  .delayed(400));
+    auto* p = open<TurnRefEmployeeSortPage>(QStringLiteral("TurnRefEmployeeMain"));
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
+    int events = 0;
+    QObject owner;
+    EventBus::instance().subscribe<WorkQueueEvent>(&owner, [&](const WorkQueueEvent&) { ++events; });
+    runDetached(p->save(), "test");
+    ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/queue2/setrefqueue.do").size() == 1; }));
+    // While the save waits for its answer, the queue is not read.
+    QTest::qWait(150);
+    EXPECT_TRUE(server.requestsTo("api/queue2/getcurrentqueue.do").isEmpty()) << accepted;
+    EXPECT_EQ(toast(), accepted ? "设置成功" : "设置失败");
+    EXPECT_TRUE(waitFor([&] { return events == 1; })) << accepted;
+    EXPECT_EQ(server.requestsTo("api/queue2/getcurrentqueue.do").size(), 1) << accepted;
+    if (accepted) ASSERT_TRUE(closed<TurnRefEmployeeSortPage>());
+    else NavigatorUtils::goBack(p);
+    drainEvents();
+  }
 }
 
 TEST_F(EmployeePagesTest, TheRoutesNeedTheirRightsButThePickerDoesNot) {

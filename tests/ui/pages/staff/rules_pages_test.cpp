@@ -215,10 +215,14 @@ TEST_F(RulesPagesTest, AServiceLadderCountsOtherServicesInHundredths) {
   EXPECT_FALSE(shownRow<QWidget>(p, QStringLiteral("servicesTile")));
   p->setBaseText(QStringLiteral("15"));
   p->setChecked(2, true);
-  p->countField(2)->setText(QString());
-  p->keyCtrlS2SaveData();
-  EXPECT_EQ(toast(), "提成金额不能为空");
-  EXPECT_TRUE(rules->perServiceLadderDeduct.isEmpty());  // nothing written before the checks pass
+  // A count that is not a number is refused by the name of its service's count.
+  for (const auto& [typed, refusal] : {std::pair{"", "推拿的一次服务折合阶梯次数不能为空"},
+                                       std::pair{".", "推拿的一次服务折合阶梯次数格式不正确"}}) {
+    p->countField(2)->setText(QString::fromUtf8(typed));
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), refusal) << typed;
+    EXPECT_TRUE(rules->perServiceLadderDeduct.isEmpty());  // nothing written before the checks pass
+  }
   p->countField(2)->setText(QStringLiteral("0.57"));
   p->keyCtrlS2SaveData();
   ASSERT_TRUE(closed<LadderDeductPerServiceEditPage>());

@@ -297,6 +297,30 @@ TEST_F(WechatShopTest, TheShopProfileChecksUploadsInTurnAndPostsFivePictures) {
   EXPECT_EQ(server.requestsTo(u("api/store/update.do")).last().field(u("icon")), u("http://img/new.png"));
 }
 
+TEST_F(WechatShopTest, TheMarkerEmptyReadsAsNoPictureAndGoesBackAsItCame) {
+  GlobalInfo::store->tel = u("021-5555");
+  GlobalInfo::store->icon = u("empty");
+  GlobalInfo::store->images = QList<QString>{u("empty")};
+  auto* shop = open<WeChatStoreSettingEditPage>(u("WechatStoreSetting"));
+  EXPECT_EQ(shop->iconRow()->content(), u("未设置，点击设置"));
+  EXPECT_EQ(shop->slotRows()[0]->content(), u("未设置，点击设置"));
+  press(shop->saveButton());
+  EXPECT_EQ(toast(), u("更新成功"));
+  EXPECT_EQ(server.requestsTo(u("api/store/update.do")).last().field(u("icon")), u("empty"));
+
+  EmployeeItemEntity e;
+  e.id = 4;
+  e.name = u("小李");
+  e.icon = u("empty");
+  GlobalInfo::employees = {e};
+  server.on(u("api/employee/update.do"), Reply::json(okAnswer()));
+  auto* technician = open<WeChatEmployeeSettingEditPage>(u("WechatEmployeeSetting"));
+  EXPECT_EQ(technician->iconRow()->content(), u("未设置，点击设置"));
+  press(technician->saveButton());
+  EXPECT_EQ(toast(), u("更新成功"));
+  EXPECT_EQ(server.requestsTo(u("api/employee/update.do")).last().field(u("icon")), u("empty"));
+}
+
 TEST_F(WechatShopTest, TheTechnicianProfilePostsItsServicesTagsAndPhoto) {
   auto* none = open<WeChatEmployeeSettingEditPage>(u("WechatEmployeeSetting"));
   press(none->saveButton());
