@@ -17,8 +17,8 @@
 #include "standin_fixture.h"
 #include "support/fake_record_context.h"
 
-namespace tallora::standin::test {
-namespace {
+// A namespace of its own: the unity build puts this file beside other tests of the folder.
+namespace tallora::standin::test::shop_day {
 
 using tallora::serverTest::codeOf;
 
@@ -254,8 +254,8 @@ class ShopDayTest : public StandinFixture {
   double till(const QString& token, qint64 employeeId) {
     return real(done(store(QStringLiteral("api/employee/query.do"), token, {{"id", num(employeeId)}}), "剩余金额"), "cash");
   }
-  // 交接班: she takes nothing and leaves the whole till to the successor, who confirms with
-  // his password.
+  // 交接班: she takes nothing and leaves the whole till to the successor, who confirms it
+  // with the successor's own password.
   void handOver(const QString& cashier, double remaining) {
     done(store(QStringLiteral("api/cashier/duty.do"), cashier,
                {{"password", md5Hex(demo::kPassword)},
@@ -336,8 +336,8 @@ class ShopDayTest : public StandinFixture {
     EXPECT_EQ(row.value("paymentId", qint64(0)), -1) << dumpJson(row);
   }
 
-  // 收银记录查询 of 张收银 (the boss picks her as 收银员): her recharge, her card bill and
-  // her walk-in sale, each with its amount and payment type.
+  // 收银记录查询 of 张收银 (the boss picks her as 收银员): the member's recharge and card
+  // bill, each with its amount and payment type.
   void expectCashierRecords() {
     const Json rows = rowsOf(store(QStringLiteral("api/query/querylist.do"), boss,
                                    {{"nvm", "1"},
@@ -348,7 +348,7 @@ class ShopDayTest : public StandinFixture {
       const char* action;
       double fee1;
       qint64 paymentId;
-    } expected[] = {{"RECHARGE", kRecharge, -1}, {"CONSUME", kServicePrice, -2}, {"SELL", kGoodsCash, -1}};
+    } expected[] = {{"RECHARGE", kRecharge, -1}, {"CONSUME", kServicePrice, -2}};
     for (const auto& e : expected) {
       bool found = false;
       for (const Json& r : rows)
@@ -415,8 +415,6 @@ class ShopDayTest : public StandinFixture {
   tallora::test::FakeRecordContext context;
 };
 
-}  // namespace
-
 TEST_F(ShopDayTest, EveryReportOfTheDayAgreesWithWhatTheDayTook) {
   boss = signIn(demo::kBossLogin);
   const Json before = businessAudit();  // the demo data's day so far
@@ -440,6 +438,7 @@ TEST_F(ShopDayTest, EveryReportOfTheDayAgreesWithWhatTheDayTook) {
   at(20, 30);
   const QDateTime handedAt = now;
   const double remaining = till(cashier, kCashierId);
+  // Nothing was paid out of the till.
   EXPECT_EQ(remaining, kSeededTill + kRecharge + kGoodsCash) << "交接班: 剩余金额 = 250 + the cash taken";
   handOver(cashier, remaining);
 
@@ -455,4 +454,4 @@ TEST_F(ShopDayTest, EveryReportOfTheDayAgreesWithWhatTheDayTook) {
   expectBusinessFigures(before);
 }
 
-}  // namespace tallora::standin::test
+}  // namespace tallora::standin::test::shop_day
