@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "lib/api/rights.h"
 #include "lib/checked_math.h"
 
 namespace tallora::standin {
@@ -359,5 +360,97 @@ QString operatorName(const Call& c) {
   const auto e = employeeOf(c.ctx, c.member);
   return e ? jsonText(*e, "name") : QString();
 }
+
+// ---- money records ----------------------------------------------------------------------
+
+MoneyOperator moneyOperator(qint64 storeId, const Json& store, const std::optional<Json>& employee, bool boss) {
+  MoneyOperator op;
+  op.storeId = storeId;
+  op.shopName = toStd(jsonText(store, "shopName"));
+  op.operatorId = employee ? jsonInt(*employee, "id") : 0;
+  if (employee)
+    op.employee = Json{{"id", op.operatorId},
+                       {"storeId", storeId},
+                       {"name", employee->value("name", Json(""))},
+                       {"role", employee->value("role", Json())}};
+  if (boss && jsonInt(store, "ownerId") > 0) op.operatorId = jsonInt(store, "ownerId");
+  return op;
+}
+
+MoneyOperator moneyOperator(const Call& c) {
+  return moneyOperator(c.storeId, c.store, employeeOf(c.ctx, c.member), memberRole(c.ctx, c.member) == RoleEnum::BOSS);
+}
+
+void stampMoney(Json& record, const MoneyOperator& op, bool onlyMissing) {
+  const auto put = [&](const char* key, Json value) {
+    if (!onlyMissing || !record.contains(key) || record[key].is_null()) record[key] = std::move(value);
+  };
+  const Json name = op.employee.is_object() ? op.employee.value("name", Json("")) : Json("");
+  put("storeId", op.storeId);
+  put("shopName", op.shopName);
+  put("operatorId", op.operatorId);
+  put("operatorName", name);
+  put("oname", name);
+  if (op.employee.is_object()) put("operator", op.employee);
+}
+
+qint64 cashTakenFen(const Json& paid) {
+  qint64 fen = 0;
+  if (jsonInt(paid, "majorPaymentId") == kCashPayment)
+    fen += storedFen(paid, "majorPaymentValue") - storedFen(paid, "debt");
+  if (jsonInt(paid, "secondaryPaymentId") == kCashPayment) fen += storedFen(paid, "secondaryPaymentValue");
+  return std::max<qint64>(fen, 0);
+}
+
+namespace {
+
+// The caller's till record, when a pay-out of `fen` (or any take-in) is booked on one.
+std::optional<Json> tillOf(const Call& c, qint64 fen) {
+  if (fen < 0 && memberRole(c.ctx, c.member) == RoleEnum::BOSS) return std::nullopt;
+  return employeeOf(c.ctx, c.member);
+}
+
+}  // namespace
+
+bool tillHolds(const Call& c, qint64 fen) {
+  const auto till = fen > 0 ? tillOf(c, -fen) : std::nullopt;
+  return !till || storedFen(*till, "cash") >= fen;
+}
+
+bool moveTill(Call& c, qint64 fen) {
+  auto till = fen != 0 ? tillOf(c, fen) : std::nullopt;
+  if (!till) return true;
+  const qint64 held = storedFen(*till, "cash");
+  if (held + fen < 0) return false;
+  (*till)["cash"] = yuanOf(held + fen);
+  c.ctx.records.replace(QStringLiteral("employee"), c.member.employeeId, *till);
+  return true;
+}
+
+Failure tillShortfall(const QString& what) {
+  return badRequest(QStringLiteral("当前营业款不足，无法现金") + what);
+}
+
+Json bookMoney(Call& c, const QString& module, Json record, qint64 tillFen) {
+  stampMoney(record, moneyOperator(c));
+  moveTill(c, tillFen);
+  return c.ctx.records.create(module, c.storeId, c.cloudId, std::move(record));
+}
+
+Json bookMemberLog(Call& c, Json entry, const char* action, const Json& member, qint64 tillFen) {
+  Json customer = member;
+  customer.erase("passwd");
+  customer.erase("wxpasswd");
+  const qint64 id = jsonInt(member, "id", jsonInt(entry, "customerId"));
+  customer["id"] = id;
+  entry["customerId"] = id;
+  entry["customer"] = std::move(customer);
+  entry["action"] = action;
+  entry["cdate"] = c.ctx.nowMs();
+  if (!entry.contains("fee1") && entry.contains("money")) entry["fee1"] = entry["money"];
+  return bookMoney(c, QStringLiteral("query"), std::move(entry), tillFen);
+}
+
+qint64 memberBalanceFen(const Json& member) { return storedFen(member, "money") + storedFen(member, "bonus"); }
 
 }  // namespace tallora::standin

@@ -172,4 +172,52 @@ std::optional<Json> employeeOf(StandinContext& ctx, const Membership& m);
 // The caller's employee name, for the operator fields of records.
 QString operatorName(const Call& c);
 
+// ---- money records ----------------------------------------------------------------------
+// Every record that moves money (a bill, a quick checkout, a goods sale, an entry of the
+// member account log, a ledger entry, a salary payment or advance, a till record) is kept
+// with its store and its operator, as the searches filter them: `storeId`, `shopName`,
+// `operatorId` (the store's owner for its boss, as the client names the boss), `operatorName`
+// and `oname`, and `operator` (id, name, store, role). Its kind is the handler's to set.
+
+constexpr qint64 kCashPayment = -1;
+
+// Who books a money record, and where.
+struct MoneyOperator {
+  qint64 storeId = 0;
+  std::string shopName;
+  qint64 operatorId = 0;
+  Json employee;  // the operator's short record; null when the caller has none in the store
+};
+// The caller; or an employee of a store (a boss named by the store's owner id).
+MoneyOperator moneyOperator(const Call& c);
+MoneyOperator moneyOperator(qint64 storeId, const Json& store, const std::optional<Json>& employee, bool boss);
+// Writes the stamp into the record; with `onlyMissing` it keeps the fields the record has.
+void stampMoney(Json& record, const MoneyOperator& op, bool onlyMissing = false);
+
+// The cash a bill, quick checkout or goods sale took: its cash payments, the major one less
+// what it left owed.
+qint64 cashTakenFen(const Json& paid);
+
+// The caller's till is the `cash` of her employee record in this store. A boss pays out of
+// the business, not out of a till (her salary payments carry no cash either).
+// Whether the till holds `fen` (above 0) to pay out; always for a boss or a caller without one.
+bool tillHolds(const Call& c, qint64 fen);
+// Moves the till by `fen` (in above 0, out below); false, moving nothing, when a pay-out is
+// more than it holds. Inside the write's transaction.
+bool moveTill(Call& c, qint64 fen);
+// The answer to a cash pay-out the till cannot make.
+Failure tillShortfall(const QString& what);
+
+// Stamps and stores a money record and moves the caller's till by `tillFen`, checked before
+// with tillHolds. Inside the write's transaction; returns the stored record.
+Json bookMoney(Call& c, const QString& module, Json record, qint64 tillFen = 0);
+
+// An entry of the member account log (module `query`) booked with bookMoney: the member as
+// she is after the operation, without her password digests (`customerId`, `customer`), the
+// operation `action` (a CustomerActionType name), `cdate` now, and `fee1` from `money` when
+// the entry names no fee1.
+Json bookMemberLog(Call& c, Json entry, const char* action, const Json& member, qint64 tillFen = 0);
+// The member's balance, principal and gift: the account log's `fee0` before and `fee3` after.
+qint64 memberBalanceFen(const Json& member);
+
 }  // namespace tallora::standin

@@ -8,7 +8,9 @@
 #include "lib/amounts.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/maintenance_api.h"
 #include "lib/api/password_check.h"
+#include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
 #include "lib/criteria.h"
 
@@ -60,17 +62,34 @@ void setTillCash(Call& c, StoredRecord& e, qint64 fen) {
   c.ctx.records.replace(kTillEmployee, e.id, e.json);
 }
 
+// The record of a till act, for "交班记录查询": the other person (`employeeId`, `name`), the
+// amounts as the act's kind names them (cash, cash1, cash2) and the on-duty employee as the
+// operator.
+void bookTillAct(Call& c, const TillAct& act, const char* action, qint64 cash, qint64 cash1, qint64 cash2) {
+  bookMoney(c, QStringLiteral("cashierlog"),
+            Json{{"action", action},
+                 {"employeeId", act.named.id},
+                 {"name", act.named.json.value("name", Json(""))},
+                 {"cash", yuanOf(cash)},
+                 {"cash1", yuanOf(cash1)},
+                 {"cash2", yuanOf(cash2)},
+                 {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
+                 {"cdate", c.ctx.nowMs()}});
+}
+
 // The on-duty employee hands the till to `employeeid`, keeping what she took: `money` is
-// what the successor receives, at most the till.
+// what the successor receives, at most the till, on top of what she holds.
 Json handOverTill(Call& c) {
   auto act = readTillAct(c, QStringLiteral("接班人员"));
   if (!act) return act.failure();
   const qint64 till = storedFen(act->onDuty.json, "cash");
   if (act->fen > till) return badRequest(QStringLiteral("当班人员取走金额不能大于当前剩余金额"));
   if (act->named.id == act->onDuty.id) return badRequest(QStringLiteral("接班人员不能是当班人员"));
+  const qint64 successor = storedFen(act->named.json, "cash") + act->fen;
   c.ctx.db.transaction([&] {
     setTillCash(c, act->onDuty, 0);
-    setTillCash(c, act->named, storedFen(act->named.json, "cash") + act->fen);
+    setTillCash(c, act->named, successor);
+    bookTillAct(c, *act, "ONDUTY", act->fen, till - act->fen, successor);
   });
   return changed(c, okEnvelope(QStringLiteral("交班成功")));
 }
@@ -82,7 +101,10 @@ Json takeFromTill(Call& c) {
   if (act->fen <= 0) return badRequest(QStringLiteral("请输入取走金额"));
   const qint64 till = storedFen(act->onDuty.json, "cash");
   if (act->fen > till) return badRequest(QStringLiteral("提取人员提取金额不能大于当前剩余金额"));
-  c.ctx.db.transaction([&] { setTillCash(c, act->onDuty, till - act->fen); });
+  c.ctx.db.transaction([&] {
+    setTillCash(c, act->onDuty, till - act->fen);
+    bookTillAct(c, *act, "TAKE", act->fen, till - act->fen, 0);
+  });
   return changed(c, okEnvelope(QStringLiteral("提取成功")));
 }
 
@@ -92,7 +114,11 @@ Json supplyTill(Call& c) {
   if (!act) return act.failure();
   if (act->named.id != act->onDuty.id) return badRequest(QStringLiteral("只能补充当班人员的营业款"));
   if (act->fen <= 0) return badRequest(QStringLiteral("请输入取走金额"));
-  c.ctx.db.transaction([&] { setTillCash(c, act->onDuty, storedFen(act->onDuty.json, "cash") + act->fen); });
+  const qint64 after = storedFen(act->onDuty.json, "cash") + act->fen;
+  c.ctx.db.transaction([&] {
+    setTillCash(c, act->onDuty, after);
+    bookTillAct(c, *act, "SUPPLY", act->fen, after, after);
+  });
   return changed(c, okEnvelope(QStringLiteral("补充营业款成功")));
 }
 
@@ -148,16 +174,18 @@ Json createBalanceEntry(Call& c) {
   const auto payment = knownPayment(c, *pay);
   if (!payment) return payment.failure();
   if (*payment == 0) return missingField(QStringLiteral("支付方式不能为空！"));
-  Json entry{{"storeId", c.storeId},
-             {"balanceItem", item->json},
+  Json entry{{"balanceItem", item->json},
              {"money", yuanOf(*fen)},
              {"paymentId", *payment},
              {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
              {"cdate", c.ctx.nowMs()},
              {"mdate", c.ctx.nowMs()}};
-  if (const auto me = employeeOf(c.ctx, c.member)) entry["operator"] = *me;
+  // A cash income goes into the till, a cash expense comes out of it.
+  const bool expense = jsonText(item->json, "type") == QLatin1String("EXPENSE");
+  const qint64 till = *payment == kCashPayment ? (expense ? -*fen : *fen) : 0;
+  if (!tillHolds(c, -till)) return tillShortfall(QStringLiteral("支出"));
   Json stored;
-  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(entry)); });
+  c.ctx.db.transaction([&] { stored = bookMoney(c, c.module, std::move(entry), till); });
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功！")));
 }
 
@@ -255,13 +283,29 @@ Json createSalaryLoan(Call& c) {
   const auto payment = knownPayment(c, jsonInt(*sent, "paymentId"));
   if (!payment) return payment.failure();
   if (*payment == 0) return missingField(QStringLiteral("请选择支付方式"));
-  Json loan{{"storeId", c.storeId},     {"employee", employee->json},
+  Json loan{{"employeeId", employee->id},   {"employee", employee->json},
             {"month", month.toLongLong()}, {"money", yuanOf(*fen)},
             {"paymentId", *payment},     {"remark", toStd(jsonText(*sent, "remark"))},
             {"vs", "VALID"},             {"cdate", c.ctx.nowMs()}};
   Json stored;
-  c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(loan)); });
+  c.ctx.db.transaction([&] { stored = bookMoney(c, c.module, std::move(loan)); });
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
+}
+
+// The salary advances under the list's criteria: every one with the advances page's right,
+// else the caller's own ("我的工资预提记录").
+Json listSalaryLoans(Call& c) {
+  const bool all = pageAllowed(c.ctx, c.member, Functions::LoanMain);
+  if (all && asksDeleted(c)) return deletedRecords(c);
+  QList<Json> rows;
+  for (StoredRecord& r : visibleRows(c, c.module)) {
+    // The employee's own list asks by `employeeId`, which older advances name only inside
+    // `employee`.
+    const qint64 employeeId = jsonInt(r.json, "employeeId", jsonInt(r.json.value("employee", Json::object()), "id"));
+    r.json["employeeId"] = employeeId;
+    if (all || (c.member.employeeId > 0 && employeeId == c.member.employeeId)) rows.append(std::move(r.json));
+  }
+  return listAnswer(c, std::move(rows));
 }
 
 }  // namespace
@@ -289,7 +333,9 @@ void registerCashApi(StoreRoutes& routes) {
   routes.add(endpoints::kBalanceDelete, deleteRecord, {.right = AllAuth::bed});
 
   routes.describe(QStringLiteral("loan"), {.writePage = Functions::LoanMain, .amounts = {{"money", QStringLiteral("预提金额")}}});
-  routes.add(endpoints::kLoanQuerylist, [](Call& c) { return queryRecords(c, false); }, {.page = Functions::LoanMain});
+  // Every member reads her own advances; the advances page's right reads all (checked in the
+  // handler).
+  routes.add(endpoints::kLoanQuerylist, listSalaryLoans, kAnyMember);
   routes.add(endpoints::kLoanCreate, createSalaryLoan, {.page = Functions::LoanMain});
   routes.add(endpoints::kLoanDelete, deleteRecord, {.page = Functions::LoanMain});
 }

@@ -261,6 +261,37 @@ Json deleteWithReason(Call& c, const QString& module) {
   return changed(c, okEnvelope(QStringLiteral("删除成功")));
 }
 
+// The member's account log entry of a bill (CONSUME, with its goods sale) or a goods sale
+// alone (SELL): fee0 the balance before, fee1 due, fee2 received, fee3 the balance after,
+// fee4 the part made up by a second payment, fee5 the debt left, fee6 the points paid and
+// fee7 those earned.
+void bookConsumeLog(Call& c, const char* action, const Json& member, qint64 balanceBefore, const Json& stored) {
+  qint64 due = storedFen(stored, "shouldPay"), received = storedFen(stored, "realPay");
+  qint64 second = storedFen(stored, "secondaryPaymentValue"), debt = storedFen(stored, "debt");
+  qint64 pointsPaid = jsonInt(stored, "pointPaymentValue");
+  const bool sale = std::string(action) == "SELL";
+  if (sale) received = storedFen(stored, "majorPaymentValue") + second;
+  for (const Json& s : stored.value("supplys", Json::array())) {
+    due += storedFen(s, "shouldPay");
+    received += storedFen(s, "majorPaymentValue") + storedFen(s, "secondaryPaymentValue");
+    second += storedFen(s, "secondaryPaymentValue");
+    debt += storedFen(s, "debt");
+    pointsPaid += jsonInt(s, "pointPaymentValue");
+  }
+  Json entry{{"fee0", yuanOf(balanceBefore)},
+             {"fee1", yuanOf(due)},
+             {"fee2", yuanOf(received)},
+             {"fee3", yuanOf(memberBalanceFen(member))},
+             {"fee4", yuanOf(second)},
+             {"fee5", yuanOf(debt)},
+             {"fee6", pointsPaid},
+             {"fee7", jsonInt(stored, "points")},
+             {"paymentId", jsonInt(stored, "majorPaymentId")},
+             {"remark", stored.value("remark", Json(""))}};
+  entry[sale ? "sellId" : "consumeId"] = jsonInt(stored, "id");
+  bookMemberLog(c, std::move(entry), action, member);
+}
+
 // A bill of service lines (with its goods sale) or a goods sale alone. A serial sent again
 // answers the first bill: a retried checkout is booked once. A bill of a work order
 // ("ordercriteria", "orderitemId") settles it; an order settled already books nothing.
@@ -313,6 +344,7 @@ Json createBill(Call& c, bool saleOnly) {
   const qint64 now = c.ctx.nowMs();
   std::optional<StoredRecord> memberRow;
   Json member;
+  qint64 balanceBefore = 0;
   CardTake billTake, saleTake;
   for (const Json* r : {&*bill, &*sale})
     if (!r->empty() && jsonInt(*r, "majorPaymentId") == kMemberCard && customerId <= 0)
@@ -326,6 +358,7 @@ Json createBill(Call& c, bool saleOnly) {
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
+    balanceBefore = memberBalanceFen(member);
     if (!saleOnly) {
       const auto once = deductOnceCard(member, bill->value("consumeDetail", Json::array()));
       if (!once) return once.failure();
@@ -352,7 +385,7 @@ Json createBill(Call& c, bool saleOnly) {
       if (jsonInt(*r, "pointPaymentValue") > 0) return badRequest(QStringLiteral("散客不能使用积分支付"));
   }
   record["cdate"] = now;
-  record["oname"] = toStd(operatorName(c));
+  if (!saleOnly) record["temperory"] = 0;
   Json stored;
   c.ctx.db.transaction([&] {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
@@ -362,7 +395,7 @@ Json createBill(Call& c, bool saleOnly) {
         row.json["goodCount"] = left;
         c.ctx.records.replace(QStringLiteral("goodstatus"), row.id, row.json);
       }
-      stored = c.ctx.records.create(QStringLiteral("expense"), c.storeId, c.cloudId, record);
+      stored = bookMoney(c, QStringLiteral("expense"), record, cashTakenFen(record));
     } else {
       keepTake(record, billTake);
       record["moneyAfterConsume"] = yuanOf(storedFen(member, "money") + storedFen(member, "bonus"));
@@ -374,11 +407,12 @@ Json createBill(Call& c, bool saleOnly) {
         s["cdate"] = now;
         keepTake(s, saleTake);
         if (customerId > 0) s["customerId"] = customerId;
-        supplys.push_back(c.ctx.records.create(QStringLiteral("expense"), c.storeId, c.cloudId, s));
+        supplys.push_back(bookMoney(c, QStringLiteral("expense"), s, cashTakenFen(s)));
       }
       record["supplys"] = supplys;
-      stored = c.ctx.records.create(QStringLiteral("consume"), c.storeId, c.cloudId, record);
+      stored = bookMoney(c, QStringLiteral("consume"), record, cashTakenFen(record));
     }
+    if (memberRow) bookConsumeLog(c, saleOnly ? "SELL" : "CONSUME", member, balanceBefore, stored);
     settleOrders(c, *orders, jsonInt(stored, "id"));
   });
   const qint64 bits = c.info.changeBits | (orders->orders.isEmpty() ? 0 : change::kOrders);
@@ -408,10 +442,10 @@ Json quickCheckout(Call& c) {
               {"realPay", yuanOf(*value + *second)},
               {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
               {"temperory", 1},
-              {"cdate", now},
-              {"oname", toStd(operatorName(c))}};
+              {"cdate", now}};
   std::optional<StoredRecord> memberRow;
   Json member;
+  qint64 balanceBefore = 0;
   if (*major == kMemberCard) {
     if (customerId <= 0) return missingField(QStringLiteral("缺少会员"));
     const auto row = ownRecord(c, QStringLiteral("customer"), customerId);
@@ -422,6 +456,7 @@ Json quickCheckout(Call& c) {
       if (const auto refused =
               cardPasswordRefusal(c, member, c.form().text(QStringLiteral("password")).value_or(QString())))
         return *refused;
+    balanceBefore = memberBalanceFen(member);
     const auto taken = takeCard(c, member, *value);
     if (!taken) return taken.failure();
     keepTake(record, *taken);
@@ -432,7 +467,8 @@ Json quickCheckout(Call& c) {
   Json stored;
   c.ctx.db.transaction([&] {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
-    stored = c.ctx.records.create(QStringLiteral("consume"), c.storeId, c.cloudId, record);
+    stored = bookMoney(c, QStringLiteral("consume"), record, cashTakenFen(record));
+    if (memberRow) bookConsumeLog(c, "CONSUME", member, balanceBefore, stored);
   });
   Json answer{{"id", jsonInt(stored, "id")}};
   if (memberRow) answer["pointsAfterConsume"] = jsonInt(member, "points");

@@ -35,19 +35,19 @@ void saveMember(Call& c, const StoredRecord& row, const Json& record) {
 }
 
 // A line of the account log ("api/query/…"), for the notices, reprints and the client's
-// look-ups after an unknown outcome: the member as `customerId` and `customer`, the
-// operation as `action` (CustomerActionType by name), its amount as `fee1`.
-qint64 logEntry(Call& c, Json entry, const char* action) {
-  entry["cdate"] = c.ctx.now().toMSecsSinceEpoch();
-  entry["action"] = action;
-  if (!entry.contains("fee1") && entry.contains("money")) entry["fee1"] = entry["money"];
-  if (const auto member = c.ctx.records.get(QStringLiteral("customer"), jsonInt(entry, "customerId")))
-    entry["customer"] = Json{{"id", member->id},
-                             {"name", member->json.value("name", Json())},
-                             {"serial", member->json.value("serial", Json())}};
+// look-ups after an unknown outcome (bookMemberLog), with the member as the file holds her
+// now; the caller's till moves by `tillFen`.
+qint64 logEntry(Call& c, Json entry, const char* action, qint64 tillFen = 0) {
+  const auto member = c.ctx.records.get(QStringLiteral("customer"), jsonInt(entry, "customerId"));
   Json stored;
-  c.ctx.db.transaction([&] { stored = c.ctx.records.create(QStringLiteral("query"), c.storeId, c.cloudId, entry); });
+  c.ctx.db.transaction(
+      [&] { stored = bookMemberLog(c, std::move(entry), action, member ? member->json : Json::object(), tillFen); });
   return jsonInt(stored, "id");
+}
+
+// The cash a member operation paid in (`paymentid` cash) or, negative, out.
+qint64 cashOfPayment(const Call& c, qint64 fen) {
+  return c.form().integer(QStringLiteral("paymentid")).value_or(0) == kCashPayment ? fen : 0;
 }
 
 // Sets (with `password`, a digest) or clears one password digest of a member ("passwd" the
@@ -235,8 +235,15 @@ static Json repay(Call& c) {
   if (*money > debt) return badRequest(QStringLiteral("还款金额不能大于欠款金额"));
   record[key] = yuanOf(debt - *money);
   saveMember(c, *row, record);
-  logEntry(c, Json{{"customerId", row->id}, {"type", "REPAY"}, {"money", yuanOf(*money)}, {"realpay", yuanOf(*paid)}},
-           *ow == 0 ? "BACKCONSUME" : "BACKCHARGE");
+  const qint64 paymentId = c.form().integer(QStringLiteral("paymentid")).value_or(0);
+  logEntry(c,
+           Json{{"customerId", row->id},
+                {"type", "REPAY"},
+                {"money", yuanOf(*money)},
+                {"realpay", yuanOf(*paid)},
+                {"fee2", yuanOf(*paid)},
+                {"paymentId", paymentId}},
+           *ow == 0 ? "BACKCONSUME" : "BACKCHARGE", cashOfPayment(c, *paid));
   return changed(c, objectAnswer(Json{{"id", row->id}}, QStringLiteral("还款成功")));
 }
 
@@ -252,14 +259,26 @@ static Json deleteOrRefund(Call& c) {
   if (!refund) return deleteRecord(c);
   const auto amount = fenOr0(c.form(), QStringLiteral("money"), QStringLiteral("实退金额"));
   if (!amount) return amount.failure();
+  const qint64 paymentId = c.form().integer(QStringLiteral("paymentid")).value_or(0);
+  if (const auto payment = knownPayment(c, paymentId); !payment) return payment.failure();
+  // A cash refund is paid out of the till.
+  const qint64 cashOut = cashOfPayment(c, *amount);
+  if (!tillHolds(c, cashOut)) return tillShortfall(QStringLiteral("退费"));
+  const qint64 principal = storedFen(record, "money"), gift = storedFen(record, "bonus");
   for (const char* k : {"money", "bonus", "realRefund", "totalDiscount", "refund"}) record[k] = 0.0;
   saveMember(c, *row, record);
   const qint64 log = logEntry(c,
                               Json{{"customerId", row->id},
                                    {"type", "REFUND"},
                                    {"money", -yuanOf(*amount)},
+                                   {"fee0", yuanOf(principal + gift)},
+                                   {"fee1", -yuanOf(principal)},
+                                   {"fee2", yuanOf(*amount)},
+                                   {"fee3", 0.0},
+                                   {"fee4", -yuanOf(gift)},
+                                   {"paymentId", paymentId},
                                    {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))}},
-                              "BACKMONEY");
+                              "BACKMONEY", -cashOut);
   return changed(c, objectAnswer(log, QStringLiteral("退费成功")));
 }
 
@@ -494,10 +513,11 @@ static const char* const kGuardedMemberFields[] = {"money",     "bonus",   "tota
 
 // A new member from `customer` (JSON): a free card number, a grade of the chain, the
 // validity from `field` and `term` counted from today, no balances of its own, valid, with
-// the pinyin of its name for the search and the session's store as the card's store; a card
-// fee (`money`, `paymentid`) is written to the account log. With `oldId` (a new card from an
-// existing member) the old member's points come along when `transPoint` is true, and keeping
-// the old card number retires the old member. The answer carries no digest.
+// the pinyin of its name for the search and the session's store as the card's store; the
+// account log gets the new member with her card fee (`money`, `paymentid`, 0 without). With
+// `oldId` (a new card from an existing member) the old member's points come along when
+// `transPoint` is true, and keeping the old card number retires the old member. The answer
+// carries no digest.
 static Json createMember(Call& c) {
   const auto sent = needJson(c.form(), QStringLiteral("customer"), QStringLiteral("会员资料"));
   if (!sent) return sent.failure();
@@ -562,13 +582,16 @@ static Json createMember(Call& c) {
       c.ctx.records.markDeleted(QStringLiteral("customer"), old->id, retired);
     }
   });
-  if (*fee > 0)
-    logEntry(c,
-             Json{{"customerId", jsonInt(stored, "id")},
-                  {"type", "CREATE"},
-                  {"money", yuanOf(*fee)},
-                  {"paymentId", paymentId}},
-             "CREATE");
+  // Every new member is logged (the card-opening records list them), with her card fee.
+  logEntry(c,
+           Json{{"customerId", jsonInt(stored, "id")},
+                {"type", "CREATE"},
+                {"money", yuanOf(*fee)},
+                {"fee0", 0.0},
+                {"fee2", yuanOf(*fee)},
+                {"fee3", 0.0},
+                {"paymentId", paymentId}},
+           "CREATE", cashOfPayment(c, *fee));
   stored.erase("passwd");
   stored.erase("wxpasswd");
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));

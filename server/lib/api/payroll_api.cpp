@@ -19,7 +19,6 @@ namespace tallora::standin {
 namespace {
 
 const QString kPayRolls = QStringLiteral("employeePayRoll");
-constexpr qint64 kPayrollCashPayment = -1;
 
 // The calendar month yyyyMM asked as `month`.
 Result<qint64> askedPayrollMonth(const Call& c) {
@@ -164,17 +163,6 @@ Result<StoredRecord> payee(const Call& c) {
   return *e;
 }
 
-// Moves `fen` into (above 0) or out of the operator's till; false on a shortfall.
-bool moveTill(Call& c, qint64 fen) {
-  auto me = employeeOf(c.ctx, c.member);
-  if (!me) return fen >= 0;
-  const qint64 now = storedFen(*me, "cash");
-  if (now + fen < 0) return false;
-  (*me)["cash"] = yuanOf(now + fen);
-  c.ctx.records.replace(QStringLiteral("employee"), jsonInt(*me, "id"), *me);
-  return true;
-}
-
 // The payment's fields from the form: `money` (fen), `month`, `remark`, `paymentid`,
 // `payTime` and `employeeId`.
 Result<Json> sentPayment(const Call& c) {
@@ -208,7 +196,11 @@ Result<bool> sentCash(const Call& c) {
   return *cash == 1;
 }
 
-const QString kShortfall = QStringLiteral("当前营业款不足，无法现金发放工资");
+// A cash payment the form sends with `cash` 1 comes out of the operator's till; a boss's
+// never does.
+bool fromTill(Call& c, bool cash, const Json& payment) {
+  return cash && jsonInt(payment, "paymentId") == kCashPayment && memberRole(c.ctx, c.member) != RoleEnum::BOSS;
+}
 
 Json sendPayRoll(Call& c) {
   const auto sent = sentPayment(c);
@@ -216,19 +208,12 @@ Json sendPayRoll(Call& c) {
   const auto cash = sentCash(c);
   if (!cash) return cash.failure();
   Json record = *sent;
-  record["storeId"] = c.storeId;
   record["createTime"] = c.ctx.nowMs();
-  record["cash"] = *cash && jsonInt(record, "paymentId") == kPayrollCashPayment ? 1 : 0;
+  record["cash"] = fromTill(c, *cash, record) ? 1 : 0;
+  const qint64 out = jsonInt(record, "cash") == 1 ? jsonInt(record, "money") : 0;
+  if (!tillHolds(c, out)) return tillShortfall(QStringLiteral("发放工资")).answer;
   Json stored;
-  bool shortfall = false;
-  c.ctx.db.transaction([&] {
-    if (jsonInt(record, "cash") == 1 && !moveTill(c, -jsonInt(record, "money"))) {
-      shortfall = true;
-      return;
-    }
-    stored = c.ctx.records.create(kPayRolls, c.storeId, c.cloudId, record);
-  });
-  if (shortfall) return badRequest(kShortfall).answer;
+  c.ctx.db.transaction([&] { stored = bookMoney(c, kPayRolls, record, -out); });
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));
 }
 
@@ -244,7 +229,7 @@ Json updatePayRoll(Call& c) {
   if (!cash) return cash.failure();
   Json record = row->json;
   for (const auto& [key, value] : sent->items()) record[key] = value;
-  record["cash"] = *cash && jsonInt(record, "paymentId") == kPayrollCashPayment ? 1 : 0;
+  record["cash"] = fromTill(c, *cash, record) ? 1 : 0;
   bool shortfall = false;
   c.ctx.db.transaction([&] {
     if (jsonInt(row->json, "cash") == 1) moveTill(c, jsonInt(row->json, "money"));
@@ -255,7 +240,7 @@ Json updatePayRoll(Call& c) {
     }
     c.ctx.records.replace(kPayRolls, row->id, record);
   });
-  if (shortfall) return badRequest(kShortfall).answer;
+  if (shortfall) return tillShortfall(QStringLiteral("发放工资")).answer;
   return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
 }
 

@@ -137,6 +137,7 @@ Json charge(Call& c, bool package) {
     if (const auto known = knownPayment(c, p); !known) return known.failure();
 
   Json member = row->json;
+  const qint64 before = memberBalanceFen(member);
   const qint64 amount = *realpay + *debt;
   const auto items = grantedItems(c, member, package);
   if (!items) return items.failure();
@@ -162,18 +163,17 @@ Json charge(Call& c, bool package) {
   if (!term) return term.failure();
 
   // The member's account log holds the charge as it holds every operation on the card
-  // (what its notices and reprints read): fee1 the amount, fee2 paid, fee3 the balance after,
-  // fee4 the gift, fee5 the debt.
-  Json log{{"customerId", *id},
-           {"customer",
-            Json{{"id", *id}, {"name", member.value("name", Json())}, {"serial", member.value("serial", Json())}}},
-           {"customerName", toStd(jsonText(member, "name"))},
-           {"action", "RECHARGE"},
+  // (what its notices and reprints read): fee0 the balance before, fee1 the amount, fee2 paid,
+  // fee3 the balance after, fee4 the gift, fee5 the debt, fee7 the points.
+  const qint64 secondaryId = c.form().integer(QStringLiteral("secondarypaymentid")).value_or(0);
+  Json log{{"customerName", toStd(jsonText(member, "name"))},
+           {"fee0", yuanOf(before)},
            {"fee1", yuanOf(amount)},
            {"fee2", yuanOf(*realpay)},
-           {"fee3", yuanOf(storedFen(member, "money") + storedFen(member, "bonus"))},
+           {"fee3", yuanOf(memberBalanceFen(member))},
            {"fee4", yuanOf(*bonus)},
            {"fee5", yuanOf(*debt)},
+           {"fee7", points},
            {"money", yuanOf(amount)},
            {"realpay", yuanOf(*realpay)},
            {"bonus", yuanOf(*bonus)},
@@ -181,14 +181,18 @@ Json charge(Call& c, bool package) {
            {"points", points},
            {"paymentid", *paymentId},
            {"paymentId", *paymentId},
+           {"secondaryPaymentId", secondaryId},
+           {"secondaryPaymentValue", yuanOf(*secondary)},
            {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
-           {"type", package ? "ONCE_CARD" : "CHARGE"},
-           {"cdate", now},
-           {"oname", toStd(operatorName(c))}};
+           {"type", package ? "ONCE_CARD" : "CHARGE"}};
+  // What was paid in cash goes into the till: the major payment's share (all that was paid
+  // less the secondary amount) and the secondary amount.
+  const qint64 cash = (*paymentId == kCashPayment ? std::max<qint64>(*realpay - *secondary, 0) : 0) +
+                      (secondaryId == kCashPayment ? *secondary : 0);
   Json stored;
   c.ctx.db.transaction([&] {
     c.ctx.records.replace(QStringLiteral("customer"), row->id, member);
-    stored = c.ctx.records.create(QStringLiteral("query"), c.storeId, c.cloudId, log);
+    stored = bookMemberLog(c, std::move(log), "RECHARGE", member, cash);
   });
   Json answer = objectAnswer(member, QStringLiteral("充值成功"));
   answer["logId"] = jsonInt(stored, "id");

@@ -67,7 +67,7 @@ void seedMemberLogs(DemoSeed& seed) {
     seed.add(QStringLiteral("cashierlog"),
              Json{{"id", id}, {"storeId", demo::kStoreId}, {"action", action}, {"employeeId", employee},
                   {"name", name}, {"cash", moved}, {"cash1", left}, {"cash2", kept}, {"remark", ""},
-                  {"console", "前台电脑"}, {"operator", {{"id", 4}, {"name", "张收银"}}}, {"cdate", at}});
+                  {"console", "前台电脑"}, {"operator", {{"id", 3}, {"name", "张收银"}}}, {"cdate", at}});
   };
   cash(9721, "ONDUTY", 2, "李店长", 200.0, 300.0, 200.0, today(9, 0));
   cash(9722, "TAKE", 2, "李店长", 100.0, 400.0, 0.0, today(12, 0));

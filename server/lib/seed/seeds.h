@@ -44,6 +44,7 @@ void seedTrade(DemoSeed& seed);           // after the partners, the goods and t
 void seedWorkLogs(DemoSeed& seed);        // after the employees
 void seedMemberLogs(DemoSeed& seed);      // after the members
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
+void seedMoneyStamps(DemoSeed& seed);     // after every money record, adding none
 
 // The order they run in: a seed may use what an earlier one added (members name their
 // card grade, grade prices name services and goods). A new area adds its line where its
@@ -87,6 +88,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedWorkLogs,
     seedMemberLogs,
     seedDeletedRecords,
+    seedMoneyStamps,
 };
 
 }  // namespace tallora::standin
