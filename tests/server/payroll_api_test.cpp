@@ -68,12 +68,19 @@ TEST_F(PayrollApiTest, TheMonthHasATotalFirstAndAnEmployeeOfBothStoresUnderOneRe
   EXPECT_EQ(home["shopName"], "Tallora二店");
   EXPECT_EQ(copy["baseSalary"], 3000.0);  // the title 技师 she was copied with
   EXPECT_EQ(rowOf(a, "周会计", 2)["baseSalary"], 4000.0);
-  // 刘芳 was paid 3000 this month and had an advance of 500.
+  // 刘芳 was paid 3000 this month and had an advance of 500; what is left to pay includes her
+  // commissions (her services, the goods she sold, the card opening she recommended).
   const Json her = rowOf(a, "刘芳", 2);
   EXPECT_EQ(her["paidSalary"], 3000.0);
   EXPECT_EQ(her["loan"], 500.0);
-  EXPECT_DOUBLE_EQ(her["totalSalary"].get<double>(),
-                   4000.0 + her["addSalary"].get<double>() + her["minusSalary"].get<double>() - 500.0 - 3000.0);
+  EXPECT_GT(her["deductSalary"].get<double>(), 0.0);
+  EXPECT_EQ(her["sellDeductSalary"], 10.0);
+  EXPECT_EQ(her["cardDeductSalary"], 20.0);
+  double commissions = 0;
+  for (const char* k : {"deductSalary", "sellDeductSalary", "cardDeductSalary", "chargeDeductSalary", "debtDeductSalary", "sale"})
+    commissions += her[k].get<double>();
+  EXPECT_DOUBLE_EQ(her["totalSalary"].get<double>(), 4000.0 + her["addSalary"].get<double>() +
+                                                         her["minusSalary"].get<double>() - 500.0 - 3000.0 + commissions);
 }
 
 TEST_F(PayrollApiTest, APaymentMovesStillToPayAndACashOneNeedsTheTill) {

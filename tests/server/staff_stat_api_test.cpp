@@ -1,5 +1,6 @@
 // The stand-in's employee statistics over the demo's finished work: 陈静's hour of order 2,
-// settled in walk-in bill 22 ten minutes before the data was made.
+// settled in walk-in bill 22 ten minutes before the data was made, and her services of
+// today's bills 401, 403, 451 and 9856.
 
 #include <gtest/gtest.h>
 
@@ -42,21 +43,24 @@ TEST_F(StaffStatApiTest, HerDaysAndTheFlowCountTheLinesSheFinished) {
   const Json& day = days["items"][0];
   const QDate d = QDate::currentDate();
   EXPECT_EQ(day["day"], d.year() * 10000 + d.month() * 100 + d.day());
-  EXPECT_EQ(day["queueCount"], 1.0);
-  ASSERT_EQ(day["services"].size(), 1u);
-  EXPECT_EQ(day["services"][0]["serviceId"], 2);
+  EXPECT_EQ(day["queueCount"], 5.0);  // the order's line once, though a bill settled it
+  ASSERT_EQ(day["services"].size(), 3u);
+  EXPECT_EQ(day["services"][1]["serviceId"], 2);
+  EXPECT_EQ(day["services"][1]["queueCount"], 1.0);
 
   const Json flow = store(QStringLiteral("api/audit2/queryemployeeaudit.do"), token, today());
   ASSERT_EQ(flow.value("code", 0), 200) << dumpJson(flow);
+  double everyone = 0, total = -1;
   for (const Json& r : flow["items"]) {
     if (r.value("employeeId", 0) == 5) {
-      EXPECT_EQ(r["queueCount"], 1.0);
+      EXPECT_EQ(r["queueCount"], 5.0);
+      EXPECT_EQ(r["queueHour"], 6.0);  // two of them 泰式按摩, of 1.5 clocks
       EXPECT_FALSE(r.contains("month"));
     }
-    if (r.value("employeeId", 0) == 0) {
-      EXPECT_EQ(r["queueCount"], 1.0);
-    }
+    if (r.value("employeeId", 0) == 0) total = r["queueCount"].get<double>();
+    else everyone += r["queueCount"].get<double>();
   }
+  EXPECT_EQ(total, everyone);
 }
 
 TEST_F(StaffStatApiTest, TheRankingsOrderWhatTheyAskFor) {
@@ -64,7 +68,7 @@ TEST_F(StaffStatApiTest, TheRankingsOrderWhatTheyAskFor) {
                                {{"month", month()}, {"order", R"({"direction":1,"field":"times"})"}});
   ASSERT_EQ(employees.value("code", 0), 200) << dumpJson(employees);
   EXPECT_EQ(employees["items"][0]["item"], "陈静");
-  EXPECT_EQ(employees["items"][0]["serviceCount"], 1.0);
+  EXPECT_EQ(employees["items"][0]["serviceCount"], 5.0);
   const Json days = store(QStringLiteral("api/audit2/rankdaily.do"), token,
                           {{"month", month()}, {"order", R"({"direction":1,"field":"hours"})"}});
   ASSERT_EQ(days.value("code", 0), 200) << dumpJson(days);

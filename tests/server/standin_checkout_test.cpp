@@ -118,14 +118,18 @@ TEST_F(StandinCheckoutTest, AWorkOrderSettledByItsCheckoutLeavesTheOpenOrdersAnd
   ASSERT_EQ(openOrders(), (QList<qint64>{1, 2}));
   const size_t before = bills().value("items", Json::array()).size();
 
-  // One line of order 1 first: the order stays open with its other line.
+  // One line of order 1 first: the order stays open with its other line, the settled one
+  // marked with its bill.
   const Json line = store(QStringLiteral("api/consume/create.do"), cashier,
                           {{"consume", cardBill(2, 100, "line-12")}, {"password", kDigest}, {"orderitemId", "12"}});
   ASSERT_EQ(codeOf(line), 200) << dumpJson(line);
   EXPECT_EQ(line.value("cn", 0) & 0x200, 0x200);
   const Json order1 = store(QStringLiteral("api/order/query.do"), cashier, {{"id", "1"}})["object"];
-  ASSERT_EQ(order1["orderDetail"].size(), 1u);
+  ASSERT_EQ(order1["orderDetail"].size(), 2u);
   EXPECT_EQ(order1["orderDetail"][0]["id"], 11);
+  EXPECT_EQ(order1["orderDetail"][0].value("consumeId", 0), 0);
+  EXPECT_EQ(order1["orderDetail"][1]["id"], 12);
+  EXPECT_EQ(order1["orderDetail"][1]["consumeId"], line["object"]["id"]);
 
   // The whole order: it leaves the open orders; settling it again is refused and books nothing.
   const Json settled =

@@ -36,18 +36,23 @@ TEST_F(StandinEmployeeWorkTest, TheTechnicianAddsTimeQuicklyToHerRunningLineOnly
 
 TEST_F(StandinEmployeeWorkTest, HerSalaryAuditHasATotalRowFromTheLinesSheFinishedAndIsAlwaysHers) {
   const QString token = signIn(demo::kEmployeeLogin);
-  // Line 11 is hers and runs: clock it off, then ask about the day, naming another employee.
-  ASSERT_EQ(store(QStringLiteral("api/order/off.do"), token, {{"detailid", "11"}, {"id", "1"}}).value("code", 0), 200);
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const qint64 day = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
-  const Json audit = store(QStringLiteral("api/audit2/queryemployeesalary.do"), token,
-                           {{"start", QString::number(day)}, {"end", QString::number(day + 86400000)},
-                            {"employeeid", "5"}});
+  // The day asked naming another employee: hers, whatever the form says.
+  auto ask = [&] {
+    return store(QStringLiteral("api/audit2/queryemployeesalary.do"), token,
+                 {{"start", QString::number(day)}, {"end", QString::number(day + 86400000)}, {"employeeid", "5"}});
+  };
+  const double before = ask()["items"][1]["queueCount"].get<double>();
+  // Line 11 is hers and runs: clock it off.
+  ASSERT_EQ(store(QStringLiteral("api/order/off.do"), token, {{"detailid", "11"}, {"id", "1"}}).value("code", 0), 200);
+  const Json audit = ask();
   ASSERT_EQ(audit.value("code", 0), 200) << dumpJson(audit);
   ASSERT_EQ(audit["items"].size(), 2u);
   const Json& total = audit["items"][1];
   EXPECT_EQ(total["employeeId"], 0);
-  EXPECT_EQ(total["queueCount"], 1.0);
+  EXPECT_EQ(total["queueCount"].get<double>(), before + 1);
+  EXPECT_EQ(total["deductSalary"].get<double>(), audit["items"][0]["deductSalary"].get<double>());
   EXPECT_EQ(total["addSalary"], 50.0);     // the seeded 全勤奖 of the day
   EXPECT_EQ(total["minusSalary"], -35.5);  // and 迟到扣款
   EXPECT_EQ(audit["items"][0]["employeeId"], 4);  // her own, whatever the form says

@@ -115,12 +115,28 @@ TEST_F(StandinSalesStatTest, CollectionsByDayAndByPaymentTypeWithThePrincipal) {
 
 TEST_F(StandinSalesStatTest, ServiceCountsByEmployeeAndAssignTypeFromFinishedWork) {
   const Json counted = rows("api/excel/servicecountstat.do", today);
-  ASSERT_EQ(counted.size(), 1u) << dumpJson(counted);
-  EXPECT_EQ(counted[0]["ename"], "陈静");
-  EXPECT_EQ(counted[0]["countAndHoursMap"]["QUEUE"]["count"], 1.0);
-  EXPECT_EQ(counted[0]["totalCount"], 1.0);
-  // The added time still running is not finished work.
-  EXPECT_FALSE(counted[0]["countAndHoursMap"].contains("ADD"));
+  const auto row = [&](std::optional<qint64> employee, qint64 service) {
+    for (const Json& r : counted)
+      if (r["serviceId"] == service &&
+          (employee ? r.value("employeeId", qint64(0)) == *employee : !r.contains("employeeId")))
+        return r;
+    return Json::object();
+  };
+  // 陈静's hour of order 2 once, though bill 22 settled it; the added time still running is
+  // not finished work.
+  Json pushed = row(5, 2);
+  EXPECT_EQ(pushed["ename"], "陈静") << dumpJson(counted);
+  EXPECT_EQ(pushed["countAndHoursMap"]["QUEUE"]["count"], 1.0);
+  EXPECT_EQ(pushed["totalCount"], 1.0);
+  EXPECT_FALSE(pushed["countAndHoursMap"].contains("ADD"));
+  // Her two 泰式按摩 of bills 451 and 9856, of 1.5 clocks each.
+  Json thai = row(5, 3);
+  EXPECT_EQ(thai["totalCount"], 2.0);
+  EXPECT_EQ(thai["totalHour"], 3.0);
+  // The 足疗 of member 1's bills 1 and 21, which name no employee, count for the service.
+  Json nobody = row(std::nullopt, 1);
+  EXPECT_EQ(nobody["totalCount"], 2.0);
+  EXPECT_FALSE(nobody.contains("ename"));
 }
 
 TEST_F(StandinSalesStatTest, TheReportsAreTheStatisticsRightsAndNeedAPeriod) {

@@ -8,6 +8,7 @@
 #include "core/endpoints/checkout_endpoints.h"
 #include "core/endpoints/statistics_endpoints.h"
 #include "lib/api/call.h"
+#include "lib/api/commission.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/goods_api.h"
 #include "lib/api/maintenance_api.h"
@@ -395,6 +396,7 @@ Json createBill(Call& c, bool saleOnly) {
         row.json["goodCount"] = left;
         c.ctx.records.replace(QStringLiteral("goodstatus"), row.id, row.json);
       }
+      stampCommissions(c, record);
       stored = bookMoney(c, QStringLiteral("expense"), record, cashTakenFen(record));
     } else {
       keepTake(record, billTake);
@@ -407,13 +409,15 @@ Json createBill(Call& c, bool saleOnly) {
         s["cdate"] = now;
         keepTake(s, saleTake);
         if (customerId > 0) s["customerId"] = customerId;
+        stampCommissions(c, s);
         supplys.push_back(bookMoney(c, QStringLiteral("expense"), s, cashTakenFen(s)));
       }
       record["supplys"] = supplys;
+      stampCommissions(c, record);
       stored = bookMoney(c, QStringLiteral("consume"), record, cashTakenFen(record));
     }
     if (memberRow) bookConsumeLog(c, saleOnly ? "SELL" : "CONSUME", member, balanceBefore, stored);
-    settleOrders(c, *orders, jsonInt(stored, "id"));
+    settleOrders(c, *orders, stored);
   });
   const qint64 bits = c.info.changeBits | (orders->orders.isEmpty() ? 0 : change::kOrders);
   return changed(c, objectAnswer(stored, QStringLiteral("结账成功")), bits, false);

@@ -11,13 +11,15 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QSet>
 
 #include "lib/amounts.h"
 #include "lib/api/call.h"
+#include "lib/api/commission.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/payroll_api.h"
 #include "lib/api/rights.h"
+#include "lib/api/staff_stat_api.h"
 #include "lib/api/store_rules.h"
 
 namespace tallora::standin {
@@ -232,49 +234,23 @@ QList<Json> employeeRows(const Call& c, const QString& module, const char* key, 
   return out;
 }
 
-// The salary audit of one employee: her own row and the total row (`employeeId` 0), with
-// her services and clock units by assign type from the lines she finished in the period.
+// The salary audit of one employee, her row of the employee audit: her own row and the
+// total row (`employeeId` 0) of the month (`month`, with the salary parts) or the span.
 Json employeeSalary(Call& c) {
   const auto who = askedEmployee(c, QStringLiteral("employeeid"));
   if (!who) return who.failure();
   const auto period = askedPeriod(c);
   if (!period) return period.failure();
-  static const QMap<QString, const char*> kinds{{QStringLiteral("QUEUE"), "queue"},     {QStringLiteral("APPOINT"), "appoint"},
-                                                {QStringLiteral("CONDITION"), "condition"}, {QStringLiteral("TEMP"), "temp"},
-                                                {QStringLiteral("ADD"), "add"},         {QStringLiteral("ADDWORK"), "addWork"}};
-  Json row{{"employeeId", *who}};
-  for (const char* k : kinds) {
-    row[std::string(k) + "Count"] = 0.0;
-    row[std::string(k) + "Hour"] = 0.0;
-  }
-  for (const auto& order : c.ctx.records.list(QStringLiteral("order"), storeScope(c))) {
-    for (const Json& d : order.json.value("orderDetail", Json::array())) {
-      const qint64 off = jsonInt(d, "fdate");
-      if (!d.contains("employee") || jsonInt(d["employee"], "id") != *who || jsonInt(d, "cdate") <= 0) continue;
-      if (off <= 0 || off < period->first || off >= period->second) continue;
-      const char* kind = kinds.value(jsonText(d, "assignType"), nullptr);
-      if (!kind) continue;
-      const double count = jsonReal(d, "serviceCount");
-      const double hours = d.contains("service") ? jsonReal(d["service"], "hours", 1.0) : 1.0;
-      row[std::string(kind) + "Count"] = row[std::string(kind) + "Count"].get<double>() + count;
-      row[std::string(kind) + "Hour"] = row[std::string(kind) + "Hour"].get<double>() + count * hours;
-    }
-  }
-  double added = 0, minus = 0;
-  for (const Json& r : employeeRows(c, QStringLiteral("addminus"), "employeeId", *who)) {
-    if (!within(jsonInt(r, "cdate"), *period)) continue;
-    const double v = jsonReal(r, "value");
-    (v > 0 ? added : minus) += v;
-  }
-  row["addSalary"] = added;
-  row["minusSalary"] = minus;
+  const auto e = ownRecord(c, QStringLiteral("employee"), *who);
+  if (!e) return e.failure();
+  const qint64 month = c.form().integer(QStringLiteral("month")).value_or(0);
+  Json row = employeeAuditRow(c, *e, month, *period);
   Json total = row;
   total["employeeId"] = 0;
-  if (const auto e = employeeOf(c.ctx, c.member); e && c.member.employeeId == *who) row["name"] = jsonText(*e, "name").toStdString();
   return itemsAnswer(Json::array({row, total}));
 }
 
-// Her work records of the period: the service lines she finished.
+// Her work records of the period: the work lines she finished, with what each earned her.
 Json employeeWorkList(Call& c) {
   static const EnumFields enums{{QStringLiteral("assignType"), enumNames<AssignType>()}};
   const auto who = askedEmployee(c, QStringLiteral("employeeid"));
@@ -282,25 +258,23 @@ Json employeeWorkList(Call& c) {
   const auto period = askedPeriod(c);
   if (!period) return period.failure();
   QList<Json> rows;
-  for (const auto& order : c.ctx.records.list(QStringLiteral("order"), storeScope(c)))
-    for (const Json& d : order.json.value("orderDetail", Json::array())) {
-      if (!d.is_object() || !d.contains("employee") || jsonInt(d["employee"], "id") != *who ||
-          !within(jsonInt(d, "fdate"), *period))
-        continue;
-      const Json service = d.contains("service") && d["service"].is_object() ? d["service"] : Json::object();
-      const double count = jsonReal(d, "serviceCount");
-      const QString assigned = jsonText(d, "assignType");
-      rows.append(Json{{"id", jsonInt(d, "id")},
-                       {"serviceId", jsonInt(service, "id")},
-                       {"sname", toStd(jsonText(service, "name"))},
-                       {"serviceCount", count},
-                       {"hours", count * jsonReal(service, "hours", 1.0)},
-                       {"fixDeduct", 0.0},
-                       {"assignType", toStd(assigned.isEmpty() ? QStringLiteral("QUEUE") : assigned)},
-                       {"cdate", jsonInt(d, "fdate")},
-                       {"storeId", c.storeId},
-                       {"shopName", c.store.value("shopName", "")}});
-    }
+  for (const Json& d : finishedLines(c, c.storeId, *period)) {
+    if (!d.contains("employee") || !d["employee"].is_object() || jsonInt(d["employee"], "id") != *who) continue;
+    const Json service = d.contains("service") && d["service"].is_object() ? d["service"] : Json::object();
+    const QString assigned = jsonText(d, "assignType");
+    rows.append(Json{{"id", jsonInt(d, "id")},
+                     {"serviceId", jsonInt(service, "id")},
+                     {"sname", toStd(jsonText(service, "name"))},
+                     {"serviceCount", jsonReal(d, "serviceCount")},
+                     {"hours", lineHours(d)},
+                     {"fixDeduct", yuanOf(storedFen(d, "deduct"))},
+                     {"assignType", toStd(assigned.isEmpty() ? QStringLiteral("QUEUE") : assigned)},
+                     {"customerId", jsonInt(d, "customerId")},
+                     {"cname", d.value("cname", Json(""))},
+                     {"cdate", jsonInt(d, "fdate")},
+                     {"storeId", c.storeId},
+                     {"shopName", c.store.value("shopName", "")}});
+  }
   return listAnswer(c, rows, &enums);
 }
 
@@ -336,22 +310,15 @@ Json referCommissions(Call& c) {
   return listAnswer(c, employeeRows(c, QStringLiteral("commission"), "refer", *who), &enums);
 }
 
-// The goods she sold in the period, from the store's sales.
+// The goods she sold in the period, with what she earned on them.
 Json employeeSellList(Call& c) {
   const auto who = askedEmployee(c, QStringLiteral("employeeid"));
   if (!who) return who.failure();
   const auto period = askedPeriod(c);
   if (!period) return period.failure();
   QList<Json> rows;
-  for (const auto& sale : visibleRows(c, QStringLiteral("expense"))) {
-    if (!within(jsonInt(sale.json, "cdate"), *period)) continue;
-    for (Json item : sale.json.value("supplyExpenses", Json::array())) {
-      const qint64 seller = item.contains("saler") && item["saler"].is_object() ? jsonInt(item["saler"], "id") : jsonInt(item, "salerId");
-      if (seller != *who) continue;
-      item["cdate"] = jsonInt(sale.json, "cdate");
-      rows.append(std::move(item));
-    }
-  }
+  for (Json& line : soldGoodsLines(c, c.storeId, *period))
+    if (jsonInt(line, "employeeId") == *who) rows.append(std::move(line));
   return listAnswer(c, rows);
 }
 
@@ -403,11 +370,7 @@ const QList<QPair<QString, QString>>& titleSchemes() {
 
 // The rules travel as a JSON text whose digit-only keys may stand without quotes; they are
 // kept as sent once they read as an object.
-bool readableTitleRules(const QString& data) {
-  static const QRegularExpression bare(QStringLiteral(R"re(([{,])\s*(\d+)\s*:)re"));
-  const auto j = parseJsonText(QString(data).replace(bare, QStringLiteral("\\1 \"\\2\":")));
-  return j && j->is_object();
-}
+bool readableTitleRules(const QString& data) { return readTitleRules(data).has_value(); }
 
 // The fields of a title as a create or an update sends them: name, guaranteed salary, mode,
 // scheme and rules. `get` reads one field as text (none when absent).

@@ -1,10 +1,14 @@
 #include "lib/api/order_api.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "core/endpoints/work_order_endpoints.h"
 #include "lib/api/call.h"
+#include "lib/api/commission.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/staff_stat_api.h"
 
 namespace tallora::standin {
 
@@ -29,17 +33,52 @@ qint64 nextRowId(const Call& c) {
   return top + 1;
 }
 
-// The rows as sent, each new one (id 0 or none) given an id and the order's ids.
-Json numberRows(const Call& c, Json rows, qint64 orderId) {
+// What the stand-in writes on a line as it is finished or settled: the bill, its line, the
+// income and the commission. No save of the order sets them.
+constexpr const char* kSettlementFields[] = {"consumeId", "consumeLine", "consumeDetailId", "shouldPay", "realPay",
+                                             "realMoney",  "saleId",      "customerId",      "cname",     "deduct"};
+
+// The rows as sent, each new one (id 0 or none) given an id and the order's ids. `kept` are
+// the rows the order holds: a settled one stays as it was settled (sent or not), and a row
+// sent again keeps what the stand-in wrote on it.
+Json numberRows(const Call& c, Json rows, qint64 orderId, const Json& kept = Json::array()) {
   if (!rows.is_array()) return Json::array();
+  QHash<qint64, Json> before;
+  for (const Json& d : kept)
+    if (d.is_object()) before.insert(jsonInt(d, "id"), d);
   qint64 next = nextRowId(c);
+  Json out = Json::array();
+  QSet<qint64> sent;
   for (Json& d : rows) {
     if (!d.is_object()) continue;
     if (jsonInt(d, "id") <= 0) d["id"] = next++;
+    const qint64 id = jsonInt(d, "id");
+    const auto was = before.constFind(id);
+    if (was != before.constEnd() && jsonInt(*was, "consumeId") > 0) {
+      d = *was;
+    } else {
+      for (const char* k : kSettlementFields) {
+        d.erase(k);
+        if (was != before.constEnd() && was->contains(k)) d[k] = (*was)[k];
+      }
+    }
     d["orderId"] = orderId;
     d["storeId"] = c.storeId;
+    sent.insert(id);
+    out.push_back(std::move(d));
   }
-  return rows;
+  for (const Json& d : kept)
+    if (d.is_object() && jsonInt(d, "consumeId") > 0 && !sent.contains(jsonInt(d, "id"))) out.push_back(d);
+  return out;
+}
+
+// The lines of the order that are finished and not settled yet: an edit may have changed
+// what they earn.
+QSet<qint64> finishedOpenRows(const Json& order) {
+  QSet<qint64> ids;
+  for (const Json& d : order.value("orderDetail", Json::array()))
+    if (d.is_object() && jsonInt(d, "fdate") > 0 && jsonInt(d, "consumeId") <= 0) ids.insert(jsonInt(d, "id"));
+  return ids;
 }
 
 Result<Json> sentOrder(const Call& c) {
@@ -97,15 +136,18 @@ Json updateOrder(Call& c) {
   Json order = row->json;
   order["remark"] = sent->value("remark", Json(""));
   order["token"] = tokenOf(c, sent->value("token", Json()));
-  Json rows = numberRows(c, sent->value("orderDetail", Json::array()), id);
-  order["orderDetail"] = rows;
-  c.ctx.db.transaction([&] { c.ctx.records.replace(kOrder, id, order); });
+  order["orderDetail"] = numberRows(c, sent->value("orderDetail", Json::array()), id, row->json.value("orderDetail", Json::array()));
+  c.ctx.db.transaction([&] {
+    stampCommissions(c, order, finishedOpenRows(order));
+    c.ctx.records.replace(kOrder, id, order);
+  });
   return orderChanged(c, objectAnswer(order, QStringLiteral("修改成功")), false);
 }
 
-// Changes one row of an order; `edit` answers false when the row may not change.
+// Changes one row of an order; `edit` answers false when the row may not change. A row it
+// finishes gets its commission.
 template <class Edit>
-Json onRow(Call& c, const QString& detailField, Edit edit) {
+Json onRow(Call& c, const QString& detailField, Edit edit, bool finishes = false) {
   const auto detailId = needInt(c.form(), detailField, QStringLiteral("工单明细编号"));
   if (!detailId) return detailId.failure();
   qint64 orderId = c.form().integer(QStringLiteral("id")).value_or(0);
@@ -124,7 +166,10 @@ Json onRow(Call& c, const QString& detailField, Edit edit) {
     const auto refused = edit(d, queueMoved);
     if (refused) return *refused;
   }
-  c.ctx.db.transaction([&] { c.ctx.records.replace(kOrder, found->id, order); });
+  c.ctx.db.transaction([&] {
+    if (finishes) stampCommissions(c, order, {*detailId});
+    c.ctx.records.replace(kOrder, found->id, order);
+  });
   return orderChanged(c, objectAnswer(order), queueMoved);
 }
 
@@ -173,7 +218,7 @@ Json clockOff(Call& c) {
     if (jsonInt(d, "fdate") > 0) return envelope(code::kBadRequest, QStringLiteral("该服务已经下钟"));
     d["fdate"] = c.ctx.nowMs();
     return std::nullopt;
-  });
+  }, true);
 }
 
 Json pauseOrResume(Call& c) {
@@ -330,7 +375,8 @@ Result<OrderSettlement> orderSettlement(const Call& c) {
     if (!line) return Failure{line.failure()};
     for (auto& r : c.ctx.records.list(kOrder, storeScope(c)))
       for (const Json& d : r.json.value("orderDetail", Json::array()))
-        if (d.is_object() && jsonInt(d, "id") == *line && s.orders.isEmpty()) s.orders << r;
+        if (d.is_object() && jsonInt(d, "id") == *line && jsonInt(d, "consumeId") <= 0 && s.orders.isEmpty())
+          s.orders << r;
     if (s.orders.isEmpty()) return failure(kGone, QStringLiteral("工单不存在或已结账"));
     s.lineId = *line;
     return s;
@@ -350,22 +396,68 @@ Result<OrderSettlement> orderSettlement(const Call& c) {
   return s;
 }
 
-void settleOrders(Call& c, const OrderSettlement& settlement, qint64 billId) {
+namespace {
+
+// The bill's service line that stands for an order's line: the first one not taken yet of the
+// same service and employee, of the same assign type where there is one; -1 when none does.
+int billLineOf(const Json& bill, const Json& row, const QSet<int>& taken) {
+  const auto idOf = [](const Json& d, const char* key) {
+    return d.contains(key) && d[key].is_object() ? jsonInt(d[key], "id") : 0;
+  };
+  const auto assign = [](const QString& a) { return a.isEmpty() ? QStringLiteral("QUEUE") : a; };
+  const Json lines = bill.value("consumeDetail", Json::array());
+  int fallback = -1;
+  for (int i = 0; i < int(lines.size()); ++i) {
+    const Json& d = lines[i];
+    if (taken.contains(i) || !d.is_object() || jsonInt(d, "serviceId") != idOf(row, "service") ||
+        jsonInt(d, "employeeId") != idOf(row, "employee"))
+      continue;
+    if (assign(jsonText(d, "assignType")) == assign(jsonText(row, "assignType"))) return i;
+    if (fallback < 0) fallback = i;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+void settleOrders(Call& c, const OrderSettlement& settlement, const Json& bill) {
+  const qint64 billId = jsonInt(bill, "id");
+  const qint64 now = c.ctx.nowMs();
+  const WorkScope scope{c.ctx, c.storeId, c.cloudId};
+  QSet<int> taken;
   for (const StoredRecord& order : settlement.orders) {
     Json record = order.json;
-    if (settlement.lineId > 0) {
-      Json left = Json::array();
-      for (const Json& d : record.value("orderDetail", Json::array()))
-        if (jsonInt(d, "id") != settlement.lineId) left.push_back(d);
-      record["orderDetail"] = left;
-      if (!left.empty()) {
-        c.ctx.records.replace(kOrder, order.id, record);
-        continue;
-      }
+    QSet<qint64> settled;
+    for (Json& d : record["orderDetail"]) {
+      if (!d.is_object() || jsonInt(d, "consumeId") > 0) continue;
+      // One line settles with the added time that extends it.
+      const bool picked = settlement.lineId <= 0 || jsonInt(d, "id") == settlement.lineId ||
+                          (jsonInt(d, "detailId") == settlement.lineId && jsonText(d, "assignType") == QLatin1String("ADD"));
+      if (!picked) continue;
+      d["consumeId"] = billId;
+      if (jsonInt(d, "fdate") <= 0) d["fdate"] = now;
+      d["customerId"] = jsonInt(bill, "customerId");
+      d["cname"] = bill.value("cname", Json(""));
+      settled.insert(jsonInt(d, "id"));
+      if (jsonInt(d, "goodId") != 0) continue;  // goods earn by the bill's goods sale
+      const int i = billLineOf(bill, d, taken);
+      if (i < 0) continue;
+      taken.insert(i);
+      const Json paid = billWorkLine(scope, bill, bill["consumeDetail"][i], i);
+      d["consumeLine"] = i;
+      d["consumeDetailId"] = paid["id"];
+      for (const char* k : {"shouldPay", "realPay", "realMoney", "saleId"}) d[k] = paid[k];
+    }
+    stampCommissions(c, record, settled);
+    const Json rows = record.value("orderDetail", Json::array());
+    const bool open = std::any_of(rows.begin(), rows.end(), [](const Json& d) { return jsonInt(d, "consumeId") <= 0; });
+    if (open) {
+      c.ctx.records.replace(kOrder, order.id, record);
+      continue;
     }
     record["settled"] = true;
     record["consumeId"] = billId;
-    record["ddate"] = c.ctx.nowMs();
+    record["ddate"] = now;
     c.ctx.records.markDeleted(kOrder, order.id, record);
   }
 }

@@ -17,9 +17,12 @@ struct OrderSettlement {
   qint64 lineId = 0;  // the one line settled, else 0 (whole orders)
 };
 Result<OrderSettlement> orderSettlement(const Call& c);
-// Inside the checkout's transaction: the orders leave the open list, or the line leaves its
-// order (and the order with it when no line is left), marked with the bill that settled them.
-void settleOrders(Call& c, const OrderSettlement& settlement, qint64 billId);
+// Inside the checkout's transaction, once the bill is stored: the lines (the one line with
+// its added time, or every line not settled yet) are settled by the bill. Each takes the
+// bill's id, a finish time where it had none, the income of the bill's line that stands for
+// it (that line then counts only through the order's) and its commission. An order with no
+// line left to settle leaves the open list; the reports still read it.
+void settleOrders(Call& c, const OrderSettlement& settlement, const Json& bill);
 
 class StoreRoutes;
 void registerOrderApi(StoreRoutes& routes);

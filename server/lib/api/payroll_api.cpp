@@ -110,7 +110,7 @@ Json auditRowOf(const Call& c, const StoredRecord& e, const AuditSpan& period) {
     row[std::string(k[1]) + "Count"] = 0.0;
     row[std::string(k[1]) + "Hour"] = 0.0;
   }
-  double deduct = 0;
+  qint64 deduct = 0;
   for (const Json& line : finishedLines(c, e.storeId, period.span)) {
     if (!line.contains("employee") || !line["employee"].is_object() || jsonInt(line["employee"], "id") != e.id) continue;
     const QString given = jsonText(line, "assignType");
@@ -120,15 +120,33 @@ Json auditRowOf(const Call& c, const StoredRecord& e, const AuditSpan& period) {
         row[std::string(k[1]) + "Count"] = row[std::string(k[1]) + "Count"].get<double>() + jsonReal(line, "serviceCount");
         row[std::string(k[1]) + "Hour"] = row[std::string(k[1]) + "Hour"].get<double>() + lineHours(line);
       }
-    deduct += jsonReal(line, "deduct");
+    deduct += storedFen(line, "deduct");
   }
-  row["deductSalary"] = deduct;
+  // Her other commissions of the period: on the goods she sold, on the card openings and
+  // recharges she recommended, on the services she sold.
+  qint64 sold = 0, card = 0, charge = 0, sale = 0;
+  for (const Json& line : soldGoodsLines(c, e.storeId, period.span))
+    if (jsonInt(line, "employeeId") == e.id) sold += storedFen(line, "commission");
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("commission"), store)) {
+    const Json& refer = r.json.contains("refer") ? r.json["refer"] : Json();
+    if (!refer.is_object() || jsonInt(refer, "id") != e.id || !auditWithinSpan(jsonInt(r.json, "cdate"), period.span)) continue;
+    (jsonText(r.json, "type") == QLatin1String("CARD") ? card : charge) += storedFen(r.json, "money");
+  }
+  for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("bvsale"), store))
+    if (jsonInt(r.json, "employeeId") == e.id && auditWithinSpan(jsonInt(r.json, "cdate"), period.span))
+      sale += storedFen(r.json, "deduct");
+  row["deductSalary"] = yuanOf(deduct);
+  row["sellDeductSalary"] = yuanOf(sold);
+  row["cardDeductSalary"] = yuanOf(card);
+  row["chargeDeductSalary"] = yuanOf(charge);
+  row["debtDeductSalary"] = 0.0;
+  row["sale"] = yuanOf(sale);
   row["baseSalary"] = yuanOf(base);
   row["addSalary"] = yuanOf(added);
   row["minusSalary"] = yuanOf(minus);
   row["loan"] = yuanOf(loan);
   row["paidSalary"] = yuanOf(paid);
-  row["totalSalary"] = yuanOf(base + added + minus - loan - paid) + deduct;
+  row["totalSalary"] = yuanOf(base + added + minus - loan - paid + deduct + sold + card + charge + sale);
   return row;
 }
 
@@ -273,8 +291,8 @@ Json payrollList(Call& c) {
 
 }  // namespace
 
-Json employeeSpanRow(const Call& c, const StoredRecord& e, const QPair<qint64, qint64>& span) {
-  return auditRowOf(c, e, AuditSpan{0, span});
+Json employeeAuditRow(const Call& c, const StoredRecord& e, qint64 month, const QPair<qint64, qint64>& span) {
+  return auditRowOf(c, e, AuditSpan{month, span});
 }
 
 void registerPayrollApi(StoreRoutes& routes) {

@@ -15,9 +15,11 @@ struct StoredRecord;
 class StoreRoutes;
 void registerPayrollApi(StoreRoutes& routes);
 
-// One employee's row of the span [first, second) in her store: the services, clock units and
-// commission per assign type of the lines she finished, her `refId` (her own id unless she
-// is another store's employee working here).
-Json employeeSpanRow(const Call& c, const StoredRecord& e, const QPair<qint64, qint64>& span);
+// One employee's audit row in her store: the services and clock units per assign type of the
+// work lines she finished, her commissions, add and minus items, and her `refId` (her own id
+// unless she is another store's employee working here). For a calendar month (`month`
+// yyyyMM, `span` its days) also the salary parts: base salary, advances, paid and still to
+// pay; with `month` 0 the span of days alone.
+Json employeeAuditRow(const Call& c, const StoredRecord& e, qint64 month, const QPair<qint64, qint64>& span);
 
 }  // namespace tallora::standin

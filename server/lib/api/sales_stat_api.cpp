@@ -9,6 +9,7 @@
 #include "lib/api/audit_api.h"
 #include "lib/api/call.h"
 #include "lib/api/routes.h"
+#include "lib/api/staff_stat_api.h"
 
 namespace tallora::standin {
 
@@ -185,40 +186,39 @@ Json cashierOrders(Call& c) {
   return listAnswer(c, byService.rows);
 }
 
-// "api/excel/servicecountstat.do": per employee and service, the finished work lines' times
-// and clocks by assign type.
+// "api/excel/servicecountstat.do": per employee and service, the period's work lines' times
+// and clocks by assign type (a line no employee did counts for its service alone).
 Json serviceCounts(Call& c) {
   const auto period = auditPeriod(c);
   if (!period) return period.failure();
   Grouped<std::pair<qint64, qint64>> rows;
-  for (const StoredRecord& order : visibleRows(c, QStringLiteral("order")))
-    for (const Json& d : order.json.value("orderDetail", Json::array())) {
-      if (!d.is_object()) continue;
-      const qint64 finished = jsonInt(d, "fdate");
-      if (finished <= 0 || finished < period->first || finished >= period->second) continue;
-      const Json employee = d.value("employee", Json::object());
-      const Json service = d.value("service", Json::object());
-      if (!employee.is_object() || !service.is_object()) continue;
-      const qint64 employeeId = jsonInt(employee, "id"), serviceId = jsonInt(service, "id");
-      Json& row = rows.at({employeeId, serviceId}, [&] {
-        return Json{{"employeeId", employeeId},
-                    {"ename", toStd(jsonText(employee, "name"))},
-                    {"serviceId", serviceId},
-                    {"sname", toStd(jsonText(service, "name"))},
-                    {"totalCount", 0.0},
-                    {"totalHour", 0.0},
-                    {"countAndHoursMap", Json::object()}};
-      });
-      const double count = jsonReal(d, "serviceCount", 1.0);
-      const double hours = count * jsonReal(service, "hours", 1.0);
-      const std::string type = toStd(jsonText(d, "assignType").isEmpty() ? QStringLiteral("QUEUE") : jsonText(d, "assignType"));
-      Json& byType = row["countAndHoursMap"];
-      if (!byType.contains(type)) byType[type] = Json{{"count", 0.0}, {"hours", 0.0}};
-      byType[type]["count"] = jsonReal(byType[type], "count") + count;
-      byType[type]["hours"] = jsonReal(byType[type], "hours") + hours;
-      row["totalCount"] = jsonReal(row, "totalCount") + count;
-      row["totalHour"] = jsonReal(row, "totalHour") + hours;
-    }
+  for (const Json& d : finishedLines(c, c.storeId, *period)) {
+    const Json employee = d.value("employee", Json::object());
+    const Json service = d.value("service", Json::object());
+    if (!employee.is_object() || !service.is_object()) continue;
+    const qint64 employeeId = jsonInt(employee, "id"), serviceId = jsonInt(service, "id");
+    Json& row = rows.at({employeeId, serviceId}, [&] {
+      Json r{{"serviceId", serviceId},
+             {"sname", toStd(jsonText(service, "name"))},
+             {"totalCount", 0.0},
+             {"totalHour", 0.0},
+             {"countAndHoursMap", Json::object()}};
+      if (employeeId > 0) {
+        r["employeeId"] = employeeId;
+        r["ename"] = toStd(jsonText(employee, "name"));
+      }
+      return r;
+    });
+    const double count = jsonReal(d, "serviceCount", 1.0);
+    const double hours = lineHours(d);
+    const std::string type = toStd(jsonText(d, "assignType").isEmpty() ? QStringLiteral("QUEUE") : jsonText(d, "assignType"));
+    Json& byType = row["countAndHoursMap"];
+    if (!byType.contains(type)) byType[type] = Json{{"count", 0.0}, {"hours", 0.0}};
+    byType[type]["count"] = jsonReal(byType[type], "count") + count;
+    byType[type]["hours"] = jsonReal(byType[type], "hours") + hours;
+    row["totalCount"] = jsonReal(row, "totalCount") + count;
+    row["totalHour"] = jsonReal(row, "totalHour") + hours;
+  }
   return listAnswer(c, rows.rows);
 }
 

@@ -3,10 +3,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
+#include <cmath>
 
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/enums/functions.h"
 #include "lib/api/call.h"
+#include "lib/api/rights.h"
+#include "lib/api/record_queries.h"
 
 namespace tallora::standin {
 
@@ -98,6 +102,7 @@ Json rankWork(Call& c, bool byDay) {
   if (!month) return month.failure();
   QMap<qint64, Json> ranked;
   for (const Json& line : finishedLines(c, c.storeId, *month)) {
+    if (!byDay && lineEmployee(line) <= 0) continue;
     const qint64 key = byDay ? dayOf(jsonInt(line, "fdate")) : lineEmployee(line);
     Json& r = ranked[key];
     if (r.is_null()) {
@@ -148,41 +153,54 @@ Json rankCustomer(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
-// The period's service lines of the store's bills per employee and service: services,
-// clock units, income (all principal here) and commission; `employeeid` narrows to one.
+// The period's work lines per employee and service: services, clock units, income with its
+// principal and gift parts, commission, and the split by assign type; `employeeid` narrows
+// to one. Asked by the work summary of 员工服务记录 and by 员工创收统计, each on its own page.
 Json workSummary(Call& c) {
+  if (!pageAllowed(c.ctx, c.member, Functions::EmployeeService) && !pageAllowed(c.ctx, c.member, Functions::employeeIncome))
+    return failure(code::kForbidden, QStringLiteral("无此权限"));
   const auto span = statSpan(c);
   if (!span) return span.failure();
   const auto who = intOr(c.form(), QStringLiteral("employeeid"), 0, QStringLiteral("员工编号"));
   if (!who) return who.failure();
   QMap<QPair<qint64, qint64>, Json> rows;
-  for (const StoredRecord& bill : visibleRows(c, QStringLiteral("consume"))) {
-    const qint64 at = jsonInt(bill.json, "cdate");
-    if (at < span->first || at >= span->second || jsonText(bill.json, "vs") == QLatin1String("INVALID")) continue;
-    for (const Json& d : bill.json.value("consumeDetail", Json::array())) {
-      const qint64 employee = jsonInt(d, "employeeId");
-      if (employee <= 0 || (*who > 0 && employee != *who)) continue;
-      Json& r = rows[{employee, jsonInt(d, "serviceId")}];
-      if (r.is_null()) {
-        const auto e = c.ctx.records.get(QStringLiteral("employee"), employee);
-        r = Json{{"serviceCount", 0.0}, {"hours", 0.0}, {"realPayFen", 0}, {"fixDeduct", 0.0},
-                 {"serviceEmployee", e ? e->json : Json{{"id", employee}}}, {"assigns", Json::array()}};
-      }
-      const auto service = c.ctx.records.get(QStringLiteral("service"), jsonInt(d, "serviceId"));
-      const double count = jsonReal(d, "serviceCount");
-      r["serviceCount"] = r["serviceCount"].get<double>() + count;
-      r["hours"] = r["hours"].get<double>() + count * (service ? jsonReal(service->json, "hours", 1.0) : 1.0);
-      r["realPayFen"] = r["realPayFen"].get<qint64>() + storedFen(d, "realPay");
-      r["fixDeduct"] = r["fixDeduct"].get<double>() + jsonReal(d, "deduct");
+  for (const Json& line : finishedLines(c, c.storeId, *span)) {
+    const qint64 employee = lineEmployee(line);
+    if (employee <= 0 || (*who > 0 && employee != *who)) continue;
+    const qint64 service = lineService(line);
+    Json& r = rows[{employee, service}];
+    if (r.is_null()) {
+      const auto e = c.ctx.records.get(QStringLiteral("employee"), employee);
+      const Json name = line["service"].value("name", Json(""));
+      r = Json{{"id", service},          {"serviceId", service},    {"sname", name},           {"item", name},
+               {"serviceCount", 0.0},    {"hours", 0.0},            {"realPayFen", 0},         {"realMoneyFen", 0},
+               {"deductFen", 0},         {"assigns", Json::object()},
+               {"serviceEmployee", e ? e->json : line["employee"]}};
     }
+    const double count = jsonReal(line, "serviceCount");
+    const double hours = lineHours(line);
+    r["serviceCount"] = r["serviceCount"].get<double>() + count;
+    r["hours"] = r["hours"].get<double>() + hours;
+    r["realPayFen"] = r["realPayFen"].get<qint64>() + storedFen(line, "realPay");
+    r["realMoneyFen"] = r["realMoneyFen"].get<qint64>() + storedFen(line, "realMoney");
+    r["deductFen"] = r["deductFen"].get<qint64>() + storedFen(line, "deduct");
+    Json& a = r["assigns"][jsonText(line, "assignType").toStdString()];
+    if (a.is_null()) a = Json{{"count", 0.0}, {"hour", 0.0}};
+    a["count"] = a["count"].get<double>() + count;
+    a["hour"] = a["hour"].get<double>() + hours;
   }
   QList<Json> out;
   for (Json r : rows) {
-    const double paid = yuanOf(r["realPayFen"].get<qint64>());
-    r.erase("realPayFen");
-    r["realPay"] = paid;
-    r["realMoney"] = paid;
-    r["bonusMoney"] = 0.0;
+    const qint64 paid = r["realPayFen"].get<qint64>(), principal = r["realMoneyFen"].get<qint64>();
+    Json assigns = Json::array();
+    for (auto it = r["assigns"].begin(); it != r["assigns"].end(); ++it)
+      assigns.push_back(Json{{"assignType", it.key()}, {"count", it.value()["count"]}, {"hour", it.value()["hour"]}});
+    r["assigns"] = std::move(assigns);
+    r["realPay"] = yuanOf(paid);
+    r["realMoney"] = yuanOf(principal);
+    r["bonusMoney"] = yuanOf(paid - principal);
+    r["fixDeduct"] = yuanOf(r["deductFen"].get<qint64>());
+    for (const char* k : {"realPayFen", "realMoneyFen", "deductFen"}) r.erase(k);
     out.append(std::move(r));
   }
   // The income page sends `page` without a number: all rows.
@@ -196,14 +214,106 @@ Json workSummary(Call& c) {
 
 }  // namespace
 
-QList<Json> finishedLines(const Call& c, qint64 storeId, const QPair<qint64, qint64>& period) {
+Json billWorkLine(const WorkScope& s, const Json& bill, const Json& line, int index) {
+  const qint64 serviceId = jsonInt(line, "serviceId");
+  Json service{{"id", serviceId}, {"name", toStd(jsonText(line, "sname"))}, {"hours", 1.0}};
+  if (const auto known = s.ctx.records.get(QStringLiteral("service"), serviceId); known && known->cloudId == s.cloudId)
+    service = Json{{"id", serviceId}, {"name", known->json.value("name", Json(""))},
+                   {"hours", jsonReal(known->json, "hours", 1.0)}};
+  const qint64 employeeId = jsonInt(line, "employeeId");
+  Json employee{{"id", employeeId}, {"name", toStd(jsonText(line, "ename"))}};
+  if (const auto known = s.ctx.records.get(QStringLiteral("employee"), employeeId); known && known->cloudId == s.cloudId)
+    employee = Json{{"id", employeeId}, {"name", known->json.value("name", Json(""))}, {"sn", known->json.value("sn", Json(""))}};
+  const double count = jsonReal(line, "serviceCount", 1.0);
+  const qint64 real = storedFen(line, "realPay");
+  const qint64 should = line.contains("shouldPay") ? storedFen(line, "shouldPay")
+                                                   : std::llround(double(storedFen(line, "price")) * count);
+  // What the card's gift paid of the bill is not principal; each line bears its share.
+  qint64 principal = real;
+  if (line.contains("realMoney")) {
+    principal = storedFen(line, "realMoney");
+  } else if (const qint64 billReal = storedFen(bill, "realPay"); billReal > 0 && jsonInt(bill, "majorPaymentId") == -2) {
+    principal = real - std::llround(double(real) * double(storedFen(bill, "csMoney")) / double(billReal));
+  }
+  const QString assign = jsonText(line, "assignType");
+  const qint64 at = jsonInt(bill, "cdate");
+  return Json{{"id", jsonInt(line, "id")},
+              {"consumeId", jsonInt(bill, "id")},
+              {"consumeLine", index},
+              {"storeId", s.storeId},
+              {"employee", std::move(employee)},
+              {"service", std::move(service)},
+              {"serviceCount", count},
+              {"assignType", toStd(assign.isEmpty() ? QStringLiteral("QUEUE") : assign)},
+              {"cdate", at},
+              {"fdate", at},
+              {"deduct", jsonReal(line, "fixDeduct")},
+              {"shouldPay", yuanOf(should)},
+              {"realPay", yuanOf(real)},
+              {"realMoney", yuanOf(principal)},
+              {"saleId", jsonInt(line, "saleId")},
+              {"customerId", jsonInt(bill, "customerId")},
+              {"cname", bill.value("cname", Json(""))}};
+}
+
+QList<Json> finishedLines(const WorkScope& s, const QPair<qint64, qint64>& period) {
+  const RecordScope scope{RecordScope::Kind::Store, s.storeId, s.cloudId};
+  QSet<qint64> validBills;
+  const QList<StoredRecord> bills = s.ctx.records.list(QStringLiteral("consume"), scope);
+  for (const StoredRecord& bill : bills)
+    if (jsonText(bill.json, "vs") != QLatin1String("INVALID")) validBills.insert(bill.id);
+  // A settled order has left the open ones but keeps its lines for the reports.
+  QList<StoredRecord> orders = s.ctx.records.list(QStringLiteral("order"), scope);
+  for (const StoredRecord& gone : record_queries::listDeleted(s.ctx.db, QStringLiteral("order"), scope))
+    if (jsonFlag(gone.json, "settled")) orders.append(gone);
   QList<Json> out;
-  for (const StoredRecord& order : c.ctx.records.list(QStringLiteral("order"), {RecordScope::Kind::Store, storeId, c.cloudId}))
+  QSet<QPair<qint64, qint64>> settledByOrders;  // bill, place of its line
+  for (const StoredRecord& order : orders)
     for (const Json& d : order.json.value("orderDetail", Json::array())) {
-      if (!d.is_object()) continue;
+      if (!d.is_object() || jsonInt(d, "goodId") != 0) continue;
+      const qint64 bill = jsonInt(d, "consumeId");
+      if (bill > 0) {
+        if (!validBills.contains(bill)) continue;  // the bill was taken back, and its work with it
+        if (d.contains("consumeLine")) settledByOrders.insert({bill, jsonInt(d, "consumeLine")});
+      }
       const qint64 off = jsonInt(d, "fdate");
-      if (off > 0 && off >= period.first && off < period.second) out.append(d);
+      if (off <= 0 || off < period.first || off >= period.second) continue;
+      Json line = d;
+      line["orderId"] = order.id;
+      out.append(std::move(line));
     }
+  for (const StoredRecord& bill : bills) {
+    const qint64 at = jsonInt(bill.json, "cdate");
+    if (!validBills.contains(bill.id) || at < period.first || at >= period.second) continue;
+    int index = 0;
+    for (const Json& d : bill.json.value("consumeDetail", Json::array())) {
+      if (d.is_object() && jsonInt(d, "serviceId") > 0 && !settledByOrders.contains({bill.id, index}))
+        out.append(billWorkLine(s, bill.json, d, index));
+      ++index;
+    }
+  }
+  return out;
+}
+
+QList<Json> finishedLines(const Call& c, qint64 storeId, const QPair<qint64, qint64>& period) {
+  return finishedLines(WorkScope{c.ctx, storeId, c.cloudId}, period);
+}
+
+QList<Json> soldGoodsLines(const Call& c, qint64 storeId, const QPair<qint64, qint64>& period) {
+  QList<Json> out;
+  for (const StoredRecord& sale :
+       c.ctx.records.list(QStringLiteral("expense"), {RecordScope::Kind::Store, storeId, c.cloudId})) {
+    const qint64 at = jsonInt(sale.json, "cdate");
+    if (jsonText(sale.json, "vs") == QLatin1String("INVALID") || jsonText(sale.json, "type") == QLatin1String("BUY") ||
+        at < period.first || at >= period.second)
+      continue;
+    for (Json line : sale.json.value("supplyExpenses", Json::array())) {
+      if (!line.is_object()) continue;
+      line["cdate"] = at;
+      line["paymentId"] = jsonInt(sale.json, "majorPaymentId");
+      out.append(std::move(line));
+    }
+  }
   return out;
 }
 
@@ -217,7 +327,8 @@ void registerStaffStatApi(StoreRoutes& routes) {
   routes.add(endpoints::kAudit2Rankdaily, rankDaily, {.page = Functions::flowRank});
   routes.add(endpoints::kAudit2Rankemployee, rankEmployee, {.page = Functions::flowRank});
   routes.add(endpoints::kAudit2Rankcustomer, rankCustomer, {.page = Functions::flowRank});
-  routes.add(endpoints::kQueryQueryworksummarylist, workSummary, {.page = Functions::employeeIncome});
+  // The page of 员工服务记录's detail or 员工创收统计 (checked in the handler).
+  routes.add(endpoints::kQueryQueryworksummarylist, workSummary, kAnyMember);
 }
 
 }  // namespace tallora::standin

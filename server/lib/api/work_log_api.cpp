@@ -1,6 +1,7 @@
 #include "lib/api/work_log_api.h"
 
 #include <QMap>
+#include <limits>
 
 #include "core/endpoints/payroll_endpoints.h"
 #include "core/endpoints/reservation_endpoints.h"
@@ -16,6 +17,7 @@
 #include "lib/api/password_check.h"
 #include "lib/api/payroll_api.h"
 #include "lib/api/rights.h"
+#include "lib/api/staff_stat_api.h"
 
 namespace tallora::standin {
 
@@ -27,37 +29,36 @@ const QString kWorkLogQueue = QStringLiteral("queuelog");
 const QString kWorkLogReservations = QStringLiteral("reservationchange");
 const QString kWorkLogCash = QStringLiteral("cashierlog");
 
-// One work of the store's valid bills per service line: who, what, how assigned, the
-// commission, the customer and the bill's time. The criteria name the ids in lower case.
+// The store's work records of all time: one per work line, each once, with who,
+// what, how assigned, the commission, the customer and when it was finished. The criteria
+// name the ids in lower case.
 QList<Json> workLogWorks(const Call& c) {
   QList<Json> out;
-  for (const StoredRecord& bill : visibleRows(c, QStringLiteral("consume"))) {
-    if (jsonText(bill.json, "vs") == QLatin1String("INVALID")) continue;
-    for (const Json& d : bill.json.value("consumeDetail", Json::array())) {
-      if (!d.is_object() || jsonInt(d, "serviceId") <= 0) continue;
-      const qint64 serviceId = jsonInt(d, "serviceId");
-      const auto service = c.ctx.records.get(QStringLiteral("service"), serviceId);
-      const double count = jsonReal(d, "serviceCount", 1.0);
-      const QString assign = jsonText(d, "assignType");
-      const qint64 price = d.contains("price") ? storedFen(d, "price") : storedFen(d, "shouldPay");
-      out.append(Json{{"id", jsonInt(d, "id")},
-                      {"serviceId", serviceId},
-                      {"serviceid", serviceId},
-                      {"sname", d.value("sname", Json(""))},
-                      {"employeeId", jsonInt(d, "employeeId")},
-                      {"employeeid", jsonInt(d, "employeeId")},
-                      {"ename", d.value("ename", Json(""))},
-                      {"customerId", jsonInt(bill.json, "customerId")},
-                      {"cname", bill.json.value("cname", Json(""))},
-                      {"serviceCount", count},
-                      {"hours", count * (service ? jsonReal(service->json, "hours", 1.0) : 1.0)},
-                      {"fixDeduct", jsonReal(d, "deduct")},
-                      {"shouldPay", yuanOf(price)},
-                      {"realPay", yuanOf(storedFen(d, "realPay"))},
-                      {"cdate", jsonInt(bill.json, "cdate")},
-                      {"assignType", toStd(assign.isEmpty() ? QStringLiteral("QUEUE") : assign)},
-                      {"flag", service ? jsonInt(service->json, "flag") : 0}});
-    }
+  for (const Json& d : finishedLines(c, c.storeId, {0, std::numeric_limits<qint64>::max()})) {
+    const Json service = d.value("service", Json::object());
+    const Json employee = d.value("employee", Json::object());
+    const qint64 serviceId = service.is_object() ? jsonInt(service, "id") : 0;
+    const qint64 employeeId = employee.is_object() ? jsonInt(employee, "id") : 0;
+    const auto known = c.ctx.records.get(QStringLiteral("service"), serviceId);
+    const QString assign = jsonText(d, "assignType");
+    out.append(Json{{"id", jsonInt(d, "id")},
+                    {"serviceId", serviceId},
+                    {"serviceid", serviceId},
+                    {"sname", service.is_object() ? service.value("name", Json("")) : Json("")},
+                    {"employeeId", employeeId},
+                    {"employeeid", employeeId},
+                    {"ename", employee.is_object() ? employee.value("name", Json("")) : Json("")},
+                    {"customerId", jsonInt(d, "customerId")},
+                    {"cname", d.value("cname", Json(""))},
+                    {"serviceCount", jsonReal(d, "serviceCount")},
+                    {"hours", lineHours(d)},
+                    {"fixDeduct", yuanOf(storedFen(d, "deduct"))},
+                    {"shouldPay", yuanOf(storedFen(d, "shouldPay"))},
+                    {"realPay", yuanOf(storedFen(d, "realPay"))},
+                    {"cdate", jsonInt(d, "fdate")},
+                    {"assignType", toStd(assign.isEmpty() ? QStringLiteral("QUEUE") : assign)},
+                    {"flag", known ? jsonInt(known->json, "flag") : 0},
+                    {"shopName", c.store.value("shopName", Json(""))}});
   }
   return out;
 }
@@ -116,7 +117,7 @@ Json workLogEmployees(Call& c) {
   Json items = Json::array();
   for (const StoredRecord& e : c.ctx.records.list(QStringLiteral("employee"), chainScope(c))) {
     if (e.json.value("leaved", false) || jsonText(e.json, "role") == QLatin1String("BOSS")) continue;
-    items.push_back(employeeSpanRow(c, e, {*start, *end}));
+    items.push_back(employeeAuditRow(c, e, 0, {*start, *end}));
   }
   return items.empty() ? emptyEnvelope() : itemsAnswer(std::move(items));
 }

@@ -55,7 +55,15 @@ void settleOrderTwoButItsAddedTime(DemoSeed& seed) {
   added["fdate"] = 0;
   main["cdate"] = started;
   main["fdate"] = ended;
+  // Settled by the bill's only line, which then counts through the order alone.
   main["consumeId"] = 22;
+  main["consumeLine"] = 0;
+  main["consumeDetailId"] = 22;
+  main["shouldPay"] = price;
+  main["realPay"] = price;
+  main["realMoney"] = price;
+  main["customerId"] = 0;
+  main["cname"] = "散客";
   order["cdate"] = started;
   order["orderDetail"] = Json::array({main, added});
   seed.ctx.records.replace(QStringLiteral("order"), 2, order);

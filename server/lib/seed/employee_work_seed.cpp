@@ -1,3 +1,5 @@
+#include "lib/api/commission.h"
+#include "lib/api/staff_stat_api.h"
 #include "lib/seed/demo_seed.h"
 #include "lib/seed/seeds.h"
 
@@ -27,6 +29,26 @@ void seedEmployeeWork(DemoSeed& seed) {
            Json{{"id", 1}, {"storeId", demo::kStoreId}, {"month", today.year() * 100 + today.month()},
                 {"money", 300000}, {"paymentName", "现金"}, {"cdate", morning}, {"createTime", morning},
                 {"employee", her}, {"employeeName", her.value("name", "")}});
+}
+
+// The demo store's finished work and goods sales carry what their schemes give, as if each
+// had been booked through the checkout: every bill's service lines, every goods sale's lines
+// and the finished lines of the work orders.
+void seedWorkCommissions(DemoSeed& seed) {
+  const WorkScope store{seed.ctx, demo::kStoreId, demo::kCloudId};
+  const RecordScope scope{RecordScope::Kind::Store, demo::kStoreId, demo::kCloudId};
+  for (const char* module : {"consume", "expense"})
+    for (StoredRecord r : seed.ctx.records.list(QString::fromLatin1(module), scope)) {
+      stampCommissions(store, r.json);
+      seed.ctx.records.replace(QString::fromLatin1(module), r.id, r.json);
+    }
+  for (StoredRecord order : seed.ctx.records.list(QStringLiteral("order"), scope)) {
+    QSet<qint64> finished;
+    for (const Json& d : order.json.value("orderDetail", Json::array()))
+      if (d.is_object() && d.value("fdate", qint64(0)) > 0) finished.insert(d.value("id", qint64(0)));
+    stampCommissions(store, order.json, finished);
+    seed.ctx.records.replace(QStringLiteral("order"), order.id, order.json);
+  }
 }
 
 }  // namespace tallora::standin

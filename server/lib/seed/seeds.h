@@ -43,6 +43,7 @@ void seedPartners(DemoSeed& seed);        // after the grades
 void seedTrade(DemoSeed& seed);           // after the partners, the goods and the bills
 void seedWorkLogs(DemoSeed& seed);        // after the employees
 void seedMemberLogs(DemoSeed& seed);      // after the members
+void seedWorkCommissions(DemoSeed& seed);  // after the bills, the work orders and the goods sales
 void seedDeletedRecords(DemoSeed& seed);  // last: its ids follow the others'
 void seedMoneyStamps(DemoSeed& seed);     // after every money record, adding none
 
@@ -87,6 +88,7 @@ inline constexpr SeedFunction kDemoSeeds[] = {
     seedTrade,
     seedWorkLogs,
     seedMemberLogs,
+    seedWorkCommissions,
     seedDeletedRecords,
     seedMoneyStamps,
 };
