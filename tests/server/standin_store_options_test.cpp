@@ -101,6 +101,40 @@ TEST_F(StandinStoreOptionsTest, TheMemberSearchModeIsTheBosssOwn) {
             200);
 }
 
+// The member notification page's save, as the page sends it: its store options, then its
+// operator options. Whoever holds the page's rights saves it, whatever the role.
+TEST_F(StandinStoreOptionsTest, AnOptionPageIsSavedByItsRightsNotByTheRole) {
+  const QString storeOption = QStringLiteral(R"([{"key":"sendbycloud_sms","value":"2","cloudId":null}])");
+  const QString bossOption = QStringLiteral(R"([{"key":"wx_message_show_customer_name","value":"true","cloudId":1}])");
+  const auto valueOf = [&](const QString& token, const char* endpoint, const char* key) {
+    const Json options = store(QString::fromLatin1(endpoint), token);
+    for (const Json& o : options["items"])
+      if (o["key"] == key) return o["value"].is_string() ? o["value"].get<std::string>() : std::string();
+    return std::string();
+  };
+  const QString boss = signIn(demo::kBossLogin);
+  const std::string storeBefore = valueOf(boss, "api/store/getoptions.do", "sendbycloud_sms");
+  const std::string bossBefore = valueOf(boss, "api/op/getoptions.do", "wx_message_show_customer_name");
+
+  // A technician holds no options right: nothing of hers is kept.
+  const QString technician = signIn(demo::kEmployeeLogin);
+  EXPECT_EQ(codeOrZero(store(QStringLiteral("api/store/setoptions.do"), technician, {{"option", storeOption}})), 4003);
+  EXPECT_EQ(
+      codeOrZero(store(QStringLiteral("api/op/setoptions.do"), technician, {{"cloudid", "1"}, {"option", bossOption}})),
+      4003);
+  EXPECT_EQ(valueOf(boss, "api/store/getoptions.do", "sendbycloud_sms"), storeBefore);
+  EXPECT_EQ(valueOf(boss, "api/op/getoptions.do", "wx_message_show_customer_name"), bossBefore);
+
+  const QString accountant = signIn(QStringLiteral("13800138004"));
+  const Json stored = store(QStringLiteral("api/store/setoptions.do"), accountant, {{"option", storeOption}});
+  ASSERT_EQ(codeOrZero(stored), 200) << dumpJson(stored);
+  const Json chained =
+      store(QStringLiteral("api/op/setoptions.do"), accountant, {{"cloudid", "1"}, {"option", bossOption}});
+  ASSERT_EQ(codeOrZero(chained), 200) << dumpJson(chained);
+  EXPECT_EQ(valueOf(boss, "api/store/getoptions.do", "sendbycloud_sms"), "2");
+  EXPECT_EQ(valueOf(boss, "api/op/getoptions.do", "wx_message_show_customer_name"), "true");
+}
+
 TEST_F(StandinStoreOptionsTest, TheMenuIsKeptAsSentForTheCallersOwnAccountOnly) {
   const QString boss = signIn(demo::kBossLogin);
   const Json seeded = wx(QStringLiteral("api/wx/queryoption.do"), boss)["object"];

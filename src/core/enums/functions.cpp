@@ -193,6 +193,21 @@ constexpr RouteUse kRouteUses[] = {
     {"BalanceList", "checkItem", "true", {{}, 0}, 0, false},
     // A technician's own recommended-service sales, from her service counts.
     {"RecommentBvSale", "employeeId", nullptr, {{}, 0}, 0, true},
+    // The option pages from the store-settings hub: each row's own rights, for every role
+    // that holds them (an accountant or a cashier too); opened from elsewhere they stay the
+    // catalogue's.
+    {"SettingCustomerValidMain", "from", "StoreSetting", {{AllAuth::store_options, AllAuth::svipsurvivetime}, 2}, 0, false},
+    {"SettingCustomerOperationMain", "from", "StoreSetting", {{AllAuth::store_options}, 1}, 0, false},
+    {"SettingCustomerNotifyMain", "from", "StoreSetting", {{AllAuth::store_options, AllAuth::smss}, 2}, 0, false},
+    {"SettingCustomerTipMain", "from", "StoreSetting", {{AllAuth::store_options}, 1}, 0, false},
+    {"SettingWxMain", "from", "StoreSetting", {{AllAuth::store_options}, 1}, 0, false},
+    {"SettingWorkOrderMain", "from", "StoreSetting", {{AllAuth::store_options, AllAuth::s_wo}, 2}, 0, false},
+    {"SettingPrinterMain", "from", "StoreSetting", {{AllAuth::store_options, AllAuth::sprint}, 2}, 0, false},
+    {"SettingVoiceMain", "from", "StoreSetting", {{AllAuth::store_options, AllAuth::svoice}, 2}, 0, false},
+    {"RemoteSettingMain", "from", "StoreSetting", {{AllAuth::store_options, AllAuth::slinkage}, 2}, 0, false},
+    {"SettingBaseMain", "from", "StoreSetting", {{AllAuth::store_options}, 1}, 0, false},
+    {"SettingDisplayMain", "from", "StoreSetting", {{}, 0}, 0, false},
+    {"SettingKeyCodeMain", "from", "StoreSetting", {{}, 0}, 0, false},
 };
 // clang-format on
 static_assert(rowsFollowEnum<Functions>(kFunctions));
@@ -276,10 +291,26 @@ std::optional<Functions> functionsFindByName(const QString& name) {
 }
 
 std::optional<Functions> functionsFindByRoute(const QString& route) {
-  const QByteArray utf8 = route.toUtf8();
-  for (Functions f : enumValues<Functions>())
-    if (utf8 == functionInfo(f).route) return f;
-  return std::nullopt;
+  const auto exact = [](const QString& text) -> std::optional<Functions> {
+    const QByteArray utf8 = text.toUtf8();
+    for (Functions f : enumValues<Functions>())
+      if (utf8 == functionInfo(f).route) return f;
+    return std::nullopt;
+  };
+  if (const auto f = exact(route)) return f;
+  // "from" only names the page that opened a catalogue page for its purpose: the page is
+  // still its function's (its help among others).
+  const qsizetype q = route.indexOf(QLatin1Char('?'));
+  if (q < 0) return std::nullopt;
+  QStringList kept;
+  bool dropped = false;
+  for (const QString& pair : route.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+    const bool opener = pair.section(QLatin1Char('='), 0, 0) == QLatin1String("from");
+    dropped = dropped || opener;
+    if (!opener) kept << pair;
+  }
+  if (!dropped) return std::nullopt;
+  return exact(route.left(q) + (kept.isEmpty() ? QString() : QLatin1Char('?') + kept.join(QLatin1Char('&'))));
 }
 
 bool FunctionEnumExtension::check(Functions function) {

@@ -232,7 +232,8 @@ QList<AllAuth> functionRights(Functions function);
 
 // Exact, case-sensitive name ("RemoteMain"); none when no value has that name.
 std::optional<Functions> functionsFindByName(const QString& name);
-// The first value in catalogue order whose route equals the text exactly.
+// The first value in catalogue order whose route equals the text exactly, or else equals it
+// without its "from" (the page that opened it: "SettingBaseMain?from=StoreSetting").
 std::optional<Functions> functionsFindByRoute(const QString& route);
 
 namespace FunctionEnumExtension {

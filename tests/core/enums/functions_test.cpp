@@ -31,6 +31,11 @@ TEST(FunctionsCatalogue, EntriesAndLookUps) {
   EXPECT_EQ(functionsFindByRoute("RoomStatusMain"), Functions::RoomStatusMain);
   EXPECT_EQ(functionsFindByRoute("/RoomStatusMain"), std::nullopt);
   EXPECT_EQ(functionsFindByRoute("/nowhere"), std::nullopt);
+  // The page that opened a catalogue page does not make it another page.
+  EXPECT_EQ(functionsFindByRoute("SettingBaseMain?from=StoreSetting"), Functions::SettingBaseMain);
+  EXPECT_EQ(functionsFindByRoute("/ConsumeEdit?from=x&type=1"), Functions::CustomerConsumeEdit);
+  EXPECT_EQ(functionsFindByRoute("/RoomStatusMain?from=x"), std::nullopt);
+  EXPECT_EQ(functionsFindByRoute("SettingBaseMain?select=true"), std::nullopt);
 
   EXPECT_EQ(functionTitle(Functions::workOrder), "开单");
   EXPECT_EQ(functionRoute(Functions::workOrder), "/WorkWorkEdit");
@@ -87,6 +92,46 @@ TEST(FunctionsCatalogue, RoutesAreJudgedByThePathOfTheirFunction) {
   EXPECT_TRUE(routeAllowed(QStringLiteral("/nowhere"), none, cashier));
   EXPECT_TRUE(functionInfo(Functions::StoreSetting).opensForAll);
   EXPECT_TRUE(routeAllowed(QStringLiteral("/StoreSetting"), none, accessFor(RoleEnum::EMPLOYEE, false, {}, false)));
+}
+
+// The store-settings hub opens each option page by that row's rights, for any role holding
+// them; the same route opened directly keeps the catalogue's roles.
+TEST(FunctionsCatalogue, TheSettingsHubOpensItsPagesByTheirRightsAlone) {
+  const QMap<QString, QStringList> fromHub{{QStringLiteral("from"), {QStringLiteral("StoreSetting")}}};
+  const QMap<QString, QStringList> none;
+  const CatalogueAccess accountant = accessFor(RoleEnum::ACCOUNTING);
+  const CatalogueAccess optionsOnly = accessFor(RoleEnum::CASHIER, false, {AllAuth::store_options}, false);
+  const CatalogueAccess nothing = accessFor(RoleEnum::CASHIER, false, {}, false);
+  const struct {
+    const char* route;
+    bool optionsOnly;  // needs no right beyond the options right
+    bool opensForAll;
+  } pages[] = {
+      {"SettingCustomerValidMain", false, false},
+      {"SettingCustomerOperationMain", true, false},
+      {"SettingCustomerNotifyMain", false, false},
+      {"SettingCustomerTipMain", true, false},
+      {"SettingWxMain", true, false},
+      {"SettingWorkOrderMain", false, false},
+      {"SettingPrinterMain", false, false},
+      {"SettingVoiceMain", false, false},
+      {"RemoteSettingMain", false, false},
+      {"SettingBaseMain", true, false},
+      {"SettingDisplayMain", true, true},
+      {"SettingKeyCodeMain", true, true},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.route);
+    const QString route = QString::fromLatin1(p.route);
+    EXPECT_TRUE(routeAllowed(route, fromHub, accountant));
+    EXPECT_EQ(routeAllowed(route, fromHub, optionsOnly), p.optionsOnly);
+    EXPECT_EQ(routeAllowed(route, fromHub, nothing), p.opensForAll);
+    EXPECT_EQ(routeAllowed(route, none, accountant), p.opensForAll);
+    EXPECT_EQ(routeAllowed(route, none, optionsOnly), p.opensForAll);
+  }
+  // Another opener is no purpose.
+  const QMap<QString, QStringList> fromElsewhere{{QStringLiteral("from"), {QStringLiteral("menu")}}};
+  EXPECT_FALSE(routeAllowed(QStringLiteral("SettingBaseMain"), fromElsewhere, accountant));
 }
 
 TEST(FunctionsCatalogue, RightsMustAllBeHeld) {

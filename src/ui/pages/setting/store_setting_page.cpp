@@ -18,34 +18,30 @@ namespace tallora {
 
 namespace {
 
-// A row is listed when its page opens for the user: the route's own right check (the
-// function catalogue's role and rights), so that no row answers "无此权限".
-std::function<bool()> opensByRoute(const char* route) {
-  return [route] { return RouteTable::mayOpen(QString::fromLatin1(route)); };
-}
-
 QString withoutSlash(const QString& route) { return route.startsWith(u'/') ? route.mid(1) : route; }
 
 }  // namespace
 
+QString storeSettingRoute(const QString& route) { return route + QStringLiteral("?from=StoreSetting"); }
+
+// Listed when the page opens from the hub: the hub's own rights for it (the route use that
+// names the hub as the opener), so that no row answers "无此权限".
+bool StoreSettingEntry::allowed() const { return RouteTable::mayOpen(storeSettingRoute(route)); }
+
 const QList<StoreSettingEntry>& storeSettingEntries() {
   static const QList<StoreSettingEntry> entries = {
-      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain"),
-       opensByRoute("SettingCustomerValidMain")},
-      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain"),
-       opensByRoute("SettingCustomerOperationMain")},
-      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain"),
-       opensByRoute("SettingCustomerNotifyMain")},
-      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain"),
-       opensByRoute("SettingCustomerTipMain")},
-      {8, QStringLiteral("微信相关设置"), QStringLiteral("SettingWxMain"), opensByRoute("SettingWxMain")},
-      {1, QStringLiteral("工单相关设置"), QStringLiteral("SettingWorkOrderMain"), opensByRoute("SettingWorkOrderMain")},
-      {2, QStringLiteral("打印相关设置"), QStringLiteral("SettingPrinterMain"), opensByRoute("SettingPrinterMain")},
-      {3, QStringLiteral("语音相关设置"), QStringLiteral("SettingVoiceMain"), opensByRoute("SettingVoiceMain")},
-      {14, QStringLiteral("联动模式设置"), QStringLiteral("RemoteSettingMain"), opensByRoute("RemoteSettingMain")},
-      {4, QStringLiteral("基础设置"), QStringLiteral("SettingBaseMain"), opensByRoute("SettingBaseMain")},
-      {7, QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"), opensByRoute("SettingDisplayMain")},
-      {6, QStringLiteral("快捷键设置"), QStringLiteral("SettingKeyCodeMain"), opensByRoute("SettingKeyCodeMain")},
+      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain")},
+      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain")},
+      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain")},
+      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain")},
+      {8, QStringLiteral("微信相关设置"), QStringLiteral("SettingWxMain")},
+      {1, QStringLiteral("工单相关设置"), QStringLiteral("SettingWorkOrderMain")},
+      {2, QStringLiteral("打印相关设置"), QStringLiteral("SettingPrinterMain")},
+      {3, QStringLiteral("语音相关设置"), QStringLiteral("SettingVoiceMain")},
+      {14, QStringLiteral("联动模式设置"), QStringLiteral("RemoteSettingMain")},
+      {4, QStringLiteral("基础设置"), QStringLiteral("SettingBaseMain")},
+      {7, QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain")},
+      {6, QStringLiteral("快捷键设置"), QStringLiteral("SettingKeyCodeMain")},
   };
   return entries;
 }
@@ -91,7 +87,7 @@ BasePresenter* StoreSettingPage::createPresenter() { return new BasePagePresente
 void StoreSettingPage::onTapEdit(const ObjectItemEntity& item) {
   for (const StoreSettingEntry& e : storeSettingEntries()) {
     if (item.id && e.id == *item.id) {
-      NavigatorUtils::push(this, e.route);
+      NavigatorUtils::push(this, storeSettingRoute(e.route));
       return;
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 
-// "店内设置": the option pages the signed-in user may open, in a fixed order, each opening
-// its route. The same table decides whether an option page's route opens at all.
+// "店内设置": the option pages the signed-in user may open from here, in a fixed order and
+// by each row's own rights, each opening its route. The same rights decide whether an option
+// page's factory builds it.
 
 #include <QList>
 #include <QString>
@@ -16,17 +17,20 @@ namespace tallora {
 
 class ClickItem;
 
-// One entry of the hub: its id, title and route (no leading "/") and whether the user's
-// rights admit it.
+// One entry of the hub: its id, title and route (no leading "/").
 struct StoreSettingEntry {
   int id;
   QString title;
   QString route;
-  std::function<bool()> allowed;
+  // Whether the user's rights open the entry's page from the hub.
+  bool allowed() const;
 };
 
 // The twelve entries in their order, whatever the rights.
 const QList<StoreSettingEntry>& storeSettingEntries();
+// The route name the hub opens an option page by: it names the hub as the opener, so the
+// page opens by the hub's rights for it ("SettingBaseMain?from=StoreSetting").
+QString storeSettingRoute(const QString& route);
 // The entries the signed-in user may open, as the hub lists them.
 QList<ObjectItemEntity> storeSettingItems();
 // Whether the entry whose route this is may be opened; true for a route not in the table.

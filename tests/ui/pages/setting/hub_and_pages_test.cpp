@@ -1,14 +1,16 @@
 #include "core/enums/auth.h"
 #include "core/global/boss_option_util.h"
 #include "core/tts/tts_utils.h"
-#include "core/utils/printer/ble_printer.h"
 #include "core/utils/prefs/voice_prefs.h"
+#include "core/utils/printer/ble_printer.h"
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/pages/setting/option_page_fixture.h"
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
+#include "ui/pages/setting/setting_customer_operation_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
 #include "ui/pages/setting/setting_pages.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
@@ -30,20 +32,59 @@ QStringList itemTitles() {
 
 // ---- the hub ----
 
-TEST_F(OptionPageTest, TheHubListsWhatTheRightsAllowInItsOrder) {
-  EXPECT_EQ(itemTitles().size(), 12);
-  EXPECT_EQ(itemTitles().first(), u("会员有效期相关设置"));
-  EXPECT_EQ(itemTitles().last(), u("快捷键设置"));
+TEST_F(OptionPageTest, TheHubListsEachRowByItsOwnRightsWhateverTheRole) {
+  const QStringList all = {"会员有效期相关设置", "会员操作相关设置", "会员通知相关设置", "会员预约设置",
+                           "微信相关设置",       "工单相关设置",     "打印相关设置",     "语音相关设置",
+                           "联动模式设置",       "基础设置",         "显示设置",         "快捷键设置"};
+  const struct {
+    RoleEnum role;
+    QList<AllAuth> granted;
+    QStringList rows;
+  } cases[] = {
+      {RoleEnum::BOSS, {}, all},
+      {RoleEnum::ACCOUNTING, {}, all},
+      {RoleEnum::EMPLOYEE, {}, {"显示设置", "快捷键设置"}},
+      // A manager and a cashier hold the options right always, the others as granted; a
+      // cashier can be granted no notification right.
+      {RoleEnum::MANAGER,
+       {},
+       {"会员操作相关设置", "会员预约设置", "微信相关设置", "基础设置", "显示设置", "快捷键设置"}},
+      {RoleEnum::CASHIER,
+       {AllAuth::svipsurvivetime, AllAuth::sprint, AllAuth::svoice},
+       {"会员有效期相关设置", "会员操作相关设置", "会员预约设置", "微信相关设置", "打印相关设置", "语音相关设置",
+        "基础设置", "显示设置", "快捷键设置"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(enumName(c.role).data());
+    QStringList granted;
+    for (AllAuth a : c.granted) granted << grantedName(c.role, a);
+    signIn(c.role, 1, granted);
+    EXPECT_EQ(itemTitles(), c.rows);
+    // A row is listed exactly when its page opens from the hub.
+    for (const StoreSettingEntry& e : storeSettingEntries()) {
+      EXPECT_EQ(RouteTable::mayOpen(storeSettingRoute(e.route)), c.rows.contains(e.title)) << e.title.toStdString();
+      EXPECT_EQ(storeSettingRouteAllowed(e.route), c.rows.contains(e.title)) << e.title.toStdString();
+    }
+  }
 
-  GlobalInfo::role = RoleEnum::EMPLOYEE;
-  GlobalInfo::myAuths = {};
-  EXPECT_EQ(itemTitles(), (QStringList{"显示设置", "快捷键设置"}));
-  // A cashier holding the option rights is still no manager: no row whose page would then
-  // answer "无此权限".
-  GlobalInfo::role = RoleEnum::CASHIER;
-  for (AllAuth a : {AllAuth::store_options, AllAuth::svipsurvivetime, AllAuth::sprint, AllAuth::svoice})
-    GlobalInfo::myAuths << grantedName(RoleEnum::CASHIER, a);
-  EXPECT_EQ(itemTitles(), (QStringList{"显示设置", "快捷键设置"}));
+  // A manager granted every right of the table but one misses that one's row alone.
+  const QList<QPair<AllAuth, QString>> ownRights = {
+      {AllAuth::svipsurvivetime, u("会员有效期相关设置")},
+      {AllAuth::smss, u("会员通知相关设置")},
+      {AllAuth::s_wo, u("工单相关设置")},
+      {AllAuth::sprint, u("打印相关设置")},
+      {AllAuth::svoice, u("语音相关设置")},
+      {AllAuth::slinkage, u("联动模式设置")},
+  };
+  for (const auto& [missing, row] : ownRights) {
+    QStringList granted;
+    for (const auto& [a, title] : ownRights)
+      if (a != missing) granted << grantedName(RoleEnum::MANAGER, a);
+    signIn(RoleEnum::MANAGER, 1, granted);
+    QStringList expected = all;
+    expected.removeOne(row);
+    EXPECT_EQ(itemTitles(), expected) << row.toStdString();
+  }
   GlobalInfo::role = RoleEnum::EMPLOYEE;
   GlobalInfo::myAuths = {};
   EXPECT_FALSE(storeSettingRouteAllowed(u("SettingCustomerOperationMain")));
@@ -76,6 +117,61 @@ TEST_F(OptionPageTest, AHubRowOpensItsRoute) {
   EXPECT_EQ(hub->rows().at(1)->title(), u("会员操作相关设置"));
   hub->onTapEdit(ObjectItemEntity(99, u("无")));
   EXPECT_EQ(w->nav->top(), hub);  // an id not in the table opens nothing
+}
+
+// The hub opens its pages by its own rights: an accountant opens every row from it, while
+// the same routes opened directly (a menu, the quick search) keep the boss and manager's.
+TEST_F(OptionPageTest, AnAccountantOpensEveryHubRowFromTheHubOnly) {
+  signIn(RoleEnum::ACCOUNTING);
+  const struct {
+    const char* title;
+    const char* route;
+    const char* page;
+    bool opensDirectly;
+  } rows[] = {
+      {"会员有效期相关设置", "SettingCustomerValidMain", "SettingCustomerValidEditPage", false},
+      {"会员操作相关设置", "SettingCustomerOperationMain", "SettingCustomerOperationEditPage", false},
+      {"会员通知相关设置", "SettingCustomerNotifyMain", "SettingCustomerNotifyEditPage", false},
+      {"会员预约设置", "SettingCustomerTipMain", "SettingCustomerTipEditPage", false},
+      {"微信相关设置", "SettingWxMain", "SettingWxEditPage", false},
+      {"工单相关设置", "SettingWorkOrderMain", "SettingWorkOrderEditPage", false},
+      {"打印相关设置", "SettingPrinterMain", "SettingPrintEditPage", false},
+      {"语音相关设置", "SettingVoiceMain", "SettingVoiceEditPage", false},
+      {"联动模式设置", "RemoteSettingMain", "SettingRemoteEditPage", false},
+      {"基础设置", "SettingBaseMain", "SettingBasicEditPage", false},
+      {"显示设置", "SettingDisplayMain", "SettingDisplayMainPage", true},
+      {"快捷键设置", "SettingKeyCodeMain", "SettingKeyCodeEditPage", true},
+  };
+  PageRecorder pages;
+  for (const auto& r : rows) pages.record({u(r.page)});
+  auto* hub = new StoreSettingPage();
+  w->nav->pushPage(hub);
+  ASSERT_EQ(hub->rows().size(), qsizetype(std::size(rows)));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const auto& r = rows[i];
+    SCOPED_TRACE(r.title);
+    EXPECT_EQ(hub->rows().at(qsizetype(i))->title(), u(r.title));
+    const qsizetype before = pages.opened.size();
+    hub->rows().at(qsizetype(i))->tap();
+    drainEvents();
+    ASSERT_EQ(pages.opened.size(), before + 1);
+    EXPECT_EQ(pages.opened.last().values.page, u(r.page));
+    EXPECT_EQ(pages.opened.last().values.route, u(r.route) + u("?from=StoreSetting"));
+    EXPECT_EQ(takeToast(*w), QString());
+
+    NavigatorUtils::push(w->rootPage, u(r.route));
+    drainEvents();
+    EXPECT_EQ(pages.opened.size(), before + (r.opensDirectly ? 2 : 1));
+    EXPECT_EQ(takeToast(*w), r.opensDirectly ? QString() : u("无此权限"));
+  }
+
+  // The real factory builds the page opened from the hub.
+  PageFactories factories;
+  registerSettingPages(factories);
+  RouteValues v;
+  v.route = storeSettingRoute(u("SettingCustomerOperationMain"));
+  std::unique_ptr<QWidget> built(factories.find(u("SettingCustomerOperationEditPage"))(v));
+  EXPECT_TRUE(qobject_cast<SettingCustomerOperationEditPage*>(built.get()));
 }
 
 // ---- validity ----
