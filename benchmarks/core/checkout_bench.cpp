@@ -1,8 +1,10 @@
 // Settling one 50-line member bill (40 services, 10 goods) for a member who holds 12
 // once-card items, through the checkout's page state: pricing every line, deducting the
 // once-card counts and building the create request. In the same run the price engine's own
-// calls for those lines are timed apart; the counter "ratio" is the state's time over the
-// engine's (the aim is at most 1.3: the state adds little to the pricing itself).
+// calls for those lines are timed apart. The counters give the state's time per bill
+// ("state_us", the aim is at most 2 ms), the engine's ("engine_us") and the one over the
+// other ("ratio"; while the engine read every offer's texts on each call, pricing was nearly
+// all of the state's time, and the aim was at most 1.3).
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +109,12 @@ void BM_CheckoutOnceCardMemberBill(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(total);
   state.counters["ratio"] = engine.count() > 0 ? double(page.count()) / double(engine.count()) : 0.0;
+  const auto perBill = [&](Clock::duration d) {
+    return benchmark::Counter(std::chrono::duration<double, std::micro>(d).count(),
+                              benchmark::Counter::kAvgIterations);
+  };
+  state.counters["state_us"] = perBill(page);
+  state.counters["engine_us"] = perBill(engine);
   state.counters["lines"] = benchmark::Counter(double(lines), benchmark::Counter::kAvgIterations);
   state.SetLabel("state time per bill over the engine's time per bill");
 }

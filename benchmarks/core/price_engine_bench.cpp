@@ -1,6 +1,6 @@
 // Pricing one 50-line bill against a large session: 2,000 services with a price for each of
 // 50 grades, 200 time-slot offers (half of them in time, each with a few rules for other
-// services, so most are decoded and passed over), 20 payment types with per-service prices.
+// services, so most are judged and passed over), 20 payment types with per-service prices.
 // One iteration prices the whole bill; the iteration time is the time per bill.
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 // The session the pricing benchmarks run on: 2,000 services with a price for each of 50
 // grades, 200 time-slot offers (half of them in time, each with a few rules for other
-// services, so most are decoded and passed over), 20 payment types with per-service prices,
+// services, so most are judged and passed over), 20 payment types with per-service prices,
 // and the goods of the goods lines at every grade.
 
 #include <QDateTime>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global/global_info.h"
+#include "core/utils/read_beside.h"
 
 namespace tallora {
 
@@ -36,6 +37,11 @@ void GlobalOffers::setEnabled(qint64 id, bool enable) {
 
 void GlobalOffers::restoreEnabled(const QList<qint64>& ids) {
   for (auto& o : GlobalInfo::discounts) o.enable = ids.contains(o.id.value_or(0));
+}
+
+const QList<OfferTerms>& GlobalOffers::terms() {
+  static QList<OfferTerms> read;
+  return readBeside(GlobalInfo::discounts, read);
 }
 
 QList<qint64> GlobalOffers::enabledIds() {

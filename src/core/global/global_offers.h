@@ -27,6 +27,11 @@ class GlobalOffers {
   static void restoreEnabled(const QList<qint64>& ids);
   // The ids (0 when missing) of the enabled cached offers, in cache order.
   static QList<qint64> enabledIds();
+
+  // The cached offers as pricing reads them, one per offer in cache order. Each offer's
+  // texts are read once; an offer is read again only when the cache no longer holds what
+  // its terms were read from (a new list, an offer saved, switched or edited in place).
+  static const QList<OfferTerms>& terms();
 };
 
 }  // namespace tallora

@@ -5,6 +5,8 @@
 #include "core/entity/zelto/service_price_entity.h"
 #include "core/global/cache_lookup.h"
 #include "core/global/global_info.h"
+#include "core/global/global_offers.h"
+#include "core/utils/read_beside.h"
 #include "core/utils/string_ex.h"
 
 namespace tallora {
@@ -81,11 +83,15 @@ bool crossAccount(const CustomerEntity* customer) {
   return customer->bossId != cloudId;
 }
 
-bool inTime(const StoreOfferActivityEntity& offer, std::optional<qint64> time) { return offer.checkInTime(time); }
-
-bool inTimeAround(const StoreOfferActivityEntity& offer, qint64 time) {
-  return inTime(offer, time - kHalfHourMs) || inTime(offer, time + kHalfHourMs);
-}
+// Half an hour either side of a bill's time, each turned into local time once for all the
+// offers walked.
+struct AroundMoments {
+  explicit AroundMoments(qint64 time)
+      : before(OfferMoment::at(time - kHalfHourMs)), after(OfferMoment::at(time + kHalfHourMs)) {}
+  bool heldBy(const OfferWindow& w) const { return w.holds(before) || w.holds(after); }
+  OfferMoment before;
+  OfferMoment after;
+};
 
 // An offer rule on a quote; a percentage applies to `percentBase`.
 PriceQuote applyRule(const PriceQuote& base, const StoreOfferRuleItemEntity& rule, double count, Money percentBase) {
@@ -101,6 +107,22 @@ PriceQuote applyRule(const PriceQuote& base, const StoreOfferRuleItemEntity& rul
 }
 
 const PaymentEntity* paymentById(qint64 id) { return firstById(GlobalInfo::payments, id); }
+
+// A payment type's fixed service prices, read once from its text.
+struct PaymentPrices {
+  explicit PaymentPrices(const PaymentEntity& payment)
+      : text(payment.prices),
+        prices(StringEx::json2List<ServicePriceEntity>(payment.prices).value_or(QList<ServicePriceEntity>{})) {}
+  bool matches(const PaymentEntity& payment) const { return sameText(text, payment.prices); }
+  std::optional<QString> text;
+  QList<ServicePriceEntity> prices;
+};
+
+// The fixed prices of a payment type of the session's list.
+const QList<ServicePriceEntity>& fixedPrices(const PaymentEntity& payment) {
+  static QList<PaymentPrices> read;
+  return readBeside(GlobalInfo::payments, read).at(&payment - GlobalInfo::payments.constData()).prices;
+}
 
 // The price of a service for a grade. `fallback` marks the one permitted step down to the
 // default grade: there the default grade's own card kind is not followed again, so a default
@@ -194,7 +216,7 @@ PriceQuote GlobalInfo::findServicePriceByPayType(qint64 payTypeId, qint64 servic
   if (!payment) return base;
   const Money full = base.fullAmount;
   const QString name = payment->name.value_or(QString());
-  for (const ServicePriceEntity& p : StringEx::json2List<ServicePriceEntity>(payment->prices).value_or(QList<ServicePriceEntity>{})) {
+  for (const ServicePriceEntity& p : fixedPrices(*payment)) {
     if (p.serviceId == serviceId && p.price)
       return {full, p.price->times(count), name + QStringLiteral("价格"), 0};
   }
@@ -213,14 +235,16 @@ PriceQuote GlobalInfo::findServicePriceByPayTypeWithDistance(qint64 payTypeId, q
 std::optional<StoreOfferRuleItemEntity> GlobalInfo::findServicePriceByDiscount(qint64 gradeId, qint64 serviceId,
                                                                                bool exactTime, qint64 time) {
   const qint64 grade = gradeId == 0 ? defaultGradeId() : gradeId;
-  for (const StoreOfferActivityEntity& offer : discounts) {
-    bool applies = false;
-    if (time < 1 || exactTime) applies = inTime(offer, exactTime ? std::optional(time) : std::nullopt);
-    else applies = inTime(offer, time) || inTimeAround(offer, time);
-    if (!applies) continue;
-    const QList<StoreOfferRuleItemEntity> rules = offer.getRuleItems();
-    if (rules.isEmpty()) continue;
-    if (auto best = findBestRule(rules, grade, serviceId)) return best;
+  // Judged at the bill's exact time, or now; otherwise at the bill's time or half an hour
+  // either side of it.
+  const bool atOneMoment = time < 1 || exactTime;
+  const OfferMoment moment = OfferMoment::at(atOneMoment && !exactTime ? std::nullopt : std::optional(time));
+  const std::optional<AroundMoments> around =
+      atOneMoment ? std::nullopt : std::optional<AroundMoments>(std::in_place, time);
+  for (const OfferTerms& offer : GlobalOffers::terms()) {
+    const bool applies = offer.window().holds(moment) || (around && around->heldBy(offer.window()));
+    if (!applies || offer.rules().isEmpty()) continue;
+    if (auto best = findBestRule(offer.rules(), grade, serviceId)) return best;
   }
   return std::nullopt;
 }
@@ -236,20 +260,20 @@ std::optional<StoreOfferRuleItemEntity> GlobalInfo::findBestRule(const QList<Sto
 
 bool GlobalInfo::checkTipServicePriceByDiscount(qint64 gradeId, qint64 serviceId, bool exactTime, qint64 time) {
   const qint64 grade = gradeId == 0 ? defaultGradeId() : gradeId;
-  for (const StoreOfferActivityEntity& offer : discounts) {
-    if (inTime(offer, std::nullopt)) {
+  const OfferMoment now = OfferMoment::at();
+  // At the bill's exact time, or else half an hour either side of it (not the instant itself).
+  const std::optional<OfferMoment> exact = exactTime ? std::optional(OfferMoment::at(time)) : std::nullopt;
+  const std::optional<AroundMoments> around =
+      exactTime || time < 1 ? std::nullopt : std::optional<AroundMoments>(std::in_place, time);
+  for (const OfferTerms& offer : GlobalOffers::terms()) {
+    const auto hasRule = [&] { return !offer.rules().isEmpty() && findBestRule(offer.rules(), grade, serviceId); };
+    if (offer.window().holds(now)) {
       // An offer applies now: no hint needed.
-      const QList<StoreOfferRuleItemEntity> rules = offer.getRuleItems();
-      if (!rules.isEmpty() && findBestRule(rules, grade, serviceId)) return false;
+      if (hasRule()) return false;
       continue;
     }
-    if (exactTime) {
-      if (!inTime(offer, time)) continue;
-    } else if (time < 1 || !inTimeAround(offer, time)) {
-      continue;
-    }
-    const QList<StoreOfferRuleItemEntity> rules = offer.getRuleItems();
-    if (!rules.isEmpty() && findBestRule(rules, grade, serviceId)) return true;
+    const bool inTimeThen = exact ? offer.window().holds(*exact) : around && around->heldBy(offer.window());
+    if (inTimeThen && hasRule()) return true;
   }
   return false;
 }

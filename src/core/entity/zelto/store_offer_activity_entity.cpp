@@ -7,6 +7,7 @@
 #include "core/enums/others.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
+#include "core/utils/read_beside.h"
 #include "core/utils/string_ex.h"
 
 namespace tallora {
@@ -102,36 +103,90 @@ bool StoreOfferActivityEntity::isReverse() const {
 }
 
 bool StoreOfferActivityEntity::checkInTime(std::optional<qint64> time) const {
-  if (!enable || !periodLoop) return false;
-  const qint64 t = time && *time >= 1 ? *time : Clock::currentMs();
-  const QDateTime local = QDateTime::fromMSecsSinceEpoch(t);
-  if (!startTime || !endTime) return false;
-  const qint64 open = *startTime * kMinuteMs;
-  const qint64 close = *endTime * kMinuteMs;
+  return OfferWindow(*this).holds(OfferMoment::at(time));
+}
 
-  if (*periodLoop == PeriodLoopEnum::WEEK) {
+OfferMoment OfferMoment::at(std::optional<qint64> time) {
+  OfferMoment m;
+  m.ms = time && *time >= 1 ? *time : Clock::currentMs();
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(m.ms);
+  m.date = local.date();
+  m.weekDay = m.date.dayOfWeek();
+  m.minute = local.time().hour() * 60 + local.time().minute();
+  return m;
+}
+
+OfferWindow::OfferWindow(const StoreOfferActivityEntity& offer)
+    : enable_(offer.enable),
+      periodLoop_(offer.periodLoop),
+      weekDaysText_(offer.weekDays),
+      startDateText_(offer.startDate),
+      endDateText_(offer.endDate),
+      startTime_(offer.startTime),
+      endTime_(offer.endTime) {
+  // Whatever cannot be read leaves the kind `never`: the offer then never applies.
+  if (!enable_ || !periodLoop_ || !startTime_ || !endTime_) return;
+
+  if (*periodLoop_ == PeriodLoopEnum::WEEK) {
     bool ok = true;
-    const auto days = StringEx::json2ListInt(weekDays, &ok);
-    if (!ok || !days || days->isEmpty() || !days->contains(local.date().dayOfWeek())) return false;
-    const qint64 m = local.time().hour() * 60 + local.time().minute();
-    return *startTime <= m && m <= *endTime;
+    const auto days = StringEx::json2ListInt(weekDaysText_, &ok);
+    if (!ok || !days) return;
+    for (qint64 d : *days)
+      if (d >= 1 && d <= 7) days_ |= 1u << d;
+    if (days_ != 0) kind_ = Kind::week;
+    return;
   }
 
-  if (!startDate || !endDate) return false;
-  const int year = local.date().year();
+  if (!startDateText_ || !endDateText_) return;
+  if (*periodLoop_ == PeriodLoopEnum::YEAR) {
+    const auto from = monthDay(*startDateText_);
+    const auto to = monthDay(*endDateText_);
+    if (!from || !to) return;
+    startMonth_ = from->first;
+    startDay_ = from->second;
+    endMonth_ = to->first;
+    endDay_ = to->second;
+    kind_ = Kind::year;
+    return;
+  }
+
+  countedBack_ = offer.isReverse();
+  const auto first = countedBack_ ? countBack(*startDateText_) : wholeNumber(*startDateText_);
+  const auto last = countedBack_ ? countBack(*endDateText_) : wholeNumber(*endDateText_);
+  if (!first || !last) return;
+  startDay_ = *first;
+  endDay_ = *last;
+  kind_ = Kind::month;
+}
+
+bool OfferWindow::matches(const StoreOfferActivityEntity& offer) const {
+  return enable_ == offer.enable && periodLoop_ == offer.periodLoop && startTime_ == offer.startTime &&
+         endTime_ == offer.endTime && sameText(weekDaysText_, offer.weekDays) &&
+         sameText(startDateText_, offer.startDate) && sameText(endDateText_, offer.endDate);
+}
+
+bool OfferWindow::holds(const OfferMoment& at) const {
+  if (kind_ == Kind::never) return false;
+  if (kind_ == Kind::week) {
+    // The week-day window never reaches into the next day.
+    if (!(days_ & (1u << at.weekDay))) return false;
+    return *startTime_ <= at.minute && at.minute <= *endTime_;
+  }
+
+  const qint64 t = at.ms;
+  const qint64 open = *startTime_ * kMinuteMs;
+  const qint64 close = *endTime_ * kMinuteMs;
+  const int year = at.date.year();
   const auto inside = [t](qint64 s, qint64 e) { return s < t && t < e; };
 
-  if (*periodLoop == PeriodLoopEnum::YEAR) {
-    const auto from = monthDay(*startDate);
-    const auto to = monthDay(*endDate);
-    if (!from || !to) return false;
+  if (kind_ == Kind::year) {
     // The window that opens in year y. One that runs over the new year ends on its last day
     // of the next year, end time included.
     const auto window = [&](int y) {
-      const qint64 s = midnight(y, from->first, from->second) + open;
-      qint64 e = midnight(y, to->first, to->second) + close;
+      const qint64 s = midnight(y, startMonth_, startDay_) + open;
+      qint64 e = midnight(y, endMonth_, endDay_) + close;
       if (s >= e) e += kDayMs;
-      if (s >= e) e = midnight(y + 1, to->first, to->second) + close;
+      if (s >= e) e = midnight(y + 1, endMonth_, endDay_) + close;
       return QPair<qint64, qint64>{s, e};
     };
     // The window that opened last year may still be running.
@@ -140,25 +195,26 @@ bool StoreOfferActivityEntity::checkInTime(std::optional<qint64> time) const {
     return inside(thisYear.first, thisYear.second) || inside(lastYear.first, lastYear.second);
   }
 
-  const int month = local.date().month();
+  const int month = at.date.month();
   qint64 s = 0;
   qint64 e = 0;
-  if (isReverse()) {
-    const auto first = countBack(*startDate);
-    const auto last = countBack(*endDate);
-    if (!first || !last) return false;
+  if (countedBack_) {
     const int days = daysInMonth(year, month);
-    s = midnight(year, month, days - *last + 1) + open;
-    e = midnight(year, month, days - *first + 1) + close;
+    s = midnight(year, month, days - endDay_ + 1) + open;
+    e = midnight(year, month, days - startDay_ + 1) + close;
   } else {
-    const auto first = wholeNumber(*startDate);
-    const auto last = wholeNumber(*endDate);
-    if (!first || !last) return false;
-    s = midnight(year, month, *first) + open;
-    e = midnight(year, month, *last) + close;
+    s = midnight(year, month, startDay_) + open;
+    e = midnight(year, month, endDay_) + close;
   }
   if (s >= e) e += kDayMs;
   return inside(s, e);
+}
+
+OfferTerms::OfferTerms(const StoreOfferActivityEntity& offer)
+    : window_(offer), rulesText_(offer.rules), rules_(offer.getRuleItems()) {}
+
+bool OfferTerms::matches(const StoreOfferActivityEntity& offer) const {
+  return sameText(rulesText_, offer.rules) && window_.matches(offer);
 }
 
 QString StoreOfferActivityEntity::findStartTimeDesc() const { return minuteText(startTime); }

@@ -3,6 +3,7 @@
 // Store offers: a price reduction inside a recurring time window (week days, days of every
 // month, or dates of every year), with rules that say which services and customers it covers.
 
+#include <QDate>
 #include <QList>
 #include <optional>
 
@@ -65,6 +66,64 @@ struct StoreOfferActivityEntity : BaseItemEntity {
 
   // The rules decoded anew on every call; an empty list when `rules` is unreadable.
   QList<StoreOfferRuleItemEntity> getRuleItems() const;
+};
+
+// A moment as the offers' windows see it, turned into local time once for every offer
+// judged at it: `time` when given and at least 1, else now.
+struct OfferMoment {
+  qint64 ms = 0;
+  QDate date;         // the local day
+  int weekDay = 0;    // 1 Monday ... 7 Sunday
+  qint64 minute = 0;  // of the local day, seconds ignored
+
+  static OfferMoment at(std::optional<qint64> time = std::nullopt);
+};
+
+// An offer's time window with its week days and dates read once. Built from what the offer
+// holds when it is made; `matches` tells whether the offer still holds it.
+class OfferWindow {
+ public:
+  explicit OfferWindow(const StoreOfferActivityEntity& offer);
+
+  bool matches(const StoreOfferActivityEntity& offer) const;
+  bool holds(const OfferMoment& at) const;
+
+ private:
+  enum class Kind { never, week, year, month };
+
+  // What the window was read from.
+  bool enable_;
+  std::optional<PeriodLoopEnum> periodLoop_;
+  std::optional<QString> weekDaysText_;
+  std::optional<QString> startDateText_;
+  std::optional<QString> endDateText_;
+  std::optional<qint64> startTime_;
+  std::optional<qint64> endTime_;
+
+  Kind kind_ = Kind::never;
+  unsigned days_ = 0;  // bit d set for week day d (1 Monday ... 7 Sunday)
+  // YEAR: month and day of each end; MONTH: the days of the month, or for one counted back
+  // from the month's end, the counts.
+  int startMonth_ = 0;
+  int startDay_ = 0;
+  int endMonth_ = 0;
+  int endDay_ = 0;
+  bool countedBack_ = false;
+};
+
+// What pricing reads of an offer, read once from its texts: the window and the rules.
+class OfferTerms {
+ public:
+  explicit OfferTerms(const StoreOfferActivityEntity& offer);
+
+  bool matches(const StoreOfferActivityEntity& offer) const;
+  const OfferWindow& window() const { return window_; }
+  const QList<StoreOfferRuleItemEntity>& rules() const { return rules_; }
+
+ private:
+  OfferWindow window_;
+  std::optional<QString> rulesText_;
+  QList<StoreOfferRuleItemEntity> rules_;
 };
 
 }  // namespace tallora
