@@ -128,6 +128,13 @@ SheetCell moneyOf(const char* key) {
 SheetCell numberOf(const char* key) {
   return [key](const Json& row) { return Json(sheetReal(row, {key})); };
 }
+SheetCell textBy(QString (*text)(const Json&)) {
+  return [text](const Json& row) { return textCell(text(row)); };
+}
+// A moment to the second.
+SheetCell secondsOf(const char* key) {
+  return [key](const Json& row) { return textCell(sheetTime(row, {key}, kSheetSeconds)); };
+}
 
 struct SheetCall {
   const Call& c;
@@ -377,7 +384,7 @@ Json memberLogSheet(const SheetCall& s, QList<Json> rows) {
   const Call& c = s.c;
   SheetColumns cols;
   cols.add("操作分店", textOf({"shopName"}))
-      .add("操作时间", [](const Json& r) { return textCell(sheetTime(r, {"cdate"}, kSheetSeconds)); })
+      .add("操作时间", secondsOf("cdate"))
       .add("客户姓名", textOf({"customer", "name"}))
       .add("会员卡号", textOf({"customer", "serial"}))
       .add("卡类型", textOf({"customer", "grade", "name"}))
@@ -429,7 +436,7 @@ Json rechargeLogSheet(const SheetCall& s, QList<Json> rows) {
       .add(renew ? "续费内容" : "充值内容", content)
       .add("支付方式", textOf({"paymentName"}))
       .add("操作员", textOf({"operatorName"}))
-      .add("时间", [](const Json& r) { return textCell(sheetTime(r, {"cdate"}, kSheetSeconds)); })
+      .add("时间", secondsOf("cdate"))
       .add("备注", textOf({"remark"}));
   return cols.over(rows);
 }
@@ -470,9 +477,9 @@ Json consumeLogSheet(const SheetCall&, QList<Json> rows) {
              return textCell(name.isEmpty() ? QStringLiteral("匿名") : name);
            })
       .add("会员卡类型", textOf({"gradeName"}))
-      .add("消费内容", [](const Json& r) { return textCell(billContent(r)); })
-      .add("操作员", [](const Json& r) { return textCell(billOperator(r)); })
-      .add("时间", [](const Json& r) { return textCell(sheetTime(r, {"cdate"}, kSheetSeconds)); })
+      .add("消费内容", textBy(billContent))
+      .add("操作员", textBy(billOperator))
+      .add("时间", secondsOf("cdate"))
       .add("备注", textOf({"remark"}));
   return cols.over(rows);
 }
@@ -488,9 +495,9 @@ Json goodsSaleSheet(const SheetCall&, QList<Json> rows) {
                if (const QString t = sheetText(r, {k}); !t.isEmpty()) who << t;
              return textCell(who.join(QStringLiteral("，")));
            })
-      .add("销售内容", [](const Json& r) { return textCell(billContent(r)); })
-      .add("操作员", [](const Json& r) { return textCell(billOperator(r)); })
-      .add("销售时间", [](const Json& r) { return textCell(sheetTime(r, {"cdate"}, kSheetSeconds)); })
+      .add("销售内容", textBy(billContent))
+      .add("操作员", textBy(billOperator))
+      .add("销售时间", secondsOf("cdate"))
       .add("备注", textOf({"remark"}));
   return cols.over(rows);
 }
@@ -540,7 +547,7 @@ Json balanceSheet(const SheetCall& s, QList<Json> rows) {
       .add("金额", moneyOf("money"))
       .add("支付方式", [&c](const Json& r) { return textCell(auditPaymentName(c, jsonInt(r, "paymentId"))); })
       .add("操作员", textOf({"operator", "name"}))
-      .add("日期", [](const Json& r) { return textCell(sheetTime(r, {"cdate"}, kSheetSeconds)); })
+      .add("日期", secondsOf("cdate"))
       .add("备注", textOf({"remark"}));
   return cols.over(rows);
 }

@@ -58,6 +58,18 @@ class DutyPageTest : public PageTest {
   }
   static void press(DutyEditPage* f) { runDetached(f->saveOrUpdate(), "test"); }
 
+  // A till of 250 handed over, all of it left in, to amy (employee 8, signing in as
+  // `successor`), who types "secret1".
+  void handOverTo(const char* successor) {
+    auto* page = openTill(250);
+    server.on("api/cashier/duty.do", Reply::json(okAnswer()));
+    server.on("api/employee/query.do", Reply::json(okAnswer(Json{{"id", 8}, {"login", successor}})));
+    DutyEditPage* f = page->form(0);
+    fill(f, "0", "secret1", 4);
+    press(f);
+    EXPECT_EQ(toast(), "交班成功");
+  }
+
   ScopedMemoryPrefs prefs;
   ScopedMemoryProtector protector;
 };
@@ -139,13 +151,7 @@ TEST_F(DutyPageTest, TheCashiersPickerOffersTheBossFirstAndNeverHerself) {
 
 TEST_F(DutyPageTest, AHandOverSendsTheRestAndSignsTheSuccessorIn) {
   PageRecorder login({"LoginPage"});
-  auto* page = openTill(250);
-  server.on("api/cashier/duty.do", Reply::json(okAnswer()));
-  server.on("api/employee/query.do", Reply::json(okAnswer(Json{{"id", 8}, {"login", "amy"}})));
-  DutyEditPage* f = page->form(0);
-  fill(f, "0", "secret1", 4);
-  press(f);
-  EXPECT_EQ(toast(), "交班成功");
+  handOverTo("amy");
   ASSERT_TRUE(waitFor([&] { return login.opened.size() == 1; }));
   const RecordedRequest duty = server.requestsTo("api/cashier/duty.do").value(0);
   EXPECT_EQ(pageForm(duty), (QList<QPair<QString, QString>>{
@@ -165,13 +171,7 @@ TEST_F(DutyPageTest, AHandOverSendsTheRestAndSignsTheSuccessorIn) {
 TEST_F(DutyPageTest, WithoutACredentialStoreTheSuccessorIsSignedInByWhatSheTypedKeptInMemoryOnly) {
   protector.setFailing(true);  // no keychain on this computer
   PageRecorder login({"LoginPage"});
-  auto* page = openTill(250);
-  server.on("api/cashier/duty.do", Reply::json(okAnswer()));
-  server.on("api/employee/query.do", Reply::json(okAnswer(Json{{"id", 8}, {"login", "13800138009"}})));
-  DutyEditPage* f = page->form(0);
-  fill(f, "0", "secret1", 4);
-  press(f);
-  EXPECT_EQ(toast(), "交班成功");
+  handOverTo("13800138009");
   ASSERT_TRUE(waitFor([&] { return login.opened.size() == 1; }));
   EXPECT_EQ(login.routes(), QStringList{"/login?firstAutoLogin=true"});
   for (const QString& key : prefs.keys())
