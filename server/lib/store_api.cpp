@@ -4,6 +4,7 @@
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/rights.h"
+#include "lib/api/sheet_layouts.h"
 
 namespace tallora::standin {
 
@@ -36,7 +37,11 @@ Json StoreApi::handle(const ApiRequest& req) {
   c.store = store->json;
 
   if (const auto refused = refusal(c, endpoint)) return *refused;
-  return endpoint ? endpoint->run(c) : genericOperation(c);
+  Json answer = endpoint ? endpoint->run(c) : genericOperation(c);
+  // A page's export: its rows as the page shows them, in a sheet beside the rows.
+  if (req.form.text(QStringLiteral("xls")) == QStringLiteral("true"))
+    if (auto sheet = pageSheet(c, answer)) answer["sheet"] = std::move(*sheet);
+  return answer;
 }
 
 }  // namespace tallora::standin

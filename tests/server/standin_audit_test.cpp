@@ -64,7 +64,8 @@ TEST_F(StandinAuditTest, TheWeeksAuditCountsBillsSalesRechargesCardActionsAndThe
 
   EXPECT_EQ(a["chargeCount"], 2);
   EXPECT_EQ(a["chargeBonus"], 150.0);
-  EXPECT_EQ(a["actionCount"], Json::parse(R"([{"name":"LOSS","value":1}])"));
+  // A loss, and the refund of 周建国's card two days before the file was made.
+  EXPECT_EQ(a["actionCount"], Json::parse(R"([{"name":"LOSS","value":1},{"name":"BACKMONEY","value":1}])"));
   ASSERT_EQ(a["balances"].size(), 2u);
   ASSERT_EQ(a["onceCardBusinesses"].size(), 1u);
   EXPECT_EQ(a["onceCardBusinesses"][0]["grade"]["name"], "足疗十次卡");

@@ -124,7 +124,7 @@ TEST_F(StandinFixture, StartUpListsAnswerTheSeededDemoChain) {
       {"api/store/getoptions.do",
        {},
        200,
-       23},  // 9 of the store, 10 of the customer notices, 3 of employee work, debt recharges
+       24},  // 10 of the store, 10 of the customer notices, 3 of employee work, debt recharges
       {"api/op/getoptions.do", {{"cloudid", "1"}}, 200, 3},
       {"api/service/querylistall.do", {{"page", "-1"}}, 200, 6},
       {"api/service/querylist.do", {{"page", "-1"}}, 200, 6},
@@ -343,7 +343,7 @@ TEST_F(StandinFixture, OptionsAreSavedAndReadBackPerScope) {
   EXPECT_EQ(values.value("workorder_token_enabled"), "false");
   EXPECT_EQ(values.value("order_grade_arr"), "[3,1,2]");
   EXPECT_EQ(values.value("left_sms_remind"), "20");
-  EXPECT_EQ(options["items"].size(), 25u);
+  EXPECT_EQ(options["items"].size(), 26u);
 
   const Json op =
       store("api/op/setoption.do", token,

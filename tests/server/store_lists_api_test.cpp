@@ -1,5 +1,6 @@
-// The store lists on the stand-in: new beds numbered with their room, tokens singly and in
-// series and which are busy, and the add and minus items with their kinds and days.
+// The store lists on the stand-in: new beds numbered with their room, rooms and beds shown by
+// their names, tokens singly and in series and which are busy, and the add and minus items
+// with their kinds and days.
 
 #include "standin_fixture.h"
 #include "server_test_text.h"
@@ -30,6 +31,34 @@ TEST_F(StoreListsApiTest, NewBedsGetIdsWhenTheirRoomIsSaved) {
   ASSERT_EQ(codeOf(updated), 200) << dumpJson(updated);
   EXPECT_EQ(updated["object"]["bedList"][0]["id"], 9);
   EXPECT_EQ(updated["object"]["bedList"][1]["id"], 10);
+}
+
+TEST_F(StoreListsApiTest, ARoomAndItsBedsAreShownByTheirNamesAsTheyAreNow) {
+  const QString boss = signIn(demo::kBossLogin);
+  // The room editor sends names only.
+  const Json made = store(QStringLiteral("api/room/create.do"), boss,
+                          {{"room", R"({"name":"201","remark":"","bedList":[{"name":"201-1","id":0}],"id":0})"}});
+  ASSERT_EQ(codeOf(made), 200) << dumpJson(made);
+  EXPECT_EQ(made["object"].value("item", ""), "201房");
+  EXPECT_EQ(made["object"].value("description", ""), "201");
+  EXPECT_EQ(made["object"]["bedList"][0].value("item", ""), "床位：201-1");
+  const QString id = QString::number(made["object"]["id"].get<qint64>());
+  // Renamed, with the texts of the old names sent back.
+  const Json updated = store(
+      QStringLiteral("api/room/update.do"), boss,
+      {{"room", QStringLiteral(R"({"name":"202","item":"201房","bedList":[{"name":"202-1","item":"床位：201-1","id":9}],"id":%1})")
+                    .arg(id)},
+       {"id", id}});
+  ASSERT_EQ(codeOf(updated), 200) << dumpJson(updated);
+  const Json rooms = store(QStringLiteral("api/room/querylist.do"), boss, {{"page", "-1"}});
+  const Json* kept = nullptr;
+  for (const Json& r : rooms["items"])
+    if (r["id"] == made["object"]["id"]) kept = &r;
+  ASSERT_TRUE(kept) << dumpJson(rooms);
+  EXPECT_EQ(kept->value("item", ""), "202房");
+  EXPECT_EQ(kept->value("description", ""), "202");
+  EXPECT_EQ((*kept)["bedList"][0].value("item", ""), "床位：202-1");
+  EXPECT_EQ((*kept)["bedList"][0].value("description", ""), "202-1");
 }
 
 TEST_F(StoreListsApiTest, TokensAreMadeSinglyOrInSeriesAndBusyWhileAnOpenOrderHoldsThem) {

@@ -11,9 +11,18 @@ namespace tallora::standin {
 
 namespace {
 
+// Work orders, the room status and the announcements show a room and a bed by the texts the
+// store gives them; they follow the names, whatever texts the client sent back.
+void nameShown(Json& record, std::string (*shownAs)(const std::string&)) {
+  const std::string name = toStd(jsonText(record, "name"));
+  record["item"] = shownAs(name);
+  record["description"] = name;
+}
+
 // Beds are kept inside their room; a bed sent with id 0 is new and gets the next id of the
 // store's beds, one after the highest any room holds.
-void numberNewBeds(const Call& c, Json& room) {
+void keepRoom(const Call& c, Json& room) {
+  nameShown(room, roomShownAs);
   if (!room.contains("bedList") || !room["bedList"].is_array()) {
     room["bedList"] = Json::array();
     return;
@@ -26,6 +35,7 @@ void numberNewBeds(const Call& c, Json& room) {
     if (jsonInt(b, "id") <= 0) b["id"] = ++highest;
     b["storeId"] = c.storeId;
     if (!b.contains("busy") || b["busy"].is_null()) b["busy"] = false;
+    nameShown(b, bedShownAs);
   }
 }
 
@@ -36,7 +46,7 @@ Json createRoom(Call& c) {
   Json room = **sent;
   if (jsonText(room, "name").trimmed().isEmpty()) return missingField(QStringLiteral("请输入房间名称"));
   room.erase("id");
-  numberNewBeds(c, room);
+  keepRoom(c, room);
   room["storeId"] = c.storeId;
   room["cdate"] = c.ctx.nowMs();
   Json stored;
@@ -45,7 +55,7 @@ Json createRoom(Call& c) {
 }
 
 Json updateRoom(Call& c) {
-  return updateRecord(c, [&](const StoredRecord&, Json& merged, QMap<qint64, QString>&) { numberNewBeds(c, merged); });
+  return updateRecord(c, [&](const StoredRecord&, Json& merged, QMap<qint64, QString>&) { keepRoom(c, merged); });
 }
 
 // ---- hand tokens ----
@@ -108,6 +118,9 @@ Json tokenStates(Call& c) {
 }
 
 }  // namespace
+
+std::string roomShownAs(const std::string& name) { return name + "房"; }
+std::string bedShownAs(const std::string& name) { return "床位：" + name; }
 
 void registerRoomApi(StoreRoutes& routes) {
   // Beds travel inside their room's "bedList"; tokens set no change bit.

@@ -71,8 +71,8 @@ void seedAttendance(DemoSeed& seed) {
   const auto overtime = [&](qint64 employeeId, const char* name, int fromHour, int toHour, const char* remark) {
     seed.add(QStringLiteral("addWork"),
              Json{{"storeId", demo::kStoreId}, {"employeeId", employeeId}, {"employeeName", name},
-                  {"startDate", DemoSeed::ms(seed.onDay(0, QTime(fromHour, 0)))},
-                  {"endDate", DemoSeed::ms(seed.onDay(0, QTime(toHour, 0)))},
+                  {"startDate", DemoSeed::ms(seed.planned(0, QTime(fromHour, 0)))},
+                  {"endDate", DemoSeed::ms(seed.planned(0, QTime(toHour, 0)))},
                   {"duration", (toHour - fromHour) * 3600}, {"remark", remark}, {"opId", 2}, {"opName", "李店长"},
                   {"cdate", DemoSeed::ms(seed.onDay(0, QTime(9, 0)))}});
   };

@@ -1,5 +1,6 @@
 #include "lib/seed/demo_seed.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tallora::standin {
@@ -10,7 +11,21 @@ constexpr qint64 kDayMs = 24LL * 3600 * 1000;
 
 DemoSeed::DemoSeed(StandinContext& ctx) : ctx(ctx), made(ctx.now()), openedMs(made.toMSecsSinceEpoch() - 30 * kDayMs) {}
 
-QDateTime DemoSeed::onDay(int days, QTime time) const { return QDateTime(made.date().addDays(days), time); }
+QDateTime DemoSeed::planned(int days, QTime time) const { return QDateTime(made.date().addDays(days), time); }
+
+QDateTime DemoSeed::onDay(int days, QTime time) const {
+  const QDateTime at = planned(days, time);
+  if (days != 0) return at;
+  const QDateTime dayStart(made.date(), QTime(3, 0));
+  const QDateTime floor = made > dayStart ? dayStart : QDateTime(made.date(), QTime(0, 0));
+  const QDateTime from = std::max(made.addSecs(-2 * 3600), floor);
+  if (at <= from) return at;
+  // The rest of the day, from `from` to midnight, onto `from` .. `made`: the order stays and
+  // every moment lies before the making.
+  const qint64 rest = from.msecsTo(QDateTime(made.date().addDays(1), QTime(0, 0)));
+  const qint64 room = from.msecsTo(made);
+  return from.addMSecs(from.msecsTo(at) * room / rest);
+}
 
 QString DemoSeed::text(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 

@@ -27,10 +27,15 @@ class DemoSeed {
   // records that have always been there.
   const qint64 openedMs;
 
-  // A moment on the day `days` after the day the file is made (negative: before it), at
-  // `time` local time: onDay(0, QTime(14, 30)) is half past two the same day, whatever the
-  // time the file is made.
+  // When something of the demo's past happened: on the day `days` after the day the file is
+  // made (negative: before it), at `time` local time. What happened on the day itself lies
+  // before the file is made: the times of the day not yet reached are pressed, in their
+  // order, into the two hours before (not before the business day's start at 03:00), so that
+  // onDay(0, QTime(14, 30)) made at 06:40 falls between 04:40 and 06:40.
   QDateTime onDay(int days, QTime time) const;
+  // What is booked ahead (a reservation, overtime): `time` on that day as given, also later
+  // than the file is made.
+  QDateTime planned(int days, QTime time) const;
   static qint64 ms(const QDateTime& t) { return t.toMSecsSinceEpoch(); }
   // "yyyy-MM-dd HH:mm:ss", the way records with text times keep them.
   static QString text(const QDateTime& t);

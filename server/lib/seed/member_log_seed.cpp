@@ -4,10 +4,9 @@
 namespace tallora::standin {
 
 // What the member log, the WeChat payments and the till's records show (ids 9701–9799).
-// Eleven days back (off the days, week and recharge day other checks count): 陈晓梅 (member
-// 1) opens her card, gets points (her log still names her as she was called then), pays bill
-// 1 (98 due, 88 paid) and buys goods (sale 21), moves 50 to 周建国 (member 2), who changes
-// his card and is refunded; 马超 (member 9) renews. Today: a WeChat recharge and two WeChat
+// Two days back: 陈晓梅 (member 1) opens her card, gets points (her log still names her as
+// she was called then), pays bill 1 (98 due, 88 paid) and buys goods (sale 21), moves 50 to
+// 周建国 (member 2), who changes his card and is refunded; 马超 (member 9) renews. Today: a WeChat recharge and two WeChat
 // consumptions, and one cash record of each kind the till's records page shows.
 void seedMemberLogs(DemoSeed& seed) {
   const auto logOf = [&](qint64 id, qint64 memberId, const char* action, QTime at) {
@@ -20,7 +19,7 @@ void seedMemberLogs(DemoSeed& seed) {
                 {"operator", {{"id", 2}, {"name", "李店长"}}},
                 {"operatorName", "李店长"},
                 {"shopName", "演示店"},
-                {"cdate", DemoSeed::ms(seed.onDay(-11, at))}};
+                {"cdate", DemoSeed::ms(seed.onDay(-2, at))}};
   };
   seed.add(QStringLiteral("query"), logOf(9701, 1, "OPEN", QTime(9, 0)));
   Json points = logOf(9702, 1, "POINTS", QTime(9, 10));

@@ -26,7 +26,7 @@ void reservation(DemoSeed& seed, const Booking& b) {
   const Json service = seed.record(QStringLiteral("service"), b.serviceId);
   const std::string sname = service.value("name", "");
   const std::string ename = employee.value("name", "");
-  const qint64 start = DemoSeed::ms(seed.onDay(0, b.at));
+  const qint64 start = DemoSeed::ms(seed.planned(0, b.at));
   const qint64 minutes = service.value("duration", 60);
   const auto state = enumByName<ReservState>(std::string_view(b.state));
   const std::string title = state ? enumTitle(*state).toStdString() : std::string();

@@ -1,3 +1,4 @@
+#include "lib/api/room_api.h"
 #include "lib/seed/demo_seed.h"
 #include "lib/seed/seeds.h"
 
@@ -8,12 +9,12 @@ namespace {
 void room(DemoSeed& seed, qint64 id, const char* name, const Json& beds) {
   seed.add(QStringLiteral("room"),
            Json{{"name", name}, {"remark", ""}, {"id", id}, {"storeId", demo::kStoreId},
-                {"item", std::string(name) + "房"}, {"description", name}, {"bedList", beds}});
+                {"item", roomShownAs(name)}, {"description", name}, {"bedList", beds}});
 }
 
 Json bed(qint64 id, const char* name) {
   return Json{{"name", name}, {"remark", ""}, {"busy", false}, {"id", id}, {"storeId", demo::kStoreId},
-              {"item", std::string("床位：") + name}, {"description", name}};
+              {"item", bedShownAs(name)}, {"description", name}};
 }
 
 }  // namespace

@@ -249,8 +249,37 @@ QByteArray xlsWorkbook(const QString& sheetName, const QStringList& header, cons
   return out;
 }
 
+namespace {
+
+XlsCell xlsCellOf(const Json& v) {
+  if (v.is_number()) return {XlsCell::Kind::number, v.get<double>(), QString()};
+  if (v.is_string()) return {XlsCell::Kind::text, 0, toQString(v.get<std::string>())};
+  if (v.is_boolean()) return {XlsCell::Kind::text, 0, v.get<bool>() ? QStringLiteral("是") : QStringLiteral("否")};
+  if (!v.is_null()) return {XlsCell::Kind::text, 0, toQString(dumpJson(v))};
+  return {};
+}
+
+// A sheet laid out as its page shows it: the header, also over no rows.
+QByteArray xlsOfSheet(const Json& sheet) {
+  QStringList header;
+  for (const Json& title : sheet.value("header", Json::array()))
+    header.append(title.is_string() ? toQString(title.get<std::string>()) : QString());
+  QList<QList<XlsCell>> rows;
+  for (const Json& row : sheet.value("rows", Json::array())) {
+    QList<XlsCell> cells;
+    if (row.is_array())
+      for (const Json& v : row) cells.append(xlsCellOf(v));
+    rows.append(cells);
+  }
+  return xlsWorkbook(QStringLiteral("Sheet1"), header, rows);
+}
+
+}  // namespace
+
 std::optional<QByteArray> xlsOfAnswer(const Json& answer) {
-  if (answer.value("code", 0) != 200 || !answer.contains("items") || !answer["items"].is_array()) return std::nullopt;
+  if (answer.value("code", 0) != 200) return std::nullopt;
+  if (answer.contains("sheet") && answer["sheet"].is_object()) return xlsOfSheet(answer["sheet"]);
+  if (!answer.contains("items") || !answer["items"].is_array()) return std::nullopt;
   QStringList header;
   QHash<QString, int> column;
   for (const Json& item : answer["items"])
@@ -267,17 +296,7 @@ std::optional<QByteArray> xlsOfAnswer(const Json& answer) {
     QList<XlsCell> row(header.size());
     if (item.is_object())
       for (auto it = item.begin(); it != item.end(); ++it) {
-        XlsCell& cell = row[column.value(toQString(it.key()))];
-        const Json& v = it.value();
-        if (v.is_number()) {
-          cell = {XlsCell::Kind::number, v.get<double>(), QString()};
-        } else if (v.is_string()) {
-          cell = {XlsCell::Kind::text, 0, toQString(v.get<std::string>())};
-        } else if (v.is_boolean()) {
-          cell = {XlsCell::Kind::text, 0, v.get<bool>() ? QStringLiteral("是") : QStringLiteral("否")};
-        } else if (!v.is_null()) {
-          cell = {XlsCell::Kind::text, 0, toQString(dumpJson(v))};
-        }
+        row[column.value(toQString(it.key()))] = xlsCellOf(it.value());
       }
     rows.append(row);
   }

@@ -29,9 +29,10 @@ QByteArray biffWorkbookStream(const QString& sheetName, const QStringList& heade
 // the container cannot be made.
 QByteArray xlsWorkbook(const QString& sheetName, const QStringList& header, const QList<QList<XlsCell>>& rows);
 
-// An answer's rows as a workbook: one column per key, in the order the rows first show them;
-// texts, numbers and booleans as cells, other values as their JSON text. None for an
-// answer without rows.
+// An answer's rows as a workbook: its "sheet" when it has one (a page's column titles over
+// its cells), else one column per key, in the order the rows first show them; texts,
+// numbers and booleans as cells, other values as their JSON text. None for an answer
+// without rows.
 std::optional<QByteArray> xlsOfAnswer(const Json& answer);
 
 }  // namespace tallora::standin

@@ -486,7 +486,7 @@ QCoro::Task<> AudioPlayerUtils::ask(WorkOrderDetailEntity line, bool force) {
   if (!line.room) line.room = RoomEntity{};
   const bool roomSaid = option(ZELKIOption::ORDER_CALL_ROOM).toLongLong() == 1 && option(ZELKIOption::ENABLE_ROOM).toBool();
   const bool bedSaid = option(ZELKIOption::ORDER_CALL_BED).toLongLong() == 1 && option(ZELKIOption::ENABLE_BED).toBool();
-  const QString room = roomSaid ? line.room->item.value_or(QString()) : QString();
+  const QString room = roomSaid ? line.room->getItem() : QString();
   const QString bed = bedSaid ? line.bed->item.value_or(QString()) : QString();
   QString place;
   if (line.bed->id.value_or(0) < 1) place = line.room->id.value_or(0) >= 1 ? room : QString();

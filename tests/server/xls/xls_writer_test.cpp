@@ -156,3 +156,83 @@ TEST_F(StandinExport, AListAskedAsASpreadsheetAnswersAWorkbookOfItsRows) {
 }
 
 }  // namespace
+
+// The column titles of the store's pages, as they stand over the page's rows.
+struct PageSheetCase {
+  const char* page;
+  const char* endpoint;
+  Fields fields;
+  QStringList header;
+  bool totalsFirst;    // the page's totals row comes first, named 总计
+  const char* summed;  // a column whose totals cell adds up the rows' cells ("" for none)
+};
+
+TEST_F(StandinExport, APagesExportCarriesItsColumnTitlesAndItsTotalsRowNamed) {
+  const QString token = signIn(demo::kBossLogin);
+  const Fields anyTime{{"start", "0"}, {"end", "4102444800000"}};
+  const QString month = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMM"));
+  const QStringList flow{"员工名称", "店名",     "服务提成", "加项总额", "减项总额", "办卡充值提成",
+                         "服务销售提成", "商品销售提成", "预提工资", "轮钟数",   "点钟数",   "选钟数",
+                         "加钟数",   "不排钟数", "加班钟数", "总钟数",   "总次数"};
+  const QList<PageSheetCase> cases{
+      {"员工流量统计", "api/audit2/queryemployeeaudit.do", anyTime, flow, true, "总钟数"},
+      {"员工流量统计（月）", "api/audit2/queryemployeeaudit.do", {{"month", month}},
+       flow + QStringList{"保底工资", "应发工资", "剩余应发"}, true, "保底工资"},
+      {"员工创收统计", "api/query/queryworksummarylist.do", anyTime,
+       {"分店", "工号", "姓名", "次数", "钟数", "金额", "赠金", "本金", "提成", "创收率"}, true, "金额"},
+      {"收银员每日收款统计", "api/excel/cashierstat.do", anyTime, {"日期", "员工", "结账方式", "营收类型", "金额"}, false, ""},
+      {"收银员收款方式统计", "api/excel/cashierallstat.do", anyTime, {"时间", "员工", "支付类型", "实收", "本金"}, false, ""},
+      {"服务次数统计", "api/excel/servicecountstat.do", anyTime,
+       {"服务项目", "总计", "轮钟", "点钟", "选钟", "不排钟", "加钟", "加班钟"}, false, ""},
+      {"销售提成明细", "api/excel/salelog.do", anyTime,
+       {"服务ID", "服务名称", "服务次数", "单价", "应收", "实收", "每单提成", "提成金额", "销售员工号", "销售人员",
+        "结账时间", "消费编号"},
+       false, ""},
+      {"服务综合统计", "api/excel/servicestat.do", anyTime,
+       {"项目", "数量", "钟数", "人数", "应收款", "折扣金额", "实收款", "提成"}, true, "实收款"},
+      {"商品综合统计", "api/excel/goodstat.do", anyTime, {"商品名称", "数量", "应收款", "实收款", "折扣金额"}, false, ""},
+      {"会员充值消费明细", "api/excel/customerlog.do", anyTime,
+       {"操作分店", "操作时间", "客户姓名", "会员卡号", "卡类型", "注册分店", "注册日期", "账户类型", "操作", "原卡值",
+        "操作金额（本金）", "操作金额（赠金）", "充值消费余额", "操作员", "支付方式", "备注"},
+       false, ""},
+      {"会员充值记录", "api/excel/queryrechargelog.do", {{"total", "1"}, {"criteria", "({alias}.action = 5)"}},
+       {"会员姓名", "会员卡类型", "充值内容", "支付方式", "操作员", "时间", "备注"}, true, ""},
+      {"会员续费记录", "api/excel/queryrechargelog.do", {{"total", "1"}, {"criteria", "({alias}.action = 37)"}},
+       {"会员姓名", "会员卡类型", "续费内容", "支付方式", "操作员", "时间", "备注"}, true, ""},
+      {"消费记录", "api/excel/queryconsumelog.do", {}, {"会员姓名", "会员卡类型", "消费内容", "操作员", "时间", "备注"}, true, ""},
+      {"商品销售记录", "api/excel/queryselllog.do", anyTime, {"会员", "销售内容", "操作员", "销售时间", "备注"}, false, ""},
+      {"加减项记录", "api/addminus/querylistlog.do", {{"all", "1"}},
+       {"名称", "类型", "月份", "金额", "员工姓名", "记录时间", "备注"}, false, ""},
+      {"收支记录", "api/balance/querylist.do", {}, {"名称", "类型", "金额", "支付方式", "操作员", "日期", "备注"}, false, ""},
+  };
+  for (const PageSheetCase& t : cases) {
+    SCOPED_TRACE(t.page);
+    const QByteArray book = rawStore(QString::fromLatin1(t.endpoint), token,
+                                     Fields{{"xls", "true"}, {"page", "-1"}} + t.fields);
+    ASSERT_EQ(book.left(5), QByteArray::fromHex("D0CF11E0A1")) << book.left(200).constData();
+    const ReadBook read = readBack(book);
+    ASSERT_EQ(read.error, FREEXL_OK);
+    ASSERT_FALSE(read.cells.isEmpty());
+    EXPECT_EQ(read.cells[0], t.header);
+    if (!t.totalsFirst) continue;
+    ASSERT_GE(read.cells.size(), 3) << "the demo store has rows for every page with totals";
+    EXPECT_EQ(read.cells[1][0], "总计");
+    for (qsizetype r = 2; r < read.cells.size(); ++r) EXPECT_NE(read.cells[r][0], "总计");
+    if (const int col = int(read.cells[0].indexOf(QString::fromUtf8(t.summed))); col >= 0) {
+      double rows = 0;
+      for (qsizetype r = 2; r < read.cells.size(); ++r) rows += read.cells[r][col].toDouble();
+      EXPECT_NEAR(read.cells[1][col].toDouble(), rows, 0.005);
+    }
+  }
+}
+
+// A member without the right to see commissions gets the page without its commission columns.
+TEST_F(StandinExport, TheCommissionColumnsAreLeftOutForWhoMayNotSeeCommissions) {
+  const QString token = signIn(demo::kCashierLogin);
+  const Fields anyTime{{"xls", "true"}, {"page", "-1"}, {"start", "0"}, {"end", "4102444800000"}};
+  const ReadBook read = readBack(rawStore(QStringLiteral("api/excel/salelog.do"), token, anyTime));
+  ASSERT_EQ(read.error, FREEXL_OK);
+  ASSERT_FALSE(read.cells.isEmpty());
+  EXPECT_EQ(read.cells[0], (QStringList{"服务ID", "服务名称", "服务次数", "单价", "应收", "实收", "销售员工号", "销售人员",
+                                        "结账时间", "消费编号"}));
+}

@@ -102,6 +102,18 @@ QString RoomEntity::getBedStatus() const {
   return QStringLiteral("空闲");
 }
 
+bool RoomEntity::taken() const {
+  bool held = false;
+  forEachOpenLine([&](const WorkOrderDetailEntity& line) {
+    if (!held && line.room && line.room->id == id && line.fdate.value_or(0) < 1) held = true;
+  });
+  if (held) return true;
+  if (bedList)
+    for (const auto& bed : *bedList)
+      if (isBedBusy(bed)) return true;
+  return false;
+}
+
 QList<WorkBedEntity> RoomEntity::getBusyBed() {
   bedServices.clear();
   QList<WorkBedEntity> out;

@@ -58,6 +58,11 @@ TALLORA_RECORD_CODEC(WorkTokenEntity,
 
 QString WorkBedEntity::getDescription() const { return remark.value_or(QString()); }
 
+QString RoomEntity::getItem() const {
+  if (item && !item->isEmpty()) return *item;
+  return name.value_or(QString());
+}
+
 QHash<QString, QString> RoomEntity::getTableColumns() const {
   const bool hasBed = bedList && !bedList->isEmpty();
   return {

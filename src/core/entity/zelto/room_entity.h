@@ -58,6 +58,9 @@ struct RoomEntity : BaseItemEntity {
   std::optional<quint32> txColor() const override { return txColorValue; }
   std::optional<quint32> bgColor() const override { return bgColorValue; }
 
+  // How lines, lists and announcements show the room: the store's display text, else (a room
+  // the server gave none) its name.
+  QString getItem() const override;
   QHash<QString, QString> getTableColumns() const override;
 
   // Live status from the session's open work orders, computed at each call.
@@ -65,6 +68,9 @@ struct RoomEntity : BaseItemEntity {
   bool isBedBusy(const WorkBedEntity& bed) const;
   // "繁忙" when any bed of the room is in use now, else "空闲".
   QString getBedStatus() const;
+  // Whether an unfinished line of the open orders is in the room or one of its beds is in use:
+  // a new line is not put there unasked.
+  bool taken() const;
   // The beds of all running lines, one per line; rebuilds `bedServices`.
   QList<WorkBedEntity> getBusyBed();
   // This room's own beds that getBusyBed found, once per running line.

@@ -66,7 +66,7 @@ QString snText(const D& d) {
   return *d.employee->sn + QStringLiteral("号");
 }
 QString assignTitle(const D& d) { return d.assignType ? enumTitle(*d.assignType) : QString(); }
-QString place(const D& d) { return d.room ? d.room->item.value_or(QString()) : QString(); }
+QString place(const D& d) { return d.room ? d.room->getItem() : QString(); }
 QString countText(double v) { return doubleEx::toStrWithSuffix(v); }
 QString quantity(double v) { return num(static_cast<qint64>(v)); }
 QString salerName(const D& d) {
@@ -75,8 +75,8 @@ QString salerName(const D& d) {
 
 // Room and bed of format 1.
 QString placePart(const D& d) {
-  if (!d.room || d.room->item.value_or(QString()).isEmpty()) return {};
-  QString out = *d.room->item + kComma;
+  if (!d.room || d.room->getItem().isEmpty()) return {};
+  QString out = d.room->getItem() + kComma;
   if (d.bed) {
     if (d.bed->description) out += *d.bed->description + kComma;
     else if (d.bed->name) out += *d.bed->name + kComma;
@@ -88,9 +88,9 @@ QString placePart(const D& d) {
 // Bed part, else room part, of formats 4 and 5.
 QString bedOrRoomPart(const D& d) {
   if (d.bed)
-    return (d.room ? d.room->item.value_or(QString()) : QString()) +
+    return (d.room ? d.room->getItem() : QString()) +
            d.bed->name.value_or(QString()) + kComma;
-  if (d.room) return d.room->item.value_or(QString()) + kComma;
+  if (d.room) return d.room->getItem() + kComma;
   return {};
 }
 

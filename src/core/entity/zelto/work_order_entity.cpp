@@ -149,7 +149,7 @@ QHash<QString, QString> WorkOrderEntity::getTableColumns() const {
                                     ? token->item.value_or(QString())
                                     : QString()},
       {QStringLiteral("room"), option("workorder_room_enabled") && first && first->room
-                                   ? first->room->item.value_or(QString())
+                                   ? first->room->getItem()
                                    : QString()},
       {QStringLiteral("status"), status},
       {QStringLiteral("up_time"),

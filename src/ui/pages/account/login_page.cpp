@@ -12,6 +12,7 @@
 #include "core/entity/zelto/store_admin_records.h"
 #include "core/global/account_view_model.h"
 #include "core/global/global_info.h"
+#include "core/global/sign_in_handover.h"
 #include "core/global/ui_hooks.h"
 #include "core/global/umeng_helper.h"
 #include "core/mvp/common_service.h"
@@ -206,9 +207,13 @@ void LoginPage::initState() {
 QCoro::Task<> LoginPage::enter() {
   QPointer<LoginPage> self(this);
   const bool automatic = !logoff_ && (autoLogin_ || firstAutoLogin_);
+  // A password handed over for this sign-in serves it alone; any other entry drops it.
+  const QString handed = sign_in_handover::take();
   // The first automatic login after joining a store needs the saved password, whatever the
   // boxes say: it is kept until that login has run.
-  if (rememberPassword_ || autoLogin_ || firstAutoLogin_) {
+  if (firstAutoLogin_ && !handed.isEmpty()) {
+    passwordText_->setText(handed);
+  } else if (rememberPassword_ || autoLogin_ || firstAutoLogin_) {
     auto reading = GlobalInfo::findUserPassword();
     const QString saved = co_await reading;
     if (!self) co_return;

@@ -236,9 +236,12 @@ QCoro::Task<> RoomEditPage::saveOrUpdate() {
   if (!done) co_return;
   RoomEntity saved = item;
   if (done.value().object) {
-    saved.id = done.value().object->id;
-    // The server numbers new beds.
-    if (done.value().object->bedList) beds = *done.value().object->bedList;
+    const RoomEntity& kept = *done.value().object;
+    saved.id = kept.id;
+    // The server numbers new beds and gives the room and its beds the texts lines show.
+    if (kept.bedList) beds = *kept.bedList;
+    if (kept.item) saved.item = kept.item;
+    if (kept.description) saved.description = kept.description;
   }
   saved.name = name;
   saved.remark = remark;

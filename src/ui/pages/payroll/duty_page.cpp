@@ -8,6 +8,7 @@
 #include "core/endpoints/payroll_endpoints.h"
 #include "core/endpoints/staff_endpoints.h"
 #include "core/global/global_info.h"
+#include "core/global/sign_in_handover.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util.h"
@@ -268,11 +269,13 @@ QCoro::Task<> DutyEditPage::signInSuccessor(qint64 successorId, QString password
     co_return;
   }
   SpUtil::set(Prefs::username, login);
-  // The plain password only into the protected store; it is never written readable.
+  // The plain password only into the protected store; it is never written readable. Where
+  // that store refuses it, the sign-in that follows gets it in memory.
   auto keeping = GlobalInfo::saveUserPassword(password);
   const bool kept = co_await keeping;
+  if (!kept) sign_in_handover::hand(password);
   GlobalInfo::clearData();
-  NavigatorUtils::pushAndClear(host, kept ? QStringLiteral("/login?firstAutoLogin=true") : QStringLiteral("/login"));
+  NavigatorUtils::pushAndClear(host, QStringLiteral("/login?firstAutoLogin=true"));
 }
 
 // ---- the page ----

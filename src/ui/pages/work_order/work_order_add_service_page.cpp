@@ -233,13 +233,8 @@ void WorkOrderAddServicePage::prefill() {
         copy_.employee = *e;
     }
   }
-  if (p_.addService && option(ZELKIOption::ENABLE_ROOM) && !GlobalInfo::rooms.isEmpty()) {
-    const RoomEntity* chosen = &GlobalInfo::rooms.first();
-    if (p_.roomId != 0)
-      for (const RoomEntity& r : GlobalInfo::rooms)
-        if (r.id == p_.roomId) chosen = &r;
-    copy_.room = *chosen;
-  }
+  if (p_.addService && option(ZELKIOption::ENABLE_ROOM))
+    if (auto room = work_order::defaultRoom(p_.roomId)) copy_.room = *room;
   if (copy_.duration.value_or(0) < 1)
     copy_.duration = durationOf(copy_.service ? copy_.service->id : std::nullopt, times);
 
@@ -280,7 +275,7 @@ void WorkOrderAddServicePage::refresh() {
                                         : (service_ && !serviceText_.isEmpty() ? serviceText_ : pick));
   assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : pick);
   assignRow_->setVisible(!addedTimeMode());
-  roomRow_->setContent(room_ ? room_->item.value_or(room_->name.value_or(none)) : none);
+  roomRow_->setContent(room_ && !room_->getItem().isEmpty() ? room_->getItem() : none);
   roomRow_->setVisible(!addedTimeMode() && rooms);
   bedRow_->setContent(bed_ && bed_->name ? *bed_->name : none);
   bedRow_->setVisible(!addedTimeMode() && beds);

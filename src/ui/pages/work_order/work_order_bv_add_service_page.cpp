@@ -20,6 +20,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/base/line_page_parts.h"
+#include "ui/pages/work_order/work_order_rules.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -77,9 +78,8 @@ void WorkOrderBvAddServicePage::initState() {
   const QList<AssignType> types = assignTypeFindNowAll();
   if (!types.isEmpty()) assignType_ = types.first();
   if (rooms_) {
-    if (!GlobalInfo::rooms.isEmpty()) {
-      room_ = GlobalInfo::rooms.first();
-      roomText_ = room_->item.value_or(QString());
+    if ((room_ = work_order::defaultRoom(0))) {
+      roomText_ = room_->getItem();
     } else {
       roomText_ = QStringLiteral("请选择");
     }

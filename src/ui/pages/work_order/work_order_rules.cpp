@@ -70,13 +70,22 @@ void addBillLine(ConsumeEntity& bill, const WorkOrderDetailEntity& d) {
 
 WorkOrderDetailEntity copyOf(const WorkOrderDetailEntity& row) { return WorkOrderDetailEntity::fromJson(row.toJson()); }
 
+std::optional<RoomEntity> defaultRoom(qint64 roomId) {
+  if (roomId != 0)
+    for (const RoomEntity& r : GlobalInfo::rooms)
+      if (r.id == roomId) return r;
+  for (const RoomEntity& r : GlobalInfo::rooms)
+    if (!r.taken()) return r;
+  return std::nullopt;
+}
+
 QString secondLine(const WorkOrderDetailEntity& d, bool openedAsNew) {
   if (!openedAsNew) return d.getViewItem(5);
   if (d.isGoodsLine()) return QString::number(static_cast<qint64>(d.serviceCount)) + QStringLiteral("个");
   QString out = count(d.serviceCount) + QStringLiteral("次") + QString::number(d.duration.value_or(0)) +
                 QStringLiteral("分钟");
   if (d.saler) out += QStringLiteral("，推荐人：") + d.saler->getReferItem();
-  if (d.room) out += QStringLiteral("，房间：") + d.room->item.value_or(QString());
+  if (d.room) out += QStringLiteral("，房间：") + d.room->getItem();
   if (d.bed) out += QStringLiteral("，床位：") + d.bed->name.value_or(QString());
   return out;
 }

@@ -36,6 +36,10 @@ enum MenuCode {
 // A copy of a row through its JSON (what the row pages and the menu hand around).
 WorkOrderDetailEntity copyOf(const WorkOrderDetailEntity& row);
 
+// The room a new service row starts in: the cached room `roomId` when it names one, else the
+// first cached room nobody is in (RoomEntity::taken); none when every room is taken.
+std::optional<RoomEntity> defaultRoom(qint64 roomId);
+
 // Kind 0 the service rows, 1 the goods rows, of the merged view: `id` the position in the
 // merged view, `item` and `description` the two lines, `entity` the row.
 QList<ObjectItemEntity> serviceOrGoodsDetails(const WorkOrderEntity& order, int kind, bool openedAsNew);

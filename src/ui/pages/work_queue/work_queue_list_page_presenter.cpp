@@ -126,7 +126,7 @@ QList<WorkOrderEntity> searchOrders(const QString& t, const QList<WorkOrderEntit
     if (isRoom) {
       const bool inRoom = o.orderDetail && std::any_of(o.orderDetail->begin(), o.orderDetail->end(),
                                                        [&](const WorkOrderDetailEntity& d) {
-                                                         return d.room && text(d.room->item) == t;
+                                                         return d.room && d.room->getItem() == t;
                                                        });
       if (inRoom) out.append(o);
     } else if (o.token && text(o.token->item).contains(t) && o.token->item) {

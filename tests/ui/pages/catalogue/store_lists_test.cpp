@@ -69,7 +69,8 @@ TEST_F(StoreListsTest, TheRoomMenuSwitchesRoomsAndBedsWhileStayingOpen) {
 
 TEST_F(StoreListsTest, ARoomIsSavedWithItsNewBedsAndTheEmptyNamesAreRefused) {
   server.on("api/room/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":7,"name":"201",)"
-                                              R"("bedList":[{"id":9,"name":"8号床"}]}})"));
+                                              R"("item":"201房","description":"201",)"
+                                              R"("bedList":[{"id":9,"name":"8号床","item":"床位：8号床"}]}})"));
   NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=0"));
   auto* room = opened<RoomEditPage>();
   ASSERT_TRUE(room);
@@ -102,6 +103,9 @@ TEST_F(StoreListsTest, ARoomIsSavedWithItsNewBedsAndTheEmptyNamesAreRefused) {
             (std::vector<std::string>{"name", "remark"}));
   ASSERT_EQ(GlobalInfo::rooms.size(), 1);
   EXPECT_EQ(GlobalInfo::rooms[0].id, 7);
+  // The texts the store gives it, which the work orders show, before the list is read again.
+  EXPECT_EQ(GlobalInfo::rooms[0].item, QStringLiteral("201房"));
+  EXPECT_EQ(GlobalInfo::rooms[0].bedList.value_or(QList<WorkBedEntity>()).value(0).item, QStringLiteral("床位：8号床"));
 
   // Reopened, the room has its code.
   NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=2"), {.arguments = QVariant::fromValue(GlobalInfo::rooms[0])});

@@ -12,7 +12,7 @@
 #include "support/fake_connectivity.h"
 #include "support/fake_http_server.h"
 #include "support/recording_voice.h"
-#include "support/ui/road.h"
+#include "support/ui/road_client.h"
 #include "support/store_session.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/account/login_page.h"
@@ -61,14 +61,8 @@ TEST(QuickCheckoutStandin, AnAnswerLostAfterTheStandinBookedTheBillChargesTheCar
   ASSERT_TRUE(road.start(&error)) << error.toStdString();
   standin::StandinServer& standin = road.server;
   MoneyRequest::forgetPending();
-  ScopedMemoryProtector protector;
-  RecordingTextToSpeech tts;
-  FakeConnectivity online;
-  GlobalInfo::clearData();
-  GlobalInfo::remindShown = true;
-  ShellWindow w;
-  w.prefs.putBool(QStringLiteral("umeng_agree"), true);
-  road.pointAccountClient();
+  RoadClient client(road);
+  ShellWindow& w = client.w;
 
   // The cashier signs in.
   QPointer<LoginPage> login = new LoginPage(false, false);

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "support/scoped_prefs.h"
 #include "support/ui/page_kit.h"
+#include "ui/pages/account/login_page.h"
 #include "ui/pages/payroll/duty_page.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -56,6 +57,18 @@ class DutyPageTest : public PageTest {
     if (person >= 0) f->setPerson(GlobalInfo::employees[person]);
   }
   static void press(DutyEditPage* f) { runDetached(f->saveOrUpdate(), "test"); }
+
+  // A till of 250 handed over, all of it left in, to amy (employee 8, signing in as
+  // `successor`), who types "secret1".
+  void handOverTo(const char* successor) {
+    auto* page = openTill(250);
+    server.on("api/cashier/duty.do", Reply::json(okAnswer()));
+    server.on("api/employee/query.do", Reply::json(okAnswer(Json{{"id", 8}, {"login", successor}})));
+    DutyEditPage* f = page->form(0);
+    fill(f, "0", "secret1", 4);
+    press(f);
+    EXPECT_EQ(toast(), "交班成功");
+  }
 
   ScopedMemoryPrefs prefs;
   ScopedMemoryProtector protector;
@@ -138,13 +151,7 @@ TEST_F(DutyPageTest, TheCashiersPickerOffersTheBossFirstAndNeverHerself) {
 
 TEST_F(DutyPageTest, AHandOverSendsTheRestAndSignsTheSuccessorIn) {
   PageRecorder login({"LoginPage"});
-  auto* page = openTill(250);
-  server.on("api/cashier/duty.do", Reply::json(okAnswer()));
-  server.on("api/employee/query.do", Reply::json(okAnswer(Json{{"id", 8}, {"login", "amy"}})));
-  DutyEditPage* f = page->form(0);
-  fill(f, "0", "secret1", 4);
-  press(f);
-  EXPECT_EQ(toast(), "交班成功");
+  handOverTo("amy");
   ASSERT_TRUE(waitFor([&] { return login.opened.size() == 1; }));
   const RecordedRequest duty = server.requestsTo("api/cashier/duty.do").value(0);
   EXPECT_EQ(pageForm(duty), (QList<QPair<QString, QString>>{
@@ -159,6 +166,32 @@ TEST_F(DutyPageTest, AHandOverSendsTheRestAndSignsTheSuccessorIn) {
   for (const QString& key : prefs.keys())
     EXPECT_FALSE(QString::fromStdString(prefs.value(key)->dump()).contains(QStringLiteral("secret1"))) << key.toStdString();
   EXPECT_FALSE(GlobalInfo::employee.has_value());  // the session ended
+}
+
+TEST_F(DutyPageTest, WithoutACredentialStoreTheSuccessorIsSignedInByWhatSheTypedKeptInMemoryOnly) {
+  protector.setFailing(true);  // no keychain on this computer
+  PageRecorder login({"LoginPage"});
+  handOverTo("13800138009");
+  ASSERT_TRUE(waitFor([&] { return login.opened.size() == 1; }));
+  EXPECT_EQ(login.routes(), QStringList{"/login?firstAutoLogin=true"});
+  for (const QString& key : prefs.keys())
+    EXPECT_FALSE(QString::fromStdString(prefs.value(key)->dump()).contains(QStringLiteral("secret1"))) << key.toStdString();
+
+  // The login page that takes over signs her in at once, with the password she typed.
+  prefs.putBool(QStringLiteral("umeng_agree"), true);
+  server.on("api/auth/login.do", Reply::json(failAnswer(500, "登录失败！")));
+  auto* signIn = new LoginPage(false, true);
+  w->nav->setRootPage(signIn);
+  ASSERT_TRUE(waitFor([&] { return !server.requestsTo("api/auth/login.do").isEmpty(); }));
+  const RecordedRequest first = server.requestsTo("api/auth/login.do").first();
+  EXPECT_EQ(first.field("login"), "13800138009");
+  EXPECT_EQ(first.field("password"), StringEx::md5String(QStringLiteral("secret1")));
+  // It served that one sign-in: a later login page finds nothing.
+  auto* later = new LoginPage(false, false);
+  w->nav->setRootPage(later);
+  ASSERT_TRUE(waitFor([&] { return later->entryDone(); }));
+  EXPECT_TRUE(later->passwordText()->text().isEmpty());
+  drainEvents();
 }
 
 TEST_F(DutyPageTest, AHandOverWithARemarkSendsItFirstAndASuccessorWithoutLoginIsSaid) {

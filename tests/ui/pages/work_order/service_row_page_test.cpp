@@ -119,6 +119,61 @@ TEST_F(ServiceRowPageTest, SeveralServicesAtOnceMakeOneRowEachWithItsOwnDuration
   EXPECT_EQ(rows[0].employee->id, 1);
 }
 
+TEST_F(ServiceRowPageTest, ANewRowStartsInTheRoomItIsGivenElseInTheFirstRoomNobodyIsIn) {
+  setStoreOption(ZELKIOption::ENABLE_ROOM, QStringLiteral("true"));
+  const auto room = [](qint64 id, const char* name, qint64 bedId) {
+    RoomEntity r;
+    r.id = id;
+    r.name = u(name);
+    r.item = u(name) + u("房");
+    WorkBedEntity b;
+    b.id = bedId;
+    b.name = u(name) + u("-1");
+    r.bedList = QList<WorkBedEntity>{b};
+    return r;
+  };
+  GlobalInfo::rooms = {room(1, "101", 1), room(2, "102", 2), room(3, "103", 3)};
+  // A line on the clock on 101's bed, and one waiting for 102.
+  const auto lineIn = [&](qint64 roomId, std::optional<qint64> clockedOn) {
+    WorkOrderDetailEntity d;
+    d.id = roomId * 10;
+    d.service = service(1, "足疗", 45);
+    d.employee = staff(roomId, "刘芳");
+    d.room = GlobalInfo::rooms[roomId - 1];
+    d.room->bedList.reset();
+    d.bed = GlobalInfo::rooms[roomId - 1].bedList->first();
+    d.cdate = clockedOn;
+    WorkOrderEntity o;
+    o.id = roomId;
+    o.orderDetail = QList<WorkOrderDetailEntity>{d};
+    return o;
+  };
+  const struct {
+    QList<qint64> taken;  // rooms with an open line; 101's is on the clock
+    qint64 roomId;
+    const char* shown;
+  } cases[] = {
+      {{}, 0, "101房"},
+      {{1, 2}, 0, "103房"},
+      {{1, 2}, 2, "102房"},  // the room asked for, taken or not
+      {{1, 2, 3}, 0, "不选择"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    GlobalInfo::orders.clear();
+    for (qint64 taken : c.taken) GlobalInfo::orders.append(lineIn(taken, taken == 1 ? std::optional<qint64>(1000) : std::nullopt));
+    WorkOrderAddServiceParams p;
+    p.addService = true;
+    p.create = true;
+    p.roomId = c.roomId;
+    auto* page = open(p);
+    ClickItem* roomRow = page->row(QStringLiteral("房间号"));
+    ASSERT_TRUE(roomRow);
+    EXPECT_EQ(roomRow->content(), u(c.shown));
+    EXPECT_EQ(page->workingCopy().room ? page->workingCopy().room->getItem() : u("不选择"), u(c.shown));
+  }
+}
+
 TEST_F(ServiceRowPageTest, AddedTimePointsAtTheRowItExtends) {
   WorkOrderDetailEntity row;
   row.id = 11;

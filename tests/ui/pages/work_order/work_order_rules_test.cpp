@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/global/global_info.h"
+#include "support/store_session.h"
 #include "support/test_util.h"
 #include "ui/pages/work_order/work_order_rules.h"
 
@@ -198,4 +199,34 @@ TEST(WorkOrderRows, TheBillsHandOverUnsettledRowsAndTheirAddedTime) {
   const auto candidates = mergeCandidates({order, paid, onlyAdded, other}, order);
   ASSERT_EQ(candidates.size(), 1);
   EXPECT_EQ(candidates[0].id, 4);
+}
+
+TEST(WorkOrderRows, ARowShowsItsRoomByTheStoresTextElseByTheRoomsName) {
+  setStoreOption(ZELKIOption::ENABLE_ROOM, QStringLiteral("true"));
+  const struct {
+    std::optional<QString> item;
+    const char* shown;
+  } cases[] = {{QStringLiteral("201房"), "201房"}, {std::nullopt, "201"}, {QString(), "201"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    WorkOrderDetailEntity d = serviceRow(11, 1);
+    d.duration = 45;
+    RoomEntity room;
+    room.id = 5;
+    room.name = QStringLiteral("201");
+    room.item = c.item;
+    d.room = room;
+    WorkBedEntity bed;
+    bed.id = 9;
+    bed.name = QStringLiteral("201-1");
+    d.bed = bed;
+    const QString shown = QString::fromUtf8(c.shown);
+    EXPECT_EQ(secondLine(d, true), QStringLiteral("1次45分钟，房间：") + shown + QStringLiteral("，床位：201-1"));
+    EXPECT_EQ(d.getViewDesc(), QStringLiteral("房间：") + shown);
+    WorkOrderEntity order;
+    order.id = 1;
+    order.orderDetail = QList<WorkOrderDetailEntity>{d};
+    EXPECT_EQ(order.getTableColumns().value(QStringLiteral("room")), shown);  // the work order list's cell
+  }
+  GlobalInfo::clearData();
 }
