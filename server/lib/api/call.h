@@ -61,7 +61,8 @@ struct Call {
   StandinContext& ctx;
   const StoreRoutes& routes;
   const ApiRequest& req;
-  Session& session;
+  // The caller's session as the call found it; changes go through ctx.sessions.
+  Session session;
   Membership member;
   qint64 storeId = 0;
   qint64 cloudId = 0;
@@ -73,11 +74,11 @@ struct Call {
   const FormData& form() const { return req.form; }
 };
 
-// One call of the account server; `session` is null only for endpoints that need none.
+// One call of the account server; `session` is empty only for endpoints that need none.
 struct AccountCall {
   StandinContext& ctx;
   const ApiRequest& req;
-  Session* session = nullptr;
+  std::optional<Session> session;
 
   const FormData& form() const { return req.form; }
 };
