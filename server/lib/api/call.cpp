@@ -120,6 +120,17 @@ Result<QString> needText(const FormData& form, const QString& name, const QStrin
   return t;
 }
 
+Result<QString> needText(const FormData& form, const QString& name, const QString& what, qsizetype max) {
+  auto t = needText(form, name, what);
+  if (t && t->size() > max) return badRequest(QStringLiteral("%1不能超过%2个字").arg(what).arg(max));
+  return t;
+}
+
+Result<QString> textOr(const FormData& form, const QString& name, const QString& what, qsizetype max) {
+  if (form.text(name).value_or(QString()).trimmed().isEmpty()) return QString();
+  return needText(form, name, what, max);
+}
+
 Result<Json> needJson(const FormData& form, const QString& name, const QString& what) {
   const auto text = form.text(name);
   if (!text) return missing(what);

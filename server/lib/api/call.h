@@ -105,6 +105,15 @@ Result<qint64> fenOr0(const FormData& form, const QString& name, const QString& 
 Result<bool> needBool(const FormData& form, const QString& name, const QString& what);
 // The text with surrounding blanks removed; a blank text counts as missing.
 Result<QString> needText(const FormData& form, const QString& name, const QString& what);
+// The same, "<what>不能超过<max>个字" (4000) when longer than `max` characters. Where the
+// client's field has no limit of its own, a text's kind bounds it: a name, a remark, a text
+// of paragraphs.
+constexpr qsizetype kMaxNameText = 255;
+constexpr qsizetype kMaxRemarkText = 500;
+constexpr qsizetype kMaxLongText = 2000;
+Result<QString> needText(const FormData& form, const QString& name, const QString& what, qsizetype max);
+// An optional text: empty when absent or blank, else as needText with `max`.
+Result<QString> textOr(const FormData& form, const QString& name, const QString& what, qsizetype max);
 // The field's text parsed as JSON (any shape; the caller checks the one it wants).
 Result<Json> needJson(const FormData& form, const QString& name, const QString& what);
 // A map whose integer keys stand without quotes, as the client sends a value per card type
