@@ -112,8 +112,12 @@ constexpr qsizetype kMaxNameText = 255;
 constexpr qsizetype kMaxRemarkText = 500;
 constexpr qsizetype kMaxLongText = 2000;
 Result<QString> needText(const FormData& form, const QString& name, const QString& what, qsizetype max);
-// An optional text: empty when absent or blank, else as needText with `max`.
+// An optional text as sent (a remark): empty when absent or blank; "<what>不能超过<max>个字"
+// when longer.
 Result<QString> textOr(const FormData& form, const QString& name, const QString& what, qsizetype max);
+// A record about to be stored with texts as sent: 4000 "<what>不能超过<max>个字" for the
+// first of its names (kMaxNameText) or remarks (kMaxRemarkText) that is longer.
+std::optional<Json> overlongText(const Json& record);
 // The field's text parsed as JSON (any shape; the caller checks the one it wants).
 Result<Json> needJson(const FormData& form, const QString& name, const QString& what);
 // A map whose integer keys stand without quotes, as the client sends a value per card type
