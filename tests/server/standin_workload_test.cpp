@@ -16,20 +16,6 @@ QString atText(qint64 v) { return QString::number(v); }
 
 QString resultOf(const Json& j) { return toQString(j.value("result", std::string())); }
 
-// A form posted without waiting for its answer, on a client of the test's choosing.
-QNetworkReply* postAsync(QNetworkAccessManager& nam, const QString& url, const Fields& fields) {
-  auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-  for (const auto& f : fields) {
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(f.first));
-    part.setBody(f.second.toUtf8());
-    multi->append(part);
-  }
-  QNetworkReply* reply = nam.post(QNetworkRequest{QUrl(url)}, multi);
-  multi->setParent(reply);
-  return reply;
-}
-
 Json bodyOf(QNetworkReply* reply) { return parseJsonLenient(reply->readAll().toStdString()); }
 
 class StandinWorkloadTest : public StandinFixture {
@@ -84,7 +70,7 @@ TEST_F(StandinWorkloadTest, ALoginAnswersAtOnceWhileTheStallingRequestsRun) {
                           .arg(day.year() * 10000 + day.month() * 100 + day.day());
   QStringList copies;
   for (int i = 0; i < 20'000; ++i) copies << one;
-  stalls << postAsync(stalling, _server->storeBaseUrl() + QStringLiteral("api/schedule/adjust.do"),
+  stalls << sendForm(stalling, _server->storeBaseUrl() + QStringLiteral("api/schedule/adjust.do"),
                       withStore({{"schedule", QLatin1Char('[') + copies.join(QLatin1Char(',')) + QLatin1Char(']')}, {"employeeid", "6"}}));
   // Three ledger entries with remarks of ten megabytes.
   const Json items = store(QStringLiteral("api/balanceitem/querylist.do"), boss, {{"page", "-1"}});
@@ -92,10 +78,10 @@ TEST_F(StandinWorkloadTest, ALoginAnswersAtOnceWhileTheStallingRequestsRun) {
   const QString itemId = atText(items["items"][0].value("id", qint64(0)));
   const QString remark(10 * 1024 * 1024, QLatin1Char('r'));
   for (int i = 0; i < 3; ++i)
-    stalls << postAsync(stalling, _server->storeBaseUrl() + QStringLiteral("api/balance/create.do"),
+    stalls << sendForm(stalling, _server->storeBaseUrl() + QStringLiteral("api/balance/create.do"),
                         withStore({{"itemid", itemId}, {"money", "1"}, {"paymentid", "-5"}, {"remark", remark}}));
   // The money flow of a year, day by day.
-  stalls << postAsync(stalling, _server->storeBaseUrl() + QStringLiteral("api/audit2/auditbusinessbyday.do"),
+  stalls << sendForm(stalling, _server->storeBaseUrl() + QStringLiteral("api/audit2/auditbusinessbyday.do"),
                       withStore({{"start", atText(start)}, {"end", atText(start + 366 * 86'400'000LL)}, {"page", "-1"}}));
   // The requests are under way before the login leaves.
   waitFor([&] { return false; }, 300);
@@ -103,7 +89,7 @@ TEST_F(StandinWorkloadTest, ALoginAnswersAtOnceWhileTheStallingRequestsRun) {
   QNetworkAccessManager other;
   QElapsedTimer waited;
   waited.start();
-  QNetworkReply* login = postAsync(other, _server->accountBaseUrl() + QStringLiteral("api/auth/login.do"),
+  QNetworkReply* login = sendForm(other, _server->accountBaseUrl() + QStringLiteral("api/auth/login.do"),
                                    {{"login", demo::kManagerLogin}, {"password", md5Hex(demo::kPassword)}});
   const bool answered = waitFor([&] { return login->isFinished(); }, 20'000);
   const qint64 loginMs = waited.elapsed();
