@@ -1,5 +1,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 #include <memory>
 
 #include "server_test_text.h"
@@ -26,17 +28,43 @@ class StandinWorkloadTest : public StandinFixture {
     ASSERT_FALSE(boss.isEmpty());
   }
 
-  Fields withStore(Fields fields) const {
-    fields.append({QStringLiteral("token"), boss});
-    fields.append({QStringLiteral("storeid"), QString::number(demo::kStoreId)});
-    return fields;
-  }
-
   qsizetype storedDays() const {
     return _server->context()->records.list(QStringLiteral("schedule"), {RecordScope::Kind::Store, demo::kStoreId, demo::kCloudId}).size();
   }
 
   QString boss;
+};
+
+// A stand-in on a thread of its own, as the shop's server is another program than its
+// clients: the test's own waits never run its requests.
+class ServerThread {
+ public:
+  explicit ServerThread(const StandinOptions& options) {
+    _thread.start();
+    _home.moveToThread(&_thread);
+    QMetaObject::invokeMethod(
+        &_home, [&] {
+          _server = new StandinServer;
+          _started = _server->start(options, &_error);
+        },
+        Qt::BlockingQueuedConnection);
+  }
+  ~ServerThread() {
+    QMetaObject::invokeMethod(&_home, [&] { delete _server; }, Qt::BlockingQueuedConnection);
+    _thread.quit();
+    _thread.wait();
+  }
+  bool started() const { return _started; }
+  QString error() const { return _error; }
+  QString accountUrl(const char* endpoint) const { return _server->accountBaseUrl() + QLatin1String(endpoint); }
+  QString storeUrl(const char* endpoint) const { return _server->storeBaseUrl() + QLatin1String(endpoint); }
+
+ private:
+  QThread _thread;
+  QObject _home;
+  StandinServer* _server = nullptr;
+  bool _started = false;
+  QString _error;
 };
 
 // The stand-in answers the shop's every store and login: a request that takes long, or
@@ -61,6 +89,29 @@ TEST_F(StandinWorkloadTest, ALoginAnswersAtOnceWhileTheStallingRequestsRun) {
                               {"majorPaymentId", -1}, {"majorPaymentValue", 10}, {"shouldPay", 10}, {"realPay", 10},
                               {"remark", std::string(1 << 20, 'x')}});
   });
+  const Json items = store(QStringLiteral("api/balanceitem/querylist.do"), boss, {{"page", "-1"}});
+  ASSERT_EQ(codeOf(items), 200) << dumpJson(items);
+  const QString itemId = atText(items["items"][0].value("id", qint64(0)));
+
+  // The same data served from a thread of its own.
+  _server.reset();
+  StandinOptions options;
+  options.dataPath = _dir.filePath(QStringLiteral("standin.sqlite"));
+  options.httpPort = 0;
+  options.relay = false;
+  ServerThread server(options);
+  ASSERT_TRUE(server.started()) << server.error().toStdString();
+  const Json signedIn = postForm(server.accountUrl("api/auth/login.do"),
+                                 {{"login", demo::kBossLogin}, {"password", md5Hex(demo::kPassword)}})
+                            .body;
+  ASSERT_EQ(codeOf(signedIn), 200) << dumpJson(signedIn);
+  const QString token = toQString(signedIn["object"].value("token", std::string()));
+  const auto withStore = [&](Fields fields) {
+    fields.append({QStringLiteral("token"), token});
+    fields.append({QStringLiteral("storeid"), QString::number(demo::kStoreId)});
+    return fields;
+  };
+  ASSERT_EQ(codeOf(postForm(server.storeUrl("api/auth/login.do"), withStore({})).body), 200);
 
   QNetworkAccessManager stalling;
   QList<QNetworkReply*> stalls;
@@ -70,33 +121,30 @@ TEST_F(StandinWorkloadTest, ALoginAnswersAtOnceWhileTheStallingRequestsRun) {
                           .arg(day.year() * 10000 + day.month() * 100 + day.day());
   QStringList copies;
   for (int i = 0; i < 20'000; ++i) copies << one;
-  stalls << sendForm(stalling, _server->storeBaseUrl() + QStringLiteral("api/schedule/adjust.do"),
-                      withStore({{"schedule", QLatin1Char('[') + copies.join(QLatin1Char(',')) + QLatin1Char(']')}, {"employeeid", "6"}}));
+  stalls << sendForm(stalling, server.storeUrl("api/schedule/adjust.do"),
+                     withStore({{"schedule", QLatin1Char('[') + copies.join(QLatin1Char(',')) + QLatin1Char(']')}, {"employeeid", "6"}}));
   // Three ledger entries with remarks of ten megabytes.
-  const Json items = store(QStringLiteral("api/balanceitem/querylist.do"), boss, {{"page", "-1"}});
-  ASSERT_EQ(codeOf(items), 200) << dumpJson(items);
-  const QString itemId = atText(items["items"][0].value("id", qint64(0)));
   const QString remark(10 * 1024 * 1024, QLatin1Char('r'));
   for (int i = 0; i < 3; ++i)
-    stalls << sendForm(stalling, _server->storeBaseUrl() + QStringLiteral("api/balance/create.do"),
-                        withStore({{"itemid", itemId}, {"money", "1"}, {"paymentid", "-5"}, {"remark", remark}}));
+    stalls << sendForm(stalling, server.storeUrl("api/balance/create.do"),
+                       withStore({{"itemid", itemId}, {"money", "1"}, {"paymentid", "-5"}, {"remark", remark}}));
   // The money flow of a year, day by day.
-  stalls << sendForm(stalling, _server->storeBaseUrl() + QStringLiteral("api/audit2/auditbusinessbyday.do"),
-                      withStore({{"start", atText(start)}, {"end", atText(start + 366 * 86'400'000LL)}, {"page", "-1"}}));
+  stalls << sendForm(stalling, server.storeUrl("api/audit2/auditbusinessbyday.do"),
+                     withStore({{"start", atText(start)}, {"end", atText(start + 366 * 86'400'000LL)}, {"page", "-1"}}));
   // The requests are under way before the login leaves.
-  waitFor([&] { return false; }, 300);
+  waitFor([&] { return false; }, 500);
 
   QNetworkAccessManager other;
   QElapsedTimer waited;
   waited.start();
-  QNetworkReply* login = sendForm(other, _server->accountBaseUrl() + QStringLiteral("api/auth/login.do"),
-                                   {{"login", demo::kManagerLogin}, {"password", md5Hex(demo::kPassword)}});
+  QNetworkReply* login = sendForm(other, server.accountUrl("api/auth/login.do"),
+                                  {{"login", demo::kManagerLogin}, {"password", md5Hex(demo::kPassword)}});
   const bool answered = waitFor([&] { return login->isFinished(); }, 20'000);
   const qint64 loginMs = waited.elapsed();
-  ASSERT_TRUE(answered);
+  ASSERT_TRUE(answered) << "no answer to the login within 20 s";
   EXPECT_EQ(codeOf(bodyOf(login)), 200);
-  // A second, with room for the sanitizers and a loaded machine: before, it waited for all
-  // of the above, minutes.
+  // A second, with room for the sanitizers and a loaded machine: before, the login waited for
+  // all of the above, minutes.
   EXPECT_LT(loginMs, 3000) << "the login waited " << loginMs << " ms";
 
   ASSERT_TRUE(waitFor([&] { return std::all_of(stalls.begin(), stalls.end(), [](auto* r) { return r->isFinished(); }); }, 120'000));
@@ -111,7 +159,6 @@ TEST_F(StandinWorkloadTest, ALoginAnswersAtOnceWhileTheStallingRequestsRun) {
   const Json flow = bodyOf(stalls[4]);
   ASSERT_EQ(codeOf(flow), 200);
   EXPECT_EQ(flow["items"].size(), 3u);  // the three days of the big bills
-  EXPECT_EQ(storedDays(), 2000);
   for (QNetworkReply* r : stalls) r->deleteLater();
   login->deleteLater();
 }

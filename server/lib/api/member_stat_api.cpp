@@ -264,9 +264,11 @@ Json customerDataByStore(Call& c) {
   if (!period) return period.failure();
   QList<QPair<qint64, qint64>> order;  // (registration store, store of business)
   QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> sums;  // → (recharge, consume)
+  QHash<qint64, qint64> registered;  // member → store, each looked up once
   const auto registeredIn = [&](qint64 member) {
+    if (const auto it = registered.constFind(member); it != registered.cend()) return *it;
     const auto m = c.ctx.records.get(QStringLiteral("customer"), member);
-    return m ? m->storeId : 0;
+    return *registered.insert(member, m ? m->storeId : 0);
   };
   const auto add = [&](qint64 member, qint64 store, qint64 recharge, qint64 consume) {
     const QPair<qint64, qint64> key{registeredIn(member), store};
