@@ -12,7 +12,7 @@ Json AccountApi::handle(const ApiRequest& req) {
   const auto key = splitEndpoint(bare ? QStringLiteral("api/") + req.endpoint : req.endpoint);
   const AccountEndpoint* endpoint = key ? _routes.find(key->key()) : nullptr;
   if (endpoint && endpoint->withoutApiPrefix != bare) endpoint = nullptr;
-  Session* session = _ctx.sessions.find(req.form.text(QStringLiteral("token")).value_or(QString()));
+  const std::optional<Session> session = _ctx.sessions.find(req.form.text(QStringLiteral("token")).value_or(QString()));
   AccountCall c{_ctx, req, session};
   if (endpoint && !endpoint->needsSession) return endpoint->run(c);
 

@@ -1,6 +1,9 @@
 #pragma once
 
 // Everything the two stand-in servers share: the data file, its tables and the sessions.
+// Requests run on worker threads (StandinServer): the tables take each thread's own
+// connection, the sessions and the login throttle lock themselves, and what only writes
+// touch (the verification codes) is reached from the one thread that runs the writes.
 
 #include <QDateTime>
 #include <QString>
@@ -11,6 +14,7 @@
 #include "lib/login_throttle.h"
 #include "lib/sessions.h"
 #include "lib/stores.h"
+#include "lib/verify_codes.h"
 
 namespace tallora::standin {
 
@@ -22,6 +26,7 @@ struct StandinContext {
   AuthorityStore rights{db};
   SessionRegistry sessions;
   LoginThrottle logins;
+  VerifyCodes codes;  // the SMS codes "sent" (printed on the console)
   QString storeBaseUrl;  // named in the account login answer
   // The servers' "now" in epoch milliseconds; the system clock unless a test sets one. The
   // stand-in is another program than the client, so the client's clock does not move it.

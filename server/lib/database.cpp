@@ -3,12 +3,17 @@
 #include <QAtomicInteger>
 #include <QFile>
 #include <QSqlError>
+#include <QThread>
 
 namespace tallora::standin {
 
 namespace {
 
-QAtomicInteger<int> connectionCounter;
+QAtomicInteger<int> databaseCounter;
+
+// How long a statement waits for the write lock another connection holds (a write from a
+// thread outside the requests, a test's set-up) before it fails.
+constexpr int kBusyTimeoutMs = 10'000;
 
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT)",
@@ -29,19 +34,47 @@ const char* const kSchema[] = {
 }  // namespace
 
 Database::Database()
-    : _name(QStringLiteral("tallora-standin-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {}
+    : _base(QStringLiteral("tallora-standin-%1").arg(databaseCounter.fetchAndAddRelaxed(1))) {}
 
 Database::~Database() {
-  if (_db.isValid()) {
-    _db.close();
-    _db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(_name);
+  QMutexLocker lock(&_mutex);
+  for (auto& [thread, c] : _connections) {
+    c->db.close();
+    c->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(c->name);
   }
+  _connections.clear();
+}
+
+Database::Connection& Database::here() {
+  QMutexLocker lock(&_mutex);
+  std::unique_ptr<Connection>& slot = _connections[QThread::currentThread()];
+  if (slot) return *slot;
+  auto c = std::make_unique<Connection>();
+  c->name = QStringLiteral("%1-%2").arg(_base).arg(++_opened);
+  c->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c->name);
+  c->db.setDatabaseName(_path);
+  if (!c->db.open()) {
+    const QString why = c->db.lastError().text();
+    c->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(c->name);
+    _connections.erase(QThread::currentThread());
+    throw DatabaseError(why.toStdString());
+  }
+  slot = std::move(c);
+  exec(*slot, QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+  return *slot;
+}
+
+void Database::exec(Connection& c, const QString& sql) {
+  QSqlQuery q(c.db);
+  if (!q.exec(sql)) throw DatabaseError(q.lastError().text().toStdString());
 }
 
 bool Database::open(const QString& path, bool* created, QString* error) {
   // The file holds password hashes and members' data: its owner alone reads it. A new file is
-  // made so from the start; an older one is narrowed.
+  // made so from the start; an older one is narrowed. SQLite gives its journal files the
+  // file's own permissions.
   if (!path.isEmpty() && path != QLatin1String(":memory:")) {
     QFile file(path);
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -52,13 +85,10 @@ bool Database::open(const QString& path, bool* created, QString* error) {
     file.close();
     file.setPermissions(ownerOnly);
   }
-  _db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _name);
-  _db.setDatabaseName(path);
-  if (!_db.open()) {
-    *error = _db.lastError().text();
-    return false;
-  }
+  _path = path;
   try {
+    // Readers beside the writer: kept in the file, so every later connection has it.
+    run(QStringLiteral("PRAGMA journal_mode = WAL"));
     QSqlQuery existing = run(QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'"));
     bool hadSchema = existing.next() && existing.value(0).toInt() > 0;
@@ -76,11 +106,75 @@ bool Database::open(const QString& path, bool* created, QString* error) {
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& values) {
-  QSqlQuery q(_db);
+  QSqlQuery q(here().db);
+  q.setForwardOnly(true);
   if (!q.prepare(sql)) throw DatabaseError(q.lastError().text().toStdString());
   for (const QVariant& v : values) q.addBindValue(v);
   if (!q.exec()) throw DatabaseError(q.lastError().text().toStdString());
   return q;
+}
+
+void Database::begin(const char* kind) {
+  Connection& c = here();
+  if (c.depth == 0)
+    exec(c, QStringLiteral("BEGIN %1").arg(QLatin1String(kind)));
+  else
+    exec(c, QStringLiteral("SAVEPOINT s%1").arg(c.depth));
+  ++c.depth;
+}
+
+void Database::commit() {
+  Connection& c = here();
+  if (c.depth == 1)
+    exec(c, QStringLiteral("COMMIT"));
+  else
+    exec(c, QStringLiteral("RELEASE s%1").arg(c.depth - 1));
+  --c.depth;
+}
+
+void Database::rollback() {
+  Connection& c = here();
+  if (c.depth <= 0) return;
+  --c.depth;
+  try {
+    if (c.depth == 0) {
+      exec(c, QStringLiteral("ROLLBACK"));
+    } else {
+      exec(c, QStringLiteral("ROLLBACK TO s%1").arg(c.depth));
+      exec(c, QStringLiteral("RELEASE s%1").arg(c.depth));
+    }
+  } catch (const DatabaseError&) {
+    // SQLite ends a transaction itself on some errors; nothing is left to undo then.
+  }
+}
+
+Database::Work::Work(Database& db, Kind kind) : _db(db), _kind(kind) {
+  Connection& c = db.here();
+  if (c.depth != 0) throw std::logic_error("a request's work inside another");
+  if (kind == Kind::Read) db.exec(c, QStringLiteral("PRAGMA query_only = 1"));
+  try {
+    db.begin(kind == Kind::Read ? "DEFERRED" : "IMMEDIATE");
+  } catch (...) {
+    if (kind == Kind::Read) db.exec(c, QStringLiteral("PRAGMA query_only = 0"));
+    throw;
+  }
+}
+
+Database::Work::~Work() {
+  if (_open) _db.rollback();
+  Connection& c = _db.here();
+  c.depth = 0;
+  if (_kind == Kind::Read) {
+    try {
+      _db.exec(c, QStringLiteral("PRAGMA query_only = 0"));
+    } catch (const DatabaseError&) {
+    }
+  }
+}
+
+void Database::Work::commit() {
+  _db.commit();
+  _open = false;
 }
 
 }  // namespace tallora::standin

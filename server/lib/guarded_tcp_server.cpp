@@ -47,6 +47,8 @@ Head readHead(const QByteArray& bytes) {
   return h;
 }
 
+}  // namespace
+
 // Watches one connection; lives as the socket's child.
 class ConnectionGuard : public QObject {
  public:
@@ -59,6 +61,8 @@ class ConnectionGuard : public QObject {
     connect(socket, &QTcpSocket::bytesWritten, this, [this] { answered(); });
     _deadline.start();
   }
+
+  void holdWhileAnswering() { _deadline.stop(); }
 
  private:
   void inspect() {
@@ -124,8 +128,6 @@ class ConnectionGuard : public QObject {
   qint64 _requestBytes = 0;
 };
 
-}  // namespace
-
 GuardedTcpServer::GuardedTcpServer(HttpLimits limits, QObject* parent) : QTcpServer(parent), _limits(limits) {}
 
 void GuardedTcpServer::incomingConnection(qintptr handle) {
@@ -141,9 +143,16 @@ void GuardedTcpServer::incomingConnection(qintptr handle) {
   }
   _live.append(socket);
   ++_open;
-  connect(socket, &QObject::destroyed, this, [this] { --_open; });
-  new ConnectionGuard(socket, _limits);
+  connect(socket, &QObject::destroyed, this, [this, socket] {
+    --_open;
+    _guards.remove(socket);
+  });
+  _guards.insert(socket, new ConnectionGuard(socket, _limits));
   addPendingConnection(socket);
+}
+
+void GuardedTcpServer::holdWhileAnswering(QTcpSocket* socket) {
+  if (ConnectionGuard* guard = _guards.value(socket)) guard->holdWhileAnswering();
 }
 
 }  // namespace tallora::standin

@@ -6,16 +6,21 @@
 namespace tallora::standin {
 
 qint64 LoginThrottle::waitMs(const QString& login, const QString& address, qint64 nowMs) const {
+  QMutexLocker lock(&_mutex);
   const qint64 until = std::max(_logins.value(login).blockedUntil, _addresses.value(address).blockedUntil);
   return std::max<qint64>(0, until - nowMs);
 }
 
 void LoginThrottle::failed(const QString& login, const QString& address, qint64 nowMs) {
+  QMutexLocker lock(&_mutex);
   fail(_logins, login, kFreeFailures, nowMs);
   fail(_addresses, address, kFreeFailuresPerAddress, nowMs);
 }
 
-void LoginThrottle::succeeded(const QString& login) { _logins.remove(login); }
+void LoginThrottle::succeeded(const QString& login) {
+  QMutexLocker lock(&_mutex);
+  _logins.remove(login);
+}
 
 void LoginThrottle::fail(QHash<QString, Count>& counts, const QString& key, int free, qint64 nowMs) {
   if (counts.size() >= kMaxRemembered && !counts.contains(key)) {

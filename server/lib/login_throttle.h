@@ -2,9 +2,11 @@
 
 // Slows repeated failed account logins, per login and per address: after a few failures
 // every further attempt waits a growing delay (a minute, doubling up to a quarter of an
-// hour). A success clears the login's count. Times are the servers' clock.
+// hour). A success clears the login's count. Times are the servers' clock. Safe to call from
+// the servers' worker threads.
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 namespace tallora::standin {
@@ -30,6 +32,7 @@ class LoginThrottle {
   };
   static void fail(QHash<QString, Count>& counts, const QString& key, int free, qint64 nowMs);
 
+  mutable QMutex _mutex;
   QHash<QString, Count> _logins;
   QHash<QString, Count> _addresses;
 };

@@ -6,7 +6,8 @@
 
 namespace tallora::standin {
 
-Session& SessionRegistry::create(qint64 accountId) {
+Session SessionRegistry::create(qint64 accountId) {
+  QMutexLocker lock(&_mutex);
   QList<const Session*> mine;
   for (const auto& s : _sessions)
     if (s.accountId == accountId) mine.append(&s);
@@ -23,18 +24,43 @@ Session& SessionRegistry::create(qint64 accountId) {
   } while (_sessions.contains(s.token));
   s.accountId = accountId;
   s.serial = ++_serial;
-  return _sessions.insert(s.token, s).value();
+  _sessions.insert(s.token, s);
+  return s;
 }
 
-Session* SessionRegistry::find(const QString& token) {
-  if (token.isEmpty()) return nullptr;
-  auto it = _sessions.find(token);
-  return it == _sessions.end() ? nullptr : &it.value();
+std::optional<Session> SessionRegistry::find(const QString& token) const {
+  if (token.isEmpty()) return std::nullopt;
+  QMutexLocker lock(&_mutex);
+  const auto it = _sessions.constFind(token);
+  if (it == _sessions.cend()) return std::nullopt;
+  return *it;
 }
 
-void SessionRegistry::drop(const QString& token) { _sessions.remove(token); }
+void SessionRegistry::drop(const QString& token) {
+  QMutexLocker lock(&_mutex);
+  _sessions.remove(token);
+}
+
+void SessionRegistry::settle(const QString& token, qint64 storeId, qint64 cloudId) {
+  QMutexLocker lock(&_mutex);
+  if (const auto it = _sessions.find(token); it != _sessions.end()) {
+    it->storeId = storeId;
+    it->cloudId = cloudId;
+  }
+}
+
+PendingChanges SessionRegistry::takePending(const QString& token) {
+  QMutexLocker lock(&_mutex);
+  PendingChanges out;
+  if (const auto it = _sessions.find(token); it != _sessions.end()) {
+    out.bits = std::exchange(it->pendingBits, 0);
+    out.notices = std::exchange(it->pendingNotices, {});
+  }
+  return out;
+}
 
 QList<qint64> SessionRegistry::accountsIn(qint64 storeId) const {
+  QMutexLocker lock(&_mutex);
   QList<qint64> out;
   for (const auto& s : _sessions)
     if (storeId != 0 && s.storeId == storeId && !out.contains(s.accountId)) out.append(s.accountId);
@@ -44,6 +70,7 @@ QList<qint64> SessionRegistry::accountsIn(qint64 storeId) const {
 void SessionRegistry::changed(qint64 storeId, qint64 cloudId, bool chainWide, qint64 bits,
                               const QString& exceptToken, const QMap<qint64, QString>& notices) {
   if (bits == 0) return;
+  QMutexLocker lock(&_mutex);
   for (auto& s : _sessions) {
     if (s.token == exceptToken) continue;
     const bool concerned = chainWide ? (s.cloudId == cloudId && cloudId != 0) : s.storeId == storeId;

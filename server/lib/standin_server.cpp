@@ -2,8 +2,11 @@
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QLoggingCategory>
+#include <QTcpSocket>
+#include <QThreadPool>
 
 #include "core/endpoints/account/auth_endpoints.h"
 #include "core/endpoints/account/service_endpoints.h"
@@ -41,7 +44,18 @@ QHttpServerResponse jsonResponse(const Json& body,
 
 StandinServer::StandinServer(QObject* parent) : QObject(parent) {}
 
-StandinServer::~StandinServer() = default;
+StandinServer::~StandinServer() {
+  // The workers use the data and the handlers: they end first. Requests not yet begun are
+  // dropped with their connections.
+  for (QThreadPool* pool : {_reads.get(), _writes.get()})
+    if (pool) {
+      pool->clear();
+      pool->waitForDone();
+    }
+  _reads.reset();
+  _writes.reset();
+  _pending.clear();
+}
 
 quint16 StandinServer::relayPort() const { return _relay ? _relay->port() : 0; }
 
@@ -74,14 +88,23 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
     }
   }
 
+  _writes = std::make_unique<QThreadPool>();
+  _writes->setMaxThreadCount(1);
+  _reads = std::make_unique<QThreadPool>();
+  _reads->setMaxThreadCount(std::max(1, options.readThreads));
+  // Each thread keeps its connection to the file: threads that came and went would leave
+  // theirs behind.
+  _writes->setExpiryTimeout(-1);
+  _reads->setExpiryTimeout(-1);
+
   _http = new QHttpServer(this);
   _http->route(QStringLiteral("/zelra/<arg>"), QHttpServerRequest::Method::Post,
-               [this](const QUrl& rest, const QHttpServerRequest& req) {
-                 return answer(Side::Account, rest.path(), req);
+               [this](const QUrl& rest, const QHttpServerRequest& req, QHttpServerResponder&& responder) {
+                 dispatch(Side::Account, rest.path(), req, std::move(responder));
                });
   _http->route(QStringLiteral("/zelto/<arg>"), QHttpServerRequest::Method::Post,
-               [this](const QUrl& rest, const QHttpServerRequest& req) {
-                 return answer(Side::Store, rest.path(), req);
+               [this](const QUrl& rest, const QHttpServerRequest& req, QHttpServerResponder&& responder) {
+                 dispatch(Side::Store, rest.path(), req, std::move(responder));
                });
   _http->route(QLatin1Char('/') + endpoints::account::kUseInstructions.url(), QHttpServerRequest::Method::Get, [] {
     return QHttpServerResponse(QByteArrayLiteral("application/json;charset=UTF-8"), useInstructionsDocument());
@@ -150,40 +173,93 @@ bool StandinServer::start(const StandinOptions& options, QString* error) {
   return true;
 }
 
-QHttpServerResponse StandinServer::answer(Side side, const QString& path, const QHttpServerRequest& req) {
+void StandinServer::dispatch(Side side, const QString& path, const QHttpServerRequest& req,
+                             QHttpServerResponder&& responder) {
+  Job job{side,
+          path,
+          headerValue(req, "Content-Type"),
+          req.body(),
+          req.query(),
+          req.remoteAddress().toString(),
+          side == Side::Store && _store->readsOnly(path)};
+  const quint64 id = ++_lastJob;
+  QTcpSocket* socket = responder.socket();
+  // The connection's idle time does not run while its answer is being made.
+  _tcp->holdWhileAnswering(socket);
+  _pending.emplace(id, Pending{socket, std::make_unique<QHttpServerResponder>(std::move(responder)), std::nullopt});
+  (job.reads ? _reads : _writes)->start([this, id, job = std::move(job)] {
+    Answer a = answer(job);
+    QMetaObject::invokeMethod(
+        this, [this, id, a = std::move(a)]() mutable { answered(id, std::move(a)); }, Qt::QueuedConnection);
+  });
+}
+
+StandinServer::Answer StandinServer::answer(const Job& job) const {
   ApiRequest api;
-  api.endpoint = path;
-  api.peer = req.remoteAddress().toString();
-  const FormResult form = parseRequestFormOnce(headerValue(req, "Content-Type"), req.body(), req.query());
+  api.endpoint = job.path;
+  api.peer = job.peer;
+  const FormResult form = parseRequestFormOnce(job.contentType, job.body, job.query);
   Json body;
   if (!form.form) {
     body = envelope(code::kBadRequest, QStringLiteral("请求格式错误：") + form.error);
   } else {
     api.form = *form.form;
     try {
-      body = side == Side::Account ? _account->handle(api) : _store->handle(api);
+      // All of a write or none: what it changed is undone when it fails half-way.
+      Database::Work work(_ctx->db, job.reads ? Database::Work::Kind::Read : Database::Work::Kind::Write);
+      body = job.side == Side::Account ? _account->handle(api) : _store->handle(api);
+      work.commit();
     } catch (const Json::exception& e) {
       // A field of another type than the handler reads (a null where a text belongs): the
       // request's fault, answered as such.
-      qCWarning(lcStandin) << "malformed field:" << path << e.what();
+      qCWarning(lcStandin) << "malformed field:" << job.path << e.what();
       body = envelope(code::kBadRequest, QStringLiteral("请求字段格式错误"));
     } catch (const std::exception& e) {
-      qCWarning(lcStandin) << "request failed:" << path << e.what();
+      qCWarning(lcStandin) << "request failed:" << job.path << e.what();
       body = envelope(code::kServerError, QStringLiteral("服务器内部错误"));
     }
   }
   // Endpoint and outcome only: forms carry tokens and password digests.
-  qCInfo(lcStandin).noquote() << (side == Side::Account ? "zelra" : "zelto") << path << "->"
+  qCInfo(lcStandin).noquote() << (job.side == Side::Account ? "zelra" : "zelto") << job.path << "->"
                               << body.value("code", 0);
   // A list asked for as a spreadsheet ("xls" true) answers its rows as a workbook.
   // The data exports and the chain's report exports answer every list so.
   const bool sheet = form.form && (form.form->text(QStringLiteral("xls")) == QStringLiteral("true") ||
-                                   path.startsWith(QLatin1String("api/export/")) ||
-                                   path.startsWith(QLatin1String("api/bvexport/")));
-  if (side == Side::Store && sheet)
+                                   job.path.startsWith(QLatin1String("api/export/")) ||
+                                   job.path.startsWith(QLatin1String("api/bvexport/")));
+  if (job.side == Side::Store && sheet)
     if (const auto book = xlsOfAnswer(body); book && !book->isEmpty())
-      return QHttpServerResponse(QByteArrayLiteral("application/vnd.ms-excel"), *book);
-  return jsonResponse(body);
+      return {QByteArrayLiteral("application/vnd.ms-excel"), *book};
+  return {QByteArrayLiteral("application/json;charset=UTF-8"), QByteArray::fromStdString(dumpJson(body))};
+}
+
+void StandinServer::answered(quint64 id, Answer answer) {
+  const auto it = _pending.find(id);
+  if (it == _pending.end()) return;
+  QTcpSocket* socket = it->second.socket.data();
+  if (!socket) {
+    _pending.erase(it);  // the connection closed meanwhile
+    return;
+  }
+  it->second.answer = std::move(answer);
+  flush(socket);
+}
+
+void StandinServer::flush(QTcpSocket* socket) {
+  for (auto it = _pending.begin(); it != _pending.end();) {
+    Pending& p = it->second;
+    if (p.socket.data() != socket) {
+      ++it;
+      continue;
+    }
+    if (!p.answer) return;  // an earlier request of the connection is still being answered
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+      QHttpServerResponse response(p.answer->contentType, p.answer->body);
+      response.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+      response.write(std::move(*p.responder));
+    }
+    it = _pending.erase(it);
+  }
 }
 
 }  // namespace tallora::standin

@@ -10,8 +10,16 @@ namespace tallora::standin {
 
 StoreApi::StoreApi(StandinContext& ctx) : _ctx(ctx) { registerStoreAreas(_routes); }
 
+bool StoreApi::readsOnly(const QString& endpoint) const {
+  const auto key = splitEndpoint(endpoint);
+  if (!key) return false;
+  if (const StoreEndpoint* e = _routes.find(key->key())) return e->readsOnly;
+  return key->op == QLatin1String("querylist") || key->op == QLatin1String("querylistall") ||
+         key->op == QLatin1String("query") || key->op == QLatin1String("get");
+}
+
 Json StoreApi::handle(const ApiRequest& req) {
-  Session* session = _ctx.sessions.find(req.form.text(QStringLiteral("token")).value_or(QString()));
+  const std::optional<Session> session = _ctx.sessions.find(req.form.text(QStringLiteral("token")).value_or(QString()));
   if (!session) return notLoggedInEnvelope();
   const auto key = splitEndpoint(req.endpoint);
   if (!key) return unknownOperation();
@@ -29,8 +37,9 @@ Json StoreApi::handle(const ApiRequest& req) {
   const auto member = _ctx.accounts.membership(session->accountId, *storeId);
   const auto store = _ctx.records.get(QStringLiteral("store"), *storeId);
   if (!member || !store) return envelope(code::kForbidden, QStringLiteral("无权访问该店面"));
-  session->storeId = *storeId;
-  session->cloudId = store->cloudId;
+  _ctx.sessions.settle(session->token, *storeId, store->cloudId);
+  c.session.storeId = *storeId;
+  c.session.cloudId = store->cloudId;
   c.member = *member;
   c.storeId = *storeId;
   c.cloudId = store->cloudId;

@@ -17,6 +17,8 @@ class StoreApi {
   // Throws std::logic_error when two areas claim one endpoint or module.
   explicit StoreApi(StandinContext& ctx);
   Json handle(const ApiRequest& req);
+  // Whether the endpoint only reads: one added as a read, or a generic list or look-up.
+  bool readsOnly(const QString& endpoint) const;
 
  private:
   StandinContext& _ctx;

@@ -51,7 +51,8 @@ class StandinFixture : public ::testing::Test {
     return finish(_nam.post(req, body));
   }
 
-  HttpAnswer postForm(const QString& url, const Fields& fields) {
+  // Posts the form on `nam` and returns at once: for requests that run side by side.
+  static QNetworkReply* sendForm(QNetworkAccessManager& nam, const QString& url, const Fields& fields) {
     auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto& f : fields) {
       QHttpPart part;
@@ -60,10 +61,12 @@ class StandinFixture : public ::testing::Test {
       part.setBody(f.second.toUtf8());
       multi->append(part);
     }
-    QNetworkReply* reply = _nam.post(QNetworkRequest{QUrl(url)}, multi);
+    QNetworkReply* reply = nam.post(QNetworkRequest{QUrl(url)}, multi);
     multi->setParent(reply);
-    return finish(reply);
+    return reply;
   }
+
+  HttpAnswer postForm(const QString& url, const Fields& fields) { return finish(sendForm(_nam, url, fields)); }
 
   Json account(const QString& endpoint, const Fields& fields) {
     return postForm(_server->accountBaseUrl() + endpoint, fields).body;

@@ -96,6 +96,7 @@ Json createItem(Call& c) {
   for (const char* key : {"value", "name", "remark", "employeeId", "type"})
     if (sent->contains(key)) item[key] = (*sent)[key];
   if (const auto bad = refusedItem(c, item)) return *bad;
+  if (const auto bad = overlongText(item)) return *bad;
   if (!singleEmployee(jsonText(item, "type"))) item["employeeId"] = 0;
   const auto month = sentMonth(c);
   if (!month) return month.failure();
@@ -123,6 +124,7 @@ Json updateItem(Call& c) {
     item["value"] = yuanOf(*fen);
   }
   if (const auto bad = refusedItem(c, item)) return *bad;
+  if (const auto bad = overlongText(item)) return *bad;
   const auto month = sentMonth(c);
   if (!month) return month.failure();
   if (*month) item["cdate"] = **month;

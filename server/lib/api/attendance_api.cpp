@@ -113,6 +113,7 @@ Result<Json> spanFields(Call& c, Json record) {
   record["duration"] = (span->second - span->first) / 1000;
   if (const auto remark = c.form().text(QStringLiteral("remark"))) record["remark"] = toStd(*remark);
   record["opName"] = toStd(operatorName(c));
+  if (const auto bad = overlongText(record)) return Failure{*bad};
   return record;
 }
 
@@ -122,7 +123,7 @@ Result<Json> leaveFields(Call& c, Json record) {
   if (!employee) return Failure{employee.failure()};
   const auto type = needInt(c.form(), QStringLiteral("type"), QStringLiteral("请假类型"), 0, 2);
   if (!type) return Failure{type.failure()};
-  const auto reason = needText(c.form(), QStringLiteral("reason"), QStringLiteral("请假类型"));
+  const auto reason = needText(c.form(), QStringLiteral("reason"), QStringLiteral("请假类型"), kMaxNameText);
   if (!reason) return Failure{reason.failure()};
   record["employeeId"] = jsonInt(*employee, "id");
   record["employeeName"] = toStd(jsonText(*employee, "name"));

@@ -58,15 +58,16 @@ QList<Json> auditRows(const Call& c, const QString& module, const QPair<qint64, 
   return out;
 }
 
-QString auditPaymentName(const Call& c, qint64 id) {
-  static const QHash<qint64, QString> builtIn{{-1, QStringLiteral("现金")},   {-2, QStringLiteral("会员卡")},
-                                              {-3, QStringLiteral("代金券")}, {-5, QStringLiteral("微信")},
-                                              {-10, QStringLiteral("收钱吧")}};
-  if (builtIn.contains(id)) return builtIn.value(id);
+AuditPaymentNames::AuditPaymentNames(const Call& c)
+    : _names{{-1, QStringLiteral("现金")},   {-2, QStringLiteral("会员卡")}, {-3, QStringLiteral("代金券")},
+             {-5, QStringLiteral("微信")}, {-10, QStringLiteral("收钱吧")}} {
   for (const StoredRecord& r : visibleRows(c, QStringLiteral("paytype")))
-    if (r.id == id) return jsonText(r.json, "name");
-  return QStringLiteral("其他支付");
+    if (!_names.contains(r.id)) _names.insert(r.id, jsonText(r.json, "name"));
 }
+
+QString AuditPaymentNames::operator()(qint64 id) const { return _names.value(id, QStringLiteral("其他支付")); }
+
+QString auditPaymentName(const Call& c, qint64 id) { return AuditPaymentNames(c)(id); }
 
 namespace {
 
@@ -191,11 +192,21 @@ Json auditUsedItems(const Json& line) {
   return Json::array();
 }
 
-AuditSums auditTakings(const Call& c, const QPair<qint64, qint64>& period) {
+// What a takings sum reads: the live bills, goods sales and member logs of its period.
+struct TakingRows {
+  QList<Json> bills, sales, logs;
+};
+
+TakingRows takingRows(const Call& c, const QPair<qint64, qint64>& period) {
+  return {auditRows(c, QStringLiteral("consume"), period), auditRows(c, QStringLiteral("expense"), period),
+          auditRows(c, QStringLiteral("query"), period)};
+}
+
+AuditSums auditTakings(const Call& c, const TakingRows& rows) {
   AuditSums s;
   // Bills: their services and what paid them. Their goods are sales of their own.
   QList<Json> sales;
-  for (const Json& bill : auditRows(c, QStringLiteral("consume"), period)) {
+  for (const Json& bill : rows.bills) {
     ++s.bills;
     s.shouldPay += storedFen(bill, "shouldPay");
     const qint64 taken = takeShares(s, bill, false);
@@ -219,7 +230,7 @@ AuditSums auditTakings(const Call& c, const QPair<qint64, qint64>& period) {
     }
   }
   // Goods sales, on their own or with a bill; a purchase is no sale.
-  for (const Json& r : auditRows(c, QStringLiteral("expense"), period))
+  for (const Json& r : rows.sales)
     if (jsonText(r, "type") != QLatin1String("BUY")) sales.append(r);
   for (const Json& sale : sales) {
     s.sellShouldPay += auditSaleDue(sale);
@@ -231,7 +242,7 @@ AuditSums auditTakings(const Call& c, const QPair<qint64, qint64>& period) {
     s.cashier(sale, taken, taken);
   }
   // The member log: recharges, once-card purchases, member fees, card actions.
-  for (const Json& log : auditRows(c, QStringLiteral("query"), period)) {
+  for (const Json& log : rows.logs) {
     const QString action = jsonText(log, "action");
     if (action == QLatin1String("RECHARGE")) {
       const qint64 paid = storedFen(log, "fee2");
@@ -271,8 +282,8 @@ AuditSums auditTakings(const Call& c, const QPair<qint64, qint64>& period) {
   return s;
 }
 
-Json paymentJson(const Call& c, qint64 id, const PaymentSums& p) {
-  const QString name = auditPaymentName(c, id);
+Json paymentJson(const AuditPaymentNames& names, qint64 id, const PaymentSums& p) {
+  const QString name = names(id);
   return Json{{"name", toStd(name)},
               {"paymentId", id},
               {"total", yuanOf(p.total)},
@@ -289,7 +300,7 @@ Json paymentJson(const Call& c, qint64 id, const PaymentSums& p) {
 }
 
 Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
-  const AuditSums s = auditTakings(c, period);
+  const AuditSums s = auditTakings(c, takingRows(c, period));
 
   // The work lines finished in the period, each once: services and clock units by assign
   // type, the service commissions.
@@ -343,7 +354,8 @@ Json auditOf(const Call& c, const QPair<qint64, qint64>& period) {
   for (auto it = byAssign.begin(); it != byAssign.end(); ++it) out[it.key().toStdString()] = it.value();
 
   Json payments = Json::array();
-  for (qint64 id : s.paymentOrder) payments.push_back(paymentJson(c, id, s.payments[id]));
+  const AuditPaymentNames names(c);
+  for (qint64 id : s.paymentOrder) payments.push_back(paymentJson(names, id, s.payments[id]));
   out["payments"] = payments;
 
   // New members of the period, per card type.
@@ -397,36 +409,44 @@ Json businessAudit(Call& c) {
 
 // One row per business day of the period (03:00 to 03:00) that had a bill or took money, in
 // date order: its visits (bills), its service and goods sales and what each payment type took
-// for them, so that the sales total is the sum of the payments and of the two sales.
+// for them, so that the sales total is the sum of the payments and of the two sales. The
+// period's records are read once and sorted into their days.
 Json businessByDay(Call& c) {
   const auto period = auditPeriod(c);
   if (!period) return period.failure();
   // A year of days at most: the answer stays bounded whatever the span asked.
   constexpr qint64 kMaxDays = 366;
   constexpr qint64 kDayMs = 86'400'000;
+  const qint64 end = period->first + std::min<qint64>((period->second - period->first + kDayMs - 1) / kDayMs, kMaxDays) * kDayMs;
+  const TakingRows all = takingRows(c, {period->first, std::min(end, period->second)});
+  QMap<qint64, TakingRows> days;  // by the day's number in the period
+  const auto dayOf = [&](const Json& r) { return (jsonInt(r, "cdate") - period->first) / kDayMs; };
+  for (const Json& r : all.bills) days[dayOf(r)].bills.append(r);
+  for (const Json& r : all.sales) days[dayOf(r)].sales.append(r);
+  for (const Json& r : all.logs) days[dayOf(r)].logs.append(r);
+  const AuditPaymentNames names(c);
   QList<Json> rows;
-  qint64 dayStart = period->first;
-  for (qint64 n = 0; n < kMaxDays && dayStart < period->second; ++n, dayStart += kDayMs) {
-    const QDateTime from = QDateTime::fromMSecsSinceEpoch(dayStart);
-    const AuditSums s = auditTakings(c, {dayStart, std::min(dayStart + kDayMs, period->second)});
+  for (auto day = days.cbegin(); day != days.cend(); ++day) {
+    const QDateTime from = QDateTime::fromMSecsSinceEpoch(period->first + day.key() * kDayMs);
+    const AuditSums s = auditTakings(c, day.value());
     Json payments = Json::object();
-    qint64 all = 0;
+    qint64 total = 0;
     for (qint64 id : s.paymentOrder) {
       const qint64 sales = s.payments[id].sales();
       if (sales <= 0) continue;
-      const QString name = auditPaymentName(c, id);
+      const QString name = names(id);
       payments[std::to_string(id)] =
           Json{{"name", toStd(name)},
                {"paymentId", id},
                {"item", toStd(name + QStringLiteral("：") + auditYuanText(sales) + QStringLiteral("元"))}};
-      all += sales;
+      total += sales;
     }
-    if (s.bills > 0 || all > 0)
+    if (s.bills > 0 || total > 0)
       rows.append(Json{{"storeId", c.storeId},
                        {"date", from.date().toString(QStringLiteral("yyyyMMdd")).toStdString()},
                        {"time", from.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString()},
                        {"count", s.bills},
-                       {"allSale", yuanOf(all)},
+                       {"allSale", yuanOf(total)},
                        {"serviceSale", yuanOf(s.realPay)},
                        {"supplySale", yuanOf(s.sellRealPay)},
                        {"payments", payments}});
@@ -437,8 +457,8 @@ Json businessByDay(Call& c) {
 }  // namespace
 
 void registerAuditApi(StoreRoutes& routes) {
-  routes.add(endpoints::kAudit2Querybusinessaudit, businessAudit, {.page = Functions::auditBusiness});
-  routes.add(endpoints::kAudit2Auditbusinessbyday, businessByDay, {.page = Functions::statusDay});
+  routes.addRead(endpoints::kAudit2Querybusinessaudit, businessAudit, {.page = Functions::auditBusiness});
+  routes.addRead(endpoints::kAudit2Auditbusinessbyday, businessByDay, {.page = Functions::statusDay});
 }
 
 }  // namespace tallora::standin

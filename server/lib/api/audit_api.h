@@ -4,6 +4,7 @@
 // computed from the stored bills, goods sales, member logs, purchases, ledger, members and
 // finished work lines; and what the other reports of a period read with it.
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -26,7 +27,17 @@ bool auditWithin(const Json& r, const QPair<qint64, qint64>& period);
 bool auditLive(const Json& r);
 // The live records of a module made in the period.
 QList<Json> auditRows(const Call& c, const QString& module, const QPair<qint64, qint64>& period);
-// The payment type's name: the built-in ones, the store's, else "其他支付".
+// The payment types' names: the built-in ones and the store's. A report naming many payments
+// reads them once.
+class AuditPaymentNames {
+ public:
+  explicit AuditPaymentNames(const Call& c);
+  // The type's name, else "其他支付".
+  QString operator()(qint64 id) const;
+
+ private:
+  QHash<qint64, QString> _names;
+};
 QString auditPaymentName(const Call& c, qint64 id);
 
 }  // namespace tallora::standin

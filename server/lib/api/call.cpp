@@ -120,6 +120,37 @@ Result<QString> needText(const FormData& form, const QString& name, const QStrin
   return t;
 }
 
+Result<QString> needText(const FormData& form, const QString& name, const QString& what, qsizetype max) {
+  auto t = needText(form, name, what);
+  if (t && t->size() > max) return badRequest(QStringLiteral("%1不能超过%2个字").arg(what).arg(max));
+  return t;
+}
+
+Result<QString> textOr(const FormData& form, const QString& name, const QString& what, qsizetype max) {
+  const QString t = form.text(name).value_or(QString());
+  if (t.trimmed().isEmpty()) return QString();
+  if (t.size() > max) return badRequest(QStringLiteral("%1不能超过%2个字").arg(what).arg(max));
+  return t;
+}
+
+std::optional<Json> overlongText(const Json& record) {
+  struct Kind {
+    const char* key;
+    const char* what;
+    qsizetype max;
+  };
+  static const Kind kinds[] = {{"name", "名称", kMaxNameText},       {"item", "名称", kMaxNameText},
+                               {"remark", "备注", kMaxRemarkText},   {"note", "备注", kMaxRemarkText},
+                               {"memo", "备注", kMaxRemarkText},     {"reason", "原因", kMaxRemarkText},
+                               {"description", "说明", kMaxRemarkText}};
+  if (!record.is_object()) return std::nullopt;
+  for (const Kind& k : kinds)
+    if (const auto it = record.find(k.key); it != record.end() && it->is_string() &&
+                                            toQString(it->get<std::string>()).size() > k.max)
+      return badRequest(QStringLiteral("%1不能超过%2个字").arg(QString::fromUtf8(k.what)).arg(k.max)).answer;
+  return std::nullopt;
+}
+
 Result<Json> needJson(const FormData& form, const QString& name, const QString& what) {
   const auto text = form.text(name);
   if (!text) return missing(what);

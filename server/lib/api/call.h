@@ -61,7 +61,8 @@ struct Call {
   StandinContext& ctx;
   const StoreRoutes& routes;
   const ApiRequest& req;
-  Session& session;
+  // The caller's session as the call found it; changes go through ctx.sessions.
+  Session session;
   Membership member;
   qint64 storeId = 0;
   qint64 cloudId = 0;
@@ -73,11 +74,11 @@ struct Call {
   const FormData& form() const { return req.form; }
 };
 
-// One call of the account server; `session` is null only for endpoints that need none.
+// One call of the account server; `session` is empty only for endpoints that need none.
 struct AccountCall {
   StandinContext& ctx;
   const ApiRequest& req;
-  Session* session = nullptr;
+  std::optional<Session> session;
 
   const FormData& form() const { return req.form; }
 };
@@ -104,6 +105,19 @@ Result<qint64> fenOr0(const FormData& form, const QString& name, const QString& 
 Result<bool> needBool(const FormData& form, const QString& name, const QString& what);
 // The text with surrounding blanks removed; a blank text counts as missing.
 Result<QString> needText(const FormData& form, const QString& name, const QString& what);
+// The same, "<what>不能超过<max>个字" (4000) when longer than `max` characters. Where the
+// client's field has no limit of its own, a text's kind bounds it: a name, a remark, a text
+// of paragraphs.
+constexpr qsizetype kMaxNameText = 255;
+constexpr qsizetype kMaxRemarkText = 500;
+constexpr qsizetype kMaxLongText = 2000;
+Result<QString> needText(const FormData& form, const QString& name, const QString& what, qsizetype max);
+// An optional text as sent (a remark): empty when absent or blank; "<what>不能超过<max>个字"
+// when longer.
+Result<QString> textOr(const FormData& form, const QString& name, const QString& what, qsizetype max);
+// A record about to be stored with texts as sent: 4000 "<what>不能超过<max>个字" for the
+// first of its names (kMaxNameText) or remarks (kMaxRemarkText) that is longer.
+std::optional<Json> overlongText(const Json& record);
 // The field's text parsed as JSON (any shape; the caller checks the one it wants).
 Result<Json> needJson(const FormData& form, const QString& name, const QString& what);
 // A map whose integer keys stand without quotes, as the client sends a value per card type

@@ -139,6 +139,7 @@ Json createBalanceItem(Call& c) {
   if (balanceItemNameTaken(c, name, 0)) return badRequest(QStringLiteral("相同名字的收支项已经存在"));
   Json item{{"storeId", c.storeId}, {"name", toStd(name)},  {"item", toStd(name)},
             {"remark", toStd(jsonText(*sent, "remark"))}, {"money", 0.0}, {"type", (*sent)["type"]}};
+  if (const auto bad = overlongText(item)) return *bad;
   Json stored;
   c.ctx.db.transaction([&] { stored = c.ctx.records.create(c.module, c.storeId, c.cloudId, std::move(item)); });
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功！")));
@@ -157,6 +158,7 @@ Json updateBalanceItem(Call& c) {
   item["name"] = toStd(*name);
   item["item"] = toStd(*name);
   item["remark"] = toStd(c.form().text(QStringLiteral("remark")).value_or(QString()));
+  if (const auto bad = overlongText(item)) return *bad;
   c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, item); });
   return changed(c, objectAnswer(item, QStringLiteral("修改成功！")));
 }
@@ -180,6 +182,7 @@ Json createBalanceEntry(Call& c) {
              {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
              {"cdate", c.ctx.nowMs()},
              {"mdate", c.ctx.nowMs()}};
+  if (const auto bad = overlongText(entry)) return *bad;
   // A cash income goes into the till, a cash expense comes out of it.
   const bool expense = jsonText(item->json, "type") == QLatin1String("EXPENSE");
   const qint64 till = *payment == kCashPayment ? (expense ? -*fen : *fen) : 0;
@@ -260,6 +263,7 @@ Json updateBalanceEntry(Call& c) {
     entry["cdate"] = *ms;
   }
   entry["mdate"] = c.ctx.nowMs();
+  if (const auto bad = overlongText(entry)) return *bad;
   c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, entry); });
   return changed(c, objectAnswer(entry, QStringLiteral("更新成功")));
 }
@@ -287,6 +291,7 @@ Json createSalaryLoan(Call& c) {
             {"month", month.toLongLong()}, {"money", yuanOf(*fen)},
             {"paymentId", *payment},     {"remark", toStd(jsonText(*sent, "remark"))},
             {"vs", "VALID"},             {"cdate", c.ctx.nowMs()}};
+  if (const auto bad = overlongText(loan)) return *bad;
   Json stored;
   c.ctx.db.transaction([&] { stored = bookMoney(c, c.module, std::move(loan)); });
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功")));

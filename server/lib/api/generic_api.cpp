@@ -103,6 +103,7 @@ Json createRecord(Call& c) {
   }
   record->erase("id");  // ids are the server's
   if (const auto bad = unreadableAmount(c, *record)) return *bad;
+  if (const auto bad = overlongText(*record)) return *bad;
   if (!record->contains("cdate") || (*record)["cdate"].is_null()) {
     if (c.info.textCdate)
       (*record)["cdate"] = toStd(c.ctx.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -139,6 +140,7 @@ Json updateRecord(Call& c, const UpdateHook& hook) {
   QMap<qint64, QString> notices;
   if (hook) hook(*row, merged, notices);
   if (const auto bad = unreadableAmount(c, merged)) return *bad;
+  if (const auto bad = overlongText(merged)) return *bad;
   c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, merged); });
 
   qint64 bits = c.info.changeBits;

@@ -264,9 +264,11 @@ Json customerDataByStore(Call& c) {
   if (!period) return period.failure();
   QList<QPair<qint64, qint64>> order;  // (registration store, store of business)
   QMap<QPair<qint64, qint64>, QPair<qint64, qint64>> sums;  // → (recharge, consume)
+  QHash<qint64, qint64> registered;  // member → store, each looked up once
   const auto registeredIn = [&](qint64 member) {
+    if (const auto it = registered.constFind(member); it != registered.cend()) return *it;
     const auto m = c.ctx.records.get(QStringLiteral("customer"), member);
-    return m ? m->storeId : 0;
+    return *registered.insert(member, m ? m->storeId : 0);
   };
   const auto add = [&](qint64 member, qint64 store, qint64 recharge, qint64 consume) {
     const QPair<qint64, qint64> key{registeredIn(member), store};
@@ -439,19 +441,19 @@ Json bvExportTracking(Call& c) {
 }  // namespace
 
 void registerMemberStatApi(StoreRoutes& routes) {
-  routes.add(endpoints::kQueryQuerycustomeraudit, customerAudit, {.page = Functions::customerCount});
-  routes.add(endpoints::kExcelCustomerstat, customerStat, {.page = Functions::customerStat});
-  routes.add(endpoints::kExcelServicestat, serviceStat, {.page = Functions::serviceStat});
-  routes.add(endpoints::kExcelGoodstat, goodStat, {.page = Functions::goodLog});
-  routes.add(endpoints::kExcelCustomerlog, customerLog, {.page = Functions::customerLog});
-  routes.add(endpoints::kQueryQuerycustomerdatabystore, customerDataByStore,
+  routes.addRead(endpoints::kQueryQuerycustomeraudit, customerAudit, {.page = Functions::customerCount});
+  routes.addRead(endpoints::kExcelCustomerstat, customerStat, {.page = Functions::customerStat});
+  routes.addRead(endpoints::kExcelServicestat, serviceStat, {.page = Functions::serviceStat});
+  routes.addRead(endpoints::kExcelGoodstat, goodStat, {.page = Functions::goodLog});
+  routes.addRead(endpoints::kExcelCustomerlog, customerLog, {.page = Functions::customerLog});
+  routes.addRead(endpoints::kQueryQuerycustomerdatabystore, customerDataByStore,
              {.page = Functions::consumeRechargeGroupStore});
   const Access reports{.right = AllAuth::vstat};
-  routes.add(endpoints::kBvexportAnalysisstore, [](Call& c) { return bvExportStores(c, false); }, reports);
-  routes.add(endpoints::kBvexportSummarystatistics, [](Call& c) { return bvExportStores(c, true); }, reports);
-  routes.add(endpoints::kBvexportGoodsell, bvExportGoods, reports);
-  routes.add(endpoints::kBvexportCrossstoresettlement, bvExportCrossStore, reports);
-  routes.add(endpoints::kBvexportBusinesstracking, bvExportTracking, reports);
+  routes.addRead(endpoints::kBvexportAnalysisstore, [](Call& c) { return bvExportStores(c, false); }, reports);
+  routes.addRead(endpoints::kBvexportSummarystatistics, [](Call& c) { return bvExportStores(c, true); }, reports);
+  routes.addRead(endpoints::kBvexportGoodsell, bvExportGoods, reports);
+  routes.addRead(endpoints::kBvexportCrossstoresettlement, bvExportCrossStore, reports);
+  routes.addRead(endpoints::kBvexportBusinesstracking, bvExportTracking, reports);
 }
 
 }  // namespace tallora::standin

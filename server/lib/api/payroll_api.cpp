@@ -198,9 +198,11 @@ Result<Json> sentPayment(const Call& c) {
   const auto who = payee(c);
   if (!who) return Failure{who.failure()};
   const QString name = jsonText(who->json, "name");
+  const auto remark = textOr(c.form(), QStringLiteral("remark"), QStringLiteral("备注"), kMaxRemarkText);
+  if (!remark) return Failure{remark.failure()};
   return Json{{"money", *money},
               {"month", *month},
-              {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
+              {"remark", toStd(*remark)},
               {"paymentId", *paymentId},
               {"cdate", *paid},
               {"employeeId", who->id},

@@ -90,6 +90,9 @@ struct StoreEndpoint {
   // Answers an account that works in no store yet (its first store), before the store is
   // settled.
   StoreHandler withoutStore{};
+  // Writes nothing (a report, a list): runs beside the writes on the data as committed when
+  // it began (StandinServer); a write statement in it fails.
+  bool readsOnly = false;
 };
 
 class StoreRoutes {
@@ -100,6 +103,12 @@ class StoreRoutes {
     if (!access.page && !access.right && !access.anyMember)
       throw std::logic_error("endpoint registered without its right: " + key.toStdString());
     return _endpoints.add(key, {std::move(run), access.right, access.page, false, access.anyMember, {}});
+  }
+  // An endpoint that only reads (StoreEndpoint::readsOnly).
+  StoreEndpoint& addRead(const Endpoint& e, StoreHandler run, Access access) {
+    StoreEndpoint& added = add(e, std::move(run), access);
+    added.readsOnly = true;
+    return added;
   }
   StoreEndpoint& addBeforeStore(const Endpoint& e, StoreHandler run) {
     return _endpoints.add(routeKeyOn(e, EndpointServer::store), {std::move(run), {}, {}, true, false, {}});

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <optional>
 
 #include "core/endpoints/statistics_endpoints.h"
@@ -41,16 +42,29 @@ struct Cashier {
   std::optional<qint64> id;
   QString name;
 };
-Cashier cashierOf(const Call& c, const Json& r) {
-  Cashier out{std::nullopt, jsonText(r, "oname")};
-  if (jsonInt(r, "operatorId") > 0) out.id = jsonInt(r, "operatorId");
-  if (out.id && !out.name.isEmpty()) return out;
-  for (const StoredRecord& e : visibleRows(c, QStringLiteral("employee"))) {
-    if (out.id && e.id == *out.id) out.name = jsonText(e.json, "name");
-    if (!out.id && !out.name.isEmpty() && jsonText(e.json, "name") == out.name) out.id = e.id;
+// The store's employees by id and by name, read once for a report's records.
+class Cashiers {
+ public:
+  explicit Cashiers(const Call& c) {
+    for (const StoredRecord& e : visibleRows(c, QStringLiteral("employee"))) {
+      const QString name = jsonText(e.json, "name");
+      _names.insert(e.id, name);
+      if (!_ids.contains(name)) _ids.insert(name, e.id);
+    }
   }
-  return out;
-}
+  Cashier of(const Json& r) const {
+    Cashier out{std::nullopt, jsonText(r, "oname")};
+    if (jsonInt(r, "operatorId") > 0) out.id = jsonInt(r, "operatorId");
+    if (out.id && !out.name.isEmpty()) return out;
+    if (out.id) out.name = _names.value(*out.id, out.name);
+    else if (!out.name.isEmpty() && _ids.contains(out.name)) out.id = _ids.value(out.name);
+    return out;
+  }
+
+ private:
+  QHash<qint64, QString> _names;
+  QHash<QString, qint64> _ids;  // the first employee of each name
+};
 void putCashier(Json& row, const Cashier& who) {
   if (who.id) row["operatorId"] = *who.id;
   if (!who.name.isEmpty()) row["operatorName"] = toStd(who.name);
@@ -87,22 +101,23 @@ struct Collection {
 // Bills (服务消费), goods sold on their own (商品销售) and recharges (会员充值) of the period.
 QList<Collection> collectionsOf(const Call& c, const QPair<qint64, qint64>& period) {
   QList<Collection> out;
-  QList<qint64> salesInBills;
+  const Cashiers cashiers(c);
+  QSet<qint64> salesInBills;
   for (const Json& bill : auditRows(c, QStringLiteral("consume"), period)) {
-    for (const Json& sale : bill.value("supplys", Json::array())) salesInBills.append(jsonInt(sale, "id"));
+    for (const Json& sale : bill.value("supplys", Json::array())) salesInBills.insert(jsonInt(sale, "id"));
     for (const Share& s : sharesOf(bill))
-      out.append({cashierOf(c, bill), s, QStringLiteral("服务消费"), jsonInt(bill, "cdate")});
+      out.append({cashiers.of(bill), s, QStringLiteral("服务消费"), jsonInt(bill, "cdate")});
   }
   for (const Json& sale : auditRows(c, QStringLiteral("expense"), period)) {
     if (jsonText(sale, "type") == QLatin1String("BUY") || salesInBills.contains(jsonInt(sale, "id"))) continue;
     for (const Share& s : sharesOf(sale))
-      out.append({cashierOf(c, sale), s, QStringLiteral("商品销售"), jsonInt(sale, "cdate")});
+      out.append({cashiers.of(sale), s, QStringLiteral("商品销售"), jsonInt(sale, "cdate")});
   }
   for (const Json& log : auditRows(c, QStringLiteral("query"), period)) {
     if (jsonText(log, "action") != QLatin1String("RECHARGE")) continue;
     const qint64 paid = storedFen(log, "fee2");
     if (paid <= 0) continue;
-    out.append({cashierOf(c, log), {jsonInt(log, "paymentId", -1), paid, paid}, QStringLiteral("会员充值"),
+    out.append({cashiers.of(log), {jsonInt(log, "paymentId", -1), paid, paid}, QStringLiteral("会员充值"),
                 jsonInt(log, "cdate")});
   }
   return out;
@@ -113,9 +128,9 @@ QString businessDay(qint64 stamp) {
   return QDateTime::fromMSecsSinceEpoch(stamp).addSecs(-3 * 3600).date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-Json collectionRow(const Call& c, const Collection& k) {
+Json collectionRow(const AuditPaymentNames& names, const Collection& k) {
   Json row{{"paymentId", k.share.paymentId},
-           {"paymentName", toStd(auditPaymentName(c, k.share.paymentId))},
+           {"paymentName", toStd(names(k.share.paymentId))},
            {"count", 0},
            {"money", 0.0},
            {"realMoney", 0.0}};
@@ -136,6 +151,7 @@ Json cashierDaily(Call& c) {
   const auto period = auditPeriod(c);
   if (!period) return period.failure();
   Grouped<QString> days;
+  const AuditPaymentNames names(c);
   for (const Collection& k : collectionsOf(c, *period)) {
     const QString day = businessDay(k.cdate);
     const QString key = QStringLiteral("%1|%2|%3|%4|%5")
@@ -145,7 +161,7 @@ Json cashierDaily(Call& c) {
                             .arg(k.share.paymentId)
                             .arg(k.reason);
     Json& row = days.at(key, [&] {
-      Json r = collectionRow(c, k);
+      Json r = collectionRow(names, k);
       r["date"] = toStd(day);
       r["reason"] = toStd(k.reason);
       return r;
@@ -160,8 +176,9 @@ Json cashierByPayment(Call& c) {
   const auto period = auditPeriod(c);
   if (!period) return period.failure();
   Grouped<std::pair<CashierKey, qint64>> byType;
+  const AuditPaymentNames names(c);
   for (const Collection& k : collectionsOf(c, *period))
-    addCollection(byType.at({keyOf(k.cashier), k.share.paymentId}, [&] { return collectionRow(c, k); }), k);
+    addCollection(byType.at({keyOf(k.cashier), k.share.paymentId}, [&] { return collectionRow(names, k); }), k);
   return listAnswer(c, byType.rows);
 }
 
@@ -170,8 +187,9 @@ Json cashierOrders(Call& c) {
   const auto period = auditPeriod(c);
   if (!period) return period.failure();
   Grouped<std::pair<CashierKey, qint64>> byService;
+  const Cashiers cashiers(c);
   for (const Json& bill : auditRows(c, QStringLiteral("consume"), *period)) {
-    const Cashier who = cashierOf(c, bill);
+    const Cashier who = cashiers.of(bill);
     for (const Json& line : bill.value("consumeDetail", Json::array())) {
       if (!line.is_object()) continue;
       const qint64 service = jsonInt(line, "serviceId");
@@ -262,11 +280,11 @@ Json saleLog(Call& c) {
 }  // namespace
 
 void registerSalesStatApi(StoreRoutes& routes) {
-  routes.add(endpoints::kExcelServicecountstat, serviceCounts, {.page = Functions::serviceCountLog});
-  routes.add(endpoints::kExcelSalelog, saleLog, {.page = Functions::saleLog});
-  routes.add(endpoints::kQueryQuerycashierstat, cashierOrders, {.page = Functions::cashierCount});
-  routes.add(endpoints::kExcelCashierstat, cashierDaily, {.page = Functions::cashierStat});
-  routes.add(endpoints::kExcelCashierallstat, cashierByPayment, {.page = Functions::cashierAllStat});
+  routes.addRead(endpoints::kExcelServicecountstat, serviceCounts, {.page = Functions::serviceCountLog});
+  routes.addRead(endpoints::kExcelSalelog, saleLog, {.page = Functions::saleLog});
+  routes.addRead(endpoints::kQueryQuerycashierstat, cashierOrders, {.page = Functions::cashierCount});
+  routes.addRead(endpoints::kExcelCashierstat, cashierDaily, {.page = Functions::cashierStat});
+  routes.addRead(endpoints::kExcelCashierallstat, cashierByPayment, {.page = Functions::cashierAllStat});
 }
 
 }  // namespace tallora::standin

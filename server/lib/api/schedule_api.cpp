@@ -25,7 +25,7 @@ constexpr qint64 kMaxRangeDays = 62;
 
 // name, arrive and leave (seconds after midnight; an end past midnight up to a day later).
 Result<Json> segmentFields(const Call& c, Json record) {
-  const auto name = needText(c.form(), QStringLiteral("name"), QStringLiteral("时间段名称"));
+  const auto name = needText(c.form(), QStringLiteral("name"), QStringLiteral("时间段名称"), kMaxNameText);
   if (!name) return Failure{name.failure()};
   const auto arrive = needInt(c.form(), QStringLiteral("arrive"), QStringLiteral("上班时间"), 0, kDaySeconds - 1);
   if (!arrive) return Failure{arrive.failure()};
@@ -41,7 +41,7 @@ Result<Json> segmentFields(const Call& c, Json record) {
 
 // name and circleday (the days: idx and segments, a null list for a rest day).
 Result<Json> rotationFields(const Call& c, Json record) {
-  const auto name = needText(c.form(), QStringLiteral("name"), QStringLiteral("班次名称"));
+  const auto name = needText(c.form(), QStringLiteral("name"), QStringLiteral("班次名称"), kMaxNameText);
   if (!name) return Failure{name.failure()};
   const auto days = needJson(c.form(), QStringLiteral("circleday"), QStringLiteral("循环周期"));
   if (!days) return Failure{days.failure()};
@@ -158,7 +158,14 @@ Json queryDays(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
-// `schedule`: the changed days of the employee `employeeid`, each kept over the rotation's.
+// Days one adjustment may change: every day of a year for a few employees; the page holds
+// each changed day once.
+constexpr qsizetype kMaxAdjustDays = 1000;
+// Segments of one day: the store's segments, each at most once, are far fewer.
+constexpr qsizetype kMaxDaySegments = 24;
+
+// `schedule`: the changed days of the employee `employeeid`, each kept over the rotation's;
+// a day sent twice keeps its last segments, and a day kept before is replaced.
 Json adjust(Call& c) {
   const auto employeeId = needInt(c.form(), QStringLiteral("employeeid"), QStringLiteral("员工"));
   if (!employeeId) return employeeId.failure();
@@ -166,25 +173,46 @@ Json adjust(Call& c) {
   const auto days = needJson(c.form(), QStringLiteral("schedule"), QStringLiteral("班次调整"));
   if (!days) return days.failure();
   if (!days->is_array() || days->empty()) return badRequest(QStringLiteral("班次调整格式错误"));
+  if (qsizetype(days->size()) > kMaxAdjustDays)
+    return badRequest(QStringLiteral("一次最多调整%1天的班次").arg(kMaxAdjustDays));
+  QList<qint64> order;              // the days in the order first sent
+  QHash<qint64, Json> segmentsOf;   // digitalDate → its last segments
   for (const Json& d : *days) {
     if (!d.is_object() || jsonInt(d, "employeeId") != *employeeId || !d.contains("shiftList") || !d["shiftList"].is_array())
       return badRequest(QStringLiteral("班次调整格式错误"));
-    if (!QDate::fromString(QString::number(jsonInt(d, "digitalDate")), QStringLiteral("yyyyMMdd")).isValid())
+    const qint64 date = jsonInt(d, "digitalDate");
+    if (!QDate::fromString(QString::number(date), QStringLiteral("yyyyMMdd")).isValid())
       return badRequest(QStringLiteral("日期无效"));
+    if (qsizetype(d["shiftList"].size()) > kMaxDaySegments) return badRequest(QStringLiteral("当天班次时间段过多"));
+    // A segment keeps what the page sends of it.
+    Json segments = Json::array();
+    for (const Json& segment : d["shiftList"]) {
+      if (!segment.is_object() || jsonText(segment, "name").size() > kMaxNameText)
+        return badRequest(QStringLiteral("班次调整格式错误"));
+      segments.push_back(Json{{"name", toStd(jsonText(segment, "name"))},
+                              {"arriveTime", jsonInt(segment, "arriveTime")},
+                              {"leaveTime", jsonInt(segment, "leaveTime")}});
+    }
+    if (!segmentsOf.contains(date)) order.append(date);
+    segmentsOf.insert(date, std::move(segments));
   }
   c.ctx.db.transaction([&] {
-    const QList<StoredRecord> stored = c.ctx.records.list(kSchedule, storeScope(c));
-    for (const Json& d : *days) {
-      Json kept{{"storeId", c.storeId}, {"employeeId", *employeeId}, {"digitalDate", jsonInt(d, "digitalDate")},
-                {"shiftList", d["shiftList"]}, {"adjust", true}};
-      bool replaced = false;
-      for (const StoredRecord& r : stored)
-        if (jsonInt(r.json, "employeeId") == *employeeId && jsonInt(r.json, "digitalDate") == jsonInt(d, "digitalDate")) {
-          kept["id"] = r.id;
-          c.ctx.records.replace(kSchedule, r.id, kept);
-          replaced = true;
-        }
-      if (!replaced) c.ctx.records.create(kSchedule, c.storeId, c.cloudId, kept);
+    // The employee's days kept before, by date.
+    QMultiHash<qint64, qint64> kept;
+    for (const StoredRecord& r : c.ctx.records.list(kSchedule, storeScope(c)))
+      if (jsonInt(r.json, "employeeId") == *employeeId) kept.insert(jsonInt(r.json, "digitalDate"), r.id);
+    for (const qint64 date : order) {
+      Json day{{"storeId", c.storeId}, {"employeeId", *employeeId}, {"digitalDate", date},
+               {"shiftList", segmentsOf.value(date)}, {"adjust", true}};
+      const QList<qint64> ids = kept.values(date);
+      if (ids.isEmpty()) {
+        c.ctx.records.create(kSchedule, c.storeId, c.cloudId, day);
+        continue;
+      }
+      for (const qint64 id : ids) {
+        day["id"] = id;
+        c.ctx.records.replace(kSchedule, id, day);
+      }
     }
   });
   return objectAnswer(Json::object(), QStringLiteral("保存成功"));
@@ -206,7 +234,7 @@ void registerScheduleApi(StoreRoutes& routes) {
   routes.add(endpoints::kCircleDelete, deleteRecord, {.page = Functions::shiftManage});
   // Qualified: the order API has an assign() of its own, and the two may share a batch.
   routes.add(endpoints::kCircleAssign, schedule_api::assign, {.page = Functions::shiftManage});
-  routes.add(endpoints::kScheduleQuerylist, queryDays, {.page = Functions::shiftManage});
+  routes.addRead(endpoints::kScheduleQuerylist, queryDays, {.page = Functions::shiftManage});
   routes.add(endpoints::kScheduleAdjust, adjust, {.page = Functions::shiftManage});
 }
 

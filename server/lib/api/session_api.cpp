@@ -45,18 +45,16 @@ Json storeLogin(Call& c) {
   const auto store = c.ctx.records.get(QStringLiteral("store"), chosen->storeId);
   j["store"] = store ? store->json : Json();
   j["employee"] = employee ? *employee : Json();
-  c.session.storeId = chosen->storeId;
-  c.session.cloudId = store ? store->cloudId : 0;
+  c.ctx.sessions.settle(c.session.token, chosen->storeId, store ? store->cloudId : 0);
   return j;
 }
 
 // The change bits (and notices) other sessions caused since this session's last heartbeat.
 Json heartbeat(Call& c) {
   Json j = okEnvelope();
-  j["cn"] = c.session.pendingBits;
-  if (!c.session.pendingNotices.isEmpty()) j["notifyInfo"] = noticesJson(c.session.pendingNotices);
-  c.session.pendingBits = 0;
-  c.session.pendingNotices.clear();
+  const PendingChanges pending = c.ctx.sessions.takePending(c.session.token);
+  j["cn"] = pending.bits;
+  if (!pending.notices.isEmpty()) j["notifyInfo"] = noticesJson(pending.notices);
   return j;
 }
 

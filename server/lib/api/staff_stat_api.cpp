@@ -323,12 +323,12 @@ double lineHours(const Json& line) {
 }
 
 void registerStaffStatApi(StoreRoutes& routes) {
-  routes.add(endpoints::kQueryQueryemployeeworkauditcashier, employeeDays, {.page = Functions::employeeFlow});
-  routes.add(endpoints::kAudit2Rankdaily, rankDaily, {.page = Functions::flowRank});
-  routes.add(endpoints::kAudit2Rankemployee, rankEmployee, {.page = Functions::flowRank});
-  routes.add(endpoints::kAudit2Rankcustomer, rankCustomer, {.page = Functions::flowRank});
+  routes.addRead(endpoints::kQueryQueryemployeeworkauditcashier, employeeDays, {.page = Functions::employeeFlow});
+  routes.addRead(endpoints::kAudit2Rankdaily, rankDaily, {.page = Functions::flowRank});
+  routes.addRead(endpoints::kAudit2Rankemployee, rankEmployee, {.page = Functions::flowRank});
+  routes.addRead(endpoints::kAudit2Rankcustomer, rankCustomer, {.page = Functions::flowRank});
   // The page of 员工服务记录's detail or 员工创收统计 (checked in the handler).
-  routes.add(endpoints::kQueryQueryworksummarylist, workSummary, kAnyMember);
+  routes.addRead(endpoints::kQueryQueryworksummarylist, workSummary, kAnyMember);
 }
 
 }  // namespace tallora::standin

@@ -206,7 +206,8 @@ Json workLogTakeBy(Call& c) {
   const qint64 held = storedFen(named->json, "cash");
   if (*fen > held) return badRequest(QStringLiteral("提取人员提取金额不能大于当前剩余金额"));
   const auto me = employeeOf(c.ctx, c.member);
-  const QString remark = c.form().text(QStringLiteral("remark")).value_or(QString());
+  const auto remark = textOr(c.form(), QStringLiteral("remark"), QStringLiteral("备注"), kMaxRemarkText);
+  if (!remark) return remark.failure();
   c.ctx.db.transaction([&] {
     named->json["cash"] = yuanOf(held - *fen);
     c.ctx.records.replace(QStringLiteral("employee"), named->id, named->json);
@@ -218,7 +219,7 @@ Json workLogTakeBy(Call& c) {
                               {"cash", yuanOf(*fen)},
                               {"cash1", yuanOf(held)},
                               {"cash2", yuanOf(held - *fen)},
-                              {"remark", toStd(remark)},
+                              {"remark", toStd(*remark)},
                               {"cdate", c.ctx.nowMs()},
                               {"operator", me ? *me : Json{{"name", toStd(operatorName(c))}}}});
   });

@@ -28,7 +28,7 @@ Json login(AccountCall& c) {
   const auto account = c.ctx.accounts.byLogin(login);
   if (!account) return envelope(code::kLoginFailed, QStringLiteral("账号或密码错误"));
 
-  Session& session = c.ctx.sessions.create(account->id);
+  const Session session = c.ctx.sessions.create(account->id);
   Json a = Json::object();
   a["id"] = account->id;
   a["vs"] = true;

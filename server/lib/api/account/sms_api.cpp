@@ -16,11 +16,7 @@ namespace tallora::standin {
 
 namespace {
 
-// The codes of each running stand-in (its context).
-VerifyCodes& codesOf(StandinContext& ctx) {
-  static QHash<const StandinContext*, VerifyCodes> all;
-  return all[&ctx];
-}
+VerifyCodes& codesOf(StandinContext& ctx) { return ctx.codes; }
 
 // "ct": what the code is for.
 const QString kRegistration = QStringLiteral("0");
