@@ -56,8 +56,11 @@ TEST_F(PayrollApiTest, TheMonthHasATotalFirstAndAnEmployeeOfBothStoresUnderOneRe
   const Json there = store(QStringLiteral("api/employee/querylistbystore.do"), boss, {{"targetstoreid", "3"}, {"page", "-1"}});
   const QString id = QString::number(there["items"][0]["id"].get<qint64>());
   ASSERT_EQ(store(QStringLiteral("api/employee/dispatch.do"), boss, {{"titleid", "1"}, {"id", id}, {"sn", "09"}}).value("code", 0), 200);
-  const Json a = audit(signIn(demo::kManagerLogin));
+  const Json a = audit(boss);
   ASSERT_EQ(a.value("code", 0), 200) << dumpJson(a);
+  // The manager works in the demo store only: she lists the copy, not the second store's row.
+  const Json managers = audit(signIn(demo::kManagerLogin));
+  EXPECT_TRUE(rowOf(managers, "黄小梅", 2).is_object() && !rowOf(managers, "黄小梅", 3).is_object());
   EXPECT_EQ(a["items"][0]["employeeId"], 0);
   EXPECT_FALSE(a["items"][0].contains("name"));
   const Json home = rowOf(a, "黄小梅", 3);

@@ -33,7 +33,7 @@ TEST_F(StandinRightsTest, WritesNeedTheRoleAndRightsOfTheirPage) {
   ASSERT_GE(members["items"].size(), 2u);
   const QString member = QString::number(members["items"][0]["id"].get<qint64>());
   const QString otherMember = QString::number(members["items"][1]["id"].get<qint64>());
-  const QString option = R"({"key":"workorder_token_enabled","value":"false","cloudId":null})";
+  const QString option = R"({"key":"workorder_checkout_with_goods","value":"false","cloudId":null})";
 
   struct Case {
     const char* what;

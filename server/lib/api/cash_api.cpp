@@ -165,6 +165,9 @@ Json updateBalanceItem(Call& c) {
 
 // One entry: `itemid`, `money` (yuan, 0 allowed), `paymentid`, `remark`.
 Json createBalanceEntry(Call& c) {
+  // "收支管理" offers its "添加" to every holder of the right but the accountant.
+  if (memberRole(c.ctx, c.member) == RoleEnum::ACCOUNTING)
+    return envelope(code::kForbidden, QStringLiteral("会计无权添加收支记录"));
   const auto itemId = needInt(c.form(), QStringLiteral("itemid"), QStringLiteral("收支项"));
   if (!itemId) return itemId.failure();
   const auto item = ownRecord(c, QStringLiteral("balanceitem"), *itemId);
@@ -329,9 +332,9 @@ void registerCashApi(StoreRoutes& routes) {
   routes.add(endpoints::kBalanceitemDelete, deleteRecord, {.page = Functions::BalanceList});
 
   routes.describe(QStringLiteral("balance"), {.amounts = {{"money", QStringLiteral("金额")}}});
-  // The entry form is offered to every role; its reads are every member's, as a booking whose
-  // answer was lost is looked up in the list.
-  routes.add(endpoints::kBalanceCreate, createBalanceEntry, kAnyMember);
+  // An entry is added with the right to add one; the reads are every member's, as a booking
+  // whose answer was lost is looked up in the list.
+  routes.add(endpoints::kBalanceCreate, createBalanceEntry, {.right = AllAuth::bea});
   routes.add(endpoints::kBalanceQuerylist, listBalanceEntries, kAnyMember);
   routes.add(endpoints::kBalanceQuerysummarylist, summarizeBalance, kAnyMember);
   routes.add(endpoints::kBalanceUpdate, updateBalanceEntry, {.right = AllAuth::bem});

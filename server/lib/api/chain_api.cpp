@@ -28,9 +28,14 @@ Json storesOfChain(Call& c) {
   return itemsAnswer(std::move(items));
 }
 
-// A store stays in its chain whatever the update says.
-void keepChain(const StoredRecord& before, Json& merged, QMap<qint64, QString>&) {
+// A store stays in its chain and alliance, with its owner and its settlement day (fixed when
+// it opened), whatever the update says.
+void keepFixedStoreFields(const StoredRecord& before, Json& merged, QMap<qint64, QString>&) {
   merged["cloudId"] = before.cloudId;
+  for (const char* key : {"aliasId", "ownerId", "sdate"}) {
+    if (before.json.contains(key)) merged[key] = before.json[key];
+    else merged.erase(key);
+  }
 }
 
 // The fields of the caller's own store that pages post one by one, without a record: the
@@ -101,8 +106,19 @@ Json updateOwnStore(Call& c) {
     if (!bookingHour(*v)) return badRequest(QStringLiteral("预约时间格式错误"));
     fields[name] = toStd(*v);
   }
-  if (const auto refused = shopProfileFields(c, fields)) return *refused;
-  if (fields.empty()) return missingField(QStringLiteral("缺少店面数据"));
+  Json profile = Json::object();
+  if (const auto refused = shopProfileFields(c, profile)) return *refused;
+  if (fields.empty() && profile.empty()) return missingField(QStringLiteral("缺少店面数据"));
+  // The booking hours are the reservation settings' (the endpoint's page); the shop's payment
+  // ways are the WeChat shop's, the rest of its profile the shop profile page's.
+  if (const auto ways = profile.find("wxhPayTypes"); ways != profile.end()) {
+    if (const auto refused = pageRefusal(c.ctx, c.member, Functions::WechatAppointment)) return *refused;
+    fields["wxhPayTypes"] = *ways;
+    profile.erase("wxhPayTypes");
+  }
+  if (!profile.empty())
+    if (const auto refused = pageRefusal(c.ctx, c.member, Functions::WechatStoreSetting)) return *refused;
+  fields.update(profile);
   const auto row = ownRecord(c, c.storeId);
   if (!row) return row.failure();
   Json merged = row->json;
@@ -111,11 +127,19 @@ Json updateOwnStore(Call& c) {
   return changed(c, objectAnswer(merged, QStringLiteral("修改成功")), c.info.changeBits, c.info.chainWide);
 }
 
-// A store record (or an id) changes that store; plain fields alone change the caller's.
+// A store record (or an id) changes that store, as the boss's store management does; plain
+// fields alone change the caller's.
 Json updateStore(Call& c) {
   const auto sent = sentRecord(c);
   if (!sent) return sent.failure();
-  if (*sent || c.form().has(QStringLiteral("id"))) return updateRecord(c, keepChain);
+  if (*sent || c.form().has(QStringLiteral("id"))) {
+    const qint64 id = sentRecordId(c, *sent);
+    const auto there = id == c.storeId ? std::optional<Membership>(c.member)
+                                       : c.ctx.accounts.membership(c.session.accountId, id);
+    if (!there) return envelope(code::kForbidden, QStringLiteral("无权修改该店面"));
+    if (const auto refused = pageRefusal(c.ctx, *there, Functions::branchManage)) return *refused;
+    return updateRecord(c, keepFixedStoreFields);
+  }
   return updateOwnStore(c);
 }
 
@@ -309,11 +333,13 @@ Json storeFinanceLog(Call& c) {
 }  // namespace
 
 void registerChainApi(StoreRoutes& routes) {
-  routes.describe(QStringLiteral("store"), {.changeBits = change::kStores, .chainWide = true, .writePage = Functions::StoreManager});
+  routes.describe(QStringLiteral("store"), {.changeBits = change::kStores, .chainWide = true, .writePage = Functions::branchManage});
   routes.describe(QStringLiteral("settleprice"), {.changeBits = change::kSettlePrices});
 
   routes.add(endpoints::kStoreQuerylistbycloudid, storesOfChain, kAnyMember);
-  routes.add(endpoints::kStoreUpdate, updateStore, {.page = Functions::StoreManager});
+  // The booking hours of the reservation settings; the other fields need their own pages
+  // (checked in the handler).
+  routes.add(endpoints::kStoreUpdate, updateStore, {.page = Functions::SettingCustomerTipMain});
   // Opening and closing stores are the boss's store management.
   routes.add(endpoints::kStoreCreate, createStore, {.page = Functions::branchManage}).withoutStore =
       createFirstStore;

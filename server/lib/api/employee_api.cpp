@@ -200,6 +200,13 @@ Json dispatchEmployee(Call& c) {
 }
 
 
+// A technician reads her own salary records on her pages; anyone else needs the page that
+// shows them of everyone.
+std::optional<Json> salaryPageRefusal(const Call& c, Functions page) {
+  if (memberRole(c.ctx, c.member) == RoleEnum::EMPLOYEE) return std::nullopt;
+  return pageRefusal(c.ctx, c.member, page);
+}
+
 // The employee a call asks about: a technician always asks about herself.
 Result<qint64> askedEmployee(const Call& c, const QString& field) {
   if (memberRole(c.ctx, c.member) == RoleEnum::EMPLOYEE) return c.member.employeeId;
@@ -237,6 +244,7 @@ QList<Json> employeeRows(const Call& c, const QString& module, const char* key, 
 // The salary audit of one employee, her row of the employee audit: her own row and the
 // total row (`employeeId` 0) of the month (`month`, with the salary parts) or the span.
 Json employeeSalary(Call& c) {
+  if (const auto refused = salaryPageRefusal(c, Functions::PayrollMain)) return *refused;
   const auto who = askedEmployee(c, QStringLiteral("employeeid"));
   if (!who) return who.failure();
   const auto period = askedPeriod(c);
@@ -280,6 +288,7 @@ Json employeeWorkList(Call& c) {
 
 // Her add (value above 0) or minus items of the period.
 Json employeeAddMinus(Call& c) {
+  if (const auto refused = salaryPageRefusal(c, Functions::AddMinus)) return *refused;
   const auto who = askedEmployee(c, QStringLiteral("employeeid"));
   if (!who) return who.failure();
   const auto add = needBool(c.form(), QStringLiteral("add"), QStringLiteral("加减项"));
@@ -325,6 +334,7 @@ Json employeeSellList(Call& c) {
 // Her salary payments of one month; the payroll's managers ask for anyone's, or without
 // `employeeId` for everyone's.
 Json employeePayRolls(Call& c) {
+  if (const auto refused = salaryPageRefusal(c, Functions::PayrollMain)) return *refused;
   const bool technician = memberRole(c.ctx, c.member) == RoleEnum::EMPLOYEE;
   const bool everyone = !technician && !c.form().has(QStringLiteral("employeeId"));
   const auto who = everyone ? Result<qint64>(0) : askedEmployee(c, QStringLiteral("employeeId"));
@@ -476,7 +486,9 @@ void registerEmployeeApi(StoreRoutes& routes) {
   routes.add(endpoints::kEmployeeCreate, createEmployee, {.page = Functions::EmployeeMain});
   routes.add(endpoints::kEmployeeDispatch, dispatchEmployee, {.page = Functions::EmployeeMain});
   routes.add(endpoints::kEmployeeQuerylistbystore, employeesOfStore, {.page = Functions::EmployeeMain});
-  // A technician reads her own records; the others read whom they ask for.
+  // A technician reads her own records; the others read whom they ask for, the salary
+  // figures with the payroll's page and the add and minus items with their records' page
+  // (checked in the handler).
   routes.add(endpoints::kAudit2Queryemployeesalary, employeeSalary, kAnyMember);
   routes.add(endpoints::kQueryQueryemployeeworklist, employeeWorkList, kAnyMember);
   routes.add(endpoints::kAddminusQueryemployeeitems, employeeAddMinus, kAnyMember);

@@ -75,7 +75,7 @@ Json deletedRecords(Call& c) {
 }
 
 void registerMaintenanceApi(StoreRoutes& routes) {
-  const Access restore{.right = AllAuth::dr};
+  const Access restore{.page = Functions::DataRecoveryMain};
   for (const Endpoint& e : kRestorable) routes.add(e, restoreRecord, restore);
   routes.add(
       endpoints::kExportExportaccount, [](Call& c) { return membersSheet(c, true); },

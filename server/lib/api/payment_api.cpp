@@ -6,6 +6,7 @@
 #include "core/enums/zelto.h"
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
+#include "lib/api/store_rules.h"
 
 namespace tallora::standin {
 
@@ -103,13 +104,13 @@ Json updatePayment(Call& c) {
   return changed(c, objectAnswer(merged, QStringLiteral("修改成功")));
 }
 
-// Copies of another store's payment types (`sourceid`, of the same chain) join this store's.
+// Copies of another store's payment types (`sourceid`, of the same chain, where the caller
+// works too) join this store's.
 Json mergePayments(Call& c) {
   const auto source = needInt(c.form(), QStringLiteral("sourceid"), QStringLiteral("店面编号"));
   if (!source) return source.failure();
-  const auto store = c.ctx.records.get(QStringLiteral("store"), *source);
-  if (!store || store->cloudId != c.cloudId) return envelope(code::kForbidden, QStringLiteral("无权访问该店面"));
   if (*source == c.storeId) return badRequest(QStringLiteral("不能从本店拷贝"));
+  if (!otherStoreOfChain(c, *source)) return envelope(code::kForbidden, QStringLiteral("无权访问该店面"));
   const QList<StoredRecord> copies =
       c.ctx.records.list(c.module, RecordScope{RecordScope::Kind::Store, *source, c.cloudId});
   qint64 lv = nextLv(c);

@@ -163,6 +163,8 @@ Json employeeAudit(Call& c) {
   if (period->month > 0) total["month"] = period->month;
   for (const StoredRecord& e : c.ctx.records.list(QStringLiteral("employee"), chainScope(c))) {
     if (e.json.value("leaved", false) || jsonText(e.json, "role") == QLatin1String("BOSS")) continue;
+    // The stores of the chain the caller does not work in keep their salaries.
+    if (e.storeId != c.storeId && !c.ctx.accounts.membership(c.session.accountId, e.storeId)) continue;
     Json row = auditRowOf(c, e, *period);
     for (auto it = row.begin(); it != row.end(); ++it)
       if (it.value().is_number_float()) total[it.key()] = total.value(it.key(), 0.0) + it.value().get<double>();
@@ -172,12 +174,17 @@ Json employeeAudit(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
-// The employee a payment is for: one of the chain's stores'.
+// The employee a payment is for: one of a store of the chain where the caller works with the
+// payroll's rights (a branch row is paid from the row's store).
 Result<StoredRecord> payee(const Call& c) {
   const auto id = needInt(c.form(), QStringLiteral("employeeId"), QStringLiteral("员工编号"));
   if (!id) return Failure{id.failure()};
   const auto e = c.ctx.records.get(QStringLiteral("employee"), *id);
   if (!e || e->cloudId != c.cloudId) return badRequest(QStringLiteral("员工不存在"));
+  const auto there = e->storeId == c.storeId ? std::optional<Membership>(c.member)
+                                             : c.ctx.accounts.membership(c.session.accountId, e->storeId);
+  if (!there) return failure(code::kForbidden, QStringLiteral("无权为该店面的员工发放工资"));
+  if (const auto refused = pageRefusal(c.ctx, *there, Functions::PayrollMain)) return Failure{*refused};
   return *e;
 }
 

@@ -87,25 +87,20 @@ QMap<qint64, qint64> giftCounts(const Json& items) {
   return counts;
 }
 
-// Without the right of direct charges ("允许直充") a charge must be one the store's recharge
-// activities offer: the amount, the gift and the gift services of one of them, for the
-// member's grade. A points card's fee and a once-card grade's own package need none.
-std::optional<Json> activityRefusal(Call& c, const Json& member, bool package, qint64 amount, qint64 bonus,
-                                    const Json& gifts) {
-  if (memberHolds(c.ctx, c.member, AllAuth::al_dr)) return std::nullopt;
+// Whether one of the store's activities for the member's grade offers the charge: its amount
+// and gift, and, when `gifts` is given, its gift services.
+bool activityOffers(Call& c, const Json& member, bool package, qint64 amount, qint64 bonus, const Json* gifts) {
   const Json grade = member.value("grade", Json::object());
-  if (grade.is_object() && jsonText(grade, "cardType") == QLatin1String("POINTS")) return std::nullopt;
-  if (package && !c.form().has(QStringLiteral("addOnceCardInfos"))) return std::nullopt;
   const qint64 gradeId = grade.is_object() ? jsonInt(grade, "id") : 0;
   for (const StoredRecord& a : visibleRows(c, QStringLiteral("chargeactivity"))) {
     const qint64 forGrade = jsonInt(a.json, "gradeId");
-    const auto given = onceCardItems(c, a.json.value("addOnceCardInfos", Json()), {});
     if ((forGrade != 0 && forGrade != gradeId) || jsonFlag(a.json, "onceCard") != package) continue;
-    if (storedFen(a.json, "chargeValue") == amount && storedFen(a.json, "addValue") == bonus && given &&
-        giftCounts(*given) == giftCounts(gifts))
-      return std::nullopt;
+    if (storedFen(a.json, "chargeValue") != amount || storedFen(a.json, "addValue") != bonus) continue;
+    if (!gifts) return true;
+    const auto given = onceCardItems(c, a.json.value("addOnceCardInfos", Json()), {});
+    if (given && giftCounts(*given) == giftCounts(*gifts)) return true;
   }
-  return envelope(code::kForbidden, QStringLiteral("当前权限不允许直充，请按充值活动充值"));
+  return false;
 }
 
 // Credits a member's card and books the recharge log; `package` is a once-card purchase.
@@ -141,7 +136,9 @@ Json charge(Call& c, bool package) {
   const qint64 amount = *realpay + *debt;
   const auto items = grantedItems(c, member, package);
   if (!items) return items.failure();
-  if (const auto refused = activityRefusal(c, member, package, amount, *bonus, *items)) return *refused;
+  // A once-card grade's own package needs no activity.
+  if (!package || c.form().has(QStringLiteral("addOnceCardInfos")))
+    if (const auto refused = directChargeRefusal(c, member, package, amount, *bonus, &*items)) return *refused;
   const qint64 now = c.ctx.nowMs();
   qint64 points = 0;
   if (!package) {
@@ -259,6 +256,15 @@ Json listActivities(Call& c) {
 }
 
 }  // namespace
+
+std::optional<Json> directChargeRefusal(Call& c, const Json& member, bool package, qint64 amountFen, qint64 bonusFen,
+                                        const Json* gifts) {
+  if (memberHolds(c.ctx, c.member, AllAuth::al_dr)) return std::nullopt;
+  const Json grade = member.value("grade", Json::object());
+  if (grade.is_object() && jsonText(grade, "cardType") == QLatin1String("POINTS")) return std::nullopt;
+  if (activityOffers(c, member, package, amountFen, bonusFen, gifts)) return std::nullopt;
+  return envelope(code::kForbidden, QStringLiteral("当前权限不允许直充，请按充值活动充值"));
+}
 
 void registerRechargeApi(StoreRoutes& routes) {
   // A recharge without the right of direct charges must match an activity's amounts.

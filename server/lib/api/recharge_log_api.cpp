@@ -8,6 +8,7 @@
 #include "core/endpoints/staff_endpoints.h"
 #include "core/endpoints/statistics_endpoints.h"
 #include "lib/api/call.h"
+#include "lib/api/recharge_api.h"
 #include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
 
@@ -101,6 +102,13 @@ Json rechargeLogUpdate(Call& c) {
 
   Json log = row->json;
   const bool renewal = jsonText(log, "action") == QLatin1String("RENEW");
+  // A corrected amount or gift is a charge of its own: without direct charges it must be an
+  // activity's (the services it gave stay on the card).
+  if (!renewal && (*money != storedFen(log, "fee1") || *bonus != storedFen(log, "fee4"))) {
+    const auto holder = c.ctx.records.get(QStringLiteral("customer"), jsonInt(log, "customerId"));
+    if (!holder) return badRequest(QStringLiteral("会员不存在"));
+    if (const auto refused = directChargeRefusal(c, holder->json, false, *money, *bonus, nullptr)) return *refused;
+  }
   std::optional<Json> member;
   if (!renewal) {
     auto moved = rechargeLogMovedMember(c, log, *money - storedFen(log, "fee1"), *bonus - storedFen(log, "fee4"),

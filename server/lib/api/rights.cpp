@@ -24,6 +24,20 @@ Json rightsMap(StandinContext& ctx, qint64 storeId, const QString& level, const 
   return map && map->is_object() ? *map : Json::object();
 }
 
+// The hub's option pages: the pages of the setting groups.
+bool hubOptionPage(Functions page) {
+  const QString route = functionRoute(page);
+  for (const FunctionsSetting group : enumValues<FunctionsSetting>())
+    if (functionsSettingPage(group) == route) return true;
+  return false;
+}
+
+bool opensPage(Functions page, const CatalogueAccess& access) {
+  return hubOptionPage(page) ? access.holdsAll(functionRights(page)) : functionAllowed(page, access);
+}
+
+Json pageForbidden(Functions page) { return forbidden(QStringLiteral("使用“%1”").arg(functionTitle(page))); }
+
 CatalogueAccess accessOf(StandinContext& ctx, const Membership& m) {
   CatalogueAccess a;
   a.role = memberRole(ctx, m);
@@ -60,7 +74,12 @@ bool memberHolds(StandinContext& ctx, const Membership& m, AllAuth auth) {
 }
 
 bool pageAllowed(StandinContext& ctx, const Membership& m, Functions page) {
-  return functionAllowed(page, accessOf(ctx, m));
+  return opensPage(page, accessOf(ctx, m));
+}
+
+std::optional<Json> pageRefusal(StandinContext& ctx, const Membership& m, Functions page) {
+  if (pageAllowed(ctx, m, page)) return std::nullopt;
+  return pageForbidden(page);
 }
 
 std::optional<Json> lacking(Call& c, AllAuth right) {
@@ -94,7 +113,7 @@ std::optional<Json> refusal(Call& c, const StoreEndpoint* endpoint) {
     }
   }
   const CatalogueAccess access = accessOf(c.ctx, acting);
-  if (page && !functionAllowed(*page, access)) return forbidden(QStringLiteral("使用“%1”").arg(functionTitle(*page)));
+  if (page && !opensPage(*page, access)) return pageForbidden(*page);
   if (right && !access.holds(*right)) return forbidden(QStringLiteral("进行“%1”").arg(enumTitle(*right)));
 
   // Roles, and the stores an employee may manage or look at, are the boss's to give.

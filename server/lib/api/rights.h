@@ -23,8 +23,14 @@ RoleEnum memberRole(StandinContext& ctx, const Membership& m);
 // right off).
 bool memberHolds(StandinContext& ctx, const Membership& m, AllAuth auth);
 
-// Whether the member's role and rights open the client page (the function catalogue).
+// Whether the member's role and rights open the client page (the function catalogue). The
+// store-settings hub lists its option pages by their rights whatever their role scope, so
+// those open by their rights alone.
 bool pageAllowed(StandinContext& ctx, const Membership& m, Functions page);
+
+// The 4003 answer when the member may not use the page ("无权使用“<title>”"); nothing when
+// it may.
+std::optional<Json> pageRefusal(StandinContext& ctx, const Membership& m, Functions page);
 
 // The 4003 answer when the caller lacks the right ("无权进行“<title>”"); nothing when it holds it.
 std::optional<Json> lacking(Call& c, AllAuth right);

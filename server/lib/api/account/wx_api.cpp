@@ -35,19 +35,22 @@ Json queryOption(AccountCall& c) {
 }
 
 // What the store's WeChat settings page changes of the account: members from WeChat, the
-// welcome text and whether the services are shown.
+// welcome text and whether the services are shown; and the shop's share card, of its own page.
 Json setOption(AccountCall& c) {
   const auto m = wxCaller(c);
   if (!m) return envelope(code::kForbidden, QStringLiteral("无权修改该店铺的公众号设置"));
-  if (!memberHolds(c.ctx, *m, AllAuth::store_options))
-    return envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
-  auto account = wxAccountOf(c, *m);
-  if (!account) return envelope(code::kEmpty, QStringLiteral("该店铺未设置微信公众号"));
-  Json record = account->json;
   // The share card's page sends only the card; the settings page only its switches.
   const bool card = c.form().has(QStringLiteral("wxTitle")) || c.form().has(QStringLiteral("wxDesc")) ||
                     c.form().has(QStringLiteral("wxImg"));
-  if (!card || c.form().has(QStringLiteral("member"))) {
+  const bool settings = !card || c.form().has(QStringLiteral("member"));
+  if (settings)
+    if (const auto refused = pageRefusal(c.ctx, *m, Functions::SettingWxMain)) return *refused;
+  if (card)
+    if (const auto refused = pageRefusal(c.ctx, *m, Functions::WechatShareSetting)) return *refused;
+  auto account = wxAccountOf(c, *m);
+  if (!account) return envelope(code::kEmpty, QStringLiteral("该店铺未设置微信公众号"));
+  Json record = account->json;
+  if (settings) {
     const auto member = needBool(c.form(), QStringLiteral("member"), QStringLiteral("是否允许微信创建会员"));
     if (!member) return member.failure();
     const auto service = needBool(c.form(), QStringLiteral("service"), QStringLiteral("是否显示服务"));
@@ -82,8 +85,7 @@ Json saveMenu(AccountCall& c) {
   const auto owner = needInt(c.form(), QStringLiteral("cloudId"), QStringLiteral("账号编号"));
   if (!owner) return owner.failure();
   if (*owner != c.session->accountId) return envelope(code::kForbidden, QStringLiteral("无权修改该账号的公众号菜单"));
-  if (!memberHolds(c.ctx, *m, AllAuth::store_options))
-    return envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
+  if (const auto refused = pageRefusal(c.ctx, *m, Functions::SettingWxMenuMain)) return *refused;
   auto account = wxAccountOf(c, *m);
   if (!account) return envelope(code::kEmpty, QStringLiteral("该店铺未设置微信公众号"));
   const auto menu = needJson(c.form(), QStringLiteral("menu"), QStringLiteral("菜单"));
@@ -121,8 +123,9 @@ Json queryWxQr(AccountCall& c) {
 
 const QString kAgreementModule = QStringLiteral("wxhagreement");
 
-// The caller's chain, when the caller may change the store's settings there.
-std::optional<qint64> agreementChain(AccountCall& c, Json& refusal) {
+// The caller's chain, when the caller may change the store's settings there; a change needs
+// the page of the WeChat shop that edits the agreements too.
+std::optional<qint64> agreementChain(AccountCall& c, Json& refusal, bool change = true) {
   const auto m = wxCaller(c);
   const auto store = m ? c.ctx.records.get(QStringLiteral("store"), m->storeId) : std::nullopt;
   if (!m || !store) {
@@ -133,12 +136,16 @@ std::optional<qint64> agreementChain(AccountCall& c, Json& refusal) {
     refusal = envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
     return std::nullopt;
   }
+  if (const auto refused = change ? pageRefusal(c.ctx, *m, Functions::WechatAppointment) : std::nullopt) {
+    refusal = *refused;
+    return std::nullopt;
+  }
   return store->cloudId;
 }
 
 Json listAgreements(AccountCall& c) {
   Json refusal;
-  const auto chain = agreementChain(c, refusal);
+  const auto chain = agreementChain(c, refusal, false);
   if (!chain) return refusal;
   return itemsAnswer(jsonOf(c.ctx.records.list(kAgreementModule, {RecordScope::Kind::Chain, 0, *chain})));
 }
@@ -199,8 +206,9 @@ std::optional<qint64> replyChain(AccountCall& c, Json& refusal) {
     refusal = envelope(code::kForbidden, QStringLiteral("无权访问该店铺的自动回复"));
     return std::nullopt;
   }
-  if (!memberHolds(c.ctx, *m, AllAuth::store_options)) {
-    refusal = envelope(code::kForbidden, QStringLiteral("无权进行“修改店内设置”"));
+  // The replies are kept from the WeChat settings page.
+  if (const auto refused = pageRefusal(c.ctx, *m, Functions::SettingWxMain)) {
+    refusal = *refused;
     return std::nullopt;
   }
   return store->cloudId;
