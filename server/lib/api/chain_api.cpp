@@ -93,15 +93,25 @@ std::optional<Failure> shopProfileFields(Call& c, Json& fields) {
   return std::nullopt;
 }
 
+// The endpoint admits whoever holds the options right (the booking hours are the
+// reservation options page's, as its other options); the store record and the shop profile
+// stay the store management's, the module's write page.
+std::optional<Json> storeManagementRefusal(Call& c) { return refusal(c, nullptr); }
+
 Json updateOwnStore(Call& c) {
   Json fields = Json::object();
+  // A profile field, even a malformed one, needs the store management before it is judged.
+  const auto badProfile = shopProfileFields(c, fields);
+  if (badProfile || !fields.empty()) {
+    if (const auto refused = storeManagementRefusal(c)) return *refused;
+    if (badProfile) return *badProfile;
+  }
   for (const char* name : {"yuyueStart", "yuyueEnd"}) {
     const auto v = c.form().text(QString::fromLatin1(name));
     if (!v) continue;
     if (!bookingHour(*v)) return badRequest(QStringLiteral("预约时间格式错误"));
     fields[name] = toStd(*v);
   }
-  if (const auto refused = shopProfileFields(c, fields)) return *refused;
   if (fields.empty()) return missingField(QStringLiteral("缺少店面数据"));
   const auto row = ownRecord(c, c.storeId);
   if (!row) return row.failure();
@@ -115,7 +125,10 @@ Json updateOwnStore(Call& c) {
 Json updateStore(Call& c) {
   const auto sent = sentRecord(c);
   if (!sent) return sent.failure();
-  if (*sent || c.form().has(QStringLiteral("id"))) return updateRecord(c, keepChain);
+  if (*sent || c.form().has(QStringLiteral("id"))) {
+    if (const auto refused = storeManagementRefusal(c)) return *refused;
+    return updateRecord(c, keepChain);
+  }
   return updateOwnStore(c);
 }
 
@@ -313,7 +326,9 @@ void registerChainApi(StoreRoutes& routes) {
   routes.describe(QStringLiteral("settleprice"), {.changeBits = change::kSettlePrices});
 
   routes.add(endpoints::kStoreQuerylistbycloudid, storesOfChain, kAnyMember);
-  routes.add(endpoints::kStoreUpdate, updateStore, {.page = Functions::StoreManager});
+  // The options right lets the booking hours through; updateStore asks the store management
+  // for the rest.
+  routes.add(endpoints::kStoreUpdate, updateStore, {.page = Functions::StoreSetting});
   // Opening and closing stores are the boss's store management.
   routes.add(endpoints::kStoreCreate, createStore, {.page = Functions::branchManage}).withoutStore =
       createFirstStore;
