@@ -123,9 +123,7 @@ TEST_F(CatalogueTest, TheSettingsMenuShowsEachOptionPageByTheHubsRights) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(enumName(c.role).data());
-    QStringList granted;
-    for (AllAuth a : c.granted) granted << grantedName(c.role, a);
-    signIn(c.role, 1, granted);
+    signIn(c.role, 1, grantedNames(c.role, c.granted));
     EXPECT_EQ(titlesOf(MainPcProvider::findSetttingManagerItems()), c.rows);
   }
 }

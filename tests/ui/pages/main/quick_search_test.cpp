@@ -132,9 +132,7 @@ TEST_F(QuickSearchTest, ASettingOpensItsPageAsTheHubDoes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(enumName(c.role).data());
-    QStringList granted;
-    for (AllAuth a : c.granted) granted << grantedName(c.role, a);
-    open(c.role, granted);
+    open(c.role, grantedNames(c.role, c.granted));
     search(QStringLiteral("当次卡到期后消费"));
     if (!c.offered) {
       EXPECT_TRUE(shown(1).isEmpty());
