@@ -91,6 +91,49 @@ TEST_F(StandinStoreOptionsTest, TheBookingHoursAreThePlainFieldsOfTheCallersStor
             4003);
 }
 
+// The reservation options page saves its booking hours with the options right, as its other
+// options; the store record and the shop profile stay the store management's.
+TEST_F(StandinStoreOptionsTest, TheBookingHoursNeedTheOptionsRightAndTheStoreItsManagement) {
+  const auto ownStore = [&](const QString& token) {
+    const Json stores = store(QStringLiteral("api/store/querylistbycloudid.do"), token, {{"cloudId", "1"}});
+    for (const Json& s : stores["items"])
+      if (s["id"] == demo::kStoreId) return s;
+    return Json();
+  };
+  const QString boss = signIn(demo::kBossLogin);
+  const Json before = ownStore(boss);
+  ASSERT_TRUE(before.is_object());
+  const QString record = QStringLiteral(R"({"id":%1,"item":"改名店"})").arg(demo::kStoreId);
+  const char* management = "无权使用“店铺管理”";
+  const struct {
+    const char* who;
+    QString login;
+    Fields fields;
+    int code;
+    const char* result;  // the refusal's text
+  } cases[] = {
+      {"a technician's hours", demo::kEmployeeLogin, {{"yuyueStart", "07:00"}, {"yuyueEnd", "21:00"}}, 4003,
+       "无权使用“店内设置”"},
+      {"the accountant's store record", QStringLiteral("13800138004"), {{"store", record}}, 4003, management},
+      {"the accountant's hours with the shop's name", QStringLiteral("13800138004"),
+       {{"yuyueStart", "07:00"}, {"shopname", "改名店"}}, 4003, management},
+      {"the cashier's hours with a malformed phone", demo::kCashierLogin,
+       {{"yuyueEnd", "21:00"}, {"tel", QString(40, u'1')}}, 4003, management},
+      {"the accountant's hours", QStringLiteral("13800138004"), {{"yuyueStart", "08:30"}, {"yuyueEnd", "凌晨01:00"}},
+       200, nullptr},
+      {"the cashier's end", demo::kCashierLogin, {{"yuyueEnd", "23:30"}}, 200, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Json j = store(QStringLiteral("api/store/update.do"), signIn(c.login), c.fields);
+    EXPECT_EQ(codeOrZero(j), c.code) << c.who << " " << dumpJson(j);
+    if (c.result) EXPECT_EQ(j.value("result", std::string()), c.result) << c.who;
+  }
+  const Json after = ownStore(boss);
+  EXPECT_EQ(after["yuyueStart"], "08:30");
+  EXPECT_EQ(after["yuyueEnd"], "23:30");
+  for (const char* kept : {"item", "shopName", "tel"}) EXPECT_EQ(after.value(kept, Json()), before.value(kept, Json())) << kept;
+}
+
 TEST_F(StandinStoreOptionsTest, TheMemberSearchModeIsTheBosssOwn) {
   const QString option = QStringLiteral(R"([{"value":"true","cloudId":1,"key":"search_customer_mode"}])");
   EXPECT_EQ(codeOrZero(store(QStringLiteral("api/op/setoptions.do"), signIn(demo::kManagerLogin),

@@ -40,6 +40,12 @@ void signIn(RoleEnum role, int stores, QStringList auths) {
   GlobalInfo::remindShown = true;
 }
 
+QStringList grantedNames(RoleEnum role, const QList<AllAuth>& rights) {
+  QStringList out;
+  for (AllAuth a : rights) out << grantedName(role, a);
+  return out;
+}
+
 Form pageForm(const RecordedRequest& r) {
   Form out;
   for (const auto& f : r.textFields())

@@ -30,6 +30,7 @@
 
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/entity/zelto/store_option.h"
+#include "core/enums/auth.h"
 #include "core/enums/role.h"
 #include "support/fake_http_server.h"
 #include "support/recording_devices.h"
@@ -51,6 +52,8 @@ namespace tallora::test {
 // The session of `role` in store 2 "演示店" with the account "王老板" and the
 // given rights; `stores` stores in the store list (ids 2, 3, ...).
 void signIn(RoleEnum role, int stores = 1, QStringList auths = {});
+// The names under which `role` is granted `rights`, as signIn takes them.
+QStringList grantedNames(RoleEnum role, const QList<AllAuth>& rights);
 
 // A request's text fields as the page put them into the form: without the session's token
 // and store id, which every request carries.

@@ -12,6 +12,7 @@
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/main/bv_export_entry.h"
+#include "ui/pages/setting/store_setting_page.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -27,7 +28,7 @@ bool can(AllAuth auth) { return GlobalInfo::hasAuth(auth); }
 // One row of a menu table; `shown` empty means always.
 struct Row {
   const char* title;
-  const char* route;
+  QString route;
   std::function<bool()> shown;
   qint64 type = 0;
   std::optional<double> widthSize;
@@ -38,7 +39,7 @@ struct Row {
 HomeItem itemOf(const Row& r) {
   HomeItem item;
   item.title = QString::fromUtf8(r.title);
-  item.routeName = QString::fromUtf8(r.route);
+  item.routeName = r.route;
   item.icon = QString::fromUtf8(r.icon);
   item.darkIcon = QString::fromUtf8(r.darkIcon ? r.darkIcon : r.icon);
   item.type = r.type;
@@ -218,23 +219,23 @@ QList<HomeItem> MainPcProvider::findBossManagerItems() {
 }
 
 QList<HomeItem> MainPcProvider::findSetttingManagerItems() {
-  const auto opts = [] { return can(AllAuth::store_options); };
-  const auto optsAnd = [](AllAuth a) { return [a] { return can(AllAuth::store_options) && can(a); }; };
+  // The option pages open as the store-settings hub opens them, so each shows by the hub's
+  // rights for it, whatever the role.
+  const auto hub = [](const char* route) { return storeSettingRoute(QString::fromLatin1(route)); };
   return build({
       {"我的信息", "/myInfo", {}, 0, {}, "setting/我的信息"},
-      {"会员有效期相关设置", "SettingCustomerValidMain", optsAnd(AllAuth::svipsurvivetime), 1, 2.0,
-       "setting/会员有效期相关设置"},
-      {"会员操作相关设置", "SettingCustomerOperationMain", opts, 1, 2.0, "setting/会员操作相关设置"},
-      {"会员通知消息设置", "SettingCustomerNotifyMain", optsAnd(AllAuth::smss), 1, 2.0, "setting/会员通知"},
-      {"会员预约设置", "SettingCustomerTipMain", opts, 1, 2.0, "setting/会员提醒"},
-      {"微信相关设置", "SettingWxMain", opts, 1, 2.0, "setting/微信设置"},
-      {"工单相关设置", "SettingWorkOrderMain", optsAnd(AllAuth::s_wo), 1, 2.0, "setting/工单相关设置"},
-      {"打印相关设置", "SettingPrinterMain", optsAnd(AllAuth::sprint), 1, 2.0, "setting/打印相关设置"},
-      {"语音相关设置", "SettingVoiceMain", optsAnd(AllAuth::svoice), 1, 2.0, "setting/语音相关设置"},
-      {"快捷键设置", "SettingKeyCodeMain", {}, 1, 2.0, "setting/蓝牙打印机相关设置"},
-      {"联动模式设置", "RemoteSettingMain", optsAnd(AllAuth::slinkage), 1, 2.0, "setting/基础设置"},
-      {"基础设置", "SettingBaseMain", opts, 1, 2.0, "setting/基础设置"},
-      {"显示设置", "SettingDisplayMain", {}, 1, 2.0, "setting/主功能设置"},
+      {"会员有效期相关设置", hub("SettingCustomerValidMain"), {}, 1, 2.0, "setting/会员有效期相关设置"},
+      {"会员操作相关设置", hub("SettingCustomerOperationMain"), {}, 1, 2.0, "setting/会员操作相关设置"},
+      {"会员通知消息设置", hub("SettingCustomerNotifyMain"), {}, 1, 2.0, "setting/会员通知"},
+      {"会员预约设置", hub("SettingCustomerTipMain"), {}, 1, 2.0, "setting/会员提醒"},
+      {"微信相关设置", hub("SettingWxMain"), {}, 1, 2.0, "setting/微信设置"},
+      {"工单相关设置", hub("SettingWorkOrderMain"), {}, 1, 2.0, "setting/工单相关设置"},
+      {"打印相关设置", hub("SettingPrinterMain"), {}, 1, 2.0, "setting/打印相关设置"},
+      {"语音相关设置", hub("SettingVoiceMain"), {}, 1, 2.0, "setting/语音相关设置"},
+      {"快捷键设置", hub("SettingKeyCodeMain"), {}, 1, 2.0, "setting/蓝牙打印机相关设置"},
+      {"联动模式设置", hub("RemoteSettingMain"), {}, 1, 2.0, "setting/基础设置"},
+      {"基础设置", hub("SettingBaseMain"), {}, 1, 2.0, "setting/基础设置"},
+      {"显示设置", hub("SettingDisplayMain"), {}, 1, 2.0, "setting/主功能设置"},
       {"退出登录", SettingUtils::kLogOffRoute, {}, 2, 2.0, "setting/退出登录"},
   });
 }

@@ -8,7 +8,9 @@
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/setting/store_setting_page.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -62,7 +64,9 @@ void QuickSearchMainPresenter::search(const QString& text) {
     if (functionMatches(f, text)) out.append(itemOf(f));
   if (settings_ && !text.isEmpty()) {
     for (FunctionsSetting group : enumValues<FunctionsSetting>()) {
-      const QString route = functionsSettingPage(group);
+      // A setting opens its page as the store-settings hub does, and only where that opens.
+      const QString route = storeSettingRoute(functionsSettingPage(group));
+      if (!RouteTable::mayOpen(route)) continue;
       for (const QString& title : FunctionsSettingExtension::findValues(group))
         if (title.contains(text)) out.append(FunctionsItem{title, route, QString(), 1});
     }

@@ -29,7 +29,8 @@ struct StoreSettingEntry {
 // The twelve entries in their order, whatever the rights.
 const QList<StoreSettingEntry>& storeSettingEntries();
 // The route name the hub opens an option page by: it names the hub as the opener, so the
-// page opens by the hub's rights for it ("SettingBaseMain?from=StoreSetting").
+// page opens by the hub's rights for it ("SettingBaseMain?from=StoreSetting"). The PC
+// settings menu and the quick search open the option pages by it too.
 QString storeSettingRoute(const QString& route);
 // The entries the signed-in user may open, as the hub lists them.
 QList<ObjectItemEntity> storeSettingItems();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/enums/auth.h"
 #include "core/enums/setting.h"
 #include "core/global/store_option_util.h"
@@ -83,19 +85,47 @@ TEST_F(CatalogueTest, ItemsFollowRightsStoresAndOptions) {
   EXPECT_FALSE(MainPcProvider::hasSelectShop());
   EXPECT_FALSE(has(MainPcProvider::findConsumeManagerItems(), "新增会员"));
   // No tile whose page then answers "无此权限": these pages are the manager's and the boss's
-  // (the announcements, the option pages) or the boss's (the mass SMS), whatever the rights.
+  // (the announcements) or the boss's (the mass SMS), whatever the rights.
   QStringList rights;
   for (AllAuth a : {AllAuth::store_options, AllAuth::svipsurvivetime, AllAuth::sprint, AllAuth::svoice})
     rights << grantedName(RoleEnum::CASHIER, a);
   signIn(RoleEnum::CASHIER, 2, rights);
   for (const char* t : {"查看店内公告", "群发短信"})
     EXPECT_FALSE(has(MainPcProvider::findConsumeManagerItems(), t)) << t;
-  for (const char* t : {"会员有效期相关设置", "打印相关设置", "语音相关设置", "基础设置"})
-    EXPECT_FALSE(has(MainPcProvider::findSetttingManagerItems(), t)) << t;
-  // Settings always hold these four.
-  for (const char* t : {"我的信息", "快捷键设置", "显示设置", "退出登录"})
-    EXPECT_TRUE(has(MainPcProvider::findSetttingManagerItems(), t)) << t;
   EXPECT_EQ(MainPcProvider::findHelpManagerItems().size(), 6);
+}
+
+// The settings menu lists the hub's option pages by the hub's rights for each, whatever the
+// role, in the menu's own words and order.
+TEST_F(CatalogueTest, TheSettingsMenuShowsEachOptionPageByTheHubsRights) {
+  const QStringList all = {"我的信息",     "会员有效期相关设置", "会员操作相关设置", "会员通知消息设置",
+                           "会员预约设置", "微信相关设置",       "工单相关设置",     "打印相关设置",
+                           "语音相关设置", "快捷键设置",         "联动模式设置",     "基础设置",
+                           "显示设置",     "退出登录"};
+  const struct {
+    RoleEnum role;
+    QList<AllAuth> granted;
+    QStringList rows;
+  } cases[] = {
+      {RoleEnum::BOSS, {}, all},
+      {RoleEnum::ACCOUNTING, {}, all},
+      // Without the options right only the four rows that need none.
+      {RoleEnum::EMPLOYEE, {}, {"我的信息", "快捷键设置", "显示设置", "退出登录"}},
+      // A cashier holds the options right always, the others as granted.
+      {RoleEnum::CASHIER,
+       {AllAuth::svipsurvivetime, AllAuth::sprint, AllAuth::svoice},
+       {"我的信息", "会员有效期相关设置", "会员操作相关设置", "会员预约设置", "微信相关设置", "打印相关设置",
+        "语音相关设置", "快捷键设置", "基础设置", "显示设置", "退出登录"}},
+      {RoleEnum::MANAGER,
+       {AllAuth::smss, AllAuth::s_wo, AllAuth::slinkage},
+       {"我的信息", "会员操作相关设置", "会员通知消息设置", "会员预约设置", "微信相关设置", "工单相关设置",
+        "快捷键设置", "联动模式设置", "基础设置", "显示设置", "退出登录"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(enumName(c.role).data());
+    signIn(c.role, 1, grantedNames(c.role, c.granted));
+    EXPECT_EQ(titlesOf(MainPcProvider::findSetttingManagerItems()), c.rows);
+  }
 }
 
 TEST_F(CatalogueTest, TheQuickBarShowsTheBoundFunctionsTheSwitchesAllow) {
@@ -132,4 +162,49 @@ TEST_F(CatalogueTest, HomeListsFollowTheirDisplaySwitches) {
   EXPECT_EQ(titlesOf(lists), (QStringList{"当前排钟状态[Q]", "预约用户列表[U]", "今日生日会员[B]", "当前房间床位[R]"}));
   EXPECT_EQ(lists[1].icon, QStringLiteral("tab/预约列表"));
   EXPECT_EQ(lists[1].shortcutKey, Qt::Key_U);
+}
+
+namespace {
+class SettingsMenuTest : public PageTest {};
+}  // namespace
+
+// An accountant opens every option page of the settings menu, as from the hub; the same page
+// opened by its bare route stays the boss and manager's.
+TEST_F(SettingsMenuTest, AnAccountantOpensEveryOptionPageFromTheMenu) {
+  signIn(RoleEnum::ACCOUNTING);
+  const struct {
+    const char* title;
+    const char* route;
+    const char* page;
+  } rows[] = {
+      {"会员有效期相关设置", "SettingCustomerValidMain", "SettingCustomerValidEditPage"},
+      {"会员操作相关设置", "SettingCustomerOperationMain", "SettingCustomerOperationEditPage"},
+      {"会员通知消息设置", "SettingCustomerNotifyMain", "SettingCustomerNotifyEditPage"},
+      {"会员预约设置", "SettingCustomerTipMain", "SettingCustomerTipEditPage"},
+      {"微信相关设置", "SettingWxMain", "SettingWxEditPage"},
+      {"工单相关设置", "SettingWorkOrderMain", "SettingWorkOrderEditPage"},
+      {"打印相关设置", "SettingPrinterMain", "SettingPrintEditPage"},
+      {"语音相关设置", "SettingVoiceMain", "SettingVoiceEditPage"},
+      {"快捷键设置", "SettingKeyCodeMain", "SettingKeyCodeEditPage"},
+      {"联动模式设置", "RemoteSettingMain", "SettingRemoteEditPage"},
+      {"基础设置", "SettingBaseMain", "SettingBasicEditPage"},
+      {"显示设置", "SettingDisplayMain", "SettingDisplayMainPage"},
+  };
+  PageRecorder pages;
+  for (const auto& r : rows) pages.record({QString::fromLatin1(r.page)});
+  const QList<HomeItem> menu = MainPcProvider::findSetttingManagerItems();
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.title);
+    const auto item = std::find_if(menu.begin(), menu.end(), [&](const HomeItem& i) { return i.title == r.title; });
+    ASSERT_NE(item, menu.end());
+    const qsizetype before = pages.opened.size();
+    MainPcProvider::openItem(*item, w->rootPage);
+    ASSERT_TRUE(waitFor([&] { return pages.opened.size() == before + 1; }));
+    EXPECT_EQ(pages.opened.last().values.page, QString::fromLatin1(r.page));
+    EXPECT_EQ(pages.opened.last().values.route, QString::fromLatin1(r.route) + QStringLiteral("?from=StoreSetting"));
+    EXPECT_EQ(takeToast(*w), QString());  // the route's refusal toasts as it opens
+  }
+  // Opened by its bare route (not as the hub opens it) an option page needs the manager.
+  NavigatorUtils::push(w->rootPage, QStringLiteral("SettingBaseMain"));
+  EXPECT_EQ(toast(), QStringLiteral("无此权限"));
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "support/recording_hooks.h"
+#include "support/ui/page_kit.h"
 #include "ui/pages/main/quick_search_main_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/form_items.h"
@@ -113,4 +114,40 @@ TEST_F(QuickSearchTest, AFunctionOpensAsItsTileDoes) {
   page->open(*attendance);
   EXPECT_TRUE(waitFor([&] { return !ui.pushes.isEmpty(); }));
   EXPECT_EQ(ui.pushes, QStringList{"/AttendanceManage"});
+}
+
+// A setting opens its page as the store-settings hub does, for any role holding the hub's
+// rights for that page, and brings the setting into view; without them it is not offered.
+TEST_F(QuickSearchTest, ASettingOpensItsPageAsTheHubDoes) {
+  const QString validity = QStringLiteral("SettingCustomerValidMain?from=StoreSetting");
+  const struct {
+    RoleEnum role;
+    QList<AllAuth> granted;
+    bool offered;
+  } cases[] = {
+      {RoleEnum::ACCOUNTING, {}, true},
+      {RoleEnum::CASHIER, {AllAuth::svipsurvivetime}, true},
+      {RoleEnum::CASHIER, {}, false},  // the validity page's own right is missing
+      {RoleEnum::EMPLOYEE, {AllAuth::svipsurvivetime}, false},  // no options right
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(enumName(c.role).data());
+    open(c.role, grantedNames(c.role, c.granted));
+    search(QStringLiteral("当次卡到期后消费"));
+    if (!c.offered) {
+      EXPECT_TRUE(shown(1).isEmpty());
+      continue;
+    }
+    ASSERT_EQ(shown(1), QStringList{"当次卡到期后消费"});
+    const FunctionsItem setting = page->items().last();
+    EXPECT_EQ(setting.route, validity);
+
+    RecordingUiHooks ui;
+    PageRecorder pages({"SettingCustomerValidEditPage"});
+    page->open(setting);
+    ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
+    EXPECT_EQ(pages.opened.last().values.route, validity);
+    EXPECT_EQ(pages.opened.last().values.text(QStringLiteral("searchKey")), QStringLiteral("当次卡到期后消费"));
+    EXPECT_TRUE(ui.toasts.isEmpty()) << ui.toasts.join(u',').toStdString();
+  }
 }

@@ -56,9 +56,7 @@ TEST_F(OptionPageTest, TheHubListsEachRowByItsOwnRightsWhateverTheRole) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(enumName(c.role).data());
-    QStringList granted;
-    for (AllAuth a : c.granted) granted << grantedName(c.role, a);
-    signIn(c.role, 1, granted);
+    signIn(c.role, 1, grantedNames(c.role, c.granted));
     EXPECT_EQ(itemTitles(), c.rows);
     // A row is listed exactly when its page opens from the hub.
     for (const StoreSettingEntry& e : storeSettingEntries()) {
