@@ -91,9 +91,9 @@ TEST_F(StandinStoreOptionsTest, TheBookingHoursAreThePlainFieldsOfTheCallersStor
             4003);
 }
 
-// The reservation options page saves its booking hours with the options right, as its other
-// options; the store record and the shop profile stay the store management's.
-TEST_F(StandinStoreOptionsTest, TheBookingHoursNeedTheOptionsRightAndTheStoreItsManagement) {
+// The reservation options page saves its booking hours by its own rights, as its other
+// options; the store record stays the branch management's and the shop profile its pages'.
+TEST_F(StandinStoreOptionsTest, TheBookingHoursNeedTheirPagesRightsAndTheStoreRecordTheBranchManagement) {
   const auto ownStore = [&](const QString& token) {
     const Json stores = store(QStringLiteral("api/store/querylistbycloudid.do"), token, {{"cloudId", "1"}});
     for (const Json& s : stores["items"])
@@ -104,7 +104,6 @@ TEST_F(StandinStoreOptionsTest, TheBookingHoursNeedTheOptionsRightAndTheStoreIts
   const Json before = ownStore(boss);
   ASSERT_TRUE(before.is_object());
   const QString record = QStringLiteral(R"({"id":%1,"item":"改名店"})").arg(demo::kStoreId);
-  const char* management = "无权使用“店铺管理”";
   const struct {
     const char* who;
     QString login;
@@ -113,12 +112,13 @@ TEST_F(StandinStoreOptionsTest, TheBookingHoursNeedTheOptionsRightAndTheStoreIts
     const char* result;  // the refusal's text
   } cases[] = {
       {"a technician's hours", demo::kEmployeeLogin, {{"yuyueStart", "07:00"}, {"yuyueEnd", "21:00"}}, 4003,
-       "无权使用“店内设置”"},
-      {"the accountant's store record", QStringLiteral("13800138004"), {{"store", record}}, 4003, management},
+       "无权使用“会员预约设置”"},
+      {"the accountant's store record", QStringLiteral("13800138004"), {{"store", record}}, 4003,
+       "无权使用“分店管理”"},
       {"the accountant's hours with the shop's name", QStringLiteral("13800138004"),
-       {{"yuyueStart", "07:00"}, {"shopname", "改名店"}}, 4003, management},
+       {{"yuyueStart", "07:00"}, {"shopname", "改名店"}}, 4003, "无权使用“公众号商户信息设置”"},
       {"the cashier's hours with a malformed phone", demo::kCashierLogin,
-       {{"yuyueEnd", "21:00"}, {"tel", QString(40, u'1')}}, 4003, management},
+       {{"yuyueEnd", "21:00"}, {"tel", QString(40, u'1')}}, 4000, "店面信息过长"},
       {"the accountant's hours", QStringLiteral("13800138004"), {{"yuyueStart", "08:30"}, {"yuyueEnd", "凌晨01:00"}},
        200, nullptr},
       {"the cashier's end", demo::kCashierLogin, {{"yuyueEnd", "23:30"}}, 200, nullptr},
