@@ -142,6 +142,15 @@ TEST_F(StandinPoisonTest, LinesOfTheWrongKindOrOutOfBoundsAreRefusedAndChangeNot
             4000);
   EXPECT_EQ(record("consume", 21), bill21);
   EXPECT_EQ(record("expense", 21), sale21);
+  // A work order's rows become a bill's lines: read alike.
+  const qint64 orders = records("order");
+  for (const Json& row : {with(footLine(), "serviceCount", "abc"), with(footLine(), "price", -1), Json(7)}) {
+    SCOPED_TRACE(dumpJson(row));
+    EXPECT_EQ(codeOf(store(QStringLiteral("api/order/create.do"), boss,
+                           {{"workorder", text(Json{{"remark", ""}, {"orderDetail", Json::array({row})}})}})),
+              4000);
+  }
+  EXPECT_EQ(records("order"), orders);
   expectReportsAnswer();
 
   // The same forms with sound lines are booked.

@@ -67,6 +67,10 @@ Result<bool> checkedGoodsLine(const Json& line) {
   return true;
 }
 
+Result<bool> checkedServiceLines(const Json& record, const char* key) {
+  return checkedLineList(record, key, checkedServiceLine);
+}
+
 Result<bool> checkedLines(const Json& record) {
   if (const auto ok = checkedLineList(record, "consumeDetail", checkedServiceLine); !ok) return ok;
   return checkedLineList(record, "supplyExpenses", checkedGoodsLine);

@@ -26,6 +26,8 @@ Result<bool> checkedGoodsLine(const Json& line);
 // Both kinds of lines a bill or sale record carries: `consumeDetail` and `supplyExpenses`,
 // each absent, null or a list of such lines.
 Result<bool> checkedLines(const Json& record);
+// The service lines under `key` of another record (a work order's `orderDetail`), read alike.
+Result<bool> checkedServiceLines(const Json& record, const char* key);
 
 // A stored goods line's pieces as the reports count them: `goodCount` when the checks above
 // would take it, else 0 (a line written before they were made).
