@@ -255,6 +255,25 @@ TEST_F(StandinPoisonTest, ATillTakesNoMoreThanItCanHold) {
   EXPECT_EQ(tillOf(kDeskCashier), 99'999'995.0);
 }
 
+// A deleted bill gives back what the card paid; a balance it would push past what an amount
+// may be is refused rather than stored unreadable (it used to read back as nothing).
+TEST_F(StandinPoisonTest, ABillGoesBackOnlyWhileTheBalanceStaysAnAmount) {
+  Json card = billOf(with(with(footLine(), "shouldPay", 20), "realPay", 20));
+  card.update(Json{{"customerId", 1}, {"majorPaymentId", -2}, {"majorPaymentValue", 20}, {"shouldPay", 20}, {"realPay", 20}});
+  const Json billed = bill(card);
+  ASSERT_EQ(codeOf(billed), 200) << dumpJson(billed);
+  const QString id = QString::number(billed["object"].value("id", qint64(0)));
+  Json member = record("customer", 1);
+  member["money"] = 99'999'990.0;
+  _server->context()->records.replace(QStringLiteral("customer"), 1, member);
+  EXPECT_EQ(codeOf(store(QStringLiteral("api/consume/delete.do"), boss, {{"id", id}, {"remark", "录错"}})), 4000);
+  EXPECT_EQ(record("customer", 1).value("money", 0.0), 99'999'990.0);
+  member["money"] = 99'999'980.0;
+  _server->context()->records.replace(QStringLiteral("customer"), 1, member);
+  ASSERT_EQ(codeOf(store(QStringLiteral("api/consume/delete.do"), boss, {{"id", id}, {"remark", "录错"}})), 200);
+  EXPECT_EQ(record("customer", 1).value("money", 0.0), 100'000'000.0);
+}
+
 // A purchase adds what it cost to its stock row's total, which must stay an amount: the next
 // purchase used to read a total it could not.
 TEST_F(StandinPoisonTest, AStockRowsPurchaseTotalStaysAnAmount) {
