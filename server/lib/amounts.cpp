@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "lib/checked_math.h"
+
 namespace tallora::standin {
 
 std::optional<qint64> fenFromText(QStringView text, Sign sign) {
@@ -56,6 +58,12 @@ std::optional<qint64> fenFromJson(const Json& value, Sign sign) {
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
   if (ec != std::errc()) return std::nullopt;
   return fenFromText(QString::fromLatin1(buf, end - buf), sign);
+}
+
+std::optional<qint64> fenSum(qint64 a, qint64 b) {
+  const auto sum = checkedAdd(a, b);
+  if (!sum || *sum > kMaxAmountFen || *sum < -kMaxAmountFen) return std::nullopt;
+  return sum;
 }
 
 qint64 storedFen(const Json& record, const char* key) {

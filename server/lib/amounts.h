@@ -24,6 +24,11 @@ std::optional<qint64> fenFromText(QStringView text, Sign sign = Sign::NotNegativ
 // decimal text as above; nothing for other kinds.
 std::optional<qint64> fenFromJson(const Json& value, Sign sign = Sign::NotNegative);
 
+// Two amounts added as a writer keeps the result (a balance, a till, a stock's purchase total):
+// nothing when it passes the limit either way, since a stored amount past it no longer reads
+// back (storedFen answers 0 for it).
+std::optional<qint64> fenSum(qint64 a, qint64 b);
+
 // The wire form: a JSON real of yuan (1999 fen → 19.99).
 inline double yuanOf(qint64 fen) { return double(fen) / 100.0; }
 

@@ -51,6 +51,10 @@ struct ModuleInfo {
   // Amounts the records carry that the servers reckon with (key, its name in answers): a
   // generic create or update reads each with the money reader and refuses one it cannot read.
   QList<QPair<const char*, QString>> amounts = {};
+  // The records are written only by the module's own endpoints, which check what a generic
+  // write cannot (a payment's month, employee and till): a generic create, update or delete
+  // is refused.
+  bool ownWritesOnly = false;
 };
 
 // The value names of an enumeration in declaration order, for EnumFields.

@@ -262,6 +262,25 @@ std::optional<double> realIn(const Json& v, double max) {
   return d;
 }
 
+std::optional<qint64> wholeIn(const Json& v, qint64 min, qint64 max) {
+  qint64 n = 0;
+  if (v.is_number_unsigned()) {
+    if (v.get<quint64>() > quint64(kMaxWholeNumber)) return std::nullopt;
+    n = qint64(v.get<quint64>());
+  } else if (v.is_number_integer()) {
+    n = v.get<qint64>();
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    // Compared as reals first: a real outside the integers would not convert soundly.
+    if (!std::isfinite(d) || d != std::floor(d) || d < double(min) || d > double(max)) return std::nullopt;
+    n = qint64(d);
+  } else {
+    return std::nullopt;
+  }
+  if (n < min || n > max) return std::nullopt;
+  return n;
+}
+
 bool jsonFlag(const Json& j, const char* key) {
   if (!j.is_object()) return false;
   const auto it = j.find(key);
@@ -448,12 +467,19 @@ bool tillHolds(const Call& c, qint64 fen) {
   return !till || storedFen(*till, "cash") >= fen;
 }
 
+bool tillTakes(const Call& c, qint64 fen) {
+  const auto till = fen > 0 ? tillOf(c, fen) : std::nullopt;
+  return !till || fenSum(storedFen(*till, "cash"), fen).has_value();
+}
+
+Failure tillFull() { return badRequest(QStringLiteral("当前营业款已达上限，请先交班或提取营业款")); }
+
 bool moveTill(Call& c, qint64 fen) {
   auto till = fen != 0 ? tillOf(c, fen) : std::nullopt;
   if (!till) return true;
-  const qint64 held = storedFen(*till, "cash");
-  if (held + fen < 0) return false;
-  (*till)["cash"] = yuanOf(held + fen);
+  const auto after = fenSum(storedFen(*till, "cash"), fen);
+  if (!after || *after < 0) return false;
+  (*till)["cash"] = yuanOf(*after);
   c.ctx.records.replace(QStringLiteral("employee"), c.member.employeeId, *till);
   return true;
 }

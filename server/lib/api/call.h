@@ -147,6 +147,9 @@ double jsonReal(const Json& j, const char* key, double fallback = 0.0);
 bool jsonFlag(const Json& j, const char* key);
 // A number, or the text of one as a form field sends it, within [0, max]; nothing otherwise.
 std::optional<double> realIn(const Json& v, double max);
+// A JSON number that is a whole number (2 or 2.0) within [min, max]; nothing otherwise (a
+// text, null, 2.5, 1e308).
+std::optional<qint64> wholeIn(const Json& v, qint64 min, qint64 max);
 
 // ---- answers ----------------------------------------------------------------------------
 
@@ -217,10 +220,15 @@ qint64 cashTakenFen(const Json& paid);
 // Whether the till holds `fen` (above 0) to pay out; always for a boss or a caller without one.
 bool tillHolds(const Call& c, qint64 fen);
 // Moves the till by `fen` (in above 0, out below); false, moving nothing, when a pay-out is
-// more than it holds. Inside the write's transaction.
+// more than it holds or a take-in more than it has room for. Inside the write's transaction.
 bool moveTill(Call& c, qint64 fen);
 // The answer to a cash pay-out the till cannot make.
 Failure tillShortfall(const QString& what);
+// Whether the till has room for `fen` (above 0) taken in: it never holds more than an amount
+// may be (kMaxAmountFen), which it could not read back. Always for a caller without one.
+bool tillTakes(const Call& c, qint64 fen);
+// The answer to cash the till has no room for.
+Failure tillFull();
 
 // Stamps and stores a money record and moves the caller's till by `tillFen`, checked before
 // with tillHolds. Inside the write's transaction; returns the stored record.

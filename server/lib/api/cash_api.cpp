@@ -85,11 +85,12 @@ Json handOverTill(Call& c) {
   const qint64 till = storedFen(act->onDuty.json, "cash");
   if (act->fen > till) return badRequest(QStringLiteral("当班人员取走金额不能大于当前剩余金额"));
   if (act->named.id == act->onDuty.id) return badRequest(QStringLiteral("接班人员不能是当班人员"));
-  const qint64 successor = storedFen(act->named.json, "cash") + act->fen;
+  const auto successor = fenSum(storedFen(act->named.json, "cash"), act->fen);
+  if (!successor) return badRequest(QStringLiteral("接班人员的营业款将超出上限"));
   c.ctx.db.transaction([&] {
     setTillCash(c, act->onDuty, 0);
-    setTillCash(c, act->named, successor);
-    bookTillAct(c, *act, "ONDUTY", act->fen, till - act->fen, successor);
+    setTillCash(c, act->named, *successor);
+    bookTillAct(c, *act, "ONDUTY", act->fen, till - act->fen, *successor);
   });
   return changed(c, okEnvelope(QStringLiteral("交班成功")));
 }
@@ -114,10 +115,11 @@ Json supplyTill(Call& c) {
   if (!act) return act.failure();
   if (act->named.id != act->onDuty.id) return badRequest(QStringLiteral("只能补充当班人员的营业款"));
   if (act->fen <= 0) return badRequest(QStringLiteral("请输入取走金额"));
-  const qint64 after = storedFen(act->onDuty.json, "cash") + act->fen;
+  const auto after = fenSum(storedFen(act->onDuty.json, "cash"), act->fen);
+  if (!after) return tillFull();
   c.ctx.db.transaction([&] {
-    setTillCash(c, act->onDuty, after);
-    bookTillAct(c, *act, "SUPPLY", act->fen, after, after);
+    setTillCash(c, act->onDuty, *after);
+    bookTillAct(c, *act, "SUPPLY", act->fen, *after, *after);
   });
   return changed(c, okEnvelope(QStringLiteral("补充营业款成功")));
 }
@@ -190,6 +192,7 @@ Json createBalanceEntry(Call& c) {
   const bool expense = jsonText(item->json, "type") == QLatin1String("EXPENSE");
   const qint64 till = *payment == kCashPayment ? (expense ? -*fen : *fen) : 0;
   if (!tillHolds(c, -till)) return tillShortfall(QStringLiteral("支出"));
+  if (!tillTakes(c, till)) return tillFull();
   Json stored;
   c.ctx.db.transaction([&] { stored = bookMoney(c, c.module, std::move(entry), till); });
   return changed(c, objectAnswer(stored, QStringLiteral("添加成功！")));
@@ -340,7 +343,8 @@ void registerCashApi(StoreRoutes& routes) {
   routes.add(endpoints::kBalanceUpdate, updateBalanceEntry, {.right = AllAuth::bem});
   routes.add(endpoints::kBalanceDelete, deleteRecord, {.right = AllAuth::bed});
 
-  routes.describe(QStringLiteral("loan"), {.writePage = Functions::LoanMain, .amounts = {{"money", QStringLiteral("预提金额")}}});
+  // An advance is booked and deleted, never edited.
+  routes.describe(QStringLiteral("loan"), {.writePage = Functions::LoanMain, .ownWritesOnly = true});
   // Every member reads her own advances; the advances page's right reads all (checked in the
   // handler).
   routes.add(endpoints::kLoanQuerylist, listSalaryLoans, kAnyMember);

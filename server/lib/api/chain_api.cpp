@@ -1,5 +1,6 @@
 #include "lib/api/chain_api.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -26,16 +27,6 @@ Json storesOfChain(Call& c) {
     if (s && s->cloudId == c.cloudId) items.push_back(s->json);
   }
   return itemsAnswer(std::move(items));
-}
-
-// A store stays in its chain and alliance, with its owner and its settlement day (fixed when
-// it opened), whatever the update says.
-void keepFixedStoreFields(const StoredRecord& before, Json& merged, QMap<qint64, QString>&) {
-  merged["cloudId"] = before.cloudId;
-  for (const char* key : {"aliasId", "ownerId", "sdate"}) {
-    if (before.json.contains(key)) merged[key] = before.json[key];
-    else merged.erase(key);
-  }
 }
 
 // The fields of the caller's own store that pages post one by one, without a record: the
@@ -98,7 +89,8 @@ std::optional<Failure> shopProfileFields(Call& c, Json& fields) {
   return std::nullopt;
 }
 
-Json updateOwnStore(Call& c) {
+// The fields pages post one by one: the booking hours and the shop profile.
+Result<Json> flatStoreFields(Call& c) {
   Json fields = Json::object();
   for (const char* name : {"yuyueStart", "yuyueEnd"}) {
     const auto v = c.form().text(QString::fromLatin1(name));
@@ -106,41 +98,81 @@ Json updateOwnStore(Call& c) {
     if (!bookingHour(*v)) return badRequest(QStringLiteral("预约时间格式错误"));
     fields[name] = toStd(*v);
   }
-  Json profile = Json::object();
-  if (const auto refused = shopProfileFields(c, profile)) return *refused;
-  if (fields.empty() && profile.empty()) return missingField(QStringLiteral("缺少店面数据"));
-  // The booking hours are the reservation settings' (the endpoint's page); the shop's payment
-  // ways are the WeChat shop's, the rest of its profile the shop profile page's.
-  if (const auto ways = profile.find("wxhPayTypes"); ways != profile.end()) {
-    if (const auto refused = pageRefusal(c.ctx, c.member, Functions::WechatAppointment)) return *refused;
-    fields["wxhPayTypes"] = *ways;
-    profile.erase("wxhPayTypes");
-  }
-  if (!profile.empty())
-    if (const auto refused = pageRefusal(c.ctx, c.member, Functions::WechatStoreSetting)) return *refused;
-  fields.update(profile);
-  const auto row = ownRecord(c, c.storeId);
-  if (!row) return row.failure();
-  Json merged = row->json;
-  merged.update(fields);
-  c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, merged); });
-  return changed(c, objectAnswer(merged, QStringLiteral("修改成功")), c.info.changeBits, c.info.chainWide);
+  if (const auto refused = shopProfileFields(c, fields)) return *refused;
+  return fields;
 }
 
-// A store record (or an id) changes that store, as the boss's store management does; plain
-// fields alone change the caller's.
+// A store record sent whole: its name and contact texts under their stored keys. What else a
+// store holds (its chain, owner, partners, settlement day, service terms) changes only by its
+// own operations, so a record naming it is refused; keys sent as null are left as stored.
+Result<Json> recordStoreFields(const Json& sent) {
+  static const QHash<QString, int> kTexts{{QStringLiteral("item"), 50},      {QStringLiteral("shopName"), 50},
+                                          {QStringLiteral("tel"), 16},       {QStringLiteral("tel2"), 16},
+                                          {QStringLiteral("location"), 200}, {QStringLiteral("address"), 200},
+                                          {QStringLiteral("mpAddress"), 200}, {QStringLiteral("remark"), 200},
+                                          {QStringLiteral("icon"), 500}};
+  Json fields = Json::object();
+  for (auto it = sent.begin(); it != sent.end(); ++it) {
+    const QString key = toQString(it.key());
+    if (key == QLatin1String("id") || it->is_null()) continue;
+    if (!kTexts.contains(key)) return badRequest(QStringLiteral("店面的%1不能在此修改").arg(key));
+    if (!it->is_string()) return badRequest(QStringLiteral("店面信息格式错误"));
+    if (toQString(it->get<std::string>()).size() > kTexts.value(key)) return badRequest(QStringLiteral("店面信息过长"));
+    fields[it.key()] = *it;
+  }
+  // The store's name is kept twice, as the lists and the profile read it.
+  for (const char* key : {"item", "shopName"}) {
+    if (!fields.contains(key)) continue;
+    const QString name = toQString(fields[key].get<std::string>()).trimmed();
+    if (name.isEmpty()) return badRequest(QStringLiteral("店名不能为空"));
+    fields["item"] = toStd(name);
+    fields["shopName"] = toStd(name);
+  }
+  return fields;
+}
+
+// Plain fields: the booking hours are the endpoint's own page's (the reservation settings);
+// the shop's payment ways are the WeChat shop's, the rest of its profile the shop profile
+// page's.
+std::optional<Json> plainFieldsRefusal(const Call& c, const Json& fields) {
+  bool ways = false, profile = false;
+  for (auto it = fields.begin(); it != fields.end(); ++it) {
+    if (it.key() == "wxhPayTypes") ways = true;
+    else if (it.key() != "yuyueStart" && it.key() != "yuyueEnd") profile = true;
+  }
+  if (ways)
+    if (auto refused = pageRefusal(c.ctx, c.member, Functions::WechatAppointment)) return refused;
+  if (profile)
+    if (auto refused = pageRefusal(c.ctx, c.member, Functions::WechatStoreSetting)) return refused;
+  return std::nullopt;
+}
+
+// A store record (its `id` naming the store) or plain fields, with `id` for another store of
+// the chain than the caller's. A record or an id is the boss's store management, in the store
+// it names.
 Json updateStore(Call& c) {
   const auto sent = sentRecord(c);
   if (!sent) return sent.failure();
-  if (*sent || c.form().has(QStringLiteral("id"))) {
-    const qint64 id = sentRecordId(c, *sent);
-    const auto there = id == c.storeId ? std::optional<Membership>(c.member)
-                                       : c.ctx.accounts.membership(c.session.accountId, id);
+  const qint64 id = sentRecordId(c, *sent);
+  const bool named = *sent || c.form().has(QStringLiteral("id"));
+  if (named) {
+    const qint64 target = id > 0 ? id : c.storeId;
+    const auto there = target == c.storeId ? std::optional<Membership>(c.member)
+                                           : c.ctx.accounts.membership(c.session.accountId, target);
     if (!there) return envelope(code::kForbidden, QStringLiteral("无权修改该店面"));
     if (const auto refused = pageRefusal(c.ctx, *there, Functions::branchManage)) return *refused;
-    return updateRecord(c, keepFixedStoreFields);
   }
-  return updateOwnStore(c);
+  const auto fields = *sent ? recordStoreFields(**sent) : flatStoreFields(c);
+  if (!fields) return fields.failure();
+  if (fields->empty()) return missingField(QStringLiteral("缺少店面数据"));
+  if (!named)
+    if (const auto refused = plainFieldsRefusal(c, *fields)) return *refused;
+  const auto row = ownRecord(c, id > 0 ? id : c.storeId);
+  if (!row) return row.failure();
+  Json merged = row->json;
+  merged.update(*fields);
+  c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, merged); });
+  return changed(c, objectAnswer(merged, QStringLiteral("修改成功")), c.info.changeBits, c.info.chainWide);
 }
 
 // The store record a create sends (`store`: its name, settlement day 1 to 28, contact

@@ -7,6 +7,7 @@
 
 #include "core/endpoints/checkout_endpoints.h"
 #include "core/endpoints/statistics_endpoints.h"
+#include "lib/api/bill_lines.h"
 #include "lib/api/call.h"
 #include "lib/api/commission.h"
 #include "lib/api/generic_api.h"
@@ -17,6 +18,7 @@
 #include "lib/api/record_queries.h"
 #include "lib/api/rights.h"
 #include "lib/api/store_rules.h"
+#include "lib/checked_math.h"
 
 namespace tallora::standin {
 
@@ -141,9 +143,11 @@ Result<CardTake> takeCard(const Call& c, Json& member, qint64 fen) {
   t.debt = fen - t.money - t.bonus;
   if (t.debt > 0 && storeOption(c, "customer_pay_debt") != QLatin1String("true"))
     return badRequest(QStringLiteral("会员余额不足"));
+  const auto owed = fenSum(storedFen(member, "owConsume"), t.debt);
+  if (!owed) return badRequest(QStringLiteral("会员欠款超出上限"));
   member["money"] = yuanOf(storedFen(member, "money") - t.money);
   member["bonus"] = yuanOf(storedFen(member, "bonus") - t.bonus);
-  if (t.debt > 0) member["owConsume"] = yuanOf(storedFen(member, "owConsume") + t.debt);
+  if (t.debt > 0) member["owConsume"] = yuanOf(*owed);
   return t;
 }
 
@@ -155,18 +159,22 @@ void keepTake(Json& record, const CardTake& t) {
 
 // What a bill or sale took from the card goes back as it was taken: principal to principal,
 // gift to gift, the debt off the member's debt. Records from before the split was kept gave
-// all to principal.
-void giveBackCard(Json& member, const Json& record) {
-  if (jsonInt(record, "majorPaymentId") != kMemberCard) return;
+// all to principal. False, changing nothing, when a balance would pass what it may hold.
+bool giveBackCard(Json& member, const Json& record) {
+  if (jsonInt(record, "majorPaymentId") != kMemberCard) return true;
   const qint64 debt = storedFen(record, "debt");
   qint64 money = storedFen(record, "realMoney"), bonus = storedFen(record, "csMoney");
   if (!record.contains("csMoney")) {
     money = storedFen(record, "majorPaymentValue") - debt;
     bonus = 0;
   }
-  member["money"] = yuanOf(storedFen(member, "money") + std::max<qint64>(money, 0));
-  member["bonus"] = yuanOf(storedFen(member, "bonus") + std::max<qint64>(bonus, 0));
+  const auto principal = fenSum(storedFen(member, "money"), std::max<qint64>(money, 0));
+  const auto gift = fenSum(storedFen(member, "bonus"), std::max<qint64>(bonus, 0));
+  if (!principal || !gift) return false;
+  member["money"] = yuanOf(*principal);
+  member["bonus"] = yuanOf(*gift);
   if (debt > 0) member["owConsume"] = yuanOf(std::max<qint64>(storedFen(member, "owConsume") - debt, 0));
+  return true;
 }
 
 // The points a member bill earns: with member points on and a grade that earns them, the
@@ -190,7 +198,8 @@ qint64 earnedPoints(const Call& c, const Json& member, const Json& bill) {
 }
 
 // The amounts and payments of a sent bill or sale, read once: each amount a decimal of yuan
-// that is not negative, each payment one the store knows, the points paid a whole number.
+// that is not negative, each payment one the store knows, the points paid a whole number, and
+// its service and goods lines as every writer reads them.
 Result<bool> checkedPayments(const Call& c, const Json& record) {
   for (const char* key :
        {"majorPaymentValue", "secondaryPaymentValue", "shouldPay", "realPay", "wxhPayMoney", "couponMoney"})
@@ -203,12 +212,7 @@ Result<bool> checkedPayments(const Call& c, const Json& record) {
     const qint64 points = jsonInt(record, "pointPaymentValue", -1);
     if (!whole || points < 0 || points > kMaxPoints) return badRequest(QStringLiteral("积分支付无效"));
   }
-  const Json lines = record.value("consumeDetail", Json::array());
-  if (!lines.is_array()) return badRequest(QStringLiteral("账单明细格式错误"));
-  for (const Json& line : lines)
-    for (const char* key : {"shouldPay", "realPay"})
-      if (const auto fen = jsonFen(line, key, QStringLiteral("账单明细金额")); !fen) return Failure{fen.failure()};
-  return true;
+  return checkedLines(record);
 }
 
 // Marks the record deleted and keeps the reason given with it. A deleted bill gives the
@@ -245,8 +249,9 @@ Json deleteWithReason(Call& c, const QString& module) {
       memberRow = *found;
       member = found->json;
       if (module == QLatin1String("consume")) giveBackOnceCard(member, row->json.value("consumeDetail", Json::array()));
-      if (!onceCardHolder(member)) giveBackCard(member, row->json);
-      for (const StoredRecord& sale : sales) giveBackCard(member, sale.json);
+      bool fits = onceCardHolder(member) || giveBackCard(member, row->json);
+      for (const StoredRecord& sale : sales) fits = fits && giveBackCard(member, sale.json);
+      if (!fits) return badRequest(QStringLiteral("退回后会员余额超出上限"));
       qint64 points =
           jsonInt(member, "points") - jsonInt(row->json, "points") + jsonInt(row->json, "pointPaymentValue");
       for (const StoredRecord& sale : sales) points += jsonInt(sale.json, "pointPaymentValue");
@@ -317,9 +322,10 @@ Json createBill(Call& c, bool saleOnly) {
   if (saleOnly) {
     QMap<qint64, qint64> wanted;
     for (const Json& line : sale->value("supplyExpenses", Json::array())) {
-      const qint64 count = jsonInt(line, "goodCount");
-      if (count < 1) return badRequest(QStringLiteral("商品数量无效"));
-      wanted[jsonInt(line, "goodId")] += count;
+      // The lines were read above: each count is from 1 to kMaxGoodsCount.
+      const auto sum = checkedAdd(wanted.value(jsonInt(line, "goodId")), jsonInt(line, "goodCount"));
+      if (!sum) return badRequest(QStringLiteral("商品数量无效"));
+      wanted[jsonInt(line, "goodId")] = *sum;
     }
     const QList<StoredRecord> stock = c.ctx.records.list(QStringLiteral("goodstatus"), storeScope(c));
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
@@ -385,6 +391,16 @@ Json createBill(Call& c, bool saleOnly) {
     for (const Json* r : {&*bill, &*sale})
       if (jsonInt(*r, "pointPaymentValue") > 0) return badRequest(QStringLiteral("散客不能使用积分支付"));
   }
+  // The cash the bill and its sale take goes into the operator's till, which must have room.
+  Json paid = record;
+  keepTake(paid, saleOnly ? saleTake : billTake);
+  qint64 cashIn = cashTakenFen(paid);
+  if (!saleOnly && !sale->empty()) {
+    Json s = *sale;
+    keepTake(s, saleTake);
+    cashIn += cashTakenFen(s);
+  }
+  if (!tillTakes(c, cashIn)) return tillFull();
   record["cdate"] = now;
   if (!saleOnly) record["temperory"] = 0;
   Json stored;
@@ -436,14 +452,16 @@ Json quickCheckout(Call& c) {
   const qint64 secondId = c.form().integer(QStringLiteral("secondarypaymentid")).value_or(0);
   if (const auto p = knownPayment(c, secondId); !p) return p.failure();
   const qint64 customerId = c.form().integer(QStringLiteral("customerid")).value_or(0);
+  const auto total = fenSum(*value, *second);
+  if (!total) return badRequest(QStringLiteral("结账金额无效"));
   const qint64 now = c.ctx.nowMs();
   Json record{{"customerId", customerId},
               {"majorPaymentId", *major},
               {"majorPaymentValue", yuanOf(*value)},
               {"secondaryPaymentId", secondId},
               {"secondaryPaymentValue", yuanOf(*second)},
-              {"shouldPay", yuanOf(*value + *second)},
-              {"realPay", yuanOf(*value + *second)},
+              {"shouldPay", yuanOf(*total)},
+              {"realPay", yuanOf(*total)},
               {"remark", toStd(c.form().text(QStringLiteral("remark")).value_or(QString()))},
               {"temperory", 1},
               {"cdate", now}};
@@ -468,6 +486,7 @@ Json quickCheckout(Call& c) {
     record["moneyAfterConsume"] = yuanOf(storedFen(member, "money") + storedFen(member, "bonus"));
     record["pointsAfterConsume"] = jsonInt(member, "points");
   }
+  if (!tillTakes(c, cashTakenFen(record))) return tillFull();
   Json stored;
   c.ctx.db.transaction([&] {
     if (memberRow) c.ctx.records.replace(QStringLiteral("customer"), memberRow->id, member);
@@ -533,6 +552,7 @@ Json consumeDetailLines(Call& c) {
     const qint64 at = jsonInt(bill.json, "cdate");
     if (at < start || at >= end) continue;
     for (Json line : bill.json.value("consumeDetail", Json::array())) {
+      if (!line.is_object()) continue;  // written before the lines were read on the way in
       line["cdate"] = at;
       if (!line.contains("cname")) line["cname"] = bill.json.value("cname", Json());
       rows.append(std::move(line));

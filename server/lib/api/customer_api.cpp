@@ -233,6 +233,7 @@ static Json repay(Call& c) {
   Json record = row->json;
   const qint64 debt = storedFen(record, key);
   if (*money > debt) return badRequest(QStringLiteral("还款金额不能大于欠款金额"));
+  if (!tillTakes(c, cashOfPayment(c, *paid))) return tillFull();
   record[key] = yuanOf(debt - *money);
   saveMember(c, *row, record);
   const qint64 paymentId = c.form().integer(QStringLiteral("paymentid")).value_or(0);
@@ -571,6 +572,7 @@ static Json createMember(Call& c) {
   if (!fee) return fee.failure();
   const qint64 paymentId = c.form().integer(QStringLiteral("paymentid")).value_or(0);
   if (const auto payment = knownPayment(c, paymentId); !payment) return payment.failure();
+  if (!tillTakes(c, cashOfPayment(c, *fee))) return tillFull();
   record["cdate"] = c.ctx.nowMs();
   Json stored;
   c.ctx.db.transaction([&] {

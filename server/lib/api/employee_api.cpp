@@ -117,6 +117,9 @@ Json updateEmployee(Call& c) {
   if (const auto bad = applyEmployeeControls(c, probe)) return *bad;
   return updateRecord(c, [&](const StoredRecord& before, Json& merged, QMap<qint64, QString>& notices) {
     merged.erase("forceExit");
+    // The till moves only by the cash the employee takes in and pays out.
+    if (before.json.contains("cash")) merged["cash"] = before.json["cash"];
+    else merged.erase("cash");
     applyEmployeeControls(c, merged);
     if (merged.contains("name")) merged["item"] = merged["name"];
     if (forceExit)

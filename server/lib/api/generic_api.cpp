@@ -68,6 +68,8 @@ Json genericOperation(Call& c) {
   if (c.op == QLatin1String("querylist")) return queryRecords(c, false);
   if (c.op == QLatin1String("querylistall")) return queryRecords(c, true);
   if (c.op == QLatin1String("query") || c.op == QLatin1String("get")) return queryRecord(c);
+  // A module whose own endpoints check its writes takes none of these.
+  if (c.info.ownWritesOnly) return unknownOperation();
   if (c.op == QLatin1String("create")) return createRecord(c);
   if (c.op == QLatin1String("update")) return updateRecord(c);
   if (c.op == QLatin1String("delete")) return deleteRecord(c);

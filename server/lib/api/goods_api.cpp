@@ -139,6 +139,13 @@ Json updateStoreGoods(Call& c) {
   return changed(c, okEnvelope(QStringLiteral("保存成功")), change::kStoreCatalogue, false);
 }
 
+// The stock row of a goods item in the caller's store.
+std::optional<StoredRecord> stockRowOf(const Call& c, qint64 goodId) {
+  for (const StoredRecord& r : c.ctx.records.list(kStock, storeScope(c)))
+    if (jsonInt(r.json, "goodId") == goodId) return r;
+  return std::nullopt;
+}
+
 // A purchase: the stock row of the item grows (made when missing) and the purchase is kept
 // as a stock-in record, in one step.
 Json createPurchase(Call& c) {
@@ -157,6 +164,10 @@ Json createPurchase(Call& c) {
   if (!payment) return payment.failure();
   if (*payment == 0) return missingField(QStringLiteral("缺少支付方式"));
   const QString name = jsonText(goods->json, "name");
+  // The stock row keeps what its goods cost in all: that sum must stay an amount.
+  const auto stock = stockRowOf(c, *goodId);
+  const auto stockFen = fenSum(stock ? storedFen(stock->json, "price") : 0, *fen);
+  if (!stockFen) return badRequest(QStringLiteral("库存采购总价超出上限"));
   Json record{{"goodId", *goodId},
               {"gname", toStd(name)},
               {"goodCount", count},
@@ -169,17 +180,11 @@ Json createPurchase(Call& c) {
               {"cdate", c.ctx.nowMs()}};
   Json stored;
   c.ctx.db.transaction([&] {
-    std::optional<StoredRecord> stock;
-    for (const StoredRecord& r : c.ctx.records.list(kStock, storeScope(c)))
-      if (jsonInt(r.json, "goodId") == *goodId) {
-        stock = r;
-        break;
-      }
     if (stock) {
       Json j = stock->json;
       j["goodCount"] = jsonInt(j, "goodCount") + count;
       j["totalCount"] = jsonInt(j, "totalCount") + count;
-      j["price"] = yuanOf(*jsonFen(j, "price", {}) + *fen);
+      j["price"] = yuanOf(*stockFen);
       c.ctx.records.replace(kStock, stock->id, j);
     } else {
       // The counter finds a stock row by the goods' id: the row takes it when it is free.
@@ -191,13 +196,6 @@ Json createPurchase(Call& c) {
     stored = c.ctx.records.create(kStockIn, c.storeId, c.cloudId, record);
   });
   return changed(c, objectAnswer(stored, QStringLiteral("采购成功")), change::kStoreCatalogue, false);
-}
-
-// The stock row of a goods item in the caller's store.
-std::optional<StoredRecord> stockRowOf(const Call& c, qint64 goodId) {
-  for (const StoredRecord& r : c.ctx.records.list(kStock, storeScope(c)))
-    if (jsonInt(r.json, "goodId") == goodId) return r;
-  return std::nullopt;
 }
 
 // Moves a stock row by a count and a purchase amount (fen), both possibly negative.
@@ -240,6 +238,9 @@ Json updateStockIn(Call& c) {
   record["price"] = yuanOf(*fen);
   record["paymentId"] = payment;
   record["remark"] = toStd(jsonText(*sent, "remark"));
+  if (const auto stock = stockRowOf(c, jsonInt(record, "goodId"));
+      stock && !fenSum(storedFen(stock->json, "price"), *fen - oldFen))
+    return badRequest(QStringLiteral("库存采购总价超出上限"));
   c.ctx.db.transaction([&] {
     moveStockRow(c, jsonInt(record, "goodId"), qint64(*count) - oldCount, *fen - oldFen);
     c.ctx.records.replace(kStockIn, row->id, record);

@@ -8,6 +8,7 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "lib/amounts.h"
 #include "lib/api/audit_api.h"
+#include "lib/api/bill_lines.h"
 #include "lib/api/call.h"
 #include "lib/api/routes.h"
 
@@ -161,15 +162,16 @@ Json serviceStat(Call& c) {
   QHash<qint64, Sums> sums;
   for (const Json& bill : memberStatRows(c, QStringLiteral("consume"), &*period)) {
     for (const Json& line : bill.value("consumeDetail", Json::array())) {
+      if (!line.is_object()) continue;  // written before the lines were read on the way in
       const qint64 id = jsonInt(line, "serviceId");
       if (!sums.contains(id)) {
         order.append(id);
         sums[id].name = jsonText(line, "sname");
       }
       Sums& s = sums[id];
-      const double count = line.value("serviceCount", 1.0);
+      const double count = jsonReal(line, "serviceCount", 1.0);
       s.times += count;
-      s.hours += line.value("hours", count);
+      s.hours += jsonReal(line, "hours", count);
       s.should += storedFen(line, "price");
       s.real += storedFen(line, "realPay");
       s.bills.insert(jsonInt(bill, "id"));
@@ -192,7 +194,17 @@ Json serviceStat(Call& c) {
   return listAnswer(c, std::move(rows));
 }
 
-// Each goods item sold in the period's bills.
+// The goods lines of a bill's goods sales (`supplys`, each with its `supplyExpenses`).
+QList<Json> billGoodsLines(const Json& bill) {
+  QList<Json> out;
+  for (const Json& sale : bill.value("supplys", Json::array()))
+    if (sale.is_object())
+      for (const Json& line : sale.value("supplyExpenses", Json::array()))
+        if (line.is_object()) out.append(line);
+  return out;
+}
+
+// Each goods item sold in the period's bills: its pieces, what its lines were due and paid.
 Json goodStat(Call& c) {
   const auto period = auditPeriod(c);
   if (!period) return period.failure();
@@ -203,15 +215,15 @@ Json goodStat(Call& c) {
   QList<qint64> order;
   QHash<qint64, Sums> sums;
   for (const Json& bill : memberStatRows(c, QStringLiteral("consume"), &*period)) {
-    for (const Json& line : bill.value("supplys", Json::array())) {
+    for (const Json& line : billGoodsLines(bill)) {
       const qint64 id = jsonInt(line, "goodId");
       if (!sums.contains(id)) {
         order.append(id);
         sums[id].name = jsonText(line, "gname");
       }
       Sums& s = sums[id];
-      s.count += jsonInt(line, "goodCount", 1);
-      s.should += storedFen(line, "price") * std::max<qint64>(1, jsonInt(line, "goodCount", 1));
+      s.count += storedGoodsCount(line);
+      s.should += storedFen(line, "shouldPay");
       s.real += storedFen(line, "realPay");
     }
   }
@@ -343,14 +355,14 @@ QList<BvStoreSums> bvExportSums(const Call& c, const QPair<qint64, qint64>& peri
     BvStoreSums& s = out[at.value(r.storeId)];
     ++s.bills;
     s.consume += storedFen(r.json, "realPay");
-    for (const Json& line : r.json.value("supplys", Json::array())) {
+    for (const Json& line : billGoodsLines(r.json)) {
       const qint64 id = jsonInt(line, "goodId");
       if (!s.goodSums.contains(id)) {
         s.goodOrder.append(id);
         s.goodSums[id].first = jsonText(line, "gname");
       }
       auto& g = s.goodSums[id].second;
-      g.first += std::max<qint64>(1, jsonInt(line, "goodCount", 1));
+      g.first += storedGoodsCount(line);
       g.second += storedFen(line, "realPay");
       s.goods += storedFen(line, "realPay");
     }

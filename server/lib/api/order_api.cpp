@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/endpoints/work_order_endpoints.h"
+#include "lib/api/bill_lines.h"
 #include "lib/api/call.h"
 #include "lib/api/commission.h"
 #include "lib/api/generic_api.h"
@@ -85,6 +86,8 @@ Result<Json> sentOrder(const Call& c) {
   const auto sent = needJson(c.form(), QStringLiteral("workorder"), QStringLiteral("工单"));
   if (!sent) return Failure{sent.failure()};
   if (!sent->is_object()) return badRequest(QStringLiteral("工单格式错误"));
+  // Its rows become the bill's lines and the staff reports' work: read as those are.
+  if (const auto rows = checkedServiceLines(*sent, "orderDetail"); !rows) return Failure{rows.failure()};
   return *sent;
 }
 

@@ -33,6 +33,13 @@ qint64 payrollEmployeeOf(const Json& r) {
   return jsonInt(r, "employeeId");
 }
 
+// A payment's `money` (whole fen, as the payments' own writes keep it); 0 for one out of
+// their bounds, which a data file may hold from before they were checked.
+qint64 paidFen(const Json& payment) {
+  const auto it = payment.find("money");
+  return it == payment.end() ? 0 : wholeIn(*it, 0, kMaxAmountFen).value_or(0);
+}
+
 // Whether an add or minus item of the store counts for the employee in the month.
 bool addminusCounts(const Json& item, qint64 employeeId, qint64 month) {
   const QString type = jsonText(item, "type");
@@ -90,7 +97,7 @@ Json auditRowOf(const Call& c, const StoredRecord& e, const AuditSpan& period) {
     for (const StoredRecord& r : c.ctx.records.list(QStringLiteral("loan"), store))
       if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) loan += storedFen(r.json, "money");
     for (const StoredRecord& r : c.ctx.records.list(kPayRolls, chainScope(c)))
-      if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) paid += jsonInt(r.json, "money");
+      if (payrollEmployeeOf(r.json) == e.id && jsonInt(r.json, "month") == month) paid += paidFen(r.json);
   }
   // The title's salary; staff without a title have one of their own.
   const qint64 base = month == 0 ? 0
@@ -257,17 +264,15 @@ Json updatePayRoll(Call& c) {
   Json record = row->json;
   for (const auto& [key, value] : sent->items()) record[key] = value;
   record["cash"] = fromTill(c, *cash, record) ? 1 : 0;
-  bool shortfall = false;
+  // What the till gets back less what it gives now, moved at once.
+  const qint64 move = (jsonInt(row->json, "cash") == 1 ? jsonInt(row->json, "money") : 0) -
+                      (jsonInt(record, "cash") == 1 ? jsonInt(record, "money") : 0);
+  if (!tillHolds(c, -move)) return tillShortfall(QStringLiteral("发放工资")).answer;
+  if (!tillTakes(c, move)) return tillFull().answer;
   c.ctx.db.transaction([&] {
-    if (jsonInt(row->json, "cash") == 1) moveTill(c, jsonInt(row->json, "money"));
-    if (jsonInt(record, "cash") == 1 && !moveTill(c, -jsonInt(record, "money"))) {
-      shortfall = true;
-      if (jsonInt(row->json, "cash") == 1) moveTill(c, -jsonInt(row->json, "money"));
-      return;
-    }
+    moveTill(c, move);
     c.ctx.records.replace(kPayRolls, row->id, record);
   });
-  if (shortfall) return tillShortfall(QStringLiteral("发放工资")).answer;
   return changed(c, objectAnswer(record, QStringLiteral("修改成功")));
 }
 
@@ -279,8 +284,10 @@ Json deletePayRoll(Call& c) {
   if (!row) return row.failure();
   const auto cash = sentCash(c);
   if (!cash) return cash.failure();
+  const qint64 back = *cash && jsonInt(row->json, "cash") == 1 ? jsonInt(row->json, "money") : 0;
+  if (!tillTakes(c, back)) return tillFull().answer;
   c.ctx.db.transaction([&] {
-    if (*cash && jsonInt(row->json, "cash") == 1) moveTill(c, jsonInt(row->json, "money"));
+    moveTill(c, back);
     c.ctx.records.markDeleted(kPayRolls, row->id, row->json);
   });
   return changed(c, objectAnswer(Json::object(), QStringLiteral("删除成功")));
@@ -305,7 +312,7 @@ Json employeeAuditRow(const Call& c, const StoredRecord& e, qint64 month, const 
 }
 
 void registerPayrollApi(StoreRoutes& routes) {
-  routes.describe(kPayRolls, {.writePage = Functions::PayrollMain});
+  routes.describe(kPayRolls, {.writePage = Functions::PayrollMain, .ownWritesOnly = true});
   const Access payroll{.page = Functions::PayrollMain};
   // The payroll's or the employee flow's (checked in the handler).
   routes.add(endpoints::kAudit2Queryemployeeaudit, employeeAudit, kAnyMember);

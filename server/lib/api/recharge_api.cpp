@@ -186,6 +186,7 @@ Json charge(Call& c, bool package) {
   // less the secondary amount) and the secondary amount.
   const qint64 cash = (*paymentId == kCashPayment ? std::max<qint64>(*realpay - *secondary, 0) : 0) +
                       (secondaryId == kCashPayment ? *secondary : 0);
+  if (!tillTakes(c, cash)) return tillFull();
   Json stored;
   c.ctx.db.transaction([&] {
     c.ctx.records.replace(QStringLiteral("customer"), row->id, member);
