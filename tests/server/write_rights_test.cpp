@@ -221,12 +221,13 @@ TEST_P(WriteRightsTest, TheStoreRecordIsTheBranchManagementsAndEachFieldItsPages
   const Json before = _server->context()->records.get(QStringLiteral("store"), demo::kStoreId)->json;
   expectByRole({
       {"the whole record", "api/store/update.do",
-       {{"store", R"({"id":2,"shopName":"改名店","sdate":9,"aliasId":7,"cloudId":8})"}}, "B"},
+       {{"store", R"({"id":2,"shopName":"改名店"})"}}, "B"},
       {"the booking hours (the reservation settings)", "api/store/update.do", {{"yuyueEnd", "23:00"}}, "BMCAG"},
       {"the shop's profile", "api/store/update.do", {{"shopname", "新店名"}, {"tel", "021-1"}}, "BM"},
       {"the shop's payment ways", "api/store/update.do", {{"wxhPayTypes", "0,1"}}, "BM"},
   });
-  // The settlement day, the alliance and the chain stay as the store opened.
+  // The settlement day, the alliance and the chain stay as the store opened (a record naming
+  // them is refused whole: the stand-in's poison tests).
   const Json after = _server->context()->records.get(QStringLiteral("store"), demo::kStoreId)->json;
   for (const char* key : {"sdate", "aliasId", "cloudId"}) EXPECT_EQ(after.value(key, Json()), before.value(key, Json())) << key;
 }
