@@ -91,9 +91,8 @@ struct Office {
     for (int i = 0; i < 2; ++i) {
       const auto account = ctx->accounts.byLogin(logins[i]);
       if (!account) std::abort();
-      Session& s = ctx->sessions.create(account->id);
-      s.storeId = demo::kStoreId;
-      s.cloudId = demo::kCloudId;
+      const Session s = ctx->sessions.create(account->id);
+      ctx->sessions.settle(s.token, demo::kStoreId, demo::kCloudId);
       tokens[i] = s.token;
     }
   }

@@ -126,7 +126,9 @@ TEST_F(StandinStoreOptionsTest, TheBookingHoursNeedTheirPagesRightsAndTheStoreRe
   for (const auto& c : cases) {
     const Json j = store(QStringLiteral("api/store/update.do"), signIn(c.login), c.fields);
     EXPECT_EQ(codeOrZero(j), c.code) << c.who << " " << dumpJson(j);
-    if (c.result) EXPECT_EQ(j.value("result", std::string()), c.result) << c.who;
+    if (c.result) {
+      EXPECT_EQ(j.value("result", std::string()), c.result) << c.who;
+    }
   }
   const Json after = ownStore(boss);
   EXPECT_EQ(after["yuyueStart"], "08:30");
