@@ -391,9 +391,17 @@ class ShopDayTest : public StandinFixture {
     EXPECT_EQ(real(after, "chargeMoney") - real(before, "chargeMoney"), kRecharge) << "充值金额";
     EXPECT_EQ(real(after, "deduct") - real(before, "deduct"), kCommission) << "员工服务总提成";
     EXPECT_EQ(real(after, "serviceCount") - real(before, "serviceCount"), 1.0) << "总服务次数";
-    for (const Json& p : after.value("payments", Json::array()))
+    double taken = 0;
+    for (const Json& p : after.value("payments", Json::array())) {
       EXPECT_EQ(real(p, "total"), is.value(str(p, "name")).sales + real(p, "charge") + real(p, "memberFee"))
           << "a type's total is its parts: " << dumpJson(p);
+      taken += real(p, "total");
+    }
+    // The cashiers' lines: every record names its cashier, so that their receipts are what
+    // the payment types took, the demo data's day included.
+    double received = 0;
+    for (const Json& k : after.value("cashierBuinesses", Json::array())) received += real(k, "receipt_money");
+    EXPECT_EQ(received, taken) << "收银员总收款: " << dumpJson(after.value("cashierBuinesses", Json::array()));
 
     const Json flow = rowsOf(store(QStringLiteral("api/audit2/auditbusinessbyday.do"), boss, today() + Fields{{"page", "1"}}));
     ASSERT_EQ(flow.size(), 1u) << "资金流统计: " << dumpJson(flow);
