@@ -17,6 +17,7 @@
 
 #include "bench_timing.h"
 #include "core/net/base_entity.h"
+#include "core/entity/json_stream.h"
 #include "core/net/dio_utils.h"
 #include "signed_in_window.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
@@ -26,19 +27,29 @@ namespace tallora::bench {
 
 inline constexpr double kFrameMs = 1000.0 / 60;
 
-// The answer decoded as the request helper decodes it; the 1001 envelope when it fails.
+// The answer's text as the network layer hands it over: followed by the parser's padding.
+inline std::string padded(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + kJsonPadding);
+  out = text;
+  return out;
+}
+
+// The answer decoded as the request helper decodes it (`text` from padded()); the 1001
+// envelope when it fails.
 template <typename Entity>
 BaseEntity<Entity> helperDecode(const std::string& text) {
   net_detail::EnvelopeSink<Entity> sink;
-  if (net_detail::decodeAnswerText(text, sink)) return BaseEntity<Entity>::parseError();
+  if (net_detail::decodeAnswerText(text, text.capacity(), sink)) return BaseEntity<Entity>::parseError();
   return std::move(sink.envelope);
 }
 
 // `makePage()` builds the page; `load(page, entity)` hands it the decoded answer; the grid must
 // then hold `rows` rows.
 template <typename Entity, typename MakePage, typename Load>
-void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::string& text, int rows, MakePage makePage,
+void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::string& answer, int rows, MakePage makePage,
                     Load load) {
+  const std::string text = padded(answer);
   double decodeNs = 0, listNs = 0, uiNs = 0, worstUiNs = 0;
   for (auto _ : state) {
     state.PauseTiming();

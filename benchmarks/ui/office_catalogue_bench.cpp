@@ -102,12 +102,13 @@ void keystrokes(benchmark::State& state, Page* page, int rows, Decode decode, Ac
 // The service page over the cached services; `text` typed after an empty search.
 void serviceSearch(benchmark::State& state, const QString& text, int rows) {
   bench::SignedInWindow w;
-  GlobalInfo::services = *bench::helperDecode<ServiceItemEntity>(services()).items;
+  const std::string text = bench::padded(services());
+  GlobalInfo::services = *bench::helperDecode<ServiceItemEntity>(text).items;
   auto* page = new ServiceMainPage();
   w.nav->pushPage(page);
   for (int i = 0; i < 20 && !page->tableWidget(); ++i) QApplication::processEvents();
   auto* p = page->presenterAs<ServiceMainPagePresenter>();
-  keystrokes(state, page, rows, [] { return bench::helperDecode<ServiceItemEntity>(services()); }, [&] {
+  keystrokes(state, page, rows, [&] { return bench::helperDecode<ServiceItemEntity>(text); }, [&] {
     state.PauseTiming();
     p->onSearch(QString());
     state.ResumeTiming();
@@ -124,12 +125,13 @@ void BM_ServiceSearchNarrow(benchmark::State& state) { serviceSearch(state, QStr
 
 void BM_GoodsCacheToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
-  GlobalInfo::allGoods = *bench::helperDecode<SupplyGoodEntity>(goods()).items;
+  const std::string text = bench::padded(goods());
+  GlobalInfo::allGoods = *bench::helperDecode<SupplyGoodEntity>(text).items;
   double decodeNs = 0, listNs = 0, worstNs = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    auto alone = bench::helperDecode<SupplyGoodEntity>(goods());
+    auto alone = bench::helperDecode<SupplyGoodEntity>(text);
     decodeNs += static_cast<double>(clock.nsecsElapsed());
     benchmark::DoNotOptimize(alone);
     state.PauseTiming();

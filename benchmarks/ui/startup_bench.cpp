@@ -30,6 +30,9 @@ namespace {
 
 const char* const kClientMode = "--child=client";
 const char* const kBareMode = "--child=bare";
+// The start-up before: the shared GL context made with the application object (the attribute
+// alone, as the client set it; Qt and the linked engine then make the context at once).
+const char* const kEagerMode = "--child=client-eager";
 const char* const kPainted = "painted";
 const char* const kPlatformArg = "--platform=";
 
@@ -53,9 +56,12 @@ class FirstPaint : public QObject {
   QWidget* window_;
 };
 
-int runChild(bool client, int argc, char** argv) {
+int runChild(bool client, bool eager, int argc, char** argv) {
   if (client) {
-    tallora::prepareWebEngine();
+    if (eager)
+      QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    else
+      tallora::prepareWebEngine();
     tallora::GuardedApplication app(argc, argv);
     tallora::WebView::setFactory(&tallora::makeWebEngineView);
     auto session = tallora::ClientStartup::start({});
@@ -83,6 +89,7 @@ struct Totals {
 };
 Totals g_bare;
 Totals g_client;
+Totals g_eager;
 QString g_self;
 QString g_platform = QStringLiteral("offscreen");
 
@@ -121,16 +128,19 @@ void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
 
 void BM_LabelWindowFirstPaint(benchmark::State& state) { startOnce(state, kBareMode, g_bare); }
 void BM_ClientLoginFirstPaint(benchmark::State& state) { startOnce(state, kClientMode, g_client); }
+void BM_ClientLoginFirstPaintContextAtStart(benchmark::State& state) { startOnce(state, kEagerMode, g_eager); }
 
 BENCHMARK(BM_LabelWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ClientLoginFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ClientLoginFirstPaintContextAtStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], kClientMode) == 0) return runChild(true, argc, argv);
-    if (std::strcmp(argv[i], kBareMode) == 0) return runChild(false, argc, argv);
+    if (std::strcmp(argv[i], kClientMode) == 0) return runChild(true, false, argc, argv);
+    if (std::strcmp(argv[i], kEagerMode) == 0) return runChild(true, true, argc, argv);
+    if (std::strcmp(argv[i], kBareMode) == 0) return runChild(false, false, argc, argv);
   }
   // The children's platform: taken out of the arguments before the benchmark library reads them.
   int kept = 1;
@@ -150,5 +160,8 @@ int main(int argc, char** argv) {
     std::printf("first paint (%s): window with one label %.1f ms, client login window %.1f ms, ratio %.2f\n",
                 qPrintable(g_platform), g_bare.mean() * 1000, g_client.mean() * 1000,
                 g_client.mean() / g_bare.mean());
+  if (g_bare.runs && g_eager.runs)
+    std::printf("first paint (%s), the GL context made at start: client login window %.1f ms, ratio %.2f\n",
+                qPrintable(g_platform), g_eager.mean() * 1000, g_eager.mean() / g_bare.mean());
   return 0;
 }
