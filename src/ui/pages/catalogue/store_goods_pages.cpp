@@ -251,7 +251,7 @@ void StoreGoodsPurchasePage::initState() {
   remark_ = new ClickMultipleItem(QStringLiteral("商品说明"), QStringLiteral("请填写商品说明"), [self] {
     if (self) self->inputRemark();
   });
-  auto* save = new MyButton(QStringLiteral("保存"));
+  auto* save = new MyButton(showSaveBtn());
   save->setMinWidth(MyButton::kFullWidth);
   save->setOnPressed([self] {
     if (self) self->onSaveOrUpdate();
