@@ -287,7 +287,7 @@ TEST_F(GoodsPagesTest, StoreGoodsMergeTheCatalogueWithTheStockAndSortTheStoresFi
   const SupplyExpenseEntity rose = *p->provider.at(3);
   EXPECT_FALSE(rose.checked);
   EXPECT_EQ(rose.getTableColumns().value("count"), "0个");
-  EXPECT_EQ(rose.getTableColumns().value("averagePrice"), "0");
+  EXPECT_EQ(rose.getTableColumns().value("averagePrice"), "0元");
   EXPECT_EQ(p->provider.at(1)->getTableColumns().value("averagePrice"), "528元");
   EXPECT_EQ(server.last().field("page"), "-1");
 

@@ -122,6 +122,8 @@ TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServ
   ASSERT_TRUE(closes(pricesAlive));
   ASSERT_EQ(p->prices.size(), 5);
   EXPECT_EQ(p->prices[0].price, Money::fromFen(10000));
+  EXPECT_EQ(p->priceEntry(0)->content(), "已设置，点击修改");
+  EXPECT_EQ(p->priceEntry(1)->content(), "点击设置");  // no points were given
 
   p->keyCtrlS2SaveData();
   // The loaders after the create race the half-service save: wait for that one by name.

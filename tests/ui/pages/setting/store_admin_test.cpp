@@ -163,7 +163,7 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
 
   // The checks, in order, as the wide window says them.
   p->keyCtrlS2SaveData();
-  EXPECT_EQ(toast(), "请请输入店名");
+  EXPECT_EQ(toast(), "请输入店名");
   p->field("shopName")->setText(u("新店"));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请输入电话号码");
