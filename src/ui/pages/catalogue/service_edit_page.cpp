@@ -330,9 +330,12 @@ void ServiceEditPage::refresh() {
 void ServiceEditPage::onPageModeChanged() { refresh(); }
 
 void ServiceEditPage::setPrices(const QList<CustomerPriceEntity>& list) {
+  // The stored prices arrive after the form opened: what they show is the form as opened.
+  const bool untouched = !formChanged();
   prices = service_prices::rowsOf(list, item.halfPrice.value_or(QString()));
   pricesAtOpening = prices;
   refresh();
+  if (untouched) keepFormAsOpened();
 }
 
 bool ServiceEditPage::priceKindSet(int type) const {
