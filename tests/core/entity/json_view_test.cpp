@@ -352,13 +352,12 @@ TEST(AnswerListing, TheWalkReadsElementsInPlaceAndHandsARefusedOneOverAgainParse
        {"in place 1", "in place refused", "parsed 3", "in place 4"}},
       {"a repeated key in a nested record", R"({"items":[{"id":1,"grade":{"id":1,"id":2}},{"id":4}]})",
        {"in place refused", "parsed 1", "in place 4"}},
-      {"a list that fails", R"({"items":[{"id":1,"onceCardInfos":5},{"id":4}]})",
-       {"in place refused", "parsed 1", "in place 4"}},
+      {"a text given a number", R"({"items":[{"id":1,"onceCardInfos":5},{"id":4}]})", {"in place 1", "in place 4"}},
       {"a number beyond 64 bits: the old road from the start",
        R"({"items":[{"id":1},{"id":2,"points":123456789012345678901234567890}]})",
-       {"in place 1", "parsed 1", "parsed 2"}},
-      {"a malformed value no field reads: the old road refuses", R"({"items":[{"id":1},{"id":2,"zz":[1 2]}]})",
-       {"in place 1"}},
+       {"in place 1", "in place refused", "parsed 1", "parsed 2"}},
+      {"a malformed value no field reads: the old road from the start, which refuses it",
+       R"({"items":[{"id":1},{"id":2,"zz":[1 2]}]})", {"in place 1", "in place refused", "parsed 1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
