@@ -8,6 +8,7 @@
 #include "core/entity/json_stream.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/report_download.h"
+#include "core/utils/workbook.h"
 #include "core/utils/sp_util_helper.h"
 
 namespace tallora {
@@ -19,7 +20,6 @@ namespace {
 const char* const kBuiltInAccountUrl = "http://127.0.0.1:18080/zelra/";
 const char* const kBuiltInAccountTestUrl = "http://127.0.0.1:18080/zelra/";
 
-const QByteArray kSpreadsheetMagic = QByteArray::fromHex("D0CF11E0A1");
 // Server messages longer than this are cut to it before they are shown; the log keeps
 // the first kLoggedMessage characters.
 constexpr qsizetype kLongMessage = 500;
@@ -354,7 +354,7 @@ QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method,
   const HttpAnswer& a = answer.value();
   NetLog::logLine(QStringLiteral("Received data: ") + firstBytesText(a.body));
   StreamResult raw{a.status, QString::fromUtf8(a.statusText), a.body};
-  if (a.body.startsWith(kSpreadsheetMagic)) co_return NetResult<StreamResult>(std::move(raw));
+  if (workbook_check::isWorkbook(a.body)) co_return NetResult<StreamResult>(std::move(raw));
   const Json j = parseJsonLenient(std::string_view(a.body.constData(), static_cast<size_t>(a.body.size())));
   if (j.is_discarded() || !j.is_object()) co_return NetResult<StreamResult>(std::move(raw));
   try {
