@@ -105,7 +105,7 @@ struct CatalogueAccess {
   X(ConsumeDetail, "消费详单查询") \
   X(ChangeCardLog, "会员换卡记录查询") \
   X(ThemeMain, "主题设置") \
-  X(StoreManager, "店铺管理") \
+  X(StoreManager, "店面管理") \
   X(AnnouncementList, "店内公告") \
   X(AddMinusItemList, "加减项管理") \
   X(SysNoticeList, "系统公告") \
@@ -114,7 +114,7 @@ struct CatalogueAccess {
   X(RechargeActivityEdit, "新增充值活动") \
   X(CardDeductEdit, "办卡充值提成管理") \
   X(OfferActivityMain, "时间段优惠管理") \
-  X(AliasStoreMain, "合作店铺管理") \
+  X(AliasStoreMain, "合作店面管理") \
   X(StoreServiceMain, "本店服务项目管理") \
   X(PaymentTypeMain, "支付方式管理") \
   X(ApplicationMain, "员工加入申请") \

@@ -75,7 +75,10 @@ Json pointsJson(double points) {
 QString resultTip(std::optional<bool> sms, const QString& smsMessage, std::optional<bool> wx) {
   QString text;
   if (sms) text += *sms ? QStringLiteral("短信发送成功") : smsMessage;
-  if (wx) text += QStringLiteral("，微信发送") + (*wx ? QStringLiteral("成功") : QStringLiteral("失败")) + u'。';
+  if (wx) {
+    if (!text.isEmpty()) text += u'，';
+    text += QStringLiteral("微信发送") + (*wx ? QStringLiteral("成功") : QStringLiteral("失败")) + u'。';
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 // The option pickers and action menus of DateSearchDialog.
 
+#include <QSet>
 #include <QWidget>
 
 #include "core/catalogue/good_utils.h"
@@ -15,6 +16,8 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+
+#include <QSet>
 
 namespace tallora {
 
@@ -191,12 +194,20 @@ void DateSearchDialog::showCashType(QWidget* context, RowCallback callback, bool
 
 void DateSearchDialog::showCashierDialog(QWidget* context, RowCallback callback) {
   QList<ObjectItemEntity> rows;
-  if (GlobalInfo::role == RoleEnum::BOSS)
-    rows.append(idRow(GlobalInfo::store ? GlobalInfo::store->ownerId.value_or(0) : 0, QStringLiteral("我")));
+  // Each operator once: the boss's own row stands for her, whatever the staff list holds.
+  QSet<qint64> listed;
+  const bool boss = GlobalInfo::role == RoleEnum::BOSS;
+  if (boss) {
+    const qint64 owner = GlobalInfo::store ? GlobalInfo::store->ownerId.value_or(0) : 0;
+    rows.append(idRow(owner, QStringLiteral("我")));
+    listed.insert(owner);
+  }
   const std::optional<qint64> me = GlobalInfo::employee ? GlobalInfo::employee->id : std::nullopt;
   for (const EmployeeItemEntity& e : GlobalInfo::employees) {
     if (e.role != RoleEnum::CASHIER && e.role != RoleEnum::MANAGER && e.role != RoleEnum::BOSS) continue;
     const bool isMe = me && e.id == me;
+    if ((isMe && boss) || (e.id && listed.contains(*e.id))) continue;
+    if (e.id) listed.insert(*e.id);
     ObjectItemEntity r(e.id, isMe ? QStringLiteral("我") : e.item.value_or(QString()));
     rows.append(std::move(r));
   }
@@ -275,7 +286,7 @@ void DateSearchDialog::showOtherSetting(QWidget* context, RowCallback callback) 
 void DateSearchDialog::showEmpQueueSetting(QWidget* context, RowCallback callback) {
   QList<ObjectItemEntity> rows;
   for (const CircleEntity& c : GlobalInfo::circles) rows.append(codeRow(c.name.value_or(QString()), c.id.value_or(0)));
-  open(context, QStringLiteral("请假类型"), rows, std::move(callback));
+  open(context, QStringLiteral("选择班次"), rows, std::move(callback));
 }
 
 void DateSearchDialog::attendanceChoose(QWidget* context, RowCallback callback) {

@@ -257,8 +257,8 @@ std::optional<QList<ObjectItemEntity>> DialogSelectUtils::showServiceEmployeeSel
   if (GlobalInfo::employees.isEmpty()) return std::nullopt;
   QList<ObjectItemEntity> rows;
   if (canEmpty) rows.append(row(0, o.enableStr.isEmpty() ? QStringLiteral("不选择") : o.enableStr));
+  const std::optional<qint64> ownerId = GlobalInfo::store ? GlobalInfo::store->ownerId : std::nullopt;
   if (o.withBoss) {
-    const std::optional<qint64> ownerId = GlobalInfo::store ? GlobalInfo::store->ownerId : std::nullopt;
     EmployeeItemEntity boss;
     boss.id = ownerId;
     boss.name = QStringLiteral("老板");
@@ -270,6 +270,8 @@ std::optional<QList<ObjectItemEntity>> DialogSelectUtils::showServiceEmployeeSel
   for (const EmployeeItemEntity& e : GlobalInfo::findEmployeeBySort()) {
     if (o.subscribable && e.subscribable != true) continue;
     if (o.withoutMe && me && e.id == me) continue;
+    // The boss's own row stands for her: her staff record does not list her twice.
+    if (o.withBoss && ownerId && e.id == ownerId) continue;
     if (o.gender && e.gender != o.gender) continue;
     if (o.serviceIds && !o.serviceIds->isEmpty()) {
       // Only an employee bound to a list of services is held to it.

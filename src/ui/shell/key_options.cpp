@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/enums/key_code_function.h"
+#include "core/global/ui_hooks.h"
 #include "core/utils/prefs/look_prefs.h"
 #include "platform/single_instance/single_instance.h"
 #include "ui/framework/app_keys.h"
@@ -119,7 +120,11 @@ QList<HotKey> KeyOptions::initOtherKey(QWidget* context) {
         [f, ctx](const HotKey&) {
           Navigator* nav = Navigator::root();
           if (nav && nav->canPop()) return;  // a page or dialog is open over the frame
-          if (!KeyCodeFunctionExtension::check(f, functionKeyAccess())) return;
+          // A refused key says so, as a refused tile or route does.
+          if (!KeyCodeFunctionExtension::check(f, functionKeyAccess())) {
+            hooks::toastShow(QStringLiteral("无此权限"));
+            return;
+          }
           PushOptions o;
           o.widthSize = 2.0;
           NavigatorUtils::push(ctx, keyCodeFunctionRoute(f), o);

@@ -82,6 +82,8 @@ void WindowManager::setTitle(const QString& title) {
 QString WindowManager::title() const { return window_ ? window_->windowTitle() : QString(); }
 
 void WindowManager::setIcon(const QIcon& icon) {
+  // The application's icon too: the about page draws it as its logo.
+  QGuiApplication::setWindowIcon(icon);
   if (window_) window_->setWindowIcon(icon);
 }
 

@@ -193,7 +193,11 @@ void ClickMultipleItem::setSubTitle(const QString& subTitle) {
 }
 
 QString ClickMultipleItem::spokenText() const {
-  return subTitle_.isEmpty() ? title_ : title_ + QStringLiteral("：") + subTitle_;
+  if (subTitle_.isEmpty()) return title_;
+  // A title that ends in a colon of its own ("自动回复设置:") is not given a second one.
+  QString title = title_;
+  while (title.endsWith(u':') || title.endsWith(u'：')) title.chop(1);
+  return title + QStringLiteral("：") + subTitle_;
 }
 
 void ClickMultipleItem::tap() {
@@ -303,7 +307,8 @@ void DrawerItem::refresh() {
                    : *options_.expanded ? PaintedIcon::Kind::expandLess
                                         : PaintedIcon::Kind::expandMore);
   }
-  setLabel(options_.clickable ? spokenText() : QString());
+  // A plain heading is named by its title too, so that it reads as more than a nameless control.
+  setLabel(options_.clickable ? spokenText() : title_);
 }
 
 // --- RowSplitItem ---

@@ -37,7 +37,7 @@ InputDialog::InputDialog(Config config, std::function<void(const QString&)> onCo
   ElasticDialogRoute::markBackdrop(this);
   QString start = config_.value.trimmed();
   if (start == QStringLiteral("0")) start.clear();
-  const bool secret = config_.keyboardType == KeyboardType::visiblePassword;
+  const bool secret = config_.secret || config_.keyboardType == KeyboardType::visiblePassword;
   // The dialog's own input; it goes with the dialog.
   controller_ = new TextEditController(QStringLiteral("input"), config_.title,
                                        {.keyboardType = config_.keyboardType,

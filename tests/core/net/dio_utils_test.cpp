@@ -98,11 +98,11 @@ TEST_F(DioTest, InterceptorAddsTokenAndStoreIdAfterTheCallersFields) {
     QByteArray storeHeader;
   } cases[] = {
       {"defaults", "tk", std::nullopt, Json{{"x", "1"}},
-       {{"x", "1"}, {"token", "tk"}, {"storeid", "2"}}, "token=tk&storeid=2", "2"},
-      {"store 0", "tk", 0, Json{{"x", "1"}}, {{"x", "1"}, {"token", "tk"}}, "token=tk", "0"},
+       {{"x", "1"}, {"token", "tk"}, {"storeid", "2"}}, "storeid=2", "2"},
+      {"store 0", "tk", 0, Json{{"x", "1"}}, {{"x", "1"}, {"token", "tk"}}, "", "0"},
       {"nan_storeid", "tk", 5, Json{{"nan_storeid", 1}},
-       {{"nan_storeid", "1"}, {"token", "tk"}}, "token=tk", "5"},
-      {"own storeid", "tk", 5, Json{{"storeid", 9}}, {{"storeid", "9"}, {"token", "tk"}}, "token=tk", "5"},
+       {{"nan_storeid", "1"}, {"token", "tk"}}, "", "5"},
+      {"own storeid", "tk", 5, Json{{"storeid", 9}}, {{"storeid", "9"}, {"token", "tk"}}, "", "5"},
       {"no token", "", 7, Json{{"x", "1"}}, {{"x", "1"}, {"storeid", "7"}}, "storeid=7", "7"},
   };
   server.on("api/a/b.do", Reply::json(kOk));

@@ -164,6 +164,19 @@ TEST_F(NoticeTest, NoNoticeGoesWhereTheMemberOrThePolicySaysNo) {
   EXPECT_EQ(runToEnd(page->p()->sendSmsOrWx(page, 0, 91, std::nullopt, {})), QString());
 }
 
+// A bound member whose store sends her WeChat only: a failure is told on its own, not as the
+// tail of an SMS report that never came.
+TEST_F(NoticeTest, AWeChatOnlyFailureIsToldOnItsOwn) {
+  test::setStoreOption(ZELKIOption::SMS_NOTIFY_CONSUME, "0");
+  test::setStoreOption(ZELKIOption::WECHAT_NOTIFY_CONSUME, "0");
+  test::setStoreOption(ZELKIOption::SMS_IGNORE_BINDED_WECHAT, "true");
+  server.on("api/consume/sendsms.do", Reply::json(refusal("x")));
+  EXPECT_EQ(runToEnd(page->p()->sendSmsOrWx(page, 0, 92, notifiedMember(1, true), {})),
+            QStringLiteral("微信发送失败。"));
+  ASSERT_EQ(posts().size(), 1);
+  EXPECT_EQ(posts()[0].field("sendWx"), "true");
+}
+
 TEST_F(NoticeTest, ANewRechargeAsksWithThePrefixOnlyBeforeTheSms) {
   policies({ZELKIOption::SMS_NOTIFY_RECHARGE, ZELKIOption::WECHAT_NOTIFY_RECHARGE}, "1");
   server.on("api/customer/chargesmsv2.do", Reply::json(kOk));

@@ -7,6 +7,7 @@
 #include "core/global/global_info.h"
 #include "shell_fixture.h"
 #include "support/log_capture.h"
+#include "support/recording_hooks.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -227,14 +228,21 @@ TEST(FunctionKeys, OpenTheirFunctionHalfTheWindowWideOnTheBareFrame) {
   pressKey(Qt::Key_F8);  // its preference is outside the table: no key
   EXPECT_FALSE(w.nav()->canPop());
 
-  // A function the user may not use does nothing.
+  // A function the user may not use opens nothing and says why: adding members ("ac") and
+  // recharging them ("cr").
   KeyOptions::setFunctionKeyAccess([] {
     CatalogueAccess a;
     a.role = RoleEnum::CASHIER;
     return a;
   });
-  pressKey(Qt::Key_F5);
-  EXPECT_FALSE(w.nav()->canPop());
+  {
+    test::RecordingUiHooks ui;
+    pressKey(Qt::Key_F5);
+    EXPECT_FALSE(w.nav()->canPop());
+    pressKey(Qt::Key_F6);
+    EXPECT_FALSE(w.nav()->canPop());
+    EXPECT_EQ(ui.toasts, (QStringList{"无此权限", "无此权限"}));
+  }
   // The settings hub opens without "store_options" too: it lists only what the rights allow.
   pressKey(Qt::Key_F9);
   EXPECT_EQ(topRoute(w), "/StoreSetting");

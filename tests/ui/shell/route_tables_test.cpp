@@ -320,6 +320,46 @@ TEST_F(RouteTablesTest, ACatalogueRouteOpenedExactlyAsksForItsRights) {
   EXPECT_EQ(ui.toasts.size(), 3);
 }
 
+// A page with a right of its own refuses without it however it is reached, and the tiles and
+// searches that ask whether it opens are told so, without a word to the user.
+TEST_F(RouteTablesTest, APageWithARightOfItsOwnRefusesWithoutItAndSaysSoOnlyWhenOpened) {
+  const struct {
+    const char* page;
+    const char* route;
+    AllAuth right;
+  } cases[] = {
+      {"CustomerGradeEditPage", "/CustomerTypeEdit?action=1", AllAuth::cgm},
+      {"CustomerServiceMainPage", "/CustomerServiceEdit?action=1", AllAuth::cgm},
+      {"CustomerServiceCountPage", "/CustomerAddServiceList?action=1", AllAuth::cgm},
+      {"CustomerServiceCountEditPage", "/CustomerAddServiceEdit", AllAuth::cgm},
+      {"CustomerSortPage", "/CustomerCardAllList", AllAuth::cgm},
+      {"CustomerGradePayTypePage", "CustomerGradePaytypeList", AllAuth::cgm},
+      {"CustomerTimeCardServicePage", "CustomerTimeCardServiceList?action=2", AllAuth::cgm},
+      {"TokenMainPage", "TokenMain", AllAuth::wts},
+      {"TimeSettingPage", "/TimeSettingPage", AllAuth::cwa_circle},
+      {"LoanEditPage", "/LoanEdit", AllAuth::wppm},
+      {"ExchangeCardPage", "/ChangeCard", AllAuth::el_tc},
+  };
+  GlobalInfo::role = RoleEnum::MANAGER;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.route);
+    const QString route = QString::fromUtf8(c.route);
+    GlobalInfo::myAuths.clear();
+    {
+      test::RecordingUiHooks ui;
+      EXPECT_FALSE(RouteTable::mayOpen(route));
+      EXPECT_TRUE(ui.toasts.isEmpty());
+      EXPECT_FALSE(open(c.page, route));
+      EXPECT_EQ(outcome, "none");
+      EXPECT_EQ(ui.toasts, QStringList{"无此权限"});
+    }
+    GlobalInfo::myAuths = {QStringLiteral("m_") + enumNameQ(c.right)};
+    EXPECT_TRUE(GlobalInfo::hasAuth(c.right));
+    EXPECT_TRUE(RouteTable::mayOpen(route));
+  }
+  GlobalInfo::myAuths.clear();
+}
+
 // A cashier without the catalogue's rights: the purposes other pages open a catalogue page
 // for need their own, every other query the function's.
 TEST_F(RouteTablesTest, APageOpenedForAnotherPurposeNeedsThatPurposesRight) {

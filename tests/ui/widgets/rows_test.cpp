@@ -337,7 +337,7 @@ TEST(DrawerRows, SpokenStateOrHint) {
   }
   DrawerItem plain("标题", [] {}, {.clickable = false});
   EXPECT_EQ(plain.focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(plain.accessibleName(), "");
+  EXPECT_EQ(plain.accessibleName(), "标题") << "a section heading is named";
 }
 
 TEST(SplitRows, SideBySideOnWideWindows) {

@@ -49,8 +49,8 @@ TALLORA_RECORD_CODEC(AttendanceLogEntity,
 
 namespace {
 
-const QString kLeaveDay = QStringLiteral("yyyy年MM月dd");
-const QString kDayTime = QStringLiteral("yyyy年MM月dd HH:mm");
+const QString kLeaveDay = QStringLiteral("yyyy年MM月dd日");
+const QString kDayTime = QStringLiteral("yyyy年MM月dd日 HH:mm");
 using recordText::kMinuteMs;
 constexpr qint64 kHourMs = 3600000;
 using recordText::kDayMs;
@@ -92,7 +92,7 @@ LeaveSpan gridSpan(const LE& l) {
   return spanWith(l, QString::number(h) + QStringLiteral("小时"), kDayTime);
 }
 
-QString applyTime(const LE& l) { return timeText(l.cdate, QStringLiteral("yyyy年MM月dd HH:mm:ss")); }
+QString applyTime(const LE& l) { return timeText(l.cdate, QStringLiteral("yyyy年MM月dd日 HH:mm:ss")); }
 
 }  // namespace
 

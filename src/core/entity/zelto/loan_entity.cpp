@@ -136,10 +136,16 @@ QString LoanEntity::getEmpItem() const {
          doubleEx::toMoney(money.value_or(Money()).dividedBy(100));
 }
 
+QString LoanEntity::paymentText() const {
+  const QString known = paymentNameOf(paymentId);
+  if (!known.isEmpty()) return known;
+  const QString own = paymentName.value_or(QString()).trimmed();
+  if (own.isEmpty()) return QStringLiteral("其他支付方式支付");
+  return own.endsWith(QStringLiteral("支付")) ? own : own + QStringLiteral("支付");
+}
+
 QString LoanEntity::getEmpDescription() const {
-  const QString pay = paymentNameOf(paymentId);
-  return (pay.isEmpty() ? QStringLiteral("其他支付方式支付") : pay) + QStringLiteral("，支出时间：") +
-         findDateByMonthText();
+  return paymentText() + QStringLiteral("，支出时间：") + findDateByMonthText();
 }
 
 QHash<QString, QString> LoanEntity::getTableColumns() const {

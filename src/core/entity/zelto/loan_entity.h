@@ -54,6 +54,9 @@ struct LoanEntity : BaseItemEntity {
   QString getDescription() const override;
   QString getEmpItem() const;
   QString getEmpDescription() const;
+  // How it was paid: the session's name of `paymentId` ("现金支付"), else the record's own
+  // `paymentName`, else "其他支付方式支付".
+  QString paymentText() const;
   QHash<QString, QString> getTableColumns() const override;
 };
 

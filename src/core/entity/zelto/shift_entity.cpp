@@ -72,6 +72,8 @@ QString CircleEntity::getWorkTime(const std::optional<QList<CircleDayEntity>>& d
     }
     for (const auto& s : *day.shiftList) out += s.span() + QStringLiteral("，");
   }
+  // The pieces are separated, the text does not end in one ("…，；" in a spoken row).
+  if (out.endsWith(u'，')) out.chop(1);
   return out;
 }
 

@@ -301,7 +301,7 @@ namespace {
 // The average purchase price of a stock row as money; "0" before the first purchase.
 QString averagePrice(const SupplyExpenseEntity& e) {
   const qint64 total = e.totalCount.value_or(0);
-  if (total == 0) return QStringLiteral("0");
+  if (total == 0) return QStringLiteral("0元");  // nothing bought yet, written as a price
   return doubleEx::toMoney(e.price.value_or(Money()).dividedBy(total));
 }
 

@@ -58,6 +58,45 @@ QHash<QString, QString>& sharedRowPages() {
   return pages;
 }
 
+// Whether a row's own step refuses the navigation, for each such row of the client's router.
+using RowProbe = std::function<bool(const RouteContext&)>;
+QHash<QString, RowProbe>& sharedRowProbes() {
+  static QHash<QString, RowProbe> probes;
+  return probes;
+}
+
+// While a row's step is only asked whether it would refuse, a refusal is silent.
+thread_local int probing = 0;
+struct Probing {
+  Probing() { ++probing; }
+  ~Probing() { --probing; }
+  Probing(const Probing&) = delete;
+  Probing& operator=(const Probing&) = delete;
+};
+
+// Runs the row's step as its handler would and tells whether it refuses. A value the step
+// cannot read is the error page's business, not a refusal; the step still runs on what was
+// read, since its right does not depend on the values.
+bool rowRefuses(const RouteContext& c, const QString& page, const QList<RouteKey>& keys, const RouteArgs& args,
+                const RouteAdjust& adjust) {
+  Probing quiet;
+  RouteValues v;
+  try {
+    v = RouteTable::read(c, page, keys, args);
+  } catch (const RouteError&) {
+    v = RouteValues{};
+    v.route = c.name;
+    v.page = page;
+  }
+  try {
+    adjust(c, v);
+  } catch (const RouteDenied&) {
+    return true;
+  } catch (const RouteError&) {
+  }
+  return false;
+}
+
 QByteArray clientType(const char* type) {
   return QByteArrayLiteral("tallora::") + QByteArray(type);
 }
@@ -136,16 +175,27 @@ qint64 routeDecimal(const RouteContext& c, const QString& key, const QString& te
 RouteAdjust onlyWhen(std::function<bool()> allowed) {
   return [allowed = std::move(allowed)](const RouteContext& c, RouteValues&) {
     if (allowed()) return;
+    if (probing) throw RouteDenied();
     qCInfo(lcRouteTable).noquote() << "route" << c.name << "refused: no right";
     hooks::toastShow(QStringLiteral("无此权限"));
     throw RouteDenied();
   };
 }
 
+// Also asks the row's own step (onlyWhen), without a word: a tile or a search row for a page
+// that would refuse is not shown.
 bool RouteTable::mayOpen(const QString& name) {
   const qsizetype q = name.indexOf(QLatin1Char('?'));
   const RouteParams query = q < 0 ? RouteParams() : Router::parseQuery(name.mid(q + 1));
-  return routeAllowed(Router::pathOf(name), query, HotKeys::functionKeyAccess());
+  const QString path = Router::pathOf(name);
+  if (!routeAllowed(path, query, HotKeys::functionKeyAccess())) return false;
+  const auto probe = sharedRowProbes().constFind(path);
+  if (probe == sharedRowProbes().constEnd()) return true;
+  RouteContext c;
+  c.name = name;
+  c.path = path;
+  c.params = query;
+  return (*probe)(c);
 }
 
 RouteHandler RouteTable::handler(const QString& page, QList<RouteKey> keys, RouteArgs args, RouteAdjust adjust) {
@@ -165,8 +215,14 @@ RouteHandler RouteTable::handler(const QString& page, QList<RouteKey> keys, Rout
 
 void RouteTable::add(const char* name, const char* page, QList<RouteKey> keys, RouteArgs args, RouteAdjust adjust) {
   // The router keeps a name's first definition; so does the record.
-  if (&router_ == &Router::shared() && !router_.names().contains(QString::fromUtf8(name)))
+  if (&router_ == &Router::shared() && !router_.names().contains(QString::fromUtf8(name))) {
     sharedRowPages().insert(QString::fromUtf8(name), QString::fromUtf8(page));
+    if (adjust)
+      sharedRowProbes().insert(QString::fromUtf8(name),
+                               [page = QString::fromUtf8(page), keys, args, adjust](const RouteContext& c) {
+                                 return !rowRefuses(c, page, keys, args, adjust);
+                               });
+  }
   router_.define(QString::fromUtf8(name),
                  handler(QString::fromUtf8(page), std::move(keys), std::move(args), std::move(adjust)));
 }

@@ -70,8 +70,9 @@ QString dayText(const CircleDayEntity& day) {
 }  // namespace
 
 QString segmentTimeText(const QTime& t, bool nextDay) {
+  // Minutes in two digits, as the segment list writes them ("9时00分").
   return (nextDay ? QStringLiteral("次日") : QString()) + QString::number(t.hour()) + QStringLiteral("时") +
-         QString::number(t.minute()) + QStringLiteral("分");
+         QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')) + QStringLiteral("分");
 }
 
 std::pair<qint64, qint64> segmentSeconds(const QTime& start, const QTime& end) {
@@ -174,7 +175,7 @@ void AddTimeEditPage::chooseTime(bool isStart) {
   if (pageMode == kViewing) return;
   const std::optional<QTime>& shown = isStart ? start : end;
   DateInputOptions o;
-  o.title = QStringLiteral("选择日期");
+  o.title = QStringLiteral("选择时间");
   const QDateTime initial = shown ? QDateTime(QDate(2000, 1, 1), *shown) : Clock::now();
   QPointer<AddTimeEditPage> self(this);
   Utils::showDateInputDialog(
@@ -344,7 +345,7 @@ void WorkQueueEditPage::chooseSegments(int position) {
   const QList<ShiftEntity> copies = GlobalInfo::shifts;
   QPointer<WorkQueueEditPage> self(this);
   DialogSelectUtils::showListSelectWithCheckBoxDialog(
-      this, QStringLiteral("更多条件"), copies, [](const ShiftEntity&) {},
+      this, QStringLiteral("选择时间段"), copies, [](const ShiftEntity&) {},
       [self, position](ListCheckBoxSelectDialog& dialog) {
         QList<ShiftEntity> ticked;
         for (const ShiftEntity& s : dialog.rows())

@@ -29,7 +29,8 @@ class KeyedRows;
 class MyAppBar;
 class TextEditController;
 
-// "{hour}时{minute}分" with plain numbers (9时0分), the editor's form of a time of day.
+// "{hour}时{minute}分", the minute in two digits (9时00分) as the segment list has it: the
+// editor's form of a time of day.
 QString segmentTimeText(const QTime& t, bool nextDay);
 // Seconds after midnight of a segment's bounds: the end gets 86400 when it is before the start.
 std::pair<qint64, qint64> segmentSeconds(const QTime& start, const QTime& end);

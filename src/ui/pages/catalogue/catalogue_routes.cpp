@@ -33,17 +33,21 @@ void registerCatalogueRoutes(RouteTable& t) {
   t.add("/AddMinusItemList", "AddMinusItemPage", {}, {}, needsRight(AllAuth::asm_));
   t.add("/AddMinusItemEdit", "AddMinusItemsEditPage", {intKey("action")}, objectArgs<AddMinusItemEntity>(),
         needsRight(AllAuth::asm_));
-  // Member card types.
+  // Member card types: every page under the list is the card-type manager's, however it is reached.
+  const RouteAdjust cardTypes = needsRight(AllAuth::cgm);
   t.add("/CustomerMainList", "CustomerCardMainPage");
-  t.add("/CustomerTypeEdit", "CustomerGradeEditPage", {intKey("action")}, objectArgs<CustomerGradeEntity>());
+  t.add("/CustomerTypeEdit", "CustomerGradeEditPage", {intKey("action")}, objectArgs<CustomerGradeEntity>(), cardTypes);
   // The page takes the record's title, its type (1 when unset), its list and the mode.
-  t.add("/CustomerServiceEdit", "CustomerServiceMainPage", {intKey("action")}, requiredObject<PriceEditEntity>());
-  t.add("/CustomerAddServiceList", "CustomerServiceCountPage", {intKey("action")}, requiredList<ServiceCountEntity>());
+  t.add("/CustomerServiceEdit", "CustomerServiceMainPage", {intKey("action")}, requiredObject<PriceEditEntity>(),
+        cardTypes);
+  t.add("/CustomerAddServiceList", "CustomerServiceCountPage", {intKey("action")}, requiredList<ServiceCountEntity>(),
+        cardTypes);
   t.add("/CustomerAddServiceEdit", "CustomerServiceCountEditPage", {intKey("action")},
-        objectArgs<GradeOnceCardWithArguments>());
-  t.add("/CustomerCardAllList", "CustomerSortPage");
-  t.add("CustomerGradePaytypeList", "CustomerGradePayTypePage", {}, objectArgs<CustomerGradeEntity>());
-  t.add("CustomerTimeCardServiceList", "CustomerTimeCardServicePage", {intKey("action")}, requiredList<QString>());
+        objectArgs<GradeOnceCardWithArguments>(), cardTypes);
+  t.add("/CustomerCardAllList", "CustomerSortPage", {}, {}, cardTypes);
+  t.add("CustomerGradePaytypeList", "CustomerGradePayTypePage", {}, objectArgs<CustomerGradeEntity>(), cardTypes);
+  t.add("CustomerTimeCardServiceList", "CustomerTimeCardServicePage", {intKey("action")}, requiredList<QString>(),
+        cardTypes);
   // Services and payment types.
   t.add("/StoreServiceMain", "StoreServiceMainPage");
   t.add("/PaymentTypeMain", "PayTypeMainPage");

@@ -910,7 +910,7 @@ QCoro::Task<> GoodsSellingPage::settle(Json form, Json expense, Json receipt, Mo
   QString question;
   if (!member) {
     question = QStringLiteral("应收") + money(due) + QStringLiteral("，实收") + money(real) + QStringLiteral("，") +
-               goods_sale::payLabel(payment.name.value_or(QString())) + QStringLiteral("，确认要结账吗");
+               goods_sale::payLabel(payment.name.value_or(QString())) + QStringLiteral("，确认要结账吗？");
   } else {
     const Money major = Money::fromJson(expense["majorPaymentValue"], "majorPaymentValue").value_or(Money());
     const Money second =
@@ -919,7 +919,7 @@ QCoro::Task<> GoodsSellingPage::settle(Json form, Json expense, Json receipt, Mo
     if (second.fen() > 0)
       pay += QStringLiteral("，") + goods_sale::payLabel(secondaryPayment.getItem()) + money(second);
     question = QStringLiteral("应收") + money(due) + QStringLiteral("，实收") + money(real) + QStringLiteral("，") +
-               pay + QStringLiteral("，确认要结账吗");
+               pay + QStringLiteral("，确认要结账吗？");
   }
   auto asking = Utils::showConfirmDialogAwait(this, member ? QStringLiteral("温馨提示") : QStringLiteral("确认结账"),
                                               question);
@@ -939,8 +939,8 @@ QCoro::Task<> GoodsSellingPage::settle(Json form, Json expense, Json receipt, Mo
   if (!member) {
     announceDetached(real.toYuan(), std::nullopt, false);
     if (self) {
-      auto tip = Utils::showTipDialogAwait(this, QStringLiteral("恭喜你结账成功！应收") + money(due) +
-                                                     QStringLiteral("，实收") + money(real));
+      auto tip = Utils::showTipDialogAwait(
+          this, QStringLiteral("恭喜您结账成功！应收") + money(due) + QStringLiteral("，实收") + money(real));
       co_await tip;
     }
     printDetached(QStringLiteral("consume"), receipt);
@@ -952,9 +952,9 @@ QCoro::Task<> GoodsSellingPage::settle(Json form, Json expense, Json receipt, Mo
   const qint64 saleId = answer.value("id", qint64(0));
   bool printIt = false;
   if (self) {
-    auto asking2 = Utils::showConfirmDialogAwait(this, kAppTitle,
-                                                 QStringLiteral("恭喜你结账成功！客户本次消费") + money(real) +
-                                                     QStringLiteral("，卡内余额") + money(after));
+    auto asking2 = Utils::showConfirmDialogAwait(
+        this, kAppTitle,
+        QStringLiteral("恭喜您结账成功！客户本次消费") + money(real) + QStringLiteral("，卡内余额") + money(after));
     printIt = co_await asking2;
   }
   CustomerEntity spoken;
@@ -1074,7 +1074,7 @@ QCoro::Task<> GoodsPointsExchangePage1::save() {
   if (customer) customer->points = left;
   routeMember_.points = left;
   linesChanged();
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("恭喜你，积分消费成功！客户本次消费") +
+  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("恭喜您，积分消费成功！客户本次消费") +
                                                  QString::number(required) + QStringLiteral("积分，剩余") +
                                                  QString::number(left) + QStringLiteral("积分"));
   co_await tip;

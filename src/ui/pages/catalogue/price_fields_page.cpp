@@ -19,7 +19,9 @@ PriceFieldsPage::PriceFieldsPage(QString title, bool viewing, QWidget* parent)
 BasePresenter* PriceFieldsPage::createPresenter() { return new BasePagePresenter(); }
 
 QString PriceFieldsPage::title() const {
-  return viewing_ || plainTitle_ ? title_ : title_ + QStringLiteral("设置");
+  // A title that already says "设置" ("设置价格") gets no second one.
+  const bool saysIt = title_.contains(QStringLiteral("设置"));
+  return viewing_ || plainTitle_ || saysIt ? title_ : title_ + QStringLiteral("设置");
 }
 
 TextEditController* PriceFieldsPage::field(const QString& key) const {

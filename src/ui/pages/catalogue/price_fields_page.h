@@ -48,7 +48,8 @@ class PriceFieldsPage : public BasePage {
   PriceFieldsPage(QString title, bool viewing, QWidget* parent = nullptr);
 
   bool viewing() const { return viewing_; }
-  // "单次价格设置"; the title alone while viewing or when the page keeps it plain.
+  // "单次价格设置"; the title alone while viewing, when it says "设置" itself ("设置价格") or
+  // when the page keeps it plain.
   QString title() const;
   TextEditController* field(const QString& key) const;
   QList<TextEditController*> fields() const { return fields_; }

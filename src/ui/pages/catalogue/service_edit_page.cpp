@@ -1,5 +1,7 @@
 #include "ui/pages/catalogue/service_edit_page.h"
 
+#include <algorithm>
+
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -313,8 +315,13 @@ void ServiceEditPage::refresh() {
   typeBox_->setValueText(mainItem ? QStringLiteral("主项") : QStringLiteral("副项"));
   halfBox_->setSubTitle(halfAllowed ? QString() : kHalfHint);
   halfRow_->setVisible(halfAllowed);
+  halfTurnBox_->setVisible(halfAllowed);  // nothing to count while half services are off
   // The price entries open the price pages in every mode, for viewing too.
-  for (ClickItem* e : priceEntries_) e->setContent(editable ? QStringLiteral("点击设置") : QStringLiteral("点击查看"));
+  // A kind with a value somewhere says so, as other rows do once they are set.
+  for (int type = 0; type < priceEntries_.size(); ++type)
+    priceEntries_[type]->setContent(!editable            ? QStringLiteral("点击查看")
+                                    : priceKindSet(type) ? QStringLiteral("已设置，点击修改")
+                                                         : QStringLiteral("点击设置"));
   remark_->setSubTitle(remark.isEmpty() ? QStringLiteral("请填写服务备注") : remark);
   remark_->setEnabled(editable);
   bar_->titleText()->setText(title());
@@ -323,8 +330,23 @@ void ServiceEditPage::refresh() {
 void ServiceEditPage::onPageModeChanged() { refresh(); }
 
 void ServiceEditPage::setPrices(const QList<CustomerPriceEntity>& list) {
+  // The stored prices arrive after the form opened: what they show is the form as opened.
+  const bool untouched = !formChanged();
   prices = service_prices::rowsOf(list, item.halfPrice.value_or(QString()));
   pricesAtOpening = prices;
+  refresh();
+  if (untouched) keepFormAsOpened();
+}
+
+bool ServiceEditPage::priceKindSet(int type) const {
+  return std::any_of(prices.begin(), prices.end(), [type](const PriceEditAllEntity& r) {
+    switch (type) {
+      case 0: return !r.price.isZero();
+      case 1: return r.points != 0;
+      case 2: return !r.halfPrice.isZero();
+      default: return r.halfPoints != 0;
+    }
+  });
 }
 
 void ServiceEditPage::changeHalfAlongState() {
@@ -351,6 +373,7 @@ void ServiceEditPage::_getPriceEditPage(int type) {
       [self](const QVariant& r) {
         if (!self || r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
         self->prices = r.value<QList<PriceEditAllEntity>>();
+        self->refresh();
       },
       QVariant::fromValue(prices));
 }

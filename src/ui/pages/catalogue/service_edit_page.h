@@ -88,6 +88,8 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   QString title() const;
   TextEditController* textField(const QString& key) const { return controller(key); }
   ClickItem* priceEntry(int type) const;
+  // Some card type has a value of that kind.
+  bool priceKindSet(int type) const;
   CheckBoxButton* halfAllowedBox() const { return halfBox_; }
   QWidget* halfPriceRow() const { return halfRow_; }
   bool saving() const { return saving_; }

@@ -248,10 +248,10 @@ void StoreGoodsPurchasePage::initState() {
   payment_ = new ClickItem(QStringLiteral("支付方式"), paymentName, [self] {
     if (self) self->_selectPayType();
   });
-  remark_ = new ClickMultipleItem(QStringLiteral("商品说明"), QStringLiteral("请填写商品说明"), [self] {
+  remark_ = new ClickMultipleItem(QStringLiteral("采购备注"), QStringLiteral("请填写采购备注"), [self] {
     if (self) self->inputRemark();
   });
-  auto* save = new MyButton(QStringLiteral("保存"));
+  auto* save = new MyButton(showSaveBtn());
   save->setMinWidth(MyButton::kFullWidth);
   save->setOnPressed([self] {
     if (self) self->onSaveOrUpdate();
@@ -282,13 +282,12 @@ void StoreGoodsPurchasePage::_selectPayType() {
 
 void StoreGoodsPurchasePage::inputRemark() {
   QPointer<StoreGoodsPurchasePage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("商品说明"), QStringLiteral("请填写商品说明"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->remark_->setSubTitle(self->remark.isEmpty() ? QStringLiteral("请填写商品说明")
-                                                                                      : self->remark);
-                                  });
+  NavigatorUtils::goInputTextPage(
+      this, QStringLiteral("采购备注"), QStringLiteral("请填写采购备注"), remark, [self](const QVariant& r) {
+        if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
+        self->remark = r.toString();
+        self->remark_->setSubTitle(self->remark.isEmpty() ? QStringLiteral("请填写采购备注") : self->remark);
+      });
 }
 
 void StoreGoodsPurchasePage::onSaveOrUpdate() {

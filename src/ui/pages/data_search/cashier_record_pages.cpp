@@ -150,6 +150,15 @@ QueryList<TillRow> tillDeclaration() {
 
 // ---- 收银记录查询 ----
 
+namespace {
+// The subtitle: whose records, which action, which payment ("我-所有记录-不指定").
+QString deskConditionsText(const SearchMap& searchMap) {
+  return QStringList{deskDescription(searchMap, "operator"), deskDescription(searchMap, "cashier_type"),
+                     deskDescription(searchMap, "pay_type")}
+      .join(QStringLiteral("-"));
+}
+}  // namespace
+
 qint64 CashierMainPage::signedInOperator() {
   if (GlobalInfo::role == RoleEnum::BOSS) return GlobalInfo::store ? GlobalInfo::store->ownerId.value_or(0) : 0;
   return GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
@@ -163,6 +172,8 @@ CashierMainPage::CashierMainPage(QWidget* parent) : QueryListPage(deskDeclaratio
   searchMap.insert(QStringLiteral("cdate"),
                    deskSearchRow(3, "按日期查", "今天", today ? std::get<QString>(today->second) : QString()));
   conditions_ = std::make_unique<SearchConditions>(this, &searchMap, [this] { loadRecords(); });
+  // The first list is the signed-in operator's, and the subtitle says so from the start.
+  subTitle_ = deskConditionsText(searchMap);
 }
 
 std::optional<QString> CashierMainPage::getSearchHint() { return QStringLiteral("时间：") + timeLabel_; }
@@ -190,9 +201,7 @@ void CashierMainPage::loadRecords() {
                      {"operator", deskValue(searchMap, "operator", 0)},
                      {"cashier_type", deskValue(searchMap, "cashier_type", -2)},
                      {"pay_type", deskValue(searchMap, "pay_type", 0)}};
-  const QString sub = QStringList{deskDescription(searchMap, "operator"), deskDescription(searchMap, "cashier_type"),
-                                  deskDescription(searchMap, "pay_type")}
-                          .join(QStringLiteral("-"));
+  const QString sub = deskConditionsText(searchMap);
   const QString label = deskDescription(searchMap, "cdate");
   QPointer<CashierMainPage> self(this);
   searchFilters(filters, [self, sub, label] {

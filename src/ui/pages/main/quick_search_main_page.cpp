@@ -49,6 +49,8 @@ void QuickSearchMainPresenter::request() {
   catalogue_.clear();
   for (Functions f : offeredFunctions()) {
     if (functionInitials(f) == QLatin1String("qtsz")) continue;
+    // Only what opens for the user: a page's own right may be stricter than its function's.
+    if (!RouteTable::mayOpen(functionRoute(f))) continue;
     functions_.append(f);
     catalogue_.append(itemOf(f));
   }

@@ -37,9 +37,8 @@ QString loanMonthText(const QDateTime& t) { return t.toString(QStringLiteral("yy
 }  // namespace
 
 QString loanRowText(const LoanEntity& loan) {
-  const QString pay = GlobalInfo::findPaymentName(loan.paymentId.value_or(0)).value_or(QString());
-  return (pay.isEmpty() ? QStringLiteral("其他支付方式支付") : pay) + QStringLiteral("，支出时间：") +
-         loan.findDateByMonthText() + QStringLiteral("，记录时间：") + intEx::toTime(loan.cdate.value_or(0));
+  return loan.paymentText() + QStringLiteral("，支出时间：") + loan.findDateByMonthText() +
+         QStringLiteral("，记录时间：") + intEx::toTime(loan.cdate.value_or(0));
 }
 
 // ---- the list ----

@@ -42,7 +42,7 @@ class LoanMainPage : public BaseMainPageState<LoanEntity> {
   BasePresenter* createPresenter() override { return new LoanMainPagePresenter(); }
 };
 
-// The row's detail line: the payment ("其他支付方式支付" when the session knows none), the month
+// The row's detail line: the payment (LoanEntity::paymentText), the month
 // and when it was recorded.
 QString loanRowText(const LoanEntity& loan);
 

@@ -292,7 +292,7 @@ QCoro::Task<> BranchShopEditPage::save() {
   const QString tel = field("tele")->getText();
   const QString address = field("address")->getText();
   const QString dayText = field("sdate")->getText().trimmed();
-  if (name.isEmpty()) co_return refuse(QStringLiteral("请请输入店名"), QStringLiteral("请输入店名"));
+  if (name.isEmpty()) co_return refuse(QStringLiteral("请输入店名"), QStringLiteral("请输入店名"));
   if (tel.isEmpty()) co_return refuse(QStringLiteral("请输入电话号码"), QStringLiteral("您必须提供店的联系方式"));
   bool ok = false;
   const qint64 day = dayText.toLongLong(&ok);

@@ -154,7 +154,8 @@ void TlqInfoPage::initState() {
 }
 
 void TlqInfoPage::queryVersionInfo() {
-  versionName_ = QApplication::applicationVersion();
+  // The version this client was built as (the application object is never given one).
+  versionName_ = QStringLiteral(TALLORA_VERSION);
   hasNewer_ = ownVersionCode() < SpUtil::get(Prefs::currentVc);
   if (versionRow_) versionRow_->setContent(versionName_);
   if (updateRow_) updateRow_->setContent(hasNewer_ ? QStringLiteral("有新版本啦!") : QStringLiteral("已是最新版本"));

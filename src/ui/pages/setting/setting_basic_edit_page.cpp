@@ -215,13 +215,14 @@ QCoro::Task<bool> SettingBasicEditPage::saveOrUpdate(bool check) {
 
   QPointer<SettingBasicEditPage> self(this);
   if (autoStartDiffers) {
-    // The preference holds the user's choice even when the system refuses it; the toast says
-    // so, and the rest of the save goes on.
+    // The preference holds the user's choice even when the system refuses it, and the rest of
+    // the save goes on.
     const bool on = autoStart_;
     SpUtil::set(Prefs::autoStart, on);
     auto switching = WindowsAutoStartUtils::changeStartUp(on);
     const bool startSwitched = co_await switching;
-    Toast::show(startSwitched ? QStringLiteral("开机自启动设置成功") : QStringLiteral("开机自启动设置失败"));
+    // A refusal was told by the switch itself, with its reason; only a success is told here.
+    if (startSwitched) Toast::show(QStringLiteral("开机自启动设置成功"));
     if (!self) co_return false;
   }
   auto sending = sendChanges(std::move(c));

@@ -106,7 +106,11 @@ void AddPositionEditPage::getTypes(const DeductEntity& saved) {
 }
 
 QString AddPositionEditPage::title() const {
-  return pageMode == kViewing ? QStringLiteral("员工职位管理详情") : QStringLiteral("员工职位管理编辑");
+  switch (pageMode) {
+    case kViewing: return QStringLiteral("员工职位管理详情");
+    case kAdd: return QStringLiteral("添加员工职位");
+    default: return QStringLiteral("编辑员工职位");
+  }
 }
 
 void AddPositionEditPage::build() {

@@ -304,7 +304,7 @@ void AccountantManageEditPage::onSaveOrUpdate() { runDetached(save(), "accountan
 QCoro::Task<> AccountantManageEditPage::save() {
   if (saving_) co_return;
   const QString name = field("name")->getText();
-  if (name.isEmpty()) co_return refuse(QStringLiteral("请请输入姓名"));
+  if (name.isEmpty()) co_return refuse(QStringLiteral("请输入姓名"));
   const QString stores = chosenText();
   Json form = Json::object();
   QString url;
@@ -383,7 +383,7 @@ void ShopLeaderEditPage::onSaveOrUpdate() { runDetached(save(), "shop leader sav
 QCoro::Task<> ShopLeaderEditPage::save() {
   if (saving_) co_return;
   const QString name = field("name")->getText();
-  if (name.isEmpty()) co_return refuse(QStringLiteral("请请输入姓名"));
+  if (name.isEmpty()) co_return refuse(QStringLiteral("请输入姓名"));
   const QString stores = chosenText();
   Json form = Json::object();
   form["name"] = toStd(name);

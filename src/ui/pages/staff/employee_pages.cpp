@@ -31,6 +31,7 @@
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -596,11 +597,20 @@ void EmployeeBindServicePresenter::requestData(int page) {
       s.checked = false;
     }
   }
+  if (!shownIds_) shownIds_ = ids_;
   BaseEntity<ServiceItemEntity> e;
   e.code = 200;
   e.result = services.isEmpty() ? QStringLiteral("操作成功") : QString();
   e.items = services;
   loadData(e);
+}
+
+bool EmployeeBindServicePresenter::changed() const {
+  if (!shownIds_) return false;
+  QList<qint64> now = ids_, shown = *shownIds_;
+  std::sort(now.begin(), now.end());
+  std::sort(shown.begin(), shown.end());
+  return now != shown;
 }
 
 void EmployeeBindServicePresenter::showOrHide(bool checked, const ServiceItemEntity& service) {
@@ -621,6 +631,36 @@ QCoro::Task<std::optional<QString>> EmployeeBindServicePresenter::updateBindServ
 EmployeeBindServicePage::EmployeeBindServicePage(EmployeeItemEntity employee, QWidget* parent)
     : BaseMainPageState(parent), employee_(std::move(employee)) {
   setObjectName(QStringLiteral("EmployeeBindServicePage"));
+}
+
+QString EmployeeBindServicePage::getMenuTitle() {
+  return GlobalInfo::role == RoleEnum::ACCOUNTING ? QString() : QStringLiteral("保存");
+}
+
+void EmployeeBindServicePage::initState() {
+  BaseMainPageState::initState();
+  if (Navigator* nav = Navigator::of(this))
+    nav->addPopGuard(this, [this](bool) { whileOpen(this, leave()); });
+}
+
+QCoro::Task<> EmployeeBindServicePage::leave() {
+  auto* p = presenterAs<EmployeeBindServicePresenter>();
+  if (!p || !p->changed() || GlobalInfo::role == RoleEnum::ACCOUNTING) {
+    NavigatorUtils::goBack(this);
+    co_return;
+  }
+  if (leaving_ || saving_) co_return;
+  leaving_ = true;
+  auto asking = pageAsk(this, std::nullopt, changedFormQuestion());
+  const bool save = co_await asking;
+  if (disposed()) co_return;
+  leaving_ = false;
+  if (!save) {
+    NavigatorUtils::goBack(this);
+    co_return;
+  }
+  auto saving = this->save();
+  co_await saving;
 }
 
 QWidget* EmployeeBindServicePage::createBuildItem(int index) {

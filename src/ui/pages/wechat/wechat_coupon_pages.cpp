@@ -432,13 +432,17 @@ QCoro::Task<> WechatCouponEditPage::saveOrUpdate() {
   if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
 }
 
+bool WechatCouponEditPage::menuHasDeleteAuth() const {
+  return !couponTypeAutomatic(item.type) && BaseUpdateChangeState::menuHasDeleteAuth();
+}
+
 void WechatCouponEditPage::onTapMenu() {
   if (pageMode != kViewing) {
     BaseUpdateChangeState::onTapMenu();
     return;
   }
   QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("编辑"))};
-  if (!couponTypeAutomatic(item.type)) rows.append(ObjectItemEntity(1, QStringLiteral("删除")));
+  if (menuHasDeleteAuth()) rows.append(ObjectItemEntity(1, QStringLiteral("删除")));
   rows.append(item.online ? ObjectItemEntity(3, QStringLiteral("下线")) : ObjectItemEntity(2, QStringLiteral("上线")));
   QPointer<WechatCouponEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows, [self](const ObjectItemEntity& r) {

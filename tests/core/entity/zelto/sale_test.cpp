@@ -131,7 +131,7 @@ TEST_F(Sale, StockRows) {
   EXPECT_EQ(row.totalCount, 0);
   EXPECT_EQ(row.price, Money());
   EXPECT_FALSE(row.checked);
-  EXPECT_EQ(row.findStoreGoodsDescription(), u("当前数量0件，平均采购价格0，提成额度10.0%。"));
+  EXPECT_EQ(row.findStoreGoodsDescription(), u("当前数量0件，平均采购价格0元，提成额度10.0%。"));
   row.goodId = 8;
   row.checked = true;
   EXPECT_EQ(row.findStoreGoodsTitle(), u("精油，本店商品"));
@@ -160,7 +160,7 @@ TEST_F(Sale, StockRows) {
   const QHash<QString, QString> want{
       {"g-name", u("精油")},  {"count", u("5个")}, {"money", u("250元")}, {"pay", u("现金")},
       {"operator", QString()}, {"time", u("1970年01月01日 08:00:00")}, {"remark", QString()},
-      {"checked", u("false")}, {"averagePrice", u("0")}, {"commission", u("12.5%")}};
+      {"checked", u("false")}, {"averagePrice", u("0元")}, {"commission", u("12.5%")}};
   EXPECT_EQ(buy.getTableColumns(), want);
 }
 

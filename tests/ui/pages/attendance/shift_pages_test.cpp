@@ -60,9 +60,9 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
     const char* endText;
   };
   const Case cases[] = {
-      {QTime(22, 0), QTime(6, 0), 79200, 108000, "次日6时0分"},
+      {QTime(22, 0), QTime(6, 0), 79200, 108000, "次日6时00分"},
       {QTime(8, 0), QTime(17, 30), 28800, 63000, "17时30分"},
-      {QTime(9, 0), QTime(9, 0), 32400, 32400, "9时0分"},
+      {QTime(9, 0), QTime(9, 0), 32400, 32400, "9时00分"},
   };
   for (const Case& c : cases) EXPECT_EQ(segmentSeconds(c.start, c.end), (std::pair<qint64, qint64>{c.arrive, c.leave}));
   EXPECT_EQ(BaseItemEntity::getTime(108000), "次日6时00分");
@@ -80,11 +80,11 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   EXPECT_EQ(toast(), "请选择上班时间");
   p->setStart(QTime(10, 0));
   p->setEnd(QTime(8, 0));
-  EXPECT_EQ(p->endText, "次日8时0分");
+  EXPECT_EQ(p->endText, "次日8时00分");
   p->setEnd(QTime(18, 0));
   p->setStart(QTime(7, 0));
-  EXPECT_EQ(p->startText, "7时0分");
-  EXPECT_EQ(p->endText, "18时0分");
+  EXPECT_EQ(p->startText, "7时00分");
+  EXPECT_EQ(p->endText, "18时00分");
   p->setStart(QTime(22, 0));
   p->setEnd(QTime(6, 0));
   p->keyCtrlS2SaveData();
@@ -95,8 +95,8 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   NavigatorUtils::push(w->rootPage, QStringLiteral("/addTimeSettingEdit?action=2"),
                        {.arguments = QVariant::fromValue(segment(6, "夜班", 79200, 108000))});
   p = opened<AddTimeEditPage>();
-  EXPECT_EQ(p->startText, "22时0分");
-  EXPECT_EQ(p->endText, "次日6时0分");
+  EXPECT_EQ(p->startText, "22时00分");
+  EXPECT_EQ(p->endText, "次日6时00分");
   EXPECT_EQ(p->pageTitle(), "时间段信息详情");
 }
 
@@ -139,7 +139,7 @@ TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
   EXPECT_EQ(posted("api/circle/create.do").value(0).field("circleday"),
             u(R"([{"idx":0,"shiftList":[{"name":"白班","arriveTime":32400,"leaveTime":64800,"id":5,"choosed":true}]},)"
               R"({"idx":1,"shiftList":null}])"));
-  EXPECT_EQ(shown.getTableColumns().value(QStringLiteral("content")), "第1天：9时00分至18时00分，第2天：休息日，");
+  EXPECT_EQ(shown.getTableColumns().value(QStringLiteral("content")), "第1天：9时00分至18时00分，第2天：休息日");
 
   // Stored places 3 and 7 go out as 0 and 1; an empty name is refused first.
   server.on("api/circle/update.do", Reply::json(okAnswer()));

@@ -287,7 +287,7 @@ TEST_F(GoodsPagesTest, StoreGoodsMergeTheCatalogueWithTheStockAndSortTheStoresFi
   const SupplyExpenseEntity rose = *p->provider.at(3);
   EXPECT_FALSE(rose.checked);
   EXPECT_EQ(rose.getTableColumns().value("count"), "0个");
-  EXPECT_EQ(rose.getTableColumns().value("averagePrice"), "0");
+  EXPECT_EQ(rose.getTableColumns().value("averagePrice"), "0元");
   EXPECT_EQ(p->provider.at(1)->getTableColumns().value("averagePrice"), "528元");
   EXPECT_EQ(server.last().field("page"), "-1");
 
@@ -346,12 +346,12 @@ TEST_F(GoodsPagesTest, APurchaseShowsOnTheRowOnceAccepted) {
     EXPECT_EQ(toast(), QString::fromUtf8(c.message));
   }
   p->choosePayment(1, QStringLiteral("微信"));
-  p->keyCtrlS2SaveData();  // the button only
-  drainEvents();
-  EXPECT_TRUE(server.requestsTo("api/expense/create.do").isEmpty());
-
-  runDetached(p->saveOrUpdate(), "test");
+  // Ctrl+S saves as the button does, once however often it is pressed meanwhile.
+  p->keyCtrlS2SaveData();
+  p->keyCtrlS2SaveData();
   ASSERT_TRUE(waitFor([&] { return !server.requestsTo("api/expense/create.do").isEmpty(); }));
+  drainEvents();
+  EXPECT_EQ(server.requestsTo("api/expense/create.do").size(), 1);
   const RecordedRequest create = server.requestsTo("api/expense/create.do").value(0);
   EXPECT_EQ(create.field("goodid"), "4");
   EXPECT_EQ(create.field("cash"), "0");

@@ -253,7 +253,7 @@ TEST_F(GoodsSellingTest, AWalkInSaleIsConfirmedPostedWithItsCommissionsAndNeverT
   ASSERT_TRUE(p->takeLine(line(2, 2, 2, 19600, 0, 3), -1));
   p->keyCtrlS2SaveData();
   p->keyCtrlS2SaveData();  // while it runs: nothing
-  EXPECT_EQ(confirmTitled(), "应收196元，实收176.4元，九折券支付，确认要结账吗");
+  EXPECT_EQ(confirmTitled(), "应收196元，实收176.4元，九折券支付，确认要结账吗？");
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/expense/sell.do").size() == 1; }));
   const RecordedRequest sell = server.requestsTo("api/expense/sell.do").value(0);
   EXPECT_EQ(sell.field("cash"), "1");
@@ -264,7 +264,7 @@ TEST_F(GoodsSellingTest, AWalkInSaleIsConfirmedPostedWithItsCommissionsAndNeverT
             R"({"majorPaymentId":6,"majorPaymentValue":176.4,"pointPaymentValue":0,"points":0,"remark":"",)"
             R"("secondaryPaymentId":0,"secondaryPaymentValue":0,"shouldPay":196.0,"supplyExpenses":[)"
             R"({"commission":"20.0000","employeeId":3,"goodCount":2,"goodId":2,"points":0}]})");
-  EXPECT_EQ(toast(), "恭喜你结账成功！应收196元，实收176.4元");
+  EXPECT_EQ(toast(), "恭喜您结账成功！应收196元，实收176.4元");
   ASSERT_TRUE(closes(alive));
   EXPECT_EQ(GlobalInfo::allGoodsStatus[1].goodCount, 0);
   EXPECT_EQ(server.requestsTo("api/expense/sell.do").size(), 1);
@@ -349,7 +349,7 @@ TEST_F(GoodsSellingTest, AMemberShortOfBalanceSettlesOnDebtFromTheCard) {
   EXPECT_EQ(p->shouldPayField()->getText(), "88");
   p->keyCtrlS2SaveData();
   EXPECT_EQ(pressButton(QStringLiteral("欠费结账")), (QStringList{"充值", "补差价结账", "欠费结账"}));
-  EXPECT_EQ(confirmTitled(), "应收88元，实收88元，会员卡支付88元，确认要结账吗");
+  EXPECT_EQ(confirmTitled(), "应收88元，实收88元，会员卡支付88元，确认要结账吗？");
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/expense/sell.do").size() == 1; }));
   const RecordedRequest sell = server.requestsTo("api/expense/sell.do").value(0);
   const Json e = expenseOf(sell);
@@ -454,7 +454,7 @@ TEST_F(GoodsSellingTest, ThePointsPageAsksThePasswordClearsItsLinesAndLowersTheP
   typePassword(QStringLiteral("123456"));
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/expense/sell.do").size() == 1; }));
   EXPECT_EQ(server.requestsTo("api/expense/sell.do").value(0).field("password"), "e10adc3949ba59abbe56e057f20f883e");
-  EXPECT_EQ(toast(), "恭喜你，积分消费成功！客户本次消费22积分，剩余98积分");
+  EXPECT_EQ(toast(), "恭喜您，积分消费成功！客户本次消费22积分，剩余98积分");
   // The receipt follows the customer notice.
   const QString printed = receipt();
   EXPECT_TRUE(printed.contains(QStringLiteral("陈晓梅")) && printed.contains(QStringLiteral("22")))

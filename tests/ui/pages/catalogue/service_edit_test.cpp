@@ -1,6 +1,8 @@
 // The service editor and its price pages: what a save posts, in which order, what the
 // session's caches hold afterwards, and what a refused half-service save leaves behind.
 
+#include <functional>
+
 #include "catalogue_fixture.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_price_pages.h"
@@ -66,6 +68,38 @@ TEST_F(ServiceEditTest, AnEmptyRequiredFieldStopsTheSaveWithItsLabelAndPostsNoth
   }
 }
 
+// A new service left by Escape: untouched it closes; a typed name or a switched box asks
+// first, and "取消" leaves without a request.
+TEST_F(ServiceEditTest, LeavingAChangedNewServiceAsksWhetherToSave) {
+  struct Case {
+    const char* what;
+    std::function<void(ServiceEditPage*)> change;
+  };
+  const Case cases[] = {
+      {"untouched", {}},
+      {"a name", [](ServiceEditPage* p) { p->textField(QStringLiteral("name"))->setText(QStringLiteral("刮痧")); }},
+      {"a switch",
+       [](ServiceEditPage* p) {
+         for (CheckBoxButton* b : p->findChildren<CheckBoxButton*>())
+           if (b->title() == QStringLiteral("员工做一次该服务是否算一轮")) b->toggle();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* p = open(0);
+    drainEvents();
+    if (c.change) c.change(p);
+    QPointer<BaseHotKeyPage> alive(p);
+    pressKey(Qt::Key_Escape);
+    if (c.change)
+      EXPECT_EQ(confirm(false), QStringLiteral("检测到存在设置项被修改，是否需要保存？"));
+    else
+      EXPECT_FALSE(question());
+    ASSERT_TRUE(closes(alive));
+  }
+  EXPECT_EQ(server.requestsTo("api/service/create.do").size(), 0);
+}
+
 TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServiceAndJoinsBothCaches) {
   server.on("api/service/create.do", Reply::json(kServiceCreated));
   server.on("api/service/halfprice.do", Reply::json(kHalfSaved));
@@ -88,6 +122,8 @@ TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServ
   ASSERT_TRUE(closes(pricesAlive));
   ASSERT_EQ(p->prices.size(), 5);
   EXPECT_EQ(p->prices[0].price, Money::fromFen(10000));
+  EXPECT_EQ(p->priceEntry(0)->content(), "已设置，点击修改");
+  EXPECT_EQ(p->priceEntry(1)->content(), "点击设置");  // no points were given
 
   p->keyCtrlS2SaveData();
   // The loaders after the create race the half-service save: wait for that one by name.

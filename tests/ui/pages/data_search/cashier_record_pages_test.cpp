@@ -49,7 +49,7 @@ TEST_F(CashierRecordPagesTest, TheDeskSearchIsTheOperatorsWithTheChosenActionAnd
   EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({deskToday(), QStringLiteral("({alias}.operatorId = '88')")}));
   EXPECT_EQ(first.field("nvm"), "1");
   EXPECT_EQ(page->getTitle(), "收银记录查询");
-  EXPECT_EQ(page->getSubTitle(), "所有记录");
+  EXPECT_EQ(page->getSubTitle(), "我-所有记录-不指定");  // the operator's own, as asked
 
   struct Case {
     const char* item;    // the condition tapped in "更多条件"

@@ -4,6 +4,7 @@
 
 #include "support/recording_hooks.h"
 #include "support/ui/page_kit.h"
+#include "ui/framework/routes/route_table.h"
 #include "ui/pages/main/quick_search_main_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/form_items.h"
@@ -149,5 +150,28 @@ TEST_F(QuickSearchTest, ASettingOpensItsPageAsTheHubDoes) {
     EXPECT_EQ(pages.opened.last().values.route, validity);
     EXPECT_EQ(pages.opened.last().values.text(QStringLiteral("searchKey")), QStringLiteral("当次卡到期后消费"));
     EXPECT_TRUE(ui.toasts.isEmpty()) << ui.toasts.join(u',').toStdString();
+  }
+}
+
+// A function is offered only where its page opens: some pages ask for a right of their own
+// that their function does not name, and their row would only answer "无此权限".
+TEST_F(QuickSearchTest, AFunctionWhosePageNeedsARightIsOfferedOnlyWithIt) {
+  const struct {
+    Functions function;
+    AllAuth right;
+  } cases[] = {
+      {Functions::LoanEdit, AllAuth::wppm},
+      {Functions::SalaryLoanRecord, AllAuth::wppm},
+      {Functions::BalanceSummary, AllAuth::el_bl},
+      {Functions::ChangeCardLog, AllAuth::el_tc},
+      {Functions::handCardStatus, AllAuth::wts},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(enumName(c.function).data());
+    open(RoleEnum::MANAGER);
+    EXPECT_FALSE(shown().contains(functionTitle(c.function)));
+    for (const FunctionsItem& i : page->items()) EXPECT_TRUE(RouteTable::mayOpen(i.route)) << i.route.toStdString();
+    open(RoleEnum::MANAGER, grantedNames(RoleEnum::MANAGER, {c.right}));
+    EXPECT_TRUE(shown().contains(functionTitle(c.function)));
   }
 }

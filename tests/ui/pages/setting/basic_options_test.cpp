@@ -153,7 +153,9 @@ TEST_F(BasicOptionsTest, AutoStartKeepsTheChoiceAndTheSaveGoesOnWhenTheSystemRef
     ASSERT_TRUE(server.waitForRequests(1));
     const QStringList shown = tips();
     EXPECT_EQ(shown.value(0), u("保存成功")) << took;
-    EXPECT_TRUE(shown.contains(took ? u("开机自启动设置成功") : u("开机自启动设置失败"))) << took;
+    // One word about the switch: a refusal is told once, by the part that knows why.
+    EXPECT_EQ(shown.filter(u("开机自启动")), QStringList{took ? u("开机自启动设置成功") : u("开机自启动设置失败")})
+        << took;
     EXPECT_EQ(shell.calls, QList<bool>{true});
     EXPECT_TRUE(SpUtil::get(Prefs::autoStart)) << took;
     EXPECT_EQ(sent(u("api/store/setoptions.do")),

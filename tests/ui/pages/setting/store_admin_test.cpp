@@ -163,7 +163,7 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
 
   // The checks, in order, as the wide window says them.
   p->keyCtrlS2SaveData();
-  EXPECT_EQ(toast(), "请请输入店名");
+  EXPECT_EQ(toast(), "请输入店名");
   p->field("shopName")->setText(u("新店"));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请输入电话号码");
@@ -188,6 +188,31 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
   EXPECT_EQ(GlobalInfo::stores.last().id, 5);
   // The list asks again.
   ASSERT_TRUE(waitFor([this] { return server.requestsTo("api/store/querylistbycloudid.do").size() == 2; }));
+}
+
+// "开店" left by Escape: the untouched form closes, a typed name asks first and "取消" leaves
+// without creating the store.
+TEST_F(StoreAdminTest, LeavingAChangedNewStoreAsksWhetherToSave) {
+  server.on("api/store/querylistbycloudid.do",
+            Reply::json(R"({"code":200,"result":"","items":[{"id":2,"shopName":"Tallora演示店","sdate":1}]})"));
+  auto* list = open<BranchShopManage>(QStringLiteral("/branchManage"));
+  ASSERT_TRUE(list);
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "untouched");
+    list->onTapAdd();
+    auto* p = opened<BranchShopEditPage>();
+    ASSERT_TRUE(p);
+    drainEvents();
+    if (typed) p->field("shopName")->setText(u("新店"));
+    QPointer<BaseHotKeyPage> alive(p);
+    pressKey(Qt::Key_Escape);
+    if (typed)
+      EXPECT_EQ(confirm(false), u("检测到存在设置项被修改，是否需要保存？"));
+    else
+      EXPECT_FALSE(question());
+    ASSERT_TRUE(closes(alive));
+  }
+  EXPECT_TRUE(server.requestsTo("api/store/create.do").isEmpty());
 }
 
 TEST_F(StoreAdminTest, AnEditSendsThePlainNameAndTheSessionTakesTheStore) {

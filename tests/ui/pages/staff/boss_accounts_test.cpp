@@ -74,7 +74,7 @@ TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndSto
   drainEvents();
   p->field("name")->setText(QString());
   p->keyCtrlS2SaveData();
-  EXPECT_EQ(toast(), "请请输入姓名");
+  EXPECT_EQ(toast(), "请输入姓名");
   p->field("name")->setText(QStringLiteral("周会计二"));
   server.clearRequests();
   p->keyCtrlS2SaveData();
@@ -124,7 +124,7 @@ TEST_F(BossAccountsTest, ANewAccountantNeedsEveryFieldAndTheCodeButtonCountsDown
     const char* refusal;  // of the save after this step
   };
   const Step steps[] = {
-      {"name", "", "请请输入姓名"},          {"name", "钱会计", "请输入密码"},
+      {"name", "", "请输入姓名"},          {"name", "钱会计", "请输入密码"},
       {"code", "123456", "请输入电话号码"}, {"tele", "1390013911", "请输入正确的电话号码"},
       {"tele", "13900139111", "请输入验证码"},
   };

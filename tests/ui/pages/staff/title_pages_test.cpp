@@ -39,7 +39,7 @@ class TitlePagesTest : public StaffPagesTest {
 TEST_F(TitlePagesTest, TheSaveChecksNameSalaryAndSchemeInOrderAndLeavingAsksUntilASaveStarted) {
   AddPositionEditPage* p = open<AddPositionEditPage>(QStringLiteral("/AddPosition?action=0"));
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->title(), "员工职位管理编辑");
+  EXPECT_EQ(p->title(), "添加员工职位");
   EXPECT_EQ(p->field("money")->getText(), "0");
   EXPECT_EQ(p->schemeText, "每个服务按次数固定提成");
   p->keyCtrlS2SaveData();

@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/wechat/wechat_coupon_pages.h"
+#include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -102,6 +103,28 @@ TEST_F(WechatCouponTest, AFixedKindHidesItsQuantityAndStoreOffersNoDeleteAndSave
   EXPECT_EQ(toast(), u("修改成功"));
   ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
   EXPECT_EQ(result->value<WxhCouponEntity>().id, 12);
+}
+
+// Ctrl+Z deletes what the menu offers to delete (see the menus above), and nothing else: a
+// fixed kind is kept.
+TEST_F(WechatCouponTest, CtrlZDeletesOnlyACouponWhoseMenuOffersADelete) {
+  const struct {
+    const char* coupon;
+    bool deletes;
+  } cases[] = {
+      {kWxcComment, false},
+      {R"({"id":7,"name":"满100减10","type":"Common","total":200,"satisfy":100,"money":10,"days":30})", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coupon);
+    auto* page = edit(2, c.coupon);  // on top of the case before
+    page->setFocus();
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    drainEvents();
+    EXPECT_EQ(topContent<ConfirmDialog>(*w) != nullptr, c.deletes);
+    if (c.deletes) confirm(false);
+  }
+  EXPECT_EQ(server.requests().size(), 0);
 }
 
 TEST_F(WechatCouponTest, TakingACouponOffLineAsksPostsAndReturnsItOffLineAndARefusalKeepsIt) {
