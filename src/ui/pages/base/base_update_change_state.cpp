@@ -14,6 +14,7 @@
 #include "ui/framework/utils.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/input_refusal.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/navigator.h"
@@ -167,9 +168,22 @@ QString BaseUpdateChangeDateState::getActionName() const {
 
 qint64 BaseUpdateChangeDateState::entityId() const { return itemId().value_or(0); }
 
+namespace {
+
+// A save does not go out over an edit a field did not keep as typed ("金额不能超过…"): the
+// first such message is shown instead, once.
+bool toldRefusedInputOf(const QList<TextEditController*>& controllers) {
+  const QString refused = input_refusal::takeFirst(controllers);
+  if (refused.isEmpty()) return false;
+  Toast::show(refused);
+  return true;
+}
+
+}  // namespace
+
 void BaseUpdateChangeDateState::onTapMenu() {
   if (pageMode != kViewing) {
-    onSaveOrUpdate();
+    if (!toldRefusedInputOf(controllers())) onSaveOrUpdate();
     return;
   }
   const bool u = menuHasUpdateAuth();
@@ -244,7 +258,7 @@ void BaseUpdateChangeDateState::_onTapEdit() {
 }
 
 void BaseUpdateChangeDateState::keyCtrlS2SaveData() {
-  if (pageMode != kViewing) onSaveOrUpdate();
+  if (pageMode != kViewing && !toldRefusedInputOf(controllers())) onSaveOrUpdate();
 }
 
 void BaseUpdateChangeDateState::doWindowClose() {

@@ -24,6 +24,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/base/taken_names.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
@@ -515,6 +516,9 @@ QCoro::Task<> EmployeeEditPage::saveOrUpdate() {
     }
     form[key] = toStd(text);
   }
+  if (takenInList(GlobalInfo::employees, &EmployeeItemEntity::sn, field("sn")->getText(),
+                  pageMode == kAdd ? 0 : item.id.value_or(0)))
+    co_return Toast::show(QStringLiteral("工号已存在"));
   if (!gender) co_return Toast::show(QStringLiteral("请选择性别"));
   form["gender"] = toStd(enumNameQ(*gender));
   if (!title) co_return Toast::show(QStringLiteral("请选择职位"));
@@ -925,6 +929,7 @@ QCoro::Task<> EmployeeCrossAddPage::saveOrUpdate() {
   if (saving_ || !mayManage()) co_return;
   const QString sn = field("sn")->getText();
   if (sn.isEmpty()) co_return Toast::show(QStringLiteral("请填写工号！"));
+  if (takenInList(GlobalInfo::employees, &EmployeeItemEntity::sn, sn, 0)) co_return Toast::show(QStringLiteral("工号已存在"));
   if (employee.id.value_or(0) <= 0) co_return Toast::show(QStringLiteral("请选择员工！"));
   if (title.id.value_or(0) <= 0) co_return Toast::show(QStringLiteral("请选择职位！"));
   QPointer<EmployeeCrossAddPage> self(this);

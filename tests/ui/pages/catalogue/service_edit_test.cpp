@@ -323,3 +323,32 @@ TEST_F(ServiceEditTest, ViewingDisablesTheFormButOpensThePricesForViewing) {
   EXPECT_TRUE(prices->viewing());
   EXPECT_EQ(prices->title(), "单次积分");
 }
+
+TEST_F(ServiceEditTest, ANameTheCatalogueHasIsRefusedAndAnEditKeepsItsOwn) {
+  struct Case {
+    int action;
+    qint64 id;  // of the service edited, 0 for a new one
+    const char* name;
+  };
+  const QList<Case> cases = {{0, 0, "足疗"}, {0, 0, "精油SPA "}, {1, 3, "中式推拿"}};
+  for (const Case& c : cases) {
+    auto* p = open(c.action, c.id ? GlobalInfo::services[c.id - 1] : ServiceItemEntity{});
+    p->textField(QStringLiteral("name"))->setText(QString::fromUtf8(c.name));
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), "名称已存在") << c.name;
+    NavigatorUtils::goBack(p);
+    drainEvents();
+  }
+  EXPECT_EQ(server.requestsTo("api/service/create.do").size() + server.requestsTo("api/service/update.do").size(), 0);
+  // Its own name is no other service's.
+  server.on("api/service/update.do",
+            Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3,"name":"泰式按摩"}})"));
+  server.on("api/service/halfprice.do",
+            Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3,"name":"泰式按摩"}})"));
+  auto* p = open(1, GlobalInfo::services[2]);
+  p->textField(QStringLiteral("hours"))->setText(QStringLiteral("1.5"));
+  p->keyCtrlS2SaveData();
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.requestsTo("api/service/update.do").size(), 1);
+  EXPECT_EQ(toast(), "修改成功");
+}

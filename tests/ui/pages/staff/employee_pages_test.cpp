@@ -112,7 +112,9 @@ TEST_F(EmployeePagesTest, ANewEmployeeIsCheckedInTurnAndSentAsTheTitleAndTheReco
   const Step steps[] = {{"sn", "", "请输入工号"},
                         {"sn", "08", "请输入员工姓名"},
                         {"name", "林小雨", "请输入电话号码"},
-                        {"tel", "1390013900", "手机号码不是11位，请重新输入！"}};
+                        {"tel", "1390013900", "手机号码不是11位，请重新输入！"},
+                        {"sn", "02", "工号已存在"},  // 陈静's
+                        {"sn", "08", "手机号码不是11位，请重新输入！"}};
   for (const Step& s : steps) {
     p->field(s.key)->setText(QString::fromUtf8(s.text));
     p->keyCtrlS2SaveData();
@@ -340,6 +342,9 @@ TEST_F(EmployeePagesTest, ACrossStoreAddNeedsANumberAndAnEmployeeAndAppendsTheNe
   EXPECT_EQ(p->title.getItem(), "技师");
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请填写工号！");
+  p->field("sn")->setText(QStringLiteral("03"));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "工号已存在");
   p->field("sn")->setText(QStringLiteral("09"));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请选择员工！");
