@@ -69,7 +69,7 @@ TEST(TableKeys, HomeEndAndPageKeysMoveTheFocusedRow) {
       {Qt::Key_PageUp, {}, 29 - page},
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(QKeySequence(s.key | s.mods).toString().toStdString());
+    SCOPED_TRACE(QKeySequence(QKeyCombination(s.mods, s.key)).toString().toStdString());
     p.key(s.key, s.mods);
     expectFocusedRow(p, s.row);
   }
