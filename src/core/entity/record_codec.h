@@ -80,8 +80,7 @@ template <class R>
 class RecordCodec {
  public:
   struct Field {
-    const char* key = nullptr;  // the table's literal
-    std::string_view keyView;
+    std::string key;  // held: some tables build their keys
     // The member's place in the record and the conversion of its type; a field with its
     // own conversion has `decode` instead.
     std::ptrdiff_t offset = 0;
@@ -128,7 +127,6 @@ class RecordCodec {
                       std::function<Json(const R&)> encode) {
     Field f;
     f.key = key;
-    f.keyView = key;
     f.decode = [d = std::move(decode)](R& r, JsonView v, const char*) { v.withTree([&](const Json& j) { d(r, j); }); };
     f.encode = std::move(encode);
     add(std::move(f));
@@ -150,7 +148,7 @@ class RecordCodec {
     obj.forEachMember([&](std::string_view key, JsonView value) {
       size_t i;
       // Answers list their keys in one order: the field after the last one found is tried first.
-      if (!keyTwice_ && next < fields_.size() && fields_[next].keyView == key) {
+      if (!keyTwice_ && next < fields_.size() && fields_[next].key == key) {
         i = next;
       } else {
         auto f = index_.find(key);
@@ -165,8 +163,8 @@ class RecordCodec {
         w |= bit;
       }
       const Field& fd = fields_[i];
-      if (fd.assign) fd.assign(base + fd.offset, value, fd.key);
-      else fd.decode(r, value, fd.key);
+      if (fd.assign) fd.assign(base + fd.offset, value, fd.key.c_str());
+      else fd.decode(r, value, fd.key.c_str());
     });
   }
 
@@ -230,7 +228,6 @@ class RecordCodec {
                  std::function<Json(const R&)> e) {
     Field f;
     f.key = key;
-    f.keyView = key;
     const R probe;
     f.offset = reinterpret_cast<const char*>(&(probe.*m)) - reinterpret_cast<const char*>(&probe);
     f.assign = assign;
@@ -240,8 +237,8 @@ class RecordCodec {
 
   void add(Field f) {
     // A key given twice: the later field reads it, as the index says.
-    keyTwice_ = keyTwice_ || index_.count(f.keyView) > 0;
-    index_[std::string(f.keyView)] = fields_.size();
+    keyTwice_ = keyTwice_ || index_.count(f.key) > 0;
+    index_[f.key] = fields_.size();
     fields_.push_back(std::move(f));
   }
 
