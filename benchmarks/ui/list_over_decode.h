@@ -1,30 +1,56 @@
 #pragma once
 
 // One answer's text to the rows of a list page's grid (decode, the presenter's processing,
-// the grid's data source, the first offscreen paint), against decoding the text alone. Both
-// are timed in each iteration; the counter "list_over_decode" is their ratio.
+// the grid's data source, the first offscreen paint), against decoding the text alone, both
+// on the request helper's road (`decodeAnswerText` into the envelope sink of the page's
+// record). Both are timed in each iteration; the counter "list_over_decode" is their ratio.
+// A long answer is decoded on a worker thread, so the rest is the UI thread's part of the
+// answer: "ui_ms", and "ui_over_frame" against a 60 Hz frame (16.7 ms).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <algorithm>
 #include <string>
 
 #include "bench_timing.h"
 #include "core/net/base_entity.h"
+#include "core/entity/json_stream.h"
+#include "core/net/dio_utils.h"
 #include "signed_in_window.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora::bench {
 
+inline constexpr double kFrameMs = 1000.0 / 60;
+
+// The answer's text as the network layer hands it over: followed by the parser's padding.
+inline std::string padded(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + kJsonPadding);
+  out = text;
+  return out;
+}
+
+// The answer decoded as the request helper decodes it (`text` from padded()); the 1001
+// envelope when it fails.
+template <typename Entity>
+BaseEntity<Entity> helperDecode(const std::string& text) {
+  net_detail::EnvelopeSink<Entity> sink;
+  if (net_detail::decodeAnswerText(text, text.capacity(), sink)) return BaseEntity<Entity>::parseError();
+  return std::move(sink.envelope);
+}
+
 // `makePage()` builds the page; `load(page, entity)` hands it the decoded answer; the grid must
 // then hold `rows` rows.
 template <typename Entity, typename MakePage, typename Load>
-void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::string& text, int rows, MakePage makePage,
+void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::string& answer, int rows, MakePage makePage,
                     Load load) {
-  double decodeNs = 0, listNs = 0;
+  const std::string text = padded(answer);
+  double decodeNs = 0, listNs = 0, uiNs = 0, worstUiNs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto* page = makePage();
@@ -34,12 +60,13 @@ void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::strin
 
     QElapsedTimer clock;
     clock.start();
-    auto alone = BaseEntity<Entity>::parse(text);
+    auto alone = helperDecode<Entity>(text);
     decodeNs += static_cast<double>(clock.nsecsElapsed());
     benchmark::DoNotOptimize(alone);
 
     clock.restart();
-    auto e = BaseEntity<Entity>::parse(text);
+    auto e = helperDecode<Entity>(text);
+    const double decoded = static_cast<double>(clock.nsecsElapsed());
     load(page, e);
     DataGrid* grid = page->tableWidget();
     if (!grid || page->provider.size() != rows) {
@@ -49,7 +76,10 @@ void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::strin
     grid->ensureLayout();
     QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     grid->viewport()->render(&image);
-    listNs += static_cast<double>(clock.nsecsElapsed());
+    const double total = static_cast<double>(clock.nsecsElapsed());
+    listNs += total;
+    uiNs += total - decoded;
+    worstUiNs = std::max(worstUiNs, total - decoded);
     benchmark::DoNotOptimize(image.bits());
 
     state.PauseTiming();
@@ -60,6 +90,8 @@ void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::strin
   state.counters["decode_ms"] = benchmark::Counter(decodeNs / 1e6, benchmark::Counter::kAvgIterations);
   state.counters["list_ms"] = benchmark::Counter(listNs / 1e6, benchmark::Counter::kAvgIterations);
   state.counters["list_over_decode"] = decodeNs > 0 ? listNs / decodeNs : 0;
+  state.counters["ui_ms"] = benchmark::Counter(uiNs / 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ui_over_frame"] = worstUiNs / 1e6 / kFrameMs;
 }
 
 }  // namespace tallora::bench

@@ -1,22 +1,28 @@
-// Time from process start to the first paint of the login window, next to a bare Qt window
-// started the same way (offscreen platform). Each run starts this program again in a child
-// mode: the client mode runs the client's own start-up, the bare mode shows one empty window
-// of the same size. The child prints one line at its first paint and ends at once; the time
-// is taken from just before the process starts to that line.
+// Time from process start to the first paint of the login window, next to a plain Qt window
+// with one Chinese label started the same way. Each run starts this program again in a child
+// mode: the client mode runs the client's own start-up as main() does (the web engine
+// prepared first), the bare mode shows the one label in a window of the same size. The child
+// prints one line at its first paint and ends at once; the time is taken from just before
+// the process starts to that line. The children run offscreen unless `--platform=NAME` names
+// another platform, e.g. under a real X server:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build-rel/benchmarks/startup_bench --platform=xcb
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "platform/webview/engine/web_engine_view.h"
 #include "ui/shell/client_startup.h"
 #include "ui/shell/window_manager.h"
 
@@ -24,7 +30,11 @@ namespace {
 
 const char* const kClientMode = "--child=client";
 const char* const kBareMode = "--child=bare";
+// The start-up before: the shared GL context made with the application object (the attribute
+// alone, as the client set it; Qt and the linked engine then make the context at once).
+const char* const kEagerMode = "--child=client-eager";
 const char* const kPainted = "painted";
+const char* const kPlatformArg = "--platform=";
 
 // Ends the child at the first paint of a widget of `window`.
 class FirstPaint : public QObject {
@@ -46,9 +56,14 @@ class FirstPaint : public QObject {
   QWidget* window_;
 };
 
-int runChild(bool client, int argc, char** argv) {
+int runChild(bool client, bool eager, int argc, char** argv) {
   if (client) {
+    if (eager)
+      QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    else
+      tallora::prepareWebEngine();
     tallora::GuardedApplication app(argc, argv);
+    tallora::WebView::setFactory(&tallora::makeWebEngineView);
     auto session = tallora::ClientStartup::start({});
     if (!session) return 2;
     FirstPaint probe(tallora::WindowManager::current()->window());
@@ -59,6 +74,8 @@ int runChild(bool client, int argc, char** argv) {
   QWidget w;
   w.setWindowTitle(QStringLiteral("Tallora通用版"));
   w.resize(1600, 900);
+  auto* lay = new QVBoxLayout(&w);
+  lay->addWidget(new QLabel(QStringLiteral("欢迎使用，请登录")));
   FirstPaint probe(&w);
   app.installEventFilter(&probe);
   w.show();
@@ -72,7 +89,9 @@ struct Totals {
 };
 Totals g_bare;
 Totals g_client;
+Totals g_eager;
 QString g_self;
+QString g_platform = QStringLiteral("offscreen");
 
 // One start of the child, in folders of its own: its preferences and its single-instance
 // socket never meet the user's.
@@ -81,7 +100,7 @@ void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
     QTemporaryDir home;
     QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), g_platform);
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
@@ -107,26 +126,42 @@ void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
   }
 }
 
-void BM_BareWindowFirstPaint(benchmark::State& state) { startOnce(state, kBareMode, g_bare); }
+void BM_LabelWindowFirstPaint(benchmark::State& state) { startOnce(state, kBareMode, g_bare); }
 void BM_ClientLoginFirstPaint(benchmark::State& state) { startOnce(state, kClientMode, g_client); }
+void BM_ClientLoginFirstPaintContextAtStart(benchmark::State& state) { startOnce(state, kEagerMode, g_eager); }
 
-BENCHMARK(BM_BareWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LabelWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ClientLoginFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ClientLoginFirstPaintContextAtStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], kClientMode) == 0) return runChild(true, argc, argv);
-    if (std::strcmp(argv[i], kBareMode) == 0) return runChild(false, argc, argv);
+    if (std::strcmp(argv[i], kClientMode) == 0) return runChild(true, false, argc, argv);
+    if (std::strcmp(argv[i], kEagerMode) == 0) return runChild(true, true, argc, argv);
+    if (std::strcmp(argv[i], kBareMode) == 0) return runChild(false, false, argc, argv);
   }
+  // The children's platform: taken out of the arguments before the benchmark library reads them.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], kPlatformArg, std::strlen(kPlatformArg)) == 0)
+      g_platform = QString::fromLocal8Bit(argv[i] + std::strlen(kPlatformArg));
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
   QCoreApplication app(argc, argv);
   g_self = QCoreApplication::applicationFilePath();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (g_bare.runs && g_client.runs)
-    std::printf("first paint: bare window %.1f ms, client login window %.1f ms, ratio %.2f\n",
-                g_bare.mean() * 1000, g_client.mean() * 1000, g_client.mean() / g_bare.mean());
+    std::printf("first paint (%s): window with one label %.1f ms, client login window %.1f ms, ratio %.2f\n",
+                qPrintable(g_platform), g_bare.mean() * 1000, g_client.mean() * 1000,
+                g_client.mean() / g_bare.mean());
+  if (g_bare.runs && g_eager.runs)
+    std::printf("first paint (%s), the GL context made at start: client login window %.1f ms, ratio %.2f\n",
+                qPrintable(g_platform), g_eager.mean() * 1000, g_eager.mean() / g_bare.mean());
   return 0;
 }

@@ -117,6 +117,13 @@ void RelayServer::sendNotLinked(QTcpSocket* socket, quint32 command) {
   send(socket, command, QByteArray("\xFF\x04\x00\x01", 4));
 }
 
+bool RelayServer::takeAsk(QPointer<QTcpSocket>& asker, QDeadlineTimer& held, QTcpSocket* socket) {
+  if (asker && asker != socket && !held.hasExpired()) return false;
+  asker = socket;
+  held.setRemainingTime(_limits.askHoldMs);
+  return true;
+}
+
 void RelayServer::handle(QTcpSocket* socket, const RelayFrame& frame) {
   using namespace relay_command;
   switch (frame.command) {
@@ -165,13 +172,18 @@ void RelayServer::fromPhone(QTcpSocket* socket, const RelayFrame& frame, quint64
   Link& link = *it;
   switch (frame.command) {
     case kPhoneAsksCard:
-      link.cardAsker = socket;
-      send(link.pc, kCardWanted);
+    case kPhoneAsksPassword: {
+      const bool card = frame.command == kPhoneAsksCard;
+      // The PC does not ask itself; a peer asking while another's request is held is told
+      // the PC is busy (a business error), and the held request keeps its answer.
+      if (socket == link.pc ||
+          !takeAsk(card ? link.cardAsker : link.passwordAsker, card ? link.cardHeld : link.passwordHeld, socket)) {
+        send(socket, frame.command, QByteArray("\xFF\x03\x01\x99", 4));
+        break;
+      }
+      send(link.pc, card ? kCardWanted : kPasswordWanted);
       break;
-    case kPhoneAsksPassword:
-      link.passwordAsker = socket;
-      send(link.pc, kPasswordWanted);
-      break;
+    }
     case kPhoneAsksPrint:
       send(link.pc, kPrintWanted, frame.payload);
       break;

@@ -4,6 +4,7 @@
 // store id); a phone's requests that carry the same identity reach that PC, and the PC's
 // answers go back to the phone that asked.
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -47,6 +48,10 @@ struct RelayLimits {
   qint64 maxPendingBytes = 4 * 1024 * 1024;
   // A peer that sends nothing, not even its heartbeat (every 30 s), for this long is closed.
   int idleTimeoutMs = 90'000;
+  // A phone's card or password request holds its PC's answer this long (the staff type it in
+  // meanwhile): until it is answered, the asker leaves or the time is up, another peer that
+  // asks is refused, so that no other local program takes over the answer.
+  int askHoldMs = 120'000;
 };
 
 // Whether a PC may register under an identity (account-server id, store id): the servers
@@ -81,6 +86,8 @@ class RelayServer : public QObject {
     QPointer<QTcpSocket> pc;
     QPointer<QTcpSocket> cardAsker;
     QPointer<QTcpSocket> passwordAsker;
+    QDeadlineTimer cardHeld;
+    QDeadlineTimer passwordHeld;
   };
 
   void accept();
@@ -94,6 +101,9 @@ class RelayServer : public QObject {
   void fromPc(QTcpSocket* socket, const RelayFrame& frame);
   void send(QTcpSocket* socket, quint32 command, const QByteArray& payload = {});
   void sendNotLinked(QTcpSocket* socket, quint32 command);
+  // Makes `socket` the asker of a request that `held` keeps for it; false while another
+  // peer's request of the same kind is held.
+  bool takeAsk(QPointer<QTcpSocket>& asker, QDeadlineTimer& held, QTcpSocket* socket);
 
   RelayLimits _limits;
   QTcpServer* _server;

@@ -198,7 +198,11 @@ StandinServer::Answer StandinServer::answer(const Job& job) const {
   ApiRequest api;
   api.endpoint = job.path;
   api.peer = job.peer;
-  const FormResult form = parseRequestFormOnce(job.contentType, job.body, job.query);
+  // The session token counts only in the body: one in the address, which logs and proxies
+  // keep, signs nothing in.
+  QUrlQuery query = job.query;
+  query.removeAllQueryItems(QStringLiteral("token"));
+  const FormResult form = parseRequestFormOnce(job.contentType, job.body, query);
   Json body;
   if (!form.form) {
     body = envelope(code::kBadRequest, QStringLiteral("请求格式错误：") + form.error);

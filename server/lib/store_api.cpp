@@ -8,6 +8,23 @@
 
 namespace tallora::standin {
 
+namespace {
+
+// Card and WeChat password digests leave the stand-in only with the member's own records:
+// the desk compares the typed password's digest with the record's, and a password-free bill
+// sends the record's, so the member reads carry them as the client's protocol has it. A log,
+// bill, order, report or export that names a member carries none.
+void dropCardDigests(Json& j) {
+  if (!j.is_structured()) return;
+  if (j.is_object()) {
+    j.erase("passwd");
+    j.erase("wxpasswd");
+  }
+  for (Json& v : j) dropCardDigests(v);
+}
+
+}  // namespace
+
 StoreApi::StoreApi(StandinContext& ctx) : _ctx(ctx) { registerStoreAreas(_routes); }
 
 bool StoreApi::readsOnly(const QString& endpoint) const {
@@ -47,6 +64,7 @@ Json StoreApi::handle(const ApiRequest& req) {
 
   if (const auto refused = refusal(c, endpoint)) return *refused;
   Json answer = endpoint ? endpoint->run(c) : genericOperation(c);
+  if (key->module != QLatin1String("customer")) dropCardDigests(answer);
   // A page's export: its rows as the page shows them, in a sheet beside the rows.
   if (req.form.text(QStringLiteral("xls")) == QStringLiteral("true"))
     if (auto sheet = pageSheet(c, answer)) answer["sheet"] = std::move(*sheet);

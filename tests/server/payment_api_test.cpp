@@ -49,6 +49,7 @@ TEST_F(PaymentApiTest, APaymentTypeKeepsItsRatesAsNumbersAndItsFixedPrices) {
   };
   for (const Case& c :
        QList<Case>{{"a rate of 0", {{"name", "x"}, {"ratio", "0"}}},
+                   {"a rate above 100", {{"name", "x"}, {"ratio", "250"}}},
                    {"a fee above 100", {{"name", "x"}, {"fee", "100.5"}}},
                    {"a price of no service", {{"name", "x"}, {"prices", R"([{"serviceId":99,"price":1}])"}}},
                    {"a negative price", {{"name", "x"}, {"prices", R"([{"serviceId":1,"price":-1}])"}}}})

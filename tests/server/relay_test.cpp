@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtEndian>
@@ -53,6 +54,20 @@ struct RelayPeer {
     socket.connectToHost(QHostAddress::LocalHost, port);
     // A refused peer may be closed before it is seen connected.
     EXPECT_TRUE(tallora::test::waitFor([this] { return closed || socket.state() == QAbstractSocket::ConnectedState; }));
+  }
+};
+
+// A relay of these limits where only identity (1, 2) stands for a store with a signed-in
+// session, and that store's PC, its registration sent.
+struct DeskOnRelay {
+  RelayServer relay;
+  std::unique_ptr<End> desk;
+  explicit DeskOnRelay(RelayLimits limits) : relay(limits) {
+    relay.setRegistrationCheck([](quint32 server, quint32 store) { return server == 1 && store == 2; });
+    QString error;
+    EXPECT_TRUE(relay.listen(0, &error)) << error.toStdString();
+    desk = std::make_unique<End>(relay.port());
+    desk->send(kPcRegister, identity(1, 2));
   }
 };
 
@@ -196,13 +211,9 @@ TEST(RelayLimitsTest, SilentPeersAreClosedAndSocketsThatNeverRegisterCannotLockT
   RelayLimits limits;
   limits.maxPerAddress = 3;
   limits.idleTimeoutMs = 500;
-  RelayServer relay(limits);
-  // Only store 2 has a signed-in session.
-  relay.setRegistrationCheck([](quint32 server, quint32 store) { return server == 1 && store == 2; });
-  QString error;
-  ASSERT_TRUE(relay.listen(0, &error)) << error.toStdString();
-  End desk(relay.port());
-  desk.send(kPcRegister, identity(1, 2));
+  DeskOnRelay linked(limits);
+  RelayServer& relay = linked.relay;
+  End& desk = *linked.desk;
   ASSERT_TRUE(desk.waitFrames(1));
   EXPECT_EQ(desk.received[0].command, kPcRegistered);
   // A registration for a store nobody is signed in to is not answered, and links nothing.
@@ -229,6 +240,59 @@ TEST(RelayLimitsTest, SilentPeersAreClosedAndSocketsThatNeverRegisterCannotLockT
   EXPECT_TRUE(tallora::test::waitFor([&] { return flood[3]->closed && flood[4]->closed && flood[5]->closed; }));
   EXPECT_EQ(desk.socket.state(), QAbstractSocket::ConnectedState);
   EXPECT_EQ(relay.peerCount(), 1);
+}
+
+// Another local program that names the PC's identity cannot take a phone's request over: while
+// one is held the PC's answer goes to the peer that asked, and a second asker hears that the PC
+// is busy. A request the PC never answers is held only for a while.
+TEST(RelayLimitsTest, ARequestHeldForOnePhoneIsNotTakenOverByAnotherPeer) {
+  RelayLimits limits;
+  limits.askHoldMs = 800;
+  DeskOnRelay linked(limits);
+  End& desk = *linked.desk;
+  ASSERT_TRUE(desk.waitFrames(1));
+  End phone(linked.relay.port()), other(linked.relay.port());
+  const QByteArray busy("\xFF\x03\x01\x99", 4);
+
+  phone.send(kPhoneAsksPassword, identity(1, 2));
+  ASSERT_TRUE(desk.waitFrames(2));
+  EXPECT_EQ(desk.received[1].command, kPasswordWanted);
+  other.send(kPhoneAsksPassword, identity(1, 2));
+  desk.send(kPhoneAsksPassword, identity(1, 2));  // the PC asking itself
+  ASSERT_TRUE(other.waitFrames(1));
+  EXPECT_EQ(other.received[0].command, kPhoneAsksPassword);
+  EXPECT_EQ(other.received[0].payload, busy);
+  ASSERT_TRUE(desk.waitFrames(3));
+  EXPECT_EQ(desk.received[2].payload, busy);
+  desk.send(kPcPassword, text("123456"));
+  ASSERT_TRUE(phone.waitFrames(1));
+  EXPECT_EQ(phone.received[0].command, kPasswordForPhone);
+  EXPECT_EQ(phone.received[0].payload, text("123456"));
+
+  // Answered, the next request is anyone's; unanswered, it is held until its time is up.
+  other.send(kPhoneAsksPassword, identity(1, 2));
+  ASSERT_TRUE(desk.waitFrames(4));
+  EXPECT_EQ(desk.received[3].command, kPasswordWanted);
+  phone.send(kPhoneAsksPassword, identity(1, 2));
+  ASSERT_TRUE(phone.waitFrames(2));
+  EXPECT_EQ(phone.received[1].payload, busy);
+  QDeadlineTimer held(limits.askHoldMs + 100);
+  tallora::test::waitFor([&] { return held.hasExpired(); });
+  phone.send(kPhoneAsksPassword, identity(1, 2));
+  ASSERT_TRUE(desk.waitFrames(5));
+  EXPECT_EQ(desk.received[4].command, kPasswordWanted);
+  desk.send(kPcPassword, text("654321"));
+  ASSERT_TRUE(tallora::test::waitFor([&] { return phone.received.last().command == kPasswordForPhone; }));
+  EXPECT_EQ(phone.received.last().payload, text("654321"));
+  for (const RelayFrame& f : other.received) EXPECT_NE(f.command, kPasswordForPhone);
+
+  // The card number's request is held the same way.
+  phone.send(kPhoneAsksCard, identity(1, 2));
+  ASSERT_TRUE(tallora::test::waitFor([&] { return desk.received.last().command == kCardWanted; }));
+  const qsizetype heard = other.received.size();
+  other.send(kPhoneAsksCard, identity(1, 2));
+  ASSERT_TRUE(other.waitFrames(int(heard) + 1));
+  EXPECT_EQ(other.received.last().payload, busy);
 }
 
 TEST(RelayFrames, ReassemblesChunksOfAnySize) {

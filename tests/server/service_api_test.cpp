@@ -2,6 +2,7 @@
 // changes, the half-service settings, and the order in which a store offers its services.
 
 #include "lib/module_catalog.h"
+#include "server_test_text.h"
 #include "standin_fixture.h"
 
 namespace tallora::standin::test {
@@ -129,6 +130,38 @@ TEST_F(ServiceApiTest, AStoreOffersTheServicesOfItsSavedOrderAndNewOnesAtTheEnd)
   const QString cashier = signIn(QStringLiteral("13800138002"));
   EXPECT_EQ(store(QStringLiteral("api/store/updateservicelist.do"), cashier, {{"services", "[1]"}}).value("code", 0),
             4003);
+}
+
+}  // namespace tallora::standin::test
+
+namespace tallora::standin::test {
+
+using tallora::serverTest::codeOf;
+
+TEST_F(ServiceApiTest, AServiceWithoutInitialsIsFoundByThoseOfItsNameAsAMemberIs) {
+  struct Case {
+    const char* name;
+    const char* py;  // as sent
+    const char* kept;
+  };
+  const Case cases[] = {{"艾灸理疗", "", "ajll"}, {"精油SPA二号", " ", "jyspaeh"}, {"刮痧", "gsx", "gsx"}};
+  for (const Case& c : cases) {
+    const Json created = store(QStringLiteral("api/service/create.do"), token,
+                               {{"service", QStringLiteral(R"({"name":"%1","hours":"1","py":"%2"})")
+                                                .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.py))},
+                                {"py", QString::fromUtf8(c.py)}});
+    ASSERT_EQ(codeOf(created), 200) << dumpJson(created);
+    EXPECT_EQ(created["object"]["py"], c.kept) << c.name;
+  }
+  // A change that empties them takes those of the name again.
+  const Json list = storeServices();
+  QString id;
+  for (const Json& s : list["items"])
+    if (s.value("name", std::string()) == "刮痧") id = QString::number(s.value("id", qint64(0)));
+  ASSERT_FALSE(id.isEmpty());
+  const Json changed = store(QStringLiteral("api/service/update.do"), token, {{"id", id}, {"name", "刮痧"}, {"py", ""}});
+  ASSERT_EQ(codeOf(changed), 200) << dumpJson(changed);
+  EXPECT_EQ(changed["object"]["py"], "gs");
 }
 
 }  // namespace tallora::standin::test

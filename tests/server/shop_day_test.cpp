@@ -377,8 +377,9 @@ class ShopDayTest : public StandinFixture {
     EXPECT_EQ(real(r, "cash2"), handed) << "接班人员剩余金额: " << dumpJson(r);
   }
 
-  // 营业状况统计: what the day added is what it took by payment type, each type's total is
-  // its parts, and 资金流统计's day sold what its payment types sold.
+  // 营业状况统计: what the day added is what it took by payment type, her service and its
+  // commission, each type's total is its parts, and 资金流统计's day sold what its payment
+  // types sold.
   void expectBusinessFigures(const Json& before) {
     const Json after = businessAudit();
     const QMap<QString, PaymentFigures> was = byPayment(before), is = byPayment(after);
@@ -388,9 +389,19 @@ class ShopDayTest : public StandinFixture {
     EXPECT_EQ(real(after, "realPay") - real(before, "realPay"), kServicePrice) << "服务实收";
     EXPECT_EQ(real(after, "sellRealPay") - real(before, "sellRealPay"), kGoodsCash) << "商品实收";
     EXPECT_EQ(real(after, "chargeMoney") - real(before, "chargeMoney"), kRecharge) << "充值金额";
-    for (const Json& p : after.value("payments", Json::array()))
+    EXPECT_EQ(real(after, "deduct") - real(before, "deduct"), kCommission) << "员工服务总提成";
+    EXPECT_EQ(real(after, "serviceCount") - real(before, "serviceCount"), 1.0) << "总服务次数";
+    double taken = 0;
+    for (const Json& p : after.value("payments", Json::array())) {
       EXPECT_EQ(real(p, "total"), is.value(str(p, "name")).sales + real(p, "charge") + real(p, "memberFee"))
           << "a type's total is its parts: " << dumpJson(p);
+      taken += real(p, "total");
+    }
+    // The cashiers' lines: every record names its cashier, so that their receipts are what
+    // the payment types took, the demo data's day included.
+    double received = 0;
+    for (const Json& k : after.value("cashierBuinesses", Json::array())) received += real(k, "receipt_money");
+    EXPECT_EQ(received, taken) << "收银员总收款: " << dumpJson(after.value("cashierBuinesses", Json::array()));
 
     const Json flow = rowsOf(store(QStringLiteral("api/audit2/auditbusinessbyday.do"), boss, today() + Fields{{"page", "1"}}));
     ASSERT_EQ(flow.size(), 1u) << "资金流统计: " << dumpJson(flow);

@@ -71,9 +71,17 @@ TEST_F(StandinAuditTest, TheWeeksAuditCountsBillsSalesRechargesCardActionsAndThe
   EXPECT_EQ(a["onceCardBusinesses"][0]["grade"]["name"], "足疗十次卡");
   EXPECT_EQ(a["onceCardBusinesses"][0]["consume_infos"][0]["num"], 10);
   EXPECT_EQ(a["onceCardBusinesses"][0]["consume_infos"][0]["newPrice"], 8800);
+  // Every record names its cashier, the boss's own bills too: their receipts are what the
+  // payment types took.
   QStringList cashiers;
-  for (const Json& c : a["cashierBuinesses"]) cashiers << QString::fromStdString(c["operator"]["name"].get<std::string>());
-  EXPECT_EQ(cashiers, (QStringList{"张收银", "李店长"}));
+  double received = 0, taken = 0;
+  for (const Json& c : a["cashierBuinesses"]) {
+    cashiers << QString::fromStdString(c["operator"]["name"].get<std::string>());
+    received += c.value("receipt_money", 0.0);
+  }
+  for (const Json& p : a["payments"]) taken += p.value("total", 0.0);
+  EXPECT_EQ(cashiers, (QStringList{"张收银", "李店长", "王老板"}));
+  EXPECT_EQ(received, taken) << dumpJson(a["cashierBuinesses"]);
   // The salary paid today is outside the week.
   EXPECT_EQ(a["salaryTotalMoney"], 0);
 }

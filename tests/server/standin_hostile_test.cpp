@@ -90,7 +90,7 @@ class StandinHostileTest : public StandinFixture {
  protected:
   // Posts a raw body and checks that the answer is an envelope.
   Json send(const QString& url, const QByteArray& contentType, const QByteArray& body, const std::string& what) {
-    const HttpAnswer a = postRaw(url, contentType, body);
+    const HttpAnswer a = postRaw(url, contentType, signedIn(contentType, body));
     ++_sent;
     EXPECT_TRUE(a.status == 200 || a.status == 404 || a.status == 413) << what << ": HTTP " << a.status;
     EXPECT_TRUE(a.body.is_object() && a.body.contains("code") && a.body["code"].is_number_integer())
@@ -100,17 +100,27 @@ class StandinHostileTest : public StandinFixture {
     EXPECT_NE(a.body.value("code", 0), 5000) << what << ": " << dumpJson(a.body).substr(0, 200);
     return a.body;
   }
-  QString storeUrl(const QString& endpoint, const QString& token) const {
-    return _server->storeBaseUrl() + endpoint + "?token=" + token + "&storeid=" + QString::number(demo::kStoreId);
+  // The session goes first in the body, as the client sends it; the address carries none.
+  QByteArray signedIn(const QByteArray& contentType, const QByteArray& body) const {
+    const QByteArray token = _token.toUtf8();
+    if (contentType == "multipart/form-data; boundary=" + kBoundary)
+      return "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\n" + token + "\r\n" + body;
+    if (contentType == "application/x-www-form-urlencoded") return "token=" + token + "&" + body;
+    return body;
   }
+  QString storeUrl(const QString& endpoint) const {
+    return _server->storeBaseUrl() + endpoint + "?storeid=" + QString::number(demo::kStoreId);
+  }
+  QString _token;
   int _sent = 0;
 };
 
 TEST_F(StandinHostileTest, MalformedRequestsOneAfterAnotherThenASignInSucceeds) {
   const QString token = signIn(demo::kBossLogin);
+  _token = token;
   const QStringList seeded = names(store(QStringLiteral("api/customer/querylist.do"), token, {{"page", "-1"}}));
   ASSERT_EQ(seeded.size(), 11);
-  const QString customers = storeUrl(QStringLiteral("api/customer/querylist.do"), token);
+  const QString customers = storeUrl(QStringLiteral("api/customer/querylist.do"));
   const QByteArray formType = "multipart/form-data; boundary=" + kBoundary;
 
   // The two requests that used to end the process.
@@ -173,7 +183,7 @@ TEST_F(StandinHostileTest, MalformedRequestsOneAfterAnotherThenASignInSucceeds) 
       {{{"page", "-1"}, {"storeid", "99999999999999999999"}}, 4000},
   };
   for (const auto& f : forms) {
-    // The session travels in the query string; a storeid of the form comes first.
+    // A storeid of the form comes before the address's.
     const Json j = send(customers, formType, multipart(f.fields), f.fields.last().second.left(40).toStdString());
     EXPECT_EQ(j.value("code", 0), f.code) << f.fields.last().second.left(60).toStdString();
   }
@@ -186,13 +196,13 @@ TEST_F(StandinHostileTest, MalformedRequestsOneAfterAnotherThenASignInSucceeds) 
   for (const QString& key : everyStoreEndpoint()) {
     const QString endpoint = "api/" + key + ".do";
     for (int round = 0; round < 2; ++round, variant += 5)
-      send(storeUrl(endpoint, token), formType, multipart(hostileForm(variant, key.section(u'/', 0, 0).toUtf8())),
+      send(storeUrl(endpoint), formType, multipart(hostileForm(variant, key.section(u'/', 0, 0).toUtf8())),
            key.toStdString());
   }
   QStringList accountKeys = accountRoutes.keys();
   accountKeys.sort();
   for (const QString& key : accountKeys)
-    send(_server->accountBaseUrl() + "api/" + key + ".do?token=" + token, formType,
+    send(_server->accountBaseUrl() + "api/" + key + ".do", formType,
          multipart(hostileForm(variant++, "account")), key.toStdString());
 
   EXPECT_GE(_sent, 200);
@@ -298,7 +308,8 @@ TEST_F(StandinHostileTest, EveryEndpointTakesTheLargestNumbersItsReadersAllowWit
     for (const char* k : kRecordFields) carriers << QString::fromLatin1(k);
     if (!carriers.contains(module)) carriers << module;
     for (const QString& k : carriers) fields.append({k, record});
-    const HttpAnswer a = postForm(storeUrl("api/" + key + ".do", token), fields);
+    fields.append({QStringLiteral("token"), token});
+    const HttpAnswer a = postForm(storeUrl("api/" + key + ".do"), fields);
     ++_sent;
     EXPECT_TRUE(a.body.is_object() && a.body.contains("code")) << key.toStdString();
     EXPECT_NE(a.body.value("code", 0), 5000) << key.toStdString() << ": " << dumpJson(a.body).substr(0, 200);

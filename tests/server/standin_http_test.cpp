@@ -447,7 +447,7 @@ TEST_F(StandinFixture, TheHomeListsFindTheDaysOrdersReservationsAndBirthday) {
 
 TEST_F(StandinFixture, MalformedRequestsGetAnErrorEnvelope) {
   const QString token = signIn(demo::kBossLogin);
-  const QString url = _server->storeBaseUrl() + kCustomers + "?token=" + token + "&storeid=2";
+  const QString url = _server->storeBaseUrl() + kCustomers + "?storeid=2";
   const struct {
     QByteArray contentType;
     QByteArray body;
@@ -462,8 +462,9 @@ TEST_F(StandinFixture, MalformedRequestsGetAnErrorEnvelope) {
     EXPECT_EQ(a.status, 200);
     EXPECT_EQ(codeOf(a.body), 4000) << r.contentType.constData();
   }
-  // The query string alone carries the session; an url-encoded body works too.
-  EXPECT_EQ(codeOf(postRaw(url, "application/x-www-form-urlencoded", "page=-1").body), 200);
+  // An url-encoded body carries the session too; a token in the address signs nothing in.
+  EXPECT_EQ(codeOf(postRaw(url, "application/x-www-form-urlencoded", "page=-1&token=" + token.toUtf8()).body), 200);
+  EXPECT_EQ(codeOf(postRaw(url + "&token=" + token, "application/x-www-form-urlencoded", "page=-1").body), 9000);
 
   const struct {
     Fields fields;

@@ -193,6 +193,10 @@ TEST_F(StandinWechatShopTest, CouponsAreTheChainsAndASaveKeepsAFixedKindAndItsQu
   } calls[] = {
       {"api/wxhcoupon/create.do", with(plain, "type", "Comment"), 4000},
       {"api/wxhcoupon/create.do", with(plain, "satisfy", "0"), 4000},
+      {"api/wxhcoupon/create.do", with(plain, "money", "80"), 4000},  // 满50减80
+      {"api/wxhcoupon/create.do", with(plain, "money", "50"), 200},
+      {"api/wxhcoupon/update.do", with(plain, "name", "满100减10") +
+                                      Fields{{"id", "9950"}, {"inviteeMoney", "20"}, {"inviteeSatisfy", "10"}}, 4000},
       {"api/wxhcoupon/create.do", with(plain, "total", "0"), 4000},
       {"api/wxhcoupon/create.do", with(plain, "useEndTime", "1440"), 4000},
       {"api/wxhcoupon/create.do", with(plain, "days", ""), 4000},  // and no dates

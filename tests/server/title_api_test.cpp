@@ -56,6 +56,14 @@ TEST_F(StandinFixture, ATitleKeepsItsRulesTextAsSent) {
   unknown[4].second = QStringLiteral("NONE");
   unknown[5].second = quoted;
   EXPECT_EQ(store(QStringLiteral("api/title/update.do"), boss, unknown).value("code", 0), 4000);
+  // A share above all of a service's takings, and all of it.
+  for (const auto& [rules, code] : {std::pair{R"({"type":"RATIO_DEDUCT_PER_SERVICE","perServiceRatioDeduct":{ 1:150.0}})", 4000},
+                                    std::pair{R"({"type":"RATIO_DEDUCT_PER_SERVICE","perServiceRatioDeductEx":{ 1:100.0}})", 200}}) {
+    Fields shares = bad;
+    shares[4].second = QStringLiteral("RATIO_DEDUCT_PER_SERVICE");
+    shares[5].second = QString::fromUtf8(rules);
+    EXPECT_EQ(store(QStringLiteral("api/title/update.do"), boss, shares).value("code", 0), code) << rules;
+  }
   Fields good = bad;
   good[5].second = quoted;
   EXPECT_EQ(store(QStringLiteral("api/title/update.do"), signIn(kTitleCashier), good).value("code", 0), 4003);

@@ -8,10 +8,20 @@
 #include "lib/api/maintenance_api.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/store_rules.h"
+#include "lib/api/taken_values.h"
+#include "platform/pinyin/pinyin.h"
 
 namespace tallora::standin {
 
 namespace {
+
+// The search texts of a service named `name`: its pinyin initials in lower case ("ajll" for
+// 艾灸理疗) and its full pinyin.
+void withNamePinyin(Json& service) {
+  const QString name = jsonText(service, "name").trimmed();
+  service["py"] = toStd(Pinyin::initials(name).toLower());
+  service["pinyin"] = toStd(Pinyin::full(name));
+}
 
 // One row per store: the ids of the catalogue services the store offers, in its order.
 // The services a store offers, in its order.
@@ -134,6 +144,9 @@ Json createService(Call& c) {
   if (!fields) return fields.failure();
   if (const QString py = c.form().text(QStringLiteral("py")).value_or(QString()).trimmed(); !py.isEmpty())
     (*fields)["py"] = toStd(py);
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"))) return alreadyTaken();
+  // Without initials of its own the service is found by those of its name, as a member is.
+  if (jsonText(*fields, "py").trimmed().isEmpty()) withNamePinyin(*fields);
   const auto values = gradeValues(c);
   if (!values) return values.failure();
 
@@ -180,8 +193,10 @@ Json updateService(Call& c) {
   if (!values) return values.failure();
   const auto row = ownRecord(c, c.form().integer(QStringLiteral("id")).value_or(0));
   if (!row) return row.failure();
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"), row->id)) return alreadyTaken();
   Json merged = row->json;
   for (auto it = fields->begin(); it != fields->end(); ++it) merged[it.key()] = *it;
+  if (jsonText(merged, "py").trimmed().isEmpty()) withNamePinyin(merged);
   c.ctx.db.transaction([&] {
     c.ctx.records.replace(c.module, row->id, merged);
     storeGradeValues(c, row->id, *values);

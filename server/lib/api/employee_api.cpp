@@ -21,6 +21,7 @@
 #include "lib/api/rights.h"
 #include "lib/api/staff_stat_api.h"
 #include "lib/api/store_rules.h"
+#include "lib/api/taken_values.h"
 
 namespace tallora::standin {
 
@@ -111,6 +112,8 @@ Json updateEmployee(Call& c) {
   }
   if (const auto role = sentText("role"); role && *role != jsonText(row->json, "role") && !pageRole(*role))
     return badRequest(QStringLiteral("角色无效"));
+  if (const auto sn = sentText("sn"); sn && valueTaken(c, c.module, "sn", *sn, row->id))
+    return alreadyTaken(QStringLiteral("工号"));
   Json probe = Json::object();
   for (const char* key : {"titleid", "bindServiceIds", "tags", "allowMoreMinute"})
     if (const auto v = sentText(key)) probe[key] = toStd(*v);
@@ -136,6 +139,7 @@ Json createEmployee(Call& c) {
   for (const char* key : {"sn", "name", "identity", "tel", "address", "gender", "location", "role", "remark"})
     if (sent->contains(key)) record[key] = (*sent)[key];
   if (jsonText(record, "name").trimmed().isEmpty()) return missingField(QStringLiteral("请输入员工姓名"));
+  if (valueTaken(c, c.module, "sn", jsonText(record, "sn"))) return alreadyTaken(QStringLiteral("工号"));
   if (!record.contains("role") || record["role"].is_null()) record["role"] = "EMPLOYEE";
   if (!pageRole(jsonText(record, "role"))) return badRequest(QStringLiteral("角色无效"));
   const auto titleId = needInt(c.form(), QStringLiteral("titleid"), QStringLiteral("职位"));
@@ -180,6 +184,7 @@ Json dispatchEmployee(Call& c) {
   if (!source || !otherStoreOfChain(c, source->storeId)) return envelope(code::kEmpty, QStringLiteral("该员工不存在"));
   for (const StoredRecord& e : visibleRows(c, c.module))
     if (jsonInt(e.json, "refId") == *id) return badRequest(QStringLiteral("该员工已添加到本店"));
+  if (valueTaken(c, c.module, "sn", *sn)) return alreadyTaken(QStringLiteral("工号"));
   const auto title = sentTitle(c, *titleId);
   if (!title) return title.failure();
   Json record = Json::object();
@@ -381,10 +386,6 @@ const QList<QPair<QString, QString>>& titleSchemes() {
   return kSchemes;
 }
 
-// The rules travel as a JSON text whose digit-only keys may stand without quotes; they are
-// kept as sent once they read as an object.
-bool readableTitleRules(const QString& data) { return readTitleRules(data).has_value(); }
-
 // The fields of a title as a create or an update sends them: name, guaranteed salary, mode,
 // scheme and rules. `get` reads one field as text (none when absent).
 Result<Json> titleFields(const std::function<std::optional<QString>(const char*)>& get) {
@@ -400,8 +401,17 @@ Result<Json> titleFields(const std::function<std::optional<QString>(const char*)
   for (const auto& [wire, words] : titleSchemes())
     if (wire == deduct) description = words;
   if (description.isEmpty()) return badRequest(QStringLiteral("提成方案无效"));
+  // The rules travel as a JSON text whose digit-only keys may stand without quotes; they are
+  // kept as sent once they read as an object.
   const QString data = get("data").value_or(QString());
-  if (!readableTitleRules(data)) return badRequest(QStringLiteral("提成规则格式错误"));
+  const auto rules = readTitleRules(data);
+  if (!rules) return badRequest(QStringLiteral("提成规则格式错误"));
+  // A share of a service's takings is at most all of it.
+  for (auto map = rules->begin(); map != rules->end(); ++map) {
+    if (!map.key().starts_with("perServiceRatioDeduct") || !map->is_object()) continue;
+    for (const Json& share : *map)
+      if (share.is_number() && share.get<double>() > 100) return badRequest(QStringLiteral("提成比例不能超过100%"));
+  }
   return Json{{"item", toStd(name)},     {"name", toStd(name)},       {"description", toStd(description)},
               {"deduct", toStd(deduct)}, {"salary", yuanOf(*salary)}, {"accumulation", accumulation == 0 ? 0 : 1},
               {"data", toStd(data)}};
@@ -421,6 +431,7 @@ Json createTitle(Call& c) {
     return t[key].is_string() ? toQString(t[key].get<std::string>()) : toQString(t[key].dump());
   });
   if (!fields) return fields.failure();
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"))) return alreadyTaken();
   Json record = *fields;
   record["storeId"] = c.storeId;
   record["vs"] = "VALID";
@@ -438,6 +449,7 @@ Json updateTitle(Call& c) {
   if (!row) return row.failure();
   const auto fields = titleFields([&](const char* key) { return c.form().text(QString::fromLatin1(key)); });
   if (!fields) return fields.failure();
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"), row->id)) return alreadyTaken();
   Json merged = row->json;
   for (auto it = fields->begin(); it != fields->end(); ++it) merged[it.key()] = it.value();
   merged["id"] = row->id;

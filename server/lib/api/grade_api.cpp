@@ -7,6 +7,7 @@
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/store_rules.h"
+#include "lib/api/taken_values.h"
 
 namespace tallora::standin {
 
@@ -101,6 +102,7 @@ Json storeGradePrices(Call& c, qint64 gradeId) {
 Json createGrade(Call& c) {
   auto fields = gradeFields(c, true);
   if (!fields) return fields.failure();
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"))) return alreadyTaken();
   Json record{{"remark", ""},
               {"readonly", 0},
               {"termType", "FOREVER"},
@@ -130,6 +132,7 @@ Json updateGrade(Call& c) {
   if (!fields) return fields.failure();
   const auto row = ownRecord(c, c.form().integer(QStringLiteral("id")).value_or(0));
   if (!row) return row.failure();
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"), row->id)) return alreadyTaken();
   Json merged = row->json;
   for (auto it = fields->begin(); it != fields->end(); ++it) merged[it.key()] = *it;
   Json refused;

@@ -7,6 +7,7 @@
 #include "lib/api/call.h"
 #include "lib/api/generic_api.h"
 #include "lib/api/store_rules.h"
+#include "lib/api/taken_values.h"
 
 namespace tallora::standin {
 
@@ -60,7 +61,7 @@ Result<Json> paymentFields(const Call& c, bool creating) {
     out["prices"] = toStd(*prices);
   }
   if (f.has(QStringLiteral("ratio")) || creating) {
-    const auto ratio = rateOf(c, "ratio", QStringLiteral("折扣率"), 100.0, 0.0, false, 999.0);
+    const auto ratio = rateOf(c, "ratio", QStringLiteral("折扣率"), 100.0, 1.0, true, 100.0);
     if (!ratio) return Failure{ratio.failure()};
     out["ratio"] = *ratio;
   }
@@ -83,6 +84,7 @@ Json createPayment(Call& c) {
   if (!c.form().has(QStringLiteral("name"))) return createRecord(c);
   auto fields = paymentFields(c, true);
   if (!fields) return fields.failure();
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"))) return alreadyTaken();
   Json record{{"name", ""},        {"remark", ""},    {"ratio", 100.0},        {"category", "OTHERS"},
               {"prices", "[]"},    {"lv", nextLv(c)}, {"storeId", c.storeId},  {"item", ""},
               {"description", ""}, {"fee", 0.0},      {"cdate", c.ctx.nowMs()}};
@@ -98,6 +100,7 @@ Json updatePayment(Call& c) {
   if (!fields) return fields.failure();
   const auto row = ownRecord(c, c.form().integer(QStringLiteral("id")).value_or(0));
   if (!row) return row.failure();
+  if (valueTaken(c, c.module, "name", jsonText(*fields, "name"), row->id)) return alreadyTaken();
   Json merged = row->json;
   for (auto it = fields->begin(); it != fields->end(); ++it) merged[it.key()] = *it;
   c.ctx.db.transaction([&] { c.ctx.records.replace(c.module, row->id, merged); });

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "lib/api/taken_values.h"
+
 namespace tallora::standin {
 
 namespace {
@@ -123,6 +125,16 @@ std::optional<Json> StorePick::sentIds(const Json& sent, const std::function<boo
   }
   return ids;
 }
+
+bool valueTaken(const Call& c, const QString& module, const char* key, const QString& value, qint64 exceptId) {
+  const QString wanted = value.trimmed();
+  if (wanted.isEmpty()) return false;
+  for (const StoredRecord& r : visibleRows(c, module))
+    if (r.id != exceptId && jsonText(r.json, key).trimmed() == wanted) return true;
+  return false;
+}
+
+Failure alreadyTaken(const QString& what) { return badRequest(what + QStringLiteral("已存在")); }
 
 void StorePick::save(Call& c, const Json& ids) const {
   if (const auto pick = row(c)) {

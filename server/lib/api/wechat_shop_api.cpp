@@ -158,6 +158,7 @@ std::optional<Json> wxhCouponFields(Call& c, Json& coupon, bool creating) {
   if (*satisfy <= 0) return badRequest(QStringLiteral("满额必须大于0")).answer;
   const auto money = needFen(f, QStringLiteral("money"), QStringLiteral("减额"));
   if (!money) return money.failure();
+  if (*money > *satisfy) return badRequest(QStringLiteral("减额不能大于满额")).answer;
   const auto allStore = wxhFlagOr(f, QStringLiteral("allStore"), true, QStringLiteral("适用门店"));
   if (!allStore) return allStore.failure();
   const auto wxPayOnly = wxhFlagOr(f, QStringLiteral("wxpayonly"), false, QStringLiteral("支付适用范围"));
@@ -227,6 +228,8 @@ std::optional<Json> wxhCouponFields(Call& c, Json& coupon, bool creating) {
       if (!fen) return fen.failure();
       if (f.has(QString::fromLatin1(field))) coupon[key] = yuanOf(*fen);
     }
+    if (jsonReal(coupon, "invitee_money") > jsonReal(coupon, "invitee_satisfy"))
+      return badRequest(QStringLiteral("邀请人减额不能大于邀请人满额")).answer;
   }
   return std::nullopt;
 }

@@ -14,13 +14,13 @@ const QString kGoodsManagerLogin = QStringLiteral("13800138005");
 const QString kLeaverLogin = QStringLiteral("13800138006");
 const QString kManagerSecurityPhone = QStringLiteral("13900139001");
 
-Json staff(const char* name, const char* role, const char* gender, const char* tel, qint64 storeId,
+Json staff(const char* name, const char* sn, const char* role, const char* gender, const char* tel, qint64 storeId,
            std::optional<qint64> accountId, const QString& login, const char* bindStores, qint64 openedMs) {
   return Json{{"item", name},         {"cdate", openedMs},
               {"storeId", storeId},   {"cloudId", accountId ? Json(*accountId) : Json()},
               {"role", role},         {"gender", gender},
               {"name", name},         {"tel", tel},
-              {"sn", ""},             {"title", nullptr},
+              {"sn", sn},             {"title", nullptr},
               {"leaved", false},      {"subscribable", false},
               {"bindServices", "[]"}, {"bindStores", bindStores},
               {"lv", 0},              {"busy", false},
@@ -56,28 +56,29 @@ void seedAccounts(DemoSeed& seed) {
   struct Role {
     const QString& login;
     const char* name;
+    const char* sn;
     const char* role;
     const char* gender;
   };
-  for (const Role& r : {Role{kAccountantLogin, "周会计", "ACCOUNTING", "FEMALE"},
-                        Role{kGoodsManagerLogin, "吴商品", "GOODMANAGER", "MALE"}}) {
+  for (const Role& r : {Role{kAccountantLogin, "周会计", "103", "ACCOUNTING", "FEMALE"},
+                        Role{kGoodsManagerLogin, "吴商品", "104", "GOODMANAGER", "MALE"}}) {
     const qint64 account = ctx.accounts.create(r.login, QString::fromUtf8(r.name), md5Hex(demo::kPassword),
                                                demo::kServerId);
     const Json e = seed.add(QStringLiteral("employee"),
-                            staff(r.name, r.role, r.gender, toStd(r.login).c_str(), demo::kStoreId, account, r.login,
+                            staff(r.name, r.sn, r.role, r.gender, toStd(r.login).c_str(), demo::kStoreId, account, r.login,
                                   toStd(both).c_str(), seed.openedMs));
     ctx.accounts.addMembership({account, demo::kStoreId, QString::fromLatin1(r.role), jsonInt(e, "id")});
     ctx.accounts.addMembership({account, secondId, QString::fromLatin1(r.role), 0});
   }
   ctx.records.create(QStringLiteral("employee"), secondId, demo::kCloudId,
-                     staff("黄小梅", "EMPLOYEE", "FEMALE", "13900139000", secondId, std::nullopt, QString(), "[]",
+                     staff("黄小梅", "01", "EMPLOYEE", "FEMALE", "13900139000", secondId, std::nullopt, QString(), "[]",
                            seed.openedMs));
 
   // A cashier of the demo store who may leave it (no technician: the turn queue stays as it
   // is), and the manager's security phone.
   const qint64 leaver = ctx.accounts.create(kLeaverLogin, QStringLiteral("陈小雨"), md5Hex(demo::kPassword), demo::kServerId);
   const Json e = seed.add(QStringLiteral("employee"),
-                          staff("陈小雨", "CASHIER", "FEMALE", toStd(kLeaverLogin).c_str(), demo::kStoreId, leaver,
+                          staff("陈小雨", "105", "CASHIER", "FEMALE", toStd(kLeaverLogin).c_str(), demo::kStoreId, leaver,
                                 kLeaverLogin, "[]", seed.openedMs));
   ctx.accounts.addMembership({leaver, demo::kStoreId, QStringLiteral("CASHIER"), jsonInt(e, "id")});
   if (const auto manager = ctx.accounts.byLogin(demo::kManagerLogin))

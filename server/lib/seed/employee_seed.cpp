@@ -57,7 +57,8 @@ void account(DemoSeed& seed, const QString& login, const char* name, const char*
 
 // Two job titles with fixed commissions per service (技师, 高级技师), one paid by percentages per
 // service (按比例技师, only 足疗 set) and two of Tallora二店, seven employees (boss,
-// manager, cashier and four technicians in turn order, 刘芳 no. 01 first), the four logins
+// manager, cashier and four technicians in turn order, 刘芳 no. 01 first; every one has a
+// work number, which the employee page asks of every role), the four logins
 // of the demo with password 123456 and their memberships of the store, and the cashier
 // role's rights (no commissions shown) and the manager role's (no data restore).
 void seedEmployees(DemoSeed& seed) {
@@ -99,9 +100,9 @@ void seedEmployees(DemoSeed& seed) {
                                  {"vs", "VALID"},
                                  {"cdate", seed.openedMs}});
 
-  employee(seed, 1, "王老板", "BOSS", "MALE", "13800138000", "", nullptr, demo::kBossLogin, 1, 1);
-  employee(seed, 2, "李店长", "MANAGER", "FEMALE", "13800138001", "", nullptr, demo::kManagerLogin, 2, 2);
-  employee(seed, 3, "张收银", "CASHIER", "FEMALE", "13800138002", "", nullptr, demo::kCashierLogin, 3, 3);
+  employee(seed, 1, "王老板", "BOSS", "MALE", "13800138000", "100", nullptr, demo::kBossLogin, 1, 1);
+  employee(seed, 2, "李店长", "MANAGER", "FEMALE", "13800138001", "101", nullptr, demo::kManagerLogin, 2, 2);
+  employee(seed, 3, "张收银", "CASHIER", "FEMALE", "13800138002", "102", nullptr, demo::kCashierLogin, 3, 3);
   employee(seed, 4, "刘芳", "EMPLOYEE", "FEMALE", "13800138003", "01", senior, demo::kEmployeeLogin, 4, 4);
   employee(seed, 5, "陈静", "EMPLOYEE", "FEMALE", "13700137005", "02", technician, QString(), 0, 5);
   employee(seed, 6, "赵强", "EMPLOYEE", "MALE", "13700137006", "03", technician, QString(), 0, 6);

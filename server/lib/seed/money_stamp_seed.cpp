@@ -45,10 +45,9 @@ void seedMoneyStamps(DemoSeed& seed) {
         boss = true;
       }
       Json& j = row.json;
-      // A bill's `oname` stays as seeded: the business reports name their cashiers by it.
-      const bool named = j.contains("oname");
+      // `oname` too: the business report names each record's cashier by it, and its cashiers'
+      // receipts add up to what the payment types took only when every record has one.
       stampMoney(j, moneyOperator(row.storeId, storeJson, employee, boss), true);
-      if (!named) j.erase("oname");
       if (module == QLatin1String("consume") && !j.contains("temperory")) j["temperory"] = 0;
       if (module == QLatin1String("loan") && !j.contains("employeeId"))
         j["employeeId"] = jsonInt(j.value("employee", Json::object()), "id");

@@ -7,8 +7,8 @@ namespace tallora {
 void AuthInterceptor::onRequest(RequestOptions& options) {
   const QString token = SpUtilHelper::token();
   if (!token.isEmpty()) {
+    // In the body only: an address is kept in logs and proxies, a body is not.
     options.data.add(QStringLiteral("token"), token);
-    options.setQueryParameter(QStringLiteral("token"), token);
   }
   const qint64 storeId = SpUtilHelper::storeId();
   if (storeId != 0 && !options.data.has(QStringLiteral("nan_storeid")) &&

@@ -8,6 +8,7 @@
 #include "core/entity/json_stream.h"
 #include "core/net/auth_interceptor.h"
 #include "core/net/report_download.h"
+#include "core/utils/workbook.h"
 #include "core/utils/sp_util_helper.h"
 
 namespace tallora {
@@ -19,7 +20,6 @@ namespace {
 const char* const kBuiltInAccountUrl = "http://127.0.0.1:18080/zelra/";
 const char* const kBuiltInAccountTestUrl = "http://127.0.0.1:18080/zelra/";
 
-const QByteArray kSpreadsheetMagic = QByteArray::fromHex("D0CF11E0A1");
 // Server messages longer than this are cut to it before they are shown; the log keeps
 // the first kLoggedMessage characters.
 constexpr qsizetype kLongMessage = 500;
@@ -179,11 +179,15 @@ QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
 }
 
 std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink) {
-  // The records of the items list are made while the text is parsed, each straight from
-  // the text: the list, most of an answer, never becomes a tree.
-  const Json json = parseJsonListing(text, "items",
-                                     JsonListReader{[&sink] { sink.beginItems(); },
-                                                    [&sink](JsonView element) { sink.decodeItem(element); }});
+  return decodeAnswerText(text, text.size(), sink);
+}
+
+std::optional<QString> decodeAnswerText(std::string_view text, size_t readable, AnswerSink& sink) {
+  // The records of the items list are made while the text is walked, each read in place:
+  // the list, most of an answer, never becomes a tree.
+  const Json json = parseJsonListingInPlace(text, readable, "items",
+                                            JsonListReader{[&sink] { sink.beginItems(); },
+                                                           [&sink](JsonView element) { sink.decodeItem(element); }});
   if (json.is_discarded() || !json.is_object()) {
     sink.head().setParseError();
     return QStringLiteral("answer is not a JSON object");
@@ -202,7 +206,9 @@ QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
   auto problem = std::make_shared<std::optional<QString>>();
   auto text = std::make_shared<QByteArray>(std::move(body));
   auto decoding = decodeOff(text, [sink, text, problem] {
-    *problem = decodeAnswerText(std::string_view(text->constData(), static_cast<size_t>(text->size())), *sink);
+    // The bytes past the text up to its capacity are the parser's padding (readAllPadded).
+    *problem = decodeAnswerText(std::string_view(text->constData(), static_cast<size_t>(text->size())),
+                                static_cast<size_t>(text->capacity()), *sink);
     // The text has served: at most the text, the records and one element are held at once.
     *text = QByteArray();
   });
@@ -348,7 +354,7 @@ QCoro::Task<NetResult<StreamResult>> DioUtils::_requestWithStream(Method method,
   const HttpAnswer& a = answer.value();
   NetLog::logLine(QStringLiteral("Received data: ") + firstBytesText(a.body));
   StreamResult raw{a.status, QString::fromUtf8(a.statusText), a.body};
-  if (a.body.startsWith(kSpreadsheetMagic)) co_return NetResult<StreamResult>(std::move(raw));
+  if (workbook_check::isWorkbook(a.body)) co_return NetResult<StreamResult>(std::move(raw));
   const Json j = parseJsonLenient(std::string_view(a.body.constData(), static_cast<size_t>(a.body.size())));
   if (j.is_discarded() || !j.is_object()) co_return NetResult<StreamResult>(std::move(raw));
   try {

@@ -1,6 +1,7 @@
 #include "core/utils/when_called.h"
 
 #include <QLoggingCategory>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <coroutine>
 #include <exception>
@@ -66,6 +67,8 @@ QCoro::Task<> whenCalled(std::function<void(std::function<void()> done)> start) 
   CallbackAwaiter awaiter{std::move(start)};
   co_await awaiter;
 }
+
+void startOnWorker(std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); }
 
 QCoro::Task<> runOnWorker(std::function<void()> work) {
   QFuture<void> running = QtConcurrent::run(std::move(work));

@@ -15,6 +15,7 @@
 #include "ui/framework/list_row_keys.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
+#include "ui/widgets/data_grid/datagrid_widget/widgets/row_focus_widget.h"
 #include "ui/widgets/data_grid/grid_theme.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/deer_list_view.h"
@@ -113,8 +114,17 @@ void BaseMainPageStateBase::onRowsChanged(const RowsChange& change) {
   }
   rebuildRows();
   // Arriving rows of the phone list: the first takes the keyboard unless the page has it.
-  if (!grid_ && rowCount() > 0 && (change.kind == RowsChange::Kind::reset || change.kind == RowsChange::Kind::insert))
-    focusFirstRow(this);
+  const bool arrived = change.kind == RowsChange::Kind::reset || change.kind == RowsChange::Kind::insert;
+  if (!grid_ && rowCount() > 0 && arrived) focusFirstRow(this);
+  // The grid's row took it at once; the app bar's title takes it for a moment after the first
+  // frame, so the row takes it back then, and the first Enter opens the row.
+  const ListPagePresenterBase* p = listPresenter();
+  if (grid_ && dataSource && rowCount() > 0 && change.kind == RowsChange::Kind::reset && p && p->isShow)
+    focusRowAfterTitle(
+        this, [this](QWidget* focused) { return table_ && focused == static_cast<QWidget*>(table_->rowFocus()); },
+        [this] {
+          if (dataSource) dataSource->requestFocusIndex(std::max(dataSource->lastIndex, 0));
+        });
 }
 
 void BaseMainPageStateBase::warnRowType() const {

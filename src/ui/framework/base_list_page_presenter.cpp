@@ -80,7 +80,9 @@ void ListPagePresenterBase::notePage(bool first, qsizetype rows) {
 quint64 ListPagePresenterBase::beginRequest(qint64 postedPage) {
   if (isFirstPage(postedPage)) {
     ++generation_;
-    furtherAsked_ = 0;
+    // All rows at once (-1) leave no further page to ask, whatever the answer offers: a list
+    // that asks so on every request would otherwise start over for ever.
+    furtherAsked_ = postedPage == -1 ? kMaxPages : 0;
   } else {
     ++furtherAsked_;
   }

@@ -6,6 +6,7 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/when_called.h"
+#include "core/utils/workbook.h"
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/base_page.h"
@@ -50,9 +51,13 @@ QCoro::Task<std::optional<SavedFile>> Export::exportToFile(QString endpoint, QSt
   auto fetching = presenter->streamRequest(std::move(fields), std::move(endpoint));
   const std::optional<std::optional<QByteArray>> answer = co_await fetching;
   if (!answer) co_return std::nullopt;
-  // An envelope of 200 without a workbook fails the save like an empty file.
-  auto saving = OutputUtil::save(StandardFolders::instance().downloads(), stem, answer->value_or(QByteArray()),
-                                 QStringLiteral(".xls"));
+  // An envelope of 200 without a workbook fails the save like an empty file; other bytes are
+  // neither saved nor offered to open.
+  const QByteArray bytes = answer->value_or(QByteArray());
+  if (!bytes.isEmpty())
+    if (const QString refused = workbook_check::refusal(bytes); !refused.isEmpty())
+      co_return SavedFile{QString(), refused};
+  auto saving = OutputUtil::save(StandardFolders::instance().downloads(), stem, bytes, QStringLiteral(".xls"));
   SavedFile saved = co_await saving;
   co_return saved;
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/framework/base_list_item.h"
 #include "ui/widgets/my_app_bar.h"
@@ -34,14 +35,29 @@ class ListRowKeys : public QObject {
   bool eventFilter(QObject* obj, QEvent* ev) override {
     if (ev->type() != QEvent::KeyPress || !page_) return false;
     auto* k = static_cast<QKeyEvent*>(ev);
-    if (k->modifiers() != Qt::NoModifier || (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down)) return false;
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    const bool homeOrEnd = k->key() == Qt::Key_Home || k->key() == Qt::Key_End;
+    if (mods != Qt::NoModifier && !(mods == Qt::ControlModifier && homeOrEnd)) return false;
     auto* row = qobject_cast<BaseListItem*>(obj);
     if (!row || !page_->isAncestorOf(row)) return false;
     const QList<BaseListItem*> rows = rowKeysRowsOf(page_);
     const qsizetype at = rows.indexOf(row);
-    const qsizetype next = at + (k->key() == Qt::Key_Down ? 1 : -1);
-    if (at < 0 || next < 0 || next >= rows.size()) return true;
-    rows[next]->setFocus(k->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (at < 0) return false;
+    const qsizetype last = rows.size() - 1;
+    // A page of rows: as many as the page's height holds, one at least.
+    const qsizetype page = std::max<qsizetype>(1, page_->height() / std::max(1, row->height()));
+    qsizetype next = at;
+    switch (k->key()) {
+      case Qt::Key_Up: next = at - 1; break;
+      case Qt::Key_Down: next = at + 1; break;
+      case Qt::Key_Home: next = 0; break;
+      case Qt::Key_End: next = last; break;
+      case Qt::Key_PageUp: next = std::max<qsizetype>(0, at - page); break;
+      case Qt::Key_PageDown: next = std::min(last, at + page); break;
+      default: return false;
+    }
+    if (next < 0 || next > last || next == at) return true;
+    rows[next]->setFocus(next > at ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
   }
 
@@ -60,11 +76,20 @@ constexpr int kRowKeysAfterTitleMs = 250;
 }  // namespace
 
 void focusFirstRow(QWidget* page) {
+  focusRowAfterTitle(
+      page, [](QWidget* focused) { return qobject_cast<BaseListItem*>(focused) != nullptr; },
+      [page] {
+        const QList<BaseListItem*> rows = rowKeysRowsOf(page);
+        if (!rows.isEmpty()) rows.first()->setFocus(Qt::OtherFocusReason);
+      });
+}
+
+void focusRowAfterTitle(QWidget* page, std::function<bool(QWidget*)> isRow, std::function<void()> focusRow) {
   QPointer<QWidget> p(page);
   // After the rows view has been rebuilt, and after the app bar's title has had the keyboard
   // (200 ms after the page's first frame), so that the title is read first and the row keeps
   // the keyboard however fast the rows arrive.
-  QTimer::singleShot(kRowKeysAfterTitleMs, page, [p] {
+  QTimer::singleShot(kRowKeysAfterTitleMs, page, [p, isRow = std::move(isRow), focusRow = std::move(focusRow)] {
     // A page in a tab not shown (or already closed) leaves the keyboard where it is.
     if (!p || !p->isVisible()) return;
     // A dialog over the page (a window of its own) or one of its rows has the keyboard.
@@ -73,7 +98,7 @@ void focusFirstRow(QWidget* page) {
     // While no window is active (another program's, or the progress box has just closed and
     // the activation is not back yet) the page's window still knows what the user reached.
     if (!focused) focused = p->window()->focusWidget();
-    if (focused && qobject_cast<BaseListItem*>(focused)) return;
+    if (focused && isRow(focused)) return;
     // Something of the page the user reached (a search field, a button) keeps it; the app
     // bar's title only had it so that the page is read from its title.
     if (focused && p->isAncestorOf(focused)) {
@@ -82,8 +107,7 @@ void focusFirstRow(QWidget* page) {
         if ((bar = qobject_cast<MyAppBar*>(w))) break;
       if (!bar) return;
     }
-    const QList<BaseListItem*> rows = rowKeysRowsOf(p);
-    if (!rows.isEmpty()) rows.first()->setFocus(Qt::OtherFocusReason);
+    focusRow();
   });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 // Keyboard use of a page's rows (BaseListItem): Up and Down move the focus between the rows,
-// and the first row takes the focus when the rows arrive while nothing of the page has it,
-// so that arrows and Enter work from the start. Every list page (BaseMainPageState) has both;
+// Home and End (also with Ctrl) to the first and last, PageUp and PageDown by as many rows as
+// the page holds, and the first row takes the focus when the rows arrive while nothing of the
+// page has it, so that arrows and Enter work from the start. Every list page (BaseMainPageState) has both;
 // a page that lays out rows of its own calls them itself.
+
+#include <functional>
 
 class QWidget;
 
@@ -15,5 +18,8 @@ void installRowKeys(QWidget* page);
 // it), unless a dialog over the page, a row, or another widget of the page than its app bar
 // has the focus by then.
 void focusFirstRow(QWidget* page);
+// The same for rows of another kind (the grid's): `focusRow` runs then unless the focused
+// widget `isRow` or is another of the page's widgets than its app bar's.
+void focusRowAfterTitle(QWidget* page, std::function<bool(QWidget*)> isRow, std::function<void()> focusRow);
 
 }  // namespace tallora

@@ -76,19 +76,40 @@ MoneyRequest::Last lastOf(MoneyRequest::Last::State state, Json record = Json(),
 
 QString unknownOf(const QString& act) { return act + QStringLiteral("结果未知，请核对后再试"); }
 
-// The first page of the ledger, newest first; none when it could not be read (shown when
-// `showError`) or the page closed meanwhile.
+// Pages the ledger reads at most to find the records since a sending: the check reads page
+// after page back to the records noted before it, as others may have booked meanwhile; past
+// the bound the outcome stays unknown rather than be taken for "not booked".
+constexpr int kMaxLedgerPages = 50;
+
+// The ledger newest first, page after page until a page shows a record of `until` (all newer
+// records are then read), or the list ends; only the first page when `until` is none. None
+// when it could not be read (shown when `showError`), the page closed meanwhile, or the
+// records since did not end within kMaxLedgerPages.
 QCoro::Task<std::optional<QList<Json>>> readLedger(QPointer<BasePagePresenter> presenter, MoneyLedger ledger,
-                                                   bool showError) {
-  PageRequestOptions o;
-  o.showError = false;
-  auto reading = presenter->pageRequest<Json>(ledger.url, ledgerForm(ledger), std::move(o));
-  const NetResult<BaseEntity<Json>> r = co_await reading;
-  if (!presenter) co_return std::nullopt;
-  if (r.ok()) co_return r.value().items.value_or(QList<Json>());
-  // No records yet is an answer too.
-  if (r.error().code == kNoRecords || r.error().code == 200) co_return QList<Json>();
-  if (showError) DioUtils::_onError(r.error(), {}, true);
+                                                   bool showError, const QSet<qint64>* until = nullptr) {
+  QList<Json> rows;
+  for (int page = 1; page <= kMaxLedgerPages; ++page) {
+    PageRequestOptions o;
+    o.showError = false;
+    Json form = ledgerForm(ledger);
+    form["page"] = page;
+    auto reading = presenter->pageRequest<Json>(ledger.url, std::move(form), std::move(o));
+    const NetResult<BaseEntity<Json>> r = co_await reading;
+    if (!presenter) co_return std::nullopt;
+    if (!r.ok()) {
+      // No records (further) is an answer too.
+      if (r.error().code == kNoRecords || r.error().code == 200) co_return rows;
+      if (showError) DioUtils::_onError(r.error(), {}, true);
+      co_return std::nullopt;
+    }
+    const QList<Json> items = r.value().items.value_or(QList<Json>());
+    rows += items;
+    if (!until || items.isEmpty()) co_return rows;
+    for (const Json& row : items)
+      if (until->contains(idOf(row))) co_return rows;
+    const std::optional<Pagination>& paging = r.value().page;
+    if (!paging || !paging->hasNext.value_or(false)) co_return rows;
+  }
   co_return std::nullopt;
 }
 
@@ -121,7 +142,7 @@ QCoro::Task<MoneyRequest::Last> MoneyRequest::checkLast(BasePagePresenter& prese
   const QString act = act_;
   const quint64 me = id_;
   QPointer<BasePagePresenter> alive(&presenter);
-  auto reading = readLedger(alive, pending.ledger, false);
+  auto reading = readLedger(alive, pending.ledger, false, &pending.before);
   const std::optional<QList<Json>> rows = co_await reading;
   if (!alive) co_return lastOf(Last::unknown);
   if (!rows) {

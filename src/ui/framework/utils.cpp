@@ -128,6 +128,7 @@ ElasticDialogRoute* Utils::showInputDialog(QWidget* context,
   c.max = options.max;
   c.keyboardType = options.keyboardType;
   c.minNumber = options.minNumber;
+  c.secret = options.secret;
   return showElasticDialog(new InputDialog(std::move(c), std::move(onConfirm)), context, false);
 }
 
@@ -142,6 +143,7 @@ QCoro::Task<std::optional<QString>> Utils::showInputDialogAwait(QWidget* context
   o.keyboardType = options.keyboardType;
   o.max = options.max;
   o.min = options.min;
+  o.secret = options.secret;
   QPointer<ElasticDialogRoute> route =
       showInputDialog(context, [answer](const QString& t) { *answer = t; }, title, std::move(o));
   if (!route) co_return std::nullopt;

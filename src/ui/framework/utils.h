@@ -39,6 +39,7 @@ struct InputDialogOptions {
   int min = 1;
   std::optional<qint64> minNumber{};
   QString value{};
+  bool secret = false;  // masked and never read out (InputDialogConfig::secret)
 };
 
 struct InputDialogAwaitOptions {
@@ -47,6 +48,7 @@ struct InputDialogAwaitOptions {
   int max = -1;
   int min = 1;
   QString title{};
+  bool secret = false;  // masked and never read out (InputDialogConfig::secret)
 };
 
 struct DateInputOptions {

@@ -153,10 +153,20 @@ QString CheckBoxButton::readOnlyText() const {
   return !options_.valueText.isEmpty() ? options_.valueText : stateWords(options_.wordType, value_);
 }
 
+namespace {
+// A value text that only says the switch's state ("开启"/"关闭"): shown, but not spoken, since
+// the reader says the state of the switch itself.
+bool restatesTheState(const QString& valueText) {
+  static const QStringList words{QStringLiteral("开启"), QStringLiteral("关闭"), QStringLiteral("已开启"),
+                                 QStringLiteral("已关闭"), QStringLiteral("已启用"), QStringLiteral("未启用")};
+  return words.contains(valueText);
+}
+}  // namespace
+
 QString CheckBoxButton::spokenName() const {
   QStringList parts{title_};
   if (!options_.subTitle.isEmpty()) parts << options_.subTitle;
-  if (!options_.valueText.isEmpty()) parts << options_.valueText;
+  if (!options_.valueText.isEmpty() && !restatesTheState(options_.valueText)) parts << options_.valueText;
   return parts.join(QStringLiteral("，"));
 }
 
@@ -165,7 +175,7 @@ QString CheckBoxButton::spokenTooltip() const {
   if (options_.speakState) t += value_ ? QStringLiteral("已选中，") : QStringLiteral("未选中，");
   t += title_ + QLatin1Char(',');
   if (!options_.subTitle.isEmpty()) t += options_.subTitle + QLatin1Char(',');
-  if (!options_.valueText.isEmpty()) t += options_.valueText + QLatin1Char(',');
+  if (!options_.valueText.isEmpty() && !restatesTheState(options_.valueText)) t += options_.valueText + QLatin1Char(',');
   return t;
 }
 

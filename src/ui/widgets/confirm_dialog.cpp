@@ -46,7 +46,9 @@ ConfirmDialog::ConfirmDialog(std::function<void()> onConfirm, Options options, Q
   auto* keys = new ConfirmKeyCode(onEnter, onEsc, body);
 
   BaseDialog::Options fo;
-  fo.hiddenTitle = true;
+  // A title is shown when the caller gives one (an empty one shows no bar); the question
+  // itself takes the focus, so it is read at once.
+  fo.autoFocusTitle = false;
   fo.confirmBtnText = options_.confirmText;
   fo.cancelBtnText = options_.cancelText;
   fo.onCancel = options_.onCancel;

@@ -1,5 +1,6 @@
 #include "ui/widgets/deer_list_view.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -56,6 +57,13 @@ bool DeerListView::showsState() const { return stack_->currentWidget() == stateH
 void DeerListView::setItems(int itemCount, bool hasMore, bool allLoaded) {
   count_ = qMax(0, itemCount);
   hasMore_ = hasMore;
+  // The row that has the keyboard (a switch just toggled) is built anew: its new self takes it.
+  int focusedRow = -1;
+  if (QWidget* focused = QApplication::focusWidget())
+    for (int i = 0; i < rowsLayout_->count(); ++i) {
+      QWidget* row = rowsLayout_->itemAt(i)->widget();
+      if (row && row != footer_ && (row == focused || row->isAncestorOf(focused))) focusedRow = i;
+    }
   while (QLayoutItem* it = rowsLayout_->takeAt(0)) {
     if (it->widget()) it->widget()->deleteLater();
     delete it;
@@ -65,15 +73,27 @@ void DeerListView::setItems(int itemCount, bool hasMore, bool allLoaded) {
     stack_->setCurrentWidget(stateHost_);
     return;
   }
+  QWidget* refocus = nullptr;
   for (int i = 0; i < count_; ++i) {
     QWidget* row = builder_ ? builder_(i) : nullptr;
-    if (row) rowsLayout_->addWidget(row);
+    if (!row) continue;
+    if (rowsLayout_->count() == focusedRow) refocus = row;
+    rowsLayout_->addWidget(row);
   }
   footer_ = new MoreWidget(count_, hasMore_, 20, rows_);
   if (allLoaded) footer_->update(count_, hasMore_, true);
   rowsLayout_->addWidget(footer_);
   rowsLayout_->addStretch(1);
   stack_->setCurrentWidget(area_);
+  if (refocus) {
+    if (!(refocus->focusPolicy() & Qt::TabFocus))
+      for (QWidget* w : refocus->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus) {
+          refocus = w;
+          break;
+        }
+    refocus->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void DeerListView::loadMoreIfAtEnd() {

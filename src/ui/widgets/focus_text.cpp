@@ -20,9 +20,11 @@ FocusText::FocusText(const QString& text, QWidget* parent) : QLabel(parent) {
 }
 
 void FocusText::setText(const QString& text) {
+  const bool changed = text != QLabel::text();
   QLabel::setText(text);
   Spoken::setLabel(this, text);
   applyAlignment();
+  if (changed) Q_EMIT textChanged(text);
 }
 
 void FocusText::setStyle(qreal pixelSize, const QColor& color, bool bold) {

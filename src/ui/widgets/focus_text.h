@@ -26,6 +26,10 @@ class FocusText : public QLabel {
   // Asks for the focus 400 ms after the first frame.
   void setAutofocus(bool autofocus);
 
+ Q_SIGNALS:
+  // setText gave another text (a header that follows its page's mode).
+  void textChanged(const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

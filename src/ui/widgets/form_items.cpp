@@ -307,7 +307,8 @@ void DrawerItem::refresh() {
                    : *options_.expanded ? PaintedIcon::Kind::expandLess
                                         : PaintedIcon::Kind::expandMore);
   }
-  setLabel(options_.clickable ? spokenText() : QString());
+  // A plain heading is named by its title too, so that it reads as more than a nameless control.
+  setLabel(options_.clickable ? spokenText() : title_);
 }
 
 // --- RowSplitItem ---

@@ -125,7 +125,7 @@ class TextItem : public QWidget {
 struct DrawerItemOptions {
   bool showIcon = false;
   std::optional<bool> expanded{};
-  bool clickable = true;  // false: a plain header, no tap, no spoken node of its own
+  bool clickable = true;  // false: a plain header named by its title, no tap, no focus
   QString hint{};           // spoken after the title when there is no expanded state
 };
 

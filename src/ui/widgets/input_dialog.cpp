@@ -8,6 +8,7 @@
 #include "core/eventbus/events.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/input_refusal.h"
 #include "ui/widgets/painted_icon.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/special_text_field.h"
@@ -37,7 +38,7 @@ InputDialog::InputDialog(Config config, std::function<void(const QString&)> onCo
   ElasticDialogRoute::markBackdrop(this);
   QString start = config_.value.trimmed();
   if (start == QStringLiteral("0")) start.clear();
-  const bool secret = config_.keyboardType == KeyboardType::visiblePassword;
+  const bool secret = config_.secret || config_.keyboardType == KeyboardType::visiblePassword;
   // The dialog's own input; it goes with the dialog.
   controller_ = new TextEditController(QStringLiteral("input"), config_.title,
                                        {.keyboardType = config_.keyboardType,
@@ -125,6 +126,11 @@ void InputDialog::updateCounter() {
 
 void InputDialog::confirm() {
   if (closed_) return;
+  // What the field did not keep as typed is said before the text is taken.
+  if (const QString refused = input_refusal::take(controller_->textController()); !refused.isEmpty()) {
+    Toast::show(refused);
+    return;
+  }
   const QString text = controller_->getText();
   if (text.size() < config_.min) {
     Toast::show(QStringLiteral("输入内容不能为空！"));

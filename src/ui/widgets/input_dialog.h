@@ -26,6 +26,9 @@ struct InputDialogConfig {
   int max = -1;  // 0 or less: no limit and no counter
   KeyboardType keyboardType = KeyboardType::text;
   std::optional<qint64> minNumber{};
+  // Masked and never read out, as the visible-password kind is, with its own kind's filters
+  // (a login password of any characters).
+  bool secret = false;
 };
 
 class InputDialog : public QWidget {

@@ -1,6 +1,7 @@
 #include "ui/widgets/layout_pieces.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -148,6 +149,32 @@ MyScrollView::MyScrollView(const QList<QWidget*>& children, QMargins padding,
   area_->setWidget(body_);
   outer->addWidget(area_, 1);
   if (fixed) outer->addWidget(bottomButton);
+  bottom_ = bottomButton;
+  // Rows a page lays out after this (its fields once loaded) come later in the focus chain
+  // than the button: each new layout of the column puts the button back at the end.
+  if (bottom_) body_->installEventFilter(this);
+}
+
+bool MyScrollView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == body_ && event->type() == QEvent::LayoutRequest) keepBottomLast();
+  return QWidget::eventFilter(watched, event);
+}
+
+void MyScrollView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  keepBottomLast();
+}
+
+void MyScrollView::keepBottomLast() {
+  if (!bottom_ || !(bottom_->focusPolicy() & Qt::TabFocus)) return;
+  // The column's widgets need not follow one another in the window's chain: the last of them,
+  // going once round the chain from the column.
+  QWidget* last = nullptr;
+  for (QWidget* w = body_->nextInFocusChain(); w && w != body_; w = w->nextInFocusChain())
+    if (w != bottom_ && body_->isAncestorOf(w) && !bottom_->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+      last = w;
+  if (!last || last->nextInFocusChain() == bottom_) return;
+  QWidget::setTabOrder(last, bottom_);
 }
 
 BoxShadowState::BoxShadowState(const QString& title, const QVariant& type,

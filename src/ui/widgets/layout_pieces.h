@@ -73,7 +73,8 @@ class MinimalGridCard : public TapButton {
 };
 
 // The children in a scrolling column; with `bottomButtonFixed` the bottom button stays
-// below the scrolling area, otherwise it is the column's last child.
+// below the scrolling area, otherwise it is the column's last child. The bottom button is the
+// last stop of Tab after the column's fields, also of fields a page adds later.
 class MyScrollView : public QWidget {
   Q_OBJECT
  public:
@@ -83,9 +84,17 @@ class MyScrollView : public QWidget {
   QScrollArea* scrollArea() const { return area_; }
   QWidget* body() const { return body_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Puts the bottom button after the column's last widget that Tab reaches.
+  void keepBottomLast();
+
   QScrollArea* area_;
   QWidget* body_;
+  QPointer<QWidget> bottom_;
 };
 
 // A 40-high gradient tile with its title in white; a focused tile has a light border.

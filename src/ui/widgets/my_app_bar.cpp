@@ -90,6 +90,9 @@ MyAppBar::MyAppBar(Options options, QWidget* parent)
   tl->setContentsMargins(8, 0, 8, 0);
   tl->setSpacing(0);
   title_ = new FocusText(QString(), titleBox);
+  // The title takes the keyboard when the page opens, so that it is read first, but it is no
+  // stop of Tab: Tab from the close button goes on to the page's first field.
+  title_->setFocusPolicy(Qt::ClickFocus);
   title_->setWordWrap(false);
   title_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   tl->addStretch(1);
@@ -102,6 +105,9 @@ MyAppBar::MyAppBar(Options options, QWidget* parent)
   tl->addWidget(sub_);
   tl->addStretch(1);
   titleGroup_ = new MergeSemanticsLayout(titleBox);
+  // A page that names its mode in the title ("编辑会员卡类型") is read by its new name.
+  connect(title_, &FocusText::textChanged, titleGroup_, &MergeSemanticsLayout::refresh);
+  connect(sub_, &FocusText::textChanged, titleGroup_, &MergeSemanticsLayout::refresh);
   if (options_.centerTitle) row->addStretch(1);
   row->addWidget(titleGroup_);
   row->addStretch(1);

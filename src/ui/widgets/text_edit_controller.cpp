@@ -1,11 +1,53 @@
 #include "ui/widgets/text_edit_controller.h"
 
+#include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "core/utils/string_ex.h"
-#include "ui/widgets/toast.h"
+#include "ui/widgets/input_refusal.h"
 
 namespace tallora {
+
+// --- what the filters refused ---
+
+namespace {
+
+thread_local QString inputFilterLastReason;
+constexpr const char* kInputRefusalProperty = "inputRefusal";
+
+void noteInputFilterReason(const QString& reason) {
+  if (inputFilterLastReason.isEmpty()) inputFilterLastReason = reason;
+}
+
+}  // namespace
+
+namespace input_refusal {
+
+QString takeFilterReason() { return std::exchange(inputFilterLastReason, QString()); }
+
+QString pending(const TextEditingController* text) {
+  return text ? text->property(kInputRefusalProperty).toString() : QString();
+}
+
+void note(TextEditingController* text, const QString& message) {
+  if (text) text->setProperty(kInputRefusalProperty, message);
+}
+
+QString take(TextEditingController* text) {
+  const QString message = pending(text);
+  if (!message.isEmpty()) text->setProperty(kInputRefusalProperty, QVariant());
+  return message;
+}
+
+QString takeFirst(const QList<TextEditController*>& controllers) {
+  for (TextEditController* c : controllers)
+    if (c)
+      if (const QString message = take(c->textController()); !message.isEmpty()) return message;
+  return {};
+}
+
+}  // namespace input_refusal
 
 // --- InputFilter ---
 
@@ -26,23 +68,38 @@ InputFilter InputFilter::deny(const QRegularExpression& pattern) {
 
 InputFilter InputFilter::digitsOnly() {
   static const QRegularExpression digit(QStringLiteral("[0-9]"));
-  return allow(digit);
+  const InputFilter keep = allow(digit);
+  return InputFilter([keep](const QString& oldText, const QString& text) {
+    const QString kept = keep.apply(oldText, text);
+    if (kept != text) noteInputFilterReason(QStringLiteral("只能填写数字"));
+    return kept;
+  });
 }
 
 InputFilter InputFilter::decimal(int decimals, double maxValue) {
   const QRegularExpression shape(
       QStringLiteral("^[0-9]*(\\.[0-9]{0,%1})?$").arg(qMax(0, decimals)));
-  return InputFilter([shape, maxValue](const QString& oldText, const QString& text) {
+  return InputFilter([shape, decimals, maxValue](const QString& oldText, const QString& text) {
     if (text.isEmpty()) return text;
-    // A sign is no slip of the keys to drop quietly: "-5" must not become 5.
+    // A sign is no slip of the keys to drop quietly: "-5" must not become 5. It is refused,
+    // and said when the field is left, as is every refusal.
     if (text.contains(QLatin1Char('-')) || text.contains(QChar(0xFF0D))) {
-      Toast::show(QStringLiteral("请输入正确的金额"));
+      noteInputFilterReason(QStringLiteral("不能为负数"));
       return oldText;
     }
-    if (!shape.match(text).hasMatch()) return oldText;
+    if (!shape.match(text).hasMatch()) {
+      static const QRegularExpression other(QStringLiteral("[^0-9.]"));
+      if (text.contains(other) || text.count(QLatin1Char('.')) > 1) noteInputFilterReason(QStringLiteral("只能填写数字"));
+      else if (decimals <= 0) noteInputFilterReason(QStringLiteral("只能填写整数"));
+      else noteInputFilterReason(QStringLiteral("最多%1位小数").arg(decimals));
+      return oldText;
+    }
     bool ok = false;
     const double v = text.toDouble(&ok);
-    if (ok && v > maxValue) return oldText;
+    if (ok && v > maxValue) {
+      noteInputFilterReason(QStringLiteral("不能超过") + QString::number(maxValue, 'f', 0));
+      return oldText;
+    }
     return text;
   });
 }
@@ -70,6 +127,8 @@ TextEditingController::TextEditingController(const QString& text, QObject* paren
 void TextEditingController::setText(const QString& text) {
   const int end = static_cast<int>(text.size());
   if (text == text_ && base_ == end && extent_ == end) return;
+  // Emptied, the field starts over: what was refused before is no longer in question.
+  if (text.isEmpty() && !text_.isEmpty()) input_refusal::take(this);
   text_ = text;
   base_ = extent_ = end;
   Q_EMIT changed();

@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "ui/widgets/input_refusal.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/theme.h"
+#include "ui/widgets/toast.h"
 
 namespace tallora {
 namespace {
@@ -66,6 +68,12 @@ TextField::TextField(TextEditingController* controller, Config config, QWidget* 
     update();
     updatePlaceholder();
     Q_EMIT focusChanged(in);
+    // What the filters did not keep is told as the field is left; leaving for a message box
+    // or a menu (a save's own check) keeps it for the next leave.
+    if (in || !controller_ || input_refusal::pending(controller_).isEmpty() || !editor_->isVisible()) return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if ((modal && modal != window()) || QApplication::activePopupWidget()) return;
+    Toast::show(input_refusal::take(controller_));
   };
   if (config_.maxLines > 1) {
     auto* p = new PlainEditor(this);
@@ -178,7 +186,20 @@ void TextField::userEdited(const QString& newText, int cursor) {
   const QString old = controller_->text();
   const int oldBase = controller_->selectionBase();
   const int oldExtent = controller_->selectionExtent();
+  input_refusal::takeFilterReason();
   const QString kept = InputFilter::applyAll(allFilters(), old, newText);
+  if (kept != newText) {
+    // Noted now and said when the field is left: a message box mid-typing would take the
+    // next keys.
+    QString why = input_refusal::takeFilterReason();
+    if (why.isEmpty() && config_.maxLength > 0 && newText.size() > config_.maxLength) {
+      const KeyboardType k = config_.keyboardType;
+      const bool digits = k == KeyboardType::number || k == KeyboardType::decimal || k == KeyboardType::phone ||
+                          k == KeyboardType::signedNumber || k == KeyboardType::signedDecimal;
+      why = (digits ? QStringLiteral("最多%1位") : QStringLiteral("最多%1个字")).arg(config_.maxLength);
+    }
+    if (!why.isEmpty()) input_refusal::note(controller_, (label_.isEmpty() ? prefix_ : label_) + why);
+  }
   syncing_ = true;
   if (kept != newText) {
     int pos = cursor - static_cast<int>(newText.size() - kept.size());

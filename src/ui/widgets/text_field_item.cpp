@@ -61,6 +61,19 @@ void followControllerEnabled(const TextEditController& controller, TextField* fi
   }
 }
 
+// The unit behind an editable field's text ("元", "%"), as on the read-only row, heard with
+// the field; hidden without one.
+constexpr const char* kFieldUnitName = "textFieldItemUnit";
+
+void showFieldUnit(QWidget* row, const TextEditController& controller, TextField* field) {
+  auto* unit = row->findChild<QLabel*>(QString::fromLatin1(kFieldUnitName));
+  if (!unit || !field) return;
+  const QString text = controller.endSuffix();
+  unit->setText(text);
+  unit->setVisible(!text.isEmpty());
+  Spoken::setTooltip(field->editor(), text.isEmpty() ? QString() : QStringLiteral("单位：") + text);
+}
+
 QLabel* rowLabel(QWidget* parent, Qt::Alignment align) {
   QLabel* l = Spoken::partLabel(parent, 14);
   l->setAlignment(align | Qt::AlignVCenter);
@@ -90,6 +103,7 @@ TextFieldItem::TextFieldItem(TextEditController* controller, Options options, QW
     connect(controller_, &TextEditController::changed, this, [this] {
       refreshTitle();
       refreshReadOnly();
+      if (controller_) showFieldUnit(this, *controller_, field_);
       if (controller_) followControllerEnabled(*controller_, field_, box_);
     });
     if (auto* tc = controller_->textController())
@@ -152,6 +166,11 @@ void TextFieldItem::buildEditable() {
   connect(field_, &TextField::focusChanged,
           findChild<QObject*>(QStringLiteral("textFieldItemFocusGuard"), Qt::FindDirectChildrenOnly),
           [this](bool focused) { onFocusChanged(focused); });
+
+  QLabel* unit = Spoken::partLabel(nullptr, 14);
+  unit->setObjectName(QString::fromLatin1(kFieldUnitName));
+  field_->addTrailing(unit);
+  showFieldUnit(this, *controller_, field_);
 
   if (FocusNode* node = controller_->focusNode()) node->attach(field_->editor());
   field_->setHint(controller_->isSecret() ? QString() : controller_->hintText());

@@ -10,6 +10,7 @@
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "ui/framework/utils.h"
+#include "ui/widgets/input_refusal.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/toast.h"
 
@@ -68,6 +69,31 @@ TEST(TextEditControllerFilters, ByKeyboardKind) {
   for (const Case& c : cases)
     EXPECT_EQ(edit(c.type, c.before, c.typed), c.kept) << c.typed.toStdString();
   EXPECT_FALSE(TextEditController::formattersFor(KeyboardType::signedDecimal).has_value());
+}
+
+TEST(TextEditControllerFilters, SayWhyAnEditWasNotKept) {
+  struct Case {
+    InputFilter filter;
+    QString before;
+    QString typed;
+    QString why;
+  };
+  const Case cases[] = {
+      {InputFilter::decimal(2, 100), "1", "1-", "不能为负数"},
+      {InputFilter::decimal(2, 100), "1", "1x", "只能填写数字"},
+      {InputFilter::decimal(2, 100), "1.2", "1.2.", "只能填写数字"},
+      {InputFilter::decimal(2, 100), "1.25", "1.255", "最多2位小数"},
+      {InputFilter::decimal(0, 100), "1", "1.5", "只能填写整数"},
+      {InputFilter::decimal(2, 100), "10", "101", "不能超过100"},
+      {InputFilter::decimal(2, 100), "10", "10.5", ""},  // kept: nothing to say
+      {InputFilter::digitsOnly(), "12", "12a", "只能填写数字"},
+      {InputFilter::digitsOnly(), "12", "123", ""},
+  };
+  for (const Case& c : cases) {
+    input_refusal::takeFilterReason();
+    c.filter.apply(c.before, c.typed);
+    EXPECT_EQ(input_refusal::takeFilterReason(), c.why) << c.typed.toStdString();
+  }
 }
 
 TEST(TextEditControllerFilters, LengthLimitCutsOrRefuses) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/utils/workbook.h"
 #include "support/fake_folders.h"
 #include "support/fake_http_server.h"
 #include "support/fake_time.h"
@@ -100,6 +101,8 @@ TEST_F(ExportTest, NoFileIsWrittenWithoutAWorkbookOrWithABadTitle) {
        QStringLiteral("文件名不能含有 \\ / : * ? \" < > | 或控制字符")},
       {"the connection closed after the server read the request", QStringLiteral("消费记录"), Reply::close(),
        QStringLiteral("网络异常，请检查你的网络！")},
+      {"bytes that are not a workbook", QStringLiteral("消费记录"), Reply::bytes("<html>维护中</html>", "text/html"),
+       QStringLiteral("导出失败，服务器未返回表格文件")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,6 +146,27 @@ TEST(OutputUtil, ReplacesAFileAndKeepsItWholeWhenTheWriteFails) {
   const SavedFile failed = saved(OutputUtil::save(folder, QStringLiteral("占用"), "x", QStringLiteral(".xls")));
   EXPECT_TRUE(failed.error.startsWith(QStringLiteral("文件保存失败："))) << failed.error.toStdString();
   EXPECT_FALSE(saved(OutputUtil::save(QString(), QStringLiteral("a"), "x", QStringLiteral(".xls"))).ok());
+}
+
+TEST(Workbook, OnlyAWorkbookWithinTheBoundIsSavedAsOne) {
+  const auto sized = [](qint64 size) {
+    QByteArray b(size, '\0');
+    b.replace(0, 8, QByteArray::fromHex("D0CF11E0A1B11AE1"));
+    return b;
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QString refusal;
+  } cases[] = {
+      {"a workbook", workbook(1024), QString()},
+      {"at the bound", sized(workbook_check::kMaxBytes), QString()},
+      {"above the bound", sized(workbook_check::kMaxBytes + 1), QStringLiteral("导出失败，表格文件过大")},
+      {"a zip", QByteArray("PK\x03\x04rest", 8), QStringLiteral("导出失败，服务器未返回表格文件")},
+      {"a compound file cut short", QByteArray::fromHex("D0CF11E0"), QStringLiteral("导出失败，服务器未返回表格文件")},
+      {"nothing", QByteArray(), QStringLiteral("导出失败，服务器未返回表格文件")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(workbook_check::refusal(c.bytes), c.refusal) << c.name;
 }
 
 TEST(OutputUtil, FileNamesThatWouldLeaveTheFolderAreRefused) {

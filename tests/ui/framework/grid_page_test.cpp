@@ -105,6 +105,28 @@ TEST_F(GridPage, RowsOpenTheEditRouteInViewingModeAndApplyItsResult) {
   EXPECT_TRUE(page->gridStateView()->isVisible());
 }
 
+// Freshly opened, the grid's first row has the keyboard once the title has been read: the
+// first keys the user presses move in the grid and open its row, End included.
+TEST_F(GridPage, TheFirstKeysOnAFreshlyOpenedGridAct) {
+  for (const Qt::Key first : {Qt::Key_Return, Qt::Key_End}) {
+    SCOPED_TRACE(first == Qt::Key_Return ? "Enter" : "End");
+    routes.opened.clear();
+    server.on(path, Reply::json(pageAnswer(1, 30, 1, false)));
+    open();
+    ASSERT_TRUE(waitRows(30));
+    page->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page->window()));
+    QTest::qWait(400);  // past the moment the title takes the keyboard
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget(), page->tableWidget()->rowFocus());
+    QTest::keyClick(QApplication::focusWidget(), first);
+    if (first == Qt::Key_End) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(routes.opened.size(), 1);
+    EXPECT_EQ(routes.opened[0].arguments.value<Member>().getItem(), first == Qt::Key_End ? "会员30" : "会员1");
+    w.reset();
+  }
+}
+
 TEST_F(GridPage, DoubleClickAndEditRoutesWithAQuery) {
   server.on(path, Reply::json(pageAnswer(1, 30, 1, false)));
   open(QSize(1600, 900), [](MemberListPage& pg) { pg.editRoute = "/X?type=1"; });

@@ -159,6 +159,48 @@ TEST_F(MoneyRequestTest, WhatTheLedgerShowsDecidesWhetherTheRequestMayGoAgain) {
   EXPECT_EQ(sent.answer.object->value("id", 0), 11);
 }
 
+// Others booked on the ledger meanwhile: the record of ours is further back than the first
+// page, and the check reads on to the records it knew before the sending.
+TEST_F(MoneyRequestTest, TheCheckReadsEveryPageOfRecordsSinceTheSending) {
+  const auto page = [](int first, int count, int pageNo, bool more, const char* tail = "") {
+    std::string items;
+    for (int id = first; id > first - count; --id) items += (items.empty() ? "" : ",") + std::string(R"({"id":)") +
+                                                          std::to_string(id) + R"(,"amount":35.0})";
+    items += tail;
+    return QByteArray::fromStdString(R"({"code":200,"result":"","items":[)" + items + R"(],"page":{"page":)" +
+                                     std::to_string(pageNo) + R"(,"hasNext":)" + (more ? "true" : "false") + "}}");
+  };
+  struct Case {
+    const char* name;
+    QList<QByteArray> pages;  // the ledger's pages when asked again
+    MoneyRequest::Last::State state;
+    int reads;
+  } cases[] = {
+      {"ours on the second page", {page(40, 20, 1, true), page(20, 2, 2, true, R"(,{"id":9,"amount":100.0},{"id":7,"amount":100.0})")},
+       MoneyRequest::Last::booked, 2},
+      {"not booked: the old record on the second page", {page(40, 20, 1, true), page(20, 3, 2, true, R"(,{"id":7,"amount":100.0})")},
+       MoneyRequest::Last::none, 2},
+      {"a ledger that never reaches the old record", {page(40, 20, 1, true)}, MoneyRequest::Last::unknown, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MoneyRequest::forgetPending();
+    MoneyRequest pay(QStringLiteral("收款"));
+    sendUnanswered(pay);
+    server.clearRequests();
+    if (c.pages.size() == 1)
+      server.on(kLedger, Reply::json(c.pages.first()));
+    else
+      for (const QByteArray& p : c.pages) server.onNext(kLedger, Reply::json(p));
+    EXPECT_EQ(check(pay).state, c.state);
+    const auto reads = server.requestsTo(kLedger);
+    ASSERT_EQ(reads.size(), c.reads);
+    EXPECT_EQ(reads.last().field(QStringLiteral("page")), QString::number(c.reads));
+    EXPECT_EQ(server.requestsTo(kPay).size(), 0);
+    takeMessages();
+  }
+}
+
 TEST_F(MoneyRequestTest, WhileTheServerCannotBeAskedNothingIsSent) {
   MoneyRequest pay(QStringLiteral("收款"));
   sendUnanswered(pay);

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <qcoro/qcorotimer.h>
 
 #include "ui/framework/dialog_select_utils.h"
@@ -99,6 +101,21 @@ TEST(CheckBoxRow, TooltipAndStateWords) {
   CheckBoxButton readOnly("x", true, [&](bool) { ++changes; }, off);
   readOnly.toggle();
   EXPECT_EQ(changes, 0);
+}
+
+// A switch whose shown value only restates its state ("开启"/"关闭") is read with its state
+// once: the reader says the switch's state, the name does not say it again.
+TEST(CheckBoxRow, AValueTextThatRestatesTheStateIsNotSpokenAgain) {
+  for (const bool on : {true, false}) {
+    CheckBoxButton::Options o;
+    o.valueText = on ? "开启" : "关闭";
+    CheckBoxButton row("启用考勤管理功能", on, [](bool) {}, o);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&row);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(QAccessible::Name), "启用考勤管理功能");
+    EXPECT_EQ(a->state().checked, on);
+    EXPECT_FALSE(row.toolTip().contains(o.valueText)) << row.toolTip().toStdString();
+  }
 }
 
 TEST(CheckBoxRow, SpaceTogglesAndTheConfirmationCanStopIt) {
@@ -210,6 +227,73 @@ TEST(PhoneList, OneLoadAtATime) {
   bar->setValue(bar->maximum());
   EXPECT_EQ(loads, 1);  // nothing more to load
   delete list;
+}
+
+// A row rebuilt while it has the keyboard (a switch just toggled) hands the keyboard to its
+// new self, so the next key acts on the same row; a rebuild elsewhere moves nothing.
+TEST(PhoneList, TheRowThatHadTheKeyboardKeepsItWhenTheRowsAreBuiltAgain) {
+  TestWindow w;
+  auto* list = new DeerListView(nullptr, nullptr, [](int i) {
+    auto* b = new MyButton(QString::number(i));
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+  });
+  auto* other = new QLineEdit;
+  auto* host = new QWidget;
+  auto* col = new QVBoxLayout(host);
+  col->addWidget(other);
+  col->addWidget(list);
+  w.nav->pushPage(host);
+  list->setItems(3, false);
+  ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+  auto rowButton = [&](const QString& text) -> QWidget* {
+    for (MyButton* b : list->findChildren<MyButton*>())
+      if (b->text() == text && !b->property("gone").toBool()) return b;
+    return nullptr;
+  };
+  QWidget* before = rowButton("1");
+  ASSERT_TRUE(before);
+  before->setFocus();
+  ASSERT_TRUE(waitFor([&] { return before->hasFocus(); }));
+  before->setProperty("gone", true);
+  list->setItems(3, false);
+  QWidget* after = rowButton("1");
+  ASSERT_TRUE(after);
+  EXPECT_NE(after, before);
+  EXPECT_TRUE(after->hasFocus());
+
+  other->setFocus();
+  ASSERT_TRUE(waitFor([&] { return other->hasFocus(); }));
+  list->setItems(3, false);
+  EXPECT_TRUE(other->hasFocus()) << "a field outside the rows keeps the keyboard";
+}
+
+// The button under a form is Tab's stop after the form's fields, also after fields the page
+// laid out once the button was placed.
+TEST(ScrollColumn, TheBottomButtonComesAfterFieldsAddedLater) {
+  for (const bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "fixed" : "in the column");
+    TestWindow w;
+    auto* box = new QWidget;
+    auto* rows = new QVBoxLayout(box);
+    auto* save = new MyButton("保存");
+    auto* scroll = new MyScrollView({box}, QMargins(), Qt::AlignLeft, save, fixed);
+    w.nav->pushPage(scroll);
+    ASSERT_TRUE(waitFor([&] { return scroll->isVisible(); }));
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit;
+    rows->addWidget(first);
+    rows->addWidget(second);
+    tallora::test::drainEvents();
+    first->setFocus();
+    ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), save);
+    QTest::keyClick(save, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+  }
 }
 
 TEST(TileGrid, FixedColumnArithmetic) {

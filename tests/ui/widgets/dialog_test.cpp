@@ -247,6 +247,36 @@ TEST(ConfirmDialogKeys, ARowOfButtonsIsReachedFromItsFirst) {
   EXPECT_EQ(confirms, 0);
 }
 
+// The question shows the title it is asked under, and none when it has none; the question
+// keeps the focus either way, so Enter still answers it.
+TEST(ConfirmDialogTitle, ATitleGivenIsShownAndTheQuestionKeepsTheFocus) {
+  struct Case {
+    const char* title;
+    bool bar;
+  };
+  for (const Case c : {Case{"温馨提示", true}, Case{"", false}}) {
+    SCOPED_TRACE(c.title);
+    TestWindow w;
+    int confirms = 0;
+    ConfirmDialog::Options o;
+    o.title = c.title;
+    o.content = "确定要恢复默认吗？";
+    auto* d = contentOf<ConfirmDialog>(ConfirmDialog::open(w.window.get(), [&] { ++confirms; }, o));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->frame()->titleBar() != nullptr, c.bar);
+    if (c.bar) {
+      ASSERT_TRUE(d->frame()->titleText());
+      EXPECT_EQ(d->frame()->titleText()->text(), c.title);
+      EXPECT_TRUE(d->frame()->titleBar()->isVisible());
+    }
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == d->contentText(); }));
+    QTest::qWait(500);  // past the moment a title would take the focus
+    EXPECT_EQ(QApplication::focusWidget(), d->contentText());
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(confirms, 1);
+  }
+}
+
 TEST(ConfirmDialogButtons, ButtonsRowAndCallbackPosition) {
   TestWindow w;
   int pressed = -1;

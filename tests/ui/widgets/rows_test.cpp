@@ -164,17 +164,76 @@ TEST(FormRowChevron, TakesTheFocusOffThenOpens) {
   EXPECT_FALSE(focusedAtTap);
 }
 
-TEST(FormRowMoney, AMinusSignIsRefusedWithTheAmountMessage) {
-  RowFixture f({.keyboardType = KeyboardType::decimal}, {}, "金额");
+TEST(FormRowMoney, WhatTheFieldDoesNotKeepIsToldWhenItIsLeftNeverWhileTyping) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+    const char* told;  // on leaving; none: nothing
+  };
+  const Case cases[] = {
+      {"12-", "12", "金额不能为负数"},
+      {"-5", "5", "金额不能为负数"},  // typing went on: the sign is still told
+      {"12a", "12", "金额只能填写数字"},
+      {"1.234", "1.23", "金额最多2位小数"},
+      {"99999999", "9999999", "金额不能超过10000000"},
+      {"12.5", "12.5", nullptr},
+  };
+  for (const Case& c : cases) {
+    RowFixture f({.keyboardType = KeyboardType::decimal}, {}, "金额");
+    f.focusRow();
+    QTest::keyClicks(f.editor(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(f.controller->getText(), QString::fromLatin1(c.kept)) << c.typed;
+    EXPECT_EQ(takeToast(f.w), "") << c.typed;  // the keys stayed with the field
+    EXPECT_TRUE(f.editor()->hasFocus()) << c.typed;
+    f.leaveRow();
+    EXPECT_EQ(takeToast(f.w), c.told ? QString::fromUtf8(c.told) : QString()) << c.typed;
+    f.focusRow();
+    f.leaveRow();
+    EXPECT_EQ(takeToast(f.w), "") << c.typed;  // told once
+  }
+  RowFixture f({.keyboardType = KeyboardType::decimal, .text = "12"}, {}, "金额");
   f.focusRow();
-  QTest::keyClicks(f.editor(), "12");
-  QTest::keyClicks(f.editor(), "-");
-  EXPECT_EQ(f.controller->getText(), "12");
-  EXPECT_EQ(takeToast(f.w), "请输入正确的金额");
   f.row->field()->lineEdit()->selectAll();
   f.row->field()->lineEdit()->insert("-5");  // pasted over the amount
   EXPECT_EQ(f.controller->getText(), "12");
-  EXPECT_EQ(takeToast(f.w), "请输入正确的金额");
+  f.leaveRow();
+  EXPECT_EQ(takeToast(f.w), "金额不能为负数");
+}
+
+TEST(FormRowUnit, AFieldShowsItsUnitBehindTheTextAndFollowsAChange) {
+  const auto unitOf = [](const RowFixture& f) { return f.row->findChild<QLabel*>("textFieldItemUnit"); };
+  RowFixture plain({}, {}, "名称");
+  ASSERT_TRUE(unitOf(plain));
+  EXPECT_FALSE(unitOf(plain)->isVisibleTo(plain.row));
+  RowFixture f({.endSuffix = "元", .keyboardType = KeyboardType::decimal}, {}, "金额");
+  ASSERT_TRUE(unitOf(f));
+  EXPECT_EQ(unitOf(f)->text(), "元");
+  EXPECT_TRUE(unitOf(f)->isVisibleTo(f.row));
+  EXPECT_EQ(f.editor()->accessibleDescription(), "单位：元");
+  f.controller->setEndSuffix("%");
+  EXPECT_EQ(unitOf(f)->text(), "%");
+}
+
+TEST(FormRowLength, ADigitPastTheFieldsLengthIsToldWithTheLength) {
+  struct Case {
+    KeyboardType type;
+    const char* typed;
+    const char* kept;
+    const char* told;
+  };
+  const Case cases[] = {
+      {KeyboardType::number, "5000", "500", "数量最多3位"},
+      {KeyboardType::text, "abcd", "abc", "数量最多3个字"},
+      {KeyboardType::number, "500", "500", nullptr},
+  };
+  for (const Case& c : cases) {
+    RowFixture f({.keyboardType = c.type, .maxLength = 3}, {}, "数量");
+    f.focusRow();
+    QTest::keyClicks(f.editor(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(f.controller->getText(), QString::fromLatin1(c.kept)) << c.typed;
+    f.leaveRow();
+    EXPECT_EQ(takeToast(f.w), c.told ? QString::fromUtf8(c.told) : QString()) << c.typed;
+  }
 }
 
 TEST(FormRowLocked, ASwitchedOffControllerTakesNoTypingUntilSwitchedOnAgain) {
@@ -337,7 +396,7 @@ TEST(DrawerRows, SpokenStateOrHint) {
   }
   DrawerItem plain("标题", [] {}, {.clickable = false});
   EXPECT_EQ(plain.focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(plain.accessibleName(), "");
+  EXPECT_EQ(plain.accessibleName(), "标题") << "a section heading is named";
 }
 
 TEST(SplitRows, SideBySideOnWideWindows) {

@@ -221,6 +221,44 @@ TEST(Scaffold, TabReachesHelpAfterRowsThePageAddedLater) {
   BaseScaffold::help() = ScaffoldHelp{};
 }
 
+// The title has the keyboard when the page opens (it is read first), but Tab from the close
+// button goes on to the page's first field, not back to the title.
+TEST(Scaffold, TabFromTheCloseButtonReachesTheFirstFieldNotTheTitle) {
+  TestWindow w;
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  auto* first = new QLineEdit;
+  column->addWidget(first);
+  MyAppBar::Options o;
+  o.title = "添加服务";
+  auto* bar = new MyAppBar(std::move(o));
+  BaseScaffold::Options so;
+  so.appBar = bar;
+  auto* page = new BaseScaffold(body, std::move(so));
+  w.nav->pushPage(page);
+  ASSERT_TRUE(bar->backButton());
+  ASSERT_TRUE(waitFor([&] { return bar->titleText()->hasFocus(); })) << "the title is read first";
+  bar->backButton()->setFocus();
+  ASSERT_TRUE(waitFor([&] { return bar->backButton()->hasFocus(); }));
+  QTest::keyClick(bar->backButton(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  QTest::keyClick(first, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), bar->backButton());
+}
+
+// A page whose title follows its mode ("查看…" to "编辑…") is read by the new title.
+TEST(Scaffold, TheSpokenTitleFollowsATitleSetLater) {
+  TestWindow w;
+  MyAppBar::Options o;
+  o.title = "查看会员卡类型";
+  MyAppBar* bar = pushBar(w, o);
+  auto* group = bar->findChild<MergeSemanticsLayout*>();
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->accessibleName(), "查看会员卡类型");
+  bar->titleText()->setText("编辑会员卡类型");
+  EXPECT_EQ(group->accessibleName(), "编辑会员卡类型");
+}
+
 TEST(Scaffold, RouteNameFromTheNavigator) {
   TestWindow w;
   BaseScaffold::help().findFunction = [](const QString& route) -> std::optional<QString> {

@@ -78,18 +78,9 @@ TALLORA_RECORD_CODEC(CustomerEntity,
    .field("transInPrintData", &CustomerEntity::transInPrintData)
    .field("transOutPrintData", &CustomerEntity::transOutPrintData)
    .field("transOutLogId", &CustomerEntity::transOutLogId)
-   .field("transInLogId", &CustomerEntity::transInLogId);
+   .field("transInLogId", &CustomerEntity::transInLogId)
+   .readOnly("transCustomer", &CustomerEntity::transCustomer);
 )
-
-CustomerEntity CustomerEntity::fromView(JsonView j) {
-  CustomerEntity c = decodeFields(j);
-  if (auto t = j.member("transCustomer")) {
-    if (auto m = convert<CustomerEntity>(*t, "transCustomer")) c.transCustomer = std::move(*m);
-  }
-  return c;
-}
-
-CustomerEntity CustomerEntity::fromJson(const Json& j) { return fromView(j); }
 
 namespace {
 

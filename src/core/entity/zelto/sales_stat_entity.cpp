@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <iterator>
 
 #include "core/entity/zelto/display_mask.h"
 #include "core/utils/number_ex.h"
@@ -298,7 +299,15 @@ QHash<QString, QString> BvSaleEntity::getTableColumns() const {
 
 QList<AuditCashierEntity> AuditCashierEntity::groupByCashier(const QList<AuditCashierEntity>& rows) {
   QList<AuditCashierEntity> out;
+  addByCashier(out, rows);
+  return out;
+}
+
+void AuditCashierEntity::addByCashier(QList<AuditCashierEntity>& out, const QList<AuditCashierEntity>& rows) {
   QHash<std::pair<bool, qint64>, qsizetype> index;
+  index.reserve(out.size());
+  for (qsizetype i = 0; i < out.size(); ++i)
+    index.insert(std::pair{out[i].operatorId.has_value(), out[i].operatorId.value_or(0)}, i);
   for (const AuditCashierEntity& row : rows) {
     bool isNew = false;
     const qsizetype at =
@@ -317,7 +326,6 @@ QList<AuditCashierEntity> AuditCashierEntity::groupByCashier(const QList<AuditCa
     cashier.child->append(std::move(more));
     cashier.serviceCount = cashier.serviceCount.value_or(0) + row.serviceCount.value_or(0);
   }
-  return out;
 }
 
 QString AuditCashierEntity::countText() const { return compact(serviceCount); }
@@ -330,11 +338,27 @@ QHash<QString, QString> AuditCashierEntity::getTableColumns() const {
 
 // ---- cashier collections ----
 
+namespace {
+bool cashierAndAmountBefore(const BvAuditCashierEntity& a, const BvAuditCashierEntity& b) {
+  if (a.operatorId != b.operatorId) return a.operatorId < b.operatorId;  // none before any id
+  return a.money.value_or(Money()) > b.money.value_or(Money());
+}
+}  // namespace
+
 void BvAuditCashierEntity::sortByCashierAndAmount(QList<BvAuditCashierEntity>& rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const BvAuditCashierEntity& a, const BvAuditCashierEntity& b) {
-    if (a.operatorId != b.operatorId) return a.operatorId < b.operatorId;  // none before any id
-    return a.money.value_or(Money()) > b.money.value_or(Money());
-  });
+  std::stable_sort(rows.begin(), rows.end(), cashierAndAmountBefore);
+}
+
+void BvAuditCashierEntity::mergeByCashierAndAmount(QList<BvAuditCashierEntity>& sorted,
+                                                   QList<BvAuditCashierEntity> more) {
+  sortByCashierAndAmount(more);
+  QList<BvAuditCashierEntity> out;
+  out.reserve(sorted.size() + more.size());
+  // std::merge takes the first list's row among equals.
+  std::merge(std::make_move_iterator(sorted.begin()), std::make_move_iterator(sorted.end()),
+             std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()), std::back_inserter(out),
+             cashierAndAmountBefore);
+  sorted = std::move(out);
 }
 
 QString BvAuditCashierEntity::getItem() const {

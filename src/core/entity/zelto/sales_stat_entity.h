@@ -109,6 +109,8 @@ struct AuditCashierEntity : BaseItemEntity {
   // One row per operatorId (two without one are one cashier), in order of first appearance:
   // the cashier's first row with the total count, its rows in `child` (the first unchanged).
   static QList<AuditCashierEntity> groupByCashier(const QList<AuditCashierEntity>& rows);
+  // The same with `rows` after those `cashiers` was grouped from (a further page's).
+  static void addByCashier(QList<AuditCashierEntity>& cashiers, const QList<AuditCashierEntity>& rows);
 
   // The count as "2.5".
   QString countText() const;
@@ -131,6 +133,9 @@ struct BvAuditCashierEntity : BaseItemEntity {
 
   // Stably by operatorId ascending (none first), then money descending (none as 0).
   static void sortByCashierAndAmount(QList<BvAuditCashierEntity>& rows);
+  // `more` sorted so and merged into `sorted` (sorted so already) after its equal rows: the
+  // order of sorting both as one list, `sorted` first.
+  static void mergeByCashierAndAmount(QList<BvAuditCashierEntity>& sorted, QList<BvAuditCashierEntity> more);
 
   // The cashier, or "匿名".
   QString getItem() const override;

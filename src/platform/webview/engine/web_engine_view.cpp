@@ -1,6 +1,8 @@
 #include "platform/webview/engine/web_engine_view.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineFullScreenRequest>
@@ -8,8 +10,37 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+QT_BEGIN_NAMESPACE
+// Qt's hooks for the context every GL context of the program shares with: exported by QtGui
+// and reached this way by the web engine itself.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
+
 namespace tallora {
 namespace {
+
+// The shared context installed before the application object exists; made when the first
+// web page opens.
+QOpenGLContext* g_sharedContext = nullptr;
+bool g_sharedContextTried = false;
+
+void dropSharedContext() {
+  if (qt_gl_global_share_context() == g_sharedContext) qt_gl_set_global_share_context(nullptr);
+  delete g_sharedContext;
+  g_sharedContext = nullptr;
+}
+
+// The engine draws in contexts that share with this one, so it must exist before the
+// engine's first view.
+void makeSharedContext() {
+  if (!g_sharedContext || g_sharedContextTried) return;
+  g_sharedContextTried = true;
+  g_sharedContext->setScreen(QGuiApplication::primaryScreen());
+  g_sharedContext->setFormat(QSurfaceFormat::defaultFormat());
+  // Without OpenGL (no display, or a headless platform) the engine draws in software.
+  g_sharedContext->create();
+}
 
 // A page that stays on web addresses and opens no windows of its own.
 class GuardedPage : public QWebEnginePage {
@@ -81,6 +112,7 @@ class WebEngineView : public WebView {
  private:
   void make() {
     if (view_) return;
+    makeSharedContext();
     view_ = new QWebEngineView();
     page_ = new GuardedPage(view_);
     view_->setPage(page_);
@@ -113,7 +145,18 @@ class WebEngineView : public WebView {
 
 }  // namespace
 
-void prepareWebEngine() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+// Linked in, the engine makes its shared GL context as the application object starts, as Qt
+// does for Qt::AA_ShareOpenGLContexts: tens of milliseconds and of megabytes before the
+// login window, for web pages most sessions never open. Both make it only when no shared
+// context is installed yet, so one installed here, but made when the first web page opens,
+// stands in for theirs; the attribute is still set before the application object, as Qt asks.
+void prepareWebEngine() {
+  if (g_sharedContext) return;
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  g_sharedContext = new QOpenGLContext;
+  qt_gl_set_global_share_context(g_sharedContext);
+  qAddPostRoutine(dropSharedContext);
+}
 
 std::unique_ptr<WebView> makeWebEngineView() { return std::make_unique<WebEngineView>(); }
 

@@ -1,5 +1,7 @@
 #include "ui/pages/base/base_update_change_state.h"
 
+#include <QTimer>
+
 #include "core/enums/others.h"
 #include "core/enums/role.h"
 #include "core/global/global_info.h"
@@ -8,7 +10,11 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/form_items.h"
+#include "ui/widgets/input_refusal.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/navigator.h"
@@ -37,6 +43,31 @@ void BaseUpdateChangeDateState::initState() {
   ready_ = true;
   syncPopGuard();
   refreshAction();
+  // The host builds its fields after this; the form as opened is taken once they stand.
+  QTimer::singleShot(0, this, [this] {
+    if (!openedForm_) keepFormAsOpened();
+  });
+}
+
+QString BaseUpdateChangeDateState::formText() const {
+  Json form = Json::object();
+  form["record"] = itemJson();
+  Json fields = Json::array();
+  for (const auto& e : controllerMap_)
+    if (e.second) fields.push_back(toStd(e.second->getText()));
+  form["fields"] = fields;
+  Json shown = Json::array();
+  for (const CheckBoxButton* b : findChildren<CheckBoxButton*>()) shown.push_back(b->value());
+  for (const ClickItem* c : findChildren<ClickItem*>()) shown.push_back(toStd(c->content()));
+  for (const ClickMultipleItem* c : findChildren<ClickMultipleItem*>()) shown.push_back(toStd(c->subTitle()));
+  form["shown"] = shown;
+  return toQString(dumpJson(form));
+}
+
+void BaseUpdateChangeDateState::keepFormAsOpened() { openedForm_ = formText(); }
+
+bool BaseUpdateChangeDateState::formChanged() const {
+  return pageMode != kViewing && openedForm_ && formText() != *openedForm_;
 }
 
 void BaseUpdateChangeDateState::saveFirstCompareKeys() {
@@ -137,9 +168,22 @@ QString BaseUpdateChangeDateState::getActionName() const {
 
 qint64 BaseUpdateChangeDateState::entityId() const { return itemId().value_or(0); }
 
+namespace {
+
+// A save does not go out over an edit a field did not keep as typed ("金额不能超过…"): the
+// first such message is shown instead, once.
+bool toldRefusedInputOf(const QList<TextEditController*>& controllers) {
+  const QString refused = input_refusal::takeFirst(controllers);
+  if (refused.isEmpty()) return false;
+  Toast::show(refused);
+  return true;
+}
+
+}  // namespace
+
 void BaseUpdateChangeDateState::onTapMenu() {
   if (pageMode != kViewing) {
-    onSaveOrUpdate();
+    if (!toldRefusedInputOf(controllers())) onSaveOrUpdate();
     return;
   }
   const bool u = menuHasUpdateAuth();
@@ -214,15 +258,37 @@ void BaseUpdateChangeDateState::_onTapEdit() {
 }
 
 void BaseUpdateChangeDateState::keyCtrlS2SaveData() {
-  if (pageMode != kViewing) onSaveOrUpdate();
+  if (pageMode != kViewing && !toldRefusedInputOf(controllers())) onSaveOrUpdate();
 }
 
 void BaseUpdateChangeDateState::doWindowClose() {
-  if (pageMode == kEditing) {
+  if (formChanged()) {
+    whileOpen(this, leave());
+    return;
+  }
+  leaveUnchanged();
+}
+
+void BaseUpdateChangeDateState::leaveUnchanged() {
+  if (isExit() && pageMode == kEditing) {
     setPageMode(kViewing);
     return;
   }
   NavigatorUtils::goBack(this);
+}
+
+QCoro::Task<> BaseUpdateChangeDateState::leave() {
+  if (leaving_) co_return;
+  leaving_ = true;
+  // The option pages' question: "确定" saves, "取消" (or Escape) goes on without saving.
+  auto asking = pageAsk(this, std::nullopt, changedFormQuestion());
+  const bool save = co_await asking;
+  if (disposed()) co_return;
+  leaving_ = false;
+  if (save)
+    onSaveOrUpdate();
+  else
+    leaveUnchanged();
 }
 
 void BaseUpdateChangeDateState::setPageMode(int mode) {
@@ -231,18 +297,21 @@ void BaseUpdateChangeDateState::setPageMode(int mode) {
   syncPopGuard();
   refreshAction();
   onPageModeChanged();
+  if (mode != kViewing) keepFormAsOpened();
 }
 
 void BaseUpdateChangeDateState::syncPopGuard() {
   Navigator* nav = Navigator::of(this);
   if (!nav) return;
-  if (isExit() && !guarded_) {
+  // A form that may change asks before it goes, whether Escape closes it or not.
+  const bool guard = isExit() || pageMode != kViewing;
+  if (guard && !guarded_) {
     QPointer<BaseUpdateChangeDateState> self(this);
     nav->addPopGuard(this, [self](bool) {
       if (self) self->doWindowClose();
     });
     guarded_ = true;
-  } else if (!isExit() && guarded_) {
+  } else if (!guard && guarded_) {
     nav->removePopGuard(this);
     guarded_ = false;
   }

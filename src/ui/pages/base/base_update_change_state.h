@@ -29,6 +29,9 @@ class MyAppBar;
 class MyButton;
 class TextEditController;
 
+// What a form that was changed asks before it goes, as the option pages ask it.
+inline QString changedFormQuestion() { return QStringLiteral("检测到存在设置项被修改，是否需要保存？"); }
+
 class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   Q_OBJECT
  public:
@@ -75,8 +78,17 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   // Whether a pop attempt is held back (editing returns to viewing instead). A host that
   // leaves in its own way answers both.
   virtual bool isExit() const { return pageMode == kEditing; }
-  // What a held-back pop does: editing to viewing; otherwise the page closes.
+  // What a pop attempt (Escape, the bar's close button) does while the form may change: a
+  // changed form asks "检测到存在设置项被修改，是否需要保存？" first ("确定" saves, "取消"
+  // goes on without saving); then a held-back pop returns to viewing, any other closes the page.
   virtual void doWindowClose();
+  // The form as the user sees it: the record, the fields' texts, the switches and the
+  // choices shown. Compared with the form as it was opened.
+  virtual QString formText() const;
+  // Takes the form as it stands as the one opened (after a host filled it in from a load).
+  void keepFormAsOpened();
+  // Whether the user changed the form since it opened (or since editing began).
+  bool formChanged() const;
   // The id the delete flow sends: the entity's, 0 when it has none.
   qint64 entityId() const;
 
@@ -113,6 +125,8 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   void syncPopGuard();
   void syncHotKeys();
   void refreshAction();
+  QCoro::Task<> leave();
+  void leaveUnchanged();
   QCoro::Task<> _showDeleteBottomSheet(qint64 id, std::function<void()> callback);
 
   QList<QPair<QString, QPointer<TextEditController>>> controllerMap_;
@@ -120,6 +134,8 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   bool guarded_ = false;
   bool ready_ = false;  // initState has run
   bool keysRegistered_ = false;
+  std::optional<QString> openedForm_;
+  bool leaving_ = false;
 };
 
 // The mixin over a typed entity: `item` holds the record shown and edited.

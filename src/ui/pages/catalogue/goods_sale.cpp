@@ -1,5 +1,6 @@
 #include "ui/pages/catalogue/goods_sale.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/global/global_info.h"
@@ -24,11 +25,15 @@ Json sellerOf(const SupplyExpenseEntity& line) {
 
 }  // namespace
 
-bool stockCovers(const QList<SupplyExpenseEntity>& lines, const SupplyExpenseEntity& line, int replacing) {
-  qint64 wanted = line.goodCount.value_or(0);
+qint64 stockLeft(const QList<SupplyExpenseEntity>& lines, const SupplyExpenseEntity& line, int replacing) {
+  qint64 left = line.totalCount.value_or(0);
   for (int i = 0; i < lines.size(); ++i)
-    if (i != replacing && lines[i].goodId == line.goodId) wanted += lines[i].goodCount.value_or(0);
-  return wanted <= line.totalCount.value_or(0);
+    if (i != replacing && lines[i].goodId == line.goodId) left -= lines[i].goodCount.value_or(0);
+  return std::max<qint64>(left, 0);
+}
+
+bool stockCovers(const QList<SupplyExpenseEntity>& lines, const SupplyExpenseEntity& line, int replacing) {
+  return line.goodCount.value_or(0) <= stockLeft(lines, line, replacing);
 }
 
 qint64 walkInGradeId() {

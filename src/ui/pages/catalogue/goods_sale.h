@@ -19,6 +19,8 @@ namespace tallora::goods_sale {
 // Whether the stock the line was picked with (`totalCount`) covers its count with the other
 // lines of the same goods; the line at `replacing` (the one edited) is counted once.
 bool stockCovers(const QList<SupplyExpenseEntity>& lines, const SupplyExpenseEntity& line, int replacing = -1);
+// What of that stock the other lines leave for the line (0 at least).
+qint64 stockLeft(const QList<SupplyExpenseEntity>& lines, const SupplyExpenseEntity& line, int replacing = -1);
 
 // The card type of customers without a card (`readonly` 1); 0 when there is none.
 qint64 walkInGradeId();

@@ -18,6 +18,7 @@
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/goods_sale.h"
@@ -145,7 +146,7 @@ void GoodDetailEditPage::initState() {
   BasePage::initState();
   const QList<SupplyExpenseEntity> goods = GoodUtils::getStoreGoods();
   if (!goods.isEmpty()) {
-    if (action_ == 2) {
+    if (action_ == 2 && line_.goodId.value_or(0) == 0) {
       storeGood = goods.first();
     } else {
       for (const SupplyExpenseEntity& g : goods)
@@ -329,29 +330,28 @@ void GoodsLinesPage::addGoods() {
   }
   SupplyExpenseEntity line;
   line.gradeId = customer ? gradeId() : goods_sale::walkInGradeId();
-  const QString route = QStringLiteral("/goodDetail?pointsEx=%1&action=2&selectGradeId=%2")
-                            .arg(pointsMode() ? QStringLiteral("true") : QStringLiteral("false"))
-                            .arg(gradeId());
-  QPointer<GoodsLinesPage> self(this);
-  NavigatorUtils::pushResult(
-      this, route,
-      [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<SupplyExpenseEntity>()) return;
-        self->takeLine(r.value<SupplyExpenseEntity>(), -1);
-      },
-      QVariant::fromValue(line));
+  editLine(line, -1);
 }
 
 bool GoodsLinesPage::takeLine(const SupplyExpenseEntity& line, int index) {
   if (index < 0) lastLine = line;
   if (!goods_sale::stockCovers(lines, line, index)) {
-    Toast::show(QStringLiteral("库存不足"));
+    whileOpen(this, correctLine(line, index));
     return false;
   }
   if (index >= 0 && index < lines.size()) lines[index] = line;
   else lines.append(line);
   linesChanged();
   return true;
+}
+
+QCoro::Task<> GoodsLinesPage::correctLine(SupplyExpenseEntity line, int index) {
+  const qint64 left = goods_sale::stockLeft(lines, line, index);
+  auto telling = pageTip(this, left > 0 ? QStringLiteral("库存不足，该商品还剩%1件").arg(left)
+                                        : QStringLiteral("库存不足，该商品已无库存"));
+  if (!co_await telling) co_return;
+  // The line as typed, to be corrected rather than typed again.
+  editLine(line, index);
 }
 
 void GoodsLinesPage::removeLine(int index) {
@@ -362,20 +362,26 @@ void GoodsLinesPage::removeLine(int index) {
 
 void GoodsLinesPage::openLine(int index) {
   if (index < 0 || index >= lines.size()) return;
-  SupplyExpenseEntity line = lines[index];
-  if (!pointsMode()) line.gradeId = customer ? gradeId() : goods_sale::walkInGradeId();
-  const QString route = QStringLiteral("/goodDetail?pointsEx=%1&action=1&selectGradeId=%2")
+  editLine(lines[index], index);
+}
+
+void GoodsLinesPage::editLine(SupplyExpenseEntity line, int index) {
+  const bool adding = index < 0 || index >= lines.size();
+  if (!adding && !pointsMode()) line.gradeId = customer ? gradeId() : goods_sale::walkInGradeId();
+  const QString route = QStringLiteral("/goodDetail?pointsEx=%1&action=%2&selectGradeId=%3")
                             .arg(pointsMode() ? QStringLiteral("true") : QStringLiteral("false"))
+                            .arg(adding ? 2 : 1)
                             .arg(gradeId());
+  const int at = adding ? -1 : index;
   QPointer<GoodsLinesPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self, index](const QVariant& r) {
+      [self, at](const QVariant& r) {
         if (!self) return;
         if (r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::DELETE)
-          self->removeLine(index);
+          self->removeLine(at);
         else if (r.metaType() == QMetaType::fromType<SupplyExpenseEntity>())
-          self->takeLine(r.value<SupplyExpenseEntity>(), index);
+          self->takeLine(r.value<SupplyExpenseEntity>(), at);
       },
       QVariant::fromValue(line));
 }

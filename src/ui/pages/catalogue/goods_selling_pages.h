@@ -114,7 +114,8 @@ class GoodsLinesPage : public BasePage {
   qint64 gradeId() const;
   // The editor for a new line; the stock check decides whether it joins.
   void addGoods();
-  // A returned line, new (`index` -1) or edited: taken when the stock covers it.
+  // A returned line, new (`index` -1) or edited: taken when the stock covers it; otherwise
+  // it goes back to its editor to be corrected, with what is left of the stock.
   bool takeLine(const SupplyExpenseEntity& line, int index);
   void removeLine(int index);
   void openLine(int index);
@@ -122,12 +123,15 @@ class GoodsLinesPage : public BasePage {
   virtual void chooseMember(const CustomerEntity& member) = 0;
   void pickMember(const QString& route);
   void inputRemark();
+  // The editor of a line: a new one (`index` -1) or the line at `index`.
+  void editLine(SupplyExpenseEntity line, int index);
   bool settling() const { return saving_.running(); }
   TextEditController* pointsField() const { return points_; }
 
  protected:
   BasePresenter* createPresenter() override { return new GoodsSellingPresenter(); }
   GoodsSellingPresenter* sellingPresenter() const { return presenterAs<GoodsSellingPresenter>(); }
+  QCoro::Task<> correctLine(SupplyExpenseEntity line, int index);
   // The lines changed: the totals again, then the screen.
   virtual void linesChanged() = 0;
   virtual void redraw() = 0;

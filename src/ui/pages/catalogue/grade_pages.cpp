@@ -14,6 +14,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/term_dialogs.h"
+#include "ui/pages/base/taken_names.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -521,6 +522,8 @@ QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
   const auto fail = [](const char* message) { Toast::show(QString::fromUtf8(message)); };
   const QString name = controller(QStringLiteral("name"))->getText();
   if (name.isEmpty()) co_return fail("会员卡的名称不能为空！");
+  if (takenInList(GlobalInfo::grades, &CustomerGradeEntity::name, name, pageMode == kAdd ? 0 : entityId()))
+    co_return fail("名称已存在");
   if (termType != CustomerTerm::FOREVER && term < 1) co_return fail("会员卡有效期不可为空！");
   if (!gradeRightOrTell()) co_return;
   using K = CardType;

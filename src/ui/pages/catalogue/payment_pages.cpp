@@ -15,6 +15,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/base/taken_names.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
@@ -241,9 +242,19 @@ QCoro::Task<> PaymentEditPage::saveOrUpdate() {
     Toast::show(QStringLiteral("请填写支付方式名称！"));
     co_return;
   }
+  if (takenInList(GlobalInfo::payments, &PaymentEntity::name, name, pageMode == kAdd ? 0 : entityId())) {
+    Toast::show(QStringLiteral("名称已存在"));
+    co_return;
+  }
+  const QString ratioText = controller(QStringLiteral("ratio"))->getText().trimmed();
   const double ratio = controller(QStringLiteral("ratio"))->doubleValue();
-  if (ratio <= 0) {
+  if (ratioText.isEmpty()) {
     Toast::show(QStringLiteral("请填写支付方式折扣率！"));
+    co_return;
+  }
+  // A discount leaves between 1 % and all of the price; 0 would give the goods away.
+  if (ratio < 1 || ratio > 100) {
+    Toast::show(QStringLiteral("折扣率必须在1-100之间！"));
     co_return;
   }
   const double fee = controller(QStringLiteral("fee"))->doubleValue();

@@ -14,6 +14,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/base/taken_names.h"
 #include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -330,9 +331,12 @@ void ServiceEditPage::refresh() {
 void ServiceEditPage::onPageModeChanged() { refresh(); }
 
 void ServiceEditPage::setPrices(const QList<CustomerPriceEntity>& list) {
+  // The stored prices arrive after the form opened: what they show is the form as opened.
+  const bool untouched = !formChanged();
   prices = service_prices::rowsOf(list, item.halfPrice.value_or(QString()));
   pricesAtOpening = prices;
   refresh();
+  if (untouched) keepFormAsOpened();
 }
 
 bool ServiceEditPage::priceKindSet(int type) const {
@@ -395,6 +399,11 @@ QCoro::Task<> ServiceEditPage::saveOrUpdate() {
       Toast::show(QStringLiteral("请输入") + c->title());
       co_return;
     }
+  if (takenInList(GlobalInfo::services, &ServiceItemEntity::name, controller(QStringLiteral("name"))->getText(),
+                  pageMode == kAdd ? 0 : entityId())) {
+    Toast::show(QStringLiteral("名称已存在"));
+    co_return;
+  }
   Json values = Json::object();
   for (TextEditController* c : controllers()) values[c->fieldKey().toStdString()] = c->getText().toStdString();
   values["remark"] = remark.toStdString();

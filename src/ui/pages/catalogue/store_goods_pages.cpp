@@ -251,7 +251,7 @@ void StoreGoodsPurchasePage::initState() {
   remark_ = new ClickMultipleItem(QStringLiteral("采购备注"), QStringLiteral("请填写采购备注"), [self] {
     if (self) self->inputRemark();
   });
-  auto* save = new MyButton(QStringLiteral("保存"));
+  auto* save = new MyButton(showSaveBtn());
   save->setMinWidth(MyButton::kFullWidth);
   save->setOnPressed([self] {
     if (self) self->onSaveOrUpdate();

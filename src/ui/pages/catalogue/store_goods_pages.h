@@ -96,8 +96,6 @@ class StoreGoodsPurchasePage : public BaseUpdateChangeState<SupplyExpenseEntity>
   void _selectPayType();
   QCoro::Task<> saveOrUpdate();
   bool saving() const { return saving_; }
-  // Saved by its button only.
-  void keyCtrlS2SaveData() override {}
 
  protected:
   BasePresenter* createPresenter() override;

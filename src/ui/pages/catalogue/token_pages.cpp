@@ -26,6 +26,9 @@ namespace tallora {
 
 namespace {
 
+// The most tokens one series makes, as the server takes them.
+constexpr int kMostTokensAtOnce = 999;
+
 bool mayKeepTokens() {
   if (GlobalInfo::hasAuth(AllAuth::wts)) return true;
   Toast::show(QStringLiteral("无此权限"));
@@ -198,8 +201,14 @@ void TokenMultipleEditPage::initState() {
                                     {.keyboardType = KeyboardType::number, .maxLength = 3, .text = QStringLiteral("0")}, this),
              new TextEditController(QStringLiteral("pre_suffix"), QStringLiteral("手牌名称前缀"), {.maxLength = 6}, this),
              new TextEditController(QStringLiteral("end_suffix"), QStringLiteral("手牌名称后缀"), {.maxLength = 6}, this),
+             // One more digit than the limit takes, so that 5000 is refused by name, not cut to 500.
              new TextEditController(QStringLiteral("number"), QStringLiteral("数量"),
-                                    {.keyboardType = KeyboardType::number, .maxLength = 3, .text = QStringLiteral("1")}, this)};
+                                    {.endSuffix = QStringLiteral("个"),
+                                     .hintText = QStringLiteral("一次最多生成%1个").arg(kMostTokensAtOnce),
+                                     .keyboardType = KeyboardType::number,
+                                     .maxLength = 4,
+                                     .text = QStringLiteral("1")},
+                                    this)};
   MyAppBarOptions bo;
   bo.title = QStringLiteral("批量生成手牌");
   auto* body = new QWidget();
@@ -236,6 +245,8 @@ QCoro::Task<> TokenMultipleEditPage::save() {
   const qint64 number = count.toLongLong(&countOk);
   if (!startOk || first < 0) co_return Toast::show(QStringLiteral("请输入正确的开始号码"));
   if (!countOk || number < 1) co_return Toast::show(QStringLiteral("请输入正确的数量"));
+  if (number > kMostTokensAtOnce)
+    co_return Toast::show(QStringLiteral("一次最多生成%1个手牌，请减少数量").arg(kMostTokensAtOnce));
   Json form = Json::object();
   if (const QString p = field("pre_suffix")->getText(); !p.isEmpty()) form["prefix"] = toStd(p);
   if (const QString s = field("end_suffix")->getText(); !s.isEmpty()) form["suffix"] = toStd(s);

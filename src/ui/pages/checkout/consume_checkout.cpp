@@ -66,10 +66,12 @@ bool sameSecret(const QString& a, const QString& b) {
 
 QCoro::Task<bool> askDebtPassPhrase(QWidget* context) {
   if (!StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_ENABLE).toBool()) co_return true;
+  // The phrase may be any text (Chinese too): masked, but not held to a password's letters.
   auto typing = Utils::showInputDialogAwait(context, {.hintText = QStringLiteral("请输入口令"),
-                                                      .keyboardType = KeyboardType::visiblePassword,
+                                                      .keyboardType = KeyboardType::text,
                                                       .min = 0,
-                                                      .title = QStringLiteral("会员欠款提醒")});
+                                                      .title = QStringLiteral("会员欠款提醒"),
+                                                      .secret = true});
   const std::optional<QString> typed = co_await typing;
   if (!typed) co_return false;
   if (typed->isEmpty()) {

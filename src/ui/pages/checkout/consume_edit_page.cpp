@@ -909,11 +909,11 @@ QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntit
       const ConsumeCheckout::Completion c = checkout.memberCompletion(req, mode);
       runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(c.total, c.announcement, std::nullopt, mode == 1)),
                   "bill announcement");
-      if (!AudioPlayerUtils::getInstance().voiceOpen) {
-        auto tip = Utils::showTipDialogAwait(this, c.text);
-        co_await tip;
-        if (!self) co_return;
-      }
+      // Shown whether or not it is also spoken, as the quick checkout shows it: the balance is
+      // read off the screen too.
+      auto tip = Utils::showTipDialogAwait(this, c.text);
+      co_await tip;
+      if (!self) co_return;
     } else {
       auto tip = Utils::showTipDialogAwait(this, QStringLiteral("消费记录修改成功！"));
       co_await tip;

@@ -47,12 +47,19 @@ void PayRollPresenter::requestData(int page) {
 void PayRollPresenter::loadData(const std::optional<BaseEntity<AuditEmployeeEntity>>& envelope) {
   pagination = envelope ? envelope->page : std::nullopt;
   const bool first = !pagination || isFirstPage(pagination->page.value_or(1));
-  const QList<AuditEmployeeEntity> answer = envelope && envelope->items ? *envelope->items : QList<AuditEmployeeEntity>();
+  QList<AuditEmployeeEntity> answer = envelope && envelope->items ? *envelope->items : QList<AuditEmployeeEntity>();
   notePage(first, answer.size());
-  // A further page may bring another store's row of an employee already shown.
-  QList<AuditEmployeeEntity> all = first ? QList<AuditEmployeeEntity>() : payroll::sourceRows(items.list());
-  all.append(answer);
-  items.reset(payroll::groupRows(std::move(all), month, currentStoreId()));
+  // A further page may bring another store's row of an employee already shown: it joins the
+  // rows shown, which are regrouped in place.
+  if (first) {
+    items.reset(payroll::groupRows(std::move(answer), month, currentStoreId()));
+  } else {
+    // Taken out of the list first, so that regrouping them copies none.
+    QList<AuditEmployeeEntity> shown = items.list();
+    items.clear();
+    payroll::addPage(shown, std::move(answer), month, currentStoreId());
+    items.reset(std::move(shown));
+  }
   if (ListIMvpView<AuditEmployeeEntity>* v = rowsView()) v->setItems(items, first);
 }
 

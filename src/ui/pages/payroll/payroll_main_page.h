@@ -25,7 +25,7 @@ class PayRollPresenter : public BaseListPagePresenter<ListIMvpView<AuditEmployee
   bool branchList() const { return !given.isEmpty(); }
 
   void requestData(int page) override;
-  // Every answer regroups all rows loaded so far.
+  // A first answer is grouped; a further page joins the rows shown (payroll::addPage).
   void loadData(const std::optional<BaseEntity<AuditEmployeeEntity>>& envelope) override;
 
  protected:

@@ -1,6 +1,9 @@
 #include "ui/pages/payroll/payroll_rows.h"
 
+#include <QHash>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "core/global/global_info.h"
 
@@ -13,13 +16,78 @@ Money orZero(const std::optional<Money>& m) { return m.value_or(Money()); }
 // The refId a row may be combined by; 0: it is never combined.
 qint64 groupKey(const AuditEmployeeEntity& r) { return isTotal(r) ? 0 : r.refId.value_or(0); }
 
-// The combined row's name when a row of the current store joins it.
-QString cachedName(const AuditEmployeeEntity& r) {
-  const qint64 ref = r.refId.value_or(0);
-  const qint64 id = ref == 0 || ref == r.employeeId.value_or(0) ? r.employeeId.value_or(0) : ref;
-  for (const EmployeeItemEntity& e : GlobalInfo::employees)
-    if (e.id == id && e.item) return *e.item;
-  return r.name.value_or(QString());
+// The employee cache's names by id, read once per grouping and only when a row of the current
+// store joins a combined row.
+class CachedNames {
+ public:
+  // The combined row's name when a row of the current store joins it.
+  QString of(const AuditEmployeeEntity& r) {
+    if (!byId_) {
+      byId_.emplace();
+      for (const EmployeeItemEntity& e : GlobalInfo::employees)
+        if (e.item && e.id && !byId_->contains(*e.id)) byId_->insert(*e.id, *e.item);
+    }
+    const qint64 ref = r.refId.value_or(0);
+    const qint64 id = ref == 0 || ref == r.employeeId.value_or(0) ? r.employeeId.value_or(0) : ref;
+    const auto found = byId_->constFind(id);
+    return found != byId_->constEnd() ? *found : r.name.value_or(QString());
+  }
+
+ private:
+  std::optional<QHash<qint64, QString>> byId_;
+};
+
+// The list's order: the totals first, then by still-to-pay, largest first.
+bool shownBefore(const AuditEmployeeEntity& a, const AuditEmployeeEntity& b) {
+  if (isTotal(a) != isTotal(b)) return isTotal(a);
+  return a.findSupplySalary() > b.findSupplySalary();
+}
+
+// The row a shown row is placed by: its first store row (the one with most to pay), or itself.
+const AuditEmployeeEntity& leader(const AuditEmployeeEntity& shown) {
+  return shown.storeRows.isEmpty() ? shown : shown.storeRows.first();
+}
+
+// A row as grouping takes it: of the month, with no store rows of its own.
+void settle(QList<AuditEmployeeEntity>& rows, qint64 month) {
+  for (AuditEmployeeEntity& r : rows) {
+    r.month = month;
+    r.storeRows.clear();
+  }
+  std::stable_sort(rows.begin(), rows.end(), shownBefore);
+}
+
+// The shown row of a total, or of an employee's store rows in the list's order: the first
+// one's copy holding every one in `storeRows`, their sums, and "所有分店" with more than one.
+AuditEmployeeEntity combined(QList<AuditEmployeeEntity> members, qint64 currentStoreId, CachedNames& names) {
+  if (isTotal(members.first())) return members.first();
+  AuditEmployeeEntity g = members.first();
+  for (qsizetype i = 1; i < members.size(); ++i) {
+    const AuditEmployeeEntity& r = members[i];
+    if (r.storeId && *r.storeId == currentStoreId) g.name = names.of(r);
+    g.shopName = kAllStores;
+    g.append(r);
+  }
+  g.storeRows = std::move(members);
+  return g;
+}
+
+// Whether `shown` is as grouping left it: rows of the month, each combined row's store rows
+// and the rows themselves in the list's order (a payment since may have changed that), each
+// refId in one row. Fills `groupOf` with the row of each refId.
+bool inOrder(const QList<AuditEmployeeEntity>& shown, qint64 month, QHash<qint64, qsizetype>& groupOf) {
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    const AuditEmployeeEntity& g = shown[i];
+    if (g.month != month || (isTotal(g) != g.storeRows.isEmpty())) return false;
+    if (i > 0 && shownBefore(leader(g), leader(shown[i - 1]))) return false;
+    for (qsizetype k = 1; k < g.storeRows.size(); ++k)
+      if (shownBefore(g.storeRows[k], g.storeRows[k - 1])) return false;
+    if (const qint64 key = groupKey(g); key != 0) {
+      if (groupOf.contains(key)) return false;
+      groupOf.insert(key, i);
+    }
+  }
+  return true;
 }
 
 void pay(AuditEmployeeEntity& r, Money d) {
@@ -36,34 +104,98 @@ bool concerns(const AuditEmployeeEntity& r, qint64 employeeId) {
 bool isTotal(const AuditEmployeeEntity& row) { return row.employeeId.value_or(0) == 0; }
 
 QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId) {
+  settle(rows, month);
+  // Each shown row's members in the list's order; a refId finds its row by the hash.
+  QList<QList<AuditEmployeeEntity>> members;
+  QHash<qint64, qsizetype> groupOf;
   for (AuditEmployeeEntity& r : rows) {
-    r.month = month;
-    r.storeRows.clear();
-  }
-  std::stable_sort(rows.begin(), rows.end(), [](const AuditEmployeeEntity& a, const AuditEmployeeEntity& b) {
-    if (isTotal(a) != isTotal(b)) return isTotal(a);
-    return a.findSupplySalary() > b.findSupplySalary();
-  });
-  QList<AuditEmployeeEntity> shown;
-  for (const AuditEmployeeEntity& r : rows) {
     const qint64 key = groupKey(r);
-    auto target = key == 0 ? shown.end() : std::find_if(shown.begin(), shown.end(), [key](const AuditEmployeeEntity& g) {
-      return groupKey(g) == key;
-    });
-    if (isTotal(r)) {
-      shown.append(r);
-    } else if (target == shown.end()) {
-      AuditEmployeeEntity g = r;
-      g.storeRows = {r};
-      shown.append(std::move(g));
-    } else {
-      target->storeRows.append(r);
-      if (r.storeId && *r.storeId == currentStoreId) target->name = cachedName(r);
-      target->shopName = kAllStores;
-      target->append(r);
+    if (key != 0) {
+      if (const auto at = groupOf.constFind(key); at != groupOf.constEnd()) {
+        members[*at].append(std::move(r));
+        continue;
+      }
+      groupOf.insert(key, members.size());
+    }
+    members.append(QList<AuditEmployeeEntity>{std::move(r)});
+  }
+  CachedNames names;
+  QList<AuditEmployeeEntity> shown;
+  shown.reserve(members.size());
+  for (QList<AuditEmployeeEntity>& m : members) shown.append(combined(std::move(m), currentStoreId, names));
+  return shown;
+}
+
+void addPage(QList<AuditEmployeeEntity>& shown, QList<AuditEmployeeEntity> page, qint64 month, qint64 currentStoreId) {
+  QHash<qint64, qsizetype> groupOf;
+  if (!inOrder(shown, month, groupOf)) {
+    QList<AuditEmployeeEntity> all = sourceRows(shown);
+    all.append(std::move(page));
+    shown = groupRows(std::move(all), month, currentStoreId);
+    return;
+  }
+  settle(page, month);
+  // The page's rows, in the list's order: new shown rows, or store rows joining a row already
+  // shown. A new row is placed by its leader's place in the page (`at`).
+  struct Placed {
+    qsizetype at;
+    QList<AuditEmployeeEntity> members;
+    std::optional<AuditEmployeeEntity> row;  // a shown row that moves, already combined
+  };
+  QList<Placed> added;
+  QHash<qint64, qsizetype> addedOf;
+  QHash<qsizetype, Placed> joining;
+  for (qsizetype i = 0; i < page.size(); ++i) {
+    AuditEmployeeEntity& r = page[i];
+    const qint64 key = groupKey(r);
+    if (key != 0) {
+      if (const auto old = groupOf.constFind(key); old != groupOf.constEnd()) {
+        Placed& j = joining[*old];
+        if (j.members.isEmpty()) j.at = i;
+        j.members.append(std::move(r));
+        continue;
+      }
+      if (const auto at = addedOf.constFind(key); at != addedOf.constEnd()) {
+        added[*at].members.append(std::move(r));
+        continue;
+      }
+      addedOf.insert(key, added.size());
+    }
+    added.append(Placed{i, {std::move(r)}, std::nullopt});
+  }
+  CachedNames names;
+  // A shown row with rows joining: its store rows merged in the list's order (the earlier
+  // row first among equals). When a joining row leads it, it is placed as that new row.
+  QList<bool> moved(shown.size(), false);
+  for (auto it = joining.begin(); it != joining.end(); ++it) {
+    AuditEmployeeEntity& g = shown[it.key()];
+    const bool leads = shownBefore(it->members.first(), g.storeRows.first());
+    QList<AuditEmployeeEntity> members;
+    members.reserve(g.storeRows.size() + it->members.size());
+    std::merge(std::make_move_iterator(g.storeRows.begin()), std::make_move_iterator(g.storeRows.end()),
+               std::make_move_iterator(it->members.begin()), std::make_move_iterator(it->members.end()),
+               std::back_inserter(members), shownBefore);
+    g = combined(std::move(members), currentStoreId, names);
+    if (leads) {
+      moved[it.key()] = true;
+      added.append(Placed{it->at, {}, std::move(g)});
     }
   }
-  return shown;
+  std::sort(added.begin(), added.end(), [](const Placed& a, const Placed& b) { return a.at < b.at; });
+  QList<AuditEmployeeEntity> fresh;
+  fresh.reserve(added.size());
+  for (Placed& p : added) fresh.append(p.row ? std::move(*p.row) : combined(std::move(p.members), currentStoreId, names));
+  // Both in the list's order: merged, the row shown before first among equals.
+  QList<AuditEmployeeEntity> out;
+  out.reserve(shown.size() + fresh.size());
+  qsizetype next = 0;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (moved[i]) continue;
+    while (next < fresh.size() && shownBefore(leader(fresh[next]), leader(shown[i]))) out.append(std::move(fresh[next++]));
+    out.append(std::move(shown[i]));
+  }
+  while (next < fresh.size()) out.append(std::move(fresh[next++]));
+  shown = std::move(out);
 }
 
 QList<AuditEmployeeEntity> sourceRows(const QList<AuditEmployeeEntity>& shown) {

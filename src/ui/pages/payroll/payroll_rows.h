@@ -44,6 +44,10 @@ bool isTotal(const AuditEmployeeEntity& row);
 // itself. A combined row's name comes from the employee cache when a row of the current store
 // joins it.
 QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId);
+// A further page added to rows `groupRows` (or this) made: the rows regrouping every row loaded
+// would give, from the rows the page adds or joins alone while the rows shown are still in the
+// list's order (else everything loaded is regrouped).
+void addPage(QList<AuditEmployeeEntity>& shown, QList<AuditEmployeeEntity> page, qint64 month, qint64 currentStoreId);
 // The rows `groupRows` was given back: the totals and every store row.
 QList<AuditEmployeeEntity> sourceRows(const QList<AuditEmployeeEntity>& shown);
 

@@ -68,6 +68,26 @@ QCoro::Task<Json> AccountSecurityPresenter::provedForm() {
   co_return form;
 }
 
+QCoro::Task<std::optional<Json>> AccountSecurityPresenter::provedForm(BasePage* askOver, QString* digest) {
+  auto proving = provedForm();
+  Json form = co_await proving;
+  auto finding = GlobalInfo::findUserPassword();
+  const QString remembered = co_await finding;
+  if (!remembered.isEmpty()) co_return form;
+  // Not remembered at sign-in: the digest of no password would be refused as a wrong one.
+  if (digest->isEmpty()) {
+    InputDialogAwaitOptions o;
+    o.title = QStringLiteral("请输入登录密码");
+    o.secret = true;
+    auto asking = Utils::showInputDialogAwait(askOver, o);
+    const std::optional<QString> typed = co_await asking;
+    if (!typed || typed->isEmpty() || askOver->disposed()) co_return std::nullopt;
+    *digest = StringEx::md5String(*typed);
+  }
+  form["password"] = toStd(*digest);
+  co_return form;
+}
+
 QCoro::Task<bool> AccountSecurityPresenter::postAccount(QString endpoint, Json form) {
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
@@ -248,10 +268,12 @@ QCoro::Task<> MyInfoEditPage::save() {
   if (!profileChanged && !bindingChanged) co_return;
   busy_ = true;
   QPointer<MyInfoEditPage> self(this);
-  auto proving = AccountSecurityPresenter::provedForm();
-  const Json base = co_await proving;
+  auto proving = AccountSecurityPresenter::provedForm(this, &typedDigest_);
+  const std::optional<Json> proved = co_await proving;
   if (!self) co_return;
   busy_ = false;
+  if (!proved) co_return;
+  const Json& base = *proved;
   const QString name = edited_.value(QStringLiteral("nickname"));
   const QString identity = edited_.value(QStringLiteral("identification"));
   std::optional<QPair<QString, QString>> profile;
@@ -288,10 +310,11 @@ QCoro::Task<> MyInfoEditPage::saveBinding(bool bind, std::optional<QPair<QString
   AccountSecurityPresenter* p = security();
   if (!p) co_return;
   QPointer<MyInfoEditPage> self(this);
-  auto proving = AccountSecurityPresenter::provedForm();
+  auto proving = AccountSecurityPresenter::provedForm(this, &typedDigest_);
   // The device fields read again just before the post: `sn` names this PC.
-  Json form = co_await proving;
-  if (!self) co_return;
+  std::optional<Json> proved = co_await proving;
+  if (!self || !proved) co_return;
+  Json form = std::move(*proved);
   if (profile) {
     form["name"] = toStd(profile->first);
     form["identity"] = toStd(profile->second);
@@ -316,14 +339,14 @@ QCoro::Task<> MyInfoEditPage::togglePcLogin() {
   const bool sure = co_await asking;
   if (!self || !sure) co_return;
   const qint64 policy = forbidden ? 3 : 1;
-  auto finding = GlobalInfo::findUserPassword();
-  const QString remembered = co_await finding;
-  if (!self) co_return;
+  auto proving = AccountSecurityPresenter::provedForm(this, &typedDigest_);
+  const std::optional<Json> proved = co_await proving;
+  if (!self || !proved) co_return;
   Json form{{"api", 31},
             {"login", toStd(accountLogin())},
             {"mac", "02:00:00:00:00:00"},
             {"policy", policy},
-            {"password", toStd(StringEx::md5String(remembered))}};
+            {"password", proved->at("password")}};
   busy_ = true;
   auto posting = p->postAccount(endpoints::account::kAuthSetpolicy.url(), std::move(form));
   const bool done = co_await posting;

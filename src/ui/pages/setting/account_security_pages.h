@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/json.h"
@@ -39,6 +40,10 @@ class AccountSecurityPresenter : public AccountFormPresenter {
 
   // The device fields with the account's `login` and the digest of the remembered password.
   static QCoro::Task<Json> provedForm();
+  // The same over a page whose user may not have had the password remembered: she is asked
+  // for it once (its digest is kept in `digest` for the page's further requests); none when
+  // she closes the question without one.
+  static QCoro::Task<std::optional<Json>> provedForm(BasePage* askOver, QString* digest);
   // Posts to the account server without the progress dialog; a failure shows its message.
   QCoro::Task<bool> postAccount(QString endpoint, Json form);
   // Asks for a code to `mobile`; true once the server accepted (a refusal shows its message).
@@ -88,6 +93,8 @@ class MyInfoEditPage : public FormHostPage {
   bool bindFlag_ = false;
   bool drawnWide_ = false;
   bool busy_ = false;
+  // The digest of the password typed on this page when none was remembered at sign-in.
+  QString typedDigest_;
   QPointer<QWidget> watched_;
   QPointer<QVBoxLayout> rows_;
   QPointer<CheckBoxButton> bindBox_;

@@ -8,6 +8,7 @@
 #include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
+#include "core/utils/workbook.h"
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/base_page_presenter.h"
@@ -47,9 +48,6 @@ void buildRows(FormHostPage* page, const QString& title, const QList<QPair<QStri
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new BaseScaffold(new MyScrollView({host}), so));
 }
-
-// An Excel 97–2003 workbook begins as a compound file does.
-bool isSpreadsheet(const QByteArray& bytes) { return bytes.startsWith(QByteArray::fromHex("D0CF11E0A1")); }
 
 void openFile(const QString& path) { UrlLauncher::instance().openUrl(QUrl::fromLocalFile(path).toString()); }
 
@@ -108,7 +106,8 @@ QCoro::Task<std::optional<SavedFile>> ExportTlqPage::fetchAndSave(QString endpoi
   const std::optional<std::optional<QByteArray>> answer = co_await fetching;
   if (!self || !answer) co_return std::nullopt;
   const QByteArray bytes = answer->value_or(QByteArray());
-  if (!isSpreadsheet(bytes)) co_return SavedFile{QString(), QStringLiteral("导出失败，服务器未返回表格文件")};
+  if (const QString refused = workbook_check::refusal(bytes); !refused.isEmpty())
+    co_return SavedFile{QString(), refused};
   auto saving = OutputUtil::save(StandardFolders::instance().downloads(), stem, bytes, QStringLiteral(".xls"));
   SavedFile saved = co_await saving;
   co_return saved;

@@ -55,7 +55,9 @@ void SettingCustomerOperationEditPage::initRows() {
 
 void SettingCustomerOperationEditPage::askPhrase() {
   InputDialogOptions o;
-  o.keyboardType = KeyboardType::visiblePassword;
+  // Any text, Chinese too, masked as a password is.
+  o.keyboardType = KeyboardType::text;
+  o.secret = true;
   o.min = 1;
   o.max = 10;
   QPointer<SettingCustomerOperationEditPage> self(this);

@@ -11,6 +11,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/pages/base/taken_names.h"
 #include "ui/pages/staff/deduct_rules_page.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -376,6 +377,10 @@ QCoro::Task<> AddPositionEditPage::save() {
   const QString salary = field("money")->getText().trimmed();
   if (name.isEmpty()) {
     Toast::show(QStringLiteral("请输入职位名称"));
+    co_return;
+  }
+  if (takenInList(GlobalInfo::titles, &TitleEntity::name, name, pageMode == kEditing ? item.id.value_or(0) : 0)) {
+    Toast::show(QStringLiteral("名称已存在"));
     co_return;
   }
   const std::optional<Money> salaryMoney = readsAsNumber(salary) ? Money::fromText(salary) : std::nullopt;

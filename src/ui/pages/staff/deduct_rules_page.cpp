@@ -173,6 +173,11 @@ void DeductFieldsPage::save() {
       Toast::show(anyEmptyMessage_.isEmpty() ? f.emptyMessage : anyEmptyMessage_);
       return;
     }
+    // A share of the takings is at most all of it.
+    if (unit_ == QLatin1String("%") && text.toDouble() > 100) {
+      Toast::show(f.label + QStringLiteral("不能超过100%"));
+      return;
+    }
     texts.append(text);
   }
   store(texts);

@@ -24,6 +24,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/base/taken_names.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/navigator.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -514,6 +516,9 @@ QCoro::Task<> EmployeeEditPage::saveOrUpdate() {
     }
     form[key] = toStd(text);
   }
+  if (takenInList(GlobalInfo::employees, &EmployeeItemEntity::sn, field("sn")->getText(),
+                  pageMode == kAdd ? 0 : item.id.value_or(0)))
+    co_return Toast::show(QStringLiteral("工号已存在"));
   if (!gender) co_return Toast::show(QStringLiteral("请选择性别"));
   form["gender"] = toStd(enumNameQ(*gender));
   if (!title) co_return Toast::show(QStringLiteral("请选择职位"));
@@ -596,11 +601,20 @@ void EmployeeBindServicePresenter::requestData(int page) {
       s.checked = false;
     }
   }
+  if (!shownIds_) shownIds_ = ids_;
   BaseEntity<ServiceItemEntity> e;
   e.code = 200;
   e.result = services.isEmpty() ? QStringLiteral("操作成功") : QString();
   e.items = services;
   loadData(e);
+}
+
+bool EmployeeBindServicePresenter::changed() const {
+  if (!shownIds_) return false;
+  QList<qint64> now = ids_, shown = *shownIds_;
+  std::sort(now.begin(), now.end());
+  std::sort(shown.begin(), shown.end());
+  return now != shown;
 }
 
 void EmployeeBindServicePresenter::showOrHide(bool checked, const ServiceItemEntity& service) {
@@ -621,6 +635,36 @@ QCoro::Task<std::optional<QString>> EmployeeBindServicePresenter::updateBindServ
 EmployeeBindServicePage::EmployeeBindServicePage(EmployeeItemEntity employee, QWidget* parent)
     : BaseMainPageState(parent), employee_(std::move(employee)) {
   setObjectName(QStringLiteral("EmployeeBindServicePage"));
+}
+
+QString EmployeeBindServicePage::getMenuTitle() {
+  return GlobalInfo::role == RoleEnum::ACCOUNTING ? QString() : QStringLiteral("保存");
+}
+
+void EmployeeBindServicePage::initState() {
+  BaseMainPageState::initState();
+  if (Navigator* nav = Navigator::of(this))
+    nav->addPopGuard(this, [this](bool) { whileOpen(this, leave()); });
+}
+
+QCoro::Task<> EmployeeBindServicePage::leave() {
+  auto* p = presenterAs<EmployeeBindServicePresenter>();
+  if (!p || !p->changed() || GlobalInfo::role == RoleEnum::ACCOUNTING) {
+    NavigatorUtils::goBack(this);
+    co_return;
+  }
+  if (leaving_ || saving_) co_return;
+  leaving_ = true;
+  auto asking = pageAsk(this, std::nullopt, changedFormQuestion());
+  const bool save = co_await asking;
+  if (disposed()) co_return;
+  leaving_ = false;
+  if (!save) {
+    NavigatorUtils::goBack(this);
+    co_return;
+  }
+  auto saving = this->save();
+  co_await saving;
 }
 
 QWidget* EmployeeBindServicePage::createBuildItem(int index) {
@@ -885,6 +929,7 @@ QCoro::Task<> EmployeeCrossAddPage::saveOrUpdate() {
   if (saving_ || !mayManage()) co_return;
   const QString sn = field("sn")->getText();
   if (sn.isEmpty()) co_return Toast::show(QStringLiteral("请填写工号！"));
+  if (takenInList(GlobalInfo::employees, &EmployeeItemEntity::sn, sn, 0)) co_return Toast::show(QStringLiteral("工号已存在"));
   if (employee.id.value_or(0) <= 0) co_return Toast::show(QStringLiteral("请选择员工！"));
   if (title.id.value_or(0) <= 0) co_return Toast::show(QStringLiteral("请选择职位！"));
   QPointer<EmployeeCrossAddPage> self(this);

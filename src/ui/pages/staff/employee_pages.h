@@ -166,6 +166,8 @@ class EmployeeBindServicePresenter
   explicit EmployeeBindServicePresenter(const std::optional<QString>& bindServices, QObject* parent = nullptr);
   bool allServices() const { return all_; }
   const QList<qint64>& boundIds() const { return ids_; }
+  // Whether the bound services differ from those the page first showed.
+  bool changed() const;
 
   // The session's services, each checked when bound (all of them while unlimited).
   void requestData(int page) override;
@@ -176,6 +178,7 @@ class EmployeeBindServicePresenter
  private:
   bool all_;
   QList<qint64> ids_;
+  std::optional<QList<qint64>> shownIds_;
 };
 
 class EmployeeBindServicePage : public BaseMainPageState<ServiceItemEntity> {
@@ -183,6 +186,8 @@ class EmployeeBindServicePage : public BaseMainPageState<ServiceItemEntity> {
  public:
   explicit EmployeeBindServicePage(EmployeeItemEntity employee, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("员工服务项目设置"); }
+  // The bar's action saves, and says so.
+  QString getMenuTitle() override;
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const ServiceItemEntity& item, int index) override;
   void onTapAdd() override;
@@ -192,10 +197,15 @@ class EmployeeBindServicePage : public BaseMainPageState<ServiceItemEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new EmployeeBindServicePresenter(employee_.bindServices); }
+  void initState() override;
 
  private:
+  // Escape or the bar's close button: a changed choice asks whether to save it first.
+  QCoro::Task<> leave();
+
   EmployeeItemEntity employee_;
   bool saving_ = false;
+  bool leaving_ = false;
 };
 
 // The store's employee order (the option "order_employee_arr"): moved row by row and saved

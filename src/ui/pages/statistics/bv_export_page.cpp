@@ -12,6 +12,7 @@
 #include "core/net/report_download.h"
 #include "core/utils/clock.h"
 #include "core/utils/output_utils.h"
+#include "core/utils/workbook.h"
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/base_page_presenter.h"
@@ -51,9 +52,6 @@ const BvExportKind* bvExportKind(qint64 id) { return id >= 0 && id < kBvExportKi
 qint64 bvExportMidnight(const QDate& d) { return QDateTime(d, QTime(0, 0)).toMSecsSinceEpoch(); }
 QDate bvExportDate(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).date(); }
 QString bvExportDay(qint64 ms) { return bvExportDate(ms).toString(QStringLiteral("yyyy年MM月dd日")); }
-
-// An Excel 97–2003 workbook begins as a compound file does.
-bool bvExportIsWorkbook(const QByteArray& bytes) { return bytes.startsWith(QByteArray::fromHex("D0CF11E0A1")); }
 
 // One report's tile: its icon above its name; Enter, Space or a tap exports it.
 class BvExportTile : public IconTile {
@@ -283,9 +281,9 @@ QCoro::Task<> BvExportDataPage::onTapEdit(ObjectItemEntity kind) {
     busy_ = false;
     co_return;
   }
-  if (!bvExportIsWorkbook(*bytes)) {
+  if (const QString refused = workbook_check::refusal(*bytes); !refused.isEmpty()) {
     busy_ = false;
-    Toast::show(QStringLiteral("导出失败，服务器未返回表格文件"));
+    Toast::show(refused);
     co_return;
   }
   auto saving = OutputUtil::save(StandardFolders::instance().downloads(), stem, *bytes, QStringLiteral(".xls"));

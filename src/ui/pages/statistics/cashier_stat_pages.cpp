@@ -75,14 +75,23 @@ QString BvCashierAuditPagePresenter::periodText() const {
 }
 
 QList<BvAuditCashierEntity> BvCashierAuditPagePresenter::regroup(const QList<BvAuditCashierEntity>& received) {
-  QList<BvAuditCashierEntity> rows = received;
+  QList<BvAuditCashierEntity> rows;
+  regroupMore(rows, received, received);
+  return rows;
+}
+
+void BvCashierAuditPagePresenter::regroupMore(QList<BvAuditCashierEntity>& shown, const QList<BvAuditCashierEntity>&,
+                                              const QList<BvAuditCashierEntity>& page) {
+  QList<BvAuditCashierEntity> rows = page;
   const QString dated = daily_ ? QString() : periodText();
   for (BvAuditCashierEntity& r : rows) {
     r.isPerday = daily_;
     if (!daily_) r.date = dated;
   }
-  if (!daily_) BvAuditCashierEntity::sortByCashierAndAmount(rows);
-  return rows;
+  if (daily_)
+    shown.append(std::move(rows));
+  else
+    BvAuditCashierEntity::mergeByCashierAndAmount(shown, std::move(rows));
 }
 
 CashierAuditPage::CashierAuditPage(bool daily, QWidget* parent)

@@ -20,6 +20,10 @@ class CashierPageStatePresenter : public StatRegroupPresenter<AuditCashierEntity
   QList<AuditCashierEntity> regroup(const QList<AuditCashierEntity>& received) override {
     return AuditCashierEntity::groupByCashier(received);
   }
+  void regroupMore(QList<AuditCashierEntity>& shown, const QList<AuditCashierEntity>&,
+                   const QList<AuditCashierEntity>& page) override {
+    AuditCashierEntity::addByCashier(shown, page);
+  }
 };
 
 class CashierCountPage : public StatPeriodPage<AuditCashierEntity> {
@@ -67,6 +71,9 @@ class BvCashierAuditPagePresenter : public StatRegroupPresenter<BvAuditCashierEn
   QString getBaseRequestUrl() override;
   // Daily rows as the server sends them; rows by payment type dated with the period and sorted.
   QList<BvAuditCashierEntity> regroup(const QList<BvAuditCashierEntity>& received) override;
+  // A further page's rows, dated and sorted alike, merged in.
+  void regroupMore(QList<BvAuditCashierEntity>& shown, const QList<BvAuditCashierEntity>& received,
+                   const QList<BvAuditCashierEntity>& page) override;
 
  private:
   // "2023年12月", or "12月13日 03时整至12月14日 03时整".

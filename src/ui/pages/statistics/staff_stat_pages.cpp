@@ -56,8 +56,16 @@ QList<AuditEmployeeEntity> EmployeeFlowPagePresenter::groupStores(const QList<Au
                                                                   std::optional<qint64> currentStore) {
   QList<AuditEmployeeEntity> out;
   out.reserve(rows.size());
+  addStores(out, rows, currentStore);
+  return out;
+}
+
+void EmployeeFlowPagePresenter::addStores(QList<AuditEmployeeEntity>& out, const QList<AuditEmployeeEntity>& rows,
+                                          std::optional<qint64> currentStore) {
   // refId → the first row of it; rows without one (or 0) never join nor are joined.
   QHash<qint64, qsizetype> first;
+  for (qsizetype i = 0; i < out.size(); ++i)
+    if (const qint64 key = out[i].refId.value_or(0); key != 0) first.insert(key, i);
   for (const AuditEmployeeEntity& row : rows) {
     const qint64 key = row.refId.value_or(0);
     const auto found = key != 0 ? first.constFind(key) : first.constEnd();
@@ -81,12 +89,19 @@ QList<AuditEmployeeEntity> EmployeeFlowPagePresenter::groupStores(const QList<Au
     merged.shopName = kStaffStatAllStores;
     merged.append(copy);
   }
-  return out;
 }
 
 QList<AuditEmployeeEntity> EmployeeFlowPagePresenter::regroup(const QList<AuditEmployeeEntity>& received) {
   if (breakdown()) return received;
   return groupStores(received, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
+}
+
+void EmployeeFlowPagePresenter::regroupMore(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>&,
+                                            const QList<AuditEmployeeEntity>& page) {
+  if (breakdown())
+    shown.append(page);
+  else
+    addStores(shown, page, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
 }
 
 EmployeeFlowPage::EmployeeFlowPage(QString timeStr, qint64 start, qint64 end, QList<AuditEmployeeEntity> rows,

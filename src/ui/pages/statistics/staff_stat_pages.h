@@ -36,10 +36,15 @@ class EmployeeFlowPagePresenter
   // merged row after the cached employee when a row of that store joins.
   static QList<AuditEmployeeEntity> groupStores(const QList<AuditEmployeeEntity>& rows,
                                                 std::optional<qint64> currentStore);
+  // The same with `rows` after those `shown` was grouped from (a further page's).
+  static void addStores(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& rows,
+                        std::optional<qint64> currentStore);
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::kAudit2Queryemployeeaudit.url(); }
   QList<AuditEmployeeEntity> regroup(const QList<AuditEmployeeEntity>& received) override;
+  void regroupMore(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& received,
+                   const QList<AuditEmployeeEntity>& page) override;
 };
 
 class EmployeeFlowPage : public StatSearchPage<AuditEmployeeEntity> {

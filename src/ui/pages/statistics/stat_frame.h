@@ -91,13 +91,26 @@ class StatRegroupPresenter : public StatListPresenter<T> {
       Base::loadData(shown);
       return;
     }
-    // The paging counts the page's own rows; the list then shows all of them regrouped.
-    Base::loadData(envelope);
-    this->items.reset(regroup(received_));
+    // The paging counts the page's own rows; the page's rows join the rows shown in place.
+    this->pagination = envelope ? envelope->page : std::nullopt;
+    this->notePage(false, rows.size());
+    // Taken out of the list first, so that regrouping them copies none.
+    QList<T> shown = this->items.list();
+    this->items.clear();
+    regroupMore(shown, received_, rows);
+    this->items.reset(std::move(shown));
+    if (ListIMvpView<T>* v = this->rowsView()) v->setItems(this->items, false);
   }
 
  protected:
+  // The rows shown for every row loaded so far.
   virtual QList<T> regroup(const QList<T>& received) = 0;
+  // The rows shown after a further `page` (already in `received`): every row regrouped, unless
+  // the grouping can add the page's rows to those shown.
+  virtual void regroupMore(QList<T>& shown, const QList<T>& received, const QList<T>& page) {
+    Q_UNUSED(page);
+    shown = regroup(received);
+  }
 
  private:
   QList<T> received_;

@@ -123,8 +123,8 @@ void WechatCouponEditPage::initState() {
   };
   const auto amount = [this](const char* key, const QString& title, const std::optional<Money>& v) {
     return new TextEditController(QString::fromLatin1(key), title,
-                                  {.keyboardType = KeyboardType::decimal, .maxLength = 10,
-                                   .text = doubleEx::toStrWithSuffix(v)},
+                                  {.endSuffix = QStringLiteral("元"), .keyboardType = KeyboardType::decimal,
+                                   .maxLength = 10, .text = doubleEx::toStrWithSuffix(v)},
                                   this);
   };
   initControllerMap({number("total", QStringLiteral("发放数量"), item.total),
@@ -367,6 +367,11 @@ std::optional<QString> WechatCouponEditPage::check() const {
   if (field("money")->getText().trimmed().isEmpty()) return QStringLiteral("减额不能为空");
   if (wxcAmount(field("satisfy")) <= Money()) return QStringLiteral("满额必须大于0");
   if (wxcAmount(field("money")) < Money()) return QStringLiteral("减额必须大于等于0");
+  // A coupon takes off at most what must be spent to use it.
+  if (wxcAmount(field("money")) > wxcAmount(field("satisfy")))
+    return field("money")->title().section(QLatin1Char('-'), 0, 0) + QStringLiteral("不能大于") + field("satisfy")->title();
+  if (pageMode != kAdd && wxcAmount(field("inviteeMoney")) > wxcAmount(field("inviteeSatisfy")))
+    return QStringLiteral("邀请人减额不能大于邀请人满额");
   // A fixed kind has no quantity row: it keeps the quantity it was loaded with.
   if (!couponTypeAutomatic(type) && field("total")->getText().trimmed().toLongLong() <= 0)
     return QStringLiteral("发放数量必须大于0");

@@ -20,6 +20,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/money_request.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/work_order_rules.h"
 #include "ui/widgets/base_scaffold.h"
@@ -571,6 +572,39 @@ QCoro::Task<> WorkOrderEditPage::saveOrUpdate(bool hide) {
   co_await loading;
 }
 
+namespace {
+
+// The rows as a create names them: service and employee ids, in order.
+QList<QPair<qint64, qint64>> createdRows(const WorkOrderEntity& order) {
+  QList<QPair<qint64, qint64>> out;
+  for (const WorkOrderDetailEntity& d : order.orderDetail.value_or(QList<WorkOrderDetailEntity>()))
+    out.append({d.service ? d.service->id.value_or(0) : 0, d.employee ? d.employee->id.value_or(0) : 0});
+  return out;
+}
+
+// Where a new order is found again after its create's answer was lost: the store's orders;
+// ours is one of the same hand token, or without one, of the same services by the same
+// employees in the same order, with the same remark.
+MoneyLedger createdOrders(const WorkOrderEntity& order) {
+  MoneyLedger l;
+  l.url = endpoints::kOrderQuerylist.url();
+  const qint64 token = order.token ? order.token->id.value_or(0) : 0;
+  l.isOurs = [token, rows = createdRows(order), remark = order.remark.value_or(QString())](const Json& record) {
+    const WorkOrderEntity found = WorkOrderEntity::fromJson(record);
+    if (token > 0) return found.token && found.token->id.value_or(0) == token;
+    return createdRows(found) == rows && found.remark.value_or(QString()) == remark;
+  };
+  return l;
+}
+
+// The creates of the order pages: one act, whichever page makes it.
+MoneyRequest& orderCreates() {
+  static MoneyRequest creates(QStringLiteral("开单"));
+  return creates;
+}
+
+}  // namespace
+
 QCoro::Task<> WorkOrderEditPage::create() {
   QPointer<WorkOrderEditPage> self(this);
   if (BossOptionUtils::getOptionBoolByKey(QStringLiteral("create_order_with_token")) &&
@@ -579,13 +613,27 @@ QCoro::Task<> WorkOrderEditPage::create() {
     co_return;
   }
   if (clocking_) co_return;  // one create at a time
+  auto* presenter = presenterAs<BasePagePresenter>();
+  if (!presenter) co_return;
   clocking_ = true;
-  auto creating = pageRequest<Json>(endpoints::kOrderCreate.url(), saveForm(item));
-  const auto r = co_await creating;
+  // A create whose answer was lost is looked for first: an order opened twice books its
+  // services twice.
+  const MoneyLedger ledger = createdOrders(item);
+  MoneyRequest& creates = orderCreates();
+  auto checking = creates.checkLast(*presenter, ledger);
+  const MoneyRequest::Last last = co_await checking;
   if (!self) co_return;
+  Json created;
+  if (last.state == MoneyRequest::Last::booked) {
+    created = last.record;
+  } else if (last.state == MoneyRequest::Last::none) {
+    auto creating = creates.send(*presenter, endpoints::kOrderCreate.url(), saveForm(item), ledger);
+    const MoneyRequest::Sent sent = co_await creating;
+    if (!self) co_return;
+    if (sent.booked) created = sent.answer.object.value_or(Json::object());
+  }
   clocking_ = false;
-  if (!r) co_return;
-  const Json created = r.value().object.value_or(Json::object());
+  if (!created.is_object()) co_return;
   if (created.is_object() && created.contains("id") && created["id"].is_number_integer())
     item.id = created["id"].get<qint64>();
   setPageMode(kEditing);

@@ -233,13 +233,24 @@ bool MyTableDataSource::onHandlerKeyEvent(const QKeyEvent* event) {
   if (!event || event->type() != QEvent::KeyPress) return false;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   const int n = static_cast<int>(rows_.size());
+  const int page = scrollController.rowsPerPage();
+  auto moveTo = [&](int index) {
+    if (n > 0) requestFocusIndex(std::clamp(index, 0, n - 1));
+    return true;
+  };
   switch (event->key()) {
     case Qt::Key_Up:
-      if (n > 0) requestFocusIndex(ctrl ? 0 : std::max(lastIndex - 1, 0));
-      return true;
+      return moveTo(ctrl ? 0 : lastIndex - 1);
     case Qt::Key_Down:
-      if (n > 0) requestFocusIndex(ctrl ? n - 1 : std::min(lastIndex + 1, n - 1));
-      return true;
+      return moveTo(ctrl ? n - 1 : lastIndex + 1);
+    case Qt::Key_Home:
+      return moveTo(0);
+    case Qt::Key_End:
+      return moveTo(n - 1);
+    case Qt::Key_PageUp:
+      return moveTo(lastIndex - page);
+    case Qt::Key_PageDown:
+      return moveTo(lastIndex + page);
     case Qt::Key_Return:
       // Only the focused row itself opens: Enter in a search field of the page opens nothing.
       if (roving_ && rowHasPrimaryFocus(*roving_)) onCellDoubleTap(lastIndex);

@@ -82,8 +82,10 @@ class MyTableDataSource : public DataGridSource {
   // `restoreIndex` as the row Tab enters at without taking the focus; the grid then selects
   // that row.
   void requestFocusIndex(int index, bool isFocus = true, int restoreIndex = 0);
-  // Up/Down (Ctrl: first/last) move the focus and answer true; Enter on a focused row opens
-  // it and, like every other key, answers false so the event goes on.
+  // Up/Down (Ctrl: first/last), Home/End (with or without Ctrl: first/last) and
+  // PageUp/PageDown (a view's worth of rows, stopping at the first and last) move the focus
+  // and answer true; Enter on a focused row opens it and, like every other key, answers false
+  // so the event goes on.
   bool onHandlerKeyEvent(const QKeyEvent* event);
   void onCellTap(int index);
   void onCellDoubleTap(int index);

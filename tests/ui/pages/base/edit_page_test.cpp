@@ -207,11 +207,59 @@ TEST_F(EditPageTest, BackWhileEditingReturnsToViewingKeepingTheTextThenCloses) {
   ASSERT_EQ(p->pageMode, 1);
   p->name->setText(QStringLiteral("乙"));
   pressKey(Qt::Key_Escape);
-  EXPECT_EQ(p->pageMode, 2);
+  // The change is asked about first; declined, the page goes back to viewing.
+  EXPECT_EQ(confirm(false), "检测到存在设置项被修改，是否需要保存？");
+  EXPECT_TRUE(waitFor([&] { return p->pageMode == 2; }));
   EXPECT_TRUE(w->nav->contains(p));
   EXPECT_EQ(p->name->getText(), "乙");
+  EXPECT_EQ(p->saves, 0);
   pressKey(Qt::Key_Escape);
   EXPECT_FALSE(w->nav->contains(p));
+}
+
+// Escape (or the bar's close button) on a form that may change: unchanged it goes as before;
+// changed it asks, "确定" saves and stays for the save to decide, "取消" goes on; a form whose
+// fields were filled in when it opened counts as unchanged.
+TEST_F(EditPageTest, LeavingAChangedFormAsksWhetherToSave) {
+  struct Case {
+    const char* what;
+    int mode;  // 0 adding, 1 editing
+    bool change;
+    std::optional<bool> answer;  // none: no question
+    int saves;
+    bool stays;
+    int modeAfter;
+  };
+  const Case cases[] = {
+      {"adding, untouched", 0, false, std::nullopt, 0, false, 0},
+      {"adding, changed, declined", 0, true, false, 0, false, 0},
+      {"adding, changed, saved", 0, true, true, 1, true, 0},
+      {"editing, untouched", 1, false, std::nullopt, 0, true, 2},
+      {"editing, changed, declined", 1, true, false, 0, true, 2},
+      {"editing, changed, saved", 1, true, true, 1, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NotePage* p = push(new NotePage(note(2, "甲"), c.mode));
+    drainEvents();
+    if (c.change) p->name->setText(QStringLiteral("乙"));
+    QPointer<BaseHotKeyPage> alive(p);
+    w->nav->maybePop();  // what Escape and the bar's close button do
+    if (c.answer)
+      EXPECT_EQ(confirm(*c.answer), "检测到存在设置项被修改，是否需要保存？");
+    else
+      EXPECT_FALSE(question());
+    drainEvents();
+    EXPECT_EQ(p && alive ? p->saves : 0, c.saves);
+    if (c.stays) {
+      ASSERT_TRUE(alive && w->nav->contains(p));
+      EXPECT_EQ(p->pageMode, c.modeAfter);
+      NavigatorUtils::goBack(p);
+      drainEvents();
+    } else {
+      EXPECT_TRUE(closes(alive));
+    }
+  }
 }
 
 TEST_F(EditPageTest, ChangeTestComparesTheFirstCopyWithTheCurrentValues) {

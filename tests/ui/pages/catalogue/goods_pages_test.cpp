@@ -346,12 +346,12 @@ TEST_F(GoodsPagesTest, APurchaseShowsOnTheRowOnceAccepted) {
     EXPECT_EQ(toast(), QString::fromUtf8(c.message));
   }
   p->choosePayment(1, QStringLiteral("微信"));
-  p->keyCtrlS2SaveData();  // the button only
-  drainEvents();
-  EXPECT_TRUE(server.requestsTo("api/expense/create.do").isEmpty());
-
-  runDetached(p->saveOrUpdate(), "test");
+  // Ctrl+S saves as the button does, once however often it is pressed meanwhile.
+  p->keyCtrlS2SaveData();
+  p->keyCtrlS2SaveData();
   ASSERT_TRUE(waitFor([&] { return !server.requestsTo("api/expense/create.do").isEmpty(); }));
+  drainEvents();
+  EXPECT_EQ(server.requestsTo("api/expense/create.do").size(), 1);
   const RecordedRequest create = server.requestsTo("api/expense/create.do").value(0);
   EXPECT_EQ(create.field("goodid"), "4");
   EXPECT_EQ(create.field("cash"), "0");

@@ -239,7 +239,12 @@ TEST_F(GoodsSellingTest, AWalkInPaysAtThePaymentTypesRateAndTheStockLimitsTheLin
     EXPECT_EQ(p->realPayField()->getText(), c.real) << c.pay.name->toStdString();
   }
   EXPECT_FALSE(p->takeLine(line(2, 1, 2, 9800), -1));
-  EXPECT_EQ(toast(), "库存不足");
+  EXPECT_EQ(toast(), "库存不足，该商品已无库存");
+  auto* again = opened<GoodDetailEditPage>();
+  ASSERT_TRUE(again);
+  NavigatorUtils::goBack(again);
+  drainEvents();
+  EXPECT_EQ(p->lines.size(), 1);
   // An edited line is counted once.
   EXPECT_TRUE(goods_sale::stockCovers(p->lines, line(2, 2, 2, 19600), 0));
   EXPECT_FALSE(goods_sale::stockCovers(p->lines, line(2, 3, 2, 29400), 0));
@@ -555,4 +560,38 @@ TEST_F(GoodsSellingTest, TheEditorsCountListIsSpokenAndSetsTheCount) {
   EXPECT_EQ(e->count, 3);
   EXPECT_EQ(e->countField()->getText(), "3");
   EXPECT_EQ(e->amount, Money::fromFen(1500));  // 矿泉水 at the walk-in price
+}
+
+TEST_F(GoodsSellingTest, ALineOverTheStockGoesBackToItsEditorAsTypedWithWhatIsLeft) {
+  auto* p = openCounter();
+  ASSERT_TRUE(p->takeLine(line(3, 10, 30, 25000), -1));
+  struct Case {
+    int index;  // -1: a new line
+    qint64 count;
+    const char* told;
+  };
+  const Case cases[] = {
+      {-1, 25, "库存不足，该商品还剩20件"},  // the other line holds 10 of 30
+      {0, 31, "库存不足，该商品还剩25件"},   // the edited line counts once, the new one holds 5
+  };
+  for (const Case& c : cases) {
+    SupplyExpenseEntity typed = line(3, c.count, 30, 2500 * c.count, 0, 7);
+    EXPECT_FALSE(p->takeLine(typed, c.index));
+    EXPECT_EQ(toast(), QString::fromUtf8(c.told)) << c.count;
+    auto* editor = opened<GoodDetailEditPage>();
+    ASSERT_TRUE(editor) << c.count;
+    EXPECT_EQ(editor->title(), c.index < 0 ? "添加商品" : "商品编辑");
+    ASSERT_TRUE(editor->storeGood);
+    EXPECT_EQ(editor->storeGood->goodId, 3);
+    EXPECT_EQ(editor->count, c.count);
+    EXPECT_EQ(editor->seller.id, 7);
+    // Corrected, it joins the lines.
+    editor->setCount(5);
+    const QPointer<BaseHotKeyPage> alive(editor);
+    editor->keyCtrlS2SaveData();
+    ASSERT_TRUE(closes(alive));
+  }
+  ASSERT_EQ(p->lines.size(), 2);
+  EXPECT_EQ(p->lines[0].goodCount, 5);
+  EXPECT_EQ(p->lines[1].goodCount, 5);
 }

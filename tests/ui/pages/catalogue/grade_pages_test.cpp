@@ -369,3 +369,31 @@ TEST_F(GradePagesTest, AOnceCardCountKeepsOneDecimalAsTypedAndSavesWhatItShows) 
   ASSERT_TRUE(waitFor([&] { return result.isValid(); }));
   EXPECT_EQ(result.value<ServiceCountEntity>().points, 12);
 }
+
+TEST_F(GradePagesTest, ANameAnotherCardTypeHasIsRefusedAndAnEditKeepsItsOwn) {
+  server.on("api/grade/update.do", Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3}})"));
+  struct Case {
+    int action;
+    qint64 id;  // of the card type edited, 0 for a new one
+    const char* name;
+    const char* message;
+  };
+  const QList<Case> cases = {
+      {0, 0, "金卡", "名称已存在"},
+      {0, 0, " 月卡 ", "名称已存在"},
+      {1, 3, "八折卡", "名称已存在"},
+      {1, 3, "金卡", "更新成功"},
+  };
+  for (const Case& c : cases) {
+    CustomerGradeEntity g = c.id ? GlobalInfo::grades[c.id - 1] : CustomerGradeEntity{};
+    auto* p = openEditor(c.action, g);
+    const QPointer<BaseHotKeyPage> alive(p);
+    p->textField(QStringLiteral("name"))->setText(QString::fromUtf8(c.name));
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), QString::fromUtf8(c.message)) << c.name;
+    if (alive && p->mounted()) NavigatorUtils::goBack(p);
+    drainEvents();
+  }
+  EXPECT_EQ(server.requestsTo("api/grade/create.do").size(), 0);
+  EXPECT_EQ(server.requestsTo("api/grade/update.do").size(), 1);
+}

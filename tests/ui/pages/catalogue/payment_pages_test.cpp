@@ -81,7 +81,7 @@ TEST_F(PaymentPagesTest, ANewPaymentTypeStartsAtFullPriceWithoutFeeAndSavesItsRa
   EXPECT_EQ(GlobalInfo::payments.last().fee, 0.6);
 }
 
-TEST_F(PaymentPagesTest, TheEditorRefusesAMissingNameAZeroRateAndAFeeOutsideAHundred) {
+TEST_F(PaymentPagesTest, TheEditorRefusesAMissingOrTakenNameARateOutsideOneToAHundredAndABadFee) {
   server.on("api/paytype/update.do", Reply::json(R"({"code":200,"result":"修改成功","object":{"id":1}})"));
   struct Case {
     const char* name;
@@ -91,10 +91,14 @@ TEST_F(PaymentPagesTest, TheEditorRefusesAMissingNameAZeroRateAndAFeeOutsideAHun
   };
   const QList<Case> cases = {
       {"", "100", "0", "请填写支付方式名称！"},
-      {"美团团购", "0", "0", "请填写支付方式折扣率！"},
+      {"抖音团购", "100", "0", "名称已存在"},  // another type's name
+      {" 代金券 ", "100", "0", "名称已存在"},
+      {"美团团购", "0", "0", "折扣率必须在1-100之间！"},  // filled in, and wrong
       {"美团团购", "", "0", "请填写支付方式折扣率！"},
+      {"美团团购", "250", "0", "折扣率必须在1-100之间！"},
+      {"美团团购", "101", "0", "折扣率必须在1-100之间！"},
       {"美团团购", "100", "100.5", "请填写正确的支付方式手续费，0到100！"},
-      {"美团团购", "150", "100", "修改成功"},
+      {"美团团购", "100", "100", "修改成功"},  // its own name stays its own
   };
   for (const Case& c : cases) {
     auto* p = push(new PaymentEditPage(1, GlobalInfo::payments[0]));

@@ -1,6 +1,8 @@
 // The service editor and its price pages: what a save posts, in which order, what the
 // session's caches hold afterwards, and what a refused half-service save leaves behind.
 
+#include <functional>
+
 #include "catalogue_fixture.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_price_pages.h"
@@ -64,6 +66,38 @@ TEST_F(ServiceEditTest, AnEmptyRequiredFieldStopsTheSaveWithItsLabelAndPostsNoth
     NavigatorUtils::goBack(p);
     drainEvents();
   }
+}
+
+// A new service left by Escape: untouched it closes; a typed name or a switched box asks
+// first, and "取消" leaves without a request.
+TEST_F(ServiceEditTest, LeavingAChangedNewServiceAsksWhetherToSave) {
+  struct Case {
+    const char* what;
+    std::function<void(ServiceEditPage*)> change;
+  };
+  const Case cases[] = {
+      {"untouched", {}},
+      {"a name", [](ServiceEditPage* p) { p->textField(QStringLiteral("name"))->setText(QStringLiteral("刮痧")); }},
+      {"a switch",
+       [](ServiceEditPage* p) {
+         for (CheckBoxButton* b : p->findChildren<CheckBoxButton*>())
+           if (b->title() == QStringLiteral("员工做一次该服务是否算一轮")) b->toggle();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* p = open(0);
+    drainEvents();
+    if (c.change) c.change(p);
+    QPointer<BaseHotKeyPage> alive(p);
+    pressKey(Qt::Key_Escape);
+    if (c.change)
+      EXPECT_EQ(confirm(false), QStringLiteral("检测到存在设置项被修改，是否需要保存？"));
+    else
+      EXPECT_FALSE(question());
+    ASSERT_TRUE(closes(alive));
+  }
+  EXPECT_EQ(server.requestsTo("api/service/create.do").size(), 0);
 }
 
 TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServiceAndJoinsBothCaches) {
@@ -288,4 +322,33 @@ TEST_F(ServiceEditTest, ViewingDisablesTheFormButOpensThePricesForViewing) {
   ASSERT_TRUE(prices);
   EXPECT_TRUE(prices->viewing());
   EXPECT_EQ(prices->title(), "单次积分");
+}
+
+TEST_F(ServiceEditTest, ANameTheCatalogueHasIsRefusedAndAnEditKeepsItsOwn) {
+  struct Case {
+    int action;
+    qint64 id;  // of the service edited, 0 for a new one
+    const char* name;
+  };
+  const QList<Case> cases = {{0, 0, "足疗"}, {0, 0, "精油SPA "}, {1, 3, "中式推拿"}};
+  for (const Case& c : cases) {
+    auto* p = open(c.action, c.id ? GlobalInfo::services[c.id - 1] : ServiceItemEntity{});
+    p->textField(QStringLiteral("name"))->setText(QString::fromUtf8(c.name));
+    p->keyCtrlS2SaveData();
+    EXPECT_EQ(toast(), "名称已存在") << c.name;
+    NavigatorUtils::goBack(p);
+    drainEvents();
+  }
+  EXPECT_EQ(server.requestsTo("api/service/create.do").size() + server.requestsTo("api/service/update.do").size(), 0);
+  // Its own name is no other service's.
+  server.on("api/service/update.do",
+            Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3,"name":"泰式按摩"}})"));
+  server.on("api/service/halfprice.do",
+            Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3,"name":"泰式按摩"}})"));
+  auto* p = open(1, GlobalInfo::services[2]);
+  p->textField(QStringLiteral("hours"))->setText(QStringLiteral("1.5"));
+  p->keyCtrlS2SaveData();
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.requestsTo("api/service/update.do").size(), 1);
+  EXPECT_EQ(toast(), "修改成功");
 }

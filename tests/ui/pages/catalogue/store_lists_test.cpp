@@ -14,7 +14,12 @@
 #include "ui/pages/catalogue/token_pages.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/forms_support.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/text_field_item.h"
+
+#include <QTest>
 
 using namespace tallora;
 using namespace tallora::test;
@@ -309,4 +314,50 @@ TEST_F(StoreListsTest, TheStoreListsNeedTheirRights) {
     EXPECT_EQ(toast(), "无此权限");
   }
   EXPECT_EQ(server.count(), 0);
+}
+
+namespace {
+
+// The editor of the row that shows `c`.
+QWidget* editorOf(QWidget* page, const TextEditController* c) {
+  for (TextFieldItem* row : page->findChildren<TextFieldItem*>())
+    if (row->controller() == c && row->field()) return row->field()->editor();
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(StoreListsTest, ASeriesNamesItsLimitAndRefusesMoreTokensThanThatInsteadOfCuttingThem) {
+  NavigatorUtils::push(w->rootPage, QStringLiteral("TokenMultipleAdd"));
+  auto* p = opened<TokenMultipleEditPage>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->field("number")->hintText(), "一次最多生成999个");
+  QWidget* number = editorOf(p, p->field("number"));
+  ASSERT_TRUE(number);
+  focusOn(number);
+  p->field("number")->clear();
+  QTest::keyClicks(number, QStringLiteral("5000"));
+  EXPECT_EQ(p->field("number")->getText(), "5000");  // kept as typed, not 500
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "一次最多生成999个手牌，请减少数量");
+  EXPECT_EQ(server.requestsTo("api/token/createarray.do").size(), 0);
+}
+
+TEST_F(StoreListsTest, AnAmountLongerThanItsFieldTakesIsRefusedByNameAndNotSaved) {
+  server.on("api/addminus/create.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":9}})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemEdit?action=0"));
+  auto* p = opened<AddMinusItemsEditPage>();
+  ASSERT_TRUE(p);
+  p->field("name")->setText(QStringLiteral("节日奖金"));
+  QWidget* money = editorOf(p, p->field("money"));
+  ASSERT_TRUE(money);
+  focusOn(money);
+  QTest::keyClicks(money, QStringLiteral("99999999999"));
+  EXPECT_EQ(p->field("money")->getText(), "9999999");
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "金额不能超过10000000");
+  EXPECT_EQ(server.count(), 0);
+  // Told once: a save after it goes on with what the field shows.
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "新增加减项成功！");
 }

@@ -363,9 +363,31 @@ TEST_F(CheckoutSaveTest, TheBossIsNotAskedForTheMembersPassword) {
   ASSERT_TRUE(page);
   server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
   page->keyCtrlS2SaveData();
+  ToastDialog* tip = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
+  tip->frame()->confirmButton()->click();
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   ASSERT_EQ(creates().size(), 1);
   EXPECT_FALSE(creates()[0].hasField(QStringLiteral("password")));
+}
+
+// With the announcements on, the member's bill still says on screen that it was settled and
+// what the card holds, as the quick checkout does, before the customer is told by SMS.
+TEST_F(CheckoutSaveTest, TheResultShowsWithVoiceOnToo) {
+  AudioPlayerUtils::getInstance().voiceOpen = true;
+  GlobalInfo::role = RoleEnum::BOSS;
+  ConsumeEditPage* page = memberBill(QStringLiteral("/ConsumeEdit?action=0&type=1&boss=true&orderId=5"),
+                                     R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳",
+                                        "money":300,"passwd":"e10adc3949ba59abbe56e057f20f883e"}})");
+  ASSERT_TRUE(page);
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+  page->keyCtrlS2SaveData();
+  ToastDialog* tip = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
+  EXPECT_EQ(tip->messageText()->text(), "结账成功，本次消费100元，卡内余额200元");
+  EXPECT_FALSE(result.has_value()) << "the page waits until the result was read";
+  tip->frame()->confirmButton()->click();
+  ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
 }
 
 TEST_F(CheckoutSaveTest, MergedOrdersLeaveTheCacheAndTheOrderHearsOfItLater) {

@@ -249,3 +249,40 @@ TEST_F(HomeListsTest, WorkOrdersHaveThirteenColumnsAndTheRoomsThreeBedRows) {
   EXPECT_EQ(headers(roomList), (QStringList{"房间号", "床位", "状态"}));
   EXPECT_EQ(roomList->getTableColumnWidthMode(), ColumnWidthMode::fill);
 }
+
+// The home lists ask for all their rows at once (page -1): an answer that offers more pages
+// brings no further request, whether the grid fills itself or the list's end is reached.
+TEST_F(HomeListsTest, AListOfAllItsRowsAsksOnceWhateverItsAnswerOffers) {
+  const QByteArray endless = answerText(Json{
+      {"code", 200},
+      {"result", ""},
+      {"items", Json::array({Json{{"id", 1}, {"item", "101房"}, {"name", "王芳"}, {"state", "NEW"},
+                                  {"bedList", Json::array({Json{{"id", 1}, {"item", "1号床"}}})}}})},
+      {"page", {{"page", 1}, {"pageSize", 20}, {"hasNext", true}, {"pages", 1000000}, {"total", 20000000}}}});
+  const struct {
+    const char* name;
+    int key;
+    const char* path;
+  } cases[] = {
+      {"queue", Qt::Key_Q, "api/queue2/getcurrentqueue.do"}, {"work orders", Qt::Key_W, "api/order/querylist.do"},
+      {"reservations", Qt::Key_U, "api/reservation/querylist.do"}, {"birthdays", Qt::Key_B, "api/customer/querylist.do"},
+      {"rooms", Qt::Key_R, "api/room/querylist.do"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    server.on(c.path, Reply::json(endless));
+    auto* page = dynamic_cast<BaseMainPageStateBase*>(home_list::makePage(tab(c.key)));
+    ASSERT_TRUE(page);
+    w->nav->pushPage(page);
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(waitFor([page] { return page->mounted() && !page->isShowDialog(); }));
+    for (int i = 0; i < 3; ++i) {
+      auto more = page->_loadMore();
+      drainEvents();
+    }
+    // Time for the grid to ask by itself, as it does while its rows do not fill it.
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(server.requestsTo(QString::fromLatin1(c.path)).size(), 1);
+  }
+}

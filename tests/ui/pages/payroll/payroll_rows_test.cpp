@@ -120,6 +120,69 @@ TEST_F(PayrollRowsTest, AFurtherPageRegroupsEveryRowLoaded) {
   EXPECT_EQ(shownOf(shown), (QList<Shown>{{0, "", 500, 0}, {3, "所有分店", 500, 2}, {5, "演示店", 100, 1}}));
 }
 
+namespace {
+
+// All a shown row says: employee, shop, name, still to pay, paid and its store rows' employees.
+struct Whole {
+  qint64 employeeId;
+  QString shop;
+  QString name;
+  qint64 owed;
+  qint64 paid;
+  QList<qint64> storeRows;
+  bool operator==(const Whole&) const = default;
+};
+
+QList<Whole> wholeOf(const QList<AuditEmployeeEntity>& rows) {
+  QList<Whole> out;
+  for (const auto& r : rows) {
+    QList<qint64> stores;
+    for (const auto& b : r.storeRows) stores << b.employeeId.value_or(0);
+    out << Whole{r.employeeId.value_or(0), r.shopName.value_or(QString()), r.name.value_or(QString()),
+                 r.totalSalary.value_or(Money()).fen() / 100, r.paidSalary.value_or(Money()).fen() / 100, stores};
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(PayrollRowsTest, AFurtherPageJoinsTheRowsShownAsRegroupingEveryRowWould) {
+  struct Case {
+    const char* what;
+    QList<AuditEmployeeEntity> first;
+    QList<AuditEmployeeEntity> page;
+    std::optional<PayRollInfoEvent> paidBefore;  // a payment followed on the rows shown first
+  };
+  const QList<Case> cases = {
+      {"a store row leading its employee's row moves it up",
+       {total(500), row(9, 9, 2, 200), row(5, 0, 2, 100)}, {row(3, 9, 3, 300)}, std::nullopt},
+      {"a store row below the leader joins in place",
+       {total(500), row(9, 9, 2, 200), row(5, 0, 2, 100)}, {row(3, 9, 3, 50)}, std::nullopt},
+      {"equal amounts: the rows shown first",
+       {row(9, 9, 2, 200), row(5, 0, 2, 100)}, {row(6, 0, 2, 200), row(3, 9, 3, 200), row(7, 0, 3, 100)},
+       std::nullopt},
+      {"new employees between and after, one of them in two stores",
+       {total(900), row(9, 9, 2, 400), row(5, 0, 2, 100)},
+       {row(11, 11, 2, 250), row(12, 11, 3, 300), row(6, 0, 2, 20), total(50)}, std::nullopt},
+      {"a total on a further page follows the first",
+       {total(100), row(5, 0, 2, 100)}, {total(30), row(6, 0, 2, 30)}, std::nullopt},
+      {"after a payment changed the order",
+       {total(600), row(9, 9, 2, 500), row(5, 0, 2, 100)}, {row(3, 9, 3, 50), row(6, 0, 2, 200)},
+       PayRollInfoEvent{9, wholeYuan(450), std::nullopt, wholeYuan(450)}},
+      {"an empty page", {total(100), row(5, 0, 2, 100)}, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    QList<AuditEmployeeEntity> shown = payroll::groupRows(c.first, 202401, 2);
+    if (c.paidBefore) payroll::applyPayment(shown, *c.paidBefore, false);
+    QList<AuditEmployeeEntity> all = payroll::sourceRows(shown);
+    all.append(c.page);
+    const QList<AuditEmployeeEntity> regrouped = payroll::groupRows(all, 202401, 2);
+    payroll::addPage(shown, c.page, 202401, 2);
+    EXPECT_EQ(wholeOf(shown), wholeOf(regrouped)) << c.what;
+    for (const auto& r : shown) EXPECT_EQ(r.month, 202401) << c.what;
+  }
+}
+
 TEST_F(PayrollRowsTest, APaymentMovesStillToPayIntoPaidOnItsRowAndTheTotal) {
   struct Case {
     const char* what;

@@ -14,11 +14,16 @@
 #include "support/ui/page_kit.h"
 #include "ui/pages/setting/account_log_pages.h"
 #include "ui/pages/setting/account_security_pages.h"
+#include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/elastic_dialog.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/input_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/my_text_field.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/text_field.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -148,6 +153,39 @@ TEST_F(AccountSecurityTest, MyInformationSendsOnlyWhatChangedAndTakesWhatWasSave
   EXPECT_EQ(server.requestsTo("api/auth/update.do").size(), 1);
   EXPECT_FALSE(server.requestsTo("api/auth/bindpc.do").value(0).field("sn").isEmpty());
   EXPECT_EQ(GlobalInfo::account->bindMode, 2);
+}
+
+// Signed in without the password remembered: the save asks for it rather than send the
+// digest of nothing (which the server refuses as a wrong password); closed without one,
+// nothing is sent; typed once, the page's further saves use it without asking again.
+TEST_F(AccountSecurityTest, MyInformationAsksForAPasswordThatWasNotRemembered) {
+  ASSERT_TRUE(QCoro::waitFor(GlobalInfo::saveUserPassword(QString())));
+  server.on("api/auth/update.do", Reply::json(okAnswer()));
+  auto* p = open<MyInfoEditPage>(QStringLiteral("/myInfo"));
+  ASSERT_TRUE(p);
+  p->field("nickname")->setText(QStringLiteral("王总"));
+  p->saveButton()->click();
+  InputDialog* asked = inputDialog();
+  ASSERT_TRUE(asked);
+  ASSERT_TRUE(asked->frame()->titleText());
+  EXPECT_EQ(asked->frame()->titleText()->text(), "请输入登录密码");
+  EXPECT_TRUE(asked->field()->isObscured());
+  closeDialogOf(asked);
+  drainEvents();
+  EXPECT_EQ(server.count(), 0);
+
+  p->saveButton()->click();
+  ASSERT_TRUE(input(QStringLiteral("12 34!")));
+  EXPECT_EQ(toast(), "更新成功");
+  ASSERT_EQ(server.requestsTo("api/auth/update.do").size(), 1);
+  EXPECT_EQ(server.last().field("password"), StringEx::md5String(QStringLiteral("12 34!")));
+
+  p->field("nickname")->setText(QStringLiteral("王老板"));
+  p->saveButton()->click();
+  EXPECT_EQ(toast(), "更新成功");
+  EXPECT_FALSE(inputDialog());
+  ASSERT_EQ(server.requestsTo("api/auth/update.do").size(), 2);
+  EXPECT_EQ(server.last().field("password"), StringEx::md5String(QStringLiteral("12 34!")));
 }
 
 TEST_F(AccountSecurityTest, AFailedProfileSaveChangesNoSessionValue) {

@@ -1,6 +1,12 @@
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+
 #include "support/log_capture.h"
 #include "ui/pages/setting/option_page_fixture.h"
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
+#include "ui/widgets/input_dialog.h"
+#include "ui/widgets/text_field.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -58,6 +64,30 @@ TEST_F(OperationPageTest, ThePhraseIsSavedWithItsSwitchMaskedAndNeverLogged) {
   EXPECT_EQ(server.count(), 1);
   EXPECT_EQ(StoreOptionUtils::getOptionByKey(ZELKIOption::DEBT_COMMAND_VALUE).toString(), u("q7暗号"));
   for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(u("q7暗号"))) << line.toStdString();
+}
+
+// The phrase is any text: what an input method commits (Chinese) stays in the masked field,
+// as typed letters do.
+TEST_F(OperationPageTest, ThePhraseTakesWhatAnInputMethodCommits) {
+  setStoreOption(ZELKIOption::DEBT_COMMAND_ENABLE, u("true"));
+  openPage();
+  page->phraseRow()->tap();
+  auto* dialog = inputDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->field()->isObscured());
+  QWidget* editor = dialog->field()->editor();
+  editor->setFocus();
+  ASSERT_TRUE(waitFor([&] { return editor->hasFocus(); }));
+  QTest::keyClicks(editor, u("q7"));
+  QInputMethodEvent composing(u("an"), {});
+  QApplication::sendEvent(editor, &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(u("暗号"));
+  QApplication::sendEvent(editor, &committed);
+  EXPECT_EQ(dialog->controller()->getText(), u("q7暗号"));
+  dialog->confirm();
+  drainEvents();
+  EXPECT_EQ(page->phraseRow()->subTitle(), SettingCustomerOperationEditPage::phraseMask());
 }
 
 TEST_F(OperationPageTest, ClearingTheSwitchKeepsThePhraseAndOnlyChangesSend) {

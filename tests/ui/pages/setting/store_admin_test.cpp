@@ -190,6 +190,31 @@ TEST_F(StoreAdminTest, OpeningAStoreAsksFirstAndSendsTheStoreAsOneRecord) {
   ASSERT_TRUE(waitFor([this] { return server.requestsTo("api/store/querylistbycloudid.do").size() == 2; }));
 }
 
+// "开店" left by Escape: the untouched form closes, a typed name asks first and "取消" leaves
+// without creating the store.
+TEST_F(StoreAdminTest, LeavingAChangedNewStoreAsksWhetherToSave) {
+  server.on("api/store/querylistbycloudid.do",
+            Reply::json(R"({"code":200,"result":"","items":[{"id":2,"shopName":"Tallora演示店","sdate":1}]})"));
+  auto* list = open<BranchShopManage>(QStringLiteral("/branchManage"));
+  ASSERT_TRUE(list);
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "untouched");
+    list->onTapAdd();
+    auto* p = opened<BranchShopEditPage>();
+    ASSERT_TRUE(p);
+    drainEvents();
+    if (typed) p->field("shopName")->setText(u("新店"));
+    QPointer<BaseHotKeyPage> alive(p);
+    pressKey(Qt::Key_Escape);
+    if (typed)
+      EXPECT_EQ(confirm(false), u("检测到存在设置项被修改，是否需要保存？"));
+    else
+      EXPECT_FALSE(question());
+    ASSERT_TRUE(closes(alive));
+  }
+  EXPECT_TRUE(server.requestsTo("api/store/create.do").isEmpty());
+}
+
 TEST_F(StoreAdminTest, AnEditSendsThePlainNameAndTheSessionTakesTheStore) {
   server.on("api/store/querylistbycloudid.do",
             Reply::json(R"({"code":200,"result":"","items":[{"id":2,"shopName":"Tallora演示店","tel":"021","sdate":1}]})"));

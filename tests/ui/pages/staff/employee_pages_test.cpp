@@ -14,7 +14,10 @@
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/text_edit_controller.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <algorithm>
 
 using namespace tallora;
 using namespace tallora::test;
@@ -109,7 +112,9 @@ TEST_F(EmployeePagesTest, ANewEmployeeIsCheckedInTurnAndSentAsTheTitleAndTheReco
   const Step steps[] = {{"sn", "", "请输入工号"},
                         {"sn", "08", "请输入员工姓名"},
                         {"name", "林小雨", "请输入电话号码"},
-                        {"tel", "1390013900", "手机号码不是11位，请重新输入！"}};
+                        {"tel", "1390013900", "手机号码不是11位，请重新输入！"},
+                        {"sn", "02", "工号已存在"},  // 陈静's
+                        {"sn", "08", "手机号码不是11位，请重新输入！"}};
   for (const Step& s : steps) {
     p->field(s.key)->setText(QString::fromUtf8(s.text));
     p->keyCtrlS2SaveData();
@@ -130,6 +135,37 @@ TEST_F(EmployeePagesTest, ANewEmployeeIsCheckedInTurnAndSentAsTheTitleAndTheReco
             R"("titleid":1,"role":"EMPLOYEE","forbidden":1,"remark":""})");
   EXPECT_EQ(GlobalInfo::employees.last().id, 12);
   EXPECT_EQ(bits, 0x100000);
+}
+
+// A new employee's form left by Escape: unchanged it closes, changed it asks first; "取消"
+// leaves without a request, "确定" saves (here refused for the missing number, so it stays).
+TEST_F(EmployeePagesTest, LeavingAChangedNewEmployeeAsksWhetherToSave) {
+  auto openPage = [&] {
+    auto* p = open<EmployeeEditPage>(QStringLiteral("/EmployeeEdit?action=0"));
+    drainEvents();
+    return p;
+  };
+  auto* p = openPage();
+  ASSERT_TRUE(p);
+  QPointer<BaseHotKeyPage> alive(p);
+  pressKey(Qt::Key_Escape);
+  EXPECT_FALSE(question());
+  ASSERT_TRUE(closes(alive));
+
+  p = openPage();
+  p->field("name")->setText(QStringLiteral("林小雨"));
+  alive = p;
+  pressKey(Qt::Key_Escape);
+  EXPECT_EQ(confirm(false), "检测到存在设置项被修改，是否需要保存？");
+  ASSERT_TRUE(closes(alive));
+
+  p = openPage();
+  p->field("name")->setText(QStringLiteral("林小雨"));
+  pressKey(Qt::Key_Escape);
+  EXPECT_EQ(confirm(true), "检测到存在设置项被修改，是否需要保存？");
+  EXPECT_EQ(toast(), "请输入工号");
+  EXPECT_TRUE(w->nav->contains(p));
+  EXPECT_EQ(server.count(), 0);
 }
 
 TEST_F(EmployeePagesTest, ARoleChangeAsksAboutSigningInAgainAndAnUnchangedSaveSendsNothing) {
@@ -213,6 +249,70 @@ TEST_F(EmployeePagesTest, TheBoundServicesAreSavedInTheirOrderAndReachTheCache) 
   EXPECT_EQ(server.last().field("bindServiceIds"), "[3]");
 }
 
+// Toggled from the keyboard, a service's switch keeps the focus, so the next Space toggles it
+// again and never reaches the bar's close button; the bar's action says "保存"; leaving a
+// changed choice asks first, leaving an unchanged one does not.
+TEST_F(EmployeePagesTest, TheBoundServicesKeepTheFocusAndAskBeforeAChangeIsLeft) {
+  GlobalInfo::store_services = {service(1, "足疗"), service(2, "推拿"), service(3, "刮痧")};
+  server.on("api/employee/update.do", Reply::json(R"({"code":200,"result":"修改成功"})"));
+  auto boxes = [](QWidget* p) {
+    QList<CheckBoxButton*> out;
+    for (CheckBoxButton* b : p->findChildren<CheckBoxButton*>())
+      if (b->isVisible()) out << b;
+    std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); });
+    return out;
+  };
+  auto openPage = [&] {
+    auto* p = open<EmployeeBindServicePage>(QStringLiteral("/EmployeeBindService"),
+                                           QVariant::fromValue(GlobalInfo::employees[0]));
+    EXPECT_TRUE(p && waitFor([&] { return boxes(p).size() == 3; }));
+    QTest::qWait(300);  // past the moment the title and the first row take the keyboard
+    return p;
+  };
+  auto* p = openPage();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->appBar()->actionButton()->text(), "保存");
+  // Unchanged: Escape closes at once.
+  QPointer<BaseHotKeyPage> alive(p);
+  pressKey(Qt::Key_Escape);
+  EXPECT_FALSE(question());
+  ASSERT_TRUE(closes(alive));
+
+  p = openPage();
+  ASSERT_TRUE(p);
+  boxes(p)[1]->setFocus();
+  pressKey(Qt::Key_Space);
+  drainEvents();
+  EXPECT_FALSE(p->rowAt(1)->checked);
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget(), boxes(p).value(1)) << "the toggled switch keeps the focus";
+  pressKey(Qt::Key_Space);
+  drainEvents();
+  EXPECT_TRUE(p->rowAt(1)->checked) << "the next Space toggles the same switch";
+  pressKey(Qt::Key_Space);
+  drainEvents();
+  EXPECT_FALSE(p->rowAt(1)->checked);
+  EXPECT_TRUE(w->nav->contains(p));
+
+  // Changed: Escape asks; "取消" leaves without saving, "确定" saves.
+  alive = p;
+  pressKey(Qt::Key_Escape);
+  EXPECT_EQ(confirm(false), "检测到存在设置项被修改，是否需要保存？");
+  ASSERT_TRUE(closes(alive));
+  EXPECT_TRUE(server.requestsTo("api/employee/update.do").isEmpty());
+
+  p = openPage();
+  ASSERT_TRUE(p);
+  p->toggle(0);
+  alive = p;
+  pressKey(Qt::Key_Escape);
+  EXPECT_EQ(confirm(true), "检测到存在设置项被修改，是否需要保存？");
+  EXPECT_EQ(toast(), "保存成功");
+  ASSERT_TRUE(closes(alive));
+  ASSERT_EQ(server.requestsTo("api/employee/update.do").size(), 1);
+  EXPECT_EQ(server.last().field("bindServiceIds"), "[2,3,4,5,6]");
+}
+
 TEST_F(EmployeePagesTest, TheOrderMovesRowByRowAndIsSavedAsTheStoreOption) {
   server.on("api/store/setoption.do", Reply::json(R"({"code":200,"result":"ok"})"));
   GlobalInfo::storeOptions.clear();
@@ -242,6 +342,9 @@ TEST_F(EmployeePagesTest, ACrossStoreAddNeedsANumberAndAnEmployeeAndAppendsTheNe
   EXPECT_EQ(p->title.getItem(), "技师");
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请填写工号！");
+  p->field("sn")->setText(QStringLiteral("03"));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "工号已存在");
   p->field("sn")->setText(QStringLiteral("09"));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请选择员工！");

@@ -7,6 +7,9 @@
 #include "ui/pages/staff/service_commission_pages.h"
 #include "ui/pages/staff/title_save.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/text_field_item.h"
+
+#include <QLabel>
 
 using namespace tallora;
 using namespace tallora::test;
@@ -222,4 +225,45 @@ TEST_F(ServiceCommissionTest, TheNarrowRowsPutTheServicesCountedTogetherInTheirL
   for (const ServiceItemEntity& s : p.getItems()) names << s.item.value_or(QString());
   EXPECT_EQ(names, (QStringList{"足疗，推拿", "拔罐，推拿"}));
   EXPECT_EQ(GlobalInfo::store_services[0].item, "足疗");  // the cache keeps its names
+}
+
+TEST_F(ServiceCommissionTest, EveryFieldShowsItsUnitAndAShareAboveAllOfThePriceIsRefused) {
+  struct Case {
+    const char* rules;
+    int type;
+    const char* unit;
+    const char* queueKey;
+    const char* refusal;  // of 150 for 轮钟; none: kept
+  };
+  const Case cases[] = {
+      {R"({"type":"FIXED_DEDUCT_PER_SERVICE"})", 0, "元", "perServiceFixedDeduct", nullptr},
+      {R"({"type":"RATIO_DEDUCT_PER_SERVICE"})", 4, "%", "perServiceRatioDeduct", "轮钟提成不能超过100%"},
+  };
+  for (const Case& c : cases) {
+    const DeductRules rules = rulesOf(c.rules);
+    ServicePage* list = this->list(rules, c.type, 0);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
+    list->onTapMenu(*list->rowAt(0), 0);
+    auto* page = opened<PerServiceDeductPage>();
+    ASSERT_TRUE(page) << c.unit;
+    const QList<TextFieldItem*> rows = page->findChildren<TextFieldItem*>();
+    ASSERT_EQ(rows.size(), 6);
+    for (TextFieldItem* row : rows) {
+      auto* unit = row->findChild<QLabel*>(QStringLiteral("textFieldItemUnit"));
+      ASSERT_TRUE(unit) << c.unit;
+      EXPECT_EQ(unit->text(), QString::fromUtf8(c.unit));
+      EXPECT_TRUE(unit->isVisibleTo(page));
+    }
+    page->field(QString::fromLatin1(c.queueKey))->setText(QStringLiteral("150"));
+    page->keyCtrlS2SaveData();
+    if (c.refusal) {
+      EXPECT_EQ(toast(), QString::fromUtf8(c.refusal));
+      EXPECT_TRUE(rules->perServiceRatio(AssignType::QUEUE).isEmpty());
+      page->field(QString::fromLatin1(c.queueKey))->setText(QStringLiteral("100"));
+      page->keyCtrlS2SaveData();
+    }
+    ASSERT_TRUE(closed<PerServiceDeductPage>()) << c.unit;
+    EXPECT_FALSE(rules->perServiceFixed(AssignType::QUEUE).isEmpty() && rules->perServiceRatio(AssignType::QUEUE).isEmpty());
+  }
 }

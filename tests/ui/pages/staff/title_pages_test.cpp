@@ -290,3 +290,25 @@ TEST_F(TitlePagesTest, TheTitlePagesNeedTheTitleRight) {
     EXPECT_EQ(w->top(), w->rootPage) << route;
   }
 }
+
+TEST_F(TitlePagesTest, ANameAnotherTitleHasIsRefusedBeforeAnythingIsSent) {
+  GlobalInfo::titles = {savedTitle(1, "技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules),
+                        savedTitle(2, "高级技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules)};
+  AddPositionEditPage* p = open<AddPositionEditPage>(QStringLiteral("/AddPosition?action=0"));
+  ASSERT_TRUE(p);
+  p->field("position")->setText(QStringLiteral("技师 "));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "名称已存在");
+  pressKey(Qt::Key_Escape);
+  confirm(false);
+  ASSERT_TRUE(closed<AddPositionEditPage>());
+
+  p = view(GlobalInfo::titles[0]);
+  ASSERT_TRUE(p);
+  pressKey(Qt::Key_E, Qt::ControlModifier);
+  ASSERT_TRUE(waitFor([p] { return p->pageMode == AddPositionEditPage::kEditing; }));
+  p->field("position")->setText(QStringLiteral("高级技师"));
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "名称已存在");
+  EXPECT_EQ(server.count(), 0);
+}

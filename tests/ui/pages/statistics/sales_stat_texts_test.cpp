@@ -206,7 +206,14 @@ TEST(CashierRows, OneRowPerCashierWithItsRowsPerService) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    EXPECT_EQ(cashierLines(AuditCashierEntity::groupByCashier(rowsOf<AuditCashierEntity>(k.rows))), k.cashiers);
+    const QList<AuditCashierEntity> all = rowsOf<AuditCashierEntity>(k.rows);
+    EXPECT_EQ(cashierLines(AuditCashierEntity::groupByCashier(all)), k.cashiers);
+    // A further page added to the cashiers grouped so far, wherever it starts, gives the same.
+    for (qsizetype at = 0; at <= all.size(); ++at) {
+      QList<AuditCashierEntity> shown = AuditCashierEntity::groupByCashier(all.first(at));
+      AuditCashierEntity::addByCashier(shown, all.sliced(at));
+      EXPECT_EQ(cashierLines(shown), k.cashiers) << "a page from row " << at;
+    }
   }
   // The first row in the detail is the cashier's own first row, without children.
   const auto grouped = AuditCashierEntity::groupByCashier(rowsOf<AuditCashierEntity>(cases[0].rows));
@@ -231,11 +238,22 @@ TEST(CashierRows, CollectionsSortStablyByCashierThenLargestAmount) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    QList<BvAuditCashierEntity> rows = rowsOf<BvAuditCashierEntity>(k.rows);
+    const QList<BvAuditCashierEntity> all = rowsOf<BvAuditCashierEntity>(k.rows);
+    QList<BvAuditCashierEntity> rows = all;
     BvAuditCashierEntity::sortByCashierAndAmount(rows);
-    QStringList order;
-    for (const auto& r : rows) order << r.paymentName.value_or(QString());
-    EXPECT_EQ(order, k.order);
+    const auto orderOf = [](const QList<BvAuditCashierEntity>& sorted) {
+      QStringList order;
+      for (const auto& r : sorted) order << r.paymentName.value_or(QString());
+      return order;
+    };
+    EXPECT_EQ(orderOf(rows), k.order);
+    // A further page merged into the rows sorted so far, wherever it starts, gives the same.
+    for (qsizetype at = 0; at <= all.size(); ++at) {
+      QList<BvAuditCashierEntity> shown = all.first(at);
+      BvAuditCashierEntity::sortByCashierAndAmount(shown);
+      BvAuditCashierEntity::mergeByCashierAndAmount(shown, all.sliced(at));
+      EXPECT_EQ(orderOf(shown), k.order) << "a page from row " << at;
+    }
   }
 }
 

@@ -124,6 +124,14 @@ TEST_F(StaffStatPageTest, FlowStoresOfOneEmployeeMergeIntoOneRow) {
     QStringList lines;
     for (const AuditEmployeeEntity& r : EmployeeFlowPagePresenter::groupStores(rows, qint64(2))) lines << groupLine(r);
     EXPECT_EQ(lines, k.lines);
+    // A further page added to the rows grouped so far, wherever it starts, gives the same.
+    for (qsizetype at = 0; at <= rows.size(); ++at) {
+      QList<AuditEmployeeEntity> shown = EmployeeFlowPagePresenter::groupStores(rows.first(at), qint64(2));
+      EmployeeFlowPagePresenter::addStores(shown, rows.sliced(at), qint64(2));
+      QStringList joined;
+      for (const AuditEmployeeEntity& r : shown) joined << groupLine(r);
+      EXPECT_EQ(joined, k.lines) << "a page from row " << at;
+    }
   }
 }
 

@@ -49,6 +49,8 @@ TEST_F(WechatCouponTest, ANewCouponStopsAtEachCheckInTurnAndOffersOnlyTheKindsTh
   } steps[] = {
       {"name", "", "优惠券名称不能为空"},
       {"name", "满100减10", "满额必须大于0"},
+      {"satisfy", "50", "发放数量必须大于0"},
+      {"money", "80", "减额不能大于满额"},  // 满50减80
       {"satisfy", "100", "发放数量必须大于0"},
       {"money", "10", "发放数量必须大于0"},
       {"total", "50", "有效天数必须大于0"},
@@ -210,4 +212,27 @@ TEST_F(WechatCouponTest, TheListAsksForEveryRowAndTakesBackWhatItsEditorReturns)
   changed.online = true;
   rec.answer(QVariant::fromValue(changed));
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0)->online; }));
+}
+
+TEST_F(WechatCouponTest, AnInvitedCouponTakesOffNoMoreThanItsThresholdsAndTheAmountsSayYuan) {
+  auto* page = edit(1, R"({"id":13,"name":"邀请有礼","type":"Share","total":0,"satisfy":30,"money":5,"days":30,)"
+                       R"("invitee_satisfy":100,"invitee_money":10,"online":false})");
+  ASSERT_TRUE(page);
+  for (const char* key : {"satisfy", "money", "chargeMoney", "inviteeSatisfy", "inviteeMoney"})
+    EXPECT_EQ(page->field(key)->endSuffix(), u("元")) << key;
+  EXPECT_FALSE(page->check().has_value());
+  const struct {
+    const char* key;
+    const char* text;
+    const char* refusal;  // none: taken
+  } steps[] = {
+      {"money", "30.01", "受邀人减额不能大于受邀人满额"},
+      {"money", "0", nullptr},  // 0 gives the invited nothing
+      {"inviteeMoney", "120", "邀请人减额不能大于邀请人满额"},
+      {"inviteeMoney", "100", nullptr},
+  };
+  for (const auto& s : steps) {
+    page->field(s.key)->setText(u(s.text));
+    EXPECT_EQ(page->check().value_or(QString()), s.refusal ? u(s.refusal) : QString()) << s.key << " " << s.text;
+  }
 }

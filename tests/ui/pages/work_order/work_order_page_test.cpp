@@ -136,6 +136,37 @@ TEST_F(WorkOrderPageTest, SavingANewOrderPostsItAndNoToTheQuestionReloadsAndClos
   EXPECT_TRUE(to("api/order/assignall.do").isEmpty());
 }
 
+// The create's answer is lost: the next save finds the order among the store's orders and opens
+// no second one.
+TEST_F(WorkOrderPageTest, ANewOrderWhoseAnswerWasLostIsFoundNotOpenedTwice) {
+  recordOpened(QStringLiteral("WorkOrderAddServicePage"));
+  server.onNext("api/order/create.do", Reply::close());
+  WorkOrderEntity order;
+  order.orderDetail = QList<WorkOrderDetailEntity>{};
+  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=0"), order);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return last && !closed(last); }));
+  NavigatorUtils::goBackWithParams(last, QVariant::fromValue(WorkOrderDetailEntity::fromJson(line(0, 4, "刘芳", std::nullopt))));
+  ASSERT_TRUE(waitFor([&] { return page->order().orderDetail->size() == 1; }));
+  page->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "开单结果未知，请核对后再试");
+
+  // Meanwhile the order stands: another with other rows, then ours.
+  server.on("api/order/querylist.do",
+            Reply::json(rowsAnswer(Json::array({orderJson(8, Json::array({line(81, 5, "陈静", std::nullopt)})),
+                                                orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)}))}))));
+  server.on("api/order/query.do", Reply::json(okAnswer(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
+  page->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "上次开单已成功，不再重复开单");
+  ConfirmDialog* q = question();
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->contentText()->text(), "开单成功，是否让01号，刘芳直接上钟？");
+  q->frame()->cancelButton()->click();
+  ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1; }));
+  EXPECT_EQ(to("api/order/query.do").first().field("id"), "7");
+  EXPECT_EQ(to("api/order/create.do").size(), 1);
+}
+
 TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
   const Json rows = Json::array({line(11, 4, "刘芳", std::nullopt), line(12, 6, "赵强", std::nullopt)});
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));

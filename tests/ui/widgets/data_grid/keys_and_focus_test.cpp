@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+
 #include "table_fixture.h"
 
 namespace tallora::test {
@@ -37,6 +39,43 @@ TEST(TableKeys, ArrowsMoveTheFocusedRowWithinTheRows) {
   expectFocusedRow(p, 4);
   p.key(Qt::Key_Up);
   expectFocusedRow(p, 3);
+}
+
+// Home and End reach the first and last rows, PageUp and PageDown move a view's worth of rows
+// and stop at the ends; the row reached is scrolled into view and opens on Enter.
+TEST(TableKeys, HomeEndAndPageKeysMoveTheFocusedRow) {
+  TablePage p;
+  p.firstPage(people(30));
+  const int page = p.source.scrollController.rowsPerPage();
+  ASSERT_GT(page, 1);
+  ASSERT_LT(page * 2, 30) << "the view shows a part of the rows";
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int row;
+  };
+  const Step steps[] = {
+      {Qt::Key_End, {}, 29},
+      {Qt::Key_Home, {}, 0},
+      {Qt::Key_End, Qt::ControlModifier, 29},
+      {Qt::Key_Home, Qt::ControlModifier, 0},
+      {Qt::Key_PageDown, {}, page},
+      {Qt::Key_PageDown, {}, 2 * page},
+      {Qt::Key_PageUp, {}, page},
+      {Qt::Key_PageUp, {}, 0},
+      {Qt::Key_PageUp, {}, 0},
+      {Qt::Key_End, {}, 29},
+      {Qt::Key_PageDown, {}, 29},
+      {Qt::Key_PageUp, {}, 29 - page},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(QKeySequence(QKeyCombination(s.mods, s.key)).toString().toStdString());
+    p.key(s.key, s.mods);
+    expectFocusedRow(p, s.row);
+  }
+  p.key(Qt::Key_End);
+  p.key(Qt::Key_Return);
+  EXPECT_EQ(p.opened, QList<int>{29}) << "Enter opens the row End reached";
 }
 
 TEST(TableKeys, EnterOpensOnlyTheRowThatHasTheFocus) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/data_grid/datagrid_widget/helper/scroll_controller.h"
 
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace tallora {
@@ -10,6 +11,11 @@ GridScrollController::GridScrollController(QObject* parent) : QObject(parent) {}
 double GridScrollController::pixels() const { return bar_ ? bar_->value() : 0; }
 
 double GridScrollController::maxScrollExtent() const { return bar_ ? bar_->maximum() : 0; }
+
+int GridScrollController::rowsPerPage() const {
+  if (!bar_ || bar_->singleStep() <= 0) return 1;
+  return std::max(1, bar_->pageStep() / bar_->singleStep());
+}
 
 void GridScrollController::jumpTo(double pixels) {
   if (!bar_) return;

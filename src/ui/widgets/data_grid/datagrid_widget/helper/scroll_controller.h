@@ -22,6 +22,9 @@ class GridScrollController : public QObject {
   double minScrollExtent() const { return 0; }
   double maxScrollExtent() const;
   bool atEdge() const { return pixels() <= minScrollExtent() || pixels() >= maxScrollExtent(); }
+  // How many whole rows the view shows at once (the bar's page over its step, a row's height;
+  // at least one, one without a grid): the distance PageUp and PageDown move.
+  int rowsPerPage() const;
   // Jumps without animation; clamped to the scroll range.
   void jumpTo(double pixels);
 

@@ -1,0 +1,129 @@
+// "工资发放": grouping a month's payroll rows (one row per employee, a cross-store employee's
+// store rows combined under "所有分店"), in one run: 20,000 rows at once (goal at most 10 ms),
+// a further page of 1,000 rows joining 19,000 shown (only the page's rows and the rows they
+// join are touched), and 300,000 rows at once (on the UI thread: it must stay short).
+// A third of the employees work in two stores, so a third of the rows join another. For the
+// figures before, the same run times the grouping this replaced (each row's group found by
+// scanning the rows shown, every row regrouped on a further page), written out here.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "core/global/global_info.h"
+#include "ui/pages/payroll/payroll_rows.h"
+
+using namespace tallora;
+
+namespace {
+
+QList<AuditEmployeeEntity> payrollRows(int count, int from = 0) {
+  QList<AuditEmployeeEntity> rows;
+  rows.reserve(count);
+  for (int i = from; i < from + count; ++i) {
+    AuditEmployeeEntity r;
+    r.employeeId = i + 1;
+    const int person = i % 3 == 2 ? i - 1 : i;  // every third row: another store of the row before
+    r.refId = person + 1;
+    r.storeId = i % 3 == 2 ? 3 : 2;
+    r.name = QStringLiteral("员工%1").arg(person);
+    r.shopName = r.storeId == 2 ? QStringLiteral("演示店") : QStringLiteral("二店");
+    r.totalSalary = Money::fromFen(100000 + (i * 7919) % 500000);
+    r.paidSalary = Money::fromFen((i * 104729) % 50000);
+    r.baseSalary = Money::fromFen(300000);
+    rows.append(std::move(r));
+  }
+  return rows;
+}
+
+// The grouping before: the same rows by a scan of the rows shown for each row.
+QList<AuditEmployeeEntity> groupByScan(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId) {
+  const auto key = [](const AuditEmployeeEntity& r) { return payroll::isTotal(r) ? 0 : r.refId.value_or(0); };
+  for (AuditEmployeeEntity& r : rows) {
+    r.month = month;
+    r.storeRows.clear();
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const AuditEmployeeEntity& a, const AuditEmployeeEntity& b) {
+    if (payroll::isTotal(a) != payroll::isTotal(b)) return payroll::isTotal(a);
+    return a.findSupplySalary() > b.findSupplySalary();
+  });
+  QList<AuditEmployeeEntity> shown;
+  for (const AuditEmployeeEntity& r : rows) {
+    const qint64 k = key(r);
+    auto target = k == 0 ? shown.end()
+                         : std::find_if(shown.begin(), shown.end(), [&](const AuditEmployeeEntity& g) { return key(g) == k; });
+    if (payroll::isTotal(r)) {
+      shown.append(r);
+    } else if (target == shown.end()) {
+      AuditEmployeeEntity g = r;
+      g.storeRows = {r};
+      shown.append(std::move(g));
+    } else {
+      target->storeRows.append(r);
+      if (r.storeId && *r.storeId == currentStoreId) target->name = r.name;
+      target->shopName = payroll::kAllStores;
+      target->append(r);
+    }
+  }
+  return shown;
+}
+
+template <class Group>
+void groupAtOnce(benchmark::State& state, int count, Group group) {
+  GlobalInfo::clearData();
+  const QList<AuditEmployeeEntity> rows = payrollRows(count);
+  for (auto _ : state) {
+    auto shown = group(rows, 202401, 2);
+    benchmark::DoNotOptimize(shown);
+    state.PauseTiming();
+    shown = {};
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = count;
+}
+
+void BM_GroupTwentyThousandRows(benchmark::State& state) { groupAtOnce(state, 20000, payroll::groupRows); }
+void BM_GroupTwentyThousandRowsByScan(benchmark::State& state) { groupAtOnce(state, 20000, groupByScan); }
+void BM_GroupThreeHundredThousandRows(benchmark::State& state) { groupAtOnce(state, 300000, payroll::groupRows); }
+
+template <class Add>
+void addAPage(benchmark::State& state, Add add) {
+  GlobalInfo::clearData();
+  const QList<AuditEmployeeEntity> shownBefore = payroll::groupRows(payrollRows(19000), 202401, 2);
+  const QList<AuditEmployeeEntity> page = payrollRows(1000, 19000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QList<AuditEmployeeEntity> shown = shownBefore;
+    shown.detach();
+    state.ResumeTiming();
+    add(shown, page);
+    benchmark::DoNotOptimize(shown);
+    state.PauseTiming();
+    shown = {};
+    state.ResumeTiming();
+  }
+}
+
+void BM_AddAPageToNineteenThousandRows(benchmark::State& state) {
+  addAPage(state, [](QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page) {
+    payroll::addPage(shown, page, 202401, 2);
+  });
+}
+
+void BM_AddAPageToNineteenThousandRowsByScan(benchmark::State& state) {
+  addAPage(state, [](QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page) {
+    QList<AuditEmployeeEntity> all = payroll::sourceRows(shown);
+    all.append(page);
+    shown = groupByScan(std::move(all), 202401, 2);
+  });
+}
+
+BENCHMARK(BM_GroupTwentyThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GroupTwentyThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AddAPageToNineteenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AddAPageToNineteenThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GroupThreeHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
