@@ -27,20 +27,11 @@ namespace tallora::bench {
 
 inline constexpr double kFrameMs = 1000.0 / 60;
 
-// The answer's text as the network layer hands it over: followed by the parser's padding.
-inline std::string padded(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + kJsonPadding);
-  out = text;
-  return out;
-}
-
-// The answer decoded as the request helper decodes it (`text` from padded()); the 1001
-// envelope when it fails.
+// The answer decoded as the request helper decodes it; the 1001 envelope when it fails.
 template <typename Entity>
 BaseEntity<Entity> helperDecode(const std::string& text) {
   net_detail::EnvelopeSink<Entity> sink;
-  if (net_detail::decodeAnswerText(text, text.capacity(), sink)) return BaseEntity<Entity>::parseError();
+  if (net_detail::decodeAnswerText(text, sink)) return BaseEntity<Entity>::parseError();
   return std::move(sink.envelope);
 }
 
@@ -81,7 +72,7 @@ bool paintGrid(Page* page, int rows) {
 template <typename Entity, typename MakePage, typename Load>
 void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::string& answer, int rows, MakePage makePage,
                     Load load) {
-  const std::string text = padded(answer);
+  const std::string& text = answer;
   ListTimes times;
   for (auto _ : state) {
     state.PauseTiming();

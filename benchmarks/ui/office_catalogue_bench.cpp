@@ -93,7 +93,7 @@ void keystrokes(benchmark::State& state, Page* page, int rows, Decode decode, Ac
 // The service page over the cached services; `text` typed after an empty search.
 void serviceSearch(benchmark::State& state, const QString& text, int rows) {
   bench::SignedInWindow w;
-  const std::string answer = bench::padded(services());
+  const std::string answer = services();
   GlobalInfo::services = *bench::helperDecode<ServiceItemEntity>(answer).items;
   auto* page = new ServiceMainPage();
   w.nav->pushPage(page);
@@ -116,7 +116,7 @@ void BM_ServiceSearchNarrow(benchmark::State& state) { serviceSearch(state, QStr
 
 void BM_GoodsCacheToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
-  const std::string text = bench::padded(goods());
+  const std::string text = goods();
   GlobalInfo::allGoods = *bench::helperDecode<SupplyGoodEntity>(text).items;
   bench::ListTimes times;
   for (auto _ : state) {
