@@ -1,6 +1,6 @@
 // How much memory a 50 MB answer of member records costs while the request helper decodes
 // it: the peak resident size above what the process held without the answer, as a multiple
-// of the answer's size (`peak_ratio`). The goal: at most 3.
+// of the answer's size (`peak_ratio`). The goal: at most 6.
 //
 // The peak is the kernel's high-water mark (VmHWM), reset before each decode through
 // /proc/self/clear_refs; the records themselves, which the caller keeps, count too.

@@ -7,7 +7,6 @@
 #include <simdjson.h>
 
 #include "core/entity/base_item_entity.h"
-#include "core/entity/json_stream.h"
 #include "core/net/base_entity.h"
 #include "core/net/dio_utils.h"
 
@@ -195,16 +194,12 @@ void BM_FastBareParse(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(t.size()));
 }
 
-// The request helper's decode: records read in place from the text, which arrives with
-// room after it for the parser's reading ahead (readAllPadded).
+// The request helper's decode: records straight from the text.
 void BM_TypedDecode(benchmark::State& state) {
   const std::string& t = text();
-  const std::string padded = t + std::string(kJsonPadding, ' ');
-  const std::string_view answer(padded.data(), t.size());
   for (auto _ : state) {
     auto sink = std::make_unique<net_detail::EnvelopeSink<BenchMember>>();
-    if (net_detail::decodeAnswerText(answer, padded.size(), *sink) || !sink->envelope.items ||
-        sink->envelope.items->size() != kRecords)
+    if (net_detail::decodeAnswerText(t, *sink) || !sink->envelope.items || sink->envelope.items->size() != kRecords)
       state.SkipWithError("decode failed");
     benchmark::DoNotOptimize(sink);
     freeUntimed(state, sink);

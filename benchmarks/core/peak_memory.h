@@ -9,8 +9,6 @@
 #include <malloc.h>
 #include <optional>
 
-#include "core/net/http_client.h"
-
 namespace tallora::bench {
 
 // Resident kilobytes of /proc/self/status: "VmRSS:" now, "VmHWM:" the peak.
@@ -28,14 +26,14 @@ inline bool resetPeak() {
   return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
-// Reads the whole answer from `file`, as it would arrive (readAllPadded), into `body`, then starts a new
+// Reads the whole answer from `file`, as it would arrive, into `body`, then starts a new
 // high-water mark; the resident kilobytes before the read (what the peak is counted above),
 // none when the mark cannot be reset.
 inline std::optional<double> readAnswerAtNewPeak(QFile& file, QByteArray& body) {
   malloc_trim(0);
   const double before = statusKb("VmRSS:");
   file.seek(0);
-  body = readAllPadded(file);
+  body = file.readAll();
   if (!resetPeak()) return std::nullopt;
   return before;
 }

@@ -27,21 +27,44 @@ namespace tallora::bench {
 
 inline constexpr double kFrameMs = 1000.0 / 60;
 
-// The answer's text as the network layer hands it over: followed by the parser's padding.
-inline std::string padded(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + kJsonPadding);
-  out = text;
-  return out;
-}
-
-// The answer decoded as the request helper decodes it (`text` from padded()); the 1001
-// envelope when it fails.
+// The answer decoded as the request helper decodes it; the 1001 envelope when it fails.
 template <typename Entity>
 BaseEntity<Entity> helperDecode(const std::string& text) {
   net_detail::EnvelopeSink<Entity> sink;
-  if (net_detail::decodeAnswerText(text, text.capacity(), sink)) return BaseEntity<Entity>::parseError();
+  if (net_detail::decodeAnswerText(text, sink)) return BaseEntity<Entity>::parseError();
   return std::move(sink.envelope);
+}
+
+// The times of a benchmark's iterations, summed, and the counters they give.
+struct ListTimes {
+  double decodeNs = 0, listNs = 0, uiNs = 0, worstUiNs = 0;
+  // One iteration: the decode alone, the text (or keystroke) to the grid, its UI thread part.
+  void add(double decode, double list, double ui) {
+    decodeNs += decode;
+    listNs += list;
+    uiNs += ui;
+    worstUiNs = std::max(worstUiNs, ui);
+  }
+  void report(benchmark::State& state) const {
+    state.counters["decode_ms"] = benchmark::Counter(decodeNs / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["list_ms"] = benchmark::Counter(listNs / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["list_over_decode"] = decodeNs > 0 ? listNs / decodeNs : 0;
+    state.counters["ui_ms"] = benchmark::Counter(uiNs / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ui_over_frame"] = worstUiNs / 1e6 / kFrameMs;
+  }
+};
+
+// The page's grid laid out with `rows` rows and its first screen painted offscreen; false when
+// the rows did not reach it.
+template <class Page>
+bool paintGrid(Page* page, int rows) {
+  DataGrid* grid = page->tableWidget();
+  if (!grid || page->provider.size() != rows) return false;
+  grid->ensureLayout();
+  QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  grid->viewport()->render(&image);
+  benchmark::DoNotOptimize(image.bits());
+  return true;
 }
 
 // `makePage()` builds the page; `load(page, entity)` hands it the decoded answer; the grid must
@@ -49,8 +72,8 @@ BaseEntity<Entity> helperDecode(const std::string& text) {
 template <typename Entity, typename MakePage, typename Load>
 void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::string& answer, int rows, MakePage makePage,
                     Load load) {
-  const std::string text = padded(answer);
-  double decodeNs = 0, listNs = 0, uiNs = 0, worstUiNs = 0;
+  const std::string& text = answer;
+  ListTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     auto* page = makePage();
@@ -61,37 +84,26 @@ void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::strin
     QElapsedTimer clock;
     clock.start();
     auto alone = helperDecode<Entity>(text);
-    decodeNs += static_cast<double>(clock.nsecsElapsed());
+    const double decodeAlone = static_cast<double>(clock.nsecsElapsed());
     benchmark::DoNotOptimize(alone);
 
     clock.restart();
     auto e = helperDecode<Entity>(text);
     const double decoded = static_cast<double>(clock.nsecsElapsed());
     load(page, e);
-    DataGrid* grid = page->tableWidget();
-    if (!grid || page->provider.size() != rows) {
+    if (!paintGrid(page, rows)) {
       state.SkipWithError("the rows did not reach the grid");
       break;
     }
-    grid->ensureLayout();
-    QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    grid->viewport()->render(&image);
     const double total = static_cast<double>(clock.nsecsElapsed());
-    listNs += total;
-    uiNs += total - decoded;
-    worstUiNs = std::max(worstUiNs, total - decoded);
-    benchmark::DoNotOptimize(image.bits());
+    times.add(decodeAlone, total, total - decoded);
 
     state.PauseTiming();
     NavigatorUtils::goBack(page);
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["decode_ms"] = benchmark::Counter(decodeNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_ms"] = benchmark::Counter(listNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_over_decode"] = decodeNs > 0 ? listNs / decodeNs : 0;
-  state.counters["ui_ms"] = benchmark::Counter(uiNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["ui_over_frame"] = worstUiNs / 1e6 / kFrameMs;
+  times.report(state);
 }
 
 }  // namespace tallora::bench

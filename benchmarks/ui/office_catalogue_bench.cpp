@@ -67,48 +67,39 @@ const std::string& employees() {
   return t;
 }
 
-// Time from `act` to the grid's rows painted, against `decode`.
+// Time from `act` to the grid's rows painted, all of it on the UI thread, against `decode`.
 template <class Page, class Decode, class Act>
 void keystrokes(benchmark::State& state, Page* page, int rows, Decode decode, Act act) {
-  double decodeNs = 0, listNs = 0, worstNs = 0;
+  bench::ListTimes times;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
     auto alone = decode();
-    decodeNs += static_cast<double>(clock.nsecsElapsed());
+    const double decodeAlone = static_cast<double>(clock.nsecsElapsed());
     benchmark::DoNotOptimize(alone);
 
     clock.restart();
     act();
-    DataGrid* grid = page->tableWidget();
-    if (!grid || page->provider.size() != rows) {
+    if (!bench::paintGrid(page, rows)) {
       state.SkipWithError("the rows did not reach the grid");
       break;
     }
-    grid->ensureLayout();
-    QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    grid->viewport()->render(&image);
     const double ns = static_cast<double>(clock.nsecsElapsed());
-    listNs += ns;
-    worstNs = std::max(worstNs, ns);
-    benchmark::DoNotOptimize(image.bits());
+    times.add(decodeAlone, ns, ns);
   }
-  state.counters["decode_ms"] = benchmark::Counter(decodeNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_ms"] = benchmark::Counter(listNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_over_decode"] = decodeNs > 0 ? listNs / decodeNs : 0;
-  state.counters["ui_over_frame"] = worstNs / 1e6 / bench::kFrameMs;
+  times.report(state);
 }
 
 // The service page over the cached services; `text` typed after an empty search.
 void serviceSearch(benchmark::State& state, const QString& text, int rows) {
   bench::SignedInWindow w;
-  const std::string text = bench::padded(services());
-  GlobalInfo::services = *bench::helperDecode<ServiceItemEntity>(text).items;
+  const std::string answer = services();
+  GlobalInfo::services = *bench::helperDecode<ServiceItemEntity>(answer).items;
   auto* page = new ServiceMainPage();
   w.nav->pushPage(page);
   for (int i = 0; i < 20 && !page->tableWidget(); ++i) QApplication::processEvents();
   auto* p = page->presenterAs<ServiceMainPagePresenter>();
-  keystrokes(state, page, rows, [&] { return bench::helperDecode<ServiceItemEntity>(text); }, [&] {
+  keystrokes(state, page, rows, [&] { return bench::helperDecode<ServiceItemEntity>(answer); }, [&] {
     state.PauseTiming();
     p->onSearch(QString());
     state.ResumeTiming();
@@ -125,14 +116,14 @@ void BM_ServiceSearchNarrow(benchmark::State& state) { serviceSearch(state, QStr
 
 void BM_GoodsCacheToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
-  const std::string text = bench::padded(goods());
+  const std::string text = goods();
   GlobalInfo::allGoods = *bench::helperDecode<SupplyGoodEntity>(text).items;
-  double decodeNs = 0, listNs = 0, worstNs = 0;
+  bench::ListTimes times;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
     auto alone = bench::helperDecode<SupplyGoodEntity>(text);
-    decodeNs += static_cast<double>(clock.nsecsElapsed());
+    const double decodeAlone = static_cast<double>(clock.nsecsElapsed());
     benchmark::DoNotOptimize(alone);
     state.PauseTiming();
     auto* page = new GoodsMainPage();
@@ -142,26 +133,18 @@ void BM_GoodsCacheToGridRows(benchmark::State& state) {
     w.nav->pushPage(page);
     for (int i = 0; i < 20 && (!page->tableWidget() || page->provider.size() != kItems); ++i)
       QApplication::processEvents();
-    DataGrid* grid = page->tableWidget();
-    if (!grid || page->provider.size() != kItems) {
+    if (!bench::paintGrid(page, kItems)) {
       state.SkipWithError("the rows did not reach the grid");
       break;
     }
-    grid->ensureLayout();
-    QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    grid->viewport()->render(&image);
     const double ns = static_cast<double>(clock.nsecsElapsed());
-    listNs += ns;
-    worstNs = std::max(worstNs, ns);
+    times.add(decodeAlone, ns, ns);
     state.PauseTiming();
     NavigatorUtils::goBack(page);
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["decode_ms"] = benchmark::Counter(decodeNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_ms"] = benchmark::Counter(listNs / 1e6, benchmark::Counter::kAvgIterations);
-  state.counters["list_over_decode"] = decodeNs > 0 ? listNs / decodeNs : 0;
-  state.counters["ui_over_frame"] = worstNs / 1e6 / bench::kFrameMs;
+  times.report(state);
 }
 
 void BM_OtherStoresEmployeesToGridRows(benchmark::State& state) {

@@ -18,6 +18,11 @@ namespace {
 class StaffStatApiTest : public StandinFixture {
  protected:
   void SetUp() override {
+    // The demo's "today" and the reports' business day (from 03:00) part in the night's first
+    // hours: the servers' clock runs from midday of today, whenever the test runs.
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    const qint64 noon = QDateTime(QDate::currentDate(), QTime(12, 0)).toMSecsSinceEpoch();
+    _clock = [=] { return noon + (QDateTime::currentMSecsSinceEpoch() - started); };
     StandinFixture::SetUp();
     token = signIn(demo::kManagerLogin);
   }

@@ -24,6 +24,9 @@ namespace tallora::test {
 
 using standin::FormField;
 
+// An export's answer as a server sends it: the bytes of an .xls workbook (a compound file).
+inline const QByteArray kWorkbookAnswer = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray("workbook");
+
 struct RecordedRequest {
   QByteArray method;
   QString path;         // without the query, e.g. "/zelra/api/a/b.do"

@@ -11,13 +11,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <atomic>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "core/entity/json.h"
 #include "core/entity/json_view.h"
@@ -37,82 +34,41 @@ struct JsonMap {
   bool operator==(const JsonMap&) const = default;
 };
 
-// A nullable holder for a nested record (a record may hold its own type). It behaves as a
-// value: copies share the record until one of them is changed, which then takes its own
-// copy, so the grade that thousands of members of one answer repeat is held once (see
-// shareWithin). Reading through a const holder never copies.
+// A nullable, deep-copying holder for a nested record (a record may hold its own type).
 template <class T>
 class Box {
  public:
   Box() = default;
-  Box(const T& v) : n_(new Node(v)) {}  // NOLINT: implicit by design
-  Box(T&& v) : n_(new Node(std::move(v))) {}  // NOLINT
+  Box(const T& v) : p_(std::make_unique<T>(v)) {}  // NOLINT: implicit by design
+  Box(T&& v) : p_(std::make_unique<T>(std::move(v))) {}  // NOLINT
   Box(std::nullopt_t) {}  // NOLINT
-  Box(const Box& o) noexcept : n_(o.n_) {
-    if (n_) n_->refs.fetch_add(1, std::memory_order_relaxed);
-  }
-  Box(Box&& o) noexcept : n_(std::exchange(o.n_, nullptr)) {}
-  Box& operator=(const Box& o) noexcept {
-    Box(o).swap(*this);
+  Box(const Box& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+  Box(Box&&) noexcept = default;
+  Box& operator=(const Box& o) {
+    if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
     return *this;
   }
-  Box& operator=(Box&& o) noexcept {
-    Box(std::move(o)).swap(*this);
+  Box& operator=(Box&&) noexcept = default;
+  Box& operator=(std::nullopt_t) {
+    p_.reset();
     return *this;
   }
-  Box& operator=(std::nullopt_t) noexcept {
-    reset();
-    return *this;
-  }
-  ~Box() { release(); }
-  explicit operator bool() const { return n_ != nullptr; }
-  bool has_value() const { return n_ != nullptr; }
-  T* operator->() { return get(); }
-  const T* operator->() const { return get(); }
-  T& operator*() { return *get(); }
-  const T& operator*() const { return *get(); }
-  T* get() {
-    own();
-    return n_ ? &n_->value : nullptr;
-  }
-  const T* get() const { return n_ ? &n_->value : nullptr; }
+  explicit operator bool() const { return p_ != nullptr; }
+  bool has_value() const { return p_ != nullptr; }
+  T* operator->() { return p_.get(); }
+  const T* operator->() const { return p_.get(); }
+  T& operator*() { return *p_; }
+  const T& operator*() const { return *p_; }
+  T* get() { return p_.get(); }
+  const T* get() const { return p_.get(); }
   T& emplace() {
-    Box(T()).swap(*this);
-    return n_->value;
+    p_ = std::make_unique<T>();
+    return *p_;
   }
-  void reset() noexcept {
-    release();
-    n_ = nullptr;
-  }
-  void swap(Box& o) noexcept { std::swap(n_, o.n_); }
-
-  // For a record decoded from a map read in place: takes the record that an earlier map of
-  // the same text in the answer gave, if any (it decoded to the same record).
-  void shareWithin(JsonView map) {
-    if (!n_) return;
-    static constexpr char kind = 0;
-    const std::shared_ptr<const void> held = map.sharedWithin(
-        &kind, [](const void* b) -> std::shared_ptr<const void> { return std::make_shared<const Box>(*static_cast<const Box*>(b)); },
-        this);
-    if (held) *this = *static_cast<const Box*>(held.get());
-  }
+  void reset() { p_.reset(); }
 
  private:
-  struct Node {
-    template <class V>
-    explicit Node(V&& v) : value(std::forward<V>(v)) {}
-    std::atomic<long> refs{1};
-    T value;
-  };
-  // Before a change: a record that another holder shares is copied first.
-  void own() {
-    if (n_ && n_->refs.load(std::memory_order_acquire) > 1) Box(static_cast<const T&>(n_->value)).swap(*this);
-  }
-  void release() noexcept {
-    if (n_ && n_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete n_;
-  }
-
-  Node* n_ = nullptr;
+  std::unique_ptr<T> p_;
 };
 
 namespace json_detail {

@@ -6,7 +6,6 @@
 // that no tree is built for it at all; a list of records costs several times its text as a
 // tree.
 
-#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -26,18 +25,5 @@ struct JsonListReader {
 // their place. Elements handed over before a fault further on are not taken back: the
 // result is discarded then. What the reader throws goes to the caller and ends the parse.
 Json parseJsonListing(std::string_view text, std::string_view key, const JsonListReader& reader);
-
-// The same in one walk of the fast parser over the whole text, each element read in place
-// (a view that inPlace()): no element is parsed on its own. `readable` bytes may be read
-// from the text's start; with fewer than the text and kJsonPadding the text is copied first.
-// An element whose decode throws JsonViewRefused is handed over again as parseJsonListing
-// would have; a text the walk cannot take as it is (malformed, numbers beyond 64 bits,
-// deep nesting) is read by parseJsonListing from the start, each list beginning again, so
-// the reader sees what it would have seen there. The reader lets JsonViewRefused pass.
-Json parseJsonListingInPlace(std::string_view text, std::size_t readable, std::string_view key,
-                             const JsonListReader& reader);
-
-// What the fast parser may read past a text's end.
-inline constexpr std::size_t kJsonPadding = 64;
 
 }  // namespace tallora

@@ -70,7 +70,6 @@ using parsed_json::elementOf;
 using parsed_json::viewOf;
 
 std::size_t JsonView::size() const noexcept {
-  if (inPlace_) return 0;
   if (tree_) return tree_->is_array() || tree_->is_object() ? tree_->size() : 0;
   if (kind_ == Kind::array) return arrayOf(elementOf(*this)).size();
   if (kind_ == Kind::object) return objectOf(elementOf(*this)).size();
@@ -79,7 +78,6 @@ std::size_t JsonView::size() const noexcept {
 
 void JsonView::eachElement(void* f, ElementFn fn) const {
   if (kind_ != Kind::array) return;
-  if (inPlace_) return in_place::eachElement(*this, f, fn);
   if (tree_) {
     for (const Json& el : *tree_) fn(f, JsonView(el));
     return;
@@ -90,7 +88,6 @@ void JsonView::eachElement(void* f, ElementFn fn) const {
 
 void JsonView::eachMember(void* f, MemberFn fn) const {
   if (kind_ != Kind::object) return;
-  if (inPlace_) return in_place::eachMember(*this, f, fn);
   if (tree_) {
     for (auto it = tree_->begin(); it != tree_->end(); ++it) fn(f, it.key(), JsonView(it.value()));
     return;
@@ -106,8 +103,6 @@ std::optional<JsonView> JsonView::member(std::string_view key) const {
     if (it == tree_->end()) return std::nullopt;
     return JsonView(*it);
   }
-  // The walk that finds it is the value's only one.
-  if (inPlace_) throw JsonViewRefused{};
   std::optional<JsonView> found;
   forEachMember([&](std::string_view k, JsonView v) {
     if (k == key) found = v;
@@ -118,13 +113,7 @@ std::optional<JsonView> JsonView::member(std::string_view key) const {
 Json JsonView::toJson() const {
   if (tree_) return *tree_;
   if (kind_ == Kind::discarded) return Json(Json::value_t::discarded);
-  if (inPlace_) return in_place::toJson(*this);
   return treeOf(elementOf(*this));
-}
-
-std::shared_ptr<const void> JsonView::sharedWithin(const void* kind, Keeper keep, const void* arg) const {
-  if (!inPlace_ || kind_ != Kind::object) return nullptr;
-  return in_place::sharedWithin(*this, kind, keep, arg);
 }
 
 }  // namespace tallora

@@ -5,16 +5,10 @@
 // json_stream.h), which never becomes a tree. The field tables and the lenient converters
 // read only this, so a record is described once for both.
 //
-// A view is a few words and a kind; it refers to its value and lives no longer than it.
-//
-// A view of a long answer read in place (parseJsonListingInPlace) reads its text as it goes:
-// a map or list can be walked once, in order, and only while the walk of the value around it
-// is at it. What cannot be read that way throws JsonViewRefused, and the element is read
-// again from its own parse.
+// A view is two words and a kind; it refers to its value and lives no longer than it.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -72,8 +66,7 @@ class JsonView {
   double real() const noexcept { return v_.d; }
   std::string_view string() const noexcept { return {v_.s.data, v_.s.size}; }
 
-  // Elements of a list, members of a map; 0 for other kinds, and for a value read in place
-  // (which would have to be walked twice to count).
+  // Elements of a list, members of a map; 0 for other kinds.
   std::size_t size() const noexcept;
 
   template <class F>
@@ -94,8 +87,6 @@ class JsonView {
 
   // The tree this view reads, or null when the value was parsed straight from text.
   const Json* tree() const noexcept { return tree_; }
-  // Whether the value is read in place from a long answer's text (see above).
-  bool inPlace() const noexcept { return inPlace_; }
   // The value as a tree, as our own parser would have made it (a repeated key keeps its
   // first place and takes the last value).
   Json toJson() const;
@@ -125,15 +116,8 @@ class JsonView {
     double d;
     Text s;
   };
-  JsonView(Kind k, Parsed p, Value v, bool inPlace = false) noexcept
-      : kind_(k), inPlace_(inPlace), v_(v), parsed_(p) {}
+  JsonView(Kind k, Parsed p, Value v) noexcept : kind_(k), v_(v), parsed_(p) {}
   Parsed parsed() const noexcept { return parsed_; }
-
-  // For a map read in place and walked: what an earlier map of the same text and `kind` in
-  // this answer kept, else what `keep(arg)` makes, kept for the later ones. Null for any
-  // other view. (Repeated nested records, a member's grade say, are held once.)
-  using Keeper = std::shared_ptr<const void> (*)(const void* arg);
-  std::shared_ptr<const void> sharedWithin(const void* kind, Keeper keep, const void* arg) const;
 
  private:
   using ElementFn = void (*)(void*, JsonView);
@@ -142,7 +126,6 @@ class JsonView {
   void eachMember(void* f, MemberFn fn) const;
 
   Kind kind_ = Kind::null;
-  bool inPlace_ = false;
   const Json* tree_ = nullptr;
   Value v_{};
   Parsed parsed_{};
@@ -153,10 +136,5 @@ class JsonView {
 // wins as it always has. Deliberately no std::exception, so that the lenient catches of the
 // converters let it through to the record it concerns.
 struct JsonRepeatedKey {};
-
-// Thrown by the decode of a value read in place when it needs what only a parse of its own
-// gives (a second walk, a repeated key, a failure a later member might undo): the reader of
-// the long answer reads that element again, parsed. Not a std::exception either.
-struct JsonViewRefused {};
 
 }  // namespace tallora

@@ -43,13 +43,3 @@ inline JsonView viewOf(const simdjson::dom::element& e) {
 simdjson::dom::element elementOf(const JsonView& v);
 
 }  // namespace tallora::parsed_json
-
-// The maps and lists of a long answer read in place (json_stream.cpp).
-namespace tallora::in_place {
-
-void eachElement(const JsonView& v, void* f, void (*fn)(void*, JsonView));
-void eachMember(const JsonView& v, void* f, void (*fn)(void*, std::string_view, JsonView));
-Json toJson(const JsonView& v);
-std::shared_ptr<const void> sharedWithin(const JsonView& v, const void* kind, JsonView::Keeper keep, const void* arg);
-
-}  // namespace tallora::in_place

@@ -13,9 +13,8 @@
 //   TALLORA_RECORD_CODEC(AccountEntity, c.field("uid", &AccountEntity::uid);)
 //
 // Decoding walks the object's members once and dispatches by key (the field after the last
-// one found is tried first: answers list their keys in one order) to the conversion of the
-// member's type at the member's place. It reads a JsonView, so the same table decodes a
-// tree, an element parsed from a long answer and one read in place from its text. A
+// one found is tried first: answers list their keys in one order). It reads a JsonView, so
+// the same table decodes a tree and an element parsed straight from a long answer. A
 // missing, null or unconvertible value leaves the default; a list field whose value is not a
 // list (or whose element gives nothing) throws JsonTypeError, which aborts the record.
 
@@ -49,10 +48,7 @@ void assignConverted(T& dst, JsonView v, const char* key) {
     if (auto c = convert<E>(v, key)) dst = std::move(*c);
   } else if constexpr (IsBox<T>::value) {
     using E = typename IsBox<T>::Element;
-    if (auto c = convert<E>(v, key)) {
-      dst = std::move(*c);
-      if (v.inPlace()) dst.shareWithin(v);
-    }
+    if (auto c = convert<E>(v, key)) dst = std::move(*c);
   } else if constexpr (std::is_same_v<T, Json>) {
     if (v.kind() != JsonView::Kind::null) dst = v.toJson();
   } else {
@@ -63,31 +59,15 @@ void assignConverted(T& dst, JsonView v, const char* key) {
   }
 }
 
-// The conversion of a field of type T: one function for every member of that type.
-template <class T>
-void assignMember(void* member, JsonView v, const char* key) {
-  assignConverted(*static_cast<T*>(member), v, key);
-}
-
-template <class T>
-void assignFen(void* member, JsonView v, const char* key) {
-  if (auto f = json_detail::toFen(v, key)) *static_cast<T*>(member) = *f;
-}
-
 }  // namespace codec_detail
 
 template <class R>
 class RecordCodec {
  public:
   struct Field {
-    const char* key = nullptr;  // the table's literal
-    std::string_view keyView;
-    // The member's place in the record and the conversion of its type; a field with its
-    // own conversion has `decode` instead.
-    std::ptrdiff_t offset = 0;
-    void (*assign)(void* member, JsonView, const char* key) = nullptr;
+    std::string key;
     std::function<void(R&, JsonView, const char*)> decode;
-    std::function<Json(const R&)> encode;  // none for a field that is only read
+    std::function<Json(const R&)> encode;
   };
 
   explicit RecordCodec(const char* typeName) : typeName_(typeName) {}
@@ -99,15 +79,8 @@ class RecordCodec {
   RecordCodec& field(const char* key, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, R>);
     T R::*m = member;
-    addMember(key, m, &codec_detail::assignMember<T>, [m](const R& r) { return toJsonValue(r.*m); });
-    return *this;
-  }
-
-  // A field that is read but never written back.
-  template <class T, class Owner>
-  RecordCodec& readOnly(const char* key, T Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, R>);
-    addMember(key, static_cast<T R::*>(member), &codec_detail::assignMember<T>, {});
+    add(key, [m](R& r, JsonView v, const char* k) { codec_detail::assignConverted(r.*m, v, k); },
+        [m](const R& r) { return toJsonValue(r.*m); });
     return *this;
   }
 
@@ -118,7 +91,11 @@ class RecordCodec {
     static_assert(std::is_base_of_v<Owner, R>);
     static_assert(std::is_same_v<T, Money> || std::is_same_v<T, std::optional<Money>>);
     T R::*m = member;
-    addMember(key, m, &codec_detail::assignFen<T>, [m](const R& r) { return json_detail::fenJson(r.*m); });
+    add(key,
+        [m](R& r, JsonView v, const char* k) {
+          if (auto f = json_detail::toFen(v, k)) r.*m = *f;
+        },
+        [m](const R& r) { return json_detail::fenJson(r.*m); });
     return *this;
   }
 
@@ -126,19 +103,14 @@ class RecordCodec {
   // reads its value as a tree.
   RecordCodec& custom(const char* key, std::function<void(R&, const Json&)> decode,
                       std::function<Json(const R&)> encode) {
-    Field f;
-    f.key = key;
-    f.keyView = key;
-    f.decode = [d = std::move(decode)](R& r, JsonView v, const char*) { v.withTree([&](const Json& j) { d(r, j); }); };
-    f.encode = std::move(encode);
-    add(std::move(f));
+    add(key, [d = std::move(decode)](R& r, JsonView v, const char*) { v.withTree([&](const Json& j) { d(r, j); }); },
+        std::move(encode));
     return *this;
   }
 
   // Fills `r` (holding its defaults) from an object. Throws JsonTypeError for a list
   // failure or when the value is not an object; JsonRepeatedKey when a map parsed from text
-  // repeats a key of this table (fromJson then reads it as a tree, or refuses a map read in
-  // place).
+  // repeats a key of this table (fromJson then reads it as a tree).
   void decodeInto(R& r, JsonView obj) const {
     if (!obj.isObject()) throw JsonTypeError(std::string(typeName_) + ": not a map");
     // A tree has each key once; text parsed straight may repeat one.
@@ -146,11 +118,9 @@ class RecordCodec {
     if (mayRepeat && fields_.size() > kSeenWords * 64 && repeatsAField(obj)) throw JsonRepeatedKey{};
     std::uint64_t seen[kSeenWords] = {};
     size_t next = 0;
-    char* const base = reinterpret_cast<char*>(&r);
     obj.forEachMember([&](std::string_view key, JsonView value) {
       size_t i;
-      // Answers list their keys in one order: the field after the last one found is tried first.
-      if (!keyTwice_ && next < fields_.size() && fields_[next].keyView == key) {
+      if (!keyTwice_ && next < fields_.size() && fields_[next].key == key) {
         i = next;
       } else {
         auto f = index_.find(key);
@@ -165,25 +135,12 @@ class RecordCodec {
         w |= bit;
       }
       const Field& fd = fields_[i];
-      if (fd.assign) fd.assign(base + fd.offset, value, fd.key);
-      else fd.decode(r, value, fd.key);
+      fd.decode(r, value, fd.key.c_str());
     });
   }
 
   R fromJson(JsonView obj) const {
     R r;
-    if (obj.inPlace()) {
-      // A repeated key, or a list failure that a later value of the key might undo: only
-      // the element's own parse knows, so it is read again that way.
-      try {
-        decodeInto(r, obj);
-      } catch (const JsonRepeatedKey&) {
-        throw JsonViewRefused{};
-      } catch (const JsonTypeError&) {
-        throw JsonViewRefused{};
-      }
-      return r;
-    }
     try {
       decodeInto(r, obj);
     } catch (const JsonRepeatedKey&) {
@@ -198,8 +155,7 @@ class RecordCodec {
 
   Json toJson(const R& r) const {
     Json out = Json::object();
-    for (const auto& f : fields_)
-      if (f.encode) out[f.key] = f.encode(r);
+    for (const auto& f : fields_) out[f.key] = f.encode(r);
     return out;
   }
 
@@ -225,24 +181,12 @@ class RecordCodec {
     return repeats;
   }
 
-  template <class T>
-  void addMember(const char* key, T R::*m, void (*assign)(void*, JsonView, const char*),
-                 std::function<Json(const R&)> e) {
-    Field f;
-    f.key = key;
-    f.keyView = key;
-    const R probe;
-    f.offset = reinterpret_cast<const char*>(&(probe.*m)) - reinterpret_cast<const char*>(&probe);
-    f.assign = assign;
-    f.encode = std::move(e);
-    add(std::move(f));
-  }
-
-  void add(Field f) {
+  void add(const char* key, std::function<void(R&, JsonView, const char*)> d,
+           std::function<Json(const R&)> e) {
     // A key given twice: the later field reads it, as the index says.
-    keyTwice_ = keyTwice_ || index_.count(f.keyView) > 0;
-    index_[std::string(f.keyView)] = fields_.size();
-    fields_.push_back(std::move(f));
+    keyTwice_ = keyTwice_ || index_.count(std::string_view(key)) > 0;
+    index_[std::string(key)] = fields_.size();
+    fields_.push_back(Field{key, std::move(d), std::move(e)});
   }
 
   // Repeated keys are told by a bit per field; a table longer than this looks first.

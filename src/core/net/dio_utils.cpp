@@ -179,15 +179,11 @@ QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
 }
 
 std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink) {
-  return decodeAnswerText(text, text.size(), sink);
-}
-
-std::optional<QString> decodeAnswerText(std::string_view text, size_t readable, AnswerSink& sink) {
-  // The records of the items list are made while the text is walked, each read in place:
-  // the list, most of an answer, never becomes a tree.
-  const Json json = parseJsonListingInPlace(text, readable, "items",
-                                            JsonListReader{[&sink] { sink.beginItems(); },
-                                                           [&sink](JsonView element) { sink.decodeItem(element); }});
+  // The records of the items list are made while the text is parsed, each straight from
+  // the text: the list, most of an answer, never becomes a tree.
+  const Json json = parseJsonListing(text, "items",
+                                     JsonListReader{[&sink] { sink.beginItems(); },
+                                                    [&sink](JsonView element) { sink.decodeItem(element); }});
   if (json.is_discarded() || !json.is_object()) {
     sink.head().setParseError();
     return QStringLiteral("answer is not a JSON object");
@@ -206,9 +202,7 @@ QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
   auto problem = std::make_shared<std::optional<QString>>();
   auto text = std::make_shared<QByteArray>(std::move(body));
   auto decoding = decodeOff(text, [sink, text, problem] {
-    // The bytes past the text up to its capacity are the parser's padding (readAllPadded).
-    *problem = decodeAnswerText(std::string_view(text->constData(), static_cast<size_t>(text->size())),
-                                static_cast<size_t>(text->capacity()), *sink);
+    *problem = decodeAnswerText(std::string_view(text->constData(), static_cast<size_t>(text->size())), *sink);
     // The text has served: at most the text, the records and one element are held at once.
     *text = QByteArray();
   });

@@ -142,8 +142,7 @@ class AnswerSink {
   // The items list of the answer, one element at a time while the answer is parsed, so
   // that the list's tree never exists whole: `beginItems` as the list opens (again for a
   // repeated key, whose list replaces the first), then `decodeItem` per element. A
-  // malformed element is kept and thrown by decode. An element read in place that throws
-  // JsonViewRefused comes again, parsed; decodeItem lets that pass and keeps nothing of it.
+  // malformed element is kept and thrown by decode.
   virtual void beginItems() = 0;
   virtual void decodeItem(JsonView element) = 0;
   // Fills the envelope from a parsed answer (an items list that came element by element is
@@ -166,8 +165,6 @@ class EnvelopeSink final : public AnswerSink {
     if (failure_) return;
     try {
       streamed_->push_back(BaseEntity<T>::itemOf(element));
-    } catch (const JsonViewRefused&) {
-      throw;  // the element comes again, parsed
     } catch (...) {
       failure_ = std::current_exception();
     }
@@ -190,9 +187,7 @@ class EnvelopeSink final : public AnswerSink {
 };
 
 // Decodes an answer text into `sink` where it runs; what went wrong (the envelope is the 1001
-// one then), or nothing. `readable` bytes may be read from the text's start (with less than
-// the text and kJsonPadding, the text is copied first).
-std::optional<QString> decodeAnswerText(std::string_view text, size_t readable, AnswerSink& sink);
+// one then), or nothing.
 std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink);
 
 // Decodes an answer into `sink`: parsed and decoded on a worker thread when it is long, so

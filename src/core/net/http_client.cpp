@@ -11,7 +11,6 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
-#include "core/entity/json_stream.h"
 #include "core/net/answer_limit.h"
 
 namespace tallora {
@@ -320,7 +319,7 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
     HttpAnswer a;
     a.status = status.toInt();
     a.statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-    a.body = readAllPadded(*reply);
+    a.body = reply->readAll();
     if (!o.acceptAnyStatus && (a.status < 200 || a.status >= 300)) {
       co_return TransferError{Kind::badResponse, Inner::none,
                               QStringLiteral("HTTP status %1 ").arg(a.status) + safeAddress(url)};
@@ -331,21 +330,6 @@ QCoro::Task<TransferOutcome> HttpClient::send(std::shared_ptr<HttpClient> client
   // The stack refuses to send a body again only after it went out.
   failed.sent = sent || err == QNetworkReply::ContentReSendError;
   co_return failed;
-}
-
-QByteArray readAllPadded(QIODevice& device) {
-  QByteArray out;
-  out.reserve(static_cast<qsizetype>(device.bytesAvailable() + static_cast<qint64>(kJsonPadding)));
-  for (qint64 n = device.bytesAvailable(); n > 0; n = device.bytesAvailable()) {
-    const qsizetype at = out.size();
-    if (out.capacity() < at + n + static_cast<qsizetype>(kJsonPadding))
-      out.reserve(at + static_cast<qsizetype>(n + static_cast<qint64>(kJsonPadding)));
-    out.resize(at + static_cast<qsizetype>(n));
-    const qint64 got = device.read(out.data() + at, n);
-    out.resize(at + static_cast<qsizetype>(qMax<qint64>(got, 0)));
-    if (got <= 0) break;
-  }
-  return out;
 }
 
 }  // namespace tallora

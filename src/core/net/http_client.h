@@ -4,7 +4,6 @@
 // Rebuilding a client makes a new one; a request under way keeps the one it started on.
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QPointer>
 #include <memory>
 #include <variant>
@@ -18,10 +17,6 @@
 class QNetworkAccessManager;
 
 namespace tallora {
-
-// Reads all that the device holds, with room after it for the JSON parser's reading ahead
-// (kJsonPadding), so that a long answer is parsed where it lies rather than copied first.
-QByteArray readAllPadded(QIODevice& device);
 
 struct HttpAnswer {
   int status = 0;

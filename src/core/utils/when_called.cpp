@@ -1,7 +1,6 @@
 #include "core/utils/when_called.h"
 
 #include <QLoggingCategory>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <coroutine>
 #include <exception>
@@ -67,8 +66,6 @@ QCoro::Task<> whenCalled(std::function<void(std::function<void()> done)> start) 
   CallbackAwaiter awaiter{std::move(start)};
   co_await awaiter;
 }
-
-void startOnWorker(std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); }
 
 QCoro::Task<> runOnWorker(std::function<void()> work) {
   QFuture<void> running = QtConcurrent::run(std::move(work));

@@ -3,8 +3,6 @@
 // Awaiting an operation that reports its end through a callback.
 
 #include <functional>
-#include <memory>
-#include <type_traits>
 
 #include <qcoro/qcorotask.h>
 
@@ -17,15 +15,6 @@ QCoro::Task<> whenCalled(std::function<void(std::function<void()> done)> start);
 // Runs `work` on a thread of the global worker pool and completes, back on the calling
 // thread, once it has run. `work` must not touch the session or any widget.
 QCoro::Task<> runOnWorker(std::function<void()> work);
-
-// Frees `value` on a thread of the global worker pool, unwaited: a long list of records
-// costs milliseconds to free. It must hold nothing that only its own thread may touch.
-void startOnWorker(std::function<void()> work);
-template <class T>
-void releaseOnWorker(T&& value) {
-  auto held = std::make_shared<std::decay_t<T>>(std::forward<T>(value));
-  startOnWorker([held]() mutable { held.reset(); });
-}
 
 // Lets started work run on without anyone waiting for it; a failure that escapes it is
 // logged under `what` instead of being lost.

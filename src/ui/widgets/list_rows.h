@@ -21,10 +21,8 @@
 #include <QObject>
 #include <algorithm>
 #include <type_traits>
-#include <utility>
 
 #include "core/entity/base_item_entity.h"
-#include "core/utils/when_called.h"
 
 namespace tallora {
 
@@ -63,10 +61,6 @@ class ListRows final : public RowList {
  public:
   using Row = T;
   using RowList::RowList;
-  ~ListRows() override { release(std::move(rows_)); }
-
-  // Lists at least this long are freed on a worker thread, not the UI thread.
-  static constexpr qsizetype kFreedOnWorker = 2000;
 
   // ---- reading ----
   int size() const override { return static_cast<int>(rows_.size()); }
@@ -83,9 +77,8 @@ class ListRows final : public RowList {
   // nothing and sends none ----
   // All rows replaced (also by none).
   void reset(QList<T> rows) {
-    QList<T> old = std::exchange(rows_, std::move(rows));
+    rows_ = std::move(rows);
     Q_EMIT changed({RowsChange::Kind::reset, 0, size()});
-    release(std::move(old));
   }
   void clear() { reset({}); }
   void append(const T& row) { insert(size(), QList<T>{row}); }
@@ -111,10 +104,6 @@ class ListRows final : public RowList {
   }
 
  private:
-  static void release(QList<T>&& rows) {
-    if (rows.size() >= kFreedOnWorker) releaseOnWorker(std::move(rows));
-  }
-
   QList<T> rows_;
 };
 

@@ -33,23 +33,6 @@ void withParsed(const std::string& value, const std::function<void(JsonView)>& f
   ASSERT_EQ(handed, 1) << value;
 }
 
-// Calls f with `value` as the walk over a whole answer hands an element over: read in place,
-// and once more parsed when f refuses it that way. `padded` leaves room after the text for
-// the parser's reading ahead (else it reads a copy).
-void withInPlace(const std::string& value, const std::function<void(JsonView)>& f, bool padded = true) {
-  std::string answer = "{\"items\":[" + value + "]}";
-  const size_t size = answer.size();
-  if (padded) answer.append(kJsonPadding, ' ');
-  int read = 0;  // hand-overs that f took (a refused one comes again)
-  const Json rest = parseJsonListingInPlace(std::string_view(answer.data(), size), answer.size(), "items",
-                                            {{}, [&](JsonView v) {
-                                               f(v);
-                                               ++read;
-                                             }});
-  ASSERT_FALSE(rest.is_discarded()) << value;
-  ASSERT_EQ(read, 1) << value;
-}
-
 // What a conversion gives, written out: its value as JSON, "none", or "throws".
 template <class T>
 std::string outcome(const std::function<std::optional<T>()>& run) {
@@ -98,43 +81,11 @@ TEST(JsonViews, EveryConverterReadsTextParsedStraightAsItReadsTheTree) {
   }
 }
 
-TEST(JsonViews, EveryConverterReadsTextInPlaceAsItReadsTheTree) {
-  const char* values[] = {
-      "12", "-3", "0", "1", "\"12\"", "12.7", "\"12.7\"", "\"-12.7\"", "\"1e3\"", "\" 7 \"", "\"abc\"",
-      "true", "false", "\"true\"", "\"1\"", "null", "1.0", "0.1", "-0", "-0.0", "1e300", "1e-400",
-      "9223372036854775807", "-9223372036854775808", "9223372036854775808", "18446744073709551615",
-      "123456789012345678901234567890", "\"NORMAL\"", "\"\\u4f1a\\u5458\\n\"", "\"\\u0000\"", "\"a\\\"b\"",
-      "[1,\"2\",3.5]", "[1,[2]]", "[]", "{}", "{\"a\":1,\"b\":[true,null]}", "{\"a\":1,\"a\":2}",
-      "{\"a\":{\"b\":[1,{\"c\":\"x\"}]}}", " 12 ", "\"\" ",
-  };
-  for (const char* value : values) {
-    const Json tree = parseJsonLenient(value);
-    ASSERT_FALSE(tree.is_discarded()) << value;
-    for (const auto& [name, convert] : converters()) {
-      const std::string fromTree = convert(tree);
-      for (const bool padded : {true, false})
-        withInPlace(value, [&](JsonView v) { EXPECT_EQ(convert(v), fromTree) << name << " of " << value; }, padded);
-    }
-  }
-}
-
 TEST(JsonViews, ParsedValuesBecomeTheTreeOurParserMakes) {
   for (const char* value : {"{\"b\":1,\"a\":-2,\"b\":3.5}", "[18446744073709551615,-1,0.5,\"x\",null,{}]",
                             "123456789012345678901234567890", "{\"k\":{\"k\":[{\"k\":true}]}}"}) {
     const Json tree = parseJsonLenient(value);
     withParsed(value, [&](JsonView v) {
-      const Json made = v.toJson();
-      EXPECT_EQ(made, tree) << value;
-      EXPECT_EQ(dumpJson(made), dumpJson(tree)) << value;
-    });
-  }
-}
-
-TEST(JsonViews, ValuesReadInPlaceBecomeTheTreeOurParserMakes) {
-  for (const char* value : {"{\"b\":1,\"a\":-2,\"b\":3.5}", "[18446744073709551615,-1,0.5,\"x\",null,{}]",
-                            "{\"k\":{\"k\":[{\"k\":true}]}}", "-7", "\"\\u4f1a\"", "[ 1 , {\"a\" : [ ] } ]"}) {
-    const Json tree = parseJsonLenient(value);
-    withInPlace(value, [&](JsonView v) {
       const Json made = v.toJson();
       EXPECT_EQ(made, tree) << value;
       EXPECT_EQ(dumpJson(made), dumpJson(tree)) << value;
@@ -228,43 +179,15 @@ TEST(JsonViews, EveryRegisteredRecordDecodesAlikeFromBothViews) {
   }
 }
 
-TEST(JsonViews, EveryRegisteredRecordDecodesInPlaceAsFromItsTree) {
-  const auto& registry = JsonConvertClassCollection::instance();
-  const std::vector<std::string> pool = allKeys(registry);
-  ASSERT_FALSE(registry.names().isEmpty());
-  for (const QString& name : registry.names()) {
-    std::vector<std::string> own;
-    const auto empty = registry[name](Json::object());
-    const Json written = registry.encoder(name)(empty.get());
-    for (auto it : written.items()) own.push_back(it.key());
-    for (size_t round = 0; round < shapes().size() + 2; ++round) {
-      const std::string text = sampleOf(own, pool, round, round % 4 == 3);
-      const Json tree = parseJsonLenient(text);
-      ASSERT_FALSE(tree.is_discarded()) << text;
-      const std::string fromTree = decoded(registry, name, tree);
-      withInPlace(text, [&](JsonView v) {
-        EXPECT_EQ(decoded(registry, name, v), fromTree) << name.toStdString() << " round " << round;
-      });
-    }
-  }
-}
-
 namespace {
 
 // The answer parse against our own parse of the whole text: the same refusals, the same
 // elements in order, the same rest.
-// `inPlace`: by the walk over the whole text, with `room` bytes readable after it.
-void expectListingAgrees(const std::string& text, bool inPlace = false, size_t room = 0) {
+void expectListingAgrees(const std::string& text) {
   const Json whole = parseJsonLenient(text);
   std::vector<Json> handed;
-  const JsonListReader reader{[&] { handed.clear(); }, [&](JsonView v) { handed.push_back(v.toJson()); }};
-  Json listed;
-  if (inPlace) {
-    const std::string buffer = text + std::string(room, ' ');
-    listed = parseJsonListingInPlace(std::string_view(buffer.data(), text.size()), buffer.size(), "items", reader);
-  } else {
-    listed = parseJsonListing(text, "items", reader);
-  }
+  const Json listed =
+      parseJsonListing(text, "items", {[&] { handed.clear(); }, [&](JsonView v) { handed.push_back(v.toJson()); }});
   ASSERT_EQ(listed.is_discarded(), whole.is_discarded()) << text;
   if (whole.is_discarded()) return;
   Json rest = whole;
@@ -280,18 +203,11 @@ std::string nested(int depth) { return std::string(depth, '[') + std::string(dep
 
 }  // namespace
 
-namespace {
-
-const std::string& sampleAnswer() {
-  static const std::string answer =
+TEST(AnswerListing, RefusesWhatOurParserRefusesAndHandsOverWhatItReads) {
+  const std::string answer =
       "{\"code\":200,\"result\":\"查询成功\",\"items\":[{\"id\":1,\"name\":\"会员\\\"甲\\\"\",\"tags\":[1,2]},"
       " {\"id\":2} ,\n\t{\"id\":3,\"x\":{\"y\":[]}}],\"page\":{\"total\":3}}";
-  return answer;
-}
-
-std::vector<std::string> listingCases() {
-  const std::string& answer = sampleAnswer();
-  return {
+  const std::string cases[] = {
       answer,
       "{\"items\":[]}",
       "{\"items\":[],\"items\":[{\"id\":9}]}",
@@ -320,60 +236,7 @@ std::vector<std::string> listingCases() {
       "{\"items\":[tru]}",
       "{\"items\":[\"a\x01\"]}",
   };
-}
-
-}  // namespace
-
-TEST(AnswerListing, RefusesWhatOurParserRefusesAndHandsOverWhatItReads) {
-  const std::string& answer = sampleAnswer();
-  for (const std::string& text : listingCases()) expectListingAgrees(text);
+  for (const std::string& text : cases) expectListingAgrees(text);
   // Cut anywhere, an answer is refused exactly as our parser refuses it.
   for (size_t cut = 0; cut < answer.size(); ++cut) expectListingAgrees(answer.substr(0, cut));
-}
-
-TEST(AnswerListing, TheWalkInPlaceRefusesAndHandsOverAsOurParser) {
-  const std::string& answer = sampleAnswer();
-  for (const size_t room : {size_t{0}, kJsonPadding}) {
-    for (const std::string& text : listingCases()) expectListingAgrees(text, true, room);
-    for (size_t cut = 0; cut < answer.size(); ++cut) expectListingAgrees(answer.substr(0, cut), true, room);
-  }
-}
-
-TEST(AnswerListing, TheWalkReadsElementsInPlaceAndHandsARefusedOneOverAgainParsed) {
-  const auto& registry = JsonConvertClassCollection::instance();
-  struct Case {
-    const char* what;
-    std::string text;
-    std::vector<std::string> handed;  // per hand-over: "in place" or "parsed", then the id read or "refused"
-  } cases[] = {
-      {"ordinary members", R"({"code":200,"items":[{"id":1,"grade":{"id":1}},{"id":2,"grade":{"id":1}}],"page":{}})",
-       {"in place 1", "in place 2"}},
-      {"a repeated key", R"({"items":[{"id":1},{"id":2,"id":3},{"id":4}]})",
-       {"in place 1", "in place refused", "parsed 3", "in place 4"}},
-      {"a repeated key in a nested record", R"({"items":[{"id":1,"grade":{"id":1,"id":2}},{"id":4}]})",
-       {"in place refused", "parsed 1", "in place 4"}},
-      {"a text given a number", R"({"items":[{"id":1,"onceCardInfos":5},{"id":4}]})", {"in place 1", "in place 4"}},
-      {"a number beyond 64 bits: the old road from the start",
-       R"({"items":[{"id":1},{"id":2,"points":123456789012345678901234567890}]})",
-       {"in place 1", "in place refused", "parsed 1", "parsed 2"}},
-      {"a malformed value no field reads: the old road from the start, which refuses it",
-       R"({"items":[{"id":1},{"id":2,"zz":[1 2]}]})", {"in place 1", "in place refused", "parsed 1"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::string> handed;
-    const std::string buffer = c.text + std::string(kJsonPadding, ' ');
-    parseJsonListingInPlace(std::string_view(buffer.data(), c.text.size()), buffer.size(), "items",
-                            {{}, [&](JsonView v) {
-                               handed.push_back(v.inPlace() ? "in place " : "parsed ");
-                               try {
-                                 const auto record = registry[QStringLiteral("CustomerEntity")](v);
-                                 handed.back() += dumpJson(registry.encoder(QStringLiteral("CustomerEntity"))(record.get())["id"]);
-                               } catch (const JsonViewRefused&) {
-                                 handed.back() += "refused";
-                                 throw;
-                               }
-                             }});
-    EXPECT_EQ(handed, c.handed);
-  }
 }

@@ -6,8 +6,6 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include "core/entity/json_stream.h"
-#include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/store.h"
 #include "core/net/answer_limit.h"
 #include "core/net/auth_interceptor.h"
@@ -341,93 +339,6 @@ TEST_F(DioTest, ItemsDecodedWhileTheAnswerIsParsedGiveWhatTheEnvelopeGives) {
     ASSERT_EQ(streamed.items->size(), whole.items->size());
     for (qsizetype i = 0; i < streamed.items->size(); ++i) EXPECT_EQ(streamed.items->at(i).id, whole.items->at(i).id);
   }
-}
-
-TEST(AnswerInPlaceTest, MembersReadInPlaceAreTheRecordsOfTheTreeRoad) {
-  const QByteArray member =
-      R"({"id":1,"name":"会员甲","tel":"13800000000","money":12.5,"points":3,"vs":"VALID","cdate":1714954150000,)"
-      R"("grade":{"id":1,"name":"金卡","cardType":"NORMAL","discountRate":88},"onceCardInfos":"[]"})";
-  const QByteArray other = R"({"id":2,"name":"会员乙","grade":{"id":2,"name":"次卡","cardType":"ONCE_CARD"}})";
-  struct Case {
-    const char* name;
-    QByteArray element;  // one odd element among ordinary ones
-  };
-  const Case cases[] = {
-      {"ordinary", member},
-      {"a repeated key", R"({"id":3,"name":"甲","name":null,"money":1})"},
-      {"a repeated key inside the grade", R"({"id":3,"grade":{"id":1,"id":2}})"},
-      {"a repeated nested record", R"({"id":3,"transCustomer":{"id":4},"transCustomer":{"id":5}})"},
-      {"a list that fails", R"({"id":3,"onceCardInfos":5,"grade":{"id":1}})"},
-      {"a whole number beyond 64 bits", R"({"id":3,"points":123456789012345678901234567890})"},
-      {"a number beyond 64 bits where no field reads it", R"({"id":3,"zz":[18446744073709551616]})"},
-      {"an escaped key", R"({"\u0069d":3,"na\"me":"x","name":"\u4f1a\n"})"},
-      {"a malformed value where no field reads it", R"({"id":3,"zz":[1 2]})"},
-      {"a malformed value in the grade", R"({"id":3,"grade":{"id":[1,,2]}})"},
-      {"deep nesting where no field reads it", R"({"id":3,"zz":)" + QByteArray(505, '[') + QByteArray(505, ']') + "}"},
-      {"too deep nesting where no field reads it", R"({"id":3,"zz":)" + QByteArray(512, '[') + QByteArray(512, ']') + "}"},
-      {"a grade that is no map", R"({"id":3,"grade":[1]})"},
-      {"a text with a control character", "{\"id\":3,\"name\":\"a\x01\"}"},
-      {"no map", "7"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QByteArray body = R"({"code":200,"result":"ok","items":[)" + member + "," + other + "," + c.element + "," +
-                            member + "," + other + R"(],"page":{"page":1}})";
-    const BaseEntity<CustomerEntity> tree = BaseEntity<CustomerEntity>::decode(parseJsonLenient(body.toStdString()));
-    for (const bool padded : {true, false}) {
-      QByteArray text = body;
-      if (padded) text.reserve(body.size() + static_cast<qsizetype>(kJsonPadding));
-      net_detail::EnvelopeSink<CustomerEntity> sink;
-      net_detail::decodeAnswerText(std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                                   static_cast<size_t>(text.capacity()), sink);
-      const BaseEntity<CustomerEntity>& read = sink.envelope;
-      EXPECT_EQ(read.code, tree.code);
-      ASSERT_EQ(read.items.has_value(), tree.items.has_value());
-      if (!read.items) continue;
-      ASSERT_EQ(read.items->size(), tree.items->size());
-      for (qsizetype i = 0; i < read.items->size(); ++i) {
-        EXPECT_EQ(dumpJson(read.items->at(i).toJson()), dumpJson(tree.items->at(i).toJson())) << i;
-        const auto& t = read.items->at(i).transCustomer;
-        const auto& u = tree.items->at(i).transCustomer;
-        ASSERT_EQ(t.has_value(), u.has_value()) << i;
-        if (t) EXPECT_EQ(dumpJson(t->toJson()), dumpJson(u->toJson())) << i;
-      }
-    }
-  }
-}
-
-TEST(AnswerInPlaceTest, MembersOfOneGradeHoldItOnceAndChangeTheirOwnCopy) {
-  QByteArray items;
-  for (int i = 0; i < 20; ++i) {
-    if (i) items += ',';
-    items += R"({"id":)" + QByteArray::number(i) + R"(,"grade":{"id":)" + QByteArray::number(i % 5) +
-             R"(,"name":"卡)" + QByteArray::number(i % 5) + R"("}})";
-  }
-  const QByteArray body = R"({"code":200,"result":"ok","items":[)" + items + "]}";
-  net_detail::EnvelopeSink<CustomerEntity> sink;
-  ASSERT_FALSE(net_detail::decodeAnswerText(std::string_view(body.constData(), static_cast<size_t>(body.size())), sink));
-  ASSERT_TRUE(sink.envelope.items);
-  QList<CustomerEntity>& members = *sink.envelope.items;
-  ASSERT_EQ(members.size(), 20);
-  const auto gradeOf = [&](int i) { return std::as_const(members[i]).grade.get(); };
-  for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(gradeOf(i), gradeOf(i % 5)) << i;
-    EXPECT_EQ(gradeOf(i)->id.value_or(-1), i % 5);
-    if (i >= 5) continue;
-    for (int j = 0; j < 5; ++j)
-      if (j != i) EXPECT_NE(gradeOf(i), gradeOf(j));
-  }
-  // A change to one member's grade is that member's alone.
-  members[5].grade->name = QStringLiteral("改");
-  EXPECT_EQ(members[5].grade->name.value_or(QString()), QStringLiteral("改"));
-  EXPECT_EQ(gradeOf(0)->name.value_or(QString()), QStringLiteral("卡0"));
-  EXPECT_EQ(gradeOf(10), gradeOf(0));
-  EXPECT_NE(gradeOf(5), gradeOf(0));
-  // Copies share until one changes.
-  CustomerEntity copy = members[1];
-  EXPECT_EQ(std::as_const(copy).grade.get(), gradeOf(1));
-  copy.grade->id = 99;
-  EXPECT_EQ(gradeOf(1)->id.value_or(-1), 1);
 }
 
 TEST_F(DioTest, ALongAnswerIsDecodedOnAWorkerAndItsChangeBitsReachTheUiThreadFirst) {

@@ -4,11 +4,6 @@
 #include "list_fixture.h"
 #include "ui/widgets/list_rows.h"
 
-#include <QThread>
-#include <QThreadPool>
-#include <atomic>
-#include <memory>
-
 namespace tallora::test {
 namespace {
 
@@ -58,47 +53,6 @@ TEST(ListRows, EachChangeSendsOneNotificationAndOneOutsideTheRowsNone) {
       EXPECT_EQ(heard, QList<RowsChange>{*k.sent});
     else
       EXPECT_TRUE(heard.isEmpty());
-  }
-}
-
-// Rows that note which thread frees the last of them.
-struct Traced : BaseItemEntity {
-  std::shared_ptr<int> token;
-};
-
-TEST(ListRows, ALongListIsFreedOnAWorkerAndAShortOneWhereItIs) {
-  struct Case {
-    const char* what;
-    qsizetype rows;
-    bool byReset;  // else by the list's end
-    bool onWorker;
-  } cases[] = {
-      {"a long list replaced", ListRows<Traced>::kFreedOnWorker, true, true},
-      {"a long list at its end", ListRows<Traced>::kFreedOnWorker, false, true},
-      {"a short list replaced", ListRows<Traced>::kFreedOnWorker - 1, true, false},
-      {"a short list at its end", ListRows<Traced>::kFreedOnWorker - 1, false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::atomic<QThread*> freedOn{nullptr};
-    {
-      QList<Traced> list(c.rows);
-      {
-        Traced row;
-        row.token = std::shared_ptr<int>(new int(0), [&freedOn](int* p) {
-          freedOn = QThread::currentThread();
-          delete p;
-        });
-        for (Traced& r : list) r.token = row.token;
-      }
-      auto rows = std::make_unique<ListRows<Traced>>();
-      rows->reset(std::move(list));
-      if (c.byReset) rows->reset({});
-      else rows.reset();
-    }
-    QThreadPool::globalInstance()->waitForDone();
-    ASSERT_NE(freedOn.load(), nullptr);
-    EXPECT_EQ(freedOn.load() != QThread::currentThread(), c.onWorker);
   }
 }
 

@@ -47,7 +47,6 @@ class ShownTextsTest : public PageTest {
   }
   void TearDown() override {
     GlobalInfo::shifts.clear();
-    GlobalInfo::circles.clear();
     PageTest::TearDown();
   }
   // The title of the dialog of class D on top, once it shows.
@@ -99,8 +98,6 @@ class ShownTextsTest : public PageTest {
   }
 };
 
-QDateTime at(int y, int mo, int d, int h = 0, int mi = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi)); }
-
 ShiftEntity segment(const char* name, qint64 arrive, qint64 leave) {
   ShiftEntity s;
   s.id = 1;
@@ -142,16 +139,6 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
          return dialogTitle<ListCheckBoxSelectDialog>();
        },
        "选择时间段"},
-      {"the rotation choice of a staff schedule",
-       [this] {
-         CircleEntity c;
-         c.id = 3;
-         c.name = u("两班倒");
-         GlobalInfo::circles = {c};
-         DateSearchDialog::showEmpQueueSetting(w->rootPage, {});
-         return dialogTitle<ListSelectDialog>();
-       },
-       "选择班次"},
       {"a segment ending on the hour in the editor, as the list writes it",
        [] { return segmentTimeText(QTime(13, 0), false); }, "13时00分"},
       {"a rotation row whose last day is a day off",
@@ -170,8 +157,8 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        [] {
          LeaveEntity l;
          l.employeeName = u("小李");
-         l.startDate = at(2026, 12, 3, 10).toMSecsSinceEpoch();
-         l.endDate = at(2026, 12, 3, 12).toMSecsSinceEpoch();
+         l.startDate = at(2026, 12, 3, 10);
+         l.endDate = at(2026, 12, 3, 12);
          l.duration = 7200;
          l.reason = u("事假");
          return l.getItem();
@@ -187,7 +174,9 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        [this] { return rowTitles(push(new StoreGoodsPurchasePage(SupplyExpenseEntity()))).join(QStringLiteral("|")); },
        "采购备注"},
       {"the quick search's row of the store list, as the list is titled",
-       [] { return functionTitle(Functions::StoreManager) + QStringLiteral("|") + StoreManagerMainPage().getTitle(); },
+       []() -> QString {
+         return functionTitle(Functions::StoreManager) + QStringLiteral("|") + StoreManagerMainPage().getTitle();
+       },
        "店面管理|店面管理"},
       {"a salary payment in cash the session has no payment record for",
        [] {
@@ -197,8 +186,8 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
          return l.getEmpDescription();
        },
        "现金支付，支出时间：2026年12月"},
-      {"the about page's version row",
-       [this] { return rowContent(open<TlqInfoPage>(u("/tlqInfo")), u("版本号")); }, TALLORA_VERSION},
+      {"the about page's version row", [this] { return rowContent(open<TlqInfoPage>(u("/tlqInfo")), u("版本号")); },
+       TALLORA_VERSION},
       {"the till records at opening, which are the operator's own",
        [this] { return open<CashierMainPage>(u("/CashierMain"))->getSubTitle(); }, "我-所有记录-不指定"},
       {"the operator choice of the boss's till records",

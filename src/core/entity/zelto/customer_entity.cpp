@@ -78,9 +78,18 @@ TALLORA_RECORD_CODEC(CustomerEntity,
    .field("transInPrintData", &CustomerEntity::transInPrintData)
    .field("transOutPrintData", &CustomerEntity::transOutPrintData)
    .field("transOutLogId", &CustomerEntity::transOutLogId)
-   .field("transInLogId", &CustomerEntity::transInLogId)
-   .readOnly("transCustomer", &CustomerEntity::transCustomer);
+   .field("transInLogId", &CustomerEntity::transInLogId);
 )
+
+CustomerEntity CustomerEntity::fromView(JsonView j) {
+  CustomerEntity c = decodeFields(j);
+  if (auto t = j.member("transCustomer")) {
+    if (auto m = convert<CustomerEntity>(*t, "transCustomer")) c.transCustomer = std::move(*m);
+  }
+  return c;
+}
+
+CustomerEntity CustomerEntity::fromJson(const Json& j) { return fromView(j); }
 
 namespace {
 

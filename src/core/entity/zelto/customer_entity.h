@@ -18,7 +18,17 @@
 namespace tallora {
 
 struct CustomerEntity : BaseItemEntity {
-  TALLORA_ITEM_RECORD(CustomerEntity)
+  // The codec plumbing by hand: `transCustomer` is decoded but never encoded.
+  TALLORA_RECORD_SPECIAL_MEMBERS(CustomerEntity, )
+  static constexpr const char* kTypeName = "CustomerEntity";
+  static const RecordCodec<CustomerEntity>& codec();
+  static CustomerEntity fromJson(const Json& j);
+  static CustomerEntity fromView(JsonView j);
+  static CustomerEntity decodeFields(JsonView j);  // the field table alone
+  Json toJson() const;
+  std::unique_ptr<BaseItemEntity> clone() const override { return std::make_unique<CustomerEntity>(*this); }
+  Json encodeJson() const override { return toJson(); }
+  const char* recordTypeName() const override { return kTypeName; }
 
   std::optional<qint64> bossId;
   std::optional<qint64> storeId;

@@ -58,7 +58,8 @@ QHash<QString, QString>& sharedRowPages() {
   return pages;
 }
 
-// Whether a row's own step refuses the navigation, for each such row of the client's router.
+// Whether a row's own step refuses the navigation, for each such row of the client's router,
+// by the route's path (Router::pathOf).
 using RowProbe = std::function<bool(const RouteContext&)>;
 QHash<QString, RowProbe>& sharedRowProbes() {
   static QHash<QString, RowProbe> probes;
@@ -218,7 +219,7 @@ void RouteTable::add(const char* name, const char* page, QList<RouteKey> keys, R
   if (&router_ == &Router::shared() && !router_.names().contains(QString::fromUtf8(name))) {
     sharedRowPages().insert(QString::fromUtf8(name), QString::fromUtf8(page));
     if (adjust)
-      sharedRowProbes().insert(QString::fromUtf8(name),
+      sharedRowProbes().insert(Router::pathOf(QString::fromUtf8(name)),
                                [page = QString::fromUtf8(page), keys, args, adjust](const RouteContext& c) {
                                  return !rowRefuses(c, page, keys, args, adjust);
                                });

@@ -1,5 +1,7 @@
 #include "ui/pages/base/base_update_change_state.h"
 
+#include <QPointer>
+
 #include <QTimer>
 
 #include "core/enums/others.h"
@@ -281,9 +283,12 @@ QCoro::Task<> BaseUpdateChangeDateState::leave() {
   if (leaving_) co_return;
   leaving_ = true;
   // The option pages' question: "确定" saves, "取消" (or Escape) goes on without saving.
+  // "No" and a page closed meanwhile both answer false, and only an open page may go on to
+  // leave: the page is watched across the question.
+  QPointer<BaseUpdateChangeDateState> self(this);
   auto asking = pageAsk(this, std::nullopt, changedFormQuestion());
   const bool save = co_await asking;
-  if (disposed()) co_return;
+  if (!self || disposed()) co_return;
   leaving_ = false;
   if (save)
     onSaveOrUpdate();

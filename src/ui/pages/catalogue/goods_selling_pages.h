@@ -54,7 +54,8 @@ class GoodsSellingPresenter : public BasePagePresenter {
 class GoodDetailEditPage : public BasePage {
   Q_OBJECT
  public:
-  // `action` 2 a new line, 1 a line of the opener's; the line is edited on a copy.
+  // `action` 2 a new line (of the goods the line names, as a refused line comes back; else
+  // of the first goods in stock), 1 a line of the opener's; the line is edited on a copy.
   GoodDetailEditPage(bool pointsEx, int action, qint64 selectGradeId, SupplyExpenseEntity line,
                      QWidget* parent = nullptr);
 

@@ -63,13 +63,13 @@ TEST(ScheduleEntity, DayArrangementAndMark) {
   for (const auto& c : cases) EXPECT_EQ(ScheduleEntity::fromJson(json(c.json)).getItem(), u(c.item)) << c.json;
 }
 
-TEST(CircleEntity, WorkTimeKeepsEveryCommaAndMarksRestDays) {
+TEST(CircleEntity, WorkTimeSeparatesItsPiecesAndMarksRestDays) {
   const CircleEntity c = CircleEntity::fromJson(json(R"({"name":"两班倒","id":1,"data":[
       {"idx":0,"shiftList":[{"arriveTime":32400,"leaveTime":64800}]},{"idx":1}]})"));
   const auto cells = c.getTableColumns();
   EXPECT_EQ(cells["worksetting"], u("两班倒"));
   EXPECT_EQ(cells["circleday"], u("2天"));
-  EXPECT_EQ(cells["content"], u("第1天：9时00分至18时00分，第2天：休息日，"));
+  EXPECT_EQ(cells["content"], u("第1天：9时00分至18时00分，第2天：休息日"));  // no comma after the last
   const CircleEntity emptyDay = CircleEntity::fromJson(json(R"({"data":[{"idx":2,"shiftList":[]}]})"));
   EXPECT_EQ(emptyDay.getTableColumns()["content"], u("第3天："));
   EXPECT_EQ(CircleEntity().getTableColumns()["circleday"], u("0天"));

@@ -365,6 +365,10 @@ TEST_F(GradePagesTest, AOnceCardCountKeepsOneDecimalAsTypedAndSavesWhatItShows) 
   count->setText(QString());
   typeText(field->field()->editor(), QStringLiteral("1.25"));
   row->textField(QStringLiteral("price"))->setText(QStringLiteral("10"));
+  // The digit the field did not take is said once; then the count shown is what is saved.
+  row->keyCtrlS2SaveData();
+  EXPECT_TRUE(toast().contains(QStringLiteral("1位小数")));
+  EXPECT_FALSE(result.isValid());
   row->keyCtrlS2SaveData();
   ASSERT_TRUE(waitFor([&] { return result.isValid(); }));
   EXPECT_EQ(result.value<ServiceCountEntity>().points, 12);

@@ -280,6 +280,8 @@ class CheckoutSaveTest : public ConsumeEditPageTest {
     return page;
   }
   QList<RecordedRequest> creates() const { return server.requestsTo(QStringLiteral("api/consume/create.do")); }
+  // The boss saves 林芳's bill of 100元 on `route`: the tip it answers with, or none.
+  ToastDialog* bossSavesMemberBill(const QString& route);
 
   CountingUuids uuids;
   std::optional<QVariant> result;
@@ -287,6 +289,18 @@ class CheckoutSaveTest : public ConsumeEditPageTest {
 };
 
 const char* kSaved = R"({"code":200,"result":"ok","object":{"id":77}})";
+
+ToastDialog* CheckoutSaveTest::bossSavesMemberBill(const QString& route) {
+  GlobalInfo::role = RoleEnum::BOSS;
+  ConsumeEditPage* page = memberBill(route, R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳",
+                                        "money":300,"passwd":"e10adc3949ba59abbe56e057f20f883e"}})");
+  if (!page) return nullptr;
+  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
+  page->keyCtrlS2SaveData();
+  ToastDialog* tip = nullptr;
+  waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; });
+  return tip;
+}
 
 TEST_F(CheckoutSaveTest, ABillIsSentOnceAndAFailedSaveLeavesItForARetryWithTheSameSerial) {
   ConsumeEditPage* page = openBill(QStringLiteral("/ConsumeEdit?action=0"), {});
@@ -356,15 +370,8 @@ TEST_F(CheckoutSaveTest, TheTypedPasswordTravelsAsItsDigestAndTheResultShowsWith
 }
 
 TEST_F(CheckoutSaveTest, TheBossIsNotAskedForTheMembersPassword) {
-  GlobalInfo::role = RoleEnum::BOSS;
-  ConsumeEditPage* page = memberBill(QStringLiteral("/ConsumeEdit?action=0&type=1&boss=true"),
-                                     R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳",
-                                        "money":300,"passwd":"e10adc3949ba59abbe56e057f20f883e"}})");
-  ASSERT_TRUE(page);
-  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
-  page->keyCtrlS2SaveData();
-  ToastDialog* tip = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
+  ToastDialog* tip = bossSavesMemberBill(QStringLiteral("/ConsumeEdit?action=0&type=1&boss=true"));
+  ASSERT_TRUE(tip);
   tip->frame()->confirmButton()->click();
   ASSERT_TRUE(waitFor([this] { return result.has_value(); }));
   ASSERT_EQ(creates().size(), 1);
@@ -375,15 +382,8 @@ TEST_F(CheckoutSaveTest, TheBossIsNotAskedForTheMembersPassword) {
 // what the card holds, as the quick checkout does, before the customer is told by SMS.
 TEST_F(CheckoutSaveTest, TheResultShowsWithVoiceOnToo) {
   AudioPlayerUtils::getInstance().voiceOpen = true;
-  GlobalInfo::role = RoleEnum::BOSS;
-  ConsumeEditPage* page = memberBill(QStringLiteral("/ConsumeEdit?action=0&type=1&boss=true&orderId=5"),
-                                     R"({"code":200,"result":"ok","object":{"id":5,"bossId":7,"name":"林芳",
-                                        "money":300,"passwd":"e10adc3949ba59abbe56e057f20f883e"}})");
-  ASSERT_TRUE(page);
-  server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
-  page->keyCtrlS2SaveData();
-  ToastDialog* tip = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (tip = topContent<ToastDialog>(*w)) != nullptr; }));
+  ToastDialog* tip = bossSavesMemberBill(QStringLiteral("/ConsumeEdit?action=0&type=1&boss=true&orderId=5"));
+  ASSERT_TRUE(tip);
   EXPECT_EQ(tip->messageText()->text(), "结账成功，本次消费100元，卡内余额200元");
   EXPECT_FALSE(result.has_value()) << "the page waits until the result was read";
   tip->frame()->confirmButton()->click();

@@ -456,7 +456,7 @@ TEST_F(CustomerMainTest, TheExportNeedsTheBossPasswordAndIsNamedAfterTheStore) {
   RecordingUrlLauncher urls;
   ASSERT_TRUE(QCoro::waitFor(GlobalInfo::saveUserPassword(u("123456"))));
   GlobalInfo::store->shopName = u("Tallora演示店");
-  server.on("api/query/querystorecustomerlist.do", Reply::bytes(QByteArray("workbook"), "application/vnd.ms-excel"));
+  server.on("api/query/querystorecustomerlist.do", Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   auto* page = open({});
   page->runTool(11);
   InputDialog* in = inputDialog();

@@ -250,7 +250,7 @@ TEST_F(ConsumeBillsTest, TheExportRefusesAnEmptyListAndNamesTheWorkbookAfterTheS
 
   GlobalInfo::store->shopName = QStringLiteral("悦足/堂");
   auto* page = openBills<ConsumeRecordPage>("/ConsumeRecord");
-  server.on("api/excel/queryconsumelog.do", Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on("api/excel/queryconsumelog.do", Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   auto* footer = page->findChild<ExportFooter*>();
   ASSERT_TRUE(footer);
   footer->button()->click();

@@ -146,7 +146,7 @@ TEST_F(GoodsSalePagesTest, TheExportSendsThePeriodAsBoundsBesideTheCriteria) {
   server.on(kSales, Reply::json(oneSale()));
   auto* page = open<SupplyConsumeRecordPage>("/SupplyConsumeRecord");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1 && !page->isShowDialog(); }));
-  server.on("api/excel/queryselllog.do", Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on("api/excel/queryselllog.do", Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   auto* footer = page->findChild<ExportFooter*>();
   ASSERT_TRUE(footer);
   footer->button()->click();

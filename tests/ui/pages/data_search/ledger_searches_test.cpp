@@ -115,7 +115,7 @@ TEST_F(LedgerSearchesTest, TheExportIsThePeriodsEntriesNamedAfterTheStore) {
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
   server.on(kLedgerSummary, Reply::json(failAnswer(9004, QStringLiteral("数据为空"))));
-  server.on(kLedgerEntries, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(kLedgerEntries, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   auto* page = openLoaded<BalanceRecordPage>("/BalanceSummary", 1);
   auto* footer = page->findChild<ExportFooter*>();
   ASSERT_TRUE(footer);
@@ -194,7 +194,7 @@ TEST_F(LedgerSearchesTest, TheAddMinusLogAsksForAMonthOrAllAndExportsTheSame) {
   EXPECT_EQ(server.requestsTo(log).last().field("month"), "202406");
   EXPECT_FALSE(server.requestsTo(log).last().hasField("all"));
 
-  server.on(log, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(log, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   page->findChild<ExportFooter*>()->button()->click();
   EXPECT_EQ(confirm(false), "2024年07月15日 10时00分00秒演示店加减项记录导出成功，是否打开？");
   const RecordedRequest sent = server.requestsTo(log).last();

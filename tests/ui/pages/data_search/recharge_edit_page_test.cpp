@@ -109,7 +109,7 @@ TEST_F(RechargeEditPageTest, TheAmountsAreTypedInFullAndAWrongOneIsRefused) {
   EXPECT_EQ(page->amount, Money::fromFen(9950));
   page->editBonus();
   EXPECT_TRUE(input("-1"));
-  EXPECT_EQ(toast(), "请输入正确的金额");
+  EXPECT_EQ(toast(), "赠送金额不能为负数");
   // The points box takes digits only: a figure beyond any count is the wrong one.
   page->editPoints();
   EXPECT_TRUE(input("99999999999999999999"));

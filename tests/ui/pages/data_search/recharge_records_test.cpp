@@ -99,7 +99,7 @@ TEST_F(RechargeRecordsTest, TheCardTypeAndRemarkShapeTheSearchAndTheExportNamesT
                                                        QStringLiteral("(length({alias}.remark) > 0)")}));
   EXPECT_TRUE(waitFor([&] { return page->getSubTitle() == "金卡"; }));
 
-  server.on("api/excel/queryrechargelog.do", Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on("api/excel/queryrechargelog.do", Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   auto* footer = page->findChild<ExportFooter*>();
   ASSERT_TRUE(footer);
   footer->button()->click();

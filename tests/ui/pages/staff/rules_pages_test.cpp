@@ -96,7 +96,8 @@ TEST_F(RulesPagesTest, AViewedPageOnlyShowsUntilCtrlEAndBackKeepsTheRules) {
   EXPECT_EQ(toast(), "请补全提成信息");
   p->field(QStringLiteral("allPriceRatioDeductTemp"))->setText(QStringLiteral("8"));
   p->field(QStringLiteral("allPriceRatioDeduct"))->setText(QStringLiteral("20"));
-  pressKey(Qt::Key_Escape);  // back, also while editing, closes without a result
+  pressKey(Qt::Key_Escape);  // back, also while editing: a changed form asks, "取消" closes without a result
+  EXPECT_EQ(confirm(false), "检测到存在设置项被修改，是否需要保存？");
   ASSERT_TRUE(closed<RatioDeductServiceEditPage>());
   EXPECT_FALSE(result);
   EXPECT_EQ(rules->allPriceRatioDeduct, 12.5);
@@ -256,6 +257,7 @@ TEST_F(RulesPagesTest, TheAppointmentLadderIsTheRulesFromTheStartAndItsSwitchOnS
   EXPECT_EQ(base->title(), "次数大于0");
   p->enabledLadder = true;
   pressKey(Qt::Key_Escape);
+  EXPECT_EQ(confirm(false), "检测到存在设置项被修改，是否需要保存？");
   ASSERT_TRUE(closed<AllServiceLadderDeductEditPage>());
   EXPECT_EQ(stepsOf(rules->allServiceLadderDeductEx.ladders), json(R"({"0":8.0})"));
   EXPECT_FALSE(rules->allServiceLadderDeductEx.aggressive);

@@ -111,7 +111,7 @@ TEST_F(MemberStatPagesTest, TheServiceSummaryShowsCommissionOnlyToItsViewersAndE
   chooseFromMenu(u("上月"));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：上月"); }));
   EXPECT_EQ(sentFields(server.requestsTo(url).last()), (QStringList{"month=202402", "page=1"}));
-  server.on(url, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(url, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   ASSERT_TRUE(page->footer());
   page->footer()->button()->setFocus();
   QTest::keyClick(page->footer()->button(), Qt::Key_Return);
@@ -180,7 +180,7 @@ TEST_F(MemberStatPagesTest, TheRechargeAndConsumptionDetailFiltersByOperatedStor
   EXPECT_EQ(page->statPresenter()->storeType.value_or(-1), 0);
 
   // The export sends the store choice as the list does.
-  server.on(url, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(url, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   page->footer()->button()->setFocus();
   QTest::keyClick(page->footer()->button(), Qt::Key_Return);
   confirm(false);

@@ -281,7 +281,7 @@ TEST_F(ReportPageTest, TheExportSendsTheConfirmedPeriodEvenAfterAFailedSearch) {
   chooseFromMenu(u("上月"));
   EXPECT_EQ(toast(), u("x"));
 
-  server.on(kReport, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(kReport, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   page->footer->button()->setFocus();
   QTest::keyClick(page->footer->button(), Qt::Key_Return);
   EXPECT_EQ(confirm(false), u("2024年03月05日 10时00分00秒测试报表导出成功，是否打开？"));

@@ -138,7 +138,7 @@ TEST_F(SalesStatPageTest, ServiceCountExportSendsTheConfirmedPeriodAfterAFailedS
   EXPECT_EQ(toast(), QStringLiteral("服务器忙"));
   EXPECT_EQ(page->provider.size(), 1);
 
-  server.on(kCount, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(kCount, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   pressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒服务次数统计导出成功，是否打开？"));
   EXPECT_TRUE(server.last().path.endsWith(kCount));
@@ -271,7 +271,7 @@ TEST_F(SalesStatPageTest, CollectionsByPaymentTypeAreDatedWithThePeriodAndSorted
   EXPECT_EQ(toast(), QStringLiteral("x"));
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
-  server.on(kByPayment, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(kByPayment, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   pressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员收款方式统计导出成功，是否打开？"));
   EXPECT_EQ(sent(server.last()), (QStringList{"xls=true", "start=" + salesMs(at(2024, 3, 4, 3)),
@@ -284,7 +284,7 @@ TEST_F(SalesStatPageTest, DailyCollectionsExportTodayAtFirstAndThenThePeriodChos
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1 && !page->isShowDialog(); }));
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
-  server.on(kDaily, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(kDaily, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   pressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒收银员每日收款统计导出成功，是否打开？"));
   EXPECT_EQ(sent(server.last()), QStringList{"xls=true"} + today + QStringList{"page=-1"});

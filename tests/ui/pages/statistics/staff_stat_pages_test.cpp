@@ -182,7 +182,7 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
 
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
-  server.on(kFlow, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(kFlow, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   staffPressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒员工流量统计导出成功，是否打开？"));
   EXPECT_EQ(staffSentFields(server.last()), (QStringList{"xls=true", "month=202403", "page=-1"}));
@@ -418,7 +418,7 @@ TEST_F(StaffStatPageTest, IncomeFoldsPerEmployeeAndExportsThePeriod) {
   RecordingUrlLauncher urls;
   auto* page = open<EmployeeIncomePage>("/employeeIncome");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2 && !page->isShowDialog(); }));
-  server.on(kIncome, Reply::bytes("workbook", "application/vnd.ms-excel"));
+  server.on(kIncome, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
   staffPressExport(page);
   EXPECT_EQ(confirm(false), QStringLiteral("2024年03月05日 10时00分00秒员工创收统计导出成功，是否打开？"));
   EXPECT_EQ(staffSentFields(server.last()), (QStringList{"xls=true"} + today + QStringList{"page=-1"}));
