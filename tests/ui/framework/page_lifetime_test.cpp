@@ -9,6 +9,7 @@
 #include "support/ui/page_kit.h"
 #include "ui/framework/base_info_page.h"
 #include "ui/framework/base_page_presenter.h"
+#include "core/global/global_info.h"
 #include "core/utils/prefs/look_prefs.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -28,6 +29,7 @@ namespace {
 enum class LifetimeWait { ask, pause, push };
 enum class LifetimeAnswer { dialog, pushed };
 enum class LifetimePick { list, confirm, input, date, dateMenu, dateFromMenu, remark };
+enum class AwaitedPick { row, money, count, date, remark, payment };
 
 // A page that waits once and then touches itself; what ran is kept outside the page.
 class LifetimePage : public BaseInfoPageMixin {
@@ -66,6 +68,45 @@ class LifetimePage : public BaseInfoPageMixin {
       return showElasticDialog(new QLabel(QStringLiteral("请选择")), this, true, QVariant(), take);
     NavigatorUtils::pushResult(this, QStringLiteral("/LifetimeTarget"), take);
     return nullptr;
+  }
+
+  // Awaits a picker and then touches itself.
+  QCoro::Task<> pickAwaited(AwaitedPick kind) {
+    QString after;
+    if (kind == AwaitedPick::row) {
+      auto picking = pagePick(this, QStringLiteral("房间"), {ObjectItemEntity(1, QStringLiteral("甲")),
+                                                           ObjectItemEntity(2, QStringLiteral("乙"))});
+      const std::optional<ObjectItemEntity> row = co_await picking;
+      if (!row) co_return;
+      after = QStringLiteral("row ") + row->item.value_or(QString());
+    } else if (kind == AwaitedPick::money) {
+      auto typing = pageMoney(this, QStringLiteral("金额"), Money::fromFen(500));
+      const std::optional<Money> money = co_await typing;
+      if (!money) co_return;
+      after = QStringLiteral("money ") + QString::number(money->fen());
+    } else if (kind == AwaitedPick::count) {
+      auto typing = pageCount(this, QStringLiteral("数量"), 1);
+      const std::optional<qint64> count = co_await typing;
+      if (!count) co_return;
+      after = QStringLiteral("count ") + QString::number(*count);
+    } else if (kind == AwaitedPick::date) {
+      auto picking = pageDate(this, 0, QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
+      const std::optional<QDateTime> date = co_await picking;
+      if (!date) co_return;
+      after = QStringLiteral("date ") + date->date().toString(Qt::ISODate);
+    } else if (kind == AwaitedPick::remark) {
+      auto typing = pageRemark(this);
+      const std::optional<QString> remark = co_await typing;
+      if (!remark) co_return;
+      after = QStringLiteral("remark ") + *remark;
+    } else {
+      auto picking = pagePayment(this);
+      const std::optional<PaymentEntity> payment = co_await picking;
+      if (!payment) co_return;
+      after = QStringLiteral("payment ") + payment->name.value_or(QString());
+    }
+    ++waits_;
+    ran->append(after + QStringLiteral(" #") + QString::number(waits_));
   }
 
   // Opens a picker whose callback captures the page unguarded, as pages write them.
@@ -265,6 +306,55 @@ TEST_F(PageLifetimeTest, APickersAnswerToAClosedPageIsDroppedAndThePickerCloses)
       drainEvents();
       EXPECT_EQ(*ran, then == Then::answered ? QStringList{QStringLiteral("picked #1")} : QStringList{});
       EXPECT_EQ(w->dialogCount(), 0);  // answered, or closed with the page
+      if (page) w->nav->close(page);
+      drainEvents();
+    }
+  }
+}
+
+TEST_F(PageLifetimeTest, AnAwaitedPickerGivesWhatWasPickedAndNothingToAClosedPage) {
+  GlobalInfo::payments = {PaymentEntity::fromJson(Json{{"id", 3}, {"name", "微信"}})};
+  struct Case {
+    const char* name;
+    AwaitedPick kind;
+    QString typed;     // for an input dialog
+    QString whenOpen;  // what the page does after the pick while it stays open
+    QString refusal;   // the toast of a refused text
+  } cases[] = {
+      {"row", AwaitedPick::row, {}, "row 甲 #1"},
+      {"money", AwaitedPick::money, "12.5", "money 1250 #1"},
+      {"money, no amount", AwaitedPick::money, ".", "", "请输入正确的金额"},
+      {"count", AwaitedPick::count, "3", "count 3 #1"},
+      {"date", AwaitedPick::date, {}, "date 2026-05-01 #1"},
+      {"remark", AwaitedPick::remark, {}, "remark 一句 #1"},
+      {"payment", AwaitedPick::payment, {}, "payment 微信 #1"},
+  };
+  for (const Case& c : cases) {
+    for (const bool closeFirst : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (closeFirst ? ", page closed" : ", page open"));
+      QPointer<LifetimePage> page = push(new LifetimePage());
+      const std::shared_ptr<QStringList> ran = page->ran;
+      whileOpen(page, page->pickAwaited(c.kind));
+      ASSERT_TRUE(waitFor([&] { return w->dialogCount() == 1; }));
+      if (closeFirst) {
+        w->nav->close(page);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(waitFor([&] { return w->dialogCount() == 0; }));  // the picker went with the page
+      } else if (c.kind == AwaitedPick::money || c.kind == AwaitedPick::count) {
+        ASSERT_TRUE(input(c.typed));
+      } else if (c.kind == AwaitedPick::date) {
+        ASSERT_TRUE(topContent<TimeInputDialog>(*w));
+        topContent<TimeInputDialog>(*w)->confirm();
+      } else if (c.kind == AwaitedPick::remark) {
+        NavigatorUtils::goBackWithParams(w->nav->top(), QStringLiteral("一句"));
+      } else {
+        ASSERT_TRUE(topContent<ListSelectDialog>(*w));
+        topContent<ListSelectDialog>(*w)->activate(0);
+      }
+      if (!closeFirst && !c.refusal.isEmpty()) EXPECT_EQ(toast(), c.refusal);
+      drainEvents();
+      EXPECT_EQ(*ran, closeFirst || c.whenOpen.isEmpty() ? QStringList{} : QStringList{c.whenOpen});
+      EXPECT_EQ(w->dialogCount(), 0);
       if (page) w->nav->close(page);
       drainEvents();
     }
