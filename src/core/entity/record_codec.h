@@ -59,7 +59,18 @@ void assignConverted(T& dst, JsonView v, const char* key) {
     if (auto c = convert<E>(v, key)) dst = std::move(*c);
   } else if constexpr (IsBox<T>::value) {
     using E = typename IsBox<T>::Element;
-    if (auto c = convert<E>(v, key)) dst = std::move(*c);
+    const auto decode = [&](T& box) {
+      auto c = convert<E>(v, key);
+      if (!c) return false;
+      box = std::move(*c);
+      return true;
+    };
+    // Maps parsed straight from a long answer: equal ones share their record.
+    if (BoxShares* shares = BoxShares::current(); shares && v.isObject() && !v.tree()) {
+      shares->fill(dst, v, decode);
+    } else {
+      decode(dst);
+    }
   } else if constexpr (std::is_same_v<T, Json>) {
     if (v.kind() != JsonView::Kind::null) dst = v.toJson();
   } else {
