@@ -100,13 +100,21 @@ class ElasticDialogRoute : public QDialog {
 
 // Opens `content` (taken over) as a modal dialog on the root navigator, whatever window
 // `context` belongs to. Without any navigator it opens over the context's window.
-// `onResult` receives a valid closing value.
+// `onResult` receives a valid closing value while the page that asked lives (the navigator
+// entry holding `context`, else `context` itself); once that page is gone the answer is
+// dropped and the dialog closes, so a caller's callback captures `this` unguarded.
 ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context = nullptr,
                                       bool barrierDismissible = true,
                                       const QVariant& routeSettings = QVariant(),
                                       std::function<void(const QVariant&)> onResult = {},
                                       QColor barrierColor =
                                           QColor::fromRgba(ElasticDialogRoute::kDefaultBarrier));
+
+// `onResult` while the page that holds `context` lives (the navigator entry holding it, else
+// `context` itself); afterwards it is dropped. None without a callback; `onResult` as it is
+// without a context. How the dialogs and the navigator hand a page its answer.
+std::function<void(const QVariant&)> answerWhileAlive(QWidget* context,
+                                                      std::function<void(const QVariant&)> onResult);
 
 // Closes the dialog that holds `inside` (the dialog's own handle), with a result.
 // False when `inside` is not in an open dialog.

@@ -1,5 +1,6 @@
 // A page's waits end with the page: a confirmation, a pause and a pushed page give nothing
-// to a page that closed meanwhile, so none of the page's code runs after them.
+// to a page that closed meanwhile, so none of the page's code runs after them. The same for
+// the answers handed to a callback: a dialog's and a pushed page's.
 
 #include <QLabel>
 #include <QTest>
@@ -8,12 +9,14 @@
 #include "ui/framework/base_info_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/page_wait.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/routers/router.h"
 
 namespace tallora::test {
 namespace {
 
 enum class LifetimeWait { ask, pause, push };
+enum class LifetimeAnswer { dialog, pushed };
 
 // A page that waits once and then touches itself; what ran is kept outside the page.
 class LifetimePage : public BaseInfoPageMixin {
@@ -39,6 +42,19 @@ class LifetimePage : public BaseInfoPageMixin {
     // The page's own state: freed memory here if the page had gone.
     ++waits_;
     ran->append(after + QStringLiteral(" #") + QString::number(waits_));
+  }
+
+  // Asks through a callback that captures the page unguarded, as pages write them; the
+  // dialog opened, if any.
+  ElasticDialogRoute* askOnce(LifetimeAnswer kind) {
+    auto take = [this](const QVariant& v) {
+      ++waits_;
+      ran->append(QStringLiteral("answer ") + v.toString() + QStringLiteral(" #") + QString::number(waits_));
+    };
+    if (kind == LifetimeAnswer::dialog)
+      return showElasticDialog(new QLabel(QStringLiteral("请选择")), this, true, QVariant(), take);
+    NavigatorUtils::pushResult(this, QStringLiteral("/LifetimeTarget"), take);
+    return nullptr;
   }
 
  protected:
@@ -94,6 +110,51 @@ TEST_F(PageLifetimeTest, AWaitGivesNothingToAPageClosedMeanwhileAndItsCodeStops)
       if (c.kind == LifetimeWait::push && target) NavigatorUtils::goBackWithParams(target, QVariant(5));
       drainEvents();
       EXPECT_EQ(*ran, closeFirst ? QStringList{} : QStringList{c.whenOpen});
+      if (page) w->nav->close(page);
+      drainEvents();
+    }
+  }
+}
+
+TEST_F(PageLifetimeTest, AnAnswerToAClosedPageIsDroppedAndItsDialogCloses) {
+  struct Case {
+    const char* name;
+    LifetimeAnswer kind;
+    QSize window;
+    bool closesWithPage;  // what the page opened goes when the page does
+  } cases[] = {
+      {"dialog", LifetimeAnswer::dialog, QSize(1280, 800), true},
+      {"pushed page as a box", LifetimeAnswer::pushed, QSize(1280, 800), true},
+      {"pushed page", LifetimeAnswer::pushed, QSize(400, 720), false},
+  };
+  for (const Case& c : cases) {
+    for (const bool closeFirst : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (closeFirst ? ", page closed" : ", page open"));
+      w->window->resize(c.window);
+      drainEvents();
+      target = nullptr;
+      QPointer<LifetimePage> page = push(new LifetimePage());
+      const std::shared_ptr<QStringList> ran = page->ran;
+      QPointer<ElasticDialogRoute> dialog = page->askOnce(c.kind);
+      if (c.kind == LifetimeAnswer::dialog) {
+        ASSERT_TRUE(dialog);
+      } else {
+        ASSERT_TRUE(waitFor([&] { return target != nullptr; }));
+      }
+      if (closeFirst) {
+        w->nav->close(page);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+        drainEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool gone = c.kind == LifetimeAnswer::dialog ? (!dialog || dialog->isClosed()) : target.isNull();
+        EXPECT_EQ(gone, c.closesWithPage);
+      }
+      // The answer comes after the page closed (where what it opened is still there).
+      if (dialog && !dialog->isClosed()) dialog->closeWith(QVariant(5));
+      if (target) NavigatorUtils::goBackWithParams(target, QVariant(5));
+      drainEvents();
+      EXPECT_EQ(*ran, closeFirst ? QStringList{} : QStringList{QStringLiteral("answer 5 #1")});
       if (page) w->nav->close(page);
       drainEvents();
     }
