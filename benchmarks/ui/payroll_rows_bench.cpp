@@ -29,6 +29,7 @@ QList<AuditEmployeeEntity> payrollRows(int count, int from = 0) {
     r.storeId = i % 3 == 2 ? 3 : 2;
     r.name = QStringLiteral("员工%1").arg(person);
     r.shopName = r.storeId == 2 ? QStringLiteral("演示店") : QStringLiteral("二店");
+    // In 64 bits: an int product overflows past 20,000 rows and the loop then never ended.
     r.totalSalary = Money::fromFen(100000 + (qint64(i) * 7919) % 500000);
     r.paidSalary = Money::fromFen((qint64(i) * 104729) % 50000);
     r.baseSalary = Money::fromFen(300000);
