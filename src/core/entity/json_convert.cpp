@@ -199,11 +199,19 @@ std::optional<double> toDouble(JsonView v, const char* key) {
   }
 }
 
+bool isNumberText(JsonView v) {
+  if (!v.isString()) return false;
+  const std::optional<double> r = parseReal(v.string());
+  return r && !std::isnan(*r);
+}
+
 std::optional<Money> toFen(JsonView v, const char* key) {
   if (v.isNull()) return std::nullopt;
-  const std::optional<qint64> fen = toInt(v, key);
-  if (!fen) return std::nullopt;
-  return Money::fromFen(*fen);
+  if (const std::optional<qint64> fen = toInt(v, key)) return Money::fromFen(*fen);
+  // Every number within the range reads above: one that failed is beyond it.
+  using K = JsonView::Kind;
+  const bool beyond = v.kind() == K::bigUnsigned || (v.kind() == K::real && !std::isnan(v.real())) || isNumberText(v);
+  return beyond ? std::optional(Money::outOfRange()) : std::nullopt;
 }
 
 Json fenJson(const std::optional<Money>& m) { return m ? Json(m->fen()) : Json(nullptr); }

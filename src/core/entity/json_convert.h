@@ -203,9 +203,12 @@ std::string textFormStd(JsonView v);
 std::optional<qint64> toInt(JsonView v, const char* key);
 std::optional<double> toDouble(JsonView v, const char* key);
 std::optional<bool> toBool(JsonView v);
+// A text that reads as a number, of any size (not-a-number texts excepted).
+bool isNumberText(JsonView v);
 
 // An amount the server sends in whole fen rather than yuan (a number or numeric text; a real
-// is cut to its whole part, as for any integer field). Written back as an integer.
+// is cut to its whole part, as for any integer field); beyond the 64-bit range of fen it is
+// Money::outOfRange(). Written back as an integer.
 std::optional<Money> toFen(JsonView v, const char* key);
 Json fenJson(const std::optional<Money>& m);
 

@@ -32,14 +32,6 @@ bool translucentWindows() {
   return QGuiApplication::platformName() != QLatin1String("xcb");
 }
 constexpr int kRetakeMs = 50;
-
-// The page a callback handed with `context` belongs to: the navigator entry holding it.
-QWidget* askerOf(QWidget* context) {
-  if (!context) return nullptr;
-  Navigator* nav = Navigator::of(context);
-  QWidget* entry = nav ? nav->entryOf(context) : nullptr;
-  return entry ? entry : context;
-}
 }  // namespace
 
 ElasticDialogRoute::ElasticDialogRoute(QWidget* hostWindow, QWidget* content,
@@ -274,15 +266,9 @@ ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context, bool b
   }
   auto* route = new ElasticDialogRoute(host, content, barrierDismissible, barrierColor);
   route->setRouteSettings(routeSettings);
-  if (QWidget* asker = onResult ? askerOf(context) : nullptr) {
-    onResult = answerWhileAlive(asker, std::move(onResult));
-    // A question nobody is left to answer for closes; later, as the page may be going with
-    // its whole window.
-    QObject::connect(asker, &QObject::destroyed, route, [route] {
-      QTimer::singleShot(0, route, [route] {
-        if (!route->isClosed()) route->closeWith();
-      });
-    });
+  if (onResult && context) {
+    onResult = answerWhileAlive(context, std::move(onResult));
+    closeWithAsker(route, context);
   }
   if (nav) {
     nav->registerEntry(
@@ -301,12 +287,23 @@ ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context, bool b
   return route;
 }
 
-std::function<void(const QVariant&)> answerWhileAlive(QWidget* context,
-                                                      std::function<void(const QVariant&)> onResult) {
-  if (!onResult || !context) return onResult;
-  return [asker = QPointer<QWidget>(askerOf(context)), cb = std::move(onResult)](const QVariant& v) {
-    if (asker) cb(v);
-  };
+QWidget* askerOf(QWidget* context) {
+  if (!context) return nullptr;
+  Navigator* nav = Navigator::of(context);
+  QWidget* entry = nav ? nav->entryOf(context) : nullptr;
+  return entry ? entry : context;
+}
+
+ElasticDialogRoute* closeWithAsker(ElasticDialogRoute* route, QWidget* context) {
+  QWidget* asker = askerOf(context);
+  if (!route || !asker) return route;
+  // Later, as the page may be going with its whole window.
+  QObject::connect(asker, &QObject::destroyed, route, [route] {
+    QTimer::singleShot(0, route, [route] {
+      if (!route->isClosed()) route->closeWith();
+    });
+  });
+  return route;
 }
 
 bool closeDialogOf(const QWidget* inside, const QVariant& result) {

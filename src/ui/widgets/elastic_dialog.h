@@ -110,11 +110,31 @@ ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context = nullp
                                       QColor barrierColor =
                                           QColor::fromRgba(ElasticDialogRoute::kDefaultBarrier));
 
-// `onResult` while the page that holds `context` lives (the navigator entry holding it, else
-// `context` itself); afterwards it is dropped. None without a callback; `onResult` as it is
-// without a context. How the dialogs and the navigator hand a page its answer.
-std::function<void(const QVariant&)> answerWhileAlive(QWidget* context,
-                                                      std::function<void(const QVariant&)> onResult);
+// The page a callback handed with `context` belongs to: the navigator entry holding
+// `context`, else `context` itself.
+QWidget* askerOf(QWidget* context);
+
+// `onAnswer` while the page that holds `context` lives (askerOf); afterwards a call does
+// nothing, and one that answers gives `whenGone`. None without a callback; `onAnswer` as it
+// is without a context. How the dialogs, the pickers and the navigator hand a page its answer.
+template <class... A>
+std::function<void(A...)> answerWhileAlive(QWidget* context, std::function<void(A...)> onAnswer) {
+  if (!onAnswer || !context) return onAnswer;
+  return [asker = QPointer<QWidget>(askerOf(context)), cb = std::move(onAnswer)](A... a) {
+    if (asker) cb(std::forward<A>(a)...);
+  };
+}
+template <class R, class... A>
+std::function<R(A...)> answerWhileAlive(QWidget* context, std::function<R(A...)> onAnswer, R whenGone) {
+  if (!onAnswer || !context) return onAnswer;
+  return [asker = QPointer<QWidget>(askerOf(context)), cb = std::move(onAnswer), whenGone](A... a) -> R {
+    return asker ? cb(std::forward<A>(a)...) : whenGone;
+  };
+}
+
+// Closes `route` (without a result) once the page that holds `context` is gone: a question
+// nobody is left to answer for. `route` as given, for chaining.
+ElasticDialogRoute* closeWithAsker(ElasticDialogRoute* route, QWidget* context);
 
 // Closes the dialog that holds `inside` (the dialog's own handle), with a result.
 // False when `inside` is not in an open dialog.
