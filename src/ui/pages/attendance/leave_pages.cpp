@@ -256,10 +256,7 @@ void EmployeeAttendanceEditPage::chooseEmployee() {
 }
 
 void EmployeeAttendanceEditPage::chooseUnit() {
-  QPointer<EmployeeAttendanceEditPage> self(this);
-  DateSearchDialog::attendanceChoose(this, [self](const ObjectItemEntity& row) {
-    if (self) self->setUnit(static_cast<int>(payloadAs<qint64>(row.entity).value_or(0)));
-  });
+  DateSearchDialog::attendanceChoose(this, [this](const ObjectItemEntity& row) { setUnit(static_cast<int>(payloadAs<qint64>(row.entity).value_or(0))); });
 }
 
 void EmployeeAttendanceEditPage::setUnit(int u) {
@@ -275,12 +272,9 @@ void EmployeeAttendanceEditPage::setUnit(int u) {
 void EmployeeAttendanceEditPage::chooseStart() {
   DateInputOptions o;
   o.title = unit == kByMinute ? QStringLiteral("选择日期") : QStringLiteral("选择月份");
-  QPointer<EmployeeAttendanceEditPage> self(this);
   Utils::showDateInputDialog(
       this, unit == kByMinute ? 4 : 0, Clock::now(),
-      [self](const QDateTime& t) {
-        if (self) self->setStart(t);
-      },
+      [this](const QDateTime& t) { setStart(t); },
       o);
 }
 
