@@ -113,17 +113,12 @@ void BalanceEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   nameField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<BalanceEditPage> self(this);
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
   // The kind is fixed once the item exists.
-  rows.tapRow(QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [self] {
-    if (self) self->flipType();
-  });
+  rows.tapRow(QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [this] { flipType(); });
   const QString shownRemark =
       !remark.isEmpty() ? remark : editable ? QStringLiteral("请填写收支项备注") : QStringLiteral("暂无备注");
-  rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [self] {
-    if (self) self->editRemark();
-  });
+  rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [this] { editRemark(); });
   rows.place();
 }
 
@@ -448,17 +443,12 @@ void BalanceEntryEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   moneyField()->setEnabled(editable || !route_.ledgerRows);
   KeyedRows& rows = *rows_;
-  QPointer<BalanceEntryEditPage> self(this);
   const QString choose = QStringLiteral("请选择");
   rows.tapRow(QStringLiteral("item"), route_.itemTitle, itemText.isEmpty() ? choose : itemText, pageMode == kAdd,
-         [self] {
-           if (self) self->chooseItem();
-         });
+         [this] { chooseItem(); });
   const auto paymentRow = [&] {
     rows.tapRow(QStringLiteral("payment"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName,
-           true, [self] {
-             if (self) self->choosePayment();
-           });
+           true, [this] { choosePayment(); });
   };
   if (!route_.ledgerRows) {
     rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
@@ -468,15 +458,11 @@ void BalanceEntryEditPage::redraw() {
     rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
   }
   rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? route_.remarkHint : remark,
-         editable, [self] {
-           if (self) self->editRemark();
-         });
+         editable, [this] { editRemark(); });
   if (route_.ledgerRows && pageMode != kAdd)
     rows.tapRow(QStringLiteral("time"), QStringLiteral("时间"),
            cdate > 0 ? intEx::toTime(cdate, QStringLiteral("yyyy年MM月dd日 HH:mm")) : QString(), pageMode == kEditing,
-           [self] {
-             if (self) self->chooseTime();
-           });
+           [this] { chooseTime(); });
   if (route_.ledgerRows && fromRecord_) {
     const QString name = item.operator_ ? item.operator_->name.value_or(QString()) : QString();
     rows.row<ClickItem>(QStringLiteral("operator"), [&] {

@@ -167,12 +167,9 @@ void PayRollRecordEditPage::chooseDay() {
   if (pageMode == kViewing) return;
   DateInputOptions o;
   o.limitMonthToCurrentAndPrevious = true;
-  QPointer<PayRollRecordEditPage> self(this);
   Utils::showDateInputDialog(
       this, 0, QDateTime::fromMSecsSinceEpoch(payTime),
-      [self](const QDateTime& t) {
-        if (self) self->setPayDay(t);
-      },
+      [this](const QDateTime& t) { setPayDay(t); },
       o);
 }
 
