@@ -259,7 +259,7 @@ void ReservationEditPage::build() {
   col->addWidget(divider);
   addRow(QStringLiteral("建议时间"), [self] { if (self) self->onTapSuggest(); }, col);
   addRow(QStringLiteral("预约时间"), [self] { if (self) self->_selectReservationTime(); }, col);
-  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] { if (self) self->onTapRemark(); });
+  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] { onTapRemark(); });
   col->addWidget(remarkRow_);
   col->addStretch(1);
 
@@ -290,10 +290,9 @@ void ReservationEditPage::rebuildEntries() {
     if (r) r->deleteLater();
   entryRows_.clear();
   refreshOnceCard();
-  QPointer<ReservationEditPage> self(this);
   for (int i = 0; i < entries_.size(); ++i) {
     auto* r = new ClickMultipleItem(reservation::entryTitle(entries_.at(i)), reservation::entryLine(entries_.at(i)),
-                                    [self, i] { if (self) self->onTapEntry(i); }, pageMode != kViewing);
+                                    [this, i] { onTapEntry(i); }, pageMode != kViewing);
     entryRows_.append(r);
     entryBox_->addWidget(r);
   }

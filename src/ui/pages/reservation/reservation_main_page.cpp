@@ -239,28 +239,26 @@ void ReservationMainPage::onTapAdd() {
   if (kind() != 0) return;
   auto* p = reservationPresenter();
   if (!p) return;
-  QPointer<ReservationMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), reservation::pageMenu(p->viewType() == 1, menuRights()),
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        auto* presenter = self->reservationPresenter();
+      [this](const ObjectItemEntity& row) {
+        auto* presenter = reservationPresenter();
         switch (row.id.value_or(-1)) {
           case 0:
-            self->openEditRoute(self->getEditRoutePage(), 0, QVariant(),
-                                [self](const QVariant& r) { if (self) self->onAddResult(r); });
+            openEditRoute(getEditRoutePage(), 0, QVariant(),
+                                [this](const QVariant& r) { onAddResult(r); });
             break;
           case 1:
           case 2:
             if (presenter) presenter->requestByType(row.id == 2 ? 1 : 0);
-            self->updateMyBar();
+            updateMyBar();
             break;
-          case 4: NavigatorUtils::push(self, QStringLiteral("/ReservationRefuseMain")); break;
-          case 5: NavigatorUtils::push(self, QStringLiteral("/ReservationLog")); break;
+          case 4: NavigatorUtils::push(this, QStringLiteral("/ReservationRefuseMain")); break;
+          case 5: NavigatorUtils::push(this, QStringLiteral("/ReservationLog")); break;
           case 6: {
             PushOptions o;
             o.widthSize = 2.0;
-            NavigatorUtils::push(self, QStringLiteral("WechatCommentMain"), o);
+            NavigatorUtils::push(this, QStringLiteral("WechatCommentMain"), o);
             break;
           }
           default: break;
@@ -337,11 +335,8 @@ void ReservationMainPage::onSearch() {
 void ReservationMainPage::onTapEdit(const ReservationEntity& reservation, int index) {
   const QList<ObjectItemEntity> menu = reservation::rowMenu(kind(), reservation, menuRights());
   if (menu.isEmpty()) return;
-  QPointer<ReservationMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), menu,
-                                                  [self, reservation, index](const ObjectItemEntity& row) {
-                                                    if (self) self->runRowAction(row.id.value_or(-1), reservation, index);
-                                                  });
+                                                  [this, reservation, index](const ObjectItemEntity& row) { runRowAction(row.id.value_or(-1), reservation, index); });
 }
 
 void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, int index) {
