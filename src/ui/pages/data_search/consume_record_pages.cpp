@@ -303,10 +303,7 @@ void ConsumeRecordPage::confirmFilters() {
 }
 
 QWidget* ConsumeRecordPage::buildFooter() {
-  QPointer<ConsumeRecordPage> self(this);
-  return new ExportFooter([self] {
-    if (self) self->exportBills();
-  });
+  return new ExportFooter([this] { exportBills(); });
 }
 
 void ConsumeRecordPage::exportBills() {

@@ -187,10 +187,7 @@ void AddRechargeReferPage::initState() {
   o.title = pageTitle();
   if (action_ == 1) {
     o.actionName = QStringLiteral("删除");
-    QPointer<AddRechargeReferPage> self(this);
-    o.onPressed = [self] {
-      if (self) self->remove();
-    };
+    o.onPressed = [this] { remove(); };
   }
   rows_ = KeyedRows::inScaffold(this, new MyAppBar(std::move(o)));
   redraw();
@@ -199,25 +196,18 @@ void AddRechargeReferPage::initState() {
 void AddRechargeReferPage::redraw() {
   if (!rows_) return;
   KeyedRows& rows = *rows_;
-  QPointer<AddRechargeReferPage> self(this);
   const QString none = QStringLiteral("点击选择");
   const QString who = refer ? refer->name.value_or(QString()) : QString();
-  rows.row<ClickItem>(QStringLiteral("refer"), [self] {
-        return new ClickItem(QStringLiteral("销售人员"), QString(), [self] {
-          if (self) self->chooseEmployee();
-        });
+  rows.row<ClickItem>(QStringLiteral("refer"), [this] {
+        return new ClickItem(QStringLiteral("销售人员"), QString(), [this] { chooseEmployee(); });
       })->setContent(who.isEmpty() ? none : who);
-  rows.row<ClickItem>(QStringLiteral("type"), [self] {
-        return new ClickItem(QStringLiteral("提成方式"), QString(), [self] {
-          if (self) self->chooseType();
-        });
+  rows.row<ClickItem>(QStringLiteral("type"), [this] {
+        return new ClickItem(QStringLiteral("提成方式"), QString(), [this] { chooseType(); });
       })->setContent(enumTitle(type));
   rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(money_); });
-  auto* button = rows.row<MyButton>(QStringLiteral("save"), [self] {
+  auto* button = rows.row<MyButton>(QStringLiteral("save"), [this] {
     auto* b = new MyButton(QStringLiteral("保存"));
-    b->setOnPressed([self] {
-      if (self) self->save();
-    });
+    b->setOnPressed([this] { save(); });
     return b;
   });
   button->setEnabled(!busy_);

@@ -141,11 +141,9 @@ void CustomerRechargeEditPage::redraw() {
   row(QStringLiteral("operator"), QStringLiteral("操作员"), item.operatorName.value_or(QString()), false, nullptr);
   row(QStringLiteral("console"), QStringLiteral("操作终端"), item.console.value_or(QString()), false, nullptr);
   if (editable) {
-    auto* save = rows.row<MyButton>(QStringLiteral("save"), [self] {
+    auto* save = rows.row<MyButton>(QStringLiteral("save"), [this] {
       auto* b = new MyButton(QStringLiteral("保存"));
-      b->setOnPressed([self] {
-        if (self) self->onSaveOrUpdate();
-      });
+      b->setOnPressed([this] { onSaveOrUpdate(); });
       return b;
     });
     save->setEnabled(!saving_);
