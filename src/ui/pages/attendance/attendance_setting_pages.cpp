@@ -11,6 +11,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/check_box_button.h"
@@ -112,15 +113,14 @@ void AttendanceSettingPage::initState() {
   bar_ = new MyAppBar(bo);
   rows_ = KeyedRows::inScaffold(this, bar_);
   redraw();
-  runDetached(loadInfo(), "attendance rules load");
+  whileOpen(this, loadInfo());
 }
 
 QCoro::Task<> AttendanceSettingPage::loadInfo() {
-  QPointer<AttendanceSettingPage> self(this);
   auto loading = pageRequest<AttendanceOptionEntity>(endpoints::kAttendanceGetopt.url(), Json::object(),
                                                      {.isShow = false, .showError = false});
   const NetResult<BaseEntity<AttendanceOptionEntity>> r = co_await loading;
-  if (!self || !r || !r.value().object) co_return;
+  if (!r || !r.value().object) co_return;
   const AttendanceOptionEntity& o = *r.value().object;
   const std::optional<Rules>* maps[5] = {&o.late, &o.retreat, &o.absenteeism, &o.leaves, &o.extra};
   for (int i = 0; i < 5; ++i) rules[i] = maps[i]->value_or(Rules());
@@ -355,7 +355,7 @@ QCoro::Task<> AttendanceSettingPage::save() {
                                   Json{{"opt", dumpJson(optionJson())}});
   // The record goes first, the switch right behind it without waiting. The switch is the
   // store's, not the page's: its answer counts even once the page closed.
-  runDetached(sendAttendanceSwitch(attendanceOn), "attendance switch");
+  whileOpen(this, sendAttendanceSwitch(attendanceOn));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;

@@ -17,6 +17,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/export_footer.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/checkout/consume_checkout.h"
@@ -688,7 +689,7 @@ void SupplyConsumeEditPage::editRemark() {
                                   });
 }
 
-void SupplyConsumeEditPage::onSaveOrUpdate() { runDetached(save(), "goods sale correction"); }
+void SupplyConsumeEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> SupplyConsumeEditPage::save() {
   // One correction at a time: the stock follows each one the server takes.

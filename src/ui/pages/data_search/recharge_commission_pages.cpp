@@ -12,6 +12,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -258,7 +259,7 @@ void AddRechargeReferPage::save() {
   if (!typed || *typed == Money()) return Toast::show(QStringLiteral("提成金额不能为0元"));
   if (*typed < Money()) return Toast::show(QStringLiteral("请输入正确的金额"));
   if (!referMayChange()) return;
-  runDetached(saveTask(), "recharge commission save");
+  whileOpen(this, saveTask());
 }
 
 QCoro::Task<> AddRechargeReferPage::saveTask() {
@@ -291,7 +292,7 @@ QCoro::Task<> AddRechargeReferPage::saveTask() {
 
 void AddRechargeReferPage::remove() {
   if (busy_ || !referMayChange()) return;
-  runDetached(removeTask(), "recharge commission delete");
+  whileOpen(this, removeTask());
 }
 
 QCoro::Task<> AddRechargeReferPage::removeTask() {
@@ -430,7 +431,7 @@ void RechargeCreateCardEditPage::onSaveOrUpdate() {
   const QString text = moneyField()->getText().trimmed();
   if (text.isEmpty()) return Toast::show(QStringLiteral("价格不能为空"));
   if (!Money::fromText(text)) return Toast::show(QStringLiteral("请输入正确的金额"));
-  runDetached(save(), "commission save");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> RechargeCreateCardEditPage::save() {

@@ -13,6 +13,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -142,7 +143,7 @@ void BalanceEditPage::editRemark() {
       300);
 }
 
-void BalanceEditPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "income and expense item save"); }
+void BalanceEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> BalanceEditPage::saveOrUpdate() {
   if (saving_ || pageMode == kViewing || !balanceMayAct(getAllAuth(), 0)) co_return;
@@ -525,7 +526,7 @@ void BalanceEntryEditPage::chooseTime() {
       {.limitMonthToCurrentAndPrevious = true});
 }
 
-void BalanceEntryEditPage::onSaveOrUpdate() { runDetached(save(), "income and expense entry save"); }
+void BalanceEntryEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> BalanceEntryEditPage::save() {
   // One booking per page: a second Ctrl+S while the first is out, or after it was taken,

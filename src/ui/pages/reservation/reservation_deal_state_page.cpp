@@ -8,6 +8,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -112,7 +113,7 @@ void ReservationDealStatePage::onTapInputReason() {
 }
 
 void ReservationDealStatePage::keyCtrlS2SaveData() {
-  if (allowed_) runDetached(save(), "reservation handling");
+  if (allowed_) whileOpen(this, save());
 }
 
 QCoro::Task<std::optional<ReservState>> ReservationDealStatePage::updateState(ReservationEntity r, ReservState state) {

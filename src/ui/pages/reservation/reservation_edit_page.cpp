@@ -19,6 +19,7 @@
 #include "core/utils/device_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/focus_text.h"
@@ -100,12 +101,11 @@ void ReservationEditPresenter::initState() {
 }
 
 QCoro::Task<> ReservationEditPresenter::queryCustomerInfo(qint64 id) {
-  QPointer<ReservationEditPresenter> self(this);
   Json form = Json::object();
   form["id"] = id;
   auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), std::move(form));
   const auto r = co_await loading;
-  if (!self || !r) co_return;
+  if (!r) co_return;
   view_->setCustomerInfo(r.value().object);
 }
 
@@ -570,7 +570,7 @@ void ReservationEditPage::askSuggestTimes(bool autoMode, bool force) {
 
 void ReservationEditPage::_selectReservationTime() {
   if (pageMode == kViewing) return;
-  runDetached(selectTime(), "reservation time");
+  whileOpen(this, selectTime());
 }
 
 QCoro::Task<> ReservationEditPage::selectTime() {
@@ -645,7 +645,7 @@ Json ReservationEditPage::reservationJson(qint64 memberId, qint64 when) const {
 
 void ReservationEditPage::saveOrUpdate(bool force) {
   if (pageMode == kViewing || saving_) return;
-  runDetached(runSave(force), "reservation save");
+  whileOpen(this, runSave(force));
 }
 
 QCoro::Task<> ReservationEditPage::runSave(bool force) {

@@ -15,9 +15,10 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
-#include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
+#include "ui/framework/utils.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
@@ -344,9 +345,9 @@ void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, 
   const qint64 id = r.id.value_or(0);
   switch (code) {
     case 0: onTapEditWithAction(r, index, 2); return;
-    case 1: runDetached(refund(r, QStringLiteral("确定要退款吗？")), "reservation refund"); return;
+    case 1: whileOpen(this, refund(r, QStringLiteral("确定要退款吗？"))); return;
     case 2: NavigatorUtils::push(this, QStringLiteral("/ReservationPayInfo"), withArgument(QVariant::fromValue(r))); return;
-    case 3: runDetached(remove(r), "reservation delete"); return;
+    case 3: whileOpen(this, remove(r)); return;
     case 4: {
       const QString oldTitle = reservation::stateTitle(reservation::stateOf(r));
       NavigatorUtils::pushResult(

@@ -7,6 +7,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/sms/sms_send.h"
 #include "ui/widgets/base_scaffold.h"
@@ -102,7 +103,7 @@ QStringList SendSmsToCustomerPage::numbersOf(const QList<CustomerEntity>& member
   return out;
 }
 
-void SendSmsToCustomerPage::keyCtrlS2SaveData() { runDetached(send(), "greeting SMS"); }
+void SendSmsToCustomerPage::keyCtrlS2SaveData() { whileOpen(this, send()); }
 
 QCoro::Task<> SendSmsToCustomerPage::send() {
   if (sending_) co_return;

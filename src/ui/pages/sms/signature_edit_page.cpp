@@ -9,6 +9,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
@@ -231,7 +232,7 @@ QCoro::Task<> SignatureEditPage::uploadImage(int kind, QString path) {
 }
 
 void SignatureEditPage::keyCtrlS2SaveData() {
-  if (isEdit()) runDetached(saveOrUpdate(), "signature save");
+  if (isEdit()) whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> SignatureEditPage::saveOrUpdate() {
