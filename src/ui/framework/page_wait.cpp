@@ -1,6 +1,7 @@
 #include "ui/framework/page_wait.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <qcoro/qcorosignal.h>
 
@@ -159,6 +160,14 @@ QCoro::Task<bool> pagePause(BasePage* page, qint64 ms) {
   if (!pageWaitStillOpen(alive)) co_return false;
   auto pause = delay(ms);
   co_await pause;
+  co_return pageWaitStillOpen(alive);
+}
+
+QCoro::Task<bool> pageYield(BasePage* page) {
+  QPointer<BasePage> alive(page);
+  if (!pageWaitStillOpen(alive)) co_return false;
+  auto next = whenCalled([](std::function<void()> done) { QTimer::singleShot(0, std::move(done)); });
+  co_await next;
   co_return pageWaitStillOpen(alive);
 }
 

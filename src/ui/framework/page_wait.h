@@ -44,6 +44,9 @@ QCoro::Task<bool> pageAsk(BasePage* page, std::optional<QString> title = std::nu
 QCoro::Task<bool> pageTip(BasePage* page, QString message, bool forced = false);
 // A pause of `ms` (the clock's timers): true when the page is still open after it.
 QCoro::Task<bool> pagePause(BasePage* page, qint64 ms);
+// Lets the event loop run once (input, painting, the page's Esc) before going on: true when
+// the page is still open after it. Long work on the UI thread goes in slices between these.
+QCoro::Task<bool> pageYield(BasePage* page);
 // Opens `route` over `page` with `arguments` (a box on a large window, as
 // NavigatorUtils::pushResult) and waits until it has closed: the result it closed with (an
 // invalid QVariant when none, or when the route opened nothing), or none when `page` closed
