@@ -11,6 +11,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/check_box_button.h"
@@ -112,15 +113,14 @@ void AttendanceSettingPage::initState() {
   bar_ = new MyAppBar(bo);
   rows_ = KeyedRows::inScaffold(this, bar_);
   redraw();
-  runDetached(loadInfo(), "attendance rules load");
+  whileOpen(this, loadInfo());
 }
 
 QCoro::Task<> AttendanceSettingPage::loadInfo() {
-  QPointer<AttendanceSettingPage> self(this);
   auto loading = pageRequest<AttendanceOptionEntity>(endpoints::kAttendanceGetopt.url(), Json::object(),
                                                      {.isShow = false, .showError = false});
   const NetResult<BaseEntity<AttendanceOptionEntity>> r = co_await loading;
-  if (!self || !r || !r.value().object) co_return;
+  if (!r || !r.value().object) co_return;
   const AttendanceOptionEntity& o = *r.value().object;
   const std::optional<Rules>* maps[5] = {&o.late, &o.retreat, &o.absenteeism, &o.leaves, &o.extra};
   for (int i = 0; i < 5; ++i) rules[i] = maps[i]->value_or(Rules());
@@ -175,9 +175,7 @@ void AttendanceSettingPage::redraw() {
     rows.row<TextFieldItem>(QString::fromLatin1(key), [&] { return new TextFieldItem(field(key)); });
   const AttendanceCategory& c = kCategories[category];
   rows.row<ClickItem>(QStringLiteral("category"), [&] {
-        return new ClickItem(QStringLiteral("其他设置"), u8(c.title), [self] {
-          if (self) self->chooseCategory();
-        });
+        return new ClickItem(QStringLiteral("其他设置"), u8(c.title), [this] { chooseCategory(); });
       })->setContent(u8(c.title));
   const QList<QPair<QString, QString>> texts = rowTexts();
   for (int i = 0; i < texts.size(); ++i) {
@@ -232,12 +230,9 @@ void AttendanceSettingPage::addRule() {
   QVariantMap current;
   for (const auto& [key, points] : rules[category]) current.insert(key, points.value_or(0));
   const int index = category;
-  QPointer<AttendanceSettingPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/addPointsSetting?action=0"),
-      [self, index](const QVariant& result) {
-        if (self) self->takeRule(index, result, QString(), 0);
-      },
+      [this, index](const QVariant& result) { takeRule(index, result, QString(), 0); },
       QVariantList{current, u8(c.addLabel), u8(c.pointsLabel), u8(c.shortName), qint64(index)});
 }
 
@@ -249,12 +244,9 @@ void AttendanceSettingPage::editRule(int position) {
   const QVariantMap shown{{QStringLiteral("key"), QString::number(thresholdOf(key, c.unitSeconds))},
                           {QStringLiteral("value"), points}};
   const int index = category;
-  QPointer<AttendanceSettingPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/addPointsSetting?action=1"),
-      [self, index, key, points](const QVariant& result) {
-        if (self) self->takeRule(index, result, key, points);
-      },
+      [this, index, key, points](const QVariant& result) { takeRule(index, result, key, points); },
       QVariantList{shown, u8(c.editLabel), u8(c.pointsLabel), u8(c.shortName), qint64(index)});
 }
 
@@ -363,7 +355,7 @@ QCoro::Task<> AttendanceSettingPage::save() {
                                   Json{{"opt", dumpJson(optionJson())}});
   // The record goes first, the switch right behind it without waiting. The switch is the
   // store's, not the page's: its answer counts even once the page closed.
-  runDetached(sendAttendanceSwitch(attendanceOn), "attendance switch");
+  whileOpen(this, sendAttendanceSwitch(attendanceOn));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;
   saving_ = false;
@@ -424,9 +416,7 @@ void AddPointsSettingPage::initState() {
     auto* b = new MyButton(QStringLiteral("保存"));
     b->setMinWidth(MyButton::kFullWidth);
     b->setMinHeight(48);
-    b->setOnPressed([self] {
-      if (self) self->save();
-    });
+    b->setOnPressed([this] { save(); });
     return b;
   });
   rows->place();
@@ -485,20 +475,15 @@ void LeaveEditPage::initState() {
 
 void LeaveEditPage::redraw() {
   if (!rows_) return;
-  QPointer<LeaveEditPage> self(this);
   rows_->row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(name_); });
   rows_->row<ClickItem>(QStringLiteral("kind"), [&] {
-        return new ClickItem(QStringLiteral("类型"), kind, [self] {
-          if (self) self->chooseKind();
-        });
+        return new ClickItem(QStringLiteral("类型"), kind, [this] { chooseKind(); });
       })->setContent(kind);
   rows_->row<MyButton>(QStringLiteral("save"), [&] {
     auto* b = new MyButton(QStringLiteral("保存"));
     b->setMinWidth(MyButton::kFullWidth);
     b->setMinHeight(48);
-    b->setOnPressed([self] {
-      if (self) self->save();
-    });
+    b->setOnPressed([this] { save(); });
     return b;
   });
   rows_->place();

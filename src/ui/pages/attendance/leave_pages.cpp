@@ -15,6 +15,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
@@ -205,15 +206,14 @@ void EmployeeAttendanceEditPage::initState() {
   bar_ = makeAppBar(pageTitle());
   rows_ = KeyedRows::inScaffold(this, bar_);
   redraw();
-  runDetached(loadChoices(), "leave types");
+  whileOpen(this, loadChoices());
 }
 
 QCoro::Task<> EmployeeAttendanceEditPage::loadChoices() {
-  QPointer<EmployeeAttendanceEditPage> self(this);
   auto loading = pageRequest<AttendanceOptionEntity>(endpoints::kAttendanceGetopt.url(), Json::object(),
                                                      {.isShow = false, .showError = false});
   const NetResult<BaseEntity<AttendanceOptionEntity>> r = co_await loading;
-  if (!self || !r || !r.value().object) co_return;
+  if (!r || !r.value().object) co_return;
   QList<ObjectItemEntity> out;
   for (const auto& [name, type] : r.value().object->leaveReason.value_or(KeyedValues<QString>())) {
     const std::optional<int> index = kindIndexOf(type.value_or(QString()));
@@ -256,10 +256,7 @@ void EmployeeAttendanceEditPage::chooseEmployee() {
 }
 
 void EmployeeAttendanceEditPage::chooseUnit() {
-  QPointer<EmployeeAttendanceEditPage> self(this);
-  DateSearchDialog::attendanceChoose(this, [self](const ObjectItemEntity& row) {
-    if (self) self->setUnit(static_cast<int>(payloadAs<qint64>(row.entity).value_or(0)));
-  });
+  DateSearchDialog::attendanceChoose(this, [this](const ObjectItemEntity& row) { setUnit(static_cast<int>(payloadAs<qint64>(row.entity).value_or(0))); });
 }
 
 void EmployeeAttendanceEditPage::setUnit(int u) {
@@ -275,12 +272,9 @@ void EmployeeAttendanceEditPage::setUnit(int u) {
 void EmployeeAttendanceEditPage::chooseStart() {
   DateInputOptions o;
   o.title = unit == kByMinute ? QStringLiteral("选择日期") : QStringLiteral("选择月份");
-  QPointer<EmployeeAttendanceEditPage> self(this);
   Utils::showDateInputDialog(
       this, unit == kByMinute ? 4 : 0, Clock::now(),
-      [self](const QDateTime& t) {
-        if (self) self->setStart(t);
-      },
+      [this](const QDateTime& t) { setStart(t); },
       o);
 }
 
@@ -355,7 +349,7 @@ QString EmployeeAttendanceEditPage::deleteText() const {
 
 void EmployeeAttendanceEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
   if (!mayKeepLeave()) return;
-  runDetached(deleteLeave(id, std::move(callback)), "leave delete");
+  whileOpen(this, deleteLeave(id, std::move(callback)));
 }
 
 // The mixin's delete with the log text the server keeps of it.
@@ -367,7 +361,7 @@ QCoro::Task<> EmployeeAttendanceEditPage::deleteLeave(qint64 id, std::function<v
   const qint64 storeId = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   auto deleting = pageRequest<Json>(deleteUrl(), Json{{"id", id}, {"data", toStd(deleteText())}, {"storeid", storeId}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
-  if (!self || !done) co_return;
+  if (!done) co_return;
   auto tip = Toast::showTipDialog(QStringLiteral("删除成功"), {}, self);
   co_await tip;
   if (callback) callback();

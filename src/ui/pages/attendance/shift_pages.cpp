@@ -317,9 +317,7 @@ void WorkQueueEditPage::redraw() {
     rows.row<ClickMultipleItem>(QStringLiteral("day%1").arg(i), [&] {
           return new ClickMultipleItem(
               texts[i].first, texts[i].second,
-              [self, i] {
-                if (self) self->chooseSegments(i);
-              },
+              [this, i] { chooseSegments(i); },
               editable);
         })->setSubTitle(texts[i].second);
   }
@@ -473,12 +471,9 @@ void EmployeeQueueEditPage::chooseCircle() {
 void EmployeeQueueEditPage::chooseStart() {
   DateInputOptions o;
   o.title = QStringLiteral("选择日期");
-  QPointer<EmployeeQueueEditPage> self(this);
   Utils::showDateInputDialog(
       this, 0, startDate.value_or(Clock::now()),
-      [self](const QDateTime& t) {
-        if (self) self->setStart(t);
-      },
+      [this](const QDateTime& t) { setStart(t); },
       o);
 }
 

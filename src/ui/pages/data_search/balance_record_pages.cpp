@@ -93,10 +93,7 @@ BasePresenter* BalanceRecordPage::createPresenter() { return new BalanceRecordPa
 QString BalanceRecordPage::getSubTitle() { return typeLabel_; }
 
 void BalanceRecordPage::onTapAdd() {
-  QPointer<BalanceRecordPage> self(this);
-  DateSearchDialog::showBalanceTypeDialog(this, [self](const QString&, const QString& text, qint64 code) {
-    if (self) self->searchType(text, code);
-  });
+  DateSearchDialog::showBalanceTypeDialog(this, [this](const QString&, const QString& text, qint64 code) { searchType(text, code); });
 }
 
 void BalanceRecordPage::searchType(const QString& label, qint64 type) {
@@ -109,10 +106,7 @@ void BalanceRecordPage::searchType(const QString& label, qint64 type) {
 }
 
 QWidget* BalanceRecordPage::buildFooter() {
-  QPointer<BalanceRecordPage> self(this);
-  return new ExportFooter([self] {
-    if (self) self->exportRecords();
-  });
+  return new ExportFooter([this] { exportRecords(); });
 }
 
 void BalanceRecordPage::exportRecords() {

@@ -118,11 +118,8 @@ void BusinessSearchEditPage::initState() {
       new TextEditController(QStringLiteral("pass"), QStringLiteral("老板账号密码"),
                              {.keyboardType = KeyboardType::visiblePassword, .obscureText = true}, this),
   });
-  QPointer<BusinessSearchEditPage> self(this);
   if (TextEditingController* typed = field("remove_money")->textController())
-    connect(typed, &TextEditingController::changed, this, [self] {
-      if (self) self->recompute();
-    });
+    connect(typed, &TextEditingController::changed, this, [this] { recompute(); });
   bar_ = makeAppBar(QStringLiteral("提取营业款"));
   rows_ = KeyedRows::inScaffold(this, bar_);
   recompute();
@@ -143,9 +140,7 @@ void BusinessSearchEditPage::redraw() {
   for (const char* key : {"money", "remove_money", "after_money", "pass"})
     rows.row<TextFieldItem>(QString::fromLatin1(key), [this, key] { return new TextFieldItem(field(key)); });
   rows.row<ClickItem>(QStringLiteral("remark"), [&] {
-        return new ClickItem(QStringLiteral("备注"), QString(), [self] {
-          if (self) self->editRemark();
-        });
+        return new ClickItem(QStringLiteral("备注"), QString(), [this] { editRemark(); });
       })->setContent(remark);
   button_ = rows.row<MyButton>(QStringLiteral("take"), [&] {
     auto* b = new MyButton(QStringLiteral("确认提取"));

@@ -11,6 +11,7 @@
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/export_footer.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/print_all.h"
@@ -279,7 +280,7 @@ std::optional<QString> ConsumeRecordPage::getSearchHint() {
 
 void ConsumeRecordPage::onSearch() {
   if (memberMode())
-    runDetached(printAll(), "print all");
+    whileOpen(this, printAll());
   else
     choosePeriod();
 }
@@ -303,10 +304,7 @@ void ConsumeRecordPage::confirmFilters() {
 }
 
 QWidget* ConsumeRecordPage::buildFooter() {
-  QPointer<ConsumeRecordPage> self(this);
-  return new ExportFooter([self] {
-    if (self) self->exportBills();
-  });
+  return new ExportFooter([this] { exportBills(); });
 }
 
 void ConsumeRecordPage::exportBills() {

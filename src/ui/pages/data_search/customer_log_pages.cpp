@@ -12,6 +12,7 @@
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/customer/customer_info_rules.h"
@@ -413,7 +414,7 @@ QString CustomerLogLookPage::getActionName() const {
   }
 }
 
-void CustomerLogLookPage::onTapMenu() { runDetached(openRecord(), "log record"); }
+void CustomerLogLookPage::onTapMenu() { whileOpen(this, openRecord()); }
 
 QCoro::Task<> CustomerLogLookPage::openRecord() {
   auto* p = presenterAs<BasePagePresenter>();

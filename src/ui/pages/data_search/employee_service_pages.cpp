@@ -274,10 +274,7 @@ QWidget* WorkSummaryPage::buildFooter() {
   auto* button = new MyButton(QStringLiteral("该员工参与的消费记录明细"));
   button->setAccessibleName(QStringLiteral("该员工参与的消费记录明细"));
   button->setMinWidth(MyButton::kFullWidth);
-  QPointer<WorkSummaryPage> self(this);
-  button->setOnPressed([self] {
-    if (self) self->openBills();
-  });
+  button->setOnPressed([this] { openBills(); });
   lay->addWidget(button);
   return footer;
 }

@@ -17,6 +17,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/export_footer.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/checkout/consume_checkout.h"
@@ -204,10 +205,7 @@ void SupplyConsumeRecordPage::confirmFilters() {
 }
 
 QWidget* SupplyConsumeRecordPage::buildFooter() {
-  QPointer<SupplyConsumeRecordPage> self(this);
-  return new ExportFooter([self] {
-    if (self) self->exportSales();
-  });
+  return new ExportFooter([this] { exportSales(); });
 }
 
 void SupplyConsumeRecordPage::exportSales() {
@@ -514,12 +512,10 @@ void SupplyConsumeEditPage::redraw() {
     rows.tapRow(key, title, value, enabled, [self, open] { if (self) open(*self); });
   };
   if (editable && !form.paidWithPoints()) {
-    auto* add = rows.row<MyButton>(QStringLiteral("addGoods"), [self] {
+    auto* add = rows.row<MyButton>(QStringLiteral("addGoods"), [this] {
       auto* b = new MyButton(QStringLiteral("添加商品"));
       b->setAccessibleName(QStringLiteral("添加商品"));
-      b->setOnPressed([self] {
-        if (self) self->addGoods();
-      });
+      b->setOnPressed([this] { addGoods(); });
       return b;
     });
     add->setEnabled(true);
@@ -540,9 +536,7 @@ void SupplyConsumeEditPage::redraw() {
     auto* row = rows.row<ClickMultipleItem>(QStringLiteral("line%1").arg(i) + state, [&] {
       return new ClickMultipleItem(
           title, description,
-          [self, i] {
-            if (self) self->changeGood(i);
-          },
+          [this, i] { changeGood(i); },
           editable);
     });
     row->setSubTitle(description);
@@ -593,23 +587,17 @@ WorkOrderDetailEntity saleWorkLine(const SupplyDetailEntity& line) {
 
 void SupplyConsumeEditPage::addGoods() {
   if (pageMode == kViewing || saving_ || form.paidWithPoints()) return;
-  QPointer<SupplyConsumeEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/WorkOrderAddGoods?gradeId=%1").arg(form.sale.gradeId.value_or(0)),
-      [self](const QVariant& r) {
-        if (self) self->takeLine(-1, r);
-      },
+      [this](const QVariant& r) { takeLine(-1, r); },
       QVariant::fromValue(WorkOrderDetailEntity{}));
 }
 
 void SupplyConsumeEditPage::changeGood(int index) {
   if (pageMode == kViewing || saving_ || index < 0 || index >= form.lines.size()) return;
-  QPointer<SupplyConsumeEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/WorkOrderAddGoods?action=1&gradeId=%1").arg(form.sale.gradeId.value_or(0)),
-      [self, index](const QVariant& r) {
-        if (self) self->takeLine(index, r);
-      },
+      [this, index](const QVariant& r) { takeLine(index, r); },
       QVariant::fromValue(saleWorkLine(form.lines.at(index))));
 }
 
@@ -701,7 +689,7 @@ void SupplyConsumeEditPage::editRemark() {
                                   });
 }
 
-void SupplyConsumeEditPage::onSaveOrUpdate() { runDetached(save(), "goods sale correction"); }
+void SupplyConsumeEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> SupplyConsumeEditPage::save() {
   // One correction at a time: the stock follows each one the server takes.

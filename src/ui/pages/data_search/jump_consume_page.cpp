@@ -202,7 +202,7 @@ void JumpShopConsumePage::confirmFilters() {
 
 void JumpShopConsumePage::settleOne(const ConsumeEntity& bill) {
   if (bill.settled) return;
-  runDetached(settle({bill.id.value_or(0)}, settleMoney(bill.consumeDetail)), "settle bill");
+  whileOpen(this, settle({bill.id.value_or(0)}, settleMoney(bill.consumeDetail)));
 }
 
 void JumpShopConsumePage::settleShown() {
@@ -225,7 +225,7 @@ void JumpShopConsumePage::settleShown() {
     }(this, tip));
     return;
   }
-  runDetached(settle(ids, settleMoney(lines)), "settle bills");
+  whileOpen(this, settle(ids, settleMoney(lines)));
 }
 
 QCoro::Task<> JumpShopConsumePage::settle(QList<qint64> ids, Money money) {

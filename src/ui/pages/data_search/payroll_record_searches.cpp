@@ -73,10 +73,7 @@ AddMinusPage::AddMinusPage(QWidget* parent) : MonthSearchListPage(addMinusLogLis
 }
 
 QWidget* AddMinusPage::buildFooter() {
-  QPointer<AddMinusPage> self(this);
-  return new ExportFooter([self] {
-    if (self) self->exportRecords();
-  });
+  return new ExportFooter([this] { exportRecords(); });
 }
 
 void AddMinusPage::exportRecords() {

@@ -12,6 +12,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -187,10 +188,7 @@ void AddRechargeReferPage::initState() {
   o.title = pageTitle();
   if (action_ == 1) {
     o.actionName = QStringLiteral("删除");
-    QPointer<AddRechargeReferPage> self(this);
-    o.onPressed = [self] {
-      if (self) self->remove();
-    };
+    o.onPressed = [this] { remove(); };
   }
   rows_ = KeyedRows::inScaffold(this, new MyAppBar(std::move(o)));
   redraw();
@@ -199,25 +197,18 @@ void AddRechargeReferPage::initState() {
 void AddRechargeReferPage::redraw() {
   if (!rows_) return;
   KeyedRows& rows = *rows_;
-  QPointer<AddRechargeReferPage> self(this);
   const QString none = QStringLiteral("点击选择");
   const QString who = refer ? refer->name.value_or(QString()) : QString();
-  rows.row<ClickItem>(QStringLiteral("refer"), [self] {
-        return new ClickItem(QStringLiteral("销售人员"), QString(), [self] {
-          if (self) self->chooseEmployee();
-        });
+  rows.row<ClickItem>(QStringLiteral("refer"), [this] {
+        return new ClickItem(QStringLiteral("销售人员"), QString(), [this] { chooseEmployee(); });
       })->setContent(who.isEmpty() ? none : who);
-  rows.row<ClickItem>(QStringLiteral("type"), [self] {
-        return new ClickItem(QStringLiteral("提成方式"), QString(), [self] {
-          if (self) self->chooseType();
-        });
+  rows.row<ClickItem>(QStringLiteral("type"), [this] {
+        return new ClickItem(QStringLiteral("提成方式"), QString(), [this] { chooseType(); });
       })->setContent(enumTitle(type));
   rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(money_); });
-  auto* button = rows.row<MyButton>(QStringLiteral("save"), [self] {
+  auto* button = rows.row<MyButton>(QStringLiteral("save"), [this] {
     auto* b = new MyButton(QStringLiteral("保存"));
-    b->setOnPressed([self] {
-      if (self) self->save();
-    });
+    b->setOnPressed([this] { save(); });
     return b;
   });
   button->setEnabled(!busy_);
@@ -268,7 +259,7 @@ void AddRechargeReferPage::save() {
   if (!typed || *typed == Money()) return Toast::show(QStringLiteral("提成金额不能为0元"));
   if (*typed < Money()) return Toast::show(QStringLiteral("请输入正确的金额"));
   if (!referMayChange()) return;
-  runDetached(saveTask(), "recharge commission save");
+  whileOpen(this, saveTask());
 }
 
 QCoro::Task<> AddRechargeReferPage::saveTask() {
@@ -301,7 +292,7 @@ QCoro::Task<> AddRechargeReferPage::saveTask() {
 
 void AddRechargeReferPage::remove() {
   if (busy_ || !referMayChange()) return;
-  runDetached(removeTask(), "recharge commission delete");
+  whileOpen(this, removeTask());
 }
 
 QCoro::Task<> AddRechargeReferPage::removeTask() {
@@ -440,7 +431,7 @@ void RechargeCreateCardEditPage::onSaveOrUpdate() {
   const QString text = moneyField()->getText().trimmed();
   if (text.isEmpty()) return Toast::show(QStringLiteral("价格不能为空"));
   if (!Money::fromText(text)) return Toast::show(QStringLiteral("请输入正确的金额"));
-  runDetached(save(), "commission save");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> RechargeCreateCardEditPage::save() {

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -141,11 +142,9 @@ void CustomerRechargeEditPage::redraw() {
   row(QStringLiteral("operator"), QStringLiteral("操作员"), item.operatorName.value_or(QString()), false, nullptr);
   row(QStringLiteral("console"), QStringLiteral("操作终端"), item.console.value_or(QString()), false, nullptr);
   if (editable) {
-    auto* save = rows.row<MyButton>(QStringLiteral("save"), [self] {
+    auto* save = rows.row<MyButton>(QStringLiteral("save"), [this] {
       auto* b = new MyButton(QStringLiteral("保存"));
-      b->setOnPressed([self] {
-        if (self) self->onSaveOrUpdate();
-      });
+      b->setOnPressed([this] { onSaveOrUpdate(); });
       return b;
     });
     save->setEnabled(!saving_);
@@ -153,61 +152,36 @@ void CustomerRechargeEditPage::redraw() {
   rows.place();
 }
 
-void CustomerRechargeEditPage::askMoney(const QString& title, Money* target) {
-  if (pageMode == kViewing || onceCard()) return;
-  QPointer<CustomerRechargeEditPage> self(this);
-  InputDialogOptions o;
-  o.keyboardType = KeyboardType::decimal;
-  o.value = doubleEx::toStrWithSuffix(std::optional(*target));
-  Utils::showInputDialog(
-      this,
-      [self, target](const QString& text) {
-        if (!self) return;
-        const std::optional<Money> typed = Money::fromText(text);
-        if (!typed || *typed < Money()) {
-          Toast::show(kRechargeEditBadAmount);
-          return;
-        }
-        *target = *typed;
-        self->redraw();
-      },
-      title, o);
+QCoro::Task<> CustomerRechargeEditPage::askMoney(QString title, Money* target) {
+  if (pageMode == kViewing || onceCard()) co_return;
+  auto asking = pageMoney(this, std::move(title), *target, kRechargeEditBadAmount);
+  if (const std::optional<Money> typed = co_await asking) {
+    *target = *typed;
+    redraw();
+  }
 }
 
-void CustomerRechargeEditPage::editAmount() { askMoney(kind() + QStringLiteral("金额"), &amount); }
-void CustomerRechargeEditPage::editBonus() { askMoney(QStringLiteral("赠送金额"), &bonus); }
-void CustomerRechargeEditPage::editDebt() { askMoney(QStringLiteral("充值欠款"), &debt); }
+void CustomerRechargeEditPage::editAmount() { whileOpen(this, askMoney(kind() + QStringLiteral("金额"), &amount)); }
+void CustomerRechargeEditPage::editBonus() { whileOpen(this, askMoney(QStringLiteral("赠送金额"), &bonus)); }
+void CustomerRechargeEditPage::editDebt() { whileOpen(this, askMoney(QStringLiteral("充值欠款"), &debt)); }
+void CustomerRechargeEditPage::editPoints() { whileOpen(this, askPoints()); }
 
-void CustomerRechargeEditPage::editPoints() {
-  if (pageMode == kViewing || onceCard()) return;
-  QPointer<CustomerRechargeEditPage> self(this);
-  InputDialogOptions o;
-  o.keyboardType = KeyboardType::number;
-  o.value = QString::number(points);
-  Utils::showInputDialog(
-      this,
-      [self](const QString& text) {
-        if (!self) return;
-        bool ok = false;
-        const qint64 typed = text.trimmed().toLongLong(&ok);
-        if (!ok || typed < 0) {
-          Toast::show(kRechargeEditBadAmount);
-          return;
-        }
-        self->points = typed;
-        self->redraw();
-      },
-      QStringLiteral("积分"), o);
+QCoro::Task<> CustomerRechargeEditPage::askPoints() {
+  if (pageMode == kViewing || onceCard()) co_return;
+  auto asking = pageCount(this, QStringLiteral("积分"), points, kRechargeEditBadAmount);
+  if (const std::optional<qint64> typed = co_await asking) {
+    points = *typed;
+    redraw();
+  }
 }
 
 void CustomerRechargeEditPage::choosePayment() {
   if (pageMode == kViewing) return;
-  QPointer<CustomerRechargeEditPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (!self || !p) return;
-    self->paymentName = p->name.value_or(QString());
-    self->paymentId = p->id.value_or(0);
-    self->redraw();
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (!p) return;
+    paymentName = p->name.value_or(QString());
+    paymentId = p->id.value_or(0);
+    redraw();
   });
 }
 
@@ -240,7 +214,7 @@ void CustomerRechargeEditPage::chooseTime() {
 void CustomerRechargeEditPage::onSaveOrUpdate() {
   // One correction per press: the record's figures move the member's balances.
   if (saving_ || done_ || pageMode == kViewing) return;
-  runDetached(save(), "recharge record save");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> CustomerRechargeEditPage::save() {
@@ -304,7 +278,7 @@ QCoro::Task<> CustomerRechargeEditPage::backNotify(SecureLogEntity record) {
 
 void CustomerRechargeEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()>) {
   if (saving_ || done_) return;
-  runDetached(remove(id), "recharge record delete");
+  whileOpen(this, remove(id));
 }
 
 QCoro::Task<> CustomerRechargeEditPage::remove(qint64 id) {

@@ -70,7 +70,8 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
  private:
   void redraw();
   // An amount typed into the dialog titled `title`; a wrong one is refused, `target` kept.
-  void askMoney(const QString& title, Money* target);
+  QCoro::Task<> askMoney(QString title, Money* target);
+  QCoro::Task<> askPoints();
   QCoro::Task<> save();
   QCoro::Task<> backNotify(SecureLogEntity record);
   QCoro::Task<> remove(qint64 id);

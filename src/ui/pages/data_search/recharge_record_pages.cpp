@@ -114,10 +114,7 @@ QString CustomerRechargePage::getSubTitle() {
 void CustomerRechargePage::onTapAdd() { conditions_->onDataSearch(0); }
 
 QWidget* CustomerRechargePage::buildFooter() {
-  QPointer<CustomerRechargePage> self(this);
-  return new ExportFooter([self] {
-    if (self) self->exportRecords();
-  });
+  return new ExportFooter([this] { exportRecords(); });
 }
 
 void CustomerRechargePage::exportRecords() {

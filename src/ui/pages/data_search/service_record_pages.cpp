@@ -182,12 +182,9 @@ WorkPage::WorkPage(const ServiceRecordEntity& row, QWidget* parent) : QueryListP
 WorkOrderPage::WorkOrderPage(QWidget* parent) : QueryListPage(svcClockList(), parent) {}
 
 void WorkOrderPage::onTapAdd() {
-  QPointer<WorkOrderPage> self(this);
   DateSearchDialog::showEmployees(
       this,
-      [self](const ObjectItemEntity& row) {
-        if (self) self->searchEmployee(payloadAs<qint64>(row.entity).value_or(0), row.item.value_or(QString()));
-      },
+      [this](const ObjectItemEntity& row) { searchEmployee(payloadAs<qint64>(row.entity).value_or(0), row.item.value_or(QString())); },
       true);
 }
 

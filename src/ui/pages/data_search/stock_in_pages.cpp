@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -159,7 +160,7 @@ void ExpenseStoreDetailPage::editRemark() {
                                   });
 }
 
-void ExpenseStoreDetailPage::onSaveOrUpdate() { runDetached(save(), "stock-in correction"); }
+void ExpenseStoreDetailPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> ExpenseStoreDetailPage::save() {
   if (saving_ || pageMode == kViewing) co_return;

@@ -1,4 +1,6 @@
 #include "ui/pages/device/ble_device_pages.h"
+
+#include "ui/framework/page_wait.h"
 #include "ui/pages/device/remote_main_page.h"
 
 #include <QPointer>
@@ -86,14 +88,11 @@ QWidget* BleDevicePage::createBuildItem(int index) {
   if (!device) return nullptr;
   CheckBoxButton::Options o;
   o.subTitle = device->id;
-  QPointer<BleDevicePage> self(this);
   const ObjectItemEntity item = *row;
   const BleDeviceInfo d = *device;
+  // The row is the page's own widget.
   return new CheckBoxButton(row->item.value_or(QString()), isOn(d),
-                            [self, index, item, d](bool on) {
-                              if (self) self->switchRow(index, item, d, on);
-                            },
-                            o);
+                            [this, index, item, d](bool on) { switchRow(index, item, d, on); }, o);
 }
 
 void BleDevicePage::onTapEdit(const ObjectItemEntity& item, int index) {
@@ -115,9 +114,9 @@ bool BleInputSettingPage::isOn(const BleDeviceInfo& device) const {
 
 void BleInputSettingPage::switchRow(int index, const ObjectItemEntity& item, const BleDeviceInfo& device, bool on) {
   if (on)
-    runDetached(selectDevice(index, item, device), "connect the card reader");
+    whileOpen(this, selectDevice(index, item, device));
   else
-    runDetached(closeBle(index, item, device), "disconnect the card reader");
+    whileOpen(this, closeBle(index, item, device));
 }
 
 QCoro::Task<> BleInputSettingPage::selectDevice(int index, ObjectItemEntity item, BleDeviceInfo device) {
@@ -142,10 +141,8 @@ QCoro::Task<> BleInputSettingPage::closeBle(int index, ObjectItemEntity item, Bl
 }
 
 QCoro::Task<> BleInputSettingPage::settle(int index, ObjectItemEntity item) {
-  QPointer<BleInputSettingPage> self(this);
-  auto wait = delay(kSettleMs);
-  co_await wait;
-  if (!self) co_return;
+  auto wait = pagePause(this, kSettleMs);
+  if (!co_await wait) co_return;
   closeProgress();
   if (rowAt(index)) onTapEditCallback(index, item);
 }
@@ -165,7 +162,7 @@ QString BlePrinterSettingPage::getTitle() { return QStringLiteral("蓝牙打印�
 
 QString BlePrinterSettingPage::getMenuTitle() { return QStringLiteral("刷新"); }
 
-void BlePrinterSettingPage::onTapAdd() { runDetached(onBaseRefresh(), "scan for printers"); }
+void BlePrinterSettingPage::onTapAdd() { whileOpen(this, onBaseRefresh()); }
 
 bool BlePrinterSettingPage::isOn(const BleDeviceInfo& device) const {
   return BlePrinter::instance().bluetoothDevice() == device.id;

@@ -17,6 +17,7 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/widgets/base_scaffold.h"
@@ -353,7 +354,7 @@ void RemoteMainPage::onTapEdit(const ObjectItemEntity& tile) {
         beginOrderConsume();
       }
       break;
-    case 2: runDetached(beginRecharge(), "remote recharge"); break;
+    case 2: whileOpen(this, beginRecharge()); break;
     case 3:
       if (card == CardType::POINTS) {
         Toast::show(s("积分卡不能转账！"));
@@ -394,21 +395,20 @@ void RemoteMainPage::checkCardNumber(const QString& text) {
   if (target && customer) route += s("&withoutId=") + QString::number(customer->id.value_or(0));
   CustomerSearchParams params;
   params.searchText = text;
-  QPointer<RemoteMainPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self](const QVariant& r) {
-        if (!self || !self->mounted()) return;
-        RemoteMainPresenter* p = self->presenter();
+      [this](const QVariant& r) {
+        if (!mounted()) return;
+        RemoteMainPresenter* p = presenter();
         const bool forTarget = p->type == RemoteMainPresenter::kTransferCard;
         if (r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::EMPTY) {
-          if (!forTarget) self->setCustomer(std::nullopt);
+          if (!forTarget) setCustomer(std::nullopt);
           runDetached(p->dealError(s("没有获取到会员")), "remote error");
         } else if (r.metaType() == QMetaType::fromType<CustomerEntity>()) {
           if (forTarget)
-            self->beginTransfer(r.value<CustomerEntity>());
+            beginTransfer(r.value<CustomerEntity>());
           else
-            self->setCustomer(r.value<CustomerEntity>());
+            setCustomer(r.value<CustomerEntity>());
         }
       },
       QVariant::fromValue(params));

@@ -13,6 +13,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -113,17 +114,12 @@ void BalanceEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   nameField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<BalanceEditPage> self(this);
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
   // The kind is fixed once the item exists.
-  rows.tapRow(QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [self] {
-    if (self) self->flipType();
-  });
+  rows.tapRow(QStringLiteral("type"), QStringLiteral("类型"), enumTitle(type), pageMode == kAdd, [this] { flipType(); });
   const QString shownRemark =
       !remark.isEmpty() ? remark : editable ? QStringLiteral("请填写收支项备注") : QStringLiteral("暂无备注");
-  rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [self] {
-    if (self) self->editRemark();
-  });
+  rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), shownRemark, editable, [this] { editRemark(); });
   rows.place();
 }
 
@@ -147,7 +143,7 @@ void BalanceEditPage::editRemark() {
       300);
 }
 
-void BalanceEditPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "income and expense item save"); }
+void BalanceEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> BalanceEditPage::saveOrUpdate() {
   if (saving_ || pageMode == kViewing || !balanceMayAct(getAllAuth(), 0)) co_return;
@@ -448,17 +444,12 @@ void BalanceEntryEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   moneyField()->setEnabled(editable || !route_.ledgerRows);
   KeyedRows& rows = *rows_;
-  QPointer<BalanceEntryEditPage> self(this);
   const QString choose = QStringLiteral("请选择");
   rows.tapRow(QStringLiteral("item"), route_.itemTitle, itemText.isEmpty() ? choose : itemText, pageMode == kAdd,
-         [self] {
-           if (self) self->chooseItem();
-         });
+         [this] { chooseItem(); });
   const auto paymentRow = [&] {
     rows.tapRow(QStringLiteral("payment"), QStringLiteral("支付方式"), paymentName.isEmpty() ? choose : paymentName,
-           true, [self] {
-             if (self) self->choosePayment();
-           });
+           true, [this] { choosePayment(); });
   };
   if (!route_.ledgerRows) {
     rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
@@ -468,15 +459,11 @@ void BalanceEntryEditPage::redraw() {
     rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(moneyField()); });
   }
   rows.tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? route_.remarkHint : remark,
-         editable, [self] {
-           if (self) self->editRemark();
-         });
+         editable, [this] { editRemark(); });
   if (route_.ledgerRows && pageMode != kAdd)
     rows.tapRow(QStringLiteral("time"), QStringLiteral("时间"),
            cdate > 0 ? intEx::toTime(cdate, QStringLiteral("yyyy年MM月dd日 HH:mm")) : QString(), pageMode == kEditing,
-           [self] {
-             if (self) self->chooseTime();
-           });
+           [this] { chooseTime(); });
   if (route_.ledgerRows && fromRecord_) {
     const QString name = item.operator_ ? item.operator_->name.value_or(QString()) : QString();
     rows.row<ClickItem>(QStringLiteral("operator"), [&] {
@@ -539,7 +526,7 @@ void BalanceEntryEditPage::chooseTime() {
       {.limitMonthToCurrentAndPrevious = true});
 }
 
-void BalanceEntryEditPage::onSaveOrUpdate() { runDetached(save(), "income and expense entry save"); }
+void BalanceEntryEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> BalanceEntryEditPage::save() {
   // One booking per page: a second Ctrl+S while the first is out, or after it was taken,

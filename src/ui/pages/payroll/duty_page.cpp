@@ -95,9 +95,7 @@ DutyEditPage::DutyEditPage(int tab, DutyMainPage* host) : tab_(tab), host_(host)
   lay->addWidget(new MyScrollView({body}), 1);
   lay->addWidget(button_);
   if (TextEditingController* typed = field("money")->textController())
-    connect(typed, &TextEditingController::changed, this, [self] {
-      if (self) self->redraw();
-    });
+    connect(typed, &TextEditingController::changed, this, [this] { redraw(); });
   connect(host_->provider(), &DutyEditProvider::changed, this, &DutyEditPage::redraw);
   redraw();
 }
@@ -126,20 +124,15 @@ void DutyEditPage::redraw() {
   field("remaining")->setText(doubleEx::toStrWithSuffix(cash));
   field("after")->setText(doubleEx::toStrWithSuffix(afterAmount()));
   KeyedRows& rows = *rows_;
-  QPointer<DutyEditPage> self(this);
   for (const char* key : {"remaining", "money", "after"})
     rows.row<TextFieldItem>(QString::fromLatin1(key), [this, key] { return new TextFieldItem(field(key)); });
   if (!personLabel().isEmpty())
     rows.row<ClickItem>(QStringLiteral("person"), [&] {
-          return new ClickItem(personLabel(), QString(), [self] {
-            if (self) self->choosePerson();
-          });
+          return new ClickItem(personLabel(), QString(), [this] { choosePerson(); });
         })->setContent(personText.isEmpty() ? QStringLiteral("请选择") : personText);
   rows.row<TextFieldItem>(QStringLiteral("password"), [this] { return new TextFieldItem(field("password")); });
   rows.row<ClickItem>(QStringLiteral("remark"), [&] {
-        return new ClickItem(QStringLiteral("备注"), QString(), [self] {
-          if (self) self->editRemark();
-        });
+        return new ClickItem(QStringLiteral("备注"), QString(), [this] { editRemark(); });
       })->setContent(remark);
   rows.place();
 }

@@ -11,6 +11,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -205,7 +206,7 @@ void LoanEditPage::editRemark() {
   });
 }
 
-void LoanEditPage::onSaveOrUpdate() { runDetached(save(), "salary advance save"); }
+void LoanEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 MoneyLedger LoanEditPage::ledgerOf(qint64 employeeId, qint64 month, Money amount, qint64 paymentId) {
   MoneyLedger l;

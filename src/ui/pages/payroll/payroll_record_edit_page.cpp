@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -167,12 +168,9 @@ void PayRollRecordEditPage::chooseDay() {
   if (pageMode == kViewing) return;
   DateInputOptions o;
   o.limitMonthToCurrentAndPrevious = true;
-  QPointer<PayRollRecordEditPage> self(this);
   Utils::showDateInputDialog(
       this, 0, QDateTime::fromMSecsSinceEpoch(payTime),
-      [self](const QDateTime& t) {
-        if (self) self->setPayDay(t);
-      },
+      [this](const QDateTime& t) { setPayDay(t); },
       o);
 }
 
@@ -195,7 +193,7 @@ void PayRollRecordEditPage::announce(qint64 employeeId, std::optional<Money> pai
   EventBus::instance().publish(e);
 }
 
-void PayRollRecordEditPage::onSaveOrUpdate() { runDetached(save(), "salary payment save"); }
+void PayRollRecordEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> PayRollRecordEditPage::save() {
   if (saving_ || pageMode == kViewing) co_return;
@@ -329,7 +327,7 @@ QCoro::Task<> PayRollRecordEditPage::payBranches(Json form) {
 
 void PayRollRecordEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
   Q_UNUSED(callback);
-  runDetached(remove(id), "salary payment delete");
+  whileOpen(this, remove(id));
 }
 
 QCoro::Task<> PayRollRecordEditPage::remove(qint64 id) {
@@ -343,7 +341,7 @@ QCoro::Task<> PayRollRecordEditPage::remove(qint64 id) {
   Json form{{"id", id}, {"cash", cash ? 1 : 0}, {"storeid", GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0}};
   auto deleting = pageRequest<Json>(deleteUrl(), std::move(form));
   const auto result = co_await deleting;
-  if (!self || !result) co_return;
+  if (!result) co_return;
   const Money m = item.money.value_or(Money());
   const qint64 employeeId = data_.employeeId;
   const Money paid = data_.paidSalary - m;

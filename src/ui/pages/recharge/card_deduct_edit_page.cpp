@@ -10,6 +10,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -106,7 +107,7 @@ void CardDeductEditPage::build() {
   col->addStretch(1);
   auto* saveButton = new MyButton(QStringLiteral("保存"));
   saveButton->setOnPressed([this] {
-    if (!saving_) runDetached(save(), "card deduct save");
+    if (!saving_) whileOpen(this, save());
   });
   col->addWidget(saveButton);
   BaseScaffold::Options so;

@@ -19,6 +19,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/recharge/charge_choices.h"
 #include "ui/widgets/base_scaffold.h"
@@ -149,7 +150,7 @@ void CustomerChargeAddPage::updateElementFrame() {
   if (customerId_ < 1)
     selectCustomer();
   else
-    runDetached(loadMember(), "recharge member");
+    whileOpen(this, loadMember());
 }
 
 QCoro::Task<> CustomerChargeAddPage::loadMember() {
@@ -288,7 +289,7 @@ void CustomerChargeAddPage::openRemark() {
 
 void CustomerChargeAddPage::keyCtrlS2SaveData() {
   if (!save_.open()) return;
-  runDetached(saveOrUpdate(), "recharge save");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> CustomerChargeAddPage::saveOrUpdate() {

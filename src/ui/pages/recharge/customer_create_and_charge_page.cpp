@@ -18,6 +18,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/recharge/charge_choices.h"
 #include "ui/widgets/base_scaffold.h"
@@ -380,7 +381,7 @@ Json CustomerCreateAndChargePage::buildCreateParams() const {
 
 void CustomerCreateAndChargePage::keyCtrlS2SaveData() {
   if (saving_) return;
-  runDetached(onSaveOrUpdate(), "create and charge");
+  whileOpen(this, onSaveOrUpdate());
 }
 
 QCoro::Task<> CustomerCreateAndChargePage::onSaveOrUpdate() {

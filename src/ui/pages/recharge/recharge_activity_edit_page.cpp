@@ -10,6 +10,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/recharge/recharge_activity_service_pages.h"
 #include "ui/widgets/base_scaffold.h"
@@ -301,7 +302,7 @@ Json RechargeActivityEditPage::record() const {
 
 void RechargeActivityEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(saveOrUpdate(), "recharge activity save");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> RechargeActivityEditPage::saveOrUpdate() {

@@ -9,6 +9,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -103,7 +104,7 @@ QString RechargeActivityMainPage::getEditRoutePage() { return QStringLiteral("/R
 void RechargeActivityMainPage::onTapAdd() {
   if (!mayManage()) return;
   if (sort_) {
-    if (!saving_) runDetached(saveOrder(), "recharge activity order");
+    if (!saving_) whileOpen(this, saveOrder());
     return;
   }
   QList<ObjectItemEntity> rows{choice(0, QStringLiteral("添加"))};

@@ -217,9 +217,7 @@ void RechargeActivityServiceEditPage::initState() {
   }
   initControllerMap(fields);
 
-  service_ = new ClickItem(QStringLiteral("服务项目"), serviceName, [self] {
-    if (self) self->showServices();
-  });
+  service_ = new ClickItem(QStringLiteral("服务项目"), serviceName, [this] { showServices(); });
   QList<QWidget*> rows{service_};
   rows << new TextFieldItem(count_, {.focusSelectAll = true,
                                      .onMoreTap = [self] {

@@ -8,6 +8,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -42,13 +43,13 @@ void ReservationDealStatePage::initState() {
   } else {
     currentRow_ = new ClickItem(QStringLiteral("当前预约状态"), reservation::stateTitle(current_), {});
     fl->addWidget(currentRow_);
-    stateRow_ = new ClickItem(QStringLiteral("变更状态"), QString(), [self] { if (self) self->_onChangeState(); });
+    stateRow_ = new ClickItem(QStringLiteral("变更状态"), QString(), [this] { _onChangeState(); });
     fl->addWidget(stateRow_);
     const QString sname = reservation_.sname.value_or(QString());
     pickRow_ = new ClickItem(QStringLiteral("选择拒绝原因"), sname.isEmpty() ? QStringLiteral("点击选择") : sname,
-                             [self] { if (self) self->_onTapSelectRefuseReason(); });
+                             [this] { _onTapSelectRefuseReason(); });
     fl->addWidget(pickRow_);
-    reasonRow_ = new ClickMultipleItem(QStringLiteral("拒绝原因"), QString(), [self] { if (self) self->onTapInputReason(); });
+    reasonRow_ = new ClickMultipleItem(QStringLiteral("拒绝原因"), QString(), [this] { onTapInputReason(); });
     fl->addWidget(reasonRow_);
     fl->addStretch(1);
     save_ = new MyButton(QStringLiteral("保存"));
@@ -112,7 +113,7 @@ void ReservationDealStatePage::onTapInputReason() {
 }
 
 void ReservationDealStatePage::keyCtrlS2SaveData() {
-  if (allowed_) runDetached(save(), "reservation handling");
+  if (allowed_) whileOpen(this, save());
 }
 
 QCoro::Task<std::optional<ReservState>> ReservationDealStatePage::updateState(ReservationEntity r, ReservState state) {

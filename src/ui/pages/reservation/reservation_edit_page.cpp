@@ -19,6 +19,7 @@
 #include "core/utils/device_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/focus_text.h"
@@ -100,12 +101,11 @@ void ReservationEditPresenter::initState() {
 }
 
 QCoro::Task<> ReservationEditPresenter::queryCustomerInfo(qint64 id) {
-  QPointer<ReservationEditPresenter> self(this);
   Json form = Json::object();
   form["id"] = id;
   auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), std::move(form));
   const auto r = co_await loading;
-  if (!self || !r) co_return;
+  if (!r) co_return;
   view_->setCustomerInfo(r.value().object);
 }
 
@@ -259,7 +259,7 @@ void ReservationEditPage::build() {
   col->addWidget(divider);
   addRow(QStringLiteral("建议时间"), [self] { if (self) self->onTapSuggest(); }, col);
   addRow(QStringLiteral("预约时间"), [self] { if (self) self->_selectReservationTime(); }, col);
-  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] { if (self) self->onTapRemark(); });
+  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] { onTapRemark(); });
   col->addWidget(remarkRow_);
   col->addStretch(1);
 
@@ -290,10 +290,9 @@ void ReservationEditPage::rebuildEntries() {
     if (r) r->deleteLater();
   entryRows_.clear();
   refreshOnceCard();
-  QPointer<ReservationEditPage> self(this);
   for (int i = 0; i < entries_.size(); ++i) {
     auto* r = new ClickMultipleItem(reservation::entryTitle(entries_.at(i)), reservation::entryLine(entries_.at(i)),
-                                    [self, i] { if (self) self->onTapEntry(i); }, pageMode != kViewing);
+                                    [this, i] { onTapEntry(i); }, pageMode != kViewing);
     entryRows_.append(r);
     entryBox_->addWidget(r);
   }
@@ -571,7 +570,7 @@ void ReservationEditPage::askSuggestTimes(bool autoMode, bool force) {
 
 void ReservationEditPage::_selectReservationTime() {
   if (pageMode == kViewing) return;
-  runDetached(selectTime(), "reservation time");
+  whileOpen(this, selectTime());
 }
 
 QCoro::Task<> ReservationEditPage::selectTime() {
@@ -646,7 +645,7 @@ Json ReservationEditPage::reservationJson(qint64 memberId, qint64 when) const {
 
 void ReservationEditPage::saveOrUpdate(bool force) {
   if (pageMode == kViewing || saving_) return;
-  runDetached(runSave(force), "reservation save");
+  whileOpen(this, runSave(force));
 }
 
 QCoro::Task<> ReservationEditPage::runSave(bool force) {

@@ -15,9 +15,10 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
-#include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
+#include "ui/framework/utils.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
@@ -239,28 +240,26 @@ void ReservationMainPage::onTapAdd() {
   if (kind() != 0) return;
   auto* p = reservationPresenter();
   if (!p) return;
-  QPointer<ReservationMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), reservation::pageMenu(p->viewType() == 1, menuRights()),
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        auto* presenter = self->reservationPresenter();
+      [this](const ObjectItemEntity& row) {
+        auto* presenter = reservationPresenter();
         switch (row.id.value_or(-1)) {
           case 0:
-            self->openEditRoute(self->getEditRoutePage(), 0, QVariant(),
-                                [self](const QVariant& r) { if (self) self->onAddResult(r); });
+            openEditRoute(getEditRoutePage(), 0, QVariant(),
+                                [this](const QVariant& r) { onAddResult(r); });
             break;
           case 1:
           case 2:
             if (presenter) presenter->requestByType(row.id == 2 ? 1 : 0);
-            self->updateMyBar();
+            updateMyBar();
             break;
-          case 4: NavigatorUtils::push(self, QStringLiteral("/ReservationRefuseMain")); break;
-          case 5: NavigatorUtils::push(self, QStringLiteral("/ReservationLog")); break;
+          case 4: NavigatorUtils::push(this, QStringLiteral("/ReservationRefuseMain")); break;
+          case 5: NavigatorUtils::push(this, QStringLiteral("/ReservationLog")); break;
           case 6: {
             PushOptions o;
             o.widthSize = 2.0;
-            NavigatorUtils::push(self, QStringLiteral("WechatCommentMain"), o);
+            NavigatorUtils::push(this, QStringLiteral("WechatCommentMain"), o);
             break;
           }
           default: break;
@@ -337,11 +336,8 @@ void ReservationMainPage::onSearch() {
 void ReservationMainPage::onTapEdit(const ReservationEntity& reservation, int index) {
   const QList<ObjectItemEntity> menu = reservation::rowMenu(kind(), reservation, menuRights());
   if (menu.isEmpty()) return;
-  QPointer<ReservationMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), menu,
-                                                  [self, reservation, index](const ObjectItemEntity& row) {
-                                                    if (self) self->runRowAction(row.id.value_or(-1), reservation, index);
-                                                  });
+                                                  [this, reservation, index](const ObjectItemEntity& row) { runRowAction(row.id.value_or(-1), reservation, index); });
 }
 
 void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, int index) {
@@ -349,9 +345,9 @@ void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, 
   const qint64 id = r.id.value_or(0);
   switch (code) {
     case 0: onTapEditWithAction(r, index, 2); return;
-    case 1: runDetached(refund(r, QStringLiteral("确定要退款吗？")), "reservation refund"); return;
+    case 1: whileOpen(this, refund(r, QStringLiteral("确定要退款吗？"))); return;
     case 2: NavigatorUtils::push(this, QStringLiteral("/ReservationPayInfo"), withArgument(QVariant::fromValue(r))); return;
-    case 3: runDetached(remove(r), "reservation delete"); return;
+    case 3: whileOpen(this, remove(r)); return;
     case 4: {
       const QString oldTitle = reservation::stateTitle(reservation::stateOf(r));
       NavigatorUtils::pushResult(

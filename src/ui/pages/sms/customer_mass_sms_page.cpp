@@ -69,10 +69,7 @@ void CustomerMassSmsPage::initState() {
   if (broadcast_) sendList_ = sms::entriesOfMobile(broadcast_->mobile);
   form_ = new sms::SmsForm(this, broadcast_ ? broadcast_->content.value_or(QString()) : QString());
   buildPage();
-  QPointer<CustomerMassSmsPage> self(this);
-  listen<CustomerMassSmsSelectEvent>([self](const CustomerMassSmsSelectEvent& e) {
-    if (self) self->updateSelectTels(e.selected);
-  });
+  listen<CustomerMassSmsSelectEvent>([this](const CustomerMassSmsSelectEvent& e) { updateSelectTels(e.selected); });
 }
 
 void CustomerMassSmsPage::buildPage() {
@@ -80,9 +77,7 @@ void CustomerMassSmsPage::buildPage() {
   MyAppBarOptions ao;
   ao.title = s("群发短信");
   ao.actionName = s("发送");
-  ao.onPressed = [self] {
-    if (self) self->saveOrUpdate();
-  };
+  ao.onPressed = [this] { saveOrUpdate(); };
   auto* bar = new MyAppBar(std::move(ao));
 
   auto* host = new QWidget;

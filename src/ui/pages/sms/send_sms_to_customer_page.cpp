@@ -7,6 +7,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/sms/sms_send.h"
 #include "ui/widgets/base_scaffold.h"
@@ -34,13 +35,10 @@ void SendSmsToCustomerPage::initState() {
 }
 
 void SendSmsToCustomerPage::buildPage() {
-  QPointer<SendSmsToCustomerPage> self(this);
   MyAppBarOptions ao;
   ao.title = QStringLiteral("发送祝福短信");
   ao.actionName = QStringLiteral("发送");
-  ao.onPressed = [self] {
-    if (self) self->keyCtrlS2SaveData();
-  };
+  ao.onPressed = [this] { keyCtrlS2SaveData(); };
   auto* bar = new MyAppBar(std::move(ao));
 
   auto* host = new QWidget;
@@ -51,15 +49,11 @@ void SendSmsToCustomerPage::buildPage() {
   heading->setPadding(12);
   col->addWidget(heading);
   for (int i = 0; i < members_.size(); ++i) {
-    auto* box = new CheckBoxButton(members_[i].getTitle(), members_[i].selected.value_or(false), [self, i](bool on) {
-      if (self) self->setSelected(i, on);
-    });
+    auto* box = new CheckBoxButton(members_[i].getTitle(), members_[i].selected.value_or(false), [this, i](bool on) { setSelected(i, on); });
     col->addWidget(box);
     boxes_.append(box);
   }
-  contentRow_ = new ClickItem(QStringLiteral("短信内容"), content_, [self] {
-    if (self) self->editContent();
-  });
+  contentRow_ = new ClickItem(QStringLiteral("短信内容"), content_, [this] { editContent(); });
   col->addWidget(contentRow_);
   auto* notice = new FocusText(sms::legalNotice());
   notice->setWordWrap(true);
@@ -109,7 +103,7 @@ QStringList SendSmsToCustomerPage::numbersOf(const QList<CustomerEntity>& member
   return out;
 }
 
-void SendSmsToCustomerPage::keyCtrlS2SaveData() { runDetached(send(), "greeting SMS"); }
+void SendSmsToCustomerPage::keyCtrlS2SaveData() { whileOpen(this, send()); }
 
 QCoro::Task<> SendSmsToCustomerPage::send() {
   if (sending_) co_return;

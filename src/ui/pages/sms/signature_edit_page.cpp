@@ -9,6 +9,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
@@ -133,7 +134,6 @@ void SignatureEditPage::redraw() {
   const QString state = editable ? QStringLiteral("@on") : QStringLiteral("@off");
   KeyedRows& rows = *rows_;
   shown_.clear();
-  QPointer<SignatureEditPage> self(this);
   rows.row<FocusText>(QStringLiteral("notice"), [] {
     auto* t = new FocusText(signatureNotice());
     t->setWordWrap(true);
@@ -154,9 +154,7 @@ void SignatureEditPage::redraw() {
     });
     const QString text = photo(kind).isEmpty() ? name + QStringLiteral("未上传，点击上传") : name + QStringLiteral("已上传");
     rows.row<ClickItem>(key, [&] {
-          return new ClickItem(name, text, [self, kind] {
-            if (self) self->onTapEdit(kind);
-          });
+          return new ClickItem(name, text, [this, kind] { onTapEdit(kind); });
         })->setContent(text);
     shown_ << key;
   }
@@ -179,9 +177,7 @@ void SignatureEditPage::redraw() {
       auto* save = new MyButton(QStringLiteral("保存"));
       save->setMinWidth(MyButton::kFullWidth);
       save->setMinHeight(48);
-      save->setOnPressed([self] {
-        if (self) self->keyCtrlS2SaveData();
-      });
+      save->setOnPressed([this] { keyCtrlS2SaveData(); });
       return save;
     });
     shown_ << QStringLiteral("save");
@@ -236,7 +232,7 @@ QCoro::Task<> SignatureEditPage::uploadImage(int kind, QString path) {
 }
 
 void SignatureEditPage::keyCtrlS2SaveData() {
-  if (isEdit()) runDetached(saveOrUpdate(), "signature save");
+  if (isEdit()) whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> SignatureEditPage::saveOrUpdate() {

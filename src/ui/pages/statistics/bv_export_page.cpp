@@ -113,11 +113,9 @@ void BvExportDataPage::initState() {
   auto* column = new QVBoxLayout(host);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  QPointer<BvExportDataPage> self(this);
-  const auto call = [self](void (BvExportDataPage::*f)()) {
-    return [self, f] {
-      if (self) (self->*f)();
-    };
+  // The rows, the box and the tiles are the page's own widgets: their callbacks end with it.
+  const auto call = [this](void (BvExportDataPage::*f)()) {
+    return [this, f] { (this->*f)(); };
   };
   typeRow_ = new ClickItem(QStringLiteral("时间类型"), QString(), call(&BvExportDataPage::selectTimeType));
   monthRow_ = new ClickItem(QStringLiteral("统计月份"), QString(), call(&BvExportDataPage::selectMonth));
@@ -131,9 +129,7 @@ void BvExportDataPage::initState() {
       QStringLiteral("各店数据分析和合并导出功能受数据量大小影响，比较耗时，如果数据导出出错，请过10分钟后再试。")));
   column->addWidget(
       bvExportNote(QStringLiteral("因为数据有缓存，当月或指定时间段导出一次后，下次再次数据导出不会改变，这种情况请勾选重新统计")));
-  auto* againBox = new CheckBoxButton(QStringLiteral("重新统计"), again_, [self](bool v) {
-    if (self) self->again_ = v;
-  });
+  auto* againBox = new CheckBoxButton(QStringLiteral("重新统计"), again_, [this](bool v) { again_ = v; });
   againBox->setObjectName(QStringLiteral("重新统计"));
   column->addWidget(againBox);
 
@@ -144,9 +140,7 @@ void BvExportDataPage::initState() {
   for (int i = 0; i < kinds.size(); ++i) {
     const ObjectItemEntity kind = kinds.at(i);
     auto* tile = new BvExportTile(kind);
-    connect(tile, &QAbstractButton::clicked, this, [self, kind] {
-      if (self) whileOpen(self, self->onTapEdit(kind));
-    });
+    connect(tile, &QAbstractButton::clicked, this, [this, kind] { whileOpen(this, onTapEdit(kind)); });
     grid->addWidget(tile, i / 3, i % 3);
   }
   for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
@@ -196,41 +190,29 @@ void BvExportDataPage::setEnd(qint64 ms) {
 }
 
 void BvExportDataPage::selectTimeType() {
-  QPointer<BvExportDataPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("时间类型选择"), {ObjectItemEntity(0, QStringLiteral("按月")), ObjectItemEntity(1, QStringLiteral("按时间段"))},
-      [self](const ObjectItemEntity& chosen) {
-        if (self) self->setTimeType(int(chosen.id.value_or(0)));
-      });
+      [this](const ObjectItemEntity& chosen) { setTimeType(int(chosen.id.value_or(0))); });
 }
 
 void BvExportDataPage::selectMonth() {
-  QPointer<BvExportDataPage> self(this);
   Utils::showDateInputDialog(
       this, 1, QDateTime::fromMSecsSinceEpoch(month_),
-      [self](const QDateTime& t) {
-        if (self) self->setMonth(t.toMSecsSinceEpoch());
-      },
+      [this](const QDateTime& t) { setMonth(t.toMSecsSinceEpoch()); },
       {.title = QStringLiteral("选择月份")});
 }
 
 void BvExportDataPage::selectStartTime() {
-  QPointer<BvExportDataPage> self(this);
   Utils::showDateInputDialog(
       this, 0, QDateTime::fromMSecsSinceEpoch(start_),
-      [self](const QDateTime& t) {
-        if (self) self->setStart(t.toMSecsSinceEpoch());
-      },
+      [this](const QDateTime& t) { setStart(t.toMSecsSinceEpoch()); },
       {.title = QStringLiteral("选择开始时间")});
 }
 
 void BvExportDataPage::selectEndTime() {
-  QPointer<BvExportDataPage> self(this);
   Utils::showDateInputDialog(
       this, 0, QDateTime::fromMSecsSinceEpoch(end_),
-      [self](const QDateTime& t) {
-        if (self) self->setEnd(t.toMSecsSinceEpoch());
-      },
+      [this](const QDateTime& t) { setEnd(t.toMSecsSinceEpoch()); },
       {.canBeforeDate = QDateTime::fromMSecsSinceEpoch(start_), .title = QStringLiteral("选择结束时间")});
 }
 

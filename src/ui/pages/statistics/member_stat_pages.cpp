@@ -208,15 +208,13 @@ void CustomerLogPage::onTapAdd() {
   ObjectItemEntity all(0, QStringLiteral("全部"));
   all.entity = qint64(0);
   choices.append(std::move(all));
-  QPointer<CustomerLogPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作店铺"), choices,
-                                                  [self](const ObjectItemEntity& chosen) {
-                                                    if (!self) return;
-                                                    ObjectItemEntity* store = self->searchMap.find(QStringLiteral("store"));
+                                                  [this](const ObjectItemEntity& chosen) {
+                                                    ObjectItemEntity* store = searchMap.find(QStringLiteral("store"));
                                                     if (!store) return;
                                                     store->description = chosen.item;
                                                     store->entity = chosen.entity;
-                                                    self->onConfirmSearch();
+                                                    onConfirmSearch();
                                                   });
 }
 

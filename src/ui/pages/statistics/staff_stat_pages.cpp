@@ -338,14 +338,12 @@ QString RankDailyPage::getSubTitle() {
 }
 
 void RankDailyPage::onTapAdd() {
-  QPointer<RankDailyPage> self(this);
-  DateSearchDialog::showRanks(this, [self](const ObjectItemEntity& chosen) {
-    if (!self) return;
-    ObjectItemEntity* kind = self->searchMap.find(QStringLiteral("rankType"));
+  DateSearchDialog::showRanks(this, [this](const ObjectItemEntity& chosen) {
+    ObjectItemEntity* kind = searchMap.find(QStringLiteral("rankType"));
     if (!kind) return;
     kind->description = chosen.item;
     kind->entity = chosen.entity;
-    self->onConfirmSearch();
+    onConfirmSearch();
   });
 }
 
@@ -404,11 +402,10 @@ QHash<QString, QString> EmployeeIncomePage::tableCells(const BaseItemEntity& row
 }
 
 QWidget* EmployeeIncomePage::buildFooter() {
-  QPointer<EmployeeIncomePage> self(this);
-  return new ExportFooter([self] {
-    EmployeeIncomePagePresenter* p = self ? self->incomePresenter() : nullptr;
-    if (p)
-      stat_detail::exportPeriod(endpoints::kQueryQueryworksummarylist.url(), self->getTitle(), p->period, p);
+  // The footer is the page's own widget.
+  return new ExportFooter([this] {
+    if (EmployeeIncomePagePresenter* p = incomePresenter())
+      stat_detail::exportPeriod(endpoints::kQueryQueryworksummarylist.url(), getTitle(), p->period, p);
   });
 }
 

@@ -176,12 +176,10 @@ class StatPeriodPage : public BaseMainPageState<T> {
     DateSearchOptions o;
     o.callbackType = periodCallbackType();
     o.withSday = true;
-    QPointer<StatPeriodPage> self(this);
     DateSearchDialog::showSearchDialog(
         this,
-        [self](const QString& label, const DateSearchDialog::DateValue& value) {
-          const auto* stamps = std::get_if<QList<qint64>>(&value);
-          if (self && stamps) self->applyPeriod(label, *stamps);
+        [this](const QString& label, const DateSearchDialog::DateValue& value) {
+          if (const auto* stamps = std::get_if<QList<qint64>>(&value)) applyPeriod(label, *stamps);
         },
         o);
   }
@@ -236,10 +234,7 @@ class StatSearchPage : public BaseSearchPage<T> {
   // "数据导出" under the rows when the page names its export.
   QWidget* buildFooter() override {
     if (exportEndpoint().isEmpty()) return nullptr;
-    QPointer<StatSearchPage> self(this);
-    return new ExportFooter([self] {
-      if (self) self->onExportData();
-    });
+    return new ExportFooter([this] { onExportData(); });  // the page's own widget
   }
   // The presenter's confirmed period, not a choice whose search failed.
   void onExportData() override {

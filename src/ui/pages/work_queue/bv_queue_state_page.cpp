@@ -12,6 +12,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -45,7 +46,7 @@ void BvQueueStateUpdatePage::initState() {
   BasePage::initState();
   employees_ = bv_queue::employeeRows(GlobalInfo::queueEmployees);
   states_ = bv_queue::workStates();
-  QPointer<BvQueueStateUpdatePage> self(this);
+  // The rows and the button are the page's own widgets: their callbacks end with it.
   serial_ = new TextEditController(QStringLiteral("serial"), QStringLiteral("工号"),
                                    {.hintText = QStringLiteral("多个工号用+隔开"), .maxLength = 200}, this);
   auto* form = new QWidget();
@@ -54,51 +55,35 @@ void BvQueueStateUpdatePage::initState() {
   fl->setSpacing(0);
   TextFieldItem::Options so;
   so.autoNumberZero = false;
-  so.onChanged = [self](const QString& t) {
-    if (self) self->onSerialChanged(t);
-  };
+  so.onChanged = [this](const QString& t) { onSerialChanged(t); };
   serialRow_ = new TextFieldItem(serial_, so);
   fl->addWidget(serialRow_);
-  employeesRow_ = new ClickItem(QStringLiteral("调整员工："), kChoose, [self] {
-    if (self) self->onMutiTapSelectServiceEmployee();
-  });
+  employeesRow_ = new ClickItem(QStringLiteral("调整员工："), kChoose, [this] { onMutiTapSelectServiceEmployee(); });
   fl->addWidget(employeesRow_);
-  shiftRow_ = new ClickItem(QStringLiteral("班次："), shiftLabel_, [self] {
-    if (self) self->onTapSelectShift();
-  });
+  shiftRow_ = new ClickItem(QStringLiteral("班次："), shiftLabel_, [this] { onTapSelectShift(); });
   fl->addWidget(shiftRow_);
   auto* move = new QWidget();
   auto* ml = new QHBoxLayout(move);
   ml->setContentsMargins(0, 0, 0, 0);
   ml->setSpacing(0);
-  targetRow_ = new ClickItem(QStringLiteral("移动到："), targetLabel_, [self] {
-    if (self) self->onTapSelectTarget();
-  });
-  positionRow_ = new ClickItem(QString(), positionLabel_, [self] {
-    if (self) self->onTapSelectPosition();
-  });
+  targetRow_ = new ClickItem(QStringLiteral("移动到："), targetLabel_, [this] { onTapSelectTarget(); });
+  positionRow_ = new ClickItem(QString(), positionLabel_, [this] { onTapSelectPosition(); });
   positionRow_->setAccessibleDescription(QStringLiteral("选择位置"));
   ml->addWidget(targetRow_, 3);
   ml->addWidget(positionRow_, 1);
   fl->addWidget(move);
   // Moving the group rearranges the queue: only with the right to do so.
   move->setVisible(mayMove());
-  statesRow_ = new ClickItem(QStringLiteral("当班状态："), kChoose, [self] {
-    if (self) self->onMutiTapSelectWorkState();
-  });
+  statesRow_ = new ClickItem(QStringLiteral("当班状态："), kChoose, [this] { onMutiTapSelectWorkState(); });
   fl->addWidget(statesRow_);
   ClickItem::Options co;
   co.centerAlign = true;
-  fl->addWidget(new ClickItem(QStringLiteral("查看详情"), QString(), [self] {
-    if (self) self->details();
-  }, co));
+  fl->addWidget(new ClickItem(QStringLiteral("查看详情"), QString(), [this] { details(); }, co));
   fl->addStretch(1);
   save_ = new MyButton(QStringLiteral("保存"));
   save_->setMinHeight(48);
   save_->setMinWidth(MyButton::kFullWidth);
-  save_->setOnPressed([self] {
-    if (self) runDetached(self->save(), "queue state save");
-  });
+  save_->setOnPressed([this] { whileOpen(this, save()); });
   fl->addWidget(save_);
 
   MyAppBar::Options bar;
@@ -178,42 +163,27 @@ void BvQueueStateUpdatePage::setStates(const QList<ObjectItemEntity>& ticked) {
 }
 
 void BvQueueStateUpdatePage::onMutiTapSelectServiceEmployee() {
-  QPointer<BvQueueStateUpdatePage> self(this);
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-      this, QStringLiteral("选择技师"), employees_, [self](const QList<ObjectItemEntity>& on) {
-        if (self) self->setTicked(on);
-      });
+      this, QStringLiteral("选择技师"), employees_, [this](const QList<ObjectItemEntity>& on) { setTicked(on); });
 }
 
 void BvQueueStateUpdatePage::onTapSelectShift() {
-  QPointer<BvQueueStateUpdatePage> self(this);
-  DateSearchDialog::showShifts(this, [self](const ObjectItemEntity& row) {
-    if (self) self->setShift(row);
-  });
+  DateSearchDialog::showShifts(this, [this](const ObjectItemEntity& row) { setShift(row); });
 }
 
 void BvQueueStateUpdatePage::onTapSelectTarget() {
-  QPointer<BvQueueStateUpdatePage> self(this);
   DateSearchDialog::showQueueEmps(
-      this, [self](const ObjectItemEntity& row) {
-        if (self) self->setTarget(row);
-      },
+      this, [this](const ObjectItemEntity& row) { setTarget(row); },
       bv_queue::targetRows(employees_, GlobalInfo::queueEmployees));
 }
 
 void BvQueueStateUpdatePage::onTapSelectPosition() {
-  QPointer<BvQueueStateUpdatePage> self(this);
-  DateSearchDialog::showPosition(this, [self](const ObjectItemEntity& row) {
-    if (self) self->setPosition(row);
-  });
+  DateSearchDialog::showPosition(this, [this](const ObjectItemEntity& row) { setPosition(row); });
 }
 
 void BvQueueStateUpdatePage::onMutiTapSelectWorkState() {
-  QPointer<BvQueueStateUpdatePage> self(this);
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-      this, QStringLiteral("当班状态"), states_, [self](const QList<ObjectItemEntity>& on) {
-        if (self) self->setStates(on);
-      });
+      this, QStringLiteral("当班状态"), states_, [this](const QList<ObjectItemEntity>& on) { setStates(on); });
 }
 
 bool BvQueueStateUpdatePage::mayMove() { return GlobalInfo::hasAuth(AllAuth::adjust_turn); }
@@ -233,7 +203,7 @@ void BvQueueStateUpdatePage::details() {
   NavigatorUtils::push(this, QStringLiteral("/updateBvQueueDetail"), o);
 }
 
-void BvQueueStateUpdatePage::keyCtrlS2SaveData() { runDetached(save(), "queue state save"); }
+void BvQueueStateUpdatePage::keyCtrlS2SaveData() { whileOpen(this, save()); }
 
 QCoro::Task<> BvQueueStateUpdatePage::save() {
   auto* p = presenterAs<BasePagePresenter>();
