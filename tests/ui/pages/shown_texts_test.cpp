@@ -14,6 +14,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "core/enums/functions.h"
 #include "core/global/global_info.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -27,6 +28,7 @@
 #include "ui/pages/setting/service_pages.h"
 #include "ui/pages/setting/store_admin_menus.h"
 #include "ui/pages/staff/add_position_edit_page.h"
+#include "ui/pages/wechat/wechat_coupon_pages.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
@@ -253,6 +255,9 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
          return deleteQuestionOf([&] { return push(new LoanEditPage(2, l)); });
        },
        "确定要删除此工资预提记录吗？"},
+      {"the coupon list's columns: its validity is when a coupon may be used, its creation is no validity",
+       [this] { return gridTitles(push(new WechatCouponMainPage())).join(QStringLiteral("|")); },
+       "名称|优惠券内容|类型|状态|使用范围|可用时间|创建时间|备注"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
