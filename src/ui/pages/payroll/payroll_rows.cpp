@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "core/global/global_info.h"
 
@@ -48,19 +49,50 @@ const AuditEmployeeEntity& leader(const AuditEmployeeEntity& shown) {
   return shown.storeRows.isEmpty() ? shown : shown.storeRows.first();
 }
 
+// The rows' positions in the list's order: the totals first, then by still-to-pay, largest
+// first, the answer's order among equals. Sorted on keys read once: moving whole records
+// while sorting costs more than the grouping.
+std::vector<qsizetype> listOrder(const QList<AuditEmployeeEntity>& rows) {
+  struct Key {
+    bool total;
+    Money owed;
+    qsizetype at;
+  };
+  std::vector<Key> keys;
+  keys.reserve(rows.size());
+  for (qsizetype i = 0; i < rows.size(); ++i) keys.push_back(Key{isTotal(rows[i]), rows[i].findSupplySalary(), i});
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    if (a.total != b.total) return a.total;
+    return a.owed > b.owed;
+  });
+  std::vector<qsizetype> order;
+  order.reserve(keys.size());
+  for (const Key& k : keys) order.push_back(k.at);
+  return order;
+}
+
 // A row as grouping takes it: of the month, with no store rows of its own.
+void settleRow(AuditEmployeeEntity& r, qint64 month) {
+  r.month = month;
+  r.storeRows.clear();
+}
+
+// The rows as grouping takes them, in the list's order.
 void settle(QList<AuditEmployeeEntity>& rows, qint64 month) {
-  for (AuditEmployeeEntity& r : rows) {
-    r.month = month;
-    r.storeRows.clear();
+  const std::vector<qsizetype> order = listOrder(rows);
+  QList<AuditEmployeeEntity> sorted;
+  sorted.reserve(rows.size());
+  for (qsizetype at : order) {
+    sorted.append(std::move(rows[at]));
+    settleRow(sorted.back(), month);
   }
-  std::stable_sort(rows.begin(), rows.end(), shownBefore);
+  rows = std::move(sorted);
 }
 
 // The shown row of a total, or of an employee's store rows in the list's order: the first
 // one's copy holding every one in `storeRows`, their sums, and "所有分店" with more than one.
 AuditEmployeeEntity combined(QList<AuditEmployeeEntity> members, qint64 currentStoreId, CachedNames& names) {
-  if (isTotal(members.first())) return members.first();
+  if (isTotal(members.first())) return std::move(members.first());
   AuditEmployeeEntity g = members.first();
   for (qsizetype i = 1; i < members.size(); ++i) {
     const AuditEmployeeEntity& r = members[i];
@@ -104,21 +136,42 @@ bool concerns(const AuditEmployeeEntity& r, qint64 employeeId) {
 bool isTotal(const AuditEmployeeEntity& row) { return row.employeeId.value_or(0) == 0; }
 
 QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId) {
-  settle(rows, month);
-  // Each shown row's members in the list's order; a refId finds its row by the hash.
-  QList<QList<AuditEmployeeEntity>> members;
+  const std::vector<qsizetype> order = listOrder(rows);
+  // Each row's shown row, numbered in the list's order; a refId finds its row by the hash.
+  std::vector<qsizetype> groupAt(order.size());
+  std::vector<qsizetype> sizes;
+  sizes.reserve(order.size());
   QHash<qint64, qsizetype> groupOf;
-  for (AuditEmployeeEntity& r : rows) {
-    const qint64 key = groupKey(r);
+  groupOf.reserve(rows.size());
+  for (size_t p = 0; p < order.size(); ++p) {
+    const qint64 key = groupKey(std::as_const(rows)[order[p]]);
     if (key != 0) {
-      if (const auto at = groupOf.constFind(key); at != groupOf.constEnd()) {
-        members[*at].append(std::move(r));
-        continue;
+      auto at = groupOf.constFind(key);
+      if (at == groupOf.constEnd()) {
+        at = groupOf.insert(key, qsizetype(sizes.size()));
+        sizes.push_back(0);
       }
-      groupOf.insert(key, members.size());
+      groupAt[p] = *at;
+    } else {
+      groupAt[p] = qsizetype(sizes.size());
+      sizes.push_back(0);
     }
-    members.append(QList<AuditEmployeeEntity>{std::move(r)});
+    ++sizes[groupAt[p]];
   }
+  QList<QList<AuditEmployeeEntity>> members(qsizetype(sizes.size()));
+  for (size_t g = 0; g < sizes.size(); ++g) members[g].reserve(sizes[g]);
+  // Rows handed over are moved; rows still shared with the caller are copied once, straight
+  // into their place.
+  const bool own = rows.isDetached();
+  for (size_t p = 0; p < order.size(); ++p) {
+    QList<AuditEmployeeEntity>& m = members[groupAt[p]];
+    if (own)
+      m.append(std::move(rows[order[p]]));
+    else
+      m.append(std::as_const(rows)[order[p]]);
+    settleRow(m.back(), month);
+  }
+  rows = {};
   CachedNames names;
   QList<AuditEmployeeEntity> shown;
   shown.reserve(members.size());
