@@ -1,6 +1,7 @@
 // The data searches' reads of the bills: their service lines of a period, and the bills an
 // employee served a line of.
 
+#include "core/enums/zelto.h"
 #include "standin_fixture.h"
 
 namespace tallora::standin::test {
@@ -91,6 +92,23 @@ TEST_F(ConsumeSearchApiTest, TheBillsFollowThePaymentAndCardAndBeginWithTheirTot
   // Only a first page begins with the totals.
   const Json second = bills({{"page", "2"}});
   for (const Json& bill : second.value("items", Json::array())) EXPECT_NE(bill["id"], 0);
+}
+
+TEST_F(ConsumeSearchApiTest, ABillPaidByABuiltInPaymentTypeNamesItAsTheClientDoes) {
+  const Json bills = store(QStringLiteral("api/consume/querylist.do"), token,
+                           {{"start", "0"}, {"end", kEver}, {"page", "-1"}});
+  ASSERT_EQ(bills.value("code", 0), 200) << dumpJson(bills);
+  bool wechat = false;
+  for (const Json& bill : bills["items"]) {
+    const qint64 paid = bill.value("majorPaymentId", qint64(0));
+    if (bill["id"] == 0 || paid == 0) continue;
+    for (PaymentType t : enumValues<PaymentType>())
+      if (paymentTypeId(t) == paid) {
+        EXPECT_EQ(QString::fromStdString(bill.value("majorPaymentName", std::string())), enumTitle(t)) << dumpJson(bill);
+        wechat = wechat || t == PaymentType::WXH;
+      }
+  }
+  EXPECT_TRUE(wechat);  // the demo has bills paid through the WeChat shop
 }
 
 TEST_F(ConsumeSearchApiTest, ABillsTimeChangesOnlyWithTheRightToChangeBillsAndAsATime) {

@@ -67,7 +67,7 @@ void seedAudit(DemoSeed& seed) {
   for (int day = -6; day <= -1; ++day) {
     seed.add(QStringLiteral("consume"),
              auditBillRecord(seed, {id++, day, QTime(11, 0), 3, "张收银", -1, "现金支付", 128.0 + day, 0}));
-    seed.add(QStringLiteral("consume"), auditBillRecord(seed, {id++, day, QTime(15, 30), 2, "李店长", -5, "微信支付", 98.0, 0}));
+    seed.add(QStringLiteral("consume"), auditBillRecord(seed, {id++, day, QTime(15, 30), 2, "李店长", -5, "公众号微信支付", 98.0, 0}));
     if (day % 2 == 0) {
       Json card = auditBillRecord(seed, {id++, day, QTime(19, 10), 3, "张收银", -2, "会员卡支付", 88.0, 2});
       card["realMoney"] = 80.0;

@@ -147,7 +147,7 @@ void seedSearchBills(DemoSeed& seed) {
                                                                             {"gname", "矿泉水"}, {"goodCount", 2},
                                                                             {"shouldPay", 10.0}, {"realPay", 5.0}}})}}});
   seed.add(QStringLiteral("consume"), goods);
-  Json group = searchBill(seed, {405, 0, QTime(13, 20), 0, -5, "微信支付", 128.0, {}});
+  Json group = searchBill(seed, {405, 0, QTime(13, 20), 0, -5, "公众号微信支付", 128.0, {}});
   group["remark"] = "团购";
   seed.add(QStringLiteral("consume"), group);
   seed.add(QStringLiteral("consume"), searchBill(seed, {406, 0, QTime(13, 50), 9, -2, "会员卡支付", 88.0, {}}));

@@ -81,7 +81,9 @@ InputDialog::InputDialog(Config config, std::function<void(const QString&)> onCo
     controller_->clear();
     field_->editor()->setFocus(Qt::OtherFocusReason);
   }, QString(), QMargins(2, 2, 2, 2), body);
+  // Out of the focus order; a reader walking the window still hears what it does.
   Spoken::hide(clear_);
+  Spoken::setLabel(clear_, QStringLiteral("清空"));
   under->addWidget(clear_);
   col->addLayout(under);
 

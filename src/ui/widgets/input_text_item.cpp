@@ -50,7 +50,9 @@ InputTextItem::InputTextItem(TextEditingController* controller, const QString& t
     if (controller_) controller_->clear();
     field_->editor()->setFocus(Qt::OtherFocusReason);
   }, QString(), QMargins(2, 2, 2, 2), this);
+  // Out of the focus order; a reader walking the window still hears what it does.
   Spoken::hide(clear_);
+  Spoken::setLabel(clear_, QStringLiteral("清空"));
   under->addWidget(clear_);
   col->addLayout(under);
   col->addSpacing(10);

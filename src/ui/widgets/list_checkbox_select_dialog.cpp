@@ -1,6 +1,7 @@
 #include "ui/widgets/list_checkbox_select_dialog.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -57,20 +58,19 @@ ListCheckBoxSelectDialog::ListCheckBoxSelectDialog(Options options, QWidget* par
     const QString text = rowText(rows_[i]);
     auto* box = new CheckBoxButton(text, rows_[i].choosed, [this, i](bool on) { rows_[i].choosed = on; });
     auto* row = new ShiftRow(box, i + 1 < rows_.size());
+    // The switches are the choice, one Tab stop as a group: Up and Down move between them,
+    // Space switches, Tab leaves the group. The row beside a switch takes a click only.
+    row->setFocusPolicy(Qt::NoFocus);
     Spoken::setLabel(row, text);
+    box->installEventFilter(this);
     connect(row, &QAbstractButton::clicked, this, [this, i] { tapRow(i); });
     rowWidgets_.append(row);
     switches_.append(box);
     entries.append(row);
   }
   list_->setEntries(entries);
-  // Tab visits a row, then its switch, then the next row.
-  for (int i = 0; i < rowWidgets_.size(); ++i) {
-    QWidget::setTabOrder(rowWidgets_[i], switches_[i]);
-    if (i + 1 < rowWidgets_.size()) QWidget::setTabOrder(switches_[i], rowWidgets_[i + 1]);
-  }
-  // The first row at once; the title 400 ms later, so that it is read first.
-  if (!rowWidgets_.isEmpty()) Toast::focus(rowWidgets_.first(), true, 0);
+  // The first switch at once; the title 400 ms later, so that it is read first.
+  if (!switches_.isEmpty()) Toast::focus(switches_.first(), true, 0);
 
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +81,25 @@ ListCheckBoxSelectDialog::ListCheckBoxSelectDialog(Options options, QWidget* par
       },
       options_.title, {}, this);
   lay->addWidget(frame_);
+}
+
+bool ListCheckBoxSelectDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<CheckBoxButton*>(watched);
+  auto* k = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+  if (!k || !box || !switches_.contains(box) || (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab))
+    return QWidget::eventFilter(watched, event);
+  const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+  // Past the group's last switch (or before its first) to the next stop outside it.
+  QWidget* w = back ? switches_.first()->previousInFocusChain() : switches_.last()->nextInFocusChain();
+  for (; w && w != switches_.first() && w != switches_.last();
+       w = back ? w->previousInFocusChain() : w->nextInFocusChain()) {
+    const bool outside = !switches_.contains(qobject_cast<CheckBoxButton*>(w));
+    if (outside && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+      w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return true;
 }
 
 void ListCheckBoxSelectDialog::close() {

@@ -3,7 +3,7 @@
 // Work shifts of a day with a switch each ("当天班次时间段"). The switches set the shifts'
 // `choosed` flags; "确定" hands the dialog to the confirm action, which reads the flags and
 // closes the dialog itself. Tapping a row (beside its switch) hands that shift to the row
-// action.
+// action. The switches are one Tab stop: Up and Down move between them.
 
 #include <QList>
 #include <QWidget>
@@ -49,6 +49,9 @@ class ListCheckBoxSelectDialog : public QWidget {
   static QString rowText(const ShiftEntity& shift);
   // A tap on the row beside its switch.
   void tapRow(int index);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Options options_;

@@ -14,17 +14,21 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "core/enums/functions.h"
 #include "core/global/global_info.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/attendance/shift_pages.h"
 #include "ui/pages/catalogue/grade_pages.h"
+#include "ui/pages/catalogue/payment_pages.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/store_goods_pages.h"
 #include "ui/pages/data_search/cashier_record_pages.h"
+#include "ui/pages/payroll/loan_pages.h"
 #include "ui/pages/setting/service_pages.h"
 #include "ui/pages/setting/store_admin_menus.h"
 #include "ui/pages/staff/add_position_edit_page.h"
+#include "ui/pages/wechat/wechat_coupon_pages.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
@@ -89,6 +93,20 @@ class ShownTextsTest : public PageTest {
     for (ClickItem* row : page->findChildren<ClickItem*>())
       if (row->title() == title) return row->content();
     return QStringLiteral("no row ") + title;
+  }
+  // The question the delete of the page `open` opens asks the boss, declined.
+  QString deleteQuestionOf(const std::function<BaseUpdateChangeDateState*()>& open) {
+    signIn(RoleEnum::BOSS);
+    BaseUpdateChangeDateState* page = open();
+    page->onTapDeleteWithCallback(page->entityId());
+    return confirm(false);
+  }
+  template <class T>
+  static T named(const char* name) {
+    T t;
+    t.id = 5;
+    t.name = u(name);
+    return t;
   }
   // The titles of the page's two-line rows.
   static QStringList rowTitles(QWidget* page) {
@@ -219,6 +237,27 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
          return listRows();
        },
        "老板|李收银"},
+      {"the delete question of a service, which names it",
+       [this] { return deleteQuestionOf([&] { return push(new ServiceEditPage(2, named<ServiceItemEntity>("足疗"))); }); },
+       "确定要删除服务项目“足疗”吗？"},
+      {"the delete question of a card type",
+       [this] {
+         return deleteQuestionOf([&] { return push(new CustomerGradeEditPage(2, named<CustomerGradeEntity>("金卡"))); });
+       },
+       "确定要删除会员卡类型“金卡”吗？"},
+      {"the delete question of a payment type",
+       [this] { return deleteQuestionOf([&] { return push(new PaymentEditPage(2, named<PaymentEntity>("美团"))); }); },
+       "确定要删除支付方式“美团”吗？"},
+      {"the delete question of a salary advance, a record without a name of its own",
+       [this] {
+         LoanEntity l;
+         l.id = 5;
+         return deleteQuestionOf([&] { return push(new LoanEditPage(2, l)); });
+       },
+       "确定要删除此工资预提记录吗？"},
+      {"the coupon list's columns: its validity is when a coupon may be used, its creation is no validity",
+       [this] { return gridTitles(push(new WechatCouponMainPage())).join(QStringLiteral("|")); },
+       "名称|优惠券内容|类型|状态|使用范围|可用时间|创建时间|备注"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);

@@ -162,12 +162,12 @@ TEST(ListCheckBoxSelectDialog, RowsSwitchesAndTaps) {
     EXPECT_EQ(d->switchOf(0)->spokenTooltip(), "早班：9时00分至18时00分,");
     EXPECT_EQ(ListCheckBoxSelectDialog::rowText(shifts[2]), "夜班：22时00分至次日2时30分");
     EXPECT_TRUE(d->switchOf(2)->value());
-    // The first row takes the keyboard at once and the title later, so a slow machine may
+    // The first switch takes the keyboard at once and the title later, so a slow machine may
     // already be past the row when it looks: record where the keyboard went instead.
     QList<QPointer<QWidget>> focused;
     auto recording = QObject::connect(qApp, &QApplication::focusChanged,
                                       [&](QWidget*, QWidget* now) { focused << QPointer<QWidget>(now); });
-    EXPECT_TRUE(waitFor([&] { return focused.contains(QPointer<QWidget>(d->rowWidget(0))); }));
+    EXPECT_TRUE(waitFor([&] { return focused.contains(QPointer<QWidget>(d->switchOf(0))); }));
     QObject::disconnect(recording);
 
     d->tapRow(0);  // stays open

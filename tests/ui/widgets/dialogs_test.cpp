@@ -53,6 +53,15 @@ struct ScopedSession {
 
 }  // namespace
 
+TEST(InputDialogReader, EveryButtonOfTheDialogHasAName) {
+  TestWindow w;
+  QStringList confirmed;
+  InputDialog* d = openInput(w, {.hintText = "请填写菜单名称...", .max = 10, .min = 1}, &confirmed, "空菜单");
+  ASSERT_TRUE(d);
+  for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+    EXPECT_FALSE(b->accessibleName().isEmpty()) << b->metaObject()->className();
+}
+
 TEST(InputDialogChecks, EmptyTooLongAndTooSmall) {
   TestWindow w;
   QStringList confirmed;

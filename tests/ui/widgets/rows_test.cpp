@@ -423,6 +423,7 @@ TEST(InputTextBlock, DefaultLimitCounterAndClear) {
   EXPECT_EQ(block->counter()->text(), "30/30");
   EXPECT_EQ(block->counterSpokenText(), "最大可输入30字符，当前已输入30字符");
   EXPECT_EQ(block->counter()->accessibleName(), "");
+  EXPECT_EQ(block->clearIcon()->accessibleName(), "清空");  // a reader walking the window meets a button
   block->clearIcon()->click();
   EXPECT_EQ(block->counter()->text(), "0/30");
   EXPECT_TRUE(waitFor([&] { return block->field()->editor()->hasFocus(); }));

@@ -82,6 +82,7 @@ class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "overtime save"); }
   QString deleteUrl() const override { return endpoints::kAddWorkDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("加班记录"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -355,7 +355,7 @@ void EmployeeAttendanceEditPage::onTapDeleteWithCallback(qint64 id, std::functio
 // The mixin's delete with the log text the server keeps of it.
 QCoro::Task<> EmployeeAttendanceEditPage::deleteLeave(qint64 id, std::function<void()> callback) {
   QPointer<EmployeeAttendanceEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
   const bool confirmed = co_await asking;
   if (!confirmed || !self) co_return;
   const qint64 storeId = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;

@@ -102,6 +102,7 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "leave save"); }
   QString deleteUrl() const override { return endpoints::kLeaveDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("请假记录"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

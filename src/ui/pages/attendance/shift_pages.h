@@ -111,6 +111,8 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "segment save"); }
   QString deleteUrl() const override { return endpoints::kShiftDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("时间段"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 
@@ -174,6 +176,8 @@ class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "rotation save"); }
   QString deleteUrl() const override { return endpoints::kCircleDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("班次"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

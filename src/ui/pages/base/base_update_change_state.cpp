@@ -11,6 +11,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_presenter.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
@@ -345,13 +346,17 @@ void BaseUpdateChangeDateState::refreshAction() {
   action_->setVisible(!label.isEmpty());
 }
 
+QString BaseUpdateChangeDateState::deleteQuestion() const {
+  return tallora::deleteQuestion(recordKind(), recordName());
+}
+
 void BaseUpdateChangeDateState::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
   runDetached(_showDeleteBottomSheet(id, std::move(callback)), "delete");
 }
 
 QCoro::Task<> BaseUpdateChangeDateState::_showDeleteBottomSheet(qint64 id, std::function<void()> callback) {
   QPointer<BaseUpdateChangeDateState> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
   const bool confirmed = co_await asking;
   if (!confirmed || !self) co_return;
   // The store of the session: the record belongs to the store being worked in.

@@ -89,6 +89,8 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   void keepFormAsOpened();
   // Whether the user changed the form since it opened (or since editing began).
   bool formChanged() const;
+  // The delete question, naming the record by `recordKind` and `recordName`.
+  QString deleteQuestion() const;
   // The id the delete flow sends: the entity's, 0 when it has none.
   qint64 entityId() const;
 
@@ -110,6 +112,9 @@ class BaseUpdateChangeDateState : public BaseInfoPageMixin {
   virtual AuthMap getAllAuth() const { return {}; }
   virtual void onSaveOrUpdate() = 0;
   virtual QString deleteUrl() const = 0;
+  // What the record is ("服务项目") and its name ("足疗"), as the delete question names them.
+  virtual QString recordKind() const { return {}; }
+  virtual QString recordName() const { return {}; }
   // The mode changed: the host enables or disables its rows.
   virtual void onPageModeChanged() {}
   // Why the record may not be edited now (shown, and the page stays viewing); empty: it may.

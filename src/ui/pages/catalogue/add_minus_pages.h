@@ -82,6 +82,8 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
   QString deleteUrl() const override {
     return log_ ? endpoints::kAddminusDeletelog.url() : endpoints::kAddminusDelete.url();
   }
+  QString recordKind() const override { return QStringLiteral("加减项"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   // The back action always leaves.
   bool isExit() const override { return false; }

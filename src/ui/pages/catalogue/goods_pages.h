@@ -113,6 +113,8 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kGoodDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("商品"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { refresh(); }
   void initState() override;
 

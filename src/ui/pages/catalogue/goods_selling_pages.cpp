@@ -17,6 +17,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
@@ -312,7 +313,8 @@ void GoodDetailEditPage::save() {
 
 QCoro::Task<> GoodDetailEditPage::onTapDelete() {
   QPointer<GoodDetailEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(
+      this, QString(), deleteQuestion(QStringLiteral("商品"), line_.gname.value_or(QString())));
   const bool yes = co_await asking;
   if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
 }

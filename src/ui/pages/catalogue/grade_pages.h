@@ -135,6 +135,8 @@ class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> 
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kGradeDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("会员卡类型"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { refresh(); }
   void initState() override;
 

@@ -230,7 +230,7 @@ void CustomerServiceCountEditPage::onTapMenu() {
 
 QCoro::Task<> CustomerServiceCountEditPage::askDelete() {
   QPointer<CustomerServiceCountEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
   const bool yes = co_await asking;
   if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(args_.item.id.value_or(0)));
 }

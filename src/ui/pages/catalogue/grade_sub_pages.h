@@ -81,6 +81,8 @@ class CustomerServiceCountEditPage : public BaseUpdateChangeState<ServiceCountEn
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
+  QString recordKind() const override { return QStringLiteral("服务项目"); }
+  QString recordName() const override { return item.serviceName.value_or(QString()); }
   void onPageModeChanged() override;
   void initState() override;
 

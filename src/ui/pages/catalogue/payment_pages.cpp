@@ -448,7 +448,7 @@ void PaymentPriceEditPage::saveOrUpdate() {
 void PaymentPriceEditPage::onTapMenu() { whileOpen(this, askDelete()); }
 
 QCoro::Task<> PaymentPriceEditPage::askDelete() {
-  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = pageAsk(this, QString(), deleteQuestion());
   if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 

@@ -86,6 +86,8 @@ class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kPaytypeDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("支付方式"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override;
   void initState() override;
 
@@ -165,6 +167,8 @@ class PaymentPriceEditPage : public BaseUpdateChangeState<ServicePriceEntity> {
   int getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
+  QString recordKind() const override { return QStringLiteral("指定服务价格"); }
+  QString recordName() const override { return item.serviceName.value_or(QString()); }
   void onPageModeChanged() override;
   void initState() override;
 

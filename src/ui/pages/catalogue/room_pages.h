@@ -76,6 +76,8 @@ class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
   BaseUpdateChangeDateState::AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kRoomDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("房间"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

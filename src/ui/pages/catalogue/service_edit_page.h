@@ -102,6 +102,8 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kServiceDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("服务项目"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
   void onPageModeChanged() override;
   void initState() override;

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/option_switch_menu.h"
@@ -170,7 +171,8 @@ QCoro::Task<> TokenMainPage::saveName(WorkTokenEntity token, QString name) {
 
 QCoro::Task<> TokenMainPage::remove(WorkTokenEntity token) {
   QPointer<TokenMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(
+      this, QString(), deleteQuestion(QStringLiteral("手牌"), token.name.value_or(QString())));
   const bool yes = co_await asking;
   if (!self || !yes) co_return;
   auto deleting = presenterAs<TokenMainPresenter>()->deleteToken(token.id.value_or(0));

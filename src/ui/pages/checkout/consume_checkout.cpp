@@ -318,11 +318,15 @@ CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
   Json services = Json::array(), goods = Json::array();
   for (const auto& l : s.consumeDetail) services.push_back(withoutNulls(l.toJson()));
   for (const auto& l : s.supplyDetail) goods.push_back(withoutNulls(l.toJson()));
-  const Money major = s.majorAmount(), second = s.secondaryAmount();
+  // A reservation prepaid through WeChat goes as the second payment, under the payment
+  // type's own name when the row names none.
+  const bool wxPrepaid = a.secondaryId == paymentTypeId(PaymentType::WXH);
+  QString secondName = s.secondaryPayment.text;
+  if (wxPrepaid && (secondName.isEmpty() || secondName == QStringLiteral("无"))) secondName = enumTitle(PaymentType::WXH);
+  const Money major = s.majorAmount(), second = wxPrepaid ? a.secondary : s.secondaryAmount();
   QString secondaryText;
-  if (a.debt || s.secondaryPayment.value != 0) {
-    secondaryText = StringEx::removeEndSuffix(s.secondaryPayment.text) + QStringLiteral("支付") + money(second) +
-                    QStringLiteral("，");
+  if (a.debt || wxPrepaid || s.secondaryPayment.value != 0) {
+    secondaryText = StringEx::removeEndSuffix(secondName) + QStringLiteral("支付") + money(second) + QStringLiteral("，");
   }
   r.receipt = Json{{"date", toStd(QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy年MM月dd日 HH:mm:ss")))},
                    {"consumeDetail", services},
@@ -332,7 +336,7 @@ CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
                    {"majorPayment", major.toJson()},
                    {"majorPaymentName", toStd(s.majorPayment.text)},
                    {"secondaryPayment", toStd(secondaryText)},
-                   {"secondaryPaymentName", toStd(s.secondaryPayment.text)},
+                   {"secondaryPaymentName", toStd(secondName)},
                    {"secondaryPaymentValue", second.toJson()},
                    {"points", pts ? r.neededPoints : 0}};
   if (r.consume.empty()) {

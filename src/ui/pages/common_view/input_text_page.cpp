@@ -7,6 +7,7 @@
 #include "core/enums/others.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
@@ -138,7 +139,7 @@ void InputTextActionPage::startEditing() {
 
 QCoro::Task<> InputTextActionPage::askDelete() {
   QPointer<InputTextActionPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(args_.title));
   const bool yes = co_await asking;
   if (yes && self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
 }

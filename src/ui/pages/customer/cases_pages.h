@@ -129,6 +129,8 @@ class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kCasesDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("病历"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

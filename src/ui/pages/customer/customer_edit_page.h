@@ -101,6 +101,8 @@ class CustomerEditPage : public BaseUpdateChangeState<CustomerEntity> {
   int getPageMode() override { return route_.action; }
   AuthMap getAllAuth() const override { return {{1, AllAuth::dc}}; }
   QString deleteUrl() const override { return endpoints::kCustomerDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("会员"); }
+  QString recordName() const override { return item.name; }
   void onPageModeChanged() override;
   void initState() override;
 

@@ -137,6 +137,7 @@ class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kExpenseDeletesell.url(); }
+  QString recordKind() const override { return QStringLiteral("商品销售记录"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -125,6 +125,7 @@ class RechargeCreateCardEditPage : public BaseUpdateChangeState<CommissionEntity
   int getPageMode() override { return kViewing; }
   AuthMap getAllAuth() const override;
   QString deleteUrl() const override { return endpoints::kCommissionDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("充值办卡提成"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -54,6 +54,7 @@ class ExpenseStoreDetailPage : public BaseUpdateChangeState<SupplyExpenseEntity>
   AuthMap getAllAuth() const override { return {{0, AllAuth::gbr_m}, {1, AllAuth::gbr_m}}; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kExpenseDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("采购记录"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

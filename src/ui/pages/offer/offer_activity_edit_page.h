@@ -74,6 +74,8 @@ class OfferActivityEditPage : public BaseUpdateChangeState<StoreOfferActivityEnt
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kOfferDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("优惠活动"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override;
   void initState() override;
 

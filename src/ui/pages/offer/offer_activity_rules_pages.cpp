@@ -246,7 +246,7 @@ void OfferActivityRulesEditPage::saveOrUpdate() {
 void OfferActivityRulesEditPage::onTapMenu() { whileOpen(this, askDelete()); }
 
 QCoro::Task<> OfferActivityRulesEditPage::askDelete() {
-  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = pageAsk(this, QString(), deleteQuestion());
   if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 

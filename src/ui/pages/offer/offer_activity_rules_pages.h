@@ -95,6 +95,7 @@ class OfferActivityRulesEditPage : public BaseUpdateChangeState<StoreOfferRuleIt
   int getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
+  QString recordKind() const override { return QStringLiteral("优惠规则"); }
   void initState() override;
 
  private:

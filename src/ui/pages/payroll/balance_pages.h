@@ -74,6 +74,8 @@ class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kBalanceitemDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("收支项"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 
@@ -186,6 +188,8 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
   AuthMap getAllAuth() const override { return route_.rights; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return route_.deleteUrl; }
+  QString recordKind() const override { return QStringLiteral("收支记录"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

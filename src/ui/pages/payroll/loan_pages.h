@@ -82,6 +82,7 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   bool menuHasUpdateAuth() const override { return false; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kLoanDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("工资预提记录"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -332,7 +332,7 @@ void PayRollRecordEditPage::onTapDeleteWithCallback(qint64 id, std::function<voi
 
 QCoro::Task<> PayRollRecordEditPage::remove(qint64 id) {
   QPointer<PayRollRecordEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
   const bool confirmed = co_await asking;
   if (!confirmed || !self) co_return;
   // Anyone but the boss asks for the till back; the server returns only what the payment

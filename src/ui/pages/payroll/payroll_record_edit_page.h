@@ -53,6 +53,7 @@ class PayRollRecordEditPage : public BaseUpdateChangeState<EmployeePayRollEntity
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kEmployeePayRollDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("工资发放记录"); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;
 

@@ -61,6 +61,8 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kChargeactivityDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("充值活动"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
   void onPageModeChanged() override { redraw(); }
   void initState() override;

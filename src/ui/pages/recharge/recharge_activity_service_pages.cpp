@@ -309,7 +309,7 @@ void RechargeActivityServiceEditPage::saveOrUpdate() {
 void RechargeActivityServiceEditPage::onTapMenu() { whileOpen(this, askDelete()); }
 
 QCoro::Task<> RechargeActivityServiceEditPage::askDelete() {
-  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = pageAsk(this, QString(), deleteQuestion());
   if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 

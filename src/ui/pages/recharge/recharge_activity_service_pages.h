@@ -121,6 +121,8 @@ class RechargeActivityServiceEditPage : public BaseUpdateChangeState<OnceCardInf
   // Only the button saves.
   void onSaveOrUpdate() override {}
   QString deleteUrl() const override { return {}; }
+  QString recordKind() const override { return QStringLiteral("服务项目"); }
+  QString recordName() const override { return item.serviceName.value_or(QString()); }
   void onPageModeChanged() override;
   void initState() override;
 

@@ -120,6 +120,7 @@ class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, pub
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override { saveOrUpdate(false); }
   QString deleteUrl() const override { return endpoints::kReservationDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("预约"); }
   void onPageModeChanged() override;
   void initState() override;
   void dispose() override;

@@ -15,6 +15,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
@@ -439,7 +440,7 @@ QCoro::Task<> ReservationMainPage::refuseRefund(ReservationEntity r) {
 
 QCoro::Task<> ReservationMainPage::remove(ReservationEntity r) {
   QPointer<ReservationMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(QStringLiteral("预约")));
   if (!(co_await asking) || !self) co_return;
   auto* p = reservationPresenter();
   if (!p) co_return;

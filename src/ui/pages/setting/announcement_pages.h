@@ -74,6 +74,8 @@ class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kAnnouncementDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("公告"); }
+  QString recordName() const override { return item.title.value_or(QString()); }
   void onPageModeChanged() override { refresh(); }
   void initState() override;
 

@@ -73,6 +73,8 @@ class AddPositionEditPage : public BaseUpdateChangeState<TitleEntity> {
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kTitleDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("职位"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
   void onPageModeChanged() override;
   bool isExit() const override { return pageMode != kViewing; }

@@ -7,6 +7,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -154,7 +155,8 @@ QCoro::Task<> EmployeeApplicationMainPage::refuse(ApplicationEntity item) {
 
 QCoro::Task<> EmployeeApplicationMainPage::remove(ApplicationEntity item) {
   QPointer<EmployeeApplicationMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(
+      this, QString(), deleteQuestion(QStringLiteral("入店申请"), item.name.value_or(QString())));
   const bool yes = co_await asking;
   if (!self || !yes) co_return;
   auto deleting = presenterAs<EmployeeApplicationPresenter>()->deleteApplication(item.id.value_or(0));

@@ -163,6 +163,8 @@ class AccountantManageEditPage : public StoreAccessEditPage {
   void buildFields(KeyedRows& rows) override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kEmployeeDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("会计"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
 };
 
 class ShopLeaderEditPage : public StoreAccessEditPage {

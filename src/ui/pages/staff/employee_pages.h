@@ -141,6 +141,8 @@ class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   QStringList getCompareKeys() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kEmployeeDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("员工"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override { return new EmployeeInfoPagePresenter(record_.id.value_or(0)); }
 

@@ -83,6 +83,8 @@ class WechatChargeActivityEditPage : public BaseUpdateChangeState<WxhActivityEnt
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kWxhactivityDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("活动"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   void initState() override;
 

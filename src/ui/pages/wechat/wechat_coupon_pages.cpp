@@ -64,7 +64,7 @@ std::optional<QList<ColumnEntity>> WechatCouponMainPage::findColumnEntity() {
                              ColumnEntity(QStringLiteral("状态"), QStringLiteral("status")),
                              ColumnEntity(QStringLiteral("使用范围"), QStringLiteral("recharge")),
                              ColumnEntity(QStringLiteral("可用时间"), QStringLiteral("time")),
-                             ColumnEntity(QStringLiteral("有效期"), QStringLiteral("cdate")),
+                             ColumnEntity(QStringLiteral("创建时间"), QStringLiteral("cdate")),
                              ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
 }
 

@@ -97,6 +97,8 @@ class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kWxhcouponDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("优惠券"); }
+  QString recordName() const override { return item.name.value_or(QString()); }
   // A coupon of a fixed kind is never deleted: its menu offers no "删除", and Ctrl+Z does nothing.
   bool menuHasDeleteAuth() const override;
   void onPageModeChanged() override { redraw(); }

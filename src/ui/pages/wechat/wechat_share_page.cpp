@@ -6,6 +6,7 @@
 #include "core/global/global_info.h"
 #include "core/net/dio_utils.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
@@ -107,7 +108,7 @@ void WeChatShareEditPage::choosePicture() {
 
 QCoro::Task<> WeChatShareEditPage::removePicture() {
   QPointer<WeChatShareEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(QStringLiteral("图片")));
   const bool yes = co_await asking;
   if (!yes || !self) co_return;
   Toast::show(QStringLiteral("已删除！"));

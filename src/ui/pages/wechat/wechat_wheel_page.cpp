@@ -4,6 +4,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
@@ -133,7 +134,7 @@ void WechatMpWheelMainPage::setPicture(int index, const QString& value) {
 
 QCoro::Task<> WechatMpWheelMainPage::removePicture(int index) {
   QPointer<WechatMpWheelMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(QStringLiteral("图片")));
   const bool yes = co_await asking;
   if (!yes || !self) co_return;
   Toast::show(QStringLiteral("已删除！"));

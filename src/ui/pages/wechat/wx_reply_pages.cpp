@@ -226,7 +226,7 @@ void WxAutoReplyEditPage::onTapDeleteWithCallback(qint64 id, std::function<void(
 }
 
 QCoro::Task<> WxAutoReplyEditPage::remove(qint64 id) {
-  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除吗？"));
+  auto asking = pageAsk(this, QString(), deleteQuestion());
   const bool yes = co_await asking;
   if (!yes) co_return;
   PageRequestOptions o;

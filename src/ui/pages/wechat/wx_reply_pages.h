@@ -71,6 +71,8 @@ class WxAutoReplyEditPage : public BaseUpdateChangeState<WxReplyEntity> {
   int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { whileOpen(this, saveOrUpdate()); }
   QString deleteUrl() const override { return endpoints::account::kWxDeletereply.url(); }
+  QString recordKind() const override { return QStringLiteral("自动回复"); }
+  QString recordName() const override { return item.keyWord.value_or(QString()); }
   void onPageModeChanged() override { redraw(); }
   void initState() override;
 

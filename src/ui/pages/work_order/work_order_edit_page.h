@@ -90,6 +90,7 @@ class WorkOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   int getPageMode() override { return params_.action; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kOrderDelete.url(); }
+  QString recordKind() const override { return QStringLiteral("工单"); }
   void onPageModeChanged() override { rebuild(); }
   void initState() override;
   void updateElementFrame() override;

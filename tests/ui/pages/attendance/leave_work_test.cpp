@@ -188,7 +188,7 @@ TEST_F(LeaveWorkTest, DeletingALeaveSaysWhatWasDeleted) {
   QPointer<BaseHotKeyPage> held(p);
   p->onTapMenu();
   chooseFromMenu(u("删除"));
-  EXPECT_EQ(confirm(), "确定要删除吗？");
+  EXPECT_EQ(confirm(), "确定要删除此请假记录吗？");
   EXPECT_EQ(toast(), "删除成功");
   EXPECT_TRUE(closes(held));
   const RecordedRequest r = posted("api/leave/delete.do").value(0);

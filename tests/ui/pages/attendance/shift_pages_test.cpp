@@ -158,6 +158,34 @@ TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
   EXPECT_EQ(days[1]["idx"], 1);
 }
 
+TEST_F(ShiftPagesTest, ADaysSegmentChoiceIsOneTabStopWhoseSwitchesTheArrowsMoveBetween) {
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/workQueueEdit?action=0"));
+  auto* p = opened<WorkQueueEditPage>();
+  ASSERT_TRUE(p);
+  p->addDay();
+  p->chooseSegments(0);
+  ListCheckBoxSelectDialog* d = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (d = topContent<ListCheckBoxSelectDialog>(*w)) != nullptr; }));
+  ASSERT_EQ(d->rowCount(), 2);
+  ASSERT_TRUE(waitFor([&] { return d->switchOf(0)->hasFocus(); }));
+  pressKey(Qt::Key_Down);
+  EXPECT_TRUE(d->switchOf(1)->hasFocus());
+  pressKey(Qt::Key_Space);
+  ASSERT_TRUE(waitFor([&] { return d->rows()[1].choosed; }));
+  EXPECT_FALSE(d->rows()[0].choosed);
+  pressKey(Qt::Key_Up);
+  EXPECT_TRUE(d->switchOf(0)->hasFocus());
+  // Tab leaves the group from any of its switches, and Shift+Tab comes back to it in one step.
+  pressKey(Qt::Key_Tab);
+  QWidget* next = QApplication::focusWidget();
+  ASSERT_TRUE(next);
+  EXPECT_NE(next, d->switchOf(1));
+  EXPECT_FALSE(d->rowWidget(1)->hasFocus());
+  EXPECT_TRUE(d->isAncestorOf(next));
+  pressKey(Qt::Key_Backtab);
+  EXPECT_TRUE(d->switchOf(0)->hasFocus() || d->switchOf(1)->hasFocus());
+}
+
 TEST_F(ShiftPagesTest, AnAssignmentNeedsAStartAndARotation) {
   CircleEntity c;
   c.id = 3;

@@ -228,3 +228,23 @@ TEST_F(ConsumeCheckoutTest, SecretsCompareWhole) {
 }
 
 }  // namespace
+
+TEST_F(ConsumeCheckoutTest, AReservationPrepaidThroughWechatIsTheSecondPaymentUnderThePaymentTypesOneName) {
+  ConsumeEditState s;
+  ConsumeEntity bill;
+  bill.rid = 8;
+  bill.wxhPayType = WxhPayType::WX;
+  bill.wxhPayMoney = Money::fromYuan(100);
+  s.open({}, bill, {});
+  s.consumeDetail = {foot(1, R"("employeeId":3,"realPay":150)")};
+  s.majorPayment = {.text = QStringLiteral("现金支付"), .value = 12};
+  s.secondaryPayment = {.text = QStringLiteral("无"), .value = 0};
+  s.majorText = QStringLiteral("50");
+  s.secondaryText = QString();
+  ConsumeCheckout co(s);
+  const CheckoutRequest r = co.build(0, 0);
+  EXPECT_EQ(Json::parse(r.form["consume"].get<std::string>())["secondaryPaymentId"], paymentTypeId(PaymentType::WXH));
+  EXPECT_EQ(r.receipt.value("secondaryPaymentName", std::string()), "公众号微信支付");
+  const QString text = co.confirmationText(r);
+  EXPECT_TRUE(text.contains(QStringLiteral("，现金支付50元，公众号微信支付100元，"))) << text.toStdString();
+}

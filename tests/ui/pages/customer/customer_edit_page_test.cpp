@@ -280,7 +280,7 @@ TEST_F(CustomerEditTest, DeletingSendsTheSessionStoreAndLeavesWithDelete) {
   auto* page = open(2, member());
   page->setFocus();
   pressKey(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(confirm(), u("确定要删除吗？"));
+  EXPECT_EQ(confirm(), u("确定要删除会员“吴婷”吗？"));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().path, "/store/api/customer/delete.do");
   EXPECT_EQ(server.last().field("id"), u("3"));

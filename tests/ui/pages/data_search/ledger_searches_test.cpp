@@ -168,7 +168,7 @@ TEST_F(LedgerSearchesTest, AManagerDeletesAnAdvanceFromItsDetailAfterTheQuestion
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->getActionName(), "删除");
   detail->onTapMenu();
-  EXPECT_EQ(confirm(true), "确定要删除吗？");
+  EXPECT_EQ(confirm(true), "确定要删除此工资预提记录吗？");
   EXPECT_EQ(toast(), "删除成功");
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 0; }));
   EXPECT_EQ(server.requestsTo("api/loan/delete.do").first().field("id"), "7");

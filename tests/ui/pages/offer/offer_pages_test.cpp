@@ -146,7 +146,7 @@ TEST_F(OfferPagesTest, DeletingSendsTheSessionStoreAndDropsTheOfferFromTheCache)
   auto* p = push(new OfferActivityEditPage(2, QString(), GlobalInfo::discounts[0]), [&](const QVariant& r) { result = r; });
   p->onTapMenu();
   chooseFromMenu(QStringLiteral("删除"));
-  EXPECT_EQ(confirm(), "确定要删除吗？");
+  EXPECT_EQ(confirm(), "确定要删除优惠活动“午市特惠”吗？");
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().field("id"), "12");
   EXPECT_EQ(server.last().field("storeid"), "2");

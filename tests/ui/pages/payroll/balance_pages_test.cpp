@@ -100,7 +100,7 @@ TEST_F(BalancePagesTest, ADeleteSendsTheSessionsStoreAndDropsTheItemOnceAccepted
   auto* p = open<BalanceEditPage>("/BalanceEdit?action=2", QVariant::fromValue(GlobalInfo::balances[1]));
   p->onTapMenu();
   chooseFromMenu(QStringLiteral("删除"));
-  EXPECT_EQ(confirm(), "确定要删除吗？");
+  EXPECT_EQ(confirm(), "确定要删除收支项“水电费”吗？");
   EXPECT_EQ(toast(), "收支项已被使用");
   EXPECT_EQ(cachedNames(), (QStringList{"其他收入", "水电费"}));
 

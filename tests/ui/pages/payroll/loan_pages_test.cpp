@@ -104,7 +104,7 @@ TEST_F(LoanPagesTest, AStoredAdvanceIsOnlyDeletedAndOnlyWithTheRight) {
   EXPECT_EQ(p->actionButton()->text(), "删除");
   QPointer<BaseHotKeyPage> held(p);
   p->onTapMenu();
-  EXPECT_EQ(confirm(), "确定要删除吗？");
+  EXPECT_EQ(confirm(), "确定要删除此工资预提记录吗？");
   EXPECT_EQ(toast(), "删除成功");
   EXPECT_TRUE(closes(held));
   EXPECT_EQ(server.last().textFields(), (QList<QPair<QString, QString>>{{"id", "7"}, {"storeid", "2"}}));

@@ -381,7 +381,7 @@ TEST_F(PayrollPagesTest, AStoredPaymentShowsItsAmountAndIsDeletedWithTheTillByAn
     EXPECT_EQ(editor->amountField()->getText(), c.shown) << c.what;
     const QPointer<BaseHotKeyPage> alive(editor);
     editor->onTapDeleteWithCallback(21);
-    EXPECT_EQ(confirm(), "确定要删除吗？") << c.what;
+    EXPECT_EQ(confirm(), "确定要删除此工资发放记录吗？") << c.what;
     EXPECT_EQ(toast(), "删除成功") << c.what;
     ASSERT_TRUE(closes(alive)) << c.what;
     const auto deletes = server.requestsTo(QStringLiteral("api/employeePayRoll/delete.do"));

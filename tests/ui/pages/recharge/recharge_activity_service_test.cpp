@@ -130,7 +130,7 @@ TEST_F(ServicePagesTest, GiftLinesAreAddedEditedDeletedAndHandedBackInTheirOrder
   EXPECT_EQ(editor->excludedServiceIds(), (QList<qint64>{2, 1}));
   editor->onTapMenu();
   ASSERT_TRUE(waitFor([this] { return topContent<ConfirmDialog>(*w) != nullptr; }));
-  EXPECT_EQ(topContent<ConfirmDialog>(*w)->contentText()->text(), u("确定要删除吗？"));
+  EXPECT_EQ(topContent<ConfirmDialog>(*w)->contentText()->text(), u("确定要删除服务项目“足疗”吗？"));
   topContent<ConfirmDialog>(*w)->frame()->confirmButton()->click();
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
 

@@ -161,7 +161,7 @@ TEST_F(BossAccountsTest, AnAccountantIsDeletedFromTheViewsMenuWithTheSessionsSto
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("删除")));
-  EXPECT_EQ(confirm(), "确定要删除吗？");
+  EXPECT_EQ(confirm(), "确定要删除会计“周会计”吗？");
   EXPECT_EQ(toast(), "删除成功");
   ASSERT_TRUE(closed<AccountantManageEditPage>());
   const RecordedRequest r = server.requestsTo("api/employee/delete.do").value(0);

@@ -231,7 +231,7 @@ TEST_F(TitlePagesTest, ADeleteFromTheViewRemovesTheRowAndTheCachedTitle) {
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("删除")));
-  EXPECT_EQ(confirm(), "确定要删除吗？");
+  EXPECT_EQ(confirm(), "确定要删除职位“技师”吗？");
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/title/delete.do").isEmpty(); }));
   const RecordedRequest r = server.requestsTo("api/title/delete.do").last();
   EXPECT_EQ(r.field("id"), "1");

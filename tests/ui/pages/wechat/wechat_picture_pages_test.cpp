@@ -35,7 +35,7 @@ TEST_F(WechatWheelTest, TwoStoredPicturesGiveFiveSlotsAndAnUnchangedSaveUploadsN
   page->onTapEdit(*page->rowAt(2), 2);
   EXPECT_EQ(menuRows(), (QStringList{u("添加"), u("删除")}));
   chooseFromMenu(u("删除"));
-  EXPECT_EQ(confirm(), u("确定要删除吗？"));
+  EXPECT_EQ(confirm(), u("确定要删除此图片吗？"));
   EXPECT_EQ(toast(), u("已删除！"));
 
   runDetached(page->saveOrUpdate(), "test");
@@ -71,7 +71,7 @@ TEST_F(WechatWheelTest, TheShareCardPostsItsTextsAndAnEmptyPictureOnceTheStoredO
   page->choosePicture();
   EXPECT_EQ(menuRows(), (QStringList{u("修改图片"), u("删除图片")}));
   chooseFromMenu(u("删除图片"));
-  EXPECT_EQ(confirm(), u("确定要删除吗？"));
+  EXPECT_EQ(confirm(), u("确定要删除此图片吗？"));
   EXPECT_EQ(toast(), u("已删除！"));
   page->choosePicture();
   EXPECT_EQ(menuRows().first(), u("修改图片"));  // the stored address is still there

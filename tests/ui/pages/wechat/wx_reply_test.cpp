@@ -120,7 +120,7 @@ TEST_F(WxReplyTest, ViewingOffersEditAndDeleteAndADeleteAsksFirst) {
   page->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{u("编辑"), u("删除")}));
   chooseFromMenu(u("删除"));
-  EXPECT_EQ(confirm(), u("确定要删除吗？"));
+  EXPECT_EQ(confirm(), u("确定要删除自动回复“预约”吗？"));
   EXPECT_EQ(toast(), u("删除成功"));
   ASSERT_TRUE(waitFor([&] { return result.isValid(); }));
   EXPECT_EQ(result.value<OperationType>(), OperationType::DELETE);
