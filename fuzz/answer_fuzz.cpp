@@ -13,6 +13,7 @@
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/net/base_entity.h"
+#include "core/net/dio_utils.h"
 
 using namespace tallora;
 
@@ -71,12 +72,37 @@ void listingAgrees(std::string_view text, const Json& whole) {
   if (!(rest == listed)) std::abort();
 }
 
+// The request helper's own road (the items decoded while the text is parsed, equal nested
+// records sharing one value) refuses what the tree's decode refuses and gives its records.
+template <class T>
+void helperAgrees(std::string_view text, const Json& whole) {
+  net_detail::EnvelopeSink<T> sink;
+  const bool refused = net_detail::decodeAnswerText(text, sink).has_value();
+  std::optional<BaseEntity<T>> tree;
+  if (!whole.is_discarded() && whole.is_object()) {
+    try {
+      tree = BaseEntity<T>::fromJson(whole);
+    } catch (const std::exception&) {
+      // refused
+    }
+  }
+  if (refused != !tree) std::abort();
+  if (!tree) return;
+  const auto& mine = sink.envelope.items;
+  if (mine.has_value() != tree->items.has_value()) std::abort();
+  if (!mine) return;
+  if (mine->size() != tree->items->size()) std::abort();
+  for (qsizetype i = 0; i < mine->size(); ++i)
+    if (!(mine->at(i).encodeJson() == tree->items->at(i).encodeJson())) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const Json json = parseJsonLenient(text);
   listingAgrees(text, json);
+  helperAgrees<CustomerEntity>(text, json);
   if (json.is_discarded() || !json.is_object()) return 0;
   dumpJson(json);
   decodeAs<CustomerEntity>(json);

@@ -1,7 +1,8 @@
 // "工资发放": grouping a month's payroll rows (one row per employee, a cross-store employee's
 // store rows combined under "所有分店"), in one run: 20,000 rows at once (goal at most 10 ms),
 // a further page of 1,000 rows joining 19,000 shown (only the page's rows and the rows they
-// join are touched), and 300,000 rows at once (on the UI thread: it must stay short).
+// join are touched), 300,000 rows at once, and the last of the slices the list groups such a
+// month in (the longest the UI thread is held).
 // A third of the employees work in two stores, so a third of the rows join another. For the
 // figures before, the same run times the grouping this replaced (each row's group found by
 // scanning the rows shown, every row regrouped on a further page), written out here.
@@ -121,9 +122,29 @@ void BM_AddAPageToNineteenThousandRowsByScan(benchmark::State& state) {
 
 BENCHMARK(BM_GroupTwentyThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GroupTwentyThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The list groups a long month a slice of 20,000 rows at a time, taking input in between:
+// its longest wait is the last slice joining the 280,000 rows before it.
+void BM_LastSliceOfThreeHundredThousandRows(benchmark::State& state) {
+  GlobalInfo::clearData();
+  const QList<AuditEmployeeEntity> shownBefore = payroll::groupRows(payrollRows(280000), 202401, 2);
+  const QList<AuditEmployeeEntity> slice = payrollRows(20000, 280000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QList<AuditEmployeeEntity> shown = shownBefore;
+    shown.detach();
+    state.ResumeTiming();
+    payroll::addPage(shown, slice, 202401, 2);
+    benchmark::DoNotOptimize(shown);
+    state.PauseTiming();
+    shown = {};
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_AddAPageToNineteenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AddAPageToNineteenThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GroupThreeHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LastSliceOfThreeHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

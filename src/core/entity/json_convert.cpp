@@ -3,8 +3,77 @@
 #include <QLoggingCategory>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 Q_LOGGING_CATEGORY(lcJson, "tallora.core.json")
+
+namespace tallora {
+
+namespace {
+thread_local BoxShares* currentShares = nullptr;
+}  // namespace
+
+BoxShares* BoxShares::current() { return currentShares; }
+
+BoxShares::Scope::Scope(BoxShares& s) : previous_(std::exchange(currentShares, &s)) {}
+BoxShares::Scope::~Scope() { currentShares = previous_; }
+
+namespace {
+
+void appendRaw(std::string& out, const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
+
+void appendText(std::string& out, std::string_view t) {
+  const auto n = static_cast<std::uint32_t>(t.size());
+  appendRaw(out, &n, sizeof n);
+  out.append(t);
+}
+
+// Each value as its kind and its bits; containers close with a mark of their own, so no
+// two values give the same bytes.
+void appendValue(std::string& out, JsonView v) {
+  using K = JsonView::Kind;
+  out.push_back(static_cast<char>(v.kind()));
+  switch (v.kind()) {
+    case K::boolean: out.push_back(v.boolean() ? 1 : 0); break;
+    case K::integer: {
+      const std::int64_t i = v.integer();
+      appendRaw(out, &i, sizeof i);
+      break;
+    }
+    case K::bigUnsigned: {
+      const std::uint64_t u = v.bigUnsigned();
+      appendRaw(out, &u, sizeof u);
+      break;
+    }
+    case K::real: {
+      const double d = v.real();
+      appendRaw(out, &d, sizeof d);
+      break;
+    }
+    case K::string: appendText(out, v.string()); break;
+    case K::array:
+      v.forEachElement([&](const JsonView& e) { appendValue(out, e); });
+      out.push_back(']');
+      break;
+    case K::object:
+      v.forEachMember([&](std::string_view k, const JsonView& e) {
+        appendText(out, k);
+        appendValue(out, e);
+      });
+      out.push_back('}');
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void BoxShares::keyOf(const char* typeName, JsonView v, std::string& out) {
+  appendText(out, typeName);
+  appendValue(out, v);
+}
+
+}  // namespace tallora
 
 namespace tallora::json_detail {
 
@@ -130,11 +199,19 @@ std::optional<double> toDouble(JsonView v, const char* key) {
   }
 }
 
+bool isNumberText(JsonView v) {
+  if (!v.isString()) return false;
+  const std::optional<double> r = parseReal(v.string());
+  return r && !std::isnan(*r);
+}
+
 std::optional<Money> toFen(JsonView v, const char* key) {
   if (v.isNull()) return std::nullopt;
-  const std::optional<qint64> fen = toInt(v, key);
-  if (!fen) return std::nullopt;
-  return Money::fromFen(*fen);
+  if (const std::optional<qint64> fen = toInt(v, key)) return Money::fromFen(*fen);
+  // Every number within the range reads above: one that failed is beyond it.
+  using K = JsonView::Kind;
+  const bool beyond = v.kind() == K::bigUnsigned || (v.kind() == K::real && !std::isnan(v.real())) || isNumberText(v);
+  return beyond ? std::optional(Money::outOfRange()) : std::nullopt;
 }
 
 Json fenJson(const std::optional<Money>& m) { return m ? Json(m->fen()) : Json(nullptr); }

@@ -11,6 +11,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,40 +39,154 @@ struct JsonMap {
 };
 
 // A nullable, deep-copying holder for a nested record (a record may hold its own type).
+// The decode of a long answer lets boxes of equal values share one (see BoxShares): a
+// shared value is copied before anything changes it, so sharing is never seen.
 template <class T>
 class Box {
  public:
   Box() = default;
-  Box(const T& v) : p_(std::make_unique<T>(v)) {}  // NOLINT: implicit by design
-  Box(T&& v) : p_(std::make_unique<T>(std::move(v))) {}  // NOLINT
+  Box(const T& v) : n_(new Node(v)) {}  // NOLINT: implicit by design
+  Box(T&& v) : n_(new Node(std::move(v))) {}  // NOLINT
   Box(std::nullopt_t) {}  // NOLINT
-  Box(const Box& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
-  Box(Box&&) noexcept = default;
+  Box(const Box& o) : n_(o.n_ ? new Node(o.n_->value) : nullptr) {}
+  Box(Box&& o) noexcept : n_(std::exchange(o.n_, nullptr)) {}
+  ~Box() { release(); }
   Box& operator=(const Box& o) {
-    if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+    if (this != &o) {
+      Node* c = o.n_ ? new Node(o.n_->value) : nullptr;
+      release();
+      n_ = c;
+    }
     return *this;
   }
-  Box& operator=(Box&&) noexcept = default;
+  Box& operator=(Box&& o) noexcept {
+    if (this != &o) {
+      release();
+      n_ = std::exchange(o.n_, nullptr);
+    }
+    return *this;
+  }
   Box& operator=(std::nullopt_t) {
-    p_.reset();
+    reset();
     return *this;
   }
-  explicit operator bool() const { return p_ != nullptr; }
-  bool has_value() const { return p_ != nullptr; }
-  T* operator->() { return p_.get(); }
-  const T* operator->() const { return p_.get(); }
-  T& operator*() { return *p_; }
-  const T& operator*() const { return *p_; }
-  T* get() { return p_.get(); }
-  const T* get() const { return p_.get(); }
+  explicit operator bool() const { return n_ != nullptr; }
+  bool has_value() const { return n_ != nullptr; }
+  T* operator->() { return own(); }
+  const T* operator->() const { return get(); }
+  T& operator*() { return *own(); }
+  const T& operator*() const { return *get(); }
+  T* get() { return own(); }
+  const T* get() const { return n_ ? &n_->value : nullptr; }
   T& emplace() {
-    p_ = std::make_unique<T>();
-    return *p_;
+    release();
+    n_ = new Node(T());
+    return n_->value;
   }
-  void reset() { p_.reset(); }
+  void reset() {
+    release();
+    n_ = nullptr;
+  }
+
+  // A box that shares this one's value (until either is changed): for the decode only.
+  Box shared() const {
+    Box b;
+    if (n_) {
+      n_->refs.fetch_add(1, std::memory_order_relaxed);
+      b.n_ = n_;
+    }
+    return b;
+  }
 
  private:
-  std::unique_ptr<T> p_;
+  struct Node {
+    explicit Node(const T& v) : value(v) {}
+    explicit Node(T&& v) : value(std::move(v)) {}
+    std::atomic<long> refs{1};
+    T value;
+  };
+
+  // The value, this box's own from here on.
+  T* own() {
+    if (!n_) return nullptr;
+    if (n_->refs.load(std::memory_order_acquire) != 1) {
+      Node* c = new Node(n_->value);
+      release();
+      n_ = c;
+    }
+    return &n_->value;
+  }
+  void release() {
+    if (n_ && n_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete n_;
+  }
+
+  Node* n_ = nullptr;
+};
+
+// The nested records already decoded from one answer, by their text, so that equal ones
+// share one value (a list of members holds a handful of grades). Installed on the thread
+// that decodes while a list is read; a list whose nested records are mostly distinct soon
+// stops being looked up.
+class BoxShares {
+ public:
+  BoxShares() = default;
+  BoxShares(const BoxShares&) = delete;
+  BoxShares& operator=(const BoxShares&) = delete;
+
+  // The decode of the current thread, or none.
+  static BoxShares* current();
+  class Scope {
+   public:
+    explicit Scope(BoxShares& s);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    BoxShares* previous_;
+  };
+
+  void clear() {
+    known_.clear();
+    looked_ = found_ = 0;
+  }
+
+  // Fills `dst` with the box of a map equal to `v` decoded before, else by `decode(dst)`
+  // (true when it gave a value), whose box is remembered for the next.
+  template <class E, class Decode>
+  void fill(Box<E>& dst, JsonView v, Decode&& decode) {
+    if (!worthLooking()) {
+      decode(dst);
+      return;
+    }
+    key_.clear();
+    keyOf(E::kTypeName, v, key_);
+    ++looked_;
+    if (auto it = known_.find(std::string_view(key_)); it != known_.end()) {
+      ++found_;
+      dst = static_cast<const Box<E>*>(it->second.get())->shared();
+      return;
+    }
+    if (decode(dst) && known_.size() < kKept)
+      known_.emplace(key_, Held(new Box<E>(dst.shared()), [](void* b) { delete static_cast<Box<E>*>(b); }));
+  }
+
+ private:
+  using Held = std::unique_ptr<void, void (*)(void*)>;
+  static constexpr size_t kKept = 256;
+  // Once the table is full, looking on only while at least half of the lookups find.
+  bool worthLooking() const { return known_.size() < kKept || found_ * 2 >= looked_; }
+  // Appends what tells values apart: equal keys for equal values only.
+  static void keyOf(const char* typeName, JsonView v, std::string& out);
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+
+  std::unordered_map<std::string, Held, KeyHash, std::equal_to<>> known_;
+  std::string key_;
+  size_t looked_ = 0;
+  size_t found_ = 0;
 };
 
 namespace json_detail {
@@ -85,9 +203,12 @@ std::string textFormStd(JsonView v);
 std::optional<qint64> toInt(JsonView v, const char* key);
 std::optional<double> toDouble(JsonView v, const char* key);
 std::optional<bool> toBool(JsonView v);
+// A text that reads as a number, of any size (not-a-number texts excepted).
+bool isNumberText(JsonView v);
 
 // An amount the server sends in whole fen rather than yuan (a number or numeric text; a real
-// is cut to its whole part, as for any integer field). Written back as an integer.
+// is cut to its whole part, as for any integer field); beyond the 64-bit range of fen it is
+// Money::outOfRange(). Written back as an integer.
 std::optional<Money> toFen(JsonView v, const char* key);
 Json fenJson(const std::optional<Money>& m);
 

@@ -1,9 +1,15 @@
 #include "core/entity/json_stream.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/entity/parsed_json.h"
 
@@ -27,6 +33,52 @@ constexpr auto kStructure = [] {
   return t;
 }();
 
+#if defined(__SSE2__)
+// The first of 16 bytes at p that is a quote or a backslash, or 16 when none is: sixteen
+// bytes are looked at in one step.
+inline unsigned quoteOrBackslash16(const char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i m = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\')));
+  const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(m));
+  return mask ? static_cast<unsigned>(__builtin_ctz(mask)) : 16u;
+}
+
+// The bytes of 64 at p that are a quote, a backslash, an opening and a closing bracket or
+// brace, one bit each.
+struct Marks64 {
+  std::uint64_t quote = 0, backslash = 0, open = 0, close = 0;
+};
+
+inline Marks64 marks64(const char* p) {
+  Marks64 m;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    // '{' and '[' differ in one bit only, as '}' and ']' do.
+    const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
+    const auto bits = [](__m128i x) {
+      return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x)));
+    };
+    m.quote |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))) << (16 * k);
+    m.backslash |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))) << (16 * k);
+    m.open |= bits(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))) << (16 * k);
+    m.close |= bits(_mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))) << (16 * k);
+  }
+  return m;
+}
+
+// Each bit the parity of the bits at and below it: set inside a string whose quotes are
+// the set bits (the opening quote inside, the closing one outside).
+inline std::uint64_t prefixXor(std::uint64_t x) {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+#endif
+
 // Finds the shape of the top object only; every byte it passes over is read again by a real
 // parser (the elements by the fast one, the rest as the head's tree), so a text it takes
 // apart wrongly is still refused.
@@ -42,16 +94,20 @@ class Scanner {
   // Past the string that opens at i.
   size_t string(size_t i) const {
     const char* const b = t_.data();
-    const char* p = b + i + 1;
-    const char* const e = b + t_.size();
+    const size_t n = t_.size();
+    ++i;
     for (;;) {
-      const void* q = std::memchr(p, '"', static_cast<size_t>(e - p));
-      if (!q) return kNone;
-      const char* quote = static_cast<const char*>(q);
-      size_t slashes = 0;
-      for (const char* s = quote; s > p && s[-1] == '\\'; --s) ++slashes;
-      if (slashes % 2 == 0) return static_cast<size_t>(quote - b) + 1;
-      p = quote + 1;
+#if defined(__SSE2__)
+      while (i + 16 <= n) {
+        const unsigned at = quoteOrBackslash16(b + i);
+        if (at < 16) break;
+        i += 16;
+      }
+#endif
+      while (i < n && b[i] != '"' && b[i] != '\\') ++i;
+      if (i >= n) return kNone;
+      if (b[i] == '"') return i + 1;
+      i += 2;  // an escape: the next character is never the string's end
     }
   }
 
@@ -60,32 +116,70 @@ class Scanner {
     if (i >= t_.size()) return kNone;
     const char c = t_[i];
     if (c == '"') return string(i);
-    if (c == '{' || c == '[') {
-      int depth = 0;
-      const size_t n = t_.size();
-      while (i < n) {
-        const char d = t_[i];
-        switch (kStructure[static_cast<unsigned char>(d)]) {
-          case 0: ++i; continue;
-          case 1:
-            i = string(i);
-            if (i == kNone) return kNone;
-            continue;
-          case 2: ++depth; break;
-          default:
-            if (--depth == 0) return i + 1;
-            break;
-        }
-        ++i;
-      }
-      return kNone;
-    }
+    if (c == '{' || c == '[') return container(i);
     if (c == ',' || c == ']' || c == '}' || c == ':') return kNone;
     while (i < t_.size() && !isSpace(t_[i]) && t_[i] != ',' && t_[i] != ']' && t_[i] != '}') ++i;
     return i;
   }
 
  private:
+  // Past the list or map that opens at i.
+  size_t container(size_t i) const {
+    const char* const b = t_.data();
+    const size_t n = t_.size();
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;  // the byte at i is escaped
+    while (i < n) {
+#if defined(__SSE2__)
+      // 64 bytes without a backslash at once: the strings are where the quotes say, and only
+      // the brackets and braces outside them count.
+      if (!escaped && i + 64 <= n) {
+        const Marks64 m = marks64(b + i);
+        if (m.backslash == 0) {
+          const std::uint64_t strings = prefixXor(m.quote) ^ (inString ? ~std::uint64_t{0} : 0);
+          std::uint64_t shape = (m.open | m.close) & ~strings;
+          while (shape) {
+            const int at = __builtin_ctzll(shape);
+            if ((m.open >> at) & 1) {
+              ++depth;
+            } else if (--depth == 0) {
+              return i + static_cast<size_t>(at) + 1;
+            }
+            shape &= shape - 1;
+          }
+          inString = (strings >> 63) & 1;
+          i += 64;
+          continue;
+        }
+      }
+#endif
+      // Byte by byte up to the next run (escapes may end past it).
+      const size_t stop = std::min(n, i + 64);
+      for (; i < stop; ++i) {
+        if (escaped) {
+          escaped = false;
+          continue;
+        }
+        const unsigned char d = static_cast<unsigned char>(b[i]);
+        if (inString) {
+          if (d == '\\') escaped = true;
+          else if (d == '"') inString = false;
+          continue;
+        }
+        switch (kStructure[d]) {
+          case 0: break;
+          case 1: inString = true; break;
+          case 2: ++depth; break;
+          default:
+            if (--depth == 0) return i + 1;
+            break;
+        }
+      }
+    }
+    return kNone;
+  }
+
   std::string_view t_;
 };
 

@@ -83,7 +83,10 @@ void JsonView::eachElement(void* f, ElementFn fn) const {
     return;
   }
   const simdjson::dom::array a = arrayOf(elementOf(*this));
-  for (simdjson::dom::element el : a) fn(f, viewOf(el));
+  for (simdjson::dom::element el : a) {
+    const JsonView v = viewOf(el);
+    fn(f, v);
+  }
 }
 
 void JsonView::eachMember(void* f, MemberFn fn) const {
@@ -93,7 +96,11 @@ void JsonView::eachMember(void* f, MemberFn fn) const {
     return;
   }
   const simdjson::dom::object o = objectOf(elementOf(*this));
-  for (simdjson::dom::key_value_pair m : o) fn(f, m.key, viewOf(m.value));
+  // Key and value read one at a time: the pair the range gives is built through the stack.
+  for (auto it = o.begin(), end = o.end(); it != end; ++it) {
+    const JsonView v = viewOf(it.value());
+    fn(f, it.key(), v);
+  }
 }
 
 std::optional<JsonView> JsonView::member(std::string_view key) const {

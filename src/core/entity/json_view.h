@@ -71,12 +71,12 @@ class JsonView {
 
   template <class F>
   void forEachElement(F&& f) const {
-    eachElement(&f, [](void* fp, JsonView v) { (*static_cast<std::remove_reference_t<F>*>(fp))(v); });
+    eachElement(&f, [](void* fp, const JsonView& v) { (*static_cast<std::remove_reference_t<F>*>(fp))(v); });
   }
   // Members in the order of the text; a repeated key comes as often as it was written.
   template <class F>
   void forEachMember(F&& f) const {
-    eachMember(&f, [](void* fp, std::string_view k, JsonView v) {
+    eachMember(&f, [](void* fp, std::string_view k, const JsonView& v) {
       (*static_cast<std::remove_reference_t<F>*>(fp))(k, v);
     });
   }
@@ -120,8 +120,9 @@ class JsonView {
   Parsed parsed() const noexcept { return parsed_; }
 
  private:
-  using ElementFn = void (*)(void*, JsonView);
-  using MemberFn = void (*)(void*, std::string_view, JsonView);
+  // The view goes by reference: a view copied as it is made stalls on its own stores.
+  using ElementFn = void (*)(void*, const JsonView&);
+  using MemberFn = void (*)(void*, std::string_view, const JsonView&);
   void eachElement(void* f, ElementFn fn) const;
   void eachMember(void* f, MemberFn fn) const;
 

@@ -19,6 +19,8 @@
 // list (or whose element gives nothing) throws JsonTypeError, which aborts the record.
 
 #include <QHash>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,15 @@ struct StringViewHash {
   size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
+// Keys are short: compared in place rather than by a call.
+inline bool sameKey(const std::string& a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  const char* const p = a.data();
+  for (size_t k = 0; k < b.size(); ++k)
+    if (p[k] != b[k]) return false;
+  return true;
+}
+
 template <class T>
 void assignConverted(T& dst, JsonView v, const char* key) {
   using namespace json_detail;
@@ -48,7 +59,18 @@ void assignConverted(T& dst, JsonView v, const char* key) {
     if (auto c = convert<E>(v, key)) dst = std::move(*c);
   } else if constexpr (IsBox<T>::value) {
     using E = typename IsBox<T>::Element;
-    if (auto c = convert<E>(v, key)) dst = std::move(*c);
+    const auto decode = [&](T& box) {
+      auto c = convert<E>(v, key);
+      if (!c) return false;
+      box = std::move(*c);
+      return true;
+    };
+    // Maps parsed straight from a long answer: equal ones share their record.
+    if (BoxShares* shares = BoxShares::current(); shares && v.isObject() && !v.tree()) {
+      shares->fill(dst, v, decode);
+    } else {
+      decode(dst);
+    }
   } else if constexpr (std::is_same_v<T, Json>) {
     if (v.kind() != JsonView::Kind::null) dst = v.toJson();
   } else {
@@ -64,10 +86,25 @@ void assignConverted(T& dst, JsonView v, const char* key) {
 template <class R>
 class RecordCodec {
  public:
+  struct Field;
+  // A field's decode: a plain function, given the field it decodes (which holds the member
+  // it fills), so that a record's fields cost one indirect call each.
+  using DecodeFn = void (*)(const Field&, R&, const JsonView&);
   struct Field {
     std::string key;
-    std::function<void(R&, JsonView, const char*)> decode;
+    DecodeFn decode = nullptr;
+    // The member a `field` or `fen` fills, as its member pointer of whatever type.
+    alignas(std::max_align_t) unsigned char member[sizeof(int R::*)] = {};
+    // A `custom` field's own conversion.
+    std::function<void(R&, const Json&)> custom;
     std::function<Json(const R&)> encode;
+
+    template <class T>
+    T R::*memberAs() const {
+      T R::*m;
+      std::memcpy(&m, member, sizeof m);
+      return m;
+    }
   };
 
   explicit RecordCodec(const char* typeName) : typeName_(typeName) {}
@@ -79,8 +116,11 @@ class RecordCodec {
   RecordCodec& field(const char* key, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, R>);
     T R::*m = member;
-    add(key, [m](R& r, JsonView v, const char* k) { codec_detail::assignConverted(r.*m, v, k); },
-        [m](const R& r) { return toJsonValue(r.*m); });
+    Field& f = add(key, [](const Field& fd, R& r, const JsonView& v) {
+      codec_detail::assignConverted(r.*(fd.template memberAs<T>()), v, fd.key.c_str());
+    });
+    setMember(f, m);
+    f.encode = [m](const R& r) { return toJsonValue(r.*m); };
     return *this;
   }
 
@@ -91,11 +131,11 @@ class RecordCodec {
     static_assert(std::is_base_of_v<Owner, R>);
     static_assert(std::is_same_v<T, Money> || std::is_same_v<T, std::optional<Money>>);
     T R::*m = member;
-    add(key,
-        [m](R& r, JsonView v, const char* k) {
-          if (auto f = json_detail::toFen(v, k)) r.*m = *f;
-        },
-        [m](const R& r) { return json_detail::fenJson(r.*m); });
+    Field& f = add(key, [](const Field& fd, R& r, const JsonView& v) {
+      if (auto fen = json_detail::toFen(v, fd.key.c_str())) r.*(fd.template memberAs<T>()) = *fen;
+    });
+    setMember(f, m);
+    f.encode = [m](const R& r) { return json_detail::fenJson(r.*m); };
     return *this;
   }
 
@@ -103,8 +143,11 @@ class RecordCodec {
   // reads its value as a tree.
   RecordCodec& custom(const char* key, std::function<void(R&, const Json&)> decode,
                       std::function<Json(const R&)> encode) {
-    add(key, [d = std::move(decode)](R& r, JsonView v, const char*) { v.withTree([&](const Json& j) { d(r, j); }); },
-        std::move(encode));
+    Field& f = add(key, [](const Field& fd, R& r, const JsonView& v) {
+      v.withTree([&](const Json& j) { fd.custom(r, j); });
+    });
+    f.custom = std::move(decode);
+    f.encode = std::move(encode);
     return *this;
   }
 
@@ -118,9 +161,9 @@ class RecordCodec {
     if (mayRepeat && fields_.size() > kSeenWords * 64 && repeatsAField(obj)) throw JsonRepeatedKey{};
     std::uint64_t seen[kSeenWords] = {};
     size_t next = 0;
-    obj.forEachMember([&](std::string_view key, JsonView value) {
+    obj.forEachMember([&](std::string_view key, const JsonView& value) {
       size_t i;
-      if (!keyTwice_ && next < fields_.size() && fields_[next].key == key) {
+      if (!keyTwice_ && next < fields_.size() && codec_detail::sameKey(fields_[next].key, key)) {
         i = next;
       } else {
         auto f = index_.find(key);
@@ -135,7 +178,7 @@ class RecordCodec {
         w |= bit;
       }
       const Field& fd = fields_[i];
-      fd.decode(r, value, fd.key.c_str());
+      fd.decode(fd, r, value);
     });
   }
 
@@ -181,12 +224,21 @@ class RecordCodec {
     return repeats;
   }
 
-  void add(const char* key, std::function<void(R&, JsonView, const char*)> d,
-           std::function<Json(const R&)> e) {
+  Field& add(const char* key, DecodeFn d) {
     // A key given twice: the later field reads it, as the index says.
     keyTwice_ = keyTwice_ || index_.count(std::string_view(key)) > 0;
     index_[std::string(key)] = fields_.size();
-    fields_.push_back(Field{key, std::move(d), std::move(e)});
+    Field f;
+    f.key = key;
+    f.decode = d;
+    fields_.push_back(std::move(f));
+    return fields_.back();
+  }
+
+  template <class T>
+  static void setMember(Field& f, T R::*m) {
+    static_assert(sizeof m == sizeof f.member, "data member pointers are all of one size");
+    std::memcpy(f.member, &m, sizeof m);
   }
 
   // Repeated keys are told by a bit per field; a table longer than this looks first.

@@ -90,6 +90,18 @@ struct BaseEntity : EnvelopeHead {
 
   // Converts one element of the items list; throws when it gives no value.
   static T itemOf(JsonView el) {
+    if constexpr (json_detail::Record<T> && requires { T::fromView(el); }) {
+      // A map becomes its record in place (as generateOBJ would make it, without the copies
+      // of a record through an optional).
+      if (el.isObject()) {
+        try {
+          return T::fromView(el);
+        } catch (const std::exception& e) {
+          json_detail::logFailure(T::kTypeName, nullptr, e.what());
+          throw JsonTypeError("item gives no value");
+        }
+      }
+    }
     auto v = generateOBJ(el);
     if (!v) throw JsonTypeError("item gives no value");
     return std::move(*v);

@@ -160,16 +160,20 @@ class EnvelopeSink final : public AnswerSink {
   void beginItems() override {
     streamed_.emplace();
     failure_ = nullptr;
+    shares_.clear();
   }
   void decodeItem(JsonView element) override {
     if (failure_) return;
     try {
+      // Equal nested records of the list's elements share one value.
+      const BoxShares::Scope sharing(shares_);
       streamed_->push_back(BaseEntity<T>::itemOf(element));
     } catch (...) {
       failure_ = std::current_exception();
     }
   }
   void decode(const Json& json) override {
+    shares_.clear();
     BaseEntity<T> e = BaseEntity<T>::fromJson(json);
     if (streamed_) {
       if (failure_) std::rethrow_exception(failure_);
@@ -184,6 +188,7 @@ class EnvelopeSink final : public AnswerSink {
  private:
   std::optional<QList<T>> streamed_;
   std::exception_ptr failure_;
+  BoxShares shares_;
 };
 
 // Decodes an answer text into `sink` where it runs; what went wrong (the envelope is the 1001

@@ -102,7 +102,10 @@ std::optional<Decimal> decimalOf(double v) {
 
 Money Money::fromYuan(double yuan) { return Money(doubleEx::toCent(yuan)); }
 
+QString Money::outOfRangeText() { return QStringLiteral("金额超出范围"); }
+
 std::optional<Money> Money::fromText(const QString& yuan) {
+  if (yuan == outOfRangeText()) return outOfRange();
   const std::optional<double> v = StringEx::toDouble(yuan);
   if (!v || std::fabs(*v) > kMaxYuan) return std::nullopt;
   return fromYuan(*v);
@@ -111,12 +114,12 @@ std::optional<Money> Money::fromText(const QString& yuan) {
 std::optional<Money> Money::fromJson(JsonView v, const char* key) {
   if (v.isNull()) return std::nullopt;
   const std::optional<double> d = json_detail::toDouble(v, key);
-  if (!d) return std::nullopt;
-  if (std::fabs(*d) > kMaxYuan) {
-    json_detail::logFailure("Money", key, "out of range");
-    return std::nullopt;
-  }
-  return fromYuan(*d);
+  if (d && std::isnan(*d)) return std::nullopt;
+  if (d && std::fabs(*d) <= kMaxYuan) return fromYuan(*d);
+  // A text beyond even a real number (1e400) is out of range too; other texts are no amount.
+  if (!d && !json_detail::isNumberText(v)) return std::nullopt;
+  json_detail::logFailure("Money", key, "out of range");
+  return outOfRange();
 }
 
 double Money::toYuan() const { return static_cast<double>(fen_) / 100.0; }
@@ -124,18 +127,21 @@ double Money::toYuan() const { return static_cast<double>(fen_) / 100.0; }
 Json Money::toJson() const { return Json(toYuan()); }
 
 Money Money::times(double factor) const {
+  if (isOutOfRange()) return *this;
   const std::optional<Decimal> d = decimalOf(factor);
   if (!d) return Money();
   return Money(mulPow10(fen_, d->digits, d->scale));
 }
 
 Money Money::percent(double percent) const {
+  if (isOutOfRange()) return *this;
   const std::optional<Decimal> d = decimalOf(percent);
   if (!d) return Money();
   return Money(mulPow10(fen_, d->digits, d->scale + 2));
 }
 
 Money Money::scaled(qint64 num, qint64 den) const {
+  if (isOutOfRange()) return *this;
   if (den == 0) return Money();
   if (den < 0 && den != kMin && num != kMin) {
     num = -num;

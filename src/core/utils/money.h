@@ -21,6 +21,8 @@
 //   if (paid > total) { ... }                   // compare amounts, never doubles
 //   // show as text (number_ex.h, the same texts as for any amount):
 //   doubleEx::toMoney(c.money);                 // "12.5元"; a missing amount reads "0元"
+//   // an amount the wire gave beyond the range (1e20) is no missing one: it reads
+//   // "金额超出范围" in every text below, and stays out of range through arithmetic
 //   doubleEx::toStrWithSuffix(m);               // "12.5"
 //   doubleEx::toFixed2(m);                      // "12.50" (an input field's text)
 //   // to the wire: a record writes its fields itself; a form field takes the yuan text
@@ -30,6 +32,7 @@
 #include <QtGlobal>
 #include <compare>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 
 #include "core/entity/json_view.h"
@@ -46,12 +49,22 @@ class Money {
   // as: 2.675 is 268 fen and 19.99 is 1999 fen. Not-a-number gives 0; beyond the 64-bit
   // range of fen the amount saturates.
   static Money fromYuan(double yuan);
-  // A numeric text of yuan ("12.50", " 3 ", "-0.005"); nothing when it is not a number.
+  // A numeric text of yuan ("12.50", " 3 ", "-0.005"); nothing when it is not a number or
+  // beyond the range. The text an out-of-range amount shows as reads back as that amount,
+  // so a form saved unchanged does not send 0 for it.
   static std::optional<Money> fromText(const QString& yuan);
-  // A JSON number or numeric text of yuan; nothing for null, other kinds, or an amount
-  // beyond what a real number of yuan holds to the fen (about 9 × 10^13 yuan). Failures are
-  // logged with the key, never the value.
+  // A JSON number or numeric text of yuan; nothing for null or other kinds. An amount beyond
+  // what a real number of yuan holds to the fen (about 9 × 10^13 yuan) is outOfRange().
+  // Failures are logged with the key, never the value.
   static std::optional<Money> fromJson(JsonView v, const char* key = nullptr);
+
+  // An amount the wire gave beyond the range: not a missing amount and not 0. It shows as
+  // outOfRangeText(), stays out of range through every sum, difference and product,
+  // compares below every amount, and goes back to the wire as a real far beyond the range
+  // (never as 0), which reads back out of range and a server refuses as an amount.
+  static constexpr Money outOfRange() { return Money(kOutOfRange); }
+  constexpr bool isOutOfRange() const { return fen_ == kOutOfRange; }
+  static QString outOfRangeText();
 
   constexpr qint64 fen() const { return fen_; }
   // The nearest real number of yuan (exact in its shortest text: 1999 fen → 19.99). For the
@@ -61,22 +74,22 @@ class Money {
   Json toJson() const;
 
   constexpr bool isZero() const { return fen_ == 0; }
-  constexpr Money abs() const { return Money(fen_ < 0 ? -fen_ : fen_); }
+  constexpr Money abs() const { return isOutOfRange() || fen_ >= 0 ? *this : Money(-fen_); }
 
-  constexpr Money operator-() const { return Money(-fen_); }
+  constexpr Money operator-() const { return isOutOfRange() ? *this : Money(-fen_); }
   constexpr Money& operator+=(Money o) {
-    fen_ += o.fen_;
+    fen_ = isOutOfRange() || o.isOutOfRange() ? kOutOfRange : fen_ + o.fen_;
     return *this;
   }
   constexpr Money& operator-=(Money o) {
-    fen_ -= o.fen_;
+    fen_ = isOutOfRange() || o.isOutOfRange() ? kOutOfRange : fen_ - o.fen_;
     return *this;
   }
   friend constexpr Money operator+(Money a, Money b) { return a += b; }
   friend constexpr Money operator-(Money a, Money b) { return a -= b; }
   // A whole count: exact.
-  friend constexpr Money operator*(Money a, qint64 n) { return Money(a.fen_ * n); }
-  friend constexpr Money operator*(qint64 n, Money a) { return Money(a.fen_ * n); }
+  friend constexpr Money operator*(Money a, qint64 n) { return a.isOutOfRange() ? a : Money(a.fen_ * n); }
+  friend constexpr Money operator*(qint64 n, Money a) { return a * n; }
 
   // Times a ratio or a decimal count, rounded once to the nearest fen. The factor counts as
   // the decimal it prints as (2.2 is 22/10), so 10 yuan × 2.2 is 22 yuan, not a binary
@@ -104,6 +117,8 @@ class Money {
   constexpr explicit Money(qint64 fen) : fen_(fen) {}
   static constexpr Money orZero(Money m) { return m; }
   static constexpr Money orZero(const std::optional<Money>& m) { return m.value_or(Money()); }
+
+  static constexpr qint64 kOutOfRange = std::numeric_limits<qint64>::min();
 
   qint64 fen_ = 0;
 };

@@ -239,6 +239,7 @@ qint64 toCent(double yuan) {
 }
 
 QString toFixed2(Money m) {
+  if (m.isOutOfRange()) return Money::outOfRangeText();
   const qint64 fen = m.fen();
   const quint64 a = fen < 0 ? 0 - static_cast<quint64>(fen) : static_cast<quint64>(fen);
   return (fen < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u'.' +
@@ -247,6 +248,7 @@ QString toFixed2(Money m) {
 
 QString toStrWithSuffix(const std::optional<Money>& m, const QString& endSuffix) {
   if (!m) return {};
+  if (m->isOutOfRange()) return Money::outOfRangeText();
   return withoutTrailingZeros(toFixed2(*m)) + endSuffix;
 }
 
@@ -254,7 +256,10 @@ QString toMoney(const std::optional<Money>& m) {
   return toStrWithSuffix(m.value_or(Money()), QStringLiteral("元"));
 }
 
-QString toStr(const std::optional<Money>& m) { return m ? toStr(m->toYuan()) : QString(); }
+QString toStr(const std::optional<Money>& m) {
+  if (m && m->isOutOfRange()) return Money::outOfRangeText();
+  return m ? toStr(m->toYuan()) : QString();
+}
 
 double add(std::optional<double> a, double b) { return toFixMoney(a.value_or(0.0) + b); }
 double add(std::optional<double> a, const QString& b) {

@@ -57,7 +57,8 @@ double toFixMoney(double v);
 qint64 toCent(double yuan);
 
 // The same texts for an amount of money (exact: no rounding is needed). toStr is the wire
-// text of the amount: a whole amount keeps ".0" ("100.0", "12.5").
+// text of the amount: a whole amount keeps ".0" ("100.0", "12.5"). An amount out of range
+// reads "金额超出范围" in each, without a suffix.
 QString toFixed2(Money m);
 QString toStrWithSuffix(const std::optional<Money>& m, const QString& endSuffix = {});
 QString toMoney(const std::optional<Money>& m);

@@ -79,6 +79,9 @@ void DateSearchDialog::showDateWithAction(QWidget* context, DateCallback callbac
                                           const QList<ObjectItemEntity>& rows, int callbackType, bool withSday,
                                           const QString& field, RowCallback otherCallback) {
   if (rows.isEmpty()) return;
+  // The entry dialogs open over the menu, so the page's answers are held to the page itself.
+  callback = answerWhileAlive(context, std::move(callback));
+  otherCallback = answerWhileAlive(context, std::move(otherCallback));
   auto key = std::make_shared<ListSelectDialogKey>();
   ListSelectWithItemOptions o;
   o.search = false;

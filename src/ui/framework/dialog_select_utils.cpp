@@ -19,12 +19,12 @@ void DialogSelectUtils::openListSelect(QWidget* context, const QString& title,
   ListSelectDialog::Options o;
   o.title = title;
   o.items = items;
-  o.onSelect = std::move(onSelect);
+  o.onSelect = answerWhileAlive(context, std::move(onSelect));
   o.search = options.search;
   o.needBack = options.needBack;
   o.moreItems = std::move(options.moreItems);
   o.focusIndex = options.focusIndex;
-  showElasticDialog(new ListSelectDialog(std::move(o)), context, false);
+  closeWithAsker(showElasticDialog(new ListSelectDialog(std::move(o)), context, false), context);
 }
 
 void DialogSelectUtils::showListSelectWithItemDialog(QWidget* context, const QString& title,
@@ -33,13 +33,13 @@ void DialogSelectUtils::showListSelectWithItemDialog(QWidget* context, const QSt
                                                      ListSelectWithItemOptions options) {
   ListSelectDialog::Options o;
   o.key = std::move(options.key);
-  o.confirmPressed = std::move(options.confirmPressed);
+  o.confirmPressed = answerWhileAlive(context, std::move(options.confirmPressed));
   o.needBack = options.needBack;
   o.title = title;
   o.items = items;
-  o.onSelect = std::move(onSelect);
+  o.onSelect = answerWhileAlive(context, std::move(onSelect));
   o.search = options.search;
-  showElasticDialog(new ListSelectDialog(std::move(o)), context, false);
+  closeWithAsker(showElasticDialog(new ListSelectDialog(std::move(o)), context, false), context);
 }
 
 void DialogSelectUtils::showListSelectWithCheckBoxDialog(
@@ -47,18 +47,22 @@ void DialogSelectUtils::showListSelectWithCheckBoxDialog(
     std::function<void(const ShiftEntity&)> onRow, std::function<void(ListCheckBoxSelectDialog&)> onConfirm,
     bool needBack) {
   ListCheckBoxSelectDialog::Options o;
-  o.confirmPressed = std::move(onConfirm);
+  o.confirmPressed = answerWhileAlive(context, std::move(onConfirm));
   o.needBack = needBack;
   o.title = title;
   o.items = shifts;
-  o.onRowTap = std::move(onRow);
-  showElasticDialog(new ListCheckBoxSelectDialog(std::move(o)), context, false);
+  o.onRowTap = answerWhileAlive(context, std::move(onRow));
+  closeWithAsker(showElasticDialog(new ListCheckBoxSelectDialog(std::move(o)), context, false), context);
 }
 
 void DialogSelectUtils::showMultipleSelectDialog(
     QWidget* context, const QString& title, const QList<ObjectItemEntity>& items,
     const QList<ObjectItemEntity>& preselected, std::function<bool(const QList<ObjectItemEntity>&)> onConfirm) {
-  showElasticDialog(new MultipleSelectDialogPage(title, preselected, items, std::move(onConfirm)), context, false);
+  // Nothing is left to keep open for a page that is gone.
+  closeWithAsker(showElasticDialog(new MultipleSelectDialogPage(title, preselected, items,
+                                                              answerWhileAlive(context, std::move(onConfirm), true)),
+                                 context, false),
+                 context);
 }
 
 void DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
@@ -73,7 +77,10 @@ void DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
     c.entity = c.selected();
     copies.append(std::move(c));
   }
-  showElasticDialog(new OrderListCheckBoxSelectDialog(std::move(onConfirm), title, copies), context, false);
+  closeWithAsker(showElasticDialog(new OrderListCheckBoxSelectDialog(answerWhileAlive(context, std::move(onConfirm)),
+                                                                   title, copies),
+                                   context, false),
+                 context);
 }
 
 void DialogSelectUtils::showRemarkInputDialog(QWidget* context, const QString& text,
@@ -86,7 +93,8 @@ void DialogSelectUtils::showRemarkInputDialog(QWidget* context, const QString& t
 
 void DialogSelectUtils::showImageDialog(QWidget* context, const QStringList& images,
                                         std::function<void(const QString&)> onTap) {
-  showElasticDialog(new ShowImageWidget(images, std::move(onTap)), context, false);
+  closeWithAsker(showElasticDialog(new ShowImageWidget(images, answerWhileAlive(context, std::move(onTap))), context, false),
+                 context);
 }
 
 ElasticDialogRoute* DialogSelectUtils::showProgress(QWidget* context, const QString& hintText) {

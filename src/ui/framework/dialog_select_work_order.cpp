@@ -166,8 +166,10 @@ void DialogSelectUtils::showBedSelectDialog(QWidget* context, std::function<void
 void DialogSelectUtils::showStoreServiceSingleSelectBoxDialog(
     QWidget* context, const QList<ObjectItemEntity>& entries, const QString& title,
     std::function<void(const QList<ObjectItemEntity>&)> onConfirm, bool singleChoose) {
-  showElasticDialog(new OrderListCheckBoxSelectDialog(std::move(onConfirm), title, entries, singleChoose), context,
-                    false);
+  closeWithAsker(showElasticDialog(new OrderListCheckBoxSelectDialog(answerWhileAlive(context, std::move(onConfirm)),
+                                                                   title, entries, singleChoose),
+                                   context, false),
+                 context);
 }
 
 }  // namespace tallora

@@ -65,8 +65,9 @@ ElasticDialogRoute* Utils::showConfirmDialog(QWidget* context, const QString& ti
   ConfirmDialog::Options o;
   o.title = title;
   o.content = content;
-  o.onCancel = std::move(onCancel);
-  return ConfirmDialog::open(context, std::move(onConfirm), std::move(o));
+  o.onCancel = answerWhileAlive(context, std::move(onCancel));
+  return closeWithAsker(ConfirmDialog::open(context, answerWhileAlive(context, std::move(onConfirm)), std::move(o)),
+                        context);
 }
 
 QCoro::Task<bool> Utils::showConfirmDialogAwait(QWidget* context, std::optional<QString> title,
@@ -129,7 +130,9 @@ ElasticDialogRoute* Utils::showInputDialog(QWidget* context,
   c.keyboardType = options.keyboardType;
   c.minNumber = options.minNumber;
   c.secret = options.secret;
-  return showElasticDialog(new InputDialog(std::move(c), std::move(onConfirm)), context, false);
+  return closeWithAsker(
+      showElasticDialog(new InputDialog(std::move(c), answerWhileAlive(context, std::move(onConfirm))), context, false),
+      context);
 }
 
 QCoro::Task<std::optional<QString>> Utils::showInputDialogAwait(QWidget* context,

@@ -5,12 +5,12 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/prefs/look_prefs.h"
-#include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/time_input_dialog.h"
 #include "ui/widgets/time_slot_select_dialog.h"
 #include "ui/widgets/wheel_picker/date_picker.h"
+#include "ui/widgets/wheel_picker/date_picker_model.h"
 
 namespace tallora {
 namespace {
@@ -19,16 +19,14 @@ constexpr qint64 kWheelMode = 2;
 
 bool wheelMode() { return SpUtil::get(Prefs::dateInputMode) == kWheelMode; }
 
-QCoro::Task<> awaitSheet(QCoro::Task<std::optional<QDateTime>> shown) { co_await shown; }
-
-// The sheet hands the value to `onSelect` through its confirm callback; the awaited
-// result is not needed here.
+// The sheet hands the value to `onSelect` through its confirm callback.
 void openWheel(QWidget* context, int wheelCode, const QDateTime& time,
                std::optional<QDateTime> max, std::optional<QDateTime> min,
                std::function<void(const QDateTime&)> onSelect) {
-  auto shown = DatePicker::showActionPicker(context, wheelCode, time, max, min,
-                                            [](const QDateTime&) {}, std::move(onSelect));
-  runDetached(awaitSheet(std::move(shown)), "wheel picker");
+  auto model = std::make_shared<DatePickerModel>(wheelCode, time, max, min);
+  closeWithAsker(DatePicker::open(context, std::move(model), [](const QDateTime&) {},
+                                  answerWhileAlive(context, std::move(onSelect))),
+                 context);
 }
 
 template <class Options>
@@ -72,7 +70,9 @@ void Utils::showDateInputDialog(QWidget* context, int action, const QDateTime& t
   }
   TimeEntryConfig c = typedConfig(action, time, options);
   c.limitMonthToCurrentAndPrevious = options.limitMonthToCurrentAndPrevious;
-  showElasticDialog(new TimeInputDialog(std::move(c), std::move(onSelect)), context, false);
+  closeWithAsker(
+      showElasticDialog(new TimeInputDialog(std::move(c), answerWhileAlive(context, std::move(onSelect))), context, false),
+      context);
 }
 
 void Utils::showTimeInputDialog(QWidget* context, int action, const QDateTime& time,
@@ -84,8 +84,10 @@ void Utils::showTimeInputDialog(QWidget* context, int action, const QDateTime& t
               std::move(onSelect));
     return;
   }
-  showElasticDialog(new TimeHmsInputDialog(typedConfig(action, time, options), std::move(onSelect)),
-                    context, false);
+  closeWithAsker(showElasticDialog(new TimeHmsInputDialog(typedConfig(action, time, options),
+                                                          answerWhileAlive(context, std::move(onSelect))),
+                                   context, false),
+                 context);
 }
 
 ElasticDialogRoute* Utils::showTimeSlotInputDialog(
@@ -99,9 +101,11 @@ ElasticDialogRoute* Utils::showTimeSlotInputDialog(
     else
       showTimeInputDialog(ctx, entryAction, initial, std::move(onChosen), {.title = title});
   };
-  return showElasticDialog(
-      new TimeSlotSelectDialog(action, start, end, std::move(onConfirm), std::move(picker)),
-      context, false);
+  return closeWithAsker(
+      showElasticDialog(new TimeSlotSelectDialog(action, start, end, answerWhileAlive(context, std::move(onConfirm)),
+                                                 std::move(picker)),
+                        context, false),
+      context);
 }
 
 }  // namespace tallora

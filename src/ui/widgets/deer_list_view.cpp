@@ -79,6 +79,8 @@ void DeerListView::setItems(int itemCount, bool hasMore, bool allLoaded) {
     if (!row) continue;
     if (rowsLayout_->count() == focusedRow) refocus = row;
     rowsLayout_->addWidget(row);
+    // Shown now, not on the layout's later turn: a hidden row cannot take the keyboard.
+    row->show();
   }
   footer_ = new MoreWidget(count_, hasMore_, 20, rows_);
   if (allLoaded) footer_->update(count_, hasMore_, true);

@@ -266,6 +266,10 @@ ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context, bool b
   }
   auto* route = new ElasticDialogRoute(host, content, barrierDismissible, barrierColor);
   route->setRouteSettings(routeSettings);
+  if (onResult && context) {
+    onResult = answerWhileAlive(context, std::move(onResult));
+    closeWithAsker(route, context);
+  }
   if (nav) {
     nav->registerEntry(
         route, Navigator::EntryKind::dialog,
@@ -280,6 +284,25 @@ ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context, bool b
                      });
   }
   route->open();
+  return route;
+}
+
+QWidget* askerOf(QWidget* context) {
+  if (!context) return nullptr;
+  Navigator* nav = Navigator::of(context);
+  QWidget* entry = nav ? nav->entryOf(context) : nullptr;
+  return entry ? entry : context;
+}
+
+ElasticDialogRoute* closeWithAsker(ElasticDialogRoute* route, QWidget* context) {
+  QWidget* asker = askerOf(context);
+  if (!route || !asker) return route;
+  // Later, as the page may be going with its whole window.
+  QObject::connect(asker, &QObject::destroyed, route, [route] {
+    QTimer::singleShot(0, route, [route] {
+      if (!route->isClosed()) route->closeWith();
+    });
+  });
   return route;
 }
 

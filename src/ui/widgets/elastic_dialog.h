@@ -100,13 +100,41 @@ class ElasticDialogRoute : public QDialog {
 
 // Opens `content` (taken over) as a modal dialog on the root navigator, whatever window
 // `context` belongs to. Without any navigator it opens over the context's window.
-// `onResult` receives a valid closing value.
+// `onResult` receives a valid closing value while the page that asked lives (the navigator
+// entry holding `context`, else `context` itself); once that page is gone the answer is
+// dropped and the dialog closes, so a caller's callback captures `this` unguarded.
 ElasticDialogRoute* showElasticDialog(QWidget* content, QWidget* context = nullptr,
                                       bool barrierDismissible = true,
                                       const QVariant& routeSettings = QVariant(),
                                       std::function<void(const QVariant&)> onResult = {},
                                       QColor barrierColor =
                                           QColor::fromRgba(ElasticDialogRoute::kDefaultBarrier));
+
+// The page a callback handed with `context` belongs to: the navigator entry holding
+// `context`, else `context` itself.
+QWidget* askerOf(QWidget* context);
+
+// `onAnswer` while the page that holds `context` lives (askerOf); afterwards a call does
+// nothing, and one that answers gives `whenGone`. None without a callback; `onAnswer` as it
+// is without a context. How the dialogs, the pickers and the navigator hand a page its answer.
+template <class... A>
+std::function<void(A...)> answerWhileAlive(QWidget* context, std::function<void(A...)> onAnswer) {
+  if (!onAnswer || !context) return onAnswer;
+  return [asker = QPointer<QWidget>(askerOf(context)), cb = std::move(onAnswer)](A... a) {
+    if (asker) cb(std::forward<A>(a)...);
+  };
+}
+template <class R, class... A>
+std::function<R(A...)> answerWhileAlive(QWidget* context, std::function<R(A...)> onAnswer, R whenGone) {
+  if (!onAnswer || !context) return onAnswer;
+  return [asker = QPointer<QWidget>(askerOf(context)), cb = std::move(onAnswer), whenGone](A... a) -> R {
+    return asker ? cb(std::forward<A>(a)...) : whenGone;
+  };
+}
+
+// Closes `route` (without a result) once the page that holds `context` is gone: a question
+// nobody is left to answer for. `route` as given, for chaining.
+ElasticDialogRoute* closeWithAsker(ElasticDialogRoute* route, QWidget* context);
 
 // Closes the dialog that holds `inside` (the dialog's own handle), with a result.
 // False when `inside` is not in an open dialog.

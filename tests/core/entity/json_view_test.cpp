@@ -237,6 +237,12 @@ TEST(AnswerListing, RefusesWhatOurParserRefusesAndHandsOverWhatItReads) {
       "{\"items\":[\"a\x01\"]}",
   };
   for (const std::string& text : cases) expectListingAgrees(text);
+  // Long texts whose brackets, braces, quotes and backslashes fall anywhere in a run of
+  // bytes that is looked at in one step.
+  const std::string longTexts =
+      "{\"items\":[{\"remark\":\"0123456789abcde[{\\\"}]\\\\\",\"b\":[\"x\\\\\\\"]}{[\\\\\"]},"
+      "{\"a\":\"\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\\",\"n\":{\"m\":[[],{}]}},\"喜欢力度大一点，周末常来\"],\"page\":{}}";
   // Cut anywhere, an answer is refused exactly as our parser refuses it.
-  for (size_t cut = 0; cut < answer.size(); ++cut) expectListingAgrees(answer.substr(0, cut));
+  for (const std::string& whole : {answer, longTexts})
+    for (size_t cut = 0; cut <= whole.size(); ++cut) expectListingAgrees(whole.substr(0, cut));
 }

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/store.h"
 #include "core/net/answer_limit.h"
 #include "core/net/auth_interceptor.h"
@@ -339,6 +340,36 @@ TEST_F(DioTest, ItemsDecodedWhileTheAnswerIsParsedGiveWhatTheEnvelopeGives) {
     ASSERT_EQ(streamed.items->size(), whole.items->size());
     for (qsizetype i = 0; i < streamed.items->size(); ++i) EXPECT_EQ(streamed.items->at(i).id, whole.items->at(i).id);
   }
+}
+
+// Members of one answer whose grades are equal share one grade, which a change to one
+// member's grade leaves the others' alone; grades that differ in a value or its kind do not.
+TEST(AnswerDecodeTest, EqualNestedRecordsOfAListShareOneValueUntilOneIsChanged) {
+  const std::string body = R"({"code":200,"result":"ok","items":[)"
+                           R"({"id":1,"grade":{"id":3,"name":"金卡","discountRate":88}},)"
+                           R"({"id":2,"grade":{"id":3,"name":"金卡","discountRate":88}},)"
+                           R"({"id":3,"grade":{"id":3,"name":"金卡","discountRate":88.0}},)"
+                           R"({"id":4,"grade":{"id":3,"name":"金卡"}},)"
+                           R"({"id":5,"grade":{"name":"金卡","id":3,"discountRate":88}},)"
+                           R"({"id":6,"grade":{"id":3,"name":"金卡","discountRate":88}}]})";
+  net_detail::EnvelopeSink<CustomerEntity> sink;
+  ASSERT_FALSE(net_detail::decodeAnswerText(body, sink));
+  ASSERT_TRUE(sink.envelope.items);
+  QList<CustomerEntity> items = std::move(*sink.envelope.items);
+  const BaseEntity<CustomerEntity> whole = BaseEntity<CustomerEntity>::parse(body);
+  ASSERT_EQ(items.size(), whole.items->size());
+  for (qsizetype i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].toJson(), whole.items->at(i).toJson()) << i;
+
+  const auto gradeOf = [&](int i) { return std::as_const(items)[i].grade.get(); };
+  EXPECT_EQ(gradeOf(0), gradeOf(1));
+  EXPECT_EQ(gradeOf(0), gradeOf(5));
+  for (int other : {2, 3, 4}) EXPECT_NE(gradeOf(0), gradeOf(other)) << other;
+
+  items[1].grade->name = QStringLiteral("银卡");
+  EXPECT_EQ(gradeOf(1)->name, QStringLiteral("银卡"));
+  EXPECT_EQ(gradeOf(0)->name, QStringLiteral("金卡"));
+  EXPECT_EQ(gradeOf(5)->name, QStringLiteral("金卡"));
+  EXPECT_EQ(gradeOf(0), gradeOf(5));
 }
 
 TEST_F(DioTest, ALongAnswerIsDecodedOnAWorkerAndItsChangeBitsReachTheUiThreadFirst) {

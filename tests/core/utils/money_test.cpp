@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/entity/record_codec.h"
 #include "core/utils/number_ex.h"
 
@@ -60,7 +62,8 @@ TEST(Money, AwkwardWireAmountsDecodeSumAndEncodeToTheFen) {
 }
 
 TEST(Money, UnreadableAmountsKeepTheDefault) {
-  for (const char* v : {"\"abc\"", "\"\"", "true", "[]", "{}", "1e300", "\"1e20\"", "\"NaN\""}) {
+  // (An amount beyond the range is no unreadable one: see the test below.)
+  for (const char* v : {"\"abc\"", "\"\"", "true", "[]", "{}", "\"NaN\""}) {
     const Bill b = Bill::fromJson(Json::parse(std::string(R"({"amount":)") + v + R"(,"due":)" + v + "}"));
     EXPECT_FALSE(b.amount) << v;
     EXPECT_EQ(b.due, Money()) << v;
@@ -126,4 +129,47 @@ TEST(Money, TextsAndInputs) {
   EXPECT_DOUBLE_EQ(fen(1999).toYuan(), 19.99);
   EXPECT_LT(fen(-1), Money());
   EXPECT_EQ(fen(-250).abs(), fen(250));
+}
+
+TEST(Money, AmountsBeyondTheRangeAreNeitherMissingNorZero) {
+  struct Case {
+    const char* json;  // the record as the server sends it
+    bool amount;       // "amount" (yuan) reads out of range
+    bool unitFen;      // "unitFen" (fen) reads out of range
+  } cases[] = {
+      {R"({"amount":1e20,"unitFen":1e20})", true, true},
+      {R"({"amount":-1e300,"unitFen":-1e300})", true, true},
+      {R"({"amount":"1e20","unitFen":"1e20"})", true, true},
+      {R"({"amount":"1e400","unitFen":"-1e400"})", true, true},
+      {R"({"amount":18446744073709551615,"unitFen":18446744073709551615})", true, true},
+      {R"({"amount":90071992547409.93,"unitFen":9223372036854775807})", true, false},
+      {R"({"amount":90071992547409.92,"unitFen":"12"})", false, false},
+      {R"({"amount":"NaN","unitFen":"abc"})", false, false},
+  };
+  for (const Case& c : cases) {
+    const Bill b = Bill::fromJson(Json::parse(c.json));
+    ASSERT_TRUE(b.amount.has_value() || !c.amount) << c.json;
+    EXPECT_EQ(b.amount && b.amount->isOutOfRange(), c.amount) << c.json;
+    EXPECT_EQ(b.unitFen && b.unitFen->isOutOfRange(), c.unitFen) << c.json;
+    if (!c.amount) continue;
+    // Shown as such, in every money text; never as 0.
+    EXPECT_EQ(doubleEx::toMoney(b.amount), QStringLiteral("金额超出范围")) << c.json;
+    EXPECT_EQ(doubleEx::toStrWithSuffix(b.amount, QStringLiteral("元/次")), QStringLiteral("金额超出范围"));
+    EXPECT_EQ(doubleEx::toFixed2(*b.amount), QStringLiteral("金额超出范围"));
+    EXPECT_EQ(doubleEx::toStr(b.amount), QStringLiteral("金额超出范围"));
+    // Sums, differences and products stay out of range.
+    for (Money m : {*b.amount + fen(100), fen(100) - *b.amount, -*b.amount, b.amount->abs(), *b.amount * 3,
+                    b.amount->times(0.5), b.amount->percent(85), b.amount->scaled(0, 1),
+                    Money::sum(QList<Bill>{b, Bill()}, &Bill::amount)})
+      EXPECT_TRUE(m.isOutOfRange()) << c.json;
+    EXPECT_LT(*b.amount, fen(-1'000'000'000));
+    // Written back, it is no 0 and reads back out of range: a copy, a save, an input field.
+    const Json wire = b.toJson();
+    EXPECT_GT(std::fabs(wire["amount"].get<double>()), 1e14) << c.json;
+    const Bill copy = Bill::fromJson(wire);
+    EXPECT_TRUE(copy.amount && copy.amount->isOutOfRange()) << c.json;
+    EXPECT_EQ(copy.unitFen && copy.unitFen->isOutOfRange(), c.unitFen) << c.json;
+    EXPECT_EQ(Money::fromText(doubleEx::toFixed2(*b.amount)), Money::outOfRange());
+  }
+  EXPECT_FALSE(Money::fromText(QStringLiteral("1e20")));
 }

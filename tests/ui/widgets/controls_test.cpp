@@ -231,11 +231,11 @@ TEST(PhoneList, OneLoadAtATime) {
 
 // A row rebuilt while it has the keyboard (a switch just toggled) hands the keyboard to its
 // new self, so the next key acts on the same row; a rebuild elsewhere moves nothing.
-// Not reached yet: kept as the behaviour to build, off until it holds.
-TEST(PhoneList, DISABLED_TheRowThatHadTheKeyboardKeepsItWhenTheRowsAreBuiltAgain) {
+TEST(PhoneList, TheRowThatHadTheKeyboardKeepsItWhenTheRowsAreBuiltAgain) {
   TestWindow w;
   auto* list = new DeerListView(nullptr, nullptr, [](int i) {
     auto* b = new MyButton(QString::number(i));
+    b->setOnPressed([] {});
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
   });
@@ -270,25 +270,33 @@ TEST(PhoneList, DISABLED_TheRowThatHadTheKeyboardKeepsItWhenTheRowsAreBuiltAgain
 }
 
 // The button under a form is Tab's stop after the form's fields, also after fields the page
-// laid out once the button was placed.
-// Not reached yet: kept as the behaviour to build, off until it holds.
-TEST(ScrollColumn, DISABLED_TheBottomButtonComesAfterFieldsAddedLater) {
+// laid out once the button was placed; Tab from the stop above the form (the bar's close
+// button) goes to the first field.
+TEST(ScrollColumn, TheBottomButtonComesAfterFieldsAddedLater) {
   for (const bool fixed : {true, false}) {
     SCOPED_TRACE(fixed ? "fixed" : "in the column");
     TestWindow w;
     auto* box = new QWidget;
     auto* rows = new QVBoxLayout(box);
     auto* save = new MyButton("保存");
+    save->setOnPressed([] {});
+    auto* page = new QWidget;
+    auto* pageColumn = new QVBoxLayout(page);
+    auto* close = new QLineEdit;
+    pageColumn->addWidget(close);
     auto* scroll = new MyScrollView({box}, QMargins(), Qt::AlignLeft, save, fixed);
-    w.nav->pushPage(scroll);
+    pageColumn->addWidget(scroll);
+    w.nav->pushPage(page);
     ASSERT_TRUE(waitFor([&] { return scroll->isVisible(); }));
     auto* first = new QLineEdit;
     auto* second = new QLineEdit;
     rows->addWidget(first);
     rows->addWidget(second);
     tallora::test::drainEvents();
-    first->setFocus();
-    ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
+    close->setFocus();
+    ASSERT_TRUE(waitFor([&] { return close->hasFocus(); }));
+    QTest::keyClick(close, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), second);
     QTest::keyClick(second, Qt::Key_Tab);

@@ -257,14 +257,14 @@ qint64 OnceCardBusinessEntity::uses() const {
   return n;
 }
 
-qint64 OnceCardBusinessEntity::valueMilli() const {
-  qint64 v = 0;
+Money OnceCardBusinessEntity::tenfoldValue() const {
+  Money v;
   for (const OnceCardInfoEntity& i : consume_infos.value_or(QList<OnceCardInfoEntity>()))
-    v += auditOrZero(i.newPrice).fen() * i.num.value_or(0);
+    v += auditOrZero(i.newPrice) * i.num.value_or(0);
   return v;
 }
 
-Money OnceCardBusinessEntity::value() const { return Money::fromFen(valueMilli()).scaled(1, 10); }
+Money OnceCardBusinessEntity::value() const { return tenfoldValue().scaled(1, 10); }
 
 QString OnceCardBusinessEntity::findItem() const {
   const QString n = grade ? grade->name.value_or(QString()) : QString();
@@ -322,14 +322,14 @@ QList<ObjectItemEntity> AuditBusinessEntity::reportLines(bool withNewMembers) co
   if (onceCardBusinesses && !onceCardBusinesses->isEmpty()) {
     Money recharged;
     qint64 uses = 0;
-    qint64 valueMilli = 0;
+    Money tenfold;
     for (const OnceCardBusinessEntity& o : *onceCardBusinesses) {
       recharged += auditOrZero(o.recharge_money);
       uses += o.uses();
-      valueMilli += o.valueMilli();
+      tenfold += o.tenfoldValue();
       line(o.findItem(), QStringLiteral("其中") + o.findDesc());
     }
-    const Money value = uses / 10.0 == 0 ? Money() : Money::fromFen(valueMilli).scaled(1, 10);
+    const Money value = uses / 10.0 == 0 ? Money() : tenfold.scaled(1, 10);
     line(QStringLiteral("次卡总充值") + doubleEx::toMoney(recharged) + QStringLiteral("，累计核销服务项目") +
          doubleEx::toStrWithSuffix(uses / 10.0, QStringLiteral("次")) + QStringLiteral("，折合") +
          doubleEx::toMoney(value));

@@ -86,8 +86,8 @@ struct OnceCardBusinessEntity {
   qint64 uses() const;
   // The value of the uses: Σ price (fen) × uses (tenths) ÷ 10, rounded once.
   Money value() const;
-  // Σ price (fen) × uses (tenths), the unrounded value in thousandths of a yuan.
-  qint64 valueMilli() const;
+  // Σ price × uses (tenths): ten times the value, unrounded.
+  Money tenfoldValue() const;
   QString findItem() const;
   // The services used, or "无".
   QString findDesc() const;

@@ -26,8 +26,9 @@ TALLORA_RECORD_CODEC(EmployeePayRollEntity,
 
 QString EmployeePayRollEntity::getItem() const {
   // A record without an amount reads as 0 yuan.
+  const Money m = money.value_or(Money());
   return employeeName.value_or(QString()) + QStringLiteral("，发放金额：") +
-         intEx::toStrWithDigits(money.value_or(Money()).fen(), 2) + QStringLiteral("元");
+         (m.isOutOfRange() ? Money::outOfRangeText() : intEx::toStrWithDigits(m.fen(), 2) + QStringLiteral("元"));
 }
 
 QString EmployeePayRollEntity::getDescription() const {

@@ -69,14 +69,16 @@ bool OnceCardInfoEntity::isUsable(qint64 nowMs) const {
 QString OnceCardInfoEntity::findAllPrice() const {
   // Fen × tenths of a time are thousandths of a yuan: whole yuan, halves away from zero,
   // rounded once from the exact product.
-  const qint64 t = newPrice.value_or(Money()).fen() * num.value_or(0);
+  const Money price = newPrice.value_or(Money());
+  if (price.isOutOfRange()) return Money::outOfRangeText();
+  const qint64 t = price.fen() * num.value_or(0);
   return QString::number(t >= 0 ? (t + 500) / 1000 : -((-t + 500) / 1000));
 }
 
 Money OnceCardInfoEntity::totalPrice() const { return newPrice.value_or(Money()).scaled(num.value_or(0), 10); }
 
 QString OnceCardInfoEntity::findViewDesc(bool showPrice) const {
-  if (showPrice) return QStringLiteral("总价：") + intEx::toStrWithDigits(totalPrice().fen(), 2);
+  if (showPrice) return QStringLiteral("总价：") + (totalPrice().isOutOfRange() ? Money::outOfRangeText() : intEx::toStrWithDigits(totalPrice().fen(), 2));
   return QStringLiteral("有效天数：") + QString::number(vDuration) + QStringLiteral("天");
 }
 

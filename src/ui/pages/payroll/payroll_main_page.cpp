@@ -1,12 +1,15 @@
 #include "ui/pages/payroll/payroll_main_page.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <iterator>
 
 #include "core/global/global_info.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/payroll/payroll_rows.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -49,18 +52,60 @@ void PayRollPresenter::loadData(const std::optional<BaseEntity<AuditEmployeeEnti
   const bool first = !pagination || isFirstPage(pagination->page.value_or(1));
   QList<AuditEmployeeEntity> answer = envelope && envelope->items ? *envelope->items : QList<AuditEmployeeEntity>();
   notePage(first, answer.size());
-  // A further page may bring another store's row of an employee already shown: it joins the
-  // rows shown, which are regrouped in place.
   if (first) {
-    items.reset(payroll::groupRows(std::move(answer), month, currentStoreId()));
-  } else {
-    // Taken out of the list first, so that regrouping them copies none.
-    QList<AuditEmployeeEntity> shown = items.list();
-    items.clear();
-    payroll::addPage(shown, std::move(answer), month, currentStoreId());
-    items.reset(std::move(shown));
+    waiting_.clear();
+    ++firstAnswers_;
   }
-  if (ListIMvpView<AuditEmployeeEntity>* v = rowsView()) v->setItems(items, first);
+  waiting_.append(Answer{std::move(answer), first});
+  if (!grouping_) whileOpen(viewAs<BasePage>(), groupAnswers());
+}
+
+QCoro::Task<> PayRollPresenter::groupAnswers() {
+  grouping_ = true;
+  BasePage* page = viewAs<BasePage>();
+  while (!waiting_.isEmpty()) {
+    Answer a = waiting_.takeFirst();
+    const quint64 run = firstAnswers_;
+    const qint64 store = currentStoreId();
+    const bool oneSlice = a.rows.size() <= kRowsPerSlice;
+    // A further page may bring another store's row of an employee already shown: it joins the
+    // rows shown, which are regrouped in place. In one slice they are taken out of the list
+    // first, so that regrouping them copies none; over several the list shows them meanwhile.
+    QList<AuditEmployeeEntity> shown;
+    if (!a.first) {
+      shown = items.list();
+      if (oneSlice) items.clear();
+    }
+    bool replaced = false;
+    for (qsizetype from = 0; from == 0 || from < a.rows.size(); from += kRowsPerSlice) {
+      if (from > 0) {
+        auto yielding = pageYield(page);
+        if (!co_await yielding) co_return;  // the page closed: nothing more of it runs
+        if (run != firstAnswers_) {
+          replaced = true;
+          break;
+        }
+      }
+      const auto begin = a.rows.begin() + from;
+      const auto end = a.rows.begin() + std::min(from + kRowsPerSlice, a.rows.size());
+      QList<AuditEmployeeEntity> slice(std::make_move_iterator(begin), std::make_move_iterator(end));
+      if (a.first && from == 0) shown = payroll::groupRows(std::move(slice), month, store);
+      else payroll::addPage(shown, std::move(slice), month, store);
+    }
+    if (replaced) continue;
+    // Payments made while the rows were grouped reached the rows shown then, not these.
+    for (const PayRollInfoEvent& e : std::as_const(paidMeanwhile_)) payroll::applyPayment(shown, e, branchList());
+    paidMeanwhile_.clear();
+    items.reset(std::move(shown));
+    if (ListIMvpView<AuditEmployeeEntity>* v = rowsView()) v->setItems(items, a.first);
+  }
+  grouping_ = false;
+}
+
+void PayRollPresenter::followPayment(const PayRollInfoEvent& e) {
+  QList<AuditEmployeeEntity> rows = items.list();
+  for (int i : payroll::applyPayment(rows, e, branchList())) items.replace(i, rows[i]);
+  if (grouping_) paidMeanwhile_.append(e);
 }
 
 // ---- the page ----
@@ -190,10 +235,7 @@ void PayRollMainPage::initEventBus() {
 }
 
 void PayRollMainPage::onPayment(const PayRollInfoEvent& e) {
-  PayRollPresenter* p = payPresenter();
-  if (!p || !provider.items) return;
-  QList<AuditEmployeeEntity> rows = provider.items->list();
-  for (int i : payroll::applyPayment(rows, e, p->branchList())) provider.items->replace(i, rows[i]);
+  if (PayRollPresenter* p = payPresenter()) p->followPayment(e);
 }
 
 }  // namespace tallora

@@ -5,6 +5,8 @@
 // its payment records. With rows handed in it is the branch list of one combined row and
 // sends nothing. Payments are followed in place (PayRollInfoEvent).
 
+#include <qcoro/qcorotask.h>
+
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "ui/framework/base_list_page.h"
@@ -25,12 +27,32 @@ class PayRollPresenter : public BaseListPagePresenter<ListIMvpView<AuditEmployee
   bool branchList() const { return !given.isEmpty(); }
 
   void requestData(int page) override;
-  // A first answer is grouped; a further page joins the rows shown (payroll::addPage).
+  // A first answer is grouped; a further page joins the rows shown (payroll::addPage). An
+  // answer of more than kRowsPerSlice rows is grouped a slice at a time with the page taking
+  // input in between (Esc closes it meanwhile, and its grouping ends there); the rows shown
+  // change once, when all are grouped. Answers arriving meanwhile wait their turn; a first
+  // answer replaces the grouping under way and those waiting.
   void loadData(const std::optional<BaseEntity<AuditEmployeeEntity>>& envelope) override;
+  static constexpr qsizetype kRowsPerSlice = 20000;
+  // Whether an answer is being grouped.
+  bool grouping() const { return grouping_; }
+  // A payment followed on the rows shown, and on the rows of an answer being grouped.
+  void followPayment(const PayRollInfoEvent& e);
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::kAudit2Queryemployeeaudit.url(); }
   std::optional<Json> getBaseRequestParams() override;
+
+ private:
+  struct Answer {
+    QList<AuditEmployeeEntity> rows;
+    bool first = false;
+  };
+  QCoro::Task<> groupAnswers();
+  QList<Answer> waiting_;
+  QList<PayRollInfoEvent> paidMeanwhile_;
+  quint64 firstAnswers_ = 0;
+  bool grouping_ = false;
 };
 
 class PayRollMainPage : public BaseMainPageState<AuditEmployeeEntity> {

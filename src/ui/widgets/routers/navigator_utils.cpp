@@ -139,7 +139,7 @@ void NavigatorUtils::pushResult(QWidget* context, const QString& name, ResultAct
     pushResultDialog(context, name, std::move(onResult), arguments);
     return;
   }
-  pushPage(nav, context, name, arguments, guarded(std::move(onResult)));
+  pushPage(nav, context, name, arguments, answerWhileAlive(context, guarded(std::move(onResult))));
 }
 
 void NavigatorUtils::pushResultDialog(QWidget* context, const QString& name, ResultAction onResult,

@@ -70,6 +70,21 @@ TEST_F(BusinessSearchPagesTest, TheListAsksForTheStaffButEmployeesAndBossesAndNa
   EXPECT_EQ(server.requestsTo(kTakingsStaff).size(), 1);
 }
 
+TEST_F(BusinessSearchPagesTest, TakingsBeyondTheRangeShowAsSuchAndNoneIsTakenFromThem) {
+  server.on(kTakingsStaff, Reply::json(rowsAnswer(json(R"([{"id":3,"name":"张收银","role":"CASHIER","storeId":2,"cash":1e20}])"))));
+  auto* page = open<BusinessSearchPage>("/businessSearch");
+  ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
+  EXPECT_EQ(page->tableCells(*page->rowAt(0)).value(page->columns.at(2).column), "金额超出范围");
+  // The take of that row: nothing to take from.
+  auto* take = open<BusinessSearchEditPage>("/businessSearchExtract", QVariant::fromValue(*page->rowAt(0)));
+  EXPECT_EQ(take->field("money")->getText(), "金额超出范围");
+  fill(take, "40", "secret1");
+  EXPECT_EQ(take->field("after_money")->getText(), "金额超出范围");
+  runDetached(take->take(), "test take");
+  EXPECT_EQ(toast(), "提取人员提取金额不能大于当前剩余金额");
+  EXPECT_EQ(server.requestsTo(kTakingsTake).size(), 0);
+}
+
 TEST_F(BusinessSearchPagesTest, TheTakeIsCheckedInOrderAndTheRemainderFollowsTheTypedAmount) {
   auto* page = openTake(100);
   EXPECT_EQ(page->field("money")->getText(), "100");

@@ -2,12 +2,14 @@
 // scripted store server.
 
 #include <QTest>
+#include <QTimer>
 
 #include "core/mvp/common_service.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/payroll/payroll_main_page.h"
 #include "ui/pages/payroll/payroll_record_edit_page.h"
 #include "ui/pages/payroll/payroll_record_pages.h"
+#include "ui/pages/payroll/payroll_rows.h"
 #include "ui/pages/store_page_fixture.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -95,7 +97,58 @@ const char* kMonthAnswer = R"([
   {"employeeId":9,"refId":9,"name":"周会计","shopName":"演示店","storeId":2,"totalSalary":200,"paidSalary":0},
   {"employeeId":0,"totalSalary":600,"paidSalary":0}])";
 
+// A month of three slices of rows and its total: employees of two stores whose rows lie
+// in different slices (row i and row i + half share a refId).
+Json hugeMonth() {
+  const qsizetype count = 3 * PayRollPresenter::kRowsPerSlice, half = count / 2;
+  Json rows = Json::array();
+  for (qsizetype i = 0; i < count; ++i)
+    rows.push_back(Json{{"employeeId", i + 1}, {"refId", i % half + 1}, {"storeId", i < half ? 2 : 3},
+                        {"name", "员工"}, {"totalSalary", (i * 7919) % 5000}, {"paidSalary", 0}});
+  rows.push_back(Json{{"employeeId", 0}, {"totalSalary", 1}});
+  return rows;
+}
+
 }  // namespace
+
+TEST_F(PayrollPagesTest, AHugeMonthShowsTheRowsGroupingThemAtOnceGives) {
+  const Json rows = hugeMonth();
+  server.on("api/audit2/queryemployeeaudit.do", Reply::json(rowsAnswer(rows, 1)));
+  QList<AuditEmployeeEntity> all;
+  for (const Json& r : rows) all << AuditEmployeeEntity::fromJson(r);
+  const QList<AuditEmployeeEntity> want = payroll::groupRows(all, 202401, 2);
+  auto* list = open<PayRollMainPage>(QStringLiteral("/PayrollMain?month=202401"));
+  ASSERT_TRUE(waitFor([&] { return list->provider.size() > 0; }, 60000));
+  ASSERT_EQ(list->provider.size(), want.size());
+  for (int i = 0; i < want.size(); ++i) {
+    const AuditEmployeeEntity& got = *list->rowAt(i);
+    ASSERT_EQ(got.employeeId, want[i].employeeId) << i;
+    ASSERT_EQ(got.storeRows.size(), want[i].storeRows.size()) << i;
+    ASSERT_EQ(got.findSupplySalary(), want[i].findSupplySalary()) << i;
+  }
+}
+
+TEST_F(PayrollPagesTest, EscClosesTheListWhileAHugeMonthIsGrouped) {
+  server.on("api/audit2/queryemployeeaudit.do", Reply::json(rowsAnswer(hugeMonth(), 1)));
+  // Esc as soon as the answer is in and its rows not yet shown: only a list that takes input
+  // while it groups hears it then.
+  QPointer<PayRollMainPage> list;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    PayRollMainPage* shown = findOpenPage<PayRollMainPage>();
+    if (list || !shown || !shown->payPresenter() || !shown->payPresenter()->pagination || shown->provider.size() > 0) return;
+    list = shown;
+    pressKey(Qt::Key_Escape);
+  });
+  watch.start(0);
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/PayrollMain?month=202401"), PushOptions{});
+  ASSERT_TRUE(waitFor([&] { return !list.isNull(); }, 60000)) << "the rows were shown before Esc was heard";
+  EXPECT_TRUE(closed<PayRollMainPage>());
+  watch.stop();
+  drainEvents();
+  // Its grouping ended with it: no rows arrive after.
+  EXPECT_TRUE(!list || list->provider.size() == 0);
+}
 
 TEST_F(PayrollPagesTest, TheMonthListCombinesAnEmployeeOfTwoStoresAndOpensItsBranchList) {
   server.on("api/audit2/queryemployeeaudit.do", Reply::json(rowsAnswer(json(kMonthAnswer))));

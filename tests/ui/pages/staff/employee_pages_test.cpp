@@ -252,9 +252,7 @@ TEST_F(EmployeePagesTest, TheBoundServicesAreSavedInTheirOrderAndReachTheCache) 
 // Toggled from the keyboard, a service's switch keeps the focus, so the next Space toggles it
 // again and never reaches the bar's close button; the bar's action says "保存"; leaving a
 // changed choice asks first, leaving an unchanged one does not.
-// Not reached yet: the toggled switch loses the keyboard when its row is built again; off
-// until it holds.
-TEST_F(EmployeePagesTest, DISABLED_TheBoundServicesKeepTheFocusAndAskBeforeAChangeIsLeft) {
+TEST_F(EmployeePagesTest, TheBoundServicesKeepTheFocusAndAskBeforeAChangeIsLeft) {
   GlobalInfo::store_services = {service(1, "足疗"), service(2, "推拿"), service(3, "刮痧")};
   server.on("api/employee/update.do", Reply::json(R"({"code":200,"result":"修改成功"})"));
   auto boxes = [](QWidget* p) {
@@ -294,7 +292,7 @@ TEST_F(EmployeePagesTest, DISABLED_TheBoundServicesKeepTheFocusAndAskBeforeAChan
   pressKey(Qt::Key_Space);
   drainEvents();
   EXPECT_FALSE(p->rowAt(1)->checked);
-  EXPECT_TRUE(w->nav->contains(p));
+  EXPECT_TRUE(w->nav->entryOf(p)) << "the page stays open";
 
   // Changed: Escape asks; "取消" leaves without saving, "确定" saves.
   alive = p;

@@ -30,10 +30,36 @@ TEST(ColumnSizer, FillSharesTheViewInWholePixels) {
   EXPECT_EQ(widths(h), (std::vector<double>{333, 333, 334}));
 }
 
+// Nor below its content: cells read "a0", "a1" …
 TEST(ColumnSizer, FillNeverGoesBelowTheMinimum) {
-  GridHarness h({"a", "b", "c", "d"}, 2, QSize(150, 300), ColumnWidthMode::fill);
-  EXPECT_EQ(widths(h), (std::vector<double>{50, 50, 50, 50}));
-  EXPECT_DOUBLE_EQ(h.grid->container().scrollColumns().totalExtent(), 200);
+  const QStringList keys{"a", "b", "c", "d"};
+  GridHarness h(keys, 2, QSize(150, 300), ColumnWidthMode::fill);
+  std::vector<double> expected;
+  for (const QString& k : keys)
+    expected.push_back(std::max({50.0, measured(h, k, 500), measured(h, k + "0", 400), measured(h, k + "1", 400)}));
+  EXPECT_EQ(widths(h), expected);
+  EXPECT_DOUBLE_EQ(h.grid->container().scrollColumns().totalExtent(),
+                   expected[0] + expected[1] + expected[2] + expected[3]);
+}
+
+// A column whose text needs more than an equal share gets what it needs; the others share the
+// rest equally.
+TEST(ColumnSizer, FillGivesALongTextWhatItNeedsAndSharesTheRest) {
+  const QStringList keys{"k1", "k2", "k3", "k4"};
+  const QStringList names{"工号", "姓名", "状态", "圈数"};
+  GridHarness h(keys, 0, QSize(500, 300), ColumnWidthMode::fill, columnsFor(keys, names));
+  GridRecord r;
+  r.columns = {{"k1", "01"}, {"k2", "刘芳"}, {"k3", "足疗01:10开始，剩余35分钟"}, {"k4", "0"}};
+  h.source.list.append(RecordSource::rowOf(r, keys));
+  h.source.notifyListeners();
+  h.settle();
+  const auto w = widths(h);
+  const double status = measured(h, "足疗01:10开始，剩余35分钟", 400);
+  ASSERT_LT(status, 300) << "the case needs room for the others";
+  EXPECT_DOUBLE_EQ(w[2], status);
+  EXPECT_NEAR(w[0], (500 - status) / 3, 1);
+  EXPECT_NEAR(w[1], w[0], 1);
+  EXPECT_DOUBLE_EQ(w[0] + w[1] + w[2] + w[3], 500);
 }
 
 TEST(ColumnSizer, LastColumnFillFitsContentAndGivesTheRestToTheLast) {
@@ -65,6 +91,26 @@ TEST(ColumnSizer, LastColumnFillMeasuresTheContentAgainWhenTheFirstRowsArrive) {
   const auto w = widths(h);
   EXPECT_DOUBLE_EQ(w[0], measured(h, "精油SPA全身按摩", 400));
   EXPECT_DOUBLE_EQ(w[1], measured(h, names[1], 500)) << "a header wider than its cells keeps its width";
+  EXPECT_DOUBLE_EQ(w[3], 800 - w[0] - w[1] - w[2]);
+}
+
+// A grid that gets its rows before its height (a page opening in its box) shows the header
+// alone at first: measured then, a column would keep the width of its first row for good.
+TEST(ColumnSizer, LastColumnFillMeasuresAgainOnceTheRowsAreInView) {
+  const QStringList keys{"k1", "k2", "k3", "k4"};
+  const QStringList names{"名称", "折合钟数", "是否算一轮", "备注"};
+  GridHarness h(keys, 0, QSize(800, 0), std::nullopt, columnsFor(keys, names));
+  for (const char* name : {"足疗", "精油SPA全身按摩"}) {
+    GridRecord r;
+    r.columns = {{"k1", QString::fromUtf8(name)}, {"k2", "1"}, {"k3", "是"}, {"k4", ""}};
+    h.source.list.append(RecordSource::rowOf(r, keys));
+  }
+  h.source.notifyListeners();
+  h.settle();
+  h.grid->resize(800, 300);
+  h.settle();
+  const auto w = widths(h);
+  EXPECT_DOUBLE_EQ(w[0], measured(h, "精油SPA全身按摩", 400));
   EXPECT_DOUBLE_EQ(w[3], 800 - w[0] - w[1] - w[2]);
 }
 

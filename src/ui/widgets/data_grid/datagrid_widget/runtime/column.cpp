@@ -88,9 +88,10 @@ void ColumnSizer::_setWidthBasedOnGrid(DataGridConfiguration& c, double total, Q
           w = _setColumnWidth(c, *col, col->_autoWidth);
         } else {
           w = _setColumnWidth(c, *col, _calculateAllCellsWidth(*col));
-          // Over no rows this is the header's width alone: a list laid out before its first
-          // answer measures again when the rows come, instead of cutting every name short.
-          if (c.source && c.source->rowCount() > 0) col->_autoWidth = w;
+          // Without a row in view this is the header's width alone: a list laid out before
+          // its first answer, or before its rows are in view, measures again when they are,
+          // instead of cutting every name short.
+          if (measuredARow_) col->_autoWidth = w;
         }
         total += w;
         sized.append(col);
@@ -124,9 +125,12 @@ void ColumnSizer::_setFillWidth(DataGridConfiguration& c, double x, QList<GridCo
       fillColumn = col;
       continue;
     }
-    const double a = _setColumnWidth(c, *col, share);
+    // Sharing never cuts a text: a column gets at least what its header and the rows in view
+    // need, and the others share the rest.
+    const double content = c.columnWidthMode == ColumnWidthMode::fill ? _calculateAllCellsWidth(*col) : 0;
+    const double a = _setColumnWidth(c, *col, std::max(share, content));
     if (a != share && share > 0) {
-      // The minimum raised this column: share again among the columns placed so far.
+      // The minimum or the content raised this column: share again among the columns placed so far.
       columns.removeFirst();
       for (const auto& p : placed) {
         if (columns.contains(p)) continue;
@@ -194,11 +198,14 @@ double ColumnSizer::_calculateAllCellsExceptHeaderWidth(GridColumn& column, bool
 
 double ColumnSizer::_calculateCellWidth(GridColumn& column) {
   DataGridConfiguration& c = dataGridStateDetails();
+  measuredARow_ = false;
   if (!c.source || c.source->rowCount() == 0) return 0;
   const VisibleLinesCollection& lines = c.container->scrollRows().getVisibleLines();
   int start = lines.firstBodyIndex;
   if (start > lines.length() - 1) start = 0;
   const int end = lines.firstFooterIndex - 1;
+  // Before the view knows its height the lines hold the header alone.
+  measuredARow_ = lines.firstBodyIndex <= end;
   double best = 0;
   bool any = false;
   // Positions in the visible lines serve as row indexes: the first records whatever the scroll.

@@ -54,6 +54,9 @@ class ColumnSizer {
   double _calculateCellWidth(GridColumn& column);
   double _getCellWidth(GridColumn& column, int rowIndex);
   QSizeF _getGridLineStrokeWidth(DataGridConfiguration& c, int rowIndex) const;
+
+  // Whether the last measurement of cells had rows in view, not the header alone.
+  bool measuredARow_ = false;
 };
 
 // Interactive resizing of a column by dragging its right edge in the header row. While the
