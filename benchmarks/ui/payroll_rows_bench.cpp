@@ -88,11 +88,12 @@ void BM_GroupTwentyThousandRows(benchmark::State& state) { groupAtOnce(state, 20
 void BM_GroupTwentyThousandRowsByScan(benchmark::State& state) { groupAtOnce(state, 20000, groupByScan); }
 void BM_GroupThreeHundredThousandRows(benchmark::State& state) { groupAtOnce(state, 300000, payroll::groupRows); }
 
+// `pageRows` rows joining `shownRows` rows grouped before.
 template <class Add>
-void addAPage(benchmark::State& state, Add add) {
+void addAPage(benchmark::State& state, int shownRows, int pageRows, Add add) {
   GlobalInfo::clearData();
-  const QList<AuditEmployeeEntity> shownBefore = payroll::groupRows(payrollRows(19000), 202401, 2);
-  const QList<AuditEmployeeEntity> page = payrollRows(1000, 19000);
+  const QList<AuditEmployeeEntity> shownBefore = payroll::groupRows(payrollRows(shownRows), 202401, 2);
+  const QList<AuditEmployeeEntity> page = payrollRows(pageRows, shownRows);
   for (auto _ : state) {
     state.PauseTiming();
     QList<AuditEmployeeEntity> shown = shownBefore;
@@ -106,41 +107,26 @@ void addAPage(benchmark::State& state, Add add) {
   }
 }
 
-void BM_AddAPageToNineteenThousandRows(benchmark::State& state) {
-  addAPage(state, [](QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page) {
-    payroll::addPage(shown, page, 202401, 2);
-  });
+void byAddPage(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page) {
+  payroll::addPage(shown, page, 202401, 2);
 }
 
+void BM_AddAPageToNineteenThousandRows(benchmark::State& state) { addAPage(state, 19000, 1000, byAddPage); }
+
 void BM_AddAPageToNineteenThousandRowsByScan(benchmark::State& state) {
-  addAPage(state, [](QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page) {
+  addAPage(state, 19000, 1000, [](QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page) {
     QList<AuditEmployeeEntity> all = payroll::sourceRows(shown);
     all.append(page);
     shown = groupByScan(std::move(all), 202401, 2);
   });
 }
 
-BENCHMARK(BM_GroupTwentyThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_GroupTwentyThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The list groups a long month a slice of 20,000 rows at a time, taking input in between:
 // its longest wait is the last slice joining the 280,000 rows before it.
-void BM_LastSliceOfThreeHundredThousandRows(benchmark::State& state) {
-  GlobalInfo::clearData();
-  const QList<AuditEmployeeEntity> shownBefore = payroll::groupRows(payrollRows(280000), 202401, 2);
-  const QList<AuditEmployeeEntity> slice = payrollRows(20000, 280000);
-  for (auto _ : state) {
-    state.PauseTiming();
-    QList<AuditEmployeeEntity> shown = shownBefore;
-    shown.detach();
-    state.ResumeTiming();
-    payroll::addPage(shown, slice, 202401, 2);
-    benchmark::DoNotOptimize(shown);
-    state.PauseTiming();
-    shown = {};
-    state.ResumeTiming();
-  }
-}
+void BM_LastSliceOfThreeHundredThousandRows(benchmark::State& state) { addAPage(state, 280000, 20000, byAddPage); }
 
+BENCHMARK(BM_GroupTwentyThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GroupTwentyThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AddAPageToNineteenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AddAPageToNineteenThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GroupThreeHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -206,6 +206,7 @@ class ListStreamer {
     for (;;) {
       const size_t end = scan_.value(i);
       if (end == kNone || !element(i, end)) return kNone;
+      if (reader_.passed) reader_.passed(end);
       i = scan_.space(end);
       if (i >= t_.size()) return kNone;
       if (t_[i] == ']') return i + 1;

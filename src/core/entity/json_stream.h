@@ -17,6 +17,8 @@ namespace tallora {
 struct JsonListReader {
   std::function<void()> begin;                 // the list opens (again, for a repeated key)
   std::function<void(JsonView)> element;       // one element, gone when this returns
+  // After each element: the text before this offset is not read again (may be empty).
+  std::function<void(size_t)> passed = {};
 };
 
 // Parses text as parseJsonLenient does (a discarded value for malformed text or nesting

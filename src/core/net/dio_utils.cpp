@@ -2,6 +2,12 @@
 
 #include <QHostAddress>
 #include <QUrl>
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "core/endpoints/account/wx_endpoints.h"
 #include "core/endpoints/store_endpoints.h"
@@ -178,12 +184,46 @@ QCoro::Task<std::optional<Json>> parseAnswer(QByteArray utf8) {
   co_return std::move(*j);
 }
 
-std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink) {
+namespace {
+
+// Hands the pages of a text already read back to the system as the list is decoded, so that
+// a long answer's text and its records are not both held whole. Only for a text that nothing
+// else holds (it reads as zeros afterwards), and only on Linux.
+class TextGiveBack {
+ public:
+  explicit TextGiveBack(QByteArray& text) {
+#ifdef __linux__
+    if (text.isDetached() && text.size() >= kStep) base_ = text.data();
+#else
+    Q_UNUSED(text);
+#endif
+  }
+  bool active() const { return base_ != nullptr; }
+  void passed(size_t upTo) {
+#ifdef __linux__
+    if (!base_ || upTo < given_ + kStep) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(base_) + given_ + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(base_) + upTo) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    given_ = upTo;
+#else
+    Q_UNUSED(upTo);
+#endif
+  }
+
+ private:
+  static constexpr qsizetype kStep = 1 << 20;
+  char* base_ = nullptr;
+  size_t given_ = 0;
+};
+
+std::optional<QString> decodeText(std::string_view text, AnswerSink& sink, TextGiveBack* giveBack) {
   // The records of the items list are made while the text is parsed, each straight from
   // the text: the list, most of an answer, never becomes a tree.
-  const Json json = parseJsonListing(text, "items",
-                                     JsonListReader{[&sink] { sink.beginItems(); },
-                                                    [&sink](JsonView element) { sink.decodeItem(element); }});
+  JsonListReader reader{[&sink] { sink.beginItems(); }, [&sink](JsonView element) { sink.decodeItem(element); }};
+  if (giveBack && giveBack->active()) reader.passed = [giveBack](size_t upTo) { giveBack->passed(upTo); };
+  const Json json = parseJsonListing(text, "items", reader);
   if (json.is_discarded() || !json.is_object()) {
     sink.head().setParseError();
     return QStringLiteral("answer is not a JSON object");
@@ -197,13 +237,21 @@ std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink)
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<QString> decodeAnswerText(std::string_view text, AnswerSink& sink) {
+  return decodeText(text, sink, nullptr);
+}
+
 QCoro::Task<bool> decodeAnswer(QByteArray body, AnswerSinkPtr sink) {
   // What went wrong is logged back on the UI thread: the log line masks the session's token.
   auto problem = std::make_shared<std::optional<QString>>();
   auto text = std::make_shared<QByteArray>(std::move(body));
   auto decoding = decodeOff(text, [sink, text, problem] {
-    *problem = decodeAnswerText(std::string_view(text->constData(), static_cast<size_t>(text->size())), *sink);
-    // The text has served: at most the text, the records and one element are held at once.
+    TextGiveBack giveBack(*text);
+    *problem = decodeText(std::string_view(text->constData(), static_cast<size_t>(text->size())), *sink, &giveBack);
+    // The text has served. The pages of it already read went back as the list was read, so
+    // the records and a stretch of the text are what is held at once.
     *text = QByteArray();
   });
   co_await decoding;

@@ -351,7 +351,8 @@ TEST(AnswerDecodeTest, EqualNestedRecordsOfAListShareOneValueUntilOneIsChanged) 
                            R"({"id":3,"grade":{"id":3,"name":"金卡","discountRate":88.0}},)"
                            R"({"id":4,"grade":{"id":3,"name":"金卡"}},)"
                            R"({"id":5,"grade":{"name":"金卡","id":3,"discountRate":88}},)"
-                           R"({"id":6,"grade":{"id":3,"name":"金卡","discountRate":88}}]})";
+                           R"({"id":6,"grade":{"id":3,"name":"金卡","discountRate":88},"shopName":"总店"},)"
+                           R"({"id":7,"shopName":"总店"}]})";
   net_detail::EnvelopeSink<CustomerEntity> sink;
   ASSERT_FALSE(net_detail::decodeAnswerText(body, sink));
   ASSERT_TRUE(sink.envelope.items);
@@ -370,6 +371,33 @@ TEST(AnswerDecodeTest, EqualNestedRecordsOfAListShareOneValueUntilOneIsChanged) 
   EXPECT_EQ(gradeOf(0)->name, QStringLiteral("金卡"));
   EXPECT_EQ(gradeOf(5)->name, QStringLiteral("金卡"));
   EXPECT_EQ(gradeOf(0), gradeOf(5));
+}
+
+// A long answer's text is handed back to the system as its list is read: the records are
+// still those of the tree, and a text that someone else holds too is left as it was.
+TEST(AnswerDecodeTest, ALongAnswerGivesTheTreesRecordsAndLeavesATextHeldElsewhereWhole) {
+  QByteArray body = R"({"code":200,"result":"ok","items":[)";
+  for (int i = 0; i < 40000; ++i)
+    body += R"({"id":)" + QByteArray::number(i) + R"(,"name":"会员)" + QByteArray::number(i) +
+            R"(","tel":"138)" + QByteArray::number(10000000 + i) + R"(","remark":"喜欢力度大一点，周末常来"},)";
+  body += R"({"id":-1}],"page":{"page":1}})";
+  ASSERT_GT(body.size(), 3 << 20);
+  const BaseEntity<CustomerEntity> whole = BaseEntity<CustomerEntity>::parse(body.toStdString());
+  const std::string original = body.toStdString();
+  for (bool heldElsewhere : {false, true}) {
+    SCOPED_TRACE(heldElsewhere);
+    QByteArray sent(original.data(), static_cast<qsizetype>(original.size()));
+    const QByteArray other = heldElsewhere ? sent : QByteArray();
+    auto sink = std::make_shared<net_detail::EnvelopeSink<CustomerEntity>>();
+    auto decoding = net_detail::decodeAnswer(std::move(sent), sink);
+    ASSERT_TRUE(QCoro::waitFor(decoding));
+    ASSERT_TRUE(sink->envelope.items);
+    ASSERT_EQ(sink->envelope.items->size(), whole.items->size());
+    for (qsizetype i = 0; i < whole.items->size(); i += 997)
+      EXPECT_EQ(sink->envelope.items->at(i).toJson(), whole.items->at(i).toJson()) << i;
+    EXPECT_EQ(sink->envelope.items->back().toJson(), whole.items->back().toJson());
+    if (heldElsewhere) EXPECT_TRUE(other.toStdString() == original);
+  }
 }
 
 TEST_F(DioTest, ALongAnswerIsDecodedOnAWorkerAndItsChangeBitsReachTheUiThreadFirst) {

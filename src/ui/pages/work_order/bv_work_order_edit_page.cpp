@@ -150,6 +150,8 @@ void BvWorkOrderEditPage::build() {
   auto* scroll = new QScrollArea();
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // Tab goes from the title to "添加服务": the area itself is no stop.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(form);
   MyAppBar::Options bo;
   bo.title = action_ == 0 ? QStringLiteral("添加预派信息") : QStringLiteral("服务列表");

@@ -10,6 +10,7 @@
 #include "ui/pages/work_order/appoint_token_page.h"
 #include "ui/pages/work_order/bv_token_change_service_page.h"
 #include "ui/pages/work_order/bv_work_order_edit_page.h"
+#include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -377,4 +378,19 @@ TEST_F(AppointTokenTest, AServiceLineIsChangedByShortCodeAndWorkNumber) {
   EXPECT_EQ(out.projectName, u("足疗"));
   EXPECT_EQ(out.projectCount, 1.0);
   EXPECT_EQ(out.assignType, AssignType::APPOINT);
+}
+
+// From the title, Tab reaches "添加服务" first, and Space opens the services to add.
+TEST_F(AppointTokenTest, TabAndSpaceFromTheTitleOpenTheServicesToAdd) {
+  PageRecorder pages({"WorkOrderBvMutiAddServicePage"});
+  auto* page = push(new BvWorkOrderEditPage(apptToken(5, "005"), 0));
+  ASSERT_TRUE(waitFor([] { return qobject_cast<FocusText*>(QApplication::focusWidget()) != nullptr; }))
+      << "the title is read first";
+  pressKey(Qt::Key_Tab);
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u("添加服务"));
+  pressKey(Qt::Key_Space);
+  ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
+  EXPECT_TRUE(pages.routes().value(0).startsWith("/WorkOrderAddBvMutiService?action=0")) << pages.routes().value(0).toStdString();
+  (void)page;
 }
