@@ -133,7 +133,7 @@ void toGrid(benchmark::State& state, const std::string& text, MakePage make, Pre
   bench::SignedInWindow w;
   bench::listOverDecode<Row>(state, w, text, kRows, make, [presenterOf](auto* page, auto& e) {
     BaseListRowsPresenter<Row>* p = presenterOf(page);
-    p->loadData(e);
+    p->loadHandedData(std::move(e));
   });
 }
 

@@ -1,21 +1,20 @@
 // Time from process start to the first paint of the login window, next to a plain Qt window
-// with one Chinese label started the same way. Each run starts this program again in a child
-// mode: the client mode runs the client's own start-up as main() does (the web engine
-// prepared first), the bare mode shows the one label in a window of the same size. The child
-// prints one line at its first paint and ends at once; the time is taken from just before
-// the process starts to that line. The children run offscreen unless `--platform=NAME` names
-// another platform, e.g. under a real X server:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build-rel/benchmarks/startup_bench --platform=xcb
+// with one Chinese label started the same way (startup_label_window, a program of its own:
+// in this one the linked web engine would make its GL context at its start too). Each run
+// starts a child: the client mode of this program runs the client's own start-up as main()
+// does (the web engine prepared first). The child prints one line at its first paint and ends
+// at once; the time is taken from just before the process starts to that line. The children
+// run offscreen unless `--platform=NAME` names another platform, e.g. under a real X server
+// (with a session bus, as a desktop has):
+//   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- build/benchmarks/startup_bench --platform=xcb
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +28,6 @@
 namespace {
 
 const char* const kClientMode = "--child=client";
-const char* const kBareMode = "--child=bare";
 // The start-up before: the shared GL context made with the application object (the attribute
 // alone, as the client set it; Qt and the linked engine then make the context at once).
 const char* const kEagerMode = "--child=client-eager";
@@ -56,29 +54,17 @@ class FirstPaint : public QObject {
   QWidget* window_;
 };
 
-int runChild(bool client, bool eager, int argc, char** argv) {
-  if (client) {
-    if (eager)
-      QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    else
-      tallora::prepareWebEngine();
-    tallora::GuardedApplication app(argc, argv);
-    tallora::WebView::setFactory(&tallora::makeWebEngineView);
-    auto session = tallora::ClientStartup::start({});
-    if (!session) return 2;
-    FirstPaint probe(tallora::WindowManager::current()->window());
-    app.installEventFilter(&probe);
-    return app.exec();
-  }
-  QApplication app(argc, argv);
-  QWidget w;
-  w.setWindowTitle(QStringLiteral("Tallora通用版"));
-  w.resize(1600, 900);
-  auto* lay = new QVBoxLayout(&w);
-  lay->addWidget(new QLabel(QStringLiteral("欢迎使用，请登录")));
-  FirstPaint probe(&w);
+int runChild(bool eager, int argc, char** argv) {
+  if (eager)
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  else
+    tallora::prepareWebEngine();
+  tallora::GuardedApplication app(argc, argv);
+  tallora::WebView::setFactory(&tallora::makeWebEngineView);
+  auto session = tallora::ClientStartup::start({});
+  if (!session) return 2;
+  FirstPaint probe(tallora::WindowManager::current()->window());
   app.installEventFilter(&probe);
-  w.show();
   return app.exec();
 }
 
@@ -91,10 +77,12 @@ Totals g_bare;
 Totals g_client;
 Totals g_eager;
 QString g_self;
+QString g_labelWindow;
 QString g_platform = QStringLiteral("offscreen");
 
 // One start of the child, in folders of its own: its preferences and its single-instance
 // socket never meet the user's.
+// `mode` empty: the label window's program.
 void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
   for (auto _ : state) {
     QTemporaryDir home;
@@ -111,7 +99,10 @@ void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer timer;
     timer.start();
-    p.start(g_self, {QString::fromLatin1(mode)});
+    if (*mode)
+      p.start(g_self, {QString::fromLatin1(mode)});
+    else
+      p.start(g_labelWindow, {});
     QByteArray out;
     while (!out.contains(kPainted) && p.waitForReadyRead(30000)) out += p.readAllStandardOutput();
     const double seconds = timer.nsecsElapsed() / 1e9;
@@ -126,7 +117,7 @@ void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
   }
 }
 
-void BM_LabelWindowFirstPaint(benchmark::State& state) { startOnce(state, kBareMode, g_bare); }
+void BM_LabelWindowFirstPaint(benchmark::State& state) { startOnce(state, "", g_bare); }
 void BM_ClientLoginFirstPaint(benchmark::State& state) { startOnce(state, kClientMode, g_client); }
 void BM_ClientLoginFirstPaintContextAtStart(benchmark::State& state) { startOnce(state, kEagerMode, g_eager); }
 
@@ -138,9 +129,8 @@ BENCHMARK(BM_ClientLoginFirstPaintContextAtStart)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], kClientMode) == 0) return runChild(true, false, argc, argv);
-    if (std::strcmp(argv[i], kEagerMode) == 0) return runChild(true, true, argc, argv);
-    if (std::strcmp(argv[i], kBareMode) == 0) return runChild(false, false, argc, argv);
+    if (std::strcmp(argv[i], kClientMode) == 0) return runChild(false, argc, argv);
+    if (std::strcmp(argv[i], kEagerMode) == 0) return runChild(true, argc, argv);
   }
   // The children's platform: taken out of the arguments before the benchmark library reads them.
   int kept = 1;
@@ -153,6 +143,7 @@ int main(int argc, char** argv) {
   argc = kept;
   QCoreApplication app(argc, argv);
   g_self = QCoreApplication::applicationFilePath();
+  g_labelWindow = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_label_window");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -154,6 +154,9 @@ class BaseListRowsPresenter : public ListPagePresenterBase {
   // A first page replaces `items` with the answer's rows (none: an empty first page), a
   // later one appends them; then the view hears of it.
   virtual void loadData(const std::optional<BaseEntity<T>>& envelope);
+  // The same for an answer handed over whole, as the list request hands its own: a presenter
+  // that changes the rows before showing them takes them (takeHanded) instead of copying them.
+  void loadHandedData(BaseEntity<T> answer);
   // The same with rows the presenter built itself, of the view's row type U (which may
   // differ from the answer's): they go to the shown rows, `items` takes none of them.
   template <class U>
@@ -169,12 +172,22 @@ class BaseListRowsPresenter : public ListPagePresenterBase {
   QCoro::Task<> loadPage(QString url, Json form, PageRequestOptions o, int page, quint64 generation,
                          Callback onSuccess, Callback onError);
   ListIMvpView<T>* rowsView() const { return viewAs<ListIMvpView<T>>(); }
+  // The envelope loadData was given, to change: taken when it is the answer handed over (it is
+  // read no more), else a copy.
+  BaseEntity<T> takeHanded(const std::optional<BaseEntity<T>>& envelope) {
+    if (&envelope == handed_) return std::move(**handed_);
+    return *envelope;
+  }
   void loadEmptyFirstPage() override {
     BaseEntity<T> e;
     e.code = 200;
     e.items = QList<T>();
     loadData(e);
   }
+
+ private:
+  // The answer loadHandedData is loading, while it does.
+  std::optional<BaseEntity<T>>* handed_ = nullptr;
 };
 
 namespace list_detail {
@@ -223,6 +236,15 @@ void BaseListRowsPresenter<T>::loadData(const std::optional<BaseEntity<T>>& enve
 }
 
 template <class T>
+void BaseListRowsPresenter<T>::loadHandedData(BaseEntity<T> answer) {
+  std::optional<BaseEntity<T>> handed(std::move(answer));
+  handed_ = &handed;
+  QPointer<ListPagePresenterBase> alive(this);
+  loadData(handed);
+  if (alive) handed_ = nullptr;
+}
+
+template <class T>
 template <class U>
 void BaseListRowsPresenter<T>::loadDataWithOther(const QList<U>& list, const std::optional<Pagination>& page) {
   pagination = page;
@@ -262,7 +284,7 @@ template <class T>
 QCoro::Task<> BaseListRowsPresenter<T>::loadPage(QString url, Json form, PageRequestOptions o, int page,
                                                  quint64 generation, Callback onSuccess, Callback onError) {
   auto loading = this->template pageRequest<T>(std::move(url), std::move(form), std::move(o));
-  const NetResult<BaseEntity<T>> r = co_await loading;
+  NetResult<BaseEntity<T>> r = co_await loading;
   // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs.
   if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
   if (isStale(generation)) co_return;
@@ -276,7 +298,7 @@ QCoro::Task<> BaseListRowsPresenter<T>::loadPage(QString url, Json form, PageReq
   }
   QPointer<ListPagePresenterBase> alive(this);
   if (onSuccess) onSuccess();
-  if (alive) loadData(r.value());
+  if (alive) loadHandedData(std::move(r.value()));
 }
 
 }  // namespace tallora

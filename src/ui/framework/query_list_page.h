@@ -176,7 +176,7 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
       Base::loadData(envelope);
       return;
     }
-    BaseEntity<T> arrived = *envelope;
+    BaseEntity<T> arrived = this->takeHanded(envelope);
     list_.arrived(arrived);
     Base::loadData(arrived);
   }

@@ -1,6 +1,6 @@
 // A declared query list: its request and one-line columns (and the right that hides one),
-// the period search of "查询菜单" (kept when a search fails), the row menu, the totals line
-// and the export.
+// the period search of "查询菜单" (kept when a search fails), the row menu, the totals line,
+// the answer hook and the export.
 
 #include <QLabel>
 
@@ -114,6 +114,27 @@ TEST_F(QueryListPageTest, TheRowMenuOffersTheRowsActionsAndTheTotalsFollowTheRow
   bool shown = false;
   for (QLabel* l : page->findChildren<QLabel*>()) shown |= l->text() == "合计：3人";
   EXPECT_TRUE(shown);
+}
+
+TEST_F(QueryListPageTest, TheAnswerHookChangesTheRowsShownAndNeverTheAnswerItWasGiven) {
+  QueryList<Member> d = members(&ran);
+  d.arrived = [](BaseEntity<Member>& answer) {
+    for (Member& m : *answer.items) m.name = *m.name + QStringLiteral("*");
+  };
+  server.on(kUrl, Reply::json(rowsOf(2)));
+  auto* page = push(new QueryListPage<Member>(std::move(d)));
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 2; }));
+  EXPECT_EQ(page->rowAt(1)->name, "会员2*");
+
+  BaseListRowsPresenter<Member>* p = page->queryPresenter();
+  BaseEntity<Member> given;
+  given.code = 200;
+  given.items = QList<Member>{member(3, QStringLiteral("会员3"))};
+  p->loadData(given);
+  EXPECT_EQ(page->rowAt(0)->name, "会员3*");
+  p->loadHandedData(given);
+  EXPECT_EQ(page->rowAt(0)->name, "会员3*");
+  EXPECT_EQ(given.items->first().name, "会员3");
 }
 
 TEST_F(QueryListPageTest, TheExportPostsTheListsFormForAllPages) {

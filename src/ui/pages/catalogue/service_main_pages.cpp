@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/endpoints/store_endpoints.h"
 #include "core/global/global_info.h"
@@ -27,6 +28,10 @@ bool matches(const ServiceItemEntity& s, const QString& text) {
 }
 
 QList<ServiceItemEntity> filter(const QList<ServiceItemEntity>& rows, const QString& text) {
+  // Every row kept (no text, or a first letter they all share): the cache's own list, shared
+  // rather than copied row by row.
+  if (std::all_of(rows.begin(), rows.end(), [&text](const ServiceItemEntity& s) { return matches(s, text); }))
+    return rows;
   QList<ServiceItemEntity> out;
   for (const ServiceItemEntity& s : rows)
     if (matches(s, text)) out.append(s);
