@@ -67,14 +67,11 @@ void SelectAddressPage::initState() {
                                     .maxLines = 1,
                                     .text = address_.address.value_or(QString())},
                                    this);
-  QPointer<SelectAddressPage> self(this);
   auto* form = new QWidget();
   auto* fl = new QVBoxLayout(form);
   fl->setContentsMargins(0, 8, 0, 8);
   fl->setSpacing(0);
-  areaRow_ = new ClickMultipleItem(QStringLiteral("省市区"), QString(), [self] {
-    if (self) self->onTapArea();
-  });
+  areaRow_ = new ClickMultipleItem(QStringLiteral("省市区"), QString(), [this] { onTapArea(); });
   fl->addWidget(areaRow_);
   TextFieldItem::Options o;
   o.autoNumberZero = false;
@@ -83,9 +80,7 @@ void SelectAddressPage::initState() {
   MyAppBar::Options bar;
   bar.title = QStringLiteral("地址选择");
   bar.actionName = QStringLiteral("确定");
-  bar.onPressed = [self] {
-    if (self) self->onConfirm();
-  };
+  bar.onPressed = [this] { onConfirm(); };
   BaseScaffold::Options so;
   so.appBar = new MyAppBar(std::move(bar));
   auto* lay = new QVBoxLayout(this);
@@ -105,12 +100,10 @@ void SelectAddressPage::setArea(const AddressInfo& chosen) {
 }
 
 void SelectAddressPage::onTapArea() {
-  QPointer<SelectAddressPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [self](const QVariant& r) {
-    if (!self) return;
+  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [this](const QVariant& r) {
     // A walk that found no area at all (the service had none to offer) keeps the area
     // already entered rather than wiping it.
-    if (const auto a = addressOf(r); a && a->findBasicInfo()) self->setArea(*a);
+    if (const auto a = addressOf(r); a && a->findBasicInfo()) setArea(*a);
   });
 }
 
@@ -217,12 +210,10 @@ void SelectAddressPccPage::onTapEdit(const ObjectItemEntity& row, int index) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(address_));
     return;
   }
-  QPointer<SelectAddressPccPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/selectAddressPcc?type=%1&id=%2").arg(type_ + 1).arg(*id),
-      [self](const QVariant& r) {
-        if (!self) return;
-        if (const auto a = addressOf(r)) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(*a));
+      [this](const QVariant& r) {
+        if (const auto a = addressOf(r)) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(*a));
       },
       QVariant::fromValue(address_));
 }

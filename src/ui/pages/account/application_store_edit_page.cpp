@@ -59,10 +59,9 @@ void ApplicationStoreEditPage::build() {
   col->addWidget(genderRow_);
   textRow("address");
   remarkRow_ = new ClickMultipleItem(QStringLiteral("验证信息"), QString(), [this] {
-    QPointer<ApplicationStoreEditPage> self(this);
     NavigatorUtils::goInputTextPage(this, QStringLiteral("验证信息"), QStringLiteral("请填写验证信息"), remark_,
-                                    [self](const QVariant& r) {
-                                      if (self && r.isValid()) self->setRemark(r.toString());
+                                    [this](const QVariant& r) {
+                                      if (r.isValid()) setRemark(r.toString());
                                     });
   });
   col->addWidget(remarkRow_);
@@ -90,9 +89,8 @@ void ApplicationStoreEditPage::setRemark(const QString& text) {
 }
 
 void ApplicationStoreEditPage::selectGender() {
-  QPointer<ApplicationStoreEditPage> self(this);
-  DialogSelectUtils::showGenderSelectDialog(this, [self](std::optional<Gender> g) {
-    if (self && g) self->setGender(*g);
+  DialogSelectUtils::showGenderSelectDialog(this, [this](std::optional<Gender> g) {
+    if (g) setGender(*g);
   });
 }
 

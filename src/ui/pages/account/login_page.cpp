@@ -25,6 +25,7 @@
 #include "platform/connectivity/connectivity.h"
 #include "ui/framework/client_window.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/pending_hooks.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_form_page.h"
@@ -352,17 +353,13 @@ void LoginPage::_openStore(const LoginResponseEntity& answer) {
     rows << ObjectItemEntity(0, QStringLiteral("撤销加入申请"), shop + QStringLiteral("，申请时间：") + when);
   }
   closeActionList();
-  QPointer<LoginPage> self(this);
   // The list stays open after a choice; the steps that follow close it.
   actionList_ = std::make_shared<ListSelectDialogKey>();
   ListSelectWithItemOptions o;
   o.needBack = false;
   o.key = actionList_;
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作"), rows,
-                                                  [self, answer](const ObjectItemEntity& row) {
-                                                    if (self) self->onAction(row, answer);
-                                                  },
-                                                  o);
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作"), rows, [this, answer](const ObjectItemEntity& row) { onAction(row, answer); }, o);
 }
 
 void LoginPage::closeActionList() {
@@ -386,12 +383,9 @@ void LoginPage::onAction(const ObjectItemEntity& row, const LoginResponseEntity&
 }
 
 void LoginPage::openFirstStore() {
-  QPointer<LoginPage> self(this);
   // The store editor closes with the new store when one was created.
   NavigatorUtils::pushResult(this, QStringLiteral("/branchManageEdit?action=0&firstCreate=true"),
-                             [self](const QVariant&) {
-                               if (self) runDetached(self->loginAfterFirstStore(), "login after the first store");
-                             });
+                             [this](const QVariant&) { whileOpen(this, loginAfterFirstStore()); });
 }
 
 QCoro::Task<> LoginPage::loginAfterFirstStore() {

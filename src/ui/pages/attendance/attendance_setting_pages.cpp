@@ -354,7 +354,8 @@ QCoro::Task<> AttendanceSettingPage::save() {
   auto saving = pageRequest<Json>(endpoints::kAttendanceSetopt.url(),
                                   Json{{"opt", dumpJson(optionJson())}});
   // The record goes first, the switch right behind it without waiting. The switch is the
-  // store's, not the page's: its answer counts even once the page closed.
+  // store's: its request is not bound to the page, so its answer counts even once the page
+  // closed (whileOpen only names the task after the page).
   whileOpen(this, sendAttendanceSwitch(attendanceOn));
   const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!self) co_return;

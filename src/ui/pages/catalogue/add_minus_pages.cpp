@@ -72,9 +72,8 @@ QWidget* AddMinusItemPage::createBuildItem(int index) {
   if (!r) return nullptr;
   BaseListItem::Options o;
   o.item = r;
-  QPointer<AddMinusItemPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const AddMinusItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(AddMinusItemEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const AddMinusItemEntity* row = rowAt(index)) onTapMenu(AddMinusItemEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -89,11 +88,10 @@ void AddMinusItemPage::onSearch() {
   ObjectItemEntity all(-1, QStringLiteral("全部"));
   all.entity = qint64(-1);
   rows << all;
-  QPointer<AddMinusItemPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("操作菜单"), rows, [self](std::optional<qint64> i) {
-    if (!self || !i) return;
-    if (*i < 0) self->filterBy(std::nullopt);
-    else if (*i < 8) self->filterBy(static_cast<AddminusMoreType>(*i));
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("操作菜单"), rows, [this](std::optional<qint64> i) {
+    if (!i) return;
+    if (*i < 0) filterBy(std::nullopt);
+    else if (*i < 8) filterBy(static_cast<AddminusMoreType>(*i));
   });
 }
 
@@ -170,10 +168,9 @@ void AddMinusItemsEditPage::redraw() {
   field("name")->setEnabled(editable);
   field("money")->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<AddMinusItemsEditPage> self(this);
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
                           void (AddMinusItemsEditPage::*open)()) {
-    rows.tapRow(key, title, value, enabled, [self, open] { if (self) (self->*open)(); });
+    rows.tapRow(key, title, value, enabled, [this, open] { (this->*open)(); });
   };
   // The kind and the employee are fixed once the item exists.
   tapRow(QStringLiteral("kind"), QStringLiteral("类型"), enumTitle(kind), pageMode == kAdd && !log_,
@@ -199,20 +196,18 @@ void AddMinusItemsEditPage::setKind(AddminusMoreType k) {
 
 void AddMinusItemsEditPage::chooseKind() {
   if (pageMode != kAdd || log_) return;
-  QPointer<AddMinusItemsEditPage> self(this);
-  DialogSelectUtils::showAddminusTypeSelectDialog(this, [self](std::optional<AddminusMoreType> k) {
-    if (self && k) self->setKind(*k);
+  DialogSelectUtils::showAddminusTypeSelectDialog(this, [this](std::optional<AddminusMoreType> k) {
+    if (k) setKind(*k);
   });
 }
 
 void AddMinusItemsEditPage::editRemark() {
-  QPointer<AddMinusItemsEditPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, QStringLiteral("备注"), QStringLiteral("请输入备注…"), remark,
-      [self](const QVariant& r) {
-        if (!self || !r.canConvert<QString>()) return;
-        self->remark = r.toString();
-        self->redraw();
+      [this](const QVariant& r) {
+        if (!r.canConvert<QString>()) return;
+        remark = r.toString();
+        redraw();
       },
       300);
 }
@@ -224,24 +219,21 @@ void AddMinusItemsEditPage::chooseDate() {
   o.canBeforeDate = QDateTime(QDate(now.date().year(), now.date().month(), 1).addMonths(-2), QTime(0, 0));
   o.canAfterDate = now;
   o.limitMonthToCurrentAndPrevious = pageMode == kEditing;
-  QPointer<AddMinusItemsEditPage> self(this);
   Utils::showDateInputDialog(
       this, 0, QDateTime::fromMSecsSinceEpoch(cdate),
-      [self](const QDateTime& t) {
-        if (!self) return;
-        self->cdate = t.toMSecsSinceEpoch();
-        self->redraw();
+      [this](const QDateTime& t) {
+        cdate = t.toMSecsSinceEpoch();
+        redraw();
       },
       o);
 }
 
 void AddMinusItemsEditPage::chooseEmployee() {
   if (pageMode != kAdd) return;
-  QPointer<AddMinusItemsEditPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true"), [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<EmployeeItemEntity>()) return;
-    self->employee = r.value<EmployeeItemEntity>();
-    self->redraw();
+  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true"), [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<EmployeeItemEntity>()) return;
+    employee = r.value<EmployeeItemEntity>();
+    redraw();
   });
 }
 

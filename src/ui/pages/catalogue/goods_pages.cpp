@@ -139,18 +139,16 @@ QList<ObjectItemEntity> GoodsMainPage::menuRows() const {
 }
 
 void GoodsMainPage::onTapAdd() {
-  QPointer<GoodsMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), menuRows(),
-                                                  [self](const ObjectItemEntity& r) {
-                                                    if (self) self->runMenu(r.id.value_or(0));
+                                                  [this](const ObjectItemEntity& r) {
+                                                    runMenu(r.id.value_or(0));
                                                   });
 }
 
 void GoodsMainPage::runMenu(qint64 entry) {
-  QPointer<GoodsMainPage> self(this);
   if (entry == 0) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
-      if (self && self->mounted()) self->onAddResult(result);
+    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+      if (mounted()) onAddResult(result);
     });
   } else if (entry == -1 && !switching_) {
     runDetached(switchDeductRealPay(), "goods commission on the real pay");
@@ -206,18 +204,17 @@ void GoodsEditPage::initState() {
       this);
   initControllerMap({name, commission});
 
-  QPointer<GoodsEditPage> self(this);
-  remark_ = new ClickMultipleItem(QStringLiteral("商品说明"), QString(), [self] {
-    if (self) self->inputRemark();
+  remark_ = new ClickMultipleItem(QStringLiteral("商品说明"), QString(), [this] {
+    inputRemark();
   });
-  commTypeRow_ = new ClickItem(QStringLiteral("提成模式"), QString(), [self] {
-    if (self) self->_selectCommType();
+  commTypeRow_ = new ClickItem(QStringLiteral("提成模式"), QString(), [this] {
+    _selectCommType();
   });
-  priceRow_ = new ClickItem(QStringLiteral("商品价格"), QString(), [self] {
-    if (self) self->_settingPrice(0);
+  priceRow_ = new ClickItem(QStringLiteral("商品价格"), QString(), [this] {
+    _settingPrice(0);
   });
-  pointsRow_ = new ClickItem(QStringLiteral("商品积分"), QString(), [self] {
-    if (self) self->_settingPrice(1);
+  pointsRow_ = new ClickItem(QStringLiteral("商品积分"), QString(), [this] {
+    _settingPrice(1);
   });
   auto* nameRow = new TextFieldItem(name);
   QList<QWidget*> rows{nameRow, remark_, commTypeRow_, new TextFieldItem(commission, {.focusSelectAll = true})};
@@ -255,23 +252,21 @@ void GoodsEditPage::refresh() {
 
 void GoodsEditPage::inputRemark() {
   if (pageMode == kViewing) return;
-  QPointer<GoodsEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("商品说明"), QStringLiteral("请填写商品说明"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->refresh();
+                                  [this](const QVariant& r) {
+                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
+                                    remark = r.toString();
+                                    refresh();
                                   });
 }
 
 void GoodsEditPage::_selectCommType() {
   if (pageMode == kViewing) return;
-  QPointer<GoodsEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("提成模式"),
       {ObjectItemEntity(0, QStringLiteral("按固定金额")), ObjectItemEntity(1, QStringLiteral("按百分比"))},
-      [self](const ObjectItemEntity& r) {
-        if (self) self->chooseCommType(r.id.value_or(0));
+      [this](const ObjectItemEntity& r) {
+        chooseCommType(r.id.value_or(0));
       });
 }
 
@@ -286,14 +281,12 @@ void GoodsEditPage::_settingPrice(int type) {
   args.points = points;
   args.action = pageMode;
   args.id = item.id.value_or(0);
-  QPointer<GoodsEditPage> self(this);
   const QString route = QStringLiteral("GoodsGradePriceEdit?type=%1&action=%2").arg(type).arg(pageMode);
   NavigatorUtils::pushResult(
       this, route,
-      [self, type](const QVariant& r) {
-        if (!self) return;
-        if (type == 1 && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) self->points = r.value<GoodsPointsMap>();
-        if (type != 1 && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) self->prices = r.value<GoodsPriceMap>();
+      [this, type](const QVariant& r) {
+        if (type == 1 && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) points = r.value<GoodsPointsMap>();
+        if (type != 1 && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) prices = r.value<GoodsPriceMap>();
       },
       QVariant::fromValue(args));
 }
@@ -486,9 +479,8 @@ std::optional<QList<ColumnEntity>> GoodsPricePage::findColumnEntity() {
 
 QWidget* GoodsPricePage::buildFooter() {
   if (args_.action == 2) return nullptr;
-  QPointer<GoodsPricePage> self(this);
-  return footButton(QStringLiteral("保存"), [self] {
-    if (self) self->keyCtrlS2SaveData();
+  return footButton(QStringLiteral("保存"), [this] {
+    keyCtrlS2SaveData();
   });
 }
 
@@ -525,9 +517,8 @@ void GoodsPriceEditPage::initState() {
   const CustomerGradeEntity* g = gradeOf(item.pid.value_or(0));
   points->setEnabled(!(g && g->readonly.value_or(0) == 1));
   initControllerMap({price, points});
-  QPointer<GoodsPriceEditPage> self(this);
-  auto* save = footButton(QStringLiteral("保存"), [self] {
-    if (self) self->saveOrUpdate();
+  auto* save = footButton(QStringLiteral("保存"), [this] {
+    saveOrUpdate();
   });
   auto* scroll = new MyScrollView({new TextFieldItem(price, {.focusSelectAll = true}),
                                    new TextFieldItem(points, {.focusSelectAll = true})},

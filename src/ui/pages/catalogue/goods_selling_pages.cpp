@@ -165,25 +165,23 @@ void GoodDetailEditPage::initState() {
                               QString::number(storeGood->goodCount.value_or(0)) + QLatin1Char(')');
   else goodsLabel = QStringLiteral("(库存:0)");
 
-  QPointer<GoodDetailEditPage> self(this);
   num_ = new TextEditController(QStringLiteral("num"), QStringLiteral("商品数量"),
                                 {.keyboardType = KeyboardType::number, .maxLength = 6, .text = QString::number(count)},
                                 this);
-  goodsRow_ = new ClickItem(QStringLiteral("商品"), goodsLabel, [self] {
-    if (self) self->pickGoods();
+  goodsRow_ = new ClickItem(QStringLiteral("商品"), goodsLabel, [this] {
+    pickGoods();
   });
   TextFieldItemOptions no;
-  no.onChanged = [self](const QString& t) {
-    if (!self || self->syncing_) return;
+  no.onChanged = [this](const QString& t) {
+    if (syncing_) return;
     bool ok = false;
     const qint64 n = t.trimmed().toLongLong(&ok);
-    self->count = ok ? n : 0;
-    self->getPrice();
+    count = ok ? n : 0;
+    getPrice();
   };
-  no.onMoreTap = [self] {
-    if (!self) return;
-    DialogSelectUtils::showGoodsCountSelectDialog(self, [self](std::optional<qint64> n) {
-      if (self && n) self->setCount(*n);
+  no.onMoreTap = [this] {
+    DialogSelectUtils::showGoodsCountSelectDialog(this, [this](std::optional<qint64> n) {
+      if (n) setCount(*n);
     });
   };
   no.onMoreTapLabel = QStringLiteral("数量下拉列表");
@@ -192,20 +190,20 @@ void GoodDetailEditPage::initState() {
   no.stepNumber = 1;
   no.focusSelectAll = true;
   totalRow_ = new ClickItem(pointsEx_ ? QStringLiteral("积分") : QStringLiteral("价格"), QString(), {});
-  sellerRow_ = new ClickItem(QStringLiteral("销售人员"), seller.item.value_or(QString()), [self] {
-    if (self) self->pickSeller();
+  sellerRow_ = new ClickItem(QStringLiteral("销售人员"), seller.item.value_or(QString()), [this] {
+    pickSeller();
   });
   auto* saveButton = new MyButton(StringEx::withCtrlS(QStringLiteral("保存")));
   saveButton->setMinWidth(MyButton::kFullWidth);
-  saveButton->setOnPressed([self] {
-    if (self) self->save();
+  saveButton->setOnPressed([this] {
+    save();
   });
   MyAppBar::Options bo;
   bo.title = title();
   if (action_ == 1) {
     bo.actionName = QStringLiteral("删除");
-    bo.onPressed = [self] {
-      if (self) runDetached(self->onTapDelete(), "remove a goods line");
+    bo.onPressed = [this] {
+      whileOpen(this, onTapDelete());
     };
   }
   auto* scroll = new MyScrollView({goodsRow_, new TextFieldItem(num_, no), totalRow_, sellerRow_}, QMargins(),
@@ -265,21 +263,17 @@ void GoodDetailEditPage::setCount(qint64 n) {
 }
 
 void GoodDetailEditPage::pickGoods() {
-  QPointer<GoodDetailEditPage> self(this);
-  DateSearchDialog::showGoodStats(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
-    if (const SupplyExpenseEntity* stock = row.entityAs<SupplyExpenseEntity>()) self->chooseGoods(*stock);
+  DateSearchDialog::showGoodStats(this, [this](const ObjectItemEntity& row) {
+    if (const SupplyExpenseEntity* stock = row.entityAs<SupplyExpenseEntity>()) chooseGoods(*stock);
   });
 }
 
 void GoodDetailEditPage::pickSeller() {
-  QPointer<GoodDetailEditPage> self(this);
   DateSearchDialog::showEmployees(
       this,
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
+      [this](const ObjectItemEntity& row) {
         const qint64 id = payloadAs<qint64>(row.entity).value_or(0);
-        self->chooseSeller(id, row.item.value_or(QString()));
+        chooseSeller(id, row.item.value_or(QString()));
       },
       true, true, true);
 }
@@ -375,23 +369,20 @@ void GoodsLinesPage::editLine(SupplyExpenseEntity line, int index) {
                             .arg(adding ? 2 : 1)
                             .arg(gradeId());
   const int at = adding ? -1 : index;
-  QPointer<GoodsLinesPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self, at](const QVariant& r) {
-        if (!self) return;
+      [this, at](const QVariant& r) {
         if (r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::DELETE)
-          self->removeLine(at);
+          removeLine(at);
         else if (r.metaType() == QMetaType::fromType<SupplyExpenseEntity>())
-          self->takeLine(r.value<SupplyExpenseEntity>(), at);
+          takeLine(r.value<SupplyExpenseEntity>(), at);
       },
       QVariant::fromValue(line));
 }
 
 void GoodsLinesPage::pickMember(const QString& route) {
-  QPointer<GoodsLinesPage> self(this);
-  NavigatorUtils::pushResult(this, route, [self](const QVariant& r) {
-    if (self && r.metaType() == QMetaType::fromType<CustomerEntity>()) self->chooseMember(r.value<CustomerEntity>());
+  NavigatorUtils::pushResult(this, route, [this](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<CustomerEntity>()) chooseMember(r.value<CustomerEntity>());
   });
 }
 
@@ -402,11 +393,10 @@ void GoodsLinesPage::repriceAllPoints() {
 }
 
 void GoodsLinesPage::inputRemark() {
-  QPointer<GoodsLinesPage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QString(), remark, [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-    self->remark = r.toString();
-    self->redraw();
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QString(), remark, [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<QString>()) return;
+    remark = r.toString();
+    redraw();
   });
 }
 
@@ -421,10 +411,9 @@ QWidget* GoodsLinesPage::rowsHost() {
 }
 
 void GoodsLinesPage::lineRows(KeyedRows& rows) {
-  QPointer<GoodsLinesPage> self(this);
-  rows.row<ClickItem>(QStringLiteral("addGoods"), [self] {
-    return new ClickItem(QStringLiteral("添加商品"), QString(), [self] {
-      if (self) self->addGoods();
+  rows.row<ClickItem>(QStringLiteral("addGoods"), [this] {
+    return new ClickItem(QStringLiteral("添加商品"), QString(), [this] {
+      addGoods();
     });
   });
   rows.row<TextItem>(QStringLiteral("linesHeading"), [] { return new TextItem(QStringLiteral("商品列表"), QString()); });
@@ -433,18 +422,17 @@ void GoodsLinesPage::lineRows(KeyedRows& rows) {
     const QString title = lineTitle(l, pointsMode());
     // A row's title is fixed: a changed line gets a row of its own, which takes over the focus.
     rows.row<ClickMultipleItem>(QStringLiteral("line%1@").arg(i) + title, [&] {
-          return new ClickMultipleItem(title, sellerText(l), [self, i] {
-            if (self) self->openLine(i);
+          return new ClickMultipleItem(title, sellerText(l), [this, i] {
+            openLine(i);
           });
         })->setSubTitle(sellerText(l));
   }
 }
 
 void GoodsLinesPage::remarkRow(KeyedRows& rows) {
-  QPointer<GoodsLinesPage> self(this);
   rows.row<ClickMultipleItem>(QStringLiteral("remark"), [&] {
-        return new ClickMultipleItem(QStringLiteral("备注"), remark, [self] {
-          if (self) self->inputRemark();
+        return new ClickMultipleItem(QStringLiteral("备注"), remark, [this] {
+          inputRemark();
         });
       })->setSubTitle(remark);
 }
@@ -640,14 +628,13 @@ void GoodsSellingPage::chooseMember(const CustomerEntity& member) {
 }
 
 void GoodsSellingPage::pickPayment() {
-  QPointer<GoodsSellingPage> self(this);
   PaymentSelectOptions o;
   o.hasCustomerPay = true;
   o.hasPointsEx = BossOptionUtils::getOptionBoolByKey(QStringLiteral("vip_points_turn_on"));
   DialogSelectUtils::showPaymentSelectDialog(
       this,
-      [self](std::optional<PaymentEntity> p) {
-        if (self && p) self->choosePayment(*p);
+      [this](std::optional<PaymentEntity> p) {
+        if (p) choosePayment(*p);
       },
       o);
 }
@@ -656,7 +643,6 @@ void GoodsSellingPage::redraw() {
   if (!rows_) return;
   if (bar_) bar_->titleText()->setText(title());
   KeyedRows& rows = *rows_;
-  QPointer<GoodsSellingPage> self(this);
   const auto memberInfo = [&] {
     if (!customer) return;
     const QString text = customer->getViewTitle(2);
@@ -668,19 +654,18 @@ void GoodsSellingPage::redraw() {
     }
     rows.row<RowSplitItem>(QStringLiteral("memberInfo@qr@") + text, [&] {
       auto* qr = new MyButton(QStringLiteral("会员微信二维码"));
-      qr->setOnPressed([self] {
-        if (self && self->customer)
-          NavigatorUtils::pushResult(self, QStringLiteral("/CustomerInfo?action=1"), {},
-                                     QVariant::fromValue(*self->customer));
+      qr->setOnPressed([this] {
+        if (customer)
+          NavigatorUtils::pushResult(this, QStringLiteral("/CustomerInfo?action=1"), {},
+                                     QVariant::fromValue(*customer));
       });
       return new RowSplitItem(info(), qr);
     });
   };
   if (pointsMode()) {
-    rows.row<ClickItem>(QStringLiteral("member"), [self] {
-          return new ClickItem(QStringLiteral("选择会员"), QString(), [self] {
-            if (self)
-              self->pickMember(QStringLiteral(
+    rows.row<ClickItem>(QStringLiteral("member"), [this] {
+          return new ClickItem(QStringLiteral("选择会员"), QString(), [this] {
+            pickMember(QStringLiteral(
                   "/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true&goodsSelling=true"));
           });
         })->setContent(customerText);
@@ -692,9 +677,9 @@ void GoodsSellingPage::redraw() {
     return QString::fromLatin1(name) + QStringLiteral("@%1@%2").arg(quintptr(c)).arg(enabled ? 1 : 0);
   };
   if (!pointsMode()) {
-    rows.row<ClickItem>(QStringLiteral("payment"), [self] {
-          return new ClickItem(QStringLiteral("支付方式"), QString(), [self] {
-            if (self) self->pickPayment();
+    rows.row<ClickItem>(QStringLiteral("payment"), [this] {
+          return new ClickItem(QStringLiteral("支付方式"), QString(), [this] {
+            pickPayment();
           });
         })->setContent(payment.name.value_or(QString()));
     memberInfo();
@@ -998,12 +983,11 @@ void GoodsPointsExchangePage1::initState() {
   points_ = new TextEditController(
       QStringLiteral("points"), QStringLiteral("所需积分"),
       {.enabled = false, .keyboardType = KeyboardType::number, .maxLength = 6, .text = QStringLiteral("0")}, this);
-  QPointer<GoodsPointsExchangePage1> self(this);
   QWidget* outer = rowsHost();
   auto* settle = new MyButton(StringEx::withCtrlS(QStringLiteral("结账")));
   settle->setMinWidth(MyButton::kFullWidth);
-  settle->setOnPressed([self] {
-    if (self) self->keyCtrlS2SaveData();
+  settle->setOnPressed([this] {
+    keyCtrlS2SaveData();
   });
   MyAppBar::Options bo;
   bo.title = QStringLiteral("商品积分兑换");
@@ -1036,12 +1020,10 @@ void GoodsPointsExchangePage1::linesChanged() {
 void GoodsPointsExchangePage1::redraw() {
   if (!rows_) return;
   KeyedRows& rows = *rows_;
-  QPointer<GoodsPointsExchangePage1> self(this);
-  rows.row<ClickItem>(QStringLiteral("member"), [self] {
-        return new ClickItem(QStringLiteral("选择会员"), QString(), [self] {
-          if (self)
-            self->pickMember(
-                QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true"));
+  rows.row<ClickItem>(QStringLiteral("member"), [this] {
+        return new ClickItem(QStringLiteral("选择会员"), QString(), [this] {
+          pickMember(
+              QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true"));
         });
       })->setContent(customerText);
   lineRows(rows);
@@ -1147,14 +1129,13 @@ QString GoodPointsExchangePage::searchTitle() const {
 }
 
 void GoodPointsExchangePage::onSearch() {
-  QPointer<GoodPointsExchangePage> self(this);
   InputDialogOptions o;
   o.hintText = QStringLiteral("请输入");
   o.min = 0;
   Utils::showInputDialog(
       this,
-      [self](const QString& text) {
-        if (auto* p = self ? self->presenterAs<GoodsPointsExPresenter>() : nullptr) p->search(text);
+      [this](const QString& text) {
+        if (auto* p = presenterAs<GoodsPointsExPresenter>()) p->search(text);
       },
       searchTitle(), o);
 }

@@ -13,6 +13,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/term_dialogs.h"
 #include "ui/pages/base/taken_names.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
@@ -158,22 +159,20 @@ QWidget* CustomerCardMainPage::createBuildItem(int index) { return listRow(this,
 void CustomerCardMainPage::onTapAdd() {
   const QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("添加会员卡")),
                                      ObjectItemEntity(1, QStringLiteral("调整顺序和隐藏"))};
-  QPointer<CustomerCardMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
-                                                  [self](const ObjectItemEntity& r) {
-                                                    if (self) self->runMenu(r.getItem());
+                                                  [this](const ObjectItemEntity& r) {
+                                                    runMenu(r.getItem());
                                                   });
 }
 
 void CustomerCardMainPage::runMenu(const QString& entry) {
-  QPointer<CustomerCardMainPage> self(this);
   if (entry == QStringLiteral("添加会员卡")) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
-      if (self && self->mounted()) self->onAddResult(result);
+    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+      if (mounted()) onAddResult(result);
     });
   } else if (entry == QStringLiteral("调整顺序和隐藏")) {
-    NavigatorUtils::pushResult(this, QStringLiteral("/CustomerCardAllList"), [self](const QVariant&) {
-      if (self && self->mounted()) runDetached(self->onBaseRefresh(), "card types after the order");
+    NavigatorUtils::pushResult(this, QStringLiteral("/CustomerCardAllList"), [this](const QVariant&) {
+      if (mounted()) whileOpen(this, onBaseRefresh());
     });
   }
 }
@@ -247,35 +246,34 @@ void CustomerGradeEditPage::initState() {
       this);
   initControllerMap({name, feeField, money, commission, rate, perDay});
 
-  QPointer<CustomerGradeEditPage> self(this);
   auto* nameRow = new TextFieldItem(name);
   rows_.insert(QStringLiteral("name"), nameRow);
-  termRow_ = new ClickItem(QStringLiteral("会员卡有效期"), termText, [self] {
-    if (self) self->_selectCustomerGradeTerm();
+  termRow_ = new ClickItem(QStringLiteral("会员卡有效期"), termText, [this] {
+    _selectCustomerGradeTerm();
   });
   rows_.insert(QStringLiteral("term"), termRow_);
-  kindRow_ = new ClickItem(QStringLiteral("会员卡类型"), enumTitle(kind), [self] {
-    if (self) self->_selectCustomerGradeType();
+  kindRow_ = new ClickItem(QStringLiteral("会员卡类型"), enumTitle(kind), [this] {
+    _selectCustomerGradeType();
   });
   rows_.insert(QStringLiteral("type"), kindRow_);
   rows_.insert(QStringLiteral("fee"), new TextFieldItem(feeField, {.focusSelectAll = true}));
   rows_.insert(QStringLiteral("money"), new TextFieldItem(money, {.focusSelectAll = true}));
   rows_.insert(QStringLiteral("commission"), new TextFieldItem(commission, {.focusSelectAll = true}));
-  rechargeBox_ = new CheckBoxButton(QStringLiteral("是否允许充值"), rechargeable == 1, [self](bool v) {
-    if (self) self->rechargeable = v ? 1 : 0;
+  rechargeBox_ = new CheckBoxButton(QStringLiteral("是否允许充值"), rechargeable == 1, [this](bool v) {
+    rechargeable = v ? 1 : 0;
   });
   rows_.insert(QStringLiteral("recharge"), rechargeBox_);
-  pointsBox_ = new CheckBoxButton(QStringLiteral("是否允许获取积分"), pointable == 1, [self](bool v) {
-    if (self) self->pointable = v ? 1 : 0;
+  pointsBox_ = new CheckBoxButton(QStringLiteral("是否允许获取积分"), pointable == 1, [this](bool v) {
+    pointable = v ? 1 : 0;
   });
   rows_.insert(QStringLiteral("pointable"), pointsBox_);
-  repeatBox_ = new CheckBoxButton(QStringLiteral("是否允许重复购买"), repeatBuy, [self](bool v) {
-    if (self) self->repeatBuy = v;
+  repeatBox_ = new CheckBoxButton(QStringLiteral("是否允许重复购买"), repeatBuy, [this](bool v) {
+    repeatBuy = v;
   });
   rows_.insert(QStringLiteral("repay"), repeatBox_);
   rows_.insert(QStringLiteral("oncePerDay"), new TextFieldItem(perDay, {.focusSelectAll = true}));
-  remark_ = new ClickMultipleItem(QStringLiteral("备注"), remark, [self] {
-    if (self) self->inputRemark();
+  remark_ = new ClickMultipleItem(QStringLiteral("备注"), remark, [this] {
+    inputRemark();
   });
   rows_.insert(QStringLiteral("remark"), remark_);
   auto* header = new QLabel(QStringLiteral("价格和积分设置"));
@@ -288,18 +286,18 @@ void CustomerGradeEditPage::initState() {
     subPages_.append(r);
     rows_.insert(key, r);
   };
-  subPage(QStringLiteral("price"), QStringLiteral("价格"), [self] {
-    if (self) self->getPriceEditPage(QStringLiteral("设置价格"), 1);
+  subPage(QStringLiteral("price"), QStringLiteral("价格"), [this] {
+    getPriceEditPage(QStringLiteral("设置价格"), 1);
   });
-  subPage(QStringLiteral("onceCards"), QStringLiteral("次卡服务项目"), [self] {
-    if (self) self->getPriceEditPage(QStringLiteral("设置次卡服务项目"), 3);
+  subPage(QStringLiteral("onceCards"), QStringLiteral("次卡服务项目"), [this] {
+    getPriceEditPage(QStringLiteral("设置次卡服务项目"), 3);
   });
-  subPage(QStringLiteral("timeCardServices"), QStringLiteral("时效卡指定的服务"), [self] {
-    if (self) self->_settingTimeCardService();
+  subPage(QStringLiteral("timeCardServices"), QStringLiteral("时效卡指定的服务"), [this] {
+    _settingTimeCardService();
   });
   rows_.insert(QStringLiteral("discountRate"), new TextFieldItem(rate, {.focusSelectAll = true}));
-  subPage(QStringLiteral("points"), QStringLiteral("积分"), [self] {
-    if (self) self->getPriceEditPage(QStringLiteral("设置积分"), 2);
+  subPage(QStringLiteral("points"), QStringLiteral("积分"), [this] {
+    getPriceEditPage(QStringLiteral("设置积分"), 2);
   });
 
   QList<QWidget*> ordered;
@@ -380,34 +378,30 @@ void CustomerGradeEditPage::chooseTerm(CustomerTerm type, qint64 value, const QS
 
 void CustomerGradeEditPage::_selectCustomerGradeType() {
   if (pageMode != kAdd) return;
-  QPointer<CustomerGradeEditPage> self(this);
-  DialogSelectUtils::showVipCardTypeSelectDialog(this, [self](std::optional<CardType> k) {
-    if (self && k) self->chooseKind(*k);
+  DialogSelectUtils::showVipCardTypeSelectDialog(this, [this](std::optional<CardType> k) {
+    if (k) chooseKind(*k);
   });
 }
 
 void CustomerGradeEditPage::_selectCustomerGradeTerm() {
   if (pageMode == kViewing) return;
-  QPointer<CustomerGradeEditPage> self(this);
   term_dialogs::showGradeTermSelectDialog(this, pageMode != kAdd, kind != CardType::TIME_CARD,
-                                          [self](CustomerTerm type, qint64 value, const QString& text) {
-                                            if (self) self->chooseTerm(type, value, text);
+                                          [this](CustomerTerm type, qint64 value, const QString& text) {
+                                            chooseTerm(type, value, text);
                                           });
 }
 
 void CustomerGradeEditPage::inputRemark() {
   if (pageMode == kViewing) return;
-  QPointer<CustomerGradeEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->refresh();
+                                  [this](const QVariant& r) {
+                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
+                                    remark = r.toString();
+                                    refresh();
                                   });
 }
 
 void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
-  QPointer<CustomerGradeEditPage> self(this);
   if (type == 3) {
     QList<ServiceCountEntity> rows;
     for (OnceCardInfoEntity e : onceCards) {
@@ -425,13 +419,13 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
     }
     NavigatorUtils::pushResult(
         this, QStringLiteral("/CustomerAddServiceList?action=") + QString::number(pageMode),
-        [self](const QVariant& r) {
-          if (!self || r.metaType() != QMetaType::fromType<QList<ServiceCountEntity>>()) return;
-          self->pricesChanged = true;
-          self->onceCards.clear();
+        [this](const QVariant& r) {
+          if (r.metaType() != QMetaType::fromType<QList<ServiceCountEntity>>()) return;
+          pricesChanged = true;
+          onceCards.clear();
           for (const ServiceCountEntity& row : r.value<QList<ServiceCountEntity>>())
-            self->onceCards.append(OnceCardInfoEntity::withServiceCount(row));
-          self->refresh();
+            onceCards.append(OnceCardInfoEntity::withServiceCount(row));
+          refresh();
         },
         QVariant::fromValue(rows));
     return;
@@ -447,29 +441,28 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
   }
   NavigatorUtils::pushResult(
       this, QStringLiteral("/CustomerServiceEdit?action=") + QString::number(pageMode),
-      [self, type](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<Utils::IntKeyMap>()) return;
-        self->pricesChanged = true;
+      [this, type](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<Utils::IntKeyMap>()) return;
+        pricesChanged = true;
         for (const auto& [id, value] : r.value<Utils::IntKeyMap>())
-          for (ServiceCountEntity& row : self->prices)
+          for (ServiceCountEntity& row : prices)
             if (row.id == id) {
               if (type == 1) row.price = Money::fromYuan(value.get<double>());
               else row.points = value.get<qint64>();
             }
-        self->refresh();
+        refresh();
       },
       QVariant::fromValue(args));
 }
 
 void CustomerGradeEditPage::_settingTimeCardService() {
-  QPointer<CustomerGradeEditPage> self(this);
   const QStringList ids = timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts);
   NavigatorUtils::pushResult(
       this, QStringLiteral("CustomerTimeCardServiceList?action=") + QString::number(pageMode),
-      [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<QStringList>()) return;
-        self->timeCardServices = r.toStringList().join(QLatin1Char(','));
-        self->refresh();
+      [this](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<QStringList>()) return;
+        timeCardServices = r.toStringList().join(QLatin1Char(','));
+        refresh();
       },
       QVariant::fromValue(ids));
 }
@@ -486,15 +479,13 @@ void CustomerGradeEditPage::onTapMenu() {
     onSaveOrUpdate();
     return;
   }
-  QPointer<CustomerGradeEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("操作菜单"), menuRows(), [self](const ObjectItemEntity& r) {
-        if (!self) return;
-        if (r.id == 0) self->_onTapEdit();
-        else if (r.id == 1) self->onTapDeleteWithCallback(self->entityId());
+      this, QStringLiteral("操作菜单"), menuRows(), [this](const ObjectItemEntity& r) {
+        if (r.id == 0) _onTapEdit();
+        else if (r.id == 1) onTapDeleteWithCallback(entityId());
         else if (r.id == 2)
-          NavigatorUtils::pushResult(self, QStringLiteral("CustomerGradePaytypeList"), {},
-                                     QVariant::fromValue(self->item));
+          NavigatorUtils::pushResult(this, QStringLiteral("CustomerGradePaytypeList"), {},
+                                     QVariant::fromValue(item));
       });
 }
 
@@ -745,11 +736,10 @@ void CustomerServiceMainPage::onAction() {
   o.hintText = QStringLiteral("8折请输入80");
   o.keyboardType = KeyboardType::number;
   o.max = 5;
-  QPointer<CustomerServiceMainPage> self(this);
   Utils::showInputDialog(
       this,
-      [self](const QString& text) {
-        if (self && !text.trimmed().isEmpty()) self->applyDiscount(text.trimmed().toLongLong());
+      [this](const QString& text) {
+        if (!text.trimmed().isEmpty()) applyDiscount(text.trimmed().toLongLong());
       },
       QStringLiteral("折扣率"), o);
 }
@@ -847,9 +837,8 @@ QWidget* CustomerSortPage::buildHeader() {
 }
 
 QWidget* CustomerSortPage::buildFooter() {
-  QPointer<CustomerSortPage> self(this);
-  return footButton(QStringLiteral("保存"), [self] {
-    if (self) self->keyCtrlS2SaveData();
+  return footButton(QStringLiteral("保存"), [this] {
+    keyCtrlS2SaveData();
   });
 }
 
@@ -875,10 +864,9 @@ void CustomerSortPage::onTapEdit(const ObjectItemEntity& item, int index) {
   QList<ObjectItemEntity> rows;
   const QStringList entries = menuFor(index);
   for (int i = 0; i < entries.size(); ++i) rows << ObjectItemEntity(i, entries[i]);
-  QPointer<CustomerSortPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
-                                                  [self, index](const ObjectItemEntity& r) {
-                                                    if (self) self->runMenu(r.getItem(), index);
+                                                  [this, index](const ObjectItemEntity& r) {
+                                                    runMenu(r.getItem(), index);
                                                   });
 }
 

@@ -12,6 +12,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
@@ -58,9 +59,8 @@ QWidget* CustomerServiceCountPage::createBuildItem(int index) { return listRow(t
 
 QWidget* CustomerServiceCountPage::buildFooter() {
   if (viewing()) return nullptr;
-  QPointer<CustomerServiceCountPage> self(this);
-  return footButton(QStringLiteral("保存"), [self] {
-    if (self) self->keyCtrlS2SaveData();
+  return footButton(QStringLiteral("保存"), [this] {
+    keyCtrlS2SaveData();
   });
 }
 
@@ -77,23 +77,21 @@ QList<qint64> CustomerServiceCountPage::idsInUse() const {
 
 void CustomerServiceCountPage::onTapAdd() {
   if (viewing()) return;
-  QPointer<CustomerServiceCountPage> self(this);
   openEditRoute(QStringLiteral("/CustomerAddServiceEdit"), 0,
                 QVariant::fromValue(GradeOnceCardWithArguments{ServiceCountEntity(), idsInUse()}),
-                [self](const QVariant& r) {
-                  if (self && self->mounted() && r.metaType() == QMetaType::fromType<ServiceCountEntity>())
-                    self->onAddCallback(r.value<ServiceCountEntity>());
+                [this](const QVariant& r) {
+                  if (mounted() && r.metaType() == QMetaType::fromType<ServiceCountEntity>())
+                    onAddCallback(r.value<ServiceCountEntity>());
                 });
 }
 
 void CustomerServiceCountPage::onTapEdit(const ServiceCountEntity& item, int index) {
-  QPointer<CustomerServiceCountPage> self(this);
   openEditRoute(QStringLiteral("/CustomerAddServiceEdit"), viewing() ? 2 : 1,
-                QVariant::fromValue(GradeOnceCardWithArguments{item, idsInUse()}), [self, index](const QVariant& r) {
-                  if (!self || !self->mounted()) return;
+                QVariant::fromValue(GradeOnceCardWithArguments{item, idsInUse()}), [this, index](const QVariant& r) {
+                  if (!mounted()) return;
                   if (r.metaType() == QMetaType::fromType<ServiceCountEntity>())
-                    self->onTapEditCallback(index, r.value<ServiceCountEntity>());
-                  else if (r.metaType() == QMetaType::fromType<qint64>()) self->onDeleteCallback(index);
+                    onTapEditCallback(index, r.value<ServiceCountEntity>());
+                  else if (r.metaType() == QMetaType::fromType<qint64>()) onDeleteCallback(index);
                 });
 }
 
@@ -149,10 +147,9 @@ void CustomerServiceCountEditPage::initState() {
                                         .text = shortSubDecimal(item.price.value_or(Money()).toYuan())},
                                        this);
   initControllerMap({count, price});
-  QPointer<CustomerServiceCountEditPage> self(this);
   service_ = new ClickItem(QStringLiteral("服务项目"),
-                           serviceName.isEmpty() ? QStringLiteral("请选择服务项目") : serviceName, [self] {
-                             if (self) self->addService();
+                           serviceName.isEmpty() ? QStringLiteral("请选择服务项目") : serviceName, [this] {
+                             addService();
                            });
   QPointer<CustomerServiceCountEditPage> me(this);
   auto* save = pageMode == kViewing ? nullptr : footButton(StringEx::withCtrlS(QStringLiteral("保存")), [me] {
@@ -177,16 +174,14 @@ void CustomerServiceCountEditPage::onPageModeChanged() {
 
 void CustomerServiceCountEditPage::addService() {
   if (pageMode == kViewing || GlobalInfo::services.isEmpty()) return;
-  QPointer<CustomerServiceCountEditPage> self(this);
   QList<qint64> exclude = args_.ids;
   if (serviceId > 0 && !exclude.contains(serviceId)) exclude << serviceId;
-  DialogSelectUtils::showServiceAddDialog(this, exclude, [self](std::optional<ServiceItemEntity> s) {
-    if (!self) return;
+  DialogSelectUtils::showServiceAddDialog(this, exclude, [this](std::optional<ServiceItemEntity> s) {
     if (!s || !s->id) {
       Toast::show(QStringLiteral("无可添加服务项目！"));
       return;
     }
-    self->chooseService(*s->id, s->name.value_or(QString()));
+    chooseService(*s->id, s->name.value_or(QString()));
   });
 }
 
@@ -255,12 +250,11 @@ void CustomerTimeCardServicePage::initState() {
     serviceIds_ << row.id.value_or(0);
     rows << box;
   }
-  QPointer<CustomerTimeCardServicePage> self(this);
   MyAppBar::Options bo;
   bo.title = viewing() ? QStringLiteral("服务") : QStringLiteral("添加服务");
   bo.actionName = viewing() ? QString() : QStringLiteral("保存");
-  bo.onPressed = [self] {
-    if (self) self->keyCtrlS2SaveData();
+  bo.onPressed = [this] {
+    keyCtrlS2SaveData();
   };
   BaseScaffold::Options so;
   so.appBar = new MyAppBar(std::move(bo));
@@ -351,28 +345,25 @@ QList<qint64> CustomerGradePayTypePage::ids() const {
 void CustomerGradePayTypePage::addUnSupportPayType(qint64 excludeId) {
   GradePayTypeRowsPresenter* p = rowsPresenter();
   if (!p || saving_) return;
-  QPointer<CustomerGradePayTypePage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("添加不支持的支付方式"),
                                                   p->candidates(excludeId),
-                                                  [self, excludeId](std::optional<qint64> id) {
-                                                    if (!self || !id) return;
-                                                    QList<qint64> ids = self->ids();
+                                                  [this, excludeId](std::optional<qint64> id) {
+                                                    if (!id) return;
+                                                    QList<qint64> ids = this->ids();
                                                     if (excludeId > 0) ids.removeAll(excludeId);
                                                     ids << *id;
-                                                    runDetached(self->saveIds(ids), "barred payment types");
+                                                    whileOpen(this, saveIds(ids));
                                                   });
 }
 
 void CustomerGradePayTypePage::onTapEdit(const ObjectItemEntity& item, int index) {
   const qint64 id = item.id.value_or(0);
-  QPointer<CustomerGradePayTypePage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作"),
       {ObjectItemEntity(0, QStringLiteral("修改")), ObjectItemEntity(1, QStringLiteral("删除"))},
-      [self, id, index](const ObjectItemEntity& r) {
-        if (!self) return;
-        if (r.id == 0) self->addUnSupportPayType(id);
-        else if (r.id == 1) runDetached(self->deleteUnSupportPayType(index), "remove a barred payment type");
+      [this, id, index](const ObjectItemEntity& r) {
+        if (r.id == 0) addUnSupportPayType(id);
+        else if (r.id == 1) whileOpen(this, deleteUnSupportPayType(index));
       });
 }
 

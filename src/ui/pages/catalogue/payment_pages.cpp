@@ -116,18 +116,16 @@ void PayTypeMainPage::onTapAdd() {
   QList<ObjectItemEntity> rows;
   const QStringList entries = menuEntries();
   for (int i = 0; i < entries.size(); ++i) rows << ObjectItemEntity(i, entries[i]);
-  QPointer<PayTypeMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
-                                                  [self](const ObjectItemEntity& r) {
-                                                    if (self) self->runMenu(r.getItem());
+                                                  [this](const ObjectItemEntity& r) {
+                                                    runMenu(r.getItem());
                                                   });
 }
 
 void PayTypeMainPage::runMenu(const QString& entry) {
-  QPointer<PayTypeMainPage> self(this);
   if (entry == QStringLiteral("添加支付方式")) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
-      if (self && self->mounted()) self->onAddResult(result);
+    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+      if (mounted()) onAddResult(result);
     });
     return;
   }
@@ -135,10 +133,10 @@ void PayTypeMainPage::runMenu(const QString& entry) {
                         : entry == QStringLiteral("默认顺序设置") ? QStringLiteral("PaymentSort")
                                                                   : QString();
   if (route.isEmpty()) return;
-  NavigatorUtils::pushResult(this, route, [self](const QVariant& result) {
-    if (self && self->mounted() && result.metaType() == QMetaType::fromType<OperationType>() &&
+  NavigatorUtils::pushResult(this, route, [this](const QVariant& result) {
+    if (mounted() && result.metaType() == QMetaType::fromType<OperationType>() &&
         result.value<OperationType>() == OperationType::REFRESH)
-      runDetached(self->onBaseRefresh(), "payment types after a change");
+      whileOpen(this, onBaseRefresh());
   });
 }
 
@@ -172,16 +170,15 @@ void PaymentEditPage::initState() {
       QStringLiteral("fee"), QStringLiteral("手续费率(百分比)"),
       {.keyboardType = KeyboardType::decimal, .maxLength = 5, .text = rateText(item.fee.value_or(0))}, this);
   initControllerMap({name, ratio, fee});
-  QPointer<PaymentEditPage> self(this);
   auto* nameRow = new TextFieldItem(name);
   auto* note = smallPrint(QStringLiteral(
       "折扣率说明：折扣率只在“非会员”结账时生效，当服务项目的总价按照非会员价格计算完毕后，按照选择的支付方式"
       "计算“实收”的建议价格。\n指定价格说明：当一个服务项目指定价格后，该服务项目按照指定价格计算不参与折扣率计算。"));
-  prices_ = new ClickItem(QStringLiteral("指定服务项目价格"), QString(), [self] {
-    if (self) self->_showPriceSetting();
+  prices_ = new ClickItem(QStringLiteral("指定服务项目价格"), QString(), [this] {
+    _showPriceSetting();
   });
-  remark_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] {
-    if (self) self->inputRemark();
+  remark_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] {
+    inputRemark();
   });
   bar_ = makeAppBar(title());
   auto* scroll = new MyScrollView({nameRow, new TextFieldItem(ratio, {.focusSelectAll = true}), note, prices_,
@@ -209,24 +206,22 @@ void PaymentEditPage::refresh() {
 void PaymentEditPage::onPageModeChanged() { refresh(); }
 
 void PaymentEditPage::_showPriceSetting() {
-  QPointer<PaymentEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("PaymentPriceMain?action=") + QString::number(pageMode),
-      [self](const QVariant& r) {
-        if (self && r.metaType() == QMetaType::fromType<QList<ServicePriceEntity>>())
-          self->prices = r.value<QList<ServicePriceEntity>>();
+      [this](const QVariant& r) {
+        if (r.metaType() == QMetaType::fromType<QList<ServicePriceEntity>>())
+          prices = r.value<QList<ServicePriceEntity>>();
       },
       QVariant::fromValue(prices));
 }
 
 void PaymentEditPage::inputRemark() {
   if (pageMode == kViewing) return;
-  QPointer<PaymentEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->refresh();
+                                  [this](const QVariant& r) {
+                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
+                                    remark = r.toString();
+                                    refresh();
                                   });
 }
 
@@ -325,9 +320,8 @@ QWidget* PaymentPriceMainPage::createBuildItem(int index) { return listRow(this,
 
 QWidget* PaymentPriceMainPage::buildFooter() {
   if (viewing()) return nullptr;
-  QPointer<PaymentPriceMainPage> self(this);
-  return footButton(QStringLiteral("保存"), [self] {
-    if (self) self->_onSave();
+  return footButton(QStringLiteral("保存"), [this] {
+    _onSave();
   });
 }
 
@@ -341,14 +335,13 @@ std::optional<QVariant> PaymentPriceMainPage::getEditRoutePageArguments(const Se
 
 void PaymentPriceMainPage::onTapAdd() {
   if (viewing()) return;
-  QPointer<PaymentPriceMainPage> self(this);
   openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(PaymentServicePriceArguments{rows(), ServicePriceEntity()}),
-                [self](const QVariant& result) {
-                  if (!self || !self->mounted() || result.metaType() != QMetaType::fromType<ServicePriceEntity>())
+                [this](const QVariant& result) {
+                  if (!mounted() || result.metaType() != QMetaType::fromType<ServicePriceEntity>())
                     return;
-                  self->onAddCallback(result.value<ServicePriceEntity>());
-                  if (self->dataSource && self->provider.size() > 0)
-                    self->dataSource->requestFocusIndex(self->provider.size() - 1);
+                  onAddCallback(result.value<ServicePriceEntity>());
+                  if (dataSource && provider.size() > 0)
+                    dataSource->requestFocusIndex(provider.size() - 1);
                 });
 }
 
@@ -388,18 +381,16 @@ void PaymentPriceEditPage::initState() {
                                         .text = doubleEx::toStrWithSuffix(item.price.value_or(Money()))},
                                        this);
   initControllerMap({price});
-  QPointer<PaymentPriceEditPage> self(this);
-  service_ = new ClickItem(QStringLiteral("服务项目"), serviceName, [self] {
-    if (!self) return;
+  service_ = new ClickItem(QStringLiteral("服务项目"), serviceName, [this] {
     DialogSelectUtils::showServiceSelectDialog(
-        self,
-        [self](std::optional<ServiceItemEntity> s) {
-          if (self && s && s->id) self->chooseService(*s->id, s->name.value_or(QString()));
+        this,
+        [this](std::optional<ServiceItemEntity> s) {
+          if (s && s->id) chooseService(*s->id, s->name.value_or(QString()));
         },
-        self->excludedServiceIds());
+        excludedServiceIds());
   });
-  auto* save = footButton(StringEx::withCtrlS(QStringLiteral("保存")), [self] {
-    if (self) self->saveOrUpdate();
+  auto* save = footButton(StringEx::withCtrlS(QStringLiteral("保存")), [this] {
+    saveOrUpdate();
   });
   auto* scroll =
       new MyScrollView({service_, new TextFieldItem(price, {.focusSelectAll = true})}, QMargins(), Qt::AlignLeft, save);
@@ -526,10 +517,9 @@ void PaymentSortPage::onTapEdit(const PaymentEntity& item, int index) {
   if (entries.isEmpty()) return;  // a single payment has nowhere to go
   QList<ObjectItemEntity> rows;
   for (int i = 0; i < entries.size(); ++i) rows << ObjectItemEntity(i, entries[i]);
-  QPointer<PaymentSortPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
-                                                  [self, index](const ObjectItemEntity& r) {
-                                                    if (self) self->runMenu(r.getItem(), index);
+                                                  [this, index](const ObjectItemEntity& r) {
+                                                    runMenu(r.getItem(), index);
                                                   });
 }
 

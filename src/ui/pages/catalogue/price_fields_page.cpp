@@ -51,12 +51,11 @@ qint64 PriceFieldsPage::idOfKey(const QString& key) {
 
 void PriceFieldsPage::initState() {
   BasePage::initState();
-  QPointer<PriceFieldsPage> self(this);
   MyAppBar::Options bo;
   bo.title = title();
   bo.actionName = viewing_ ? QString() : actionName();
-  bo.onPressed = [self] {
-    if (self && !self->viewing_) self->onAction();
+  bo.onPressed = [this] {
+    if (!viewing_) onAction();
   };
   auto* bar = new MyAppBar(std::move(bo));
 
@@ -67,8 +66,8 @@ void PriceFieldsPage::initState() {
   if (!viewing_) {
     save_ = new MyButton(QStringLiteral("保存"));
     save_->setMinWidth(MyButton::kFullWidth);
-    save_->setOnPressed([self] {
-      if (self && !self->viewing_) self->savePrices();
+    save_->setOnPressed([this] {
+      if (!viewing_) savePrices();
     });
   }
   auto* scroll = new MyScrollView({box}, QMargins(), Qt::AlignLeft, save_);

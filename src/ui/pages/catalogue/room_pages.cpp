@@ -75,23 +75,21 @@ QWidget* RoomMainPage::createBuildItem(int index) {
   BaseListItem::Options o;
   o.title = r->name.value_or(QString());
   o.description = r->remark.value_or(QString());
-  QPointer<RoomMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const RoomEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(RoomEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const RoomEntity* row = rowAt(index)) onTapMenu(RoomEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
 
 void RoomMainPage::onTapAdd() {
   if (!mayKeepRooms()) return;
-  QPointer<RoomMainPage> self(this);
   showOptionSwitchMenu(this,
                        {{QStringLiteral("启用房间"), ZELKIOption::ENABLE_ROOM, QStringLiteral("房间已启用"),
                          QStringLiteral("房间已禁用")},
                         {QStringLiteral("启用床位"), ZELKIOption::ENABLE_BED, QStringLiteral("床位已启用"),
                          QStringLiteral("床位已禁用")}},
-                       {{QStringLiteral("添加房间"), [self] {
-                           if (self) self->BaseMainPageState::onTapAdd();
+                       {{QStringLiteral("添加房间"), [this] {
+                           BaseMainPageState::onTapAdd();
                          }}});
 }
 
@@ -130,19 +128,18 @@ void RoomEditPage::redraw() {
   field("name")->setEnabled(editable);
   const QString mode = editable ? QStringLiteral("@edit") : QStringLiteral("@view");
   KeyedRows& rows = *rows_;
-  QPointer<RoomEditPage> self(this);
   if (pageMode != kAdd)
     rows.row<ClickItem>(QStringLiteral("qr"), [&] {
-      return new ClickItem(QStringLiteral("房间二维码"), QString(), [self] {
-        if (self) NavigatorUtils::push(self, QStringLiteral("RoomQr"), {.arguments = QVariant::fromValue(self->item)});
+      return new ClickItem(QStringLiteral("房间二维码"), QString(), [this] {
+        NavigatorUtils::push(this, QStringLiteral("RoomQr"), {.arguments = QVariant::fromValue(item)});
       });
     });
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(field("name")); });
   rows.row<ClickItem>(QStringLiteral("remark") + mode, [&] {
         return new ClickItem(
             QStringLiteral("房间备注"), remark,
-            [self] {
-              if (self) self->editRemark();
+            [this] {
+              editRemark();
             },
             {.enabled = editable});
       })->setContent(remark);
@@ -153,8 +150,8 @@ void RoomEditPage::redraw() {
   });
   if (editable)
     rows.row<ClickItem>(QStringLiteral("addBed"), [&] {
-      return new ClickItem(QStringLiteral("添加床位"), QString(), [self] {
-        if (self) self->addBed();
+      return new ClickItem(QStringLiteral("添加床位"), QString(), [this] {
+        addBed();
       });
     });
   for (int i = 0; i < beds.size(); ++i) {
@@ -163,8 +160,8 @@ void RoomEditPage::redraw() {
     rows.row<ClickItem>(QStringLiteral("bed%1").arg(i) + mode, [&] {
           return new ClickItem(
               name, bedRemark,
-              [self, i] {
-                if (self) self->openBed(i);
+              [this, i] {
+                openBed(i);
               },
               {.enabled = editable});
         })->setContent(bedRemark);
@@ -173,42 +170,39 @@ void RoomEditPage::redraw() {
 }
 
 void RoomEditPage::editRemark() {
-  QPointer<RoomEditPage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写房间备注"), remark, [self](const QVariant& r) {
-    if (!self || !r.canConvert<QString>()) return;
-    self->remark = r.toString();
-    self->redraw();
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写房间备注"), remark, [this](const QVariant& r) {
+    if (!r.canConvert<QString>()) return;
+    remark = r.toString();
+    redraw();
   });
 }
 
 void RoomEditPage::addBed() {
-  QPointer<RoomEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("BedEdit?action=0"),
-      [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<WorkBedEntity>()) return;
-        self->beds.append(r.value<WorkBedEntity>());
-        self->redraw();
+      [this](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<WorkBedEntity>()) return;
+        beds.append(r.value<WorkBedEntity>());
+        redraw();
       },
       QVariant::fromValue(WorkBedEntity()));
 }
 
 void RoomEditPage::openBed(int index) {
   if (pageMode == kViewing || index < 0 || index >= beds.size()) return;
-  QPointer<RoomEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("BedEdit?action=%1").arg(pageMode),
-      [self, index](const QVariant& r) {
-        if (!self || index >= self->beds.size()) return;
+      [this, index](const QVariant& r) {
+        if (index >= beds.size()) return;
         if (r.metaType() == QMetaType::fromType<WorkBedEntity>()) {
-          self->beds[index] = r.value<WorkBedEntity>();
+          beds[index] = r.value<WorkBedEntity>();
         } else if (r.metaType() == QMetaType::fromType<OperationType>() &&
                    r.value<OperationType>() == OperationType::DELETE) {
-          self->beds.removeAt(index);
+          beds.removeAt(index);
         } else {
           return;
         }
-        self->redraw();
+        redraw();
       },
       QVariant::fromValue(beds[index]));
 }
@@ -290,13 +284,12 @@ void BedEditPage::redraw() {
   // The name stays editable while viewing, as the bed's own list shows it.
   field("name")->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<BedEditPage> self(this);
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(field("name")); });
   rows.row<ClickItem>(QStringLiteral("remark") + (editable ? QStringLiteral("@edit") : QStringLiteral("@view")), [&] {
         return new ClickItem(
             QStringLiteral("床位备注"), remark,
-            [self] {
-              if (self) self->editRemark();
+            [this] {
+              editRemark();
             },
             {.enabled = editable});
       })->setContent(remark);
@@ -304,11 +297,10 @@ void BedEditPage::redraw() {
 }
 
 void BedEditPage::editRemark() {
-  QPointer<BedEditPage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写床位备注"), remark, [self](const QVariant& r) {
-    if (!self || !r.canConvert<QString>()) return;
-    self->remark = r.toString();
-    self->redraw();
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写床位备注"), remark, [this](const QVariant& r) {
+    if (!r.canConvert<QString>()) return;
+    remark = r.toString();
+    redraw();
   });
 }
 
@@ -381,9 +373,8 @@ void RoomQrPage::initState() {
   column->addStretch();
   column->addWidget(view_, 0, Qt::AlignHCenter);
   auto* save = new MyButton(QStringLiteral("保存"));
-  QPointer<RoomQrPage> self(this);
-  save->setOnPressed([self] {
-    if (self) self->saveOrUpdate();
+  save->setOnPressed([this] {
+    saveOrUpdate();
   });
   column->addWidget(save, 0, Qt::AlignHCenter);
   column->addStretch();

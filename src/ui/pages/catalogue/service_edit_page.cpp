@@ -236,7 +236,6 @@ void ServiceEditPage::initState() {
                                     {.text = item.py.value_or(QString())}, this);
   initControllerMap({name, hours, deduct, duration, py});
 
-  QPointer<ServiceEditPage> self(this);
   auto* nameRow = new TextFieldItem(name);
   QList<QWidget*> rows{nameRow, new TextFieldItem(hours, {.focusSelectAll = true})};
   auto* deductRow = new TextFieldItem(deduct, {.focusSelectAll = true});
@@ -250,32 +249,31 @@ void ServiceEditPage::initState() {
   typeOptions.valueText = mainItem ? QStringLiteral("主项") : QStringLiteral("副项");
   typeBox_ = new CheckBoxButton(
       QStringLiteral("服务类型"), mainItem,
-      [self](bool v) {
-        if (!self) return;
-        self->mainItem = v;
-        self->refresh();
+      [this](bool v) {
+        mainItem = v;
+        refresh();
       },
       typeOptions);
   typeBox_->setVisible(showType_);
-  turnBox_ = new CheckBoxButton(QStringLiteral("员工做一次该服务是否算一轮"), countsTurn, [self](bool v) {
-    if (self) self->countsTurn = v;
+  turnBox_ = new CheckBoxButton(QStringLiteral("员工做一次该服务是否算一轮"), countsTurn, [this](bool v) {
+    countsTurn = v;
   });
   CheckBoxButton::Options halfOptions;
   halfOptions.subTitle = halfAllowed ? QString() : kHalfHint;
   halfBox_ = new CheckBoxButton(
       QStringLiteral("是否允许单独半次服务"), halfAllowed,
-      [self](bool) {
-        if (self) self->changeHalfAlongState();
+      [this](bool) {
+        changeHalfAlongState();
       },
       halfOptions);
-  halfTurnBox_ = new CheckBoxButton(QStringLiteral("单独半次服务是否算一轮"), halfCountsTurn, [self](bool v) {
-    if (self) self->halfCountsTurn = v;
+  halfTurnBox_ = new CheckBoxButton(QStringLiteral("单独半次服务是否算一轮"), halfCountsTurn, [this](bool v) {
+    halfCountsTurn = v;
   });
   rows << typeBox_ << turnBox_ << halfBox_ << halfTurnBox_;
 
   for (int type = 0; type < 4; ++type)
-    priceEntries_.append(new ClickItem(CustomerGradePriceEditPage::kindTitle(type), QString(), [self, type] {
-      if (self) self->_getPriceEditPage(type);
+    priceEntries_.append(new ClickItem(CustomerGradePriceEditPage::kindTitle(type), QString(), [this, type] {
+      _getPriceEditPage(type);
     }));
   const auto priceRow = [this](int whole, int points) -> QWidget* {
     if (!showPoints_) {
@@ -287,8 +285,8 @@ void ServiceEditPage::initState() {
   rows << priceRow(0, 1);
   halfRow_ = priceRow(2, 3);
   rows << halfRow_;
-  remark_ = new ClickMultipleItem(QStringLiteral("服务备注"), QString(), [self] {
-    if (self) self->inputRemark();
+  remark_ = new ClickMultipleItem(QStringLiteral("服务备注"), QString(), [this] {
+    inputRemark();
   });
   rows << remark_;
 
@@ -357,24 +355,22 @@ void ServiceEditPage::changeHalfAlongState() {
 
 void ServiceEditPage::inputRemark() {
   if (pageMode == kViewing) return;
-  QPointer<ServiceEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写服务备注…"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->refresh();
+                                  [this](const QVariant& r) {
+                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
+                                    remark = r.toString();
+                                    refresh();
                                   });
 }
 
 void ServiceEditPage::_getPriceEditPage(int type) {
-  QPointer<ServiceEditPage> self(this);
   const QString route = QStringLiteral("/CustomerGradePriceEdit?action=%1&type=%2").arg(pageMode).arg(type);
   NavigatorUtils::pushResult(
       this, route,
-      [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
-        self->prices = r.value<QList<PriceEditAllEntity>>();
-        self->refresh();
+      [this](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
+        prices = r.value<QList<PriceEditAllEntity>>();
+        refresh();
       },
       QVariant::fromValue(prices));
 }

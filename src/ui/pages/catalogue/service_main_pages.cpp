@@ -177,25 +177,22 @@ QWidget* ServiceListPage::buildHeader() {
       QStringLiteral("search"), QStringLiteral("搜索"),
       {.hintText = QStringLiteral("搜索：请输入名称/备注/编码(拼音)"), .maxLength = 30, .textAlign = Qt::AlignLeft},
       this);
-  QPointer<ServiceListPage> self(this);
   auto* bar = new QWidget();
   auto* lay = new QHBoxLayout(bar);
   lay->setContentsMargins(8, 0, 8, 0);
   searchRow_ =
-      new TextFieldItem(search_, {.autoNumberZero = false, .height = 50, .onChanged = [self](const QString& text) {
-                                    if (!self) return;
-                                    self->search(text);
-                                    self->refocusSearch();
+      new TextFieldItem(search_, {.autoNumberZero = false, .height = 50, .onChanged = [this](const QString& text) {
+                                    search(text);
+                                    refocusSearch();
                                   }});
   lay->addWidget(searchRow_);
   return bar;
 }
 
 void ServiceListPage::refocusSearch() {
-  QPointer<ServiceListPage> self(this);
-  QTimer::singleShot(50, this, [self] {
-    if (self && self->mounted() && self->searchRow_ && self->searchRow_->field())
-      self->searchRow_->field()->editor()->setFocus(Qt::OtherFocusReason);
+  QTimer::singleShot(50, this, [this] {
+    if (mounted() && searchRow_ && searchRow_->field())
+      searchRow_->field()->editor()->setFocus(Qt::OtherFocusReason);
   });
 }
 
@@ -207,9 +204,8 @@ QWidget* ServiceListPage::createBuildItem(int index) {
   o.title = row->name.value_or(QString());
   o.description = rowDescription(*row);
   const ServiceItemEntity copy = *row;
-  QPointer<ServiceListPage> self(this);
-  o.onTapMenu = [self, copy, index] {
-    if (self && self->mounted()) self->onTapMenu(copy, index);
+  o.onTapMenu = [this, copy, index] {
+    if (mounted()) onTapMenu(copy, index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -262,10 +258,9 @@ void StoreServiceMainPage::onTapEdit(const ServiceItemEntity& item, int index) {
   QList<ObjectItemEntity> rows;
   const QStringList entries = menuFor(item);
   for (int i = 0; i < entries.size(); ++i) rows.append(ObjectItemEntity(i, entries[i]));
-  QPointer<StoreServiceMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
-                                                  [self, item, index](const ObjectItemEntity& row) {
-                                                    if (self) self->runMenu(row.getItem(), item, index);
+                                                  [this, item, index](const ObjectItemEntity& row) {
+                                                    runMenu(row.getItem(), item, index);
                                                   });
 }
 
@@ -274,10 +269,9 @@ void StoreServiceMainPage::runMenu(const QString& entry, const ServiceItemEntity
   if (!p) return;
   const qint64 id = item.id.value_or(0);
   if (entry == QStringLiteral("查看详情")) {
-    QPointer<StoreServiceMainPage> self(this);
-    openEditRoute(getEditRoutePage(), 2, QVariant::fromValue(item), [self, id](const QVariant&) {
+    openEditRoute(getEditRoutePage(), 2, QVariant::fromValue(item), [this, id](const QVariant&) {
       // The editor keeps the catalogue in step; the rows follow it.
-      if (self && self->mounted()) self->relist(id);
+      if (mounted()) relist(id);
     });
     Q_UNUSED(index);
     return;

@@ -155,9 +155,8 @@ QWidget* ServicePriceMainEditPage::createBuildItem(int index) {
   o.item = row;
   o.title = row->gradeName;
   const PriceEditAllEntity copy = *row;
-  QPointer<ServicePriceMainEditPage> self(this);
-  o.onTapMenu = [self, copy, index] {
-    if (self && self->mounted()) self->onTapMenu(copy, index);
+  o.onTapMenu = [this, copy, index] {
+    if (mounted()) onTapMenu(copy, index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -166,9 +165,8 @@ QWidget* ServicePriceMainEditPage::buildFooter() {
   if (viewing()) return nullptr;
   auto* b = new MyButton(QStringLiteral("保存"));
   b->setMinWidth(MyButton::kFullWidth);
-  QPointer<ServicePriceMainEditPage> self(this);
-  b->setOnPressed([self] {
-    if (self) self->_onSave();
+  b->setOnPressed([this] {
+    _onSave();
   });
   return b;
 }

@@ -160,10 +160,9 @@ QList<ObjectItemEntity> StoreGoodsMainPage::menuFor(const SupplyExpenseEntity& r
 }
 
 void StoreGoodsMainPage::onTapEdit(const SupplyExpenseEntity& row, int index) {
-  QPointer<StoreGoodsMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), menuFor(row),
-                                                  [self, index](const ObjectItemEntity& r) {
-                                                    if (self && self->mounted()) self->runMenu(r.id.value_or(0), index);
+                                                  [this, index](const ObjectItemEntity& r) {
+                                                    if (mounted()) runMenu(r.id.value_or(0), index);
                                                   });
 }
 
@@ -211,14 +210,13 @@ void StoreGoodsMainPage::purchase(int index) {
   const SupplyExpenseEntity* row = rowAt(index);
   if (!row) return;
   const qint64 goodId = row->goodId.value_or(0);
-  QPointer<StoreGoodsMainPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("StoreGoodsPurchase"),
-      [self, goodId](const QVariant& r) {
-        if (!self || !self->mounted() || r.metaType() != QMetaType::fromType<SupplyExpenseEntity>()) return;
-        const int at = self->indexOfGood(goodId);
-        if (at < 0 || !self->provider.items) return;
-        self->provider.items->replace(at, store_goods::withPurchase(*self->provider.at(at), r.value<SupplyExpenseEntity>()));
+      [this, goodId](const QVariant& r) {
+        if (!mounted() || r.metaType() != QMetaType::fromType<SupplyExpenseEntity>()) return;
+        const int at = indexOfGood(goodId);
+        if (at < 0 || !provider.items) return;
+        provider.items->replace(at, store_goods::withPurchase(*provider.at(at), r.value<SupplyExpenseEntity>()));
       },
       QVariant::fromValue(*row));
 }
@@ -244,17 +242,16 @@ void StoreGoodsPurchasePage::initState() {
   auto* price = new TextEditController(QStringLiteral("price"), QStringLiteral("采购总价"),
                                        {.keyboardType = KeyboardType::decimal, .maxLength = 10}, this);
   initControllerMap({count, price});
-  QPointer<StoreGoodsPurchasePage> self(this);
-  payment_ = new ClickItem(QStringLiteral("支付方式"), paymentName, [self] {
-    if (self) self->_selectPayType();
+  payment_ = new ClickItem(QStringLiteral("支付方式"), paymentName, [this] {
+    _selectPayType();
   });
-  remark_ = new ClickMultipleItem(QStringLiteral("采购备注"), QStringLiteral("请填写采购备注"), [self] {
-    if (self) self->inputRemark();
+  remark_ = new ClickMultipleItem(QStringLiteral("采购备注"), QStringLiteral("请填写采购备注"), [this] {
+    inputRemark();
   });
   auto* save = new MyButton(showSaveBtn());
   save->setMinWidth(MyButton::kFullWidth);
-  save->setOnPressed([self] {
-    if (self) self->onSaveOrUpdate();
+  save->setOnPressed([this] {
+    onSaveOrUpdate();
   });
   auto* scroll = new MyScrollView({new TextItem(QStringLiteral("商品名称"), item.findGname()),
                                    new TextFieldItem(count, {.focusSelectAll = true}),
@@ -274,19 +271,17 @@ void StoreGoodsPurchasePage::choosePayment(qint64 id, const QString& name) {
 }
 
 void StoreGoodsPurchasePage::_selectPayType() {
-  QPointer<StoreGoodsPurchasePage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (self && p && p->id) self->choosePayment(*p->id, p->name.value_or(QString()));
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (p && p->id) choosePayment(*p->id, p->name.value_or(QString()));
   });
 }
 
 void StoreGoodsPurchasePage::inputRemark() {
-  QPointer<StoreGoodsPurchasePage> self(this);
   NavigatorUtils::goInputTextPage(
-      this, QStringLiteral("采购备注"), QStringLiteral("请填写采购备注"), remark, [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-        self->remark = r.toString();
-        self->remark_->setSubTitle(self->remark.isEmpty() ? QStringLiteral("请填写采购备注") : self->remark);
+      this, QStringLiteral("采购备注"), QStringLiteral("请填写采购备注"), remark, [this](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<QString>()) return;
+        remark = r.toString();
+        remark_->setSubTitle(remark.isEmpty() ? QStringLiteral("请填写采购备注") : remark);
       });
 }
 

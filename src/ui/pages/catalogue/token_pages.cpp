@@ -9,6 +9,7 @@
 #include "core/mvp/common_service.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -82,9 +83,8 @@ QWidget* TokenMainPage::createBuildItem(int index) {
   BaseListItem::Options o;
   o.title = r->getItem();
   o.description = QString();
-  QPointer<TokenMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const WorkTokenEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(WorkTokenEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const WorkTokenEntity* row = rowAt(index)) onTapMenu(WorkTokenEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -97,29 +97,26 @@ int TokenMainPage::indexOf(qint64 id) const {
 
 void TokenMainPage::onTapAdd() {
   if (!mayKeepTokens()) return;
-  QPointer<TokenMainPage> self(this);
   showOptionSwitchMenu(this,
                        {{QStringLiteral("启用手牌"), ZELKIOption::ENABLE_TOKEN, QStringLiteral("手牌已启用"),
                          QStringLiteral("手牌已禁用"),
                          [] { EventBus::instance().publish(OperationType::REFRESH_MAIN_BOSS_BODY); }}},
                        {{QStringLiteral("添加"),
-                         [self] {
-                           if (self) self->askName();
+                         [this] {
+                           askName();
                          }},
-                        {QStringLiteral("批量生成手牌"), [self] {
-                           if (!self) return;
-                           NavigatorUtils::pushResult(self, QStringLiteral("TokenMultipleAdd"), [self](const QVariant& r) {
-                             if (self) self->onAddResult(r);
+                        {QStringLiteral("批量生成手牌"), [this] {
+                           NavigatorUtils::pushResult(this, QStringLiteral("TokenMultipleAdd"), [this](const QVariant& r) {
+                             onAddResult(r);
                            });
                          }}});
 }
 
 void TokenMainPage::askName() {
-  QPointer<TokenMainPage> self(this);
   Utils::showInputDialog(
       this,
-      [self](const QString& name) {
-        if (self) runDetached(self->add(name), "token add");
+      [this](const QString& name) {
+        whileOpen(this, add(name));
       },
       QStringLiteral("手牌名称"));
 }
@@ -134,24 +131,22 @@ QCoro::Task<> TokenMainPage::add(QString name) {
 }
 
 void TokenMainPage::onTapEdit(const WorkTokenEntity& item, int) {
-  QPointer<TokenMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), {ObjectItemEntity(0, QStringLiteral("编辑")), ObjectItemEntity(1, QStringLiteral("删除"))},
-      [self, item](const ObjectItemEntity& row) {
-        if (!self || !mayKeepTokens()) return;
-        if (row.id == 0) self->rename(item);
-        else runDetached(self->remove(item), "token delete");
+      [this, item](const ObjectItemEntity& row) {
+        if (!mayKeepTokens()) return;
+        if (row.id == 0) rename(item);
+        else whileOpen(this, remove(item));
       });
 }
 
 void TokenMainPage::rename(const WorkTokenEntity& token) {
-  QPointer<TokenMainPage> self(this);
   InputDialogOptions o;
   o.value = token.name ? *token.name : token.item.value_or(QString());
   Utils::showInputDialog(
       this,
-      [self, token](const QString& name) {
-        if (self) runDetached(self->saveName(token, name), "token rename");
+      [this, token](const QString& name) {
+        whileOpen(this, saveName(token, name));
       },
       QStringLiteral("手牌"), o);
 }
@@ -220,9 +215,8 @@ void TokenMultipleEditPage::initState() {
   auto* save = new MyButton(QStringLiteral("保存"));
   save->setMinWidth(MyButton::kFullWidth);
   save->setMinHeight(48);
-  QPointer<TokenMultipleEditPage> self(this);
-  save->setOnPressed([self] {
-    if (self) runDetached(self->save(), "token series");
+  save->setOnPressed([this] {
+    whileOpen(this, this->save());
   });
   column->addWidget(save);
   column->addStretch();
@@ -233,7 +227,7 @@ void TokenMultipleEditPage::initState() {
   lay->addWidget(new BaseScaffold(new MyScrollView({body}), so));
 }
 
-void TokenMultipleEditPage::keyCtrlS2SaveData() { runDetached(save(), "token series"); }
+void TokenMultipleEditPage::keyCtrlS2SaveData() { whileOpen(this, save()); }
 
 QCoro::Task<> TokenMultipleEditPage::save() {
   if (saving_ || !mayKeepTokens()) co_return;

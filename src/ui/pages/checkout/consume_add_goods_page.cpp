@@ -108,34 +108,29 @@ BasePresenter* ConsumeAddGoodsPage::createPresenter() { return new NoPresenter()
 
 void ConsumeAddGoodsPage::selectGoods() {
   if (form_.action == 2) return;
-  QPointer<ConsumeAddGoodsPage> self(this);
-  DialogSelectUtils::showGoodsSelectDialog(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
-    self->form_.goodId = row.id.value_or(0);
-    self->form_.goodText = row.item.value_or(QString());
-    self->goodRow_->setContent(self->form_.goodText);
+  DialogSelectUtils::showGoodsSelectDialog(this, [this](const ObjectItemEntity& row) {
+    form_.goodId = row.id.value_or(0);
+    form_.goodText = row.item.value_or(QString());
+    goodRow_->setContent(form_.goodText);
   });
 }
 
 void ConsumeAddGoodsPage::selectCount() {
   if (form_.action == 2) return;
-  QPointer<ConsumeAddGoodsPage> self(this);
-  DialogSelectUtils::showGoodsCountSelectDialog(this, [self](std::optional<qint64> n) {
-    if (!self || !n) return;
-    self->countField_->updateText(QString::number(*n));
-    self->form_.countText = QString::number(*n);
+  DialogSelectUtils::showGoodsCountSelectDialog(this, [this](std::optional<qint64> n) {
+    if (!n) return;
+    countField_->updateText(QString::number(*n));
+    form_.countText = QString::number(*n);
   });
 }
 
 void ConsumeAddGoodsPage::selectSaler() {
-  QPointer<ConsumeAddGoodsPage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(
-      true, QStringLiteral("销售人员"), this, [self](std::optional<EmployeeItemEntity> e) {
-        if (!self) return;
-        self->form_.salerId = e ? e->id.value_or(0) : 0;
+      true, QStringLiteral("销售人员"), this, [this](std::optional<EmployeeItemEntity> e) {
+        form_.salerId = e ? e->id.value_or(0) : 0;
         const QString text = e ? e->item.value_or(QString()) : QString();
-        self->form_.salerText = text.isEmpty() ? QStringLiteral("不指定") : text;
-        self->salerRow_->setContent(self->form_.salerText);
+        form_.salerText = text.isEmpty() ? QStringLiteral("不指定") : text;
+        salerRow_->setContent(form_.salerText);
       });
 }
 

@@ -320,7 +320,6 @@ void ConsumeAddServicePage::refresh() {
 }
 
 void ConsumeAddServicePage::selectService() {
-  QPointer<ConsumeAddServicePage> self(this);
   const QList<ObjectItemEntity> choices = form_.serviceChoices();
   if (form_.multi) {
     QList<ObjectItemEntity> rows = choices;
@@ -330,11 +329,10 @@ void ConsumeAddServicePage::selectService() {
       r.entity = on;
     }
     DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-        this, QStringLiteral("选择服务"), rows, [self](const QList<ObjectItemEntity>& checked) {
-          if (!self) return;
-          self->form_.chosenServices = checked;
-          self->refresh();
-          if (self->form_.guided == 1) self->selectCount();
+        this, QStringLiteral("选择服务"), rows, [this](const QList<ObjectItemEntity>& checked) {
+          form_.chosenServices = checked;
+          refresh();
+          if (form_.guided == 1) selectCount();
         });
     return;
   }
@@ -342,26 +340,24 @@ void ConsumeAddServicePage::selectService() {
   o.search = true;
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("服务项目"), choices,
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        self->form_.chooseService(row.id.value_or(0), row.item.value_or(QString()));
-        self->refresh();
-        if (self->form_.guided == 1) self->selectCount();
+      [this](const ObjectItemEntity& row) {
+        form_.chooseService(row.id.value_or(0), row.item.value_or(QString()));
+        refresh();
+        if (form_.guided == 1) selectCount();
       },
       std::move(o));
 }
 
 void ConsumeAddServicePage::selectCount() {
   if (form_.args.action == 2) return;
-  QPointer<ConsumeAddServicePage> self(this);
   DialogSelectUtils::showServiceCountSelectDialog(
       this,
-      [self](std::optional<double> n) {
-        if (!self || !n) return;
-        self->countField_->updateText(doubleEx::toStr(*n));
-        self->form_.setCount(doubleEx::toStr(*n));
-        self->refresh();
-        if (self->form_.guided == 1) self->selectEmployee();
+      [this](std::optional<double> n) {
+        if (!n) return;
+        countField_->updateText(doubleEx::toStr(*n));
+        form_.setCount(doubleEx::toStr(*n));
+        refresh();
+        if (form_.guided == 1) selectEmployee();
       },
       10);
 }
@@ -379,48 +375,43 @@ void ConsumeAddServicePage::selectEmployee() {
     row.entity = e.id.value_or(0);
     rows << row;
   }
-  QPointer<ConsumeAddServicePage> self(this);
   ListSelectWithItemOptions o;
   o.search = true;
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("员工选择"), rows,
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        self->form_.employeeId = row.id.value_or(0);
-        self->form_.employeeText = row.item.value_or(QString());
-        self->employeeRow_->setContent(self->form_.employeeText);
-        if (self->form_.guided == 1) self->selectAssignType();
+      [this](const ObjectItemEntity& row) {
+        form_.employeeId = row.id.value_or(0);
+        form_.employeeText = row.item.value_or(QString());
+        employeeRow_->setContent(form_.employeeText);
+        if (form_.guided == 1) selectAssignType();
       },
       std::move(o));
 }
 
 void ConsumeAddServicePage::selectAssignType() {
-  QPointer<ConsumeAddServicePage> self(this);
   DialogSelectUtils::showAssignTypeSelectDialog(
       this,
-      [self](std::optional<AssignType> t) {
-        if (!self || !t) return;
-        self->form_.assignType = t;
-        self->form_.assignText = enumTitle(*t);
-        self->assignRow_->setContent(self->form_.assignText);
-        if (self->form_.guided != 1) return;
-        if (self->form_.referrerOn)
-          self->selectReferrer();
+      [this](std::optional<AssignType> t) {
+        if (!t) return;
+        form_.assignType = t;
+        form_.assignText = enumTitle(*t);
+        assignRow_->setContent(form_.assignText);
+        if (form_.guided != 1) return;
+        if (form_.referrerOn)
+          selectReferrer();
         else
-          self->save();
+          save();
       },
       false, true);
 }
 
 void ConsumeAddServicePage::selectReferrer() {
-  QPointer<ConsumeAddServicePage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(
-      true, QStringLiteral("选择推荐人"), this, [self](std::optional<EmployeeItemEntity> e) {
-        if (!self) return;
-        self->form_.saleId = e ? e->id : std::nullopt;
-        self->form_.saleText = e ? e->getReferItem() : QStringLiteral("不选择");
-        self->saleRow_->setContent(self->form_.saleText);
-        if (self->form_.guided == 1) self->save();
+      true, QStringLiteral("选择推荐人"), this, [this](std::optional<EmployeeItemEntity> e) {
+        form_.saleId = e ? e->id : std::nullopt;
+        form_.saleText = e ? e->getReferItem() : QStringLiteral("不选择");
+        saleRow_->setContent(form_.saleText);
+        if (form_.guided == 1) save();
       });
 }
 
@@ -431,12 +422,10 @@ void ConsumeAddServicePage::selectPerson() {
     row.entity = qint64(i);
     rows << row;
   }
-  QPointer<ConsumeAddServicePage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("消费人"), rows,
-                                                  [self](const ObjectItemEntity& row) {
-                                                    if (!self) return;
-                                                    self->form_.person = int(row.id.value_or(0));
-                                                    self->personRow_->setContent(row.item.value_or(QString()));
+                                                  [this](const ObjectItemEntity& row) {
+                                                    form_.person = int(row.id.value_or(0));
+                                                    personRow_->setContent(row.item.value_or(QString()));
                                                   });
 }
 

@@ -26,6 +26,7 @@
 #include "core/utils/when_called.h"
 #include "platform/uuid/uuid_source.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
 #include "ui/widgets/base_scaffold.h"
@@ -476,21 +477,19 @@ void ConsumeEditPage::selectService() {
     if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
   if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
     data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
-  QPointer<ConsumeEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/ConsumeAddService?action=0"),
-      [self](const QVariant& result) {
-        if (!self) return;
+      [this](const QVariant& result) {
         QList<ConsumeDetailEntity> added;
         if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
           added << result.value<ConsumeDetailEntity>();
         else if (result.metaType() == QMetaType::fromType<QList<ConsumeDetailEntity>>())
           added = result.value<QList<ConsumeDetailEntity>>();
         if (added.isEmpty()) return;
-        for (auto& l : added) self->state_.takeReservationPrices(l);
-        self->state_.consumeDetail.append(ConsumeEditState::splitOnceCardLines(added));
-        self->state_.updatePrice();
-        self->redraw();
+        for (auto& l : added) state_.takeReservationPrices(l);
+        state_.consumeDetail.append(ConsumeEditState::splitOnceCardLines(added));
+        state_.updatePrice();
+        redraw();
       },
       QVariant::fromValue(data));
 }
@@ -510,12 +509,11 @@ void ConsumeEditPage::editServiceLine(int index) {
                         (state_.lineDeletable() ? QStringLiteral("true") : QStringLiteral("false")) +
                         QStringLiteral("&onceCard=") +
                         (state_.reservationLinesUseOnceCard() ? QStringLiteral("true") : QStringLiteral("false"));
-  QPointer<ConsumeEditPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self, index](const QVariant& result) {
-        if (!self || index >= self->state_.consumeDetail.size()) return;
-        auto& s = self->state_;
+      [this, index](const QVariant& result) {
+        if (index >= state_.consumeDetail.size()) return;
+        auto& s = state_;
         s.repriceEnabled = true;
         if (result.metaType() == QMetaType::fromType<OperationType>()) {
           if (result.value<OperationType>() == OperationType::DELETE) s.consumeDetail.removeAt(index);
@@ -526,31 +524,29 @@ void ConsumeEditPage::editServiceLine(int index) {
         }
         s.consumeDetail = ConsumeEditState::splitOnceCardLines(s.consumeDetail);
         s.updatePrice();
-        self->redraw();
+        redraw();
       },
       QVariant::fromValue(data));
 }
 
 void ConsumeEditPage::selectGoods() {
   if (state_.checkCustomerEmpty()) return;
-  QPointer<ConsumeEditPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/ConsumeAddGoods?action=0"), [self](const QVariant& result) {
-    if (!self || result.metaType() != QMetaType::fromType<SupplyDetailEntity>()) return;
-    self->state_.repriceEnabled = true;
-    self->state_.supplyDetail.append(result.value<SupplyDetailEntity>());
-    self->state_.updatePrice();
-    self->redraw();
+  NavigatorUtils::pushResult(this, QStringLiteral("/ConsumeAddGoods?action=0"), [this](const QVariant& result) {
+    if (result.metaType() != QMetaType::fromType<SupplyDetailEntity>()) return;
+    state_.repriceEnabled = true;
+    state_.supplyDetail.append(result.value<SupplyDetailEntity>());
+    state_.updatePrice();
+    redraw();
   });
 }
 
 void ConsumeEditPage::editGoodsLine(int index) {
   if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.supplyDetail.size()) return;
-  QPointer<ConsumeEditPage> self(this);
   NavigatorUtils::pushResult(
       this, q("/ConsumeAddGoods?action=", state_.pointsPaid > 0 ? 2 : 1),
-      [self, index](const QVariant& result) {
-        if (!self || index >= self->state_.supplyDetail.size()) return;
-        auto& s = self->state_;
+      [this, index](const QVariant& result) {
+        if (index >= state_.supplyDetail.size()) return;
+        auto& s = state_;
         if (result.metaType() == QMetaType::fromType<OperationType>()) {
           if (result.value<OperationType>() == OperationType::DELETE) s.supplyDetail.removeAt(index);
         } else if (result.metaType() == QMetaType::fromType<SupplyDetailEntity>()) {
@@ -560,7 +556,7 @@ void ConsumeEditPage::editGoodsLine(int index) {
         }
         s.repriceEnabled = true;
         s.updatePrice();
-        self->redraw();
+        redraw();
       },
       QVariant::fromValue(state_.supplyDetail.at(index)));
 }
@@ -617,18 +613,17 @@ void ConsumeEditPage::choosePayment(bool isMajor, bool report) {
     it.entity = p.id.value_or(0);
     items << it;
   }
-  QPointer<ConsumeEditPage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(
       this, QStringLiteral("支付方式"), items,
-      [self, isMajor, choices, report](std::optional<qint64> id) {
-        if (!self || !id) return;
+      [this, isMajor, choices, report](std::optional<qint64> id) {
+        if (!id) return;
         std::optional<PaymentEntity> chosen;
         for (const auto& p : choices)
           if (p.id.value_or(0) == *id) chosen = p;
         if (*id != 0 && !chosen) return;
-        self->state_.applyPayment(isMajor, chosen);
-        self->redraw();
-        if (report) runDetached(self->saveOrUpdate(0), "checkout save");
+        state_.applyPayment(isMajor, chosen);
+        redraw();
+        if (report) whileOpen(this, saveOrUpdate(0));
       });
 }
 
@@ -646,14 +641,12 @@ void ConsumeEditPage::makeWithOtherOrder() {
     it.entity = o.id.value_or(0);
     items << it;
   }
-  QPointer<ConsumeEditPage> self(this);
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-      this, QStringLiteral("合并工单"), items, [self](const QList<ObjectItemEntity>& ticked) {
-        if (!self) return;
+      this, QStringLiteral("合并工单"), items, [this](const QList<ObjectItemEntity>& ticked) {
         QList<qint64> ids;
         for (const auto& it : ticked) ids << it.id.value_or(0);
-        self->state_.mergeOrders(GlobalInfo::orders, ids);
-        self->redraw();
+        state_.mergeOrders(GlobalInfo::orders, ids);
+        redraw();
       });
 }
 
@@ -977,23 +970,21 @@ void ConsumeEditPage::settleWorkOrders() {
 void ConsumeEditPage::openRecharge() {
   if (!state_.customer) return;
   const CustomerEntity member = *state_.customer;
-  QPointer<ConsumeEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/ChargeActivityAdd?action=0&customerId=") + QString::number(member.id.value_or(0)) +
                 QStringLiteral("&tag=1&layer=1"),
-      [self, member](const QVariant& result) {
-        if (!self) return;
+      [this, member](const QVariant& result) {
         if (result.metaType() != QMetaType::fromType<CustomerEntity>()) {
           // A recharge may have happened all the same: the balance is read again first.
-          self->reloadMember_ = true;
+          reloadMember_ = true;
           return;
         }
         Toast::show(QStringLiteral("充值成功"));
         CustomerEntity fresh = result.value<CustomerEntity>();
         fresh.name = member.name;
         fresh.grade = member.grade;
-        if (self->state_.customer) self->state_.customer->id = 0;  // the member counts as changed
-        runDetached(self->setCustomerInfo(std::move(fresh)), "checkout member");
+        if (state_.customer) state_.customer->id = 0;  // the member counts as changed
+        whileOpen(this, setCustomerInfo(std::move(fresh)));
       },
       QVariant::fromValue(member));
 }

@@ -225,19 +225,17 @@ void ConsumeOnceCardEditPage::selectService() {
   data.onceCardCounts = state_.findOnceCardCount(0, 0);
   for (const auto& l : state_.consumeDetail)
     if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
-  QPointer<ConsumeOnceCardEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/ConsumeAddService?action=0&onceCard=true"),
-      [self](const QVariant& result) {
-        if (!self) return;
+      [this](const QVariant& result) {
         if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
-          self->state_.consumeDetail << result.value<ConsumeDetailEntity>();
+          state_.consumeDetail << result.value<ConsumeDetailEntity>();
         else if (result.metaType() == QMetaType::fromType<QList<ConsumeDetailEntity>>())
-          self->state_.consumeDetail << result.value<QList<ConsumeDetailEntity>>();
+          state_.consumeDetail << result.value<QList<ConsumeDetailEntity>>();
         else
           return;
-        self->state_.updatePrice();
-        self->redraw();
+        state_.updatePrice();
+        redraw();
       },
       QVariant::fromValue(data));
 }
@@ -255,12 +253,11 @@ void ConsumeOnceCardEditPage::editServiceLine(int index) {
   const QString route = QStringLiteral("/ConsumeAddService?action=1&deletable=") +
                         (reservation ? QStringLiteral("false&editType=1") : QStringLiteral("true&editType=0")) +
                         QStringLiteral("&onceCard=true");
-  QPointer<ConsumeOnceCardEditPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self, index](const QVariant& result) {
-        if (!self || index >= self->state_.consumeDetail.size()) return;
-        auto& s = self->state_;
+      [this, index](const QVariant& result) {
+        if (index >= state_.consumeDetail.size()) return;
+        auto& s = state_;
         if (result.metaType() == QMetaType::fromType<OperationType>()) {
           if (result.value<OperationType>() != OperationType::DELETE) return;
           s.consumeDetail.removeAt(index);
@@ -270,18 +267,17 @@ void ConsumeOnceCardEditPage::editServiceLine(int index) {
           return;
         }
         s.updatePrice();
-        self->redraw();
+        redraw();
       },
       QVariant::fromValue(data));
 }
 
 void ConsumeOnceCardEditPage::selectCustomer() {
   if (!state_.memberPickable()) return;
-  QPointer<ConsumeOnceCardEditPage> self(this);
   NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&consume=true&onlyOnceCard=true"),
-                             [self](const QVariant& result) {
-                               if (!self || result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-                               self->setCustomerInfo(result.value<CustomerEntity>());
+                             [this](const QVariant& result) {
+                               if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+                               setCustomerInfo(result.value<CustomerEntity>());
                              });
 }
 

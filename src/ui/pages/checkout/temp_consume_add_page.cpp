@@ -99,12 +99,11 @@ void TempConsumeAddPage::build() {
   sl->addWidget(secondField_);
   col->addWidget(secondBox_);
   remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] {
-    QPointer<TempConsumeAddPage> self(this);
     NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), form_.remark,
-                                    [self](const QVariant& text) {
-                                      if (!self || !text.canConvert<QString>()) return;
-                                      self->form_.remark = text.toString();
-                                      self->redraw();
+                                    [this](const QVariant& text) {
+                                      if (!text.canConvert<QString>()) return;
+                                      form_.remark = text.toString();
+                                      redraw();
                                     });
   });
   col->addWidget(remarkRow_);
@@ -158,17 +157,16 @@ void TempConsumeAddPage::setCustomerInfo(std::optional<CustomerEntity> member) {
 }
 
 void TempConsumeAddPage::selectMajorType() {
-  QPointer<TempConsumeAddPage> self(this);
   DialogSelectUtils::showPaymentSelectDialog(
       this,
-      [self](std::optional<PaymentEntity> p) {
-        if (!self || !p) return;
-        self->form_.chooseMajor(p->id.value_or(0), tempPaymentTitle(*p));
-        self->redraw();
-        if (self->form_.majorId == TempConsumeForm::kMemberCard)
-          self->selectCustomer();
+      [this](std::optional<PaymentEntity> p) {
+        if (!p) return;
+        form_.chooseMajor(p->id.value_or(0), tempPaymentTitle(*p));
+        redraw();
+        if (form_.majorId == TempConsumeForm::kMemberCard)
+          selectCustomer();
         else
-          self->focusAmountLater(600);
+          focusAmountLater(600);
       },
       {.hasCustomerPay = true});
 }
@@ -178,48 +176,45 @@ void TempConsumeAddPage::selectSecondType() {
     Toast::show(QStringLiteral("此次消费无需补差价"));
     return;
   }
-  QPointer<TempConsumeAddPage> self(this);
   DialogSelectUtils::showPaymentSelectDialog(
       this,
-      [self](std::optional<PaymentEntity> p) {
-        if (!self || !p) return;
-        self->form_.secondId = p->id.value_or(0);
-        self->form_.secondName = self->form_.secondId == 0 ? QStringLiteral("无") : tempPaymentTitle(*p);
-        self->redraw();
+      [this](std::optional<PaymentEntity> p) {
+        if (!p) return;
+        form_.secondId = p->id.value_or(0);
+        form_.secondName = form_.secondId == 0 ? QStringLiteral("无") : tempPaymentTitle(*p);
+        redraw();
       },
       {.hasOwConsume = form_.balanceCard() && form_.enableDebt});
 }
 
 void TempConsumeAddPage::selectCustomer() {
-  QPointer<TempConsumeAddPage> self(this);
   NavigatorUtils::pushResult(
       this,
       QStringLiteral("/CustomerMain?selectType=1&needCheckPasswd=true&notOnceCard=true&removeOnceCard=true&consume=true"),
-      [self](const QVariant& result) {
-        if (!self || result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-        self->form_.customer = result.value<CustomerEntity>();
-        self->form_.split(self->form_.realPayText, false);
-        self->redraw();
-        self->focusAmountLater(800);
+      [this](const QVariant& result) {
+        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+        form_.customer = result.value<CustomerEntity>();
+        form_.split(form_.realPayText, false);
+        redraw();
+        focusAmountLater(800);
       });
 }
 
 void TempConsumeAddPage::openRecharge() {
   const CustomerEntity member = *form_.customer;
-  QPointer<TempConsumeAddPage> self(this);
   NavigatorUtils::pushResult(
       this,
       QStringLiteral("/ChargeActivityAdd?action=0&customerId=") + QString::number(member.id.value_or(0)) +
           QStringLiteral("&tag=1&layer=1"),
-      [self, member](const QVariant& result) {
-        if (!self || result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+      [this, member](const QVariant& result) {
+        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
         Toast::show(QStringLiteral("充值成功"));
         CustomerEntity fresh = result.value<CustomerEntity>();
         fresh.name = member.name;
         fresh.grade = member.grade;
-        self->form_.customer = fresh;
-        self->form_.split(self->form_.realPayText, false);
-        self->redraw();
+        form_.customer = fresh;
+        form_.split(form_.realPayText, false);
+        redraw();
       },
       QVariant::fromValue(member));
 }

@@ -100,34 +100,31 @@ void TempConsumeEditPage::build() {
   ml->addWidget(memberQr_);
   col->addWidget(memberLine);
 
-  QPointer<TempConsumeEditPage> self(this);
-  majorRow_ = new ClickItem(QStringLiteral("主支付方式"), edit_.majorName, [self] {
-    if (!self || !self->editing() || self->record_.majorPaymentId == -2) return;
-    DialogSelectUtils::showPaymentSelectDialog(self, [self](std::optional<PaymentEntity> p) {
-      if (!self) return;
-      self->edit_.majorId = p ? p->id.value_or(0) : 0;
-      self->edit_.majorName = p ? paymentTitle(*p) : QStringLiteral("请选择");
-      self->redraw();
+  majorRow_ = new ClickItem(QStringLiteral("主支付方式"), edit_.majorName, [this] {
+    if (!editing() || record_.majorPaymentId == -2) return;
+    DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+      edit_.majorId = p ? p->id.value_or(0) : 0;
+      edit_.majorName = p ? paymentTitle(*p) : QStringLiteral("请选择");
+      redraw();
     });
   });
   col->addWidget(majorRow_);
   col->addWidget(new TextFieldItem(majorCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
                                                  if (!syncing_) edit_.majorText = t;
                                                }}));
-  secondRow_ = new ClickItem(QStringLiteral("次支付方式"), edit_.secondName, [self] {
-    if (!self || !self->editing()) return;
+  secondRow_ = new ClickItem(QStringLiteral("次支付方式"), edit_.secondName, [this] {
+    if (!editing()) return;
     DialogSelectUtils::showPaymentSelectDialog(
-        self,
-        [self](std::optional<PaymentEntity> p) {
-          if (!self) return;
-          self->edit_.secondId = p ? p->id.value_or(0) : 0;
-          if (self->edit_.secondId == 0) {
-            self->edit_.secondName = QStringLiteral("无");
-            self->edit_.secondText = QStringLiteral("0");
+        this,
+        [this](std::optional<PaymentEntity> p) {
+          edit_.secondId = p ? p->id.value_or(0) : 0;
+          if (edit_.secondId == 0) {
+            edit_.secondName = QStringLiteral("无");
+            edit_.secondText = QStringLiteral("0");
           } else {
-            self->edit_.secondName = paymentTitle(*p);
+            edit_.secondName = paymentTitle(*p);
           }
-          self->redraw();
+          redraw();
         },
         {.hasEmpty = true});
   });
@@ -135,25 +132,24 @@ void TempConsumeEditPage::build() {
   col->addWidget(new TextFieldItem(secondCtl_, {.focusSelectAll = true, .onChanged = [this](const QString& t) {
                                                   if (!syncing_) edit_.secondText = t;
                                                 }}));
-  timeRow_ = new ClickItem(QStringLiteral("消费时间"), timeText(edit_.cdate), [self] {
-    if (!self || !self->editing()) return;
+  timeRow_ = new ClickItem(QStringLiteral("消费时间"), timeText(edit_.cdate), [this] {
+    if (!editing()) return;
     Utils::showDateInputDialog(
-        self, 3, QDateTime::fromMSecsSinceEpoch(self->edit_.cdate),
-        [self](const QDateTime& t) {
-          if (!self) return;
-          self->edit_.cdate = t.toMSecsSinceEpoch();
-          self->redraw();
+        this, 3, QDateTime::fromMSecsSinceEpoch(edit_.cdate),
+        [this](const QDateTime& t) {
+          edit_.cdate = t.toMSecsSinceEpoch();
+          redraw();
         },
         {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("消费时间")});
   });
   col->addWidget(timeRow_);
-  remarkRow_ = new ClickItem(QStringLiteral("备注"), edit_.remark, [self] {
-    if (!self || !self->editing()) return;
-    NavigatorUtils::goInputTextPage(self, QStringLiteral("备注"), QStringLiteral("请填写备注"), self->edit_.remark,
-                                    [self](const QVariant& text) {
-                                      if (!self || !text.canConvert<QString>()) return;
-                                      self->edit_.remark = text.toString();
-                                      self->redraw();
+  remarkRow_ = new ClickItem(QStringLiteral("备注"), edit_.remark, [this] {
+    if (!editing()) return;
+    NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), edit_.remark,
+                                    [this](const QVariant& text) {
+                                      if (!text.canConvert<QString>()) return;
+                                      edit_.remark = text.toString();
+                                      redraw();
                                     });
   });
   col->addWidget(remarkRow_);

@@ -151,7 +151,6 @@ void CasesEditPage::redraw() {
   const QString state = editable ? QStringLiteral("@on") : QStringLiteral("@off");
   KeyedRows& rows = *rows_;
   shown_.clear();
-  QPointer<CasesEditPage> self(this);
   const auto textRow = [&](const QString& key) {
     TextEditController* c = controller(key);
     if (!c) return;
@@ -169,36 +168,22 @@ void CasesEditPage::redraw() {
     tapRow(key, c.label, c.text, enabled, std::move(open));
   };
   for (const char* key : {"serial", "name", "phone", "age", "nation", "job"}) textRow(QString::fromLatin1(key));
-  choiceRow(QStringLiteral("sex"), editable, [self] {
-    if (self) self->selectSex();
-  });
-  choiceRow(QStringLiteral("marriage"), editable, [self] {
-    if (self) self->selectMarriage();
-  });
+  choiceRow(QStringLiteral("sex"), editable, [this] { selectSex(); });
+  choiceRow(QStringLiteral("marriage"), editable, [this] { selectMarriage(); });
   rows.row<CheckBoxButton>(QStringLiteral("heredity") + state, [&] {
         CheckBoxButton::Options o;
         o.enable = editable;
         return new CheckBoxButton(
-            QStringLiteral("遗传史"), choices_[QStringLiteral("heredity")].flag,
-            [self](bool on) {
-              if (self) self->setHeredity(on);
-            },
+            QStringLiteral("遗传史"), choices_[QStringLiteral("heredity")].flag, [this](bool on) { setHeredity(on); },
             o);
       })->setValue(choices_[QStringLiteral("heredity")].flag);
   shown_ << QStringLiteral("heredity");
-  choiceRow(QStringLiteral("diseaseDate"), editable, [self] {
-    if (self) self->selectDate(QStringLiteral("diseaseDate"));
-  });
+  choiceRow(QStringLiteral("diseaseDate"), editable, [this] { selectDate(QStringLiteral("diseaseDate")); });
   // A new record's visit is now; the row shows once the record exists.
-  if (pageMode != kAdd)
-    choiceRow(QStringLiteral("cdate"), editable, [self] {
-      if (self) self->selectDate(QStringLiteral("cdate"));
-    });
+  if (pageMode != kAdd) choiceRow(QStringLiteral("cdate"), editable, [this] { selectDate(QStringLiteral("cdate")); });
   for (const auto& [key, label] : casesSectionLabels()) {
     const QString k = key;
-    tapRow(key, label, section(key), editable, [self, k] {
-      if (self) self->editSection(k);
-    });
+    tapRow(key, label, section(key), editable, [this, k] { editSection(k); });
   }
   if (pageMode != kAdd)
     for (const char* key : {"creator", "modifier", "mdate"}) choiceRow(QString::fromLatin1(key), false, {});
@@ -206,22 +191,17 @@ void CasesEditPage::redraw() {
 }
 
 void CasesEditPage::selectSex() {
-  QPointer<CasesEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("选择性别"), {ObjectItemEntity(1, QStringLiteral("男")), ObjectItemEntity(0, QStringLiteral("女"))},
-      [self](const ObjectItemEntity& row) {
-        if (self) self->setSex(row.id.value_or(0) == 1);
-      });
+      this, QStringLiteral("选择性别"),
+      {ObjectItemEntity(1, QStringLiteral("男")), ObjectItemEntity(0, QStringLiteral("女"))},
+      [this](const ObjectItemEntity& row) { setSex(row.id.value_or(0) == 1); });
 }
 
 void CasesEditPage::selectMarriage() {
-  QPointer<CasesEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("选择婚姻状况"),
       {ObjectItemEntity(1, QStringLiteral("未婚")), ObjectItemEntity(0, QStringLiteral("已婚"))},
-      [self](const ObjectItemEntity& row) {
-        if (self) self->setMarriage(row.id.value_or(0) == 1);
-      });
+      [this](const ObjectItemEntity& row) { setMarriage(row.id.value_or(0) == 1); });
 }
 
 void CasesEditPage::setSex(bool male) {
@@ -247,13 +227,8 @@ void CasesEditPage::setHeredity(bool has) {
 void CasesEditPage::selectDate(const QString& key) {
   DateInputOptions o;
   o.title = QStringLiteral("选择") + choices_[key].label;
-  QPointer<CasesEditPage> self(this);
   Utils::showDateInputDialog(
-      this, 0, Clock::now(),
-      [self, key](const QDateTime& t) {
-        if (self) self->setDate(key, t.toMSecsSinceEpoch());
-      },
-      o);
+      this, 0, Clock::now(), [this, key](const QDateTime& t) { setDate(key, t.toMSecsSinceEpoch()); }, o);
 }
 
 void CasesEditPage::setDate(const QString& key, qint64 ms) {
@@ -267,10 +242,9 @@ void CasesEditPage::editSection(const QString& key) {
   QString label;
   for (const auto& [k, l] : casesSectionLabels())
     if (k == key) label = l;
-  QPointer<CasesEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, label, QStringLiteral("请填写") + label + QStringLiteral("..."), section(key),
-                                  [self, key](const QVariant& r) {
-                                    if (self && r.canConvert<QString>()) self->setSection(key, r.toString());
+                                  [this, key](const QVariant& r) {
+                                    if (r.canConvert<QString>()) setSection(key, r.toString());
                                   });
 }
 

@@ -17,6 +17,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/export_footer.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/image_picker.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -136,42 +137,40 @@ QWidget* CasesMainPage::createBuildItem(int index) {
 }
 
 void CasesMainPage::onSearch() {
-  QPointer<CasesMainPage> self(this);
   InputDialogOptions o;
   o.hintText = QStringLiteral("请输入卡号或姓名或手机号码");
   o.max = 11;
   o.min = 0;
   Utils::showInputDialog(
       this,
-      [self](const QString& text) {
-        if (self && self->presenter()) self->presenter()->search(text);
+      [this](const QString& text) {
+        if (presenter()) presenter()->search(text);
       },
       QStringLiteral("会员查询"), o);
 }
 
 void CasesMainPage::onTapAdd() {
-  QPointer<CasesMainPage> self(this);
   const QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("新增病历")),
                                      ObjectItemEntity(1, QStringLiteral("批量导入")),
                                      ObjectItemEntity(2, QStringLiteral("导出")),
                                      ObjectItemEntity(3, QStringLiteral("查看日志"))};
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
-                                                  [self](const ObjectItemEntity& chosen) {
-                                                    if (!self) return;
+                                                  [this](const ObjectItemEntity& chosen) {
                                                     switch (chosen.id.value_or(-1)) {
-                                                      case 0: self->addRecord(); break;
-                                                      case 1: self->importRecords(); break;
-                                                      case 2: self->exportRecords(); break;
-                                                      case 3: NavigatorUtils::push(self, QStringLiteral("/CasesLog")); break;
+                                                      case 0: addRecord(); break;
+                                                      case 1: importRecords(); break;
+                                                      case 2: exportRecords(); break;
+                                                      case 3:
+                                                        NavigatorUtils::push(this, QStringLiteral("/CasesLog"));
+                                                        break;
                                                       default: break;
                                                     }
                                                   });
 }
 
 void CasesMainPage::addRecord() {
-  QPointer<CasesMainPage> self(this);
-  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(customer_), [self](const QVariant& result) {
-    if (self && self->mounted()) self->onAddResult(result);
+  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(customer_), [this](const QVariant& result) {
+    if (mounted()) onAddResult(result);
   });
 }
 
@@ -210,25 +209,23 @@ void CasesMainPage::exportRecords() {
 }
 
 void CasesMainPage::onTapMenu(const CasesEntity& item, int index) {
-  QPointer<CasesMainPage> self(this);
   const QStringList labels{QStringLiteral("查看/修改病历"), QStringLiteral("删除病历"), QStringLiteral("查看病历日志"),
                            QStringLiteral("复制"),          QStringLiteral("分享"),     QStringLiteral("打印"),
                            QStringLiteral("打印全部")};
   QList<ObjectItemEntity> rows;
   for (qsizetype i = 0; i < labels.size(); ++i) rows << ObjectItemEntity(i, labels[i]);
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("操作菜单"), rows, [self, item, index](const ObjectItemEntity& chosen) {
-        if (!self) return;
+      this, QStringLiteral("操作菜单"), rows, [this, item, index](const ObjectItemEntity& chosen) {
         switch (chosen.id.value_or(-1)) {
-          case 0: self->onTapEditWithAction(item, index, 2); break;
-          case 1: runDetached(self->deleteItem(item, index), "case delete"); break;
+          case 0: onTapEditWithAction(item, index, 2); break;
+          case 1: whileOpen(this, deleteItem(item, index)); break;
           case 2:
-            NavigatorUtils::push(self, QStringLiteral("/CasesLog?caseId=") + QString::number(item.id.value_or(0)));
+            NavigatorUtils::push(this, QStringLiteral("/CasesLog?caseId=") + QString::number(item.id.value_or(0)));
             break;
-          case 3: self->copyItemText(item); break;
-          case 4: self->shareItemText(item); break;
-          case 5: runDetached(self->printRecord(item), "case print"); break;
-          case 6: runDetached(self->printAll(), "case print all"); break;
+          case 3: copyItemText(item); break;
+          case 4: shareItemText(item); break;
+          case 5: whileOpen(this, printRecord(item)); break;
+          case 6: whileOpen(this, printAll()); break;
           default: break;
         }
       });
@@ -369,10 +366,7 @@ QWidget* CasesLogPage::createBuildItem(int index) {
 }
 
 QWidget* CasesLogPage::buildFooter() {
-  QPointer<CasesLogPage> self(this);
-  return new ExportFooter([self] {
-    if (self) self->exportLog();
-  });
+  return new ExportFooter([this] { exportLog(); });
 }
 
 void CasesLogPage::exportLog() {

@@ -367,7 +367,6 @@ void CustomerEditPage::build() {
     if (QByteArray(key) == "deduct") o.focusSelectAll = true;
     return keep(c->title(), new TextFieldItem(c, o));
   };
-  QPointer<CustomerEditPage> self(this);
   auto click = [&keep](const QString& label, std::function<void()> tap, bool enabled = true) -> ClickItem* {
     ClickItem::Options o;
     o.enabled = enabled;
@@ -383,17 +382,14 @@ void CustomerEditPage::build() {
 
   QWidget* phone = nullptr;
   if (canSeePhone_) {
-    if (view)
-      phone = click(s("联系方式"), [self] {
-        if (self) Utils::launchTelURL(self->text("tel"));
-      });
+    if (view) phone = click(s("联系方式"), [this] { Utils::launchTelURL(text("tel")); });
     else
       phone = field("tel", true);
   }
   line({field("name", !view), phone});
-  line({add ? click(s("会员卡类型"), [self] { if (self) self->showGradeSelectDialog(); }) : nullptr,
-        multi(s("会员卡有效期"), [self] { if (self) self->showGradeVdateSelectDialog(); },
-              GlobalInfo::hasAuth(AllAuth::dcv) && !view)});
+  line({add ? click(s("会员卡类型"), [this] { showGradeSelectDialog(); }) : nullptr,
+        multi(
+            s("会员卡有效期"), [this] { showGradeVdateSelectDialog(); }, GlobalInfo::hasAuth(AllAuth::dcv) && !view)});
   if (!add || shown("A10", true)) line({field("serial", add)});
   if (add && shown("A3", true)) line({field("passwd", true), field("againpasswd", true)});
   QWidget* right = nullptr;
@@ -401,43 +397,49 @@ void CustomerEditPage::build() {
     right = click(s("状态"), {}, false);
   } else if (route_.oldNew && item.points.value_or(0) >= 1) {
     right = keep(s("是否转移积分"),
-                 new CheckBoxButton(s("是否转移积分"), transferPoints_, [self](bool on) { if (self) self->transferPoints_ = on; }));
+                 new CheckBoxButton(s("是否转移积分"), transferPoints_, [this](bool on) { transferPoints_ = on; }));
   }
   QWidget* sms = nullptr;
   if (shown("A9", true)) {
-    auto* box = new CheckBoxButton(s("是否接受短信"), item.smsPolicy.value_or(0) > 0, [self](bool on) {
-      if (self) self->item.smsPolicy = on ? 1 : 0;
-    });
+    auto* box = new CheckBoxButton(s("是否接受短信"), item.smsPolicy.value_or(0) > 0,
+                                   [this](bool on) { item.smsPolicy = on ? 1 : 0; });
     box->setEnabled(!view);
     sms = keep(s("是否接受短信"), box);
   }
   line({sms, right});
   if (add) {
-    line({field("fee", false), click(s("支付方式"), [self] { if (self) self->showPaymentSelectDialog(); })});
+    line({field("fee", false), click(s("支付方式"), [this] { showPaymentSelectDialog(); })});
     line({multi(s("获得服务"), {})});
-    line({multi(s("推荐员工"), [self] { if (self) self->updateSaler(); }), field("deduct", true)});
+    line({multi(s("推荐员工"), [this] { updateSaler(); }), field("deduct", true)});
     if (shown("A4", false)) line({field("wxpasswd", true), field("againwxpasswd", true)});
   } else {
     line({click(s("微信绑定状态"), {}, false)});
   }
-  if (shown("A2", true)) line({click(s("性别"), [self] { if (self) self->showGenderSelectDialog(); }, !view)});
+  if (shown("A2", true))
+    line({click(
+        s("性别"), [this] { showGenderSelectDialog(); }, !view)});
   if (shown("A1", false))
-    line({click(s("生日类型"),
-                [self] {
-                  if (!self) return;
-                  self->item.lunar = !self->item.lunar.value_or(false);
-                  self->redraw();
-                  if (SpUtilHelper::isBlindMode())
-                    runDetached(TTSUtils::instance().speak(s("生日类型已切换为") +
-                                                           (self->item.lunar.value_or(false) ? s("农历") : s("公历"))),
-                                "birthday kind");
-                },
-                !view),
-          click(s("生日"), [self] { if (self) self->showBirthdaySelectDialog(); }, !view)});
+    line({click(
+              s("生日类型"),
+              [this] {
+                item.lunar = !item.lunar.value_or(false);
+                redraw();
+                if (SpUtilHelper::isBlindMode())
+                  runDetached(TTSUtils::instance().speak(s("生日类型已切换为") +
+                                                         (item.lunar.value_or(false) ? s("农历") : s("公历"))),
+                              "birthday kind");
+              },
+              !view),
+          click(
+              s("生日"), [this] { showBirthdaySelectDialog(); }, !view)});
   if (shown("A5", false)) line({field("identity", !view)});
-  if (shown("A6", false)) line({multi(s("家庭住址"), [self] { if (self) self->editText(true); }, !view)});
+  if (shown("A6", false))
+    line({multi(
+        s("家庭住址"), [this] { editText(true); }, !view)});
   if (shown("A7", false)) line({field("organization", !view)});
-  if (shown("A8", true)) line({multi(s("备注"), [self] { if (self) self->editText(false); }, !view)});
+  if (shown("A8", true))
+    line({multi(
+        s("备注"), [this] { editText(false); }, !view)});
   col->addStretch(1);
 
   auto* scroll = new QScrollArea();
@@ -499,36 +501,33 @@ ClickItem* CustomerEditPage::row(const QString& label) const { return qobject_ca
 
 void CustomerEditPage::showGradeSelectDialog() {
   if (pageMode != kAdd) return;
-  QPointer<CustomerEditPage> self(this);
-  DialogSelectUtils::showGradeSelectDialog(this, [self](std::optional<CustomerGradeEntity> g) {
-    if (self && g) self->setGrade(*g);
+  DialogSelectUtils::showGradeSelectDialog(this, [this](std::optional<CustomerGradeEntity> g) {
+    if (g) setGrade(*g);
   });
 }
 
 void CustomerEditPage::showGradeVdateSelectDialog() {
   if (pageMode == kViewing || !GlobalInfo::hasAuth(AllAuth::dcv)) return;
-  QPointer<CustomerEditPage> self(this);
-  auto askCount = [self](const QString& title, const QString& hint, int max, GradeVdateType kind) {
-    if (!self) return;
+  auto askCount = [this](const QString& title, const QString& hint, int max, GradeVdateType kind) {
     InputDialogOptions o;
     o.hintText = hint;
     o.keyboardType = KeyboardType::number;
     o.max = max;
     o.minNumber = 1;
     Utils::showInputDialog(
-        self,
-        [self, kind](const QString& t) {
+        this,
+        [this, kind](const QString& t) {
           bool ok = false;
           const qint64 n = t.trimmed().toLongLong(&ok);
-          if (self && ok && n >= 1) self->chooseVdate(kind, n);
+          if (ok && n >= 1) chooseVdate(kind, n);
         },
         title, o);
   };
   const bool timeCard = cardType() == CardType::TIME_CARD && item.grade;
   DialogSelectUtils::showCustomerVdateSelectDialog(
       this, pageMode != kAdd,
-      [self, askCount](std::optional<GradeVdateType> t) {
-        if (!self || !t) return;
+      [this, askCount](std::optional<GradeVdateType> t) {
+        if (!t) return;
         switch (*t) {
           case GradeVdateType::custom_month:
             askCount(s("自定义有效月份"), s("请输入有效月份"), 3, *t);
@@ -540,23 +539,19 @@ void CustomerEditPage::showGradeVdateSelectDialog() {
             DateInputOptions o;
             o.title = s("自定义有效日期");
             Utils::showDateInputDialog(
-                self, 0, Clock::now(),
-                [self](const QDateTime& d) {
-                  if (self) self->chooseVdate(GradeVdateType::custom_date, 0, d.toMSecsSinceEpoch());
-                },
-                o);
+                this, 0, Clock::now(),
+                [this](const QDateTime& d) { chooseVdate(GradeVdateType::custom_date, 0, d.toMSecsSinceEpoch()); }, o);
             break;
           }
-          default: self->chooseVdate(*t); break;
+          default: chooseVdate(*t); break;
         }
       },
       false, !timeCard);
 }
 
 void CustomerEditPage::showPaymentSelectDialog() {
-  QPointer<CustomerEditPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (self && p) self->setPayment(*p);
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (p) setPayment(*p);
   });
 }
 
@@ -572,51 +567,42 @@ void CustomerEditPage::updateSaler() {
     rows << o;
     if (referrerIds_.contains(o.id.value_or(0))) chosen << o;
   }
-  QPointer<CustomerEditPage> self(this);
   DialogSelectUtils::showMultipleSelectDialog(this, s("推荐员工"), rows, chosen,
-                                              [self](const QList<ObjectItemEntity>& picked) {
-                                                if (!self) return true;
+                                              [this](const QList<ObjectItemEntity>& picked) {
                                                 QList<qint64> ids;
                                                 QStringList names;
                                                 for (const ObjectItemEntity& o : picked) {
                                                   ids << o.id.value_or(0);
                                                   names << o.item.value_or(QString());
                                                 }
-                                                self->setReferrers(ids, names);
+                                                setReferrers(ids, names);
                                                 return true;
                                               });
 }
 
 void CustomerEditPage::showBirthdaySelectDialog() {
-  QPointer<CustomerEditPage> self(this);
   DateInputOptions o;
   o.title = s("设置生日");
   Utils::showDateInputDialog(
-      this, 2, Clock::now(),
-      [self](const QDateTime& d) {
-        if (self) self->setBirthday(d.toString(QStringLiteral("MM-dd")));
-      },
-      o);
+      this, 2, Clock::now(), [this](const QDateTime& d) { setBirthday(d.toString(QStringLiteral("MM-dd"))); }, o);
 }
 
 void CustomerEditPage::showGenderSelectDialog() {
-  QPointer<CustomerEditPage> self(this);
-  DialogSelectUtils::showGenderSelectDialog(this, [self](std::optional<Gender> g) {
-    if (!self || !g) return;
-    self->item.gender = *g;
-    self->redraw();
+  DialogSelectUtils::showGenderSelectDialog(this, [this](std::optional<Gender> g) {
+    if (!g) return;
+    item.gender = *g;
+    redraw();
   });
 }
 
 void CustomerEditPage::editText(bool address) {
-  QPointer<CustomerEditPage> self(this);
   const QString current = (address ? item.address : item.remark).value_or(QString());
   NavigatorUtils::goInputTextPage(this, address ? s("家庭住址") : s("备注"),
                                   address ? s("请填写家庭住址…") : s("请填写服务备注…"), current,
-                                  [self, address](const QVariant& t) {
-                                    if (!self || !t.canConvert<QString>()) return;
-                                    (address ? self->item.address : self->item.remark) = t.toString();
-                                    self->redraw();
+                                  [this, address](const QVariant& t) {
+                                    if (!t.canConvert<QString>()) return;
+                                    (address ? item.address : item.remark) = t.toString();
+                                    redraw();
                                   });
 }
 

@@ -19,8 +19,8 @@
 #include "core/eventbus/event_bus.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
-#include "core/global/user_password.h"
 #include "core/global/store_option_util.h"
+#include "core/global/user_password.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/printer/ble_printer.h"
@@ -29,6 +29,8 @@
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_text.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/qr_picture.h"
 #include "ui/pages/sms/sms_send.h"
@@ -43,7 +45,6 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
-#include "ui/framework/page_text.h"
 
 namespace tallora {
 
@@ -480,10 +481,7 @@ void CustomerInfoPage::buildPage() {
   MyButton* button = nullptr;
   if (!refused_ && showSaveButton()) {
     button = new MyButton(s("确定"));
-    QPointer<CustomerInfoPage> self(this);
-    button->setOnPressed([self] {
-      if (self) self->saveOrUpdate();
-    });
+    button->setOnPressed([this] { saveOrUpdate(); });
     saveButton_ = button;
   }
   auto* scroll = new MyScrollView({rows}, QMargins(), Qt::AlignLeft, button);
@@ -502,7 +500,6 @@ QWidget* CustomerInfoPage::buildRows() {
   shown_.clear();
   if (refused_) return host;
   const CustomerEntity& m = route_.member;
-  QPointer<CustomerInfoPage> self(this);
   auto value = [&](const QString& label, const QString& text, int lines = 1) {
     auto* w = new TextItem(label, text, lines);
     col->addWidget(w);
@@ -523,11 +520,8 @@ QWidget* CustomerInfoPage::buildRows() {
     if (!r) return;
     ClickItem::Options o;
     o.enabled = enabled;
-    auto* w = new ClickItem(r->item.value_or(QString()), r->description.value_or(QString()),
-                            [self, onTap] {
-                              if (self) onTap(self);
-                            },
-                            o);
+    auto* w = new ClickItem(
+        r->item.value_or(QString()), r->description.value_or(QString()), [this, onTap] { onTap(this); }, o);
     col->addWidget(w);
     tapRows_.insert(key, w);
     shown_.append({r->item.value_or(QString()), w});
@@ -575,12 +569,8 @@ QWidget* CustomerInfoPage::buildRows() {
       col->addWidget(image);
       auto* share = new MyButton(s("分享"));
       auto* keep = new MyButton(s("保存"));
-      share->setOnPressed([self] {
-        if (self) runDetached(self->shareQrCode(), "share QR code");
-      });
-      keep->setOnPressed([self] {
-        if (self) runDetached(self->saveQrCode(), "save QR code");
-      });
+      share->setOnPressed([this] { whileOpen(this, shareQrCode()); });
+      keep->setOnPressed([this] { whileOpen(this, saveQrCode()); });
       col->addWidget(new RowSplitItem(share, keep, true));
       break;
     }
@@ -595,9 +585,7 @@ QWidget* CustomerInfoPage::buildRows() {
       SemanticsTextField::Options o;
       o.controller = remarkBox(s("remark"));
       o.maxLines = 5;
-      o.onAction = [self](const QString&) {
-        if (self) self->saveOrUpdate();
-      };
+      o.onAction = [this](const QString&) { saveOrUpdate(); };
       auto* w = new SemanticsTextField(s("请输入备注"), KeyboardType::multiline, 300, false, true, s("备注"), o);
       col->addWidget(w);
       shown_.append({s("备注"), w});
@@ -673,28 +661,24 @@ QWidget* CustomerInfoPage::buildRows() {
 // ---- pickers and input pages
 
 void CustomerInfoPage::editRemark(const QString& key) {
-  QPointer<CustomerInfoPage> self(this);
-  NavigatorUtils::goInputTextPage(this, s("备注"), s("请填写备注…"), rowText(key), [self, key](const QVariant& r) {
-    if (self && r.canConvert<QString>()) self->setRow(key, r.toString(), std::any());
+  NavigatorUtils::goInputTextPage(this, s("备注"), s("请填写备注…"), rowText(key), [this, key](const QVariant& r) {
+    if (r.canConvert<QString>()) setRow(key, r.toString(), std::any());
   });
 }
 
 void CustomerInfoPage::_selectGradeType() {
-  QPointer<CustomerInfoPage> self(this);
   DialogSelectUtils::showGradeSelectDialog(
       this,
-      [self](std::optional<CustomerGradeEntity> g) {
-        if (!self || !g) return;
-        self->setRow(s("gradeType"), g->name.value_or(QString()), *g);
+      [this](std::optional<CustomerGradeEntity> g) {
+        if (!g) return;
+        setRow(s("gradeType"), g->name.value_or(QString()), *g);
       },
       false, true);
 }
 
 void CustomerInfoPage::_selectPaymentType() {
-  QPointer<CustomerInfoPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (!self) return;
-    self->setRow(s("payment"), p ? p->name.value_or(QString()) : QString(), p ? p->id.value_or(0) : qint64(0));
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    setRow(s("payment"), p ? p->name.value_or(QString()) : QString(), p ? p->id.value_or(0) : qint64(0));
   });
 }
 
@@ -711,29 +695,25 @@ void CustomerInfoPage::_selectRepaymentType() {
     e.entity = qint64(1);
     items << e;
   }
-  QPointer<CustomerInfoPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, s("还款类型"), items, [self](const ObjectItemEntity& e) {
-    if (!self) return;
+  DialogSelectUtils::showListSelectWithItemDialog(this, s("还款类型"), items, [this](const ObjectItemEntity& e) {
     const qint64 kind = payloadAs<qint64>(e.entity).value_or(0);
-    self->setRow(s("type"), e.item.value_or(QString()), kind);
-    const QString debt = plainOrZero(kind == 0 ? self->member().owConsume : self->member().owCharge);
-    if (auto* c = self->field(s("owMoney"))) c->setText(debt);
-    if (auto* c = self->field(s("money"))) c->setText(debt);
+    setRow(s("type"), e.item.value_or(QString()), kind);
+    const QString debt = plainOrZero(kind == 0 ? member().owConsume : member().owCharge);
+    if (auto* c = field(s("owMoney"))) c->setText(debt);
+    if (auto* c = field(s("money"))) c->setText(debt);
   });
 }
 
 void CustomerInfoPage::_selectCustomer() {
   const CustomerEntity& m = route_.member;
   if (m.transCustomer) return;
-  QPointer<CustomerInfoPage> self(this);
   NavigatorUtils::pushResult(
-      this,
-      s("/CustomerMain?selectType=1&withoutId=") + QString::number(m.id.value_or(0)) + s("&removeOnceCard=true"),
-      [self](const QVariant& r) {
-        if (!self || !r.canConvert<CustomerEntity>()) return;
+      this, s("/CustomerMain?selectType=1&withoutId=") + QString::number(m.id.value_or(0)) + s("&removeOnceCard=true"),
+      [this](const QVariant& r) {
+        if (!r.canConvert<CustomerEntity>()) return;
         const CustomerEntity picked = r.value<CustomerEntity>();
         if (!picked.id) return;
-        self->setRow(s("in"), picked.getViewTitle(2), picked.id.value_or(0));
+        setRow(s("in"), picked.getViewTitle(2), picked.id.value_or(0));
       });
 }
 
@@ -741,21 +721,18 @@ void CustomerInfoPage::_showGradeVdateSelectDialog() {
   const qint64 vdate = route_.member.vdate.value_or(0);
   const qint64 policy = route_.member.getCustomerExpiredConsume();
   const qint64 base = vdateBase(vdate, policy, Clock::currentMs());
-  QPointer<CustomerInfoPage> self(this);
-  auto period = [self, base, policy](qint64 n, bool days) {
-    if (!self) return;
+  auto period = [this, base, policy](qint64 n, bool days) {
     const VdateChoice c = periodChoice(base, n, days, policy);
-    self->updateVtime(c.end, c.term, c.kind);
+    updateVtime(c.end, c.term, c.kind);
   };
-  auto askCount = [self, period](const QString& title, const QString& hint, int max, bool days) {
-    if (!self) return;
+  auto askCount = [this, period](const QString& title, const QString& hint, int max, bool days) {
     InputDialogOptions o;
     o.hintText = hint;
     o.keyboardType = KeyboardType::number;
     o.max = max;
     o.minNumber = 1;
     Utils::showInputDialog(
-        self,
+        this,
         [period, days](const QString& text) {
           bool ok = false;
           const qint64 n = text.trimmed().toLongLong(&ok);
@@ -763,31 +740,41 @@ void CustomerInfoPage::_showGradeVdateSelectDialog() {
         },
         title, o);
   };
-  DialogSelectUtils::showCustomerVdateSelectDialog(this, true, [self, period, askCount](std::optional<GradeVdateType> t) {
-    if (!self || !t) return;
-    switch (*t) {
-      case GradeVdateType::all: self->updateVtime(0, 0, CustomerTerm::FOREVER); break;
-      case GradeVdateType::half_year: period(6, false); break;
-      case GradeVdateType::one_year: period(12, false); break;
-      case GradeVdateType::two_year: period(24, false); break;
-      case GradeVdateType::three_year: period(36, false); break;
-      case GradeVdateType::custom_month: askCount(s("自定义有效月份"), s("请输入有效月份"), 3, false); break;
-      case GradeVdateType::custom_day: askCount(s("自定义有效天数"), s("请输入有效天数"), 5, true); break;
-      case GradeVdateType::custom_date: {
-        DateInputOptions o;
-        o.title = s("自定义有效日期");
-        Utils::showDateInputDialog(self, 0, Clock::now(), [self](const QDateTime& d) {
-          if (!self) return;
-          // The chosen date stands whatever the member's policy says.
-          const qint64 ms = d.toMSecsSinceEpoch();
-          self->setRow(s("vdate"), intEx::getVdateTime(ms), ms);
-          self->setRow(s("term"), QString(), ms);
-          self->setRow(s("field"), QString(), CustomerTerm::TIMESTAMP);
-        }, o);
-        break;
-      }
-    }
-  });
+  DialogSelectUtils::showCustomerVdateSelectDialog(this, true,
+                                                   [this, period, askCount](std::optional<GradeVdateType> t) {
+                                                     if (!t) return;
+                                                     switch (*t) {
+                                                       case GradeVdateType::all:
+                                                         updateVtime(0, 0, CustomerTerm::FOREVER);
+                                                         break;
+                                                       case GradeVdateType::half_year: period(6, false); break;
+                                                       case GradeVdateType::one_year: period(12, false); break;
+                                                       case GradeVdateType::two_year: period(24, false); break;
+                                                       case GradeVdateType::three_year: period(36, false); break;
+                                                       case GradeVdateType::custom_month:
+                                                         askCount(s("自定义有效月份"), s("请输入有效月份"), 3, false);
+                                                         break;
+                                                       case GradeVdateType::custom_day:
+                                                         askCount(s("自定义有效天数"), s("请输入有效天数"), 5, true);
+                                                         break;
+                                                       case GradeVdateType::custom_date: {
+                                                         DateInputOptions o;
+                                                         o.title = s("自定义有效日期");
+                                                         Utils::showDateInputDialog(
+                                                             this, 0, Clock::now(),
+                                                             [this](const QDateTime& d) {
+                                                               // The chosen date stands whatever the member's policy
+                                                               // says.
+                                                               const qint64 ms = d.toMSecsSinceEpoch();
+                                                               setRow(s("vdate"), intEx::getVdateTime(ms), ms);
+                                                               setRow(s("term"), QString(), ms);
+                                                               setRow(s("field"), QString(), CustomerTerm::TIMESTAMP);
+                                                             },
+                                                             o);
+                                                         break;
+                                                       }
+                                                     }
+                                                   });
 }
 
 void CustomerInfoPage::updateVtime(qint64 end, qint64 term, CustomerTerm kind) {

@@ -475,12 +475,9 @@ void CustomerMainPage::onTapItem(const CustomerEntity& member, int index) {
   o.needBack = false;  // the menu stays open after an entry ran
   o.key = menuKey_;
   const qint64 id = member.id.value_or(0);
-  QPointer<CustomerMainPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QString(), rowMenu(member),
-                                                  [self, id](const ObjectItemEntity& row) {
-                                                    if (self) self->runMenuAction(row.id.value_or(0), id);
-                                                  },
-                                                  std::move(o));
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QString(), rowMenu(member),
+      [this, id](const ObjectItemEntity& row) { runMenuAction(row.id.value_or(0), id); }, std::move(o));
   menuOpen_ = true;
 }
 

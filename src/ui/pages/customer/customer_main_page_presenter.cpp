@@ -23,15 +23,14 @@ CustomerMainPagePresenter::CustomerMainPagePresenter(CustomerMainPresenterOption
 void CustomerMainPagePresenter::initState() {
   if (options_.routeCriteria) criteria = options_.routeCriteria;
   lastFour_ = BossOptionUtils::getOptionBoolByKey(QStringLiteral("search_fuzzy_last_four"));
-  QPointer<CustomerMainPagePresenter> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (!self || !self->view()) return;
-    if (!self->options_.keyword.isEmpty()) {
-      self->search(self->options_.keyword);
+  QTimer::singleShot(0, this, [this] {
+    if (!view()) return;
+    if (!options_.keyword.isEmpty()) {
+      search(options_.keyword);
       return;
     }
-    if (!self->options_.routeCriteria && self->options_.selectType != 2) return;
-    if (self->criteria || !self->exact_) self->requestData(1);
+    if (!options_.routeCriteria && options_.selectType != 2) return;
+    if (criteria || !exact_) requestData(1);
   });
 }
 

@@ -14,6 +14,8 @@
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/data_export.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_text.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/customer/customer_main_page.h"
@@ -21,7 +23,6 @@
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
-#include "ui/framework/page_text.h"
 
 namespace tallora {
 
@@ -73,10 +74,9 @@ void CustomerMainPage::onTapAdd() {
   ListSelectWithItemOptions o;
   o.needBack = false;  // the entries close it themselves
   o.key = toolsKey_;
-  QPointer<CustomerMainPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, s("操作菜单"), toolsMenu(), [self](const ObjectItemEntity& row) {
-    if (self) self->runTool(row.id.value_or(0));
-  }, std::move(o));
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, s("操作菜单"), toolsMenu(), [this](const ObjectItemEntity& row) { runTool(row.id.value_or(0)); },
+      std::move(o));
 }
 
 void CustomerMainPage::closeTools() {
@@ -91,28 +91,27 @@ void CustomerMainPage::runTool(qint64 action) {
     Toast::show(s("您无权限进行该操作"));
     return;
   }
-  QPointer<CustomerMainPage> self(this);
   switch (action) {
     case 1:
       closeTools();
-      NavigatorUtils::pushResult(this, s("/CustomerCreateAndCharge"), [self](const QVariant& r) {
-        if (self && self->mounted()) self->onAddResult(r);
+      NavigatorUtils::pushResult(this, s("/CustomerCreateAndCharge"), [this](const QVariant& r) {
+        if (mounted()) onAddResult(r);
       });
       break;
     case 2:
       closeTools();
-      NavigatorUtils::pushResult(this, s("/CustomerSeniorSearch"), [self](const QVariant& r) {
-        if (!self || !self->presenter() || !r.canConvert<QString>()) return;
-        self->presenter()->criteria = r.toString();
-        self->presenter()->requestData(1);
+      NavigatorUtils::pushResult(this, s("/CustomerSeniorSearch"), [this](const QVariant& r) {
+        if (!presenter() || !r.canConvert<QString>()) return;
+        presenter()->criteria = r.toString();
+        presenter()->requestData(1);
       });
       break;
     case 3:
       closeTools();
       listOrder();
       break;
-    case 4: runDetached(clearPoints(false), "clear searched points"); break;
-    case 5: runDetached(clearPoints(true), "clear all points"); break;
+    case 4: whileOpen(this, clearPoints(false)); break;
+    case 5: whileOpen(this, clearPoints(true)); break;
     case 9:
       closeTools();
       NavigatorUtils::push(this, s("/GroupCardAdd"));
@@ -121,8 +120,8 @@ void CustomerMainPage::runTool(qint64 action) {
       closeTools();
       NavigatorUtils::push(this, s("/CustomerMassSms?from=tools"));  // the bare route is the boss's Ctrl+Q entry; from the menu every role that sees the entry opens it
       break;
-    case 11: runDetached(exportMembers(false), "member export"); break;
-    case 12: runDetached(exportMembers(true), "member export"); break;
+    case 11: whileOpen(this, exportMembers(false)); break;
+    case 12: whileOpen(this, exportMembers(true)); break;
     default: break;
   }
 }
@@ -131,13 +130,12 @@ void CustomerMainPage::listOrder() {
   QList<ObjectItemEntity> rows;
   const auto& entries = EnumTraits<CustomerOrderType>::entries;
   for (qint64 i = 0; i < qint64(std::size(entries)); ++i) rows << ObjectItemEntity(i, QString::fromUtf8(entries[i].title));
-  QPointer<CustomerMainPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, s("列表排序"), rows, [self](const ObjectItemEntity& row) {
-    if (!self || !self->presenter()) return;
+  DialogSelectUtils::showListSelectWithItemDialog(this, s("列表排序"), rows, [this](const ObjectItemEntity& row) {
+    if (!presenter()) return;
     const qint64 index = row.id.value_or(-1);
     SpUtil::set(customer_search::orderPref(), index);
-    self->presenter()->order = customer_search::orderText(index);
-    self->presenter()->requestData(1);
+    presenter()->order = customer_search::orderText(index);
+    presenter()->requestData(1);
   });
 }
 

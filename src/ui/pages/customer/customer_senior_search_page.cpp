@@ -45,15 +45,11 @@ CustomerSeniorSearchPage::CustomerSeniorSearchPage(bool search, QWidget* parent)
   column << rows_.value(QStringLiteral("serial"));
   column << addChoice(QStringLiteral("会员卡类型"), QStringLiteral("全部"), [this] {
     if (GlobalInfo::grades.isEmpty()) return;
-    QPointer<CustomerSeniorSearchPage> self(this);
     DialogSelectUtils::showGradeSelectDialog(
         this,
-        [self](std::optional<CustomerGradeEntity> g) {
-          if (!self) return;
-          if (g && g->id)
-            self->chooseGrade(g->id.value_or(0), g->name.value_or(QString()));
-          else
-            self->chooseGrade(std::nullopt, QString());
+        [this](std::optional<CustomerGradeEntity> g) {
+          if (g && g->id) chooseGrade(g->id.value_or(0), g->name.value_or(QString()));
+          else chooseGrade(std::nullopt, QString());
         },
         true);
   });
@@ -151,9 +147,8 @@ void CustomerSeniorSearchPage::pickEnum(const QString& title, const QString& emp
     r.entity = static_cast<qint64>(enumIndex(v));
     rows << r;
   }
-  QPointer<CustomerSeniorSearchPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, title, rows, [self, onPick](std::optional<qint64> i) {
-    if (!self || !i) return;
+  DialogSelectUtils::showListSelectDialog<qint64>(this, title, rows, [this, onPick](std::optional<qint64> i) {
+    if (!i) return;
     if (*i < 0 || *i >= static_cast<qint64>(enumCount<E>()))
       onPick(std::nullopt);
     else
@@ -215,13 +210,8 @@ void CustomerSeniorSearchPage::chooseBirthday(std::optional<CustomerSeniorBirthd
     showDependent(QStringLiteral("birthday_days"), false, false);
     return;
   }
-  QPointer<CustomerSeniorSearchPage> self(this);
-  Utils::showDateInputDialog(
-      this, 2, Clock::now(),
-      [self](const QDateTime& d) {
-        if (self) self->chooseBirthdayDate(d.date());
-      },
-      {.title = QStringLiteral("指定生日日期")});
+  Utils::showDateInputDialog(this, 2, Clock::now(), [this](const QDateTime& d) { chooseBirthdayDate(d.date()); },
+                             {.title = QStringLiteral("指定生日日期")});
 }
 
 void CustomerSeniorSearchPage::chooseBirthdayDate(const QDate& date) {

@@ -83,26 +83,21 @@ void GroupCardAddPage::build() {
     rows_.insert(QString::fromLatin1(key), r);
     return r;
   };
-  QPointer<GroupCardAddPage> self(this);
   col->addWidget(item("group_name"));
-  col->addWidget(click("cardType", "会员卡类型", [self] {
-    if (!self) return;
+  col->addWidget(click("cardType", "会员卡类型", [this] {
     DialogSelectUtils::showGradeSelectDialog(
-        self,
-        [self](std::optional<CustomerGradeEntity> g) {
-          if (self && g) self->setGrade(g->id.value_or(0), g->name.value_or(QString()), g->cardType.value_or(CardType::NORMAL));
+        this,
+        [this](std::optional<CustomerGradeEntity> g) {
+          if (g) setGrade(g->id.value_or(0), g->name.value_or(QString()), g->cardType.value_or(CardType::NORMAL));
         },
         false, true);
   }));
   col->addWidget(item("start_sn"));
   col->addWidget(item("number"));
-  col->addWidget(click("jump_four", "是否要跳过带4的卡号", [self] {
-    if (self) self->flipAvoid();
-  }));
-  moneyRows_ = {item("charge_money"), item("bonus_money"), click("payType", "支付方式", [self] {
-                  if (!self) return;
-                  DialogSelectUtils::showPaymentSelectDialog(self, [self](std::optional<PaymentEntity> p) {
-                    if (self && p) self->setPayment(p->id.value_or(0), p->name.value_or(QString()));
+  col->addWidget(click("jump_four", "是否要跳过带4的卡号", [this] { flipAvoid(); }));
+  moneyRows_ = {item("charge_money"), item("bonus_money"), click("payType", "支付方式", [this] {
+                  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+                    if (p) setPayment(p->id.value_or(0), p->name.value_or(QString()));
                   });
                 })};
   for (const auto& w : moneyRows_) col->addWidget(w);
@@ -114,9 +109,7 @@ void GroupCardAddPage::build() {
   MyAppBarOptions bar;
   bar.title = s("单位集体办卡");
   bar.actionName = s("确定");
-  bar.onPressed = [self] {
-    if (self) self->saveOrUpdate();
-  };
+  bar.onPressed = [this] { saveOrUpdate(); };
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);

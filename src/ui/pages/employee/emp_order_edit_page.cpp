@@ -85,17 +85,16 @@ void EmpOrderEditPage::onTapMenu() {
 void EmpOrderEditPage::rebuild() {
   if (!count_) return;
   const bool editable = pageMode != kViewing;
-  QPointer<EmpOrderEditPage> self(this);
-  serviceRow_ = new ClickItem(QStringLiteral("服务项目"), choice_.serviceName, [self] {
-    if (!self) return;
-    DateSearchDialog::showStoreServices(self, [self](const ObjectItemEntity& row) {
-      if (!self) return;
-      const ServiceItemEntity* s = row.entityAs<ServiceItemEntity>();
-      self->choice_.serviceId = s ? s->id : row.id;
-      self->choice_.serviceName = s && s->name ? *s->name : row.item.value_or(QString());
-      self->rebuild();
-    });
-  }, {.enabled = editable});
+  serviceRow_ = new ClickItem(QStringLiteral("服务项目"), choice_.serviceName,
+                              [this] {
+                                DateSearchDialog::showStoreServices(this, [this](const ObjectItemEntity& row) {
+                                  const ServiceItemEntity* s = row.entityAs<ServiceItemEntity>();
+                                  choice_.serviceId = s ? s->id : row.id;
+                                  choice_.serviceName = s && s->name ? *s->name : row.item.value_or(QString());
+                                  rebuild();
+                                });
+                              },
+                              {.enabled = editable});
   TextFieldItem::Options co;
   co.enabled = editable;
   co.focusSelectAll = true;
@@ -103,30 +102,27 @@ void EmpOrderEditPage::rebuild() {
   co.stepMinNumber = 0.5;
   co.stepMaxNumber = 10;
   co.onMoreTapLabel = QStringLiteral("次数下拉列表");
-  co.onMoreTap = [self] {
-    if (!self) return;
-    DialogSelectUtils::showServiceCountSelectDialog(self, [self](std::optional<double> c) {
-      if (self && c && self->countRow_) self->countRow_->updateText(QString::number(*c, 'f', 1));
+  co.onMoreTap = [this] {
+    DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
+      if (c && countRow_) countRow_->updateText(QString::number(*c, 'f', 1));
     });
   };
   countRow_ = new TextFieldItem(count_, std::move(co));
-  assignRow_ = new ClickItem(QStringLiteral("排钟方式"), choice_.assignType ? enumTitle(*choice_.assignType) : QString(),
-                             [self] {
-                               if (!self) return;
-                               DialogSelectUtils::showAssignTypeSelectDialog(
-                                   self,
-                                   [self](std::optional<AssignType> t) {
-                                     if (!self || !t) return;
-                                     self->choice_.assignType = t;
-                                     self->rebuild();
-                                   },
-                                   true);
-                             },
-                             {.enabled = editable});
+  assignRow_ =
+      new ClickItem(QStringLiteral("排钟方式"), choice_.assignType ? enumTitle(*choice_.assignType) : QString(),
+                    [this] {
+                      DialogSelectUtils::showAssignTypeSelectDialog(
+                          this,
+                          [this](std::optional<AssignType> t) {
+                            if (!t) return;
+                            choice_.assignType = t;
+                            rebuild();
+                          },
+                          true);
+                    },
+                    {.enabled = editable});
   save_ = new MyButton(QStringLiteral("保存"));
-  save_->setOnPressed([self] {
-    if (self) self->onSaveOrUpdate();
-  });
+  save_->setOnPressed([this] { onSaveOrUpdate(); });
   save_->setVisible(editable);
   auto* scroll = new MyScrollView({serviceRow_, countRow_, assignRow_}, QMargins(), Qt::AlignLeft, save_);
   BaseScaffold::Options so;

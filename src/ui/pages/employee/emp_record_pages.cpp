@@ -245,15 +245,14 @@ QWidget* EmpSellingDeductPage::createBuildItem(int index) {
 }
 
 void EmpSellingDeductPage::onSearch() {
-  QPointer<EmpSellingDeductPage> self(this);
   DateSearchOptions o;
   o.callbackType = 1;
   o.withSday = true;
   DateSearchDialog::showSearchDialog(
       this,
-      [self](const QString& picked, const DateSearchDialog::DateValue& value) {
+      [this](const QString& picked, const DateSearchDialog::DateValue& value) {
         const auto* values = std::get_if<QList<qint64>>(&value);
-        if (self && values) self->searchPeriod(picked, *values);
+        if (values) searchPeriod(picked, *values);
       },
       o);
 }
@@ -300,12 +299,11 @@ QWidget* EmpPayRollPage::createBuildItem(int index) {
 }
 
 void EmpPayRollPage::onSearch() {
-  QPointer<EmpPayRollPage> self(this);
   DateSearchDialog::showMonthSearchDialog(
       this,
-      [self](const QString& picked, const DateSearchDialog::DateValue& value) {
+      [this](const QString& picked, const DateSearchDialog::DateValue& value) {
         const auto* values = std::get_if<QList<qint64>>(&value);
-        if (self && values) self->searchMonth(picked, *values);
+        if (values) searchMonth(picked, *values);
       },
       2, true, true);
 }

@@ -11,8 +11,9 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
-#include "ui/pages/employee/employee_rules.h"
 #include "ui/framework/list_row_keys.h"
+#include "ui/framework/page_wait.h"
+#include "ui/pages/employee/employee_rules.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
@@ -129,14 +130,11 @@ QString EmpSvcCountPage::getDesc(const EmpSvcRow& row, const std::optional<Audit
 void EmpSvcCountPage::initState() {
   BaseUpdateChangeState<AuditEmployeeEntity>::initState();
   installRowKeys(this);
-  QPointer<EmpSvcCountPage> self(this);
   MyAppBar::Options o;
   o.title = QStringLiteral("我的服务统计");
   o.showSearch = true;
   o.searchHint = QStringLiteral("时间：") + label;
-  o.onSearch = [self] {
-    if (self) self->onSearch();
-  };
+  o.onSearch = [this] { onSearch(); };
   bar_ = new MyAppBar(std::move(o));
   rowsBox_ = new QWidget();
   rowsLayout_ = new QVBoxLayout(rowsBox_);
@@ -149,9 +147,7 @@ void EmpSvcCountPage::initState() {
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new BaseScaffold(scroll, so));
   showRows();
-  QTimer::singleShot(0, this, [self] {
-    if (self) runDetached(self->firstLoad(), "service counts");
-  });
+  QTimer::singleShot(0, this, [this] { whileOpen(this, firstLoad()); });
 }
 
 QCoro::Task<> EmpSvcCountPage::firstLoad() {
@@ -174,15 +170,12 @@ void EmpSvcCountPage::showRows() {
     }
     delete it;
   }
-  QPointer<EmpSvcCountPage> self(this);
   for (const EmpSvcRow& row : rows()) {
     BaseListItem::Options o;
     o.title = row.tit;
     o.description = getDesc(row, record);
     o.iconData = ListItemIcon::circle;
-    o.onTapMenu = [self, row] {
-      if (self) self->onTapRow(row);
-    };
+    o.onTapMenu = [this, row] { onTapRow(row); };
     rowsLayout_->addWidget(new BaseListItem(std::move(o)));
   }
   focusFirstRow(this);
@@ -198,17 +191,15 @@ void EmpSvcCountPage::onTapRow(const EmpSvcRow& row) {
 }
 
 void EmpSvcCountPage::onSearch() {
-  QPointer<EmpSvcCountPage> self(this);
   DateSearchOptions o;
   o.callbackType = 2;
   o.withSday = true;
   DateSearchDialog::showSearchDialog(
       this,
-      [self](const QString& picked, const DateSearchDialog::DateValue& value) {
-        if (!self) return;
+      [this](const QString& picked, const DateSearchDialog::DateValue& value) {
         const auto* values = std::get_if<QList<qint64>>(&value);
         if (!values) return;
-        runDetached(self->searchPeriod(picked, *values), "service counts period");
+        whileOpen(this, searchPeriod(picked, *values));
       },
       o);
 }

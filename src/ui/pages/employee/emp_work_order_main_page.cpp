@@ -67,10 +67,7 @@ QWidget* EmpWorkOrderMainPage::createBuildItem(int index) {
   o.title = row->item.value_or(QString());
   o.description = row->description.value_or(QString());
   o.iconData = ListItemIcon::circle;
-  QPointer<EmpWorkOrderMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 

@@ -118,15 +118,13 @@ void EmployeeMainPage::doAction(const ObjectItemEntity& row) {
       *line, StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_EMPLOYEE_QUICK_ADD_SERVICE).toBool(),
       GlobalInfo::hasAuth(AllAuth::c_pause_workorder), Clock::currentMs());
   if (menu.isEmpty()) return;
-  QPointer<EmployeeMainPage> self(this);
   const qint64 lineId = line->id.value_or(0);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), menu,
-                                                  [self, lineId](const ObjectItemEntity& choice) {
-                                                    if (!self) return;
+                                                  [this, lineId](const ObjectItemEntity& choice) {
                                                     switch (choice.id.value_or(-1)) {
-                                                      case 0: whileOpen(self, self->quickAdd(lineId)); break;
-                                                      case 1: self->choosePause(lineId); break;
-                                                      case 2: whileOpen(self, self->resume(lineId)); break;
+                                                      case 0: whileOpen(this, quickAdd(lineId)); break;
+                                                      case 1: choosePause(lineId); break;
+                                                      case 2: whileOpen(this, resume(lineId)); break;
                                                       default: break;
                                                     }
                                                   });

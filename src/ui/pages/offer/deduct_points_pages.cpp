@@ -7,8 +7,9 @@
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -105,14 +106,9 @@ void DeductModeSettingPage::initState() {
   mode = BossOptionUtils::getOptionIntByKey(QStringLiteral("customer_pay_method"));
   ratio = BossOptionUtils::getOptionIntByKey(QStringLiteral("customer_pay_ratio"));
   ratio_->setText(QString::number(ratio));
-  QPointer<DeductModeSettingPage> self(this);
-  modeRow_ = new ClickItem(QStringLiteral("扣除模式："), QString(), [self] {
-    if (self) self->_showModeDialog();
-  });
+  modeRow_ = new ClickItem(QStringLiteral("扣除模式："), QString(), [this] { _showModeDialog(); });
   ratioRow_ = new TextFieldItem(ratio_);
-  buildOptionsPage(this, QStringLiteral("本金赠金扣除模式设置"), {modeRow_, ratioRow_}, [self] {
-    if (self) self->onSaveOrUpdate();
-  });
+  buildOptionsPage(this, QStringLiteral("本金赠金扣除模式设置"), {modeRow_, ratioRow_}, [this] { onSaveOrUpdate(); });
   setMode(mode);
 }
 
@@ -125,10 +121,9 @@ void DeductModeSettingPage::setMode(qint64 m) {
 }
 
 void DeductModeSettingPage::_showModeDialog() {
-  QPointer<DeductModeSettingPage> self(this);
-  DateSearchDialog::showDeductMode(this, [self](const ObjectItemEntity& row) {
+  DateSearchDialog::showDeductMode(this, [this](const ObjectItemEntity& row) {
     const std::optional<qint64> m = payloadAs<qint64>(row.entity);
-    if (self && m) self->setMode(*m);
+    if (m) setMode(*m);
   });
 }
 
@@ -187,18 +182,13 @@ void PointsManagePage::initState() {
   for (int i = 0; i < 4; ++i) *flags[i] = BossOptionUtils::getOptionBoolByKey(QString::fromUtf8(kSwitchKeys[i]));
   calStyle = BossOptionUtils::getOptionIntByKey(QStringLiteral("vip_points_cal_style"));
 
-  QPointer<PointsManagePage> self(this);
   const QStringList titles = {QStringLiteral("启用会员积分"), QStringLiteral("会员储值卡、折扣卡充值得积分"),
                               QStringLiteral("会员储值卡、折扣卡消费得积分"), QStringLiteral("会员权益卡、积分卡消费得积分")};
   for (int i = 0; i < 4; ++i) {
     bool* flag = flags[i];
-    boxes_.append(new CheckBoxButton(titles[i], *flag, [self, flag](bool v) {
-      if (self) *flag = v;
-    }));
+    boxes_.append(new CheckBoxButton(titles[i], *flag, [this, flag](bool v) { *flag = v; }));
   }
-  styleRow_ = new ClickItem(QStringLiteral("消费获取积分方式"), styleText(calStyle), [self] {
-    if (self) self->_showStyleDialog();
-  });
+  styleRow_ = new ClickItem(QStringLiteral("消费获取积分方式"), styleText(calStyle), [this] { _showStyleDialog(); });
   auto* info = new TextItem(QStringLiteral("会员卡说明"),
                             QStringLiteral("会员储值卡和折扣卡，是指按摩店、足疗店、美容院、美发店等相关服务行业常用的会员卡，可以充值可以消费；\n"
                                            "会员权益卡、积分卡是指一类比较特殊的会员卡，不能充值，只能用于消费累计积分，一般超市的会员卡都属于此类。"),
@@ -206,8 +196,8 @@ void PointsManagePage::initState() {
   buildOptionsPage(this, QStringLiteral("积分管理"),
                    {boxes_[0], boxes_[1], new TextFieldItem(exchange_[0]), boxes_[2], new TextFieldItem(exchange_[1]),
                     boxes_[3], new TextFieldItem(exchange_[2]), styleRow_, info},
-                   [self] {
-                     if (self && !self->saving_) runDetached(self->save(), "save points settings");
+                   [this] {
+                     if (!saving_) whileOpen(this, save());
                    });
 }
 
@@ -217,12 +207,9 @@ void PointsManagePage::setCalStyle(qint64 style) {
 }
 
 void PointsManagePage::_showStyleDialog() {
-  QPointer<PointsManagePage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("消费获取积分方式"),
-      {ObjectItemEntity(1, styleText(1)), ObjectItemEntity(0, styleText(0))}, [self](const ObjectItemEntity& row) {
-        if (self) self->setCalStyle(row.id.value_or(0));
-      });
+      this, QStringLiteral("消费获取积分方式"), {ObjectItemEntity(1, styleText(1)), ObjectItemEntity(0, styleText(0))},
+      [this](const ObjectItemEntity& row) { setCalStyle(row.id.value_or(0)); });
 }
 
 QList<StoreOption> PointsManagePage::changedOptions() const {

@@ -12,6 +12,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/offer/offer_activity_data.h"
 #include "ui/pages/offer/offer_activity_main_page.h"
@@ -65,10 +66,9 @@ QString OfferActivityEditPage::title() const {
 
 void OfferActivityEditPage::initState() {
   BaseUpdateChangeState::initState();
-  QPointer<OfferActivityEditPage> self(this);
-  const auto guarded = [self](void (OfferActivityEditPage::*fn)()) {
-    return [self, fn] {
-      if (self && self->pageMode != kViewing) (self->*fn)();
+  const auto guarded = [this](void (OfferActivityEditPage::*fn)()) {
+    return [this, fn] {
+      if (pageMode != kViewing) (this->*fn)();
     };
   };
 
@@ -82,41 +82,40 @@ void OfferActivityEditPage::initState() {
   initControllerMap({name_, dayStart_, dayEnd_});
 
   auto* nameRow = new TextFieldItem(name_);
-  wechat_ = new CheckBoxButton(QStringLiteral("允许微信上展示该活动信息"), showInWechat, [self](bool v) {
-    if (self) self->showInWechat = v;
-  });
-  description_ = new ClickItem(QStringLiteral("活动描述"), QString(), [self] {
-    if (!self || self->pageMode == kViewing) return;
-    NavigatorUtils::goInputTextPage(self, QStringLiteral("活动描述"), QStringLiteral("请填写活动描述"), self->description,
-                                    [self](const QVariant& r) {
-                                      if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                      self->description = r.toString();
-                                      self->refresh();
+  wechat_ = new CheckBoxButton(QStringLiteral("允许微信上展示该活动信息"), showInWechat,
+                               [this](bool v) { showInWechat = v; });
+  description_ = new ClickItem(QStringLiteral("活动描述"), QString(), [this] {
+    if (pageMode == kViewing) return;
+    NavigatorUtils::goInputTextPage(this, QStringLiteral("活动描述"), QStringLiteral("请填写活动描述"), description,
+                                    [this](const QVariant& r) {
+                                      if (r.metaType() != QMetaType::fromType<QString>()) return;
+                                      description = r.toString();
+                                      refresh();
                                     });
   });
   type_ = new ClickItem(QStringLiteral("时间段规则类型"), QString(), guarded(&OfferActivityEditPage::_showTypeSelectDialog));
   weekDays_ = new ClickItem(QStringLiteral("一周内可用日期"), QString(), guarded(&OfferActivityEditPage::_showWeekDaySelectDialog));
-  startDate_ = new ClickItem(QStringLiteral("开始日期"), QString(), [self] {
-    if (self && self->pageMode != kViewing) self->_showDateSelectDialog(true);
+  startDate_ = new ClickItem(QStringLiteral("开始日期"), QString(), [this] {
+    if (pageMode != kViewing) _showDateSelectDialog(true);
   });
-  endDate_ = new ClickItem(QStringLiteral("结束日期"), QString(), [self] {
-    if (self && self->pageMode != kViewing) self->_showDateSelectDialog(false);
+  endDate_ = new ClickItem(QStringLiteral("结束日期"), QString(), [this] {
+    if (pageMode != kViewing) _showDateSelectDialog(false);
   });
-  const auto dayRow = [self](TextEditController* c, bool start) {
+  const auto dayRow = [this](TextEditController* c, bool start) {
     TextFieldItem::Options o;
     o.onMoreTapLabel = QStringLiteral("日期下拉列表");
-    o.onMoreTap = [self, start] {
-      if (self && self->pageMode != kViewing) self->_showMonthDateSelectDialog(start);
+    o.onMoreTap = [this, start] {
+      if (pageMode != kViewing) _showMonthDateSelectDialog(start);
     };
     return new TextFieldItem(c, o);
   };
   dayStartRow_ = dayRow(dayStart_, true);
   dayEndRow_ = dayRow(dayEnd_, false);
-  startTime_ = new ClickItem(QStringLiteral("开始时间"), QString(), [self] {
-    if (self && self->pageMode != kViewing) self->_showTimeSelectDialog(true);
+  startTime_ = new ClickItem(QStringLiteral("开始时间"), QString(), [this] {
+    if (pageMode != kViewing) _showTimeSelectDialog(true);
   });
-  endTime_ = new ClickItem(QStringLiteral("结束时间"), QString(), [self] {
-    if (self && self->pageMode != kViewing) self->_showTimeSelectDialog(false);
+  endTime_ = new ClickItem(QStringLiteral("结束时间"), QString(), [this] {
+    if (pageMode != kViewing) _showTimeSelectDialog(false);
   });
   DrawerItem::Options header;
   header.clickable = false;
@@ -185,10 +184,9 @@ void OfferActivityEditPage::refresh() {
 void OfferActivityEditPage::rebuildRules() {
   for (QWidget* r : ruleRows_) r->deleteLater();
   ruleRows_.clear();
-  QPointer<OfferActivityEditPage> self(this);
   for (int i = 0; i < rules.size(); ++i) {
-    auto* r = new ClickMultipleItem(rules[i].getItem(), rules[i].getDescription(), [self, i] {
-      if (self && self->pageMode != kViewing) self->_updateRuleItem(i);
+    auto* r = new ClickMultipleItem(rules[i].getItem(), rules[i].getDescription(), [this, i] {
+      if (pageMode != kViewing) _updateRuleItem(i);
     });
     rulesLayout_->addWidget(r);
     ruleRows_.append(r);
@@ -207,11 +205,11 @@ void OfferActivityEditPage::_showTypeSelectDialog() {
     r.entity = qint64(enumIndex(t));
     rows.append(r);
   }
-  QPointer<OfferActivityEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("规则类型"), rows, [self](std::optional<qint64> v) {
-    const auto type = v ? enumAt<PeriodLoopEnumEx>(static_cast<int>(*v)) : std::nullopt;
-    if (self && type) self->applyType(*type);
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(
+      this, QStringLiteral("规则类型"), rows, [this](std::optional<qint64> v) {
+        const auto type = v ? enumAt<PeriodLoopEnumEx>(static_cast<int>(*v)) : std::nullopt;
+        if (type) applyType(*type);
+      });
 }
 
 void OfferActivityEditPage::applyType(PeriodLoopEnumEx type) {
@@ -250,14 +248,12 @@ void OfferActivityEditPage::_showWeekDaySelectDialog() {
     rows.append(r);
     if (chosen.contains(enumIndex(d) + 1)) pre.append(r);
   }
-  QPointer<OfferActivityEditPage> self(this);
   DialogSelectUtils::showMultipleSelectDialog(this, QStringLiteral("一周内可用日期"), rows, pre,
-                                              [self](const QList<ObjectItemEntity>& picked) {
-                                                if (!self) return true;
+                                              [this](const QList<ObjectItemEntity>& picked) {
                                                 QList<qint64> days;
                                                 for (const auto& r : picked) days.append(r.id.value_or(0) + 1);
-                                                self->weekDay = offer_form::weekDaysText(days);
-                                                self->refresh();
+                                                weekDay = offer_form::weekDaysText(days);
+                                                refresh();
                                                 return true;
                                               });
 }
@@ -270,12 +266,10 @@ void OfferActivityEditPage::_showDateSelectDialog(bool isStart) {
     const QDate d(preset.date().year(), current.left(2).toInt(), current.mid(2, 2).toInt());
     if (d.isValid()) preset = QDateTime(d, QTime(0, 0));
   }
-  QPointer<OfferActivityEditPage> self(this);
-  Utils::showDateInputDialog(this, 2, preset, [self, isStart](const QDateTime& t) {
-    if (!self) return;
+  Utils::showDateInputDialog(this, 2, preset, [this, isStart](const QDateTime& t) {
     const QString value = yearDate(t.date().month(), t.date().day());
-    (isStart ? self->startDate : self->endDate) = value;
-    (isStart ? self->startDate_ : self->endDate_)
+    (isStart ? startDate : endDate) = value;
+    (isStart ? startDate_ : endDate_)
         ->setContent(StoreOfferActivityEntity::findStartDateDesc(PeriodLoopEnumEx::YEAR, value));
   });
 }
@@ -287,11 +281,10 @@ void OfferActivityEditPage::_showMonthDateSelectDialog(bool isStart) {
     r.entity = qint64(n);
     rows.append(r);
   }
-  QPointer<OfferActivityEditPage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("选择日期"), rows,
-                                                  [self, isStart](std::optional<qint64> v) {
-                                                    if (!self || !v) return;
-                                                    self->monthDayField(isStart)->setText(QString::number(*v));
+                                                  [this, isStart](std::optional<qint64> v) {
+                                                    if (!v) return;
+                                                    monthDayField(isStart)->setText(QString::number(*v));
                                                   });
 }
 
@@ -299,10 +292,8 @@ void OfferActivityEditPage::_showTimeSelectDialog(bool isStart) {
   const std::optional<qint64> value = isStart ? startTime : endTime;
   QDateTime preset = Clock::now();
   if (value) preset = QDateTime(preset.date(), QTime(0, 0)).addSecs(*value / 60 * 3600 + *value % 60 * 60);
-  QPointer<OfferActivityEditPage> self(this);
-  Utils::showTimeInputDialog(this, 1, preset, [self, isStart](const QDateTime& t) {
-    if (self) self->setTime(isStart, t.time().hour(), t.time().minute());
-  });
+  Utils::showTimeInputDialog(
+      this, 1, preset, [this, isStart](const QDateTime& t) { setTime(isStart, t.time().hour(), t.time().minute()); });
 }
 
 void OfferActivityEditPage::setTime(bool isStart, int hour, int minute) {
@@ -336,18 +327,16 @@ void OfferActivityEditPage::_addRule() {
 
 void OfferActivityEditPage::_updateRuleItem(int index) {
   if (index < 0 || index >= rules.size()) return;
-  QPointer<OfferActivityEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/OfferActivityRulesEdit?action=1"),
-      [self, index](const QVariant& r) {
-        if (!self || index >= self->rules.size()) return;
-        if (r.metaType() == QMetaType::fromType<OperationType>())
-          self->rules.removeAt(index);
+      [this, index](const QVariant& r) {
+        if (index >= rules.size()) return;
+        if (r.metaType() == QMetaType::fromType<OperationType>()) rules.removeAt(index);
         else if (r.metaType() == QMetaType::fromType<StoreOfferRuleItemEntity>())
-          self->rules[index] = r.value<StoreOfferRuleItemEntity>();
+          rules[index] = r.value<StoreOfferRuleItemEntity>();
         else
           return;
-        self->rebuildRules();
+        rebuildRules();
       },
       QVariant::fromValue(rules[index]));
 }
@@ -360,19 +349,15 @@ void OfferActivityEditPage::onTapMenu() {
     return;
   }
   if (!offerRightOrTell()) return;
-  QPointer<OfferActivityEditPage> self(this);
   const QString toggle = item.enable ? QStringLiteral("设置不启用") : QStringLiteral("设置启用");
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"),
-      {ObjectItemEntity(0, QStringLiteral("编辑")), ObjectItemEntity(1, QStringLiteral("删除")), ObjectItemEntity(2, toggle)},
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        if (row.id == 0)
-          self->_onTapEdit();
-        else if (row.id == 1)
-          self->onTapDeleteWithCallback(self->entityId());
-        else if (row.id == 2)
-          runDetached(self->toggleEnable(), "toggle offer");
+      {ObjectItemEntity(0, QStringLiteral("编辑")), ObjectItemEntity(1, QStringLiteral("删除")),
+       ObjectItemEntity(2, toggle)},
+      [this](const ObjectItemEntity& row) {
+        if (row.id == 0) _onTapEdit();
+        else if (row.id == 1) onTapDeleteWithCallback(entityId());
+        else if (row.id == 2) whileOpen(this, toggleEnable());
       });
 }
 

@@ -72,9 +72,8 @@ QWidget* OfferActivityMainPage::createBuildItem(int index) {
   o.showImg = true;
   o.item = row;
   const StoreOfferActivityEntity copy = *row;
-  QPointer<OfferActivityMainPage> self(this);
-  o.onTapMenu = [self, copy, index] {
-    if (self && self->mounted()) self->onTapMenu(copy, index);
+  o.onTapMenu = [this, copy, index] {
+    if (mounted()) onTapMenu(copy, index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -167,16 +166,15 @@ QString OfferActivityMainPage::addRoute() const {
 }
 
 void OfferActivityMainPage::onTapEdit(const StoreOfferActivityEntity& item, int index) {
-  QPointer<OfferActivityMainPage> self(this);
   NavigatorUtils::pushResult(
       this, editRouteFor(),
-      [self, index](const QVariant& result) {
-        if (!self || !self->mounted()) return;
+      [this, index](const QVariant& result) {
+        if (!mounted()) return;
         if (result.metaType() == QMetaType::fromType<StoreOfferActivityEntity>())
-          self->onTapEditCallback(index, result.value<StoreOfferActivityEntity>());
+          onTapEditCallback(index, result.value<StoreOfferActivityEntity>());
         else if (result.metaType() == QMetaType::fromType<OperationType>() &&
                  result.value<OperationType>() == OperationType::DELETE)
-          self->onDeleteCallback(index);
+          onDeleteCallback(index);
       },
       QVariant::fromValue(item));
 }
@@ -196,12 +194,8 @@ QWidget* OfferActivityEnableMainPage::createBuildItem(int index) {
   if (!row) return nullptr;
   CheckBoxButton::Options o;
   o.subTitle = row->description.value_or(QString());
-  QPointer<OfferActivityEnableMainPage> self(this);
-  return new CheckBoxButton(row->name.value_or(QString()), row->enable,
-                            [self, index](bool) {
-                              if (self) self->toggle(index);
-                            },
-                            o);
+  return new CheckBoxButton(
+      row->name.value_or(QString()), row->enable, [this, index](bool) { toggle(index); }, o);
 }
 
 void OfferActivityEnableMainPage::onTapEdit(const StoreOfferActivityEntity& item, int index) {

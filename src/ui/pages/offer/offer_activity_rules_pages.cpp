@@ -96,19 +96,15 @@ QWidget* OfferActivityRulesMainPage::createBuildItem(int index) {
   BaseListItem::Options o;
   o.item = row;
   const StoreOfferRuleItemEntity copy = *row;
-  QPointer<OfferActivityRulesMainPage> self(this);
-  o.onTapMenu = [self, copy, index] {
-    if (self && self->mounted()) self->onTapMenu(copy, index);
+  o.onTapMenu = [this, copy, index] {
+    if (mounted()) onTapMenu(copy, index);
   };
   return new BaseListItem(std::move(o));
 }
 
 QWidget* OfferActivityRulesMainPage::buildFooter() {
   if (action_ == 2) return nullptr;
-  QPointer<OfferActivityRulesMainPage> self(this);
-  return bottomButton(QStringLiteral("保存"), [self] {
-    if (self) self->_onSave();
-  });
+  return bottomButton(QStringLiteral("保存"), [this] { _onSave(); });
 }
 
 void OfferActivityRulesMainPage::_onSave() {
@@ -118,19 +114,18 @@ void OfferActivityRulesMainPage::_onSave() {
 
 void OfferActivityRulesMainPage::onTapAdd() {
   if (action_ == 2) return;
-  QPointer<OfferActivityRulesMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"),
       {ObjectItemEntity(0, QStringLiteral("添加规则")), ObjectItemEntity(1, QStringLiteral("批量添加"))},
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
+      [this](const ObjectItemEntity& row) {
         if (row.id == 0) {
-          self->BaseMainPageState::onTapAdd();
+          BaseMainPageState::onTapAdd();
         } else if (row.id == 1) {
-          NavigatorUtils::pushResult(self, QStringLiteral("/OfferActivityRulesMultipleEdit"), [self](const QVariant& r) {
-            if (self && r.metaType() == QMetaType::fromType<QList<StoreOfferRuleItemEntity>>())
-              self->appendRules(r.value<QList<StoreOfferRuleItemEntity>>());
-          });
+          NavigatorUtils::pushResult(this, QStringLiteral("/OfferActivityRulesMultipleEdit"),
+                                     [this](const QVariant& r) {
+                                       if (r.metaType() == QMetaType::fromType<QList<StoreOfferRuleItemEntity>>())
+                                         appendRules(r.value<QList<StoreOfferRuleItemEntity>>());
+                                     });
         }
       });
 }
@@ -188,21 +183,12 @@ QString OfferActivityRulesEditPage::gradeText(qint64 id) {
 
 void OfferActivityRulesEditPage::initState() {
   BaseUpdateChangeState::initState();
-  QPointer<OfferActivityRulesEditPage> self(this);
   value_ = valueController(this, type, offer_form::ruleValueText(rule_));
   initControllerMap({value_});
-  service_ = new ClickItem(QStringLiteral("服务项目"), serviceText(serviceId), [self] {
-    if (self) self->_showServiceDialog();
-  });
-  grade_ = new ClickItem(QStringLiteral("会员卡类型"), gradeText(gradeId), [self] {
-    if (self) self->_showGradeDialog();
-  });
-  priced_ = new CheckBoxButton(QStringLiteral("配置指定消费价格"), type == 1, [self](bool v) {
-    if (self) self->setType(v ? 1 : 0);
-  });
-  auto* save = bottomButton(StringEx::withCtrlS(QStringLiteral("保存")), [self] {
-    if (self) self->saveOrUpdate();
-  });
+  service_ = new ClickItem(QStringLiteral("服务项目"), serviceText(serviceId), [this] { _showServiceDialog(); });
+  grade_ = new ClickItem(QStringLiteral("会员卡类型"), gradeText(gradeId), [this] { _showGradeDialog(); });
+  priced_ = new CheckBoxButton(QStringLiteral("配置指定消费价格"), type == 1, [this](bool v) { setType(v ? 1 : 0); });
+  auto* save = bottomButton(StringEx::withCtrlS(QStringLiteral("保存")), [this] { saveOrUpdate(); });
   buildFormPage(this, makeAppBar(QStringLiteral("编辑优惠规则")), {service_, grade_, priced_, new TextFieldItem(value_)}, save);
 }
 
@@ -212,24 +198,20 @@ void OfferActivityRulesEditPage::setType(qint64 t) {
 }
 
 void OfferActivityRulesEditPage::_showServiceDialog() {
-  QPointer<OfferActivityRulesEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("服务项目"),
                                                   OfferActivityRulesMultipleEditPage::serviceRows(),
-                                                  [self](const ObjectItemEntity& row) {
-                                                    if (!self) return;
-                                                    self->serviceId = row.id.value_or(0);
-                                                    self->service_->setContent(row.item.value_or(QString()));
+                                                  [this](const ObjectItemEntity& row) {
+                                                    serviceId = row.id.value_or(0);
+                                                    service_->setContent(row.item.value_or(QString()));
                                                   });
 }
 
 void OfferActivityRulesEditPage::_showGradeDialog() {
-  QPointer<OfferActivityRulesEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("会员卡类型"),
                                                   OfferActivityRulesMultipleEditPage::gradeRows(false),
-                                                  [self](const ObjectItemEntity& row) {
-                                                    if (!self) return;
-                                                    self->gradeId = row.id.value_or(0);
-                                                    self->grade_->setContent(row.item.value_or(QString()));
+                                                  [this](const ObjectItemEntity& row) {
+                                                    gradeId = row.id.value_or(0);
+                                                    grade_->setContent(row.item.value_or(QString()));
                                                   });
 }
 
@@ -275,22 +257,13 @@ QList<ObjectItemEntity> OfferActivityRulesMultipleEditPage::gradeRows(bool allKi
 
 void OfferActivityRulesMultipleEditPage::initState() {
   BasePage::initState();
-  QPointer<OfferActivityRulesMultipleEditPage> self(this);
   value_ = valueController(this, type, QStringLiteral("100"));
-  service_ = new ClickItem(QStringLiteral("服务项目列表"), QString(), [self] {
-    if (self) self->_showServiceDialog();
-  });
-  grade_ = new ClickItem(QStringLiteral("会员卡类型"), QString(), [self] {
-    if (self) self->_showGradeDialog();
-  });
-  priced_ = new CheckBoxButton(QStringLiteral("配置指定消费价格"), false, [self](bool v) {
-    if (self) self->setType(v ? 1 : 0);
-  });
+  service_ = new ClickItem(QStringLiteral("服务项目列表"), QString(), [this] { _showServiceDialog(); });
+  grade_ = new ClickItem(QStringLiteral("会员卡类型"), QString(), [this] { _showGradeDialog(); });
+  priced_ = new CheckBoxButton(QStringLiteral("配置指定消费价格"), false, [this](bool v) { setType(v ? 1 : 0); });
   MyAppBar::Options bar;
   bar.title = QStringLiteral("批量添加规则");
-  auto* save = bottomButton(QStringLiteral("保存"), [self] {
-    if (self) self->saveOrUpdate();
-  });
+  auto* save = bottomButton(QStringLiteral("保存"), [this] { saveOrUpdate(); });
   buildFormPage(this, new MyAppBar(std::move(bar)), {service_, grade_, priced_, new TextFieldItem(value_)}, save);
   refresh();
 }
@@ -324,19 +297,17 @@ void OfferActivityRulesMultipleEditPage::setGrades(const QList<ObjectItemEntity>
 }
 
 void OfferActivityRulesMultipleEditPage::_showServiceDialog() {
-  QPointer<OfferActivityRulesMultipleEditPage> self(this);
   DialogSelectUtils::showMultipleSelectDialog(this, QStringLiteral("服务项目"), serviceRows(), services,
-                                              [self](const QList<ObjectItemEntity>& picked) {
-                                                if (self) self->setServices(picked);
+                                              [this](const QList<ObjectItemEntity>& picked) {
+                                                setServices(picked);
                                                 return true;
                                               });
 }
 
 void OfferActivityRulesMultipleEditPage::_showGradeDialog() {
-  QPointer<OfferActivityRulesMultipleEditPage> self(this);
   DialogSelectUtils::showMultipleSelectDialog(this, QStringLiteral("会员卡类型"), gradeRows(true), grades,
-                                              [self](const QList<ObjectItemEntity>& picked) {
-                                                if (self) self->setGrades(picked);
+                                              [this](const QList<ObjectItemEntity>& picked) {
+                                                setGrades(picked);
                                                 return true;
                                               });
 }

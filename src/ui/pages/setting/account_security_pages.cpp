@@ -15,6 +15,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/page_request.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
@@ -147,9 +148,8 @@ void MyInfoEditPage::initState() {
   rows_ = new QVBoxLayout(host);
   rows_->setContentsMargins(0, 0, 0, 0);
   rows_->setSpacing(0);
-  QPointer<MyInfoEditPage> self(this);
-  save_ = formButton(QStringLiteral("保存"), [self] {
-    if (self) runDetached(self->save(), "my information save");
+  save_ = formButton(QStringLiteral("保存"), [this] {
+    whileOpen(this, save());
   });
   BaseScaffold::Options so;
   so.appBar = makeAppBar(QStringLiteral("我的信息"));
@@ -207,10 +207,9 @@ void MyInfoEditPage::redraw() {
     rows_->addWidget(new TextItem(QStringLiteral("职位"), title));
     titles_ << QStringLiteral("工号") << QStringLiteral("职位");
   }
-  QPointer<MyInfoEditPage> self(this);
-  const auto opens = [self](const char* route) {
-    return [self, route] {
-      if (self) NavigatorUtils::push(self, QString::fromLatin1(route));
+  const auto opens = [this](const char* route) {
+    return [this, route] {
+      NavigatorUtils::push(this, QString::fromLatin1(route));
     };
   };
   addRow(QStringLiteral("查看账户日志"), QString(), opens("/accountLog"));
@@ -219,32 +218,31 @@ void MyInfoEditPage::redraw() {
   addRow(QStringLiteral("注销账户"), QString(), opens("/logoff"));
   if (!boss) {
     const QString shop = GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
-    addRow(QStringLiteral("退出") + shop, QString(), [self] {
-      if (self) runDetached(self->leaveStore(), "leave store");
+    addRow(QStringLiteral("退出") + shop, QString(), [this] {
+      whileOpen(this, leaveStore());
     });
   }
-  addRow(QStringLiteral("设置密保手机号码"), QString(), [self] {
-    if (!self) return;
+  addRow(QStringLiteral("设置密保手机号码"), QString(), [this] {
     PushOptions o;
     o.arguments = QVariant::fromValue(GlobalInfo::account.value_or(AccountEntity()));
-    NavigatorUtils::push(self, QStringLiteral("/setAuthEmergency"), o, [self] {
-      if (self) self->redraw();
+    NavigatorUtils::push(this, QStringLiteral("/setAuthEmergency"), o, [this] {
+      redraw();
     });
   });
-  addRow(QStringLiteral("更换登录手机号码"), QString(), [self] {
-    if (self) runDetached(self->changeLoginPhone(), "login phone");
+  addRow(QStringLiteral("更换登录手机号码"), QString(), [this] {
+    whileOpen(this, changeLoginPhone());
   });
   bindBox_ = nullptr;
   if (!employee) {
     if (!drawnWide_) {
       const bool forbidden = GlobalInfo::account && GlobalInfo::account->loginPolicy.value_or(0) == 1;
-      addRow(QStringLiteral("电脑登录"), forbidden ? QStringLiteral("禁止") : QStringLiteral("允许"), [self] {
-        if (self) runDetached(self->togglePcLogin(), "pc login policy");
+      addRow(QStringLiteral("电脑登录"), forbidden ? QStringLiteral("禁止") : QStringLiteral("允许"), [this] {
+        whileOpen(this, togglePcLogin());
       });
     } else {
       bindBox_ = new CheckBoxButton(QStringLiteral("绑定电脑，绑定后当前账号只能在本电脑上登录使用"), bindFlag_,
-                                    [self](bool on) {
-                                      if (self) self->bindFlag_ = on;
+                                    [this](bool on) {
+                                      bindFlag_ = on;
                                     });
       bindBox_->setObjectName(QStringLiteral("bindpc"));
       rows_->addWidget(bindBox_);
@@ -473,9 +471,8 @@ ChangeLoginCodePage::ChangeLoginCodePage(QWidget* parent) : AccountFieldsPage(pa
 
 void ChangeLoginCodePage::initState() {
   AccountFieldsPage::initState();
-  QPointer<ChangeLoginCodePage> self(this);
-  buildPage(QStringLiteral("修改登录密码"), QStringLiteral("保存"), [self] {
-    if (self) runDetached(self->save(), "password change");
+  buildPage(QStringLiteral("修改登录密码"), QStringLiteral("保存"), [this] {
+    whileOpen(this, save());
   });
   // The old password may hold any character it was made with; a new one letters and digits.
   addInput(QStringLiteral("oldpassword"), QStringLiteral("原密码"), KeyboardType::text, 30, true);
@@ -519,14 +516,13 @@ ForgetPasswordPage::ForgetPasswordPage(QString phone, QWidget* parent)
 
 void ForgetPasswordPage::initState() {
   AccountFieldsPage::initState();
-  QPointer<ForgetPasswordPage> self(this);
-  buildPage(QStringLiteral("忘记密码"), QStringLiteral("确定"), [self] {
-    if (self) runDetached(self->save(), "password reset");
+  buildPage(QStringLiteral("忘记密码"), QStringLiteral("确定"), [this] {
+    whileOpen(this, save());
   });
   addInput(QStringLiteral("account"), QStringLiteral("用户名(手机号)"), KeyboardType::number, 30, false,
            phone_.isEmpty() ? SpUtil::get(Prefs::username) : phone_);
   addCodeInput(QStringLiteral("vcode"), QStringLiteral("请输入验证码"),
-               codeAsker(self, &ForgetPasswordPage::getVerifyCode));
+               codeAsker(QPointer<ForgetPasswordPage>(this), &ForgetPasswordPage::getVerifyCode));
   addInput(QStringLiteral("newpassword"), QStringLiteral("新密码"), KeyboardType::visiblePassword, 30, true);
   addInput(QStringLiteral("newpassword1"), QStringLiteral("确认新密码"), KeyboardType::visiblePassword, 30, true);
 }
@@ -583,17 +579,16 @@ SetSecurePhonePage::SetSecurePhonePage(QVariant account, QWidget* parent)
 
 void SetSecurePhonePage::initState() {
   AccountFieldsPage::initState();
-  QPointer<SetSecurePhonePage> self(this);
-  buildPage(QStringLiteral("设置密保手机号"), QStringLiteral("保存"), [self] {
-    if (self) runDetached(self->save(), "security phone");
+  buildPage(QStringLiteral("设置密保手机号"), QStringLiteral("保存"), [this] {
+    whileOpen(this, save());
   });
   addInput(QStringLiteral("account"), QStringLiteral("当前账号"), KeyboardType::number, 16, false, accountLogin(), false);
   addCodeInput(QStringLiteral("login_verify"), QStringLiteral("输入登录账号验证码"),
-               codeAsker(self, &SetSecurePhonePage::codeToLogin));
+               codeAsker(QPointer<SetSecurePhonePage>(this), &SetSecurePhonePage::codeToLogin));
   addInput(QStringLiteral("secure_phone"), QStringLiteral("请输入第二密保手机号"), KeyboardType::number, 16, false,
            accountSecurityPhone());
   addCodeInput(QStringLiteral("secure_verify"), QStringLiteral("输入密保手机验证码"),
-               codeAsker(self, &SetSecurePhonePage::codeToSecurityPhone));
+               codeAsker(QPointer<SetSecurePhonePage>(this), &SetSecurePhonePage::codeToSecurityPhone));
 }
 
 QCoro::Task<bool> SetSecurePhonePage::codeToLogin() {
@@ -653,17 +648,16 @@ ChangeAuthPhoneCodePage::ChangeAuthPhoneCodePage(QWidget* parent) : AccountField
 
 void ChangeAuthPhoneCodePage::initState() {
   AccountFieldsPage::initState();
-  QPointer<ChangeAuthPhoneCodePage> self(this);
-  buildPage(QStringLiteral("更换登录手机号"), QStringLiteral("保存"), [self] {
-    if (self) runDetached(self->save(), "login phone change");
+  buildPage(QStringLiteral("更换登录手机号"), QStringLiteral("保存"), [this] {
+    whileOpen(this, save());
   });
   addInput(QStringLiteral("account"), QStringLiteral("请输入原手机号码或者紧急联系号码"), KeyboardType::number, 16, false,
            accountLogin());
   addCodeInput(QStringLiteral("secure_verify"), QStringLiteral("输入安全验证码"),
-               codeAsker(self, &ChangeAuthPhoneCodePage::securityCode));
+               codeAsker(QPointer<ChangeAuthPhoneCodePage>(this), &ChangeAuthPhoneCodePage::securityCode));
   addInput(QStringLiteral("login_phone"), QStringLiteral("输入新登录手机号码"), KeyboardType::number, 16);
   addCodeInput(QStringLiteral("login_verify"), QStringLiteral("新手机验证码"),
-               codeAsker(self, &ChangeAuthPhoneCodePage::newPhoneCode));
+               codeAsker(QPointer<ChangeAuthPhoneCodePage>(this), &ChangeAuthPhoneCodePage::newPhoneCode));
 }
 
 namespace {

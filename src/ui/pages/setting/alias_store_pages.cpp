@@ -189,11 +189,10 @@ void AliasPriceEditPage::initState() {
   // A text that is no number (an emptied field) leaves the price as it was.
   for (TextEditController* f : fields()) {
     const qint64 id = idOfKey(f->fieldKey());
-    QPointer<AliasPriceEditPage> self(this);
     QPointer<TextEditController> field(f);
-    connect(f->textController(), &TextEditingController::changed, this, [self, field, id] {
-      if (!self || !field) return;
-      if (const auto v = Money::fromText(field->getText().trimmed())) self->values_[id] = *v;
+    connect(f->textController(), &TextEditingController::changed, this, [this, field, id] {
+      if (!field) return;
+      if (const auto v = Money::fromText(field->getText().trimmed())) values_[id] = *v;
     });
   }
 }

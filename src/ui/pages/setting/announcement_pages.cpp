@@ -8,6 +8,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/routes/page_factories.h"
@@ -54,19 +55,17 @@ QWidget* AnnouncementMainPage::createBuildItem(int index) {
 
 void AnnouncementMainPage::onTapAdd() {
   if (!mayManageAnnouncements()) return;
-  QPointer<AnnouncementMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"),
       {ObjectItemEntity(1, QStringLiteral("发布公告")), ObjectItemEntity(2, QStringLiteral("删除所有公告"))},
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
+      [this](const ObjectItemEntity& row) {
         if (row.id == 1)
-          self->openEditRoute(self->getEditRoutePage(), BaseUpdateChangeDateState::kAdd, {},
-                              [self](const QVariant& r) {
-                                if (self) self->onAddResult(r);
+          openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kAdd, {},
+                              [this](const QVariant& r) {
+                                onAddResult(r);
                               });
         else if (row.id == 2)
-          runDetached(self->deleteAll(), "delete all announcements");
+          whileOpen(this, deleteAll());
       });
 }
 
@@ -111,12 +110,11 @@ void AnnouncementEditPage::initState() {
   BaseUpdateChangeState::initState();
   title_ = item.title.value_or(QString());
   content_ = item.content.value_or(QString());
-  QPointer<AnnouncementEditPage> self(this);
-  titleRow_ = new ClickMultipleItem(QStringLiteral("公告标题"), QString(), [self] {
-    if (self) self->inputTitle();
+  titleRow_ = new ClickMultipleItem(QStringLiteral("公告标题"), QString(), [this] {
+    inputTitle();
   });
-  contentRow_ = new ClickMultipleItem(QStringLiteral("公告内容"), QString(), [self] {
-    if (self) self->inputContent();
+  contentRow_ = new ClickMultipleItem(QStringLiteral("公告内容"), QString(), [this] {
+    inputContent();
   });
   bar_ = makeAppBar(title());
   BaseScaffold::Options so;
@@ -145,22 +143,20 @@ void AnnouncementEditPage::setTexts(const QString& title, const QString& content
 
 void AnnouncementEditPage::inputTitle() {
   if (pageMode == kViewing) return;
-  QPointer<AnnouncementEditPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, QStringLiteral("公告标题"), QStringLiteral("请输入公告标题…"), title_,
-      [self](const QVariant& r) {
-        if (self && r.metaType() == QMetaType::fromType<QString>()) self->setTexts(r.toString(), self->content_);
+      [this](const QVariant& r) {
+        if (r.metaType() == QMetaType::fromType<QString>()) setTexts(r.toString(), content_);
       },
       300);
 }
 
 void AnnouncementEditPage::inputContent() {
   if (pageMode == kViewing) return;
-  QPointer<AnnouncementEditPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, QStringLiteral("公告内容"), QStringLiteral("请输入店内公告内容…"), content_,
-      [self](const QVariant& r) {
-        if (self && r.metaType() == QMetaType::fromType<QString>()) self->setTexts(self->title_, r.toString());
+      [this](const QVariant& r) {
+        if (r.metaType() == QMetaType::fromType<QString>()) setTexts(title_, r.toString());
       },
       5000);
 }

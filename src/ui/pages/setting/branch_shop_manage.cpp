@@ -89,18 +89,16 @@ void BranchShopManage::onTapEdit(const StoreEntity& item, int index) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
     return;
   }
-  QPointer<BranchShopManage> self(this);
   openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kViewing, QVariant::fromValue(item),
-                [self](const QVariant& result) {
-                  if (self && self->mounted()) self->afterStorePage(result);
+                [this](const QVariant& result) {
+                  if (mounted()) afterStorePage(result);
                 });
 }
 
 void BranchShopManage::onTapAdd() {
   if (cloudId_ > 0) return;
-  QPointer<BranchShopManage> self(this);
-  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kAdd, QVariant(), [self](const QVariant& result) {
-    if (self && self->mounted() && result.metaType() == QMetaType::fromType<StoreEntity>()) self->reload();
+  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kAdd, QVariant(), [this](const QVariant& result) {
+    if (mounted() && result.metaType() == QMetaType::fromType<StoreEntity>()) reload();
   });
 }
 
@@ -212,13 +210,12 @@ void BranchShopEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   for (const char* key : {"shopName", "tele", "address"}) field(key)->setEnabled(editable);
   field("sdate")->setEnabled(settlementDayEditable());
-  QPointer<BranchShopEditPage> self(this);
   rows_->addWidget(new TextFieldItem(field("shopName")));
   rows_->addWidget(new TextFieldItem(field("tele")));
   locationRow_ = new ClickItem(
       QStringLiteral("省市区"), location_.isEmpty() ? QStringLiteral("点击选择") : location_,
-      [self] {
-        if (self) self->selectLocation();
+      [this] {
+        selectLocation();
       },
       {.enabled = editable});
   locationRow_->setObjectName(QStringLiteral("location"));
@@ -233,8 +230,8 @@ void BranchShopEditPage::redraw() {
   rows_->addWidget(new TextFieldItem(field("lockDate")));
   remarkRow_ = new ClickItem(
       QStringLiteral("店面介绍，仅在微信公众号展示"), remark_,
-      [self] {
-        if (self) self->editIntroduction();
+      [this] {
+        editIntroduction();
       },
       {.enabled = editable});
   remarkRow_->setObjectName(QStringLiteral("remark"));
@@ -255,20 +252,18 @@ void BranchShopEditPage::setIntroduction(const QString& text) {
 
 void BranchShopEditPage::selectLocation() {
   if (pageMode == kViewing) return;
-  QPointer<BranchShopEditPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<AddressInfo>()) return;
-    if (const auto text = r.value<AddressInfo>().findBasicInfo()) self->setLocation(*text);
+  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<AddressInfo>()) return;
+    if (const auto text = r.value<AddressInfo>().findBasicInfo()) setLocation(*text);
   });
 }
 
 void BranchShopEditPage::editIntroduction() {
   if (pageMode == kViewing) return;
-  QPointer<BranchShopEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("店面介绍"),
                                   QStringLiteral("请填写店面介绍，店面介绍信息填写后仅在微信公众号展示"), remark_,
-                                  [self](const QVariant& r) {
-                                    if (self && r.canConvert<QString>()) self->setIntroduction(r.toString());
+                                  [this](const QVariant& r) {
+                                    if (r.canConvert<QString>()) setIntroduction(r.toString());
                                   });
 }
 

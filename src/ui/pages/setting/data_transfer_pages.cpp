@@ -12,6 +12,7 @@
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/base_scaffold.h"
@@ -61,19 +62,17 @@ BasePresenter* ExportTlqPage::createPresenter() { return new BasePagePresenter()
 
 void ExportTlqPage::initState() {
   FormHostPage::initState();
-  QPointer<ExportTlqPage> self(this);
   buildRows(this, QStringLiteral("Tallora数据导出"),
             {{QStringLiteral("导出全部数据"),
-              [self] {
-                if (self) runDetached(self->exportAll(), "export all");
+              [this] {
+                whileOpen(this, exportAll());
               }},
              {QStringLiteral("导出会员及服务相关数据"),
-              [self] {
-                if (self) runDetached(self->exportOne(endpoints::kExportExportaccount.url(), kAccountStem), "export");
+              [this] {
+                whileOpen(this, exportOne(endpoints::kExportExportaccount.url(), kAccountStem));
               }},
-             {QStringLiteral("导出本店会员及服务相关数据"), [self] {
-                if (self)
-                  runDetached(self->exportOne(endpoints::kExportExportlocalaccount.url(), kLocalStem), "export");
+             {QStringLiteral("导出本店会员及服务相关数据"), [this] {
+                whileOpen(this, exportOne(endpoints::kExportExportlocalaccount.url(), kLocalStem));
               }}});
 }
 
@@ -175,14 +174,13 @@ BasePresenter* ImportDataPage::createPresenter() { return new BasePagePresenter(
 
 void ImportDataPage::initState() {
   FormHostPage::initState();
-  QPointer<ImportDataPage> self(this);
   buildRows(this, QStringLiteral("Tallora数据导入"),
             {{QStringLiteral("导入会员及服务相关数据"),
-              [self] {
-                if (self) self->pick(endpoints::kImportImportfromaccount.url());
+              [this] {
+                pick(endpoints::kImportImportfromaccount.url());
               }},
-             {QStringLiteral("导入本店会员及服务相关数据"), [self] {
-                if (self) self->pick(endpoints::kImportImportlocalaccount.url());
+             {QStringLiteral("导入本店会员及服务相关数据"), [this] {
+                pick(endpoints::kImportImportlocalaccount.url());
               }}});
 }
 

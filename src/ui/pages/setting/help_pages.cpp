@@ -16,6 +16,7 @@
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
@@ -76,21 +77,19 @@ QList<int> UseInstructionsMainPage::shownTopics() const {
 void UseInstructionsMainPage::initState() {
   FormHostPage::initState();
   editing_ = SpUtil::get(Prefs::editUseInstructions);
-  QPointer<UseInstructionsMainPage> self(this);
   MyAppBar::Options bo;
   bo.title = QStringLiteral("使用说明");
   bo.actionName = editing_ ? QStringLiteral("添加功能") : QStringLiteral("检查更新");
-  bo.onPressed = [self] {
-    if (!self) return;
-    if (self->editing_) self->addTopic();
-    else runDetached(self->refreshData(), "help document");
+  bo.onPressed = [this] {
+    if (editing_) addTopic();
+    else whileOpen(this, refreshData());
   };
   search_ = new TextEditController(QStringLiteral("search"), QStringLiteral("搜索"),
                                    {.hintText = QStringLiteral("搜索：请输入说明名称关键字"), .maxLength = 50,
                                     .textAlign = Qt::AlignLeft},
                                    this);
-  connect(search_->textController(), &TextEditingController::changed, this, [self] {
-    if (self && self->search_->getText() != self->searchText_) self->search(self->search_->getText());
+  connect(search_->textController(), &TextEditingController::changed, this, [this] {
+    if (search_->getText() != searchText_) search(search_->getText());
   });
   auto* rowsHost = new QWidget();
   rowsColumn_ = new QVBoxLayout(rowsHost);
@@ -99,8 +98,8 @@ void UseInstructionsMainPage::initState() {
   QWidget* bottom = nullptr;
   if (editing_) {
     auto* make = new MyButton(QStringLiteral("生成文档"));
-    make->setOnPressed([self] {
-      if (self) runDetached(self->generateDocument(), "help file");
+    make->setOnPressed([this] {
+      whileOpen(this, generateDocument());
     });
     bottom = make;
   }
@@ -139,7 +138,6 @@ void UseInstructionsMainPage::rebuild() {
     delete item;
   }
   rows_.clear();
-  QPointer<UseInstructionsMainPage> self(this);
   const auto add = [this](const QString& title, std::function<void()> onTap) {
     auto* row = new ClickItem(title, QString(), std::move(onTap));
     rowsColumn_->addWidget(row);
@@ -149,8 +147,8 @@ void UseInstructionsMainPage::rebuild() {
   if (!searching_ && doc) {
     for (int code = 0; code < 4; ++code)
       if (UseInstructionsSection* s = kSections[code].of(*doc))
-        add(sectionTitle(code, *s), [self, code] {
-          if (self) self->openSection(code);
+        add(sectionTitle(code, *s), [this, code] {
+          openSection(code);
         });
   }
   // A search shows its own group, without a title; outside one the document's.
@@ -161,8 +159,8 @@ void UseInstructionsMainPage::rebuild() {
     const QList<int> shown = shownTopics();
     const auto* topics = sessionTopics();
     for (int i = 0; i < shown.size() && topics; ++i)
-      add((*topics)[shown[i]].title.value_or(QString()), [self, i] {
-        if (self) self->tapTopic(i);
+      add((*topics)[shown[i]].title.value_or(QString()), [this, i] {
+        tapTopic(i);
       });
   }
 }
@@ -212,11 +210,10 @@ void UseInstructionsMainPage::openSection(int code) {
     NavigatorUtils::goContentPage(this, title, s->text.value_or(QString()), 3.0);
     return;
   }
-  QPointer<UseInstructionsMainPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, title, QStringLiteral("请输入") + title, s->text.value_or(QString()),
-      [self, code](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<QString>() || !GlobalInfo::useInstructions) return;
+      [this, code](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<QString>() || !GlobalInfo::useInstructions) return;
         if (UseInstructionsSection* sec = kSections[code].of(*GlobalInfo::useInstructions)) sec->text = r.toString();
       },
       10000);
@@ -241,10 +238,9 @@ void UseInstructionsMainPage::tapTopic(int shownIndex) {
     NavigatorUtils::goContentPage(this, topic.title.value_or(QString()), topic.text.value_or(QString()), 3.0);
     return;
   }
-  QPointer<UseInstructionsMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作"), topicMenu(shownIndex),
-                                                  [self, shownIndex](const ObjectItemEntity& row) {
-                                                    if (self && row.id) self->applyTopicChoice(shownIndex, int(*row.id));
+                                                  [this, shownIndex](const ObjectItemEntity& row) {
+                                                    if (row.id) applyTopicChoice(shownIndex, int(*row.id));
                                                   });
 }
 
@@ -277,14 +273,13 @@ void UseInstructionsMainPage::applyTopicChoice(int index, int value) {
 void UseInstructionsMainPage::addTopic() { openTopicEditor(std::nullopt); }
 
 void UseInstructionsMainPage::openTopicEditor(std::optional<int> sessionIndex) {
-  QPointer<UseInstructionsMainPage> self(this);
   const auto* topics = sessionTopics();
   QVariant argument;
   if (sessionIndex && topics && *sessionIndex < topics->size()) argument = QVariant::fromValue((*topics)[*sessionIndex]);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/useInstructionEdit?action=") + (sessionIndex ? QStringLiteral("1") : QStringLiteral("0")),
-      [self, sessionIndex](const QVariant& r) {
-        if (self) self->onEditorResult(sessionIndex, r);
+      [this, sessionIndex](const QVariant& r) {
+        onEditorResult(sessionIndex, r);
       },
       argument);
 }
@@ -355,21 +350,20 @@ void UseInstructionsEditPage::initState() {
                                     {.hintText = QStringLiteral("请输入说明信息"), .maxLength = 10000, .maxLines = 5,
                                      .text = topic_.text.value_or(QString())},
                                     this);
-  QPointer<UseInstructionsEditPage> self(this);
-  typeRow_ = new ClickItem(QStringLiteral("类型"), QString(), [self] {
-    if (self) self->selectType();
+  typeRow_ = new ClickItem(QStringLiteral("类型"), QString(), [this] {
+    selectType();
   });
   chooseType(type_);
   auto* done = new MyButton(QStringLiteral("完成"));
-  done->setOnPressed([self] {
-    if (self) self->saveOrUpdate();
+  done->setOnPressed([this] {
+    saveOrUpdate();
   });
   MyAppBar::Options bo;
   bo.title = title();
   if (action_ == 1) {
     bo.actionName = QStringLiteral("删除");
-    bo.onPressed = [self] {
-      if (self) self->deleteTopic();
+    bo.onPressed = [this] {
+      deleteTopic();
     };
   }
   BaseScaffold::Options so;
@@ -390,14 +384,13 @@ void UseInstructionsEditPage::selectType() {
   QList<ObjectItemEntity> items;
   const auto all = enumValues<Functions>();
   for (int i = 0; i < static_cast<int>(all.size()); ++i) items << ObjectItemEntity(i, functionTitle(all[i]));
-  QPointer<UseInstructionsEditPage> self(this);
   ListSelectWithItemOptions o;
   o.search = true;
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("选择类型"), items,
-      [self](const ObjectItemEntity& row) {
+      [this](const ObjectItemEntity& row) {
         const auto all = enumValues<Functions>();
-        if (self && row.id && *row.id >= 0 && *row.id < static_cast<qint64>(all.size())) self->chooseType(all[*row.id]);
+        if (row.id && *row.id >= 0 && *row.id < static_cast<qint64>(all.size())) chooseType(all[*row.id]);
       },
       o);
 }

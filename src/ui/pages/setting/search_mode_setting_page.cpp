@@ -3,6 +3,7 @@
 #include "core/global/boss_option_util.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -35,16 +36,15 @@ QString SearchModeSettingPage::modeText(bool exact) {
 
 void SearchModeSettingPage::initState() {
   BossOptionsPage::initState();
-  QPointer<SearchModeSettingPage> self(this);
-  modeRow_ = new ClickItem(QStringLiteral("会员查询模式："), QString(), [self] {
-    if (self) self->_showModeDialog();
+  modeRow_ = new ClickItem(QStringLiteral("会员查询模式："), QString(), [this] {
+    _showModeDialog();
   });
   lastFourBox_ =
-      new CheckBoxButton(QStringLiteral("当只输入四位数字时，只判断卡号和手机号后四位"), false, [self](bool v) {
-        if (self) self->lastFour = v;
+      new CheckBoxButton(QStringLiteral("当只输入四位数字时，只判断卡号和手机号后四位"), false, [this](bool v) {
+        lastFour = v;
       });
-  buildOptionsPage(this, QStringLiteral("会员查询模式设置"), {modeRow_, lastFourBox_}, [self] {
-    if (self && !self->saving_) runDetached(self->save(), "save search mode");
+  buildOptionsPage(this, QStringLiteral("会员查询模式设置"), {modeRow_, lastFourBox_}, [this] {
+    if (!saving_) whileOpen(this, save());
   });
   loadData();
 }
@@ -63,10 +63,9 @@ void SearchModeSettingPage::setExact(bool value) {
 }
 
 void SearchModeSettingPage::_showModeDialog() {
-  QPointer<SearchModeSettingPage> self(this);
-  DateSearchDialog::showSearchMode(this, [self](const ObjectItemEntity& row) {
+  DateSearchDialog::showSearchMode(this, [this](const ObjectItemEntity& row) {
     const std::optional<bool> v = payloadAs<bool>(row.entity);
-    if (self && v) self->setExact(*v);
+    if (v) setExact(*v);
   });
 }
 

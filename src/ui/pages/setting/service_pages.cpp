@@ -15,6 +15,7 @@
 #include "core/utils/prefs/session_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
@@ -133,13 +134,12 @@ void TlqInfoPage::initState() {
   column->addWidget(logo());
   QLabel* text = plainLabel(s(kProductText), 16);
   column->addWidget(text);
-  QPointer<TlqInfoPage> self(this);
   versionRow_ = new ClickItem(QStringLiteral("版本号"), QString(), {}, ClickItem::Options{.enabled = false});
-  updateRow_ = new ClickItem(QStringLiteral("检查更新"), QStringLiteral("已是最新版本"), [self] {
-    if (self) runDetached(self->checkUpdate(), "update check");
+  updateRow_ = new ClickItem(QStringLiteral("检查更新"), QStringLiteral("已是最新版本"), [this] {
+    whileOpen(this, checkUpdate());
   });
-  auto* logRow = new ClickItem(QStringLiteral("更新日志"), QString(), [self] {
-    if (self) NavigatorUtils::push(self, QStringLiteral("/softwareUpdateLog"));
+  auto* logRow = new ClickItem(QStringLiteral("更新日志"), QString(), [this] {
+    NavigatorUtils::push(this, QStringLiteral("/softwareUpdateLog"));
   });
   for (QWidget* row : {static_cast<QWidget*>(versionRow_.data()), static_cast<QWidget*>(updateRow_.data()),
                        static_cast<QWidget*>(logRow)})
@@ -276,11 +276,10 @@ void ContactUsPage::setContactUsData(QList<ContractMeEntity> rows) {
     if (QWidget* w = item->widget()) w->deleteLater();
     delete item;
   }
-  QPointer<ContactUsPage> self(this);
   for (const ContractMeEntity& row : rows_) {
     // The server's texts go to a plain label inside the row.
-    auto* item = new ClickItem(row.name.value_or(QString()), row.getDescription(), [self, row] {
-      if (self) self->openRow(row);
+    auto* item = new ClickItem(row.name.value_or(QString()), row.getDescription(), [this, row] {
+      openRow(row);
     });
     rowsColumn_->addWidget(item);
   }
@@ -418,11 +417,10 @@ QWidget* FeedBackPage::createBuildItem(int index) {
 }
 
 void FeedBackPage::onTapAdd() {
-  QPointer<FeedBackPage> self(this);
   const QString title = getMenuTitle();
   const QString hint = isTopic() ? QStringLiteral("请填写继续提问内容…") : QStringLiteral("请填写反馈内容…");
-  NavigatorUtils::goInputTextPage(this, title, hint, QString(), [self](const QVariant& r) {
-    if (self && r.isValid()) self->send(r.toString());
+  NavigatorUtils::goInputTextPage(this, title, hint, QString(), [this](const QVariant& r) {
+    if (r.isValid()) send(r.toString());
   });
 }
 

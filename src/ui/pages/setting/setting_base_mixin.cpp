@@ -185,7 +185,6 @@ DrawerItem* SettingBaseMixin::addGroupRow(const QString& title, bool* open) {
 }
 
 ClickMultipleItem* SettingBaseMixin::addChoiceRow(ChoiceRowSpec spec) {
-  QPointer<SettingBaseMixin> self(this);
   const QStringList choices = spec.choices;
   const QString dialogTitle = spec.dialogTitle;
   qint64* value = spec.value;
@@ -193,13 +192,11 @@ ClickMultipleItem* SettingBaseMixin::addChoiceRow(ChoiceRowSpec spec) {
   std::function<void()> changed = spec.changed;
   auto* row = new ClickMultipleItem(
       spec.title, QString(),
-      [self, choices, dialogTitle, value, offset, changed] {
-        if (!self) return;
-        showSettingChoice(self, choices, dialogTitle, [self, value, offset, changed](int index) {
-          if (!self) return;
+      [this, choices, dialogTitle, value, offset, changed] {
+        showSettingChoice(this, choices, dialogTitle, [this, value, offset, changed](int index) {
           *value = index + offset;
           if (changed) changed();
-          self->build();
+          build();
         });
       },
       true, host_);
@@ -244,24 +241,21 @@ ClickMultipleItem* SettingBaseMixin::addValueRow(const QString& title, std::func
 
 ClickMultipleItem* SettingBaseMixin::addNumberRow(const QString& title, qint64* value, const QString& unit,
                                                   int maxChars) {
-  QPointer<SettingBaseMixin> self(this);
   const QString dialogTitle = title.endsWith(u':') ? title.chopped(1) : title;
   return addValueRow(
       title, [value, unit]() -> QString { return QString::number(*value) + unit; },
-      [self, dialogTitle, value, maxChars] {
-        if (!self) return;
+      [this, dialogTitle, value, maxChars] {
         InputDialogOptions o;
         o.keyboardType = KeyboardType::number;
         o.max = maxChars;
         o.value = QString::number(*value);
         Utils::showInputDialog(
-            self,
-            [self, value](const QString& t) {
-              if (!self) return;
+            this,
+            [this, value](const QString& t) {
               bool ok = false;
               const qint64 v = t.trimmed().toLongLong(&ok);
               if (ok) *value = v;
-              self->build();
+              build();
             },
             dialogTitle, o);
       });
@@ -269,20 +263,17 @@ ClickMultipleItem* SettingBaseMixin::addNumberRow(const QString& title, qint64* 
 
 ClickMultipleItem* SettingBaseMixin::addTextRow(const QString& title, const QString& dialogTitle, QString* value,
                                                 int max, int min, std::function<QString()> text) {
-  QPointer<SettingBaseMixin> self(this);
   if (!text) text = [value] { return *value; };
-  return addValueRow(title, std::move(text), [self, dialogTitle, value, max, min] {
-    if (!self) return;
+  return addValueRow(title, std::move(text), [this, dialogTitle, value, max, min] {
     InputDialogOptions o;
     o.max = max;
     o.min = min;
     o.value = *value;
     Utils::showInputDialog(
-        self,
-        [self, value](const QString& t) {
-          if (!self) return;
+        this,
+        [this, value](const QString& t) {
           *value = t;
-          self->build();
+          build();
         },
         dialogTitle, o);
   });

@@ -75,9 +75,8 @@ void SettingBasicEditPage::initValues() {
   consumer_ = StoreOptionUtils::getOptionByKey(O::MENU_FUNCTION_CONSUME_PERSON_SELECT).toBool();
   dateMode_ = SpUtil::get(Prefs::dateInputMode);
   payroll_ = BossOptionUtils::getOptionIntByKey(kPayrollKey);
-  QPointer<SettingBasicEditPage> self(this);
-  listen<ColorEvent>([self](const ColorEvent& e) {
-    if (self) self->setColor(e.color);
+  listen<ColorEvent>([this](const ColorEvent& e) {
+    setColor(e.color);
   });
 }
 
@@ -165,11 +164,9 @@ SettingItems SettingBasicEditPage::buildBuildItem() {
 
 void SettingBasicEditPage::updateColor(int row) {
   editingRow_ = row;
-  QPointer<SettingBasicEditPage> self(this);
-  DateSearchDialog::chooseColor(this, [self](const ObjectItemEntity& entry) {
-    if (!self) return;
-    self->editingBackground_ = entry.id.value_or(0) == 1;
-    NavigatorUtils::push(self, QStringLiteral("/updateBvBgColor"));
+  DateSearchDialog::chooseColor(this, [this](const ObjectItemEntity& entry) {
+    editingBackground_ = entry.id.value_or(0) == 1;
+    NavigatorUtils::push(this, QStringLiteral("/updateBvBgColor"));
   });
 }
 

@@ -60,13 +60,11 @@ void SettingCustomerOperationEditPage::askPhrase() {
   o.secret = true;
   o.min = 1;
   o.max = 10;
-  QPointer<SettingCustomerOperationEditPage> self(this);
   Utils::showInputDialog(
       this,
-      [self](const QString& text) {
-        if (!self) return;
-        self->phrase_ = text;
-        self->build();
+      [this](const QString& text) {
+        phrase_ = text;
+        build();
       },
       QStringLiteral("设置提醒口令"), o);
 }

@@ -103,15 +103,12 @@ void SettingCustomerTipEditPage::initValues() {
 }
 
 ClickMultipleItem* SettingCustomerTipEditPage::timeRow(const QString& title, QString* value) {
-  QPointer<SettingCustomerTipEditPage> self(this);
   return addValueRow(
       title, [value] { return *value; },
-      [self, value] {
-        if (!self) return;
-        Utils::showTimeInputDialog(self, 1, StringEx::toDateTime(*value), [self, value](const QDateTime& t) {
-          if (!self) return;
+      [this, value] {
+        Utils::showTimeInputDialog(this, 1, StringEx::toDateTime(*value), [this, value](const QDateTime& t) {
           *value = intEx::minute2time(t.time().hour() * 60 + t.time().minute());
-          self->build();
+          build();
         });
       });
 }
@@ -121,16 +118,14 @@ void SettingCustomerTipEditPage::yuyueTimeSetting() {
   QString end = yuyueEnd_;
   start.remove(kNextDay);
   end.remove(kNextDay);
-  QPointer<SettingCustomerTipEditPage> self(this);
   // Counted from today's midnight, so that 24:00 is tomorrow's 00:00.
   Utils::showTimeSlotInputDialog(
       this, StringEx::toDateTime(start), StringEx::toDateTime(end),
-      [self](const QDateTime& from, const QDateTime& to) {
-        if (!self) return;
+      [this](const QDateTime& from, const QDateTime& to) {
         const QString pattern = QStringLiteral("HH:mm");
-        self->yuyueStart_ = from.toString(pattern);
-        self->yuyueEnd_ = (to.time() < from.time() ? kNextDay : QString()) + to.toString(pattern);
-        self->build();
+        yuyueStart_ = from.toString(pattern);
+        yuyueEnd_ = (to.time() < from.time() ? kNextDay : QString()) + to.toString(pattern);
+        build();
       },
       5);
 }
@@ -156,14 +151,13 @@ void SettingCustomerTipEditPage::initRows() {
     s.value = value;
     return s;
   };
-  QPointer<SettingCustomerTipEditPage> self(this);
 
   ruleGroup_ = addGroupRow(QStringLiteral("会员预约相关参数设置"), &ruleOpen_);
   wxEnableRow_ = addCheckRow(QStringLiteral("允许微信预约:"), &wxEnable_);
   hoursRow_ = addValueRow(
       QStringLiteral("微信可预约时间设置:"), [this]() -> QString { return yuyueStart_ + u'-' + yuyueEnd_; },
-      [self] {
-        if (self) self->yuyueTimeSetting();
+      [this] {
+        yuyueTimeSetting();
       });
   QWidget* forceRow = addCheckRow(QStringLiteral("允许客户端强制预约:"), &clientForce_);
   QWidget* conflictRow = addNumberCheckRow(QStringLiteral("允许微信会员在预约存在冲突时可以继续预约:"), &forceAdd_);
@@ -212,8 +206,8 @@ void SettingCustomerTipEditPage::initRows() {
   // The path is shown as text only; the file is only ever played.
   wxSoundPathRow_ = addValueRow(
       QStringLiteral("微信待处理预约强制提醒音效路径:"), [this] { return wxSoundPath_; },
-      [self] {
-        if (self) self->pickSoundFile();
+      [this] {
+        pickSoundFile();
       });
   lastRows_ = {addCheckRow(QStringLiteral("微信待处理预约语音提醒:"), &wxVoice_),
                addCheckRow(QStringLiteral("微信待处理预约弹窗提醒:"), &wxPopup_),

@@ -42,12 +42,11 @@ void SettingDisplayMainPage::initValues() {
 }
 
 void SettingDisplayMainPage::initRows() {
-  QPointer<SettingDisplayMainPage> self(this);
-  const auto editor = [this, self](const char* title, int mode) {
+  const auto editor = [this](const char* title, int mode) {
     return addValueRow(
         QString::fromUtf8(title), [] { return QString(); },
-        [self, mode] {
-          if (self) NavigatorUtils::push(self, QStringLiteral("SettingDisplayEdit?type=%1").arg(mode));
+        [this, mode] {
+          NavigatorUtils::push(this, QStringLiteral("SettingDisplayEdit?type=%1").arg(mode));
         });
   };
   editorRows_ = {editor("主界面按钮显示设置", 0), editor("首页列表显示设置", 4), editor("新增会员窗口控件设置", 2),
@@ -58,21 +57,21 @@ void SettingDisplayMainPage::initRows() {
   commonRows_ = {
       addValueRow(
           QStringLiteral("主题设置"), [] { return QString(); },
-          [self] {
-            if (self) NavigatorUtils::push(self, QStringLiteral("/ThemeMain"));
+          [this] {
+            NavigatorUtils::push(this, QStringLiteral("/ThemeMain"));
           }),
       addChoiceRow({.title = QStringLiteral("全局字体大小"),
                     .choices = sizeNames(),
                     .dialogTitle = QStringLiteral("全局字体大小调整"),
                     .value = &scale_,
                     .changed =
-                        [self] {
-                          if (self) self->setScale();
+                        [this] {
+                          setScale();
                         }}),
       addValueRow(
           QStringLiteral("全局字体粗细"), [this] { return bold_ ? QStringLiteral("加粗") : QStringLiteral("正常"); },
-          [self] {
-            if (self) self->toggleBold();
+          [this] {
+            toggleBold();
           }),
   };
 }
@@ -216,20 +215,18 @@ void SettingDisplayEditPage::initValues() {
 void SettingDisplayEditPage::initRows() {
   intro_ = catalogue_rows::smallPrint(QString::fromUtf8(introOf(mode_)));
   intro_->setParent(rowsHost());
-  QPointer<SettingDisplayEditPage> self(this);
   for (Item& i : items_) {
     const QString name = i.name;
     if (mode_ == 3) {
       i.row = addValueRow(
-          i.title, [self, name] { return self && self->shown(name) ? QStringLiteral("已显示") : QStringLiteral("已隐藏"); },
-          [self, name] {
-            if (self) self->openPhoneMenu(name);
+          i.title, [this, name] { return shown(name) ? QStringLiteral("已显示") : QStringLiteral("已隐藏"); },
+          [this, name] {
+            openPhoneMenu(name);
           });
     } else {
-      i.row = addCheckRow(i.title, &i.value, [self, name](bool on) {
-        if (!self) return;
-        self->changed_ = true;
-        self->map_[name.toStdString()] = on;
+      i.row = addCheckRow(i.title, &i.value, [this, name](bool on) {
+        changed_ = true;
+        map_[name.toStdString()] = on;
       });
     }
   }
@@ -284,12 +281,11 @@ void SettingDisplayEditPage::openPhoneMenu(const QString& name) {
     if (enumNameQ(order_[i]) == name) index = i;
   const QStringList choices = phoneMenu(index);
   if (choices.isEmpty()) return;
-  QPointer<SettingDisplayEditPage> self(this);
-  showSettingChoice(this, choices, QStringLiteral("操作菜单"), [self, name, choices](int chosen) {
-    if (!self || chosen < 0 || chosen >= choices.size()) return;
+  showSettingChoice(this, choices, QStringLiteral("操作菜单"), [this, name, choices](int chosen) {
+    if (chosen < 0 || chosen >= choices.size()) return;
     // Found again by name: the order may have changed while the menu was open.
-    for (int i = 0; i < self->order_.size(); ++i)
-      if (enumNameQ(self->order_[i]) == name) self->applyPhoneChoice(i, choices[chosen]);
+    for (int i = 0; i < order_.size(); ++i)
+      if (enumNameQ(order_[i]) == name) applyPhoneChoice(i, choices[chosen]);
   });
 }
 

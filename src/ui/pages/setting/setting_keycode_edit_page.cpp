@@ -5,6 +5,7 @@
 #include "core/utils/prefs/look_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/app_keys.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -52,7 +53,6 @@ void SettingKeyCodeEditPage::resetValues() {
 }
 
 void SettingKeyCodeEditPage::initRows() {
-  QPointer<SettingKeyCodeEditPage> self(this);
   auto choice = [this](const QString& title, const QStringList& choices, qint64* value) {
     ChoiceRowSpec s;
     s.title = title;
@@ -86,8 +86,8 @@ void SettingKeyCodeEditPage::initRows() {
     functionRows_.append(addChoiceRow(std::move(s)));
   }
   recovery_ = new MyButton(QStringLiteral("恢复默认"), rowsHost());
-  recovery_->setOnPressed([self] {
-    if (self && !self->restoring_) runDetached(self->recovery(), "restore the default keys");
+  recovery_->setOnPressed([this] {
+    if (!restoring_) whileOpen(this, recovery());
   });
 }
 

@@ -53,24 +53,21 @@ void SettingVoiceEditPage::initValues() {
 }
 
 QWidget* SettingVoiceEditPage::numberRow(const QString& title, qint64* value) {
-  QPointer<SettingVoiceEditPage> self(this);
   const QString dialogTitle = title.chopped(1);
   auto* row = new ClickMultipleItem(
       title, QString(),
-      [self, dialogTitle, value] {
-        if (!self) return;
+      [this, dialogTitle, value] {
         InputDialogOptions o;
         o.keyboardType = KeyboardType::number;
         o.max = 3;
         o.min = 0;
         o.value = QString::number(*value);
         Utils::showInputDialog(
-            self,
-            [self, value](const QString& text) {
-              if (!self) return;
+            this,
+            [this, value](const QString& text) {
               // Not a whole number (an empty entry): the value stays.
               if (const auto v = clampedPercent(text)) *value = *v;
-              self->build();
+              build();
             },
             dialogTitle, o);
       },
@@ -112,10 +109,9 @@ void SettingVoiceEditPage::initRows() {
   endingRow_ = choice(QStringLiteral("结账结束语播报方式:"), kEndings, &ending_);
   contentRow_ = addTextRow(QStringLiteral("结账结束语播报内容:"), QStringLiteral("结账结束语播报内容"), &content_, 100);
   // The path is shown as text only; the file is played by the announcer, never opened otherwise.
-  QPointer<SettingVoiceEditPage> self(this);
   fileRow_ = new ClickMultipleItem(QStringLiteral("结账结束语播报音频文件:"), QString(),
-                                   [self] {
-                                     if (self) self->pickFile();
+                                   [this] {
+                                     pickFile();
                                    },
                                    true, rowsHost());
 }

@@ -31,23 +31,21 @@ void SettingWxEditPage::initValues() {
 }
 
 void SettingWxEditPage::editWelcome() {
-  QPointer<SettingWxEditPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, QStringLiteral("微信欢迎语设置"), QStringLiteral("请填写微信欢迎语…"), welcome_,
-      [self](const QVariant& r) {
+      [this](const QVariant& r) {
         // Leaving the input page without a text changes nothing.
-        if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-        self->welcome_ = r.toString();
-        self->build();
+        if (r.metaType() != QMetaType::fromType<QString>()) return;
+        welcome_ = r.toString();
+        build();
       },
       255);
 }
 
 void SettingWxEditPage::initRows() {
-  QPointer<SettingWxEditPage> self(this);
-  auto opens = [self](const char* route) {
-    return [self, route] {
-      if (self) NavigatorUtils::push(self, QString::fromLatin1(route));
+  auto opens = [this](const char* route) {
+    return [this, route] {
+      NavigatorUtils::push(this, QString::fromLatin1(route));
     };
   };
   auto clickToSet = [] { return QStringLiteral("点击设置"); };
@@ -56,8 +54,8 @@ void SettingWxEditPage::initRows() {
                   addCheckRow(QStringLiteral("是否允许微信创建会员:"), &member_),
                   addValueRow(
                       QStringLiteral("微信欢迎语设置:"), [this] { return welcome_; },
-                      [self] {
-                        if (self) self->editWelcome();
+                      [this] {
+                        editWelcome();
                       }),
                   addValueRow(QStringLiteral("自动回复设置:"), clickToSet, opens("SettingWxAutoReply")),
                   addValueRow(QStringLiteral("微信公众号菜单管理:"), clickToSet, opens("SettingWxMenuMain"))};

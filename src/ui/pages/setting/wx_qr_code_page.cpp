@@ -12,6 +12,7 @@
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/base/qr_picture.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/layout_pieces.h"
@@ -96,12 +97,11 @@ void WxQrCodePage::draw() {
   }
   column_->addStretch(1);
   if (!drawnWide_) {
-    QPointer<WxQrCodePage> self(this);
     share_ = new MyButton(QStringLiteral("分享微信二维码"));
     share_->setObjectName(QStringLiteral("分享微信二维码"));
     share_->setMinWidth(MyButton::kFullWidth);
-    share_->setOnPressed([self] {
-      if (self) runDetached(self->share(), "share store QR");
+    share_->setOnPressed([this] {
+      whileOpen(this, share());
     });
     column_->addWidget(share_);
   }

@@ -141,7 +141,6 @@ void AddPositionEditPage::redraw() {
 }
 
 void AddPositionEditPage::buildRows() {
-  QPointer<AddPositionEditPage> self(this);
   KeyedRows& rows = *rows_;
   const bool editable = pageMode != kViewing;
   // The menus are inert while viewing: those rows are made anew with the mode.
@@ -157,15 +156,12 @@ void AddPositionEditPage::buildRows() {
   };
   rows.row<TextFieldItem>(QStringLiteral("position"), [this] { return new TextFieldItem(field("position")); });
   rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(field("money")); });
-  menuRow("way", QStringLiteral("保底方式"), wayText, [self] {
-    DateSearchDialog::showRatioOnRealPayExDialog(self, [self](const QString& text, qint64 code) {
-      if (self) self->setWay(code, text);
-    });
+  menuRow("way", QStringLiteral("保底方式"), wayText, [this] {
+    DateSearchDialog::showRatioOnRealPayExDialog(this,
+                                                 [this](const QString& text, qint64 code) { setWay(code, text); });
   });
-  menuRow("scheme", QStringLiteral("提成方案"), schemeText, [self] {
-    DateSearchDialog::showDeductSolutionDialog(self, [self](const QString&, qint64 code) {
-      if (self) self->setScheme(code);
-    });
+  menuRow("scheme", QStringLiteral("提成方案"), schemeText, [this] {
+    DateSearchDialog::showDeductSolutionDialog(this, [this](const QString&, qint64 code) { setScheme(code); });
   });
   const std::optional<DeductType> s = scheme;
   if (s == DeductType::LADDER_DEDUCT_PER_SERVICE || s == DeductType::LADDER_DEDUCT_FOR_HOURS)
@@ -173,32 +169,20 @@ void AddPositionEditPage::buildRows() {
       CheckBoxButton::Options co;
       co.enable = editable;
       return new CheckBoxButton(
-          QStringLiteral("启用副项最低阶梯"), minorItemMin,
-          [self](bool on) {
-            if (self) self->setMinorItemMin(on);
-          },
-          co);
+          QStringLiteral("启用副项最低阶梯"), minorItemMin, [this](bool on) { setMinorItemMin(on); }, co);
     });
   const QString detail = editable ? QStringLiteral("去设置") : QStringLiteral("查看详情");
-  if (!schemeText.isEmpty())
-    openRow("detail", QStringLiteral("提成详情"), detail, [self] {
-      if (self) self->toDeductDetailMenu();
-    });
+  if (!schemeText.isEmpty()) openRow("detail", QStringLiteral("提成详情"), detail, [this] { toDeductDetailMenu(); });
   if (s == DeductType::FIXED_DEDUCT_PER_HOUR)
-    openRow("appointment", QStringLiteral("点钟阶梯提成"), detail, [self] {
-      if (self) self->openAppointmentLadder();
-    });
+    openRow("appointment", QStringLiteral("点钟阶梯提成"), detail, [this] { openAppointmentLadder(); });
   if (s && ratioScheme(*s)) {
-    menuRow("basis", QStringLiteral("比例提成方式"), basisText, [self] {
-      DateSearchDialog::showRatioWayDialog(self, [self](const QString& text, qint64 code) {
-        if (self) self->setBasis(code, text);
-      });
+    menuRow("basis", QStringLiteral("比例提成方式"), basisText, [this] {
+      DateSearchDialog::showRatioWayDialog(this, [this](const QString& text, qint64 code) { setBasis(code, text); });
     });
     if (basis == 2)
-      menuRow("debt", QStringLiteral("顾客欠款消费时提成计算方案配置"), debtText, [self] {
-        DateSearchDialog::showCaseSettingDialog(self, [self](const QString& text, qint64 code) {
-          if (self) self->setDebtRule(code, text);
-        });
+      menuRow("debt", QStringLiteral("顾客欠款消费时提成计算方案配置"), debtText, [this] {
+        DateSearchDialog::showCaseSettingDialog(this,
+                                                [this](const QString& text, qint64 code) { setDebtRule(code, text); });
       });
   }
 }
@@ -293,14 +277,9 @@ void AddPositionEditPage::toDeductDetailMenu() {
     case DeductType::RATIO_DEDUCT_FOR_PRICE: route = QStringLiteral("/AddRatioDeductPrice?action="); break;
     case DeductType::RATIO_PAIR_DEDUCT_FOR_PRICE: route = QStringLiteral("/serviceDetail?type=6&action="); break;
   }
-  QPointer<AddPositionEditPage> self(this);
   // The pages change the working rules in place; a result only redraws.
   NavigatorUtils::pushResult(
-      this, route + action,
-      [self](const QVariant&) {
-        if (self) self->redraw();
-      },
-      QVariant::fromValue(rules));
+      this, route + action, [this](const QVariant&) { redraw(); }, QVariant::fromValue(rules));
 }
 
 void AddPositionEditPage::openAppointmentLadder() {

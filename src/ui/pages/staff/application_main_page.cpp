@@ -9,6 +9,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -77,9 +78,8 @@ QWidget* EmployeeApplicationMainPage::createBuildItem(int index) {
   if (!r) return nullptr;
   BaseListItem::Options o;
   o.item = r;
-  QPointer<EmployeeApplicationMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const ApplicationEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(ApplicationEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const ApplicationEntity* row = rowAt(index)) onTapMenu(ApplicationEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -90,12 +90,11 @@ void EmployeeApplicationMainPage::onTapEdit(const ApplicationEntity& item, int) 
   ObjectItemEntity verify(0, QStringLiteral("验证信息"));
   verify.description = remark.isEmpty() ? QStringLiteral("无") : remark;
   const QList<ObjectItemEntity> rows{verify, ObjectItemEntity(1, QStringLiteral("同意")),
-                                     ObjectItemEntity(2, QStringLiteral("拒绝")), ObjectItemEntity(3, QStringLiteral("删除"))};
-  QPointer<EmployeeApplicationMainPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
-                                                  [self, item](const ObjectItemEntity& row) {
-                                                    if (self) self->runMenu(row.id.value_or(0), item);
-                                                  });
+                                     ObjectItemEntity(2, QStringLiteral("拒绝")),
+                                     ObjectItemEntity(3, QStringLiteral("删除"))};
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"), rows,
+      [this, item](const ObjectItemEntity& row) { runMenu(row.id.value_or(0), item); });
 }
 
 void EmployeeApplicationMainPage::runMenu(qint64 id, const ApplicationEntity& item) {
@@ -121,11 +120,10 @@ void EmployeeApplicationMainPage::setState(qint64 id, ApplicationState state) {
 }
 
 void EmployeeApplicationMainPage::accept(ApplicationEntity item) {
-  QPointer<EmployeeApplicationMainPage> self(this);
   // Back from the picker without an employee: nothing more happens.
-  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true"), [self, item](const QVariant& r) {
-    if (self && r.metaType() == QMetaType::fromType<EmployeeItemEntity>())
-      runDetached(self->link(item, r.value<EmployeeItemEntity>()), "accept application");
+  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true"), [this, item](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<EmployeeItemEntity>())
+      whileOpen(this, link(item, r.value<EmployeeItemEntity>()));
   });
 }
 

@@ -11,9 +11,10 @@
 #include "core/mvp/common_service.h"
 #include "core/net/net_error.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
+#include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -185,40 +186,25 @@ void AuthManageMainPage::initState() {
 }
 
 void AuthManageMainPage::build() {
-  QPointer<AuthManageMainPage> self(this);
   MyAppBar::Options bo;
   bo.title = QStringLiteral("权限管理");
   bo.actionName = QStringLiteral("全选");
-  bo.onPressed = [self] {
-    if (self) self->checkAll();
-  };
+  bo.onPressed = [this] { checkAll(); };
   bo.actionName2 = QStringLiteral("保存");
-  bo.onPressed2 = [self] {
-    if (self) runDetached(self->save(), "rights save");
-  };
+  bo.onPressed2 = [this] { whileOpen(this, save()); };
   bar_ = new MyAppBar(std::move(bo));
 
   TextFieldItem::Options so;
-  so.onChanged = [self](const QString& text) {
-    if (self) self->_search(text);
-  };
+  so.onChanged = [this](const QString& text) { _search(text); };
   auto* searchRow = new TextFieldItem(search_, so);
-  storeRow_ = new ClickItem(QStringLiteral("店名"), storeName, [self] {
-    if (self) self->selectStore();
-  });
-  roleRow_ = new ClickItem(QStringLiteral("角色"), roleText(), [self] {
-    if (self) self->selectRole();
-  });
-  sync_ = new BoxShadowState(QStringLiteral("同步权限"), QVariant(), [self] {
-    if (self) runDetached(self->syncAuth(), "rights sync");
-  });
+  storeRow_ = new ClickItem(QStringLiteral("店名"), storeName, [this] { selectStore(); });
+  roleRow_ = new ClickItem(QStringLiteral("角色"), roleText(), [this] { selectRole(); });
+  sync_ = new BoxShadowState(QStringLiteral("同步权限"), QVariant(), [this] { whileOpen(this, syncAuth()); });
   auto* divider = new QFrame();
   divider->setFrameShape(QFrame::HLine);
   divider->setFrameShadow(QFrame::Plain);
   divider_ = divider;
-  employeeRow_ = new ClickItem(QStringLiteral("员工"), employeeText, [self] {
-    if (self) self->selectEmployee();
-  });
+  employeeRow_ = new ClickItem(QStringLiteral("员工"), employeeText, [this] { selectEmployee(); });
 
   model_ = new AuthRightsModel([this]() -> const Json& { return authority; }, this);
   connect(model_, &AuthRightsModel::switched, this, [this](int position, bool on) { changeValue(position, on); });
@@ -404,11 +390,9 @@ QCoro::Task<> AuthManageMainPage::syncAuth() {
     r.entity = s.id.value_or(0);
     rows.append(r);
   }
-  QPointer<AuthManageMainPage> self(this);
   DialogSelectUtils::showMultipleSelectDialog(this, QStringLiteral("同步店铺选择"), rows, {},
-                                              [self](const QList<ObjectItemEntity>& chosen) {
-                                                if (self && !chosen.isEmpty())
-                                                  runDetached(self->syncTo(chosen), "rights sync");
+                                              [this](const QList<ObjectItemEntity>& chosen) {
+                                                if (!chosen.isEmpty()) whileOpen(this, syncTo(chosen));
                                                 return true;
                                               });
   co_return;
@@ -445,11 +429,9 @@ QCoro::Task<> AuthManageMainPage::syncTo(QList<ObjectItemEntity> stores) {
 }
 
 void AuthManageMainPage::selectStore() {
-  QPointer<AuthManageMainPage> self(this);
-  DateSearchDialog::showStores(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
+  DateSearchDialog::showStores(this, [this](const ObjectItemEntity& row) {
     const qint64 id = payloadAs<qint64>(row.entity).value_or(0);
-    runDetached(self->changeStore(id, row.item.value_or(QString())), "rights store");
+    whileOpen(this, changeStore(id, row.item.value_or(QString())));
   });
 }
 
@@ -476,13 +458,10 @@ void AuthManageMainPage::selectRole() {
   QList<ObjectItemEntity> rows;
   for (RoleEnum r : roles)
     rows.append(ObjectItemEntity(enumIndex(r), r == RoleEnum::unkonw ? QStringLiteral("个别员工") : enumTitle(r)));
-  QPointer<AuthManageMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("选择角色"), rows,
-                                                  [self, roles](const ObjectItemEntity& row) {
-                                                    if (!self) return;
+                                                  [this, roles](const ObjectItemEntity& row) {
                                                     for (RoleEnum r : roles)
-                                                      if (row.id == enumIndex(r))
-                                                        return runDetached(self->changeRole(r), "rights role");
+                                                      if (row.id == enumIndex(r)) return whileOpen(this, changeRole(r));
                                                   });
 }
 
@@ -501,14 +480,11 @@ void AuthManageMainPage::selectEmployee() {
     r.entity = qint64(i);
     rows.append(r);
   }
-  QPointer<AuthManageMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("选择员工"), rows,
-                                                  [self](const ObjectItemEntity& row) {
-                                                    if (!self) return;
+                                                  [this](const ObjectItemEntity& row) {
                                                     const qint64 i = payloadAs<qint64>(row.entity).value_or(-1);
-                                                    if (i < 0 || i >= self->employees.size()) return;
-                                                    runDetached(self->changeEmployee(self->employees[i]),
-                                                                "rights employee");
+                                                    if (i < 0 || i >= employees.size()) return;
+                                                    whileOpen(this, changeEmployee(employees[i]));
                                                   });
 }
 

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/staff/deduct_rules_page.h"
 #include "ui/widgets/base_scaffold.h"
@@ -54,9 +55,8 @@ void ShopLeaderPresenter::initState() {
 }
 
 void EmployeeAccountsPage::openAndReload(int action, const QVariant& record) {
-  QPointer<EmployeeAccountsPage> self(this);
-  openEditRoute(getEditRoutePage(), action, record, [self](const QVariant&) {
-    if (self && self->mounted()) runDetached(self->onBaseRefresh(), "accounts reload");
+  openEditRoute(getEditRoutePage(), action, record, [this](const QVariant&) {
+    if (mounted()) whileOpen(this, onBaseRefresh());
   });
 }
 

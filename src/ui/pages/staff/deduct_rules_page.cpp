@@ -61,13 +61,12 @@ QString DeductRulesPage::clockTitle() const {
 
 void DeductRulesPage::tapRow(KeyedRows& rows, const QString& key, const QString& title, const QString& description,
                              std::function<void()> onTap, bool alsoViewing) {
-  QPointer<DeductRulesPage> self(this);
   BaseListItem* row = rows.row<BaseListItem>(key, [&] {
     BaseListItem::Options o;
     o.title = title;
     o.description = description;
-    o.onTapMenu = [self, alsoViewing, onTap = std::move(onTap)] {
-      if (self && (alsoViewing || !self->viewing()) && onTap) onTap();
+    o.onTapMenu = [this, alsoViewing, onTap = std::move(onTap)] {
+      if ((alsoViewing || !viewing()) && onTap) onTap();
     };
     return new BaseListItem(std::move(o));
   });
@@ -94,9 +93,8 @@ void DeductRulesPage::buildPage() {
   save_ = new MyButton(QStringLiteral("保存"));
   save_->setMinWidth(MyButton::kFullWidth);
   save_->setMinHeight(48);
-  QPointer<DeductRulesPage> self(this);
-  save_->setOnPressed([self] {
-    if (self && !self->viewing()) self->save();
+  save_->setOnPressed([this] {
+    if (!viewing()) save();
   });
   auto* scroll = new MyScrollView({host}, QMargins(), Qt::AlignLeft, save_);
   BaseScaffold::Options so;

@@ -156,9 +156,8 @@ QWidget* EmployeeMainPage::createBuildItem(int index) {
   o.showImg = true;
   o.icon = r->icon.value_or(QString());
   o.item = r;
-  QPointer<EmployeeMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const EmployeeItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(EmployeeItemEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const EmployeeItemEntity* row = rowAt(index)) onTapMenu(EmployeeItemEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -199,25 +198,19 @@ void EmployeeMainPage::onTapAdd() {
     BaseMainPageState::onTapAdd();
     return;
   }
-  QPointer<EmployeeMainPage> self(this);
-  showMenu(this, menuEntries(), [self](qint64 id) {
-    if (self) self->runMenu(id);
-  });
+  showMenu(this, menuEntries(), [this](qint64 id) { runMenu(id); });
 }
 
 void EmployeeMainPage::runMenu(qint64 id) {
-  QPointer<EmployeeMainPage> self(this);
   if (id == 0) {
     BaseMainPageState::onTapAdd();
   } else if (id == 1) {
-    NavigatorUtils::pushResult(this, QStringLiteral("EmployeeSort"), [self](const QVariant& r) {
-      if (self && r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::REFRESH)
-        runDetached(self->onBaseRefresh(), "employee order");
+    NavigatorUtils::pushResult(this, QStringLiteral("EmployeeSort"), [this](const QVariant& r) {
+      if (r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::REFRESH)
+        whileOpen(this, onBaseRefresh());
     });
   } else if (id == 2) {
-    NavigatorUtils::pushResult(this, QStringLiteral("EmployeeCrossAdd"), [self](const QVariant& r) {
-      if (self) self->onAddResult(r);
-    });
+    NavigatorUtils::pushResult(this, QStringLiteral("EmployeeCrossAdd"), [this](const QVariant& r) { onAddResult(r); });
   }
 }
 
@@ -228,10 +221,7 @@ void EmployeeMainPage::runMenu(qint64 id) {
 void EmployeeInfoPagePresenter::initState() {
   BasePagePresenter::initState();
   if (id_ == 0) return;
-  QPointer<EmployeeInfoPagePresenter> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) runDetached(self->requestData(), "employee query");
-  });
+  QTimer::singleShot(0, this, [this] { runDetached(requestData(), "employee query"); });
 }
 
 QCoro::Task<> EmployeeInfoPagePresenter::requestData() {
@@ -288,10 +278,7 @@ void EmployeeEditPage::initState() {
       new TextEditController(QStringLiteral("address"), QStringLiteral("家庭地址"), {.text = text(item.address)}, this),
   });
   build();
-  QPointer<EmployeeEditPage> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) runDetached(self->checkIntentTitle(), "employee title check");
-  });
+  QTimer::singleShot(0, this, [this] { whileOpen(this, checkIntentTitle()); });
 }
 
 QString EmployeeEditPage::pageTitle() const {
@@ -325,19 +312,13 @@ void EmployeeEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   for (TextEditController* c : controllers()) c->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<EmployeeEditPage> self(this);
   // The choice rows are inert while viewing: they are made anew with the mode.
   const QString mode = editable ? QStringLiteral("@edit") : QStringLiteral("@view");
-  const auto choice = [&](const char* key, const QString& label, const QString& value, void (EmployeeEditPage::*open)()) {
-    rows.row<ClickItem>(QString::fromLatin1(key) + mode,
-                        [&] {
-                          return new ClickItem(
-                              label, value,
-                              [self, open] {
-                                if (self) (self->*open)();
-                              },
-                              {.enabled = editable});
-                        })
+  const auto choice = [&](const char* key, const QString& label, const QString& value,
+                          void (EmployeeEditPage::*open)()) {
+    rows.row<ClickItem>(
+            QString::fromLatin1(key) + mode,
+            [&] { return new ClickItem(label, value, [this, open] { (this->*open)(); }, {.enabled = editable}); })
         ->setContent(value);
   };
   const auto field = [&](const char* key) {
@@ -371,16 +352,16 @@ void EmployeeEditPage::showTitleSelectDialog() {
     r.entity = t.id.value_or(0);
     rows << r;
   }
-  QPointer<EmployeeEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("员工职位"), rows, [self](std::optional<qint64> id) {
-    if (!self || !id) return;
-    for (const TitleEntity& t : GlobalInfo::titles)
-      if (t.id.value_or(0) == *id) {
-        self->title = t;
-        self->redraw();
-        return;
-      }
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("员工职位"), rows,
+                                                  [this](std::optional<qint64> id) {
+                                                    if (!id) return;
+                                                    for (const TitleEntity& t : GlobalInfo::titles)
+                                                      if (t.id.value_or(0) == *id) {
+                                                        title = t;
+                                                        redraw();
+                                                        return;
+                                                      }
+                                                  });
 }
 
 void EmployeeEditPage::showRoleDialog() {
@@ -391,12 +372,12 @@ void EmployeeEditPage::showRoleDialog() {
     r.entity = qint64(i);
     rows << r;
   }
-  QPointer<EmployeeEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("员工角色"), rows, [self, roles](std::optional<qint64> i) {
-    if (!self || !i || *i < 0 || *i > 2) return;
-    self->role = roles[*i];
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("员工角色"), rows,
+                                                  [this, roles](std::optional<qint64> i) {
+                                                    if (!i || *i < 0 || *i > 2) return;
+                                                    role = roles[*i];
+                                                    redraw();
+                                                  });
 }
 
 void EmployeeEditPage::showSexSelectDialog() {
@@ -406,30 +387,29 @@ void EmployeeEditPage::showSexSelectDialog() {
     r.entity = qint64(g);
     rows << r;
   }
-  QPointer<EmployeeEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("选择性别"), rows, [self](std::optional<qint64> g) {
-    if (!self || !g || *g < 0 || *g > 2) return;
-    self->gender = Gender(*g);
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("选择性别"), rows,
+                                                  [this](std::optional<qint64> g) {
+                                                    if (!g || *g < 0 || *g > 2) return;
+                                                    gender = Gender(*g);
+                                                    redraw();
+                                                  });
 }
 
 void EmployeeEditPage::selectLocation() {
-  QPointer<EmployeeEditPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<AddressInfo>()) return;
-    self->location = r.value<AddressInfo>().findBasicInfo().value_or(QString());
-    self->redraw();
+  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<AddressInfo>()) return;
+    location = r.value<AddressInfo>().findBasicInfo().value_or(QString());
+    redraw();
   });
 }
 
 void EmployeeEditPage::editRemark() {
-  QPointer<EmployeeEditPage> self(this);
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark, [self](const QVariant& r) {
-    if (!self || !r.canConvert<QString>()) return;
-    self->remark = r.toString();
-    self->redraw();
-  });
+  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
+                                  [this](const QVariant& r) {
+                                    if (!r.canConvert<QString>()) return;
+                                    remark = r.toString();
+                                    redraw();
+                                  });
 }
 
 QCoro::Task<> EmployeeEditPage::checkIntentTitle() {
@@ -458,10 +438,7 @@ void EmployeeEditPage::onTapMenu() {
     onSaveOrUpdate();
     return;
   }
-  QPointer<EmployeeEditPage> self(this);
-  showMenu(this, menuEntries(), [self](qint64 id) {
-    if (self) self->runMenu(id);
-  });
+  showMenu(this, menuEntries(), [this](qint64 id) { runMenu(id); });
 }
 
 void EmployeeEditPage::runMenu(qint64 id) {
@@ -670,10 +647,7 @@ QCoro::Task<> EmployeeBindServicePage::leave() {
 QWidget* EmployeeBindServicePage::createBuildItem(int index) {
   const ServiceItemEntity* s = rowAt(index);
   if (!s) return nullptr;
-  QPointer<EmployeeBindServicePage> self(this);
-  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [self, index](bool) {
-    if (self) self->toggle(index);
-  });
+  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [this, index](bool) { toggle(index); });
 }
 
 void EmployeeBindServicePage::toggle(int index) {
@@ -797,19 +771,16 @@ QWidget* EmployeeSortPage::createBuildItem(int index) {
   if (!r) return nullptr;
   BaseListItem::Options o;
   o.item = r;
-  QPointer<EmployeeSortPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const EmployeeItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(EmployeeItemEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const EmployeeItemEntity* row = rowAt(index)) onTapMenu(EmployeeItemEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
 
 void EmployeeSortPage::onTapEdit(const EmployeeItemEntity&, int index) {
-  QPointer<EmployeeSortPage> self(this);
-  showMenu(this, moveEntries(index, provider.size()), [self, index](qint64 id) {
-    if (!self) return;
-    self->presenterAs<EmployeeSortPresenter>()->sortById(id == 0, index);
-    if (self->dataSource) self->dataSource->requestFocusIndex(id == 0 ? index - 1 : index + 1);
+  showMenu(this, moveEntries(index, provider.size()), [this, index](qint64 id) {
+    presenterAs<EmployeeSortPresenter>()->sortById(id == 0, index);
+    if (dataSource) dataSource->requestFocusIndex(id == 0 ? index - 1 : index + 1);
   });
 }
 
@@ -863,14 +834,10 @@ void EmployeeCrossAddPage::initState() {
 void EmployeeCrossAddPage::redraw() {
   if (!rows_) return;
   KeyedRows& rows = *rows_;
-  QPointer<EmployeeCrossAddPage> self(this);
-  const auto choice = [&](const char* key, const QString& label, const ObjectItemEntity& value, void (EmployeeCrossAddPage::*open)()) {
+  const auto choice = [&](const char* key, const QString& label, const ObjectItemEntity& value,
+                          void (EmployeeCrossAddPage::*open)()) {
     rows.row<ClickItem>(QString::fromLatin1(key),
-                        [&] {
-                          return new ClickItem(label, value.getItem(), [self, open] {
-                            if (self) (self->*open)();
-                          });
-                        })
+                        [&] { return new ClickItem(label, value.getItem(), [this, open] { (this->*open)(); }); })
         ->setContent(value.getItem());
   };
   choice("store", QStringLiteral("门店"), store, &EmployeeCrossAddPage::changeStore);
@@ -884,23 +851,22 @@ void EmployeeCrossAddPage::changeStore() {
   QList<ObjectItemEntity> rows;
   for (const Store& s : GlobalInfo::stores)
     if (s.id.value_or(0) != currentStoreId()) rows << ObjectItemEntity(s.id.value_or(0), s.shopName.value_or(QString()));
-  QPointer<EmployeeCrossAddPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("切换门店"), rows, [self](const ObjectItemEntity& r) {
-    if (!self) return;
-    self->store = ObjectItemEntity(r.id.value_or(0), r.getItem());
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("切换门店"), rows,
+                                                  [this](const ObjectItemEntity& r) {
+                                                    store = ObjectItemEntity(r.id.value_or(0), r.getItem());
+                                                    redraw();
+                                                  });
 }
 
 void EmployeeCrossAddPage::selectEmployee() {
   if (store.id.value_or(0) <= 0) return Toast::show(QStringLiteral("请先选择门店！"));
-  QPointer<EmployeeCrossAddPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true&targetstoreid=%1").arg(store.id.value_or(0)),
-                             [self](const QVariant& r) {
-                               if (!self || r.metaType() != QMetaType::fromType<EmployeeItemEntity>()) return;
+  NavigatorUtils::pushResult(this,
+                             QStringLiteral("/EmployeeMain?select=true&targetstoreid=%1").arg(store.id.value_or(0)),
+                             [this](const QVariant& r) {
+                               if (r.metaType() != QMetaType::fromType<EmployeeItemEntity>()) return;
                                const EmployeeItemEntity e = r.value<EmployeeItemEntity>();
-                               self->employee = ObjectItemEntity(e.id.value_or(0), e.item.value_or(QString()));
-                               self->redraw();
+                               employee = ObjectItemEntity(e.id.value_or(0), e.item.value_or(QString()));
+                               redraw();
                              });
 }
 
@@ -912,13 +878,12 @@ void EmployeeCrossAddPage::selectTitle() {
     r.entity = t.id.value_or(0);
     rows << r;
   }
-  QPointer<EmployeeCrossAddPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("职位"), rows, [self](std::optional<qint64> id) {
-    if (!self || !id) return;
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("职位"), rows, [this](std::optional<qint64> id) {
+    if (!id) return;
     for (const TitleEntity& t : GlobalInfo::titles)
       if (t.id.value_or(0) == *id) {
-        self->title = ObjectItemEntity(*id, t.name.value_or(QString()));
-        self->redraw();
+        title = ObjectItemEntity(*id, t.name.value_or(QString()));
+        redraw();
       }
   });
 }

@@ -11,6 +11,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -72,9 +73,8 @@ QWidget* EmployeeTitleMainPage::createBuildItem(int index) {
   o.title = t->name.value_or(QString());
   o.description = QStringLiteral("保底工资：") + doubleEx::toMoney(t->salary) + QStringLiteral("，") +
                   t->description.value_or(QString());
-  QPointer<EmployeeTitleMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const TitleEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(TitleEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const TitleEntity* row = rowAt(index)) onTapMenu(TitleEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -93,13 +93,12 @@ void EmployeeTitleMainPage::onTapAdd() {
   for (ObjectItemEntity& r : rows) r.entity = r.id.value_or(0);
   ListSelectOptions o;
   o.search = false;
-  QPointer<EmployeeTitleMainPage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(
       this, QStringLiteral("操作菜单"), rows,
-      [self](std::optional<qint64> v) {
-        if (!self || !v) return;
-        if (*v == 0) self->addTitle();
-        else self->chooseStoreToCopy();
+      [this](std::optional<qint64> v) {
+        if (!v) return;
+        if (*v == 0) addTitle();
+        else chooseStoreToCopy();
       },
       std::move(o));
 }
@@ -119,13 +118,11 @@ void EmployeeTitleMainPage::chooseStoreToCopy() {
     r.entity = s.id.value_or(0);
     rows << r;
   }
-  QPointer<EmployeeTitleMainPage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("选择店面"), rows,
-                                                  [self, others](std::optional<qint64> id) {
-                                                    if (!self || !id) return;
+                                                  [this, others](std::optional<qint64> id) {
+                                                    if (!id) return;
                                                     for (const Store& s : others)
-                                                      if (s.id.value_or(0) == *id)
-                                                        return runDetached(self->copyFrom(s), "copy titles");
+                                                      if (s.id.value_or(0) == *id) return whileOpen(this, copyFrom(s));
                                                   });
 }
 

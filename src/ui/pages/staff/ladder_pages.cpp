@@ -79,12 +79,8 @@ void LadderRulesPage::openStep(const QString& threshold) {
   const Json& s = steps();
   if (!s.contains(threshold.toStdString())) return;
   const double amount = stepAmount(s[threshold.toStdString()]);
-  QPointer<LadderRulesPage> self(this);
   NavigatorUtils::pushResult(
-      this, stepRoute(1),
-      [self, threshold](const QVariant& r) {
-        if (self) self->applyStepResult(threshold, r);
-      },
+      this, stepRoute(1), [this, threshold](const QVariant& r) { applyStepResult(threshold, r); },
       QVariant(QVariantMap{{QStringLiteral("key"), threshold}, {QStringLiteral("value"), amount}}));
 }
 
@@ -92,47 +88,34 @@ void LadderRulesPage::openAddStep() {
   QVariantMap map;
   const Json& s = steps();
   for (auto it = s.begin(); it != s.end(); ++it) map.insert(toQString(it.key()), stepAmount(it.value()));
-  QPointer<LadderRulesPage> self(this);
   NavigatorUtils::pushResult(
-      this, stepRoute(2),
-      [self](const QVariant& r) {
-        if (self) self->applyAddedStep(r);
-      },
-      QVariant(map));
+      this, stepRoute(2), [this](const QVariant& r) { applyAddedStep(r); }, QVariant(map));
 }
 
 void LadderRulesPage::modeRow(KeyedRows& rows) {
-  QPointer<LadderRulesPage> self(this);
   tapRow(rows, QStringLiteral("mode"), QStringLiteral("阶梯模式"),
          mode == 1 ? QStringLiteral("所有次数按达到的阶梯提成计算") : QStringLiteral("每个阶梯次数按该阶梯提成计算"),
-         [self] {
-           DateSearchDialog::showLadderTypeDialog(self, [self](const QString&, qint64 code) {
-             if (!self) return;
-             self->mode = code == 1 ? 1 : 0;
-             self->redraw();
+         [this] {
+           DateSearchDialog::showLadderTypeDialog(this, [this](const QString&, qint64 code) {
+             mode = code == 1 ? 1 : 0;
+             redraw();
            });
          });
 }
 
 void LadderRulesPage::stepRows(KeyedRows& rows, bool withBase) {
   const Json& s = steps();
-  QPointer<LadderRulesPage> self(this);
   for (auto it = s.begin(); it != s.end(); ++it) {
     const QString threshold = toQString(it.key());
     if (!withBase && threshold == QLatin1String("0")) continue;
     tapRow(rows, QStringLiteral("step:") + threshold, QStringLiteral("次数大于") + threshold,
            QStringLiteral("提成") + doubleEx::toMoney(std::optional<double>(stepAmount(it.value()))),
-           [self, threshold] {
-             if (self) self->openStep(threshold);
-           });
+           [this, threshold] { openStep(threshold); });
   }
 }
 
 void LadderRulesPage::addStepRow(KeyedRows& rows, const QString& title) {
-  QPointer<LadderRulesPage> self(this);
-  tapRow(rows, QStringLiteral("addStep"), title, QString(), [self] {
-    if (self) self->openAddStep();
-  });
+  tapRow(rows, QStringLiteral("addStep"), title, QString(), [this] { openAddStep(); });
 }
 
 // ---- one ladder with a base amount ----
@@ -216,22 +199,15 @@ void LadderDeductPerServiceEditPage::setChecked(qint64 serviceId, bool on) {
 }
 
 void LadderDeductPerServiceEditPage::inputBase() {
-  QPointer<LadderDeductPerServiceEditPage> self(this);
-  Utils::showInputDialog(this,
-                         [self](const QString& text) {
-                           if (self) self->setBaseText(text);
-                         },
-                         QStringLiteral("提成金额"), {.keyboardType = KeyboardType::decimal, .value = baseText});
+  Utils::showInputDialog(this, [this](const QString& text) { setBaseText(text); }, QStringLiteral("提成金额"),
+                         {.keyboardType = KeyboardType::decimal, .value = baseText});
 }
 
 void LadderDeductPerServiceEditPage::buildRows(KeyedRows& rows) {
-  QPointer<LadderDeductPerServiceEditPage> self(this);
   headerRow(rows, QStringLiteral("header"), QStringLiteral("基础提成设置"));
   modeRow(rows);
   tapRow(rows, QStringLiteral("base"), QStringLiteral("基本提成金额"),
-         baseText.isEmpty() ? QString() : baseText + QStringLiteral("元"), [self] {
-           if (self) self->inputBase();
-         });
+         baseText.isEmpty() ? QString() : baseText + QStringLiteral("元"), [this] { inputBase(); });
   stepRows(rows, false);
   if (!viewing()) addStepRow(rows, QStringLiteral("增加阶梯"));
   if (pageMode != kAdd && pooled()) {
@@ -239,10 +215,9 @@ void LadderDeductPerServiceEditPage::buildRows(KeyedRows& rows) {
         listOpen ? QStringLiteral("隐藏统一计算次数的服务列表") : QStringLiteral("展示统一计算次数的服务列表");
     rows.row<BoxShadowState>(
         QStringLiteral("servicesTile@") + (listOpen ? QStringLiteral("open") : QStringLiteral("closed")), [&] {
-          return new BoxShadowState(title, QVariant(), [self] {
-            if (!self) return;
-            self->listOpen = !self->listOpen;
-            self->redraw();
+          return new BoxShadowState(title, QVariant(), [this] {
+            listOpen = !listOpen;
+            redraw();
           });
         });
   }
@@ -254,11 +229,7 @@ void LadderDeductPerServiceEditPage::buildRows(KeyedRows& rows) {
       CheckBoxButton::Options co;
       co.enable = !viewing();
       auto* box = new CheckBoxButton(
-          s.item.value_or(QString()), s.checked,
-          [self, id](bool on) {
-            if (self) self->setChecked(id, on);
-          },
-          co);
+          s.item.value_or(QString()), s.checked, [this, id](bool on) { setChecked(id, on); }, co);
       return new RowSplitItem(box, new TextFieldItem(countField(id)));
     });
   }
@@ -340,17 +311,12 @@ QString AllServiceLadderDeductEditPage::pageTitle() const {
 }
 
 void AllServiceLadderDeductEditPage::buildRows(KeyedRows& rows) {
-  QPointer<AllServiceLadderDeductEditPage> self(this);
   headerRow(rows, QStringLiteral("header"), QStringLiteral("点钟阶梯提成设置"));
   rows.row<CheckBoxButton>(viewing() ? QStringLiteral("enable@view") : QStringLiteral("enable@edit"), [&] {
     CheckBoxButton::Options co;
     co.enable = !viewing();
     return new CheckBoxButton(
-        QStringLiteral("启用点钟阶梯提成设置"), enabledLadder,
-        [self](bool on) {
-          if (self) self->enabledLadder = on;
-        },
-        co);
+        QStringLiteral("启用点钟阶梯提成设置"), enabledLadder, [this](bool on) { enabledLadder = on; }, co);
   });
   modeRow(rows);
   stepRows(rows, true);
@@ -390,24 +356,17 @@ void AddLadderPage::initState() {
       QStringLiteral("money"), QStringLiteral("提成金额"),
       {.keyboardType = KeyboardType::decimal, .text = doubleEx::toStrWithSuffix(std::optional<double>(amount0_))},
       this);
-  QPointer<AddLadderPage> self(this);
   MyAppBar::Options bo;
   bo.title = action_ == 0 ? QStringLiteral("添加阶梯提成") : QStringLiteral("编辑阶梯");
   if (action_ == 1) {
     bo.actionName = QStringLiteral("删除");
-    bo.onPressed = [self] {
-      if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
-    };
+    bo.onPressed = [this] { NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE)); };
   }
-  thresholdRow_ = new ClickItem(QStringLiteral("阶梯条件（大于）"), thresholdText(), [self] {
-    if (self) self->onTapInputTimes();
-  });
+  thresholdRow_ = new ClickItem(QStringLiteral("阶梯条件（大于）"), thresholdText(), [this] { onTapInputTimes(); });
   auto* save = new MyButton(QStringLiteral("保存"));
   save->setMinWidth(MyButton::kFullWidth);
   save->setMinHeight(48);
-  save->setOnPressed([self] {
-    if (self) self->save();
-  });
+  save->setOnPressed([this] { this->save(); });
   auto* gap = new QWidget();
   gap->setFixedHeight(10);
   auto* scroll = new MyScrollView({gap, thresholdRow_, new TextFieldItem(amount_)}, QMargins(), Qt::AlignLeft, save);
@@ -432,12 +391,7 @@ void AddLadderPage::setThreshold(const QString& typed) {
 }
 
 void AddLadderPage::onTapInputTimes() {
-  QPointer<AddLadderPage> self(this);
-  Utils::showInputDialog(this,
-                         [self](const QString& text) {
-                           if (self) self->setThreshold(text);
-                         },
-                         QStringLiteral("阶梯条件"),
+  Utils::showInputDialog(this, [this](const QString& text) { setThreshold(text); }, QStringLiteral("阶梯条件"),
                          {.keyboardType = KeyboardType::number, .max = 9, .value = threshold.value_or(QString())});
 }
 

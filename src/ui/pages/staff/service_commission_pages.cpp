@@ -70,10 +70,7 @@ QWidget* ServicePage::buildFooter() {
   auto* b = new MyButton(QStringLiteral("保存"));
   b->setMinWidth(MyButton::kFullWidth);
   b->setMinHeight(48);
-  QPointer<ServicePage> self(this);
-  b->setOnPressed([self] {
-    if (self) self->save();
-  });
+  b->setOnPressed([this] { save(); });
   return b;
 }
 
@@ -131,10 +128,7 @@ QWidget* ServicePage::createBuildItem(int index) {
     BaseListItem::Options o;
     o.title = s.item.value_or(QString());
     o.description = getDescription(s.id.value_or(0));
-    QPointer<ServicePage> self(this);
-    o.onTapMenu = [self, s] {
-      if (self) self->pushNext(s);
-    };
+    o.onTapMenu = [this, s] { pushNext(s); };
     return new BaseListItem(std::move(o));
   }
   return nullptr;
@@ -204,12 +198,10 @@ void ServicePage::save() {
     return;
   }
   const QString lead = type_ == 0 ? QStringLiteral("对服务项目") : QStringLiteral("您还没有对服务项目");
-  QPointer<ServicePage> self(this);
   Utils::showConfirmDialog(
       this, QStringLiteral("提醒"),
-      lead + names + QStringLiteral("设置提成，如果不设置系统将默认服务提成为0，确定提交服务项目设置吗？"), [self] {
-        if (self) self->close();
-      });
+      lead + names + QStringLiteral("设置提成，如果不设置系统将默认服务提成为0，确定提交服务项目设置吗？"),
+      [this] { close(); });
 }
 
 // ---- one service: fixed amounts or ratios ----
@@ -270,12 +262,10 @@ void RatioPairDeductEditPage::setWay(int w) {
 
 void RatioPairDeductEditPage::leadingRows(KeyedRows& rows) {
   headerRow(rows, QStringLiteral("service"), QStringLiteral("服务项目"), serviceName_);
-  QPointer<RatioPairDeductEditPage> self(this);
   tapRow(rows, QStringLiteral("way"), QStringLiteral("提成方式"),
-         way == 1 ? QStringLiteral("按收入百分比提成") : QStringLiteral("按固定金额提成"), [self] {
-           DateSearchDialog::showRatioOrRealMoneyExDialog(self, [self](const QString&, qint64 code) {
-             if (self) self->setWay(int(code));
-           });
+         way == 1 ? QStringLiteral("按收入百分比提成") : QStringLiteral("按固定金额提成"), [this] {
+           DateSearchDialog::showRatioOrRealMoneyExDialog(this,
+                                                          [this](const QString&, qint64 code) { setWay(int(code)); });
          });
 }
 

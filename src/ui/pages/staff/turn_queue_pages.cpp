@@ -12,6 +12,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
@@ -144,10 +145,8 @@ void TurnQueueEditPage::setAutoTime(qint64 minutes) {
 
 void TurnQueueEditPage::settingQueueAutoTime() {
   const QDateTime start(QDate::currentDate(), QTime(int(autoTime / 60) % 24, int(autoTime % 60)));
-  QPointer<TurnQueueEditPage> self(this);
-  Utils::showTimeInputDialog(this, 1, start, [self](const QDateTime& t) {
-    if (self) self->setAutoTime(t.time().hour() * 60 + t.time().minute());
-  });
+  Utils::showTimeInputDialog(this, 1, start,
+                             [this](const QDateTime& t) { setAutoTime(t.time().hour() * 60 + t.time().minute()); });
 }
 
 void TurnQueueEditPage::showAssignTypeSelectDialog() {
@@ -156,20 +155,18 @@ void TurnQueueEditPage::showAssignTypeSelectDialog() {
   const QList<AssignType> current = types.isEmpty() ? offeredTypes() : types;
   for (AssignType t : offeredTypes()) items << ObjectItemEntity(qint64(t), enumTitle(t));
   for (AssignType t : current) chosen << ObjectItemEntity(qint64(t), enumTitle(t));
-  QPointer<TurnQueueEditPage> self(this);
   DialogSelectUtils::showMultipleSelectDialog(this, QStringLiteral("排钟类型设置"), items, chosen,
-                                              [self](const QList<ObjectItemEntity>& rows) {
+                                              [this](const QList<ObjectItemEntity>& rows) {
                                                 if (rows.isEmpty()) {
                                                   Toast::show(QStringLiteral("排钟类型至少选择一项，不能全部取消！"));
                                                   return false;
                                                 }
-                                                if (!self) return true;
-                                                self->types.clear();
+                                                types.clear();
                                                 for (const ObjectItemEntity& r : rows) {
                                                   const auto t = AssignType(r.id.value_or(0));
-                                                  if (t != AssignType::ADD) self->types << t;
+                                                  if (t != AssignType::ADD) types << t;
                                                 }
-                                                self->build();
+                                                build();
                                                 return true;
                                               });
 }
@@ -257,9 +254,8 @@ QWidget* TurnRefEmployeeSortPage::createBuildItem(int index) {
   o.item = r;
   o.description = QString();
   o.tag = QString();
-  QPointer<TurnRefEmployeeSortPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const EmployeeItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(EmployeeItemEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const EmployeeItemEntity* row = rowAt(index)) onTapMenu(EmployeeItemEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -268,9 +264,8 @@ QWidget* TurnRefEmployeeSortPage::buildFooter() {
   auto* b = new MyButton(QStringLiteral("保存"));
   b->setMinWidth(MyButton::kFullWidth);
   b->setMinHeight(48);
-  QPointer<TurnRefEmployeeSortPage> self(this);
-  b->setOnPressed([self] {
-    if (self && !self->saving_) runDetached(self->save(), "reference order save");
+  b->setOnPressed([this] {
+    if (!saving_) whileOpen(this, save());
   });
   return b;
 }
@@ -285,11 +280,9 @@ QList<ObjectItemEntity> TurnRefEmployeeSortPage::menuEntries(int index) const {
 }
 
 void TurnRefEmployeeSortPage::onTapEdit(const EmployeeItemEntity&, int index) {
-  QPointer<TurnRefEmployeeSortPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), menuEntries(index),
-                                                  [self, index](const ObjectItemEntity& row) {
-                                                    if (self) self->runMenu(row.id.value_or(-1), index);
-                                                  });
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"), menuEntries(index),
+      [this, index](const ObjectItemEntity& row) { runMenu(row.id.value_or(-1), index); });
 }
 
 void TurnRefEmployeeSortPage::runMenu(qint64 id, int index) {
@@ -306,18 +299,17 @@ void TurnRefEmployeeSortPage::onTapAdd() {
   if (!mayEditQueue()) return;
   QList<qint64> ids;
   for (int i = 0; i < provider.size(); ++i) ids << rowAt(i)->id.value_or(0);
-  QPointer<TurnRefEmployeeSortPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("TurnRefEmployeeSelect"),
-      [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<QList<EmployeeItemEntity>>() || !self->provider.items) return;
+      [this](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<QList<EmployeeItemEntity>>() || !provider.items) return;
         // With further pages of the order still to come, the picked ones would land amid it.
-        if (self->pageHasNext()) return;
+        if (pageHasNext()) return;
         const QList<EmployeeItemEntity> picked = r.value<QList<EmployeeItemEntity>>();
         if (picked.isEmpty()) return;
-        const bool hadRows = self->provider.size() > 0;
-        self->provider.items->append(picked);
-        if (!hadRows && self->dataSource) self->dataSource->requestFocusIndex(0);
+        const bool hadRows = provider.size() > 0;
+        provider.items->append(picked);
+        if (!hadRows && dataSource) dataSource->requestFocusIndex(0);
       },
       QVariant::fromValue(ids));
 }
@@ -366,12 +358,11 @@ TurnRefEmployeeAddMainPage::TurnRefEmployeeAddMainPage(QList<qint64> excluded, Q
 QWidget* TurnRefEmployeeAddMainPage::createBuildItem(int index) {
   const EmployeeItemEntity* r = rowAt(index);
   if (!r) return nullptr;
-  QPointer<TurnRefEmployeeAddMainPage> self(this);
   CheckBoxButton::Options o;
   auto* b = new CheckBoxButton(
       r->getItem(), r->checked,
-      [self, index](bool) {
-        if (const EmployeeItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapEdit(*row, index);
+      [this, index](bool) {
+        if (const EmployeeItemEntity* row = rowAt(index)) onTapEdit(*row, index);
       },
       o);
   b->setSubTitle(r->remark.value_or(QString()));
@@ -382,10 +373,7 @@ QWidget* TurnRefEmployeeAddMainPage::buildFooter() {
   auto* b = new MyButton(QStringLiteral("确定"));
   b->setMinWidth(MyButton::kFullWidth);
   b->setMinHeight(48);
-  QPointer<TurnRefEmployeeAddMainPage> self(this);
-  b->setOnPressed([self] {
-    if (self) self->confirmSelect();
-  });
+  b->setOnPressed([this] { confirmSelect(); });
   return b;
 }
 

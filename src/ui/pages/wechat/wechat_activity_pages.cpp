@@ -23,6 +23,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -71,10 +72,7 @@ QWidget* WechatChargeActivityMainPage::createBuildItem(int index) {
   o.title = a->getItem();
   o.description = a->getDescription();
   o.tag = QString();
-  QPointer<WechatChargeActivityMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
@@ -83,24 +81,19 @@ void WechatChargeActivityMainPage::onTapAdd() {
   if (GlobalInfo::hasOtherStore()) rows.append(ObjectItemEntity(1, QStringLiteral("从店铺充值活动中拷贝")));
   ListSelectWithItemOptions o;
   o.needBack = false;
-  QPointer<WechatChargeActivityMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), rows,
-      [self](const ObjectItemEntity& r) {
-        if (!self) return;
-        if (r.id.value_or(0) == 0)
-          self->BaseMainPageState::onTapAdd();
-        else
-          self->copyFromStore();
+      [this](const ObjectItemEntity& r) {
+        if (r.id.value_or(0) == 0) BaseMainPageState::onTapAdd();
+        else copyFromStore();
       },
       o);
 }
 
 void WechatChargeActivityMainPage::copyFromStore() {
-  QPointer<WechatChargeActivityMainPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("StoreMain?select=true&all=false"), [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<Store>()) return;
-    runDetached(self->copyFrom(r.value<Store>()), "wechat activity copy");
+  NavigatorUtils::pushResult(this, QStringLiteral("StoreMain?select=true&all=false"), [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<Store>()) return;
+    whileOpen(this, copyFrom(r.value<Store>()));
   });
 }
 
@@ -173,10 +166,7 @@ void WechatChargeActivityEditPage::build() {
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(16, 12, 16, 12);
   col->setSpacing(8);
-  QPointer<WechatChargeActivityEditPage> self(this);
-  const auto renames = [self](const QString&) {
-    if (self) self->proposeName();
-  };
+  const auto renames = [this](const QString&) { proposeName(); };
   const auto add = [&](QWidget* w) {
     rows_.append(w);
     col->addWidget(w);
@@ -184,22 +174,22 @@ void WechatChargeActivityEditPage::build() {
   add(new TextFieldItem(field("chargeValue"), {.onChanged = renames}));
   add(new TextFieldItem(field("addValue"), {.onChanged = renames}));
   add(new TextFieldItem(field("name")));
-  termRow_ = new ClickItem(QStringLiteral("会员有效期延长策略"), QString(), [self] {
-    if (self && self->pageMode != kViewing) self->chooseTerm();
+  termRow_ = new ClickItem(QStringLiteral("会员有效期延长策略"), QString(), [this] {
+    if (pageMode != kViewing) chooseTerm();
   });
   add(termRow_);
-  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] {
-    if (!self || self->pageMode == kViewing) return;
-    NavigatorUtils::goInputTextPage(self, QStringLiteral("备注"), QStringLiteral("请填写备注"), self->remark,
-                                    [self](const QVariant& t) {
-                                      if (!self || t.metaType() != QMetaType::fromType<QString>()) return;
-                                      self->remark = t.toString();
-                                      self->redraw();
+  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] {
+    if (pageMode == kViewing) return;
+    NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
+                                    [this](const QVariant& t) {
+                                      if (t.metaType() != QMetaType::fromType<QString>()) return;
+                                      remark = t.toString();
+                                      redraw();
                                     });
   });
   add(remarkRow_);
-  gradeRow_ = new ClickItem(QStringLiteral("可用会员卡类型(全部留空不勾选表示通用)："), QString(), [self] {
-    if (self && self->pageMode != kViewing) self->chooseGrades();
+  gradeRow_ = new ClickItem(QStringLiteral("可用会员卡类型(全部留空不勾选表示通用)："), QString(), [this] {
+    if (pageMode != kViewing) chooseGrades();
   });
   add(gradeRow_);
   col->addStretch(1);
@@ -244,25 +234,22 @@ void WechatChargeActivityEditPage::setTerm(CustomerTerm kind, qint64 n) {
 }
 
 void WechatChargeActivityEditPage::chooseTerm() {
-  QPointer<WechatChargeActivityEditPage> self(this);
-  DialogSelectUtils::showChargeActivityTermSelectDialog(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
+  DialogSelectUtils::showChargeActivityTermSelectDialog(this, [this](const ObjectItemEntity& row) {
     const qint64 id = row.id.value_or(0);
-    if (id == 0) return self->setTerm(CustomerTerm::NONE, 0);
-    if (id <= 4) return self->setTerm(CustomerTerm::MONTH, payloadAs<qint64>(row.entity).value_or(0));
+    if (id == 0) return setTerm(CustomerTerm::NONE, 0);
+    if (id <= 4) return setTerm(CustomerTerm::MONTH, payloadAs<qint64>(row.entity).value_or(0));
     const bool month = id == 5;
-    Utils::showInputDialog(
-        self,
-        [self, month](const QString& text) {
-          const qint64 n = text.trimmed().toLongLong();
-          if (!self || n < 1) return;
-          self->setTerm(month ? CustomerTerm::MONTH : CustomerTerm::DAY, n);
-        },
-        month ? QStringLiteral("自定义有效月份") : QStringLiteral("自定义有效天数"),
-        {.hintText = month ? QStringLiteral("请输入有效月份") : QStringLiteral("请输入有效天数"),
-         .keyboardType = KeyboardType::number,
-         .max = month ? 3 : 5,
-         .min = 1});
+    Utils::showInputDialog(this,
+                           [this, month](const QString& text) {
+                             const qint64 n = text.trimmed().toLongLong();
+                             if (n < 1) return;
+                             setTerm(month ? CustomerTerm::MONTH : CustomerTerm::DAY, n);
+                           },
+                           month ? QStringLiteral("自定义有效月份") : QStringLiteral("自定义有效天数"),
+                           {.hintText = month ? QStringLiteral("请输入有效月份") : QStringLiteral("请输入有效天数"),
+                            .keyboardType = KeyboardType::number,
+                            .max = month ? 3 : 5,
+                            .min = 1});
   });
 }
 
@@ -276,21 +263,18 @@ void WechatChargeActivityEditPage::chooseGrades() {
   for (qint64 id : gradeIds)
     for (const ObjectItemEntity& c : candidates)
       if (c.id == id) chosen.append(c);
-  QPointer<WechatChargeActivityEditPage> self(this);
-  DialogSelectUtils::showMultipleSelectDialog(this, QStringLiteral("可用会员卡类型"), candidates, chosen,
-                                              [self](const QList<ObjectItemEntity>& picked) {
-                                                if (!self) return true;
-                                                self->gradeIds.clear();
-                                                QStringList names;
-                                                for (const ObjectItemEntity& r : picked) {
-                                                  self->gradeIds.append(r.id.value_or(0));
-                                                  names << r.item.value_or(QString());
-                                                }
-                                                self->gradeText = names.isEmpty() ? QStringLiteral("全部会员卡")
-                                                                                  : names.join(QStringLiteral("，"));
-                                                self->redraw();
-                                                return true;
-                                              });
+  DialogSelectUtils::showMultipleSelectDialog(
+      this, QStringLiteral("可用会员卡类型"), candidates, chosen, [this](const QList<ObjectItemEntity>& picked) {
+        gradeIds.clear();
+        QStringList names;
+        for (const ObjectItemEntity& r : picked) {
+          gradeIds.append(r.id.value_or(0));
+          names << r.item.value_or(QString());
+        }
+        gradeText = names.isEmpty() ? QStringLiteral("全部会员卡") : names.join(QStringLiteral("，"));
+        redraw();
+        return true;
+      });
 }
 
 std::optional<QString> WechatChargeActivityEditPage::check() const {

@@ -15,6 +15,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -37,14 +38,10 @@ void WeChatChargeAgreementEditPage::initState() {
   title_ = new TextEditController(QStringLiteral("title"), QStringLiteral("协议标题"), {.maxLength = 100}, this);
   content_ = new TextEditController(QStringLiteral("content"), QStringLiteral("协议内容"),
                                     {.maxLength = 1000, .maxLines = 8, .textAlign = Qt::AlignLeft}, this);
-  QPointer<WeChatChargeAgreementEditPage> self(this);
-  alwaysBox_ = new CheckBoxButton(QStringLiteral("用户充值时总是弹出确认提醒(关闭后仅弹出一次)"), always, [self](bool on) {
-    if (self) self->always = on;
-  });
+  alwaysBox_ = new CheckBoxButton(QStringLiteral("用户充值时总是弹出确认提醒(关闭后仅弹出一次)"), always,
+                                  [this](bool on) { always = on; });
   save_ = new MyButton(QStringLiteral("保存"));
-  save_->setOnPressed([self] {
-    if (self) runDetached(self->saveOrUpdate(), "wechat agreement save");
-  });
+  save_->setOnPressed([this] { whileOpen(this, saveOrUpdate()); });
   auto* body = new QWidget();
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(12, 8, 12, 8);
@@ -56,9 +53,7 @@ void WeChatChargeAgreementEditPage::initState() {
   MyAppBar::Options bar;
   bar.title = QStringLiteral("用户协议配置");
   bar.actionName = QStringLiteral("删除");
-  bar.onPressed = [self] {
-    if (self) runDetached(self->deleteAgreement(), "wechat agreement delete");
-  };
+  bar.onPressed = [this] { whileOpen(this, deleteAgreement()); };
   bar_ = new MyAppBar(std::move(bar));
   BaseScaffold::Options so;
   so.appBar = bar_;
@@ -66,7 +61,7 @@ void WeChatChargeAgreementEditPage::initState() {
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new BaseScaffold(new MyScrollView({body}), so));
   redraw();
-  runDetached(load(), "wechat agreement load");
+  whileOpen(this, load());
 }
 
 QCoro::Task<> WeChatChargeAgreementEditPage::load() {

@@ -117,13 +117,13 @@ void WechatAppointMainPage::initState() {
        {tile(6, "充值活动", "setting/充值活动"), tile(7, "优惠券", "setting/优惠券"),
         tile(16, "首次消费优惠券提前发放", "setting/优惠券"),
         tile(13, "会员卡变更方案", "setting/微信充值会员卡自动变更方案")}},
-      {QStringLiteral("预约评论"), {tile(11, "评论设置", "setting/评论设置"), tile(10, "评论管理", "setting/评论管理")}},
+      {QStringLiteral("预约评论"),
+       {tile(11, "评论设置", "setting/评论设置"), tile(10, "评论管理", "setting/评论管理")}},
       {QStringLiteral("其他设置"),
        {tile(14, "用户协议", "setting/用户协议"), tile(12, "预约计算方案", "setting/预约计算方案"),
         tile(9, "备注选择方案", "setting/备注选择方案"), tile(8, "可选支付方式", "setting/可选支付方式"),
         tile(5, "公众号分享卡片", "setting/公众号分享卡片")}},
   };
-  QPointer<WechatAppointMainPage> self(this);
   QList<QWidget*> cards;
   for (const Group& g : menus_) {
     auto* card = new QWidget();
@@ -141,9 +141,7 @@ void WechatAppointMainPage::initState() {
     for (int i = 0; i < g.second.size(); ++i) {
       const ObjectItemEntity t = g.second.at(i);
       auto* w = new ShopTile(t);
-      connect(w, &QAbstractButton::clicked, this, [self, t] {
-        if (self) self->onTapEdit(t);
-      });
+      connect(w, &QAbstractButton::clicked, this, [this, t] { onTapEdit(t); });
       w->installEventFilter(this);
       grid->addWidget(w, i / 3, i % 3);
       tiles_ << w;

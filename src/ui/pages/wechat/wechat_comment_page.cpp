@@ -67,24 +67,19 @@ QWidget* WechatCommentPage::createBuildItem(int index) {
   o.title = c->getItem();
   o.description = c->getDescription();
   o.tag = QString();
-  QPointer<WechatCommentPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
 void WechatCommentPage::onSearch() {
-  QPointer<WechatCommentPage> self(this);
   DateSearchOptions o;
   o.field = QStringLiteral("cdate");
   o.showAll = true;
   DateSearchDialog::showSearchDialog(
       this,
-      [self](const QString& label, const DateSearchDialog::DateValue& value) {
-        if (!self) return;
+      [this](const QString& label, const DateSearchDialog::DateValue& value) {
         const QString* criteria = std::get_if<QString>(&value);
-        self->searchDate(label, criteria ? *criteria : QString());
+        searchDate(label, criteria ? *criteria : QString());
       },
       o);
 }
@@ -111,10 +106,9 @@ void WechatCommentPage::onTapAdd() {
   QList<ObjectItemEntity> rows;
   for (int n = 5; n >= 1; --n)
     rows.append(ObjectItemEntity(n, QStringLiteral("评分小于等于") + QString::number(n) + QStringLiteral("星")));
-  QPointer<WechatCommentPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("星级选择"), rows, [self](const ObjectItemEntity& r) {
-    if (self) self->searchStars(static_cast<int>(r.id.value_or(5)));
-  });
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("星级选择"), rows,
+      [this](const ObjectItemEntity& r) { searchStars(static_cast<int>(r.id.value_or(5))); });
 }
 
 void WechatCommentPage::searchStars(int n) {

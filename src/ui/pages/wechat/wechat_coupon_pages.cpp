@@ -22,6 +22,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -76,10 +77,7 @@ QWidget* WechatCouponMainPage::createBuildItem(int index) {
   o.title = c->getItem();
   o.description = c->getDescription();
   o.tag = QString();
-  QPointer<WechatCouponMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
@@ -152,28 +150,26 @@ void WechatCouponEditPage::build() {
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(16, 12, 16, 12);
   col->setSpacing(8);
-  QPointer<WechatCouponEditPage> self(this);
   const auto add = [&](const QString& key, QWidget* w) {
     rows_.insert(key, w);
     col->addWidget(w);
   };
   const auto choice = [&](const QString& key, const QString& title, void (WechatCouponEditPage::*act)()) {
-    add(key, new ClickItem(title, QString(), [self, act] {
-          if (self && self->pageMode != kViewing) (self.data()->*act)();
+    add(key, new ClickItem(title, QString(), [this, act] {
+          if (pageMode != kViewing) (this->*act)();
         }));
   };
   add(QStringLiteral("name"), new TextFieldItem(field("name")));
   choice(QStringLiteral("type"), QStringLiteral("类型"), &WechatCouponEditPage::chooseType);
-  add(QStringLiteral("fullStar"), new CheckBoxButton(QStringLiteral("仅五星评价后赠送"), fullStar, [self](bool on) {
-        if (self) self->fullStar = on;
-      }));
+  add(QStringLiteral("fullStar"),
+      new CheckBoxButton(QStringLiteral("仅五星评价后赠送"), fullStar, [this](bool on) { fullStar = on; }));
   choice(QStringLiteral("timeType"), QStringLiteral("优惠券时间限制"), &WechatCouponEditPage::chooseTimeType);
   add(QStringLiteral("days"), new TextFieldItem(field("days")));
-  add(QStringLiteral("startDate"), new ClickItem(QStringLiteral("有效期开始时间"), QString(), [self] {
-        if (self && self->pageMode != kViewing) self->chooseDate(true);
+  add(QStringLiteral("startDate"), new ClickItem(QStringLiteral("有效期开始时间"), QString(), [this] {
+        if (pageMode != kViewing) chooseDate(true);
       }));
-  add(QStringLiteral("endDate"), new ClickItem(QStringLiteral("有效期结束时间"), QString(), [self] {
-        if (self && self->pageMode != kViewing) self->chooseDate(false);
+  add(QStringLiteral("endDate"), new ClickItem(QStringLiteral("有效期结束时间"), QString(), [this] {
+        if (pageMode != kViewing) chooseDate(false);
       }));
   add(QStringLiteral("chargeMoney"), new TextFieldItem(field("chargeMoney")));
   add(QStringLiteral("total"), new TextFieldItem(field("total")));
@@ -184,19 +180,18 @@ void WechatCouponEditPage::build() {
   choice(QStringLiteral("recharge"), QStringLiteral("优惠券可用范围"), &WechatCouponEditPage::chooseRecharge);
   add(QStringLiteral("limitTime"),
       new CheckBoxButton(QStringLiteral("限制优惠券可用时间(预约时间，当结束时间小于开始时间时表示结束时间为次日)"),
-                         limitTime, [self](bool on) {
-                           if (!self) return;
-                           self->limitTime = on;
-                           self->redraw();
+                         limitTime, [this](bool on) {
+                           limitTime = on;
+                           redraw();
                          }));
-  add(QStringLiteral("limitTimeStart"), new ClickItem(QStringLiteral("开始时间"), QString(), [self] {
-        if (self && self->pageMode != kViewing) self->chooseTime(true);
+  add(QStringLiteral("limitTimeStart"), new ClickItem(QStringLiteral("开始时间"), QString(), [this] {
+        if (pageMode != kViewing) chooseTime(true);
       }));
-  add(QStringLiteral("limitTimeEnd"), new ClickItem(QStringLiteral("结束时间"), QString(), [self] {
-        if (self && self->pageMode != kViewing) self->chooseTime(false);
+  add(QStringLiteral("limitTimeEnd"), new ClickItem(QStringLiteral("结束时间"), QString(), [this] {
+        if (pageMode != kViewing) chooseTime(false);
       }));
-  add(QStringLiteral("remark"), new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] {
-        if (self && self->pageMode != kViewing) self->editRemark();
+  add(QStringLiteral("remark"), new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] {
+        if (pageMode != kViewing) editRemark();
       }));
   col->addStretch(1);
 
@@ -260,26 +255,26 @@ void WechatCouponEditPage::chooseType() {
     r.entity = static_cast<qint64>(enumIndex(t));
     rows.append(r);
   }
-  QPointer<WechatCouponEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠券类型"), rows, [self](std::optional<qint64> i) {
-    if (!self || !i) return;
-    for (CouponType t : enumValues<CouponType>())
-      if (static_cast<qint64>(enumIndex(t)) == *i) self->type = t;
-    self->applyTypeTitles();
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠券类型"), rows,
+                                                  [this](std::optional<qint64> i) {
+                                                    if (!i) return;
+                                                    for (CouponType t : enumValues<CouponType>())
+                                                      if (static_cast<qint64>(enumIndex(t)) == *i) type = t;
+                                                    applyTypeTitles();
+                                                    redraw();
+                                                  });
 }
 
 void WechatCouponEditPage::chooseTimeType() {
   QList<ObjectItemEntity> rows{ObjectItemEntity(0, wxcTimeTypeText(0)), ObjectItemEntity(1, wxcTimeTypeText(1))};
   rows[0].entity = qint64(0);
   rows[1].entity = qint64(1);
-  QPointer<WechatCouponEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠时间限制"), rows, [self](std::optional<qint64> v) {
-    if (!self || !v) return;
-    self->timeType = static_cast<int>(*v);
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠时间限制"), rows,
+                                                  [this](std::optional<qint64> v) {
+                                                    if (!v) return;
+                                                    timeType = static_cast<int>(*v);
+                                                    redraw();
+                                                  });
 }
 
 void WechatCouponEditPage::chooseStore() {
@@ -289,24 +284,24 @@ void WechatCouponEditPage::chooseStore() {
                                ObjectItemEntity(1, QStringLiteral("仅") + name + QStringLiteral("可用"))};
   rows[0].entity = qint64(0);
   rows[1].entity = own;
-  QPointer<WechatCouponEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("适用门店"), rows, [self](std::optional<qint64> v) {
-    if (!self || !v) return;
-    self->storeId = *v;
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("适用门店"), rows,
+                                                  [this](std::optional<qint64> v) {
+                                                    if (!v) return;
+                                                    storeId = *v;
+                                                    redraw();
+                                                  });
 }
 
 void WechatCouponEditPage::choosePayRange() {
   QList<ObjectItemEntity> rows{ObjectItemEntity(0, wxcPayText(true)), ObjectItemEntity(1, wxcPayText(false))};
   rows[0].entity = qint64(1);
   rows[1].entity = qint64(0);
-  QPointer<WechatCouponEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("支付适用范围"), rows, [self](std::optional<qint64> v) {
-    if (!self || !v) return;
-    self->wxPayOnly = *v == 1;
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("支付适用范围"), rows,
+                                                  [this](std::optional<qint64> v) {
+                                                    if (!v) return;
+                                                    wxPayOnly = *v == 1;
+                                                    redraw();
+                                                  });
 }
 
 void WechatCouponEditPage::chooseRecharge() {
@@ -316,12 +311,12 @@ void WechatCouponEditPage::chooseRecharge() {
     r.entity = v;
     rows.append(r);
   }
-  QPointer<WechatCouponEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠可用范围"), rows, [self](std::optional<qint64> v) {
-    if (!self || !v) return;
-    self->recharge = *v;
-    self->redraw();
-  });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠可用范围"), rows,
+                                                  [this](std::optional<qint64> v) {
+                                                    if (!v) return;
+                                                    recharge = *v;
+                                                    redraw();
+                                                  });
 }
 
 void WechatCouponEditPage::chooseDate(bool start) {
@@ -329,35 +324,31 @@ void WechatCouponEditPage::chooseDate(bool start) {
   const std::optional<qint64>& current = start ? startDate : endDate;
   DateInputOptions o;
   o.canBeforeDate = !start && startDate ? QDateTime::fromMSecsSinceEpoch(*startDate) : now;
-  QPointer<WechatCouponEditPage> self(this);
-  Utils::showDateInputDialog(this, 4, current ? QDateTime::fromMSecsSinceEpoch(*current) : now,
-                             [self, start](const QDateTime& t) {
-                               if (!self) return;
-                               (start ? self->startDate : self->endDate) = t.toMSecsSinceEpoch();
-                               self->redraw();
-                             },
-                             o);
+  Utils::showDateInputDialog(
+      this, 4, current ? QDateTime::fromMSecsSinceEpoch(*current) : now,
+      [this, start](const QDateTime& t) {
+        (start ? startDate : endDate) = t.toMSecsSinceEpoch();
+        redraw();
+      },
+      o);
 }
 
 void WechatCouponEditPage::chooseTime(bool start) {
   const qint64 v = start ? useStartTime : useEndTime;
   QDateTime at = Clock::now();
   if (v >= 0) at.setTime(QTime(int(v / 60) % 24, int(v % 60)));
-  QPointer<WechatCouponEditPage> self(this);
-  Utils::showTimeInputDialog(this, 1, at, [self, start](const QDateTime& t) {
-    if (!self) return;
-    (start ? self->useStartTime : self->useEndTime) = t.time().hour() * 60 + t.time().minute();
-    self->redraw();
+  Utils::showTimeInputDialog(this, 1, at, [this, start](const QDateTime& t) {
+    (start ? useStartTime : useEndTime) = t.time().hour() * 60 + t.time().minute();
+    redraw();
   });
 }
 
 void WechatCouponEditPage::editRemark() {
-  QPointer<WechatCouponEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
-                                  [self](const QVariant& t) {
-                                    if (!self || t.metaType() != QMetaType::fromType<QString>()) return;
-                                    self->remark = t.toString();
-                                    self->redraw();
+                                  [this](const QVariant& t) {
+                                    if (t.metaType() != QMetaType::fromType<QString>()) return;
+                                    remark = t.toString();
+                                    redraw();
                                   });
 }
 
@@ -449,17 +440,13 @@ void WechatCouponEditPage::onTapMenu() {
   QList<ObjectItemEntity> rows{ObjectItemEntity(0, QStringLiteral("编辑"))};
   if (menuHasDeleteAuth()) rows.append(ObjectItemEntity(1, QStringLiteral("删除")));
   rows.append(item.online ? ObjectItemEntity(3, QStringLiteral("下线")) : ObjectItemEntity(2, QStringLiteral("上线")));
-  QPointer<WechatCouponEditPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows, [self](const ObjectItemEntity& r) {
-    if (!self) return;
-    const qint64 id = r.id.value_or(-1);
-    if (id == 0)
-      self->_onTapEdit();
-    else if (id == 1)
-      self->onTapDeleteWithCallback(self->entityId());
-    else
-      runDetached(self->online(), "wechat coupon online");
-  });
+  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), rows,
+                                                  [this](const ObjectItemEntity& r) {
+                                                    const qint64 id = r.id.value_or(-1);
+                                                    if (id == 0) _onTapEdit();
+                                                    else if (id == 1) onTapDeleteWithCallback(entityId());
+                                                    else whileOpen(this, online());
+                                                  });
 }
 
 QCoro::Task<> WechatCouponEditPage::online() {

@@ -76,10 +76,7 @@ QWidget* WechatGradeCardTermMainPage::createBuildItem(int index) {
   o.description = g->findWeChatGradeCardTermDescription();
   o.tag = QString();
   o.iconData = ListItemIcon::circle;
-  QPointer<WechatGradeCardTermMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
@@ -137,40 +134,35 @@ void WechatGradeCardTermEditPage::initState() {
   benefit = item.benefit.value_or(QString());
   remark = item.remark.value_or(QString());
   const Money start = item.minChargeMoney && *item.minChargeMoney > Money() ? *item.minChargeMoney : Money();
-  initControllerMap({new TextEditController(
-      QStringLiteral("minChargeMoney"), QStringLiteral("最低充值金额"),
-      {.keyboardType = KeyboardType::decimal, .maxLength = 10, .text = doubleEx::toStrWithSuffix(std::optional<Money>(start))},
-      this)});
-  QPointer<WechatGradeCardTermEditPage> self(this);
+  initControllerMap({new TextEditController(QStringLiteral("minChargeMoney"), QStringLiteral("最低充值金额"),
+                                            {.keyboardType = KeyboardType::decimal,
+                                             .maxLength = 10,
+                                             .text = doubleEx::toStrWithSuffix(std::optional<Money>(start))},
+                                            this)});
   nameRow_ = new ClickItem(QStringLiteral("会员卡类型"), item.name.value_or(QString()), {});
   amountRow_ = new TextFieldItem(controller(QStringLiteral("minChargeMoney")));
-  excludedBox_ = new CheckBoxButton(QStringLiteral("是否不参与自动变更"), excluded, [self](bool on) {
-    if (self) self->setExcluded(on);
-  });
-  demotionBox_ = new CheckBoxButton(QStringLiteral("是否允许降级"), allowDemotion, [self](bool on) {
-    if (self) self->allowDemotion = on;
-  });
-  benefitRow_ = new ClickMultipleItem(QStringLiteral("升级的好处"), QString(), [self] {
-    if (!self || self->pageMode == kViewing) return;
-    NavigatorUtils::goInputTextPage(self, QStringLiteral("升级的好处"), QStringLiteral("请填写升级的好处"), self->benefit,
-                                    [self](const QVariant& r) {
-                                      if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                      self->benefit = r.toString();
-                                      self->redraw();
+  excludedBox_ =
+      new CheckBoxButton(QStringLiteral("是否不参与自动变更"), excluded, [this](bool on) { setExcluded(on); });
+  demotionBox_ =
+      new CheckBoxButton(QStringLiteral("是否允许降级"), allowDemotion, [this](bool on) { allowDemotion = on; });
+  benefitRow_ = new ClickMultipleItem(QStringLiteral("升级的好处"), QString(), [this] {
+    if (pageMode == kViewing) return;
+    NavigatorUtils::goInputTextPage(this, QStringLiteral("升级的好处"), QStringLiteral("请填写升级的好处"), benefit,
+                                    [this](const QVariant& r) {
+                                      if (r.metaType() != QMetaType::fromType<QString>()) return;
+                                      benefit = r.toString();
+                                      redraw();
                                     });
   });
-  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [self] {
-    if (!self || self->pageMode == kViewing) return;
-    DialogSelectUtils::showRemarkInputDialog(self, self->remark, [self](const QString& text) {
-      if (!self) return;
-      self->remark = text;
-      self->redraw();
+  remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] {
+    if (pageMode == kViewing) return;
+    DialogSelectUtils::showRemarkInputDialog(this, remark, [this](const QString& text) {
+      remark = text;
+      redraw();
     });
   });
   save_ = new MyButton(QStringLiteral("保存"));
-  save_->setOnPressed([self] {
-    if (self) self->onSaveOrUpdate();
-  });
+  save_->setOnPressed([this] { onSaveOrUpdate(); });
   auto* body = new QWidget();
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(12, 8, 12, 8);

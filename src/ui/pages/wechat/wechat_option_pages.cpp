@@ -18,6 +18,7 @@
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -94,10 +95,8 @@ void WeChatReservationEditPage::initState() {
   restTime_ = new TextEditController(QStringLiteral("rest_time"), QStringLiteral("技师预约休息时长设置"),
                                      {.keyboardType = KeyboardType::number, .maxLength = 4, .text = QString::number(rest)},
                                      this);
-  QPointer<WeChatReservationEditPage> self(this);
-  confirmedBox_ = new CheckBoxButton(QStringLiteral("微信预约时间段仅判断已确认预约"), confirmedOnly, [self](bool on) {
-    if (self) self->confirmedOnly = on;
-  });
+  confirmedBox_ = new CheckBoxButton(QStringLiteral("微信预约时间段仅判断已确认预约"), confirmedOnly,
+                                     [this](bool on) { confirmedOnly = on; });
   save_ = buildColumn(
       this, QStringLiteral("预约计算方案设置"),
       {explanation(QStringLiteral(
@@ -106,8 +105,8 @@ void WeChatReservationEditPage::initState() {
        explanation(QStringLiteral(
            "技师预约休息时间设置说明：该设置不为0时，当一个技师在某一个时间段被预约之后，会有一段时间不可被预约，用于技师工作后的休息时间，这段时间的长度就是该设置的时间长度，若设置为0时，技师将没用休息时间，用户可以在该技师上一个服务结束时间点继续预约技师。")),
        new TextFieldItem(restTime_)});
-  save_->setOnPressed([self] {
-    if (self && !self->saving_) runDetached(self->saveOrUpdate(), "wechat booking rule");
+  save_->setOnPressed([this] {
+    if (!saving_) whileOpen(this, saveOrUpdate());
   });
 }
 
@@ -158,12 +157,10 @@ void WeChatPayTypeEditPage::initState() {
   const QString stored = GlobalInfo::store ? GlobalInfo::store->wxhPayTypes.value_or(QString()) : QString();
   codes = stored.isEmpty() ? QStringList() : stored.split(QLatin1Char(','));
   nonMemberPrice = StoreOptionUtils::getOptionByKey(ZELKIOption::RESERVATION_WXPAY_WITH_NONMEMBER_PRICE).toBool();
-  QPointer<WeChatPayTypeEditPage> self(this);
   const auto codeBox = [&](const char* title, const QString& code) {
-    auto* box = new CheckBoxButton(QString::fromUtf8(title), codes.contains(code), [self, code](bool on) {
-      if (!self) return;
-      self->codes.removeAll(code);
-      if (on) self->codes << code;
+    auto* box = new CheckBoxButton(QString::fromUtf8(title), codes.contains(code), [this, code](bool on) {
+      codes.removeAll(code);
+      if (on) codes << code;
     });
     boxes_ << box;
     return box;
@@ -171,14 +168,13 @@ void WeChatPayTypeEditPage::initState() {
   QList<QWidget*> rows{groupHeader(QStringLiteral("可选支付方式")), codeBox("到店支付", QStringLiteral("2")),
                        codeBox("微信支付", QStringLiteral("0")), codeBox("会员余额支付", QStringLiteral("1")),
                        groupHeader(QStringLiteral("微信支付相关配置"))};
-  auto* price = new CheckBoxButton(QStringLiteral("使用微信支付时按非会员价格结算"), nonMemberPrice, [self](bool on) {
-    if (self) self->nonMemberPrice = on;
-  });
+  auto* price = new CheckBoxButton(QStringLiteral("使用微信支付时按非会员价格结算"), nonMemberPrice,
+                                   [this](bool on) { nonMemberPrice = on; });
   boxes_ << price;
   rows << price;
   save_ = buildColumn(this, QStringLiteral("可选支付方式设置"), rows);
-  save_->setOnPressed([self] {
-    if (self && !self->saving_) runDetached(self->saveOrUpdate(), "wechat pay types");
+  save_->setOnPressed([this] {
+    if (!saving_) whileOpen(this, saveOrUpdate());
   });
 }
 

@@ -131,38 +131,29 @@ void WeChatStoreSettingEditPage::initState() {
   initControllerMap({
       new TextEditController(QStringLiteral("name"), QStringLiteral("店名(必填)"),
                              {.maxLength = 50, .text = item.shopName.value_or(QString())}, this),
-      new TextEditController(QStringLiteral("tel"), QStringLiteral("联系方式1(必填)"),
-                             {.keyboardType = KeyboardType::phone, .maxLength = 16, .text = item.tel.value_or(QString())},
-                             this),
-      new TextEditController(QStringLiteral("tel2"), QStringLiteral("联系方式2"),
-                             {.keyboardType = KeyboardType::phone, .maxLength = 16, .text = item.tel2.value_or(QString())},
-                             this),
-      new TextEditController(QStringLiteral("price"), QStringLiteral("人均消费"),
-                             {.endSuffix = QStringLiteral("元"), .keyboardType = KeyboardType::decimal, .maxLength = 10,
-                              .text = price},
-                             this),
+      new TextEditController(
+          QStringLiteral("tel"), QStringLiteral("联系方式1(必填)"),
+          {.keyboardType = KeyboardType::phone, .maxLength = 16, .text = item.tel.value_or(QString())}, this),
+      new TextEditController(
+          QStringLiteral("tel2"), QStringLiteral("联系方式2"),
+          {.keyboardType = KeyboardType::phone, .maxLength = 16, .text = item.tel2.value_or(QString())}, this),
+      new TextEditController(
+          QStringLiteral("price"), QStringLiteral("人均消费"),
+          {.endSuffix = QStringLiteral("元"), .keyboardType = KeyboardType::decimal, .maxLength = 10, .text = price},
+          this),
   });
-  QPointer<WeChatStoreSettingEditPage> self(this);
   QList<QWidget*> rows;
   for (const char* key : {"name", "tel", "tel2", "price"}) rows << new TextFieldItem(controller(QString::fromLatin1(key)));
-  locationRow_ = new ClickItem(QStringLiteral("地理位置信息(必填)"), QString(), [self] {
-    if (self) self->selectLocation();
-  });
-  iconRow_ = new ClickItem(QStringLiteral("店铺图标设置"), QString(), [self] {
-    if (self) self->_settingIcon();
-  });
+  locationRow_ = new ClickItem(QStringLiteral("地理位置信息(必填)"), QString(), [this] { selectLocation(); });
+  iconRow_ = new ClickItem(QStringLiteral("店铺图标设置"), QString(), [this] { _settingIcon(); });
   rows << locationRow_ << iconRow_ << plainLabel(QStringLiteral("店铺轮播图"), true);
   for (int i = 0; i < 5; ++i) {
-    auto* r = new ClickItem(QStringLiteral("图片%1").arg(i + 1), QString(), [self, i] {
-      if (self) self->_settingImage(i);
-    });
+    auto* r = new ClickItem(QStringLiteral("图片%1").arg(i + 1), QString(), [this, i] { _settingImage(i); });
     slotRows_ << r;
     rows << r;
   }
   save_ = new MyButton(QStringLiteral("保存"));
-  save_->setOnPressed([self] {
-    if (self) self->onSaveOrUpdate();
-  });
+  save_->setOnPressed([this] { onSaveOrUpdate(); });
   column(this, QStringLiteral("商户信息设置"), rows, save_);
   redraw();
 }
@@ -174,15 +165,13 @@ void WeChatStoreSettingEditPage::redraw() {
 }
 
 void WeChatStoreSettingEditPage::selectLocation() {
-  QPointer<WeChatStoreSettingEditPage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(address);
-  openForResult(
-      this, QStringLiteral("/selectAddress?requestGeocode=true"), o.arguments, [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<AddressInfo>()) return;
-        self->address = r.value<AddressInfo>();
-        self->redraw();
-      });
+  openForResult(this, QStringLiteral("/selectAddress?requestGeocode=true"), o.arguments, [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<AddressInfo>()) return;
+    address = r.value<AddressInfo>();
+    redraw();
+  });
 }
 
 void WeChatStoreSettingEditPage::applyPicture(int slot, const QVariant& result) {
@@ -192,23 +181,19 @@ void WeChatStoreSettingEditPage::applyPicture(int slot, const QVariant& result) 
 }
 
 void WeChatStoreSettingEditPage::_settingIcon() {
-  QPointer<WeChatStoreSettingEditPage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(
       pictureRow(QStringLiteral("店铺图标"), item.shopName.value_or(QStringLiteral("图标")), iconValue));
-  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [self](const QVariant& r) {
-    if (self) self->applyPicture(-1, r);
-  });
+  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments,
+                [this](const QVariant& r) { applyPicture(-1, r); });
 }
 
 void WeChatStoreSettingEditPage::_settingImage(int slot) {
-  QPointer<WeChatStoreSettingEditPage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(pictureRow(
       QStringLiteral("店铺轮播图"), QStringLiteral("%1_图片%2").arg(item.id.value_or(0)).arg(slot + 1), pictures.value(slot)));
-  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [self, slot](const QVariant& r) {
-    if (self) self->applyPicture(slot, r);
-  });
+  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments,
+                [this, slot](const QVariant& r) { applyPicture(slot, r); });
 }
 
 void WeChatStoreSettingEditPage::onSaveOrUpdate() {
@@ -304,12 +289,7 @@ EmployeeItemEntity WeChatEmployeeSettingEditPage::getItem() {
 
 void WeChatEmployeeSettingEditPage::initState() {
   BaseUpdateChangeState::initState();
-  QPointer<WeChatEmployeeSettingEditPage> self(this);
-  const auto tapping = [self](void (WeChatEmployeeSettingEditPage::*act)()) {
-    return [self, act] {
-      if (self) (self.data()->*act)();
-    };
-  };
+  const auto tapping = [this](void (WeChatEmployeeSettingEditPage::*act)()) { return [this, act] { (this->*act)(); }; };
   employeeRow_ = new ClickItem(QStringLiteral("员工"), QString(), tapping(&WeChatEmployeeSettingEditPage::_selectEmployee));
   servicesRow_ = new ClickItem(QStringLiteral("员工可预约服务项目"), QStringLiteral("点击设置"),
                                tapping(&WeChatEmployeeSettingEditPage::_settingSubscribeService));
@@ -319,9 +299,7 @@ void WeChatEmployeeSettingEditPage::initState() {
   noteRow_ = new ClickMultipleItem(QStringLiteral("员工描述"), QString(), tapping(&WeChatEmployeeSettingEditPage::editNote));
   initData();
   save_ = new MyButton(QStringLiteral("提交"));
-  save_->setOnPressed([self] {
-    if (self) self->onSaveOrUpdate();
-  });
+  save_->setOnPressed([this] { onSaveOrUpdate(); });
   column(this, QStringLiteral("技师信息设置"),
          {employeeRow_, servicesRow_, tagsRow_,
           plainLabel(QStringLiteral(
@@ -361,51 +339,45 @@ void WeChatEmployeeSettingEditPage::setEmployee(const EmployeeItemEntity& e) {
 }
 
 void WeChatEmployeeSettingEditPage::_selectEmployee() {
-  QPointer<WeChatEmployeeSettingEditPage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(false, QStringLiteral("员工选择"), this,
-                                                     [self](std::optional<EmployeeItemEntity> e) {
-                                                       if (self && e) self->setEmployee(*e);
+                                                     [this](std::optional<EmployeeItemEntity> e) {
+                                                       if (e) setEmployee(*e);
                                                      });
 }
 
 void WeChatEmployeeSettingEditPage::_settingSubscribeService() {
-  QPointer<WeChatEmployeeSettingEditPage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(bindServices);
-  openForResult(this, QStringLiteral("WehchatEmployeeServiceSubscribe"), o.arguments, [self](const QVariant& r) {
-    if (self && r.metaType() == QMetaType::fromType<QList<qint64>>()) self->bindServices = r.value<QList<qint64>>();
+  openForResult(this, QStringLiteral("WehchatEmployeeServiceSubscribe"), o.arguments, [this](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<QList<qint64>>()) bindServices = r.value<QList<qint64>>();
   });
 }
 
 void WeChatEmployeeSettingEditPage::_settingTags() {
-  QPointer<WeChatEmployeeSettingEditPage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(tags);
-  openForResult(this, QStringLiteral("WehchatEmployeeTags"), o.arguments, [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<QStringList>()) return;
-    self->tags = r.value<QStringList>();
-    self->redraw();
+  openForResult(this, QStringLiteral("WehchatEmployeeTags"), o.arguments, [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<QStringList>()) return;
+    tags = r.value<QStringList>();
+    redraw();
   });
 }
 
 void WeChatEmployeeSettingEditPage::_settingIcon() {
-  QPointer<WeChatEmployeeSettingEditPage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(pictureRow(QStringLiteral("技师头像"), item.name.value_or(QString()), iconValue));
-  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [self](const QVariant& r) {
-    if (!self) return;
-    self->iconValue = pictureAfterImagePage(self->iconValue, r);
-    self->redraw();
+  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [this](const QVariant& r) {
+    iconValue = pictureAfterImagePage(iconValue, r);
+    redraw();
   });
 }
 
 void WeChatEmployeeSettingEditPage::editNote() {
-  QPointer<WeChatEmployeeSettingEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("员工描述"), QStringLiteral("请填写员工描述"), note,
-                                  [self](const QVariant& r) {
-                                    if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-                                    self->note = r.toString();
-                                    self->redraw();
+                                  [this](const QVariant& r) {
+                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
+                                    note = r.toString();
+                                    redraw();
                                   });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -106,10 +107,7 @@ QWidget* WechatReservationRemarkPage::createBuildItem(int index) {
   o.title = r->item.value_or(QString());
   o.description = QString();
   o.tag = QString();
-  QPointer<WechatReservationRemarkPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
@@ -118,16 +116,14 @@ void WechatReservationRemarkPage::onTapAdd() {
   if (GlobalInfo::hasOtherStore()) rows.append(ObjectItemEntity(1, QStringLiteral("从其他分店拷贝")));
   ListSelectWithItemOptions o;
   o.needBack = false;
-  QPointer<WechatReservationRemarkPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), rows,
-      [self](const ObjectItemEntity& r) {
-        if (!self) return;
-        if (r.id.value_or(0) == 0) return self->addRemark();
-        NavigatorUtils::pushResult(self, QStringLiteral("StoreMain?select=true&all=false"), [self](const QVariant& v) {
-          if (!self || v.metaType() != QMetaType::fromType<Store>()) return;
+      [this](const ObjectItemEntity& r) {
+        if (r.id.value_or(0) == 0) return addRemark();
+        NavigatorUtils::pushResult(this, QStringLiteral("StoreMain?select=true&all=false"), [this](const QVariant& v) {
+          if (v.metaType() != QMetaType::fromType<Store>()) return;
           const Store s = v.value<Store>();
-          runDetached(self->copyFrom(s.id.value_or(0), s.shopName.value_or(QString())), "wechat remark copy");
+          whileOpen(this, copyFrom(s.id.value_or(0), s.shopName.value_or(QString())));
         });
       },
       o);

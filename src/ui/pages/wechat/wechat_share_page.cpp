@@ -21,6 +21,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -41,25 +42,19 @@ void WeChatShareEditPage::initState() {
   p->load();
   picture = p->stored;
   title_ = new TextEditController(QStringLiteral("title"), QStringLiteral("标题"), {.maxLength = 20, .text = p->title}, this);
-  QPointer<WeChatShareEditPage> self(this);
-  descRow_ = new ClickMultipleItem(QStringLiteral("描述"), QString(), [self] {
-    if (!self) return;
+  descRow_ = new ClickMultipleItem(QStringLiteral("描述"), QString(), [this] {
     NavigatorUtils::goInputTextPage(
-        self, QStringLiteral("描述"), QStringLiteral("请填写描述"), self->share()->description,
-        [self](const QVariant& t) {
-          if (!self || t.metaType() != QMetaType::fromType<QString>()) return;
-          self->share()->description = t.toString();
-          self->redraw();
+        this, QStringLiteral("描述"), QStringLiteral("请填写描述"), share()->description,
+        [this](const QVariant& t) {
+          if (t.metaType() != QMetaType::fromType<QString>()) return;
+          share()->description = t.toString();
+          redraw();
         },
         300);
   });
-  pictureRow_ = new ClickItem(QStringLiteral("图片"), QString(), [self] {
-    if (self) self->choosePicture();
-  });
+  pictureRow_ = new ClickItem(QStringLiteral("图片"), QString(), [this] { choosePicture(); });
   save_ = new MyButton(QStringLiteral("保存"));
-  save_->setOnPressed([self] {
-    if (self) runDetached(self->saveOrUpdate(), "wechat share save");
-  });
+  save_->setOnPressed([this] { whileOpen(this, saveOrUpdate()); });
   auto* body = new QWidget();
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(12, 8, 12, 8);

@@ -91,10 +91,7 @@ WeChatEmployeeSubscribePage::WeChatEmployeeSubscribePage(QWidget* parent) : Base
 QWidget* WeChatEmployeeSubscribePage::createBuildItem(int index) {
   const EmployeeItemEntity* e = rowAt(index);
   if (!e) return nullptr;
-  QPointer<WeChatEmployeeSubscribePage> self(this);
-  return new CheckBoxButton(e->getItem(), e->checked, [self, index](bool on) {
-    if (self) self->setTicked(index, on);
-  });
+  return new CheckBoxButton(e->getItem(), e->checked, [this, index](bool on) { setTicked(index, on); });
 }
 
 void WeChatEmployeeSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
@@ -141,10 +138,7 @@ WeChatServiceSubscribePage::WeChatServiceSubscribePage(QWidget* parent) : BaseMa
 QWidget* WeChatServiceSubscribePage::createBuildItem(int index) {
   const ServiceItemEntity* s = rowAt(index);
   if (!s) return nullptr;
-  QPointer<WeChatServiceSubscribePage> self(this);
-  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [self, index](bool on) {
-    if (self) self->setTicked(index, on);
-  });
+  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [this, index](bool on) { setTicked(index, on); });
 }
 
 void WeChatServiceSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
@@ -188,10 +182,7 @@ WeChatEmployeeSettingServiceSubscribePage::WeChatEmployeeSettingServiceSubscribe
 QWidget* WeChatEmployeeSettingServiceSubscribePage::createBuildItem(int index) {
   const ServiceItemEntity* s = rowAt(index);
   if (!s) return nullptr;
-  QPointer<WeChatEmployeeSettingServiceSubscribePage> self(this);
-  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [self, index](bool on) {
-    if (self) self->setTicked(index, on);
-  });
+  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [this, index](bool on) { setTicked(index, on); });
 }
 
 void WeChatEmployeeSettingServiceSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
@@ -230,9 +221,8 @@ QWidget* WeChatEmployeeSettingTagsPage::createBuildItem(int index) {
   o.description = QString();
   o.tag = QString();
   o.iconData = ListItemIcon::circle;
-  QPointer<WeChatEmployeeSettingTagsPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const ObjectItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapEdit(ObjectItemEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const ObjectItemEntity* row = rowAt(index)) onTapEdit(ObjectItemEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -240,55 +230,50 @@ QWidget* WeChatEmployeeSettingTagsPage::createBuildItem(int index) {
 QWidget* WeChatEmployeeSettingTagsPage::buildFooter() {
   auto* save = new MyButton(QStringLiteral("保存"));
   save->setObjectName(QStringLiteral("saveTags"));
-  QPointer<WeChatEmployeeSettingTagsPage> self(this);
-  save->setOnPressed([self] {
-    if (self) self->save();
-  });
+  save->setOnPressed([this] { this->save(); });
   return save;
 }
 
 void WeChatEmployeeSettingTagsPage::onTapAdd() {
-  QPointer<WeChatEmployeeSettingTagsPage> self(this);
   InputDialogOptions o;
   o.min = 1;
   o.max = 8;
   Utils::showInputDialog(
       this,
-      [self](const QString& text) {
-        if (!self || !self->provider.items) return;
-        self->provider.items->append(ObjectItemEntity(self->provider.size(), text));
+      [this](const QString& text) {
+        if (!provider.items) return;
+        provider.items->append(ObjectItemEntity(provider.size(), text));
       },
       QStringLiteral("标签"), o);
 }
 
 void WeChatEmployeeSettingTagsPage::onTapEdit(const ObjectItemEntity& item, int index) {
-  QPointer<WeChatEmployeeSettingTagsPage> self(this);
   ObjectItemEntity edit(1, QStringLiteral("编辑"));
   edit.entity = qint64(1);
   ObjectItemEntity remove(2, QStringLiteral("删除"));
   remove.entity = qint64(2);
   const QString current = item.item.value_or(QString());
-  DialogSelectUtils::showListSelectDialog<qint64>(
-      this, QStringLiteral("操作菜单"), {edit, remove}, [self, index, current](std::optional<qint64> choice) {
-        if (!self || !choice || !self->provider.items) return;
-        if (*choice == 2) {
-          self->provider.items->removeAt(index);
-          return;
-        }
-        InputDialogOptions o;
-        o.min = 1;
-        o.max = 8;
-        o.value = current;
-        Utils::showInputDialog(
-            self,
-            [self, index](const QString& text) {
-              if (!self || !self->rowAt(index)) return;
-              ObjectItemEntity row = *self->rowAt(index);
-              row.item = text;
-              self->provider.items->replace(index, row);
-            },
-            QStringLiteral("标签"), o);
-      });
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("操作菜单"), {edit, remove},
+                                                  [this, index, current](std::optional<qint64> choice) {
+                                                    if (!choice || !provider.items) return;
+                                                    if (*choice == 2) {
+                                                      provider.items->removeAt(index);
+                                                      return;
+                                                    }
+                                                    InputDialogOptions o;
+                                                    o.min = 1;
+                                                    o.max = 8;
+                                                    o.value = current;
+                                                    Utils::showInputDialog(
+                                                        this,
+                                                        [this, index](const QString& text) {
+                                                          if (!rowAt(index)) return;
+                                                          ObjectItemEntity row = *rowAt(index);
+                                                          row.item = text;
+                                                          provider.items->replace(index, row);
+                                                        },
+                                                        QStringLiteral("标签"), o);
+                                                  });
 }
 
 void WeChatEmployeeSettingTagsPage::save() {

@@ -15,6 +15,7 @@
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -90,19 +91,13 @@ QWidget* WechatMpWheelMainPage::createBuildItem(int index) {
   const QString v = r->item.value_or(QString());
   o.description = wechat_pictures::stateText(v);
   o.tag = QString();
-  QPointer<WechatMpWheelMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
 QWidget* WechatMpWheelMainPage::buildFooter() {
   save_ = new MyButton(QStringLiteral("保存"));
-  QPointer<WechatMpWheelMainPage> self(this);
-  save_->setOnPressed([self] {
-    if (self) runDetached(self->saveOrUpdate(), "wechat carousel save");
-  });
+  save_->setOnPressed([this] { whileOpen(this, saveOrUpdate()); });
   return paddedBox(save_, QMargins(16, 8, 16, 12));
 }
 

@@ -188,10 +188,7 @@ QWidget* WxKfMainPage::createBuildItem(int index) {
   o.description = r->getDescription();
   o.tag = QString();
   o.iconData = ListItemIcon::circle;
-  QPointer<WxKfMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 

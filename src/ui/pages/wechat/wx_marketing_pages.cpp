@@ -89,10 +89,7 @@ QWidget* WxKfMarketingListPage::createBuildItem(int index) {
   o.title = rowTitle(*r);
   o.description = r->getDescription();
   o.tag = QString();
-  QPointer<WxKfMarketingListPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
@@ -101,9 +98,8 @@ QWidget* WxKfMarketingListPage::createBuildItem(int index) {
 void WxKfMarketingPagePresenter::initState() {
   BasePagePresenter::initState();
   // After the first frame, so that the progress dialog opens over the page.
-  QPointer<WxKfMarketingPagePresenter> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self && self->page()) whileOpen(self->page(), self->queryBroadCount());
+  QTimer::singleShot(0, this, [this] {
+    if (page()) whileOpen(page(), queryBroadCount());
   });
 }
 
@@ -175,14 +171,11 @@ void WxKfMarketingEditPage::initState() {
   countLabel_->setContentsMargins(16, 0, 16, 8);
   countLabel_->setFocusPolicy(Qt::TabFocus);
 
-  QPointer<WxKfMarketingEditPage> self(this);
   SemanticsTextField::Options fo;
   fo.content = message;
   fo.enable = composing;
   fo.maxLines = 5;
-  fo.onChange = [self](const QString& text) {
-    if (self) self->message = text;
-  };
+  fo.onChange = [this](const QString& text) { message = text; };
   input_ = new SemanticsTextField(kWxmkEmpty, KeyboardType::multiline, kWxmkMaxLength, composing, composing,
                                   QStringLiteral("消息内容"), fo);
   input_->setContentsMargins(16, 0, 16, 0);

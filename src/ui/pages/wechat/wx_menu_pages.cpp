@@ -121,11 +121,8 @@ void WxMenuEditPage::initState() {
   rows_->setContentsMargins(0, 0, 0, 0);
   rows_->setSpacing(0);
   MyAppBar::Options bar;
-  QPointer<WxMenuEditPage> self(this);
   bar.actionName = QStringLiteral("添加菜单");
-  bar.onPressed = [self] {
-    if (self) self->onTapAdd();
-  };
+  bar.onPressed = [this] { onTapAdd(); };
   save_ = wxmScaffold(this, QStringLiteral("自定义公众号菜单设置"), body, std::move(bar));
   // An unreadable stored menu is never saved over: the button stays off.
   if (!unreadable) save_->setOnPressed([this] { whileOpen(this, saveOrUpdate()); });
@@ -159,16 +156,13 @@ void WxMenuEditPage::redraw() {
     rows_->addWidget(unreadable ? new StateLayout(StateType::data, kWxmUnreadable) : new StateLayout(StateType::empty));
     return;
   }
-  QPointer<WxMenuEditPage> self(this);
   const auto row = [&](const QString& title, const QString& subtitle, int parent, int index) {
     BaseListItem::Options o;
     o.title = title;
     o.subtitle = subtitle;
     o.description = QString();
     o.tag = QString();
-    o.onTapMenu = [self, parent, index] {
-      if (self) self->onTapWxMenu(parent, index);
-    };
+    o.onTapMenu = [this, parent, index] { onTapWxMenu(parent, index); };
     rows_->addWidget(new BaseListItem(std::move(o)));
   };
   for (int i = 0; i < top.size(); ++i) {
@@ -194,37 +188,30 @@ void WxMenuEditPage::onTapWxMenu(int parent, int index) {
   if (index < list->size() - 1) items << ObjectItemEntity(wxmDown, QStringLiteral("下移"));
   items << ObjectItemEntity(wxmRemove, QStringLiteral("移除"));
   // WeChat shows two levels only: a sub-button holds no buttons of its own.
-  if (parent == kTopList && wxmTypeEmpty((*list)[index])) items << ObjectItemEntity(wxmAddSub, QStringLiteral("添加子菜单"));
-  QPointer<WxMenuEditPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), items,
-                                                  [self, parent, index](const ObjectItemEntity& r) {
-    if (!self) return;
-    QList<WxMenuMenuButton>* l = self->listOf(parent);
-    if (!l || index >= l->size()) return;
-    switch (r.id.value_or(-1)) {
-      case wxmRename:
-        return self->rename(parent, index, QStringLiteral("修改名称"), kWxmNameHint);
-      case wxmUp:
-        l->swapItemsAt(index, index - 1);
-        break;
-      case wxmDown:
-        l->swapItemsAt(index, index + 1);
-        break;
-      case wxmRemove:
-        if (!self->recycled) self->recycled = QList<WxMenuMenuButton>();
-        self->recycled->append(l->takeAt(index));
-        break;
-      case wxmAddSub: {
-        WxMenuMenuButton& b = (*l)[index];
-        if (b.sub_button && b.sub_button->size() >= kMaxSub) return Toast::show(QStringLiteral("子菜单最多5个"));
-        if (!b.sub_button) b.sub_button = QList<WxMenuMenuButton>();
-        return self->addItem(index, false, QStringLiteral("添加子菜单"));
-      }
-      default:
-        return;
-    }
-    self->redraw();
-  });
+  if (parent == kTopList && wxmTypeEmpty((*list)[index]))
+    items << ObjectItemEntity(wxmAddSub, QStringLiteral("添加子菜单"));
+  DialogSelectUtils::showListSelectWithItemDialog(
+      this, QStringLiteral("操作菜单"), items, [this, parent, index](const ObjectItemEntity& r) {
+        QList<WxMenuMenuButton>* l = listOf(parent);
+        if (!l || index >= l->size()) return;
+        switch (r.id.value_or(-1)) {
+          case wxmRename: return rename(parent, index, QStringLiteral("修改名称"), kWxmNameHint);
+          case wxmUp: l->swapItemsAt(index, index - 1); break;
+          case wxmDown: l->swapItemsAt(index, index + 1); break;
+          case wxmRemove:
+            if (!recycled) recycled = QList<WxMenuMenuButton>();
+            recycled->append(l->takeAt(index));
+            break;
+          case wxmAddSub: {
+            WxMenuMenuButton& b = (*l)[index];
+            if (b.sub_button && b.sub_button->size() >= kMaxSub) return Toast::show(QStringLiteral("子菜单最多5个"));
+            if (!b.sub_button) b.sub_button = QList<WxMenuMenuButton>();
+            return addItem(index, false, QStringLiteral("添加子菜单"));
+          }
+          default: return;
+        }
+        redraw();
+      });
 }
 
 void WxMenuEditPage::rename(int parent, int index, const QString& title, const QString& hint) {
@@ -235,14 +222,13 @@ void WxMenuEditPage::rename(int parent, int index, const QString& title, const Q
   o.min = 1;
   o.max = 10;
   o.value = (*list)[index].name.value_or(QString());
-  QPointer<WxMenuEditPage> self(this);
   Utils::showInputDialog(
       this,
-      [self, parent, index](const QString& text) {
-        QList<WxMenuMenuButton>* l = self ? self->listOf(parent) : nullptr;
+      [this, parent, index](const QString& text) {
+        QList<WxMenuMenuButton>* l = listOf(parent);
         if (!l || index >= l->size()) return;
         (*l)[index].name = text;
-        self->redraw();
+        redraw();
       },
       title, o);
 }
@@ -258,24 +244,21 @@ void WxMenuEditPage::addItem(int parent, bool isTop, const QString& title) {
       if (const auto kind = findPType(menuKind, pType)) items << ObjectItemEntity(i, enumTitle(*kind));
     }
   }
-  QPointer<WxMenuEditPage> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(this, title, items, [self, parent](const ObjectItemEntity& r) {
-    if (!self) return;
+  DialogSelectUtils::showListSelectWithItemDialog(this, title, items, [this, parent](const ObjectItemEntity& r) {
     const qint64 id = r.id.value_or(wxmCustom);
-    if (id == wxmCustom) return whileOpen(self, self->addCustom(parent));
-    if (id >= 0) return self->addRecycled(parent, static_cast<int>(id));
+    if (id == wxmCustom) return whileOpen(this, addCustom(parent));
+    if (id >= 0) return addRecycled(parent, static_cast<int>(id));
     InputDialogOptions o;
     o.hintText = QStringLiteral("请填写菜单名称...");
     o.min = 1;
     o.max = 10;
     Utils::showInputDialog(
-        self,
-        [self](const QString& text) {
-          if (!self) return;
+        this,
+        [this](const QString& text) {
           WxMenuMenuButton b;
           b.name = text;
-          self->menu.menu->button->append(b);
-          self->redraw();
+          menu.menu->button->append(b);
+          redraw();
         },
         QStringLiteral("空菜单"), o);
   });
@@ -291,11 +274,10 @@ void WxMenuEditPage::addRecycled(int parent, int recycledIndex) {
   o.min = 1;
   o.max = 10;
   o.value = source.name.value_or(QString());
-  QPointer<WxMenuEditPage> self(this);
   Utils::showInputDialog(
       this,
-      [self, parent, source](const QString& text) {
-        QList<WxMenuMenuButton>* l = self ? self->listOf(parent) : nullptr;
+      [this, parent, source](const QString& text) {
+        QList<WxMenuMenuButton>* l = listOf(parent);
         if (!l) return;
         WxMenuMenuButton b;
         b.name = text;
@@ -303,9 +285,8 @@ void WxMenuEditPage::addRecycled(int parent, int recycledIndex) {
         b.p_type = source.p_type;
         b.type = source.type;
         l->append(b);
-        if (self->recycled)
-          self->recycled->removeIf([&](const WxMenuMenuButton& r) { return r.p_type == source.p_type; });
-        self->redraw();
+        if (recycled) recycled->removeIf([&](const WxMenuMenuButton& r) { return r.p_type == source.p_type; });
+        redraw();
       },
       enumTitle(*kind), o);
 }
@@ -380,10 +361,7 @@ void WxCustomMenuEditPage::initState() {
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(16, 12, 16, 12);
   col->setSpacing(8);
-  QPointer<WxCustomMenuEditPage> self(this);
-  type_ = new ClickItem(QStringLiteral("类型"), wxmKindText(kind), [self] {
-    if (self) self->selectType();
-  });
+  type_ = new ClickItem(QStringLiteral("类型"), wxmKindText(kind), [this] { selectType(); });
   col->addWidget(type_);
   const std::optional<QString>* initial[] = {&button.name, &button.url, &button.appid, &button.pagepath};
   for (int i = 0; i < 4; ++i) {
@@ -422,12 +400,9 @@ void WxCustomMenuEditPage::setKind(int k) {
 }
 
 void WxCustomMenuEditPage::selectType() {
-  QPointer<WxCustomMenuEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("类型选择"), {ObjectItemEntity(0, wxmKindText(0)), ObjectItemEntity(1, wxmKindText(1))},
-      [self](const ObjectItemEntity& r) {
-        if (self) self->setKind(static_cast<int>(r.id.value_or(0)));
-      });
+      [this](const ObjectItemEntity& r) { setKind(static_cast<int>(r.id.value_or(0))); });
 }
 
 QCoro::Task<> WxCustomMenuEditPage::saveOrUpdate() {

@@ -53,22 +53,17 @@ QWidget* WxAutoReplyMainPage::createBuildItem(int index) {
   o.title = r->getItem();
   o.description = r->getDescription();
   o.tag = QString();
-  QPointer<WxAutoReplyMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
 void WxAutoReplyMainPage::onTapAdd() {
-  QPointer<WxAutoReplyMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("菜单"),
       {ObjectItemEntity(0, QStringLiteral("添加自动回复")), ObjectItemEntity(1, QStringLiteral("添加万能回复"))},
-      [self](const ObjectItemEntity& r) {
-        if (!self) return;
-        if (r.id.value_or(0) == 0) return self->BaseMainPageState::onTapAdd();
-        self->addUniversalReply();
+      [this](const ObjectItemEntity& r) {
+        if (r.id.value_or(0) == 0) return BaseMainPageState::onTapAdd();
+        addUniversalReply();
       });
 }
 
@@ -81,14 +76,14 @@ void WxAutoReplyMainPage::addUniversalReply() {
     }
   const WxReplyEntity* found = index >= 0 ? rowAt(index) : nullptr;
   const std::optional<qint64> id = found ? found->id : std::nullopt;
-  QPointer<WxAutoReplyMainPage> self(this);
   NavigatorUtils::goInputTextActionPage(
-      this, 0, kWxrpUniversal, QStringLiteral("请填写万能回复…"), found ? found->content.value_or(QString()) : QString(),
-      [self, index, id](const QVariant& result) {
-        if (!self || result.metaType() != QMetaType::fromType<QString>()) return;
+      this, 0, kWxrpUniversal, QStringLiteral("请填写万能回复…"),
+      found ? found->content.value_or(QString()) : QString(),
+      [this, index, id](const QVariant& result) {
+        if (result.metaType() != QMetaType::fromType<QString>()) return;
         const QString text = result.toString();
         if (text.isEmpty()) return Toast::show(QStringLiteral("万能回复内容不能为空"));
-        whileOpen(self, self->saveUniversal(index, id, text));
+        whileOpen(this, saveUniversal(index, id, text));
       },
       500);
 }
@@ -157,33 +152,36 @@ void WxAutoReplyEditPage::redraw() {
       old->deleteLater();
     }
   const bool viewing = pageMode == kViewing;
-  QPointer<WxAutoReplyEditPage> self(this);
   ClickItemOptions ko;
   ko.enabled = !universal && !viewing;
-  keywordRow_ = new ClickItem(QStringLiteral("关键词"), universal ? kWxrpUniversal : keyword, [self] {
-    if (!self) return;
-    NavigatorUtils::goInputTextActionPage(
-        self, 0, QStringLiteral("关键词"), QStringLiteral("请填写关键词…"), self->keyword,
-        [self](const QVariant& r) {
-          if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-          self->keyword = r.toString();
-          self->keywordRow_->setContent(self->keyword);
-        },
-        30);
-  }, ko);
+  keywordRow_ = new ClickItem(
+      QStringLiteral("关键词"), universal ? kWxrpUniversal : keyword,
+      [this] {
+        NavigatorUtils::goInputTextActionPage(
+            this, 0, QStringLiteral("关键词"), QStringLiteral("请填写关键词…"), keyword,
+            [this](const QVariant& r) {
+              if (r.metaType() != QMetaType::fromType<QString>()) return;
+              keyword = r.toString();
+              keywordRow_->setContent(keyword);
+            },
+            30);
+      },
+      ko);
   ClickItemOptions co;
   co.enabled = !viewing;
-  contentRow_ = new ClickItem(QStringLiteral("微信回复内容"), content, [self] {
-    if (!self) return;
-    NavigatorUtils::goInputTextActionPage(
-        self, 0, QStringLiteral("微信回复内容"), QStringLiteral("请填写微信回复内容…"), self->content,
-        [self](const QVariant& r) {
-          if (!self || r.metaType() != QMetaType::fromType<QString>()) return;
-          self->content = r.toString();
-          self->contentRow_->setContent(self->content);
-        },
-        500);
-  }, co);
+  contentRow_ = new ClickItem(
+      QStringLiteral("微信回复内容"), content,
+      [this] {
+        NavigatorUtils::goInputTextActionPage(
+            this, 0, QStringLiteral("微信回复内容"), QStringLiteral("请填写微信回复内容…"), content,
+            [this](const QVariant& r) {
+              if (r.metaType() != QMetaType::fromType<QString>()) return;
+              content = r.toString();
+              contentRow_->setContent(content);
+            },
+            500);
+      },
+      co);
   rows_->insertWidget(0, keywordRow_);
   rows_->insertWidget(1, contentRow_);
   if (bar_) bar_->titleText()->setText(title());

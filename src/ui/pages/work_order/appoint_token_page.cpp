@@ -164,12 +164,11 @@ QWidget* AppointTokenPage::buildHeader() {
   search_ = new TextEditController(
       QStringLiteral("search"), QStringLiteral("快捷搜索"),
       {.hintText = QStringLiteral("请输入功能项关键字、拼音首字母或设置项的关键字"), .textAlign = Qt::AlignLeft}, this);
-  QPointer<AppointTokenPage> self(this);
   auto* bar = new QWidget();
   auto* lay = new QHBoxLayout(bar);
   lay->setContentsMargins(8, 0, 8, 0);
-  lay->addWidget(new TextFieldItem(search_, {.autoNumberZero = false, .height = 50, .onChanged = [self](const QString& text) {
-                                               if (self && self->tokens()) self->tokens()->search(text);
+  lay->addWidget(new TextFieldItem(search_, {.autoNumberZero = false, .height = 50, .onChanged = [this](const QString& text) {
+                                               if (tokens()) tokens()->search(text);
                                              }}));
   return bar;
 }
@@ -190,18 +189,16 @@ QWidget* AppointTokenPage::createBuildItem(int index) {
   o.title = row->getAppointToken();
   o.description = QString();
   o.iconData = ListItemIcon::circle;
-  QPointer<AppointTokenPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
+  o.onTapMenu = [this, index] {
+    openRow(index);
   };
   return new BaseListItem(std::move(o));
 }
 
 void AppointTokenPage::initEventBus() {
   // The order cache reloaded (after a work order was opened here or anywhere): the states follow.
-  QPointer<AppointTokenPage> self(this);
-  listen<WorkOrderNotifyEvent>([self](const WorkOrderNotifyEvent&) {
-    if (self) self->reload();
+  listen<WorkOrderNotifyEvent>([this](const WorkOrderNotifyEvent&) {
+    reload();
   });
 }
 
@@ -232,11 +229,10 @@ void AppointTokenPage::onTapEdit(const WorkTokenEntity& row, int index) {
   Q_UNUSED(index);
   const QList<ObjectItemEntity> menu = menuOf(row);
   if (menu.isEmpty()) return;
-  QPointer<AppointTokenPage> self(this);
   const WorkTokenEntity chosen = row;
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), menu,
-                                                  [self, chosen](const ObjectItemEntity& e) {
-                                                    if (self) self->run(chosen, e.id.value_or(-1));
+                                                  [this, chosen](const ObjectItemEntity& e) {
+                                                    run(chosen, e.id.value_or(-1));
                                                   });
 }
 

@@ -36,24 +36,23 @@ void BvTokenChangeServicePage::initState() {
                                   {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal,
                                    .maxLength = 5, .text = doubleEx::toStr(row_.projectCount.value_or(1.0))},
                                   this);
-  QPointer<BvTokenChangeServicePage> self(this);
   auto* form = new QWidget();
   auto* fl = new QVBoxLayout(form);
   fl->setContentsMargins(0, 8, 0, 8);
   fl->setSpacing(2);
   fl->addWidget(new TextFieldItem(service_, {.autoNumberZero = false}));
   fl->addWidget(new TextFieldItem(employee_, {.autoNumberZero = false}));
-  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [self] {
-    if (self) self->onTapSelectServiceCount();
+  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [this] {
+    onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
   assignRow_ = new ClickItem(QStringLiteral("排钟方式"), assignType_ ? enumTitle(*assignType_) : QStringLiteral("点击选择"),
-                             [self] {
-                               if (self) self->onTapSelectAssignType();
+                             [this] {
+                               onTapSelectAssignType();
                              });
   fl->addWidget(assignRow_);
-  line_page::addSave(fl, [self] {
-    if (self) self->save();
+  line_page::addSave(fl, [this] {
+    save();
   });
   auto* scroll = new QScrollArea();
   scroll->setWidgetResizable(true);
@@ -70,20 +69,18 @@ void BvTokenChangeServicePage::dispose() {
 }
 
 void BvTokenChangeServicePage::onTapSelectServiceCount() {
-  QPointer<BvTokenChangeServicePage> self(this);
-  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
-    if (self && c) self->countField_->updateText(doubleEx::toStr(*c));
+  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
+    if (c) countField_->updateText(doubleEx::toStr(*c));
   });
 }
 
 void BvTokenChangeServicePage::onTapSelectAssignType() {
-  QPointer<BvTokenChangeServicePage> self(this);
   DialogSelectUtils::showAssignTypeSelectDialog(
       this,
-      [self](std::optional<AssignType> t) {
-        if (!self || !t) return;
-        self->assignType_ = t;
-        self->assignRow_->setContent(enumTitle(*t));
+      [this](std::optional<AssignType> t) {
+        if (!t) return;
+        assignType_ = t;
+        assignRow_->setContent(enumTitle(*t));
       },
       true);
 }

@@ -15,6 +15,7 @@
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/appoint_token_rules.h"
 #include "ui/widgets/base_scaffold.h"
@@ -79,9 +80,8 @@ void BvWorkOrderEditPage::initState() {
   if (isAdd_) {
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
-    QPointer<BvWorkOrderEditPage> self(this);
-    connect(clock_, &QTimer::timeout, this, [self] {
-      if (self && self->timeRow_) self->timeRow_->setContent(self->timeText());
+    connect(clock_, &QTimer::timeout, this, [this] {
+      if (timeRow_) timeRow_->setContent(timeText());
     });
     clock_->start();
   }
@@ -180,10 +180,9 @@ void BvWorkOrderEditPage::redraw() {
     if (it->widget()) it->widget()->deleteLater();
     delete it;
   }
-  QPointer<BvWorkOrderEditPage> self(this);
   for (int i = 0; i < rows_.size(); ++i) {
-    auto* line = new ClickItem(lineText(rows_.at(i)), QString(), [self, i] {
-      if (self) self->openRow(i);
+    auto* line = new ClickItem(lineText(rows_.at(i)), QString(), [this, i] {
+      openRow(i);
     });
     if (action_ == 2 && line->chevron()) line->chevron()->setVisible(false);
     lines_->addWidget(line);
@@ -199,17 +198,15 @@ void BvWorkOrderEditPage::edit() {
 }
 
 void BvWorkOrderEditPage::selectBvService() {
-  QPointer<BvWorkOrderEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/WorkOrderAddBvMutiService?action=0&addService=true&create=") + bvEditFlag(isAdd_),
-      [self](const QVariant& r) {
-        if (!self) return;
-        self->rows_.append(r.value<QList<AppointProEntity>>());
-        if (self->isAdd_) {
-          self->redraw();
+      [this](const QVariant& r) {
+        rows_.append(r.value<QList<AppointProEntity>>());
+        if (isAdd_) {
+          redraw();
         } else {
-          self->redraw();
-          runDetached(self->saveOrUpdate(), "pre-assignment save");
+          redraw();
+          whileOpen(this, saveOrUpdate());
         }
       },
       QVariant::fromValue(QList<AppointProEntity>()));
@@ -217,25 +214,22 @@ void BvWorkOrderEditPage::selectBvService() {
 
 void BvWorkOrderEditPage::openRow(int index) {
   if (index < 0 || index >= rows_.size()) return;
-  QPointer<BvWorkOrderEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/BvUpdateService"),
-      [self, index](const QVariant& r) {
-        if (!self || !r.canConvert<AppointProEntity>() || index >= self->rows_.size()) return;
-        self->rows_[index] = r.value<AppointProEntity>();
-        self->redraw();
+      [this, index](const QVariant& r) {
+        if (!r.canConvert<AppointProEntity>() || index >= rows_.size()) return;
+        rows_[index] = r.value<AppointProEntity>();
+        redraw();
       },
       QVariant::fromValue(rows_.at(index)));
 }
 
 void BvWorkOrderEditPage::onTapRemark() {
   if (action_ == 2) return;
-  QPointer<BvWorkOrderEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), remark_,
-                                  [self](const QVariant& r) {
-                                    if (!self) return;
-                                    self->remark_ = r.toString();
-                                    self->redraw();
+                                  [this](const QVariant& r) {
+                                    remark_ = r.toString();
+                                    redraw();
                                   });
 }
 

@@ -64,26 +64,24 @@ void WorkOrderAddGoodsPage::initState() {
   }
   if (copy_.saler) saler_ = *copy_.saler;
 
-  QPointer<WorkOrderAddGoodsPage> self(this);
   auto* form = new QWidget();
   auto* fl = new QVBoxLayout(form);
   fl->setContentsMargins(0, 8, 0, 8);
-  goodsRow_ = new ClickItem(QStringLiteral("商品"), QString(), [self] { if (self) self->onTapSelectGoods(); });
+  goodsRow_ = new ClickItem(QStringLiteral("商品"), QString(), [this] { onTapSelectGoods(); });
   fl->addWidget(goodsRow_);
   countField_ =
-      line_page::countField(count_, 1, QStringLiteral("数量下拉列表"), [self] { if (self) self->onTapSelectGoodsCount(); });
+      line_page::countField(count_, 1, QStringLiteral("数量下拉列表"), [this] { onTapSelectGoodsCount(); });
   fl->addWidget(countField_);
-  salerRow_ = new ClickItem(QStringLiteral("销售人员"), QString(), [self] { if (self) self->onTapSelectServiceEmployee(); });
+  salerRow_ = new ClickItem(QStringLiteral("销售人员"), QString(), [this] { onTapSelectServiceEmployee(); });
   fl->addWidget(salerRow_);
-  line_page::addSave(fl, [self] { if (self) self->save(); });
+  line_page::addSave(fl, [this] { save(); });
 
   std::function<void()> onDelete;
   if (action_ == 1) {
-    onDelete = [self] {
-      if (!self) return;
-      Utils::showConfirmDialog(self, QStringLiteral("Tallora通用版"),
-                               QStringLiteral("确定要删除商品") + self->copy_.gname.value_or(QString()), [self] {
-                                 if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+    onDelete = [this] {
+      Utils::showConfirmDialog(this, QStringLiteral("Tallora通用版"),
+                               QStringLiteral("确定要删除商品") + copy_.gname.value_or(QString()), [this] {
+                                 NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
                                });
     };
   }
@@ -102,31 +100,26 @@ void WorkOrderAddGoodsPage::refresh() {
 }
 
 void WorkOrderAddGoodsPage::onTapSelectGoods() {
-  QPointer<WorkOrderAddGoodsPage> self(this);
-  DialogSelectUtils::showGoodsSelectDialog(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
+  DialogSelectUtils::showGoodsSelectDialog(this, [this](const ObjectItemEntity& row) {
     const auto g = payloadAs<SupplyGoodEntity>(row.entity);
     if (!g) return;
-    self->good_ = *g;
-    self->goodText_ = g->name.value_or(QString());
-    self->refresh();
+    good_ = *g;
+    goodText_ = g->name.value_or(QString());
+    refresh();
   });
 }
 
 void WorkOrderAddGoodsPage::onTapSelectGoodsCount() {
-  QPointer<WorkOrderAddGoodsPage> self(this);
-  DialogSelectUtils::showGoodsCountSelectDialog(this, [self](std::optional<qint64> n) {
-    if (self && n) self->countField_->updateText(QString::number(*n));
+  DialogSelectUtils::showGoodsCountSelectDialog(this, [this](std::optional<qint64> n) {
+    if (n) countField_->updateText(QString::number(*n));
   });
 }
 
 void WorkOrderAddGoodsPage::onTapSelectServiceEmployee() {
-  QPointer<WorkOrderAddGoodsPage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(true, QStringLiteral("销售人员"), this,
-                                                     [self](std::optional<EmployeeItemEntity> e) {
-                                                       if (!self) return;
-                                                       self->saler_ = e;
-                                                       self->refresh();
+                                                     [this](std::optional<EmployeeItemEntity> e) {
+                                                       saler_ = e;
+                                                       refresh();
                                                      });
 }
 

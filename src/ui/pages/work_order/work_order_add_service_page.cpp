@@ -95,7 +95,6 @@ void WorkOrderAddServicePage::initState() {
   promote_ = option(ZELKIOption::ENABLE_PROMOTE_SERVICE);
   initBaseServicesAndEmployees();
 
-  QPointer<WorkOrderAddServicePage> self(this);
   count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
                                   {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal, .maxLength = 5},
                                   this);
@@ -115,30 +114,30 @@ void WorkOrderAddServicePage::initState() {
     fl->addWidget(r);
     return r;
   };
-  employeeFirst_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onTapSelectServiceEmployee(); });
-  token_ = click(QStringLiteral("手牌"), [self] { if (self) self->onTapSelectToken(); });
-  serviceRow_ = click(QStringLiteral("服务项目"), [self] { if (self) self->onTapSelectService(); }, !p_.changeAdd);
+  employeeFirst_ = click(QStringLiteral("服务人员"), [this] { onTapSelectServiceEmployee(); });
+  token_ = click(QStringLiteral("手牌"), [this] { onTapSelectToken(); });
+  serviceRow_ = click(QStringLiteral("服务项目"), [this] { onTapSelectService(); }, !p_.changeAdd);
   countField_ = line_page::countField(
-      count_, 0.5, QStringLiteral("次数下拉列表"), [self] { if (self) self->onTapSelectServiceCount(); },
-      [self](const QString&) {
-        if (self && !self->prefilling_) self->updateDuration();
+      count_, 0.5, QStringLiteral("次数下拉列表"), [this] { onTapSelectServiceCount(); },
+      [this](const QString&) {
+        if (!prefilling_) updateDuration();
       });
   fl->addWidget(countField_);
-  employeeAfter_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onTapSelectServiceEmployee(); });
-  assignRow_ = click(QStringLiteral("排钟方式"), [self] { if (self) self->onTapSelectAssignType(); });
-  roomRow_ = click(QStringLiteral("房间号"), [self] { if (self) self->onTapSelectRoom(); }, p_.roomId == 0);
-  bedRow_ = click(QStringLiteral("床位"), [self] { if (self) self->onTapSelectBed(); });
-  salerRow_ = click(QStringLiteral("推荐员工"), [self] { if (self) self->onTapSelectReferEmployee(); }, !addedTimeMode());
+  employeeAfter_ = click(QStringLiteral("服务人员"), [this] { onTapSelectServiceEmployee(); });
+  assignRow_ = click(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  roomRow_ = click(QStringLiteral("房间号"), [this] { onTapSelectRoom(); }, p_.roomId == 0);
+  bedRow_ = click(QStringLiteral("床位"), [this] { onTapSelectBed(); });
+  salerRow_ = click(QStringLiteral("推荐员工"), [this] { onTapSelectReferEmployee(); }, !addedTimeMode());
   durationField_ = new TextFieldItem(duration_, {});
   fl->addWidget(durationField_);
-  line_page::addSave(fl, [self] { if (self) self->save(); });
+  line_page::addSave(fl, [this] { save(); });
 
   auto* scroll = new QScrollArea();
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(form);
   std::function<void()> onDelete;
-  if (p_.action != 0) onDelete = [self] { if (self) self->onDelete(); };
+  if (p_.action != 0) onDelete = [this] { this->onDelete(); };
   line_page::frame(this, scroll, p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   prefilling_ = false;
   refresh();
@@ -354,7 +353,6 @@ void WorkOrderAddServicePage::keepOrFirstEmployee(const QList<ObjectItemEntity>&
 }
 
 void WorkOrderAddServicePage::onTapSelectService() {
-  QPointer<WorkOrderAddServicePage> self(this);
   if (p_.mutiChoose) {
     QList<ObjectItemEntity> entries;
     if (staffFirst_) {
@@ -365,16 +363,15 @@ void WorkOrderAddServicePage::onTapSelectService() {
     }
     for (ObjectItemEntity& e : entries) e.entity = e.id && serviceIds_.contains(*e.id);
     DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-        this, QStringLiteral("选择服务"), entries, [self](const QList<ObjectItemEntity>& checked) {
-          if (!self) return;
-          self->serviceIds_.clear();
+        this, QStringLiteral("选择服务"), entries, [this](const QList<ObjectItemEntity>& checked) {
+          serviceIds_.clear();
           for (const ObjectItemEntity& e : checked)
-            if (e.id) self->serviceIds_.append(*e.id);
-          if (!self->staffFirst_) {
-            self->keepOrFirstEmployee(self->findEmployeesWithServiceId(1));
+            if (e.id) serviceIds_.append(*e.id);
+          if (!staffFirst_) {
+            keepOrFirstEmployee(findEmployeesWithServiceId(1));
           }
-          self->updateDuration();
-          self->refresh();
+          updateDuration();
+          refresh();
         });
     return;
   }
@@ -382,20 +379,19 @@ void WorkOrderAddServicePage::onTapSelectService() {
   const QList<ObjectItemEntity> entries =
       limited ? findServicesWithEmployeeId(employee_ ? employee_->id.value_or(0) : 0) : services_;
   DialogSelectUtils::showListSelectDialog<ServiceItemEntity>(
-      this, QStringLiteral("选择服务项目"), entries, [self, limited](std::optional<ServiceItemEntity> s) {
-        if (!self || !s) return;
+      this, QStringLiteral("选择服务项目"), entries, [this, limited](std::optional<ServiceItemEntity> s) {
+        if (!s) return;
         const QString text = s->name ? *s->name : s->item.value_or(QStringLiteral("点击选择"));
-        self->setService(s, text);
-        self->updateDuration();
+        setService(s, text);
+        updateDuration();
         if (!limited) {
-          self->keepOrFirstEmployee(self->findEmployeesWithServiceId(s->id));
+          keepOrFirstEmployee(findEmployeesWithServiceId(s->id));
         }
-        self->refresh();
+        refresh();
       });
 }
 
 void WorkOrderAddServicePage::onTapSelectServiceEmployee() {
-  QPointer<WorkOrderAddServicePage> self(this);
   if (p_.mutiChoose) {
     QList<ObjectItemEntity> entries;
     if (staffFirst_) {
@@ -405,102 +401,91 @@ void WorkOrderAddServicePage::onTapSelectServiceEmployee() {
     } else {
       entries = findEmployeesWithServiceId(1);
     }
-    DialogSelectUtils::showQueueEmployeeWithMutiSelectDialog(entries, this, [self](const EmployeeItemEntity& e) {
-      if (!self) return;
-      self->setEmployee(e, e.item.value_or(QString()));
-      self->employeeIds_ = {e.id.value_or(0)};
-      self->refresh();
+    DialogSelectUtils::showQueueEmployeeWithMutiSelectDialog(entries, this, [this](const EmployeeItemEntity& e) {
+      setEmployee(e, e.item.value_or(QString()));
+      employeeIds_ = {e.id.value_or(0)};
+      refresh();
     });
     return;
   }
   const QList<ObjectItemEntity> entries =
       findEmployeesWithServiceId(staffFirst_ ? 0 : (service_ ? service_->id.value_or(0) : 0));
   DialogSelectUtils::showListSelectDialog<EmployeeItemEntity>(
-      this, QStringLiteral("选择服务人员"), entries, [self](std::optional<EmployeeItemEntity> e) {
-        if (!self || !e) return;
-        self->setEmployee(e, e->getReferItem());
-        if (self->staffFirst_) {
-          const auto services = self->findServicesWithEmployeeId(e->id);
-          const qint64 current = self->service_ ? self->service_->id.value_or(0) : 0;
+      this, QStringLiteral("选择服务人员"), entries, [this](std::optional<EmployeeItemEntity> e) {
+        if (!e) return;
+        setEmployee(e, e->getReferItem());
+        if (staffFirst_) {
+          const auto services = findServicesWithEmployeeId(e->id);
+          const qint64 current = service_ ? service_->id.value_or(0) : 0;
           const bool stays =
               std::any_of(services.begin(), services.end(), [&](const ObjectItemEntity& s) { return s.id == current; });
           if (services.isEmpty()) {
-            self->setService(std::nullopt, {});
+            setService(std::nullopt, {});
           } else if (!stays) {
             const QString text = services.first().item.value_or(QString());
-            self->setService(payloadAs<ServiceItemEntity>(services.first().entity),
+            setService(payloadAs<ServiceItemEntity>(services.first().entity),
                              text.isEmpty() ? QStringLiteral("点击选择") : text);
-            self->updateDuration();
+            updateDuration();
           }
         }
-        self->refresh();
+        refresh();
       });
 }
 
 void WorkOrderAddServicePage::onTapSelectAssignType() {
-  QPointer<WorkOrderAddServicePage> self(this);
   DialogSelectUtils::showAssignTypeSelectDialog(
       this,
-      [self](std::optional<AssignType> t) {
-        if (!self || !t) return;
-        self->assignType_ = t;
-        self->refresh();
+      [this](std::optional<AssignType> t) {
+        if (!t) return;
+        assignType_ = t;
+        refresh();
       },
       true);
 }
 
 void WorkOrderAddServicePage::onTapSelectServiceCount() {
-  QPointer<WorkOrderAddServicePage> self(this);
-  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
-    if (!self || !c) return;
-    self->countField_->updateText(decimalText(*c));
-    self->updateDuration();
+  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
+    if (!c) return;
+    countField_->updateText(decimalText(*c));
+    updateDuration();
   });
 }
 
 void WorkOrderAddServicePage::onTapSelectRoom() {
-  QPointer<WorkOrderAddServicePage> self(this);
   DialogSelectUtils::showRoomSelectDialog(
       this,
-      [self](std::optional<RoomEntity> room) {
-        if (!self) return;
-        const qint64 before = self->room_ ? self->room_->id.value_or(0) : 0;
-        self->room_ = room;
-        if ((room ? room->id.value_or(0) : 0) != before) self->bed_.reset();
-        self->refresh();
+      [this](std::optional<RoomEntity> room) {
+        const qint64 before = room_ ? room_->id.value_or(0) : 0;
+        room_ = room;
+        if ((room ? room->id.value_or(0) : 0) != before) bed_.reset();
+        refresh();
       },
       p_.create);
 }
 
 void WorkOrderAddServicePage::onTapSelectBed() {
-  QPointer<WorkOrderAddServicePage> self(this);
   DialogSelectUtils::showBedSelectDialog(
       this,
-      [self](std::optional<WorkBedEntity> bed) {
-        if (!self) return;
-        self->bed_ = bed;
-        self->refresh();
+      [this](std::optional<WorkBedEntity> bed) {
+        bed_ = bed;
+        refresh();
       },
       room_);
 }
 
 void WorkOrderAddServicePage::onTapSelectReferEmployee() {
-  QPointer<WorkOrderAddServicePage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(true, QStringLiteral("选择推荐人"), this,
-                                                     [self](std::optional<EmployeeItemEntity> e) {
-                                                       if (!self) return;
-                                                       self->saler_ = e;
-                                                       self->refresh();
+                                                     [this](std::optional<EmployeeItemEntity> e) {
+                                                       saler_ = e;
+                                                       refresh();
                                                      });
 }
 
 void WorkOrderAddServicePage::onTapSelectToken() {
-  QPointer<WorkOrderAddServicePage> self(this);
-  DialogSelectUtils::showTokenSelectDialog(this, [self](std::optional<WorkTokenEntity> t) {
-    if (!self) return;
-    self->tokenId_ = t ? t->id.value_or(0) : 0;
-    self->tokenText_ = t ? t->item.value_or(QString()) : QStringLiteral("请选择");
-    self->refresh();
+  DialogSelectUtils::showTokenSelectDialog(this, [this](std::optional<WorkTokenEntity> t) {
+    tokenId_ = t ? t->id.value_or(0) : 0;
+    tokenText_ = t ? t->item.value_or(QString()) : QStringLiteral("请选择");
+    refresh();
   });
 }
 
@@ -613,10 +598,9 @@ void WorkOrderAddServicePage::save() {
 }
 
 void WorkOrderAddServicePage::onDelete() {
-  QPointer<WorkOrderAddServicePage> self(this);
   const QString name = copy_.service ? copy_.service->item.value_or(QString()) : QString();
-  Utils::showConfirmDialog(this, QStringLiteral("Tallora通用版"), QStringLiteral("是否删除此服务项目") + name, [self] {
-    if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  Utils::showConfirmDialog(this, QStringLiteral("Tallora通用版"), QStringLiteral("是否删除此服务项目") + name, [this] {
+    NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
   });
 }
 

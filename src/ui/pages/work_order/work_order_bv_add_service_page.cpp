@@ -90,7 +90,6 @@ void WorkOrderBvAddServicePage::initState() {
                                   {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal,
                                    .maxLength = 5, .text = QStringLiteral("1")},
                                   this);
-  QPointer<WorkOrderBvAddServicePage> self(this);
   auto* form = new QWidget();
   auto* fl = new QVBoxLayout(form);
   fl->setContentsMargins(0, 8, 0, 8);
@@ -100,23 +99,23 @@ void WorkOrderBvAddServicePage::initState() {
     fl->addWidget(r);
     return r;
   };
-  sexRow_ = click(QStringLiteral("员工性别"), [self] { if (self) self->getSexual(); });
-  fl->addWidget(new TextFieldItem(people_, {.autoNumberZero = false, .onChanged = [self](const QString&) {
-                                              if (self) self->getPeopleItems();
+  sexRow_ = click(QStringLiteral("员工性别"), [this] { getSexual(); });
+  fl->addWidget(new TextFieldItem(people_, {.autoNumberZero = false, .onChanged = [this](const QString&) {
+                                              getPeopleItems();
                                             }}));
-  serviceRow_ = click(QStringLiteral("服务项目"), [self] { if (self) self->onTapSelectService(); });
-  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [self] {
-    if (self) self->onTapSelectServiceCount();
+  serviceRow_ = click(QStringLiteral("服务项目"), [this] { onTapSelectService(); });
+  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [this] {
+    onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
-  employeeRow_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onMutiTapSelectServiceEmployee(); });
-  assignRow_ = click(QStringLiteral("排钟方式"), [self] { if (self) self->onTapSelectAssignType(); });
-  roomRow_ = click(QStringLiteral("房间号"), [self] { if (self) self->onTapSelectRoom(); });
-  bedRow_ = click(QStringLiteral("床位"), [self] { if (self) self->onTapSelectBed(); });
+  employeeRow_ = click(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
+  assignRow_ = click(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  roomRow_ = click(QStringLiteral("房间号"), [this] { onTapSelectRoom(); });
+  bedRow_ = click(QStringLiteral("床位"), [this] { onTapSelectBed(); });
   roomRow_->setVisible(rooms_);
   bedRow_->setVisible(rooms_ && beds_);
-  line_page::addSave(fl, [self] {
-    if (self) self->save();
+  line_page::addSave(fl, [this] {
+    save();
   });
   auto* scroll = new QScrollArea();
   scroll->setWidgetResizable(true);
@@ -233,13 +232,11 @@ void WorkOrderBvAddServicePage::getPeopleItems() {
 }
 
 void WorkOrderBvAddServicePage::getSexual() {
-  QPointer<WorkOrderBvAddServicePage> self(this);
-  DateSearchDialog::chooseSexual(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
-    self->sexText_ = row.item.value_or(QString());
-    self->sexId_ = row.id.value_or(0);
-    self->formatChooseEmployee();
-    self->updateEmployeeShow();
+  DateSearchDialog::chooseSexual(this, [this](const ObjectItemEntity& row) {
+    sexText_ = row.item.value_or(QString());
+    sexId_ = row.id.value_or(0);
+    formatChooseEmployee();
+    updateEmployeeShow();
   });
 }
 
@@ -250,78 +247,68 @@ void WorkOrderBvAddServicePage::onTapSelectService() {
     e.entity = s.id && serviceIds_.contains(*s.id);
     items.append(e);
   }
-  QPointer<WorkOrderBvAddServicePage> self(this);
   DialogSelectUtils::showStoreServiceSingleSelectBoxDialog(
-      this, items, QStringLiteral("选择服务"), [self](const QList<ObjectItemEntity>& ticked) {
-        if (!self) return;
+      this, items, QStringLiteral("选择服务"), [this](const QList<ObjectItemEntity>& ticked) {
         QStringList names;
-        self->serviceIds_.clear();
+        serviceIds_.clear();
         for (const ObjectItemEntity& e : ticked) {
           names << e.item.value_or(QString());
-          self->serviceIds_ << e.id.value_or(0);
+          serviceIds_ << e.id.value_or(0);
         }
-        self->serviceText_ = names.join(QStringLiteral("，"));
-        self->formatChooseEmployee();
-        self->updateEmployeeShow();
+        serviceText_ = names.join(QStringLiteral("，"));
+        formatChooseEmployee();
+        updateEmployeeShow();
       });
 }
 
 void WorkOrderBvAddServicePage::onMutiTapSelectServiceEmployee() {
   formatChooseEmployee();
   for (ObjectItemEntity& e : offered_) e.entity = e.id && employeeIds_.contains(*e.id);
-  QPointer<WorkOrderBvAddServicePage> self(this);
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-      this, QStringLiteral("选择技师"), offered_, [self](const QList<ObjectItemEntity>& ticked) {
-        if (!self) return;
-        self->offered_ = ticked;
-        for (ObjectItemEntity& e : self->offered_) e.entity = true;
-        self->updateEmployeeShow();
+      this, QStringLiteral("选择技师"), offered_, [this](const QList<ObjectItemEntity>& ticked) {
+        offered_ = ticked;
+        for (ObjectItemEntity& e : offered_) e.entity = true;
+        updateEmployeeShow();
       });
 }
 
 void WorkOrderBvAddServicePage::onTapSelectServiceCount() {
-  QPointer<WorkOrderBvAddServicePage> self(this);
-  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
-    if (self && c) self->countField_->updateText(doubleEx::toStr(*c));
+  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
+    if (c) countField_->updateText(doubleEx::toStr(*c));
   });
 }
 
 void WorkOrderBvAddServicePage::onTapSelectAssignType() {
-  QPointer<WorkOrderBvAddServicePage> self(this);
   DialogSelectUtils::showAssignTypeSelectDialog(
       this,
-      [self](std::optional<AssignType> t) {
-        if (!self || !t) return;
-        self->assignType_ = t;
-        self->refresh();
+      [this](std::optional<AssignType> t) {
+        if (!t) return;
+        assignType_ = t;
+        refresh();
       },
       true);
 }
 
 void WorkOrderBvAddServicePage::onTapSelectRoom() {
-  QPointer<WorkOrderBvAddServicePage> self(this);
   DialogSelectUtils::showRoomSelectDialog(
       this,
-      [self](std::optional<RoomEntity> room) {
-        if (!self) return;
-        const qint64 before = self->room_ ? self->room_->id.value_or(0) : 0;
-        self->room_ = room;
-        self->roomText_ = room ? room->name.value_or(QString()) : QStringLiteral("不选择");
+      [this](std::optional<RoomEntity> room) {
+        const qint64 before = room_ ? room_->id.value_or(0) : 0;
+        room_ = room;
+        roomText_ = room ? room->name.value_or(QString()) : QStringLiteral("不选择");
         // A bed belongs to its room: another room starts without one.
-        if ((room ? room->id.value_or(0) : 0) != before) self->bed_.reset();
-        self->refresh();
+        if ((room ? room->id.value_or(0) : 0) != before) bed_.reset();
+        refresh();
       },
       true);
 }
 
 void WorkOrderBvAddServicePage::onTapSelectBed() {
-  QPointer<WorkOrderBvAddServicePage> self(this);
   DialogSelectUtils::showBedSelectDialog(
       this,
-      [self](std::optional<WorkBedEntity> bed) {
-        if (!self) return;
-        self->bed_ = bed;
-        self->refresh();
+      [this](std::optional<WorkBedEntity> bed) {
+        bed_ = bed;
+        refresh();
       },
       room_);
 }

@@ -56,7 +56,6 @@ void WorkOrderBvMutiAddServicePage::initState() {
                                   {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal,
                                    .maxLength = 5, .text = QStringLiteral("1")},
                                   this);
-  QPointer<WorkOrderBvMutiAddServicePage> self(this);
   auto* form = new QWidget();
   auto* fl = new QVBoxLayout(form);
   fl->setContentsMargins(0, 8, 0, 8);
@@ -66,24 +65,24 @@ void WorkOrderBvMutiAddServicePage::initState() {
     fl->addWidget(r);
     return r;
   };
-  characterField_ = new TextFieldItem(character_, {.autoNumberZero = false, .onChanged = [self](const QString& t) {
-                                                     if (self) self->onCharacters(t);
+  characterField_ = new TextFieldItem(character_, {.autoNumberZero = false, .onChanged = [this](const QString& t) {
+                                                     onCharacters(t);
                                                    }});
   fl->addWidget(characterField_);
-  serviceRow_ = click(QStringLiteral("服务项目"), [self] { if (self) self->onTapSelectService(); });
-  sexRow_ = click(QStringLiteral("员工性别"), [self] { if (self) self->getSexual(); });
-  serialField_ = new TextFieldItem(serial_, {.autoNumberZero = false, .onChanged = [self](const QString& t) {
-                                               if (self) self->onSerials(t);
+  serviceRow_ = click(QStringLiteral("服务项目"), [this] { onTapSelectService(); });
+  sexRow_ = click(QStringLiteral("员工性别"), [this] { getSexual(); });
+  serialField_ = new TextFieldItem(serial_, {.autoNumberZero = false, .onChanged = [this](const QString& t) {
+                                               onSerials(t);
                                              }});
   fl->addWidget(serialField_);
-  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [self] {
-    if (self) self->onTapSelectServiceCount();
+  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [this] {
+    onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
-  employeeRow_ = click(QStringLiteral("服务人员"), [self] { if (self) self->onMutiTapSelectServiceEmployee(); });
-  assignRow_ = click(QStringLiteral("排钟方式"), [self] { if (self) self->onTapSelectAssignType(); });
-  line_page::addSave(fl, [self] {
-    if (self) self->save();
+  employeeRow_ = click(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
+  assignRow_ = click(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  line_page::addSave(fl, [this] {
+    save();
   });
   auto* scroll = new QScrollArea();
   scroll->setWidgetResizable(true);
@@ -203,64 +202,56 @@ void WorkOrderBvMutiAddServicePage::onSerials(const QString& text) {
 // ---- the pickers ----
 
 void WorkOrderBvMutiAddServicePage::onTapSelectService() {
-  QPointer<WorkOrderBvMutiAddServicePage> self(this);
   DialogSelectUtils::showStoreServiceSingleSelectBoxDialog(
-      this, services_, QStringLiteral("选择服务"), [self](const QList<ObjectItemEntity>& ticked) {
-        if (!self) return;
+      this, services_, QStringLiteral("选择服务"), [this](const QList<ObjectItemEntity>& ticked) {
         // From now on the page offers only the services chosen here.
-        self->services_ = ticked;
-        for (ObjectItemEntity& s : self->services_) bvMutiTick(s, true);
-        self->getMutiEmps1();
-        self->clearEmployees();
-        self->quiet_ = true;
-        self->characterField_->updateText(bvMutiNames(self->services_, true).join(QLatin1Char('+')));
-        self->quiet_ = false;
-        self->refresh();
+        services_ = ticked;
+        for (ObjectItemEntity& s : services_) bvMutiTick(s, true);
+        getMutiEmps1();
+        clearEmployees();
+        quiet_ = true;
+        characterField_->updateText(bvMutiNames(services_, true).join(QLatin1Char('+')));
+        quiet_ = false;
+        refresh();
       });
 }
 
 void WorkOrderBvMutiAddServicePage::getSexual() {
-  QPointer<WorkOrderBvMutiAddServicePage> self(this);
-  DateSearchDialog::chooseSexual(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
-    self->sexText_ = row.item.value_or(QString());
-    self->sexId_ = row.id.value_or(0);
-    self->getMutiEmps1();
-    self->clearEmployees();
-    self->refresh();
+  DateSearchDialog::chooseSexual(this, [this](const ObjectItemEntity& row) {
+    sexText_ = row.item.value_or(QString());
+    sexId_ = row.id.value_or(0);
+    getMutiEmps1();
+    clearEmployees();
+    refresh();
   });
 }
 
 void WorkOrderBvMutiAddServicePage::onMutiTapSelectServiceEmployee() {
-  QPointer<WorkOrderBvMutiAddServicePage> self(this);
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-      this, QStringLiteral("选择技师"), employees_, [self](const QList<ObjectItemEntity>& ticked) {
-        if (!self) return;
-        self->employees_ = ticked;
-        for (ObjectItemEntity& e : self->employees_) bvMutiTick(e, true);
-        self->quiet_ = true;
-        self->serialField_->updateText(bvMutiNames(self->employees_, true).join(QLatin1Char('+')));
-        self->quiet_ = false;
-        self->employeeText_ = bvMutiNames(self->employees_, false).join(QStringLiteral("，"));
-        self->refresh();
+      this, QStringLiteral("选择技师"), employees_, [this](const QList<ObjectItemEntity>& ticked) {
+        employees_ = ticked;
+        for (ObjectItemEntity& e : employees_) bvMutiTick(e, true);
+        quiet_ = true;
+        serialField_->updateText(bvMutiNames(employees_, true).join(QLatin1Char('+')));
+        quiet_ = false;
+        employeeText_ = bvMutiNames(employees_, false).join(QStringLiteral("，"));
+        refresh();
       });
 }
 
 void WorkOrderBvMutiAddServicePage::onTapSelectServiceCount() {
-  QPointer<WorkOrderBvMutiAddServicePage> self(this);
-  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
-    if (self && c) self->countField_->updateText(doubleEx::toStr(*c));
+  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
+    if (c) countField_->updateText(doubleEx::toStr(*c));
   });
 }
 
 void WorkOrderBvMutiAddServicePage::onTapSelectAssignType() {
-  QPointer<WorkOrderBvMutiAddServicePage> self(this);
   DialogSelectUtils::showAssignTypeSelectDialog(
       this,
-      [self](std::optional<AssignType> t) {
-        if (!self || !t) return;
-        self->assignType_ = t;
-        self->refresh();
+      [this](std::optional<AssignType> t) {
+        if (!t) return;
+        assignType_ = t;
+        refresh();
       },
       true);
 }

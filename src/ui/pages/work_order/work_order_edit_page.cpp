@@ -19,6 +19,7 @@
 #include "core/utils/prefs/desk_prefs.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/money_request.h"
 #include "ui/framework/utils.h"
@@ -98,16 +99,15 @@ void WorkOrderEditPage::initState() {
   BaseUpdateChangeState<WorkOrderEntity>::initState();
   if (!item.orderDetail) item.orderDetail = QList<WorkOrderDetailEntity>();
   openedAsNew_ = params_.action == 0;
-  QPointer<WorkOrderEditPage> self(this);
-  listen<WorkOrderEvent>([self](const WorkOrderEvent& e) {
-    if (self) self->onWorkOrderEvent(e.orderId, e.type, e.type == 1 ? e.extra2 : 0);
+  listen<WorkOrderEvent>([this](const WorkOrderEvent& e) {
+    onWorkOrderEvent(e.orderId, e.type, e.type == 1 ? e.extra2 : 0);
   });
 
   MyAppBar::Options bar;
   bar.title = openedAsNew_ ? QStringLiteral("开单") : QStringLiteral("工单列表");
   bar.actionName = QStringLiteral("菜单");
-  bar.onPressed = [self] {
-    if (self) self->onTapMenu();
+  bar.onPressed = [this] {
+    onTapMenu();
   };
   bar_ = new MyAppBar(std::move(bar));
   auto* content = new QWidget();
@@ -140,11 +140,10 @@ void WorkOrderEditPage::updateElementFrame() {
   firstOpened_ = true;
   if (openedAsNew_ && !params_.fromReserve) {
     if (params_.isBvBatch) {
-      QPointer<WorkOrderEditPage> self(this);
-      NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddBvService"), [self](const QVariant& r) {
-        if (!self || !r.canConvert<QList<WorkOrderDetailEntity>>()) return;
-        self->rows().append(r.value<QList<WorkOrderDetailEntity>>());
-        self->rebuild();
+      NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddBvService"), [this](const QVariant& r) {
+        if (!r.canConvert<QList<WorkOrderDetailEntity>>()) return;
+        rows().append(r.value<QList<WorkOrderDetailEntity>>());
+        rebuild();
       });
     } else {
       selectService();
@@ -175,9 +174,8 @@ QWidget* WorkOrderEditPage::rowWidget(int kind, int listIndex, const ObjectItemE
   o.title = entry.item.value_or(QString());
   o.description = entry.description.value_or(QString());
   o.icon = kind == 0 ? QStringLiteral("order/dps_n") : QStringLiteral("order/dwc_n");
-  QPointer<WorkOrderEditPage> self(this);
-  o.onTapMenu = [self, kind, listIndex] {
-    if (self) self->onTapRow(kind, listIndex);
+  o.onTapMenu = [this, kind, listIndex] {
+    onTapRow(kind, listIndex);
   };
   auto* row = new BaseListItem(std::move(o));
   row->setAccessibleName(entry.item.value_or(QString()) + QStringLiteral("，") + entry.description.value_or(QString()));
@@ -199,18 +197,16 @@ void WorkOrderEditPage::rebuild() {
     delete it;
   }
   const bool viewing = pageMode == kViewing;
-  QPointer<WorkOrderEditPage> self(this);
   if (!viewing && !fromOnceCardReservation())
-    body_->addWidget(button(QStringLiteral("添加服务"), [self] {
-      if (!self) return;
-      if (self->params_.isBvBatch) {
-        NavigatorUtils::pushResult(self, QStringLiteral("/WorkOrderAddBvService"), [self](const QVariant& r) {
-          if (!self || !r.canConvert<QList<WorkOrderDetailEntity>>()) return;
-          self->rows().append(r.value<QList<WorkOrderDetailEntity>>());
-          self->rebuild();
+    body_->addWidget(button(QStringLiteral("添加服务"), [this] {
+      if (params_.isBvBatch) {
+        NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddBvService"), [this](const QVariant& r) {
+          if (!r.canConvert<QList<WorkOrderDetailEntity>>()) return;
+          rows().append(r.value<QList<WorkOrderDetailEntity>>());
+          rebuild();
         });
       } else {
-        self->selectService();
+        selectService();
       }
     }));
   body_->addWidget(header(QStringLiteral("服务列表")));
@@ -219,8 +215,8 @@ void WorkOrderEditPage::rebuild() {
   if (goodsEnabled_ && !params_.isBvBatch && !fromOnceCardReservation()) {
     if (!viewing) {
       body_->addSpacing(8);
-      body_->addWidget(button(QStringLiteral("添加商品"), [self] {
-        if (self) self->selectGoods();
+      body_->addWidget(button(QStringLiteral("添加商品"), [this] {
+        selectGoods();
       }));
     }
     body_->addWidget(header(QStringLiteral("商品列表")));
@@ -232,11 +228,11 @@ void WorkOrderEditPage::rebuild() {
   if (tokenEnabled_) {
     const QString token = item.token ? item.token->item.value_or(QString()) : QString();
     body_->addWidget(new ClickItem(QStringLiteral("手牌"), token.isEmpty() ? QStringLiteral("不选择") : token,
-                                   [self] { if (self) self->onTapToken(); }, co));
+                                   [this] { onTapToken(); }, co));
   }
   const QString remark = item.remark.value_or(QString());
   body_->addWidget(new ClickItem(QStringLiteral("备注"), remark.isEmpty() ? QStringLiteral("请填写服务备注") : remark,
-                                 [self] { if (self) self->onTapRemark(); }, co));
+                                 [this] { onTapRemark(); }, co));
   body_->addStretch(1);
   if (focused >= 0 && focused < body_->count())
     if (QWidget* w = body_->itemAt(focused)->widget()) w->setFocus();
@@ -252,13 +248,13 @@ void WorkOrderEditPage::rebuild() {
   }
   if (pageMode == kAdd || pageMode == kEditing) {
     const QString label = pageMode == kAdd ? QStringLiteral("确认开单(Ctrl+S)") : QStringLiteral("保存(Ctrl+S)");
-    fl->addWidget(button(label, [self] {
-      if (self) runDetached(self->saveOrUpdate(), "work order save");
+    fl->addWidget(button(label, [this] {
+      whileOpen(this, saveOrUpdate());
     }));
   } else if (!allSettled_) {
     if (normalSettleShown_)
-      fl->addWidget(button(QStringLiteral("普通结账"), [self] { if (self) self->settleAccount(10); }));
-    fl->addWidget(button(QStringLiteral("会员结账"), [self] { if (self) self->settleAccount(11); }));
+      fl->addWidget(button(QStringLiteral("普通结账"), [this] { settleAccount(10); }));
+    fl->addWidget(button(QStringLiteral("会员结账"), [this] { settleAccount(11); }));
   }
   footer_->setVisible(fl->count() > 0);
 
@@ -414,28 +410,25 @@ void WorkOrderEditPage::selectService() {
   const bool multi = SpUtil::get(Prefs::addItemMethod) == 1;
   if (multi) route += QStringLiteral("&mutiChoose=true");
   route += QStringLiteral("&roomId=%1&employeeId=%2&fromReserve=%3").arg(params_.roomId).arg(preset).arg(b(params_.fromReserve));
-  QPointer<WorkOrderEditPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self](const QVariant& r) {
-        if (!self) return;
+      [this](const QVariant& r) {
         if (r.metaType() == QMetaType::fromType<QList<WorkOrderDetailEntity>>())
-          self->rows().append(r.value<QList<WorkOrderDetailEntity>>());
+          rows().append(r.value<QList<WorkOrderDetailEntity>>());
         else if (r.metaType() == QMetaType::fromType<WorkOrderDetailEntity>())
-          self->rows().append(r.value<WorkOrderDetailEntity>());
+          rows().append(r.value<WorkOrderDetailEntity>());
         else
           return;
-        self->afterLocalChange();
+        afterLocalChange();
       },
       multi ? QVariant::fromValue(QList<WorkOrderDetailEntity>()) : QVariant());
 }
 
 void WorkOrderEditPage::selectGoods() {
-  QPointer<WorkOrderEditPage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddGoods?action=0"), [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;
-    self->rows().append(r.value<WorkOrderDetailEntity>());
-    self->afterLocalChange();
+  NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddGoods?action=0"), [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;
+    rows().append(r.value<WorkOrderDetailEntity>());
+    afterLocalChange();
   });
 }
 
@@ -461,24 +454,22 @@ void WorkOrderEditPage::update(const WorkOrderDetailEntity& shown, int mergedInd
       goods ? QStringLiteral("/WorkOrderAddGoods?action=1")
             : QStringLiteral("/WorkOrderAddService?action=1&change=true&create=%1&fromReserve=%2&onceCardReservation=%3")
                   .arg(b(openedAsNew_), b(params_.fromReserve), b(fromOnceCardReservation()));
-  QPointer<WorkOrderEditPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self, opened, mergedIndex](const QVariant& r) {
-        if (!self) return;
-        const int now = findRow(self->rows(), opened, mergedIndex);
+      [this, opened, mergedIndex](const QVariant& r) {
+        const int now = findRow(rows(), opened, mergedIndex);
         if (now < 0) return;
         if (r.metaType() == QMetaType::fromType<WorkOrderDetailEntity>()) {
-          self->item.remark = opened.remark;
-          self->rows()[now] = r.value<WorkOrderDetailEntity>();
-          self->afterLocalChange();
+          item.remark = opened.remark;
+          rows()[now] = r.value<WorkOrderDetailEntity>();
+          afterLocalChange();
         } else if (r.metaType() == QMetaType::fromType<OperationType>() &&
                    r.value<OperationType>() == OperationType::DELETE) {
-          if (self->openedAsNew_ || self->pageMode == kEditing) {
-            self->rows().removeAt(now);
-            self->rebuild();
+          if (openedAsNew_ || pageMode == kEditing) {
+            rows().removeAt(now);
+            rebuild();
           } else {
-            self->removeRowAt(now);
+            removeRowAt(now);
           }
         }
       },
@@ -497,31 +488,27 @@ void WorkOrderEditPage::removeRowAt(int index) {
   if (pageMode != kViewing) {
     rebuild();
   } else if (!list.isEmpty()) {
-    runDetached(saveOrUpdate(), "work order save");
+    whileOpen(this, saveOrUpdate());
   } else {
     onTapDeleteWithCallback(item.id.value_or(0));
   }
 }
 
 void WorkOrderEditPage::onTapToken() {
-  QPointer<WorkOrderEditPage> self(this);
-  DialogSelectUtils::showTokenSelectDialog(this, [self](std::optional<WorkTokenEntity> token) {
-    if (!self) return;
+  DialogSelectUtils::showTokenSelectDialog(this, [this](std::optional<WorkTokenEntity> token) {
     if (token)
-      self->item.token = *token;
+      item.token = *token;
     else
-      self->item.token.reset();
-    self->rebuild();
+      item.token.reset();
+    rebuild();
   });
 }
 
 void WorkOrderEditPage::onTapRemark() {
-  QPointer<WorkOrderEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写服务备注…"),
-                                  item.remark.value_or(QString()), [self](const QVariant& r) {
-                                    if (!self) return;
-                                    self->item.remark = r.toString();
-                                    self->rebuild();
+                                  item.remark.value_or(QString()), [this](const QVariant& r) {
+                                    item.remark = r.toString();
+                                    rebuild();
                                   });
 }
 
@@ -705,16 +692,14 @@ void WorkOrderEditPage::onTapMenu() {
     list.append(ObjectItemEntity(1, QStringLiteral("删除")));
     if (!onceCardOrder_ && item.rid.value_or(0) == 0 && *item.wxhPayMoney == Money())
       list.append(ObjectItemEntity(2, QStringLiteral("合并工单")));
-    QPointer<WorkOrderEditPage> self(this);
     DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作菜单"), list,
-                                                    [self](const ObjectItemEntity& e) {
-                                                      if (!self) return;
+                                                    [this](const ObjectItemEntity& e) {
                                                       if (e.id == 0) {
-                                                        self->setPageMode(kEditing);
+                                                        setPageMode(kEditing);
                                                       } else if (e.id == 1) {
-                                                        self->onTapDeleteWithCallback(self->item.id.value_or(0));
+                                                        onTapDeleteWithCallback(item.id.value_or(0));
                                                       } else if (e.id == 2) {
-                                                        runDetached(self->combine(), "work order merge");
+                                                        whileOpen(this, combine());
                                                       }
                                                     });
     return;
@@ -739,27 +724,25 @@ void WorkOrderEditPage::onTapItemMenu(const ObjectItemEntity& entry) {
   c.pauseRight = GlobalInfo::hasAuth(AllAuth::c_pause_workorder);
   c.nowMs = Clock::currentMs();
   const WorkOrderDetailEntity row = *shown;
-  QPointer<WorkOrderEditPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("操作菜单"), rowMenu(row, c), [self, row, mergedIndex](const ObjectItemEntity& e) {
-        if (!self) return;
+      this, QStringLiteral("操作菜单"), rowMenu(row, c), [this, row, mergedIndex](const ObjectItemEntity& e) {
         switch (e.id.value_or(-1)) {
-          case kSettleRow: self->settleAccountItem(row, 0); break;
-          case kSettleRowMember: self->settleAccountItem(row, 1); break;
+          case kSettleRow: settleAccountItem(row, 0); break;
+          case kSettleRowMember: settleAccountItem(row, 1); break;
           case kClock:
-            runDetached(self->askClock(row, payloadAs<qint64>(e.entity).value_or(0) == 1), "clock question");
+            whileOpen(this, askClock(row, payloadAs<qint64>(e.entity).value_or(0) == 1));
             break;
           case kCall: runDetached(AudioPlayerUtils::getInstance().ask(row, true), "call"); break;
-          case kAddTime: self->addClock(row); break;
-          case kAddService: self->selectService(); break;
-          case kAddGoods: self->selectGoods(); break;
-          case kEdit: self->update(row, mergedIndex); break;
-          case kBatchAdd: runDetached(self->batchAdd(), "batch add"); break;
-          case kChangeAdd: self->updateAdd(row); break;
-          case kMerge: runDetached(self->combine(), "work order merge"); break;
-          case kDelete: self->deleteFromMenu(row, mergedIndex); break;
-          case kPause: self->pauseOrder(row); break;
-          case kContinue: runDetached(self->continueOrder(row), "continue"); break;
+          case kAddTime: addClock(row); break;
+          case kAddService: selectService(); break;
+          case kAddGoods: selectGoods(); break;
+          case kEdit: update(row, mergedIndex); break;
+          case kBatchAdd: whileOpen(this, batchAdd()); break;
+          case kChangeAdd: updateAdd(row); break;
+          case kMerge: whileOpen(this, combine()); break;
+          case kDelete: deleteFromMenu(row, mergedIndex); break;
+          case kPause: pauseOrder(row); break;
+          case kContinue: whileOpen(this, continueOrder(row)); break;
           default: break;
         }
       });
@@ -819,21 +802,20 @@ QCoro::Task<> WorkOrderEditPage::orderOff(WorkOrderDetailEntity row) {
 
 void WorkOrderEditPage::addClock(const WorkOrderDetailEntity& row) {
   const WorkOrderDetailEntity copy = copyOf(row);
-  QPointer<WorkOrderEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/WorkOrderAddService?action=0&isAdd=true"),
-      [self, copy, row](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;
+      [this, copy, row](const QVariant& r) {
+        if (r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;
         WorkOrderDetailEntity add = r.value<WorkOrderDetailEntity>();
         add.cdate.reset();
         const auto sid = [](const WorkOrderDetailEntity& d) { return d.service ? d.service->id : std::nullopt; };
         if (sid(add) != sid(copy)) add.fdate.reset();
         add.employee = row.employee;
-        self->rows().append(add);
-        if (self->pageMode != kViewing)
-          self->rebuild();
+        rows().append(add);
+        if (pageMode != kViewing)
+          rebuild();
         else
-          runDetached(self->saveOrUpdate(), "work order save");
+          whileOpen(this, saveOrUpdate());
       },
       QVariant::fromValue(copy));
 }
@@ -877,31 +859,29 @@ void WorkOrderEditPage::updateAdd(const WorkOrderDetailEntity& row) {
   }
   if (at < 0) return;
   const WorkOrderDetailEntity added = rows().at(at);
-  QPointer<WorkOrderEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/WorkOrderAddService?action=1&changeAdd=true"),
-      [self, added, at](const QVariant& r) {
-        if (!self) return;
+      [this, added, at](const QVariant& r) {
         // The added-time row itself (by id once saved, else by its place); the others stay.
-        int now = findRow(self->rows(), added, -1);
-        if (now < 0 && added.id.value_or(0) == 0 && at < self->rows().size()) now = at;
+        int now = findRow(rows(), added, -1);
+        if (now < 0 && added.id.value_or(0) == 0 && at < rows().size()) now = at;
         if (r.metaType() == QMetaType::fromType<WorkOrderDetailEntity>()) {
           WorkOrderDetailEntity back = r.value<WorkOrderDetailEntity>();
-          if (now >= 0) self->rows().removeAt(now);
+          if (now >= 0) rows().removeAt(now);
           back.assignType = AssignType::ADD;
           back.detailId = added.detailId;
           back.id = 0;
-          self->rows().append(back);
+          rows().append(back);
         } else if (r.metaType() == QMetaType::fromType<OperationType>() &&
                    r.value<OperationType>() == OperationType::DELETE) {
-          if (now >= 0) self->rows().removeAt(now);
+          if (now >= 0) rows().removeAt(now);
         } else {
           return;
         }
-        if (self->pageMode != kViewing)
-          self->rebuild();
+        if (pageMode != kViewing)
+          rebuild();
         else
-          runDetached(self->saveOrUpdate(), "work order save");
+          whileOpen(this, saveOrUpdate());
       },
       QVariant::fromValue(copyOf(added)));
 }

@@ -30,22 +30,20 @@ QWidget* WorkOrderMainPage::createBuildItem(int index) {
   o.title = order->getItem();
   o.description = order->getDescription();
   o.iconData = ListItemIcon::circle;
-  QPointer<WorkOrderMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
+  o.onTapMenu = [this, index] {
+    openRow(index);
   };
   return new BaseListItem(std::move(o));
 }
 
 void WorkOrderMainPage::initEventBus() {
-  QPointer<WorkOrderMainPage> self(this);
-  listen<WorkOrderNotifyEvent>([self](const WorkOrderNotifyEvent&) {
-    if (!self || !self->listPresenter()) return;
+  listen<WorkOrderNotifyEvent>([this](const WorkOrderNotifyEvent&) {
+    if (!listPresenter()) return;
     BaseEntity<WorkOrderEntity> e;
     e.code = 200;
     e.result = QString();
     e.items = GlobalInfo::orders;
-    self->listPresenter()->loadData(e);
+    listPresenter()->loadData(e);
   });
 }
 

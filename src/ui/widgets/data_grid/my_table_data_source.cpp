@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <cmath>
 
 #include <qcoro/qcorotask.h>
 
@@ -270,10 +271,25 @@ void MyTableDataSource::onCellDoubleTap(int index) {
   if (onOpenRow) onOpenRow(index);
 }
 
+namespace {
+
+// The text of a row the store colours without a text colour of its own: the page's colour
+// while it reads on that background, else black or white, whichever does (the dark theme's
+// white text on a store's light row colour could not be read).
+std::optional<QColor> textOnRow(const std::optional<QColor>& page, const QColor& background) {
+  const auto light = [](const QColor& c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
+  const double back = light(background);
+  if (page && std::abs(light(*page) - back) >= 0.4) return page;
+  return back > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+}  // namespace
+
 DataGridRowAdapter MyTableDataSource::buildRow(const DataGridRow& row, int rowIndex) {
   DataGridRowAdapter a;
   a.backgroundColor = row.backgroundColor;
-  const std::optional<QColor> text = row.textColor ? row.textColor : textColor;
+  const std::optional<QColor> text =
+      row.textColor ? row.textColor : (row.backgroundColor ? textOnRow(textColor, *row.backgroundColor) : textColor);
   for (int i = 0; i < row.cells.size(); ++i) {
     const QString& v = row.cells[i].value;
     GridCellView view;

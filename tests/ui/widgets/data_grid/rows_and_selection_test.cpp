@@ -213,5 +213,34 @@ TEST(TableSelection, TappingTheSelectedRowKeepsIt) {
   ASSERT_TRUE(waitFor([&] { return s.manager().currentCell.rowIndex == 2; })) << "a second tap sets it again";
 }
 
+TEST(TableRows, ARowTheStoreColoursWithoutATextColourStaysReadableInEitherTheme) {
+  TablePage p;
+  Person light("浅色", "女", "1");
+  light.bg = 0xFFFFEB3B;
+  Person dark("深色", "男", "2");
+  dark.bg = 0xFF263238;
+  p.firstPage({light, dark});
+  struct Case {
+    QColor page;
+    int row;
+    QColor shown;
+  };
+  const Case cases[] = {
+      {QColor(Qt::white), 0, QColor(Qt::black)},  // the dark theme's text on a light row
+      {QColor(Qt::black), 0, QColor(Qt::black)},  // the light theme's own colour reads there
+      {QColor(Qt::black), 1, QColor(Qt::white)},
+      {QColor(Qt::white), 1, QColor(Qt::white)},
+  };
+  for (const Case& c : cases) {
+    p.source.textColor = c.page;
+    const DataGridRowPtr row = p.source.rowAt(c.row);
+    ASSERT_TRUE(row);
+    const DataGridRowAdapter shown = p.source.buildRow(*row, c.row + 1);
+    ASSERT_GE(shown.cells.size(), 2);
+    EXPECT_EQ(shown.cells.at(1).color, c.shown) << c.page.name().toStdString() << " on row " << c.row;
+  }
+}
+
+
 }  // namespace
 }  // namespace tallora::test
