@@ -1,18 +1,25 @@
 // "工资发放": grouping a month's payroll rows (one row per employee, a cross-store employee's
 // store rows combined under "所有分店"), in one run: 20,000 rows at once (goal at most 10 ms),
 // a further page of 1,000 rows joining 19,000 shown (only the page's rows and the rows they
-// join are touched), 300,000 rows at once, and the last of the slices the list groups such a
-// month in (the longest the UI thread is held).
+// join are touched), 300,000 rows at once, and the longest the list page holds the UI thread
+// while such a month reaches its rows. The list groups a long month a slice of 20,000 rows at
+// a time, its longest hold the last slice joining the 280,000 rows before it, timed here too.
 // A third of the employees work in two stores, so a third of the rows join another. For the
 // figures before, the same run times the grouping this replaced (each row's group found by
 // scanning the rows shown, every row regrouped on a further page), written out here.
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 
+#include "bench_timing.h"
 #include "core/global/global_info.h"
+#include "signed_in_window.h"
+#include "ui/pages/payroll/payroll_main_page.h"
 #include "ui/pages/payroll/payroll_rows.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 using namespace tallora;
 
@@ -84,9 +91,13 @@ void groupAtOnce(benchmark::State& state, int count, Group group) {
   state.counters["rows"] = count;
 }
 
-void BM_GroupTwentyThousandRows(benchmark::State& state) { groupAtOnce(state, 20000, payroll::groupRows); }
+QList<AuditEmployeeEntity> byGroupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId) {
+  return payroll::groupRows(std::move(rows), month, currentStoreId);
+}
+
+void BM_GroupTwentyThousandRows(benchmark::State& state) { groupAtOnce(state, 20000, byGroupRows); }
 void BM_GroupTwentyThousandRowsByScan(benchmark::State& state) { groupAtOnce(state, 20000, groupByScan); }
-void BM_GroupThreeHundredThousandRows(benchmark::State& state) { groupAtOnce(state, 300000, payroll::groupRows); }
+void BM_GroupThreeHundredThousandRows(benchmark::State& state) { groupAtOnce(state, 300000, byGroupRows); }
 
 // `pageRows` rows joining `shownRows` rows grouped before.
 template <class Add>
@@ -121,9 +132,40 @@ void BM_AddAPageToNineteenThousandRowsByScan(benchmark::State& state) {
   });
 }
 
-// The list groups a long month a slice of 20,000 rows at a time, taking input in between:
-// its longest wait is the last slice joining the 280,000 rows before it.
+// The last slice of 20,000 rows joining the 280,000 before it.
 void BM_LastSliceOfThreeHundredThousandRows(benchmark::State& state) { addAPage(state, 280000, 20000, byAddPage); }
+
+// The list page handed a month of 300,000 rows: the longest the UI thread is held from the
+// answer to its rows in the list (the presenter taking the answer, then each turn of the event
+// loop until the rows are shown), as "longest_ui_hold_ms".
+void BM_ThreeHundredThousandRowsLongestUiHold(benchmark::State& state) {
+  bench::SignedInWindow w;
+  BaseEntity<AuditEmployeeEntity> answer;
+  answer.items = payrollRows(300000);
+  const qsizetype shownRows = payroll::groupRows(*answer.items, 202401, 2).size();
+  double longestNs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* page = new PayRollMainPage(202401, {});
+    w.nav->pushPage(page);
+    for (int i = 0; i < 20 && !page->payPresenter(); ++i) QApplication::processEvents();
+    state.ResumeTiming();
+    QElapsedTimer hold;
+    hold.start();
+    page->payPresenter()->loadData(answer);
+    longestNs = std::max(longestNs, double(hold.nsecsElapsed()));
+    while (page->provider.size() != shownRows) {
+      hold.restart();
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      longestNs = std::max(longestNs, double(hold.nsecsElapsed()));
+    }
+    state.PauseTiming();
+    NavigatorUtils::goBack(page);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["longest_ui_hold_ms"] = longestNs / 1e6;
+}
 
 BENCHMARK(BM_GroupTwentyThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GroupTwentyThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -131,7 +173,8 @@ BENCHMARK(BM_AddAPageToNineteenThousandRows)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(BM_AddAPageToNineteenThousandRowsByScan)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GroupThreeHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LastSliceOfThreeHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThreeHundredThousandRowsLongestUiHold)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runPageBenchmarks(argc, argv); }

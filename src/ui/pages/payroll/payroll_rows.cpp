@@ -17,26 +17,13 @@ Money orZero(const std::optional<Money>& m) { return m.value_or(Money()); }
 // The refId a row may be combined by; 0: it is never combined.
 qint64 groupKey(const AuditEmployeeEntity& r) { return isTotal(r) ? 0 : r.refId.value_or(0); }
 
-// The employee cache's names by id, read once per grouping and only when a row of the current
-// store joins a combined row.
-class CachedNames {
- public:
-  // The combined row's name when a row of the current store joins it.
-  QString of(const AuditEmployeeEntity& r) {
-    if (!byId_) {
-      byId_.emplace();
-      for (const EmployeeItemEntity& e : GlobalInfo::employees)
-        if (e.item && e.id && !byId_->contains(*e.id)) byId_->insert(*e.id, *e.item);
-    }
-    const qint64 ref = r.refId.value_or(0);
-    const qint64 id = ref == 0 || ref == r.employeeId.value_or(0) ? r.employeeId.value_or(0) : ref;
-    const auto found = byId_->constFind(id);
-    return found != byId_->constEnd() ? *found : r.name.value_or(QString());
-  }
-
- private:
-  std::optional<QHash<qint64, QString>> byId_;
-};
+// The combined row's name when a row of the current store joins it.
+QString nameOf(const EmployeeNames& names, const AuditEmployeeEntity& r) {
+  const qint64 ref = r.refId.value_or(0);
+  const qint64 id = ref == 0 || ref == r.employeeId.value_or(0) ? r.employeeId.value_or(0) : ref;
+  const auto found = names.constFind(id);
+  return found != names.constEnd() ? *found : r.name.value_or(QString());
+}
 
 // The list's order: the totals first, then by still-to-pay, largest first.
 bool shownBefore(const AuditEmployeeEntity& a, const AuditEmployeeEntity& b) {
@@ -91,12 +78,12 @@ void settle(QList<AuditEmployeeEntity>& rows, qint64 month) {
 
 // The shown row of a total, or of an employee's store rows in the list's order: the first
 // one's copy holding every one in `storeRows`, their sums, and "所有分店" with more than one.
-AuditEmployeeEntity combined(QList<AuditEmployeeEntity> members, qint64 currentStoreId, CachedNames& names) {
+AuditEmployeeEntity combined(QList<AuditEmployeeEntity> members, qint64 currentStoreId, const EmployeeNames& names) {
   if (isTotal(members.first())) return std::move(members.first());
   AuditEmployeeEntity g = members.first();
   for (qsizetype i = 1; i < members.size(); ++i) {
     const AuditEmployeeEntity& r = members[i];
-    if (r.storeId && *r.storeId == currentStoreId) g.name = names.of(r);
+    if (r.storeId && *r.storeId == currentStoreId) g.name = nameOf(names, r);
     g.shopName = kAllStores;
     g.append(r);
   }
@@ -135,7 +122,15 @@ bool concerns(const AuditEmployeeEntity& r, qint64 employeeId) {
 
 bool isTotal(const AuditEmployeeEntity& row) { return row.employeeId.value_or(0) == 0; }
 
-QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId) {
+EmployeeNames cachedNames() {
+  EmployeeNames byId;
+  for (const EmployeeItemEntity& e : GlobalInfo::employees)
+    if (e.item && e.id && !byId.contains(*e.id)) byId.insert(*e.id, *e.item);
+  return byId;
+}
+
+QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId,
+                                     const EmployeeNames& names) {
   const std::vector<qsizetype> order = listOrder(rows);
   // Each row's shown row, numbered in the list's order; a refId finds its row by the hash.
   std::vector<qsizetype> groupAt(order.size());
@@ -172,19 +167,19 @@ QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 mon
     settleRow(m.back(), month);
   }
   rows = {};
-  CachedNames names;
   QList<AuditEmployeeEntity> shown;
   shown.reserve(members.size());
   for (QList<AuditEmployeeEntity>& m : members) shown.append(combined(std::move(m), currentStoreId, names));
   return shown;
 }
 
-void addPage(QList<AuditEmployeeEntity>& shown, QList<AuditEmployeeEntity> page, qint64 month, qint64 currentStoreId) {
+void addPage(QList<AuditEmployeeEntity>& shown, QList<AuditEmployeeEntity> page, qint64 month, qint64 currentStoreId,
+             const EmployeeNames& names) {
   QHash<qint64, qsizetype> groupOf;
   if (!inOrder(shown, month, groupOf)) {
     QList<AuditEmployeeEntity> all = sourceRows(shown);
     all.append(std::move(page));
-    shown = groupRows(std::move(all), month, currentStoreId);
+    shown = groupRows(std::move(all), month, currentStoreId, names);
     return;
   }
   settle(page, month);
@@ -216,7 +211,6 @@ void addPage(QList<AuditEmployeeEntity>& shown, QList<AuditEmployeeEntity> page,
     }
     added.append(Placed{i, {std::move(r)}, std::nullopt});
   }
-  CachedNames names;
   // A shown row with rows joining: its store rows merged in the list's order (the earlier
   // row first among equals). When a joining row leads it, it is placed as that new row.
   QList<bool> moved(shown.size(), false);

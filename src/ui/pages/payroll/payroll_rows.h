@@ -4,6 +4,7 @@
 // per employee, a cross-store employee's rows combined under "所有分店", and a payment
 // followed on the shown rows in place.
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -38,16 +39,21 @@ inline const QString kAllStores = QStringLiteral("所有分店");
 
 // A row of `employeeId` 0 (or none) is the month's total.
 bool isTotal(const AuditEmployeeEntity& row);
+// The employee cache's names by id (GlobalInfo::employees), the one thing grouping reads from
+// the session: taken on the UI thread and handed in, grouping may run on a worker.
+using EmployeeNames = QHash<qint64, QString>;
+EmployeeNames cachedNames();
 // The rows of all pages loaded so far as the list shows them: the month set on each, the
 // total first, then by still-to-pay, largest first; rows of one `refId` (not 0) combined into
 // one row under "所有分店" that keeps a copy of each in `storeRows`, every employee row one of
-// itself. A combined row's name comes from the employee cache when a row of the current store
-// joins it.
-QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId);
+// itself. A combined row's name comes from `names` when a row of the current store joins it.
+QList<AuditEmployeeEntity> groupRows(QList<AuditEmployeeEntity> rows, qint64 month, qint64 currentStoreId,
+                                     const EmployeeNames& names = cachedNames());
 // A further page added to rows `groupRows` (or this) made: the rows regrouping every row loaded
 // would give, from the rows the page adds or joins alone while the rows shown are still in the
 // list's order (else everything loaded is regrouped).
-void addPage(QList<AuditEmployeeEntity>& shown, QList<AuditEmployeeEntity> page, qint64 month, qint64 currentStoreId);
+void addPage(QList<AuditEmployeeEntity>& shown, QList<AuditEmployeeEntity> page, qint64 month, qint64 currentStoreId,
+             const EmployeeNames& names = cachedNames());
 // The rows `groupRows` was given back: the totals and every store row.
 QList<AuditEmployeeEntity> sourceRows(const QList<AuditEmployeeEntity>& shown);
 
