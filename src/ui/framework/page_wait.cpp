@@ -155,6 +155,15 @@ QCoro::Task<bool> pageTip(BasePage* page, QString message, bool forced) {
   co_return pageWaitStillOpen(alive);
 }
 
+QCoro::Task<std::optional<QString>> pageInput(BasePage* page, InputDialogAwaitOptions options) {
+  QPointer<BasePage> alive(page);
+  if (!pageWaitStillOpen(alive)) co_return std::nullopt;
+  auto typing = Utils::showInputDialogAwait(page, std::move(options));
+  std::optional<QString> typed = co_await typing;
+  if (!pageWaitStillOpen(alive)) co_return std::nullopt;
+  co_return typed;
+}
+
 QCoro::Task<bool> pagePause(BasePage* page, qint64 ms) {
   QPointer<BasePage> alive(page);
   if (!pageWaitStillOpen(alive)) co_return false;

@@ -74,6 +74,9 @@ QCoro::Task<std::optional<QDateTime>> pageDate(BasePage* page, int action, QDate
                                                DateInputOptions options = {});
 // The text of the remark page "备注", which starts from `text`.
 QCoro::Task<std::optional<QString>> pageRemark(BasePage* page, QString text = {});
+// The text typed into the input dialog of Utils::showInputDialogAwait; none when it closed
+// without one, or `page` closed meanwhile.
+QCoro::Task<std::optional<QString>> pageInput(BasePage* page, InputDialogAwaitOptions options = {});
 // A payment type (DialogSelectUtils::showPaymentSelectDialog); none for the row without one.
 QCoro::Task<std::optional<PaymentEntity>> pagePayment(BasePage* page, PaymentSelectOptions options = {});
 

@@ -27,9 +27,9 @@ namespace tallora::test {
 namespace {
 
 enum class LifetimeWait { ask, pause, push };
-enum class LifetimeAnswer { dialog, pushed };
+enum class LifetimeAnswer { dialog, pushed, toldClosed };
 enum class LifetimePick { list, confirm, input, date, dateMenu, dateFromMenu, remark };
-enum class AwaitedPick { row, money, count, date, remark, payment };
+enum class AwaitedPick { row, money, count, text, date, remark, payment };
 
 // A page that waits once and then touches itself; what ran is kept outside the page.
 class LifetimePage : public BaseInfoPageMixin {
@@ -66,7 +66,10 @@ class LifetimePage : public BaseInfoPageMixin {
     };
     if (kind == LifetimeAnswer::dialog)
       return showElasticDialog(new QLabel(QStringLiteral("请选择")), this, true, QVariant(), take);
-    NavigatorUtils::pushResult(this, QStringLiteral("/LifetimeTarget"), take);
+    if (kind == LifetimeAnswer::toldClosed)
+      NavigatorUtils::push(this, QStringLiteral("/LifetimeTarget"), {}, [take] { take(QVariant(5)); });
+    else
+      NavigatorUtils::pushResult(this, QStringLiteral("/LifetimeTarget"), take);
     return nullptr;
   }
 
@@ -89,6 +92,11 @@ class LifetimePage : public BaseInfoPageMixin {
       const std::optional<qint64> count = co_await typing;
       if (!count) co_return;
       after = QStringLiteral("count ") + QString::number(*count);
+    } else if (kind == AwaitedPick::text) {
+      auto typing = pageInput(this, {.title = QStringLiteral("备注")});
+      const std::optional<QString> text = co_await typing;
+      if (!text) co_return;
+      after = QStringLiteral("text ") + *text;
     } else if (kind == AwaitedPick::date) {
       auto picking = pageDate(this, 0, QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
       const std::optional<QDateTime> date = co_await picking;
@@ -205,6 +213,7 @@ TEST_F(PageLifetimeTest, AnAnswerToAClosedPageIsDroppedAndItsDialogCloses) {
       {"dialog", LifetimeAnswer::dialog, QSize(1280, 800), true},
       {"pushed page as a box", LifetimeAnswer::pushed, QSize(1280, 800), true},
       {"pushed page", LifetimeAnswer::pushed, QSize(400, 720), false},
+      {"pushed page told it closed", LifetimeAnswer::toldClosed, QSize(400, 720), false},
   };
   for (const Case& c : cases) {
     for (const bool closeFirst : {false, true}) {
@@ -325,6 +334,7 @@ TEST_F(PageLifetimeTest, AnAwaitedPickerGivesWhatWasPickedAndNothingToAClosedPag
       {"money", AwaitedPick::money, "12.5", "money 1250 #1"},
       {"money, no amount", AwaitedPick::money, ".", "", "请输入正确的金额"},
       {"count", AwaitedPick::count, "3", "count 3 #1"},
+      {"text", AwaitedPick::text, "一句", "text 一句 #1"},
       {"date", AwaitedPick::date, {}, "date 2026-05-01 #1"},
       {"remark", AwaitedPick::remark, {}, "remark 一句 #1"},
       {"payment", AwaitedPick::payment, {}, "payment 微信 #1"},
@@ -340,7 +350,7 @@ TEST_F(PageLifetimeTest, AnAwaitedPickerGivesWhatWasPickedAndNothingToAClosedPag
         w->nav->close(page);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(waitFor([&] { return w->dialogCount() == 0; }));  // the picker went with the page
-      } else if (c.kind == AwaitedPick::money || c.kind == AwaitedPick::count) {
+      } else if (c.kind == AwaitedPick::money || c.kind == AwaitedPick::count || c.kind == AwaitedPick::text) {
         ASSERT_TRUE(input(c.typed));
       } else if (c.kind == AwaitedPick::date) {
         ASSERT_TRUE(topContent<TimeInputDialog>(*w));

@@ -94,24 +94,35 @@ QSizeF NavigatorUtils::dialogBoxSize(QSize window, std::optional<double> widthSi
   return QSizeF(w, qMax(0, window.height() - 100));
 }
 
-QWidget* NavigatorUtils::push(QWidget* context, const QString& name, const PushOptions& options,
-                              std::function<void()> onClosed) {
+namespace {
+
+// Opens the route; `onClosed` runs when the entry has closed, whoever is left.
+QWidget* pushEntry(QWidget* context, const QString& name, const PushOptions& options,
+                   std::function<void()> onClosed) {
   Navigator* nav = navigatorFor(context);
   if (!nav) return nullptr;
   QWidget* entry = nullptr;
   if (!options.whole && largeWindow(nav))
-    entry = pushDialog(context, name, options.arguments, options.widthSize);
+    entry = NavigatorUtils::pushDialog(context, name, options.arguments, options.widthSize);
   else
     entry = pushPage(nav, context, name, options.arguments, {});
   whenClosed(nav, entry, std::move(onClosed));
   return entry;
 }
 
+}  // namespace
+
+QWidget* NavigatorUtils::push(QWidget* context, const QString& name, const PushOptions& options,
+                              std::function<void()> onClosed) {
+  // A page gone meanwhile is told nothing, so the caller's callback captures `this` unguarded.
+  return pushEntry(context, name, options, answerWhileAlive(context, std::move(onClosed)));
+}
+
 QCoro::Task<> NavigatorUtils::pushAndWait(QWidget* context, QString name, PushOptions options) {
-  // The relay lives until the waiter resumes, whatever happens to the entry.
+  // The relay lives until the waiter resumes, whatever happens to the entry or the asker.
   auto relay = std::make_unique<DialogResultRelay>();
   DialogResultRelay* r = relay.get();
-  QWidget* entry = push(context, name, options, [r] { Q_EMIT r->done(QVariant()); });
+  QWidget* entry = pushEntry(context, name, options, [r] { Q_EMIT r->done(QVariant()); });
   if (!entry) co_return;
   auto closing = qCoro(r, &DialogResultRelay::done);
   co_await closing;

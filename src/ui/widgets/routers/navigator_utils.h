@@ -44,7 +44,8 @@ class NavigatorUtils {
   using ResultAction = std::function<void(const QVariant& result)>;
 
   // Opens the route; gives the entry opened (the dialog or the page), none without a
-  // navigator. `onClosed` runs when that entry has closed.
+  // navigator. `onClosed` runs when that entry has closed, if the page that pushed it is still
+  // open (a page gone meanwhile is told nothing).
   static QWidget* push(QWidget* context, const QString& name, const PushOptions& options = {},
                        std::function<void()> onClosed = {});
   // The same, completing when the opened page or dialog has closed.
