@@ -1,14 +1,11 @@
 #include "platform/webview/web_engine.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QOpenGLContext>
-#include <QPluginLoader>
 #include <QTimer>
-#include <map>
 
+#include "platform/modules/program_module.h"
 #include "platform/webview/web_engine_module.h"
 
 QT_BEGIN_NAMESPACE
@@ -17,8 +14,6 @@ QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 QT_END_NAMESPACE
-
-Q_LOGGING_CATEGORY(lcWebEngine, "tallora.platform.webengine")
 
 namespace tallora {
 namespace {
@@ -45,26 +40,6 @@ void makeSharedContext() {
   g_sharedContext->create();
 }
 
-// The module of each folder, loaded once and kept to the end: the engine's libraries are
-// never unloaded. Null with the reason when it cannot be loaded.
-struct LoadedModule {
-  std::unique_ptr<QPluginLoader> loader;
-  WebEngineModule* module = nullptr;
-};
-
-const LoadedModule& loadModule(const QString& dir) {
-  static std::map<QString, LoadedModule> loaded;
-  auto it = loaded.find(dir);
-  if (it != loaded.end()) return it->second;
-  LoadedModule& m = loaded[dir];
-  const QString path = QDir(dir).filePath(QStringLiteral(TALLORA_WEB_ENGINE_MODULE_FILE));
-  m.loader = std::make_unique<QPluginLoader>(path);
-  if (QObject* root = m.loader->instance()) m.module = qobject_cast<WebEngineModule*>(root);
-  if (!m.module)
-    qCWarning(lcWebEngine).noquote() << "web engine module not loaded:" << path << m.loader->errorString();
-  return m;
-}
-
 // The web view over one frame of the module; without the module it fails on initialize().
 class EngineWebView : public WebView {
  public:
@@ -80,7 +55,7 @@ class EngineWebView : public WebView {
     QTimer::singleShot(0, this, [this] {
       if (!frame_) {
         Q_EMIT failed(QStringLiteral("网页组件缺失，无法打开网页（需要程序目录中的 %1）")
-                          .arg(QStringLiteral(TALLORA_WEB_ENGINE_MODULE_FILE)));
+                          .arg(QStringLiteral(TALLORA_MODULE_WEBENGINE)));
         return;
       }
       initialized_ = true;
@@ -145,10 +120,11 @@ void prepareWebEngine() {
   qAddPostRoutine(dropSharedContext);
 }
 
-std::unique_ptr<WebView> makeWebEngineView() { return makeWebEngineViewFrom(QCoreApplication::applicationDirPath()); }
+std::unique_ptr<WebView> makeWebEngineView() { return makeWebEngineViewFrom(ProgramModule::folder()); }
 
 std::unique_ptr<WebView> makeWebEngineViewFrom(const QString& dir) {
-  return std::make_unique<EngineWebView>(loadModule(dir).module);
+  return std::make_unique<EngineWebView>(
+      ProgramModule::load<WebEngineModule>(QStringLiteral(TALLORA_MODULE_WEBENGINE), dir));
 }
 
 }  // namespace tallora
