@@ -122,8 +122,8 @@ void BvAuditServicePagePresenter::loadData(const std::optional<BaseEntity<BvAudi
     StatListPresenter::loadData(envelope);
     return;
   }
-  BaseEntity<BvAuditServiceEntity> built = *envelope;
-  built.items = BvAuditServiceEntity::rowsWithTotal(envelope->items.value_or(QList<BvAuditServiceEntity>()));
+  BaseEntity<BvAuditServiceEntity> built = takeHanded(envelope);
+  built.items = BvAuditServiceEntity::withTotal(std::move(built.items).value_or(QList<BvAuditServiceEntity>()));
   StatListPresenter::loadData(built);
 }
 
@@ -141,8 +141,8 @@ std::optional<QList<ColumnEntity>> BvAuditServicePage::findColumnEntity() {
 
 QWidget* BvAuditServicePage::createBuildItem(int index) {
   const BvAuditServiceEntity* row = rowAt(index);
-  return statRow(rowAt(index), [this, index] { openRow(index); }, row ? row->item.value_or(QString()) : QString(),
-                 row ? row->description.value_or(QString()) : QString());
+  return statRow(row, [this, index] { openRow(index); }, row ? row->getItem() : QString(),
+                 row ? row->getDescription() : QString());
 }
 
 std::optional<QList<ColumnEntity>> BvAuditSupplyPage::findColumnEntity() {
