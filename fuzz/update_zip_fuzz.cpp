@@ -7,12 +7,30 @@
 #include <cstdint>
 
 #include "platform/zip/zip_extractor.h"
+#include "platform/zip/zip_module.h"
 
 using namespace tallora;
+
+// The reader compiled into this program: its module's root object.
+extern "C" QObject* qt_plugin_instance();
+
+namespace {
+
+class CompiledInExtractor : public ZipExtractor {
+ public:
+  ZipResult extract(const QString& zipPath, const QString& folder) override {
+    static ZipModule* zip = qobject_cast<ZipModule*>(qt_plugin_instance());
+    return zip->extract(zipPath, [&folder](const QString& entryName) { return safeTarget(folder, entryName); });
+  }
+};
+
+}  // namespace
 
 // Every damaged input is told in the log; millions of lines would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  static CompiledInExtractor extractor;
+  ZipExtractor::setInstance(&extractor);
   return 0;
 }
 
