@@ -281,10 +281,10 @@ QCoro::Task<> PaymentEditPage::saveOrUpdate() {
   saved.prices = pricesText;
   saved.ratio = ratio;
   saved.fee = fee;
-  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
-  if (!co_await tip) co_return;
+  // The server has the payment type: the session follows at once, whatever the tip does.
   Utils::updateItemInfo(saved, GlobalInfo::payments, adding ? 0 : 1);
-  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
+  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 void PaymentEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {

@@ -168,9 +168,9 @@ void RemoteMainPresenter::onOperation(const RemoteOperationResponse& r) {
       requestRemoteNewAgainPassword();
     } else if (type == kNewPasswordAgain) {
       if (newPassword && *newPassword != StringEx::md5String(text))
-        runDetached(dealError(s("确认密码不正确")), "remote error");
+        whileOpen(p, dealError(s("确认密码不正确")));
       else
-        runDetached(p->changePassword(text), "remote password change");
+        whileOpen(p, p->changePassword(text));
     } else {
       p->checkPassword(text);
     }
@@ -178,13 +178,11 @@ void RemoteMainPresenter::onOperation(const RemoteOperationResponse& r) {
 }
 
 QCoro::Task<> RemoteMainPresenter::dealError(QString message) {
-  QPointer<RemoteMainPresenter> self(this);
   speakOnPc(message);
   RemoteMainPage* p = remotePage();
   if (!p || !p->mounted()) co_return;
-  auto asking = Utils::showConfirmDialogAwait(p, s("温馨提示"), message + s("，是否重新远程请求"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(p, s("温馨提示"), message + s("，是否重新远程请求"));
+  if (!co_await asking) co_return;  // declined, or the page (and this presenter) closed
   switch (type) {
     case kPassword: requestRemotePassword(); break;
     case kTransferCard: requestTransferMoney(); break;
@@ -243,8 +241,6 @@ BasePresenter* RemoteMainPage::createPresenter() { return new RemoteMainPresente
 void RemoteMainPage::initState() {
   BasePage::initState();
   passwordOnPc = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_INPUTPASSWORD_BYTAB).toBool();
-  QPointer<RemoteMainPage> self(this);
-
   auto* body = new QWidget();
   auto* col = new QVBoxLayout(body);
   col->setContentsMargins(12, 12, 12, 12);
@@ -253,18 +249,14 @@ void RemoteMainPage::initState() {
   status_->setTextFormat(Qt::PlainText);
   status_->setFocusPolicy(Qt::TabFocus);
   col->addWidget(new MyCard(paddedBox(status_, QMargins(12, 12, 12, 12))));
-  memberRow_ = new ClickMultipleItem(s("会员信息"), QString(), [self] {
-    if (self) self->_selectCustomer();
-  });
+  memberRow_ = new ClickMultipleItem(s("会员信息"), QString(), [this] { _selectCustomer(); });
   col->addWidget(memberRow_);
   auto* grid = new QGridLayout();
   grid->setSpacing(6);
   for (int i = 0; i < menus.size(); ++i) {
     const ObjectItemEntity tile = menus.at(i);
     auto* t = new RemoteTile(tile);
-    connect(t, &QAbstractButton::clicked, this, [self, tile] {
-      if (self) self->onTapEdit(tile);
-    });
+    connect(t, &QAbstractButton::clicked, this, [this, tile] { onTapEdit(tile); });
     grid->addWidget(t, i / 3, i % 3);
     tiles_ << t;
   }
@@ -282,13 +274,12 @@ void RemoteMainPage::initState() {
   setConnected(false);
   setCustomer(std::nullopt);
 
-  listen<CustomerInfoEvent>([self](const CustomerInfoEvent&) {
-    if (self && self->mounted()) runDetached(self->refresh(self->customer ? self->customer->id.value_or(0) : 0),
-                                             "remote member refresh");
+  listen<CustomerInfoEvent>([this](const CustomerInfoEvent&) {
+    if (mounted()) whileOpen(this, refresh(customer ? customer->id.value_or(0) : 0));
   });
   // The link's answers are addressed to the page last on its list: this one while it is open.
   RemoteOperationInstance::phone().activePages.append(pageName());
-  runDetached(presenter()->beginConnect(), "remote connect");
+  whileOpen(this, presenter()->beginConnect());
 }
 
 void RemoteMainPage::dispose() {
@@ -318,10 +309,9 @@ void RemoteMainPage::setCustomer(std::optional<CustomerEntity> member) {
 bool RemoteMainPage::hasPassword() const { return customer && customer->passwd && !customer->passwd->isEmpty(); }
 
 QCoro::Task<> RemoteMainPage::refresh(qint64 id) {
-  QPointer<RemoteMainPage> self(this);
   auto loading = presenter()->refreshCustomerInfo(id);
   const std::optional<CustomerEntity> fresh = co_await loading;
-  if (!self || !fresh) co_return;
+  if (!fresh) co_return;
   setCustomer(*fresh);
 }
 
@@ -386,7 +376,7 @@ void RemoteMainPage::onTapEdit(const ObjectItemEntity& tile) {
 void RemoteMainPage::checkCardNumber(const QString& text) {
   RemoteMainPresenter* p = presenter();
   if (text.isEmpty()) {
-    runDetached(p->dealError(s("卡号输入为空")), "remote error");
+    whileOpen(this, p->dealError(s("卡号输入为空")));
     return;
   }
   const bool target = p->type == RemoteMainPresenter::kTransferCard;
@@ -403,7 +393,7 @@ void RemoteMainPage::checkCardNumber(const QString& text) {
         const bool forTarget = p->type == RemoteMainPresenter::kTransferCard;
         if (r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::EMPTY) {
           if (!forTarget) setCustomer(std::nullopt);
-          runDetached(p->dealError(s("没有获取到会员")), "remote error");
+          whileOpen(this, p->dealError(s("没有获取到会员")));
         } else if (r.metaType() == QMetaType::fromType<CustomerEntity>()) {
           if (forTarget)
             beginTransfer(r.value<CustomerEntity>());
@@ -416,7 +406,7 @@ void RemoteMainPage::checkCardNumber(const QString& text) {
 
 void RemoteMainPage::checkPassword(const QString& text) {
   if (!customer || !digestMatches(text, customer->passwd.value_or(QString()))) {
-    runDetached(presenter()->dealError(s("密码错误")), "remote error");
+    whileOpen(this, presenter()->dealError(s("密码错误")));
     return;
   }
   switch (pendingAction) {
@@ -434,19 +424,16 @@ void RemoteMainPage::checkPassword(const QString& text) {
 }
 
 QCoro::Task<> RemoteMainPage::changePassword(QString text) {
-  QPointer<RemoteMainPage> self(this);
   if (!customer) co_return;
   const QString digest = StringEx::md5String(text);
   // The old password as the PC typed it, never the stored digest: the server checks it.
   std::optional<QString> old;
   if (hasPassword()) old = typedDigest_.value_or(QString());
   auto posting = presenter()->changePassword(old, digest, customer->id.value_or(0));
-  const bool ok = co_await posting;
-  if (!self || !ok) co_return;
+  if (!co_await posting) co_return;  // shown, or the page closed
   speakOnPc(s("密码修改成功"));
-  auto shown = Toast::showTipDialog(s("密码修改成功"), {}, this);
-  co_await shown;
-  if (!self) co_return;
+  auto shown = pageTip(this, s("密码修改成功"));
+  if (!co_await shown) co_return;
   typedDigest_.reset();
   if (customer) customer->passwd = digest;
 }

@@ -9,6 +9,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/widgets/base_scaffold.h"
@@ -144,11 +145,10 @@ void EmpOrderEditPage::rebuild() {
 
 void EmpOrderEditPage::onSaveOrUpdate() {
   if (saving_) return;
-  runDetached(save(), "save service line");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> EmpOrderEditPage::save() {
-  QPointer<EmpOrderEditPage> self(this);
   const auto result = employee::savedOrder(start_, lineId_, pageMode == kAdd, count_->doubleValue(), choice_,
                                            employee::signedInEmployeeId());
   if (const QString* refused = std::get_if<QString>(&result)) {
@@ -164,13 +164,12 @@ QCoro::Task<> EmpOrderEditPage::save() {
   saving_ = true;
   auto posting = p->pageRequest<Json>(endpoints::kOrderUpdate.url(), std::move(form));
   const auto r = co_await posting;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!r.ok()) co_return;
   item = saved;
-  auto tip = Utils::showTipDialogAwait(this, pageMode == kAdd ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, pageMode == kAdd ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 }  // namespace tallora

@@ -11,6 +11,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/employee/employee_rules.h"
 
 namespace tallora {
@@ -110,11 +111,10 @@ void EmpSvcDeductPresenter::initState() {
 
 void EmpSvcDeductPresenter::requestData(int page) {
   Q_UNUSED(page);
-  runDetached(load(), "service commissions");
+  whileOpen(viewAs<BasePage>(), load());
 }
 
 QCoro::Task<> EmpSvcDeductPresenter::load() {
-  QPointer<EmpSvcDeductPresenter> self(this);
   const auto [start, end] = employee::periodOf(period_, true);
   Json form = Json::object();
   if (start) form["start"] = *start;
@@ -127,7 +127,7 @@ QCoro::Task<> EmpSvcDeductPresenter::load() {
   o.isShow = isShow;
   auto loading = pageRequest<WorkEntity>(endpoints::kQueryQueryemployeeworklist.url(), std::move(form), o);
   const auto r = co_await loading;
-  if (!self || !r.ok()) co_return;
+  if (!r.ok()) co_return;
   BaseEntity<WorkEntity> e;
   e.code = 200;
   e.result = QString();
@@ -263,18 +263,17 @@ void EmpSellingDeductPage::searchPeriod(const QString& picked, const QList<qint6
   const auto oldStart = p->start, oldEnd = p->end;
   p->start = values[0];
   p->end = values[1];
-  QPointer<EmpSellingDeductPage> self(this);
+  // The list answers an open page only.
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, 1,
-      [self, picked] {
-        if (!self) return;
-        self->label = picked;
-        self->updateSearchHint();
+      [this, picked] {
+        label = picked;
+        updateSearchHint();
       },
-      [self, oldStart, oldEnd] {
-        if (!self || !self->sellPresenter()) return;
-        self->sellPresenter()->start = oldStart;
-        self->sellPresenter()->end = oldEnd;
+      [this, oldStart, oldEnd] {
+        if (!sellPresenter()) return;
+        sellPresenter()->start = oldStart;
+        sellPresenter()->end = oldEnd;
       });
 }
 
@@ -313,25 +312,23 @@ void EmpPayRollPage::searchMonth(const QString& picked, const QList<qint64>& val
   if (!p || values.size() != 1) return;
   const qint64 old = p->month;
   p->month = values[0];
-  QPointer<EmpPayRollPage> self(this);
+  // The list answers an open page only.
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, 1,
-      [self, picked] {
-        if (!self) return;
-        self->label = picked;
-        self->updateSearchHint();
+      [this, picked] {
+        label = picked;
+        updateSearchHint();
       },
-      [self, old] {
-        if (self && self->payPresenter()) self->payPresenter()->month = old;
+      [this, old] {
+        if (payPresenter()) payPresenter()->month = old;
       });
 }
 
 // ---- reservations ----
 
-void EmpRsvPresenter::requestData(int page) { runDetached(load(page), "her reservations"); }
+void EmpRsvPresenter::requestData(int page) { whileOpen(viewAs<BasePage>(), load(page)); }
 
 QCoro::Task<> EmpRsvPresenter::load(int page) {
-  QPointer<EmpRsvPresenter> self(this);
   const QDateTime now = Clock::now();
   const QDate next = QDate(now.date().year(), now.date().month(), 1).addMonths(1);
   start = now.toMSecsSinceEpoch();
@@ -346,7 +343,7 @@ QCoro::Task<> EmpRsvPresenter::load(int page) {
   o.isShow = isShow;
   auto loading = pageRequest<ReservationEntity>(endpoints::kReservationQuerylistbyemployee.url(), std::move(form), o);
   const auto r = co_await loading;
-  if (!self || !r.ok()) co_return;
+  if (!r.ok()) co_return;
   BaseEntity<ReservationEntity> e;
   e.code = 200;
   e.items = employee::reservationsBetween(r.value().items.value_or(QList<ReservationEntity>()), start, end);

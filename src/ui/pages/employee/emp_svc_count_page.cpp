@@ -33,7 +33,6 @@ void EmpSvcPagePresenter::initState() {
 }
 
 QCoro::Task<std::optional<AuditEmployeeEntity>> EmpSvcPagePresenter::requestEmpSvcData() {
-  QPointer<EmpSvcPagePresenter> self(this);
   Json form = Json::object();
   if (month) {
     form["month"] = *month;
@@ -44,7 +43,7 @@ QCoro::Task<std::optional<AuditEmployeeEntity>> EmpSvcPagePresenter::requestEmpS
   form["employeeid"] = employee::signedInEmployeeId();
   auto asking = pageRequest<AuditEmployeeEntity>(endpoints::kAudit2Queryemployeesalary.url(), std::move(form));
   const auto r = co_await asking;
-  if (!self || !r.ok()) co_return std::nullopt;
+  if (!r.ok()) co_return std::nullopt;
   for (AuditEmployeeEntity e : r.value().items.value_or(QList<AuditEmployeeEntity>())) {
     if (e.employeeId.value_or(-1) != 0) continue;
     e.employeeId = employee::signedInEmployeeId();
@@ -151,12 +150,11 @@ void EmpSvcCountPage::initState() {
 }
 
 QCoro::Task<> EmpSvcCountPage::firstLoad() {
-  QPointer<EmpSvcCountPage> self(this);
   auto* p = svcPresenter();
   if (!p) co_return;
   auto loading = p->requestEmpSvcData();
   const auto r = co_await loading;
-  if (!self || !r) co_return;
+  if (!r) co_return;
   record = *r;
   showRows();
 }

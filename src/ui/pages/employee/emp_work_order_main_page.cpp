@@ -7,6 +7,7 @@
 #include "core/global/store_option_util.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/employee/code_scanner.h"
@@ -77,9 +78,8 @@ void EmpWorkOrderMainPage::onTapMenu(const WorkOrderDetailEntity& item, int inde
 }
 
 void EmpWorkOrderMainPage::initEventBus() {
-  QPointer<EmpWorkOrderMainPage> self(this);
-  listen<WorkOrderNotifyEvent>([self](const WorkOrderNotifyEvent&) {
-    EmpWorkOrderMainPagePresenter* p = self ? self->ordersPresenter() : nullptr;
+  listen<WorkOrderNotifyEvent>([this](const WorkOrderNotifyEvent&) {
+    EmpWorkOrderMainPagePresenter* p = ordersPresenter();
     if (!p || p->loading()) return;
     p->isShow = false;
     p->loadDataAndRefresh(GlobalInfo::orders);
@@ -97,23 +97,19 @@ void EmpWorkOrderMainPage::doAction(const WorkOrderDetailEntity& row) {
   if (!order) return;
   const WorkOrderEntity found = *order;
   const bool notStarted = row.cdate.value_or(0) < 1;
-  QPointer<EmpWorkOrderMainPage> self(this);
   DateSearchDialog::showServiceAction(
       this,
-      [self, row, found, notStarted](const ObjectItemEntity& choice) {
-        if (!self) return;
+      [this, row, found, notStarted](const ObjectItemEntity& choice) {
         const qint64 id = choice.id.value_or(-1);
         if (id == 1) {
-          runDetached(self->scanOrManual(row, notStarted, found.id.value_or(0)), "clock on or off");
+          whileOpen(this, scanOrManual(row, notStarted, found.id.value_or(0)));
         } else if (id == 3) {
-          runDetached(self->addService(row, found), "added time");
+          whileOpen(this, addService(row, found));
         } else if (id == 0 || id == 2) {
           PushOptions o;
           o.arguments = QVariant::fromValue(found);
-          NavigatorUtils::push(self, QStringLiteral("/myWorkOrderEdit?action=%1&id=%2").arg(id).arg(row.id.value_or(0)), o,
-                               [self] {
-                                 if (self) self->reload();
-                               });
+          NavigatorUtils::push(this, QStringLiteral("/myWorkOrderEdit?action=%1&id=%2").arg(id).arg(row.id.value_or(0)), o,
+                               [this] { reload(); });
         }
       },
       notStarted);
@@ -178,11 +174,10 @@ QCoro::Task<> EmpWorkOrderMainPage::orderOff(qint64 lineId, qint64 orderId) {
 QCoro::Task<> EmpWorkOrderMainPage::clock(QString url, Json form, QString done) {
   auto* p = ordersPresenter();
   if (!p || busy_) co_return;
-  QPointer<EmpWorkOrderMainPage> self(this);
   busy_ = true;
   auto sending = p->pageRequest<Json>(std::move(url), std::move(form));
   const auto r = co_await sending;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!r.ok()) co_return;
   Toast::show(done);
@@ -190,14 +185,13 @@ QCoro::Task<> EmpWorkOrderMainPage::clock(QString url, Json form, QString done) 
 }
 
 QCoro::Task<> EmpWorkOrderMainPage::addService(WorkOrderDetailEntity row, WorkOrderEntity order) {
-  QPointer<EmpWorkOrderMainPage> self(this);
   InputDialogAwaitOptions o;
   o.title = QStringLiteral("请输入加钟次数，输入内容不能为空");
   o.hintText = QStringLiteral("请输入加钟次数");
   o.keyboardType = KeyboardType::decimal;
-  auto asking = Utils::showInputDialogAwait(this, std::move(o));
+  auto asking = pageInput(this, std::move(o));
   const std::optional<QString> text = co_await asking;
-  if (!self || !text) co_return;
+  if (!text) co_return;
   const std::optional<double> count = employee::extensionCount(*text);
   if (!count) {
     Toast::show(QStringLiteral("服务次数不能小于0.5次"));
@@ -212,12 +206,11 @@ QCoro::Task<> EmpWorkOrderMainPage::addService(WorkOrderDetailEntity row, WorkOr
   busy_ = true;
   auto sending = p->pageRequest<Json>(endpoints::kOrderUpdate.url(), std::move(form));
   const auto r = co_await sending;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!r.ok()) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("加钟成功"));
-  co_await tip;
-  if (self) reload();
+  auto tip = pageTip(this, QStringLiteral("加钟成功"));
+  if (co_await tip) reload();
 }
 
 }  // namespace tallora

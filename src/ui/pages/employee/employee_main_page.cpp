@@ -23,11 +23,10 @@ namespace tallora {
 
 void EmployeeMainPagePresenter::requestData(int page) {
   Q_UNUSED(page);
-  runDetached(load(), "employee home orders");
+  whileOpen(viewAs<BasePage>(), load());
 }
 
 QCoro::Task<> EmployeeMainPagePresenter::load() {
-  QPointer<EmployeeMainPagePresenter> self(this);
   Json form = Json::object();
   form["page"] = -1;
   form["order"] = toStd(CriterionUtils::order(QStringLiteral("cdate"), false));
@@ -36,7 +35,7 @@ QCoro::Task<> EmployeeMainPagePresenter::load() {
   o.showError = false;
   auto loading = pageRequest<WorkOrderEntity>(endpoints::kOrderQuerylist.url(), std::move(form), o);
   const auto r = co_await loading;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   std::optional<ObjectItemEntity> current;
   if (r.ok()) {
     GlobalInfo::orders = r.value().items.value_or(QList<WorkOrderEntity>());
@@ -50,26 +49,24 @@ QCoro::Task<> EmployeeMainPagePresenter::load() {
 }
 
 QCoro::Task<bool> EmployeeMainPagePresenter::pauseOrContinueService(qint64 lineId, bool pause, qint64 minutes) {
-  QPointer<EmployeeMainPagePresenter> self(this);
   Json form = Json::object();
   form["detailId"] = lineId;
   form["pause"] = pause;
   form["duration"] = pause ? minutes : 0;
   auto sending = pageRequest<Json>(endpoints::kOrderPauseorresume.url(), std::move(form));
   const auto r = co_await sending;
-  if (!self || !r.ok()) co_return false;
+  if (!r.ok()) co_return false;
   Toast::show(pause ? QStringLiteral("服务已暂停") : QStringLiteral("服务已继续"));
   requestData(1);
   co_return true;
 }
 
 QCoro::Task<bool> EmployeeMainPagePresenter::addService(qint64 lineId) {
-  QPointer<EmployeeMainPagePresenter> self(this);
   Json form = Json::object();
   form["detailId"] = lineId;
   auto sending = pageRequest<Json>(endpoints::kOrderQuickadd.url(), std::move(form));
   const auto r = co_await sending;
-  if (!self || !r.ok()) co_return false;
+  if (!r.ok()) co_return false;
   Toast::show(QStringLiteral("加钟成功"));
   requestData(1);
   co_return true;
@@ -89,17 +86,16 @@ void EmployeeMainPage::initState() {
 }
 
 void EmployeeMainPage::initEventBus() {
-  QPointer<EmployeeMainPage> self(this);
-  listen<WorkOrderNotifyEvent>([self](const WorkOrderNotifyEvent&) {
-    if (!self || !self->homePresenter()) return;
-    self->homePresenter()->isShow = true;
-    self->homePresenter()->requestData(1);
+  listen<WorkOrderNotifyEvent>([this](const WorkOrderNotifyEvent&) {
+    if (!homePresenter()) return;
+    homePresenter()->isShow = true;
+    homePresenter()->requestData(1);
   });
 }
 
 void EmployeeMainPage::onTapMenuCallback(const ObjectItemEntity& item) {
   switch (item.id.value_or(-1)) {
-    case 2: runDetached(logOff(), "employee log off"); break;
+    case 2: whileOpen(this, logOff()); break;
     case 3: doAction(item); break;
     case 4: NavigatorUtils::goWebViewPage(this, QStringLiteral("隐私政策")); break;
     default: break;
@@ -144,16 +140,12 @@ void EmployeeMainPage::choosePause(qint64 lineId) {
     e.entity = minutes;
     choices << e;
   }
-  QPointer<EmployeeMainPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("暂停时长选择"), choices, [self, lineId](const ObjectItemEntity& e) {
-        if (!self || !self->homePresenter()) return;
-        auto run = [](QPointer<EmployeeMainPage> page, qint64 id, qint64 minutes) -> QCoro::Task<> {
-          if (!page || !page->homePresenter()) co_return;
-          auto pausing = page->homePresenter()->pauseOrContinueService(id, true, minutes);
-          co_await pausing;
-        };
-        runDetached(run(self, lineId, payloadAs<qint64>(e.entity).value_or(0)), "pause");
+      this, QStringLiteral("暂停时长选择"), choices, [this, lineId](const ObjectItemEntity& e) {
+        auto* p = homePresenter();
+        if (!p) return;
+        auto pausing = p->pauseOrContinueService(lineId, true, payloadAs<qint64>(e.entity).value_or(0));
+        whileOpen(this, [](QCoro::Task<bool> pausing) -> QCoro::Task<> { co_await pausing; }(std::move(pausing)));
       });
 }
 

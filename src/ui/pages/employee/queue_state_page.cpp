@@ -4,22 +4,22 @@
 #include "core/entity/zelto/work_order_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/employee/employee_rules.h"
 
 namespace tallora {
 
 void QueueStatePagePresenter::loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) {
   BaseEntity<EmployeeItemEntity> queue = envelope ? *envelope : BaseEntity<EmployeeItemEntity>{};
-  runDetached(withOrders(std::move(queue)), "queue state orders");
+  whileOpen(viewAs<BasePage>(), withOrders(std::move(queue)));
 }
 
 QCoro::Task<> QueueStatePagePresenter::withOrders(BaseEntity<EmployeeItemEntity> queue) {
-  QPointer<QueueStatePagePresenter> self(this);
   PageRequestOptions o;
   o.showError = false;
   auto fetching = pageRequest<WorkOrderEntity>(endpoints::kOrderQuerylist.url(), Json::object(), o);
   const auto r = co_await fetching;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   const QList<WorkOrderEntity> orders = r.ok() ? r.value().items.value_or(QList<WorkOrderEntity>()) : QList<WorkOrderEntity>();
   queue.items = employee::queueStateRows(queue.items.value_or(QList<EmployeeItemEntity>()), orders);
   BaseListPagePresenter::loadData(queue);

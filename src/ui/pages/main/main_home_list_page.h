@@ -94,66 +94,61 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
   QWidget* createBuildItem(int index) override {
     const T* record = this->rowAt(index);
     if (!record) return new QWidget();
-    QPointer<MainHomeListPage> self(this);
-    return home_list::row(kind_, *record, [self, index] {
-      if (self) self->openRow(index);
-    });
+    return home_list::row(kind_, *record, [this, index] { this->openRow(index); });
   }
   QWidget* buildHeader() override {
     if (!GlobalInfo::isBv()) return nullptr;
-    QPointer<MainHomeListPage> self(this);
+    // The filter row is the page's child; the room menu answers an open page only.
     filter_ = home_list::filterRow(
-        kind_, this, [self](const QString& text) { if (self) self->search(text); },
-        [self] { if (self) NavigatorUtils::push(self, QStringLiteral("/finishedServices")); },
-        [self] { if (self) self->onRefresh(); },
+        kind_, this, [this](const QString& text) { this->search(text); },
+        [this] { NavigatorUtils::push(this, QStringLiteral("/finishedServices")); },
+        [this] { this->onRefresh(); },
         // The orders of the room picked, then the focus back to the field.
-        [self] {
-          if (!self) return;
-          DateSearchDialog::showRooms(self, [self](const ObjectItemEntity& room) {
-            if (!self) return;
+        [this] {
+          DateSearchDialog::showRooms(this, [this](const ObjectItemEntity& room) {
             if constexpr (std::is_same_v<T, WorkOrderEntity>) {
-              if (Presenter* p = self->presenter()) p->onSearch(room.item.value_or(QString()), GlobalInfo::orders, true);
+              if (Presenter* p = this->presenter()) p->onSearch(room.item.value_or(QString()), GlobalInfo::orders, true);
             }
-            if (self->filter_.field) self->filter_.field->setFocus();
+            if (this->filter_.field) this->filter_.field->setFocus();
           });
         });
     return filter_.widget;
   }
   void initEventBus() override {
-    QPointer<MainHomeListPage> self(this);
+    // The subscriptions end with the page.
     if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
-      this->template listen<WorkQueueEvent>([self](const WorkQueueEvent& e) {
-        if (!self || !self->presenter()) return;
-        self->presenter()->isShow = e.focus == false ? false : e.forced;
-        self->presenter()->requestDataWithForced(e.forced);
+      this->template listen<WorkQueueEvent>([this](const WorkQueueEvent& e) {
+        if (!this->presenter()) return;
+        this->presenter()->isShow = e.focus == false ? false : e.forced;
+        this->presenter()->requestDataWithForced(e.forced);
       });
     } else if constexpr (std::is_same_v<T, WorkOrderEntity>) {
-      this->template listen<WorkOrderNotifyEvent>([self](const WorkOrderNotifyEvent& e) {
-        if (!self || !self->presenter()) return;
-        self->presenter()->isShow = false;
-        self->presenter()->requestDataWithForced(e.forced);
+      this->template listen<WorkOrderNotifyEvent>([this](const WorkOrderNotifyEvent& e) {
+        if (!this->presenter()) return;
+        this->presenter()->isShow = false;
+        this->presenter()->requestDataWithForced(e.forced);
       });
     } else if constexpr (std::is_same_v<T, ReservationEntity>) {
-      auto reload = [self] {
-        if (!self || !self->presenter() || !Navigator::of(self)) return;
-        self->presenter()->isShow = false;
-        self->presenter()->requestDataWithForced(true);
+      auto reload = [this] {
+        if (!this->presenter() || !Navigator::of(this)) return;
+        this->presenter()->isShow = false;
+        this->presenter()->requestDataWithForced(true);
       };
       this->template listen<ReservationEvent>([reload](const ReservationEvent&) { reload(); });
       this->template listen<UpdateReservationStateEvent>([reload](const UpdateReservationStateEvent&) { reload(); });
     } else if constexpr (std::is_same_v<T, CustomerEntity>) {
-      this->template listen<TodayBirthdayEvent>([self](const TodayBirthdayEvent&) {
-        if (!self || !self->presenter()) return;
-        Navigator* nav = Navigator::of(self);
-        if (!nav || !nav->isTopMostAndVisible(self)) return;  // covered: left as it was
-        self->presenter()->isShow = false;
-        self->presenter()->requestDataWithForced(true);
+      this->template listen<TodayBirthdayEvent>([this](const TodayBirthdayEvent&) {
+        if (!this->presenter()) return;
+        Navigator* nav = Navigator::of(this);
+        if (!nav || !nav->isTopMostAndVisible(this)) return;  // covered: left as it was
+        this->presenter()->isShow = false;
+        this->presenter()->requestDataWithForced(true);
       });
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
-      this->template listen<RoomEvent>([self](const RoomEvent&) {
-        if (!self || !self->presenter()) return;
-        self->presenter()->isShow = false;
-        self->presenter()->requestDataWithForced(true);
+      this->template listen<RoomEvent>([this](const RoomEvent&) {
+        if (!this->presenter()) return;
+        this->presenter()->isShow = false;
+        this->presenter()->requestDataWithForced(true);
       });
     }
   }
@@ -174,18 +169,16 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
       work_queue::onTapRoomBed(work_queue::roomActions(this, presenter()), record);
     } else if constexpr (std::is_same_v<T, CustomerEntity>) {
       // This member, or every member of the list, then the SMS page with that list.
-      QPointer<MainHomeListPage> self(this);
-      DateSearchDialog::sendSms(this, [self, record](const ObjectItemEntity& choice) {
-        if (!self) return;
+      DateSearchDialog::sendSms(this, [this, record](const ObjectItemEntity& choice) {
         QList<CustomerEntity> targets;
         if (choice.id.value_or(0) == 0) {
           targets.append(record);
-        } else if (Presenter* p = self->presenter()) {
+        } else if (Presenter* p = this->presenter()) {
           targets = p->items.list();
         }
         PushOptions options;
         options.arguments = QVariant::fromValue(targets);
-        NavigatorUtils::push(self, QStringLiteral("/sendSmsToCustomer"), options);
+        NavigatorUtils::push(this, QStringLiteral("/sendSmsToCustomer"), options);
       }, record);
     }
     Q_UNUSED(record);

@@ -25,6 +25,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/page_request.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pages/main/phone_look.h"
@@ -401,7 +402,7 @@ SettingPage::SettingPage(QWidget* parent) : PhoneTabPage(parent) {
   header_ = new SemanticsInkWell(nameBox, QString());
   header_->setOnTap([this] { NavigatorUtils::push(this, QStringLiteral("/myInfo")); });
   rl->addWidget(header_);
-  refresh_ = new SemanticsIcon(new RefreshIcon(), [this] { runDetached(getShopInfo(), "store header refresh"); },
+  refresh_ = new SemanticsIcon(new RefreshIcon(), [this] { whileOpen(this, getShopInfo()); },
                                QStringLiteral("刷新"), QMargins(4, 4, 4, 4));
   refresh_->setToolTip(QStringLiteral("刷新"));
   rl->addWidget(refresh_);
@@ -613,7 +614,7 @@ void MainPage::selectTab(int index) {
   pages_->setCurrentIndex(index);
   tabs_.at(index)->setChecked(true);
   if (index == 1 && queue_) queue_->refreshData();
-  if (index == 2) runDetached(SettingUtils::settleDayAlert(this), "settlement day");
+  if (index == 2) whileOpen(this, SettingUtils::settleDayAlert(this));
 }
 
 }  // namespace tallora

@@ -81,10 +81,8 @@ QCoro::Task<bool> BossOptionsPage::postOptions(QList<StoreOption> options, bool 
 }
 
 QCoro::Task<> BossOptionsPage::showDone() {
-  QPointer<BossOptionsPage> self(this);
-  auto tip = Toast::showTipDialog(QStringLiteral("设置成功"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("设置成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 // ---- the deduction mode ----
@@ -129,12 +127,12 @@ void DeductModeSettingPage::_showModeDialog() {
 
 void DeductModeSettingPage::onSaveOrUpdate() {
   if (saving_) return;
-  runDetached(save(), "save deduction mode");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> DeductModeSettingPage::save() {
   if (!bossOrTell()) co_return;
-  QPointer<DeductModeSettingPage> self(this);
+  QPointer<DeductModeSettingPage> self(this);  // a failure and a closed page both give false
   qint64 sentRatio = ratio;
   if (mode == 2) {
     bool ok = false;
@@ -232,7 +230,7 @@ QList<StoreOption> PointsManagePage::changedOptions() const {
 
 QCoro::Task<> PointsManagePage::save() {
   if (!bossOrTell()) co_return;
-  QPointer<PointsManagePage> self(this);
+  QPointer<PointsManagePage> self(this);  // a failure and a closed page both give false
   const QList<StoreOption> changes = changedOptions();
   if (!changes.isEmpty()) {
     saving_ = true;

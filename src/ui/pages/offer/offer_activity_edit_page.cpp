@@ -362,17 +362,13 @@ void OfferActivityEditPage::onTapMenu() {
 }
 
 QCoro::Task<> OfferActivityEditPage::toggleEnable() {
-  QPointer<OfferActivityEditPage> self(this);
   const QString word = item.enable ? QStringLiteral("不启用") : QStringLiteral("启用");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("是否") + word + QStringLiteral("该时间段优惠活动？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("是否") + word + QStringLiteral("该时间段优惠活动？"));
+  if (!co_await asking) co_return;
   const qint64 id = entityId();
   const bool target = !item.enable;
   auto enabling = batchEnable(id, target);
-  const bool ok = co_await enabling;
-  if (!self || !ok) co_return;
+  if (!co_await enabling) co_return;  // shown, or the page closed
   item.enable = target;
   GlobalOffers::setEnabled(id, target);
   EventBus::instance().publish(EventActivityInfo{id, target});
@@ -380,7 +376,6 @@ QCoro::Task<> OfferActivityEditPage::toggleEnable() {
 }
 
 QCoro::Task<bool> OfferActivityEditPage::batchEnable(qint64 id, bool enable) {
-  QPointer<OfferActivityEditPage> self(this);
   QList<qint64> ids = enable ? enabledIds : QList<qint64>();
   ids.append(id);
   Json form = Json::object();
@@ -388,7 +383,7 @@ QCoro::Task<bool> OfferActivityEditPage::batchEnable(qint64 id, bool enable) {
   form["ids"] = offer_form::idsJson(ids).toStdString();
   auto enabling = pageRequest<Json>(endpoints::kOfferBatchenable.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await enabling;
-  if (!self || !r.ok()) co_return false;
+  if (!r.ok()) co_return false;
   if (enable)
     enabledIds.append(id);
   else
@@ -407,7 +402,7 @@ void OfferActivityEditPage::onTapDeleteWithCallback(qint64 id, std::function<voi
 
 void OfferActivityEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(saveOrUpdate(), "save offer");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> OfferActivityEditPage::saveOrUpdate() {

@@ -11,6 +11,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/offer/offer_activity_data.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -36,12 +37,13 @@ void OfferActivityPagePresenter::requestData(int page) {
   loadData(e);
 }
 
-QCoro::Task<bool> OfferActivityPagePresenter::updateEnable(QList<qint64> ids) {
+QCoro::Task<std::optional<bool>> OfferActivityPagePresenter::updateEnable(QList<qint64> ids) {
   Json form = Json::object();
   form["enable"] = "true";
   form["ids"] = offer_form::idsJson(ids).toStdString();
   auto enabling = pageRequest<Json>(endpoints::kOfferBatchenable.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await enabling;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return std::nullopt;
   co_return r.ok();
 }
 
@@ -79,10 +81,9 @@ QWidget* OfferActivityMainPage::createBuildItem(int index) {
 }
 
 void OfferActivityMainPage::initEventBus() {
-  QPointer<OfferActivityMainPage> self(this);
-  listen<EventActivityInfo>([self](const EventActivityInfo& e) {
-    if (!self || !self->provider.items) return;
-    ListRows<StoreOfferActivityEntity>& rows = *self->provider.items;
+  listen<EventActivityInfo>([this](const EventActivityInfo& e) {
+    if (!provider.items) return;
+    ListRows<StoreOfferActivityEntity>& rows = *provider.items;
     for (int i = 0; i < rows.size(); ++i) {
       if (rows[i].id.value_or(0) != e.id) continue;
       StoreOfferActivityEntity changed = rows[i];
@@ -117,7 +118,6 @@ QString OfferActivityMainPage::helpText() {
 
 void OfferActivityMainPage::onTapAdd() {
   if (!offerRightOrTell()) return;
-  QPointer<OfferActivityMainPage> self(this);
   ListSelectOptions o;
   o.search = false;
   QList<ObjectItemEntity> rows;
@@ -129,18 +129,17 @@ void OfferActivityMainPage::onTapAdd() {
   }
   DialogSelectUtils::showListSelectDialog<qint64>(
       this, QStringLiteral("操作菜单"), rows,
-      [self](std::optional<qint64> v) {
-        if (!self || !v) return;
+      [this](std::optional<qint64> v) {
+        if (!v) return;
         if (*v == 0) {
-          self->openEditRoute(self->addRoute(), 0, QVariant(), [self](const QVariant& result) {
-            if (self && self->mounted()) self->onAddResult(result);
+          openEditRoute(addRoute(), 0, QVariant(), [this](const QVariant& result) {
+            if (mounted()) onAddResult(result);
           });
         } else if (*v == 1) {
-          NavigatorUtils::push(self, QStringLiteral("/OfferActivityEnableMain"), {}, [self] {
-            if (self) runDetached(self->onBaseRefresh(), "refresh offers");
-          });
+          NavigatorUtils::push(this, QStringLiteral("/OfferActivityEnableMain"), {},
+                               [this] { whileOpen(this, onBaseRefresh()); });
         } else if (*v == 2) {
-          NavigatorUtils::goContentPage(self, QStringLiteral("规则说明"), helpText());
+          NavigatorUtils::goContentPage(this, QStringLiteral("规则说明"), helpText());
         }
       },
       std::move(o));
@@ -220,23 +219,22 @@ QList<qint64> OfferActivityEnableMainPage::tickedIds() const {
 
 void OfferActivityEnableMainPage::onTapAdd() {
   if (!offerRightOrTell() || saving_) return;
-  runDetached(confirm(), "enable offers");
+  whileOpen(this, confirm());
 }
 
 QCoro::Task<> OfferActivityEnableMainPage::confirm() {
-  QPointer<OfferActivityEnableMainPage> self(this);
   auto* p = presenterAs<OfferActivityPagePresenter>();
   if (!p) co_return;
   saving_ = true;
   const QList<qint64> ids = tickedIds();
   auto enabling = p->updateEnable(ids);
-  const bool ok = co_await enabling;
-  if (!self) co_return;
+  const std::optional<bool> ok = co_await enabling;
+  if (!ok) co_return;  // the page closed
   saving_ = false;
-  if (!ok) {
+  if (!*ok) {
     // The rows show again what the cache holds.
-    if (self->provider.items) {
-      ListRows<StoreOfferActivityEntity>& rows = *self->provider.items;
+    if (provider.items) {
+      ListRows<StoreOfferActivityEntity>& rows = *provider.items;
       for (int i = 0; i < rows.size(); ++i) {
         StoreOfferActivityEntity o = rows[i];
         o.enable = p->enabledIds.contains(o.id.value_or(0));
@@ -246,9 +244,8 @@ QCoro::Task<> OfferActivityEnableMainPage::confirm() {
     co_return;
   }
   GlobalOffers::restoreEnabled(ids);
-  auto tip = Toast::showTipDialog(QStringLiteral("启用成功"), {}, self);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(ids));
+  auto tip = pageTip(this, QStringLiteral("启用成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(ids));
 }
 
 }  // namespace tallora

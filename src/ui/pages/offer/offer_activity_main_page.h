@@ -24,8 +24,9 @@ class OfferActivityPagePresenter
   // The rows from the cache (sorted there first: enabled offers come first); `page` is
   // not used.
   void requestData(int page) override;
-  // Enables exactly the offers `ids` on the server; true on success (a failure is shown).
-  QCoro::Task<bool> updateEnable(QList<qint64> ids);
+  // Enables exactly the offers `ids` on the server; true on success (a failure is shown),
+  // none when the page closed meanwhile.
+  QCoro::Task<std::optional<bool>> updateEnable(QList<qint64> ids);
 };
 
 class OfferActivityMainPage : public BaseMainPageState<StoreOfferActivityEntity> {

@@ -61,27 +61,24 @@ class WorkQueueListPage : public BaseMainPageState<T> {
   QWidget* createBuildItem(int index) override {
     const T* record = this->rowAt(index);
     if (!record) return new QWidget();
-    QPointer<WorkQueueListPage> self(this);
-    QWidget* row = home_list::row(kind_, *record, [self, index] {
-      if (self) self->openRow(index);
-    });
+    QWidget* row = home_list::row(kind_, *record, [this, index] { this->openRow(index); });
     if constexpr (std::is_same_v<T, EmployeeItemEntity>)
       if (auto* item = qobject_cast<BaseListItem*>(row))
         item->setDescription(work_queue::employeeStateLine(*record, GlobalInfo::isBv()));
     return row;
   }
   void initEventBus() override {
-    QPointer<WorkQueueListPage> self(this);
-    auto reload = [self](bool forced) {
-      if (!self || !self->presenter()) return;
-      self->presenter()->isShow = false;
-      self->presenter()->requestDataWithForced(forced);
+    // The subscriptions end with the page.
+    auto reload = [this](bool forced) {
+      if (!this->presenter()) return;
+      this->presenter()->isShow = false;
+      this->presenter()->requestDataWithForced(forced);
     };
     if (tab_ == 0) {
-      this->template listen<WorkQueueEvent>([self](const WorkQueueEvent& e) {
-        if (!self || !self->presenter()) return;
-        self->presenter()->isShow = e.focus == false ? false : e.forced;
-        self->presenter()->requestDataWithForced(e.forced);
+      this->template listen<WorkQueueEvent>([this](const WorkQueueEvent& e) {
+        if (!this->presenter()) return;
+        this->presenter()->isShow = e.focus == false ? false : e.forced;
+        this->presenter()->requestDataWithForced(e.forced);
       });
     } else if (tab_ == 1) {
       this->template listen<WorkOrderNotifyEvent>([reload](const WorkOrderNotifyEvent& e) { reload(e.forced); });

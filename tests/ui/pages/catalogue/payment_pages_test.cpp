@@ -4,8 +4,10 @@
 #include "ui/pages/catalogue/payment_pages.h"
 #include "catalogue_fixture.h"
 #include "core/global/store_option_util.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast_dialog.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -264,4 +266,21 @@ TEST_F(PaymentPagesTest, WithoutAnotherStoreThereIsNoCopy) {
   copy->onTapAdd();
   EXPECT_EQ(toast(), "暂无分店");
   EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(PaymentPagesTest, ASavedPaymentTypeReachesTheSessionEvenWhenItsPageClosesOverTheTip) {
+  server.on("api/paytype/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":9}})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/PaymentTypeEdit?action=0"));
+  QPointer<PaymentEditPage> p = opened<PaymentEditPage>();
+  ASSERT_TRUE(p);
+  p->textField(QStringLiteral("name"))->setText(QStringLiteral("刷卡支付"));
+  p->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; }));
+  w->nav->close(askerOf(p));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(waitFor([&] { return p.isNull(); }));
+  drainEvents();
+  ASSERT_EQ(GlobalInfo::payments.size(), 4);
+  EXPECT_EQ(GlobalInfo::payments.last().id, 9);
+  EXPECT_EQ(GlobalInfo::payments.last().name, "刷卡支付");
 }

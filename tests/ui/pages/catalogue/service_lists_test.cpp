@@ -1,9 +1,12 @@
 // The service catalogue and this store's services: search, the row menu and its moves under
 // a search, the save of the store's order, and the store's services for other pages.
 
+#include <QTest>
+
 #include "catalogue_fixture.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_main_pages.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -164,4 +167,33 @@ TEST_F(ServiceListsTest, TheServicePresenterListsCopiesOfTheStoresServicesInThei
   EXPECT_EQ(presenter.items[0].type, 2);
   EXPECT_EQ(presenter.items[1].type, 2);
   EXPECT_FALSE(GlobalInfo::store_services[0].type);
+}
+
+TEST_F(ServiceListsTest, AStoreServicesSaveEndsWithItsPageAndARefusedOneMayBeSentAgain) {
+  // Closed while the save is out: the late answer changes neither the page nor the cache.
+  server.on("api/store/updateservicelist.do", Reply::json(R"({"code":200,"result":"保存成功"})").delayed(300));
+  QPointer<StoreServiceMainPage> p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  ASSERT_TRUE(p);
+  p->runMenu(QStringLiteral("移出本店"), named(p, "拔罐"), 5);
+  p->onTapAdd();
+  ASSERT_TRUE(server.waitForRequests(1));
+  w->nav->close(askerOf(p));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(waitFor([&] { return p.isNull(); }));
+  QTest::qWait(450);
+  drainEvents();
+  EXPECT_EQ(GlobalInfo::store_services.size(), 6);
+
+  // Refused: the page stays and its next save goes out.
+  server.on("api/store/updateservicelist.do", Reply::json(R"({"code":4003,"result":"无权使用"})"));
+  p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  ASSERT_TRUE(p);
+  p->runMenu(QStringLiteral("移出本店"), named(p, "拔罐"), 5);
+  p->onTapAdd();
+  EXPECT_EQ(toast(), "无权使用");
+  server.on("api/store/updateservicelist.do", Reply::json(R"({"code":200,"result":"保存成功"})"));
+  p->onTapAdd();
+  EXPECT_EQ(toast(), "保存成功");
+  EXPECT_EQ(server.requestsTo("api/store/updateservicelist.do").size(), 3);
+  EXPECT_EQ(GlobalInfo::store_services.size(), 5);
 }

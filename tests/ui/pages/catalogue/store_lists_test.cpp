@@ -12,6 +12,7 @@
 #include "ui/pages/catalogue/add_minus_pages.h"
 #include "ui/pages/catalogue/room_pages.h"
 #include "ui/pages/catalogue/token_pages.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/forms_support.h"
@@ -360,4 +361,35 @@ TEST_F(StoreListsTest, AnAmountLongerThanItsFieldTakesIsRefusedByNameAndNotSaved
   // Told once: a save after it goes on with what the field shows.
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "新增加减项成功！");
+}
+
+TEST_F(StoreListsTest, ARoomSaveEndsWithItsPageAndARefusedOneMayBeSentAgain) {
+  // Closed while the save is out: the late answer runs none of the page's code.
+  server.on("api/room/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":7}})").delayed(300));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=0"));
+  QPointer<RoomEditPage> room = opened<RoomEditPage>();
+  ASSERT_TRUE(room);
+  room->field("name")->setText(QStringLiteral("201"));
+  room->keyCtrlS2SaveData();
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/room/create.do").size() == 1; }));
+  w->nav->close(askerOf(room));  // the entry that holds the page (a box on a large window)
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(waitFor([&] { return room.isNull(); }));
+  QTest::qWait(450);
+  drainEvents();
+  EXPECT_TRUE(GlobalInfo::rooms.isEmpty());
+
+  // Refused: the page stays open and its next save goes out.
+  server.on("api/room/create.do", Reply::json(R"({"code":500,"result":"房间名称重复"})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=0"));
+  room = opened<RoomEditPage>();
+  ASSERT_TRUE(room);
+  room->field("name")->setText(QStringLiteral("201"));
+  room->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "房间名称重复");
+  server.on("api/room/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":7}})"));
+  room->keyCtrlS2SaveData();
+  EXPECT_EQ(toast(), "房间添加成功");
+  EXPECT_EQ(server.requestsTo("api/room/create.do").size(), 3);
+  ASSERT_EQ(GlobalInfo::rooms.size(), 1);
 }
