@@ -277,3 +277,14 @@ function(tallora_split_mocs_now target count)
   set_source_files_properties(${_parts} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
   target_sources(${target} PRIVATE ${_parts})
 endfunction()
+
+# A module of the program (src/platform/modules/program_module.h): a library beside the
+# executable (bin/), loaded when it is first needed. tallora_platform knows its file name as
+# `define`; whatever runs the client's code depends on the modules listed in TALLORA_MODULES.
+function(tallora_add_module name define)
+  add_library(${name} MODULE ${ARGN})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  target_compile_definitions(tallora_platform PRIVATE ${define}="$<TARGET_FILE_NAME:${name}>")
+  set_property(GLOBAL APPEND PROPERTY TALLORA_MODULES ${name})
+endfunction()

@@ -1,6 +1,5 @@
 // Time from process start to the first paint of the login window, next to a plain Qt window
-// with one Chinese label started the same way (startup_label_window, a program of its own:
-// in this one the linked web engine would make its GL context at its start too). Each run
+// with one Chinese label started the same way (startup_label_window, a program of its own). Each run
 // starts a child: the client mode of this program runs the client's own start-up as main()
 // does (the web engine prepared first). The child prints one line at its first paint and ends
 // at once; the time is taken from just before the process starts to that line. The children
@@ -21,7 +20,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/webview/engine/web_engine_view.h"
+#include "platform/webview/web_engine.h"
 #include "ui/shell/client_startup.h"
 #include "ui/shell/window_manager.h"
 
@@ -29,7 +28,7 @@ namespace {
 
 const char* const kClientMode = "--child=client";
 // The start-up before: the shared GL context made with the application object (the attribute
-// alone, as the client set it; Qt and the linked engine then make the context at once).
+// alone, as the client set it; Qt then makes the context at once).
 const char* const kEagerMode = "--child=client-eager";
 const char* const kPainted = "painted";
 const char* const kPlatformArg = "--platform=";

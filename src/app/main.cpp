@@ -1,10 +1,11 @@
-#include "platform/webview/engine/web_engine_view.h"
+#include "platform/webview/web_engine.h"
 #include "ui/shell/client_startup.h"
 
 int main(int argc, char** argv) {
   tallora::prepareWebEngine();
   tallora::GuardedApplication app(argc, argv);
-  // The web pages' view: the program's web engine (tests install a fake instead).
+  // The web pages' view: the program's web engine module, loaded with the first web page
+  // (tests install a fake instead).
   tallora::WebView::setFactory(&tallora::makeWebEngineView);
   // Everything the client installs, and in which order, is listed at ClientStartup::start
   // (src/ui/shell/client_startup.cpp): the preferences file, the window and its

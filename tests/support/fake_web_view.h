@@ -23,7 +23,9 @@ class FakeWebView : public WebView {
   }
   void initialize() override {
     calls << QStringLiteral("initialize");
-    if (initializes) {
+    if (!failure.isEmpty()) {
+      Q_EMIT failed(failure);
+    } else if (initializes) {
       initialized_ = true;
       Q_EMIT initialized();
     }
@@ -46,6 +48,8 @@ class FakeWebView : public WebView {
   }
 
   bool initializes = true;
+  // Non-empty: initialize() fails with this reason.
+  QString failure;
   bool initialized_ = false;
   QColor background;
   std::optional<bool> popupsAllowed;
@@ -63,6 +67,7 @@ class ScopedFakeWebViews {
     WebView::setFactory([this]() -> std::unique_ptr<WebView> {
       auto v = std::make_unique<FakeWebView>();
       v->initializes = initializes;
+      v->failure = failure;
       last = v.get();
       return v;
     });
@@ -72,6 +77,7 @@ class ScopedFakeWebViews {
   ScopedFakeWebViews& operator=(const ScopedFakeWebViews&) = delete;
 
   bool initializes = true;
+  QString failure;
   QPointer<FakeWebView> last;
 };
 

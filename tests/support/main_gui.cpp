@@ -5,6 +5,7 @@
 
 #include "core/global/core_hooks.h"
 #include "core/net/dio_utils.h"
+#include "platform/modules/program_module.h"
 #include "ui/widgets/ui_hooks_install.h"
 
 // The core's pieces and the page framework's dialogs are connected as in the client; the
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleMock(&argc, argv);
+  tallora::ProgramModule::setFolder(QStringLiteral(TALLORA_MODULE_DIR));
   tallora::installCoreHooks();
   tallora::installUiHooks();
   const int code = RUN_ALL_TESTS();

@@ -1,18 +1,16 @@
 #include "platform/audio/audio_player.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "platform/assets/asset_files.h"
+#include "platform/audio/media_module.h"
+#include "platform/modules/program_module.h"
 
 namespace tallora {
 
@@ -66,11 +64,6 @@ QStringList askGStreamer() {
 
 class SystemAudioPlayer : public AudioPlayer {
  public:
-  ~SystemAudioPlayer() override {
-    delete player_;
-    delete output_;
-  }
-
   void playAsset(const QString& path, double volume, Started started) override {
     playSequence({path}, volume, std::move(started));
   }
@@ -102,22 +95,23 @@ class SystemAudioPlayer : public AudioPlayer {
       qCWarning(lcAudio).noquote() << "no sound: the media backend lacks" << missing.join(QStringLiteral(", "));
       return false;
     }
+    // QtMultimedia comes with the module, loaded with the first sound.
+    auto* media = ProgramModule::load<MediaModule>(QStringLiteral(TALLORA_MODULE_MEDIA));
+    if (!media) {
+      unavailable_ = true;
+      qCWarning(lcAudio) << "no sound: the media module is missing";
+      return false;
+    }
     // Without an output device a media player crashes in the media plugin (the ffmpeg one
     // does as soon as it plays); a device may come later, so this is asked again.
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!media->hasOutputDevice()) {
       if (!noDeviceSaid_) qCWarning(lcAudio) << "no sound: no audio output device";
       noDeviceSaid_ = true;
       return false;
     }
-    output_ = new QAudioOutput();
-    player_ = new QMediaPlayer();
-    player_->setAudioOutput(output_);
-    QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, player_, [this](QMediaPlayer::MediaStatus s) {
-      if (s == QMediaPlayer::EndOfMedia) clipEnded();
-      if (s == QMediaPlayer::InvalidMedia) {
-        qCDebug(lcAudio) << "sound cannot be played:" << player_->source();
-        clipEnded();
-      }
+    player_ = media->makeOutput([this](bool invalid) {
+      if (invalid) qCDebug(lcAudio) << "sound cannot be played:" << source_;
+      clipEnded();
     });
     return true;
   }
@@ -140,18 +134,18 @@ class SystemAudioPlayer : public AudioPlayer {
     playing_ = playback;
     clip_ = -1;
     last_ = static_cast<int>(queue_.size()) - 1;
-    output_->setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
+    player_->setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
     const bool ok = playNext();
     if (started) started(ok);
   }
 
   bool playNext() {
     if (queue_.isEmpty()) return false;
-    player_->setSource(QUrl::fromLocalFile(queue_.takeFirst()));
-    player_->play();
+    source_ = QUrl::fromLocalFile(queue_.takeFirst());
+    const bool playing = player_->play(source_);
     ++clip_;
     report({playing_, false, clip_});
-    return player_->error() == QMediaPlayer::NoError;
+    return playing;
   }
 
   // The end of one clip: the next one starts, or the play call is done.
@@ -165,8 +159,8 @@ class SystemAudioPlayer : public AudioPlayer {
     if (clip_ == last_) report({done, true, clip_});
   }
 
-  QAudioOutput* output_ = nullptr;
-  QMediaPlayer* player_ = nullptr;
+  std::unique_ptr<MediaOutput> player_;
+  QUrl source_;
   bool unavailable_ = false;
   bool noDeviceSaid_ = false;
   QStringList queue_;

@@ -9,6 +9,8 @@
 #include <vector>
 #elif defined(TALLORA_HAVE_CUPS)
 #include <cups/cups.h>
+
+#include <QLibrary>
 #endif
 
 namespace tallora {
@@ -145,10 +147,57 @@ RawJobResult writeSystem(const QString& printer, const QByteArray& bytes) {
 
 #elif defined(TALLORA_HAVE_CUPS)
 
-QString cupsError() { return QString::fromUtf8(cupsLastErrorString()); }
+// libcups, loaded by name with the first printer list or job, so that the program starts
+// without it and the libraries it brings (TLS, Kerberos, service discovery); these are cups'
+// stable C calls, typed by its header.
+struct Cups {
+  decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+  decltype(&::cupsLastError) lastError = nullptr;
+  decltype(&::cupsGetOption) getOption = nullptr;
+  decltype(&::cupsGetDests) getDests = nullptr;
+  decltype(&::cupsFreeDests) freeDests = nullptr;
+  decltype(&::cupsServer) server = nullptr;
+  decltype(&::cupsCreateJob) createJob = nullptr;
+  decltype(&::cupsStartDocument) startDocument = nullptr;
+  decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+  decltype(&::cupsFinishDocument) finishDocument = nullptr;
+  decltype(&::cupsCancelJob2) cancelJob = nullptr;
+  bool loaded = false;
+};
+
+const Cups& cups() {
+  static const Cups c = [] {
+    Cups c;
+    QLibrary lib(QStringLiteral("cups"), 2);
+    if (!lib.load()) return c;
+    bool all = true;
+    const auto take = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(lib.resolve(name));
+      all = all && fn;
+    };
+    take(c.lastErrorString, "cupsLastErrorString");
+    take(c.lastError, "cupsLastError");
+    take(c.getOption, "cupsGetOption");
+    take(c.getDests, "cupsGetDests");
+    take(c.freeDests, "cupsFreeDests");
+    take(c.server, "cupsServer");
+    take(c.createJob, "cupsCreateJob");
+    take(c.startDocument, "cupsStartDocument");
+    take(c.writeRequestData, "cupsWriteRequestData");
+    take(c.finishDocument, "cupsFinishDocument");
+    take(c.cancelJob, "cupsCancelJob2");
+    c.loaded = all;
+    return c;
+  }();
+  return c;
+}
+
+QString noCups() { return QStringLiteral("the print system's library (libcups.so.2) cannot be loaded"); }
+
+QString cupsError() { return QString::fromUtf8(cups().lastErrorString()); }
 
 QString option(const cups_dest_t& d, const char* name) {
-  return QString::fromUtf8(cupsGetOption(name, d.num_options, d.options));
+  return QString::fromUtf8(cups().getOption(name, d.num_options, d.options));
 }
 
 // Win32's PRINTER_STATUS_PAUSED and PRINTER_STATUS_NOT_AVAILABLE.
@@ -171,40 +220,44 @@ WindowsPrinterInfo fromQueue(const cups_dest_t& d) {
 }
 
 SpoolerList listSystem() {
+  const Cups& c = cups();
+  if (!c.loaded) return {{}, noCups()};
   SpoolerList out;
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests(&dests);
+  const int count = c.getDests(&dests);
   for (int i = 0; i < count; ++i) {
     if (dests[i].instance) continue;  // an instance is a set of options of a queue listed already
     out.printers << fromQueue(dests[i]);
   }
-  cupsFreeDests(count, dests);
-  if (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-    out.error = QStringLiteral("the print server (") + QString::fromUtf8(cupsServer()) +
+  c.freeDests(count, dests);
+  if (count == 0 && c.lastError() > IPP_STATUS_OK_CONFLICTING) {
+    out.error = QStringLiteral("the print server (") + QString::fromUtf8(c.server()) +
                 QStringLiteral(") did not list its printers: ") + cupsError();
   }
   return out;
 }
 
 RawJobResult writeSystem(const QString& printer, const QByteArray& bytes) {
+  const Cups& c = cups();
+  if (!c.loaded) return {-1, noCups()};
   const QByteArray name = printer.toUtf8();
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), name.constData(), 0, nullptr);
+  const int job = c.createJob(CUPS_HTTP_DEFAULT, name.constData(), name.constData(), 0, nullptr);
   if (job == 0) return {-1, cupsError()};
-  if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, name.constData(), CUPS_FORMAT_RAW, 1) !=
+  if (c.startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, name.constData(), CUPS_FORMAT_RAW, 1) !=
       HTTP_STATUS_CONTINUE) {
     const QString error = cupsError();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+    c.cancelJob(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
     return {-1, error};
   }
-  if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE) {
+  if (c.writeRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE) {
     const QString error = cupsError();
-    cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+    c.finishDocument(CUPS_HTTP_DEFAULT, name.constData());
+    c.cancelJob(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
     return {-1, error};
   }
-  if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) > IPP_STATUS_OK_CONFLICTING) {
+  if (c.finishDocument(CUPS_HTTP_DEFAULT, name.constData()) > IPP_STATUS_OK_CONFLICTING) {
     const QString error = cupsError();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+    c.cancelJob(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
     return {-1, error};
   }
   return {bytes.size(), {}};

@@ -1,7 +1,7 @@
 #pragma once
 
 // The embedded web view the web pages show documents in, behind one interface: the program
-// installs the real one (engine/, over QtWebEngine, linked into the program only); tests
+// installs the real one (web_engine.h, over QtWebEngine in a module of its own); tests
 // install a fake; without either no view is made and the pages keep their loading text.
 
 #include <QColor>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -19,28 +20,46 @@ namespace tallora {
 namespace {
 QPointer<WindowManager> g_current;
 
-// The built-in logo, drawn: the product's initial on the theme's blue.
-QIcon drawnLogo() {
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
-    QPixmap pm(size, size);
+// The built-in logo, drawn: the product's initial on the theme's blue. Each size is drawn
+// when it is first asked for: a bold font at six sizes costs the start-up milliseconds, and a
+// platform without window icons asks for none.
+class DrawnLogoEngine : public QIconEngine {
+ public:
+  void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    const int size = qMin(rect.width(), rect.height());
+    const QRect square(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2, size, size);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(square), size * 0.2, size * 0.2);
+    p->fillPath(path, QColor(0xFF3F51B5));
+    QFont f = p->font();
+    f.setBold(true);
+    f.setPixelSize(qMax(1, qRound(size * 0.66)));
+    p->setFont(f);
+    p->setPen(Qt::white);
+    p->drawText(square, Qt::AlignCenter, QStringLiteral("T"));
+    p->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, size, size), size * 0.2, size * 0.2);
-    p.fillPath(path, QColor(0xFF3F51B5));
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(qRound(size * 0.66));
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("T"));
-    p.end();
-    icon.addPixmap(pm);
+    paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    return pm;
   }
-  return icon;
-}
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int size : {16, 32, 48, 64, 128, 256}) sizes << QSize(size, size);
+    return sizes;
+  }
+
+  QIconEngine* clone() const override { return new DrawnLogoEngine; }
+};
+
+QIcon drawnLogo() { return QIcon(new DrawnLogoEngine); }
 }  // namespace
 
 AppWindow::AppWindow(QWidget* parent) : QWidget(parent) {

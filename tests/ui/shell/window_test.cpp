@@ -96,6 +96,25 @@ TEST(ClientWindow, TheLookIsSetOnceTheWindowIsReady) {
   EXPECT_EQ(labels, (QStringList{"Esc", "Ctrl+D", "Ctrl+Q", "Ctrl+S"}));
 }
 
+// Without a logo file the built-in one is drawn at each size asked for: the initial in white
+// on the blue.
+TEST(ClientWindow, TheBuiltInLogoIsDrawnAtTheSizeAskedFor) {
+  const QIcon icon = WindowManager::appIcon();
+  EXPECT_EQ(icon.availableSizes(),
+            (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+  for (const int size : {16, 20, 256}) {
+    SCOPED_TRACE(size);
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size));
+    EXPECT_EQ(image.pixelColor(size / 2, size / 10).rgb(), QColor(0x3F51B5).rgb());
+    EXPECT_LT(image.pixelColor(0, 0).alpha(), 64) << "the corner is round";
+    int white = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) white += image.pixelColor(x, y).lightness() > 200;
+    EXPECT_GT(white, size * size / 50) << "no initial";
+  }
+}
+
 TEST(ClientWindow, TheCloseButtonAsksFirst) {
   StartedClient c;
   c.wm->window()->close();

@@ -73,7 +73,8 @@ void WebViewWindowsPage::start() {
     if (!t.isEmpty()) bar_->titleText()->setText(t);
   });
   connect(v, &WebView::loadingChanged, this, [this](bool loading) { progress_->setVisible(loading); });
-  // A host that cannot make the view leaves the loading text; nothing is reported.
+  // A host that cannot make the view says why in place of the loading text.
+  connect(v, &WebView::failed, this, [this](const QString& why) { state_->setText(why); });
   connect(v, &WebView::initialized, this, [this] {
     QWidget* w = view_->widget();
     if (!w) return;

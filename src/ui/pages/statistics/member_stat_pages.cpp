@@ -4,6 +4,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
@@ -43,7 +44,7 @@ void CustomerCountPagePresenter::requestDataWithParamCallbackWithErrorCallback(s
                                                                               Callback onSuccess, Callback onError) {
   Q_UNUSED(params);
   const quint64 generation = beginRequest(1);
-  runDetached(loadAudit(page, generation, std::move(onSuccess), std::move(onError)), "member audit");
+  whileOpen(this->page(), loadAudit(page, generation, std::move(onSuccess), std::move(onError)));
 }
 
 QCoro::Task<> CustomerCountPagePresenter::loadAudit(int page, quint64 generation, Callback onSuccess,

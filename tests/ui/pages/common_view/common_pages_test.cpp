@@ -251,6 +251,14 @@ TEST_F(WebPageTest, OnlyWebAddressesOpenAndAViewThatNeverStartsKeepsTheLoadingTe
   EXPECT_EQ(stuck->shownTitle(), QString());
 }
 
+TEST_F(WebPageTest, AViewThatCannotStartSaysWhyInPlaceOfTheLoadingText) {
+  views.failure = QStringLiteral("网页组件缺失，无法打开网页");
+  auto* p = openWeb(QStringLiteral("/webViewWindows?title=a&url=https%3A%2F%2Fexample.cn%2F"));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->stateText()->text(), QStringLiteral("网页组件缺失，无法打开网页"));
+  EXPECT_FALSE(p->showsView());
+}
+
 TEST_F(WebPageTest, FullScreenFollowsTheDocumentAndEndsWithThePage) {
   auto* p = openWeb(QStringLiteral("/webViewWindows?title=a&url=https%3A%2F%2Fexample.cn%2F"));
   Q_EMIT views.last->fullScreenChanged(true);
