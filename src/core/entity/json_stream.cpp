@@ -203,9 +203,11 @@ class ListStreamer {
     if (failed_) return kNone;
     size_t i = scan_.space(open + 1);
     if (i < t_.size() && t_[i] == ']') return i + 1;
-    for (;;) {
+    for (bool first = true;; first = false) {
       const size_t end = scan_.value(i);
-      if (end == kNone || !element(i, end)) return kNone;
+      if (end == kNone) return kNone;
+      if (first && reader_.firstSized) reader_.firstSized(end - i, t_.size() - i);
+      if (!element(i, end)) return kNone;
       if (reader_.passed) reader_.passed(end);
       i = scan_.space(end);
       if (i >= t_.size()) return kNone;

@@ -19,6 +19,9 @@ struct JsonListReader {
   std::function<void(JsonView)> element;       // one element, gone when this returns
   // After each element: the text before this offset is not read again (may be empty).
   std::function<void(size_t)> passed = {};
+  // Before the list's first element: its length and the length of the text from its start
+  // on, for a guess of how many elements the list holds (may be empty).
+  std::function<void(size_t first, size_t left)> firstSized = {};
 };
 
 // Parses text as parseJsonLenient does (a discarded value for malformed text or nesting

@@ -222,6 +222,7 @@ std::optional<QString> decodeText(std::string_view text, AnswerSink& sink, TextG
   // The records of the items list are made while the text is parsed, each straight from
   // the text: the list, most of an answer, never becomes a tree.
   JsonListReader reader{[&sink] { sink.beginItems(); }, [&sink](JsonView element) { sink.decodeItem(element); }};
+  reader.firstSized = [&sink](size_t first, size_t left) { sink.expectItems(first, left); };
   if (giveBack && giveBack->active()) reader.passed = [giveBack](size_t upTo) { giveBack->passed(upTo); };
   const Json json = parseJsonListing(text, "items", reader);
   if (json.is_discarded() || !json.is_object()) {

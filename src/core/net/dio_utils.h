@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -150,8 +151,20 @@ class AnswerSink {
   virtual void decode(const Json& json) = 0;
   virtual EnvelopeHead& head() = 0;
   virtual bool isEmptyAnswer() const = 0;
+  // Before the list's first element: its length and the text's length from its start on.
+  virtual void expectItems(size_t /*first*/, size_t /*left*/) {}
 };
 using AnswerSinkPtr = std::shared_ptr<AnswerSink>;
+
+// Room for the records of a list whose first element took `first` of the `left` bytes from
+// its start on, so that the list is made at its size rather than grown (a growth moves
+// every record made so far and holds both copies at once). Half as many again as the
+// first element's length says, as later elements may be shorter: room never written to
+// costs no memory. Held to room for four times the text, so that a short first element
+// before long ones reserves no great room.
+inline size_t itemsGuess(size_t first, size_t left, size_t recordSize) {
+  return std::min(left / (first + 1) * 3 / 2 + 1, 4 * left / recordSize + 1);
+}
 
 template <class T>
 class EnvelopeSink final : public AnswerSink {
@@ -184,6 +197,10 @@ class EnvelopeSink final : public AnswerSink {
   }
   EnvelopeHead& head() override { return envelope; }
   bool isEmptyAnswer() const override { return envelope.isEmptyAnswer(); }
+  void expectItems(size_t first, size_t left) override {
+    // Before the first record: a list reserving room copies the records it holds.
+    if (streamed_ && streamed_->isEmpty()) streamed_->reserve(static_cast<qsizetype>(itemsGuess(first, left, sizeof(T))));
+  }
 
  private:
   std::optional<QList<T>> streamed_;

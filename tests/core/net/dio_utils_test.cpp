@@ -373,6 +373,42 @@ TEST(AnswerDecodeTest, EqualNestedRecordsOfAListShareOneValueUntilOneIsChanged) 
   EXPECT_EQ(gradeOf(0), gradeOf(5));
 }
 
+// A list's records are made in room guessed from its first element: the guess reserves
+// room for the elements that follow, a short first element reserves no great room, and a
+// list longer than the guess still gives every record, the records of the tree.
+TEST(AnswerDecodeTest, AListIsMadeInRoomGuessedFromItsFirstElement) {
+  struct Case {
+    size_t first, left, recordSize, atLeast, atMost;
+  };
+  const Case cases[] = {
+      {100, 101 * 1000, 200, 1000, 1501},  // elements alike: all of them, and half again at most
+      {2, 1000000, 1000, 0, 4001},         // "{}" first: room for four times the text
+      {1000, 1000, 64, 1, 2},              // a list of one
+  };
+  for (const Case& c : cases) {
+    const size_t guess = net_detail::itemsGuess(c.first, c.left, c.recordSize);
+    EXPECT_GE(guess, c.atLeast) << c.first << " " << c.left;
+    EXPECT_LE(guess, c.atMost) << c.first << " " << c.left;
+  }
+
+  for (const char* first : {"{}", R"({"id":0,"name":"会员0","remark":"喜欢力度大一点，周末常来，喜欢力度大一点"})"}) {
+    SCOPED_TRACE(first);
+    std::string body = std::string(R"({"code":200,"result":"ok","items":[)") + first;
+    for (int i = 1; i < 3000; ++i) body += R"(,{"id":)" + std::to_string(i) + R"(,"name":"会员)" + std::to_string(i) + R"("})";
+    body += "]}";
+    net_detail::EnvelopeSink<CustomerEntity> sink;
+    ASSERT_FALSE(net_detail::decodeAnswerText(body, sink));
+    const BaseEntity<CustomerEntity> whole = BaseEntity<CustomerEntity>::parse(body);
+    ASSERT_TRUE(sink.envelope.items);
+    ASSERT_EQ(sink.envelope.items->size(), 3000);
+    // Room beyond the list's own growth is for four times the text at most.
+    EXPECT_LE(static_cast<size_t>(sink.envelope.items->capacity()), 2 * 3000 + 4 * body.size() / sizeof(CustomerEntity) + 1);
+    for (qsizetype i = 0; i < 3000; i += 97)
+      EXPECT_EQ(sink.envelope.items->at(i).toJson(), whole.items->at(i).toJson()) << i;
+    EXPECT_EQ(sink.envelope.items->back().toJson(), whole.items->back().toJson());
+  }
+}
+
 // A long answer's text is handed back to the system as its list is read: the records are
 // still those of the tree, and a text that someone else holds too is left as it was.
 TEST(AnswerDecodeTest, ALongAnswerGivesTheTreesRecordsAndLeavesATextHeldElsewhereWhole) {

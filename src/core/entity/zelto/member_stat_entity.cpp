@@ -1,7 +1,9 @@
 #include "core/entity/zelto/member_stat_entity.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/entity/zelto/bare_key_json.h"
 #include "core/entity/zelto/record_context.h"
@@ -229,21 +231,32 @@ QHash<QString, QString> BvAuditServiceEntity::getTableColumns() const {
           {QStringLiteral("deduct"), recordText::money(fixDeduct)}};
 }
 
-QList<BvAuditServiceEntity> BvAuditServiceEntity::rowsWithTotal(QList<BvAuditServiceEntity> rows) {
+Money BvAuditServiceEntity::discount() const { return shouldPay.value_or(Money()) - realPay.value_or(Money()); }
+
+QString BvAuditServiceEntity::getItem() const {
+  if (item) return *item;
+  return orEmpty(name) + kComma + doubleEx::toStr(times) + QStringLiteral("次，") + memberStatNumber(hours.value_or(0)) +
+         QStringLiteral("钟，") + memberStatNumber(count.value_or(0)) + QStringLiteral("人次");
+}
+
+QString BvAuditServiceEntity::getDescription() const {
+  if (description) return *description;
+  QString d = QStringLiteral("应收") + recordText::money(shouldPay) + QStringLiteral("，实收") +
+              recordText::money(realPay) + QStringLiteral("，累计优惠") + recordText::money(discount());
+  if (commissionVisible()) d += QStringLiteral("，提成") + recordText::money(fixDeduct);
+  return d;
+}
+
+QList<BvAuditServiceEntity> BvAuditServiceEntity::withTotal(QList<BvAuditServiceEntity> rows) {
   if (rows.isEmpty()) return rows;
-  const bool viewer = commissionVisible();
   double times = 0, hours = 0, count = 0;
   Money should, real, realMoney, deduct, discount;
   for (BvAuditServiceEntity& r : rows) {
-    const Money off = r.shouldPay.value_or(Money()) - r.realPay.value_or(Money());
-    r.item = orEmpty(r.name) + kComma + doubleEx::toStr(r.times) + QStringLiteral("次，") +
-             memberStatNumber(r.hours.value_or(0)) + QStringLiteral("钟，") + memberStatNumber(r.count.value_or(0)) +
-             QStringLiteral("人次");
-    QString d = QStringLiteral("应收") + recordText::money(r.shouldPay) + QStringLiteral("，实收") +
-                recordText::money(r.realPay) + QStringLiteral("，累计优惠") + recordText::money(off);
-    if (viewer) d += QStringLiteral("，提成") + recordText::money(r.fixDeduct);
-    r.description = d;
+    const Money off = r.discount();
     r.totalMoney = off;
+    // The row's texts are its own, whatever the answer sent.
+    r.item.reset();
+    r.description.reset();
     times += r.times.value_or(0);
     hours += r.hours.value_or(0);
     count += r.count.value_or(0);
@@ -267,9 +280,25 @@ QList<BvAuditServiceEntity> BvAuditServiceEntity::rowsWithTotal(QList<BvAuditSer
                memberStatNumber(times) + QStringLiteral("次，累计钟数") + memberStatNumber(hours) + QStringLiteral("钟");
   QString d = QStringLiteral("累计应收") + recordText::money(should) + QStringLiteral("，累计实收") +
               recordText::money(real) + QStringLiteral("，累计优惠") + recordText::money(discount);
-  if (viewer) d += QStringLiteral("，累计提成") + recordText::money(deduct);
+  if (commissionVisible()) d += QStringLiteral("，累计提成") + recordText::money(deduct);
   total.description = d;
-  rows.prepend(total);
+  QList<BvAuditServiceEntity> out;
+  out.reserve(rows.size() + 1);
+  out.append(std::move(total));
+  if (rows.isDetached())
+    std::move(rows.begin(), rows.end(), std::back_inserter(out));
+  else
+    out.append(std::as_const(rows));
+  return out;
+}
+
+QList<BvAuditServiceEntity> BvAuditServiceEntity::rowsWithTotal(QList<BvAuditServiceEntity> rows) {
+  rows = withTotal(std::move(rows));
+  for (qsizetype i = 1; i < rows.size(); ++i) {
+    BvAuditServiceEntity& r = rows[i];
+    r.item = r.getItem();
+    r.description = r.getDescription();
+  }
   return rows;
 }
 

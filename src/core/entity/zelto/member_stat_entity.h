@@ -81,8 +81,9 @@ struct BvAuditCustomerEntity : BaseItemEntity {
   QHash<QString, QString> getTableColumns() const override;
 };
 
-// One service item's figures of a period; `item` and `description` are the row's texts,
-// set by rowsWithTotal.
+// One service item's figures of a period. The row's texts are made when asked for (20,000
+// rows' texts at once held the UI thread for frames); `item` and `description`, when set,
+// are taken as they are (the "总计" row's).
 struct BvAuditServiceEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BvAuditServiceEntity)
   std::optional<qint64> month;
@@ -98,7 +99,14 @@ struct BvAuditServiceEntity : BaseItemEntity {
   std::optional<Money> totalMoney;  // the discount: shouldPay − realPay once the rows are built
 
   QHash<QString, QString> getTableColumns() const override;
-  // The rows with their texts and discounts, under a "总计" row over them (none for no rows).
+  QString getItem() const override;
+  QString getDescription() const override;
+  // shouldPay − realPay.
+  Money discount() const;
+  // The rows with their discounts, under a "总计" row over them with its texts (none for no
+  // rows); the rows' own texts are made as they are asked for.
+  static QList<BvAuditServiceEntity> withTotal(QList<BvAuditServiceEntity> rows);
+  // The same with every row's texts set in `item` and `description`.
   static QList<BvAuditServiceEntity> rowsWithTotal(QList<BvAuditServiceEntity> rows);
 };
 

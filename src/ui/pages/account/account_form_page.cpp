@@ -132,15 +132,14 @@ MyTextField* AccountFormPage::addCodeField(int maxLength, std::function<QString(
   o.labelText = QStringLiteral("请输入验证码");
   o.keyboardType = KeyboardType::number;
   o.maxLength = maxLength;
-  QPointer<AccountFormPage> self(this);
-  o.getVCode = [self, mobile, refusal]() -> QCoro::Task<bool> {
-    if (!self) co_return false;
+  // Held by the page's own field; the captures are read before the first wait.
+  o.getVCode = [this, mobile, refusal]() -> QCoro::Task<bool> {
     const QString refused = refusal();
     if (!refused.isEmpty()) {
       hooks::toastShow(refused);
       co_return false;
     }
-    auto asking = self->askCode(mobile());
+    auto asking = askCode(mobile());
     const bool sent = co_await asking;
     co_return sent;
   };

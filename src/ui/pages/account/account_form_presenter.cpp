@@ -35,13 +35,12 @@ QCoro::Task<bool> AccountFormPresenter::post(QString endpoint, Json form, bool a
 }
 
 QCoro::Task<bool> AccountFormPresenter::getVerifyCode(QString mobile) {
-  QPointer<AccountFormPresenter> self(this);
   Json form = Json::object();
   form["mobile"] = toStd(mobile);
   form["ct"] = std::to_string(static_cast<int>(use_));
   auto sending = post(endpoints::account::kSmsVerifycode.url(), std::move(form), true);
-  const bool sent = co_await sending;
-  if (!self || !sent) co_return false;
+  const bool sent = co_await sending;  // false for a page closed meanwhile
+  if (!sent) co_return false;
   hooks::toastShow(QStringLiteral("验证码已发送"));
   co_return true;
 }

@@ -9,6 +9,7 @@
 #include "core/utils/device_utils.h"
 #include "core/utils/prefs/session_prefs.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_form_presenter.h"
 #include "ui/widgets/check_box_button.h"
@@ -103,7 +104,7 @@ void RegisterPage::start() {
     hooks::toastShow(QStringLiteral("请先同意隐私政策"));
     return;
   }
-  runDetached(registerAccount(), "register");
+  whileOpen(this, registerAccount());
 }
 
 QCoro::Task<> RegisterPage::registerAccount() {
@@ -148,24 +149,21 @@ QString LogoutAccountPage::check() {
   return account_form::passwordProblem(text(QStringLiteral("password"))->text());
 }
 
-void LogoutAccountPage::start() { runDetached(logout(), "account log-off"); }
+void LogoutAccountPage::start() { whileOpen(this, logout()); }
 
 QCoro::Task<> LogoutAccountPage::logout() {
-  QPointer<LogoutAccountPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("注销账号后无法进行找回操作！确认要注销账号吗？"));
-  const bool confirmed = co_await asking;
-  if (!self || !confirmed) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("注销账号后无法进行找回操作！确认要注销账号吗？"));
+  if (!co_await asking) co_return;
   auto posting = presenterAs<LogoutAccountPresenter>()->logout(
       text(QStringLiteral("account"))->text(), text(QStringLiteral("password"))->text(),
       text(QStringLiteral("vcode"))->text());
-  const bool done = co_await posting;
-  if (!self || !done) co_return;
+  const bool done = co_await posting;  // false for a page closed meanwhile
+  if (!done) co_return;
   hooks::toastShow(QStringLiteral("注销成功"));
   SpUtil::set(Prefs::username, QString());
   SpUtil::set(Prefs::password, QString());
   GlobalInfo::clearData();
-  NavigatorUtils::pushAndClear(self, QStringLiteral("/login"));
+  NavigatorUtils::pushAndClear(this, QStringLiteral("/login"));
 }
 
 // ---- joining a store ----
@@ -190,27 +188,26 @@ QString ApplyJoinStorePage::check() {
   return text(QStringLiteral("vcode"))->text().size() == 4 ? QString() : account_form::kCodeMessage;
 }
 
-void ApplyJoinStorePage::start() { runDetached(applyJoin(), "join a store"); }
+void ApplyJoinStorePage::start() { whileOpen(this, applyJoin()); }
 
 QCoro::Task<> ApplyJoinStorePage::applyJoin() {
-  QPointer<ApplyJoinStorePage> self(this);
   const ApplicationJoinBindData bind = bind_;
   auto binding = presenterAs<JoinStorePresenter>()->applyJoin(bind, text(QStringLiteral("account"))->text(),
                                                               text(QStringLiteral("vcode"))->text());
+  // A page closed meanwhile gets the cancel (1007), which goes neither way below.
   const qint64 code = co_await binding;
-  if (!self) co_return;
   if (code == 0) {
     hooks::toastShow(QStringLiteral("验证成功"));
-    NavigatorUtils::pushAndClear(self, QStringLiteral("/login?firstAutoLogin=true"));
+    NavigatorUtils::pushAndClear(this, QStringLiteral("/login?firstAutoLogin=true"));
     co_return;
   }
   if (code != 9003) co_return;
   // The store wants an application: the form takes this page's place.
-  Navigator* nav = Navigator::of(self);
+  Navigator* nav = Navigator::of(this);
   PushOptions po;
   po.arguments = QVariant::fromValue(bind);
-  NavigatorUtils::push(self, QStringLiteral("/application"), po);
-  if (nav && self) nav->close(nav->entryOf(self));
+  NavigatorUtils::push(this, QStringLiteral("/application"), po);
+  if (nav) nav->close(nav->entryOf(this));
 }
 
 }  // namespace tallora

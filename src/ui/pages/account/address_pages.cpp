@@ -5,6 +5,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/account/address_service.h"
 #include "ui/widgets/base_scaffold.h"
@@ -123,7 +124,7 @@ void SelectAddressPage::onConfirm() {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(address_));
     return;
   }
-  runDetached(requestGeocodeInfo(detail), "geocoder");
+  whileOpen(this, requestGeocodeInfo(detail));
 }
 
 QCoro::Task<> SelectAddressPage::requestGeocodeInfo(QString detail) {

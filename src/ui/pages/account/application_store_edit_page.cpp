@@ -8,6 +8,7 @@
 #include "core/global/ui_hooks.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -118,19 +119,18 @@ void ApplicationStoreEditPage::onSaveOrUpdate() {
     hooks::toastShow(QStringLiteral("请输入电话号码"));
     return;
   }
-  runDetached(send(), "join application");
+  whileOpen(this, send());
 }
 
 QCoro::Task<> ApplicationStoreEditPage::send() {
   QPointer<ApplicationStoreEditPage> self(this);
   const QString text =
       QStringLiteral("确定要申请加入") + bind_.storeName.value_or(QString()) + QStringLiteral("吗？");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), text);
-  const bool confirmed = co_await asking;
-  if (!self || !confirmed) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), text);
+  if (!co_await asking) co_return;
   auto sending = pageRequest<Json>(endpoints::kApplicantCreate.url(), applicationForm());
   const NetResult<BaseEntity<Json>> r = co_await sending;
-  if (!self || !r.ok()) co_return;
+  if (!r.ok()) co_return;
   auto tip = hooks::showTipDialog(QStringLiteral("申请成功"));
   co_await tip;
   if (self) NavigatorUtils::pushAndClear(self, QStringLiteral("/login?firstAutoLogin=true"));

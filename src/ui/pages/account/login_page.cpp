@@ -197,11 +197,10 @@ void LoginPage::initState() {
 
   _setWindowSize();
   _verify(true);
-  QPointer<LoginPage> self(this);
-  new FirstFrame(this, [self] {
-    if (!self) return;
-    runDetached(self->_showPrivacyPolicy(), "privacy consent");
-    runDetached(self->enter(), "login entry");
+  // Runs on a timer of the page: a page gone is called no more.
+  new FirstFrame(this, [this] {
+    whileOpen(this, _showPrivacyPolicy());
+    whileOpen(this, enter());
   });
 }
 
@@ -300,7 +299,7 @@ void LoginPage::showLoginProgress() { showProgressTips(kProgressText); }
 
 void LoginPage::_login() {
   if (!mounted()) return;
-  runDetached(signIn(accountText_->text(), passwordText_->text()), "login");
+  whileOpen(this, signIn(accountText_->text(), passwordText_->text()));
 }
 
 QCoro::Task<> LoginPage::signIn(QString account, QString password) {
@@ -371,13 +370,13 @@ ListSelectDialog* LoginPage::actionList() const { return actionList_ ? actionLis
 
 void LoginPage::onAction(const ObjectItemEntity& row, const LoginResponseEntity& answer) {
   if (answer.applicantSent) {
-    runDetached(withdrawApplication(answer), "withdraw application");
+    whileOpen(this, withdrawApplication(answer));
     return;
   }
   switch (row.id.value_or(-1)) {
     case 0: openFirstStore(); break;
-    case 1: runDetached(applyToJoin(), "join a store"); break;
-    case 3: runDetached(askAccountLogoff(), "account log-off"); break;
+    case 1: whileOpen(this, applyToJoin()); break;
+    case 3: whileOpen(this, askAccountLogoff()); break;
     default: break;
   }
 }
@@ -412,9 +411,9 @@ QCoro::Task<> LoginPage::applyToJoin() {
   o.keyboardType = KeyboardType::number;
   o.min = 6;
   o.max = 11;
-  auto asking = Utils::showInputDialogAwait(this, o);
-  const std::optional<QString> text = co_await asking;
-  if (!self || !text) co_return;
+  auto asking = pageInput(this, o);
+  const std::optional<QString> text = co_await asking;  // none for a page closed meanwhile
+  if (!text) co_return;
   if (text->size() < 6) {
     hooks::toastShow(QStringLiteral("请输入至少6个字符"));
     co_return;
@@ -430,27 +429,25 @@ QCoro::Task<> LoginPage::applyToJoin() {
   closeProgress();
   closeActionList();
   if (id <= 0) co_return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/branchManage?cloudId=%1").arg(id), [self](const QVariant& result) {
+  NavigatorUtils::pushResult(this, QStringLiteral("/branchManage?cloudId=%1").arg(id), [this](const QVariant& result) {
     // Backing out of the choice returns to the login page as it was.
-    if (!self || result.metaType() != QMetaType::fromType<StoreEntity>()) return;
+    if (result.metaType() != QMetaType::fromType<StoreEntity>()) return;
     const StoreEntity store = result.value<StoreEntity>();
     ApplicationJoinBindData bind;
     bind.storeId = store.id.value_or(0);
     bind.storeName = store.shopName;
     PushOptions po;
     po.arguments = QVariant::fromValue(bind);
-    NavigatorUtils::push(self, QStringLiteral("/apply"), po);
+    NavigatorUtils::push(this, QStringLiteral("/apply"), po);
   });
 }
 
 QCoro::Task<> LoginPage::askAccountLogoff() {
-  QPointer<LoginPage> self(this);
   const QString content = QStringLiteral(
       "账号注销后，和本账号相关的个人数据将被删除，无法找回！注意：和本账号关联的员工服务记录数据和相关销售记录等，因"
       "不属于个人账号数据，不会移除。确认要注销吗？");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), content);
-  const bool confirmed = co_await asking;
-  if (self && confirmed) NavigatorUtils::push(self, QStringLiteral("/logoff"));
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), content);
+  if (co_await asking) NavigatorUtils::push(this, QStringLiteral("/logoff"));
 }
 
 QCoro::Task<> LoginPage::withdrawApplication(LoginResponseEntity answer) {
@@ -475,7 +472,6 @@ QCoro::Task<> LoginPage::withdrawApplication(LoginResponseEntity answer) {
 // ---- into the main frame ----
 
 QCoro::Task<> LoginPage::checkNoticeSys() {
-  QPointer<LoginPage> self(this);
   if (!GlobalInfo::sysNotice) co_return;
   const SysNoticeEntity notice = *GlobalInfo::sysNotice;
   const qint64 id = notice.id.value_or(0);

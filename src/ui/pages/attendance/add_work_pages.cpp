@@ -12,6 +12,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -58,10 +59,9 @@ QWidget* AddWorkPage::createBuildItem(int index) {
   BaseListItem::Options o;
   o.item = r;
   o.description = QString();
-  QPointer<AddWorkPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const WorkAddtimeEntity* row = self ? self->rowAt(index) : nullptr)
-      self->onTapEdit(WorkAddtimeEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const WorkAddtimeEntity* row = rowAt(index))
+      onTapEdit(WorkAddtimeEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -69,12 +69,11 @@ QWidget* AddWorkPage::createBuildItem(int index) {
 void AddWorkPage::onSearch() {
   DateSearchOptions o;
   o.field = QStringLiteral("startDate");
-  QPointer<AddWorkPage> self(this);
   DateSearchDialog::showSearchDialog(
       this,
-      [self](const QString& label, const DateSearchDialog::DateValue& value) {
+      [this](const QString& label, const DateSearchDialog::DateValue& value) {
         const auto* criteria = std::get_if<QString>(&value);
-        if (self && criteria) self->applyDate(label, *criteria);
+        if (criteria) applyDate(label, *criteria);
       },
       o);
 }
@@ -84,16 +83,14 @@ void AddWorkPage::applyDate(const QString& label, const QString& criteria) {
   if (!p) return;
   const std::optional<QString> old = p->criteria;
   p->criteria = criteria;
-  QPointer<AddWorkPage> self(this);
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, 1,
-      [self, label] {
-        if (!self) return;
-        self->dateText = label;
-        self->updateSubTitle();
+      [this, label] {
+        dateText = label;
+        updateSubTitle();
       },
-      [self, old] {
-        if (ListPagePresenterBase* q = self ? self->listPresenter() : nullptr) q->criteria = old;
+      [this, old] {
+        if (ListPagePresenterBase* q = listPresenter()) q->criteria = old;
       });
 }
 
@@ -158,14 +155,12 @@ void AddworkEditPage::redraw() {
 
 void AddworkEditPage::chooseEmployee() {
   if (pageMode != kAdd) return;
-  QPointer<AddworkEditPage> self(this);
   DateSearchDialog::showEmployees(
       this,
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        self->employeeId = payloadAs<qint64>(row.entity).value_or(0);
-        self->employeeName = row.item.value_or(QString());
-        self->redraw();
+      [this](const ObjectItemEntity& row) {
+        employeeId = payloadAs<qint64>(row.entity).value_or(0);
+        employeeName = row.item.value_or(QString());
+        redraw();
       },
       false, false, true);
 }
@@ -176,13 +171,11 @@ void AddworkEditPage::chooseEnd() { chooseTime(false); }
 void AddworkEditPage::chooseTime(bool isStart) {
   DateInputOptions o;
   o.title = QStringLiteral("选择日期");
-  QPointer<AddworkEditPage> self(this);
   Utils::showDateInputDialog(
       this, 4, Clock::now(),
-      [self, isStart](const QDateTime& t) {
-        if (!self) return;
-        if (isStart) self->setTimes(t, self->end);
-        else self->setTimes(self->start, t);
+      [this, isStart](const QDateTime& t) {
+        if (isStart) setTimes(t, end);
+        else setTimes(start, t);
       },
       o);
 }
@@ -194,14 +187,15 @@ void AddworkEditPage::setTimes(std::optional<QDateTime> from, std::optional<QDat
 }
 
 void AddworkEditPage::editRemark() {
-  QPointer<AddworkEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || !r.canConvert<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->redraw();
+                                  [this](const QVariant& r) {
+                                    if (!r.canConvert<QString>()) return;
+                                    remark = r.toString();
+                                    redraw();
                                   });
 }
+
+void AddworkEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> AddworkEditPage::saveOrUpdate() {
   if (saving_) co_return;
@@ -219,12 +213,11 @@ QCoro::Task<> AddworkEditPage::saveOrUpdate() {
   } else {
     form = Json{{"employeeid", employeeId}, {"remark", toStd(remark)}, {"start", startMs}, {"end", endMs}};
   }
-  QPointer<AddworkEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(
       updating ? endpoints::kAddWorkUpdate.url() : endpoints::kAddWorkCreate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   WorkAddtimeEntity saved = item;
@@ -233,9 +226,8 @@ QCoro::Task<> AddworkEditPage::saveOrUpdate() {
   saved.startDate = startMs;
   saved.endDate = endMs;
   saved.remark = remark;
-  auto tip = Utils::showTipDialogAwait(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 }  // namespace tallora

@@ -80,7 +80,7 @@ class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
   void initState() override;
   WorkAddtimeEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
-  void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "overtime save"); }
+  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kAddWorkDelete.url(); }
   QString recordKind() const override { return QStringLiteral("加班记录"); }
   void onPageModeChanged() override { redraw(); }

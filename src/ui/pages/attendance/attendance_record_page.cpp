@@ -60,14 +60,12 @@ QWidget* AttendanceRecordPage::createBuildItem(int index) {
 }
 
 void AttendanceRecordPage::onTapAdd() {
-  QPointer<AttendanceRecordPage> self(this);
   DateSearchDialog::showEmployees(
       this,
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        self->searchMap.set(QStringLiteral("employeeId"), row.item.value_or(QString()),
+      [this](const ObjectItemEntity& row) {
+        searchMap.set(QStringLiteral("employeeId"), row.item.value_or(QString()),
                             payloadAs<qint64>(row.entity).value_or(0));
-        self->onConfirmSearch();
+        onConfirmSearch();
       },
       true);
 }
@@ -83,14 +81,13 @@ void AttendanceRecordPage::onConfirmSearch() {
   if (employeeId != 0) criteria = CriterionUtils::and_({criteria, CriterionUtils::eq(QStringLiteral("employeeId"), employeeId)});
   const std::optional<QString> old = p->criteria;
   p->criteria = criteria;
-  QPointer<AttendanceRecordPage> self(this);
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, 1,
-      [self] {
-        if (self) self->updateMyBar();
+      [this] {
+        updateMyBar();
       },
-      [self, old] {
-        if (ListPagePresenterBase* q = self ? self->listPresenter() : nullptr) q->criteria = old;
+      [this, old] {
+        if (ListPagePresenterBase* q = listPresenter()) q->criteria = old;
       });
 }
 

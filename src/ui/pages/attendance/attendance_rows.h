@@ -4,11 +4,10 @@
 // titles that follow the mode, and lists that read their rows again whatever an editor
 // gives back.
 
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 
-#include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -17,12 +16,11 @@
 namespace tallora::attendance {
 
 // A row that opens a picker of `page`; one enabled and one not are different rows (the
-// focus passes from one to the other).
+// focus passes from one to the other). The row is the page's child and dies with it.
 template <class Page>
 void tapRow(KeyedRows& rows, Page* page, const QString& key, const QString& title, const QString& value, bool enabled,
             void (Page::*open)()) {
-  QPointer<Page> self(page);
-  rows.tapRow(key, title, value, enabled, [self, open] { if (self) (self.data()->*open)(); });
+  rows.tapRow(key, title, value, enabled, [page, open] { (page->*open)(); });
 }
 
 inline void retitle(MyAppBar* bar, const QString& title) {
@@ -32,13 +30,10 @@ inline void retitle(MyAppBar* bar, const QString& title) {
 }
 
 // Opens the list's editor route in `action` with `args`; when it comes back, whatever it
-// gives, page 1 is read again.
+// gives, page 1 is read again (the navigator tells only a page still open).
 template <class Page>
 void openAndReload(Page* page, const QString& route, int action, const QVariant& args) {
-  QPointer<Page> self(page);
-  page->openEditRoute(route, action, args, [self](const QVariant&) {
-    if (self) runDetached(self->onBaseRefresh(), "attendance list");
-  });
+  page->openEditRoute(route, action, args, [page](const QVariant&) { whileOpen(page, page->onBaseRefresh()); });
 }
 
 }  // namespace tallora::attendance

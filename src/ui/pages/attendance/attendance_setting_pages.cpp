@@ -149,25 +149,22 @@ QList<QPair<QString, QString>> AttendanceSettingPage::rowTexts() const {
 void AttendanceSettingPage::redraw() {
   if (!rows_) return;
   KeyedRows& rows = *rows_;
-  QPointer<AttendanceSettingPage> self(this);
   const auto onOff = [](bool on) { return on ? QStringLiteral("开启") : QStringLiteral("关闭"); };
   rows.row<CheckBoxButton>(QStringLiteral("pointEnabled"), [&] {
         return new CheckBoxButton(
             QStringLiteral("是否在员工工资上直接计算扣减情况"), pointEnabled,
-            [self, onOff](bool on) {
-              if (!self) return;
-              self->pointEnabled = on;
-              self->redraw();
+            [this, onOff](bool on) {
+              pointEnabled = on;
+              redraw();
             },
             {.valueText = onOff(pointEnabled)});
       })->setValueText(onOff(pointEnabled));
   rows.row<CheckBoxButton>(QStringLiteral("attendanceOn"), [&] {
         return new CheckBoxButton(
             QStringLiteral("启用考勤管理功能"), attendanceOn,
-            [self](bool on) {
-              if (!self) return;
-              self->attendanceOn = on;
-              self->redraw();
+            [this](bool on) {
+              attendanceOn = on;
+              redraw();
             },
             {.valueText = onOff(attendanceOn)});
       })->setValueText(onOff(attendanceOn));
@@ -183,27 +180,25 @@ void AttendanceSettingPage::redraw() {
     // made anew in the focus of the old one.
     const QString key = QStringLiteral("rule%1_%2@").arg(category).arg(i) + texts[i].first;
     rows.row<ClickMultipleItem>(key, [&] {
-          return new ClickMultipleItem(texts[i].first, texts[i].second, [self, i] {
-            if (!self) return;
-            if (self->category == 5) self->editLeaveType(i);
-            else self->editRule(i);
+          return new ClickMultipleItem(texts[i].first, texts[i].second, [this, i] {
+            if (category == 5) editLeaveType(i);
+            else editRule(i);
           });
         })->setSubTitle(texts[i].second);
   }
   const QString add = QStringLiteral("增加") + u8(c.shortName);
   rows.row<ClickItem>(QStringLiteral("add@") + QString::number(category), [&] {
-    return new ClickItem(add, QString(), [self] {
-      if (!self) return;
-      if (self->category == 5) self->addLeaveType();
-      else self->addRule();
+    return new ClickItem(add, QString(), [this] {
+      if (category == 5) addLeaveType();
+      else addRule();
     });
   });
   rows.row<MyButton>(QStringLiteral("save"), [&] {
     auto* b = new MyButton(QStringLiteral("保存"));
     b->setMinWidth(MyButton::kFullWidth);
     b->setMinHeight(48);
-    b->setOnPressed([self] {
-      if (self) runDetached(self->save(), "attendance rules");
+    b->setOnPressed([this] {
+      whileOpen(this, save());
     });
     return b;
   });
@@ -211,10 +206,9 @@ void AttendanceSettingPage::redraw() {
 }
 
 void AttendanceSettingPage::chooseCategory() {
-  QPointer<AttendanceSettingPage> self(this);
-  DateSearchDialog::showOtherSetting(this, [self](const ObjectItemEntity& row) {
+  DateSearchDialog::showOtherSetting(this, [this](const ObjectItemEntity& row) {
     const qint64* index = row.entityAs<qint64>();
-    if (self && index) self->setCategory(static_cast<int>(*index));
+    if (index) setCategory(static_cast<int>(*index));
   });
 }
 
@@ -283,16 +277,15 @@ void AttendanceSettingPage::takeRule(int index, const QVariant& result, const QS
 }
 
 void AttendanceSettingPage::addLeaveType() {
-  QPointer<AttendanceSettingPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/leaveEdit?action=0"),
-      [self](const QVariant& result) {
-        if (!self || result.metaType() != QMetaType::fromType<QVariantMap>()) return;
+      [this](const QVariant& result) {
+        if (result.metaType() != QMetaType::fromType<QVariantMap>()) return;
         const QVariantMap added = result.toMap();
         for (auto it = added.begin(); it != added.end(); ++it)
-          if (positionOf(self->leaveReasons, it.key()) >= 0) return self->redraw();
-        for (auto it = added.begin(); it != added.end(); ++it) self->leaveReasons.append({it.key(), it.value().toString()});
-        self->redraw();
+          if (positionOf(leaveReasons, it.key()) >= 0) return redraw();
+        for (auto it = added.begin(); it != added.end(); ++it) leaveReasons.append({it.key(), it.value().toString()});
+        redraw();
       },
       QVariantMap());
 }
@@ -301,16 +294,14 @@ void AttendanceSettingPage::editLeaveType(int position) {
   if (position < 0 || position >= leaveReasons.size()) return;
   const QString name = leaveReasons[position].first;
   if (isBuiltInLeave(name)) return Toast::show(QStringLiteral("此项为系统默认设置，不能修改！"));
-  QPointer<AttendanceSettingPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/leaveEdit?action=1"),
-      [self, name](const QVariant& result) {
-        if (!self) return;
-        KeyedValues<QString>& types = self->leaveReasons;
+      [this, name](const QVariant& result) {
+        KeyedValues<QString>& types = leaveReasons;
         const int at = positionOf(types, name);
         if (result.metaType() == QMetaType::fromType<OperationType>()) {
           if (result.value<OperationType>() == OperationType::DELETE && at >= 0) types.removeAt(at);
-          return self->redraw();
+          return redraw();
         }
         if (result.metaType() != QMetaType::fromType<QVariantMap>() || at < 0) return;
         // The editor gives the old name back beside a new one: the new one takes the old
@@ -320,9 +311,9 @@ void AttendanceSettingPage::editLeaveType(int position) {
         for (auto it = edited.begin(); it != edited.end(); ++it)
           if (it.key() != name) newName = it.key();
         const int other = positionOf(types, newName);
-        if (other >= 0 && other != at) return self->redraw();
+        if (other >= 0 && other != at) return redraw();
         types[at] = {newName, edited.value(newName).toString()};
-        self->redraw();
+        redraw();
       },
       QVariantMap{{name, leaveReasons[position].second.value_or(QString())}});
 }
@@ -345,11 +336,12 @@ Json AttendanceSettingPage::optionJson() const {
   return o;
 }
 
+void AttendanceSettingPage::onSaveOrUpdate() { whileOpen(this, save()); }
+
 QCoro::Task<> AttendanceSettingPage::save() {
   if (saving_ || !maySetRules()) co_return;
   if (field("exchange_point")->getText().trimmed().isEmpty())
     co_return Toast::show(QStringLiteral("如果启用积分直接计算工资时，1元对应的积分必须大于0"));
-  QPointer<AttendanceSettingPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(endpoints::kAttendanceSetopt.url(),
                                   Json{{"opt", dumpJson(optionJson())}});
@@ -358,12 +350,11 @@ QCoro::Task<> AttendanceSettingPage::save() {
   // closed (whileOpen only names the task after the page).
   whileOpen(this, sendAttendanceSwitch(attendanceOn));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 // ---- one rule ----
@@ -403,11 +394,10 @@ void AddPointsSettingPage::initState() {
                                     {.keyboardType = KeyboardType::number, .text = QString::number(points)}, this)};
   MyAppBarOptions bo;
   bo.title = (editing ? QStringLiteral("编辑") : QStringLiteral("添加")) + title_;
-  QPointer<AddPointsSettingPage> self(this);
   if (editing) {
     bo.actionName = QStringLiteral("删除");
-    bo.onPressed = [self] {
-      if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+    bo.onPressed = [this] {
+      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
     };
   }
   auto* bar = new MyAppBar(bo);
@@ -463,11 +453,10 @@ void LeaveEditPage::initState() {
                                  {.text = editing ? reason_.firstKey() : QString()}, this);
   MyAppBarOptions bo;
   bo.title = action_ == 1 ? QStringLiteral("编辑请假类型") : QStringLiteral("添加请假类型");
-  QPointer<LeaveEditPage> self(this);
   if (action_ == 1) {
     bo.actionName = QStringLiteral("删除");
-    bo.onPressed = [self] {
-      if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+    bo.onPressed = [this] {
+      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
     };
   }
   rows_ = KeyedRows::inScaffold(this, new MyAppBar(bo));
@@ -491,11 +480,9 @@ void LeaveEditPage::redraw() {
 }
 
 void LeaveEditPage::chooseKind() {
-  QPointer<LeaveEditPage> self(this);
-  DateSearchDialog::leaveType(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
-    self->kind = row.item.value_or(QString());
-    self->redraw();
+  DateSearchDialog::leaveType(this, [this](const ObjectItemEntity& row) {
+    kind = row.item.value_or(QString());
+    redraw();
   });
 }
 

@@ -72,7 +72,7 @@ class AttendanceSettingPage : public BaseUpdateChangeDateState {
   Json itemJson() const override { return Json::object(); }
   std::optional<qint64> itemId() const override { return std::nullopt; }
   int getPageMode() override { return action_; }
-  void onSaveOrUpdate() override { runDetached(save(), "attendance rules"); }
+  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;

@@ -122,9 +122,8 @@ QWidget* EmployeeAttendancePage::createBuildItem(int index) {
   if (!r) return nullptr;
   BaseListItem::Options o;
   o.item = r;
-  QPointer<EmployeeAttendancePage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const LeaveEntity* row = self ? self->rowAt(index) : nullptr) self->onTapEdit(LeaveEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const LeaveEntity* row = rowAt(index)) onTapEdit(LeaveEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -138,14 +137,13 @@ void EmployeeAttendancePage::onConfirmSearch() {
   p->criteria = EmpAttendancePresenter::beginSearchByValue(
       valueOf(searchMap, QStringLiteral("employeeId"), qint64(0)), valueOf(searchMap, QStringLiteral("searchWay"), qint64(0)),
       month.value(0), month.value(1), valueOf(searchMap, QStringLiteral("attendanceType"), qint64(0)));
-  QPointer<EmployeeAttendancePage> self(this);
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, 1,
-      [self] {
-        if (self) self->updateMyBar();
+      [this] {
+        updateMyBar();
       },
-      [self, old] {
-        if (ListPagePresenterBase* q = self ? self->listPresenter() : nullptr) q->criteria = old;
+      [this, old] {
+        if (ListPagePresenterBase* q = listPresenter()) q->criteria = old;
       });
 }
 
@@ -243,14 +241,12 @@ void EmployeeAttendanceEditPage::redraw() {
 
 void EmployeeAttendanceEditPage::chooseEmployee() {
   if (pageMode != kAdd) return;
-  QPointer<EmployeeAttendanceEditPage> self(this);
   DateSearchDialog::showEmployees(
       this,
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        self->employeeId = payloadAs<qint64>(row.entity).value_or(0);
-        self->employeeName = row.item.value_or(QString());
-        self->redraw();
+      [this](const ObjectItemEntity& row) {
+        employeeId = payloadAs<qint64>(row.entity).value_or(0);
+        employeeName = row.item.value_or(QString());
+        redraw();
       },
       true, false, true);
 }
@@ -285,24 +281,23 @@ void EmployeeAttendanceEditPage::setStart(const QDateTime& t) {
 }
 
 void EmployeeAttendanceEditPage::chooseReason() {
-  QPointer<EmployeeAttendanceEditPage> self(this);
-  DateSearchDialog::showEditAttendanceType(this, choices, [self](const ObjectItemEntity& row) {
-    if (!self) return;
-    self->reason = row.item.value_or(QString());
-    if (const auto k = payloadAs<qint64>(row.entity)) self->kind = static_cast<int>(*k);
-    self->redraw();
+  DateSearchDialog::showEditAttendanceType(this, choices, [this](const ObjectItemEntity& row) {
+    reason = row.item.value_or(QString());
+    if (const auto k = payloadAs<qint64>(row.entity)) kind = static_cast<int>(*k);
+    redraw();
   });
 }
 
 void EmployeeAttendanceEditPage::editRemark() {
-  QPointer<EmployeeAttendanceEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写服务备注…"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || !r.canConvert<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->redraw();
+                                  [this](const QVariant& r) {
+                                    if (!r.canConvert<QString>()) return;
+                                    remark = r.toString();
+                                    redraw();
                                   });
 }
+
+void EmployeeAttendanceEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> EmployeeAttendanceEditPage::saveOrUpdate() {
   if (saving_ || !mayKeepLeave()) co_return;
@@ -321,12 +316,11 @@ QCoro::Task<> EmployeeAttendanceEditPage::saveOrUpdate() {
   Json form{{"reason", toStd(reason)}, {"type", *kind},         {"start", startMs},
             {"end", endMs},            {"employeeid", employeeId}, {"remark", toStd(remark)}};
   if (updating) form["id"] = item.id.value_or(0);
-  QPointer<EmployeeAttendanceEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(updating ? endpoints::kLeaveUpdate.url() : endpoints::kLeaveCreate.url(),
                                   std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   LeaveEntity saved = item;
@@ -337,9 +331,8 @@ QCoro::Task<> EmployeeAttendanceEditPage::saveOrUpdate() {
   saved.reason = reason;
   saved.type = static_cast<LeaveType>(*kind);
   saved.remark = remark;
-  auto tip = Utils::showTipDialogAwait(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 QString EmployeeAttendanceEditPage::deleteText() const {
@@ -354,18 +347,17 @@ void EmployeeAttendanceEditPage::onTapDeleteWithCallback(qint64 id, std::functio
 
 // The mixin's delete with the log text the server keeps of it.
 QCoro::Task<> EmployeeAttendanceEditPage::deleteLeave(qint64 id, std::function<void()> callback) {
-  QPointer<EmployeeAttendanceEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
-  const bool confirmed = co_await asking;
-  if (!confirmed || !self) co_return;
+  auto asking = pageAsk(this, QString(), deleteQuestion());
+  if (!co_await asking) co_return;
   const qint64 storeId = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   auto deleting = pageRequest<Json>(deleteUrl(), Json{{"id", id}, {"data", toStd(deleteText())}, {"storeid", storeId}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
-  if (!done) co_return;
-  auto tip = Toast::showTipDialog(QStringLiteral("删除成功"), {}, self);
-  co_await tip;
+  if (!done) co_return;  // shown already, or the page closed
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  const bool open = co_await tip;
+  // The record is gone whether or not the page is still open: the caller hears of it.
   if (callback) callback();
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  if (open) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 }  // namespace tallora

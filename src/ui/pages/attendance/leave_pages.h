@@ -100,7 +100,7 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
   LeaveEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
-  void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "leave save"); }
+  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kLeaveDelete.url(); }
   QString recordKind() const override { return QStringLiteral("请假记录"); }
   void onPageModeChanged() override { redraw(); }

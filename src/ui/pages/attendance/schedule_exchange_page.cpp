@@ -11,6 +11,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/list_checkbox_select_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/toast.h"
@@ -66,9 +67,8 @@ QWidget* QueueExchangeSettingPage::createBuildItem(int index) {
   BaseListItem::Options o;
   o.item = r;
   o.description = QString();
-  QPointer<QueueExchangeSettingPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const ScheduleEntity* row = self ? self->rowAt(index) : nullptr) self->onTapEdit(ScheduleEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const ScheduleEntity* row = rowAt(index)) onTapEdit(ScheduleEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -77,22 +77,17 @@ QWidget* QueueExchangeSettingPage::buildFooter() {
   auto* save = new MyButton(QStringLiteral("保存"));
   save->setMinWidth(MyButton::kFullWidth);
   save->setMinHeight(48);
-  QPointer<QueueExchangeSettingPage> self(this);
-  save->setOnPressed([self] {
-    if (self) runDetached(self->save(), "schedule adjustment");
-  });
+  save->setOnPressed([this] { whileOpen(this, this->save()); });
   return save;
 }
 
 void QueueExchangeSettingPage::onTapAdd() {
-  QPointer<QueueExchangeSettingPage> self(this);
   DateSearchDialog::showEmployees(
       this,
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        self->searchMap.set(QStringLiteral("employeeId"), row.item.value_or(QString()),
+      [this](const ObjectItemEntity& row) {
+        searchMap.set(QStringLiteral("employeeId"), row.item.value_or(QString()),
                             payloadAs<qint64>(row.entity).value_or(0));
-        self->onConfirmSearch();
+        onConfirmSearch();
       },
       true);
 }
@@ -108,14 +103,13 @@ void QueueExchangeSettingPage::onConfirmSearch() {
   p->start = range[0];
   p->end = range[1];
   p->employeeId = employee ? payloadAs<qint64>(employee->entity).value_or(0) : 0;
-  QPointer<QueueExchangeSettingPage> self(this);
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, -1,
-      [self] {
-        if (self) self->updateMyBar();
+      [this] {
+        updateMyBar();
       },
-      [self, oldStart, oldEnd, oldEmployee] {
-        QueueExchangePresenter* q = self ? self->presenter() : nullptr;
+      [this, oldStart, oldEnd, oldEmployee] {
+        QueueExchangePresenter* q = presenter();
         if (!q) return;
         q->start = oldStart;
         q->end = oldEnd;
@@ -131,15 +125,14 @@ void QueueExchangeSettingPage::onTapEdit(const ScheduleEntity& item, int index) 
     for (const ShiftEntity& held : item.shiftList.value_or(QList<ShiftEntity>()))
       if (held.id && held.id == s.id) s.choosed = true;
   }
-  QPointer<QueueExchangeSettingPage> self(this);
   DialogSelectUtils::showListSelectWithCheckBoxDialog(
       this, QStringLiteral("当天班次时间段"), copies, [](const ShiftEntity&) {},
-      [self, index, item](ListCheckBoxSelectDialog& dialog) {
+      [this, index, item](ListCheckBoxSelectDialog& dialog) {
         QList<ShiftEntity> ticked;
         for (const ShiftEntity& s : dialog.rows())
           if (s.choosed) ticked << s;
         dialog.close();
-        if (self) self->changeDay(index, item, ticked);
+        changeDay(index, item, ticked);
       });
 }
 
@@ -176,10 +169,8 @@ Json QueueExchangeSettingPage::dayJson(const ScheduleEntity& day) {
 QCoro::Task<> QueueExchangeSettingPage::save() {
   if (saving_) co_return;
   if (changed.isEmpty()) co_return Toast::show(QStringLiteral("您还未做出班次调整"));
-  QPointer<QueueExchangeSettingPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("调整班次"), QStringLiteral("您的班次将被调整，确定调整为新班次？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QStringLiteral("调整班次"), QStringLiteral("您的班次将被调整，确定调整为新班次？"));
+  if (!co_await asking) co_return;
   // One request per employee of the days, in the order first changed: the server files the
   // days under the employee the request names.
   QList<qint64> employees;
@@ -198,16 +189,16 @@ QCoro::Task<> QueueExchangeSettingPage::save() {
     auto posting = presenter()->pageRequest<Json>(endpoints::kScheduleAdjust.url(),
                                                   Json{{"schedule", dumpJson(days)}, {"employeeid", employeeId}});
     const NetResult<BaseEntity<Json>> done = co_await posting;
-    if (!self) co_return;
+    if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
     if (!done) {
       allDone = false;
       continue;
     }
-    self->changed.removeIf([employeeId](const ScheduleEntity& d) { return d.employeeId.value_or(0) == employeeId; });
+    changed.removeIf([employeeId](const ScheduleEntity& d) { return d.employeeId.value_or(0) == employeeId; });
   }
   saving_ = false;
   if (!allDone) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功"));
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
   co_await tip;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -53,9 +54,9 @@ QWidget* titledRow(Page* page, int index, const QString& title, std::optional<QS
   o.item = r;
   o.title = title;
   o.description = std::move(description);
-  QPointer<Page> self(page);
-  o.onTapMenu = [self, index] {
-    if (const T* row = self ? self->rowAt(index) : nullptr) self->onTapEdit(T(*row), index);
+  // The row is the page's child and dies with it.
+  o.onTapMenu = [page, index] {
+    if (const T* row = page->rowAt(index)) page->onTapEdit(T(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -177,13 +178,11 @@ void AddTimeEditPage::chooseTime(bool isStart) {
   DateInputOptions o;
   o.title = QStringLiteral("选择时间");
   const QDateTime initial = shown ? QDateTime(QDate(2000, 1, 1), *shown) : Clock::now();
-  QPointer<AddTimeEditPage> self(this);
   Utils::showDateInputDialog(
       this, 5, initial,
-      [self, isStart](const QDateTime& t) {
-        if (!self) return;
-        if (isStart) self->setStart(t.time());
-        else self->setEnd(t.time());
+      [this, isStart](const QDateTime& t) {
+        if (isStart) setStart(t.time());
+        else setEnd(t.time());
       },
       o);
 }
@@ -200,6 +199,8 @@ void AddTimeEditPage::setEnd(const QTime& t) {
   redraw();
 }
 
+void AddTimeEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
+
 QCoro::Task<> AddTimeEditPage::saveOrUpdate() {
   if (saving_) co_return;
   const QString name = nameField()->getText().trimmed();
@@ -215,21 +216,19 @@ QCoro::Task<> AddTimeEditPage::saveOrUpdate() {
   if (updating) form["id"] = item.id.value_or(0);
   form["arrive"] = arrive;
   form["leave"] = leave;
-  QPointer<AddTimeEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(updating ? endpoints::kShiftUpdate.url() : endpoints::kShiftCreate.url(),
                                   std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   ShiftEntity saved = item;
   saved.name = name;
   saved.arriveTime = arrive;
   saved.leaveTime = leave;
-  auto tip = Utils::showTipDialogAwait(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 // ---- rotations ----
@@ -292,7 +291,6 @@ void WorkQueueEditPage::redraw() {
   nameField()->setEnabled(editable);
   for (int i = 0; i < days.size(); ++i) days[i].idx = i;
   KeyedRows& rows = *rows_;
-  QPointer<WorkQueueEditPage> self(this);
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
   const QString count = QString::number(days.size()) + QStringLiteral("天");
   rows.row<ClickItem>(QStringLiteral("count"), [&] {
@@ -303,9 +301,7 @@ void WorkQueueEditPage::redraw() {
       rows.row<MyButton>(QString::fromLatin1(key), [&] {
         auto* b = new MyButton(QString::fromUtf8(text));
         b->setMinWidth(MyButton::kFullWidth);
-        b->setOnPressed([self, act] {
-          if (self) (self.data()->*act)();
-        });
+        b->setOnPressed([this, act] { (this->*act)(); });
         return b;
       });
     };
@@ -341,17 +337,16 @@ void WorkQueueEditPage::chooseSegments(int position) {
   if (pageMode == kViewing || position < 0 || position >= days.size()) return;
   // Copies: the session's segments keep their marks whatever is ticked here.
   const QList<ShiftEntity> copies = GlobalInfo::shifts;
-  QPointer<WorkQueueEditPage> self(this);
   DialogSelectUtils::showListSelectWithCheckBoxDialog(
       this, QStringLiteral("选择时间段"), copies, [](const ShiftEntity&) {},
-      [self, position](ListCheckBoxSelectDialog& dialog) {
+      [this, position](ListCheckBoxSelectDialog& dialog) {
         QList<ShiftEntity> ticked;
         for (const ShiftEntity& s : dialog.rows())
           if (s.choosed) ticked << s;
         dialog.close();
-        if (!self || position >= self->days.size()) return;
-        self->days[position].shiftList = ticked;
-        self->redraw();
+        if (position >= days.size()) return;
+        days[position].shiftList = ticked;
+        redraw();
       },
       false);
 }
@@ -366,6 +361,8 @@ Json WorkQueueEditPage::circleDayJson() const {
   return out;
 }
 
+void WorkQueueEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
+
 QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
   if (saving_) co_return;
   const QString name = nameField()->getText().trimmed();
@@ -377,20 +374,18 @@ QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
   const bool updating = pageMode == kEditing;
   Json form{{"circleday", dumpJson(circleDayJson())}, {"name", toStd(name)}};
   if (updating) form["id"] = item.id.value_or(0);
-  QPointer<WorkQueueEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(
       updating ? endpoints::kCircleUpdate.url() : endpoints::kCircleCreate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   CircleEntity saved = item;
   saved.name = name;
   saved.data = days;
-  auto tip = Utils::showTipDialogAwait(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, updating ? QStringLiteral("修改成功") : QStringLiteral("创建成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 // ---- rotation assignment ----
@@ -459,12 +454,10 @@ void EmployeeQueueEditPage::redraw() {
 }
 
 void EmployeeQueueEditPage::chooseCircle() {
-  QPointer<EmployeeQueueEditPage> self(this);
-  DateSearchDialog::showEmpQueueSetting(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
-    self->circleText = row.item.value_or(QString());
-    self->circleId = payloadAs<qint64>(row.entity).value_or(0);
-    self->redraw();
+  DateSearchDialog::showEmpQueueSetting(this, [this](const ObjectItemEntity& row) {
+    circleText = row.item.value_or(QString());
+    circleId = payloadAs<qint64>(row.entity).value_or(0);
+    redraw();
   });
 }
 
@@ -482,25 +475,25 @@ void EmployeeQueueEditPage::setStart(const QDateTime& day) {
   redraw();
 }
 
+void EmployeeQueueEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
+
 QCoro::Task<> EmployeeQueueEditPage::saveOrUpdate() {
   if (saving_) co_return;
   if (!startDate) co_return Toast::show(QStringLiteral("请设置开始时间"));
   if (circleId == 0) co_return Toast::show(QStringLiteral("请设置班次"));
   Json form{{"start", startDate->toMSecsSinceEpoch()}, {"id", circleId}, {"employeeid", item.id.value_or(0)}};
-  QPointer<EmployeeQueueEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(endpoints::kCircleAssign.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   EmployeeItemEntity saved = item;
   saved.circleId = circleId;
   saved.circleName = circleText;
   saved.circleDate = startDate->toMSecsSinceEpoch();
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 }  // namespace tallora

@@ -109,7 +109,7 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
   void initState() override;
   ShiftEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
-  void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "segment save"); }
+  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kShiftDelete.url(); }
   QString recordKind() const override { return QStringLiteral("时间段"); }
   QString recordName() const override { return item.name.value_or(QString()); }
@@ -174,7 +174,7 @@ class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
   void initState() override;
   CircleEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
-  void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "rotation save"); }
+  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kCircleDelete.url(); }
   QString recordKind() const override { return QStringLiteral("班次"); }
   QString recordName() const override { return item.name.value_or(QString()); }
@@ -240,7 +240,7 @@ class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   void initState() override;
   EmployeeItemEntity getItem() override { return record_; }
   int getPageMode() override { return action_; }
-  void onSaveOrUpdate() override { runDetached(saveOrUpdate(), "rotation assignment"); }
+  void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override;

@@ -196,16 +196,14 @@ void BaseUpdateChangeDateState::onTapMenu() {
   } else if (u && !d) {
     _onTapEdit();
   } else if (u && d) {
-    QPointer<BaseUpdateChangeDateState> self(this);
     DialogSelectUtils::showListSelectWithItemDialog(
         this, QStringLiteral("操作菜单"),
         {ObjectItemEntity(0, QStringLiteral("编辑")), ObjectItemEntity(1, QStringLiteral("删除"))},
-        [self](const ObjectItemEntity& row) {
-          if (!self) return;
+        [this](const ObjectItemEntity& row) {
           if (row.id == 0)
-            self->_onTapEdit();
+            _onTapEdit();
           else if (row.id == 1)
-            self->onTapDeleteWithCallback(self->entityId());
+            onTapDeleteWithCallback(entityId());
         });
   } else {
     Toast::show(QStringLiteral("无此权限"));
@@ -232,19 +230,18 @@ void BaseUpdateChangeDateState::syncHotKeys() {
     HotKeys::unregisterHotKeys(hotKeys);
     return;
   }
-  QPointer<BaseUpdateChangeDateState> self(this);
   for (const HotKey& hk : hotKeys) {
     const bool edit = hk.key == Qt::Key_E;
-    // With the page as owner only the page on top acts.
+    // With the page as owner only the page on top acts, and the key goes with the page.
     HotKeys::registerHotKey(
         hk,
-        [self, edit](const HotKey&) {
-          if (!self || !self->mounted() || !Utils::isTop(self) || self->pageMode != kViewing) return;
+        [this, edit](const HotKey&) {
+          if (!mounted() || !Utils::isTop(this) || pageMode != kViewing) return;
           if (roleWithoutActions()) return;
           if (edit) {
-            if (self->menuHasUpdateAuth()) self->_onTapEdit();
-          } else if (self->menuHasDeleteAuth()) {
-            self->onTapDeleteWithCallback(self->entityId());
+            if (menuHasUpdateAuth()) _onTapEdit();
+          } else if (menuHasDeleteAuth()) {
+            onTapDeleteWithCallback(entityId());
           }
         },
         {}, this);
@@ -329,10 +326,7 @@ MyAppBar* BaseUpdateChangeDateState::makeAppBar(const QString& title) {
   MyAppBar::Options o;
   o.title = title;
   o.actionName = QStringLiteral("菜单");  // the bar makes and themes the button; the label follows
-  QPointer<BaseUpdateChangeDateState> self(this);
-  o.onPressed = [self] {
-    if (self) self->onTapMenu();
-  };
+  o.onPressed = [this] { onTapMenu(); };
   auto* bar = new MyAppBar(std::move(o));
   action_ = bar->actionButton();
   refreshAction();
@@ -351,14 +345,12 @@ QString BaseUpdateChangeDateState::deleteQuestion() const {
 }
 
 void BaseUpdateChangeDateState::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
-  runDetached(_showDeleteBottomSheet(id, std::move(callback)), "delete");
+  whileOpen(this, _showDeleteBottomSheet(id, std::move(callback)));
 }
 
 QCoro::Task<> BaseUpdateChangeDateState::_showDeleteBottomSheet(qint64 id, std::function<void()> callback) {
-  QPointer<BaseUpdateChangeDateState> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
-  const bool confirmed = co_await asking;
-  if (!confirmed || !self) co_return;
+  auto asking = pageAsk(this, QString(), deleteQuestion());
+  if (!co_await asking) co_return;
   // The store of the session: the record belongs to the store being worked in.
   const qint64 storeId = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   Json form = Json::object();
@@ -366,11 +358,11 @@ QCoro::Task<> BaseUpdateChangeDateState::_showDeleteBottomSheet(qint64 id, std::
   form["storeid"] = storeId;
   auto deleting = pageRequest<Json>(deleteUrl(), std::move(form));
   const auto result = co_await deleting;
-  if (!self || !result) co_return;  // the failure is shown; the page stays in viewing mode
-  auto tip = Toast::showTipDialog(QStringLiteral("删除成功"), {}, self);
-  co_await tip;
-  if (callback) callback();
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  if (!result) co_return;  // the failure is shown; the page stays in viewing mode
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  const bool open = co_await tip;
+  if (callback) callback();  // the record is gone, whether or not the page still is
+  if (open) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 void BaseUpdateChangeDateState::dispose() {

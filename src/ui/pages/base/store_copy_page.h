@@ -25,6 +25,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -61,16 +62,16 @@ class StoreCopyPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   // The merge (once per source), then the current store's list; none when a request failed,
   // whose message is shown.
   QCoro::Task<std::optional<QList<T>>> copyFromStore() {
-    QPointer<StoreCopyPresenter> self(this);
+    // A closed page gets the cancel (1007) from either request: its presenter is not touched.
     if (!merged) {
       auto merging = this->template pageRequest<Json>(mergeUrl_, Json{{"sourceid", storeId}});
       const NetResult<BaseEntity<Json>> m = co_await merging;
-      if (!self || !m) co_return std::nullopt;
+      if (!m) co_return std::nullopt;
       merged = true;
     }
     auto loading = this->template pageRequest<T>(listUrl_, Json{{"page", -1}});
     const NetResult<BaseEntity<T>> list = co_await loading;
-    if (!self || !list) co_return std::nullopt;
+    if (!list) co_return std::nullopt;
     co_return list.value().items.value_or(QList<T>());
   }
 
@@ -105,9 +106,8 @@ class StoreCopyPage : public BaseMainPageState<T> {
   QWidget* buildFooter() override {
     auto* b = new MyButton(QStringLiteral("拷贝"));
     b->setMinWidth(MyButton::kFullWidth);
-    QPointer<StoreCopyPage> self(this);
-    b->setOnPressed([self] {
-      if (self && !self->copying_) runDetached(self->copy(), "copy from a branch");
+    b->setOnPressed([this] {
+      if (!copying_) whileOpen(this, copy());
     });
     return b;
   }
@@ -134,12 +134,11 @@ class StoreCopyPage : public BaseMainPageState<T> {
       Toast::show(QStringLiteral("暂无其他分店"));
       return;
     }
-    QPointer<StoreCopyPage> self(this);
     DialogSelectUtils::showListSelectDialog<qint64>(this, storeDialogTitle(), rows,
-                                                    [self, others](std::optional<qint64> id) {
-                                                      if (!self || !id) return;
+                                                    [this, others](std::optional<qint64> id) {
+                                                      if (!id) return;
                                                       for (const Store& s : others)
-                                                        if (s.id.value_or(0) == *id) return self->chooseStore(s);
+                                                        if (s.id.value_or(0) == *id) return chooseStore(s);
                                                     });
   }
   // Rows are for viewing only.

@@ -12,6 +12,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -237,7 +238,7 @@ void AddMinusItemsEditPage::chooseEmployee() {
   });
 }
 
-void AddMinusItemsEditPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "add or minus item save"); }
+void AddMinusItemsEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> AddMinusItemsEditPage::saveOrUpdate() {
   if (saving_ || !mayKeepItems()) co_return;
@@ -270,14 +271,13 @@ QCoro::Task<> AddMinusItemsEditPage::saveOrUpdate() {
                       {"type", toStd(enumNameQ(scope))}};
     form["addminus"] = dumpJson(record);
   }
-  QPointer<AddMinusItemsEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<AddMinusItemEntity>(
       adding ? endpoints::kAddminusCreate.url()
              : (log_ ? endpoints::kAddminusUpdatelog.url() : endpoints::kAddminusUpdate.url()),
       std::move(form));
   const NetResult<BaseEntity<AddMinusItemEntity>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   AddMinusItemEntity saved = done.value().object.value_or(item);
@@ -288,11 +288,10 @@ QCoro::Task<> AddMinusItemsEditPage::saveOrUpdate() {
   saved.udate = Clock::now().toMSecsSinceEpoch();
   saved.cdate = addminusMoreTypeNeedsDate(kind) ? cdate : 0;
   if (employee) saved.employee = *employee;
-  auto tip = Utils::showTipDialogAwait(this, adding ? QStringLiteral("新增加减项成功！") : QStringLiteral("修改加减项成功！"));
-  co_await tip;
-  if (!self) co_return;
-  if (adding) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
-  else NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, adding ? QStringLiteral("新增加减项成功！") : QStringLiteral("修改加减项成功！"));
+  if (!co_await tip) co_return;
+  if (adding) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::REFRESH));
+  else NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 }  // namespace tallora

@@ -12,6 +12,7 @@
 #include "core/utils/string_ex.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
@@ -151,13 +152,13 @@ void GoodsMainPage::runMenu(qint64 entry) {
       if (mounted()) onAddResult(result);
     });
   } else if (entry == -1 && !switching_) {
-    runDetached(switchDeductRealPay(), "goods commission on the real pay");
+    whileOpen(this, switchDeductRealPay());
   }
 }
 
 QCoro::Task<> GoodsMainPage::switchDeductRealPay() {
   if (!goodsRightOrTell()) co_return;
-  QPointer<GoodsMainPage> self(this);
+  QPointer<GoodsMainPage> self(this);  // the option save is no request of the page
   const bool on = !StoreOptionUtils::getOptionByKey(ZELKIOption::GOODS_DEDUCT_REAL_PAY).toBool();
   OptionSave save;
   save.requestUrl = endpoints::kStoreSetoption.url();
@@ -293,7 +294,7 @@ void GoodsEditPage::_settingPrice(int type) {
 
 void GoodsEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(saveOrUpdate(), "save goods");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> GoodsEditPage::saveOrUpdate() {
@@ -309,7 +310,7 @@ QCoro::Task<> GoodsEditPage::saveOrUpdate() {
     co_return;
   }
   if (!goodsRightOrTell()) co_return;
-  QPointer<GoodsEditPage> self(this);
+  QPointer<GoodsEditPage> self(this);  // a declined question still ends the save
   // The values of this save, whatever the form does while it is asked or sent.
   const GoodsPriceMap sentPrices = prices;
   const GoodsPointsMap sentPoints = points;
@@ -317,7 +318,7 @@ QCoro::Task<> GoodsEditPage::saveOrUpdate() {
   const QString sentRemark = remark;
   saving_ = true;
   if (const std::optional<QString> question = goods_form::zeroPriceQuestion(sentPrices)) {
-    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), *question);
+    auto asking = pageAsk(this, QStringLiteral("温馨提示"), *question);
     const bool yes = co_await asking;
     if (!self) co_return;
     if (!yes) {
@@ -365,11 +366,10 @@ QCoro::Task<> GoodsEditPage::saveOrUpdate() {
   Utils::updateItemInfo(saved, GlobalInfo::goods, adding ? 0 : 1);
   item = saved;
   goods_ = saved;
-  auto tip = Toast::showTipDialog(adding ? QStringLiteral("商品添加成功") : QStringLiteral("商品修改成功"), {}, this);
-  co_await tip;
-  if (!self) co_return;
+  auto tip = pageTip(this, adding ? QStringLiteral("商品添加成功") : QStringLiteral("商品修改成功"));
+  if (!co_await tip) co_return;
   saving_ = false;
-  NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 void GoodsEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {

@@ -121,14 +121,14 @@ void announceDetached(double amount, std::optional<CustomerEntity> member, bool 
 
 // ---- the stock status ----
 
-QCoro::Task<> GoodsSellingPresenter::getPriceStatus() {
-  QPointer<GoodsSellingPresenter> self(this);
+QCoro::Task<bool> GoodsSellingPresenter::getPriceStatus() {
   PageRequestOptions o;
   o.showError = false;
   auto loading = pageRequest<SupplyExpenseEntity>(endpoints::kExpenseQuerystatus.url(), Json{{"page", -1}}, o);
   const NetResult<BaseEntity<SupplyExpenseEntity>> r = co_await loading;
-  if (!self || !r.ok()) co_return;
+  if (!r.ok()) co_return r.error().code != ExceptionHandle::kCancel;
   GlobalInfo::allGoodsStatus = r.value().items.value_or(QList<SupplyExpenseEntity>());
+  co_return true;
 }
 
 // ---- the line editor ----
@@ -306,11 +306,8 @@ void GoodDetailEditPage::save() {
 }
 
 QCoro::Task<> GoodDetailEditPage::onTapDelete() {
-  QPointer<GoodDetailEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(
-      this, QString(), deleteQuestion(QStringLiteral("商品"), line_.gname.value_or(QString())));
-  const bool yes = co_await asking;
-  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  auto asking = pageAsk(this, QString(), deleteQuestion(QStringLiteral("商品"), line_.gname.value_or(QString())));
+  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 // ---- the lines ----
@@ -438,28 +435,27 @@ void GoodsLinesPage::remarkRow(KeyedRows& rows) {
 }
 
 QCoro::Task<std::optional<QString>> GoodsLinesPage::cardPassword(QString title, bool retry) {
-  QPointer<GoodsLinesPage> self(this);
   const QString stored = customer ? customer->passwd.value_or(QString()) : QString();
   if (option(ZELKIOption::ENABLE_INPUTPASSWORD_BYTAB) || stored.isEmpty()) co_return stored;
+  // Tells a closed page from an input left empty, which counts as a wrong password.
+  QPointer<GoodsLinesPage> self(this);
   for (;;) {
-    auto typing = Utils::showInputDialogAwait(this, {.hintText = QStringLiteral("请输入会员密码"),
-                                                     .keyboardType = KeyboardType::visiblePassword,
-                                                     .min = 0,
-                                                     .title = title});
+    auto typing = pageInput(this, {.hintText = QStringLiteral("请输入会员密码"),
+                                   .keyboardType = KeyboardType::visiblePassword,
+                                   .min = 0,
+                                   .title = title});
     const std::optional<QString> typed = co_await typing;
     if (!self) co_return std::nullopt;
     // A cancelled input counts as a wrong password.
     const QString digest = StringEx::md5String(typed.value_or(QString()));
     if (sameSecret(digest, stored)) co_return digest;
     if (!retry) co_return std::nullopt;
-    auto asking = Utils::showConfirmDialogAwait(this, kAppTitle, QStringLiteral("密码错误，请重新输入！"));
-    const bool again = co_await asking;
-    if (!self || !again) co_return std::nullopt;
+    auto asking = pageAsk(this, kAppTitle, QStringLiteral("密码错误，请重新输入！"));
+    if (!co_await asking) co_return std::nullopt;
   }
 }
 
 QCoro::Task<bool> GoodsLinesPage::sell(Json form, Json expense, qint64 customerId, Json* answer) {
-  QPointer<GoodsLinesPage> self(this);
   auto* presenter = sellingPresenter();
   if (!presenter) co_return false;
   form["expense"] = dumpJson(expense);
@@ -535,9 +531,7 @@ void GoodsSellingPage::initState() {
   QWidget* outer = rowsHost();
   settle_ = new MyButton(StringEx::withCtrlS(QStringLiteral("结账")));
   settle_->setMinWidth(MyButton::kFullWidth);
-  settle_->setOnPressed([self] {
-    if (self) self->keyCtrlS2SaveData();
-  });
+  settle_->setOnPressed([this] { keyCtrlS2SaveData(); });
   MyAppBar::Options bo;
   bo.title = title();
   bar_ = new MyAppBar(std::move(bo));
@@ -549,14 +543,12 @@ void GoodsSellingPage::initState() {
   lay->addWidget(new BaseScaffold(scroll, so));
   redraw();
   // The editor opens for the first line once the stock is known, or its request failed.
-  runDetached(
-      [](QPointer<GoodsSellingPage> self) -> QCoro::Task<> {
-        if (!self) co_return;
-        auto loading = self->sellingPresenter()->getPriceStatus();
-        co_await loading;
-        if (self && self->mounted()) self->addGoods();
-      }(self),
-      "goods stock");
+  whileOpen(this, firstLine());
+}
+
+QCoro::Task<> GoodsSellingPage::firstLine() {
+  auto loading = sellingPresenter()->getPriceStatus();
+  if (co_await loading && mounted()) addGoods();
 }
 
 void GoodsSellingPage::dispose() { BasePage::dispose(); }
@@ -696,7 +688,7 @@ void GoodsSellingPage::redraw() {
 
 void GoodsSellingPage::keyCtrlS2SaveData() {
   if (saving_.running() || !mounted()) return;
-  runDetached(pointsMode() ? pointsSave() : save(), "goods sale");
+  whileOpen(this, pointsMode() ? pointsSave() : save());
 }
 
 QCoro::Task<> GoodsSellingPage::pointsSave() {
@@ -732,7 +724,7 @@ QCoro::Task<> GoodsSellingPage::save() {
   const std::optional<Money> real = amountOf(realPay_);
   const Money due = amountOf(shouldPay_).value_or(Money());
   if (due.isZero()) {
-    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("商品应收总价为0，不允许结账！"));
+    auto tip = pageTip(this, QStringLiteral("商品应收总价为0，不允许结账！"));
     co_await tip;
     co_return;
   }
@@ -808,14 +800,14 @@ QCoro::Task<> GoodsSellingPage::customerPay(Json form, Json expense, Json receip
                                 .arg(member.id.value_or(0));
       NavigatorUtils::pushResult(
           this, route,
-          [self, member](const QVariant& r) {
-            if (!self || r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+          [this, member](const QVariant& r) {
+            if (r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
             Toast::show(QStringLiteral("充值成功"));
             CustomerEntity charged = r.value<CustomerEntity>();
             charged.name = member.name;
             charged.grade = member.grade;
-            self->customer = charged;
-            self->getPrice();
+            customer = charged;
+            getPrice();
           },
           QVariant::fromValue(member));
       co_return;
@@ -828,8 +820,8 @@ QCoro::Task<> GoodsSellingPage::customerPay(Json form, Json expense, Json receip
       o.hasOwConsume = debtAllowed;
       DialogSelectUtils::showPaymentSelectDialog(
           this,
-          [self, form, expense, receipt, due, real, balance, shortfall](std::optional<PaymentEntity> p) {
-            if (self && p) runDetached(self->makeUp(form, expense, receipt, due, real, balance, shortfall, *p), "make-up");
+          [this, form, expense, receipt, due, real, balance, shortfall](std::optional<PaymentEntity> p) {
+            if (p) whileOpen(this, makeUp(form, expense, receipt, due, real, balance, shortfall, *p));
           },
           o);
       co_return;
@@ -850,7 +842,6 @@ QCoro::Task<> GoodsSellingPage::customerPay(Json form, Json expense, Json receip
 QCoro::Task<> GoodsSellingPage::makeUp(Json form, Json expense, Json receipt, Money due, Money real, Money balance,
                                        Money shortfall, PaymentEntity chosen) {
   if (saving_.running() || !customer) co_return;
-  QPointer<GoodsSellingPage> self(this);
   auto done = saving_.start(this, [this] { redraw(); });
   const qint64 id = chosen.id.value_or(0);
   if (id == kPointsExchange) {
@@ -885,10 +876,9 @@ QCoro::Task<> GoodsSellingPage::settleMember(Json form, Json expense, Json recei
 }
 
 QCoro::Task<> GoodsSellingPage::showPassword(Json form, Json expense, Json receipt, Money due, Money real) {
-  QPointer<GoodsSellingPage> self(this);
   auto asked = cardPassword(QStringLiteral("确认结账"), true);
   const std::optional<QString> digest = co_await asked;
-  if (!self || !digest) co_return;
+  if (!digest) co_return;  // wrong, or the page closed
   auto settling = settle(form, expense, receipt, due, real, digest);
   co_await settling;
 }
@@ -1034,7 +1024,7 @@ void GoodsPointsExchangePage1::redraw() {
 
 void GoodsPointsExchangePage1::keyCtrlS2SaveData() {
   if (saving_.running() || !mounted()) return;
-  runDetached(save(), "points exchange");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> GoodsPointsExchangePage1::save() {
@@ -1144,11 +1134,11 @@ QWidget* GoodPointsExchangePage::createBuildItem(int index) { return listRow(thi
 
 void GoodPointsExchangePage::onTapEdit(const CustomerEntity& member, int index) {
   Q_UNUSED(index);
-  runDetached(choose(member), "points exchange member");
+  whileOpen(this, choose(member));
 }
 
 QCoro::Task<> GoodPointsExchangePage::choose(CustomerEntity member) {
-  QPointer<GoodPointsExchangePage> self(this);
+  QPointer<GoodPointsExchangePage> self(this);  // a decline still leaves the page
   const Money owed = member.owConsume.value_or(Money());
   if (goodsSelling_ && owed.fen() > 0) {
     auto asking = Utils::showConfirmDialogAwait(this, kAppTitle,

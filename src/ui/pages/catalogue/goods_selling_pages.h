@@ -45,8 +45,8 @@ class GoodsSellingPresenter : public BasePagePresenter {
   Q_OBJECT
  public:
   // "api/expense/querystatus.do", every row, no error shown: the session's stock follows a
-  // good answer. Completes after a failure too.
-  QCoro::Task<> getPriceStatus();
+  // good answer. Completes after a failure too: false only when the page closed meanwhile.
+  QCoro::Task<bool> getPriceStatus();
 };
 
 // ---- the line editor ----
@@ -195,6 +195,8 @@ class GoodsSellingPage : public GoodsLinesPage {
   void redraw() override;
 
  private:
+  // Opens the editor for the first line once the stock is known, or its request failed.
+  QCoro::Task<> firstLine();
   QCoro::Task<> customerPay(Json form, Json expense, Json receipt, Money due, Money real);
   QCoro::Task<> makeUp(Json form, Json expense, Json receipt, Money due, Money real, Money balance, Money shortfall,
                        PaymentEntity chosen);

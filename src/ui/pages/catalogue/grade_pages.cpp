@@ -180,9 +180,8 @@ void CustomerCardMainPage::runMenu(const QString& entry) {
 // ---- the editor ----
 
 void CustomerGradeEditPresenter::initState() {
-  QPointer<CustomerGradeEditPresenter> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self && self->view()) self->requestPrices(self->gradeId_);
+  QTimer::singleShot(0, this, [this] {
+    if (view()) requestPrices(gradeId_);
   });
 }
 
@@ -505,7 +504,7 @@ void CustomerGradeEditPage::onTapDeleteWithCallback(qint64 id, std::function<voi
 
 void CustomerGradeEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(saveOrUpdate(), "save card type");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
@@ -583,15 +582,13 @@ QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
     co_return fail("计次卡购买金额大于0时，必须添加服务项目或将金额设置为0");
   if (!onceCards.isEmpty() && money.isZero()) co_return fail("检测到有服务项目，购买金额不能为0！");
 
-  QPointer<CustomerGradeEditPage> self(this);
   saving_ = true;
   const Json sent = form;
   auto saving = pageRequest<CustomerGradeEntity>(
       adding ? endpoints::kGradeCreate.url() : endpoints::kGradeUpdate.url(), std::move(form));
   const NetResult<BaseEntity<CustomerGradeEntity>> r = co_await saving;
-  if (!self) co_return;
   if (!r.ok()) {
-    saving_ = false;
+    if (r.error().code != ExceptionHandle::kCancel) saving_ = false;  // 1007: the page closed
     co_return;
   }
   CustomerGradeEntity saved = r.value().object.value_or(item);
@@ -619,7 +616,6 @@ QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
 }
 
 QCoro::Task<> CustomerGradeEditPage::afterSave(CustomerGradeEntity saved, bool adding) {
-  QPointer<CustomerGradeEditPage> self(this);
   // The server has the card type: the session follows at once, whatever the tip does.
   Utils::updateItemInfo(saved, GlobalInfo::grades, adding ? 0 : 1);
   if (adding && saved.id) {
@@ -637,11 +633,10 @@ QCoro::Task<> CustomerGradeEditPage::afterSave(CustomerGradeEntity saved, bool a
   }
   if (pricesChanged)
     runDetached(net_detail::withoutOutcome(CommonService::queryStoreAllPrices()), "prices after a card type");
-  auto tip = Toast::showTipDialog(adding ? QStringLiteral("添加成功") : QStringLiteral("更新成功"), {}, this);
-  co_await tip;
-  if (!self) co_return;
+  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("更新成功"));
+  if (!co_await tip) co_return;
   saving_ = false;
-  NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 // ---- prices and points ----
@@ -650,9 +645,8 @@ QList<ServiceCountEntity> ServicePricesPointPresenter::defaultPrices() { return 
 
 void ServicePricesPointPresenter::initState() {
   if (!needRequest_) return;
-  QPointer<ServicePricesPointPresenter> self(this);
-  QTimer::singleShot(0, this, [self] {
-    auto* page = self ? self->viewAs<CustomerServiceMainPage>() : nullptr;
+  QTimer::singleShot(0, this, [this] {
+    auto* page = viewAs<CustomerServiceMainPage>();
     if (!page) return;
     // The read-only card type's stored rows, zero prices included; zeros for every service
     // only when it has none.
@@ -806,14 +800,13 @@ bool CustomerSortPresenter::sortById(bool up, int index) {
   return true;
 }
 
-QCoro::Task<bool> CustomerSortPresenter::save() {
+QCoro::Task<std::optional<bool>> CustomerSortPresenter::save() {
   Json value = Json::array();
   for (qint64 id : shown) value.push_back(id);
   const Json option{{"key", "order_grade_arr"}, {"value", value}};
-  QPointer<CustomerSortPresenter> self(this);
   auto saving = pageRequest<Json>(endpoints::kStoreSetoption.url(), Json{{"option", dumpJson(option)}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
-  if (!self || !r.ok()) co_return false;
+  if (!r.ok()) co_return r.error().code == ExceptionHandle::kCancel ? std::nullopt : std::optional<bool>(false);
   StoreOption o;
   o.key = QStringLiteral("order_grade_arr");
   o.value = QString::fromStdString(dumpJson(value));
@@ -886,22 +879,20 @@ void CustomerSortPage::runMenu(const QString& entry, int index) {
 
 void CustomerSortPage::keyCtrlS2SaveData() {
   if (saving_ || !mounted()) return;
-  runDetached(save(), "save the card type order");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> CustomerSortPage::save() {
   CustomerSortPresenter* p = sortPresenter();
   if (!p || !gradeRightOrTell()) co_return;
-  QPointer<CustomerSortPage> self(this);
   saving_ = true;
   auto saving = p->save();
-  const bool ok = co_await saving;
-  if (!self) co_return;
+  const std::optional<bool> ok = co_await saving;
+  if (!ok) co_return;  // the page closed
   saving_ = false;
-  if (!ok) co_return;
-  auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
+  if (!*ok) co_return;
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::REFRESH));
 }
 
 }  // namespace tallora

@@ -216,8 +216,9 @@ class CustomerSortPresenter : public BaseListPagePresenter<ListIMvpView<ObjectIt
   QList<ObjectItemEntity> rows();
   void showOrHide(bool show, qint64 id);
   bool sortById(bool up, int index);
-  // Posts the order; on success the cached option follows. True on success.
-  QCoro::Task<bool> save();
+  // Posts the order; on success the cached option follows. True on success, none when the
+  // page closed meanwhile.
+  QCoro::Task<std::optional<bool>> save();
 };
 
 class CustomerSortPage : public BaseMainPageState<ObjectItemEntity> {

@@ -220,14 +220,12 @@ void CustomerServiceCountEditPage::saveOrUpdate() {
 }
 
 void CustomerServiceCountEditPage::onTapMenu() {
-  if (pageMode == kEditing) runDetached(askDelete(), "remove a once-card service");
+  if (pageMode == kEditing) whileOpen(this, askDelete());
 }
 
 QCoro::Task<> CustomerServiceCountEditPage::askDelete() {
-  QPointer<CustomerServiceCountEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
-  const bool yes = co_await asking;
-  if (self && yes) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(args_.item.id.value_or(0)));
+  auto asking = pageAsk(this, QString(), deleteQuestion());
+  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(args_.item.id.value_or(0)));
 }
 
 // ---- time-card services ----
@@ -368,15 +366,13 @@ void CustomerGradePayTypePage::onTapEdit(const ObjectItemEntity& item, int index
 }
 
 QCoro::Task<> CustomerGradePayTypePage::deleteUnSupportPayType(int index) {
-  QPointer<CustomerGradePayTypePage> self(this);
-  auto asking =
-      Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要移除此支付方式吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
-  QList<qint64> ids = self->ids();
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要移除此支付方式吗？"));
+  if (!co_await asking) co_return;
+  QList<qint64> ids = this->ids();
   if (index < 0 || index >= ids.size()) co_return;
   ids.removeAt(index);
-  co_await self->saveIds(ids);
+  auto saving = saveIds(ids);
+  co_await saving;
 }
 
 QCoro::Task<> CustomerGradePayTypePage::saveIds(QList<qint64> ids) {
@@ -386,7 +382,7 @@ QCoro::Task<> CustomerGradePayTypePage::saveIds(QList<qint64> ids) {
     Toast::show(QStringLiteral("无此权限"));
     co_return;
   }
-  QPointer<CustomerGradePayTypePage> self(this);
+  QPointer<CustomerGradePayTypePage> self(this);  // the option save is no request of the page
   saving_ = true;
   auto saving = p->save(std::move(ids));
   const bool ok = co_await saving;
@@ -394,7 +390,7 @@ QCoro::Task<> CustomerGradePayTypePage::saveIds(QList<qint64> ids) {
   saving_ = false;
   if (!ok) co_return;
   Toast::show(QStringLiteral("更新成功"));
-  runDetached(onBaseRefresh(), "barred payment types after a save");
+  whileOpen(this, onBaseRefresh());
 }
 
 }  // namespace tallora

@@ -227,7 +227,7 @@ void PaymentEditPage::inputRemark() {
 
 void PaymentEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(saveOrUpdate(), "save payment type");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> PaymentEditPage::saveOrUpdate() {
@@ -266,12 +266,11 @@ QCoro::Task<> PaymentEditPage::saveOrUpdate() {
   form["prices"] = pricesText.toStdString();
   form["ratio"] = ratio;
   form["fee"] = fee;
-  QPointer<PaymentEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<PaymentEntity>(
       adding ? endpoints::kPaytypeCreate.url() : endpoints::kPaytypeUpdate.url(), std::move(form));
   const NetResult<BaseEntity<PaymentEntity>> r = co_await saving;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!r.ok()) co_return;
   PaymentEntity saved = r.value().object.value_or(item);
@@ -282,9 +281,8 @@ QCoro::Task<> PaymentEditPage::saveOrUpdate() {
   saved.prices = pricesText;
   saved.ratio = ratio;
   saved.fee = fee;
-  auto tip = Toast::showTipDialog(adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"), {}, this);
-  co_await tip;
-  if (!self) co_return;
+  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  if (!co_await tip) co_return;
   Utils::updateItemInfo(saved, GlobalInfo::payments, adding ? 0 : 1);
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
@@ -534,13 +532,13 @@ void PaymentSortPage::runMenu(const QString& entry, int index) {
 
 void PaymentSortPage::onTapAdd() {
   if (saving_ || !mounted()) return;
-  runDetached(save(), "save the payment order");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> PaymentSortPage::save() {
   PaymentSortPresenter* p = sortPresenter();
   if (!p || !paymentRightOrTell()) co_return;
-  QPointer<PaymentSortPage> self(this);
+  QPointer<PaymentSortPage> self(this);  // the option save is no request of the page
   saving_ = true;
   auto saving = p->save();
   const bool ok = co_await saving;
@@ -548,9 +546,8 @@ QCoro::Task<> PaymentSortPage::save() {
   saving_ = false;
   // A refusal has put the stored order back and shown why.
   if (!ok) co_return;
-  auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::REFRESH));
 }
 
 // ---- copy from a branch ----

@@ -207,7 +207,7 @@ void RoomEditPage::openBed(int index) {
       QVariant::fromValue(beds[index]));
 }
 
-void RoomEditPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "room save"); }
+void RoomEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> RoomEditPage::saveOrUpdate() {
   if (saving_ || !mayKeepRooms()) co_return;
@@ -220,12 +220,11 @@ QCoro::Task<> RoomEditPage::saveOrUpdate() {
   Json form{{"room", dumpJson(record)}};
   if (pageMode == kEditing) form["id"] = id;
   const bool adding = pageMode == kAdd;
-  QPointer<RoomEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<RoomEntity>(adding ? endpoints::kRoomCreate.url() : endpoints::kRoomUpdate.url(),
                                         std::move(form));
   const NetResult<BaseEntity<RoomEntity>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   RoomEntity saved = item;
@@ -242,9 +241,8 @@ QCoro::Task<> RoomEditPage::saveOrUpdate() {
   saved.bedList = beds;
   item = saved;
   Utils::updateItemInfo(saved, GlobalInfo::rooms, adding ? 0 : 1);
-  auto tip = Utils::showTipDialogAwait(this, adding ? QStringLiteral("房间添加成功") : QStringLiteral("房间修改成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, adding ? QStringLiteral("房间添加成功") : QStringLiteral("房间修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 void RoomEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
@@ -386,17 +384,14 @@ void RoomQrPage::initState() {
 }
 
 void RoomQrPage::saveOrUpdate() {
-  QPointer<RoomQrPage> self(this);
+  // Written at once: the callbacks run before it returns.
   Utils::saveCapturePng2File(
-      view_, relativePath(),
-      [self](const QString& path) {
-        if (self) runDetached(self->offerToOpen(path), "open room code");
-      },
+      view_, relativePath(), [this](const QString& path) { whileOpen(this, offerToOpen(path)); },
       [] { Toast::show(QStringLiteral("保存失败！")); });
 }
 
 QCoro::Task<> RoomQrPage::offerToOpen(QString path) {
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("保存成功，是否打开文件？"));
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("保存成功，是否打开文件？"));
   const bool yes = co_await asking;
   if (yes) UrlLauncher::instance().openUrl(QUrl::fromLocalFile(path).toString());
 }

@@ -13,6 +13,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/taken_names.h"
 #include "ui/pages/catalogue/service_price_pages.h"
@@ -166,9 +167,8 @@ std::optional<QString> halfPriceText(bool allowed, const QList<PriceEditAllEntit
 }  // namespace service_prices
 
 void ServiceEditPresenter::initState() {
-  QPointer<ServiceEditPresenter> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self && self->view()) self->requestPrices(self->serviceId_);
+  QTimer::singleShot(0, this, [this] {
+    if (view()) requestPrices(serviceId_);
   });
 }
 
@@ -377,7 +377,7 @@ void ServiceEditPage::_getPriceEditPage(int type) {
 
 void ServiceEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(saveOrUpdate(), "save service");
+  whileOpen(this, saveOrUpdate());
 }
 
 namespace {
@@ -442,13 +442,11 @@ QCoro::Task<> ServiceEditPage::saveOrUpdate() {
     form["id"] = entityId();
   }
 
-  QPointer<ServiceEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<ServiceItemEntity>(url, std::move(form));
   const NetResult<BaseEntity<ServiceItemEntity>> r = co_await saving;
-  if (!self) co_return;
   if (!r.ok()) {
-    saving_ = false;
+    if (r.error().code != ExceptionHandle::kCancel) saving_ = false;  // 1007: the page closed
     co_return;
   }
   ServiceItemEntity saved = r.value().object.value_or(item);
@@ -466,10 +464,10 @@ QCoro::Task<> ServiceEditPage::saveOrUpdate() {
   }
 
   auto halfSaving = sendHalfPrice(saved.id.value_or(0));
-  const bool halfSaved = co_await halfSaving;
-  if (!self) co_return;
+  const std::optional<bool> halfSaved = co_await halfSaving;
+  if (!halfSaved) co_return;  // the page closed
   saving_ = false;
-  if (!halfSaved) {
+  if (!*halfSaved) {
     if (adding) setPageMode(kEditing);
     co_return;
   }
@@ -481,20 +479,18 @@ QCoro::Task<> ServiceEditPage::saveOrUpdate() {
     upsertService(GlobalInfo::services, item);
     upsertService(GlobalInfo::store_services, item);
   }
-  auto tip = Toast::showTipDialog(adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(item));
+  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
-QCoro::Task<bool> ServiceEditPage::sendHalfPrice(qint64 id) {
-  QPointer<ServiceEditPage> self(this);
+QCoro::Task<std::optional<bool>> ServiceEditPage::sendHalfPrice(qint64 id) {
   Json form = Json::object();
   form["id"] = id;
   if (const std::optional<QString> text = service_prices::halfPriceText(halfAllowed, prices))
     form["price"] = text->toStdString();
   auto sending = pageRequest<ServiceItemEntity>(endpoints::kServiceHalfprice.url(), std::move(form));
   const NetResult<BaseEntity<ServiceItemEntity>> r = co_await sending;
-  if (!self || !r.ok()) co_return false;
+  if (!r.ok()) co_return r.error().code == ExceptionHandle::kCancel ? std::nullopt : std::optional<bool>(false);
   ServiceItemEntity saved = r.value().object.value_or(item);
   if (!saved.id) saved.id = id;
   item = saved;

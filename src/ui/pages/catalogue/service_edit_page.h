@@ -109,7 +109,8 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   void initState() override;
 
  private:
-  QCoro::Task<bool> sendHalfPrice(qint64 id);
+  // True once the half-service prices are saved; none when the page closed meanwhile.
+  QCoro::Task<std::optional<bool>> sendHalfPrice(qint64 id);
   void refresh();
   void inputRemark();
 

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -129,8 +130,7 @@ QList<qint64> StoreServiceMainPagePresenter::savedIds() const {
   return ids;
 }
 
-QCoro::Task<bool> StoreServiceMainPagePresenter::updateServiceList() {
-  QPointer<StoreServiceMainPagePresenter> self(this);
+QCoro::Task<std::optional<bool>> StoreServiceMainPagePresenter::updateServiceList() {
   const QList<qint64> ids = savedIds();
   Json list = Json::array();
   for (qint64 id : ids) list.push_back(id);
@@ -138,7 +138,7 @@ QCoro::Task<bool> StoreServiceMainPagePresenter::updateServiceList() {
   form["services"] = dumpJson(list);
   auto saving = pageRequest<Json>(endpoints::kStoreUpdateservicelist.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await saving;
-  if (!self || !r.ok()) co_return false;
+  if (!r.ok()) co_return r.error().code == ExceptionHandle::kCancel ? std::nullopt : std::optional<bool>(false);
   QList<ServiceItemEntity> stored;
   for (qint64 id : ids)
     for (const ServiceItemEntity& s : GlobalInfo::services)
@@ -300,22 +300,20 @@ void StoreServiceMainPage::relist(qint64 focusId) {
 
 void StoreServiceMainPage::onTapAdd() {
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || saving_) return;
-  runDetached(save(), "save store services");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> StoreServiceMainPage::save() {
   StoreServiceMainPagePresenter* p = storePresenter();
   if (!p) co_return;
-  QPointer<StoreServiceMainPage> self(this);
   saving_ = true;
   auto saving = p->updateServiceList();
-  const bool ok = co_await saving;
-  if (!self) co_return;
+  const std::optional<bool> ok = co_await saving;
+  if (!ok) co_return;  // the page closed
   saving_ = false;
-  if (!ok) co_return;
-  auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  if (!*ok) co_return;
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

@@ -6,6 +6,7 @@
 // store's services for a title's commission pages (`ServicePresenter`).
 
 #include <QList>
+#include <optional>
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
@@ -63,8 +64,9 @@ class StoreServiceMainPagePresenter : public ServiceListPresenterBase {
   // The store's services as the save sends them: the ids of the order that the catalogue
   // has, in order.
   QList<qint64> savedIds() const;
-  // Posts the order; on success the cached store services follow it. True on success.
-  QCoro::Task<bool> updateServiceList();
+  // Posts the order; on success the cached store services follow it. True on success, none
+  // when the page closed meanwhile.
+  QCoro::Task<std::optional<bool>> updateServiceList();
 };
 
 // The store's services for a title's commission pages: copies of the cached store services

@@ -14,6 +14,7 @@
 #include "core/utils/number_ex.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/price_fields_page.h"
@@ -117,8 +118,7 @@ void StoreGoodsMainPagePresenter::loadData(const std::optional<BaseEntity<Supply
   BaseListPagePresenter::loadData(merged);
 }
 
-QCoro::Task<bool> StoreGoodsMainPagePresenter::updateServiceList() {
-  QPointer<StoreGoodsMainPagePresenter> self(this);
+QCoro::Task<std::optional<bool>> StoreGoodsMainPagePresenter::updateServiceList() {
   Json ids = Json::array();
   for (const SupplyExpenseEntity& r : items.list())
     if (r.checked && r.goodId) ids.push_back(*r.goodId);
@@ -126,7 +126,7 @@ QCoro::Task<bool> StoreGoodsMainPagePresenter::updateServiceList() {
   form["goods"] = dumpJson(ids);
   auto saving = pageRequest<Json>(endpoints::kStoreUpdategoodlist.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await saving;
-  if (!self || !r.ok()) co_return false;
+  if (!r.ok()) co_return r.error().code == ExceptionHandle::kCancel ? std::nullopt : std::optional<bool>(false);
   runDetached(net_detail::withoutOutcome(CommonService::queryGoodsList()), "store goods after the list");
   co_return true;
 }
@@ -177,7 +177,7 @@ void StoreGoodsMainPage::runMenu(qint64 entry, int index) {
   if (!row) return;
   if (entry == 1) return purchase(index);
   if ((entry == 2 && !row->checked) || (entry == 3 && row->checked && row->goodCount.value_or(0) < 1))
-    runDetached(joinOrLeave(row->goodId.value_or(0), entry == 2), "store goods list");
+    whileOpen(this, joinOrLeave(row->goodId.value_or(0), entry == 2));
 }
 
 QCoro::Task<> StoreGoodsMainPage::joinOrLeave(qint64 goodId, bool join) {
@@ -185,16 +185,15 @@ QCoro::Task<> StoreGoodsMainPage::joinOrLeave(qint64 goodId, bool join) {
   if (!p || saving_ || !provider.items || !storeGoodsRightOrTell()) co_return;
   const int at = indexOfGood(goodId);
   if (at < 0) co_return;
-  QPointer<StoreGoodsMainPage> self(this);
   SupplyExpenseEntity row = *provider.at(at);
   row.checked = join;
   provider.items->replace(at, row);
   saving_ = true;
   auto saving = p->updateServiceList();
-  const bool ok = co_await saving;
-  if (!self) co_return;
+  const std::optional<bool> ok = co_await saving;
+  if (!ok) co_return;  // the page closed
   saving_ = false;
-  if (ok) {
+  if (*ok) {
     Toast::show((join ? QStringLiteral("加入本店") : QStringLiteral("移出本店")) + QStringLiteral("成功"));
     co_return;
   }
@@ -287,7 +286,7 @@ void StoreGoodsPurchasePage::inputRemark() {
 
 void StoreGoodsPurchasePage::onSaveOrUpdate() {
   if (saving_) return;
-  runDetached(saveOrUpdate(), "goods purchase");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> StoreGoodsPurchasePage::saveOrUpdate() {
@@ -369,14 +368,12 @@ void StoreGoodsPurchasePage::finish(const SupplyExpenseEntity& purchase) {
     s.price = Money();
     GlobalInfo::allGoodsStatus.append(store_goods::withPurchase(s, purchase));
   }
-  QPointer<StoreGoodsPurchasePage> self(this);
-  runDetached(
-      [](QPointer<StoreGoodsPurchasePage> self, SupplyExpenseEntity purchase) -> QCoro::Task<> {
-        auto tip = Toast::showTipDialog(QStringLiteral("商品采购成功"), {}, self);
-        co_await tip;
-        if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(purchase));
-      }(self, purchase),
-      "purchase done");
+  whileOpen(this, leaveWith(purchase));
+}
+
+QCoro::Task<> StoreGoodsPurchasePage::leaveWith(SupplyExpenseEntity purchase) {
+  auto tip = pageTip(this, QStringLiteral("商品采购成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(purchase));
 }
 
 }  // namespace tallora

@@ -46,8 +46,8 @@ class StoreGoodsMainPagePresenter
 
   void loadData(const std::optional<BaseEntity<SupplyExpenseEntity>>& envelope) override;
   // Posts the goods ids of every ticked row, in list order; on success this store's goods are
-  // loaded again. True on success.
-  QCoro::Task<bool> updateServiceList();
+  // loaded again. True on success, none when the page closed meanwhile.
+  QCoro::Task<std::optional<bool>> updateServiceList();
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::kExpenseQuerystatus.url(); }
@@ -110,6 +110,7 @@ class StoreGoodsPurchasePage : public BaseUpdateChangeState<SupplyExpenseEntity>
  private:
   void inputRemark();
   void finish(const SupplyExpenseEntity& purchase);
+  QCoro::Task<> leaveWith(SupplyExpenseEntity purchase);
 
   SupplyExpenseEntity row_;
   bool saving_ = false;

@@ -122,10 +122,9 @@ void TokenMainPage::askName() {
 }
 
 QCoro::Task<> TokenMainPage::add(QString name) {
-  QPointer<TokenMainPage> self(this);
   auto adding = presenterAs<TokenMainPresenter>()->addToken(name);
   const std::optional<WorkTokenEntity> token = co_await adding;
-  if (!self || !token) co_return;
+  if (!token) co_return;
   Toast::show(QStringLiteral("添加成功！"));
   onAddCallback(*token);
 }
@@ -152,10 +151,9 @@ void TokenMainPage::rename(const WorkTokenEntity& token) {
 }
 
 QCoro::Task<> TokenMainPage::saveName(WorkTokenEntity token, QString name) {
-  QPointer<TokenMainPage> self(this);
   auto saving = presenterAs<TokenMainPresenter>()->updateToken(token, name);
   const bool done = co_await saving;
-  if (!self || !done) co_return;
+  if (!done) co_return;
   Toast::show(QStringLiteral("更新成功！"));
   const int i = indexOf(token.id.value_or(0));
   if (i < 0) co_return;
@@ -165,14 +163,12 @@ QCoro::Task<> TokenMainPage::saveName(WorkTokenEntity token, QString name) {
 }
 
 QCoro::Task<> TokenMainPage::remove(WorkTokenEntity token) {
-  QPointer<TokenMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(
-      this, QString(), deleteQuestion(QStringLiteral("手牌"), token.name.value_or(QString())));
+  auto asking = pageAsk(this, QString(), deleteQuestion(QStringLiteral("手牌"), token.name.value_or(QString())));
   const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   auto deleting = presenterAs<TokenMainPresenter>()->deleteToken(token.id.value_or(0));
   const bool done = co_await deleting;
-  if (!self || !done) co_return;
+  if (!done) co_return;
   Toast::show(QStringLiteral("删除成功！"));
   const int i = indexOf(token.id.value_or(0));
   if (i >= 0) onDeleteCallback(i);
@@ -252,15 +248,15 @@ QCoro::Task<> TokenMultipleEditPage::save() {
   saving_ = true;
   auto sending = pageRequest<Json>(endpoints::kTokenCreatearray.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await sending;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
+  // The session's reload is no request of the page: it runs on when the page closes.
   auto reloading = CommonService::queryTokenList();
   co_await reloading;
   if (!self) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("批量添加成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
+  auto tip = pageTip(this, QStringLiteral("批量添加成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::REFRESH));
 }
 
 // ---- the states ----

@@ -73,11 +73,12 @@ QCoro::Task<std::optional<CustomerEntity>> ConsumeEditPresenter::requestCustomer
   co_return r.value().object;
 }
 
-QCoro::Task<qint64> ConsumeEditPresenter::requestCustomerConsumeCount(qint64 customerId, qint64 date) {
+QCoro::Task<std::optional<qint64>> ConsumeEditPresenter::requestCustomerConsumeCount(qint64 customerId, qint64 date) {
   auto loading = pageRequest<Json>(endpoints::kCustomerQueryconsumecount.url(),
                                    Json{{"customerId", customerId}, {"date", date}},
                                    {.isShow = false, .showError = false});
   NetResult<BaseEntity<Json>> r = co_await loading;
+  if (!r && r.error().code == ExceptionHandle::kCancel) co_return std::nullopt;  // the page closed
   if (!r || !r.value().object) co_return 0;
   const Json& v = *r.value().object;
   if (v.is_number()) co_return v.get<qint64>();
@@ -193,7 +194,7 @@ void ConsumeEditPage::updateElementFrame() {
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
   // A bill that names its member loads that member's current record, in every mode.
-  if (bill_.customerId >= 1) runDetached(loadPresetMember(), "checkout member");
+  if (bill_.customerId >= 1) whileOpen(this, loadPresetMember());
   if (state_.args.action != 0 || !state_.isAdd || bill_.customerId >= 1) return;
   if (state_.type == 1)
     selectCustomer();
@@ -202,33 +203,30 @@ void ConsumeEditPage::updateElementFrame() {
 }
 
 QCoro::Task<> ConsumeEditPage::loadPresetMember() {
-  QPointer<ConsumeEditPage> self(this);
-  auto waiting = delay(500);
-  co_await waiting;
-  if (!self) co_return;
+  auto waiting = pagePause(this, 500);
+  if (!co_await waiting) co_return;
   auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(bill_.customerId);
-  const std::optional<CustomerEntity> member = co_await loading;
-  if (!self || !member) co_return;
+  const std::optional<CustomerEntity> member = co_await loading;  // none for a page closed meanwhile
+  if (!member) co_return;
   auto setting = setCustomerInfo(*member);
   co_await setting;
 }
 
 QCoro::Task<> ConsumeEditPage::setCustomerInfo(CustomerEntity member) {
-  QPointer<ConsumeEditPage> self(this);
   const auto kind = member.grade ? member.grade->cardType.value_or(CardType::NORMAL) : CardType::NORMAL;
   qint64 count = 0;
   if (kind == CardType::TIME_CARD || kind == CardType::EQUITY_CARD) {
     auto counting = presenterAs<ConsumeEditPresenter>()->requestCustomerConsumeCount(member.id.value_or(0),
                                                                                    state_.bill.cdate.value_or(0));
-    count = co_await counting;
-    if (!self) co_return;
+    const std::optional<qint64> counted = co_await counting;
+    if (!counted) co_return;  // the page closed
+    count = *counted;
   }
   state_.setCustomerInfo(std::move(member), count);
   redraw();
   if (state_.addServiceAfterMember()) {
-    auto waiting = delay(100);
-    co_await waiting;
-    if (self) self->selectService();
+    auto waiting = pagePause(this, 100);
+    if (co_await waiting) selectService();
   }
 }
 
@@ -339,7 +337,7 @@ void ConsumeEditPage::build() {
   second_ = new MyButton();
   second_->setOnPressed([this] {
     if (state_.type == 1) {
-      if (save_.open()) runDetached(saveOrUpdate(1), "points exchange");
+      if (save_.open()) whileOpen(this, saveOrUpdate(1));
       return;
     }
     selectCustomer(true);
@@ -570,30 +568,27 @@ void ConsumeEditPage::selectCustomer(bool toMemberPayment) {
   const QString route = QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=") +
                         (state_.args.boss ? QStringLiteral("true") : QStringLiteral("false")) +
                         q("&orderId=", state_.args.orderId) + q("&orderItemId=", state_.args.orderItemId);
-  QPointer<ConsumeEditPage> self(this);
   NavigatorUtils::pushResult(
       this, route,
-      [self](const QVariant& result) {
-        if (!self) return;
+      [this](const QVariant& result) {
         if (result.metaType() == QMetaType::fromType<NavigatorBackAndGoEvent>()) {
           const auto go = result.value<NavigatorBackAndGoEvent>();
-          QWidget* ctx = self->parentWidget();
-          NavigatorUtils::goBack(self);
+          QWidget* ctx = parentWidget();
+          NavigatorUtils::goBack(this);
           QVariant args;
           if (const auto* bill = std::any_cast<ConsumeEntity>(&go.arguments)) args = QVariant::fromValue(*bill);
           if (ctx) NavigatorUtils::push(ctx, go.route, {.arguments = args});
           return;
         }
         if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-        auto& s = self->state_;
+        auto& s = state_;
         s.nonMemberPriceMakeUp = false;
         s.type = 1;
         s.repriceEnabled = true;
-        auto setting = self->setCustomerInfo(result.value<CustomerEntity>());
-        runDetached(std::move(setting), "checkout member");
-        if (!self) return;
-        if (!self->state_.splitForChosenMember()) Toast::show(QStringLiteral("请选择补差价支付方式"));
-        self->redraw();
+        // Runs up to its first wait at once; the page is still here after it.
+        whileOpen(this, setCustomerInfo(result.value<CustomerEntity>()));
+        if (!state_.splitForChosenMember()) Toast::show(QStringLiteral("请选择补差价支付方式"));
+        redraw();
       },
       QVariant::fromValue(state_.bill));
 }
@@ -670,23 +665,22 @@ void ConsumeEditPage::openRemark() {
 
 void ConsumeEditPage::onTapDeleteWithCallback(qint64, std::function<void()>) {
   if (!menuHasDeleteAuth()) return;
-  runDetached(deleteBill(), "checkout delete");
+  whileOpen(this, deleteBill());
 }
 
 QCoro::Task<> ConsumeEditPage::deleteBill() {
-  QPointer<ConsumeEditPage> self(this);
-  auto asking = Utils::showInputDialogAwait(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
-  const std::optional<QString> reason = co_await asking;
-  if (!self || !reason) co_return;
+  auto asking = pageInput(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
+  const std::optional<QString> reason = co_await asking;  // none for a page closed meanwhile
+  if (!reason) co_return;
   auto* presenter = presenterAs<ConsumeEditPresenter>();
   if (!state_.bill.supplys.isEmpty()) {
     auto selling = presenter->pageRequest<Json>(endpoints::kExpenseDeletesell.url(),
                                                 Json{{"id", state_.bill.supplys.first().id.value_or(0)},
                                                      {"remark", reason->toStdString()}});
     const NetResult<BaseEntity<Json>> sold = co_await selling;
-    if (!self || !sold) co_return;
+    if (!sold) co_return;
     // The sale is gone: a retry deletes only the bill.
-    self->state_.bill.supplys.clear();
+    state_.bill.supplys.clear();
   }
   auto deleting = presenter->deleteBill(this, state_.bill.id.value_or(0), *reason, state_.customer);
   co_await deleting;
@@ -696,7 +690,7 @@ QCoro::Task<> ConsumeEditPage::deleteBill() {
 
 void ConsumeEditPage::onSaveOrUpdate() {
   if (!save_.open()) return;
-  runDetached(saveOrUpdate(0), "checkout save");
+  whileOpen(this, saveOrUpdate(0));
 }
 
 QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {

@@ -32,8 +32,9 @@ class ConsumeEditPresenter : public BasePagePresenter {
   using BasePagePresenter::BasePagePresenter;
   // The member by id, under the progress dialog; none (nothing shown) when it fails.
   QCoro::Task<std::optional<CustomerEntity>> requestCustomerInfo(qint64 id);
-  // The member's bills on the business day of `date`; 0 when the answer has none.
-  QCoro::Task<qint64> requestCustomerConsumeCount(qint64 customerId, qint64 date);
+  // The member's bills on the business day of `date`; 0 when the answer has none, none for a
+  // page closed meanwhile.
+  QCoro::Task<std::optional<qint64>> requestCustomerConsumeCount(qint64 customerId, qint64 date);
   // A save step: the saved record's id (0 when the answer names none), none when it failed.
   QCoro::Task<std::optional<qint64>> requestSave(QString url, Json form);
   // The saved bill read back; none when it failed (the failure is shown).

@@ -20,6 +20,7 @@
 #include "core/utils/when_called.h"
 #include "platform/uuid/uuid_source.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
@@ -94,17 +95,15 @@ void ConsumeOnceCardEditPage::updateElementFrame() {
   BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
-  if (bill_.customerId > 0) runDetached(loadPresetMember(), "once-card member");
+  if (bill_.customerId > 0) whileOpen(this, loadPresetMember());
 }
 
 QCoro::Task<> ConsumeOnceCardEditPage::loadPresetMember() {
-  QPointer<ConsumeOnceCardEditPage> self(this);
-  auto waiting = delay(500);
-  co_await waiting;
-  if (!self) co_return;
+  auto waiting = pagePause(this, 500);
+  if (!co_await waiting) co_return;
   auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(bill_.customerId);
-  const std::optional<CustomerEntity> member = co_await loading;
-  if (!self || !member) co_return;
+  const std::optional<CustomerEntity> member = co_await loading;  // none for a page closed meanwhile
+  if (!member) co_return;
   setCustomerInfo(*member);
 }
 
@@ -301,7 +300,7 @@ void ConsumeOnceCardEditPage::openRemark() {
 
 void ConsumeOnceCardEditPage::onSaveOrUpdate() {
   if (!save_.open()) return;
-  runDetached(saveOrUpdate(), "once-card save");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
@@ -355,10 +354,10 @@ QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
 }
 
 QCoro::Task<> ConsumeOnceCardEditPage::queryRecord(qint64 id) {
-  QPointer<ConsumeOnceCardEditPage> self(this);
   auto reading = presenterAs<ConsumeEditPresenter>()->requestRecord(id);
   const std::optional<ConsumeEntity> record = co_await reading;
-  if (!self || !record) co_return;  // the failure was shown; the bill is not sent again
+  // The failure was shown, the bill is not sent again; none too for a page closed meanwhile.
+  if (!record) co_return;
   auto completing = sendWxOrSms(id, *record);
   co_await completing;
 }
@@ -427,14 +426,13 @@ void ConsumeOnceCardEditPage::backPage(const ConsumeEntity& record) {
 
 void ConsumeOnceCardEditPage::onTapDeleteWithCallback(qint64, std::function<void()>) {
   if (!menuHasDeleteAuth()) return;
-  runDetached(deleteBill(), "once-card delete");
+  whileOpen(this, deleteBill());
 }
 
 QCoro::Task<> ConsumeOnceCardEditPage::deleteBill() {
-  QPointer<ConsumeOnceCardEditPage> self(this);
-  auto asking = Utils::showInputDialogAwait(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
-  const std::optional<QString> reason = co_await asking;
-  if (!self || !reason) co_return;
+  auto asking = pageInput(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
+  const std::optional<QString> reason = co_await asking;  // none for a page closed meanwhile
+  if (!reason) co_return;
   auto deleting = presenterAs<ConsumeEditPresenter>()->deleteBill(this, state_.bill.id.value_or(0), *reason,
                                                                   state_.customer);
   co_await deleting;

@@ -13,6 +13,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/widgets/base_scaffold.h"
@@ -221,7 +222,7 @@ void TempConsumeAddPage::openRecharge() {
 
 void TempConsumeAddPage::onSaveOrUpdate() {
   if (saving_ || done_) return;
-  runDetached(checkout(), "quick checkout");
+  whileOpen(this, checkout());
 }
 
 QCoro::Task<> TempConsumeAddPage::checkout() {

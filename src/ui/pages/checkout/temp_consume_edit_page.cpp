@@ -11,6 +11,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/widgets/base_scaffold.h"
@@ -70,14 +71,14 @@ void TempConsumeEditPage::updateElementFrame() {
   BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
-  if (action_ != 0 && record_.customerId > 0) runDetached(loadMember(), "quick record member");
+  if (action_ != 0 && record_.customerId > 0) whileOpen(this, loadMember());
 }
 
 QCoro::Task<> TempConsumeEditPage::loadMember() {
-  QPointer<TempConsumeEditPage> self(this);
   auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(record_.customerId);
   std::optional<CustomerEntity> member = co_await loading;
-  if (!self) co_return;
+  // None for a failure (shown as no member) or a page closed meanwhile.
+  if (!member) co_return;
   customer_ = std::move(member);
   redraw();
 }
@@ -190,7 +191,7 @@ void TempConsumeEditPage::redraw() {
 
 void TempConsumeEditPage::onSaveOrUpdate() {
   if (saving_) return;
-  runDetached(save(), "quick record save");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> TempConsumeEditPage::save() {
@@ -223,23 +224,20 @@ QCoro::Task<> TempConsumeEditPage::save() {
 
 void TempConsumeEditPage::onTapDeleteWithCallback(qint64, std::function<void()>) {
   if (!menuHasDeleteAuth()) return;
-  runDetached(deleteRecord(), "quick record delete");
+  whileOpen(this, deleteRecord());
 }
 
 QCoro::Task<> TempConsumeEditPage::deleteRecord() {
-  QPointer<TempConsumeEditPage> self(this);
-  auto asking = Utils::showInputDialogAwait(
+  auto asking = pageInput(
       this, {.hintText = QStringLiteral("请输入删除原因"), .max = 100, .min = 1, .title = QStringLiteral("删除原因")});
-  const std::optional<QString> reason = co_await asking;
-  if (!self || !reason) co_return;
+  const std::optional<QString> reason = co_await asking;  // none for a page closed meanwhile
+  if (!reason) co_return;
   auto deleting = presenterAs<ConsumeEditPresenter>()->pageRequest<Json>(
       endpoints::kConsumeDelete.url(), Json{{"id", record_.id.value_or(0)}, {"remark", toStd(*reason)}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
-  if (!self || !done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("删除成功"));
-  co_await tip;
-  if (!self) co_return;
-  NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
+  if (!done) co_return;
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 }  // namespace tallora

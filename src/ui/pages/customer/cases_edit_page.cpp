@@ -8,6 +8,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/customer/cases_pages.h"
@@ -256,7 +257,7 @@ void CasesEditPage::setSection(const QString& key, const QString& text) {
 
 void CasesEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing) return;
-  runDetached(saveOrUpdate(), "case save");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> CasesEditPage::saveOrUpdate() {
@@ -284,23 +285,20 @@ QCoro::Task<> CasesEditPage::saveOrUpdate() {
   const bool adding = pageMode == kAdd;
   Json form{{"data", dumpJson(r.toJson())}};
   if (pageMode == kEditing) form["id"] = QString::number(r.id.value_or(0)).toStdString();
-  QPointer<CasesEditPage> self(this);
   const QString verb = adding ? QStringLiteral("创建") : QStringLiteral("更新");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("确认") + verb + QStringLiteral("病历信息吗？"));
-  const bool yes = co_await asking;
-  if (!yes || !self) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确认") + verb + QStringLiteral("病历信息吗？"));
+  if (!co_await asking) co_return;
   saving_ = true;
   auto saving = pageRequest<CasesEntity>(adding ? endpoints::kCasesCreate.url() : endpoints::kCasesUpdate.url(),
                                          std::move(form));
   const NetResult<BaseEntity<CasesEntity>> done = co_await saving;
-  if (!self) co_return;
+  // A closed page gets the cancel and is left alone.
+  if (!done.ok() && done.error().code == ExceptionHandle::kCancel) co_return;
   saving_ = false;
   if (!done.ok()) co_return;
   const CasesEntity saved = done.value().object.value_or(r);
-  auto tip = Utils::showTipDialogAwait(this, verb + QStringLiteral("病历信息成功"), true);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, verb + QStringLiteral("病历信息成功"), true);
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 }  // namespace tallora

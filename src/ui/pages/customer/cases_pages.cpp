@@ -178,7 +178,7 @@ void CasesMainPage::importRecords() {
   QPointer<CasesMainPage> self(this);
   ImagePicker::pickFile(this, QStringLiteral("选择文件"), QStringLiteral("Excel 文件"), {QStringLiteral("xls")},
                         StandardFolders::instance().downloads(), [self](const QString& path) {
-                          if (self) runDetached(self->importFile(path), "case import");
+                          if (self) whileOpen(self, self->importFile(path));
                         });
 }
 
@@ -232,14 +232,13 @@ void CasesMainPage::onTapMenu(const CasesEntity& item, int index) {
 }
 
 QCoro::Task<> CasesMainPage::deleteItem(CasesEntity item, int index) {
-  QPointer<CasesMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定删除此病历吗？"));
-  const bool yes = co_await asking;
-  auto* p = self ? presenter() : nullptr;
-  if (!yes || !p) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定删除此病历吗？"));
+  if (!co_await asking) co_return;
+  auto* p = presenter();
+  if (!p) co_return;
   auto deleting = p->pageRequest<Json>(endpoints::kCasesDelete.url(), Json{{"id", item.id.value_or(0)}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
-  if (!self || !done.ok()) co_return;
+  if (!done.ok()) co_return;
   // The row may have moved while the request ran.
   const CasesEntity* at = rowAt(index);
   if (!at || at->id != item.id) {

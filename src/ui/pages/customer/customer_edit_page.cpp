@@ -22,6 +22,7 @@
 #include "core/utils/sp_util_helper.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_info_rules.h"
@@ -702,7 +703,7 @@ void CustomerEditPage::onTapMenu() {
 
 void CustomerEditPage::onSaveOrUpdate() {
   if (saving_ || pageMode == kViewing) return;
-  runDetached(save(), "member save");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> CustomerEditPage::save() {

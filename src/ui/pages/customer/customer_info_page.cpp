@@ -70,13 +70,13 @@ Json idForm(qint64 id) { return Json{{"id", id}}; }
 // ---- the presenter
 
 QCoro::Task<bool> CustomerInfoPresenter::post(QString url, Json form, QString tip) {
-  QPointer<BasePage> view(page());
   auto posting = pageRequest<Json>(std::move(url), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
-  if (!r.ok() || !view) co_return false;
-  auto shown = Toast::showTipDialog(tip, {}, view);
-  co_await shown;
-  co_return true;
+  if (!r.ok()) co_return false;
+  // False for a page closed while its tip showed: the page's code after the save runs only
+  // for a page still open.
+  auto shown = pageTip(page(), tip);
+  co_return co_await shown;
 }
 
 QCoro::Task<bool> CustomerInfoPresenter::updatePassword(bool wx, qint64 id, std::optional<QString> oldPassword,
@@ -118,8 +118,8 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::transfer(qint6
   if (!r.booked || !view) co_return std::nullopt;
   const CustomerEntity answer =
       r.answer.object && r.answer.object->is_object() ? CustomerEntity::fromJson(*r.answer.object) : CustomerEntity();
-  auto shown = Toast::showTipDialog(s("会员转账成功"), {}, view);
-  co_await shown;
+  auto shown = pageTip(view, s("会员转账成功"));
+  if (!co_await shown) co_return std::nullopt;
   co_return answer;
 }
 
@@ -150,8 +150,8 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::changeGrade(Cu
   QPointer<BasePage> view(page());
   const qint64 id = member.id.value_or(0);
   if (member.grade && member.grade->id == gradeId) {
-    auto shown = Toast::showTipDialog(s("会员卡类型修改成功"), {}, view);
-    co_await shown;
+    auto shown = pageTip(view, s("会员卡类型修改成功"));
+    if (!co_await shown) co_return std::nullopt;
     co_return member;
   }
   const qint64 vdate = member.vdate.value_or(0);
@@ -167,8 +167,8 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::changeGrade(Cu
       }
   }
   if (!follow) {
-    auto shown = Toast::showTipDialog(s("会员卡类型修改成功"), {}, view);
-    co_await shown;
+    auto shown = pageTip(view, s("会员卡类型修改成功"));
+    if (!co_await shown) co_return std::nullopt;
     co_return member;
   }
   auto updating = updateVdate(id, follow->kind, follow->term, false);
@@ -184,9 +184,8 @@ QCoro::Task<bool> CustomerInfoPresenter::repayment(Json form, qint64 kind) {
   auto posting = repayment_.send(*this, endpoints::kCustomerRepay.url(), std::move(form), std::move(ledger));
   const MoneyRequest::Sent r = co_await posting;
   if (!r.booked || !view) co_return false;
-  auto shown = Toast::showTipDialog(kind != 0 ? s("充值欠款还款成功") : s("消费欠款还款成功"), {}, view);
-  co_await shown;
-  co_return true;
+  auto shown = pageTip(view, kind != 0 ? s("充值欠款还款成功") : s("消费欠款还款成功"));
+  co_return co_await shown;
 }
 
 MoneyLedger CustomerInfoPresenter::repaymentLedger(qint64 id) {
@@ -209,8 +208,8 @@ QCoro::Task<std::optional<CustomerEntity>> CustomerInfoPresenter::updateVdate(qi
   const NetResult<BaseEntity<CustomerEntity>> r = co_await posting;
   if (!r.ok() || !view) co_return std::nullopt;
   if (needToast) {
-    auto shown = Toast::showTipDialog(s("会员延期成功"), {}, view);
-    co_await shown;
+    auto shown = pageTip(view, s("会员延期成功"));
+    if (!co_await shown) co_return std::nullopt;
   }
   co_return r.value().object.value_or(CustomerEntity());
 }
@@ -297,17 +296,14 @@ void CustomerInfoPage::initState() {
   buildPage();
   if (refused_) {
     Toast::show(s("您无权限进行该操作"));
-    QPointer<CustomerInfoPage> self(this);
-    QMetaObject::invokeMethod(this, [self] { if (self) NavigatorUtils::goBack(self); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { NavigatorUtils::goBack(this); }, Qt::QueuedConnection);
     return;
   }
   if (route_.action == kQrCode) {
-    QPointer<CustomerInfoPage> self(this);
     QMetaObject::invokeMethod(
         this,
-        [self] {
-          if (self && self->presenter())
-            runDetached(self->presenter()->getCustomerWechatQrCode(self->member().id.value_or(0)), "member QR code");
+        [this] {
+          if (presenter()) whileOpen(this, presenter()->getCustomerWechatQrCode(member().id.value_or(0)));
         },
         Qt::QueuedConnection);
   }
@@ -364,7 +360,6 @@ TextEditController* CustomerInfoPage::addField(const QString& key, const QString
 
 void CustomerInfoPage::fillTables() {
   const CustomerEntity& m = route_.member;
-  QPointer<CustomerInfoPage> self(this);
   const TextEditOptions password{.check = true, .keyboardType = KeyboardType::visiblePassword, .maxLength = 20,
                                  .obscureText = true};
   switch (route_.action) {
@@ -462,7 +457,6 @@ void CustomerInfoPage::fillTables() {
     case kSms: sms_ = new sms::SmsForm(this); break;
     default: break;
   }
-  Q_UNUSED(self);
 }
 
 void CustomerInfoPage::setRow(const QString& key, const QString& text, std::any value) {
@@ -808,7 +802,7 @@ void CustomerInfoPage::saveOrUpdate() {
     co_await saving;
     if (page) page->saving_ = false;
   };
-  runDetached(run(self), "card operation");
+  whileOpen(this, run(self));
 }
 
 QCoro::Task<> CustomerInfoPage::save() {
@@ -834,7 +828,6 @@ QCoro::Task<> CustomerInfoPage::save() {
 }
 
 QCoro::Task<> CustomerInfoPage::savePassword() {
-  QPointer<CustomerInfoPage> self(this);
   const std::optional<QString> stored = storedDigest();
   const QString old = fieldText(s("oldpasswd"));
   if (stored) {
@@ -863,44 +856,40 @@ QCoro::Task<> CustomerInfoPage::savePassword() {
   const bool wx = route_.action == kWxPassword;
   auto posting = presenter()->updatePassword(wx, member().id.value_or(0), stored ? std::optional<QString>(old) : std::nullopt, next);
   const bool ok = co_await posting;
-  if (!self || !ok) co_return;
+  if (!ok) co_return;
   (wx ? route_.member.wxpasswd : route_.member.passwd) = StringEx::md5String(next);
   NavigatorUtils::goBack(this);
 }
 
 QCoro::Task<> CustomerInfoPage::saveLoss() {
-  QPointer<CustomerInfoPage> self(this);
   const bool unloss = route_.action == kUnloss;
   const QString word = unloss ? s("解挂") : s("挂失");
   TextEditingController* box = remarkBox(s("remark"));
   const QString remark = box ? box->text() : QString();
   QString text = s("确定要") + word + s("会员卡吗？");
   if (!remark.isEmpty()) text += s("备注：") + remark;
-  auto asking = Utils::showConfirmDialogAwait(this, s("会员卡") + word, text);
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, s("会员卡") + word, text);
+  if (!co_await asking) co_return;
   auto posting = presenter()->lossCard(unloss, member().id.value_or(0), remark);
   const bool ok = co_await posting;
-  if (!self || !ok) co_return;
+  if (!ok) co_return;
   route_.member.vs = unloss ? MemberState::VALID : MemberState::LOSS;
   fire(CustomerInfoEvent{unloss ? OperationType::UNLOSS : OperationType::LOSS, member().id.value_or(0), {}});
   NavigatorUtils::goBackWithMoreLayer(this, 2);
 }
 
 QCoro::Task<> CustomerInfoPage::saveCard() {
-  QPointer<CustomerInfoPage> self(this);
   const QString serial = fieldText(s("serial")).trimmed();
   if (serial.isEmpty()) {
     Toast::show(s("请输入会员卡号"));
     co_return;
   }
-  auto asking = Utils::showConfirmDialogAwait(this, s("会员开卡换卡"), s("确定要更换会员卡卡号吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, s("会员开卡换卡"), s("确定要更换会员卡卡号吗？"));
+  if (!co_await asking) co_return;
   const QString fee = shortAmount(field(s("money")) ? field(s("money"))->doubleValue() : 0);
   auto posting = presenter()->changeCard(member().id.value_or(0), serial, fieldText(s("remark")), fee);
   const bool ok = co_await posting;
-  if (!self || !ok) co_return;
+  if (!ok) co_return;
   route_.member.serial = serial;
   if (optionOn(ZELKIOption::VIP_CID_AUTO_GENERATOR)) {
     OptionSave o;
@@ -951,14 +940,13 @@ QCoro::Task<> CustomerInfoPage::saveTransfer() {
     co_return;
   }
   const qint64 notify = optionInt(ZELKIOption::SMS_NOTIFY_TRANSFER);
-  auto asking = Utils::showConfirmDialogAwait(this, s("会员转账"), s("确定要进行会员转账吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, s("会员转账"), s("确定要进行会员转账吗？"));
+  if (!co_await asking) co_return;
   const qint64 id = m.id.value_or(0);
   sentTransfer_ = SentTransfer{target, money, bonus, notify};
   auto posting = presenter()->transfer(id, target, money, bonus, digest, remark, notify == 0);
   const std::optional<CustomerEntity> answer = co_await posting;
-  if (!self || !answer) co_return;
+  if (!answer) co_return;
   auto finishing = afterTransfer(*sentTransfer_, *answer);
   co_await finishing;
 }
@@ -992,7 +980,6 @@ QCoro::Task<> CustomerInfoPage::afterTransfer(SentTransfer sent, CustomerEntity 
 }
 
 QCoro::Task<> CustomerInfoPage::saveGrade() {
-  QPointer<CustomerInfoPage> self(this);
   const auto r = row(s("gradeType"));
   const CustomerGradeEntity* chosen = r ? std::any_cast<CustomerGradeEntity>(&r->entity) : nullptr;
   if (!chosen) {
@@ -1010,12 +997,11 @@ QCoro::Task<> CustomerInfoPage::saveGrade() {
     Toast::show(s("储值卡无法修改为积分卡，如需修改请先消费完余额"));
     co_return;
   }
-  auto asking = Utils::showConfirmDialogAwait(this, s("修改会员卡类型"), s("确定要修改会员卡类型吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, s("修改会员卡类型"), s("确定要修改会员卡类型吗？"));
+  if (!co_await asking) co_return;
   auto changing = presenter()->changeGrade(m, grade.id.value_or(0));
   std::optional<CustomerEntity> handed = co_await changing;
-  if (!self || !handed) co_return;
+  if (!handed) co_return;
   handed->grade = grade;
   route_.member.grade = grade;
   if (handed->vdate) route_.member.vdate = handed->vdate;
@@ -1046,17 +1032,15 @@ QCoro::Task<> CustomerInfoPage::saveRepay() {
     if (payM > Money() && debtM > payM) question = s("还款额小于欠款金额，您确定要直接结清欠款吗？");
     else if (payM <= Money()) question = s("您确定不还款而直接结清欠款吗？");
     if (question) {
-      auto asking = Utils::showConfirmDialogAwait(this, s("温馨提示"), *question);
-      const bool yes = co_await asking;
-      if (!self || !yes) co_return;
+      auto asking = pageAsk(this, s("温馨提示"), *question);
+      if (!co_await asking) co_return;
     }
     if (payM > debtM) {
       ConfirmAwaitOptions o;
       o.cancelBtnText = s("取消还款");
       o.confirmBtnText = s("继续还款");
-      auto asking = Utils::showConfirmDialogAwait(this, s("温馨提示"), s("您的还款金额大于欠款金额，还款后无法修改，请谨慎操作"), o);
-      const bool yes = co_await asking;
-      if (!self || !yes) co_return;
+      auto asking = pageAsk(this, s("温馨提示"), s("您的还款金额大于欠款金额，还款后无法修改，请谨慎操作"), o);
+      if (!co_await asking) co_return;
     }
   } else if (payM <= Money()) {
     auto tip = Toast::showTipDialog(s("还款金额必须大于0"), {}, this);
@@ -1077,23 +1061,21 @@ QCoro::Task<> CustomerInfoPage::saveRepay() {
   sentRepayment_ = form;
   auto posting = presenter()->repayment(form, kind);
   const bool ok = co_await posting;
-  if (!self || !ok) co_return;
+  if (!ok) co_return;
   finishByType(CustomerInfoEvent{OperationType::CONSUME_CHARGE_RE_PAY, member().id.value_or(0), form});
 }
 
 QCoro::Task<> CustomerInfoPage::saveVdate() {
-  QPointer<CustomerInfoPage> self(this);
   const auto f = row(s("field"));
   const CustomerTerm* kind = f ? std::any_cast<CustomerTerm>(&f->entity) : nullptr;
   if (!kind) co_return;
   const CustomerTerm k = *kind;
   const qint64 term = rowId(s("term"));
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), s("确定要会员延期吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QString(), s("确定要会员延期吗？"));
+  if (!co_await asking) co_return;
   auto posting = presenter()->updateVdate(member().id.value_or(0), k, term);
   const std::optional<CustomerEntity> answer = co_await posting;
-  if (!self || !answer) co_return;
+  if (!answer) co_return;
   route_.member.vdate = answer->vdate;
   finishByType(CustomerInfoEvent{OperationType::VDATE, member().id.value_or(0), answer->vdate.value_or(0)});
 }
@@ -1118,9 +1100,8 @@ QCoro::Task<> CustomerInfoPage::saveDelete() {
   form["remark"] = toStd(rowText(s("remark")));
   form["id"] = m.id.value_or(0);
   if (refund) form["onlyBackMoney"] = true;
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), refund ? s("确定要对该会员退费吗？") : s("确定要删除该会员吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QString(), refund ? s("确定要对该会员退费吗？") : s("确定要删除该会员吗？"));
+  if (!co_await asking) co_return;
   auto posting = presenter()->deleteMember(form);
   const std::optional<qint64> logId = co_await posting;
   if (!self || !logId) co_return;
@@ -1149,33 +1130,30 @@ QCoro::Task<> CustomerInfoPage::saveGivePoints() {
     Toast::show(s("请输入正确的积分数量"));
     co_return;
   }
-  auto asking = Utils::showConfirmDialogAwait(this, s("赠送会员积分"), s("确定要赠送") + QString::number(*points) + s("积分吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, s("赠送会员积分"), s("确定要赠送") + QString::number(*points) + s("积分吗？"));
+  if (!co_await asking) co_return;
   const qint64 id = member().id.value_or(0);
   // The total counts from the member as the server holds him now.
   auto loading = presenter()->queryMember(id);
   const std::optional<CustomerEntity> fresh = co_await loading;
-  if (!self || !fresh) co_return;
+  if (!fresh) co_return;
   const qint64 total = fresh->points.value_or(0) + *points;
   auto posting = presenter()->givePoints(id, total, fieldText(s("remark")), false);
   const bool ok = co_await posting;
-  if (!self || !ok) co_return;
+  if (!ok) co_return;
   route_.member.points = total;
   fire(CustomerInfoEvent{OperationType::GIVE_POINTS, id, total});
   // The points notice after a short pause, then the page closes (the notice needs the
   // page's presenter, which goes with the page).
   const CustomerEntity m = route_.member;
-  auto pause = delay(200);
-  co_await pause;
-  if (!self) co_return;
+  auto pause = pagePause(this, 200);
+  if (!co_await pause) co_return;
   auto notice = presenter()->fixGivePointsSendSmsOrWx(this, m, 0, static_cast<double>(*points), false);
   co_await notice;
   if (self) NavigatorUtils::goBack(this);
 }
 
 QCoro::Task<> CustomerInfoPage::saveClearPoints() {
-  QPointer<CustomerInfoPage> self(this);
   const QString text = fieldText(s("points")).trimmed();
   if (text.isEmpty()) {
     Toast::show(s("请输入清除的积分数量"));
@@ -1189,29 +1167,28 @@ QCoro::Task<> CustomerInfoPage::saveClearPoints() {
   const qint64 id = member().id.value_or(0);
   auto loading = presenter()->queryMember(id);
   const std::optional<CustomerEntity> fresh = co_await loading;
-  if (!self || !fresh) co_return;
+  if (!fresh) co_return;
   const qint64 current = fresh->points.value_or(0);
   if (*amount > current) {
     Toast::show(s("输入的积分数量不能大于当前积分"));
     co_return;
   }
   const bool all = *amount == current;
-  auto asking = Utils::showConfirmDialogAwait(
+  auto asking = pageAsk(
       this, s("清除会员积分"),
       all ? s("确定要清除当前会员积分吗？") : s("确定要扣除当前会员") + QString::number(*amount) + s("积分吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  if (!co_await asking) co_return;
   if (all) {
     auto posting = presenter()->clearPoints(id, fieldText(s("remark")));
     const bool ok = co_await posting;
-    if (!self || !ok) co_return;
+    if (!ok) co_return;
     route_.member.points = 0;
     fire(CustomerInfoEvent{OperationType::CLEAR_POINTS, id, {}});
   } else {
     const qint64 total = current - *amount;
     auto posting = presenter()->givePoints(id, total, fieldText(s("remark")), true);
     const bool ok = co_await posting;
-    if (!self || !ok) co_return;
+    if (!ok) co_return;
     route_.member.points = total;
     fire(CustomerInfoEvent{OperationType::GIVE_POINTS, id, total});
   }
@@ -1231,9 +1208,8 @@ QCoro::Task<> CustomerInfoPage::backMoneyPrint(CustomerEntity member, Money amou
     auto printing = BlePrinter::instance().printNormalReceive(
         refundVoucher(member, amount, method, remark, time.value_or(now), now), fix);
     co_await printing;
-    auto pause = delay(2000);
-    co_await pause;
-    if (!self) co_return;
+    auto pause = pagePause(this, 2000);
+    if (!co_await pause) co_return;
   }
   if (needBack) NavigatorUtils::goBackWithMoreLayer(this, 2);
 }
@@ -1262,9 +1238,8 @@ QCoro::Task<> CustomerInfoPage::transferPrint(CustomerEntity answer) {
   if (yes) {
     auto printing = BlePrinter::instance().printNormalReceive(lines, false);
     co_await printing;
-    auto pause = delay(2000);
-    co_await pause;
-    if (!self) co_return;
+    auto pause = pagePause(this, 2000);
+    if (!co_await pause) co_return;
   }
   leave();
 }
@@ -1289,7 +1264,6 @@ QCoro::Task<std::optional<QByteArray>> CustomerInfoPage::fetchQr(bool quiet) {
 }
 
 QCoro::Task<bool> CustomerInfoPage::ensureQrFile() {
-  QPointer<CustomerInfoPage> self(this);
   const QString path = qrFilePath();
   if (path.isEmpty()) {
     Toast::show(s("找不到保存文件的文件夹"));
@@ -1298,8 +1272,9 @@ QCoro::Task<bool> CustomerInfoPage::ensureQrFile() {
   if (QFile::exists(path)) co_return true;
   if (qrBytes_.isEmpty()) {
     auto fetching = fetchQr(false);
+    // None for a page closed meanwhile.
     const std::optional<QByteArray> got = co_await fetching;
-    if (!self || !got) co_return false;
+    if (!got) co_return false;
     qrBytes_ = *got;
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -1319,42 +1294,40 @@ void CustomerInfoPage::setCustomerWechatQrCode(const std::optional<QString>& url
 
 void CustomerInfoPage::showQr() {
   if (!qrImage_ || provider_->url.isEmpty()) return;
-  QPointer<CustomerInfoPage> self(this);
-  runDetached([](QPointer<CustomerInfoPage> page) -> QCoro::Task<> {
-    auto fetching = page->fetchQr(true);
-    const std::optional<QByteArray> got = co_await fetching;
-    if (!page || !got || !page->qrImage_) co_return;
-    page->qrBytes_ = *got;
-    QPixmap pic;
-    pic.loadFromData(*got);
-    page->qrImage_->setPixmap(pic.scaledToWidth(std::min(320, std::max(160, page->width() - 48)), Qt::SmoothTransformation));
-  }(self), "show QR code");
+  whileOpen(this, showQrPicture());
+}
+
+QCoro::Task<> CustomerInfoPage::showQrPicture() {
+  auto fetching = fetchQr(true);
+  const std::optional<QByteArray> got = co_await fetching;  // none for a page closed meanwhile
+  if (!got || !qrImage_) co_return;
+  qrBytes_ = *got;
+  QPixmap pic;
+  pic.loadFromData(*got);
+  qrImage_->setPixmap(pic.scaledToWidth(std::min(320, std::max(160, width() - 48)), Qt::SmoothTransformation));
 }
 
 QCoro::Task<> CustomerInfoPage::saveQrCode() {
-  QPointer<CustomerInfoPage> self(this);
   if (provider_->url.isEmpty()) {
     Toast::show(s("微信二维码为空！"));
     co_return;
   }
   auto ensuring = ensureQrFile();
-  const bool ok = co_await ensuring;
-  if (!self || !ok) co_return;
-  auto asking = Utils::showConfirmDialogAwait(this, s("温馨提示"), s("保存成功，是否打开文件？"));
-  const bool open = co_await asking;
-  if (!self || !open) co_return;
+  const bool ok = co_await ensuring;  // false for a page closed meanwhile
+  if (!ok) co_return;
+  auto asking = pageAsk(this, s("温馨提示"), s("保存成功，是否打开文件？"));
+  if (!co_await asking) co_return;
   UrlLauncher::instance().openUrl(QUrl::fromLocalFile(qrFilePath()).toString());
 }
 
 QCoro::Task<> CustomerInfoPage::shareQrCode() {
-  QPointer<CustomerInfoPage> self(this);
   if (provider_->url.isEmpty()) {
     Toast::show(s("微信二维码为空！"));
     co_return;
   }
   auto ensuring = ensureQrFile();
   const bool ok = co_await ensuring;
-  if (!self || !ok) co_return;
+  if (!ok) co_return;
   // On the desktop a picture is shared as a copy the user places through the save dialog.
   const QString source = qrFilePath();
   auto* dialog = new QFileDialog(window(), s("分享二维码"),

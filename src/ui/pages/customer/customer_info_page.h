@@ -192,6 +192,7 @@ class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
   QCoro::Task<std::optional<QByteArray>> fetchQr(bool quiet);
   QCoro::Task<bool> ensureQrFile();
   void showQr();
+  QCoro::Task<> showQrPicture();
   QByteArray qrBytes_;
 
   QCoro::Task<> savePassword();

@@ -17,6 +17,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_search.h"
 #include "ui/framework/date_search_dialog.h"
@@ -332,7 +333,7 @@ void CustomerMainPage::onTapEdit(const CustomerEntity& member, int index) {
       o.consume = route_.consume;
       o.charge = route_.charge;
       o.needBackLayer = true;
-      runDetached(selectCustomerWithMoreAction(member, index, route_.notOnceCard, o), "member pick");
+      whileOpen(this, selectCustomerWithMoreAction(member, index, route_.notOnceCard, o));
       return;
     }
     case 2: {
@@ -509,19 +510,19 @@ void CustomerMainPage::runMenuAction(qint64 action, qint64 memberId) {
       CustomerPickOptions o;
       o.consume = true;
       o.fromCustomerManager = true;
-      runDetached(selectCustomerWithMoreAction(member, index, true, o), "member checkout");
+      whileOpen(this, selectCustomerWithMoreAction(member, index, true, o));
       break;
     }
     case 3:
     case 12: {
       CustomerPickOptions o;
       o.charge = true;
-      runDetached(selectCustomerWithMoreAction(member, index, false, o), "member recharge");
+      whileOpen(this, selectCustomerWithMoreAction(member, index, false, o));
       break;
     }
     case 4:
     case 5:
-    case 6: runDetached(openCustomerLog(static_cast<int>(action), member), "member log"); break;
+    case 6: whileOpen(this, openCustomerLog(static_cast<int>(action), member)); break;
     case 7: openWithMember(QStringLiteral("/CustomerInfo?action=0"), memberId); break;
     case 1: onTapEditWithAction(member, index, 2); break;
     case 13: openWithMember(QStringLiteral("/CasesMain"), memberId); break;
@@ -545,7 +546,7 @@ void CustomerMainPage::onTapItemMoreAction(int action, const CustomerEntity& mem
                     QStringLiteral("不能修改会员卡类型！"));
       break;
     case 8: openWithMember(QStringLiteral("/CustomerInfo?action=2"), id); break;
-    case 9: runDetached(clearPasswordOf(0, member), "clear member password"); break;
+    case 9: whileOpen(this, clearPasswordOf(0, member)); break;
     case 12: openWithMember(QStringLiteral("/CustomerInfo?action=6"), id); break;
     case 10:
       openWithMember(isLoss(member) ? QStringLiteral("/CustomerInfo?action=4") : QStringLiteral("/CustomerInfo?action=3"),
@@ -553,7 +554,7 @@ void CustomerMainPage::onTapItemMoreAction(int action, const CustomerEntity& mem
       break;
     case 11: openWithMember(QStringLiteral("/CustomerInfo?action=5"), id); break;
     case 15: openWithMember(QStringLiteral("/CustomerInfo?action=7"), id); break;
-    case 16: runDetached(clearPasswordOf(1, member), "clear WeChat password"); break;
+    case 16: whileOpen(this, clearPasswordOf(1, member)); break;
     case 17: openWithMember(QStringLiteral("/CustomerInfo?action=14"), id); break;
     case 18: openWithMember(QStringLiteral("/CustomerInfo?action=13"), id); break;
     case 13: {
@@ -562,7 +563,7 @@ void CustomerMainPage::onTapItemMoreAction(int action, const CustomerEntity& mem
       NavigatorUtils::push(this, QStringLiteral("/CustomerEdit?action=0&oldNew=true"), o);
       break;
     }
-    case 24: runDetached(switchPayAtStore(member), "pay at store"); break;
+    case 24: whileOpen(this, switchPayAtStore(member)); break;
     default: break;
   }
 }
@@ -578,39 +579,35 @@ void CustomerMainPage::applyAndAnnounce(const CustomerInfoEvent& e) {
 }
 
 QCoro::Task<> CustomerMainPage::clearPasswordOf(int kind, CustomerEntity member) {
-  QPointer<CustomerMainPage> self(this);
   const QString title = kind == 1 ? QStringLiteral("清除会员微信密码") : QStringLiteral("清除会员密码");
   const QString text = kind == 1 ? QStringLiteral("确认要清除会员微信密码吗？") : QStringLiteral("确认要清除会员密码吗？");
-  auto asking = Utils::showConfirmDialogAwait(this, title, text);
-  const bool yes = co_await asking;
-  if (!self || !yes || !self->presenter()) co_return;
+  auto asking = pageAsk(this, title, text);
+  if (!co_await asking || !presenter()) co_return;
   const qint64 id = member.id.value_or(0);
-  auto clearing = self->presenter()->clearPassword(kind, id);
-  const bool done = co_await clearing;
-  if (!self || !done) co_return;
+  auto clearing = presenter()->clearPassword(kind, id);
+  const bool done = co_await clearing;  // false for a page closed meanwhile
+  if (!done) co_return;
   CustomerInfoEvent e;
   e.type = kind == 1 ? OperationType::CLEAR_WX_PASSWORD : OperationType::CLEAR_PASSWORD;
   e.id = id;
-  self->applyAndAnnounce(e);
+  applyAndAnnounce(e);
 }
 
 QCoro::Task<> CustomerMainPage::switchPayAtStore(CustomerEntity member) {
-  QPointer<CustomerMainPage> self(this);
   const bool allowed = member.wxhToStorePay.value_or(true);
   const QString text = QStringLiteral("确认要") + (allowed ? QStringLiteral("禁止") : QStringLiteral("允许")) +
                        QStringLiteral("该用户在微信公众号上使用到店付款选择吗？");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("到店支付功能配置"), text);
-  const bool yes = co_await asking;
-  if (!self || !yes || !self->presenter()) co_return;
+  auto asking = pageAsk(this, QStringLiteral("到店支付功能配置"), text);
+  if (!co_await asking || !presenter()) co_return;
   const qint64 id = member.id.value_or(0);
-  auto saving = self->presenter()->changeWxhToStorePayState(id, !allowed);
-  const bool done = co_await saving;
-  if (!self || !done) co_return;
+  auto saving = presenter()->changeWxhToStorePayState(id, !allowed);
+  const bool done = co_await saving;  // false for a page closed meanwhile
+  if (!done) co_return;
   CustomerInfoEvent e;
   e.type = OperationType::CHANGE_WXH_TO_STORE_PAY_STATE;
   e.id = id;
   e.data = !allowed;
-  self->applyAndAnnounce(e);
+  applyAndAnnounce(e);
 }
 
 QCoro::Task<> CustomerMainPage::openCustomerLog(int kind, CustomerEntity member) {
@@ -665,20 +662,18 @@ QCoro::Task<int> CustomerMainPage::checkPwd(QString storedDigest) {
   if (storedDigest.isEmpty() ||
       !StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_INPUTPASSWORD_BYTAB).toBool())
     co_return 1;
-  QPointer<CustomerMainPage> self(this);
   while (true) {
     runDetached(AudioPlayerUtils::getInstance().reportInputCustomerPassword(), "member password prompt");
     InputDialogAwaitOptions o;
     o.hintText = QStringLiteral("请输入会员密码");
     o.keyboardType = KeyboardType::visiblePassword;
     o.max = 20;
-    auto asking = Utils::showInputDialogAwait(this, o);
+    auto asking = pageInput(this, o);
     const std::optional<QString> typed = co_await asking;
-    if (!self || !typed) co_return 0;
+    if (!typed) co_return 0;  // none for a page closed meanwhile
     if (digestMatches(*typed, storedDigest)) co_return 2;
-    auto retry = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("密码错误，请重新输入！"));
-    const bool again = co_await retry;
-    if (!self || !again) co_return 0;
+    auto retry = pageAsk(this, QString(), QStringLiteral("密码错误，请重新输入！"));
+    if (!co_await retry) co_return 0;
   }
 }
 

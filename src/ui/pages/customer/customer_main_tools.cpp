@@ -140,7 +140,6 @@ void CustomerMainPage::listOrder() {
 }
 
 QCoro::Task<> CustomerMainPage::clearPoints(bool all) {
-  QPointer<CustomerMainPage> self(this);
   CustomerMainPagePresenter* p = presenter();
   if (!p) co_return;
   Json form = Json::object();
@@ -155,34 +154,32 @@ QCoro::Task<> CustomerMainPage::clearPoints(bool all) {
     o.hintText = s("请输入老板账号密码");
     o.keyboardType = KeyboardType::visiblePassword;
     o.max = 20;
-    auto asking = Utils::showInputDialogAwait(this, o);
+    auto asking = pageInput(this, o);
     const std::optional<QString> typed = co_await asking;
-    if (!self || !typed) co_return;
+    if (!typed) co_return;
     form["password"] = StringEx::md5String(*typed).toStdString();
   }
   NavigatorUtils::goInputTextPage(
       this, s("备注"), s("请输入清除会员积分的备注…"), QString(),
-      [self, all, form](const QVariant& t) {
-        if (self && t.canConvert<QString>()) runDetached(self->confirmClearPoints(all, form, t.toString()), "clear points");
+      [this, all, form](const QVariant& t) {
+        if (t.canConvert<QString>()) whileOpen(this, confirmClearPoints(all, form, t.toString()));
       },
       300);
 }
 
 QCoro::Task<> CustomerMainPage::confirmClearPoints(bool all, Json form, QString remark) {
-  QPointer<CustomerMainPage> self(this);
-  auto confirming = Utils::showConfirmDialogAwait(
+  auto confirming = pageAsk(
       this, s("清除会员积分"), all ? s("确定要清除所有会员的积分吗？") : s("确定要清除当前搜索条件下的会员积分吗？"));
-  const bool yes = co_await confirming;
-  if (!self || !yes || !self->presenter()) co_return;
-  CustomerMainPagePresenter* p = self->presenter();
+  if (!co_await confirming || !presenter()) co_return;
+  CustomerMainPagePresenter* p = presenter();
   if (!all) form["criteria"] = p->getTotalCriteria().value_or(QString()).toStdString();
   form["remark"] = remark.toStdString();
   auto clearing = p->resetPoints(form);
-  const bool done = co_await clearing;
-  if (!self || !done || !self->presenter()) co_return;
-  self->closeTools();
+  const bool done = co_await clearing;  // false for a page closed meanwhile
+  if (!done || !presenter()) co_return;
+  closeTools();
   Toast::show(s("积分清除成功"));
-  ListRows<CustomerEntity>& rows = self->presenter()->items;
+  ListRows<CustomerEntity>& rows = presenter()->items;
   for (int i = 0; i < rows.size(); ++i) {
     CustomerEntity m = rows.at(i);
     m.points = 0;

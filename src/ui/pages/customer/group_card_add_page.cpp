@@ -9,6 +9,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/money.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -163,7 +164,7 @@ void GroupCardAddPage::saveOrUpdate() {
   if (saving_) return;
   const std::optional<Json> form = buildForm();
   if (!form) return;
-  runDetached(save(*form), "group cards");
+  whileOpen(this, save(*form));
 }
 
 QCoro::Task<> GroupCardAddPage::save(Json form) {

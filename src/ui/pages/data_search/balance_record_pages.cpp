@@ -97,11 +97,10 @@ void BalanceRecordPage::onTapAdd() {
 }
 
 void BalanceRecordPage::searchType(const QString& label, qint64 type) {
-  QPointer<BalanceRecordPage> self(this);
-  searchFilters(Json{{"balanceType", type}}, [self, label] {
-    if (!self) return;
-    self->typeLabel_ = label;
-    self->updateSubTitle();
+  // The list's answer is handed over only while the page is open.
+  searchFilters(Json{{"balanceType", type}}, [this, label] {
+    typeLabel_ = label;
+    updateSubTitle();
   });
 }
 

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/form_items.h"
@@ -136,7 +137,6 @@ void BusinessSearchEditPage::recompute() {
 void BusinessSearchEditPage::redraw() {
   if (!rows_) return;
   KeyedRows& rows = *rows_;
-  QPointer<BusinessSearchEditPage> self(this);
   for (const char* key : {"money", "remove_money", "after_money", "pass"})
     rows.row<TextFieldItem>(QString::fromLatin1(key), [this, key] { return new TextFieldItem(field(key)); });
   rows.row<ClickItem>(QStringLiteral("remark"), [&] {
@@ -146,20 +146,16 @@ void BusinessSearchEditPage::redraw() {
     auto* b = new MyButton(QStringLiteral("确认提取"));
     b->setAccessibleName(QStringLiteral("确认提取"));
     b->setMinWidth(MyButton::kFullWidth);
-    b->setOnPressed([self] {
-      if (self) runDetached(self->take(), "business money take");
-    });
+    b->setOnPressed([this] { whileOpen(this, take()); });
     return b;
   });
   rows.place();
 }
 
 void BusinessSearchEditPage::editRemark() {
-  QPointer<BusinessSearchEditPage> self(this);
-  DialogSelectUtils::showRemarkInputDialog(this, remark, [self](const QString& text) {
-    if (!self) return;
-    self->remark = text;
-    self->redraw();
+  DialogSelectUtils::showRemarkInputDialog(this, remark, [this](const QString& text) {
+    remark = text;
+    redraw();
   });
 }
 

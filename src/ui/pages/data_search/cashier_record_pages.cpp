@@ -10,6 +10,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/data_search/period_search.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -92,7 +93,7 @@ QueryList<DeskRow> deskDeclaration() {
                keyColumn<DeskRow>("操作员", "operator"), keyColumn<DeskRow>("时间", "time"),
                keyColumn<DeskRow>("设备", "machine")};
   d.phoneRow = [](const DeskRow& r) { return std::pair<QString, QString>(r.getTitle(), r.findFixDescription()); };
-  d.onOpen = [](DeskList& page, const DeskRow& r, int) { runDetached(deskPage(page).openRecord(r), "cashier row"); };
+  d.onOpen = [](DeskList& page, const DeskRow& r, int) { whileOpen(&page, deskPage(page).openRecord(r)); };
   return d;
 }
 
@@ -203,20 +204,19 @@ void CashierMainPage::loadRecords() {
                      {"pay_type", deskValue(searchMap, "pay_type", 0)}};
   const QString sub = deskConditionsText(searchMap);
   const QString label = deskDescription(searchMap, "cdate");
-  QPointer<CashierMainPage> self(this);
-  searchFilters(filters, [self, sub, label] {
-    if (!self) return;
-    self->subTitle_ = sub;
-    self->timeLabel_ = label.isEmpty() ? QStringLiteral("今天") : label;
-    self->updateMyBar();
+  // The list's answer is handed over only while the page is open.
+  searchFilters(filters, [this, sub, label] {
+    subTitle_ = sub;
+    timeLabel_ = label.isEmpty() ? QStringLiteral("今天") : label;
+    updateMyBar();
   });
 }
 
 QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   if (!record.action) co_return;
-  QPointer<CashierMainPage> self(this);
-  auto reload = [self](const QVariant&) {
-    if (self) self->searchFilters(self->queryPresenter() ? self->queryPresenter()->filters() : Json::object());
+  // A pushed page's result reaches only a page still open.
+  auto reload = [this](const QVariant&) {
+    searchFilters(queryPresenter() ? queryPresenter()->filters() : Json::object());
   };
   const CustomerActionType a = *record.action;
   if (a == CustomerActionType::RECHARGE || a == CustomerActionType::RENEW) {
@@ -234,7 +234,7 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   auto loading = p->pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(),
                                                Json{{"id", record.consumeId.value_or(0)}}, o);
   const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
-  if (!self || !r.ok() || !r.value().object) co_return;
+  if (!r.ok() || !r.value().object) co_return;
   const ConsumeEntity& bill = *r.value().object;
   const QString route = bill.temperory == 1                   ? QStringLiteral("/TempConsumeEdit?action=2")
                         : bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2")
@@ -307,24 +307,20 @@ QHash<QString, QString> CashierExchangeRecordPage::tableCells(const BaseItemEnti
 void CashierExchangeRecordPage::onSearch() { data_search::askPeriod(this, searchMap, [this] { onRequestData(); }); }
 
 void CashierExchangeRecordPage::onTapAdd() {
-  QPointer<CashierExchangeRecordPage> self(this);
-  DateSearchDialog::showCashierTypeDialog(this, [self](const QString& text, qint64 code) {
-    if (!self) return;
-    self->searchMap.set(QStringLiteral("cacshierType"), text, code);
-    self->onRequestData();
+  DateSearchDialog::showCashierTypeDialog(this, [this](const QString& text, qint64 code) {
+    searchMap.set(QStringLiteral("cacshierType"), text, code);
+    onRequestData();
   });
 }
 
 void CashierExchangeRecordPage::onRequestData() {
   const qint64 kind = deskValue(searchMap, "cacshierType", 0);
   const QString label = deskDescription(searchMap, "cdate");
-  QPointer<CashierExchangeRecordPage> self(this);
-  searchFilters(Json{{"cdate", deskPeriodOf(searchMap).toStdString()}, {"kind", kind}}, [self, kind, label] {
-    if (!self) return;
-    self->shownKind_ = kind;
-    self->timeLabel_ = label.isEmpty() ? QStringLiteral("今天") : label;
-    self->updateColumns(list_columns::entities(formatColumnEntity(kind)));
-    self->updateMyBar();
+  searchFilters(Json{{"cdate", deskPeriodOf(searchMap).toStdString()}, {"kind", kind}}, [this, kind, label] {
+    shownKind_ = kind;
+    timeLabel_ = label.isEmpty() ? QStringLiteral("今天") : label;
+    updateColumns(list_columns::entities(formatColumnEntity(kind)));
+    updateMyBar();
   });
 }
 

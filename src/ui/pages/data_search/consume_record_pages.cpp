@@ -57,11 +57,13 @@ std::pair<QString, QString> billRow(const ConsumeEntity& bill, const QString& pa
 
 // ---- what a bill's row menu does ----
 
-QCoro::Task<> saveTime(QPointer<Bills> page, ConsumeEntity bill, int index, qint64 ms) {
-  auto saving = page->queryPresenter()->pageRequest<Json>(endpoints::kConsumeUpdatetime.url(),
-                                                          Json{{"id", bill.id.value_or(0)}, {"time", ms}});
+QCoro::Task<> saveTime(Bills* page, ConsumeEntity bill, int index, qint64 ms) {
+  auto* p = page->queryPresenter();
+  if (!p) co_return;
+  auto saving = p->pageRequest<Json>(endpoints::kConsumeUpdatetime.url(),
+                                     Json{{"id", bill.id.value_or(0)}, {"time", ms}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
-  if (!page || !r.ok()) co_return;
+  if (!r.ok()) co_return;  // shown already, or the page closed
   // The row as it is now, with its new time (the list may have changed meanwhile).
   if (const ConsumeEntity* shown = page->rowAt(index); shown && shown->id == bill.id) {
     ConsumeEntity changed = *shown;
@@ -72,18 +74,17 @@ QCoro::Task<> saveTime(QPointer<Bills> page, ConsumeEntity bill, int index, qint
 }
 
 void changeTime(Bills& page, const ConsumeEntity& bill, int index) {
-  QPointer<Bills> self(&page);
   const QDateTime from = QDateTime::fromMSecsSinceEpoch(bill.cdate.value_or(Clock::currentMs()));
   Utils::showDateInputDialog(
       &page, 3, from,
-      [self, bill, index](const QDateTime& t) {
-        if (self) runDetached(saveTime(self, bill, index, t.toMSecsSinceEpoch()), "consume time");
+      [page = &page, bill, index](const QDateTime& t) {
+        whileOpen(page, saveTime(page, bill, index, t.toMSecsSinceEpoch()));
       },
       {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("消费时间")});
 }
 
 void resend(Bills& page, const ConsumeEntity& bill, bool wx) {
-  if (auto* p = page.queryPresenter()) runDetached(p->fixSendSmsOrWx(&page, bill.id.value_or(0), wx), "resend");
+  if (auto* p = page.queryPresenter()) whileOpen(&page, p->fixSendSmsOrWx(&page, bill.id.value_or(0), wx));
 }
 
 RowAction<ConsumeEntity> resendAction(const char* label, bool wx, std::function<bool(const ConsumeEntity&)> offered) {
@@ -149,7 +150,7 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
       resendAction("补发消费记录短信", false, ordinaryCard),
       resendAction("补发消费记录微信消息", true, ordinaryCard),
       {QStringLiteral("打印票据"), {},
-       [](Bills&, const ConsumeEntity& b, int) { runDetached(ConsumeRecordPageState::beginPrint(b), "reprint"); }},
+       [](Bills& p, const ConsumeEntity& b, int) { whileOpen(&p, ConsumeRecordPageState::beginPrint(b)); }},
   };
   d.onOpen = openOrMenu<ConsumeEntity>;
   return d;
@@ -191,9 +192,7 @@ QueryList<ConsumeEntity> quickBills() {
       resendAction("补发消费记录短信", false, memberNotices),
       resendAction("补发消费记录微信消息", true, memberNotices),
       {QStringLiteral("打印票据"), {},
-       [](Bills&, const ConsumeEntity& b, int) {
-         runDetached(ConsumeRecordPageState::beginPrint(b, true), "reprint");
-       }},
+       [](Bills& p, const ConsumeEntity& b, int) { whileOpen(&p, ConsumeRecordPageState::beginPrint(b, true)); }},
   };
   d.onOpen = openOrMenu<ConsumeEntity>;
   return d;
@@ -293,13 +292,12 @@ void ConsumeRecordPage::onTapAdd() {
 }
 
 void ConsumeRecordPage::confirmFilters() {
-  QPointer<ConsumeRecordPage> self(this);
   const QString label = searchMap.find(QStringLiteral("payType"))->description.value_or(QString());
   const bool anyPayment = filterInt(filtersOfMap(searchMap), "payType") == 0;
-  searchFilters(filtersOfMap(searchMap), [self, label, anyPayment] {
-    if (!self) return;
-    *self->payLabel_ = anyPayment ? QString() : label;
-    self->updateSubTitle();
+  // The list's answer is handed over only while the page is open.
+  searchFilters(filtersOfMap(searchMap), [this, label, anyPayment] {
+    *payLabel_ = anyPayment ? QString() : label;
+    updateSubTitle();
   });
 }
 

@@ -190,16 +190,16 @@ QueryList<LogRow> clogDeclaration(bool all, int type, qint64 customerId, const Q
           return;
         }
         if (type == 2)
-          runDetached(p->fixSendSmsOrWx(&page, r.consumeId.value_or(0), wx), "resend");
+          whileOpen(&page, p->fixSendSmsOrWx(&page, r.consumeId.value_or(0), wx));
         else
-          runDetached(p->fixChargeSendSmsOrWx(&page, clogMember(r), r.id.value_or(0), wx), "resend");
+          whileOpen(&page, p->fixChargeSendSmsOrWx(&page, clogMember(r), r.id.value_or(0), wx));
       };
     };
     d.menu = {detail(QStringLiteral("查看") + kind + QStringLiteral("记录")),
               {QStringLiteral("补发") + kind + QStringLiteral("短信"), notices, resend(false)},
               {QStringLiteral("补发") + kind + QStringLiteral("微信消息"), notices, resend(true)},
               {QStringLiteral("打印票据"), {}, [](LogList& p, const LogRow& r, int) {
-                 runDetached(clogPage(p).printRecord(r), "reprint");
+                 whileOpen(&p, clogPage(p).printRecord(r));
                }}};
   } else {
     auto points = [](const LogRow& r) { return clogIs(r, LogAct::POINTS) && clogMessageable(r); };
@@ -208,15 +208,15 @@ QueryList<LogRow> clogDeclaration(bool all, int type, qint64 customerId, const Q
               {QStringLiteral("补发赠送积分短信"), points,
                [](LogList& page, const LogRow& r, int) {
                  if (auto* p = page.queryPresenter())
-                   runDetached(p->fixGivePointsSendSmsOrWx(&page, clogMember(r), r.id.value_or(0), 0, true), "resend");
+                   whileOpen(&page, p->fixGivePointsSendSmsOrWx(&page, clogMember(r), r.id.value_or(0), 0, true));
                }},
               {QStringLiteral("补发退费短信"), refund,
                [](LogList& page, const LogRow& r, int) {
                  if (auto* p = page.queryPresenter())
-                   runDetached(p->fixBackMoneySendSmsOrWx(&page, clogMember(r), r.id.value_or(0), true), "resend");
+                   whileOpen(&page, p->fixBackMoneySendSmsOrWx(&page, clogMember(r), r.id.value_or(0), true));
                }},
               {QStringLiteral("打印票据"), refund, [](LogList& p, const LogRow& r, int) {
-                 runDetached(clogPage(p).printRefund(r), "refund reprint");
+                 whileOpen(&p, clogPage(p).printRefund(r));
                }}};
   }
   d.onOpen = [all, type](LogList& page, const LogRow& r, int index) {
@@ -275,16 +275,15 @@ void CustomerLogPage1::onSearch() { data_search::askPeriod(this, searchMap, [thi
 
 void CustomerLogPage1::onTapAdd() {
   if (type_ >= 1 && type_ <= 3) {
-    runDetached(printAll(), "print all");
+    whileOpen(this, printAll());
     return;
   }
-  QPointer<CustomerLogPage1> self(this);
   DateSearchDialog::showCashType(
       this,
-      [self](const ObjectItemEntity& row) {
-        if (!self || !row.id) return;
-        self->searchMap.set(QStringLiteral("log_type"), row.item.value_or(QString()), qint64(*row.id));
-        self->onRequestDate();
+      [this](const ObjectItemEntity& row) {
+        if (!row.id) return;
+        searchMap.set(QStringLiteral("log_type"), row.item.value_or(QString()), qint64(*row.id));
+        onRequestDate();
       },
       true);
 }
@@ -295,12 +294,11 @@ void CustomerLogPage1::onRequestDate() {
   const auto* text = std::any_cast<QString>(&day->entity);
   const auto* action = std::any_cast<qint64>(&kind->entity);
   const QString label = clogText(day, QStringLiteral("今天"));
-  QPointer<CustomerLogPage1> self(this);
+  // The list's answer is handed over only while the page is open.
   searchFilters(Json{{"cdate", text ? text->toStdString() : std::string()}, {"action", action ? *action : -2}},
-                [self, label] {
-                  if (!self) return;
-                  self->timeLabel_ = label;
-                  self->updateMyBar();
+                [this, label] {
+                  timeLabel_ = label;
+                  updateMyBar();
                 });
 }
 
@@ -309,12 +307,10 @@ QCoro::Task<> CustomerLogPage1::printAll() {
   if (provider.items)
     for (qsizetype i = 0; i < provider.items->size(); ++i)
       if (const SecureLogEntity* r = rowAt(int(i)); r && r->id.value_or(0) != 0) records.append(*r);
-  QPointer<CustomerLogPage1> self(this);
+  // Each record is printed only while the page is open (printRecordsOneByOne stops with it).
   auto printing = printRecordsOneByOne<CustomerLogPage1, SecureLogEntity>(
-      this, &CustomerLogPage1::printing_, records, [self](const SecureLogEntity& r) -> QCoro::Task<> {
-        if (!self) return []() -> QCoro::Task<> { co_return; }();
-        return self->printRecord(r, true);
-      });
+      this, &CustomerLogPage1::printing_, records,
+      [this](const SecureLogEntity& r) -> QCoro::Task<> { return printRecord(r, true); });
   co_await printing;
 }
 
@@ -353,10 +349,8 @@ QCoro::Task<> CustomerLogPage1::printRefund(SecureLogEntity record) {
     Toast::show(QStringLiteral("会员不存在，无法打印"));
     co_return;
   }
-  QPointer<CustomerLogPage1> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("是否打印退费凭证？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("是否打印退费凭证？"));
+  if (!co_await asking) co_return;
   const Money amount = Money() - record.fee4.value_or(Money());
   const qint64 now = Clock::currentMs();
   auto printing = BlePrinter::instance().printNormalReceive(
@@ -419,7 +413,6 @@ void CustomerLogLookPage::onTapMenu() { whileOpen(this, openRecord()); }
 QCoro::Task<> CustomerLogLookPage::openRecord() {
   auto* p = presenterAs<BasePagePresenter>();
   if (!p || !record_.action) co_return;
-  QPointer<CustomerLogLookPage> self(this);
   const CustomerActionType a = *record_.action;
   PushOptions o;
   if (a == CustomerActionType::RECHARGE || a == CustomerActionType::RENEW) {
@@ -435,7 +428,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
     if (id <= 0) co_return;
     auto loading = p->pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(), Json{{"id", id}});
     const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
-    if (!self || !r.ok() || !r.value().object) co_return;
+    if (!r.ok() || !r.value().object) co_return;
     const ConsumeEntity& bill = *r.value().object;
     o.arguments = QVariant::fromValue(bill);
     NavigatorUtils::push(this,
@@ -449,7 +442,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
     if (id <= 0) co_return;
     auto loading = p->pageRequest<SupplyEntity>(endpoints::kExpenseQuerysell.url(), Json{{"id", id}});
     const NetResult<BaseEntity<SupplyEntity>> r = co_await loading;
-    if (!self || !r.ok() || !r.value().object) co_return;
+    if (!r.ok() || !r.value().object) co_return;
     o.arguments = QVariant::fromValue(*r.value().object);
     NavigatorUtils::push(this, QStringLiteral("/EditSupplyConsume?action=2"), o);
   }
@@ -489,15 +482,12 @@ void CustomerLogLookPage::redraw() {
     line(QStringLiteral("fee%1").arg(fee), label, value);
   }
   const QString content = r.findDescContent(true);
-  QPointer<CustomerLogLookPage> self(this);
-  line(QStringLiteral("content"), QStringLiteral("操作描述"), content, [self, content] {
-    if (!self || content.isEmpty()) return;
-    runDetached(
-        [](QPointer<CustomerLogLookPage> page, QString text) -> QCoro::Task<> {
-          auto tip = Utils::showTipDialogAwait(page, std::move(text));
-          co_await tip;
-        }(self, content),
-        "log text");
+  line(QStringLiteral("content"), QStringLiteral("操作描述"), content, [this, content] {
+    if (content.isEmpty()) return;
+    whileOpen(this, [](BasePage* page, QString text) -> QCoro::Task<> {
+      auto tip = pageTip(page, std::move(text));
+      co_await tip;
+    }(this, content));
   });
   line(QStringLiteral("operator"), QStringLiteral("操作人"),
        r.operator_ ? r.operator_->name.value_or(QString()) : QString());

@@ -74,11 +74,13 @@ QString saleWhere(const Json& f) {
   return CriterionUtils::and_(terms);
 }
 
-QCoro::Task<> saveSaleTime(QPointer<GoodsSales> page, SupplyEntity sale, int index, qint64 ms) {
-  auto saving = page->queryPresenter()->pageRequest<Json>(endpoints::kExpenseUpdateselltime.url(),
-                                                          Json{{"id", sale.id.value_or(0)}, {"time", ms}});
+QCoro::Task<> saveSaleTime(GoodsSales* page, SupplyEntity sale, int index, qint64 ms) {
+  auto* p = page->queryPresenter();
+  if (!p) co_return;
+  auto saving = p->pageRequest<Json>(endpoints::kExpenseUpdateselltime.url(),
+                                     Json{{"id", sale.id.value_or(0)}, {"time", ms}});
   const NetResult<BaseEntity<Json>> r = co_await saving;
-  if (!page || !r.ok()) co_return;
+  if (!r.ok()) co_return;  // shown already, or the page closed
   if (const SupplyEntity* shown = page->rowAt(index); shown && shown->id == sale.id) {
     SupplyEntity changed = *shown;
     changed.cdate = ms;
@@ -88,23 +90,21 @@ QCoro::Task<> saveSaleTime(QPointer<GoodsSales> page, SupplyEntity sale, int ind
 }
 
 void changeSaleTime(GoodsSales& page, const SupplyEntity& sale, int index) {
-  QPointer<GoodsSales> self(&page);
   const QDateTime from = QDateTime::fromMSecsSinceEpoch(sale.cdate.value_or(Clock::currentMs()));
   Utils::showDateInputDialog(
       &page, 3, from,
-      [self, sale, index](const QDateTime& t) {
-        if (self) runDetached(saveSaleTime(self, sale, index, t.toMSecsSinceEpoch()), "sale time");
+      [page = &page, sale, index](const QDateTime& t) {
+        whileOpen(page, saveSaleTime(page, sale, index, t.toMSecsSinceEpoch()));
       },
       {.limitMonthToCurrentAndPrevious = true, .title = QStringLiteral("销售时间")});
 }
 
 void openSaleBill(GoodsSales& page, const SupplyEntity& sale) {
-  QPointer<GoodsSales> self(&page);
   // Whatever the bill page did (a correction, a delete), the list is asked again from page 1.
   NavigatorUtils::pushResult(
       &page, QStringLiteral("/EditSupplyConsume?action=2"),
-      [self](const QVariant&) {
-        if (self && self->queryPresenter()) self->queryPresenter()->requestData(1);
+      [page = &page](const QVariant&) {
+        if (page->queryPresenter()) page->queryPresenter()->requestData(1);
       },
       QVariant::fromValue(sale));
 }
@@ -136,7 +136,7 @@ QueryList<SupplyEntity> goodsSales() {
       {QStringLiteral("查看账单"), {}, [](GoodsSales& p, const SupplyEntity& s, int) { openSaleBill(p, s); }},
       {QStringLiteral("修改销售时间"), {}, changeSaleTime},
       {QStringLiteral("打印票据"), {},
-       [](GoodsSales&, const SupplyEntity& s, int) { runDetached(printSale(s), "sale reprint"); }},
+       [](GoodsSales& p, const SupplyEntity& s, int) { whileOpen(&p, printSale(s)); }},
   };
   return d;
 }
@@ -165,23 +165,22 @@ QString SupplyConsumeRecordPage::getSubTitle() {
 }
 
 void SupplyConsumeRecordPage::onSearch() {
-  QPointer<SupplyConsumeRecordPage> self(this);
   DateSearchOptions o;
   o.callbackType = 1;
   o.withSday = true;
   DateSearchDialog::showSearchDialog(
       this,
-      [self](const QString& label, const DateSearchDialog::DateValue& value) {
-        if (!self || !self->queryPresenter()) return;
+      [this](const QString& label, const DateSearchDialog::DateValue& value) {
+        if (!queryPresenter()) return;
         const auto* b = std::get_if<QList<qint64>>(&value);
         if (!b || b->size() != 2) return;
-        Json f = self->queryPresenter()->filters();
+        Json f = queryPresenter()->filters();
         f["start"] = b->at(0);
         f["end"] = b->at(1);
-        self->searchFilters(f, [self, label] {
-          if (!self) return;
-          self->periodLabel_ = label;
-          self->updateMyBar();
+        // The list's answer is handed over only while the page is open.
+        searchFilters(f, [this, label] {
+          periodLabel_ = label;
+          updateMyBar();
         });
       },
       o);
@@ -198,10 +197,7 @@ void SupplyConsumeRecordPage::confirmFilters() {
   Json f = filtersOfMap(searchMap);
   f["start"] = p->filters().value("start", Json(0));
   f["end"] = p->filters().value("end", Json(0));
-  QPointer<SupplyConsumeRecordPage> self(this);
-  searchFilters(f, [self] {
-    if (self) self->updateMyBar();
-  });
+  searchFilters(f, [this] { updateMyBar(); });
 }
 
 QWidget* SupplyConsumeRecordPage::buildFooter() {
@@ -453,34 +449,32 @@ void SupplyConsumeEditPage::initState() {
   auto* secondary = new TextEditController(QStringLiteral("secondPayment"), QStringLiteral("补差价") + form.secondaryName,
                                            {.keyboardType = KeyboardType::decimal, .text = second}, this);
   initControllerMap({major, secondary});
-  QPointer<SupplyConsumeEditPage> self(this);
   if (TextEditingController* typed = major->textController())
-    connect(typed, &TextEditingController::changed, this, [self] {
-      if (!self || self->filling_ || self->pageMode == kViewing) return;
-      self->form.setMajor(Money::fromText(self->majorField()->getText()).value_or(Money()));
-      self->filling_ = true;
-      self->secondField()->setText(doubleEx::toFixed2(self->form.secondary));
-      self->filling_ = false;
-      self->redraw();
+    connect(typed, &TextEditingController::changed, this, [this] {
+      if (filling_ || pageMode == kViewing) return;
+      form.setMajor(Money::fromText(majorField()->getText()).value_or(Money()));
+      filling_ = true;
+      secondField()->setText(doubleEx::toFixed2(form.secondary));
+      filling_ = false;
+      redraw();
     });
   if (TextEditingController* typed = secondary->textController())
-    connect(typed, &TextEditingController::changed, this, [self] {
-      if (!self || self->filling_ || self->pageMode == kViewing) return;
-      self->form.setSecondary(Money::fromText(self->secondField()->getText()).value_or(Money()));
-      self->redraw();
+    connect(typed, &TextEditingController::changed, this, [this] {
+      if (filling_ || pageMode == kViewing) return;
+      form.setSecondary(Money::fromText(secondField()->getText()).value_or(Money()));
+      redraw();
     });
   bar_ = makeAppBar(pageTitle());
   rows_ = KeyedRows::inScaffold(this, bar_);
   redraw();
-  if (form.member()) runDetached(askMember(), "sale member");
+  if (form.member()) whileOpen(this, askMember());
 }
 
 QCoro::Task<> SupplyConsumeEditPage::askMember() {
-  QPointer<SupplyConsumeEditPage> self(this);
   auto asking = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(),
                                             Json{{"id", form.sale.customerId.value_or(0)}});
   const NetResult<BaseEntity<CustomerEntity>> r = co_await asking;
-  if (!self || !r.ok() || !r.value().object) co_return;
+  if (!r.ok() || !r.value().object) co_return;
   customer = *r.value().object;
   redraw();
 }
@@ -505,11 +499,10 @@ void SupplyConsumeEditPage::redraw() {
   secondField()->setTitle(QStringLiteral("补差价") + form.secondaryName);
   secondField()->setEnabled(mayChangePay && form.secondaryId != 0);
   KeyedRows& rows = *rows_;
-  QPointer<SupplyConsumeEditPage> self(this);
   const QString state = editable ? QStringLiteral("@on") : QStringLiteral("@off");
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
                           std::function<void(SupplyConsumeEditPage&)> open) {
-    rows.tapRow(key, title, value, enabled, [self, open] { if (self) open(*self); });
+    rows.tapRow(key, title, value, enabled, [this, open] { open(*this); });
   };
   if (editable && !form.paidWithPoints()) {
     auto* add = rows.row<MyButton>(QStringLiteral("addGoods"), [this] {
@@ -634,58 +627,52 @@ void SupplyConsumeEditPage::takeLine(int index, const QVariant& result) {
 
 void SupplyConsumeEditPage::choosePayment() {
   if (pageMode == kViewing || saving_ || form.member()) return;
-  QPointer<SupplyConsumeEditPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (!self || !p) return;
-    self->form.chooseMajor(*p);
-    self->filling_ = true;
-    self->majorField()->setText(doubleEx::toStrWithSuffix(self->form.major));
-    self->filling_ = false;
-    self->redraw();
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (!p) return;
+    form.chooseMajor(*p);
+    filling_ = true;
+    majorField()->setText(doubleEx::toStrWithSuffix(form.major));
+    filling_ = false;
+    redraw();
   });
 }
 
 void SupplyConsumeEditPage::chooseSecondary() {
   if (pageMode == kViewing || saving_) return;
-  QPointer<SupplyConsumeEditPage> self(this);
   DialogSelectUtils::showPaymentSelectDialog(
       this,
-      [self](std::optional<PaymentEntity> p) {
-        if (!self) return;
-        self->form.chooseSecondary(p);
-        if (self->form.secondaryId == 0) {
-          self->filling_ = true;
-          self->secondField()->setText(QStringLiteral("0.0"));
-          self->filling_ = false;
+      [this](std::optional<PaymentEntity> p) {
+        form.chooseSecondary(p);
+        if (form.secondaryId == 0) {
+          filling_ = true;
+          secondField()->setText(QStringLiteral("0.0"));
+          filling_ = false;
         }
-        self->redraw();
+        redraw();
       },
       {.hasEmpty = true});
 }
 
 void SupplyConsumeEditPage::chooseDate() {
   if (pageMode == kViewing || saving_) return;
-  QPointer<SupplyConsumeEditPage> self(this);
   DateInputOptions o;
   o.limitMonthToCurrentAndPrevious = pageMode == kEditing;
   Utils::showDateInputDialog(
       this, 3, QDateTime::fromMSecsSinceEpoch(form.cdate),
-      [self](const QDateTime& t) {
-        if (!self) return;
-        self->form.cdate = t.toMSecsSinceEpoch();
-        self->redraw();
+      [this](const QDateTime& t) {
+        form.cdate = t.toMSecsSinceEpoch();
+        redraw();
       },
       o);
 }
 
 void SupplyConsumeEditPage::editRemark() {
   if (pageMode == kViewing || saving_) return;
-  QPointer<SupplyConsumeEditPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), form.remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || !r.canConvert<QString>()) return;
-                                    self->form.remark = r.toString();
-                                    self->redraw();
+                                  [this](const QVariant& r) {
+                                    if (!r.canConvert<QString>()) return;
+                                    form.remark = r.toString();
+                                    redraw();
                                   });
 }
 
@@ -696,23 +683,20 @@ QCoro::Task<> SupplyConsumeEditPage::save() {
   if (saving_ || pageMode == kViewing) co_return;
   if (pageMode == kEditing) co_return co_await update();
   if (form.member() && customer && customer->money.value_or(Money()) < form.major) {
-    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("当前会员余额不足！"));
+    auto tip = pageTip(this, QStringLiteral("当前会员余额不足！"));
     co_await tip;
     co_return;
   }
-  QPointer<SupplyConsumeEditPage> self(this);
   const QString question = form.total == form.shouldPay ? QStringLiteral("确定要修改商品销售记录吗？")
                                                         : QStringLiteral("商品应收与总实收不等！是否继续修改？");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("Tallora通用版"), question);
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QStringLiteral("Tallora通用版"), question);
+  if (!co_await asking) co_return;
   auto updating = update();
   co_await updating;
 }
 
 QCoro::Task<> SupplyConsumeEditPage::update() {
   if (saving_) co_return;
-  QPointer<SupplyConsumeEditPage> self(this);
   const bool byReal = StoreOptionUtils::getOptionByKey(ZELKIOption::GOODS_DEDUCT_REAL_PAY).toBool();
   Json fields = Json::object();
   fields["id"] = form.sale.id.value_or(0);
@@ -722,7 +706,7 @@ QCoro::Task<> SupplyConsumeEditPage::update() {
   redraw();
   auto sending = pageRequest<Json>(endpoints::kExpenseUpdatesell.url(), std::move(fields));
   const NetResult<BaseEntity<Json>> done = co_await sending;
-  if (!self) co_return;
+  if (!done.ok() && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done.ok()) {
     redraw();
@@ -733,9 +717,8 @@ QCoro::Task<> SupplyConsumeEditPage::update() {
   const SupplyEntity corrected = form.corrected();
   record_ = corrected;
   item = corrected;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(corrected));
+  auto tip = pageTip(this, QStringLiteral("更新成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(corrected));
 }
 
 }  // namespace tallora

@@ -229,19 +229,15 @@ void JumpShopConsumePage::settleShown() {
 }
 
 QCoro::Task<> JumpShopConsumePage::settle(QList<qint64> ids, Money money) {
-  QPointer<JumpShopConsumePage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("Tallora通用版"),
-                                              QStringLiteral("结算总价为：") + doubleEx::toMoney(money) +
-                                                  QStringLiteral("，是否确认结算？"));
-  const bool yes = co_await asking;
-  if (!self || !yes || !queryPresenter()) co_return;
+  auto asking = pageAsk(this, QStringLiteral("Tallora通用版"),
+                        QStringLiteral("结算总价为：") + doubleEx::toMoney(money) + QStringLiteral("，是否确认结算？"));
+  if (!co_await asking || !queryPresenter()) co_return;
   auto settling = queryPresenter()->pageRequest<Json>(endpoints::kConsumeSettle.url(),
                                                       Json{{"settle", 1}, {"ids", toStd(jumpIdsText(ids))}});
   const NetResult<BaseEntity<Json>> r = co_await settling;
-  if (!self || !r.ok()) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("结算成功"));
-  co_await tip;
-  if (self && self->queryPresenter()) self->queryPresenter()->requestData(-1);
+  if (!r.ok()) co_return;
+  auto tip = pageTip(this, QStringLiteral("结算成功"));
+  if (co_await tip && queryPresenter()) queryPresenter()->requestData(-1);
 }
 
 void JumpShopConsumePage::changeSettleMoney() {
@@ -249,17 +245,13 @@ void JumpShopConsumePage::changeSettleMoney() {
   if (choices.isEmpty()) return;
   QList<ObjectItemEntity> rows;
   for (qsizetype i = 0; i < choices.size(); ++i) rows.append(ObjectItemEntity(i, choices[i].text));
-  QPointer<JumpShopConsumePage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("请选择"), rows,
-                                                  [self, choices](const ObjectItemEntity& row) {
+                                                  [this, choices](const ObjectItemEntity& row) {
     const qint64 i = row.id.value_or(-1);
-    if (!self || i < 0 || i >= choices.size()) return;
+    if (i < 0 || i >= choices.size()) return;
     const PriceChoice c = choices[i];
     Utils::showInputDialog(
-        self,
-        [self, c](const QString& typed) {
-          if (self) runDetached(self->updatePrice(c, typed), "settle price");
-        },
+        this, [this, c](const QString& typed) { whileOpen(this, updatePrice(c, typed)); },
         QStringLiteral("Tallora通用版"),
         {.hintText = QStringLiteral("请输入单次服务结算价格"), .keyboardType = KeyboardType::decimal,
          .value = doubleEx::toStrWithSuffix(c.price)});
@@ -279,17 +271,16 @@ QCoro::Task<> JumpShopConsumePage::updatePrice(PriceChoice choice, QString typed
   }
   auto* p = queryPresenter();
   if (!p) co_return;
-  QPointer<JumpShopConsumePage> self(this);
   auto saving = p->pageRequest<Json>(
       endpoints::kSettlepriceUpdate.url(),
       Json{{"id", *choice.settleId}, {"serviceId", choice.serviceId}, {"benefit", benefit->toJson()}});
   const NetResult<BaseEntity<Json>> saved = co_await saving;
-  if (!self || !saved.ok()) co_return;
+  if (!saved.ok()) co_return;
   const qint64 store = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   auto reloading = queryPresenter()->pageRequest<ServiceSettlePriceEntity>(
       endpoints::kSettlepriceQuerylist.url(), Json{{"aliasid", store}});
   const NetResult<BaseEntity<ServiceSettlePriceEntity>> prices = co_await reloading;
-  if (!self || !prices.ok()) co_return;
+  if (!prices.ok()) co_return;
   GlobalInfo::serviceSettlePrices = prices.value().items.value_or(QList<ServiceSettlePriceEntity>());
   if (queryPresenter()) queryPresenter()->requestData(-1);
 }

@@ -9,6 +9,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/data_search/customer_log_pages.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/record_reprints.h"
@@ -52,15 +53,14 @@ QueryList<TransferRow> tmDeclaration() {
   auto resend = [](bool wx) {
     return [wx](Transfers& page, const TransferRow& r, int) {
       if (auto* p = page.queryPresenter())
-        runDetached(p->fixTransferSendSmsOrWx(&page, r.customer ? std::optional(*r.customer) : std::nullopt,
-                                              r.id.value_or(0), wx),
-                    "transfer notice");
+        whileOpen(&page, p->fixTransferSendSmsOrWx(&page, r.customer ? std::optional(*r.customer) : std::nullopt,
+                                                   r.id.value_or(0), wx));
     };
   };
   d.menu = {{QStringLiteral("补发短信"), &CustomerLogPage1::messageable, resend(false)},
             {QStringLiteral("补发微信消息"), &CustomerLogPage1::messageable, resend(true)},
-            {QStringLiteral("打印票据"), {}, [](Transfers&, const TransferRow& r, int) {
-               runDetached(TranslateMoneyPageState::printRecord(r), "transfer reprint");
+            {QStringLiteral("打印票据"), {}, [](Transfers& page, const TransferRow& r, int) {
+               whileOpen(&page, TranslateMoneyPageState::printRecord(r));
              }}};
   // The accountant looks at the list only.
   d.onOpen = [](Transfers& page, const TransferRow& r, int index) {
@@ -134,19 +134,18 @@ class WxhPayPresenter : public QueryListPresenter<PayRow> {
 
   void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
                                                      Callback onError) override {
-    runDetached(withTotal(std::move(params), page, std::move(onSuccess), std::move(onError)), "wechat pay total");
+    whileOpen(this->page(), withTotal(std::move(params), page, std::move(onSuccess), std::move(onError)));
   }
 
  private:
   QCoro::Task<> withTotal(std::optional<Json> params, int page, Callback onSuccess, Callback onError) {
-    QPointer<WxhPayPresenter> self(this);
     PageRequestOptions o;
     o.isShow = false;
     Json form = Json::object();
     if (criteria && !criteria->isEmpty()) form["criteria"] = criteria->toStdString();
     auto summing = pageRequest<Json>(endpoints::kWxhpayorderSummoney.url(), std::move(form), o);
     const NetResult<BaseEntity<Json>> sum = co_await summing;
-    if (!self) co_return;
+    // A presenter or page gone meanwhile gets the cancel, and nothing of it runs.
     if (!sum.ok()) {
       if (sum.error().code != ExceptionHandle::kCancel && onError) onError();
       co_return;

@@ -25,24 +25,22 @@ class MonthSearchListPage : public QueryListPage<T> {
   bool isShowSearch() override { return true; }
   bool isHeaderInBarBottom() override { return true; }
   void onSearch() override {
-    QPointer<MonthSearchListPage> self(this);
     DateSearchDialog::showMonthSearchDialog(
         this,
-        [self](const QString& label, const DateSearchDialog::DateValue& value) {
-          if (const auto* months = std::get_if<QList<qint64>>(&value); self && months) self->searchMonth(label, *months);
+        [this](const QString& label, const DateSearchDialog::DateValue& value) {
+          if (const auto* months = std::get_if<QList<qint64>>(&value)) searchMonth(label, *months);
         },
         2, withSday_);
   }
   // One month, or none for all; any other choice changes nothing.
   void searchMonth(const QString& label, const QList<qint64>& months) {
     if (months.size() > 1) return;
-    QPointer<MonthSearchListPage> self(this);
     Json filters = Json::object();
     filters["month"] = months.isEmpty() ? qint64(0) : months.first();
-    this->searchFilters(filters, [self, label] {
-      if (!self) return;
-      self->label_ = label;
-      self->updateSearchHint();
+    // The list's answer is handed over only while the page is open.
+    this->searchFilters(filters, [this, label] {
+      label_ = label;
+      this->updateSearchHint();
     });
   }
 

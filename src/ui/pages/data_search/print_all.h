@@ -13,7 +13,7 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/printer/ble_printer.h"
-#include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/toast.h"
 
@@ -29,28 +29,27 @@ QCoro::Task<> printRecordsOneByOne(Page* page, bool Page::*busy, QList<R> record
     Toast::show(QStringLiteral("没有可打印的记录"));
     co_return;
   }
-  QPointer<Page> self(page);
+  // The printer's check and the receipts are not the page's waits: they are watched here.
+  QPointer<Page> alive(page);
   page->*busy = true;
   auto checking = BlePrinter::instance().printCheck();
   const bool canPrint = co_await checking;
-  if (!self) co_return;
+  if (!alive) co_return;
   bool go = canPrint;
   if (go) {
-    auto asking =
-        Utils::showConfirmDialogAwait(page, QStringLiteral("温馨提示"), QStringLiteral("确定要打印全部票据吗？"));
+    auto asking = pageAsk(page, QStringLiteral("温馨提示"), QStringLiteral("确定要打印全部票据吗？"));
     go = co_await asking;
-    if (!self) co_return;
+    if (!alive || page->disposed()) co_return;
   }
   int n = 0;
   for (qsizetype i = 0; go && i < records.size(); ++i) {
     page->showProgressTips(QStringLiteral("正在打印第%1条记录").arg(++n));
     auto printing = printOne(records.at(i));
     co_await printing;
-    if (!self) co_return;
+    if (!alive) co_return;
     page->closeProgress();
-    auto pausing = delay(2000);
-    co_await pausing;
-    if (!self || !page->mounted()) co_return;
+    auto pausing = pagePause(page, 2000);
+    if (!co_await pausing) co_return;
   }
   page->*busy = false;
 }

@@ -88,10 +88,10 @@ QueryList<RechargeReferTotals> referTotalsList() {
     const auto [start, end] = self->span();
     PushOptions o;
     o.arguments = QVariant::fromValue(row);
-    QPointer<RechargeCreatePage> guard(self);
+    // The navigator tells the closing only to a page still open.
     NavigatorUtils::push(&page,
-                         QStringLiteral("/RechargeDetail?start=%1&end=%2").arg(start).arg(end), o, [guard] {
-                           if (guard && guard->mounted()) runDetached(guard->onBaseRefresh(), "commission totals");
+                         QStringLiteral("/RechargeDetail?start=%1&end=%2").arg(start).arg(end), o, [self] {
+                           if (self->mounted()) whileOpen(self, self->onBaseRefresh());
                          });
   };
   return d;
@@ -113,10 +113,9 @@ QueryList<RechargeReferRow> referDetailList(qint64 referId, qint64 start, qint64
                keyColumn<RechargeReferRow>("推荐提成", "dedect"),    keyColumn<RechargeReferRow>("操作员", "operator"),
                keyColumn<RechargeReferRow>("时间", "time"),          keyColumn<RechargeReferRow>("店名", "shopname")};
   d.onOpen = [referId](QueryListPage<RechargeReferRow>& page, const RechargeReferRow& row, int) {
-    QPointer<QueryListPage<RechargeReferRow>> self(&page);
     page.openEditRoute(QStringLiteral("/EditRechargeDetail?referId=") + QString::number(referId), 2,
-                       QVariant::fromValue(row), [self](const QVariant&) {
-                         if (self && self->mounted()) runDetached(self->onBaseRefresh(), "commission detail");
+                       QVariant::fromValue(row), [self = &page](const QVariant&) {
+                         if (self->mounted()) whileOpen(self, self->onBaseRefresh());
                        });
   };
   return d;
@@ -138,12 +137,11 @@ QList<CommissionEntity> RechargeCommisionPage::rows() const {
 }
 
 void RechargeCommisionPage::onTapAdd() {
-  QPointer<RechargeCommisionPage> self(this);
   openEditRoute(QStringLiteral("/AddRechargeRefer?secureId=") + secureId_, 0, QVariant::fromValue(rows()),
-                [self](const QVariant& result) {
-                  if (self && self->mounted() && result.metaType() == QMetaType::fromType<OperationType>() &&
+                [this](const QVariant& result) {
+                  if (mounted() && result.metaType() == QMetaType::fromType<OperationType>() &&
                       result.value<OperationType>() == OperationType::REFRESH)
-                    runDetached(self->onBaseRefresh(), "recharge commissions");
+                    whileOpen(this, onBaseRefresh());
                 });
 }
 
@@ -216,25 +214,22 @@ void AddRechargeReferPage::redraw() {
 }
 
 void AddRechargeReferPage::chooseEmployee() {
-  QPointer<AddRechargeReferPage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(false, QStringLiteral("销售人员"), this,
-                                                     [self](std::optional<EmployeeItemEntity> e) {
-                                                       if (!self || !e) return;
-                                                       self->refer = *e;
-                                                       if (!self->refer->name) self->refer->name = e->item;
-                                                       self->redraw();
+                                                     [this](std::optional<EmployeeItemEntity> e) {
+                                                       if (!e) return;
+                                                       refer = *e;
+                                                       if (!refer->name) refer->name = e->item;
+                                                       redraw();
                                                      });
 }
 
 void AddRechargeReferPage::chooseType() {
-  QPointer<AddRechargeReferPage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("提成方式选择"),
       {ObjectItemEntity(0, enumTitle(CommissionType::CHARGE)), ObjectItemEntity(1, enumTitle(CommissionType::CARD))},
-      [self](const ObjectItemEntity& row) {
-        if (!self) return;
-        self->type = row.id.value_or(0) == 1 ? CommissionType::CARD : CommissionType::CHARGE;
-        self->redraw();
+      [this](const ObjectItemEntity& row) {
+        type = row.id.value_or(0) == 1 ? CommissionType::CARD : CommissionType::CHARGE;
+        redraw();
       });
 }
 
@@ -276,13 +271,12 @@ QCoro::Task<> AddRechargeReferPage::saveTask() {
     next[index_] = changed;
   else
     next.append(changed);
-  QPointer<AddRechargeReferPage> self(this);
   busy_ = true;
   redraw();
   Json form{{"rechargeId", secureId_}, {"data", dumpJson(dataOf(next))}};
   auto saving = pageRequest<Json>(endpoints::kCommissionUpdaterecharge.url(), std::move(form));
   const auto done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   redraw();
   if (!done) co_return;
@@ -296,21 +290,18 @@ void AddRechargeReferPage::remove() {
 }
 
 QCoro::Task<> AddRechargeReferPage::removeTask() {
-  QPointer<AddRechargeReferPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要删除此充值记录的提成吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes || busy_) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要删除此充值记录的提成吗？"));
+  if (!co_await asking || busy_) co_return;
   busy_ = true;
   redraw();
   auto deleting = pageRequest<Json>(endpoints::kCommissionDelete.url(), Json{{"id", commission_.id.value_or(0)}});
   const auto done = co_await deleting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   redraw();
   if (!done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("删除成功"));
-  co_await tip;
-  if (!self) co_return;
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  if (!co_await tip) co_return;
   if (index_ >= 0 && index_ < list_.size()) list_.removeAt(index_);
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
@@ -386,10 +377,9 @@ void RechargeCreateCardEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   moneyField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<RechargeCreateCardEditPage> self(this);
   const auto row = [&](const QString& key, const QString& title, const QString& value, bool on,
                        void (RechargeCreateCardEditPage::*open)()) {
-    rows.tapRow(key, title, value, on, [self, open] { if (self && open) (self->*open)(); });
+    rows.tapRow(key, title, value, on, [this, open] { if (open) (this->*open)(); });
   };
   row(QStringLiteral("refer"), QStringLiteral("推荐员工"), employeeName, editable,
       &RechargeCreateCardEditPage::chooseEmployee);
@@ -405,24 +395,21 @@ void RechargeCreateCardEditPage::redraw() {
 
 void RechargeCreateCardEditPage::chooseEmployee() {
   if (pageMode == kViewing) return;
-  QPointer<RechargeCreateCardEditPage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(false, QStringLiteral("员工选择"), this,
-                                                     [self](std::optional<EmployeeItemEntity> e) {
-                                                       if (!self || !e) return;
-                                                       self->employeeName = e->name.value_or(e->item.value_or(QString()));
-                                                       self->employeeId = e->id.value_or(0);
-                                                       self->picked = true;
-                                                       self->redraw();
+                                                     [this](std::optional<EmployeeItemEntity> e) {
+                                                       if (!e) return;
+                                                       employeeName = e->name.value_or(e->item.value_or(QString()));
+                                                       employeeId = e->id.value_or(0);
+                                                       picked = true;
+                                                       redraw();
                                                      });
 }
 
 void RechargeCreateCardEditPage::chooseTime() {
   if (pageMode == kViewing) return;
-  QPointer<RechargeCreateCardEditPage> self(this);
-  Utils::showDateInputDialog(this, 3, Clock::now(), [self](const QDateTime& t) {
-    if (!self) return;
-    self->time = t.toMSecsSinceEpoch();
-    self->redraw();
+  Utils::showDateInputDialog(this, 3, Clock::now(), [this](const QDateTime& t) {
+    time = t.toMSecsSinceEpoch();
+    redraw();
   });
 }
 
@@ -436,12 +423,11 @@ void RechargeCreateCardEditPage::onSaveOrUpdate() {
 
 QCoro::Task<> RechargeCreateCardEditPage::save() {
   const Money money = *Money::fromText(moneyField()->getText().trimmed());
-  QPointer<RechargeCreateCardEditPage> self(this);
   saving_ = true;
   Json form{{"money", money.toJson()}, {"id", item.id.value_or(0)}, {"referid", employeeId}, {"time", time}};
   auto saving = pageRequest<Json>(endpoints::kCommissionUpdate.url(), std::move(form));
   const auto done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;  // shown; the page stays in edit mode
   saving_ = true;        // taken: the page is on its way out
@@ -456,9 +442,8 @@ QCoro::Task<> RechargeCreateCardEditPage::save() {
     changed.refer = who;
   }
   referId_ = QString::number(employeeId);
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(changed));
+  auto tip = pageTip(this, QStringLiteral("更新成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(changed));
 }
 
 }  // namespace tallora

@@ -116,10 +116,9 @@ void CustomerRechargeEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   const bool figures = editable && !onceCard();
   KeyedRows& rows = *rows_;
-  QPointer<CustomerRechargeEditPage> self(this);
   const auto row = [&](const QString& key, const QString& title, const QString& value, bool on,
                        void (CustomerRechargeEditPage::*open)()) {
-    rows.tapRow(key, title, value, on, [self, open] { if (self && open) (self->*open)(); });
+    rows.tapRow(key, title, value, on, [this, open] { if (open) (this->*open)(); });
   };
   row(QStringLiteral("name"), QStringLiteral("会员姓名"), item.customer ? item.customer->name : QString(), false,
       nullptr);
@@ -187,12 +186,10 @@ void CustomerRechargeEditPage::choosePayment() {
 
 void CustomerRechargeEditPage::editRemark() {
   if (pageMode == kViewing) return;
-  QPointer<CustomerRechargeEditPage> self(this);
   DialogSelectUtils::showRemarkInputDialog(this, remark.value_or(QStringLiteral("【次卡充值】")),
-                                           [self](const QString& text) {
-                                             if (!self) return;
-                                             self->remark = text;
-                                             self->redraw();
+                                           [this](const QString& text) {
+                                             remark = text;
+                                             redraw();
                                            });
 }
 
@@ -200,13 +197,11 @@ void CustomerRechargeEditPage::chooseTime() {
   if (pageMode == kViewing) return;
   DateInputOptions o;
   o.limitMonthToCurrentAndPrevious = pageMode == kEditing;
-  QPointer<CustomerRechargeEditPage> self(this);
   Utils::showDateInputDialog(
       this, 3, QDateTime::fromMSecsSinceEpoch(cdate),
-      [self](const QDateTime& t) {
-        if (!self) return;
-        self->cdate = t.toMSecsSinceEpoch();
-        self->redraw();
+      [this](const QDateTime& t) {
+        cdate = t.toMSecsSinceEpoch();
+        redraw();
       },
       o);
 }
@@ -218,7 +213,6 @@ void CustomerRechargeEditPage::onSaveOrUpdate() {
 }
 
 QCoro::Task<> CustomerRechargeEditPage::save() {
-  QPointer<CustomerRechargeEditPage> self(this);
   saving_ = true;
   redraw();
   const qint64 id = item.id.value_or(0);
@@ -227,7 +221,7 @@ QCoro::Task<> CustomerRechargeEditPage::save() {
   if (onceCard()) {
     auto updating = pageRequest<Json>(endpoints::kCashierUpdateoncecard.url(), std::move(form));
     const auto done = co_await updating;
-    if (!self) co_return;
+    if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
     saving_ = false;
     if (!done) co_return redraw();
     done_ = true;
@@ -246,7 +240,7 @@ QCoro::Task<> CustomerRechargeEditPage::save() {
   form["debt"] = debt.toJson();
   auto updating = pageRequest<Json>(endpoints::kCashierUpdate.url(), std::move(form));
   const auto done = co_await updating;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return redraw();
   done_ = true;
@@ -254,17 +248,17 @@ QCoro::Task<> CustomerRechargeEditPage::save() {
   auto reading = pageRequest<SecureLogEntity>(endpoints::kQueryQuery.url(), Json{{"id", id}},
                                               {.showError = false});
   const auto fresh = co_await reading;
-  if (!self) co_return;
+  if (!fresh && fresh.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   SecureLogEntity result = fresh && fresh.value().object ? *fresh.value().object : item;
   auto ending = backNotify(std::move(result));
   co_await ending;
 }
 
 QCoro::Task<> CustomerRechargeEditPage::backNotify(SecureLogEntity record) {
+  auto tip = pageTip(this, QStringLiteral("更新成功"));
+  if (!co_await tip) co_return;
+  // The notices' flow runs its requests to their end whatever the page does: it is watched.
   QPointer<CustomerRechargeEditPage> self(this);
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
-  co_await tip;
-  if (!self) co_return;
   if (auto* p = presenterAs<BasePagePresenter>()) {
     NoticeKind modified;
     modified.create = false;
@@ -286,25 +280,25 @@ QCoro::Task<> CustomerRechargeEditPage::remove(qint64 id) {
     Toast::show(QStringLiteral("续费记录不能删除"));
     co_return;
   }
-  QPointer<CustomerRechargeEditPage> self(this);
   InputDialogAwaitOptions o;
   o.title = QStringLiteral("删除原因");
-  auto asking = Utils::showInputDialogAwait(this, o);
+  auto asking = pageInput(this, o);
   const std::optional<QString> reason = co_await asking;
-  if (!self || !reason || reason->trimmed().isEmpty() || saving_ || done_) co_return;
+  if (!reason || reason->trimmed().isEmpty() || saving_ || done_) co_return;
   saving_ = true;
   redraw();
   const qint64 storeId = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   Json form{{"remark", toStd(*reason)}, {"id", id}, {"storeid", storeId}, {"sendWx", "false"}};
   auto deleting = pageRequest<Json>(deleteUrl(), std::move(form));
   const auto done = co_await deleting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return redraw();
   done_ = true;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("删除成功"));
-  co_await tip;
-  if (!self) co_return;
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  if (!co_await tip) co_return;
+  // The notices' flow runs its requests to their end whatever the page does: it is watched.
+  QPointer<CustomerRechargeEditPage> self(this);
   if (auto* p = presenterAs<BasePagePresenter>()) {
     NoticeKind deleted;
     deleted.create = false;

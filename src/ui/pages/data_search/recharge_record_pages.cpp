@@ -7,6 +7,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/export_footer.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/record_reprints.h"
 #include "ui/pages/data_search/remark_search_page.h"
@@ -65,7 +66,7 @@ QueryList<Log> recharges(bool renew) {
         return;
       }
       if (auto* p = page.queryPresenter())
-        runDetached(p->fixChargeSendSmsOrWx(&page, member, log.id.value_or(0), wx), "resend");
+        whileOpen(&page, p->fixChargeSendSmsOrWx(&page, member, log.id.value_or(0), wx));
     };
   };
   d.menu = {
@@ -81,7 +82,7 @@ QueryList<Log> recharges(bool renew) {
       {QStringLiteral("补发") + kind + QStringLiteral("记录短信"), {}, resend(false)},
       {QStringLiteral("补发") + kind + QStringLiteral("记录微信消息"), {}, resend(true)},
       {QStringLiteral("打印票据"), {},
-       [](Logs&, const Log& r, int) { runDetached(CustomerRechargePageState::beginPrint(r), "reprint"); }},
+       [](Logs& p, const Log& r, int) { whileOpen(&p, CustomerRechargePageState::beginPrint(r)); }},
   };
   d.onOpen = openOrMenu<Log>;
   return d;
@@ -97,12 +98,9 @@ CustomerRechargePage::CustomerRechargePage(bool isRenew, QWidget* parent)
   ObjectItemEntity remark(1, QStringLiteral("按备注查"), QStringLiteral("不关心是否有备注"));
   remark.entity = qint64(0);
   searchMap.insert(QStringLiteral("remark"), std::move(remark));
-  QPointer<CustomerRechargePage> self(this);
-  conditions_ = std::make_unique<SearchConditions>(this, &searchMap, [self] {
-    if (self)
-      self->searchFilters(filtersOfMap(self->searchMap), [self] {
-        if (self) self->updateMyBar();
-      });
+  // The conditions belong to the page; the list's answer is handed over only while it is open.
+  conditions_ = std::make_unique<SearchConditions>(this, &searchMap, [this] {
+    searchFilters(filtersOfMap(searchMap), [this] { updateMyBar(); });
   });
 }
 

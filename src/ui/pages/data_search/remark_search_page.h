@@ -36,20 +36,16 @@ class RemarkSearchPage : public QueryListPage<T> {
 
   QString getSubTitle() override { return searchMap.find(QStringLiteral("remark"))->description.value_or(QString()); }
   void onTapAdd() override {
-    QPointer<RemarkSearchPage> self(this);
-    DateSearchDialog::showRemarkDialog(this, [self](const QString& text, const DateSearchDialog::RemarkValue& v) {
-      if (!self) return;
+    DateSearchDialog::showRemarkDialog(this, [this](const QString& text, const DateSearchDialog::RemarkValue& v) {
       Json value = 0;
       if (const auto* code = std::get_if<qint64>(&v)) {
-        self->searchMap.set(QStringLiteral("remark"), text, *code);
+        searchMap.set(QStringLiteral("remark"), text, *code);
         value = *code;
       } else {
-        self->searchMap.set(QStringLiteral("remark"), text, std::get<QString>(v));
+        searchMap.set(QStringLiteral("remark"), text, std::get<QString>(v));
         value = std::get<QString>(v).toStdString();
       }
-      self->searchFilters(Json{{"remark", value}}, [self] {
-        if (self) self->updateMyBar();
-      });
+      this->searchFilters(Json{{"remark", value}}, [this] { this->updateMyBar(); });
     });
   }
 };

@@ -189,11 +189,10 @@ void WorkOrderPage::onTapAdd() {
 }
 
 void WorkOrderPage::searchEmployee(qint64 id, const QString& label) {
-  QPointer<WorkOrderPage> self(this);
-  searchFilters(Json{{"employeeId", id}}, [self, label] {
-    if (!self) return;
-    self->employee_ = label;
-    self->updateMyBar();
+  // The list's answer is handed over only while the page is open.
+  searchFilters(Json{{"employeeId", id}}, [this, label] {
+    employee_ = label;
+    updateMyBar();
   });
 }
 

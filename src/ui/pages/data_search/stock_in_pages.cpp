@@ -120,10 +120,9 @@ void ExpenseStoreDetailPage::redraw() {
   countField()->setEnabled(editable);
   priceField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<ExpenseStoreDetailPage> self(this);
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value,
                           void (ExpenseStoreDetailPage::*open)()) {
-    rows.tapRow(key, title, value, editable, [self, open] { if (self) (self->*open)(); });
+    rows.tapRow(key, title, value, editable, [this, open] { (this->*open)(); });
   };
   rows.row<TextFieldItem>(QStringLiteral("str"), [this] { return new TextFieldItem(controller(QStringLiteral("str"))); });
   rows.row<TextFieldItem>(QStringLiteral("num_int"), [this] { return new TextFieldItem(countField()); });
@@ -140,23 +139,21 @@ void ExpenseStoreDetailPage::redraw() {
 
 void ExpenseStoreDetailPage::choosePayment() {
   if (pageMode == kViewing || saving_) return;
-  QPointer<ExpenseStoreDetailPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (!self || !p) return;
-    self->paymentText = p->name.value_or(QString());
-    self->paymentId = p->id.value_or(0);
-    self->redraw();
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (!p) return;
+    paymentText = p->name.value_or(QString());
+    paymentId = p->id.value_or(0);
+    redraw();
   });
 }
 
 void ExpenseStoreDetailPage::editRemark() {
   if (pageMode == kViewing || saving_) return;
-  QPointer<ExpenseStoreDetailPage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), remark,
-                                  [self](const QVariant& r) {
-                                    if (!self || !r.canConvert<QString>()) return;
-                                    self->remark = r.toString();
-                                    self->redraw();
+                                  [this](const QVariant& r) {
+                                    if (!r.canConvert<QString>()) return;
+                                    remark = r.toString();
+                                    redraw();
                                   });
 }
 
@@ -185,12 +182,11 @@ QCoro::Task<> ExpenseStoreDetailPage::save() {
   Json form = Json::object();
   form["id"] = item.id.value_or(0);
   form["expense"] = dumpJson(expense);
-  QPointer<ExpenseStoreDetailPage> self(this);
   saving_ = true;
   redraw();
   auto saving = pageRequest<Json>(endpoints::kExpenseUpdate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done.ok() && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done.ok()) {
     redraw();
@@ -202,9 +198,8 @@ QCoro::Task<> ExpenseStoreDetailPage::save() {
   changed.remark = remark;
   changed.paymentId = paymentId;
   record_ = item = changed;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(changed));
+  auto tip = pageTip(this, QStringLiteral("更新成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(changed));
 }
 
 }  // namespace tallora

@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -97,21 +98,18 @@ void StoreActionLogPresenter::requestDataWithParamCallbackWithErrorCallback(std:
   const StoreLogLine::Kind kind = kindOf(logType);
   switch (kind) {
     case StoreLogLine::Kind::workOrder:
-      runDetached(loadLog<WorkOrderLogEntity>(getBaseRequestUrl(), std::move(form), kind, page, generation,
-                                              std::move(onSuccess), std::move(onError)),
-                  "work order log");
+      whileOpen(this->page(), loadLog<WorkOrderLogEntity>(getBaseRequestUrl(), std::move(form), kind, page,
+                                                          generation, std::move(onSuccess), std::move(onError)));
       return;
     case StoreLogLine::Kind::queue:
-      runDetached(loadLog<WorkQueueLogEntity>(getBaseRequestUrl(), std::move(form), kind, page, generation,
-                                              std::move(onSuccess), std::move(onError)),
-                  "queue log");
+      whileOpen(this->page(), loadLog<WorkQueueLogEntity>(getBaseRequestUrl(), std::move(form), kind, page,
+                                                          generation, std::move(onSuccess), std::move(onError)));
       return;
     case StoreLogLine::Kind::management:
       break;
   }
-  runDetached(loadLog<StoreActionLogEntity>(getBaseRequestUrl(), std::move(form), kind, page, generation,
-                                            std::move(onSuccess), std::move(onError)),
-              "store action log");
+  whileOpen(this->page(), loadLog<StoreActionLogEntity>(getBaseRequestUrl(), std::move(form), kind, page,
+                                                        generation, std::move(onSuccess), std::move(onError)));
 }
 
 // The list frame's loading of a page (base_list_page_presenter.h) for entries of R.
@@ -158,12 +156,11 @@ void StoreActionLogPage::showSearched() {
 }
 
 void StoreActionLogPage::onSearch() {
-  QPointer<StoreActionLogPage> self(this);
-  DateSearchDialog::showSearchDialog(this, [self](const QString& label, const DateSearchDialog::DateValue& value) {
+  DateSearchDialog::showSearchDialog(this, [this](const QString& label, const DateSearchDialog::DateValue& value) {
     const auto* criteria = std::get_if<QString>(&value);
-    if (!self || !criteria) return;
-    self->searchMap.set(kLogDateKey, label, *criteria);
-    self->onRequestDate();
+    if (!criteria) return;
+    searchMap.set(kLogDateKey, label, *criteria);
+    onRequestDate();
   });
 }
 
@@ -181,47 +178,44 @@ void StoreActionLogPage::onTapAdd() {
   QList<ObjectItemEntity> rows;
   for (const QString& k : keys) rows.append(*searchMap.find(k));
   auto dialogKey = std::make_shared<ListSelectDialogKey>();
-  QPointer<StoreActionLogPage> self(this);
-  // Shows the map's current choices in the open dialog.
-  auto refresh = [dialogKey, keys, self] {
-    if (!self || !dialogKey->dialog) return;
+  // Shows the map's current choices in the open dialog. Every callback here is handed to the
+  // dialog layer with the page, which drops it once the page is gone.
+  auto refresh = [dialogKey, keys, this] {
+    if (!dialogKey->dialog) return;
     const QList<ObjectItemEntity*> shown = dialogKey->dialog->items();
     for (int i = 0; i < shown.size() && i < keys.size(); ++i)
-      if (const ObjectItemEntity* r = self->searchMap.find(keys[i])) *shown[i] = *r;
+      if (const ObjectItemEntity* r = searchMap.find(keys[i])) *shown[i] = *r;
     dialogKey->dialog->rebuild();
   };
   ListSelectWithItemOptions o;
   o.search = false;
   o.needBack = false;
   o.key = dialogKey;
-  o.confirmPressed = [dialogKey, self] {
+  o.confirmPressed = [dialogKey, this] {
     if (dialogKey->dialog) closeDialogOf(dialogKey->dialog);
-    if (self) self->onRequestDate();
+    onRequestDate();
   };
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("更多条件"), rows,
-      [self, refresh](const ObjectItemEntity& row) {
-        if (!self) return;
+      [this, refresh](const ObjectItemEntity& row) {
         if (row.id == 0) {
-          DateSearchDialog::showActionTypeDialog(self, [self, refresh](const QString& text, qint64 code) {
-            if (!self) return;
-            self->chooseLogType(text, code);
+          DateSearchDialog::showActionTypeDialog(this, [this, refresh](const QString& text, qint64 code) {
+            chooseLogType(text, code);
             refresh();
           });
           return;
         }
-        auto write = [self, refresh](const QString& text, qint64 code) {
-          if (!self) return;
-          self->chooseActionType(text, code);
+        auto write = [this, refresh](const QString& text, qint64 code) {
+          chooseActionType(text, code);
           refresh();
         };
-        const qint64 log = logMapInt(self->searchMap, kLogTypeKey, -1);
+        const qint64 log = logMapInt(searchMap, kLogTypeKey, -1);
         if (log == -2)
-          DateSearchDialog::showWorkOrderManageTypeDialog(self, write);
+          DateSearchDialog::showWorkOrderManageTypeDialog(this, write);
         else if (log == -3)
-          DateSearchDialog::showWorkQueueTypeDialog(self, write);
+          DateSearchDialog::showWorkQueueTypeDialog(this, write);
         else
-          DateSearchDialog::showManageTypeDialog(self, write);
+          DateSearchDialog::showManageTypeDialog(this, write);
       },
       std::move(o));
 }
@@ -237,16 +231,15 @@ void StoreActionLogPage::onRequestDate() {
   const int action = int(logMapInt(searchMap, kLogActionKey, -1));
   p->beginSearchByValue(day, log, action);
   p->logType = log;
-  QPointer<StoreActionLogPage> self(this);
   QPointer<StoreActionLogPresenter> presenter(p);
+  // The list's answer is handed over only while the page is open.
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, 1,
-      [self, log] {
-        if (!self) return;
-        self->shownLog_ = log;
-        self->showSearched();
-        self->updateMyBar();
-        if (auto columns = self->findColumnEntity()) self->updateColumns(*columns);
+      [this, log] {
+        shownLog_ = log;
+        showSearched();
+        updateMyBar();
+        if (auto columns = findColumnEntity()) updateColumns(*columns);
       },
       [presenter, keptCriteria, keptLog] {
         if (!presenter) return;

@@ -56,9 +56,8 @@ QWidget* BalanceMainPage::createBuildItem(int index) {
   BaseListItem::Options o;
   o.item = r;
   o.showImg = false;
-  QPointer<BalanceMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const BalanceItemEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(BalanceItemEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const BalanceItemEntity* row = rowAt(index)) onTapMenu(BalanceItemEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -132,13 +131,12 @@ void BalanceEditPage::flipType() {
 
 void BalanceEditPage::editRemark() {
   if (pageMode == kViewing) return;
-  QPointer<BalanceEditPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, QStringLiteral("备注"), QStringLiteral("请输入备注…"), remark,
-      [self](const QVariant& r) {
-        if (!self || !r.canConvert<QString>()) return;
-        self->remark = r.toString();
-        self->redraw();
+      [this](const QVariant& r) {
+        if (!r.canConvert<QString>()) return;
+        remark = r.toString();
+        redraw();
       },
       300);
 }
@@ -166,12 +164,11 @@ QCoro::Task<> BalanceEditPage::saveOrUpdate() {
     form["name"] = toStd(name);
     form["id"] = item.id.value_or(0);
   }
-  QPointer<BalanceEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<BalanceItemEntity>(
       adding ? endpoints::kBalanceitemCreate.url() : endpoints::kBalanceitemUpdate.url(), std::move(form));
   const NetResult<BaseEntity<BalanceItemEntity>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   BalanceItemEntity saved = done.value().object.value_or(item);
@@ -189,9 +186,8 @@ QCoro::Task<> BalanceEditPage::saveOrUpdate() {
   }
   // Nothing more from this page: the list takes the item.
   saving_ = true;
-  auto tip = Utils::showTipDialogAwait(this, adding ? QStringLiteral("添加成功！") : QStringLiteral("修改成功！"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, adding ? QStringLiteral("添加成功！") : QStringLiteral("修改成功！"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 void BalanceEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
@@ -248,11 +244,10 @@ QString BalanceManagePage::getMenuTitle() {
 
 void BalanceManagePage::onTapAdd() {
   if (getMenuTitle().isEmpty()) return;
-  QPointer<BalanceManagePage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/BalanceEdit1?action=0"),
-      [self](const QVariant&) {
-        if (self && self->queryPresenter()) self->queryPresenter()->requestData(1);
+      [this](const QVariant&) {
+        if (queryPresenter()) queryPresenter()->requestData(1);
       },
       QVariant::fromValue(BalanceEntity{}));
 }
@@ -487,9 +482,8 @@ void BalanceEntryEditPage::setItem(const BalanceItemEntity& picked) {
 
 void BalanceEntryEditPage::choosePayment() {
   if (route_.ledgerRows && pageMode != kAdd) return;
-  QPointer<BalanceEntryEditPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (self && p) self->setPayment(*p);
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (p) setPayment(*p);
   });
 }
 
@@ -501,27 +495,24 @@ void BalanceEntryEditPage::setPayment(const PaymentEntity& picked) {
 
 void BalanceEntryEditPage::editRemark() {
   if (pageMode == kViewing) return;
-  QPointer<BalanceEntryEditPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, QStringLiteral("备注"), route_.ledgerRows ? QStringLiteral("请填写备注…") : QStringLiteral("请输入备注…"),
       remark,
-      [self](const QVariant& r) {
-        if (!self || !r.canConvert<QString>()) return;
-        self->remark = r.toString();
-        self->redraw();
+      [this](const QVariant& r) {
+        if (!r.canConvert<QString>()) return;
+        remark = r.toString();
+        redraw();
       },
       300);
 }
 
 void BalanceEntryEditPage::chooseTime() {
   if (!route_.ledgerRows || pageMode != kEditing) return;
-  QPointer<BalanceEntryEditPage> self(this);
   Utils::showDateInputDialog(
       this, 3, cdate > 0 ? QDateTime::fromMSecsSinceEpoch(cdate) : Clock::now(),
-      [self](const QDateTime& t) {
-        if (!self) return;
-        self->cdate = t.toMSecsSinceEpoch();
-        self->redraw();
+      [this](const QDateTime& t) {
+        cdate = t.toMSecsSinceEpoch();
+        redraw();
       },
       {.limitMonthToCurrentAndPrevious = true});
 }
@@ -535,6 +526,7 @@ QCoro::Task<> BalanceEntryEditPage::save() {
   if (pageMode == kEditing && !balanceMayAct(route_.rights, 0)) co_return;
   auto* presenter = presenterAs<BasePagePresenter>();
   if (!presenter) co_return;
+  // The money request's checks and sending are not the page's waits: the page is watched.
   QPointer<BalanceEntryEditPage> self(this);
   const bool adding = pageMode == kAdd;
   const std::optional<Money> typed = Money::fromText(moneyField()->getText());
@@ -584,14 +576,12 @@ QCoro::Task<> BalanceEntryEditPage::save() {
 }
 
 QCoro::Task<> BalanceEntryEditPage::finish(BalanceEntity saved) {
-  QPointer<BalanceEntryEditPage> self(this);
-  auto tip = Utils::showTipDialogAwait(this, route_.savedTips[pageMode == kAdd ? 0 : 1]);
-  co_await tip;
-  if (!self) co_return;
+  auto tip = pageTip(this, route_.savedTips[pageMode == kAdd ? 0 : 1]);
+  if (!co_await tip) co_return;
   if (route_.returnsEntry)
-    NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+    NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
   else
-    NavigatorUtils::goBack(self);
+    NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

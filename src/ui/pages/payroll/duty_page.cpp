@@ -16,6 +16,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/base_dialog.h"
@@ -86,10 +87,7 @@ DutyEditPage::DutyEditPage(int tab, DutyMainPage* host) : tab_(tab), host_(host)
   rows_ = std::make_unique<KeyedRows>(column);
   button_ = new MyButton(u8(t.button));
   button_->setAccessibleName(u8(t.button));
-  QPointer<DutyEditPage> self(this);
-  button_->setOnPressed([self] {
-    if (self) runDetached(self->saveOrUpdate(), "till cash");
-  });
+  button_->setOnPressed([this] { whileOpen(host_, saveOrUpdate()); });
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new MyScrollView({body}), 1);
@@ -144,11 +142,10 @@ void DutyEditPage::choosePerson() {
   o.withBoss = !(GlobalInfo::employee && GlobalInfo::employee->role == RoleEnum::BOSS);
   o.withoutMe = true;
   o.selectRoles = QList<RoleEnum>{RoleEnum::CASHIER, RoleEnum::MANAGER, RoleEnum::BOSS};
-  QPointer<DutyEditPage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(
       false, personLabel() + QStringLiteral("选择"), this,
-      [self](std::optional<EmployeeItemEntity> e) {
-        if (self && e) self->setPerson(*e);
+      [this](std::optional<EmployeeItemEntity> e) {
+        if (e) setPerson(*e);
       },
       o);
 }
@@ -160,25 +157,24 @@ void DutyEditPage::setPerson(const EmployeeItemEntity& e) {
 }
 
 void DutyEditPage::editRemark() {
-  QPointer<DutyEditPage> self(this);
-  DialogSelectUtils::showRemarkInputDialog(this, remark, [self](const QString& text) {
-    if (!self) return;
-    self->remark = text;
-    self->redraw();
+  DialogSelectUtils::showRemarkInputDialog(this, remark, [this](const QString& text) {
+    remark = text;
+    redraw();
   });
 }
 
 QCoro::Task<> DutyEditPage::saveOrUpdate() {
   if (sending_ || !host_) co_return;
   const DutyTab& t = kDutyTabs[tab_];
-  QPointer<DutyEditPage> self(this);
+  // The form is the host page's child; the till's reading answers false for a closed page
+  // and a failure alike, so the host is watched.
   QPointer<DutyMainPage> host = host_;
   if (unknownFrom_) {
     // The last sending's answer never came: the till says whether it was booked.
     sending_ = true;
     auto reading = host->getDutyCash();
     const bool read = co_await reading;
-    if (!self || !host) co_return;
+    if (!host) co_return;
     sending_ = false;
     if (!read) co_return;
     const bool booked = host->provider()->cash != *unknownFrom_;
@@ -213,7 +209,7 @@ QCoro::Task<> DutyEditPage::saveOrUpdate() {
   const Money before = remaining;
   auto sending = host->pageRequest<Json>(t.endpoint.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await sending;
-  if (!self || !host) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   sending_ = false;
   if (!done) {
     // The server may have booked it: the next press asks the till before sending again.
@@ -229,12 +225,11 @@ QCoro::Task<> DutyEditPage::saveOrUpdate() {
 }
 
 QCoro::Task<> DutyEditPage::finish(qint64 employeeId, QString password) {
-  QPointer<DutyEditPage> self(this);
-  QPointer<DutyMainPage> host = host_;
+  DutyMainPage* host = host_;
+  if (!host) co_return;
   sending_ = true;  // done: the page closes or the session ends
-  auto tip = Utils::showTipDialogAwait(host, u8(kDutyTabs[tab_].done));
-  co_await tip;
-  if (!self || !host) co_return;
+  auto tip = pageTip(host, u8(kDutyTabs[tab_].done));
+  if (!co_await tip) co_return;  // the page (and this form, its child) closed
   if (tab_ != 0) {
     NavigatorUtils::goBack(host);
     co_return;
@@ -315,10 +310,7 @@ void DutyMainPage::initState() {
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(new BaseScaffold(body, so));
   // The cash comes after the first frame; until then the forms show 0.
-  QPointer<DutyMainPage> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) runDetached(self->loadCash(), "duty cash");
-  });
+  QTimer::singleShot(0, this, [this] { whileOpen(this, loadCash()); });
 }
 
 void DutyMainPage::selectTab(int tab) {
@@ -336,10 +328,9 @@ QCoro::Task<bool> DutyMainPage::getDutyCash() {
   // Without an employee record of her own the session has no till to read.
   const qint64 id = GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
   if (id < 1) co_return false;
-  QPointer<DutyMainPage> self(this);
   auto asking = pageRequest<EmployeeItemEntity>(endpoints::kEmployeeQuery.url(), Json{{"id", id}});
   const NetResult<BaseEntity<EmployeeItemEntity>> done = co_await asking;
-  if (!self || !done) co_return false;
+  if (!done) co_return false;  // shown already, or the page closed
   const std::optional<EmployeeItemEntity>& e = done.value().object;
   provider_->refreshCash(e ? e->cash.value_or(Money()) : Money());
   co_return true;

@@ -60,9 +60,8 @@ QWidget* LoanMainPage::createBuildItem(int index) {
   o.description = loanRowText(*r);
   o.iconData = ListItemIcon::accessTime;
   o.iconSize = 20;
-  QPointer<LoanMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const LoanEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(LoanEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const LoanEntity* row = rowAt(index)) onTapMenu(LoanEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -131,10 +130,9 @@ void LoanEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   moneyField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
-  QPointer<LoanEditPage> self(this);
   const QString choose = detail_ ? QString() : QStringLiteral("请选择");
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, void (LoanEditPage::*open)()) {
-    rows.tapRow(key, title, value, editable, [self, open] { if (self) (self->*open)(); });
+    rows.tapRow(key, title, value, editable, [this, open] { (this->*open)(); });
   };
   tapRow(QStringLiteral("employee"), QStringLiteral("员工"), employeeText.isEmpty() ? choose : employeeText,
          &LoanEditPage::chooseEmployee);
@@ -157,10 +155,9 @@ void LoanEditPage::redraw() {
 
 void LoanEditPage::chooseEmployee() {
   if (pageMode == kViewing) return;
-  QPointer<LoanEditPage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(false, QStringLiteral("员工选择"), this,
-                                                     [self](std::optional<EmployeeItemEntity> e) {
-                                                       if (self && e) self->setEmployee(*e);
+                                                     [this](std::optional<EmployeeItemEntity> e) {
+                                                       if (e) setEmployee(*e);
                                                      });
 }
 
@@ -174,35 +171,30 @@ void LoanEditPage::chooseMonth() {
   if (pageMode == kViewing) return;
   DateInputOptions o;
   o.limitMonthToCurrentAndPrevious = true;
-  QPointer<LoanEditPage> self(this);
   Utils::showDateInputDialog(
       this, 1, month,
-      [self](const QDateTime& t) {
-        if (!self) return;
-        self->month = t;
-        self->redraw();
+      [this](const QDateTime& t) {
+        month = t;
+        redraw();
       },
       o);
 }
 
 void LoanEditPage::choosePayment() {
   if (pageMode == kViewing) return;
-  QPointer<LoanEditPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (!self || !p) return;
-    self->paymentName = p->name.value_or(QString());
-    self->paymentId = p->id.value_or(0);
-    self->redraw();
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (!p) return;
+    paymentName = p->name.value_or(QString());
+    paymentId = p->id.value_or(0);
+    redraw();
   });
 }
 
 void LoanEditPage::editRemark() {
   if (pageMode == kViewing) return;
-  QPointer<LoanEditPage> self(this);
-  DialogSelectUtils::showRemarkInputDialog(this, remark, [self](const QString& text) {
-    if (!self) return;
-    self->remark = text;
-    self->redraw();
+  DialogSelectUtils::showRemarkInputDialog(this, remark, [this](const QString& text) {
+    remark = text;
+    redraw();
   });
 }
 
@@ -226,6 +218,7 @@ QCoro::Task<> LoanEditPage::save() {
   if (saving_ || saved_ || pageMode == kViewing || !mayKeepLoans()) co_return;
   auto* presenter = presenterAs<BasePagePresenter>();
   if (!presenter) co_return;
+  // The money request's checks and sending are not the page's waits: the page is watched.
   QPointer<LoanEditPage> self(this);
   const QString yyyyMM = month.toString(QStringLiteral("yyyyMM"));
   const Money amount = Money::fromText(moneyField()->getText()).value_or(Money());
@@ -267,10 +260,8 @@ QCoro::Task<> LoanEditPage::save() {
 }
 
 QCoro::Task<> LoanEditPage::finish(LoanEntity saved) {
-  QPointer<LoanEditPage> self(this);
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("添加成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, QStringLiteral("添加成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 void LoanEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {

@@ -134,20 +134,18 @@ QWidget* PayRollMainPage::createBuildItem(int index) {
   if (!r) return nullptr;
   BaseListItem::Options o;
   o.item = r;
-  QPointer<PayRollMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const AuditEmployeeEntity* row = self ? self->rowAt(index) : nullptr) self->onTapMenu(AuditEmployeeEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const AuditEmployeeEntity* row = rowAt(index)) onTapMenu(AuditEmployeeEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
 
 void PayRollMainPage::onSearch() {
-  QPointer<PayRollMainPage> self(this);
   DateSearchDialog::showMonthSearchDialog(
       this,
-      [self](const QString& picked, const DateSearchDialog::DateValue& value) {
+      [this](const QString& picked, const DateSearchDialog::DateValue& value) {
         const auto* values = std::get_if<QList<qint64>>(&value);
-        if (self && values) self->searchMonth(picked, *values);
+        if (values) searchMonth(picked, *values);
       },
       2, true, true);
 }
@@ -157,16 +155,15 @@ void PayRollMainPage::searchMonth(const QString& picked, const QList<qint64>& va
   if (!p || values.size() != 1) return;
   const qint64 old = p->month;
   p->month = values[0];
-  QPointer<PayRollMainPage> self(this);
+  // The list's answer, or its failure, is handed over only while the page is open.
   p->requestDataWithParamCallbackWithErrorCallback(
       std::nullopt, 1,
-      [self, picked] {
-        if (!self) return;
-        self->label_ = picked;
-        self->updateSearchHint();
+      [this, picked] {
+        label_ = picked;
+        updateSearchHint();
       },
-      [self, old] {
-        if (self && self->payPresenter()) self->payPresenter()->month = old;
+      [this, old] {
+        if (payPresenter()) payPresenter()->month = old;
       });
 }
 
@@ -178,17 +175,16 @@ void PayRollMainPage::onTapMenu(const AuditEmployeeEntity& item, int index) {
              QVariant::fromValue(item));
     return;
   }
-  QPointer<PayRollMainPage> self(this);
   const AuditEmployeeEntity row = item;
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"),
       {ObjectItemEntity(kPay, QStringLiteral("发放工资")), ObjectItemEntity(kDetail, QStringLiteral("查看详情")),
        ObjectItemEntity(kRecords, QStringLiteral("工资发放记录"))},
-      [self, row, index](const ObjectItemEntity& act) {
-        if (!self || !act.id) return;
-        if (*act.id == kPay) self->payRow(row);
-        else if (*act.id == kDetail) self->openDetail(row, index);
-        else if (*act.id == kRecords) self->openRecords(row, index);
+      [this, row, index](const ObjectItemEntity& act) {
+        if (!act.id) return;
+        if (*act.id == kPay) payRow(row);
+        else if (*act.id == kDetail) openDetail(row, index);
+        else if (*act.id == kRecords) openRecords(row, index);
       });
 }
 

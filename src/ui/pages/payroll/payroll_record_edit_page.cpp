@@ -130,10 +130,9 @@ void PayRollRecordEditPage::redraw() {
   const bool editable = pageMode != kViewing;
   amountField()->setEnabled(editable && !branchMode());
   KeyedRows& rows = *rows_;
-  QPointer<PayRollRecordEditPage> self(this);
   const auto tapRow = [&](const QString& key, const QString& title, const QString& value, bool enabled,
                           void (PayRollRecordEditPage::*open)()) {
-    rows.tapRow(key, title, value, enabled, [self, open] { if (self && open) (self->*open)(); });
+    rows.tapRow(key, title, value, enabled, [this, open] { if (open) (this->*open)(); });
   };
   tapRow(QStringLiteral("employee"), QStringLiteral("员工信息"), data_.employeeInfo, false, nullptr);
   rows.row<TextFieldItem>(QStringLiteral("money"), [this] { return new TextFieldItem(amountField()); });
@@ -158,9 +157,8 @@ void PayRollRecordEditPage::setPayDay(const QDateTime& day) {
 
 void PayRollRecordEditPage::choosePayment() {
   if (pageMode == kViewing) return;
-  QPointer<PayRollRecordEditPage> self(this);
-  DialogSelectUtils::showPaymentSelectDialog(this, [self](std::optional<PaymentEntity> p) {
-    if (self && p) self->setPayment(p->id.value_or(0));
+  DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
+    if (p) setPayment(p->id.value_or(0));
   });
 }
 
@@ -176,11 +174,9 @@ void PayRollRecordEditPage::chooseDay() {
 
 void PayRollRecordEditPage::editRemark() {
   if (pageMode == kViewing) return;
-  QPointer<PayRollRecordEditPage> self(this);
-  DialogSelectUtils::showRemarkInputDialog(this, remark, [self](const QString& text) {
-    if (!self) return;
-    self->remark = text;
-    self->redraw();
+  DialogSelectUtils::showRemarkInputDialog(this, remark, [this](const QString& text) {
+    remark = text;
+    redraw();
   });
 }
 
@@ -222,6 +218,7 @@ QCoro::Task<> PayRollRecordEditPage::save() {
   }
   auto* presenter = presenterAs<BasePagePresenter>();
   if (!presenter) co_return;
+  // The money request's checks and sending are not the page's waits: the page is watched.
   QPointer<PayRollRecordEditPage> self(this);
   saving_ = true;
   const bool adding = pageMode == kAdd;
@@ -276,6 +273,7 @@ QCoro::Task<> PayRollRecordEditPage::save() {
 QCoro::Task<> PayRollRecordEditPage::payBranches(Json form) {
   auto* presenter = presenterAs<BasePagePresenter>();
   if (!presenter) co_return;
+  // The money request's checks and sending are not the page's waits: the page is watched.
   QPointer<PayRollRecordEditPage> self(this);
   saving_ = true;
   struct Paid {
@@ -331,25 +329,24 @@ void PayRollRecordEditPage::onTapDeleteWithCallback(qint64 id, std::function<voi
 }
 
 QCoro::Task<> PayRollRecordEditPage::remove(qint64 id) {
-  QPointer<PayRollRecordEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion());
-  const bool confirmed = co_await asking;
-  if (!confirmed || !self) co_return;
+  auto asking = pageAsk(this, QString(), deleteQuestion());
+  if (!co_await asking) co_return;
   // Anyone but the boss asks for the till back; the server returns only what the payment
   // took out of a till.
   const bool cash = GlobalInfo::role != RoleEnum::BOSS;
   Json form{{"id", id}, {"cash", cash ? 1 : 0}, {"storeid", GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0}};
   auto deleting = pageRequest<Json>(deleteUrl(), std::move(form));
   const auto result = co_await deleting;
-  if (!result) co_return;
+  if (!result) co_return;  // shown already, or the page closed
   const Money m = item.money.value_or(Money());
   const qint64 employeeId = data_.employeeId;
   const Money paid = data_.paidSalary - m;
-  auto tip = Toast::showTipDialog(QStringLiteral("删除成功"), {}, self);
-  co_await tip;
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  const bool open = co_await tip;
+  // The deletion stands whether or not the page is still open: the till and the lists hear of it.
   reloadDutyCash();
   announce(employeeId, paid, -m);
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  if (open) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 }  // namespace tallora

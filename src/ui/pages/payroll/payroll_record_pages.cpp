@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -39,11 +40,12 @@ void PayRollRecordPresenter::requestDataWithParamCallbackWithErrorCallback(std::
                                                                                 std::move(onSuccess), std::move(onError));
   Json form = findMap(std::move(params), page);
   const quint64 generation = beginRequest(page);
-  runDetached(loadWhole(std::move(form), page, generation, std::move(onSuccess), std::move(onError)), "payments");
+  whileOpen(this->page(), loadWhole(std::move(form), page, generation, std::move(onSuccess), std::move(onError)));
 }
 
 QCoro::Task<> PayRollRecordPresenter::loadWhole(Json form, int page, quint64 generation, Callback onSuccess,
                                                 Callback onError) {
+  // The page's answer callback may close the page and its presenter: the presenter is watched.
   QPointer<PayRollRecordPresenter> self(this);
   PageRequestOptions o;
   o.isShow = isShow;
@@ -87,10 +89,8 @@ QWidget* PayRollRecordPage::createBuildItem(int index) {
   if (!r) return nullptr;
   BaseListItem::Options o;
   o.item = r;
-  QPointer<PayRollRecordPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (const EmployeePayRollEntity* row = self ? self->rowAt(index) : nullptr)
-      self->onTapMenu(EmployeePayRollEntity(*row), index);
+  o.onTapMenu = [this, index] {
+    if (const EmployeePayRollEntity* row = rowAt(index)) onTapMenu(EmployeePayRollEntity(*row), index);
   };
   return new BaseListItem(std::move(o));
 }
@@ -111,9 +111,8 @@ void PayRollRecordPage::onTapAdd() {
   d.supplySalary = row.findSupplySalary();
   d.paidSalary = row.paidSalary.value_or(Money());
   d.employeeInfo = payroll::rowInfo(row);
-  QPointer<PayRollRecordPage> self(this);
-  openEditRoute(QStringLiteral("/PayrollRecordEdit"), 0, QVariant::fromValue(d), [self](const QVariant& result) {
-    if (self && self->mounted()) self->onAddResult(result);
+  openEditRoute(QStringLiteral("/PayrollRecordEdit"), 0, QVariant::fromValue(d), [this](const QVariant& result) {
+    if (mounted()) onAddResult(result);
   });
 }
 
@@ -128,14 +127,13 @@ void PayRollRecordPage::onTapMenu(const EmployeePayRollEntity& item, int index) 
   d.paidSalary = row.paidSalary.value_or(Money());
   d.employeeInfo = payroll::rowInfo(row);
   d.record = item;
-  QPointer<PayRollRecordPage> self(this);
-  openEditRoute(QStringLiteral("/PayrollRecordEdit"), 2, QVariant::fromValue(d), [self, index](const QVariant& result) {
-    if (!self || !self->mounted()) return;
+  openEditRoute(QStringLiteral("/PayrollRecordEdit"), 2, QVariant::fromValue(d), [this, index](const QVariant& result) {
+    if (!mounted()) return;
     if (result.metaType() == QMetaType::fromType<EmployeePayRollEntity>())
-      self->onTapEditCallback(index, result.value<EmployeePayRollEntity>());
+      onTapEditCallback(index, result.value<EmployeePayRollEntity>());
     else if (result.metaType() == QMetaType::fromType<OperationType>() &&
              result.value<OperationType>() == OperationType::DELETE)
-      self->onDeleteCallback(index);
+      onDeleteCallback(index);
   });
 }
 

@@ -156,13 +156,12 @@ void CardDeductEditPage::chooseMode(bool card) {
   percent.entity = qint64(0);
   ObjectItemEntity fixed(1, QStringLiteral("按固定额度"));
   fixed.entity = qint64(1);
-  QPointer<CardDeductEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, title, {percent, fixed}, [self, card](std::optional<qint64> m) {
-    if (!self || !m) return;
+  DialogSelectUtils::showListSelectDialog<qint64>(this, title, {percent, fixed}, [this, card](std::optional<qint64> m) {
+    if (!m) return;
     if (card)
-      self->setCardMode(*m);
+      setCardMode(*m);
     else
-      self->setChargeMode(*m);
+      setChargeMode(*m);
   });
 }
 
@@ -184,7 +183,6 @@ QCoro::Task<> CardDeductEditPage::save() {
     Toast::show(QStringLiteral("无此权限"));
     co_return;
   }
-  QPointer<CardDeductEditPage> self(this);
   saving_ = true;
   const QList<StoreOption> options = changedOptions();
   Json list = Json::array();
@@ -192,13 +190,12 @@ QCoro::Task<> CardDeductEditPage::save() {
   auto posting = presenterAs<BasePagePresenter>()->pageRequest<Json>(endpoints::kStoreSetoptions.url(),
                                                                     Json{{"option", list.dump()}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   StoreOptionUtils::saveOptions(options);
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("修改成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

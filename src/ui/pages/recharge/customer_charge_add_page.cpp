@@ -154,10 +154,9 @@ void CustomerChargeAddPage::updateElementFrame() {
 }
 
 QCoro::Task<> CustomerChargeAddPage::loadMember() {
-  QPointer<CustomerChargeAddPage> self(this);
   auto loading = presenterAs<CustomerChargeAddPresenter>()->requestCustomerInfo(customerId_);
-  const std::optional<CustomerEntity> member = co_await loading;
-  if (!self || !member) co_return;
+  const std::optional<CustomerEntity> member = co_await loading;  // none for a page closed meanwhile
+  if (!member) co_return;
   setCustomerInfo(*member);
 }
 
@@ -232,11 +231,10 @@ bool CustomerChargeAddPage::needMember() {
 }
 
 void CustomerChargeAddPage::selectCustomer() {
-  QPointer<CustomerChargeAddPage> self(this);
   NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&charge=true"),
-                             [self](const QVariant& result) {
-                               if (!self || result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-                               self->setCustomerInfo(result.value<CustomerEntity>());
+                             [this](const QVariant& result) {
+                               if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+                               setCustomerInfo(result.value<CustomerEntity>());
                              });
 }
 
@@ -268,12 +266,11 @@ void CustomerChargeAddPage::settingOnceCardInfoDialog() {
 
 void CustomerChargeAddPage::updateCustomerGradeType() {
   if (!needMember()) return;
-  QPointer<CustomerChargeAddPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/CustomerInfo?action=9&type=1"),
-      [self](const QVariant& result) {
-        if (!self || result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-        self->setCustomerInfo(result.value<CustomerEntity>());
+      [this](const QVariant& result) {
+        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+        setCustomerInfo(result.value<CustomerEntity>());
       },
       QVariant::fromValue(*form_.customer));
 }

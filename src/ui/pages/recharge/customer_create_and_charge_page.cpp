@@ -179,11 +179,10 @@ void CustomerCreateAndChargePage::build() {
   if (shown("A4", false)) col->addWidget(line({item("wxpasswd"), item("againwxpasswd")}));
   if (shown("A2", true)) {
     genderRow_ = new ClickItem(QStringLiteral("性别"), QString(), [this] {
-      QPointer<CustomerCreateAndChargePage> self(this);
-      DialogSelectUtils::showGenderSelectDialog(this, [self](std::optional<Gender> g) {
-        if (!self || !g) return;
-        self->record_.gender = *g;
-        self->redraw();
+      DialogSelectUtils::showGenderSelectDialog(this, [this](std::optional<Gender> g) {
+        if (!g) return;
+        record_.gender = *g;
+        redraw();
       });
     });
     col->addWidget(genderRow_);
@@ -194,13 +193,11 @@ void CustomerCreateAndChargePage::build() {
       redraw();
     });
     birthdayRow_ = new ClickItem(QStringLiteral("生日"), QString(), [this] {
-      QPointer<CustomerCreateAndChargePage> self(this);
       Utils::showDateInputDialog(
           this, 2, Clock::now(),
-          [self](const QDateTime& d) {
-            if (!self) return;
-            self->birthday_ = d.toString(QStringLiteral("MM-dd"));
-            self->redraw();
+          [this](const QDateTime& d) {
+            birthday_ = d.toString(QStringLiteral("MM-dd"));
+            redraw();
           },
           {.title = QStringLiteral("设置生日")});
     });
@@ -209,12 +206,11 @@ void CustomerCreateAndChargePage::build() {
   if (shown("A5", false)) col->addWidget(item("identity"));
   if (shown("A6", false)) {
     addressRow_ = new ClickItem(QStringLiteral("家庭住址"), QString(), [this] {
-      QPointer<CustomerCreateAndChargePage> self(this);
       NavigatorUtils::goInputTextPage(this, QStringLiteral("家庭住址"), QStringLiteral("请填写家庭住址…"),
-                                      record_.address.value_or(QString()), [self](const QVariant& t) {
-                                        if (!self || !t.canConvert<QString>()) return;
-                                        self->record_.address = t.toString();
-                                        self->redraw();
+                                      record_.address.value_or(QString()), [this](const QVariant& t) {
+                                        if (!t.canConvert<QString>()) return;
+                                        record_.address = t.toString();
+                                        redraw();
                                       });
     });
     col->addWidget(addressRow_);
@@ -222,12 +218,11 @@ void CustomerCreateAndChargePage::build() {
   if (shown("A7", false)) col->addWidget(item("organization"));
   if (shown("A8", true)) {
     memberRemarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] {
-      QPointer<CustomerCreateAndChargePage> self(this);
       NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写会员备注…"),
-                                      record_.remark.value_or(QString()), [self](const QVariant& t) {
-                                        if (!self || !t.canConvert<QString>()) return;
-                                        self->record_.remark = t.toString();
-                                        self->redraw();
+                                      record_.remark.value_or(QString()), [this](const QVariant& t) {
+                                        if (!t.canConvert<QString>()) return;
+                                        record_.remark = t.toString();
+                                        redraw();
                                       });
     });
     col->addWidget(memberRemarkRow_);
@@ -335,9 +330,8 @@ void CustomerCreateAndChargePage::settingOnceCardInfoDialog() {
 }
 
 void CustomerCreateAndChargePage::showGradeSelectDialog() {
-  QPointer<CustomerCreateAndChargePage> self(this);
-  DialogSelectUtils::showGradeSelectDialog(this, [self](std::optional<CustomerGradeEntity> g) {
-    if (self && g) self->setGrade(*g);
+  DialogSelectUtils::showGradeSelectDialog(this, [this](std::optional<CustomerGradeEntity> g) {
+    if (g) setGrade(*g);
   });
 }
 

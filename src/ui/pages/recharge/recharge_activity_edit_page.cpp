@@ -103,12 +103,11 @@ void RechargeActivityEditPage::build() {
   col->addWidget(new TextFieldItem(field("cardCommissionMoney")));
   remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] {
     if (pageMode == kViewing) return;
-    QPointer<RechargeActivityEditPage> self(this);
     NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
-                                    [self](const QVariant& t) {
-                                      if (!self || !t.canConvert<QString>()) return;
-                                      self->remark = t.toString();
-                                      self->redraw();
+                                    [this](const QVariant& t) {
+                                      if (!t.canConvert<QString>()) return;
+                                      remark = t.toString();
+                                      redraw();
                                     });
   });
   col->addWidget(remarkRow_);
@@ -200,42 +199,37 @@ void RechargeActivityEditPage::setTerm(CustomerTerm kind, qint64 n, const QStrin
 
 void RechargeActivityEditPage::chooseKind() {
   if (pageMode != kAdd) return;
-  QPointer<RechargeActivityEditPage> self(this);
-  DialogSelectUtils::showChargeActivityTypeSelectDialog(this, [self](std::optional<bool> once) {
-    if (self && once) self->setKind(*once);
+  DialogSelectUtils::showChargeActivityTypeSelectDialog(this, [this](std::optional<bool> once) {
+    if (once) setKind(*once);
   });
 }
 
 void RechargeActivityEditPage::chooseGrade() {
   if (pageMode == kViewing) return;
-  QPointer<RechargeActivityEditPage> self(this);
-  DialogSelectUtils::showChargeActivityCardTypeSelectDialog(this, onceCard, [self](std::optional<CustomerGradeEntity> g) {
-    if (!self) return;
-    self->gradeId = g ? g->id.value_or(0) : 0;
-    self->gradeName = g ? g->name.value_or(QString()) : QStringLiteral("全部");
-    self->redraw();
+  DialogSelectUtils::showChargeActivityCardTypeSelectDialog(this, onceCard, [this](std::optional<CustomerGradeEntity> g) {
+    gradeId = g ? g->id.value_or(0) : 0;
+    gradeName = g ? g->name.value_or(QString()) : QStringLiteral("全部");
+    redraw();
   });
 }
 
 void RechargeActivityEditPage::chooseTerm() {
   if (pageMode == kViewing) return;
-  QPointer<RechargeActivityEditPage> self(this);
-  DialogSelectUtils::showChargeActivityTermSelectDialog(this, [self](const ObjectItemEntity& row) {
-    if (!self) return;
+  DialogSelectUtils::showChargeActivityTermSelectDialog(this, [this](const ObjectItemEntity& row) {
     const qint64 id = row.id.value_or(0);
-    if (id == 0) return self->setTerm(CustomerTerm::NONE, 0, QStringLiteral("不延期"));
+    if (id == 0) return setTerm(CustomerTerm::NONE, 0, QStringLiteral("不延期"));
     if (id <= 4) {
       const qint64 months = payloadAs<qint64>(row.entity).value_or(0);
-      return self->setTerm(CustomerTerm::MONTH, months, row.item.value_or(QString()));
+      return setTerm(CustomerTerm::MONTH, months, row.item.value_or(QString()));
     }
     const bool month = id == 5;
     Utils::showInputDialog(
-        self,
-        [self, month](const QString& text) {
+        this,
+        [this, month](const QString& text) {
           const qint64 n = text.toLongLong();
-          if (!self || n < 1) return;
+          if (n < 1) return;
           const CustomerTerm kind = month ? CustomerTerm::MONTH : CustomerTerm::DAY;
-          self->setTerm(kind, n, termWords(kind, n));
+          setTerm(kind, n, termWords(kind, n));
         },
         month ? QStringLiteral("自定义有效月份") : QStringLiteral("自定义有效天数"),
         {.hintText = month ? QStringLiteral("请输入有效月份") : QStringLiteral("请输入有效天数"),
@@ -246,13 +240,12 @@ void RechargeActivityEditPage::chooseTerm() {
 }
 
 void RechargeActivityEditPage::chooseServices() {
-  QPointer<RechargeActivityEditPage> self(this);
   const QString route = pageMode == kViewing ? QStringLiteral("/RechargeActivityServiceList?action=2")
                                              : QStringLiteral("/RechargeActivityServiceList?action=1");
-  NavigatorUtils::pushResult(this, route, [self](const QVariant& result) {
-    if (!self || !result.canConvert<QList<OnceCardInfoEntity>>()) return;
-    self->onceCardInfos = result.value<QList<OnceCardInfoEntity>>();
-    self->redraw();
+  NavigatorUtils::pushResult(this, route, [this](const QVariant& result) {
+    if (!result.canConvert<QList<OnceCardInfoEntity>>()) return;
+    onceCardInfos = result.value<QList<OnceCardInfoEntity>>();
+    redraw();
   }, QVariant::fromValue(ChargeActivityServiceArguments{onceCardInfos, onceCard, {}}));
 }
 
@@ -315,7 +308,6 @@ QCoro::Task<> RechargeActivityEditPage::saveOrUpdate() {
     Toast::show(*refused);
     co_return;
   }
-  QPointer<RechargeActivityEditPage> self(this);
   saving_ = true;
   const Json r = record();
   Json form = Json::object();
@@ -332,7 +324,7 @@ QCoro::Task<> RechargeActivityEditPage::saveOrUpdate() {
   }
   auto posting = presenterAs<BasePagePresenter>()->pageRequest<ChargeActivityEntity>(url, form);
   const NetResult<BaseEntity<ChargeActivityEntity>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   ChargeActivityEntity saved = done.value().object.value_or(item);
@@ -358,9 +350,8 @@ QCoro::Task<> RechargeActivityEditPage::saveOrUpdate() {
       replaced = true;
     }
   if (!replaced) GlobalInfo::chargeActivities.append(saved);
-  auto tip = Utils::showTipDialogAwait(this, action_ == 0 ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, action_ == 0 ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 void RechargeActivityEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {

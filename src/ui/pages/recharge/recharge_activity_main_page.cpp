@@ -112,19 +112,18 @@ void RechargeActivityMainPage::onTapAdd() {
   rows << choice(2, QStringLiteral("调整顺序"));
   ListSelectOptions o;
   o.search = false;
-  QPointer<RechargeActivityMainPage> self(this);
-  const auto refreshOn = [self](const QVariant& result) {
-    if (self && result.metaType() == QMetaType::fromType<OperationType>() &&
+  const auto refreshOn = [this](const QVariant& result) {
+    if (result.metaType() == QMetaType::fromType<OperationType>() &&
         result.value<OperationType>() == OperationType::REFRESH)
-      runDetached(self->onBaseRefresh(), "refresh recharge activities");
+      whileOpen(this, onBaseRefresh());
   };
   DialogSelectUtils::showListSelectDialog<qint64>(
       this, QStringLiteral("操作菜单"), rows,
-      [self, refreshOn](std::optional<qint64> v) {
-        if (!self || !v) return;
-        if (*v == 0) self->BaseMainPageState::onTapAdd();
-        else if (*v == 1) NavigatorUtils::pushResult(self, QStringLiteral("/RechargeActivityCopy"), refreshOn);
-        else NavigatorUtils::pushResult(self, QStringLiteral("/RechargeActivityMain?sort=true"), refreshOn);
+      [this, refreshOn](std::optional<qint64> v) {
+        if (!v) return;
+        if (*v == 0) BaseMainPageState::onTapAdd();
+        else if (*v == 1) NavigatorUtils::pushResult(this, QStringLiteral("/RechargeActivityCopy"), refreshOn);
+        else NavigatorUtils::pushResult(this, QStringLiteral("/RechargeActivityMain?sort=true"), refreshOn);
       },
       std::move(o));
 }
@@ -141,11 +140,10 @@ void RechargeActivityMainPage::onTapEdit(const ChargeActivityEntity& item, int i
   if (rows.isEmpty()) return;
   ListSelectOptions o;
   o.search = false;
-  QPointer<RechargeActivityMainPage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(
       this, QStringLiteral("调整顺序"), rows,
-      [self, index](std::optional<qint64> d) {
-        if (self && d) self->move(int(*d), index);
+      [this, index](std::optional<qint64> d) {
+        if (d) move(int(*d), index);
       },
       std::move(o));
 }

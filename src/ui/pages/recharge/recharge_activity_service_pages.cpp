@@ -107,19 +107,15 @@ QWidget* RechargeActivityServiceMainPage::createBuildItem(int index) {
             QStringLiteral("次");
   o.description = row->findViewDesc(args_.onceCard);
   const OnceCardInfoEntity copy = *row;
-  QPointer<RechargeActivityServiceMainPage> self(this);
-  o.onTapMenu = [self, copy, index] {
-    if (self && self->mounted()) self->onTapMenu(copy, index);
+  o.onTapMenu = [this, copy, index] {
+    if (mounted()) onTapMenu(copy, index);
   };
   return new BaseListItem(std::move(o));
 }
 
 QWidget* RechargeActivityServiceMainPage::buildFooter() {
   if (readOnly()) return nullptr;
-  QPointer<RechargeActivityServiceMainPage> self(this);
-  return bottomButton(QStringLiteral("保存"), [self] {
-    if (self) self->_onSave();
-  });
+  return bottomButton(QStringLiteral("保存"), [this] { _onSave(); });
 }
 
 QList<OnceCardInfoEntity> RechargeActivityServiceMainPage::lines() const {
@@ -140,9 +136,8 @@ void RechargeActivityServiceMainPage::onTapAdd() {
   OnceCardInfoEntity fresh;
   fresh.vDuration = 0;
   fresh.vTime = 0;
-  QPointer<RechargeActivityServiceMainPage> self(this);
-  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(arguments(fresh)), [self](const QVariant& result) {
-    if (self && self->mounted()) self->onAddResult(result);
+  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(arguments(fresh)), [this](const QVariant& result) {
+    if (mounted()) onAddResult(result);
   });
 }
 
@@ -188,7 +183,6 @@ BasePresenter* RechargeActivityServiceEditPage::createPresenter() { return new B
 
 void RechargeActivityServiceEditPage::initState() {
   BaseUpdateChangeState::initState();
-  QPointer<RechargeActivityServiceEditPage> self(this);
   const OnceCardInfoEntity& line = args_.item;
   count_ = new TextEditController(QStringLiteral("num"), QStringLiteral("项目次数（仅支持小数点一位）"),
                                   {.endSuffix = QStringLiteral("次"),
@@ -220,17 +214,13 @@ void RechargeActivityServiceEditPage::initState() {
   service_ = new ClickItem(QStringLiteral("服务项目"), serviceName, [this] { showServices(); });
   QList<QWidget*> rows{service_};
   rows << new TextFieldItem(count_, {.focusSelectAll = true,
-                                     .onMoreTap = [self] {
-                                       if (self) self->showCounts();
-                                     },
+                                     .onMoreTap = [this] { showCounts(); },
                                      .onMoreTapLabel = QStringLiteral("次数下拉列表"),
                                      .stepMaxNumber = 10,
                                      .stepMinNumber = 0.5,
                                      .stepNumber = 0.5});
   rows << new TextFieldItem(args_.onceCard ? price_ : days_, {.focusSelectAll = true});
-  auto* save = bottomButton(StringEx::withCtrlS(QStringLiteral("保存")), [self] {
-    if (self) self->saveOrUpdate();
-  });
+  auto* save = bottomButton(StringEx::withCtrlS(QStringLiteral("保存")), [this] { saveOrUpdate(); });
   auto* scroll = new MyScrollView(rows, QMargins(), Qt::AlignLeft, save);
   BaseScaffold::Options so;
   so.appBar = makeAppBar(QStringLiteral("编辑服务项目次数"));
@@ -259,11 +249,10 @@ void RechargeActivityServiceEditPage::chooseService(qint64 id, const QString& na
 }
 
 void RechargeActivityServiceEditPage::showServices() {
-  QPointer<RechargeActivityServiceEditPage> self(this);
   DialogSelectUtils::showStoreServiceSelectDialog(
       this,
-      [self](std::optional<ServiceItemEntity> s) {
-        if (self && s && s->id) self->chooseService(*s->id, s->name.value_or(s->item.value_or(QString())));
+      [this](std::optional<ServiceItemEntity> s) {
+        if (s && s->id) chooseService(*s->id, s->name.value_or(s->item.value_or(QString())));
       },
       excludedServiceIds());
 }
@@ -277,11 +266,10 @@ void RechargeActivityServiceEditPage::showCounts() {
   }
   ListSelectOptions o;
   o.search = false;
-  QPointer<RechargeActivityServiceEditPage> self(this);
   DialogSelectUtils::showListSelectDialog<qint64>(
       this, QStringLiteral("项目次数选择"), rows,
-      [self](std::optional<qint64> n) {
-        if (self && n && self->count_) self->count_->setText(QString::number(*n));
+      [this](std::optional<qint64> n) {
+        if (n && count_) count_->setText(QString::number(*n));
       },
       std::move(o));
 }

@@ -67,30 +67,26 @@ void ReservationAddServicePage::initState() {
                                   this);
   count_->setText(doubleEx::toStr(item_.count));
 
-  QPointer<ReservationAddServicePage> self(this);
+  // The rows, the fields and the bar are the page's own children.
   auto* form = new QWidget();
   auto* fl = new QVBoxLayout(form);
   fl->setContentsMargins(0, 8, 0, 8);
   const auto addRow = [&](const QString& title, void (ReservationAddServicePage::*tap)()) {
-    auto* r = new ClickItem(title, QString(), [self, tap] {
-      if (self) (self->*tap)();
-    });
+    auto* r = new ClickItem(title, QString(), [this, tap] { (this->*tap)(); });
     rows_.append(r);
     fl->addWidget(r);
   };
   addRow(QStringLiteral("顾客"), &ReservationAddServicePage::onTapCustomer);
   addRow(QStringLiteral("服务项目"), &ReservationAddServicePage::onTapService);
-  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [self] { if (self) self->onTapCount(); });
+  countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [this] { onTapCount(); });
   fl->addWidget(countField_);
   addRow(QStringLiteral("员工性别"), &ReservationAddServicePage::onTapGender);
   addRow(QStringLiteral("服务人员"), &ReservationAddServicePage::onTapEmployee);
-  line_page::addSave(fl, [self] { if (self) self->save(); });
+  line_page::addSave(fl, [this] { save(); });
 
   std::function<void()> onDelete;
   if (action_ != 0)
-    onDelete = [self] {
-      if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
-    };
+    onDelete = [this] { NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE)); };
   line_page::frame(this, form, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   refresh();
 }
@@ -119,64 +115,57 @@ void ReservationAddServicePage::refresh() {
 }
 
 void ReservationAddServicePage::onTapCustomer() {
-  QPointer<ReservationAddServicePage> self(this);
   DialogSelectUtils::showCountSelectDialog(this, QStringLiteral("顾客"), int(guests_), QString(),
-                                           [self](std::optional<qint64> n) {
-                                             if (!self || !n) return;
-                                             self->item_.customerIndex = *n;
-                                             self->refresh();
+                                           [this](std::optional<qint64> n) {
+                                             if (!n) return;
+                                             item_.customerIndex = *n;
+                                             refresh();
                                            });
 }
 
 void ReservationAddServicePage::onTapService() {
   const QList<ObjectItemEntity> choices = reservation::serviceChoices(item_);
   if (GlobalInfo::store_services.isEmpty()) return;
-  QPointer<ReservationAddServicePage> self(this);
   if (multi_) {
     if (ticked_.isEmpty()) {
       ticked_ = choices;
       for (ObjectItemEntity& e : ticked_) e.entity = false;
     }
     DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(this, QStringLiteral("选择服务"), ticked_,
-                                                             [self](const QList<ObjectItemEntity>& on) {
-                                                               if (!self) return;
-                                                               self->ticked_ = on;
-                                                               self->refresh();
+                                                             [this](const QList<ObjectItemEntity>& on) {
+                                                               ticked_ = on;
+                                                               refresh();
                                                              });
     return;
   }
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("服务项目"), choices,
-                                                  [self](const ObjectItemEntity& picked) {
-                                                    if (!self) return;
+                                                  [this](const ObjectItemEntity& picked) {
                                                     const auto s = payloadAs<ServiceItemEntity>(picked.entity);
-                                                    self->item_.sname = s ? s->name.value_or(QString()) : QString();
-                                                    self->item_.serviceId = s ? s->id.value_or(0) : 0;
-                                                    self->refresh();
+                                                    item_.sname = s ? s->name.value_or(QString()) : QString();
+                                                    item_.serviceId = s ? s->id.value_or(0) : 0;
+                                                    refresh();
                                                   });
 }
 
 void ReservationAddServicePage::onTapCount() {
-  QPointer<ReservationAddServicePage> self(this);
-  DialogSelectUtils::showServiceCountSelectDialog(this, [self](std::optional<double> c) {
-    if (self && c) self->countField_->updateText(doubleEx::toStr(*c));
+  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
+    if (c) countField_->updateText(doubleEx::toStr(*c));
   });
 }
 
 void ReservationAddServicePage::onTapGender() {
   const QList<ObjectItemEntity> rows{ObjectItemEntity(0, kNone), ObjectItemEntity(1, QStringLiteral("男")),
                                      ObjectItemEntity(2, QStringLiteral("女"))};
-  QPointer<ReservationAddServicePage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("员工性别"), rows,
-                                                  [self](const ObjectItemEntity& picked) {
-                                                    if (!self) return;
+                                                  [this](const ObjectItemEntity& picked) {
                                                     const qint64 id = picked.id.value_or(0);
                                                     if (id == 1)
-                                                      self->gender_ = Gender::MALE;
+                                                      gender_ = Gender::MALE;
                                                     else if (id == 2)
-                                                      self->gender_ = Gender::FEMALE;
+                                                      gender_ = Gender::FEMALE;
                                                     else
-                                                      self->gender_.reset();
-                                                    self->refresh();
+                                                      gender_.reset();
+                                                    refresh();
                                                   });
 }
 
@@ -197,13 +186,11 @@ void ReservationAddServicePage::onTapEmployee() {
   o.gender = gender_;
   o.serviceIds = chosenServiceIds();
   o.subscribable = true;
-  QPointer<ReservationAddServicePage> self(this);
   DialogSelectUtils::showServiceEmployeeSelectDialog(true, QStringLiteral("服务人员"), this,
-                                                     [self](std::optional<EmployeeItemEntity> e) {
-                                                       if (!self) return;
-                                                       self->item_.ename = e ? e->name.value_or(QString()) : kNone;
-                                                       self->item_.employeeId = e ? e->id.value_or(0) : 0;
-                                                       self->refresh();
+                                                     [this](std::optional<EmployeeItemEntity> e) {
+                                                       item_.ename = e ? e->name.value_or(QString()) : kNone;
+                                                       item_.employeeId = e ? e->id.value_or(0) : 0;
+                                                       refresh();
                                                      },
                                                      o);
 }

@@ -28,7 +28,6 @@ BasePresenter* ReservationDealStatePage::createPresenter() { return new BasePage
 void ReservationDealStatePage::initState() {
   BasePage::initState();
   allowed_ = GlobalInfo::hasAuth(AllAuth::reservation_update);
-  QPointer<ReservationDealStatePage> self(this);
   auto* form = new QWidget();
   auto* fl = new QVBoxLayout(form);
   fl->setContentsMargins(0, 8, 0, 8);
@@ -55,7 +54,7 @@ void ReservationDealStatePage::initState() {
     save_ = new MyButton(QStringLiteral("保存"));
     save_->setMinHeight(48);
     save_->setMinWidth(MyButton::kFullWidth);
-    save_->setOnPressed([self] { if (self) runDetached(self->save(), "reservation handling"); });
+    save_->setOnPressed([this] { whileOpen(this, save()); });
     fl->addWidget(save_);
   }
   MyAppBar::Options bar;
@@ -88,27 +87,24 @@ void ReservationDealStatePage::setReason(const QString& text) {
 }
 
 void ReservationDealStatePage::_onChangeState() {
-  QPointer<ReservationDealStatePage> self(this);
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("预约状态"), reservation::stateChoices(GlobalInfo::hasAuth(AllAuth::store_reservation_finish)),
-      [self](const ObjectItemEntity& row) {
-        if (self && row.id) self->setNewState(static_cast<ReservState>(*row.id));
+      [this](const ObjectItemEntity& row) {
+        if (row.id) setNewState(static_cast<ReservState>(*row.id));
       });
 }
 
 void ReservationDealStatePage::_onTapSelectRefuseReason() {
-  QPointer<ReservationDealStatePage> self(this);
-  NavigatorUtils::pushResult(this, QStringLiteral("/ReservationRefuseMain?action=1"), [self](const QVariant& result) {
-    if (!self || result.metaType() != QMetaType::fromType<ReservationRefuse>()) return;
-    self->setReason(result.value<ReservationRefuse>().item.value_or(QString()));
+  NavigatorUtils::pushResult(this, QStringLiteral("/ReservationRefuseMain?action=1"), [this](const QVariant& result) {
+    if (result.metaType() != QMetaType::fromType<ReservationRefuse>()) return;
+    setReason(result.value<ReservationRefuse>().item.value_or(QString()));
   });
 }
 
 void ReservationDealStatePage::onTapInputReason() {
-  QPointer<ReservationDealStatePage> self(this);
   NavigatorUtils::goInputTextPage(this, QStringLiteral("拒绝原因"), QStringLiteral("请填写拒绝原因"), reason_,
-                                  [self](const QVariant& r) {
-                                    if (self && r.isValid()) self->setReason(r.toString());
+                                  [this](const QVariant& r) {
+                                    if (r.isValid()) setReason(r.toString());
                                   });
 }
 
@@ -116,22 +112,21 @@ void ReservationDealStatePage::keyCtrlS2SaveData() {
   if (allowed_) whileOpen(this, save());
 }
 
-QCoro::Task<std::optional<ReservState>> ReservationDealStatePage::updateState(ReservationEntity r, ReservState state) {
+QCoro::Task<NetResult<ReservState>> ReservationDealStatePage::updateState(ReservationEntity r, ReservState state) {
   auto* p = presenterAs<BasePagePresenter>();
-  if (!p) co_return std::nullopt;
-  QPointer<BasePagePresenter> guard(p);
+  if (!p) co_return NetError{};
   auto sending = p->pageRequest<Json>(
       endpoints::kReservationStatus.url(),
       reservation::statusForm(reservation::StatusCaller::handlingPage, r.id.value_or(0), state, reason_));
   const auto sent = co_await sending;
-  if (!sent || !guard) co_return std::nullopt;
+  if (!sent) co_return sent.error();  // shown already, or the page (and its presenter) closed
   if (state == ReservState::REFUSE && reservation::isPaid(r)) {
     Json form = Json::object();
     form["id"] = r.id.value_or(0);
-    auto refunding = guard->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), std::move(form));
+    auto refunding = p->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), std::move(form));
     const auto refunded = co_await refunding;
     // Refused on the server but not refunded yet: the page stays for another try.
-    if (!refunded) co_return std::nullopt;
+    if (!refunded) co_return refunded.error();
     co_return ReservState::REFUNDED;
   }
   co_return state;
@@ -143,16 +138,14 @@ QCoro::Task<> ReservationDealStatePage::save() {
     Toast::show(QStringLiteral("请选择拒绝原因"));
     co_return;
   }
-  QPointer<ReservationDealStatePage> self(this);
   saving_ = true;
   auto updating = updateState(reservation_, next_);
-  const std::optional<ReservState> result = co_await updating;
-  if (!self) co_return;
+  const NetResult<ReservState> result = co_await updating;
+  if (!result && result.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!result) co_return;
-  auto tip = Toast::showTipDialog(QStringLiteral("处理成功"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(*result));
+  auto tip = pageTip(this, QStringLiteral("处理成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(result.value()));
 }
 
 }  // namespace tallora

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/zelto/reservation_entity.h"
+#include "core/net/net_result.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
 
@@ -49,8 +50,9 @@ class ReservationDealStatePage : public BasePage {
   void initState() override;
 
  private:
-  // The requests of the save; the resulting state, none when one failed.
-  QCoro::Task<std::optional<ReservState>> updateState(ReservationEntity reservation, ReservState state);
+  // The requests of the save; the resulting state, else the failure (1007 for a page closed
+  // meanwhile).
+  QCoro::Task<NetResult<ReservState>> updateState(ReservationEntity reservation, ReservState state);
   void refresh();
 
   ReservationEntity reservation_;

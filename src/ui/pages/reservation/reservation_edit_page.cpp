@@ -97,7 +97,7 @@ void ReservationEditProvider::querySuggestTimes(std::optional<QList<DatePairEnti
 
 void ReservationEditPresenter::initState() {
   const qint64 id = view_->customerId();
-  if (id > 0) runDetached(queryCustomerInfo(id), "reservation member");
+  if (id > 0) whileOpen(page(), queryCustomerInfo(id));
 }
 
 QCoro::Task<> ReservationEditPresenter::queryCustomerInfo(qint64 id) {
@@ -111,14 +111,13 @@ QCoro::Task<> ReservationEditPresenter::queryCustomerInfo(qint64 id) {
 
 QCoro::Task<std::optional<QList<DatePairEntity>>> ReservationEditPresenter::querySuggestTime(
     QList<ReservationDataEntity> entries, QDate day) {
-  QPointer<ReservationEditPresenter> self(this);
   Json form = Json::object();
   form["data"] = dumpJson(entriesJson(entries));
   form["day"] = day.toString(QStringLiteral("yyyyMMdd")).toStdString();
   form["storeId"] = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   auto asking = pageRequest<Json>(endpoints::kMphQuerysuggesttime.url(), std::move(form));
   const auto r = co_await asking;
-  if (!self || !r) co_return std::nullopt;
+  if (!r) co_return std::nullopt;  // shown already, or the page or presenter went
   QList<DatePairEntity> slots;
   if (r.value().object && r.value().object->is_array())
     for (const Json& s : *r.value().object) slots.append(DatePairEntity::fromJson(s));
@@ -193,11 +192,10 @@ void ReservationEditPage::initState() {
   entries_ = entity_.data;
   build();
   connect(provider_, &ReservationEditProvider::changed, this, [this] { refresh(); });
-  QPointer<ReservationEditPage> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (!self || self->disposed()) return;
-    self->showDefaultInput();
-    if (auto* p = self->editPresenter()) p->initState();
+  QTimer::singleShot(0, this, [this] {
+    if (disposed()) return;
+    showDefaultInput();
+    if (auto* p = editPresenter()) p->initState();
   });
 }
 
@@ -222,33 +220,32 @@ void ReservationEditPage::build() {
   auto* col = new QVBoxLayout(column);
   col->setContentsMargins(0, 0, 0, 16);
   col->setSpacing(0);
-  QPointer<ReservationEditPage> self(this);
   const auto addRow = [&](const QString& title, std::function<void()> tap, QBoxLayout* into) {
     auto* r = new ClickItem(title, QString(), std::move(tap));
     rows_.append(r);
     into->addWidget(r);
     return r;
   };
-  if (showPhone_) addRow(QStringLiteral("卡号\\电话"), [self] { if (self) self->showDefaultInput(); }, col);
+  if (showPhone_) addRow(QStringLiteral("卡号\\电话"), [this] { showDefaultInput(); }, col);
   auto* nameField = new TextFieldItem(name_);
   fields_.append(nameField);
   col->addWidget(nameField);
   auto* memberLine = new QHBoxLayout();
   memberLine->setContentsMargins(0, 0, 0, 0);
-  addRow(QStringLiteral("会员信息"), [self] { if (self) self->_selectCustomer(); }, memberLine);
+  addRow(QStringLiteral("会员信息"), [this] { _selectCustomer(); }, memberLine);
   qrButton_ = new MyButton(QStringLiteral("会员微信二维码"));
-  qrButton_->setOnPressed([self] {
-    if (!self || !self->provider_->customer()) return;
-    NavigatorUtils::pushDialog(self, QStringLiteral("/CustomerInfo?action=1"),
-                               QVariant::fromValue(*self->provider_->customer()), 3);
+  qrButton_->setOnPressed([this] {
+    if (!provider_->customer()) return;
+    NavigatorUtils::pushDialog(this, QStringLiteral("/CustomerInfo?action=1"),
+                               QVariant::fromValue(*provider_->customer()), 3);
   });
   memberLine->addWidget(qrButton_);
   col->addLayout(memberLine);
-  addRow(QStringLiteral("预约日期"), [self] { if (self) self->_selectReservationDate(); }, col);
+  addRow(QStringLiteral("预约日期"), [this] { _selectReservationDate(); }, col);
   auto* countField = new TextFieldItem(count_);
   fields_.append(countField);
   col->addWidget(countField);
-  addTile_ = addRow(QStringLiteral("添加预约服务项目"), [self] { if (self) self->selectService(); }, col);
+  addTile_ = addRow(QStringLiteral("添加预约服务项目"), [this] { selectService(); }, col);
   col->addWidget(heading(QStringLiteral("服务列表")));
   entryBox_ = new QVBoxLayout();
   entryBox_->setContentsMargins(0, 0, 0, 0);
@@ -257,8 +254,8 @@ void ReservationEditPage::build() {
   auto* divider = new QFrame();
   divider->setFrameShape(QFrame::HLine);
   col->addWidget(divider);
-  addRow(QStringLiteral("建议时间"), [self] { if (self) self->onTapSuggest(); }, col);
-  addRow(QStringLiteral("预约时间"), [self] { if (self) self->_selectReservationTime(); }, col);
+  addRow(QStringLiteral("建议时间"), [this] { onTapSuggest(); }, col);
+  addRow(QStringLiteral("预约时间"), [this] { _selectReservationTime(); }, col);
   remarkRow_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] { onTapRemark(); });
   col->addWidget(remarkRow_);
   col->addStretch(1);
@@ -349,17 +346,16 @@ QString ReservationEditPage::showEditActionTips() const {
 
 void ReservationEditPage::showDefaultInput() {
   if (pageMode != kAdd) return;
-  QPointer<ReservationEditPage> self(this);
-  runDetached([](QPointer<ReservationEditPage> page) -> QCoro::Task<> {
+  whileOpen(this, [](ReservationEditPage* page) -> QCoro::Task<> {
     InputDialogAwaitOptions o;
     o.title = QStringLiteral("请输入卡号或手机号码");
     o.hintText = o.title;
     o.keyboardType = KeyboardType::number;
     o.min = 1;
     o.max = 20;
-    auto asking = Utils::showInputDialogAwait(page, o);
+    auto asking = pageInput(page, o);
     const std::optional<QString> typed = co_await asking;
-    if (!page || !typed) co_return;
+    if (!typed) co_return;  // none typed, or the page closed
     // The numeric keyboard lets only digits through; a pasted text keeps only its digits.
     QString digits;
     for (QChar ch : *typed)
@@ -368,7 +364,7 @@ void ReservationEditPage::showDefaultInput() {
     page->applyNumber(digits);
     auto judging = page->judgeCustomerExist(digits);
     co_await judging;
-  }(self), "reservation number");
+  }(this));
 }
 
 void ReservationEditPage::applyNumber(const QString& number) {
@@ -377,10 +373,9 @@ void ReservationEditPage::applyNumber(const QString& number) {
 }
 
 QCoro::Task<> ReservationEditPage::judgeCustomerExist(QString number) {
-  QPointer<ReservationEditPage> self(this);
   auto finding = editPresenter()->findCustomers(number);
   const auto r = co_await finding;
-  if (!self) co_return;
+  if (!r && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   const QList<CustomerEntity> found = r ? r.value().items.value_or(QList<CustomerEntity>()) : QList<CustomerEntity>();
   setCustomerInfo(found.size() == 1 ? std::optional<CustomerEntity>(found.first()) : std::nullopt);
 }
@@ -391,13 +386,13 @@ void ReservationEditPage::_selectCustomer() {
     return;
   }
   const QString text = tel_.isEmpty() ? name_->getText() : tel_;
-  QPointer<ReservationEditPage> self(this);
-  const auto onResult = [self](const QVariant& r) {
-    if (!self || r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+  // A pushed page's result reaches only a page still open.
+  const auto onResult = [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
     const CustomerEntity c = r.value<CustomerEntity>();
-    self->name_->setText(c.name);
-    self->tel_ = memberNumber(c);
-    self->setCustomerInfo(c);
+    name_->setText(c.name);
+    tel_ = memberNumber(c);
+    setCustomerInfo(c);
   };
   if (text.isEmpty()) {
     NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&search=false"), onResult);
@@ -416,18 +411,16 @@ void ReservationEditPage::_selectReservationDate() {
   const qint64 now = Clock::currentMs();
   const QList<ObjectItemEntity> choices{ObjectItemEntity(0, QStringLiteral("今天")), ObjectItemEntity(1, QStringLiteral("明天")),
                                         ObjectItemEntity(2, QStringLiteral("后天")), ObjectItemEntity(-1, QStringLiteral("其他"))};
-  QPointer<ReservationEditPage> self(this);
-  const auto chosen = [self](qint64 ms, const QString& text) {
-    if (!self) return;
-    self->day_ = ms;
-    self->dateText_ = text;
-    self->resetTime();
-    self->refresh();
-    self->askSuggestTimes(true, true);
+  // Called from the pickers' answers only, which reach a page still open.
+  const auto chosen = [this](qint64 ms, const QString& text) {
+    day_ = ms;
+    dateText_ = text;
+    resetTime();
+    refresh();
+    askSuggestTimes(true, true);
   };
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("预约日期"), choices, [self, now, chosen](const ObjectItemEntity& picked) {
-        if (!self) return;
+      this, QStringLiteral("预约日期"), choices, [this, now, chosen](const ObjectItemEntity& picked) {
         const qint64 id = picked.id.value_or(0);
         if (id >= 0) {
           chosen(now + id * kDayMs, picked.item.value_or(QString()));
@@ -436,7 +429,7 @@ void ReservationEditPage::_selectReservationDate() {
         DateInputOptions o;
         o.canBeforeDate = QDateTime(Clock::now().date(), QTime(0, 0));
         Utils::showDateInputDialog(
-            self, 0, Clock::now().addDays(3),
+            this, 0, Clock::now().addDays(3),
             [chosen](const QDateTime& t) { chosen(t.toMSecsSinceEpoch(), dayText(t.toMSecsSinceEpoch())); }, o);
       });
 }
@@ -453,53 +446,48 @@ void ReservationEditPage::selectService() {
   ReservationDataEntity blank;
   blank.onceCardCounts = reservation::onceCardCounts(provider_->customer());
   blank.onceCardCustomer = reservation::isOnceCardMember(provider_->customer());
-  QPointer<ReservationEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/ReservationAddService?action=0&count=") + count_->getText(),
-      [self](const QVariant& r) {
-        if (!self) return;
+      [this](const QVariant& r) {
         if (r.metaType() == QMetaType::fromType<ReservationDataEntity>())
-          self->entries_.append(r.value<ReservationDataEntity>());
+          entries_.append(r.value<ReservationDataEntity>());
         else if (r.metaType() == QMetaType::fromType<QList<ReservationDataEntity>>())
-          self->entries_.append(r.value<QList<ReservationDataEntity>>());
+          entries_.append(r.value<QList<ReservationDataEntity>>());
         else
           return;
-        self->rebuildEntries();
-        self->askSuggestTimes(true, false);
+        rebuildEntries();
+        askSuggestTimes(true, false);
       },
       QVariant::fromValue(blank));
 }
 
 void ReservationEditPage::onTapEntry(int index) {
   if (pageMode == kViewing || index < 0 || index >= entries_.size()) return;
-  QPointer<ReservationEditPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/ReservationAddService?action=1&count=") + count_->getText(),
-      [self, index](const QVariant& r) {
-        if (!self || index >= self->entries_.size()) return;
+      [this, index](const QVariant& r) {
+        if (index >= entries_.size()) return;
         if (r.metaType() == QMetaType::fromType<OperationType>()) {
           if (r.value<OperationType>() != OperationType::DELETE) return;
-          self->entries_.removeAt(index);
+          entries_.removeAt(index);
         } else if (r.metaType() == QMetaType::fromType<ReservationDataEntity>()) {
-          self->entries_[index] = r.value<ReservationDataEntity>();
+          entries_[index] = r.value<ReservationDataEntity>();
         } else {
           return;
         }
-        if (self->pageMode == kAdd) self->resetTime();
-        self->rebuildEntries();
-        self->refresh();
-        self->askSuggestTimes(true, false);
+        if (pageMode == kAdd) resetTime();
+        rebuildEntries();
+        refresh();
+        askSuggestTimes(true, false);
       },
       QVariant::fromValue(entries_.at(index)));
 }
 
 void ReservationEditPage::onTapRemark() {
   if (pageMode == kViewing) return;
-  QPointer<ReservationEditPage> self(this);
-  DialogSelectUtils::showRemarkInputDialog(this, remark_, [self](const QString& text) {
-    if (!self) return;
-    self->remark_ = text;
-    self->refresh();
+  DialogSelectUtils::showRemarkInputDialog(this, remark_, [this](const QString& text) {
+    remark_ = text;
+    refresh();
   });
 }
 
@@ -525,13 +513,12 @@ QCoro::Task<bool> ReservationEditPage::_onQuerySuggestTime(bool autoMode, bool f
     missing(QStringLiteral("预约日期不能小于今天"));
     co_return false;
   }
-  QPointer<ReservationEditPage> self(this);
   const QList<ReservationDataEntity> asked = entries_;
   const qint64 askedDay = *day_;
   const QDate askedDate = QDateTime::fromMSecsSinceEpoch(askedDay).date();
   auto asking = editPresenter()->querySuggestTime(asked, askedDate);
   const std::optional<QList<DatePairEntity>> slots = co_await asking;
-  if (!self || !slots) co_return false;
+  if (!slots) co_return false;  // shown already, or the page closed
   // An answer for another day or other services than those now on the form is stale.
   if (!day_ || QDateTime::fromMSecsSinceEpoch(*day_).date() != askedDate ||
       entriesJson(entries_) != entriesJson(asked))
@@ -561,11 +548,10 @@ QString ReservationEditPage::_getSuggestTimeDesc() const {
 void ReservationEditPage::onTapSuggest() { askSuggestTimes(false, true); }
 
 void ReservationEditPage::askSuggestTimes(bool autoMode, bool force) {
-  runDetached([](QPointer<ReservationEditPage> page, bool a, bool f) -> QCoro::Task<> {
-    if (!page) co_return;
+  whileOpen(this, [](ReservationEditPage* page, bool a, bool f) -> QCoro::Task<> {
     auto asking = page->_onQuerySuggestTime(a, f);
     co_await asking;
-  }(QPointer<ReservationEditPage>(this), autoMode, force), "suggested times");
+  }(this, autoMode, force));
 }
 
 void ReservationEditPage::_selectReservationTime() {
@@ -574,11 +560,9 @@ void ReservationEditPage::_selectReservationTime() {
 }
 
 QCoro::Task<> ReservationEditPage::selectTime() {
-  QPointer<ReservationEditPage> self(this);
   if (!provider_->suggestTimes()) {
     auto asking = _onQuerySuggestTime(false, true);
-    const bool ok = co_await asking;
-    if (!self || !ok) co_return;
+    if (!co_await asking) co_return;  // none, or the page closed
   }
   const QList<DatePairEntity> slots = provider_->suggestTimes().value_or(QList<DatePairEntity>());
   if (slots.isEmpty()) {
@@ -593,10 +577,10 @@ QCoro::Task<> ReservationEditPage::selectTime() {
   QList<ObjectItemEntity> rows;
   for (int i = 0; i < slots.size(); ++i) rows.append(ObjectItemEntity(i, slotText(slots.at(i))));
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("预约时间段"), rows,
-                                                  [self, slots](const ObjectItemEntity& picked) {
+                                                  [this, slots](const ObjectItemEntity& picked) {
                                                     const qint64 i = picked.id.value_or(-1);
-                                                    if (self && i >= 0 && i < slots.size())
-                                                      runDetached(self->_selectDatePair(slots.at(int(i))), "time slot");
+                                                    if (i >= 0 && i < slots.size())
+                                                      whileOpen(this, _selectDatePair(slots.at(int(i))));
                                                   });
 }
 
@@ -607,14 +591,12 @@ QCoro::Task<> ReservationEditPage::_selectDatePair(DatePairEntity slot) {
     o.canBeforeDate = QDateTime::fromMSecsSinceEpoch(slot.start.value_or(0));
     o.canAfterDate = QDateTime::fromMSecsSinceEpoch(slot.end.value_or(0));
   }
-  QPointer<ReservationEditPage> self(this);
-  Utils::showTimeInputDialog(this, 1, preset, [self, preset](const QDateTime& t) {
-    if (!self) return;
+  Utils::showTimeInputDialog(this, 1, preset, [this, preset](const QDateTime& t) {
     // The slot's day with the time of day chosen.
     const QDateTime chosen(preset.date(), QTime(t.time().hour(), t.time().minute()));
-    self->time_ = chosen.toMSecsSinceEpoch();
-    self->timeText_ = hm(*self->time_);
-    self->refresh();
+    time_ = chosen.toMSecsSinceEpoch();
+    timeText_ = hm(*time_);
+    refresh();
   }, o);
   co_return;
 }
@@ -649,6 +631,7 @@ void ReservationEditPage::saveOrUpdate(bool force) {
 }
 
 QCoro::Task<> ReservationEditPage::runSave(bool force) {
+  // An outcome of 0 is a refusal and a page closed meanwhile alike: the page is watched.
   QPointer<ReservationEditPage> self(this);
   saving_ = true;
   for (;;) {
@@ -662,7 +645,6 @@ QCoro::Task<> ReservationEditPage::runSave(bool force) {
 }
 
 QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
-  QPointer<ReservationEditPage> self(this);
   const std::optional<CustomerEntity> member = provider_->customer();
   QString number = tel_;
   QString name = name_->getText();
@@ -715,8 +697,7 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
       memberId = member->id;
     } else {
       auto resolving = createCustomerByTel(number, name);
-      memberId = co_await resolving;
-      if (!self) co_return 0;
+      memberId = co_await resolving;  // none for a closed page
     }
     if (!memberId) co_return 0;
     if (*memberId == 0) {
@@ -729,8 +710,7 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
     form["force"] = force;
     auto creating = editPresenter()->pageRequest<ReservationEntity>(endpoints::kReservationCreatebyjson.url(),
                                                                     std::move(form), {.showError = false});
-    const auto r = co_await creating;
-    if (!self) co_return 0;
+    const auto r = co_await creating;  // a closed page gets 1007
     if (r) {
       const qint64 id = r.value().object ? r.value().object->id.value_or(0) : 0;
       auto back = queryAndBack(false, id);
@@ -752,8 +732,7 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
     form["state"] = entity_.state ? enumNameQ(*entity_.state).toStdString() : std::string("HANDLED");
     auto updating =
         editPresenter()->pageRequest<Json>(endpoints::kReservationUpdate.url(), std::move(form), {.showError = false});
-    const auto r = co_await updating;
-    if (!self) co_return 0;
+    const auto r = co_await updating;  // a closed page gets 1007
     if (r) {
       auto back = queryAndBack(true, entity_.id.value_or(0));
       co_await back;
@@ -763,15 +742,14 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
   }
   if (failure.code == 1007) co_return 0;  // cancelled: the page is closing
   auto clash = _showForceReservationDialog(failure.code, failure.message, update);
-  const bool again = co_await clash;
-  co_return self && again ? 2 : 0;
+  const bool again = co_await clash;  // false for a closed page
+  co_return again ? 2 : 0;
 }
 
 QCoro::Task<std::optional<qint64>> ReservationEditPage::createCustomerByTel(QString number, QString name) {
-  QPointer<ReservationEditPage> self(this);
   auto finding = editPresenter()->findCustomers(number);
   const auto found = co_await finding;
-  if (!self) co_return std::nullopt;
+  if (!found && found.error().code == ExceptionHandle::kCancel) co_return std::nullopt;  // the page closed
   if (found) {
     const QList<CustomerEntity> list = found.value().items.value_or(QList<CustomerEntity>());
     if (list.size() == 1) co_return list.first().id.value_or(0);
@@ -784,10 +762,8 @@ QCoro::Task<std::optional<qint64>> ReservationEditPage::createCustomerByTel(QStr
     co_return std::nullopt;
   }
   if (!RegExpUtils::isPhoneNumber(number)) {
-    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                                QStringLiteral("手机号码格式不正确，是否继续创建会员？"));
-    const bool go = co_await asking;
-    if (!self || !go) co_return std::nullopt;
+    auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("手机号码格式不正确，是否继续创建会员？"));
+    if (!co_await asking) co_return std::nullopt;
   }
   Json form = Json::object();
   form["name"] = name.toStdString();
@@ -795,8 +771,8 @@ QCoro::Task<std::optional<qint64>> ReservationEditPage::createCustomerByTel(QStr
   auto creating = editPresenter()->pageRequest<CustomerEntity>(endpoints::kCustomerCreatecustomerbytel.url(),
                                                                std::move(form), {.isShow = false, .showError = false});
   const auto created = co_await creating;
-  if (!self) co_return std::nullopt;
   if (!created) {
+    if (created.error().code == ExceptionHandle::kCancel) co_return std::nullopt;  // the page closed
     if (!created.error().message.isEmpty()) Toast::show(created.error().message);
     co_return std::nullopt;
   }
@@ -807,7 +783,7 @@ QCoro::Task<bool> ReservationEditPage::_showForceReservationDialog(int code, QSt
   if ((code == 31102 || code == 31105) && !GlobalInfo::isBv() && forceOption_) {
     const QString question = message + QStringLiteral("，是否仍然继续") +
                              (update ? QStringLiteral("修改") : QStringLiteral("创建")) + QStringLiteral("预约");
-    auto asking = Utils::showConfirmDialogAwait(this, QString(), question);
+    auto asking = pageAsk(this, QString(), question);
     co_return co_await asking;
   }
   if (code == 31102 || code == 31105) {
@@ -820,16 +796,14 @@ QCoro::Task<bool> ReservationEditPage::_showForceReservationDialog(int code, QSt
 }
 
 QCoro::Task<bool> ReservationEditPage::queryAndBack(bool update, qint64 id) {
-  QPointer<ReservationEditPage> self(this);
   Json form = Json::object();
   form["id"] = id;
   auto reading = editPresenter()->pageRequest<ReservationEntity>(endpoints::kReservationQuery.url(), std::move(form));
   const auto r = co_await reading;
-  if (!self || !r) co_return false;
+  if (!r) co_return false;  // shown already, or the page closed
   const ReservationEntity saved = r.value().object.value_or(ReservationEntity{});
-  auto tip = Toast::showTipDialog(update ? QStringLiteral("修改成功！") : QStringLiteral("添加成功"));
-  co_await tip;
-  if (!self) co_return true;
+  auto tip = pageTip(this, update ? QStringLiteral("修改成功！") : QStringLiteral("添加成功"));
+  if (!co_await tip) co_return true;
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
   EventBus::instance().publish(ReservationEvent{});
   co_return true;

@@ -168,23 +168,20 @@ QWidget* ReservationMainPage::createBuildItem(int index) {
   o.item = r;
   o.title = r->getItem();
   o.description = r->findViewDescription();
-  QPointer<ReservationMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
 void ReservationMainPage::initEventBus() {
-  QPointer<ReservationMainPage> self(this);
-  listen<UpdateReservationStateEvent>([self](const UpdateReservationStateEvent& e) {
-    if (!self || !self->provider.items) return;
-    const int i = self->indexOf(e.reservationId);
+  // The subscription ends with the page.
+  listen<UpdateReservationStateEvent>([this](const UpdateReservationStateEvent& e) {
+    if (!provider.items) return;
+    const int i = indexOf(e.reservationId);
     if (i < 0) return;
-    ReservationEntity r = *self->rowAt(i);
+    ReservationEntity r = *rowAt(i);
     r.updateState(ReservState::FINISHED);
     r.consumeId = e.consumeId;
-    self->onTapEditCallback(i, r);
+    onTapEditCallback(i, r);
   });
 }
 
@@ -197,6 +194,7 @@ void ReservationMainPage::showReminderDialog(std::shared_ptr<ReservationPageKey>
 void ReservationMainPage::bindKey(std::shared_ptr<ReservationPageKey> key) {
   key_ = std::move(key);
   if (!key_) return;
+  // The key is shared with the reminder that opened the page and may outlive it.
   QPointer<ReservationMainPage> self(this);
   key_->updateMessage = [self](const QList<ReservationEntity>& list) {
     if (self) self->updateMessage(list);
@@ -270,16 +268,16 @@ void ReservationMainPage::onTapAdd() {
 
 void ReservationMainPage::onSearch() {
   auto key = std::make_shared<ListSelectDialogKey>();
-  QPointer<ReservationMainPage> self(this);
-  const auto rows = [self] {
+  // Every answer below is held to the page: the dialog layer drops it once the page is gone.
+  const auto rows = [this] {
     QList<ObjectItemEntity> r{ObjectItemEntity(0, QStringLiteral("手机号查询")),
                               ObjectItemEntity(1, QStringLiteral("自定义时间查询"))};
-    r[0].description = self->searchPhoneText_;
-    r[1].description = self->searchTimeText_;
+    r[0].description = searchPhoneText_;
+    r[1].description = searchTimeText_;
     return r;
   };
-  const auto refresh = [self, key, rows] {
-    if (!self || !key->dialog) return;
+  const auto refresh = [key, rows] {
+    if (!key->dialog) return;
     const QList<ObjectItemEntity*> shown = key->dialog->items();
     const QList<ObjectItemEntity> now = rows();
     for (int i = 0; i < shown.size() && i < now.size(); ++i) *shown[i] = now[i];
@@ -288,29 +286,27 @@ void ReservationMainPage::onSearch() {
   ListSelectWithItemOptions o;
   o.needBack = false;
   o.key = key;
-  o.confirmPressed = [self, key] {
+  o.confirmPressed = [this, key] {
     if (key->dialog) closeDialogOf(key->dialog);
-    if (self && self->reservationPresenter())
-      self->reservationPresenter()->onSearch(self->searchPhone_, self->searchTime_);
+    if (reservationPresenter()) reservationPresenter()->onSearch(searchPhone_, searchTime_);
   };
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("查询"), rows(),
-      [self, key, refresh](const ObjectItemEntity& row) {
-        if (!self) return;
+      [this, key, refresh](const ObjectItemEntity& row) {
         if (row.id == 0) {
           InputDialogOptions io;
           io.hintText = QStringLiteral("请输入手机号");
           io.keyboardType = KeyboardType::phone;
-          io.value = self->searchPhone_;
+          io.value = searchPhone_;
           io.min = 0;
+          // Opened over the menu, so its answer is held to the page itself.
           Utils::showInputDialog(
-              key->dialog ? static_cast<QWidget*>(key->dialog) : self.data(),
-              [self, refresh](const QString& text) {
-                if (!self) return;
-                self->searchPhone_ = text;
-                self->searchPhoneText_ = text;
-                refresh();
-              },
+              key->dialog ? static_cast<QWidget*>(key->dialog) : this,
+              answerWhileAlive(this, std::function<void(const QString&)>([this, refresh](const QString& text) {
+                                 searchPhone_ = text;
+                                 searchPhoneText_ = text;
+                                 refresh();
+                               })),
               QStringLiteral("手机号查询"), io);
           return;
         }
@@ -319,12 +315,11 @@ void ReservationMainPage::onSearch() {
         so.showAll = true;
         so.otherCallback = [](const ObjectItemEntity&) {};
         DateSearchDialog::showSearchDialog(
-            self,
-            [self, refresh](const QString& label, const DateSearchDialog::DateValue& value) {
-              if (!self) return;
-              self->searchTimeText_ = label;
+            this,
+            [this, refresh](const QString& label, const DateSearchDialog::DateValue& value) {
+              searchTimeText_ = label;
               const QString* text = std::get_if<QString>(&value);
-              self->searchTime_ = text ? *text : QString();
+              searchTime_ = text ? *text : QString();
               refresh();
             },
             so);
@@ -342,7 +337,6 @@ void ReservationMainPage::onTapEdit(const ReservationEntity& reservation, int in
 }
 
 void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, int index) {
-  QPointer<ReservationMainPage> self(this);
   const qint64 id = r.id.value_or(0);
   switch (code) {
     case 0: onTapEditWithAction(r, index, 2); return;
@@ -353,9 +347,9 @@ void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, 
       const QString oldTitle = reservation::stateTitle(reservation::stateOf(r));
       NavigatorUtils::pushResult(
           this, QStringLiteral("/ReservationDealState"),
-          [self, r, index, oldTitle](const QVariant& result) {
-            if (!self || result.metaType() != QMetaType::fromType<ReservState>()) return;
-            self->updateReservationState(result.value<ReservState>(), r, index, oldTitle);
+          [this, r, index, oldTitle](const QVariant& result) {
+            if (result.metaType() != QMetaType::fromType<ReservState>()) return;
+            updateReservationState(result.value<ReservState>(), r, index, oldTitle);
           },
           QVariant::fromValue(r));
       return;
@@ -365,16 +359,16 @@ void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, 
       if (checkState(r, QStringLiteral("预约结账"))) settleAccout(this, r);
       return;
     case 7: NavigatorUtils::push(this, QStringLiteral("/ReservationRecord?rid=%1").arg(id)); return;
-    case 8: runDetached(dealReservation(r, ReservState::HANDLED), "reservation handling"); return;
-    case 9: runDetached(dealReservation(r, ReservState::REFUSE), "reservation handling"); return;
-    case 10: runDetached(dealReservation(r, ReservState::FINISHED), "reservation handling"); return;
+    case 8: whileOpen(this, dealReservation(r, ReservState::HANDLED)); return;
+    case 9: whileOpen(this, dealReservation(r, ReservState::REFUSE)); return;
+    case 10: whileOpen(this, dealReservation(r, ReservState::FINISHED)); return;
     case 11:
       ClientCacheHelper::instance().updateReservationById(id, reservation::stateOf(r), true);
       removeRow(id, true);
       return;
-    case 13: runDetached(refund(r, QStringLiteral("确定要同意退款吗？")), "reservation refund"); return;
-    case 14: runDetached(refuseRefund(r), "reservation refund"); return;
-    case 15: runDetached(showConsume(r), "reservation bill"); return;
+    case 13: whileOpen(this, refund(r, QStringLiteral("确定要同意退款吗？"))); return;
+    case 14: whileOpen(this, refuseRefund(r)); return;
+    case 15: whileOpen(this, showConsume(r)); return;
     default: return;
   }
 }
@@ -392,14 +386,13 @@ void ReservationMainPage::updateReservationState(ReservState state, ReservationE
 }
 
 QCoro::Task<> ReservationMainPage::refund(ReservationEntity r, QString question) {
-  QPointer<ReservationMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), question);
-  if (!(co_await asking) || !self) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), question);
+  if (!co_await asking) co_return;
   auto* p = reservationPresenter();
   if (!p) co_return;
   auto sending = p->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), idForm(r.id.value_or(0)));
   const auto sent = co_await sending;
-  if (!sent || !self) co_return;
+  if (!sent) co_return;  // shown already, or the page closed
   Toast::show(QStringLiteral("退款成功"));
   const QString oldTitle = reservation::stateTitle(reservation::stateOf(r));
   r.state = ReservState::REFUNDED;
@@ -411,14 +404,13 @@ QCoro::Task<> ReservationMainPage::refund(ReservationEntity r, QString question)
 }
 
 QCoro::Task<> ReservationMainPage::refuseRefund(ReservationEntity r) {
-  QPointer<ReservationMainPage> self(this);
   InputDialogAwaitOptions o;
   o.title = QStringLiteral("拒绝退款");
   o.hintText = QStringLiteral("请输入拒绝退款原因");
   o.min = 0;
-  auto asking = Utils::showInputDialogAwait(this, o);
+  auto asking = pageInput(this, o);
   const std::optional<QString> typed = co_await asking;
-  if (!self || !typed) co_return;
+  if (!typed) co_return;
   const QString reason = typed->trimmed();
   if (reason.isEmpty()) {
     Toast::show(QStringLiteral("请输入拒绝退款原因"));
@@ -430,7 +422,7 @@ QCoro::Task<> ReservationMainPage::refuseRefund(ReservationEntity r) {
   form["reason"] = reason.toStdString();
   auto sending = p->pageRequest<Json>(endpoints::kReservationRefuseExamineRefund.url(), std::move(form));
   const auto sent = co_await sending;
-  if (!sent || !self) co_return;
+  if (!sent) co_return;  // shown already, or the page closed
   Toast::show(QStringLiteral("拒绝退款成功"));
   r.waitRefund = false;
   r.refuseReason = reason;
@@ -439,23 +431,21 @@ QCoro::Task<> ReservationMainPage::refuseRefund(ReservationEntity r) {
 }
 
 QCoro::Task<> ReservationMainPage::remove(ReservationEntity r) {
-  QPointer<ReservationMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(QStringLiteral("预约")));
-  if (!(co_await asking) || !self) co_return;
+  auto asking = pageAsk(this, QString(), deleteQuestion(QStringLiteral("预约")));
+  if (!co_await asking) co_return;
   auto* p = reservationPresenter();
   if (!p) co_return;
   PageRequestOptions po;
   po.isShow = false;
   auto sending = p->pageRequest<Json>(endpoints::kReservationDelete.url(), idForm(r.id.value_or(0)), po);
   const auto sent = co_await sending;
-  if (!sent || !self) co_return;
+  if (!sent) co_return;  // shown already, or the page closed
   Toast::show(QStringLiteral("删除成功"));
   removeRow(r.id.value_or(0), false);
   ClientCacheHelper::instance().updateReservationById(r.id.value_or(0), reservation::stateOf(r), true);
 }
 
 QCoro::Task<> ReservationMainPage::dealReservation(ReservationEntity r, ReservState state) {
-  QPointer<ReservationMainPage> self(this);
   QString reason;
   if (state == ReservState::REFUSE) {
     InputDialogAwaitOptions o;
@@ -463,7 +453,9 @@ QCoro::Task<> ReservationMainPage::dealReservation(ReservationEntity r, ReservSt
     o.hintText = QStringLiteral("请输入拒绝原因");
     o.max = 100;
     o.min = 0;
-    auto asking = Utils::showInputDialogAwait(this, o);
+    // A dismissed dialog still says what is missing, so the page is watched across it.
+    QPointer<ReservationMainPage> self(this);
+    auto asking = pageInput(this, o);
     const std::optional<QString> typed = co_await asking;
     if (!self) co_return;
     reason = typed.value_or(QString()).trimmed();
@@ -474,22 +466,20 @@ QCoro::Task<> ReservationMainPage::dealReservation(ReservationEntity r, ReservSt
   }
   auto* p = reservationPresenter();
   if (!p) co_return;
-  QPointer<ReservationPagePresenter> guard(p);
   const qint64 id = r.id.value_or(0);
   auto sending = p->pageRequest<Json>(endpoints::kReservationStatus.url(),
                                       reservation::statusForm(reservation::StatusCaller::listMenu, id, state, reason));
   const auto sent = co_await sending;
-  if (!sent || !guard || !self) co_return;
+  if (!sent) co_return;  // shown already, or the page (and its presenter) closed
   ReservState result = state;
   if (state == ReservState::REFUSE && reservation::isPaid(r)) {
-    auto refunding = guard->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), idForm(id));
+    auto refunding = p->pageRequest<Json>(endpoints::kReservationExamineRefund.url(), idForm(id));
     const auto refunded = co_await refunding;
-    if (!refunded || !self) co_return;
+    if (!refunded) co_return;
     result = ReservState::REFUNDED;
   }
-  auto tip = Toast::showTipDialog(QStringLiteral("处理成功"), {}, this);
-  co_await tip;
-  if (!self) co_return;
+  auto tip = pageTip(this, QStringLiteral("处理成功"));
+  if (!co_await tip) co_return;
   const QString oldTitle = reservation::stateTitle(reservation::stateOf(r));
   r.state = result;
   if (r.description) r.description = reservation::replaceFirst(*r.description, oldTitle, reservation::stateTitle(result));
@@ -498,12 +488,11 @@ QCoro::Task<> ReservationMainPage::dealReservation(ReservationEntity r, ReservSt
 }
 
 QCoro::Task<> ReservationMainPage::showConsume(ReservationEntity r) {
-  QPointer<ReservationMainPage> self(this);
   auto* p = reservationPresenter();
   if (!p) co_return;
   auto asking = p->pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(), idForm(r.consumeId.value_or(0)));
   const auto answer = co_await asking;
-  if (!answer || !self || !answer.value().object) co_return;
+  if (!answer || !answer.value().object) co_return;
   const ConsumeEntity bill = *answer.value().object;
   const QString route = bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2&model=1")
                                                                : QStringLiteral("/ConsumeEdit?action=2&model=1");
@@ -531,42 +520,39 @@ void ReservationMainPage::reservation2WorkOrder(const ReservationEntity& r) {
     Toast::show(*why);
     return;
   }
-  QPointer<ReservationMainPage> self(this);
   NavigatorUtils::pushResult(
       this, QStringLiteral("/WorkWorkEdit?action=0&fromReserve=true"),
-      [self, r](const QVariant& result) {
-        if (!self || result.metaType() != QMetaType::fromType<WorkOrderEntity>()) return;
-        runDetached(self->makeWorkOrder(result.value<WorkOrderEntity>(), r), "work order from reservation");
+      [this, r](const QVariant& result) {
+        if (result.metaType() != QMetaType::fromType<WorkOrderEntity>()) return;
+        whileOpen(this, makeWorkOrder(result.value<WorkOrderEntity>(), r));
       },
       QVariant::fromValue(reservation::workOrderFrom(r)));
 }
 
 QCoro::Task<> ReservationMainPage::makeWorkOrder(WorkOrderEntity order, ReservationEntity r) {
-  QPointer<ReservationMainPage> self(this);
   auto* p = reservationPresenter();
   if (!p) co_return;
-  QPointer<ReservationPagePresenter> guard(p);
   Json form = Json::object();
   form["id"] = 0;
   form["workorder"] = dumpJson(order.toJson());
   if (GlobalInfo::isBv()) form["bvPhone"] = 1;
   auto creating = p->pageRequest<WorkOrderEntity>(endpoints::kOrderCreate.url(), std::move(form));
   const auto created = co_await creating;
-  if (!created || !guard || !self) co_return;
+  if (!created) co_return;  // shown already, or the page (and its presenter) closed
   const WorkOrderEntity made = created.value().object.value_or(WorkOrderEntity{});
   const qint64 orderId = made.id.value_or(0);
   const qint64 rid = r.id.value_or(0);
-  auto finishing = guard->pageRequest<Json>(
+  auto finishing = p->pageRequest<Json>(
       endpoints::kReservationStatus.url(),
       reservation::statusForm(reservation::StatusCaller::workOrder, rid, ReservState::FINISHED));
   // The order exists whatever the reservation's answer: the lists may show it now.
   ClientCacheHelper::instance().onDataChange(kOrdersChanged);
   const auto finished = co_await finishing;
-  if (!finished || !self) co_return;
+  if (!finished) co_return;
   const QString oldTitle = r.state ? reservation::stateTitle(*r.state) : QString();
   updateReservationState(ReservState::FINISHED, r, indexOf(rid), oldTitle);
   ClientCacheHelper::instance().updateReservationById(rid, ReservState::FINISHED, true);
-  auto clocking = upClock(self.data(), guard.data(), orderId, made.orderDetail.value_or(QList<WorkOrderDetailEntity>()));
+  auto clocking = upClock(this, p, orderId, made.orderDetail.value_or(QList<WorkOrderDetailEntity>()));
   co_await clocking;
 }
 

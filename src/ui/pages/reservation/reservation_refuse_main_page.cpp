@@ -1,10 +1,13 @@
 #include "ui/pages/reservation/reservation_refuse_main_page.h"
 
+#include <QPointer>
+
 #include "core/endpoints/store_endpoints.h"
 #include "core/enums/others.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -64,10 +67,7 @@ QWidget* ReservationRefuseMainPage::createBuildItem(int index) {
   o.item = reason;
   o.title = reason->item.value_or(QString());
   o.description = QString();
-  QPointer<ReservationRefuseMainPage> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) self->openRow(index);
-  };
+  o.onTapMenu = [this, index] { openRow(index); };
   return new BaseListItem(std::move(o));
 }
 
@@ -76,57 +76,55 @@ void ReservationRefuseMainPage::onTapMenu(const ReservationRefuse& reason, int i
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(reason));
     return;
   }
-  QPointer<ReservationRefuseMainPage> self(this);
   NavigatorUtils::goInputTextActionPage(
-      this, 2, kTitle, kHint, reason.item.value_or(QString()), [self, index](const QVariant& result) {
-        if (!self || !self->rowAt(index)) return;
-        QStringList list = self->texts();
+      this, 2, kTitle, kHint, reason.item.value_or(QString()), [this, index](const QVariant& result) {
+        if (!rowAt(index)) return;
+        QStringList list = texts();
         if (result.metaType() == QMetaType::fromType<OperationType>()) {
           if (result.value<OperationType>() != OperationType::DELETE) return;
           list.removeAt(index);
-          runDetached(self->onSaveRefuseReasonOption(list, [self, index] {
-                        Toast::show(QStringLiteral("删除成功"));
-                        if (self) self->onDeleteCallback(index);
-                      }),
-                      "refusal reasons");
+          whileOpen(this, onSaveRefuseReasonOption(list, [this, index] {
+                      Toast::show(QStringLiteral("删除成功"));
+                      onDeleteCallback(index);
+                    }));
           return;
         }
         if (result.metaType() != QMetaType::fromType<QString>()) return;
         const QString text = result.toString();
         list[index] = text;
-        runDetached(self->onSaveRefuseReasonOption(list, [self, index, text] {
-                      Toast::show(QStringLiteral("修改成功"));
-                      ReservationRefuse changed;
-                      changed.item = text;
-                      if (self) self->onTapEditCallback(index, changed);
-                    }),
-                    "refusal reasons");
+        whileOpen(this, onSaveRefuseReasonOption(list, [this, index, text] {
+                    Toast::show(QStringLiteral("修改成功"));
+                    ReservationRefuse changed;
+                    changed.item = text;
+                    onTapEditCallback(index, changed);
+                  }));
       });
 }
 
 void ReservationRefuseMainPage::onTapAdd() {
-  QPointer<ReservationRefuseMainPage> self(this);
-  NavigatorUtils::goInputTextActionPage(this, 0, kTitle, kHint, QString(), [self](const QVariant& result) {
-    if (!self || result.metaType() != QMetaType::fromType<QString>()) return;
+  NavigatorUtils::goInputTextActionPage(this, 0, kTitle, kHint, QString(), [this](const QVariant& result) {
+    if (result.metaType() != QMetaType::fromType<QString>()) return;
     const QString text = result.toString();
-    QStringList list = self->texts();
+    QStringList list = texts();
     list << text;
-    runDetached(self->onSaveRefuseReasonOption(list, [self, text] {
-                  Toast::show(QStringLiteral("添加成功"));
-                  ReservationRefuse added;
-                  added.item = text;
-                  if (self && self->provider.items) self->provider.items->append(added);
-                }),
-                "refusal reasons");
+    whileOpen(this, onSaveRefuseReasonOption(list, [this, text] {
+                Toast::show(QStringLiteral("添加成功"));
+                ReservationRefuse added;
+                added.item = text;
+                if (provider.items) provider.items->append(added);
+              }));
   });
 }
 
 QCoro::Task<> ReservationRefuseMainPage::onSaveRefuseReasonOption(QStringList reasons, std::function<void()> onDone) {
   ReservationRefusePresenter* p = refusePresenter();
   if (!p) co_return;
+  // The option's cache is written after the server's answer, outside the page's waits:
+  // `onDone` (the page's own code) runs only for a page still there.
+  QPointer<ReservationRefuseMainPage> self(this);
   auto saving = p->saveRefuseReasonOption(std::move(reasons));
   const bool ok = co_await saving;
-  if (ok && onDone) onDone();
+  if (ok && self && onDone) onDone();
 }
 
 }  // namespace tallora

@@ -7,6 +7,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/reservation/reservation_main_page.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -72,7 +73,7 @@ void makeOrder(TileActions a, const ReservationEntity& r) {
       a.context, QStringLiteral("/WorkWorkEdit?action=0&fromReserve=true"),
       [a, r](const QVariant& result) {
         if (result.metaType() != QMetaType::fromType<WorkOrderEntity>()) return;
-        runDetached(beginMakeOrder(a, result.value<WorkOrderEntity>(), r), "work order from reservation");
+        whileOpen(a.presenter ? a.presenter->page() : nullptr, beginMakeOrder(a, result.value<WorkOrderEntity>(), r));
       },
       QVariant::fromValue(workOrderFrom(r)));
 }

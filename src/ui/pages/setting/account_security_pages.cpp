@@ -70,19 +70,23 @@ QCoro::Task<Json> AccountSecurityPresenter::provedForm() {
 }
 
 QCoro::Task<std::optional<Json>> AccountSecurityPresenter::provedForm(BasePage* askOver, QString* digest) {
+  // `digest` lives in the page: a page closed while the keychain answered gets none and is
+  // not touched.
+  QPointer<BasePage> alive(askOver);
   auto proving = provedForm();
   Json form = co_await proving;
   auto finding = GlobalInfo::findUserPassword();
   const QString remembered = co_await finding;
+  if (!alive || alive->disposed()) co_return std::nullopt;
   if (!remembered.isEmpty()) co_return form;
   // Not remembered at sign-in: the digest of no password would be refused as a wrong one.
   if (digest->isEmpty()) {
     InputDialogAwaitOptions o;
     o.title = QStringLiteral("请输入登录密码");
     o.secret = true;
-    auto asking = Utils::showInputDialogAwait(askOver, o);
-    const std::optional<QString> typed = co_await asking;
-    if (!typed || typed->isEmpty() || askOver->disposed()) co_return std::nullopt;
+    auto asking = pageInput(askOver, o);
+    const std::optional<QString> typed = co_await asking;  // none for a page closed meanwhile
+    if (!typed || typed->isEmpty()) co_return std::nullopt;
     *digest = StringEx::md5String(*typed);
   }
   form["password"] = toStd(*digest);
@@ -277,7 +281,7 @@ QCoro::Task<> MyInfoEditPage::save() {
   std::optional<QPair<QString, QString>> profile;
   if (profileChanged) profile = qMakePair(name, identity);
   // The binding does not wait for the profile.
-  if (bindingChanged) runDetached(saveBinding(bindFlag_, profile), "pc binding");
+  if (bindingChanged) whileOpen(this, saveBinding(bindFlag_, profile));
   if (profileChanged) {
     Json form = base;
     form["name"] = toStd(name);
@@ -290,28 +294,25 @@ QCoro::Task<> MyInfoEditPage::save() {
 QCoro::Task<> MyInfoEditPage::saveProfile(Json form, QString name, QString identity) {
   AccountSecurityPresenter* p = security();
   if (!p) co_return;
-  QPointer<MyInfoEditPage> self(this);
   auto posting = p->postAccount(endpoints::account::kAuthUpdate.url(), std::move(form));
-  const bool done = co_await posting;
-  if (!self || !done) co_return;
+  const bool done = co_await posting;  // false for a page closed meanwhile
+  if (!done) co_return;
   start_[QStringLiteral("identification")] = identity;
   if (GlobalInfo::account) {
     GlobalInfo::account->name = name;
     GlobalInfo::account->identity = identity;
   }
-  auto telling = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
-  co_await telling;
-  if (self) start_[QStringLiteral("nickname")] = name;
+  auto telling = pageTip(this, QStringLiteral("更新成功"));
+  if (co_await telling) start_[QStringLiteral("nickname")] = name;
 }
 
 QCoro::Task<> MyInfoEditPage::saveBinding(bool bind, std::optional<QPair<QString, QString>> profile) {
   AccountSecurityPresenter* p = security();
   if (!p) co_return;
-  QPointer<MyInfoEditPage> self(this);
   auto proving = AccountSecurityPresenter::provedForm(this, &typedDigest_);
   // The device fields read again just before the post: `sn` names this PC.
-  std::optional<Json> proved = co_await proving;
-  if (!self || !proved) co_return;
+  std::optional<Json> proved = co_await proving;  // none for a page closed meanwhile
+  if (!proved) co_return;
   Json form = std::move(*proved);
   if (profile) {
     form["name"] = toStd(profile->first);
@@ -320,8 +321,8 @@ QCoro::Task<> MyInfoEditPage::saveBinding(bool bind, std::optional<QPair<QString
   auto posting =
       p->postAccount(bind ? endpoints::account::kAuthBindpc.url() : endpoints::account::kAuthUnbindpc.url(), std::move(form));
   const bool done = co_await posting;
-  if (!self || !done) co_return;
-  auto telling = Utils::showTipDialogAwait(this, bind ? QStringLiteral("绑定成功") : QStringLiteral("解绑成功"));
+  if (!done) co_return;
+  auto telling = pageTip(this, bind ? QStringLiteral("绑定成功") : QStringLiteral("解绑成功"));
   co_await telling;
   if (GlobalInfo::account) GlobalInfo::account->bindMode = bind ? 2 : 0;
 }
@@ -329,23 +330,21 @@ QCoro::Task<> MyInfoEditPage::saveBinding(bool bind, std::optional<QPair<QString
 QCoro::Task<> MyInfoEditPage::togglePcLogin() {
   AccountSecurityPresenter* p = security();
   if (!p || busy_) co_return;
-  QPointer<MyInfoEditPage> self(this);
   const bool forbidden = GlobalInfo::account && GlobalInfo::account->loginPolicy.value_or(0) == 1;
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("Tallora通用版"),
-                                              forbidden ? QStringLiteral("确定允许电脑登录吗？")
-                                                        : QStringLiteral("确定禁止电脑登录吗？"));
-  const bool sure = co_await asking;
-  if (!self || !sure) co_return;
+  auto asking = pageAsk(this, QStringLiteral("Tallora通用版"),
+                        forbidden ? QStringLiteral("确定允许电脑登录吗？") : QStringLiteral("确定禁止电脑登录吗？"));
+  if (!co_await asking) co_return;
   const qint64 policy = forbidden ? 3 : 1;
   auto proving = AccountSecurityPresenter::provedForm(this, &typedDigest_);
   const std::optional<Json> proved = co_await proving;
-  if (!self || !proved) co_return;
+  if (!proved) co_return;
   Json form{{"api", 31},
             {"login", toStd(accountLogin())},
             {"mac", "02:00:00:00:00:00"},
             {"policy", policy},
             {"password", proved->at("password")}};
   busy_ = true;
+  QPointer<MyInfoEditPage> self(this);
   auto posting = p->postAccount(endpoints::account::kAuthSetpolicy.url(), std::move(form));
   const bool done = co_await posting;
   if (!self) co_return;
@@ -358,38 +357,31 @@ QCoro::Task<> MyInfoEditPage::togglePcLogin() {
 QCoro::Task<> MyInfoEditPage::leaveStore() {
   AccountSecurityPresenter* p = security();
   if (!p) co_return;
-  QPointer<MyInfoEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(
+  auto asking = pageAsk(
       this, QStringLiteral("退出店面"),
       QStringLiteral("退出店面后，您将不能再登录店面查看自己的服务信息，如要查看自己的服务记录必须重新加入店并得到老板的同意"
                      "关联后才能查看，您确定要退出吗？"));
-  const bool sure = co_await asking;
-  if (!self || !sure) co_return;
+  if (!co_await asking) co_return;
   const qint64 id = GlobalInfo::employee ? GlobalInfo::employee->id.value_or(0) : 0;
   auto leaving = p->pageRequest<Json>(endpoints::kEmployeeUnlink.url(), Json{{"id", id}});
   const NetResult<BaseEntity<Json>> done = co_await leaving;
-  if (!self || !done) co_return;
+  if (!done) co_return;
   GlobalInfo::logoff();
 }
 
 QCoro::Task<> MyInfoEditPage::changeLoginPhone() {
-  QPointer<MyInfoEditPage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(GlobalInfo::account.value_or(AccountEntity()));
   if (!accountSecurityPhone().isEmpty()) {
-    NavigatorUtils::push(this, QStringLiteral("/changLoginAuth"), o, [self] {
-      if (!self) return;
-      self->field("account")->setText(accountLogin());
-      self->redraw();
+    NavigatorUtils::push(this, QStringLiteral("/changLoginAuth"), o, [this] {
+      field("account")->setText(accountLogin());
+      redraw();
     });
     co_return;
   }
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("请先设置密保手机号！"));
-  const bool sure = co_await asking;
-  if (!self || !sure) co_return;
-  NavigatorUtils::push(this, QStringLiteral("/setAuthEmergency"), o, [self] {
-    if (self) self->redraw();
-  });
+  auto asking = pageAsk(this, QString(), QStringLiteral("请先设置密保手机号！"));
+  if (!co_await asking) co_return;
+  NavigatorUtils::push(this, QStringLiteral("/setAuthEmergency"), o, [this] { redraw(); });
 }
 
 // ---- the form pages ----
@@ -533,10 +525,9 @@ QCoro::Task<bool> ForgetPasswordPage::getVerifyCode() {
   if (!p || !passes({{phone.isEmpty(), QStringLiteral("请输入手机号")},
                      {!isPhoneNumber(phone), QStringLiteral("请输入正确的手机号")}}))
     co_return false;
-  QPointer<ForgetPasswordPage> self(this);
   auto sending = p->sendCode(phone, SecurityCode::passwordReset, true);
-  const bool sent = co_await sending;
-  if (!self || !sent) co_return false;
+  const bool sent = co_await sending;  // false for a page closed meanwhile
+  if (!sent) co_return false;
   Toast::show(QStringLiteral("验证码已发送"));
   co_return true;
 }
@@ -630,14 +621,12 @@ QCoro::Task<> SetSecurePhonePage::save() {
   form["code2"] = toStd(phoneCode);
   form["phone"] = toStd(phone);
   form["login"] = toStd(accountLogin());
-  QPointer<SetSecurePhonePage> self(this);
   auto posting = p->postAccount(endpoints::account::kAuthSetemergency.url(), std::move(form));
-  const bool done = co_await posting;
-  if (!self || !done) co_return;
+  const bool done = co_await posting;  // false for a page closed meanwhile
+  if (!done) co_return;
   if (GlobalInfo::account) GlobalInfo::account->emContact = phone;
-  auto telling = Utils::showTipDialogAwait(this, QStringLiteral("密保手机设置成功"));
-  co_await telling;
-  if (self) NavigatorUtils::goBackWithParams(self, account_);
+  auto telling = pageTip(this, QStringLiteral("密保手机设置成功"));
+  if (co_await telling) NavigatorUtils::goBackWithParams(this, account_);
 }
 
 // ---- "更换登录手机号" ----
@@ -675,16 +664,11 @@ QCoro::Task<bool> ChangeAuthPhoneCodePage::securityCode() {
                {!isPhoneNumber(number), QStringLiteral("请输入登录手机号或密保号码格式不正确")},
                {!isOwnPhone(number), QStringLiteral("您必须使用登录账号或者密保手机号来接收账号验证码！")}}))
     co_return false;
-  QPointer<ChangeAuthPhoneCodePage> self(this);
   auto sending = p->sendCode(number, SecurityCode::ownPhone, false, Json{{"login", toStd(number)}});
-  const bool sent = co_await sending;
-  if (!self || !sent) co_return false;
+  const bool sent = co_await sending;  // false for a page closed meanwhile
+  if (!sent) co_return false;
   // The countdown starts at once; the tip stays until it is closed.
-  auto telling = [](QPointer<QWidget> context) -> QCoro::Task<> {
-    auto tip = Utils::showTipDialogAwait(context, QStringLiteral("短息验证码已发送，请及时查收！"));
-    co_await tip;
-  }(this);
-  runDetached(std::move(telling), "code tip");
+  Toast::showDialog(this, QStringLiteral("短息验证码已发送，请及时查收！"), [] {});
   co_return true;
 }
 
@@ -694,10 +678,9 @@ QCoro::Task<bool> ChangeAuthPhoneCodePage::newPhoneCode() {
   if (!p || !passes({{phone.isEmpty(), QStringLiteral("请输入新登录手机号")},
                      {!isPhoneNumber(phone), QStringLiteral("新登录手机号格式不正确")}}))
     co_return false;
-  QPointer<ChangeAuthPhoneCodePage> self(this);
   auto sending = p->sendCode(phone, SecurityCode::newLogin, false);
-  const bool sent = co_await sending;
-  if (!self || !sent) co_return false;
+  const bool sent = co_await sending;  // false for a page closed meanwhile
+  if (!sent) co_return false;
   Toast::show(QStringLiteral("短息验证码已发送，请及时查收！"));
   co_return true;
 }

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -206,17 +207,14 @@ QList<QPair<qint64, Json>> AliasPriceEditPage::prices() const {
   return out;
 }
 
-void AliasPriceEditPage::savePrices() { runDetached(save(), "partner prices"); }
+void AliasPriceEditPage::savePrices() { whileOpen(this, save()); }
 
 QCoro::Task<> AliasPriceEditPage::save() {
   if (busy_) co_return;
   const ServiceSettlePriceEntity* cached = cachedRow(serviceId_, bossId_);
   const qint64 id = cached ? cached->id.value_or(0) : 0;
-  QPointer<AliasPriceEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("确定要保存此服务对应的他店会员卡价格吗？"));
-  const bool sure = co_await asking;
-  if (!self || !sure) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要保存此服务对应的他店会员卡价格吗？"));
+  if (!co_await asking) co_return;
   auto* presenter = presenterAs<BasePagePresenter>();
   if (!presenter) co_return;
   // Every price a JSON number under its bare card type id.
@@ -233,7 +231,7 @@ QCoro::Task<> AliasPriceEditPage::save() {
   busy_ = true;
   auto saving = presenter->pageRequest<ServiceSettlePriceEntity>(url, std::move(form));
   const NetResult<BaseEntity<ServiceSettlePriceEntity>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!done || !done.value().object) {
     if (done) Toast::show(QStringLiteral("数据为空"));
@@ -247,9 +245,8 @@ QCoro::Task<> AliasPriceEditPage::save() {
     return true;
   });
   GlobalInfo::serviceSettlePrices.append(*done.value().object);
-  auto telling = Utils::showTipDialogAwait(this, QStringLiteral("设置成功"));
-  co_await telling;
-  if (self) NavigatorUtils::goBack(self);
+  auto telling = pageTip(this, QStringLiteral("设置成功"));
+  if (co_await telling) NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

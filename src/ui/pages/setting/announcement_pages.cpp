@@ -70,18 +70,15 @@ void AnnouncementMainPage::onTapAdd() {
 }
 
 QCoro::Task<> AnnouncementMainPage::deleteAll() {
-  QPointer<AnnouncementMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), QStringLiteral("确定要删除所有的店内公告吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除所有的店内公告吗？"));
+  if (!co_await asking) co_return;
   auto* p = presenterAs<AnnouncementPresenter>();
   if (!p) co_return;
   auto deleting = p->deleteAll();
-  const bool deleted = co_await deleting;
-  if (!self || !deleted) co_return;
-  auto tip = Toast::showTipDialog(QStringLiteral("删除成功"), {}, self);
-  co_await tip;
-  if (self) self->onDeleteAllCallback();
+  const bool deleted = co_await deleting;  // false for a page closed meanwhile
+  if (!deleted) co_return;
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  if (co_await tip) onDeleteAllCallback();
 }
 
 // ---- one announcement ----
@@ -163,7 +160,7 @@ void AnnouncementEditPage::inputContent() {
 
 void AnnouncementEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_ || !mayManageAnnouncements()) return;
-  runDetached(saveOrUpdate(), "save announcement");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> AnnouncementEditPage::saveOrUpdate() {
@@ -179,12 +176,11 @@ QCoro::Task<> AnnouncementEditPage::saveOrUpdate() {
   const bool adding = pageMode == kAdd;
   Json form{{"title", title_.toStdString()}, {"content", content_.toStdString()}};
   if (!adding) form["id"] = entityId();
-  QPointer<AnnouncementEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(
       adding ? endpoints::kAnnouncementCreate.url() : endpoints::kAnnouncementUpdate.url(), form);
   const NetResult<BaseEntity<Json>> r = co_await saving;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!r.ok()) co_return;
   // The server's record when it sends one; otherwise the page's own, with any id it answered.
@@ -196,9 +192,8 @@ QCoro::Task<> AnnouncementEditPage::saveOrUpdate() {
   saved.title = title_;
   saved.content = content_;
   if (adding) saved.cdate = QDateTime::currentMSecsSinceEpoch();
-  auto tip = Toast::showTipDialog(adding ? QStringLiteral("发布公告成功！") : QStringLiteral("修改公告成功！"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, adding ? QStringLiteral("发布公告成功！") : QStringLiteral("修改公告成功！"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 void registerAnnouncementPages(PageFactories& f) {

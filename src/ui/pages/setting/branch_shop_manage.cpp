@@ -15,6 +15,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
@@ -272,14 +273,10 @@ void BranchShopEditPage::refuse(const QString& dialogText, const QString& toastT
     Toast::show(toastText);
     return;
   }
-  auto telling = [](QPointer<QWidget> context, QString text) -> QCoro::Task<> {
-    auto tip = Utils::showTipDialogAwait(context, std::move(text));
-    co_await tip;
-  }(this, dialogText);
-  runDetached(std::move(telling), "store tip");
+  Toast::showDialog(this, dialogText, [] {});
 }
 
-void BranchShopEditPage::onSaveOrUpdate() { runDetached(save(), "store save"); }
+void BranchShopEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> BranchShopEditPage::save() {
   if (busy_ || pageMode == kViewing) co_return;
@@ -294,7 +291,6 @@ QCoro::Task<> BranchShopEditPage::save() {
   if (!ok || day < 1 || day > 28)
     co_return refuse(QStringLiteral("结算日范围必须为1号到28号"), QStringLiteral("结算日范围必须为1号到28号"));
 
-  QPointer<BranchShopEditPage> self(this);
   if (pageMode == kEditing) {
     const qint64 id = item.id.value_or(0);
     Json form{{"address", toStd(address)}, {"location", toStd(location_)}, {"remark", toStd(remark_)},
@@ -303,7 +299,7 @@ QCoro::Task<> BranchShopEditPage::save() {
     busy_ = true;
     auto updating = pageRequest<Json>(endpoints::kStoreUpdate.url(), std::move(form));
     const NetResult<BaseEntity<Json>> done = co_await updating;
-    if (!self) co_return;
+    if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
     busy_ = false;
     if (!done) co_return;
     StoreEntity edited = item;
@@ -324,16 +320,13 @@ QCoro::Task<> BranchShopEditPage::save() {
       SpUtil::remove(Prefs::tipsLastDayMonth.at(current));
     }
     item = edited;
-    auto telling = Utils::showTipDialogAwait(this, QStringLiteral("修改成功"));
-    co_await telling;
-    if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(edited));
+    auto telling = pageTip(this, QStringLiteral("修改成功"));
+    if (co_await telling) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(edited));
     co_return;
   }
 
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("结算日创建成功之后不可修改，请谨慎操作!"));
-  const bool confirmed = co_await asking;
-  if (!self || !confirmed) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("结算日创建成功之后不可修改，请谨慎操作!"));
+  if (!co_await asking) co_return;
   const Json store{{"address", toStd(address)}, {"location", toStd(location_)}, {"remark", toStd(remark_)},
                    {"sdate", toStd(dayText)},   {"shopName", toStd(name)},      {"tel", toStd(tel)}};
   Json form{{"store", dumpJson(store)}};
@@ -341,7 +334,7 @@ QCoro::Task<> BranchShopEditPage::save() {
   busy_ = true;
   auto creating = pageRequest<Json>(endpoints::kStoreCreate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> made = co_await creating;
-  if (!self) co_return;
+  if (!made && made.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!made || !made.value().object) {
     if (made) Toast::show(QStringLiteral("数据为空"));
@@ -354,7 +347,7 @@ QCoro::Task<> BranchShopEditPage::save() {
 
 void BranchShopEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
   Q_UNUSED(callback);
-  runDetached(deleteStore(id), "store delete");
+  whileOpen(this, deleteStore(id));
 }
 
 QCoro::Task<> BranchShopEditPage::deleteStore(qint64 storeId) {

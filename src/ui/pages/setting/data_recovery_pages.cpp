@@ -10,6 +10,7 @@
 #include "core/utils/date_time_ex_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
@@ -160,18 +161,15 @@ void DataRecoveryListPage<T>::onTapAdd() {
 template <class T>
 void DataRecoveryListPage<T>::onSearch() {
   if (kind_.id != 3) return;
-  QPointer<DataRecoveryListPage<T>> self(this);
-  runDetached(
-      [](QPointer<DataRecoveryListPage<T>> page) -> QCoro::Task<> {
-        InputDialogAwaitOptions o;
-        o.title = QStringLiteral("会员查询");
-        o.hintText = QStringLiteral("请输入会员的卡号或姓名或姓名首字母或电话号码");
-        o.max = 11;
-        auto asking = Utils::showInputDialogAwait(page, o);
-        const std::optional<QString> typed = co_await asking;
-        if (page && typed && !typed->isEmpty()) page->search(*typed);
-      }(self),
-      "recovery search");
+  whileOpen(this, [](DataRecoveryListPage<T>* page) -> QCoro::Task<> {
+    InputDialogAwaitOptions o;
+    o.title = QStringLiteral("会员查询");
+    o.hintText = QStringLiteral("请输入会员的卡号或姓名或姓名首字母或电话号码");
+    o.max = 11;
+    auto asking = pageInput(page, o);
+    const std::optional<QString> typed = co_await asking;  // none for a page closed meanwhile
+    if (typed && !typed->isEmpty()) page->search(*typed);
+  }(this));
 }
 
 template <class T>
@@ -192,17 +190,14 @@ QWidget* DataRecoveryListPage<T>::createBuildItem(int index) {
   } else {
     o.item = row;
   }
-  QPointer<DataRecoveryListPage<T>> self(this);
-  o.onTapMenu = [self, index] {
-    if (self) runDetached(self->recover(index), "recovery");
-  };
+  o.onTapMenu = [this, index] { whileOpen(this, recover(index)); };
   return new BaseListItem(std::move(o));
 }
 
 template <class T>
 void DataRecoveryListPage<T>::onTapEdit(const T& item, int index) {
   Q_UNUSED(item);
-  runDetached(recover(index), "recovery");
+  whileOpen(this, recover(index));
 }
 
 template <class T>

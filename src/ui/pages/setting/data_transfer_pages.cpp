@@ -188,7 +188,7 @@ void ImportDataPage::pick(const QString& endpoint) {
   QPointer<ImportDataPage> self(this);
   ImagePicker::pickFile(this, QStringLiteral("选择文件"), QStringLiteral("Excel 文件"), {QStringLiteral("xls")},
                         StandardFolders::instance().downloads(), [self, endpoint](const QString& path) {
-                          if (self) runDetached(self->importFile(path, endpoint), "import");
+                          if (self) whileOpen(self, self->importFile(path, endpoint));
                         });
 }
 

@@ -162,17 +162,17 @@ void TlqInfoPage::queryVersionInfo() {
 }
 
 QCoro::Task<> TlqInfoPage::checkUpdate() {
-  QPointer<TlqInfoPage> self(this);
   const qint64 running = ownVersionCode();
   Json form{{"vc", running}, {"ut", std::string(enumName(kOwnUpdateType))}};
   PageRequestOptions o = accountServer();
   o.showError = false;
   auto checking = pageRequest<UpdateInfo>(endpoints::account::kUpdateCheckupdate.url(), std::move(form), o);
   const NetResult<BaseEntity<UpdateInfo>> r = co_await checking;
-  if (!self) co_return;
   if (!r.ok()) {
-    // An answer without a record means there is nothing to offer: it ends quietly.
-    if (r.error().code != 200) DioUtils::_onError(r.error().code, r.error().message, {}, true);
+    // An answer without a record means there is nothing to offer: it ends quietly; a closed
+    // page (the cancel) hears nothing.
+    const int code = r.error().code;
+    if (code != 200 && code != ExceptionHandle::kCancel) DioUtils::_onError(code, r.error().message, {}, true);
     co_return;
   }
   if (!r.value().object) co_return;
@@ -180,7 +180,7 @@ QCoro::Task<> TlqInfoPage::checkUpdate() {
   // Stored before the dialog opens: the next visit knows of it even when the dialog is put off.
   SpUtil::set(Prefs::currentVc, info.vc);
   if (running < info.vc)
-    UpdateDialog::open(self, info, [](bool) {});
+    UpdateDialog::open(this, info, [](bool) {});
   else
     Toast::show(QStringLiteral("已是最新版本"));
 }
@@ -255,18 +255,18 @@ void ContactUsPage::initState() {
   rowsColumn_->setSpacing(0);
   column->addWidget(rowsHost);
   column->addStretch(1);
-  runDetached(queryContactUsData(), "contact rows");
+  whileOpen(this, queryContactUsData());
 }
 
 QCoro::Task<> ContactUsPage::queryContactUsData() {
-  QPointer<ContactUsPage> self(this);
   auto loading = pageRequest<ContractMeEntity>(endpoints::account::kContractmeQuerylist.url(), Json::object(),
                                                accountServer());
   const NetResult<BaseEntity<ContractMeEntity>> r = co_await loading;
-  if (!self) co_return;
+  // A failure still shows the built-in rows; a closed page (the cancel) is left alone.
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
   QList<ContractMeEntity> rows;
   if (r.ok() && r.value().items) rows = *r.value().items;
-  self->setContactUsData(insertDefault(std::move(rows)));
+  setContactUsData(insertDefault(std::move(rows)));
 }
 
 void ContactUsPage::setContactUsData(QList<ContractMeEntity> rows) {
@@ -375,13 +375,12 @@ void FeedBackPresenter::onRows(BaseEntity<FeedbackEntity> answer) {
 }
 
 QCoro::Task<bool> FeedBackPresenter::feedBackCreate(QString content, std::optional<qint64> id) {
-  QPointer<FeedBackPresenter> self(this);
   Json f{{"content", content.toStdString()}};
   f["id"] = id ? Json(*id) : Json();
   auto sending = pageRequest<Json>(endpoints::account::kFeedbackCreate.url(), std::move(f), accountServer());
   const NetResult<BaseEntity<Json>> r = co_await sending;
-  if (!self || !r.ok()) co_return false;
-  self->requestData(1);
+  if (!r.ok()) co_return false;  // a closed page gets the cancel: its presenter is not touched
+  requestData(1);
   co_return true;
 }
 
@@ -436,12 +435,11 @@ void FeedBackPage::send(const QString& text) {
   if (!p) return;
   // Blanks only count as a message: the text goes as typed.
   const std::optional<qint64> id = isTopic() ? std::optional<qint64>(topic_->id.value_or(0)) : std::nullopt;
-  auto sending = [](QPointer<FeedBackPresenter> p, QString text, std::optional<qint64> id) -> QCoro::Task<> {
-    if (!p) co_return;
+  auto sending = [](FeedBackPresenter* p, QString text, std::optional<qint64> id) -> QCoro::Task<> {
     auto created = p->feedBackCreate(std::move(text), id);
     co_await created;
   };
-  runDetached(sending(QPointer<FeedBackPresenter>(p), text, id), "feedback");
+  whileOpen(this, sending(p, text, id));
 }
 
 void FeedBackPage::onTapEdit(const FeedbackEntity& item, int index) {

@@ -11,6 +11,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hot_keys.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -100,40 +101,35 @@ BasePresenter* SettingBaseMixin::createPresenter() { return new BasePagePresente
 
 void SettingBaseMixin::keyCtrlS2SaveData() {
   if (!showSaveAction()) return;
-  auto saving = [](QPointer<SettingBaseMixin> page) -> QCoro::Task<> {
-    if (!page) co_return;
+  auto saving = [](SettingBaseMixin* page) -> QCoro::Task<> {
     auto s = page->saveOrUpdate(false);
     co_await s;
   };
-  runDetached(saving(QPointer<SettingBaseMixin>(this)), "option page save");
+  whileOpen(this, saving(this));
 }
 
 void SettingBaseMixin::initState() {
   BaseInfoPageMixin::initState();
-  QPointer<SettingBaseMixin> self(this);
-  escRemover_ = HotKeys::registerEscInterceptor([self] { return self && self->interceptEsc(); });
+  // The interceptor is removed in the destructor.
+  escRemover_ = HotKeys::registerEscInterceptor([this] { return interceptEsc(); });
 
   MyAppBar::Options bar;
   bar.title = title();
   bar.actionName = showSaveAction() ? QStringLiteral("保存") : QString();
   if (showSaveAction()) {
-    bar.onPressed = [self] {
-      if (self) self->keyCtrlS2SaveData();
-    };
+    bar.onPressed = [this] { keyCtrlS2SaveData(); };
   }
   appBar_ = new MyAppBar(bar);
   auto* scroll = new MyScrollView({host_});
   scroll->setObjectName(key());
   BaseScaffold::Options so;
   so.appBar = appBar_;
-  so.onPopInvoked = [self](bool didPop) {
-    if (!self) return;
-    auto leaving = [](QPointer<SettingBaseMixin> page, bool popped) -> QCoro::Task<> {
-      if (!page) co_return;
+  so.onPopInvoked = [this](bool didPop) {
+    auto leaving = [](SettingBaseMixin* page, bool popped) -> QCoro::Task<> {
       auto guard = page->onPop(popped);
       co_await guard;
     };
-    runDetached(leaving(self, didPop), "option page leave guard");
+    whileOpen(this, leaving(this, didPop));
   };
   auto* scaffold = new BaseScaffold(scroll, so);
   auto* lay = new QVBoxLayout(this);
@@ -349,13 +345,11 @@ bool SettingBaseMixin::interceptEsc() {
   Navigator* nav = Navigator::of(this);
   if (!nav || !nav->entryOf(this)) return false;  // the page has left the stack
   if (Utils::isTop(this)) {
-    QPointer<SettingBaseMixin> self(this);
-    auto leaving = [](QPointer<SettingBaseMixin> page) -> QCoro::Task<> {
-      if (!page) co_return;
+    auto leaving = [](SettingBaseMixin* page) -> QCoro::Task<> {
       auto guard = page->onPop(false);
       co_await guard;
     };
-    runDetached(leaving(self), "option page leave guard");
+    whileOpen(this, leaving(this));
     return true;
   }
   // A dialog or another page lies over this one: that one closes.
@@ -375,10 +369,9 @@ QCoro::Task<bool> SettingBaseMixin::postOptions(QString url, QList<StoreOption> 
 
 QCoro::Task<bool> SettingBaseMixin::saveChanges(OptionChanges changes, bool check) {
   if (check) co_return !changes.isEmpty();
-  QPointer<SettingBaseMixin> self(this);
   auto sending = sendChanges(std::move(changes));
-  const bool allSaved = co_await sending;
-  if (self && allSaved) {
+  const bool allSaved = co_await sending;  // false for a page closed meanwhile
+  if (allSaved) {
     auto tip = showSaved();
     co_await tip;
   }
@@ -407,10 +400,8 @@ QCoro::Task<bool> SettingBaseMixin::sendChanges(OptionChanges changes) {
 }
 
 QCoro::Task<> SettingBaseMixin::showSaved() {
-  QPointer<SettingBaseMixin> self(this);
-  auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 void showSettingChoice(QWidget* context, const QStringList& choices, const QString& title,

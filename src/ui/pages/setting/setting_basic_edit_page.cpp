@@ -81,7 +81,6 @@ void SettingBasicEditPage::initValues() {
 }
 
 void SettingBasicEditPage::initRows() {
-  QPointer<SettingBasicEditPage> self(this);
   auto choice = [this](const QString& title, const QStringList& choices, qint64* value) {
     ChoiceRowSpec s;
     s.title = title;
@@ -94,20 +93,18 @@ void SettingBasicEditPage::initRows() {
   // The field takes any text; only a whole number replaces the threshold.
   smsRow_ = addValueRow(
       QStringLiteral("云服务短信剩余条数提醒:"), [this] { return QString::number(smsRemind_); },
-      [self] {
-        if (!self) return;
+      [this] {
         InputDialogOptions o;
         o.max = 3;
         o.min = 1;
-        o.value = QString::number(self->smsRemind_);
+        o.value = QString::number(smsRemind_);
         Utils::showInputDialog(
-            self,
-            [self](const QString& t) {
-              if (!self) return;
+            this,
+            [this](const QString& t) {
               bool ok = false;
               const qint64 v = t.trimmed().toLongLong(&ok);
-              if (ok) self->smsRemind_ = v;
-              self->build();
+              if (ok) smsRemind_ = v;
+              build();
             },
             QStringLiteral("云服务短信剩余条数提醒"), o);
       });

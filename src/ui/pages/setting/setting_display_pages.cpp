@@ -14,6 +14,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/app_text.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/check_box_button.h"
@@ -315,11 +316,10 @@ QCoro::Task<bool> SettingDisplayEditPage::saveOrUpdate(bool check) {
   }
   changed_ = false;
   if (mode_ == 4) {
-    QPointer<SettingDisplayEditPage> self(this);
-    auto tip = Toast::showTipDialog(QStringLiteral("保存成功"), {}, this);
-    co_await tip;
+    auto tip = pageTip(this, QStringLiteral("保存成功"));
+    const bool open = co_await tip;
     EventBus::instance().publish(OperationType::REFRESH_MAIN_PAGE);
-    if (self) NavigatorUtils::goBack(self);
+    if (open) NavigatorUtils::goBack(this);
     co_return false;
   }
   auto saved = showSaved();

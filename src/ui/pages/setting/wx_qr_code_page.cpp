@@ -36,18 +36,17 @@ bool isWebAddress(const QString& text) {
 
 // ---- the presenter ----
 
-void WxQrcodePresenter::initState() { runDetached(queryUrl(), "store QR address"); }
+void WxQrcodePresenter::initState() { whileOpen(page(), queryUrl()); }
 
 QCoro::Task<> WxQrcodePresenter::queryUrl() {
-  QPointer<WxQrcodePresenter> self(this);
   Json form{{"bossid", GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0}};
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
   auto asking = pageRequest<Json>(endpoints::account::kWxQuerywxqr.url(), std::move(form), o);
   const NetResult<BaseEntity<Json>> r = co_await asking;
-  if (!self || !r.ok()) co_return;
-  self->url = r.value().result;
-  if (auto* page = self->viewAs<WxQrCodePage>()) page->initView();
+  if (!r.ok()) co_return;  // a closed page gets the cancel: its presenter is not touched
+  url = r.value().result;
+  if (auto* page = viewAs<WxQrCodePage>()) page->initView();
 }
 
 // ---- the page ----

@@ -15,6 +15,7 @@
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 #include "ui/framework/page_text.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -31,13 +32,13 @@ const QString kHistory = QStringLiteral("history");
 // ---- the presenter
 
 void CustomerMassSmsPresenter::initState() {
-  QPointer<CustomerMassSmsPresenter> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self && self->view()) runDetached(self->requestData(), "SMS signature");
+  QTimer::singleShot(0, this, [this] {
+    if (view()) whileOpen(page(), requestData());
   });
 }
 
 QCoro::Task<> CustomerMassSmsPresenter::requestData() {
+  // The view is told whatever the signature's answer: the presenter is watched across it.
   QPointer<CustomerMassSmsPresenter> self(this);
   auto loading = sms::fetchSignature(this);
   co_await loading;
@@ -73,7 +74,6 @@ void CustomerMassSmsPage::initState() {
 }
 
 void CustomerMassSmsPage::buildPage() {
-  QPointer<CustomerMassSmsPage> self(this);
   MyAppBarOptions ao;
   ao.title = s("群发短信");
   ao.actionName = s("发送");
@@ -85,9 +85,7 @@ void CustomerMassSmsPage::buildPage() {
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(0);
   auto tap = [&](const QString& label, const QString& shown, void (CustomerMassSmsPage::*onTap)()) {
-    auto* w = new ClickItem(label, shown, [self, onTap] {
-      if (self) (self.data()->*onTap)();
-    });
+    auto* w = new ClickItem(label, shown, [this, onTap] { (this->*onTap)(); });
     col->addWidget(w);
     shown_.append({label, w});
     return w;
@@ -175,16 +173,17 @@ void CustomerMassSmsPage::saveOrUpdate() {
     Toast::show(s("请选择号码"));
     return;
   }
+  // The sending calls these only while the page it was given is there.
+  auto onSent = [this] {
+    sendList_.clear();
+    refreshCount();
+    NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::REFRESH));
+  };
+  auto onGoToSignature = [this] {
+    if (form_) form_->toSettingSignature();
+  };
+  // Its questions and its tip are not the page's waits: the page is watched for its flag.
   QPointer<CustomerMassSmsPage> self(this);
-  auto onSent = [self] {
-    if (!self) return;
-    self->sendList_.clear();
-    self->refreshCount();
-    NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::REFRESH));
-  };
-  auto onGoToSignature = [self] {
-    if (self && self->form_) self->form_->toSettingSignature();
-  };
   auto run = [](QPointer<CustomerMassSmsPage> page, QStringList numbers, SmsStyle style, QString content,
                 std::function<void()> sent, std::function<void()> go) -> QCoro::Task<> {
     page->sending_ = true;
@@ -194,7 +193,7 @@ void CustomerMassSmsPage::saveOrUpdate() {
     if (page) page->sending_ = false;
   };
   if (!presenter()) return;
-  runDetached(run(self, numbers, style, content, onSent, onGoToSignature), "mass SMS");
+  whileOpen(this, run(self, numbers, style, content, onSent, onGoToSignature));
 }
 
 }  // namespace tallora

@@ -82,11 +82,10 @@ void SendSmsToCustomerPage::setContent(const QString& text) {
 }
 
 void SendSmsToCustomerPage::editContent() {
-  QPointer<SendSmsToCustomerPage> self(this);
   NavigatorUtils::goInputTextPage(
       this, QStringLiteral("短信内容"), QStringLiteral("请填写短信内容"), content_,
-      [self](const QVariant& r) {
-        if (self && r.canConvert<QString>()) self->setContent(r.toString());
+      [this](const QVariant& r) {
+        if (r.canConvert<QString>()) setContent(r.toString());
       },
       300);
 }
@@ -107,43 +106,40 @@ void SendSmsToCustomerPage::keyCtrlS2SaveData() { whileOpen(this, send()); }
 
 QCoro::Task<> SendSmsToCustomerPage::send() {
   if (sending_) co_return;
-  QPointer<SendSmsToCustomerPage> self(this);
   // Counted in UTF-16 code units, as the carrier counts.
   if (content_.size() <= 15) {
-    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("根据相关规定，云服务短信内容必须大于15个字符！"));
+    auto tip = pageTip(this, QStringLiteral("根据相关规定，云服务短信内容必须大于15个字符！"));
     co_await tip;
     co_return;
   }
   const QStringList numbers = numbersOf(members_);
   if (numbers.isEmpty()) {
-    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("没有选择发送短信的会员或者要发送的会员手机号码为空！"));
+    auto tip = pageTip(this, QStringLiteral("没有选择发送短信的会员或者要发送的会员手机号码为空！"));
     co_await tip;
     co_return;
   }
   const std::optional<QString> signature = sms::approvedSignature();
   if (!signature) {
     const bool boss = GlobalInfo::role == RoleEnum::BOSS;
-    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), sms::unapprovedText(boss));
-    const bool go = co_await asking;
-    if (go && boss && self) NavigatorUtils::push(self, QStringLiteral("/signatureMain"));
+    auto asking = pageAsk(this, QStringLiteral("温馨提示"), sms::unapprovedText(boss));
+    if (co_await asking && boss) NavigatorUtils::push(this, QStringLiteral("/signatureMain"));
     co_return;
   }
   const auto n = static_cast<int>(numbers.size());
   const qint64 total = sms::messagesPerNumber(sms::countedLength(*signature, content_)) * n;
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("Tallora通用版"), sms::confirmText(n, total));
-  const bool confirmed = co_await asking;
-  auto* p = self ? presenterAs<BasePagePresenter>() : nullptr;
-  if (!confirmed || !p) co_return;
+  auto asking = pageAsk(this, QStringLiteral("Tallora通用版"), sms::confirmText(n, total));
+  if (!co_await asking) co_return;
+  auto* p = presenterAs<BasePagePresenter>();
+  if (!p) co_return;
   sending_ = true;
   Json form{{"number", n}, {"mobile", toStd(numbers.join(QLatin1Char(',')))}, {"content", toStd(content_)}};
   auto posting = p->pageRequest<Json>(endpoints::kCustomerSendbroadcast.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await posting;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   sending_ = false;
   if (!r.ok()) co_return;
-  auto shown = Utils::showTipDialogAwait(this, QStringLiteral("本次短信发送成功，短信内容会在运营商审核通过后发送！"));
-  co_await shown;
-  if (self) NavigatorUtils::goBack(self);
+  auto shown = pageTip(this, QStringLiteral("本次短信发送成功，短信内容会在运营商审核通过后发送！"));
+  if (co_await shown) NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

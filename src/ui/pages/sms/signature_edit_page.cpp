@@ -83,10 +83,7 @@ void SignatureEditPage::initState() {
   loadInfo();
   redraw();
   // After the first frame, so that the progress dialog opens over the page.
-  QPointer<SignatureEditPage> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) runDetached(self->refresh(), "SMS signature");
-  });
+  QTimer::singleShot(0, this, [this] { whileOpen(this, refresh()); });
 }
 
 void SignatureEditPage::loadInfo() {
@@ -102,13 +99,12 @@ void SignatureEditPage::initView() {
 }
 
 QCoro::Task<> SignatureEditPage::refresh() {
-  QPointer<SignatureEditPage> self(this);
   auto* p = presenterAs<BasePagePresenter>();
   if (!p) co_return;
   // Under the page's progress dialog.
   auto loading = sms::fetchSignature(p);
-  const bool ok = co_await loading;
-  if (self && ok) initView();
+  const bool ok = co_await loading;  // false for a page closed meanwhile
+  if (ok) initView();
 }
 
 QString SignatureEditPage::photo(int kind) const {
@@ -187,7 +183,6 @@ void SignatureEditPage::redraw() {
 
 void SignatureEditPage::onTapEdit(int kind) {
   const QString address = photo(kind);
-  QPointer<SignatureEditPage> self(this);
   if (!isEdit()) {
     if (!address.isEmpty()) DialogSelectUtils::showImageDialog(this, {address}, {});
     return;
@@ -198,19 +193,19 @@ void SignatureEditPage::onTapEdit(int kind) {
   }
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), {ObjectItemEntity(0, QStringLiteral("修改图片")), ObjectItemEntity(1, QStringLiteral("查看图片"))},
-      [self, kind, address](const ObjectItemEntity& row) {
-        if (!self) return;
+      [this, kind, address](const ObjectItemEntity& row) {
         if (row.id.value_or(0) == 0)
-          self->pickImage(kind);
+          pickImage(kind);
         else
-          DialogSelectUtils::showImageDialog(self, {address}, {});
+          DialogSelectUtils::showImageDialog(this, {address}, {});
       });
 }
 
 void SignatureEditPage::pickImage(int kind) {
+  // The file dialog belongs to the window, not to the page: the page is watched.
   QPointer<SignatureEditPage> self(this);
   ImagePicker::pickImage(this, [self, kind](const QString& path) {
-    if (self) runDetached(self->uploadImage(kind, path), "signature photo");
+    if (self) whileOpen(self, self->uploadImage(kind, path));
   });
 }
 
@@ -224,6 +219,7 @@ QCoro::Task<> SignatureEditPage::uploadImage(int kind, QString path) {
   }
   const qint64 accountId = GlobalInfo::account ? GlobalInfo::account->id.value_or(0) : 0;
   const QString name = uploadName(accountId, kind, Clock::now().toSecsSinceEpoch(), path);
+  // The upload gives an empty text for a failure and a closed page alike: the page is watched.
   QPointer<SignatureEditPage> self(this);
   auto uploading = p->uploadImg(path, name);
   const QString address = co_await uploading;
@@ -250,17 +246,15 @@ QCoro::Task<> SignatureEditPage::saveOrUpdate() {
             {"legalPersonIdCardBack", toStd(photo(2))}};
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
-  QPointer<SignatureEditPage> self(this);
   saving_ = true;
   auto saving = p->pageRequest<SignatureInfoEntity>(endpoints::account::kAuthApplySmsSign.url(), std::move(form), o);
   const NetResult<BaseEntity<SignatureInfoEntity>> done = co_await saving;
-  if (!self) co_return;
+  if (!done.ok() && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done.ok()) co_return;
   GlobalInfo::signatureInfo = done.value().object;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant(true));
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant(true));
 }
 
 }  // namespace tallora

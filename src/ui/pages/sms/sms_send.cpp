@@ -232,13 +232,14 @@ void SmsForm::setEntry(const QString& key, const QString& shown) {
 
 QList<QPair<QString, QWidget*>> SmsForm::addRows(QVBoxLayout* col) {
   QList<QPair<QString, QWidget*>> out;
-  QPointer<SmsForm> self(this);
+  // The form is the page's child, as are its rows; the dialogs it opens answer only while
+  // the page is there.
   auto add = [&](const QString& key, const QString& label, const QString& shown, void (SmsForm::*onTap)()) {
     ClickItem::Options o;
     o.enabled = onTap != nullptr;
     auto* w = new ClickItem(label, shown,
-                            [self, onTap] {
-                              if (self && onTap) (self.data()->*onTap)();
+                            [this, onTap] {
+                              if (onTap) (this->*onTap)();
                             },
                             o);
     col->addWidget(w);
@@ -284,41 +285,36 @@ void SmsForm::selectSmsStyle() {
     e.entity = v;
     items << e;
   }
-  QPointer<SmsForm> self(this);
-  DialogSelectUtils::showListSelectWithItemDialog(page_, s("短信发送方式"), items, [self](const ObjectItemEntity& e) {
-    if (!self) return;
+  DialogSelectUtils::showListSelectWithItemDialog(page_, s("短信发送方式"), items, [this](const ObjectItemEntity& e) {
     const SmsStyle* v = e.entityAs<SmsStyle>();
     if (!v) return;
-    auto it = self->entries_.find(kStyle);
+    auto it = entries_.find(kStyle);
     it->entity = *v;
-    self->setEntry(kStyle, e.item.value_or(QString()));
+    setEntry(kStyle, e.item.value_or(QString()));
   });
 }
 
 void SmsForm::selectSmsTemplate() {
   if (!page_) return;
-  QPointer<SmsForm> self(this);
-  NavigatorUtils::pushResult(page_, kTemplatePicker, [self](const QVariant& r) {
-    if (self && r.metaType() == QMetaType::fromType<QString>()) self->setContent(r.toString());
+  NavigatorUtils::pushResult(page_, kTemplatePicker, [this](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<QString>()) setContent(r.toString());
   });
 }
 
 void SmsForm::editContent() {
   if (!page_) return;
-  QPointer<SmsForm> self(this);
   NavigatorUtils::goInputTextPage(
       page_, s("短信内容"), s("请填写短信内容…"), content(),
-      [self](const QVariant& r) {
-        if (self && r.metaType() == QMetaType::fromType<QString>()) self->setContent(r.toString());
+      [this](const QVariant& r) {
+        if (r.metaType() == QMetaType::fromType<QString>()) setContent(r.toString());
       },
       300);
 }
 
 void SmsForm::toSettingSignature() {
   if (!page_) return;
-  QPointer<SmsForm> self(this);
-  NavigatorUtils::pushResult(page_, s("/signatureMain"), [self](const QVariant& r) {
-    if (self && r.metaType() == QMetaType::fromType<bool>() && r.toBool()) self->refreshSignature();
+  NavigatorUtils::pushResult(page_, s("/signatureMain"), [this](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<bool>() && r.toBool()) refreshSignature();
   });
 }
 

@@ -68,40 +68,36 @@ QWidget* SmsTemplatePage::createBuildItem(int index) {
 }
 
 void SmsTemplatePage::onTapAdd() {
-  QPointer<SmsTemplatePage> self(this);
   NavigatorUtils::goInputTextActionPage(
       this, 0, s("短信模板"), s("请输入短信模板内容…"), QString(),
-      [self](const QVariant& r) {
-        if (!self || !self->presenter() || r.metaType() != QMetaType::fromType<QString>()) return;
-        self->presenter()->saveSmsTemplate(r.toString());
+      [this](const QVariant& r) {
+        if (!presenter() || r.metaType() != QMetaType::fromType<QString>()) return;
+        presenter()->saveSmsTemplate(r.toString());
       },
       300);
 }
 
 void SmsTemplatePage::onTapMenu(const ObjectItemEntity& item, int index) {
   QList<ObjectItemEntity> menu{ObjectItemEntity(0, s("选择")), ObjectItemEntity(1, s("查看与编辑"))};
-  QPointer<SmsTemplatePage> self(this);
   const QString text = item.item.value_or(QString());
-  DialogSelectUtils::showListSelectWithItemDialog(this, s("操作菜单"), menu, [self, item, index, text](const ObjectItemEntity& e) {
-    if (!self) return;
+  DialogSelectUtils::showListSelectWithItemDialog(this, s("操作菜单"), menu, [this, item, index, text](const ObjectItemEntity& e) {
     if (e.id == 0)
-      NavigatorUtils::goBackWithParams(self, QVariant::fromValue(text));
+      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(text));
     else
-      self->_showEditBottomSheet(item, index);
+      _showEditBottomSheet(item, index);
   });
 }
 
 void SmsTemplatePage::_showEditBottomSheet(const ObjectItemEntity& item, int index) {
-  QPointer<SmsTemplatePage> self(this);
   NavigatorUtils::goInputTextActionPage(
       this, 2, s("短信模板"), s("请输入短信模板内容…"), item.item.value_or(QString()),
-      [self, index](const QVariant& r) {
-        if (!self || !self->presenter()) return;
+      [this, index](const QVariant& r) {
+        if (!presenter()) return;
         if (r.metaType() == QMetaType::fromType<OperationType>()) {
-          if (r.value<OperationType>() == OperationType::DELETE) self->presenter()->deleteSmsTemplate(index);
+          if (r.value<OperationType>() == OperationType::DELETE) presenter()->deleteSmsTemplate(index);
           return;
         }
-        if (r.metaType() == QMetaType::fromType<QString>()) self->presenter()->updateSmsTemplate(index, r.toString());
+        if (r.metaType() == QMetaType::fromType<QString>()) presenter()->updateSmsTemplate(index, r.toString());
       },
       300);
 }

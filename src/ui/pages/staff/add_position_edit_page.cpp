@@ -9,6 +9,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/base/taken_names.h"
@@ -315,7 +316,7 @@ void AddPositionEditPage::onPageModeChanged() {
   if (editable) takeSnapshot();
 }
 
-void AddPositionEditPage::doWindowClose() { runDetached(onPop(), "title editor leave"); }
+void AddPositionEditPage::doWindowClose() { whileOpen(this, onPop()); }
 
 QCoro::Task<> AddPositionEditPage::onPop() {
   if (!hasUnsavedChanges()) {
@@ -347,7 +348,7 @@ QCoro::Task<> AddPositionEditPage::onPop() {
 
 void AddPositionEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(save(), "title save");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> AddPositionEditPage::save() {
@@ -410,11 +411,10 @@ QCoro::Task<> AddPositionEditPage::save() {
     form["deduct"] = wire;
     form["data"] = data.text.toStdString();
   }
-  QPointer<AddPositionEditPage> self(this);
   saving_ = true;
   auto posting = presenterAs<BasePagePresenter>()->pageRequest<Json>(url, form);
   const NetResult<BaseEntity<Json>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;  // shown; the editor keeps its state
   const std::optional<Json>& answer = done.value().object;
@@ -435,9 +435,8 @@ QCoro::Task<> AddPositionEditPage::save() {
   }
   Utils::updateItemInfo(record, GlobalInfo::titles, create ? 0 : 1);
   item = record;
-  auto tip = Utils::showTipDialogAwait(this, create ? QStringLiteral("保存成功") : QStringLiteral("更新成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(record));
+  auto tip = pageTip(this, create ? QStringLiteral("保存成功") : QStringLiteral("更新成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(record));
 }
 
 void AddPositionEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {

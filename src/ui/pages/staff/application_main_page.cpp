@@ -42,12 +42,9 @@ void EmployeeApplicationPresenter::loadData(const std::optional<BaseEntity<Appli
 
 QCoro::Task<bool> EmployeeApplicationPresenter::dealApplication(bool accept, ApplicationEntity application,
                                                                 qint64 employeeId) {
-  QPointer<EmployeeApplicationPresenter> self(this);
   const QString what = accept ? QStringLiteral("同意并关联") : QStringLiteral("拒绝");
-  auto asking = Utils::showConfirmDialogAwait(page(), QStringLiteral("温馨提示"),
-                                              QStringLiteral("确定要") + what + QStringLiteral("该员工的加入申请吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return false;
+  auto asking = pageAsk(page(), QStringLiteral("温馨提示"), QStringLiteral("确定要") + what + QStringLiteral("该员工的加入申请吗？"));
+  if (!co_await asking) co_return false;  // declined, or the page (and this presenter) closed
   Json form{{"id", application.id.value_or(0)}};
   if (accept) form["employeeid"] = employeeId;
   form["state"] = toStd(enumNameQ(accept ? ApplicationState::ADDED : ApplicationState::REFUSED));
@@ -101,8 +98,8 @@ void EmployeeApplicationMainPage::runMenu(qint64 id, const ApplicationEntity& it
   if (id == 0) return;
   if (!mayDecide()) return;
   if (id == 1) accept(item);
-  else if (id == 2) runDetached(refuse(item), "refuse application");
-  else if (id == 3) runDetached(remove(item), "delete application");
+  else if (id == 2) whileOpen(this, refuse(item));
+  else if (id == 3) whileOpen(this, remove(item));
 }
 
 int EmployeeApplicationMainPage::indexOf(qint64 id) const {
@@ -128,38 +125,29 @@ void EmployeeApplicationMainPage::accept(ApplicationEntity item) {
 }
 
 QCoro::Task<> EmployeeApplicationMainPage::link(ApplicationEntity item, EmployeeItemEntity employee) {
-  QPointer<EmployeeApplicationMainPage> self(this);
   const qint64 employeeId = employee.id.value_or(0);
   auto deciding = presenterAs<EmployeeApplicationPresenter>()->dealApplication(true, item, employeeId);
-  const bool done = co_await deciding;
-  if (!self || !done) co_return;
+  if (!co_await deciding) co_return;
   setState(item.id.value_or(0), ApplicationState::ADDED);
   // Linked until the cache is read again from the server.
   for (EmployeeItemEntity& e : GlobalInfo::employees)
     if (e.id.value_or(0) == employeeId) e.cloudId = employeeId;
-  auto tip = Utils::showTipDialogAwait(
-      this, QStringLiteral("关联成功，此员工可登录QuorvathTallora手机客户端查看当前排钟及个人提成等数据！"));
+  auto tip = pageTip(this, QStringLiteral("关联成功，此员工可登录QuorvathTallora手机客户端查看当前排钟及个人提成等数据！"));
   co_await tip;
 }
 
 QCoro::Task<> EmployeeApplicationMainPage::refuse(ApplicationEntity item) {
-  QPointer<EmployeeApplicationMainPage> self(this);
   auto deciding = presenterAs<EmployeeApplicationPresenter>()->dealApplication(false, item, 0);
-  const bool done = co_await deciding;
-  if (!self || !done) co_return;
+  if (!co_await deciding) co_return;
   setState(item.id.value_or(0), ApplicationState::REFUSED);
   Toast::show(QStringLiteral("已拒绝该申请"));
 }
 
 QCoro::Task<> EmployeeApplicationMainPage::remove(ApplicationEntity item) {
-  QPointer<EmployeeApplicationMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(
-      this, QString(), deleteQuestion(QStringLiteral("入店申请"), item.name.value_or(QString())));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QString(), deleteQuestion(QStringLiteral("入店申请"), item.name.value_or(QString())));
+  if (!co_await asking) co_return;
   auto deleting = presenterAs<EmployeeApplicationPresenter>()->deleteApplication(item.id.value_or(0));
-  const bool done = co_await deleting;
-  if (!self || !done) co_return;
+  if (!co_await deleting) co_return;
   const int i = indexOf(item.id.value_or(0));
   if (i >= 0) onDeleteCallback(i);
 }

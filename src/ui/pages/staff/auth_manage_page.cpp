@@ -174,15 +174,14 @@ void AuthManageMainPage::initState() {
   initControllerMap({search_});
   build();
   QPointer<AuthManageMainPage> self(this);
-  runDetached(
+  whileOpen(this,
       [](QPointer<AuthManageMainPage> page) -> QCoro::Task<> {
         auto listing = page->loadEmployees();
         co_await listing;
         if (!page) co_return;
         auto loading = page->loadData();
         co_await loading;
-      }(self),
-      "rights open");
+      }(self));
 }
 
 void AuthManageMainPage::build() {
@@ -334,7 +333,7 @@ void AuthManageMainPage::checkAll() {
   Toast::toast(allChecked ? QStringLiteral("已切换为全部选中") : QStringLiteral("已切换为全部不选中"));
 }
 
-void AuthManageMainPage::onSaveOrUpdate() { runDetached(save(), "rights save"); }
+void AuthManageMainPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 void AuthManageMainPage::refreshOwnRights(qint64 storeId, RoleEnum role, qint64 employeeId, const Json& map) {
   if (storeId != sessionStoreId()) return;

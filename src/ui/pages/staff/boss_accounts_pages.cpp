@@ -180,19 +180,17 @@ void StoreAccessEditPage::redraw() {
   });
   const bool editable = pageMode != kViewing;
   // A box is made anew with the mode, which it shows; it keeps its state itself.
-  QPointer<StoreAccessEditPage> self(this);
   for (int i = 0; i < stores.size(); ++i) {
     const Store& s = stores[i];
     const QString key = QStringLiteral("store%1@%2").arg(s.id.value_or(0)).arg(editable ? "edit" : "view");
     rows.row<CheckBoxButton>(key, [&] {
       CheckBoxButton::Options o;
       o.enable = editable;
-      o.beforeChange = [self, i](bool current) -> QCoro::Task<bool> { co_return self && self->mayChange(i, current); };
+      o.beforeChange = [this, i](bool current) -> QCoro::Task<bool> { co_return mayChange(i, current); };
       return new CheckBoxButton(
           s.shopName.value_or(QString()), s.isChoosed,
-          [self, i](bool on) {
-            if (!self || i >= self->stores.size()) return;
-            self->stores[i].isChoosed = on;
+          [this, i](bool on) {
+            if (i < stores.size()) stores[i].isChoosed = on;
           },
           o);
     });
@@ -205,10 +203,8 @@ void StoreAccessEditPage::onPageModeChanged() { redraw(); }
 void StoreAccessEditPage::refuse(const QString& message) { Toast::show(message); }
 
 QCoro::Task<> StoreAccessEditPage::finish(QString message) {
-  QPointer<StoreAccessEditPage> self(this);
-  auto telling = Utils::showTipDialogAwait(this, message);
-  co_await telling;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(item));
+  auto telling = pageTip(this, message);
+  if (co_await telling) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
 // ---- accountant ----
@@ -269,10 +265,8 @@ void AccountantManageEditPage::buildFields(KeyedRows& rows) {
     o.keyboardType = KeyboardType::number;
     o.maxLength = verify->maxLength();
     o.keyName = QStringLiteral("verify");
-    QPointer<AccountantManageEditPage> self(this);
-    o.getVCode = [self]() -> QCoro::Task<bool> {
-      if (!self) co_return false;
-      auto asking = self->getVerifyCode();
+    o.getVCode = [this]() -> QCoro::Task<bool> {
+      auto asking = getVerifyCode();
       co_return co_await asking;
     };
     return new MyTextField(o);
@@ -289,17 +283,16 @@ QCoro::Task<bool> AccountantManageEditPage::getVerifyCode() {
     refuse(QStringLiteral("请输入正确的手机号"));
     co_return false;
   }
-  QPointer<AccountantManageEditPage> self(this);
   // The countdown starts only once the account server has taken the request.
   auto sending = pageRequest<Json>(endpoints::account::kSmsVerifycode.url(), Json{{"ct", 4}, {"mobile", toStd(tel)}},
                                    {.dio = &DioUtils::zelraDio()});
   const NetResult<BaseEntity<Json>> sent = co_await sending;
-  if (!self || !sent) co_return false;
+  if (!sent) co_return false;
   Toast::show(QStringLiteral("验证码发送成功，请接收"));
   co_return true;
 }
 
-void AccountantManageEditPage::onSaveOrUpdate() { runDetached(save(), "accountant save"); }
+void AccountantManageEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> AccountantManageEditPage::save() {
   if (saving_) co_return;
@@ -328,11 +321,10 @@ QCoro::Task<> AccountantManageEditPage::save() {
     form["name"] = toStd(name);
     form["tel"] = toStd(tel);
   }
-  QPointer<AccountantManageEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(url, std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   item.name = name;
@@ -378,7 +370,7 @@ bool ShopLeaderEditPage::mayChange(int index, bool checkedNow) const {
   return true;
 }
 
-void ShopLeaderEditPage::onSaveOrUpdate() { runDetached(save(), "shop leader save"); }
+void ShopLeaderEditPage::onSaveOrUpdate() { whileOpen(this, save()); }
 
 QCoro::Task<> ShopLeaderEditPage::save() {
   if (saving_) co_return;
@@ -392,11 +384,10 @@ QCoro::Task<> ShopLeaderEditPage::save() {
   form["bindStores"] = toStd(stores);
   form["id"] = item.id.value_or(0);
   if (item.sn) form["sn"] = toStd(*item.sn);
-  QPointer<ShopLeaderEditPage> self(this);
   saving_ = true;
   auto saving = pageRequest<Json>(endpoints::kEmployeeUpdate.url(), std::move(form));
   const NetResult<BaseEntity<Json>> done = co_await saving;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   item.bindStores = stores;

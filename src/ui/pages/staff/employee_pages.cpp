@@ -163,15 +163,14 @@ QWidget* EmployeeMainPage::createBuildItem(int index) {
 }
 
 void EmployeeMainPage::initEventBus() {
-  QPointer<EmployeeMainPage> self(this);
-  listen<EmployeeUnbindStateEvent>([self](const EmployeeUnbindStateEvent& e) {
-    if (!self || e.employeeId <= 0) return;
-    for (int i = 0; i < self->provider.size(); ++i) {
-      if (self->rowAt(i)->id.value_or(0) != e.employeeId) continue;
-      EmployeeItemEntity row = *self->rowAt(i);
+  listen<EmployeeUnbindStateEvent>([this](const EmployeeUnbindStateEvent& e) {
+    if (e.employeeId <= 0) return;
+    for (int i = 0; i < provider.size(); ++i) {
+      if (rowAt(i)->id.value_or(0) != e.employeeId) continue;
+      EmployeeItemEntity row = *rowAt(i);
       if (const EmployeeItemEntity* cached = cachedEmployee(e.employeeId)) row.cloudId = cached->cloudId;
       else row.cloudId = 0;
-      self->onTapEditCallback(i, row);
+      onTapEditCallback(i, row);
       return;
     }
   });
@@ -221,14 +220,13 @@ void EmployeeMainPage::runMenu(qint64 id) {
 void EmployeeInfoPagePresenter::initState() {
   BasePagePresenter::initState();
   if (id_ == 0) return;
-  QTimer::singleShot(0, this, [this] { runDetached(requestData(), "employee query"); });
+  QTimer::singleShot(0, this, [this] { whileOpen(viewAs<BasePage>(), requestData()); });
 }
 
 QCoro::Task<> EmployeeInfoPagePresenter::requestData() {
-  QPointer<EmployeeInfoPagePresenter> self(this);
   auto asking = pageRequest<EmployeeItemEntity>(endpoints::kEmployeeQuery.url(), Json{{"id", id_}}, {.isShow = false});
   const NetResult<BaseEntity<EmployeeItemEntity>> got = co_await asking;
-  if (!self || !got || !got.value().object) co_return;
+  if (!got || !got.value().object) co_return;
   if (auto* view = dynamic_cast<EmployeeEditPage*>(page())) view->setInfo(*got.value().object);
 }
 
@@ -414,15 +412,13 @@ void EmployeeEditPage::editRemark() {
 
 QCoro::Task<> EmployeeEditPage::checkIntentTitle() {
   if (!GlobalInfo::titles.isEmpty()) co_return;
-  QPointer<EmployeeEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("检测到您还没有设置职位，请至少添加一个职位后再添加员工。是否去添加？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/AddPosition?action=0"), [self](const QVariant& r) {
-    if (!self || !r.isValid() || self->pageMode != kAdd || GlobalInfo::titles.isEmpty()) return;
-    self->title = GlobalInfo::titles.first();
-    self->redraw();
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"),
+                        QStringLiteral("检测到您还没有设置职位，请至少添加一个职位后再添加员工。是否去添加？"));
+  if (!co_await asking) co_return;
+  NavigatorUtils::pushResult(this, QStringLiteral("/AddPosition?action=0"), [this](const QVariant& r) {
+    if (!r.isValid() || pageMode != kAdd || GlobalInfo::titles.isEmpty()) return;
+    title = GlobalInfo::titles.first();
+    redraw();
   });
 }
 
@@ -447,7 +443,7 @@ void EmployeeEditPage::runMenu(qint64 id) {
     case 0: _onTapEdit(); break;
     case 1: onTapDeleteWithCallback(entityId()); break;
     case 2: NavigatorUtils::push(this, QStringLiteral("/EmployeeBindService"), {.arguments = QVariant::fromValue(item)}); break;
-    case 3: runDetached(unbind(), "employee unbind"); break;
+    case 3: whileOpen(this, unbind()); break;
     default: break;
   }
 }
@@ -462,14 +458,11 @@ void EmployeeEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> 
 }
 
 QCoro::Task<> EmployeeEditPage::unbind() {
-  QPointer<EmployeeEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("是否解除该员工的关联状态？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("是否解除该员工的关联状态？"));
+  if (!co_await asking) co_return;
   const qint64 id = entityId();
   auto unbinding = presenterAs<EmployeeInfoPagePresenter>()->onUnbindEmployee(id);
-  const bool done = co_await unbinding;
-  if (!self || !done) co_return;
+  if (!co_await unbinding) co_return;
   Toast::show(QStringLiteral("解除关联成功"));
   if (EmployeeItemEntity* cached = cachedEmployee(id)) cached->cloudId = 0;
   item.cloudId = 0;
@@ -477,7 +470,7 @@ QCoro::Task<> EmployeeEditPage::unbind() {
   redraw();
 }
 
-void EmployeeEditPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "employee save"); }
+void EmployeeEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> EmployeeEditPage::saveOrUpdate() {
   if (saving_) co_return;
@@ -512,7 +505,7 @@ QCoro::Task<> EmployeeEditPage::saveOrUpdate() {
     NavigatorUtils::goBackWithParams(this, QVariant());
     co_return;
   }
-  QPointer<EmployeeEditPage> self(this);
+  QPointer<EmployeeEditPage> self(this);  // a declined question goes on saving
   if (pageMode == kEditing && role != item.role) {
     auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
                                                 QStringLiteral("修改角色后是否需要让权限对应的人员立即重新登录？"));
@@ -666,7 +659,7 @@ void EmployeeBindServicePage::onTapEdit(const ServiceItemEntity&, int index) {
 
 void EmployeeBindServicePage::onTapAdd() {
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || saving_) return;
-  runDetached(save(), "employee services");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> EmployeeBindServicePage::save() {
@@ -680,9 +673,8 @@ QCoro::Task<> EmployeeBindServicePage::save() {
   if (!saved) co_return;
   employee_.bindServices = *saved;
   if (EmployeeItemEntity* cached = cachedEmployee(employee_.id.value_or(0))) cached->bindServices = *saved;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 // ---- the employee order ----
@@ -786,7 +778,7 @@ void EmployeeSortPage::onTapEdit(const EmployeeItemEntity&, int index) {
 
 void EmployeeSortPage::onTapAdd() {
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || saving_) return;
-  runDetached(save(), "employee order save");
+  whileOpen(this, save());
 }
 
 QCoro::Task<> EmployeeSortPage::save() {
@@ -888,7 +880,7 @@ void EmployeeCrossAddPage::selectTitle() {
   });
 }
 
-void EmployeeCrossAddPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "cross-store add"); }
+void EmployeeCrossAddPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> EmployeeCrossAddPage::saveOrUpdate() {
   if (saving_ || !mayManage()) co_return;

@@ -31,12 +31,12 @@ void EmployeeTitlePresenter::showCache() {
 
 void EmployeeTitlePresenter::requestData(int page) {
   Q_UNUSED(page);
-  runDetached(reload(), "title reload");
+  whileOpen(viewAs<BasePage>(), reload());
   showCache();
 }
 
 QCoro::Task<> EmployeeTitlePresenter::reload() {
-  QPointer<EmployeeTitlePresenter> self(this);
+  QPointer<EmployeeTitlePresenter> self(this);  // the session's reload is no request of the page
   auto loading = CommonService::getTitleData();
   const LoadResult failed = co_await loading;
   // A failed reload shows nothing new: the cache stays as it was.
@@ -44,10 +44,9 @@ QCoro::Task<> EmployeeTitlePresenter::reload() {
 }
 
 QCoro::Task<std::optional<QList<TitleEntity>>> EmployeeTitlePresenter::merge(qint64 sourceId) {
-  QPointer<EmployeeTitlePresenter> self(this);
   auto merging = pageRequest<TitleEntity>(endpoints::kTitleMerge.url(), Json{{"sourceid", sourceId}});
   const NetResult<BaseEntity<TitleEntity>> done = co_await merging;
-  if (!self || !done) co_return std::nullopt;
+  if (!done) co_return std::nullopt;
   QList<TitleEntity> titles = done.value().items.value_or(QList<TitleEntity>());
   // A title without readable rules has empty ones.
   for (TitleEntity& t : titles) t.deductEntity = DeductEntity::fromRulesText(t.data).value_or(DeductEntity{});

@@ -7,6 +7,7 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/service_main_pages.h"
 #include "ui/framework/date_search_dialog.h"
@@ -150,15 +151,14 @@ void ServicePage::pushNext(const ServiceItemEntity& service) {
   }
   rules_->editServiceName = service.item.value_or(QString());
   rules_->editServiceId = QString::number(service.id.value_or(0));
-  QPointer<ServicePage> self(this);
   PushOptions o;
   o.arguments = QVariant::fromValue(rules_);
-  NavigatorUtils::push(this, route + QString::number(action_), o, [self] {
-    if (!self || !self->mounted()) return;
+  NavigatorUtils::push(this, route + QString::number(action_), o, [this] {
+    if (!mounted()) return;
     // Whatever the page wrote is in the rules (a ladder's steps also when left by back): the
     // cells show them from the slot.
-    ServiceItemEntity::setCurrentDeduct(*self->rules_);
-    runDetached(self->onBaseRefresh(), "service commissions");
+    ServiceItemEntity::setCurrentDeduct(*rules_);
+    whileOpen(this, onBaseRefresh());
   });
 }
 

@@ -97,7 +97,6 @@ void TurnQueueEditPage::initValues() {
 }
 
 void TurnQueueEditPage::initRows() {
-  QPointer<TurnQueueEditPage> self(this);
   QStringList methods;
   for (TurnMethod m : enumValues<TurnMethod>()) methods << enumTitle(m);
   rows_ << addCheckRow(QStringLiteral("启用排钟"), &queueEnable);
@@ -116,20 +115,12 @@ void TurnQueueEditPage::initRows() {
   rows_ << addCheckRow(QStringLiteral("考勤排钟"), &attendance);
   rows_ << addCheckRow(QStringLiteral("每日自动开始排钟"), &autoStart);
   rows_ << addValueRow(
-      QStringLiteral("每日自动开始排钟时间"), [self] { return self ? timeText(self->autoTime) : QString(); },
-      [self] {
-        if (self) self->settingQueueAutoTime();
-      });
+      QStringLiteral("每日自动开始排钟时间"), [this] { return timeText(autoTime); }, [this] { settingQueueAutoTime(); });
   rows_ << addValueRow(
       QStringLiteral("基准排钟设置"), [] { return QStringLiteral("点击设置"); },
-      [self] {
-        if (self) NavigatorUtils::push(self, QStringLiteral("TurnRefEmployeeMain"));
-      });
+      [this] { NavigatorUtils::push(this, QStringLiteral("TurnRefEmployeeMain")); });
   rows_ << addValueRow(
-      QStringLiteral("排钟类型设置"), [self] { return self ? self->typesText() : QString(); },
-      [self] {
-        if (self) self->showAssignTypeSelectDialog();
-      });
+      QStringLiteral("排钟类型设置"), [this] { return typesText(); }, [this] { showAssignTypeSelectDialog(); });
 }
 
 SettingItems TurnQueueEditPage::buildBuildItem() {
@@ -194,7 +185,7 @@ QCoro::Task<bool> TurnQueueEditPage::saveOrUpdate(bool check) {
     co_return false;
   }
   const bool autoBefore = option(O::QUEUE_EVERYDAY_RESET_ENABLE);
-  QPointer<TurnQueueEditPage> self(this);
+  QPointer<TurnQueueEditPage> self(this);  // the option saves are no requests of the page
   auto sending = sendChanges(std::move(c));
   const bool saved = co_await sending;
   if (!self || !saved) co_return false;
@@ -221,7 +212,7 @@ void TurnRefEmployeeSortPresenter::sortById(bool up, int index) {
   items.replace(other, a);
 }
 
-QCoro::Task<bool> TurnRefEmployeeSortPresenter::saveSort() {
+QCoro::Task<std::optional<bool>> TurnRefEmployeeSortPresenter::saveSort() {
   Json ids = Json::array();
   for (const EmployeeItemEntity& e : items.list()) ids.push_back(e.id.value_or(0));
   auto sending = pageRequest<Json>(endpoints::kQueue2Setrefqueue.url(), Json{{"queue", dumpJson(ids)}});
@@ -235,6 +226,7 @@ QCoro::Task<bool> TurnRefEmployeeSortPresenter::saveSort() {
         EventBus::instance().publish(WorkQueueEvent{false, std::nullopt});
       }(),
       "queue reload");
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return std::nullopt;
   co_return bool(done);
 }
 
@@ -316,16 +308,14 @@ void TurnRefEmployeeSortPage::onTapAdd() {
 
 QCoro::Task<> TurnRefEmployeeSortPage::save() {
   if (!mayEditQueue()) co_return;
-  QPointer<TurnRefEmployeeSortPage> self(this);
   saving_ = true;
   auto saving = presenterAs<TurnRefEmployeeSortPresenter>()->saveSort();
-  const bool saved = co_await saving;
-  if (!self) co_return;
+  const std::optional<bool> saved = co_await saving;
+  if (!saved) co_return;  // the page closed
   saving_ = false;
-  if (!saved) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("设置成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  if (!*saved) co_return;
+  auto tip = pageTip(this, QStringLiteral("设置成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 // ---- the picker of further employees ----

@@ -65,8 +65,9 @@ class TurnRefEmployeeSortPresenter
   void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
   void sortById(bool up, int index);
   // "api/queue2/setrefqueue.do" with the rows' ids; once it has answered, whatever the
-  // answer, the queue is read again, then WorkQueueEvent. True once the server accepted.
-  QCoro::Task<bool> saveSort();
+  // answer, the queue is read again, then WorkQueueEvent. True once the server accepted, none
+  // when the page closed meanwhile.
+  QCoro::Task<std::optional<bool>> saveSort();
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::kQueue2Getrefqueue.url(); }

@@ -4,6 +4,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/toast.h"
 
 namespace tallora {
@@ -22,14 +23,15 @@ bool AuditBusinessMainPagePresenter::showsNewMembers() {
 void AuditBusinessMainPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json>, int,
                                                                                    Callback onSuccess,
                                                                                    Callback onError) {
-  runDetached(beginRequestDataWithCallback(std::move(onSuccess), std::move(onError)), "business audit");
+  whileOpen(page(), beginRequestDataWithCallback(std::move(onSuccess), std::move(onError)));
 }
 
 QCoro::Task<> AuditBusinessMainPagePresenter::beginRequestDataWithCallback(Callback onSuccess, Callback onError) {
-  QPointer<AuditBusinessMainPagePresenter> self(this);
   auto loading = pageRequest<AuditBusinessEntity>(endpoints::kAudit2Querybusinessaudit.url(), period.fields());
   const NetResult<BaseEntity<AuditBusinessEntity>> r = co_await loading;
-  if (!self) co_return;
+  // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs, and the
+  // page's callbacks are not called.
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
   if (!r.ok() || !r.value().object) {
     // A success without the audit is no answer for the period: nothing on screen changes.
     if (r.ok()) Toast::show(QStringLiteral("数据为空"));
@@ -41,6 +43,8 @@ QCoro::Task<> AuditBusinessMainPagePresenter::beginRequestDataWithCallback(Callb
   lines.code = 200;
   lines.result = QString();
   lines.items = r.value().object->reportLines(showsNewMembers());
+  // The page's callback may close the page and its presenter.
+  QPointer<AuditBusinessMainPagePresenter> self(this);
   if (onSuccess) onSuccess();
   if (self) loadData(lines);
 }

@@ -4,6 +4,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
@@ -43,7 +44,7 @@ void CustomerCountPagePresenter::requestDataWithParamCallbackWithErrorCallback(s
                                                                               Callback onSuccess, Callback onError) {
   Q_UNUSED(params);
   const quint64 generation = beginRequest(1);
-  runDetached(loadAudit(page, generation, std::move(onSuccess), std::move(onError)), "member audit");
+  whileOpen(this->page(), loadAudit(page, generation, std::move(onSuccess), std::move(onError)));
 }
 
 QCoro::Task<> CustomerCountPagePresenter::loadAudit(int page, quint64 generation, Callback onSuccess,
@@ -121,8 +122,8 @@ void BvAuditServicePagePresenter::loadData(const std::optional<BaseEntity<BvAudi
     StatListPresenter::loadData(envelope);
     return;
   }
-  BaseEntity<BvAuditServiceEntity> built = *envelope;
-  built.items = BvAuditServiceEntity::rowsWithTotal(envelope->items.value_or(QList<BvAuditServiceEntity>()));
+  BaseEntity<BvAuditServiceEntity> built = takeHanded(envelope);
+  built.items = BvAuditServiceEntity::withTotal(std::move(built.items).value_or(QList<BvAuditServiceEntity>()));
   StatListPresenter::loadData(built);
 }
 
@@ -140,8 +141,8 @@ std::optional<QList<ColumnEntity>> BvAuditServicePage::findColumnEntity() {
 
 QWidget* BvAuditServicePage::createBuildItem(int index) {
   const BvAuditServiceEntity* row = rowAt(index);
-  return statRow(rowAt(index), [this, index] { openRow(index); }, row ? row->item.value_or(QString()) : QString(),
-                 row ? row->description.value_or(QString()) : QString());
+  return statRow(row, [this, index] { openRow(index); }, row ? row->getItem() : QString(),
+                 row ? row->getDescription() : QString());
 }
 
 std::optional<QList<ColumnEntity>> BvAuditSupplyPage::findColumnEntity() {

@@ -188,16 +188,14 @@ class StatPeriodPage : public BaseMainPageState<T> {
   void applyPeriod(const QString& label, const QList<qint64>& value) {
     StatPeriod* held = period();
     if (!held || !acceptsPeriod(value) || !held->take(value)) return;
-    QPointer<StatPeriodPage> self(this);
+    // The list's answer, or its failure, is handed over only while the page is open.
     searchPeriod(
-        [self, label] {
-          if (!self) return;
-          self->periodText = label;
-          self->updateSearchHint();
+        [this, label] {
+          periodText = label;
+          this->updateSearchHint();
         },
-        [self] {
-          if (!self) return;
-          if (StatPeriod* p = self->period()) p->restore();
+        [this] {
+          if (StatPeriod* p = period()) p->restore();
         });
   }
 
@@ -248,17 +246,13 @@ class StatSearchPage : public BaseSearchPage<T> {
     StatPeriod* held = period();
     if (!held || !held->take(chosenValue())) return;
     takeConditions();
-    QPointer<StatSearchPage> self(this);
+    // The list's answer, or its failure, is handed over only while the page is open.
     if (ListPagePresenterBase* p = this->listPresenter())
       p->requestDataWithParamCallbackWithErrorCallback(
-          std::nullopt, 1,
-          [self] {
-            if (self) self->onSearched();
-          },
-          [self] {
-            if (!self) return;
-            if (StatPeriod* held = self->period()) held->restore();
-            self->restoreConditions();
+          std::nullopt, 1, [this] { onSearched(); },
+          [this] {
+            if (StatPeriod* held = period()) held->restore();
+            restoreConditions();
           });
   }
 

@@ -43,10 +43,11 @@ QString wxaIdsText(const QList<qint64>& ids) {
 
 // ---- the list ----
 
-QCoro::Task<bool> WechatChargeActivityPagePresenter::copyFromStore(qint64 storeId) {
+QCoro::Task<std::optional<bool>> WechatChargeActivityPagePresenter::copyFromStore(qint64 storeId) {
   // The form's store id names the store to copy from; the session's is not added.
   auto posting = pageRequest<Json>(endpoints::kWxhactivityCopybystore.url(), Json{{"storeid", storeId}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return std::nullopt;
   co_return bool(done);
 }
 
@@ -99,24 +100,22 @@ void WechatChargeActivityMainPage::copyFromStore() {
 
 QCoro::Task<> WechatChargeActivityMainPage::copyFrom(Store store) {
   if (copying_) co_return;
-  QPointer<WechatChargeActivityMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(
+  auto asking = pageAsk(
       this, QStringLiteral("温馨提示"),
       QStringLiteral("充值活动内容将从") + store.shopName.value_or(QString()) +
           QStringLiteral("店铺内的充值活动进行拷贝操作，拷贝操作会将目前微信正在使用的充值活动覆盖，这代表目前微信的充值活动会丢失，是否进行拷贝操作？"));
-  const bool yes = co_await asking;
-  auto* p = self ? self->presenterAs<WechatChargeActivityPagePresenter>() : nullptr;
-  if (!yes || !p) co_return;
+  if (!co_await asking) co_return;
+  auto* p = presenterAs<WechatChargeActivityPagePresenter>();
+  if (!p) co_return;
   copying_ = true;
   auto copying = p->copyFromStore(store.id.value_or(0));
-  const bool done = co_await copying;
-  if (!self) co_return;
+  const std::optional<bool> done = co_await copying;
+  if (!done) co_return;  // the page closed
   copying_ = false;
-  if (!done) co_return;  // the failure is shown; the list stays as it was
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("拷贝成功"));
-  co_await tip;
-  if (!self) co_return;
-  auto reload = self->onBaseRefresh();
+  if (!*done) co_return;  // the failure is shown; the list stays as it was
+  auto tip = pageTip(this, QStringLiteral("拷贝成功"));
+  if (!co_await tip) co_return;
+  auto reload = onBaseRefresh();
   co_await reload;
 }
 
@@ -308,7 +307,7 @@ Json WechatChargeActivityEditPage::record() const {
 
 void WechatChargeActivityEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
-  runDetached(saveOrUpdate(), "wechat activity save");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> WechatChargeActivityEditPage::saveOrUpdate() {
@@ -327,12 +326,11 @@ QCoro::Task<> WechatChargeActivityEditPage::saveOrUpdate() {
     form = r;
     form["id"] = item.id.value_or(0);
   }
-  QPointer<WechatChargeActivityEditPage> self(this);
   saving_ = true;
   auto posting = pageRequest<WxhActivityEntity>(
       adding ? endpoints::kWxhactivityCreate.url() : endpoints::kWxhactivityUpdate.url(), form);
   const NetResult<BaseEntity<WxhActivityEntity>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
   WxhActivityEntity saved = done.value().object.value_or(item);
@@ -346,9 +344,8 @@ QCoro::Task<> WechatChargeActivityEditPage::saveOrUpdate() {
   saved.termType = termType;
   saved.gradeIds = wxaIdsText(gradeIds);
   saved.cdate = Clock::currentMs();
-  auto tip = Utils::showTipDialogAwait(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 }  // namespace tallora

@@ -27,8 +27,9 @@ class WechatChargeActivityPagePresenter
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
   QString getBaseRequestUrl() override { return endpoints::kWxhactivityQuerylist.url(); }
-  // The store's recharge activities replace the shop's; true once the server did it.
-  QCoro::Task<bool> copyFromStore(qint64 storeId);
+  // The store's recharge activities replace the shop's; true once the server did it, none
+  // when the page closed meanwhile.
+  QCoro::Task<std::optional<bool>> copyFromStore(qint64 storeId);
 };
 
 class WechatChargeActivityMainPage : public BaseMainPageState<WxhActivityEntity> {

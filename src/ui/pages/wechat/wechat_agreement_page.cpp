@@ -65,7 +65,7 @@ void WeChatChargeAgreementEditPage::initState() {
 }
 
 QCoro::Task<> WeChatChargeAgreementEditPage::load() {
-  QPointer<WeChatChargeAgreementEditPage> self(this);
+  QPointer<WeChatChargeAgreementEditPage> self(this);  // no agreement and a closed page both give none
   auto* p = presenterAs<WeChatAgreementPresenter>();
   if (!p) co_return;
   auto asking = p->requestData();
@@ -106,12 +106,10 @@ QCoro::Task<> WeChatChargeAgreementEditPage::saveOrUpdate() {
     co_return;
   }
   const QString word = agreementId < 1 ? QStringLiteral("添加") : QStringLiteral("修改");
-  QPointer<WeChatChargeAgreementEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                              QStringLiteral("确定要") + word + QStringLiteral("会员充值协议吗？"));
-  const bool yes = co_await asking;
-  auto* p = self ? self->presenterAs<WeChatAgreementPresenter>() : nullptr;
-  if (!yes || !p) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要") + word + QStringLiteral("会员充值协议吗？"));
+  if (!co_await asking) co_return;
+  auto* p = presenterAs<WeChatAgreementPresenter>();
+  if (!p) co_return;
   busy_ = true;
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
@@ -121,32 +119,29 @@ QCoro::Task<> WeChatChargeAgreementEditPage::saveOrUpdate() {
            {"type", "Recharge"}},
       o);
   const NetResult<BaseEntity<Json>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, word + QStringLiteral("成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, word + QStringLiteral("成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 QCoro::Task<> WeChatChargeAgreementEditPage::deleteAgreement() {
   if (agreementId <= 0 || busy_) co_return;
-  QPointer<WeChatChargeAgreementEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要废弃该用户充值协议吗？"));
-  const bool yes = co_await asking;
-  auto* p = self ? self->presenterAs<WeChatAgreementPresenter>() : nullptr;
-  if (!yes || !p) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要废弃该用户充值协议吗？"));
+  if (!co_await asking) co_return;
+  auto* p = presenterAs<WeChatAgreementPresenter>();
+  if (!p) co_return;
   busy_ = true;
   PageRequestOptions o;
   o.dio = &DioUtils::zelraDio();
   auto posting = p->pageRequest<Json>(endpoints::account::kWxDeleteuseragreement.url(), Json{{"id", agreementId}}, o);
   const NetResult<BaseEntity<Json>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("删除成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("删除成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

@@ -13,6 +13,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
@@ -232,18 +233,16 @@ void WechatAppointMainPage::onTapEdit(const ObjectItemEntity& t) {
 void WechatAppointMainPage::editSpan() {
   const std::optional<QString> start = GlobalInfo::store ? GlobalInfo::store->yuyueStart : std::nullopt;
   const std::optional<QString> end = GlobalInfo::store ? GlobalInfo::store->yuyueEnd : std::nullopt;
-  QPointer<WechatAppointMainPage> self(this);
   Utils::showTimeSlotInputDialog(
       this, spanTime(start), spanTime(end),
-      [self](const QDateTime& from, const QDateTime& to) {
-        if (!self) return;
-        auto* p = self->presenterAs<WeChatAppointMainPresenter>();
+      [this](const QDateTime& from, const QDateTime& to) {
+        auto* p = presenterAs<WeChatAppointMainPresenter>();
         if (!p) return;
-        runDetached([](QPointer<WeChatAppointMainPresenter> p, QTime a, QTime b) -> QCoro::Task<> {
+        whileOpen(this, [](QPointer<WeChatAppointMainPresenter> p, QTime a, QTime b) -> QCoro::Task<> {
           if (!p) co_return;
           auto saving = p->setYuyueTime(a, b);
           co_await saving;
-        }(p, from.time(), to.time()), "wechat booking span");
+        }(p, from.time(), to.time()));
       },
       5);
 }
@@ -259,12 +258,11 @@ void WechatAppointMainPage::_onTapCommentManage() {
     rows << row;
   }
   auto key = std::make_shared<ListSelectDialogKey>();
-  QPointer<WechatAppointMainPage> self(this);
   ListSelectWithItemOptions o;
   o.needBack = false;
   o.key = key;
-  o.confirmPressed = [self, key, choice] {
-    if (self && key->dialog) runDetached(self->saveCommentMode(*choice, QPointer<QWidget>(key->dialog)), "wechat comment mode");
+  o.confirmPressed = [this, key, choice] {
+    if (key->dialog) whileOpen(this, saveCommentMode(*choice, QPointer<QWidget>(key->dialog)));
   };
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("预约评论管理配置"), rows,

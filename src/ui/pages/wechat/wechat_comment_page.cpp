@@ -9,6 +9,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/spoken.h"
@@ -89,13 +90,12 @@ void WechatCommentPage::searchDate(const QString& label, const QString& criteria
   if (!p) return;
   const std::optional<QString> kept = p->criteria;
   p->criteria = criteria;
-  QPointer<WechatCommentPage> self(this);
+  // The list answers an open page only.
   QPointer<WechatCommentPagePresenter> presenter(p);
   p->reload(
-      [self, label] {
-        if (!self) return;
-        self->dateLabel = label;
-        self->updateSubTitle();
+      [this, label] {
+        dateLabel = label;
+        updateSubTitle();
       },
       [presenter, kept] {
         if (presenter) presenter->criteria = kept;
@@ -116,13 +116,11 @@ void WechatCommentPage::searchStars(int n) {
   if (!p) return;
   const qint64 kept = p->scoreBound;
   p->scoreBound = qint64(n) * 20;
-  QPointer<WechatCommentPage> self(this);
   QPointer<WechatCommentPagePresenter> presenter(p);
   p->reload(
-      [self, n] {
-        if (!self) return;
-        self->stars = n;
-        self->updateSubTitle();
+      [this, n] {
+        stars = n;
+        updateSubTitle();
       },
       [presenter, kept] {
         if (presenter) presenter->scoreBound = kept;
@@ -130,30 +128,27 @@ void WechatCommentPage::searchStars(int n) {
 }
 
 void WechatCommentPage::onTapEdit(const WxhStoreCommentEntity& item, int index) {
-  runDetached(toggle(item, index), "wechat comment state");
+  whileOpen(this, toggle(item, index));
 }
 
 QCoro::Task<> WechatCommentPage::toggle(WxhStoreCommentEntity item, int index) {
-  QPointer<WechatCommentPage> self(this);
   const bool hide = !item.hide;
   const QString word = hide ? QStringLiteral("隐藏") : QStringLiteral("公开");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("是否将该评论") + word + QStringLiteral("?"));
-  const bool yes = co_await asking;
-  auto* p = self ? self->presenterAs<WechatCommentPagePresenter>() : nullptr;
-  if (!yes || !p) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("是否将该评论") + word + QStringLiteral("?"));
+  if (!co_await asking) co_return;
+  auto* p = presenterAs<WechatCommentPagePresenter>();
+  if (!p) co_return;
   auto posting = p->showOrHide(hide, item.id.value_or(0));
-  const bool done = co_await posting;
-  if (!self || !done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("评论已") + word);
-  co_await tip;
-  if (!self || !self->provider.items) co_return;
+  if (!co_await posting) co_return;
+  auto tip = pageTip(this, QStringLiteral("评论已") + word);
+  if (!co_await tip || !provider.items) co_return;
   // The row may have moved while the tip was open: find it again by its id.
-  for (int i = 0; i < self->provider.size(); ++i) {
-    const WxhStoreCommentEntity* row = self->rowAt(i);
+  for (int i = 0; i < provider.size(); ++i) {
+    const WxhStoreCommentEntity* row = rowAt(i);
     if (!row || row->id != item.id) continue;
     WxhStoreCommentEntity changed = *row;
     changed.hide = hide;
-    self->provider.items->replace(i, changed);
+    provider.items->replace(i, changed);
     break;
   }
   Q_UNUSED(index);

@@ -404,7 +404,7 @@ Json WechatCouponEditPage::form() const {
 
 void WechatCouponEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || busy_) return;
-  runDetached(saveOrUpdate(), "wechat coupon save");
+  whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> WechatCouponEditPage::saveOrUpdate() {
@@ -413,19 +413,17 @@ QCoro::Task<> WechatCouponEditPage::saveOrUpdate() {
     Toast::show(*refused);
     co_return;
   }
-  QPointer<WechatCouponEditPage> self(this);
   const bool adding = pageMode == kAdd;
   busy_ = true;
   auto posting = pageRequest<WxhCouponEntity>(
       adding ? endpoints::kWxhcouponCreate.url() : endpoints::kWxhcouponUpdate.url(), form());
   const NetResult<BaseEntity<WxhCouponEntity>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!done) co_return;
   WxhCouponEntity saved = done.value().object.value_or(item);
-  auto tip = Utils::showTipDialogAwait(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(saved));
+  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 
 bool WechatCouponEditPage::menuHasDeleteAuth() const {
@@ -451,23 +449,20 @@ void WechatCouponEditPage::onTapMenu() {
 
 QCoro::Task<> WechatCouponEditPage::online() {
   if (busy_) co_return;
-  QPointer<WechatCouponEditPage> self(this);
   const bool wasOnline = item.online;
   const QString word = wasOnline ? QStringLiteral("下线") : QStringLiteral("上线");
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要") + word + QStringLiteral("吗？"));
-  const bool yes = co_await asking;
-  if (!yes || !self) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要") + word + QStringLiteral("吗？"));
+  if (!co_await asking) co_return;
   busy_ = true;
   auto posting = pageRequest<Json>(endpoints::kWxhcouponOnline.url(),
                                    Json{{"id", item.id.value_or(0)}, {"online", !wasOnline}});
   const NetResult<BaseEntity<Json>> done = co_await posting;
-  if (!self) co_return;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!done) co_return;  // the record keeps its state
   item.online = !wasOnline;
-  auto tip = Utils::showTipDialogAwait(this, wasOnline ? QStringLiteral("该优惠券已下线") : QStringLiteral("该优惠券已上线"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(self->item));
+  auto tip = pageTip(this, wasOnline ? QStringLiteral("该优惠券已下线") : QStringLiteral("该优惠券已上线"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
 }  // namespace tallora

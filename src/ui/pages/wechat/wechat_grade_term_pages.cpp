@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -89,9 +90,9 @@ void WechatGradeCardTermMainPage::onTapAdd() {
   o.key = key;
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), {row},
-      [key](const ObjectItemEntity&) {
+      [this, key](const ObjectItemEntity&) {
         // The switch and its row change only once the server accepted the new value.
-        runDetached([](std::shared_ptr<ListSelectDialogKey> key) -> QCoro::Task<> {
+        whileOpen(this, [](std::shared_ptr<ListSelectDialogKey> key) -> QCoro::Task<> {
           const bool next = !BossOptionUtils::getOptionBoolByKey(kSwitchKey);
           auto saving = BossOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CHARGE_CHANGE_GRADE_IN_WECHAT,
                                                               next ? QStringLiteral("true") : QStringLiteral("false"));
@@ -101,7 +102,7 @@ void WechatGradeCardTermMainPage::onTapAdd() {
           if (!key->dialog) co_return;
           for (ObjectItemEntity* r : key->dialog->items()) r->description = switchText(next);
           key->dialog->rebuild();
-        }(key), "wechat grade change switch");
+        }(key));
       },
       o);
 }
@@ -198,7 +199,7 @@ void WechatGradeCardTermEditPage::redraw() {
 }
 
 void WechatGradeCardTermEditPage::onSaveOrUpdate() {
-  if (pageMode != kViewing && !saving_) runDetached(saveOrUpdate(), "wechat grade rule");
+  if (pageMode != kViewing && !saving_) whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> WechatGradeCardTermEditPage::saveOrUpdate() {
@@ -229,12 +230,11 @@ QCoro::Task<> WechatGradeCardTermEditPage::saveOrUpdate() {
   record["id"] = id;
   record["minChargeMoney"] = amount.toYuan();
   record["remark"] = toStd(remark);
-  QPointer<WechatGradeCardTermEditPage> self(this);
   saving_ = true;
   auto posting = pageRequest<Json>(endpoints::kGradeUpdateallforwxh.url(),
                                    Json{{"data", Json::array({record}).dump()}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
-  if (!self) co_return;
+  if (!r && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!r) co_return;
   item.minChargeMoney = amount;
@@ -243,9 +243,8 @@ QCoro::Task<> WechatGradeCardTermEditPage::saveOrUpdate() {
   item.remark = remark;
   for (CustomerGradeEntity& g : GlobalInfo::grades)
     if (g.id.value_or(0) == id) g = item;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("修改成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(self->item));
+  auto tip = pageTip(this, QStringLiteral("修改成功"));
+  if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
 }  // namespace tallora

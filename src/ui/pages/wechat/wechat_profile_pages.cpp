@@ -13,6 +13,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/wechat/wechat_pictures.h"
@@ -197,7 +198,7 @@ void WeChatStoreSettingEditPage::_settingImage(int slot) {
 }
 
 void WeChatStoreSettingEditPage::onSaveOrUpdate() {
-  if (!saving_) runDetached(saveOrUpdate(), "wechat shop profile");
+  if (!saving_) whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> WeChatStoreSettingEditPage::saveOrUpdate() {
@@ -382,7 +383,7 @@ void WeChatEmployeeSettingEditPage::editNote() {
 }
 
 void WeChatEmployeeSettingEditPage::onSaveOrUpdate() {
-  if (!saving_) runDetached(saveOrUpdate(), "wechat technician profile");
+  if (!saving_) whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> WeChatEmployeeSettingEditPage::saveOrUpdate() {

@@ -66,7 +66,9 @@ QCoro::Task<bool> WechatReservationRemarkPagePresenter::copyFromStore(qint64 sto
       Json{{"storeid", storeId}, {"key", zelkiOptionKey(ZELKIOption::ACCOUNT_WXH_REMARK_SETTING).toStdString()}}, o);
   const NetResult<BaseEntity<StoreOption>> answer = co_await asking;
   if (!answer) {
-    Toast::show(answer.error().code == 9004 ? kWxrNothing : answer.error().message);
+    // A closed page's cancel is said to nobody.
+    if (answer.error().code != ExceptionHandle::kCancel)
+      Toast::show(answer.error().code == 9004 ? kWxrNothing : answer.error().message);
     co_return false;
   }
   const std::optional<StoreOption>& option = answer.value().object;
@@ -134,48 +136,38 @@ void WechatReservationRemarkPage::addRemark() {
     Toast::show(QStringLiteral("最多只能添加10条备注"));
     return;
   }
-  QPointer<WechatReservationRemarkPage> self(this);
   NavigatorUtils::goInputTextActionPage(
       this, 0, kWxrTitle, kWxrHint, QString(),
-      [self](const QVariant& result) {
-        if (!self || result.metaType() != QMetaType::fromType<QString>()) return;
+      [this](const QVariant& result) {
+        if (result.metaType() != QMetaType::fromType<QString>()) return;
         const QString text = result.toString();
-        QStringList list = self->texts();
+        QStringList list = texts();
         list << text;
-        runDetached(self->save(list, QStringLiteral("添加成功"),
-                               [self, text] {
-                                 if (self && self->provider.items) self->provider.items->append(ObjectItemEntity(std::nullopt, text));
-                               }),
-                    "wechat remark add");
+        whileOpen(this, save(list, QStringLiteral("添加成功"), [this, text] {
+                    if (provider.items) provider.items->append(ObjectItemEntity(std::nullopt, text));
+                  }));
       },
       100);
 }
 
 void WechatReservationRemarkPage::onTapEdit(const ObjectItemEntity& item, int index) {
-  QPointer<WechatReservationRemarkPage> self(this);
   NavigatorUtils::goInputTextActionPage(
       this, 2, kWxrTitle, kWxrHint, item.item.value_or(QString()),
-      [self, index](const QVariant& result) {
-        if (!self || !self->rowAt(index)) return;
-        QStringList list = self->texts();
+      [this, index](const QVariant& result) {
+        if (!rowAt(index)) return;
+        QStringList list = texts();
         if (result.metaType() == QMetaType::fromType<OperationType>()) {
           if (result.value<OperationType>() != OperationType::DELETE) return;
           list.removeAt(index);
-          runDetached(self->save(list, QStringLiteral("删除成功"),
-                                 [self, index] {
-                                   if (self) self->onDeleteCallback(index);
-                                 }),
-                      "wechat remark delete");
+          whileOpen(this, save(list, QStringLiteral("删除成功"), [this, index] { onDeleteCallback(index); }));
           return;
         }
         if (result.metaType() != QMetaType::fromType<QString>()) return;
         const QString text = result.toString();
         list[index] = text;
-        runDetached(self->save(list, QStringLiteral("修改成功"),
-                               [self, index, text] {
-                                 if (self) self->onTapEditCallback(index, ObjectItemEntity(std::nullopt, text));
-                               }),
-                    "wechat remark edit");
+        whileOpen(this, save(list, QStringLiteral("修改成功"), [this, index, text] {
+                    onTapEditCallback(index, ObjectItemEntity(std::nullopt, text));
+                  }));
       },
       100);
 }
@@ -183,6 +175,7 @@ void WechatReservationRemarkPage::onTapEdit(const ObjectItemEntity& item, int in
 QCoro::Task<> WechatReservationRemarkPage::save(QStringList list, QString done, std::function<void()> then) {
   WechatReservationRemarkPagePresenter* p = remarkPresenter();
   if (!p) co_return;
+  // The option save is no request of the page; `then` runs only while it is open.
   QPointer<WechatReservationRemarkPage> self(this);
   auto saving = p->saveRemarkOption(std::move(list));
   const bool ok = co_await saving;
@@ -192,14 +185,14 @@ QCoro::Task<> WechatReservationRemarkPage::save(QStringList list, QString done, 
 }
 
 QCoro::Task<> WechatReservationRemarkPage::copyFrom(qint64 storeId, QString shopName) {
-  QPointer<WechatReservationRemarkPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(
+  auto asking = pageAsk(
       this, QStringLiteral("温馨提示"),
       QStringLiteral("您准备使用") + shopName +
           QStringLiteral("店铺内的备注数据作为本店的备注数据，这将导致本店已经填写的备注信息丢失！是否继续进行拷贝操作？"));
-  const bool yes = co_await asking;
-  WechatReservationRemarkPagePresenter* p = self ? self->remarkPresenter() : nullptr;
-  if (!yes || !p) co_return;
+  if (!co_await asking) co_return;
+  QPointer<WechatReservationRemarkPage> self(this);  // the copy ends in an option save, no request of the page
+  WechatReservationRemarkPagePresenter* p = remarkPresenter();
+  if (!p) co_return;
   auto copying = p->copyFromStore(storeId);
   const bool ok = co_await copying;
   if (!ok || !self) co_return;

@@ -86,14 +86,15 @@ void WeChatShareEditPage::choosePicture() {
       ObjectItemEntity(1, QStringLiteral("删除图片"))};
   rows[0].entity = qint64(0);
   rows[1].entity = qint64(1);
-  QPointer<WeChatShareEditPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("操作菜单"), rows, [self](std::optional<qint64> v) {
-    if (!self || !v) return;
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("操作菜单"), rows, [this](std::optional<qint64> v) {
+    if (!v) return;
     if (*v == 1) {
-      runDetached(self->removePicture(), "wechat share picture");
+      whileOpen(this, removePicture());
       return;
     }
-    ImagePicker::pickImage(self, [self](const QString& path) {
+    // The file dialog belongs to the window: its answer may come after the page closed.
+    QPointer<WeChatShareEditPage> self(this);
+    ImagePicker::pickImage(this, [self](const QString& path) {
       if (!self) return;
       self->picture = path;
       self->redraw();
@@ -102,10 +103,8 @@ void WeChatShareEditPage::choosePicture() {
 }
 
 QCoro::Task<> WeChatShareEditPage::removePicture() {
-  QPointer<WeChatShareEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(QStringLiteral("图片")));
-  const bool yes = co_await asking;
-  if (!yes || !self) co_return;
+  auto asking = pageAsk(this, QString(), deleteQuestion(QStringLiteral("图片")));
+  if (!co_await asking) co_return;
   Toast::show(QStringLiteral("已删除！"));
   picture.clear();
   redraw();
@@ -114,7 +113,7 @@ QCoro::Task<> WeChatShareEditPage::removePicture() {
 QCoro::Task<> WeChatShareEditPage::saveOrUpdate() {
   WeChatSharePresenter* p = share();
   if (!p || saving_) co_return;
-  QPointer<WeChatShareEditPage> self(this);
+  QPointer<WeChatShareEditPage> self(this);  // a failed upload gives no address either
   saving_ = true;
   const QString title = title_->getText();
   const QString stored = p->stored;
@@ -145,9 +144,8 @@ QCoro::Task<> WeChatShareEditPage::saveOrUpdate() {
     GlobalInfo::wxBoss->wxTitle = title;
     GlobalInfo::wxBoss->wxDesc = p->description;
   }
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("保存成功"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

@@ -9,6 +9,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/my_button.h"
@@ -44,11 +45,9 @@ void tickRow(ListRows<T>* rows, int index, bool on) {
 }
 
 // "保存成功…", then the page closes.
-QCoro::Task<> tipThenBack(QPointer<BasePage> page, QString tip) {
-  if (!page) co_return;
-  auto showing = Utils::showTipDialogAwait(page, tip);
-  co_await showing;
-  if (page) NavigatorUtils::goBack(page);
+QCoro::Task<> tipThenBack(BasePage* page, QString tip) {
+  auto showing = pageTip(page, std::move(tip));
+  if (co_await showing) NavigatorUtils::goBack(page);
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ void WeChatEmployeeSubscribePresenter::requestData(int) {
   loadData(cachedAnswer(rows));
 }
 
-QCoro::Task<bool> WeChatEmployeeSubscribePresenter::updateSubscribeList() {
+QCoro::Task<std::optional<bool>> WeChatEmployeeSubscribePresenter::updateSubscribeList() {
   QList<qint64> on, off;
   for (int i = 0; i < items.size(); ++i) {
     const EmployeeItemEntity& row = items.at(i);
@@ -75,7 +74,7 @@ QCoro::Task<bool> WeChatEmployeeSubscribePresenter::updateSubscribeList() {
   auto posting = pageRequest<Json>(endpoints::kEmployeeUpdatesubscribes.url(),
                                    Json{{"subscribes", toStd(idListJson(on))}, {"unsubscribe", toStd(idListJson(off))}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
-  if (!r) co_return false;
+  if (!r) co_return r.error().code == ExceptionHandle::kCancel ? std::nullopt : std::optional<bool>(false);
   for (EmployeeItemEntity& e : GlobalInfo::employees) {
     const qint64 id = e.id.value_or(0);
     if (on.contains(id)) e.subscribable = true;
@@ -97,19 +96,20 @@ QWidget* WeChatEmployeeSubscribePage::createBuildItem(int index) {
 void WeChatEmployeeSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
 
 void WeChatEmployeeSubscribePage::onTapAdd() {
+  if (!saving_) whileOpen(this, save());
+}
+
+QCoro::Task<> WeChatEmployeeSubscribePage::save() {
   auto* p = presenterAs<WeChatEmployeeSubscribePresenter>();
-  if (!p || saving_) return;
+  if (!p || saving_) co_return;
   saving_ = true;
-  QPointer<WeChatEmployeeSubscribePage> self(this);
-  runDetached([](QPointer<WeChatEmployeeSubscribePage> self, QPointer<WeChatEmployeeSubscribePresenter> p) -> QCoro::Task<> {
-    auto saving = p->updateSubscribeList();
-    const bool saved = co_await saving;
-    if (!self) co_return;
-    self->saving_ = false;
-    if (!saved) co_return;
-    auto back = tipThenBack(QPointer<BasePage>(self.data()), QStringLiteral("保存成功！"));
-    co_await back;
-  }(self, QPointer<WeChatEmployeeSubscribePresenter>(p)), "wechat bookable technicians");
+  auto saving = p->updateSubscribeList();
+  const std::optional<bool> saved = co_await saving;
+  if (!saved) co_return;  // the page closed
+  saving_ = false;
+  if (!*saved) co_return;
+  auto back = tipThenBack(this, QStringLiteral("保存成功！"));
+  co_await back;
 }
 
 // ---- services shown in the shop ----
@@ -120,13 +120,13 @@ void WeChatServiceSubscribePresenter::requestData(int) {
   loadData(cachedAnswer(rows));
 }
 
-QCoro::Task<bool> WeChatServiceSubscribePresenter::updateSubscribeList() {
+QCoro::Task<std::optional<bool>> WeChatServiceSubscribePresenter::updateSubscribeList() {
   QList<qint64> hidden;
   for (int i = 0; i < items.size(); ++i)
     if (!items.at(i).checked) hidden << items.at(i).id.value_or(0);
   auto posting = pageRequest<Json>(endpoints::kServiceHideInWhat.url(), Json{{"ids", toStd(idListJson(hidden))}});
   const NetResult<BaseEntity<Json>> r = co_await posting;
-  if (!r) co_return false;
+  if (!r) co_return r.error().code == ExceptionHandle::kCancel ? std::nullopt : std::optional<bool>(false);
   for (ServiceItemEntity& s : GlobalInfo::services) s.hideInWechat = hidden.contains(s.id.value_or(0));
   co_return true;
 }
@@ -144,19 +144,20 @@ QWidget* WeChatServiceSubscribePage::createBuildItem(int index) {
 void WeChatServiceSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
 
 void WeChatServiceSubscribePage::onTapAdd() {
+  if (!saving_) whileOpen(this, save());
+}
+
+QCoro::Task<> WeChatServiceSubscribePage::save() {
   auto* p = presenterAs<WeChatServiceSubscribePresenter>();
-  if (!p || saving_) return;
+  if (!p || saving_) co_return;
   saving_ = true;
-  QPointer<WeChatServiceSubscribePage> self(this);
-  runDetached([](QPointer<WeChatServiceSubscribePage> self, QPointer<WeChatServiceSubscribePresenter> p) -> QCoro::Task<> {
-    auto saving = p->updateSubscribeList();
-    const bool saved = co_await saving;
-    if (!self) co_return;
-    self->saving_ = false;
-    if (!saved) co_return;
-    auto back = tipThenBack(QPointer<BasePage>(self.data()), QStringLiteral("保存成功"));
-    co_await back;
-  }(self, QPointer<WeChatServiceSubscribePresenter>(p)), "wechat shown services");
+  auto saving = p->updateSubscribeList();
+  const std::optional<bool> saved = co_await saving;
+  if (!saved) co_return;  // the page closed
+  saving_ = false;
+  if (!*saved) co_return;
+  auto back = tipThenBack(this, QStringLiteral("保存成功"));
+  co_await back;
 }
 
 // ---- one technician's bookable services ----

@@ -31,8 +31,9 @@ class WeChatEmployeeSubscribePresenter
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
   void requestData(int page) override;
-  // Posts the changes ("subscribes", "unsubscribe"); true once saved.
-  QCoro::Task<bool> updateSubscribeList();
+  // Posts the changes ("subscribes", "unsubscribe"); true once saved, none when the page
+  // closed meanwhile.
+  QCoro::Task<std::optional<bool>> updateSubscribeList();
 };
 
 class WeChatEmployeeSubscribePage : public BaseMainPageState<EmployeeItemEntity> {
@@ -48,6 +49,7 @@ class WeChatEmployeeSubscribePage : public BaseMainPageState<EmployeeItemEntity>
   BasePresenter* createPresenter() override { return new WeChatEmployeeSubscribePresenter(); }
 
  private:
+  QCoro::Task<> save();
   bool saving_ = false;
 };
 
@@ -59,8 +61,9 @@ class WeChatServiceSubscribePresenter
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
   void requestData(int page) override;
-  // Posts every unticked service ("ids"); true once saved.
-  QCoro::Task<bool> updateSubscribeList();
+  // Posts every unticked service ("ids"); true once saved, none when the page closed
+  // meanwhile.
+  QCoro::Task<std::optional<bool>> updateSubscribeList();
 };
 
 class WeChatServiceSubscribePage : public BaseMainPageState<ServiceItemEntity> {
@@ -77,6 +80,7 @@ class WeChatServiceSubscribePage : public BaseMainPageState<ServiceItemEntity> {
   BasePresenter* createPresenter() override { return new WeChatServiceSubscribePresenter(); }
 
  private:
+  QCoro::Task<> save();
   bool saving_ = false;
 };
 

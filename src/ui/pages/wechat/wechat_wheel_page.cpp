@@ -21,17 +21,16 @@ namespace tallora {
 
 void MpWheelPagePresenter::requestData(int page) {
   Q_UNUSED(page);
-  runDetached(load(), "wechat carousel load");
+  whileOpen(viewAs<BasePage>(), load());
 }
 
 QCoro::Task<> MpWheelPagePresenter::load() {
-  QPointer<MpWheelPagePresenter> self(this);
   stored.clear();
   loaded = false;
   const qint64 boss = GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0;
   auto asking = pageRequest<Json>(endpoints::kMphQueryWheel.url(), Json{{"bossid", boss}});
   const NetResult<BaseEntity<Json>> answer = co_await asking;
-  if (!self || !answer) co_return;  // shown; the list stays empty and "保存" posts nothing
+  if (!answer) co_return;  // shown, or the page closed; the list stays empty and "保存" posts nothing
   const std::optional<Json>& list = answer.value().object;
   QList<ObjectItemEntity> rows;
   for (int i = 0; i < kSlots; ++i) {
@@ -107,14 +106,15 @@ void WechatMpWheelMainPage::onTapEdit(const ObjectItemEntity& item, int index) {
                                ObjectItemEntity(1, QStringLiteral("删除"))};
   rows[0].entity = qint64(0);
   rows[1].entity = qint64(1);
-  QPointer<WechatMpWheelMainPage> self(this);
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("操作菜单"), rows, [self, index](std::optional<qint64> v) {
-    if (!self || !v) return;
+  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("操作菜单"), rows, [this, index](std::optional<qint64> v) {
+    if (!v) return;
     if (*v == 1) {
-      runDetached(self->removePicture(index), "wechat carousel delete");
+      whileOpen(this, removePicture(index));
       return;
     }
-    ImagePicker::pickImage(self, [self, index](const QString& path) {
+    // The file dialog belongs to the window: its answer may come after the page closed.
+    QPointer<WechatMpWheelMainPage> self(this);
+    ImagePicker::pickImage(this, [self, index](const QString& path) {
       if (self) self->setPicture(index, path);
     });
   });
@@ -128,28 +128,25 @@ void WechatMpWheelMainPage::setPicture(int index, const QString& value) {
 }
 
 QCoro::Task<> WechatMpWheelMainPage::removePicture(int index) {
-  QPointer<WechatMpWheelMainPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(QStringLiteral("图片")));
-  const bool yes = co_await asking;
-  if (!yes || !self) co_return;
+  auto asking = pageAsk(this, QString(), deleteQuestion(QStringLiteral("图片")));
+  if (!co_await asking) co_return;
   Toast::show(QStringLiteral("已删除！"));
-  self->setPicture(index, QString());
+  setPicture(index, QString());
 }
 
 QCoro::Task<> WechatMpWheelMainPage::saveOrUpdate() {
   auto* p = presenterAs<MpWheelPagePresenter>();
   // Only over a loaded carousel: five empty rows must never clear the stored one.
   if (!p || !p->loaded || saving_) co_return;
-  QPointer<WechatMpWheelMainPage> self(this);
+  QPointer<WechatMpWheelMainPage> self(this);  // a failed upload gives no address either
   saving_ = true;
   auto saving = p->save(pictures());
   const bool done = co_await saving;
   if (!self) co_return;
   saving_ = false;
   if (!done) co_return;
-  auto tip = Utils::showTipDialogAwait(this, QStringLiteral("保存成功！"));
-  co_await tip;
-  if (self) NavigatorUtils::goBack(self);
+  auto tip = pageTip(this, QStringLiteral("保存成功！"));
+  if (co_await tip) NavigatorUtils::goBack(this);
 }
 
 }  // namespace tallora

@@ -104,8 +104,8 @@ void WxKfUserMainPagePresenter::requestDataWithParamCallbackWithErrorCallback(st
   const bool quiet = std::exchange(quietNext_, false);
   if (isFirstPage(posted)) ++firstLoads_;
   const quint64 generation = beginRequest(posted);
-  runDetached(loadFollowers(std::move(form), posted, generation, quiet, std::move(onSuccess), std::move(onError)),
-              "follower list");
+  whileOpen(viewAs<BasePage>(),
+            loadFollowers(std::move(form), posted, generation, quiet, std::move(onSuccess), std::move(onError)));
 }
 
 void WxKfUserMainPagePresenter::reloadForMessage() {
@@ -142,7 +142,7 @@ QCoro::Task<> WxKfUserMainPagePresenter::loadFollowers(Json form, qint64 posted,
     co_return;
   }
   if (r.ok()) {
-    runDetached(wxkfRecount(), "unread customer-service count");
+    whileOpen(viewAs<BasePage>(), wxkfRecount());
     if (onSuccess) onSuccess();
     if (self) loadData(r.value());
     loadAgain();

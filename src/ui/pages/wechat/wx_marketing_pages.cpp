@@ -11,6 +11,7 @@
 #include "core/utils/string_ex.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
@@ -42,8 +43,7 @@ void WxKfMarketingListPagePresenter::requestDataWithParamCallbackWithErrorCallba
                                                                                   Callback onError) {
   Json form = findMap(std::move(params), page);
   const quint64 generation = beginRequest(page);
-  runDetached(loadBroadcasts(std::move(form), page, generation, std::move(onSuccess), std::move(onError)),
-              "broadcast list");
+  whileOpen(viewAs<BasePage>(), loadBroadcasts(std::move(form), page, generation, std::move(onSuccess), std::move(onError)));
 }
 
 QCoro::Task<> WxKfMarketingListPagePresenter::loadBroadcasts(Json form, int page, quint64 generation,
@@ -133,10 +133,8 @@ WxKfMarketingEditPage::WxKfMarketingEditPage(int action, WxBroadcastEntity broad
 }
 
 ChangeNotifierMap WxKfMarketingEditPage::changeNotifier() {
-  QPointer<WxKfMarketingEditPage> self(this);
-  return {{provider_.data(), QList<std::function<void()>>{[self] {
-             if (self) self->showCount();
-           }}}};
+  // The provider is the page's child: its signal ends with the page.
+  return {{provider_.data(), QList<std::function<void()>>{[this] { showCount(); }}}};
 }
 
 void WxKfMarketingEditPage::setBroadCount(int count) {

@@ -10,6 +10,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/appoint_token_rules.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -54,11 +55,10 @@ PushOptions apptArgs(const WorkTokenEntity& row) {
 
 void AppointTokenPresenter::requestData(int page) {
   Q_UNUSED(page);
-  runDetached(getDatas(), "pre-assigned tokens load");
+  whileOpen(viewAs<BasePage>(), getDatas());
 }
 
 QCoro::Task<> AppointTokenPresenter::getDatas() {
-  QPointer<AppointTokenPresenter> self(this);
   all_.clear();
   QList<WorkTokenEntity> rows;
   for (const WorkTokenEntity& t : GlobalInfo::tokens) rows.append(WorkTokenEntity::fromJson(t.toJson()));
@@ -66,7 +66,7 @@ QCoro::Task<> AppointTokenPresenter::getDatas() {
   o.showError = false;
   auto loading = pageRequest<WorkTokenEntity>(getBaseRequestUrl(), Json{{"page", -1}}, o);
   const NetResult<BaseEntity<WorkTokenEntity>> r = co_await loading;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   const QList<WorkTokenEntity> records = r.ok() ? r.value().items.value_or(QList<WorkTokenEntity>()) : QList<WorkTokenEntity>();
   if (!records.isEmpty()) {
     for (WorkTokenEntity& row : rows) {
@@ -208,7 +208,7 @@ void AppointTokenPage::dispose() {
 }
 
 void AppointTokenPage::reload() {
-  if (tokens()) runDetached(tokens()->getDatas(), "pre-assigned tokens load");
+  if (tokens()) whileOpen(this, tokens()->getDatas());
 }
 
 QList<ObjectItemEntity> AppointTokenPage::menuOf(const WorkTokenEntity& row) {
@@ -237,10 +237,8 @@ void AppointTokenPage::onTapEdit(const WorkTokenEntity& row, int index) {
 }
 
 void AppointTokenPage::run(const WorkTokenEntity& row, qint64 action) {
-  QPointer<AppointTokenPage> self(this);
-  const auto reloadAfter = [self] {
-    if (self) self->reload();
-  };
+  // A pushed page's closing is told to this page only while it is open.
+  const auto reloadAfter = [this] { reload(); };
   switch (action) {
     case kApptOpen:
       NavigatorUtils::push(this, QStringLiteral("/WorkWorkEdit?tokenId=%1").arg(row.id.value_or(0)));
@@ -254,28 +252,27 @@ void AppointTokenPage::run(const WorkTokenEntity& row, qint64 action) {
                            reloadAfter);
       break;
     case kApptDelete:
-      runDetached(
-          [](QPointer<AppointTokenPage> page, WorkTokenEntity r) -> QCoro::Task<> {
-            auto deleting = page->tokens()->remove(r);
-            const bool ok = co_await deleting;
-            if (page && ok) page->reload();
-          }(self, row),
-          "pre-assignment delete");
+      whileOpen(this, deleteBooking(row));
       break;
-    case kApptMove: runDetached(move(row), "pre-assignment move"); break;
-    case kApptCreate: runDetached(create(row), "pre-assignment order"); break;
+    case kApptMove: whileOpen(this, move(row)); break;
+    case kApptCreate: whileOpen(this, create(row)); break;
     default: break;
   }
 }
 
+QCoro::Task<> AppointTokenPage::deleteBooking(WorkTokenEntity row) {
+  if (!tokens()) co_return;
+  auto deleting = tokens()->remove(row);
+  if (co_await deleting) reload();
+}
+
 QCoro::Task<> AppointTokenPage::move(WorkTokenEntity row) {
-  QPointer<AppointTokenPage> self(this);
   InputDialogAwaitOptions o;
   o.title = QStringLiteral("Tallora通用版");
   o.hintText = QStringLiteral("请输入需要更换的手牌");
-  auto asking = Utils::showInputDialogAwait(this, o);
+  auto asking = pageInput(this, o);
   const std::optional<QString> name = co_await asking;
-  if (!self || !name || !tokens()) co_return;
+  if (!name || !tokens()) co_return;
   const ListRows<WorkTokenEntity>& shown = tokens()->items;
   const WorkTokenEntity* target = nullptr;
   for (int i = 0; i < shown.size(); ++i)
@@ -284,28 +281,26 @@ QCoro::Task<> AppointTokenPage::move(WorkTokenEntity row) {
       break;
     }
   if (!target) {
-    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("未能找到您输入的手牌！"));
+    auto tip = pageTip(this, QStringLiteral("未能找到您输入的手牌！"));
     co_await tip;
     co_return;
   }
   // A token that is in use or holds a pre-assignment of its own would hold two.
   if (target->item.value_or(QString()) != kApptFree) {
-    auto tip = Utils::showTipDialogAwait(this, QStringLiteral("该手牌已被占用，请选择空闲手牌！"));
+    auto tip = pageTip(this, QStringLiteral("该手牌已被占用，请选择空闲手牌！"));
     co_await tip;
     co_return;
   }
   const WorkTokenEntity to = *target;
   auto moving = tokens()->moveTo(row, to);
-  const bool ok = co_await moving;
-  if (self && ok) reload();
+  if (co_await moving) reload();
 }
 
 QCoro::Task<> AppointTokenPage::create(WorkTokenEntity row) {
-  QPointer<AppointTokenPage> self(this);
   if (!tokens()) co_return;
   auto creating = tokens()->createOrder(row);
-  const bool opened = co_await creating;
-  if (!self || !opened) co_return;
+  // False also when the page (and its presenter) closed meanwhile.
+  if (!co_await creating) co_return;
   Toast::show(QStringLiteral("保存成功"));
   ClientCacheHelper::instance().onDataChange(kApptOrdersBit);
   reload();

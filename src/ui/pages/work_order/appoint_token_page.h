@@ -68,6 +68,7 @@ class AppointTokenPage : public BaseMainPageState<WorkTokenEntity> {
 
  private:
   void run(const WorkTokenEntity& row, qint64 action);
+  QCoro::Task<> deleteBooking(WorkTokenEntity row);
   QCoro::Task<> move(WorkTokenEntity row);
   QCoro::Task<> create(WorkTokenEntity row);
   void reload();

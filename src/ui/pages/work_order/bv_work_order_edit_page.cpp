@@ -97,7 +97,6 @@ void BvWorkOrderEditPage::dispose() {
 }
 
 void BvWorkOrderEditPage::build() {
-  QPointer<BvWorkOrderEditPage> self(this);
   const bool viewing = action_ == 2;
   if (body_) {
     layout()->removeWidget(body_);
@@ -108,9 +107,7 @@ void BvWorkOrderEditPage::build() {
   fl->setContentsMargins(0, 8, 0, 8);
   fl->setSpacing(2);
   if (!viewing)
-    fl->addWidget(new ClickItem(QStringLiteral("添加服务"), QString(), [self] {
-      if (self) self->selectBvService();
-    }));
+    fl->addWidget(new ClickItem(QStringLiteral("添加服务"), QString(), [this] { selectBvService(); }));
   auto* section = new QLabel(QStringLiteral("服务列表"));
   section->setContentsMargins(12, 8, 12, 4);
   fl->addWidget(section);
@@ -122,9 +119,7 @@ void BvWorkOrderEditPage::build() {
   timeRow_ = new ClickItem(QStringLiteral("创建时间"), timeText(), {}, {.enabled = false});
   fl->addWidget(timeRow_);
   fl->addWidget(new TextFieldItem(room_, {.autoNumberZero = false, .enabled = !viewing}));
-  remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [self] {
-    if (self) self->onTapRemark();
-  }, {.enabled = !viewing});
+  remarkRow_ = new ClickItem(QStringLiteral("备注"), QString(), [this] { onTapRemark(); }, {.enabled = !viewing});
   fl->addWidget(remarkRow_);
   fl->addStretch(1);
   if (!viewing) {
@@ -134,15 +129,11 @@ void BvWorkOrderEditPage::build() {
     auto* save = new MyButton(QStringLiteral("保存"));
     save->setMinHeight(44);
     save->setMinWidth(MyButton::kFullWidth);
-    save->setOnPressed([self] {
-      if (self) self->onSave();
-    });
+    save->setOnPressed([this] { onSave(); });
     auto* create = new MyButton(QStringLiteral("生成工单"));
     create->setMinHeight(44);
     create->setMinWidth(MyButton::kFullWidth);
-    create->setOnPressed([self] {
-      if (self) self->onCreateOrder();
-    });
+    create->setOnPressed([this] { onCreateOrder(); });
     bl->addWidget(save, 1);
     bl->addWidget(create, 1);
     fl->addWidget(bar);
@@ -164,6 +155,7 @@ void BvWorkOrderEditPage::build() {
   keys_.clear();
   if (viewing && SpUtil::get(Prefs::hotkeyEdit)) {
     keys_ = {HotKey::make(Qt::Key_E, Qt::ControlModifier)};
+    QPointer<BvWorkOrderEditPage> self(this);  // the hot keys are the application's
     HotKeys::registerHotKey(
         keys_.first(),
         [self](const HotKey&) {
@@ -254,9 +246,9 @@ Json BvWorkOrderEditPage::record() const {
   return r;
 }
 
-void BvWorkOrderEditPage::onSave() { runDetached(saveOrUpdate(), "pre-assignment save"); }
+void BvWorkOrderEditPage::onSave() { whileOpen(this, saveOrUpdate()); }
 
-void BvWorkOrderEditPage::onCreateOrder() { runDetached(createOrder(), "pre-assignment order"); }
+void BvWorkOrderEditPage::onCreateOrder() { whileOpen(this, createOrder()); }
 
 QCoro::Task<> BvWorkOrderEditPage::saveOrUpdate() {
   auto* presenter = presenterAs<BasePagePresenter>();

@@ -19,6 +19,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_rules.h"
 #include "ui/widgets/form_items.h"
@@ -123,7 +124,7 @@ void WorkOrderBvAddServicePage::initState() {
   scroll->setWidget(form);
   line_page::frame(this, scroll, QStringLiteral("批量开单"), {});
   refresh();
-  runDetached(getReservation(), "batch opening reservations");
+  whileOpen(this, getReservation());
 }
 
 void WorkOrderBvAddServicePage::dispose() {
@@ -145,7 +146,6 @@ void WorkOrderBvAddServicePage::refresh() {
 QCoro::Task<> WorkOrderBvAddServicePage::getReservation() {
   auto* presenter = presenterAs<BasePagePresenter>();
   if (!presenter) co_return;
-  QPointer<WorkOrderBvAddServicePage> self(this);
   const QDate today = Clock::now().date();
   QString criteria = CriterionUtils::ge(QStringLiteral("vdate"), bvBatchDay(today));
   if (SpUtil::get(Prefs::subscribeShowRange) == 0)
@@ -155,7 +155,7 @@ QCoro::Task<> WorkOrderBvAddServicePage::getReservation() {
   auto loading = presenter->pageRequest<ReservationEntity>(endpoints::kReservationQuerylist.url(),
                                                            Json{{"criteria", toStd(criteria)}}, o);
   const NetResult<BaseEntity<ReservationEntity>> r = co_await loading;
-  if (!self) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   reservations_.clear();
   if (r.ok())
     for (const ReservationEntity& rv : r.value().items.value_or(QList<ReservationEntity>()))

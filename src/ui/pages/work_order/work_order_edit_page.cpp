@@ -149,7 +149,7 @@ void WorkOrderEditPage::updateElementFrame() {
       selectService();
     }
   }
-  runDetached(loadData(0, false, true), "work order load");
+  whileOpen(this, loadData(0, false, true));
 }
 
 QList<WorkOrderDetailEntity>& WorkOrderEditPage::rows() {
@@ -338,13 +338,12 @@ void WorkOrderEditPage::loadLocalData(const WorkOrderEntity& loaded, int actionT
 
 QCoro::Task<> WorkOrderEditPage::initReservationInfo() {
   if (item.rid.value_or(0) <= 0) co_return;
-  QPointer<WorkOrderEditPage> self(this);
   Json form = Json::object();
   form["id"] = *item.rid;
   auto loading = pageRequest<ReservationEntity>(endpoints::kReservationQuery.url(), std::move(form),
                                                 {.isShow = false, .showError = false});
   const auto r = co_await loading;
-  if (!self) co_return;
+  if (!r && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   if (r && r.value().object) {
     reservation_ = *r.value().object;
     updateReservationInfo();
@@ -391,7 +390,7 @@ void WorkOrderEditPage::onWorkOrderEvent(qint64 orderId, qint64 type, qint64 row
     allSettled_ = true;
     rebuild();
   }
-  runDetached(reload(type == 3), "work order reload");
+  whileOpen(this, reload(type == 3));
 }
 
 // ---- adding, editing and removing rows ----
@@ -400,7 +399,7 @@ void WorkOrderEditPage::afterLocalChange(bool saveChecked) {
   if (openedAsNew_ || pageMode != kViewing)
     rebuild();
   else
-    runDetached(saveOrUpdate(!saveChecked), "work order save");
+    whileOpen(this, saveOrUpdate(!saveChecked));
 }
 
 void WorkOrderEditPage::selectService() {
@@ -514,9 +513,9 @@ void WorkOrderEditPage::onTapRemark() {
 
 // ---- saving ----
 
-void WorkOrderEditPage::onSaveOrUpdate() { runDetached(saveOrUpdate(), "work order save"); }
+void WorkOrderEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
 
-void WorkOrderEditPage::keyCtrlS2SaveData() { runDetached(saveOrUpdate(), "work order save"); }
+void WorkOrderEditPage::keyCtrlS2SaveData() { whileOpen(this, saveOrUpdate()); }
 
 QCoro::Task<> WorkOrderEditPage::saveOrUpdate(bool hide) {
   QPointer<WorkOrderEditPage> self(this);
@@ -632,7 +631,7 @@ QCoro::Task<> WorkOrderEditPage::afterCreate() {
   QPointer<WorkOrderEditPage> self(this);
   bool called = false;
   if (optionOn(ZELKIOption::ORDER_CALL_CREATE)) {
-    runDetached(callRows(serviceRows(item), true), "work order calls");
+    whileOpen(this, callRows(serviceRows(item), true));
     called = true;
   }
   if (optionOn(ZELKIOption::ORDER_ASSIGN_ALL_AFTER_CREATE)) {
@@ -670,7 +669,7 @@ QCoro::Task<> WorkOrderEditPage::orderAssignAll(bool called) {
   const bool asNew = openedAsNew_;
   auto loading = reload(asNew);
   co_await loading;
-  if (asNew && !called) runDetached(callRows(toCall, false), "work order calls");
+  if (asNew && !called) whileOpen(this, callRows(toCall, false));
 }
 
 void WorkOrderEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
@@ -749,20 +748,16 @@ void WorkOrderEditPage::onTapItemMenu(const ObjectItemEntity& entry) {
 }
 
 QCoro::Task<> WorkOrderEditPage::askClock(WorkOrderDetailEntity row, bool on) {
-  QPointer<WorkOrderEditPage> self(this);
   const QString name = row.employee ? row.employee->name.value_or(QString()) : QString();
-  auto asking = Utils::showConfirmDialogAwait(
-      this, QStringLiteral("请确认"),
-      (on ? QStringLiteral("是否要让%1上钟吗？") : QStringLiteral("是否要让%1下钟吗？")).arg(name));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QStringLiteral("请确认"),
+                        (on ? QStringLiteral("是否要让%1上钟吗？") : QStringLiteral("是否要让%1下钟吗？")).arg(name));
+  if (!co_await asking) co_return;
   auto sending = on ? orderAssign(row) : orderOff(row);
   co_await sending;
 }
 
 QCoro::Task<> WorkOrderEditPage::orderAssign(WorkOrderDetailEntity row) {
   if (clocking_) co_return;  // sent once: a second confirmation while it runs does nothing
-  QPointer<WorkOrderEditPage> self(this);
   clocking_ = true;
   Json form = Json::object();
   form["detailid"] = row.id ? Json(*row.id) : Json(nullptr);
@@ -771,17 +766,17 @@ QCoro::Task<> WorkOrderEditPage::orderAssign(WorkOrderDetailEntity row) {
   form["append"] = 1;
   auto sending = pageRequest<Json>(endpoints::kOrderAssign.url(), std::move(form));
   const auto r = co_await sending;
-  if (!self) co_return;
+  if (!r && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   clocking_ = false;
   if (!r) co_return;
   auto loading = reload(false);
   co_await loading;
+  // The call is the shop's, not the page's: it is made whatever became of the page.
   runDetached(AudioPlayerUtils::getInstance().ask(row), "clock-on call");
 }
 
 QCoro::Task<> WorkOrderEditPage::orderOff(WorkOrderDetailEntity row) {
   if (clocking_) co_return;
-  QPointer<WorkOrderEditPage> self(this);
   clocking_ = true;
   Json form = Json::object();
   form["detailid"] = row.id ? Json(*row.id) : Json(nullptr);
@@ -789,7 +784,7 @@ QCoro::Task<> WorkOrderEditPage::orderOff(WorkOrderDetailEntity row) {
   form["miniprogram"] = GlobalInfo::isBv();
   auto sending = pageRequest<Json>(endpoints::kOrderOff.url(), std::move(form));
   const auto r = co_await sending;
-  if (!self) co_return;
+  if (!r && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   clocking_ = false;
   if (!r) co_return;
   auto loading = reload(false);
@@ -821,16 +816,15 @@ void WorkOrderEditPage::addClock(const WorkOrderDetailEntity& row) {
 }
 
 QCoro::Task<> WorkOrderEditPage::batchAdd() {
-  QPointer<WorkOrderEditPage> self(this);
   InputDialogAwaitOptions o;
   o.title = QStringLiteral("批量加钟");
   o.hintText = QStringLiteral("请输入服务次数");
   o.keyboardType = KeyboardType::decimal;
   o.min = 1;
   o.max = 4;
-  auto asking = Utils::showInputDialogAwait(this, o);
+  auto asking = pageInput(this, o);
   const std::optional<QString> text = co_await asking;
-  if (!self || !text) co_return;
+  if (!text) co_return;
   bool ok = false;
   double times = text->trimmed().toDouble(&ok);
   if (!ok) times = 0;
@@ -896,7 +890,6 @@ void WorkOrderEditPage::deleteFromMenu(const WorkOrderDetailEntity& row, int mer
 }
 
 QCoro::Task<> WorkOrderEditPage::combine() {
-  QPointer<WorkOrderEditPage> self(this);
   const QList<WorkOrderEntity> candidates = mergeCandidates(GlobalInfo::orders, item);
   if (candidates.isEmpty()) {
     Toast::show(QStringLiteral("您没有可以合并的工单"));
@@ -909,8 +902,7 @@ QCoro::Task<> WorkOrderEditPage::combine() {
     entries.append(e);
   }
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
-      this, QStringLiteral("添加工单"), entries, [self](const QList<ObjectItemEntity>& checked) {
-        if (!self) return;
+      this, QStringLiteral("添加工单"), entries, [this](const QList<ObjectItemEntity>& checked) {
         if (checked.isEmpty()) {
           Toast::show(QStringLiteral("您还没选择工单"));
           return;
@@ -922,18 +914,18 @@ QCoro::Task<> WorkOrderEditPage::combine() {
           idList.push_back(e.id.value_or(0));
         }
         Json form = Json::object();
-        form["aid"] = self->item.id ? Json(*self->item.id) : Json(nullptr);
+        form["aid"] = item.id ? Json(*item.id) : Json(nullptr);
         form["mergeids"] = dumpJson(idList);
-        auto run = [](QPointer<WorkOrderEditPage> self, Json form, QList<qint64> ids) -> QCoro::Task<> {
-          auto merging = self->pageRequest<Json>(endpoints::kOrderMergeorder.url(), std::move(form));
+        auto run = [](WorkOrderEditPage* page, Json form, QList<qint64> ids) -> QCoro::Task<> {
+          auto merging = page->pageRequest<Json>(endpoints::kOrderMergeorder.url(), std::move(form));
           const auto r = co_await merging;
-          if (!self || !r) co_return;
+          if (!r) co_return;  // shown, or the page closed
           Toast::show(QStringLiteral("工单合并成功"));
           GlobalInfo::orders.removeIf([&ids](const WorkOrderEntity& o) { return o.id && ids.contains(*o.id); });
-          auto loading = self->reload(false);
+          auto loading = page->reload(false);
           co_await loading;
         };
-        runDetached(run(self, std::move(form), std::move(ids)), "work order merge");
+        whileOpen(this, run(this, std::move(form), std::move(ids)));
       });
 }
 
@@ -945,34 +937,29 @@ void WorkOrderEditPage::pauseOrder(const WorkOrderDetailEntity& row) {
     e.entity = minutes[i];
     choices.append(e);
   }
-  QPointer<WorkOrderEditPage> self(this);
   const qint64 rowId = row.id.value_or(0);
   DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("暂停时长选择"), choices, [self, rowId](const ObjectItemEntity& e) {
-        if (!self) return;
+      this, QStringLiteral("暂停时长选择"), choices, [this, rowId](const ObjectItemEntity& e) {
         // The right as it stands when the choice is made.
         if (!GlobalInfo::hasAuth(AllAuth::c_pause_workorder)) {
           Toast::show(QStringLiteral("无此权限"));
           return;
         }
-        auto run = [](QPointer<WorkOrderEditPage> self, qint64 rowId, qint64 minutes) -> QCoro::Task<> {
-          auto* p = self->presenterAs<WorkOrderEditPresenter>();
+        auto run = [](WorkOrderEditPage* page, qint64 rowId, qint64 minutes) -> QCoro::Task<> {
+          auto* p = page->presenterAs<WorkOrderEditPresenter>();
           if (!p) co_return;
           auto pausing = p->pauseOrContinueService(rowId, true, minutes);
-          const bool done = co_await pausing;
-          if (!self || !done) co_return;
-          auto loading = self->reload(false);
+          if (!co_await pausing) co_return;  // shown, or the page closed
+          auto loading = page->reload(false);
           co_await loading;
         };
-        runDetached(run(self, rowId, payloadAs<qint64>(e.entity).value_or(0)), "pause");
+        whileOpen(this, run(this, rowId, payloadAs<qint64>(e.entity).value_or(0)));
       });
 }
 
 QCoro::Task<> WorkOrderEditPage::continueOrder(WorkOrderDetailEntity row) {
-  QPointer<WorkOrderEditPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), QStringLiteral("确定要继续服务吗？"));
-  const bool yes = co_await asking;
-  if (!self || !yes) co_return;
+  auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定要继续服务吗？"));
+  if (!co_await asking) co_return;
   if (!GlobalInfo::hasAuth(AllAuth::c_pause_workorder)) {
     Toast::show(QStringLiteral("无此权限"));
     co_return;
@@ -980,8 +967,7 @@ QCoro::Task<> WorkOrderEditPage::continueOrder(WorkOrderDetailEntity row) {
   auto* p = presenterAs<WorkOrderEditPresenter>();
   if (!p) co_return;
   auto resuming = p->pauseOrContinueService(row.id.value_or(0), false, 0);
-  const bool done = co_await resuming;
-  if (!self || !done) co_return;
+  if (!co_await resuming) co_return;
   auto loading = reload(false);
   co_await loading;
 }

@@ -188,6 +188,24 @@ TEST_F(AccountSecurityTest, MyInformationAsksForAPasswordThatWasNotRemembered) {
   EXPECT_EQ(server.last().field("password"), StringEx::md5String(QStringLiteral("12 34!")));
 }
 
+// The page closed while its password is asked for: nothing is sent, and the answer to the
+// question (if it is still open) touches no page.
+TEST_F(AccountSecurityTest, APageClosedWhileItsPasswordIsAskedSendsNothing) {
+  ASSERT_TRUE(QCoro::waitFor(GlobalInfo::saveUserPassword(QString())));
+  server.on("api/auth/update.do", Reply::json(okAnswer()));
+  auto* p = open<MyInfoEditPage>(QStringLiteral("/myInfo"));
+  ASSERT_TRUE(p);
+  p->field("nickname")->setText(QStringLiteral("王总"));
+  p->saveButton()->click();
+  ASSERT_TRUE(inputDialog());
+  QPointer<BaseHotKeyPage> held(p);
+  NavigatorUtils::goBack(p);
+  ASSERT_TRUE(closes(held));
+  if (inputDialog()) input(kPassword);
+  drainEvents();
+  EXPECT_EQ(server.count(), 0);
+}
+
 TEST_F(AccountSecurityTest, AFailedProfileSaveChangesNoSessionValue) {
   server.on("api/auth/update.do", Reply::json(failAnswer(4100, QStringLiteral("账号或密码错误"))));
   auto* p = open<MyInfoEditPage>(QStringLiteral("/myInfo"));

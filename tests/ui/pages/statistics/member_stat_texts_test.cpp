@@ -94,6 +94,25 @@ TEST(MemberStatTexts, ServiceRowsGetTheirDiscountAndTextsUnderATotal) {
   EXPECT_TRUE(BvAuditServiceEntity::rowsWithTotal({}).isEmpty());
 }
 
+TEST(MemberStatTexts, ServiceRowsMakeTheirTextsWhenAsked) {
+  FakeRecordContext session;
+  session.install();
+  // An answer's own texts are not the row's.
+  const QList<BvAuditServiceEntity> rows = BvAuditServiceEntity::withTotal(
+      {from<BvAuditServiceEntity>(R"({"name":"足疗","times":3,"hours":1.5,"count":1.5,"shouldPay":100,"realPay":80,
+          "fixDeduct":12,"item":"旧","description":"旧"})")});
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_FALSE(rows[1].item.has_value());
+  EXPECT_EQ(rows[1].getItem(), QStringLiteral("足疗，3.0次，1.5钟，1.5人次"));
+  EXPECT_EQ(rows[1].getTableColumns().value("totalMoney"), QStringLiteral("20元"));
+  for (bool viewer : {false, true}) {
+    session.commissionVisible = viewer;
+    EXPECT_EQ(rows[1].getDescription(), viewer ? QStringLiteral("应收100元，实收80元，累计优惠20元，提成12元")
+                                               : QStringLiteral("应收100元，实收80元，累计优惠20元"));
+  }
+  EXPECT_EQ(rows[0].getItem(), QStringLiteral("总计，累计人次1，累计次数3次，累计钟数1.5钟"));
+}
+
 TEST(MemberStatTexts, GoodsAndMemberRows) {
   const auto goods = from<BvAuditSupplyEntity>(R"({"name":"精油","count":2,"shouldPay":50,"realPay":45.5})");
   EXPECT_EQ(goods.getTableColumns().value("money"), QStringLiteral("4.5元"));
