@@ -1,7 +1,7 @@
 #pragma once
 
 // The page-level request: one request of a page or of its presenter, awaited. Presenters
-// (BasePagePresenter::pageRequest) and detail pages (BaseInfoPageMixin::pageRequest) both
+// (BasePagePresenter::pageRequest) and detail pages (RequestingPage::pageRequest) both
 // go through it; it is the pages' one road to the servers.
 //
 // A presenter operation that its page waits on returns its outcome (Task<bool>,

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QPointer>
 
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/widgets/toast.h"
 
@@ -45,8 +45,8 @@ QCoro::Task<QString> checkedUpload(QPointer<Uploader> uploader, QString filePath
 
 }  // namespace
 
-QCoro::Task<QString> uploadPicture(BaseInfoPageMixin& page, QString filePath, QString baseName) {
-  return checkedUpload(QPointer<BaseInfoPageMixin>(&page), std::move(filePath), std::move(baseName));
+QCoro::Task<QString> uploadPicture(RequestingPage& page, QString filePath, QString baseName) {
+  return checkedUpload(QPointer<RequestingPage>(&page), std::move(filePath), std::move(baseName));
 }
 
 QCoro::Task<QString> uploadPicture(BasePagePresenter& presenter, QString filePath, QString baseName) {

@@ -26,13 +26,13 @@ std::variant<PickedPicture, QString> checkPickedPicture(const QString& path);
 // The name an upload of `picture` goes under: `baseName` + "." + its format.
 QString pictureUploadName(const QString& baseName, const PickedPicture& picture);
 
-class BaseInfoPageMixin;
+class RequestingPage;
 class BasePagePresenter;
 
 // The picture at `filePath` through the check, uploaded under its upload name with the
 // page's (or the presenter's) `uploadImg`. A refused file is not sent: a toast says why and
 // the answer is empty, so the caller keeps its stored address.
-QCoro::Task<QString> uploadPicture(BaseInfoPageMixin& page, QString filePath, QString baseName);
+QCoro::Task<QString> uploadPicture(RequestingPage& page, QString filePath, QString baseName);
 QCoro::Task<QString> uploadPicture(BasePagePresenter& presenter, QString filePath, QString baseName);
 
 }  // namespace tallora

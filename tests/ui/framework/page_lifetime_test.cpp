@@ -5,9 +5,10 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "support/ui/page_kit.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "core/global/global_info.h"
 #include "core/utils/prefs/look_prefs.h"
@@ -32,7 +33,7 @@ enum class LifetimePick { list, confirm, input, date, dateMenu, dateFromMenu, re
 enum class AwaitedPick { row, money, count, text, date, remark, payment };
 
 // A page that waits once and then touches itself; what ran is kept outside the page.
-class LifetimePage : public BaseInfoPageMixin {
+class LifetimePage : public RequestingPage {
  public:
   std::shared_ptr<QStringList> ran = std::make_shared<QStringList>();
 
@@ -71,6 +72,17 @@ class LifetimePage : public BaseInfoPageMixin {
     else
       NavigatorUtils::pushResult(this, QStringLiteral("/LifetimeTarget"), take);
     return nullptr;
+  }
+
+  // A child widget's callback, pending: it captures the page unguarded, as pages write them.
+  void tickLater() {
+    auto* tick = new QTimer(this);
+    tick->setSingleShot(true);
+    connect(tick, &QTimer::timeout, [this] {
+      ++waits_;
+      ran->append(QStringLiteral("tick #") + QString::number(waits_));
+    });
+    tick->start(30);
   }
 
   // Awaits a picker and then touches itself.
@@ -368,6 +380,24 @@ TEST_F(PageLifetimeTest, AnAwaitedPickerGivesWhatWasPickedAndNothingToAClosedPag
       if (page) w->nav->close(page);
       drainEvents();
     }
+  }
+}
+
+TEST_F(PageLifetimeTest, AChildsPendingCallbackDiesWithItsPage) {
+  for (const bool closeFirst : {false, true}) {
+    SCOPED_TRACE(closeFirst ? "page closed" : "page open");
+    QPointer<LifetimePage> page = push(new LifetimePage());
+    const std::shared_ptr<QStringList> ran = page->ran;
+    page->tickLater();
+    if (closeFirst) {
+      w->nav->close(page);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+    }
+    QTest::qWait(120);
+    EXPECT_EQ(*ran, closeFirst ? QStringList{} : QStringList{QStringLiteral("tick #1")});
+    if (page) w->nav->close(page);
+    drainEvents();
   }
 }
 

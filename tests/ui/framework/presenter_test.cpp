@@ -8,7 +8,7 @@
 
 #include "support/fake_http_server.h"
 #include "support/ui/page_kit.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -46,7 +46,7 @@ class PresenterPage : public BasePage {
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
 };
 
-class InfoPage : public BaseInfoPageMixin {
+class InfoPage : public RequestingPage {
  protected:
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
 };

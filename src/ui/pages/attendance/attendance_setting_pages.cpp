@@ -361,7 +361,7 @@ QCoro::Task<> AttendanceSettingPage::save() {
 
 AddPointsSettingPage::AddPointsSettingPage(int action, QVariantMap rule, QString conditionLabel, QString pointsLabel,
                                            QString title, int kind, QWidget* parent)
-    : BaseInfoPageMixin(parent),
+    : RequestingPage(parent),
       action_(action),
       rule_(std::move(rule)),
       conditionLabel_(std::move(conditionLabel)),
@@ -382,7 +382,7 @@ TextEditController* AddPointsSettingPage::field(const char* key) const {
 }
 
 void AddPointsSettingPage::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   const bool editing = action_ == 1;
   const QString time = editing ? rule_.value(QStringLiteral("key")).toString() : QString();
   const qint64 points = editing ? rule_.value(QStringLiteral("value")).toLongLong() : 0;
@@ -435,7 +435,7 @@ void AddPointsSettingPage::save() {
 // ---- one leave type ----
 
 LeaveEditPage::LeaveEditPage(int action, QVariantMap reason, QWidget* parent)
-    : BaseInfoPageMixin(parent), action_(action), reason_(std::move(reason)) {
+    : RequestingPage(parent), action_(action), reason_(std::move(reason)) {
   setObjectName(QStringLiteral("LeaveEditPage"));
 }
 
@@ -446,7 +446,7 @@ BasePresenter* LeaveEditPage::createPresenter() { return new BasePagePresenter()
 TextEditController* LeaveEditPage::nameField() const { return name_; }
 
 void LeaveEditPage::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   const bool editing = action_ == 1 && !reason_.isEmpty();
   kind = editing ? reason_.first().toString() : QStringLiteral("请假");
   name_ = new TextEditController(QStringLiteral("name"), QStringLiteral("请假或休假名称"),

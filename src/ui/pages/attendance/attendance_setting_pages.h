@@ -15,7 +15,7 @@
 
 #include "core/entity/zelto/attendance_entity.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -89,7 +89,7 @@ class AttendanceSettingPage : public BaseUpdateChangeDateState {
 
 // One rule: a threshold in minutes or hours and its points. Adding gives back the category's
 // map with the new rule; editing a map with `key` (seconds as text) and `value` (points).
-class AddPointsSettingPage : public BaseInfoPageMixin {
+class AddPointsSettingPage : public RequestingPage {
   Q_OBJECT
  public:
   AddPointsSettingPage(int action, QVariantMap rule, QString conditionLabel, QString pointsLabel, QString title,
@@ -118,7 +118,7 @@ class AddPointsSettingPage : public BaseInfoPageMixin {
 
 // One leave type: its name and kind ("请假", "休假", "公出"). It gives back the map it was
 // handed with name → kind written into it.
-class LeaveEditPage : public BaseInfoPageMixin {
+class LeaveEditPage : public RequestingPage {
   Q_OBJECT
  public:
   LeaveEditPage(int action, QVariantMap reason, QWidget* parent = nullptr);

@@ -38,7 +38,7 @@ BaseUpdateChangeDateState::~BaseUpdateChangeDateState() {
 }
 
 void BaseUpdateChangeDateState::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   loadItem();
   pageMode = getPageMode();
   saveFirstCompareKeys();
@@ -366,7 +366,7 @@ QCoro::Task<> BaseUpdateChangeDateState::_showDeleteBottomSheet(qint64 id, std::
 }
 
 void BaseUpdateChangeDateState::dispose() {
-  BaseInfoPageMixin::dispose();
+  RequestingPage::dispose();
   for (const auto& e : controllerMap_)
     if (e.second) e.second->dispose();
   HotKeys::unregisterHotKeys(hotKeys);

@@ -19,7 +19,7 @@
 
 #include "core/entity/json.h"
 #include "core/enums/auth.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/hot_keys.h"
 
@@ -32,14 +32,14 @@ class TextEditController;
 // What a form that was changed asks before it goes, as the option pages ask it.
 inline QString changedFormQuestion() { return QStringLiteral("检测到存在设置项被修改，是否需要保存？"); }
 
-class BaseUpdateChangeDateState : public BaseInfoPageMixin {
+class BaseUpdateChangeDateState : public RequestingPage {
   Q_OBJECT
  public:
   enum Mode { kAdd = 0, kEditing = 1, kViewing = 2 };
   // Key 0 the update right, key 1 the delete right.
   using AuthMap = QMap<int, AllAuth>;
 
-  using BaseInfoPageMixin::BaseInfoPageMixin;
+  using RequestingPage::RequestingPage;
   ~BaseUpdateChangeDateState() override;
 
   int pageMode = kAdd;

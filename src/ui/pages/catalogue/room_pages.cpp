@@ -342,7 +342,7 @@ void QrCodeView::paintEvent(QPaintEvent*) {
       if (matrix_->at(x, y)) p.drawRect(QRectF((x + 4) * unit, (y + 4) * unit, unit, unit));
 }
 
-RoomQrPage::RoomQrPage(RoomEntity room, QWidget* parent) : BaseInfoPageMixin(parent), room_(std::move(room)) {
+RoomQrPage::RoomQrPage(RoomEntity room, QWidget* parent) : RequestingPage(parent), room_(std::move(room)) {
   setObjectName(QStringLiteral("RoomQrPage"));
 }
 
@@ -357,7 +357,7 @@ QString RoomQrPage::relativePath() const {
 }
 
 void RoomQrPage::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   const qint64 store = GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0;
   const qint64 server =
       GlobalInfo::account && GlobalInfo::account->server ? GlobalInfo::account->server->id.value_or(0) : 0;

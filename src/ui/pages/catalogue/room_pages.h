@@ -14,7 +14,7 @@
 #include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/room_entity.h"
 #include "platform/qr/qr_code.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 
@@ -140,7 +140,7 @@ class QrCodeView : public QWidget {
   std::optional<QrMatrix> matrix_;
 };
 
-class RoomQrPage : public BaseInfoPageMixin {
+class RoomQrPage : public RequestingPage {
   Q_OBJECT
  public:
   explicit RoomQrPage(RoomEntity room, QWidget* parent = nullptr);

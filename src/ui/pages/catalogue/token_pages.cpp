@@ -176,7 +176,7 @@ QCoro::Task<> TokenMainPage::remove(WorkTokenEntity token) {
 
 // ---- a series ----
 
-TokenMultipleEditPage::TokenMultipleEditPage(QWidget* parent) : BaseInfoPageMixin(parent) {
+TokenMultipleEditPage::TokenMultipleEditPage(QWidget* parent) : RequestingPage(parent) {
   setObjectName(QStringLiteral("TokenMultipleEditPage"));
 }
 
@@ -189,7 +189,7 @@ TextEditController* TokenMultipleEditPage::field(const char* key) const {
 }
 
 void TokenMultipleEditPage::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   fields_ = {new TextEditController(QStringLiteral("start"), QStringLiteral("开始号码"),
                                     {.keyboardType = KeyboardType::number, .maxLength = 3, .text = QStringLiteral("0")}, this),
              new TextEditController(QStringLiteral("pre_suffix"), QStringLiteral("手牌名称前缀"), {.maxLength = 6}, this),

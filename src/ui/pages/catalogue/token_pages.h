@@ -9,7 +9,7 @@
 
 #include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/room_entity.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_list_page.h"
 
 namespace tallora {
@@ -53,7 +53,7 @@ class TokenMainPage : public BaseMainPageState<WorkTokenEntity> {
   int indexOf(qint64 id) const;
 };
 
-class TokenMultipleEditPage : public BaseInfoPageMixin {
+class TokenMultipleEditPage : public RequestingPage {
   Q_OBJECT
  public:
   explicit TokenMultipleEditPage(QWidget* parent = nullptr);

@@ -277,7 +277,7 @@ std::function<bool(const Json&)>& CustomerInfoPage::linkedModeMessage() {
 }
 
 CustomerInfoPage::CustomerInfoPage(CustomerInfoRoute route, QWidget* parent)
-    : BaseInfoPageMixin(parent), route_(std::move(route)) {
+    : RequestingPage(parent), route_(std::move(route)) {
   provider_ = new CustomerInfoProvider(this);
   connect(provider_, &ChangeNotifier::changed, this, &CustomerInfoPage::showQr);
 }
@@ -290,7 +290,7 @@ bool CustomerInfoPage::showSaveButton() const { return customer_info::showSaveBu
 BasePresenter* CustomerInfoPage::createPresenter() { return new CustomerInfoPresenter(); }
 
 void CustomerInfoPage::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   const std::optional<AllAuth> right = rightOf(route_.action, route_.member, route_.onlyBackMoney);
   refused_ = right && !GlobalInfo::hasAuth(*right);
   if (!refused_) fillTables();
@@ -311,7 +311,7 @@ void CustomerInfoPage::initState() {
 }
 
 void CustomerInfoPage::dispose() {
-  BaseInfoPageMixin::dispose();
+  RequestingPage::dispose();
   for (TextEditController* c : fields_) c->dispose();
 }
 

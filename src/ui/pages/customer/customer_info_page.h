@@ -22,7 +22,7 @@
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/eventbus/events.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/change_notifier.h"
 #include "ui/framework/money_request.h"
@@ -111,7 +111,7 @@ class CustomerInfoPresenter : public BasePagePresenter {
   MoneyRequest repayment_{QStringLiteral("还款")};
 };
 
-class CustomerInfoPage : public BaseInfoPageMixin, public CustomerInfoIView {
+class CustomerInfoPage : public RequestingPage, public CustomerInfoIView {
   Q_OBJECT
  public:
   explicit CustomerInfoPage(CustomerInfoRoute route, QWidget* parent = nullptr);

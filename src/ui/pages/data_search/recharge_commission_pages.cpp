@@ -157,7 +157,7 @@ std::optional<QVariant> RechargeCommisionPage::getEditRoutePageArguments(const C
 
 AddRechargeReferPage::AddRechargeReferPage(int action, int index, qint64 secureId, QList<CommissionEntity> list,
                                            CommissionEntity commission, QWidget* parent)
-    : BaseInfoPageMixin(parent),
+    : RequestingPage(parent),
       action_(action),
       index_(index),
       secureId_(secureId),
@@ -175,7 +175,7 @@ QString AddRechargeReferPage::pageTitle() const {
 }
 
 void AddRechargeReferPage::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   if (commission_.refer) refer = *commission_.refer;
   type = commission_.type.value_or(CommissionType::CHARGE);
   money_ = new TextEditController(QStringLiteral("money"), QStringLiteral("提成金额"),

@@ -12,7 +12,7 @@
 #include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/audit_recommend_card_employee_entity.h"
 #include "core/entity/zelto/commission_entity.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 
@@ -43,7 +43,7 @@ class RechargeCommisionPage : public QueryListPage<CommissionEntity> {
 // Adds (action 0) or edits (action 1) one commission of a recharge; the save sends the
 // recharge's commissions with this one, the list it was opened with changing only once the
 // server took it.
-class AddRechargeReferPage : public BaseInfoPageMixin {
+class AddRechargeReferPage : public RequestingPage {
   Q_OBJECT
  public:
   AddRechargeReferPage(int action, int index, qint64 secureId, QList<CommissionEntity> list,

@@ -85,7 +85,7 @@ void OptionChanges::bossBool(const QString& key, bool value) {
 // ---- the base ----
 
 SettingBaseMixin::SettingBaseMixin(std::optional<QString> searchKey, QWidget* parent)
-    : BaseInfoPageMixin(parent), searchKey_(std::move(searchKey)) {
+    : RequestingPage(parent), searchKey_(std::move(searchKey)) {
   // Owned by the page until the scaffold takes it, so that a page never shown frees it too.
   host_ = new QWidget(this);
   rowsLayout_ = new QVBoxLayout(host_);
@@ -109,7 +109,7 @@ void SettingBaseMixin::keyCtrlS2SaveData() {
 }
 
 void SettingBaseMixin::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   // The interceptor is removed in the destructor.
   escRemover_ = HotKeys::registerEscInterceptor([this] { return interceptEsc(); });
 
@@ -146,7 +146,7 @@ void SettingBaseMixin::dispose() {
     escRemover_();
     escRemover_ = nullptr;
   }
-  BaseInfoPageMixin::dispose();
+  RequestingPage::dispose();
 }
 
 void SettingBaseMixin::collect(const SettingItem& item, bool filtered, QList<QWidget*>& out) const {

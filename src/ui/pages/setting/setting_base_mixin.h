@@ -22,7 +22,7 @@
 
 #include "core/entity/zelto/store_option.h"
 #include "core/enums/zelki_option.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_presenter.h"
 
 class QVBoxLayout;
@@ -84,7 +84,7 @@ class OptionChanges {
   QList<StoreOption> boss_;
 };
 
-class SettingBaseMixin : public BaseInfoPageMixin {
+class SettingBaseMixin : public RequestingPage {
   Q_OBJECT
  public:
   explicit SettingBaseMixin(std::optional<QString> searchKey, QWidget* parent = nullptr);

@@ -39,7 +39,7 @@ using wechat_pictures::uploadBaseName;
 // The address to post for the picture value `value` over the stored one: a new local
 // picture is uploaded (a failed or refused upload keeps the stored address), an unchanged
 // one keeps it, none posts `none`.
-QCoro::Task<QString> postedPicture(QPointer<BaseInfoPageMixin> page, QString value, QString stored, const char* kind,
+QCoro::Task<QString> postedPicture(QPointer<RequestingPage> page, QString value, QString stored, const char* kind,
                                    QString none) {
   if (value.isEmpty()) co_return none;
   if (value != stored && isLocal(value) && page) {
@@ -219,7 +219,7 @@ QCoro::Task<> WeChatStoreSettingEditPage::saveOrUpdate() {
   const Money price = Money::fromText(controller(QStringLiteral("price"))->getText().trimmed()).value_or(Money());
   showProgress();
   // One upload after the other, the icon first; the record goes after the last.
-  QPointer<BaseInfoPageMixin> uploader(this);
+  QPointer<RequestingPage> uploader(this);
   auto icon = postedPicture(uploader, iconValue, item.icon.value_or(kNoPicture), "wechatshop", kNoPicture);
   const QString postedIcon = co_await icon;
   if (!self) co_return;
@@ -394,7 +394,7 @@ QCoro::Task<> WeChatEmployeeSettingEditPage::saveOrUpdate() {
   }
   QPointer<WeChatEmployeeSettingEditPage> self(this);
   saving_ = true;
-  QPointer<BaseInfoPageMixin> uploader(this);
+  QPointer<RequestingPage> uploader(this);
   auto icon = postedPicture(uploader, iconValue, item.icon.value_or(kNoPicture), "wechatemployee", kNoPicture);
   const QString postedIcon = co_await icon;
   if (!self) co_return;

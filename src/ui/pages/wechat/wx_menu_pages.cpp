@@ -76,7 +76,7 @@ MyButton* wxmScaffold(QWidget* page, const QString& title, QWidget* body, MyAppB
 
 // ---- the menu ----
 
-WxMenuEditPage::WxMenuEditPage(QWidget* parent) : BaseInfoPageMixin(parent) {
+WxMenuEditPage::WxMenuEditPage(QWidget* parent) : RequestingPage(parent) {
   setObjectName(QStringLiteral("WxMenuEditPage"));
 }
 
@@ -114,7 +114,7 @@ void WxMenuEditPage::load() {
 }
 
 void WxMenuEditPage::initState() {
-  BaseInfoPageMixin::initState();
+  RequestingPage::initState();
   load();
   auto* body = new QWidget();
   rows_ = new QVBoxLayout(body);

@@ -10,7 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/entity/zelra/wx_menu_entity.h"
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 #include "ui/framework/base_page_presenter.h"
 
 class QVBoxLayout;
@@ -22,7 +22,7 @@ class MyButton;
 class TextEditController;
 class TextFieldItem;
 
-class WxMenuEditPage : public BaseInfoPageMixin {
+class WxMenuEditPage : public RequestingPage {
   Q_OBJECT
  public:
   static constexpr int kMaxTop = 3;

@@ -1,4 +1,4 @@
-#include "ui/framework/base_info_page.h"
+#include "ui/framework/requesting_page.h"
 
 #include "core/endpoints/account/auth_endpoints.h"
 #include "ui/framework/base_page_presenter.h"
@@ -6,7 +6,7 @@
 
 namespace tallora {
 
-QCoro::Task<QString> BaseInfoPageMixin::uploadImg(QString filePath, std::optional<QString> name) {
+QCoro::Task<QString> RequestingPage::uploadImg(QString filePath, std::optional<QString> name) {
   std::optional<FormData> form = upload_detail::uploadForm(filePath, name);
   if (!form) {
     closeProgress();

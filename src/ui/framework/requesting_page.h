@@ -23,7 +23,7 @@
 
 namespace tallora {
 
-class BaseInfoPageMixin : public BasePage {
+class RequestingPage : public BasePage {
   Q_OBJECT
  public:
   using BasePage::BasePage;
