@@ -11,16 +11,13 @@
 
 using namespace tallora;
 
-// The reader compiled into this program: its module's root object.
-extern "C" QObject* qt_plugin_instance();
-
 namespace {
 
+// The zip module's reader, compiled in, with the extractor's checks of each entry's name.
 class CompiledInExtractor : public ZipExtractor {
  public:
   ZipResult extract(const QString& zipPath, const QString& folder) override {
-    static ZipModule* zip = qobject_cast<ZipModule*>(qt_plugin_instance());
-    return zip->extract(zipPath, [&folder](const QString& entryName) { return safeTarget(folder, entryName); });
+    return extractWithQuaZip(zipPath, [&folder](const QString& name) { return safeTarget(folder, name); });
   }
 };
 
@@ -29,8 +26,6 @@ class CompiledInExtractor : public ZipExtractor {
 // Every damaged input is told in the log; millions of lines would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  static CompiledInExtractor extractor;
-  ZipExtractor::setInstance(&extractor);
   return 0;
 }
 
@@ -44,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   }
   QDir().mkpath(folder);
-  ZipExtractor::instance().extract(zip, folder);
+  static CompiledInExtractor extractor;
+  extractor.extract(zip, folder);
   QDir(folder).removeRecursively();
   return 0;
 }

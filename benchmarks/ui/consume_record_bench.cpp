@@ -67,9 +67,10 @@ void BM_ConsumeRecordToGridRows(benchmark::State& state) {
   bench::listOverDecode<ConsumeEntity>(
       state, w, wholePeriod(), kBills + 1, [] { return new ConsumeRecordPage(); },
       [](ConsumeRecordPage* page, auto& e) {
-        // The query presenter's own loadData (it tags the bills) through the public base.
+        // The query presenter's own loadData (it tags the bills) through the public base, the
+        // answer handed over as the request helper hands it.
         BaseListRowsPresenter<ConsumeEntity>* p = page->queryPresenter();
-        p->loadData(e);
+        p->loadHandedData(std::move(e));
       });
 }
 

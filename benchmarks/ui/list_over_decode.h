@@ -86,6 +86,12 @@ void listOverDecode(benchmark::State& state, SignedInWindow& w, const std::strin
     auto alone = helperDecode<Entity>(text);
     const double decodeAlone = static_cast<double>(clock.nsecsElapsed());
     benchmark::DoNotOptimize(alone);
+    // Both decodes start from the same memory at hand: the second one, while the first one's
+    // records were still held, paid for fresh pages the client's one decode does not (a
+    // report of 20,000 rows looked a third slower than it is).
+    state.PauseTiming();
+    alone = {};
+    state.ResumeTiming();
 
     clock.restart();
     auto e = helperDecode<Entity>(text);

@@ -2,7 +2,8 @@
 // (decode, the presenter's processing, the grid's data source, the first offscreen paint),
 // against decoding the text alone, in one run: "会员充值消费明细" (recharges and consumptions
 // of 5,000 members, every row tagged as a detail row) and "服务综合统计" (one row per service
-// and month, with their texts and discounts under a "总计" row). The counter
+// and month, with their discounts under a "总计" row, the answer handed over as the request
+// helper hands it; the rows' texts are made as the grid asks). The counter
 // "list_over_decode" is the ratio, whose goal is at most 1.5 for each.
 
 #include "list_over_decode.h"
@@ -83,7 +84,7 @@ void BM_ServiceStatToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<BvAuditServiceEntity>(
       state, w, serviceSummary(), kRows + 1, [] { return new BvAuditServicePage(); },
-      [](BvAuditServicePage* page, auto& e) { page->statPresenter()->loadData(e); });
+      [](BvAuditServicePage* page, auto& e) { page->statPresenter()->loadHandedData(std::move(e)); });
 }
 
 BENCHMARK(BM_CustomerLogToGridRows)->Unit(benchmark::kMillisecond)->Iterations(5);

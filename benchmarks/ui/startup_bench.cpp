@@ -1,7 +1,7 @@
 // Time from process start to the first paint of the login window, next to a plain Qt window
-// with one Chinese label started the same way (startup_label_window, a program of its own). Each run
-// starts a child: the client mode of this program runs the client's own start-up as main()
-// does (the web engine prepared first). The child prints one line at its first paint and ends
+// with one Chinese label started the same way (startup_label_window, a program of its own).
+// Each run starts a child: the client mode of this program runs the client's own start-up as
+// main() does (the web engine prepared first). The child prints one line at its first paint and ends
 // at once; the time is taken from just before the process starts to that line. The children
 // run offscreen unless `--platform=NAME` names another platform, e.g. under a real X server
 // (with a session bus, as a desktop has):
@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -78,6 +79,9 @@ Totals g_eager;
 QString g_self;
 QString g_labelWindow;
 QString g_platform = QStringLiteral("offscreen");
+// Where the children's runtime folders are made: in this session's own runtime folder, else
+// in memory where the system has it.
+QString g_runtimeRoot;
 
 // One start of the child, in folders of its own: its preferences and its single-instance
 // socket never meet the user's.
@@ -86,13 +90,17 @@ void startOnce(benchmark::State& state, const char* mode, Totals& totals) {
   for (auto _ : state) {
     QTemporaryDir home;
     QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A desktop session's runtime folder is in memory (/run/user/<uid>): there the client's
+    // single-instance lock costs nothing to write, on a disk its flush takes milliseconds.
+    QTemporaryDir runtime(QDir(g_runtimeRoot).filePath(QStringLiteral("startup_bench-XXXXXX")));
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), g_platform);
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -142,6 +150,9 @@ int main(int argc, char** argv) {
   argc = kept;
   QCoreApplication app(argc, argv);
   g_self = QCoreApplication::applicationFilePath();
+  g_runtimeRoot = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (g_runtimeRoot.isEmpty() || !QDir(g_runtimeRoot).exists())
+    g_runtimeRoot = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
   g_labelWindow = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_label_window");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

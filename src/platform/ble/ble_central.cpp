@@ -1,36 +1,28 @@
 #include "platform/ble/ble_central.h"
 
-#include <QBluetoothAddress>
-#include <QBluetoothDeviceDiscoveryAgent>
-#include <QBluetoothDeviceInfo>
-#include <QBluetoothLocalDevice>
-#include <QBluetoothUuid>
-#include <QHash>
-#include <QLoggingCategory>
-#include <QLowEnergyController>
-#include <QLowEnergyService>
-#include <QPointer>
 #include <QTimer>
+
+#include "platform/ble/ble_module.h"
+#include "platform/modules/program_module.h"
 
 namespace tallora {
 
-Q_LOGGING_CATEGORY(lcBle, "tallora.platform.ble")
-
 namespace {
-
-QString uuidText(const QBluetoothUuid& u) { return u.toString(QUuid::WithoutBraces).toLower(); }
 
 // Answers later, never inside the call that asked (as a real adapter does).
 void later(QObject* ctx, std::function<void()> fn) { QTimer::singleShot(0, ctx, std::move(fn)); }
 
-class NoBleCentral : public BleCentral {
+// No adapter: every call answers that nothing is there.
+class NoBleBackend : public QObject, public BleBackend {
  public:
+  explicit NoBleBackend(BleEvents events) : events_(std::move(events)) {}
+
   bool isSupported() const override { return false; }
   void systemDevices(std::function<void(QList<BleDeviceInfo>)> done) override {
     later(this, [done = std::move(done)] { done({}); });
   }
   void startScan(const QStringList&) override {
-    later(this, [this] { Q_EMIT scanFailed(QStringLiteral("no Bluetooth")); });
+    later(this, [this] { events_.scanFailed(QStringLiteral("no Bluetooth")); });
   }
   void stopScan() override {}
   void connectDevice(const BleDeviceInfo&, std::function<void(bool)> done) override {
@@ -44,210 +36,58 @@ class NoBleCentral : public BleCentral {
   void enableNotifications(const QString&, const QString&, const QString&, std::function<void(bool)> done) override {
     later(this, [done = std::move(done)] { done(false); });
   }
+
+ private:
+  BleEvents events_;
 };
 
-// BlueZ through Qt Bluetooth. One controller per device that was connected; its service
-// objects stay with it so that their notifications keep arriving.
-class QtBleCentral : public BleCentral {
+using MakeBackend = std::function<std::unique_ptr<BleBackend>(BleEvents)>;
+
+// A central over the backend `make` gives on its first use (none: no adapter).
+class BackendCentral : public BleCentral {
  public:
-  bool isSupported() const override {
-    if (QBluetoothLocalDevice::allDevices().isEmpty()) return false;
-    return local().isValid() && local().hostMode() != QBluetoothLocalDevice::HostPoweredOff;
-  }
+  explicit BackendCentral(MakeBackend make) : make_(std::move(make)) {}
 
+  bool isSupported() const override { return backend().isSupported(); }
   void systemDevices(std::function<void(QList<BleDeviceInfo>)> done) override {
-    QList<BleDeviceInfo> list;
-    if (isSupported())
-      for (const QBluetoothAddress& a : local().connectedDevices()) list << BleDeviceInfo{a.toString(), QString()};
-    later(this, [done = std::move(done), list] { done(list); });
+    backend().systemDevices(std::move(done));
   }
-
-  void startScan(const QStringList& services) override {
-    stopScan();
-    filter_.clear();
-    for (const QString& s : services) filter_ << QBluetoothUuid(s);
-    agent_ = new QBluetoothDeviceDiscoveryAgent(this);
-    agent_->setLowEnergyDiscoveryTimeout(0);  // the caller decides when the scan ends
-    auto found = [this](const QBluetoothDeviceInfo& info) {
-      if (!(info.coreConfigurations() & QBluetoothDeviceInfo::LowEnergyCoreConfiguration)) return;
-      if (!filter_.isEmpty()) {
-        bool match = false;
-        for (const QBluetoothUuid& u : info.serviceUuids()) match = match || filter_.contains(u);
-        if (!match) return;
-      }
-      known_.insert(info.address().toString(), info);
-      Q_EMIT scanResult(BleDeviceInfo{info.address().toString(), info.name()});
-    };
-    connect(agent_, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, found);
-    connect(agent_, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
-            [found](const QBluetoothDeviceInfo& info, QBluetoothDeviceInfo::Fields) { found(info); });
-    connect(agent_, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, [this](auto) {
-      const QString why = agent_ ? agent_->errorString() : QString();
-      qCWarning(lcBle) << "scan failed:" << why;
-      dropAgent();
-      Q_EMIT scanFailed(why);
-    });
-    connect(agent_, &QBluetoothDeviceDiscoveryAgent::finished, this, [this] {
-      dropAgent();
-      Q_EMIT scanFinished();
-    });
-    connect(agent_, &QBluetoothDeviceDiscoveryAgent::canceled, this, [this] {
-      dropAgent();
-      Q_EMIT scanFinished();
-    });
-    agent_->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
-  }
-
-  void stopScan() override {
-    if (agent_ && agent_->isActive()) agent_->stop();
-    dropAgent();
-  }
-
+  void startScan(const QStringList& services) override { backend().startScan(services); }
+  void stopScan() override { backend().stopScan(); }
   void connectDevice(const BleDeviceInfo& device, std::function<void(bool)> done) override {
-    Link& link = links_[device.id];
-    if (link.controller) link.controller->deleteLater();
-    QBluetoothDeviceInfo info = known_.value(device.id, QBluetoothDeviceInfo(QBluetoothAddress(device.id), device.name, 0));
-    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
-    auto* c = QLowEnergyController::createCentral(info, this);
-    link = Link{c, {}};
-    auto answered = std::make_shared<bool>(false);
-    auto answer = [answered, done](bool ok) {
-      if (*answered) return;
-      *answered = true;
-      if (done) done(ok);
-    };
-    const QString id = device.id;
-    connect(c, &QLowEnergyController::connected, this, [this, id, answer] {
-      answer(true);
-      Q_EMIT connectionChanged(id, true);
-    });
-    connect(c, &QLowEnergyController::disconnected, this, [this, id, answer] {
-      answer(false);
-      Q_EMIT connectionChanged(id, false);
-    });
-    connect(c, &QLowEnergyController::errorOccurred, this, [c, answer](QLowEnergyController::Error) {
-      qCWarning(lcBle) << "connection failed:" << c->errorString();
-      answer(false);
-    });
-    c->connectToDevice();
+    backend().connectDevice(device, std::move(done));
   }
-
   void disconnectDevice(const QString& id, std::function<void()> done) override {
-    QLowEnergyController* c = links_.value(id).controller;
-    if (!c || c->state() == QLowEnergyController::UnconnectedState) {
-      later(this, std::move(done));
-      return;
-    }
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(c, &QLowEnergyController::disconnected, this, [once, done] {
-      QObject::disconnect(*once);
-      if (done) done();
-    });
-    c->disconnectFromDevice();
+    backend().disconnectDevice(id, std::move(done));
   }
-
-  bool isConnected(const QString& id) const override {
-    QLowEnergyController* c = links_.value(id).controller;
-    return c && c->state() != QLowEnergyController::UnconnectedState &&
-           c->state() != QLowEnergyController::ConnectingState && c->state() != QLowEnergyController::ClosingState;
-  }
-
+  bool isConnected(const QString& id) const override { return backend().isConnected(id); }
   void discoverServices(const QString& id, std::function<void(QList<BleServiceInfo>)> done) override {
-    QLowEnergyController* c = links_.value(id).controller;
-    if (!c || !isConnected(id)) {
-      later(this, [done] { done({}); });
-      return;
-    }
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(c, &QLowEnergyController::discoveryFinished, this, [this, id, c, once, done] {
-      QObject::disconnect(*once);
-      detailServices(id, c, done);
-    });
-    c->discoverServices();
+    backend().discoverServices(id, std::move(done));
   }
-
   void enableNotifications(const QString& id, const QString& service, const QString& characteristic,
                            std::function<void(bool)> done) override {
-    QLowEnergyService* s = links_.value(id).services.value(service);
-    const QLowEnergyCharacteristic ch = s ? s->characteristic(QBluetoothUuid(characteristic)) : QLowEnergyCharacteristic();
-    const QLowEnergyDescriptor cccd =
-        ch.isValid() ? ch.descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
-                     : QLowEnergyDescriptor();
-    if (!cccd.isValid()) {
-      later(this, [done] { done(false); });
-      return;
-    }
-    s->writeDescriptor(cccd, QLowEnergyCharacteristic::CCCDEnableNotification);
-    later(this, [done] { done(true); });
+    backend().enableNotifications(id, service, characteristic, std::move(done));
   }
 
  private:
-  struct Link {
-    QPointer<QLowEnergyController> controller;
-    QHash<QString, QLowEnergyService*> services;  // owned by the controller
-  };
-
-  QBluetoothLocalDevice& local() const {
-    if (!local_) local_ = std::make_unique<QBluetoothLocalDevice>();
-    return *local_;
-  }
-
-  void dropAgent() {
-    if (agent_) agent_->deleteLater();
-    agent_ = nullptr;
-  }
-
-  // Reads the characteristics of every service, then answers with all of them in order.
-  void detailServices(const QString& id, QLowEnergyController* c, std::function<void(QList<BleServiceInfo>)> done) {
-    const QList<QBluetoothUuid> uuids = c->services();
-    auto pending = std::make_shared<int>(static_cast<int>(uuids.size()));
-    auto finish = [this, id, uuids, done] {
-      QList<BleServiceInfo> out;
-      const Link& link = links_[id];
-      for (const QBluetoothUuid& u : uuids) {
-        BleServiceInfo info{uuidText(u), {}};
-        if (QLowEnergyService* s = link.services.value(uuidText(u)))
-          for (const QLowEnergyCharacteristic& ch : s->characteristics())
-            info.characteristics << BleCharacteristicInfo{
-                uuidText(ch.uuid()), bool(ch.properties() & QLowEnergyCharacteristic::Notify)};
-        out << info;
-      }
-      done(out);
+  BleBackend& backend() const {
+    if (backend_) return *backend_;
+    auto* self = const_cast<BackendCentral*>(this);
+    BleEvents events;
+    events.scanResult = [self](const BleDeviceInfo& d) { Q_EMIT self->scanResult(d); };
+    events.scanFailed = [self](const QString& why) { Q_EMIT self->scanFailed(why); };
+    events.scanFinished = [self] { Q_EMIT self->scanFinished(); };
+    events.connectionChanged = [self](const QString& id, bool on) { Q_EMIT self->connectionChanged(id, on); };
+    events.valueReceived = [self](const QString& id, const QString& ch, const QByteArray& v) {
+      Q_EMIT self->valueReceived(id, ch, v);
     };
-    if (uuids.isEmpty()) {
-      later(this, finish);
-      return;
-    }
-    for (const QBluetoothUuid& u : uuids) {
-      QLowEnergyService* s = c->createServiceObject(u, c);
-      if (!s) {
-        if (--*pending == 0) finish();
-        continue;
-      }
-      links_[id].services.insert(uuidText(u), s);
-      connect(s, &QLowEnergyService::characteristicChanged, this,
-              [this, id](const QLowEnergyCharacteristic& ch, const QByteArray& value) {
-                Q_EMIT valueReceived(id, uuidText(ch.uuid()), value);
-              });
-      auto counted = std::make_shared<bool>(false);
-      auto settle = [pending, counted, finish] {
-        if (*counted) return;
-        *counted = true;
-        if (--*pending == 0) finish();
-      };
-      connect(s, &QLowEnergyService::stateChanged, this, [settle](QLowEnergyService::ServiceState st) {
-        if (st == QLowEnergyService::RemoteServiceDiscovered) settle();
-      });
-      connect(s, &QLowEnergyService::errorOccurred, this, [settle](QLowEnergyService::ServiceError) { settle(); });
-      s->discoverDetails();
-    }
+    if (make_) backend_ = make_(events);
+    if (!backend_) backend_ = std::make_unique<NoBleBackend>(std::move(events));
+    return *backend_;
   }
 
-  mutable std::unique_ptr<QBluetoothLocalDevice> local_;
-  QPointer<QBluetoothDeviceDiscoveryAgent> agent_;
-  QList<QBluetoothUuid> filter_;
-  QHash<QString, QBluetoothDeviceInfo> known_;
-  QHash<QString, Link> links_;
+  MakeBackend make_;
+  mutable std::unique_ptr<BleBackend> backend_;
 };
 
 BleCentral*& installedCentral() {
@@ -258,12 +98,18 @@ BleCentral*& installedCentral() {
 }  // namespace
 
 BleCentral& BleCentral::instance() {
-  static NoBleCentral none;
+  static BackendCentral none({});
   return installedCentral() ? *installedCentral() : none;
 }
 
 void BleCentral::setInstance(BleCentral* central) { installedCentral() = central; }
 
-std::unique_ptr<BleCentral> BleCentral::makeSystem() { return std::make_unique<QtBleCentral>(); }
+// Qt Bluetooth comes with the module, loaded with the central's first use.
+std::unique_ptr<BleCentral> BleCentral::makeSystem() {
+  return std::make_unique<BackendCentral>([](BleEvents events) -> std::unique_ptr<BleBackend> {
+    auto* module = ProgramModule::load<BleModule>(QStringLiteral(TALLORA_MODULE_BLE));
+    return module ? module->makeBackend(std::move(events)) : nullptr;
+  });
+}
 
 }  // namespace tallora

@@ -8,6 +8,7 @@
 #include <QVoice>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace tallora {
 
@@ -52,12 +53,24 @@ class SystemTextToSpeech : public TextToSpeech {
       if (turn == turn_ && !speaking_) finish();
     });
   }
-  void setTtsPitch(int percent) override { engine()->setPitch(aroundNormal(percent)); }
-  void setTtsSpeed(int percent) override { engine()->setRate(aroundNormal(percent)); }
-  void setTtsVolume(int percent) override { engine()->setVolume(std::clamp(percent / 100.0, 0.0, 1.0)); }
+  // The voice settings wait for the engine, made with the first text: the settings are read
+  // at start, where making the engine would look for its plug-ins and connect to the
+  // system's speech service before the window shows.
+  void setTtsPitch(int percent) override {
+    pitch_ = aroundNormal(percent);
+    if (engine_) engine_->setPitch(*pitch_);
+  }
+  void setTtsSpeed(int percent) override {
+    rate_ = aroundNormal(percent);
+    if (engine_) engine_->setRate(*rate_);
+  }
+  void setTtsVolume(int percent) override {
+    volume_ = std::clamp(percent / 100.0, 0.0, 1.0);
+    if (engine_) engine_->setVolume(*volume_);
+  }
   void setTtsVoiceId(int voiceId) override {
-    QTextToSpeech* e = engine();
-    if (voiceId >= 0 && voiceId < voices_.size()) e->setVoice(voices_.at(voiceId));
+    voiceId_ = voiceId;
+    if (engine_) applyVoice();
   }
   void stop() override {
     if (engine_) engine_->stop();
@@ -84,7 +97,15 @@ class SystemTextToSpeech : public TextToSpeech {
           break;
         }
     }
+    if (pitch_) engine_->setPitch(*pitch_);
+    if (rate_) engine_->setRate(*rate_);
+    if (volume_) engine_->setVolume(*volume_);
+    applyVoice();
     return engine_;
+  }
+
+  void applyVoice() {
+    if (voiceId_ && *voiceId_ >= 0 && *voiceId_ < voices_.size()) engine_->setVoice(voices_.at(*voiceId_));
   }
 
   void finish() {
@@ -94,6 +115,10 @@ class SystemTextToSpeech : public TextToSpeech {
 
   QTextToSpeech* engine_ = nullptr;
   QList<QVoice> voices_;
+  std::optional<double> pitch_;
+  std::optional<double> rate_;
+  std::optional<double> volume_;
+  std::optional<int> voiceId_;
   Done pending_;
   bool speaking_ = false;
   quint64 turn_ = 0;

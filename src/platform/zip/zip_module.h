@@ -20,6 +20,9 @@ class ZipModule {
   virtual ZipResult extract(const QString& zipPath, const std::function<QString(const QString& entryName)>& target) = 0;
 };
 
+// The module's reader itself, for a program that compiles it in (the fuzz target).
+ZipResult extractWithQuaZip(const QString& zipPath, const std::function<QString(const QString& entryName)>& target);
+
 }  // namespace tallora
 
 #define TALLORA_ZIP_MODULE_IID "tallora.ZipModule/1"

@@ -155,7 +155,7 @@ QCoro::Task<> SelectAddressPage::requestGeocodeInfo(QString detail) {
 
 void SelectAddressPccPresenter::requestData(int page) {
   Q_UNUSED(page);
-  runDetached(load(), "address areas");
+  whileOpen(this->page(), load());
 }
 
 QCoro::Task<> SelectAddressPccPresenter::load() {

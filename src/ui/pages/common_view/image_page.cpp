@@ -123,12 +123,11 @@ void ImagePage::onTapMenu() {
 void ImagePage::save() { NavigatorUtils::goBackWithParams(this, path_); }
 
 void ImagePage::download() {
-  QPointer<ImagePage> self(this);
+  // The file is written at once: the callbacks run inside this call.
   Utils::saveCapturePng2File(
       picture_, folder_ + QLatin1Char('/') + fileName_ + QStringLiteral(".png"),
-      [self](const QString& path) {
-        if (!self) return;
-        Utils::showConfirmDialog(self, QStringLiteral("温馨提示"), QStringLiteral("保存成功，是否打开文件？"),
+      [this](const QString& path) {
+        Utils::showConfirmDialog(this, QStringLiteral("温馨提示"), QStringLiteral("保存成功，是否打开文件？"),
                                  [path] { UrlLauncher::instance().openUrl(QUrl::fromLocalFile(path).toString()); });
       },
       [] { Toast::show(QStringLiteral("保存失败！")); });

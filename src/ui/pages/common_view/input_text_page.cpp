@@ -9,6 +9,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
@@ -101,7 +102,6 @@ void InputTextActionPage::onAction() {
     complete();
     return;
   }
-  QPointer<InputTextActionPage> self(this);
   ListSelectOptions o;
   o.search = false;
   DialogSelectUtils::showListSelectDialog<qint64>(
@@ -116,12 +116,12 @@ void InputTextActionPage::onAction() {
          r.entity = qint64(1);
          return r;
        }()},
-      [self](std::optional<qint64> v) {
-        if (!self || !v) return;
+      [this](std::optional<qint64> v) {
+        if (!v) return;
         if (*v == 0)
-          self->startEditing();
+          startEditing();
         else if (*v == 1)
-          runDetached(self->askDelete(), "delete text");
+          whileOpen(this, askDelete());
       },
       std::move(o));
 }
@@ -138,10 +138,8 @@ void InputTextActionPage::startEditing() {
 }
 
 QCoro::Task<> InputTextActionPage::askDelete() {
-  QPointer<InputTextActionPage> self(this);
-  auto asking = Utils::showConfirmDialogAwait(this, QString(), deleteQuestion(args_.title));
-  const bool yes = co_await asking;
-  if (yes && self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
+  auto asking = pageAsk(this, QString(), deleteQuestion(args_.title));
+  if (co_await asking) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 }
 
 void InputTextActionPage::complete() {

@@ -158,9 +158,7 @@ void CustomerEditPage::initState() {
   if (pageMode == kAdd) {
     oldId_ = item.id.value_or(0);
     item.id = 0;
-    const QString last = StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_LASTEST_CREATE).toString();
-    if (StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool() && !last.isEmpty())
-      serial = Utils::addOne(last);
+    if (const QString next = member_create::nextCardNumber(); !next.isEmpty()) serial = next;
     termType_ = CustomerTerm::FOREVER;
     item.clearMoney();
     if (!route_.oldNew) {
@@ -775,13 +773,7 @@ QCoro::Task<> CustomerEditPage::save() {
 
 QCoro::Task<> CustomerEditPage::afterCreate(CustomerEntity created) {
   QPointer<CustomerEditPage> self(this);
-  if (StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool() && !created.serial.isEmpty()) {
-    OptionSave save;
-    save.requestUrl = endpoints::kStoreSetoption.url();
-    runDetached(charge_after::ignoreResult(
-                    StoreOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CID_LASTEST_CREATE, created.serial, save)),
-                "last card number");
-  }
+  member_create::rememberCardNumber(created.serial);
   if (!created.grade && item.grade) created.grade = *item.grade;
   const CardType kind = created.grade && created.grade->cardType ? *created.grade->cardType : CardType::NORMAL;
   const Money amount = cardAmount();

@@ -33,6 +33,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/qr_picture.h"
+#include "ui/pages/recharge/customer_create_and_charge_page.h"
 #include "ui/pages/sms/sms_send.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -379,11 +380,7 @@ void CustomerInfoPage::fillTables() {
     case kLoss:
     case kUnloss: remarks_.insert(s("remark"), new TextEditingController(QString(), this)); break;
     case kChangeCard: {
-      QString start;
-      if (optionOn(ZELKIOption::VIP_CID_AUTO_GENERATOR)) {
-        const QString last = StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_LASTEST_CREATE).toString();
-        if (!last.isEmpty()) start = Utils::addOne(last);
-      }
+      const QString start = member_create::nextCardNumber();
       addField(s("serial"), m.serial.isEmpty() ? s("会员卡号") : s("新会员卡号"),
                {.check = true, .keyboardType = KeyboardType::number, .maxLength = 20, .text = start});
       addField(s("remark"), s("备注"), {.maxLength = 100});
@@ -891,14 +888,7 @@ QCoro::Task<> CustomerInfoPage::saveCard() {
   const bool ok = co_await posting;
   if (!ok) co_return;
   route_.member.serial = serial;
-  if (optionOn(ZELKIOption::VIP_CID_AUTO_GENERATOR)) {
-    OptionSave o;
-    o.requestUrl = endpoints::kStoreSetoption.url();
-    runDetached([](QString v, OptionSave o) -> QCoro::Task<> {
-      auto saving = StoreOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CID_LASTEST_CREATE, v, o);
-      co_await saving;
-    }(serial, o), "last card number");
-  }
+  member_create::rememberCardNumber(serial);
   fire(CustomerInfoEvent{OperationType::CHANGE, member().id.value_or(0), serial});
   NavigatorUtils::goBackWithMoreLayer(this, 2);
 }

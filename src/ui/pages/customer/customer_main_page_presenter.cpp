@@ -8,6 +8,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/customer/customer_search.h"
 #include "ui/widgets/toast.h"
 
@@ -68,7 +69,7 @@ void CustomerMainPagePresenter::requestData(int page) {
   Json form = findMap(std::nullopt, page);
   const qint64 posted = form.contains("page") && form["page"].is_number_integer() ? form["page"].get<qint64>() : page;
   const quint64 generation = beginRequest(posted);
-  runDetached(loadMembers(std::move(form), posted, generation), "member list");
+  whileOpen(this->page(), loadMembers(std::move(form), posted, generation));
 }
 
 QCoro::Task<> CustomerMainPagePresenter::loadMembers(Json form, qint64 posted, quint64 generation) {

@@ -11,6 +11,7 @@
 #include "core/utils/clock.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -117,10 +118,9 @@ void TemplateEditPage::build() {
   addRow(QStringLiteral("点击选择的Item"), [this] { pickAssignType(QStringLiteral("item1")); });
   addRow(QStringLiteral("不可点击的Item"), {}, false);
   remark_ = new ClickMultipleItem(QStringLiteral("点击进入编辑框"), kChoose, [this] {
-    QPointer<TemplateEditPage> self(this);
     NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"),
-                                    sampleValues_.value(QStringLiteral("item3")).toString(), [self](const QVariant& r) {
-                                      if (self && r.isValid()) self->setSample(QStringLiteral("item3"), r.toString());
+                                    sampleValues_.value(QStringLiteral("item3")).toString(), [this](const QVariant& r) {
+                                      if (r.isValid()) setSample(QStringLiteral("item3"), r.toString());
                                     });
   });
   col->addWidget(remark_);
@@ -144,12 +144,11 @@ void TemplateEditPage::build() {
     InputDialogOptions o;
     o.hintText = QStringLiteral("请输入会员的卡号或姓名或姓名首字母或电话号码");
     o.max = 11;
-    QPointer<TemplateEditPage> self(this);
     Utils::showInputDialog(
         this,
-        [self](const QString& text) {
+        [this](const QString& text) {
           // Shown at the next rebuild, as the pattern has it.
-          if (self && !text.isEmpty()) self->sampleValues_.insert(QStringLiteral("item9"), text);
+          if (!text.isEmpty()) sampleValues_.insert(QStringLiteral("item9"), text);
         },
         QStringLiteral("会员查询"), o);
   });
@@ -160,22 +159,17 @@ void TemplateEditPage::build() {
   addRow(QStringLiteral("确认框-无取消按钮"), [] { Toast::showTipDialog(QStringLiteral("一般用于返回提示！")); });
   addRow(QStringLiteral("加载框"), [this] {
     showProgress();
-    QPointer<TemplateEditPage> self(this);
-    QTimer::singleShot(2000, this, [self] {
-      if (self) self->closeProgress();
-    });
+    QTimer::singleShot(2000, this, [this] { closeProgress(); });
   });
 
   BaseListItemOptions lo;
   lo.title = QStringLiteral("两行文本可点击");
   lo.description = kChoose;
   lo.onTapMenu = [this] {
-    QPointer<TemplateEditPage> self(this);
     NavigatorUtils::goInputTextPage(this, QStringLiteral("内容"), QStringLiteral("请填写内容…"),
                                     sampleValues_.value(QStringLiteral("item10")).toString(),
-                                    [self](const QVariant& r) {
-                                      if (!self || !r.isValid()) return;
-                                      self->setSample(QStringLiteral("item10"), r.toString());
+                                    [this](const QVariant& r) {
+                                      if (r.isValid()) setSample(QStringLiteral("item10"), r.toString());
                                     });
   };
   auto* content = new BaseListItem(lo);
@@ -246,36 +240,32 @@ void TemplateEditPage::refreshRows() {
 void TemplateEditPage::onPageModeChanged() { refreshRows(); }
 
 void TemplateEditPage::pickAssignType(const QString& key) {
-  QPointer<TemplateEditPage> self(this);
   DialogSelectUtils::showAssignTypeSelectDialog(
       this,
-      [self, key](std::optional<AssignType> type) {
-        if (self && type) self->setSample(key, enumTitle(*type));
+      [this, key](std::optional<AssignType> type) {
+        if (type) setSample(key, enumTitle(*type));
       },
       false, true);
 }
 
 void TemplateEditPage::pickDate(const QString& key, int action) {
-  QPointer<TemplateEditPage> self(this);
   DateInputOptions o;
   o.title = QStringLiteral("设置日期");
   Utils::showDateInputDialog(
       this, action, Clock::now(),
-      [self, key](const QDateTime& t) {
+      [this, key](const QDateTime& t) {
         // Every date row keeps its choice as month and day.
-        if (self) self->setSample(key, QStringLiteral("%1月%2日").arg(t.date().month()).arg(t.date().day()));
+        setSample(key, QStringLiteral("%1月%2日").arg(t.date().month()).arg(t.date().day()));
       },
       o);
 }
 
 void TemplateEditPage::save() {
-  QPointer<TemplateEditPage> self(this);
   const ServiceItemEntity unchanged = item;
-  [](QPointer<TemplateEditPage> page, ServiceItemEntity entity) -> QCoro::Task<> {
-    auto tip = Toast::showTipDialog(QStringLiteral("点击了保存按钮"));
-    co_await tip;
-    if (page) NavigatorUtils::goBackWithParams(page, QVariant::fromValue(entity));
-  }(self, unchanged);
+  whileOpen(this, [](TemplateEditPage* page, ServiceItemEntity entity) -> QCoro::Task<> {
+    auto tip = pageTip(page, QStringLiteral("点击了保存按钮"));
+    if (co_await tip) NavigatorUtils::goBackWithParams(page, QVariant::fromValue(entity));
+  }(this, unchanged));
 }
 
 }  // namespace tallora

@@ -61,6 +61,24 @@ QCoro::Task<std::optional<CustomerEntity>> create(BasePagePresenter* presenter, 
   co_return r.value().object;
 }
 
+namespace {
+bool generatesCardNumbers() { return StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool(); }
+}  // namespace
+
+QString nextCardNumber() {
+  const QString last = StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_LASTEST_CREATE).toString();
+  return generatesCardNumbers() && !last.isEmpty() ? Utils::addOne(last) : QString();
+}
+
+void rememberCardNumber(const QString& serial) {
+  if (!generatesCardNumbers() || serial.isEmpty()) return;
+  OptionSave save;
+  save.requestUrl = endpoints::kStoreSetoption.url();
+  runDetached(charge_after::ignoreResult(
+                  StoreOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CID_LASTEST_CREATE, serial, save)),
+              "last card number");
+}
+
 }  // namespace member_create
 
 QCoro::Task<std::optional<CustomerEntity>> CustomerCreateAndChargePresenter::reload(qint64 id) {
@@ -88,10 +106,7 @@ void CustomerCreateAndChargePage::initState() {
   form_.createPage = true;
   form_.open(ChargeOptions::load());
 
-  QString serial;
-  const QString last = StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_LASTEST_CREATE).toString();
-  if (StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool() && !last.isEmpty())
-    serial = Utils::addOne(last);
+  const QString serial = member_create::nextCardNumber();
   record_.clearMoney();
   record_.gender = Gender::SECRET;
   record_.smsPolicy = 1;
@@ -434,13 +449,7 @@ QCoro::Task<> CustomerCreateAndChargePage::onSaveOrUpdate() {
   auto creating = member_create::create(presenter, buildCreateParams());
   const std::optional<CustomerEntity> created = co_await creating;
   if (!self || !created) co_return;
-  if (StoreOptionUtils::getOptionByKey(ZELKIOption::VIP_CID_AUTO_GENERATOR).toBool() && !created->serial.isEmpty()) {
-    OptionSave save;
-    save.requestUrl = endpoints::kStoreSetoption.url();
-    runDetached(charge_after::ignoreResult(
-                    StoreOptionUtils::saveOptionStringByKey(ZELKIOption::VIP_CID_LASTEST_CREATE, created->serial, save)),
-                "last card number");
-  }
+  member_create::rememberCardNumber(created->serial);
   if (form_.pointsGrade() || chargeCheck == 2) {
     auto back = goBackWithTips(*created);
     co_await back;

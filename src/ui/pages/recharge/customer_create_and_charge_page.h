@@ -32,6 +32,12 @@ namespace member_create {
 QCoro::Task<std::optional<int>> countByTel(BasePagePresenter* presenter, QString tel);
 // The created member, or none (the failure shown).
 QCoro::Task<std::optional<CustomerEntity>> create(BasePagePresenter* presenter, Json form);
+// The card number the store's generator gives next (the last one given, plus one); empty
+// when the store does not generate them or has given none yet.
+QString nextCardNumber();
+// Keeps `serial` as the last card number given, when the store generates them. The save
+// runs on by itself: the number is the store's, not the page's.
+void rememberCardNumber(const QString& serial);
 }  // namespace member_create
 
 class CustomerCreateAndChargePresenter : public CustomerChargeAddPresenter {

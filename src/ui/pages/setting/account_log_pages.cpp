@@ -8,6 +8,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/page_request.h"
+#include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/setting/account_security_pages.h"
 
@@ -32,7 +33,8 @@ void AccountLogPresenter::requestDataWithParamCallbackWithErrorCallback(std::opt
   // As every list request: a newer first page makes this answer stale.
   const quint64 generation = beginRequest(page);
   QPointer<AccountLogPresenter> self(this);
-  runDetached(
+  whileOpen(
+      this->page(),
       [](QPointer<AccountLogPresenter> p, int asked, quint64 generation, Callback done,
          Callback failed) -> QCoro::Task<> {
         auto proving = AccountSecurityPresenter::provedForm();
@@ -55,8 +57,7 @@ void AccountLogPresenter::requestDataWithParamCallbackWithErrorCallback(std::opt
         }
         if (done) done();
         p->loadData(r.value());
-      }(self, page, generation, std::move(onSuccess), std::move(onError)),
-      "account log");
+      }(self, page, generation, std::move(onSuccess), std::move(onError)));
 }
 
 AccountLogPage::AccountLogPage(QWidget* parent) : BaseMainPageState<AccountEntity>(parent) {

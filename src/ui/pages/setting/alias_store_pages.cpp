@@ -79,7 +79,8 @@ void AliasStoreServicePricePresenter::requestData(int page) {
 
 void AliasStoreServicePricePresenter::requestGradesByBossId(qint64 bossId) {
   QPointer<AliasStoreServicePricePresenter> self(this);
-  runDetached(
+  whileOpen(
+      page(),
       [](QPointer<AliasStoreServicePricePresenter> p, qint64 boss) -> QCoro::Task<> {
         auto loading = p->pageRequest<CustomerGradeEntity>(endpoints::kGradeQuerylistbyboss.url(),
                                                            Json{{"bossid", boss}});
@@ -91,8 +92,7 @@ void AliasStoreServicePricePresenter::requestGradesByBossId(qint64 bossId) {
           return g.cardType == CardType::ONCE_CARD || g.cardType == CardType::TIME_CARD;
         });
         p->grades = kept;
-      }(self, bossId),
-      "partner card types");
+      }(self, bossId));
 }
 
 AliasStoreServicePricePage::AliasStoreServicePricePage(qint64 aliasId, QString partnerName, QWidget* parent)

@@ -113,7 +113,7 @@ void AccountListPresenter<T>::requestData(int page) {
     if (r.error().code == 1007) co_return;
     p->onFailure(r.error(), page);
   };
-  runDetached(run(self, page, generation), "account list");
+  whileOpen(this->page(), run(self, page, generation));
 }
 
 template class AccountListPresenter<SysNoticeEntity>;

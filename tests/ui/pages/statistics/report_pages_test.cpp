@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <memory>
 
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
@@ -114,6 +115,27 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
   ASSERT_TRUE(server.waitForRequests(before + 1));
   EXPECT_EQ(periodFields(server.last()),
             (QStringList{"start=" + reportMs(at(2024, 3, 4, 3)), "end=" + reportMs(at(2024, 3, 5, 3))}));
+}
+
+TEST_F(ReportPageTest, ASearchOfAPageClosedMeanwhileCallsNeitherOfItsCallbacks) {
+  server.on(kAudit, Reply::json(okAnswer(json("{}"))));
+  auto* page = open<AuditBusinessMainPage>("/AuditBusiness");
+  ASSERT_TRUE(waitFor([&] { return page->provider.size() == 4; }));
+  server.onNext(kAudit, Reply::never());
+  auto called = std::make_shared<QStringList>();
+  const int before = server.count();
+  page->auditPresenter()->requestDataWithParamCallbackWithErrorCallback(
+      std::nullopt, 1, [called] { *called << QStringLiteral("success"); },
+      [called] { *called << QStringLiteral("error"); });
+  ASSERT_TRUE(server.waitForRequests(before + 1));
+  QPointer<BaseHotKeyPage> held(page);
+  // Closed from outside while its progress shows (a window closing, a session ending).
+  Navigator* nav = Navigator::of(page);
+  ASSERT_TRUE(nav && nav->close(nav->entryOf(page)));
+  ASSERT_TRUE(waitFor([&] { return !held || held->disposed(); }));
+  drainEvents();
+  // The closing cancelled the request: that is no failure of the page's search.
+  EXPECT_TRUE(called->isEmpty()) << called->join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(ReportPageTest, WhoSeesTheNewMembersAndTheLongerPeriods) {
