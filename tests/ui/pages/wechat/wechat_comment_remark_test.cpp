@@ -8,9 +8,13 @@
 #include "ui/pages/wechat/wechat_agreement_page.h"
 #include "ui/pages/wechat/wechat_comment_page.h"
 #include "ui/pages/wechat/wechat_remark_page.h"
+#include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "ui/widgets/toast_dialog.h"
+
+#include <QTest>
 
 using namespace tallora;
 using namespace tallora::test;
@@ -128,6 +132,34 @@ TEST_F(WechatCommentRemarkTest, ACopyFromAStoreWithoutRemarksSaysSoAndSavesNothi
   ASSERT_EQ(asked.size(), 1);
   EXPECT_EQ(asked.first().field(u("storeid")), u("3"));
   EXPECT_EQ(asked.first().field(u("key")), u("account_wxh_remark_setting"));
+  EXPECT_TRUE(server.requestsTo(u("api/store/setoption.do")).isEmpty());
+}
+
+TEST_F(WechatCommentRemarkTest, ACopyWhosePageClosesBeforeTheAnswerSaysNothingAndSavesNothing) {
+  signIn(RoleEnum::BOSS, 2);
+  GlobalInfo::wxBoss = WxBossEntity();
+  remarks(R"(["需要安静"])");
+  server.on(u("api/store/getoption.do"),
+            Reply::json(R"({"code":200,"result":"","object":{"key":"account_wxh_remark_setting","value":"[\"靠窗\"]"}})")
+                .delayed(300));
+  QPointer<WechatReservationRemarkPage> page = open<WechatReservationRemarkPage>(u("WechatReservationRemarkMain"));
+  ASSERT_TRUE(page);
+  PageRecorder rec({u("StoreMainPage")});
+  page->onTapAdd();
+  chooseFromMenu(u("从其他分店拷贝"));
+  ASSERT_TRUE(waitFor([&] { return !rec.routes().isEmpty(); }));
+  Store chosen;
+  chosen.id = 3;
+  chosen.shopName = u("Tallora二店");
+  rec.answer(QVariant::fromValue(chosen));
+  confirm();
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(u("api/store/getoption.do")).size() == 1; }));
+  w->nav->close(askerOf(page));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+  QTest::qWait(450);
+  drainEvents();
+  EXPECT_EQ(topContent<ToastDialog>(*w), nullptr);
   EXPECT_TRUE(server.requestsTo(u("api/store/setoption.do")).isEmpty());
 }
 
