@@ -17,7 +17,7 @@ namespace {
 struct BenchGrade {
   TALLORA_RECORD(BenchGrade)
   std::optional<qint64> id;
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<double> discount;
   std::optional<double> price;
 };
@@ -25,7 +25,7 @@ struct BenchGrade {
 struct BenchTag {
   TALLORA_RECORD(BenchTag)
   std::optional<qint64> id;
-  std::optional<QString> name;
+  OptionalText name;
 };
 
 // Shaped like a member record: ids, names, phone, money, epoch-ms dates, a nested record and
@@ -33,10 +33,10 @@ struct BenchTag {
 struct BenchMember : BaseItemEntity {
   TALLORA_ITEM_RECORD(BenchMember)
   std::optional<qint64> storeId;
-  std::optional<QString> cardNo;
-  std::optional<QString> name;
-  std::optional<QString> phone;
-  std::optional<QString> gender;
+  OptionalText cardNo;
+  OptionalText name;
+  OptionalText phone;
+  OptionalText gender;
   std::optional<qint64> birthday;
   std::optional<qint64> cdate;
   std::optional<qint64> mdate;
@@ -48,12 +48,12 @@ struct BenchMember : BaseItemEntity {
   double totalCharge = 0;
   std::optional<double> discount;
   std::optional<qint64> gradeId;
-  std::optional<QString> gradeName;
+  OptionalText gradeName;
   std::optional<qint64> employeeId;
-  std::optional<QString> employeeName;
-  std::optional<QString> remark;
-  std::optional<QString> address;
-  std::optional<QString> wxOpenId;
+  OptionalText employeeName;
+  OptionalText remark;
+  OptionalText address;
+  OptionalText wxOpenId;
   qint64 state = 0;
   bool vs = true;
   double debt = 0;

@@ -13,10 +13,10 @@ namespace tallora {
 struct BaseItemEntity {
   TALLORA_BASE_RECORD(BaseItemEntity)
 
-  std::optional<QString> item;
-  std::optional<QString> description;
+  OptionalText item;
+  OptionalText description;
   std::optional<qint64> id;
-  std::optional<QString> item_tag;
+  OptionalText item_tag;
 
   // Grid cells keyed by the column keys of the grid's columns.
   virtual QHash<QString, QString> getTableColumns() const { return {}; }

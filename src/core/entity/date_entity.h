@@ -9,9 +9,9 @@ struct DatePairEntity {
   TALLORA_RECORD(DatePairEntity)
   std::optional<qint64> start;  // epoch ms
   std::optional<qint64> end;    // epoch ms
-  std::optional<QString> name;
-  std::optional<QString> item;
-  std::optional<QString> description;
+  OptionalText name;
+  OptionalText item;
+  OptionalText description;
 };
 
 // The date range a statistics or search page hands to its detail page (not JSON). A page

@@ -10,7 +10,7 @@ namespace tallora {
 struct IdNameValueEntity {
   TALLORA_RECORD(IdNameValueEntity)
   std::optional<qint64> id;
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<double> value;
 };
 
@@ -18,8 +18,8 @@ struct IdNameValueEntity {
 struct FinalListItemEntity {
   TALLORA_RECORD(FinalListItemEntity)
   std::optional<qint64> id;
-  std::optional<QString> item;
-  std::optional<QString> description;
+  OptionalText item;
+  OptionalText description;
 };
 
 }  // namespace tallora

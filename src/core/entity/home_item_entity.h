@@ -7,16 +7,16 @@ namespace tallora {
 // A tile of the home and menu pages.
 struct HomeItem {
   TALLORA_RECORD(HomeItem)
-  std::optional<QString> title;
+  OptionalText title;
   // The route the tile opens, or a command word of the menu.
-  std::optional<QString> routeName;
-  std::optional<QString> icon;
-  std::optional<QString> darkIcon;
+  OptionalText routeName;
+  OptionalText icon;
+  OptionalText darkIcon;
   // Not in JSON. The hot key shown with the tile, as a toolkit key code (Qt::Key value),
   // kept as a plain number so that the record stays free of GUI types.
   std::optional<int> shortcutKey;
   // Not in JSON. Identifies the tile's control so that the menu can focus it.
-  std::optional<QString> tileKey;
+  OptionalText tileKey;
   // Small kind numbers filled in by the menus of the main frames.
   qint64 type = 0;
   // Width factor for a route opened as a dialog on a wide screen.

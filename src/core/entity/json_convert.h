@@ -22,6 +22,7 @@
 
 #include "core/entity/json.h"
 #include "core/entity/json_view.h"
+#include "core/entity/optional_text.h"
 #include "core/enums/enum_traits.h"
 #include "core/utils/money.h"
 
@@ -231,6 +232,10 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {
   using Element = T;
+};
+template <>
+struct IsOptional<OptionalText> : std::true_type {
+  using Element = QString;
 };
 
 template <class T>

@@ -57,6 +57,13 @@ bool setDefaultedField(T& field, const Json& value) {
   return true;
 }
 
+inline bool setOptionalField(OptionalText& field, const Json& value) {
+  std::optional<QString> v;
+  if (!setOptionalField(v, value)) return false;
+  field = std::move(v);
+  return true;
+}
+
 template <class T>
 bool setOptionalField(Box<T>& field, const Json& value) {
   if (value.is_null()) {

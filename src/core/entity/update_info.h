@@ -9,11 +9,11 @@ namespace tallora {
 struct UpdateInfo : BaseItemEntity {
   TALLORA_ITEM_RECORD(UpdateInfo)
   qint64 vc = 0;
-  std::optional<QString> version;
-  std::optional<QString> url;
-  std::optional<QString> note;
+  OptionalText version;
+  OptionalText url;
+  OptionalText note;
   std::optional<UpdateType> ut;
-  std::optional<QString> md5;
+  OptionalText md5;
   bool forced = false;
   bool deployed = false;
 

@@ -8,8 +8,8 @@ namespace tallora {
 
 // The shape shared by the titled text sections of the help document.
 struct UseInstructionsSection {
-  std::optional<QString> title;
-  std::optional<QString> text;
+  OptionalText title;
+  OptionalText text;
 };
 
 struct UseInstructionsCharacteristic : UseInstructionsSection {
@@ -27,16 +27,16 @@ struct UseInstructionsContact : UseInstructionsSection {
 
 struct UseInstructionsFunctionsItem {
   TALLORA_RECORD(UseInstructionsFunctionsItem)
-  std::optional<QString> title;
-  std::optional<QString> id;
-  std::optional<QString> text;
+  OptionalText title;
+  OptionalText id;
+  OptionalText text;
   // Its JSON text.
   QString toString() const;
 };
 
 struct UseInstructionsFunctions {
   TALLORA_RECORD(UseInstructionsFunctions)
-  std::optional<QString> title;
+  OptionalText title;
   std::optional<QList<UseInstructionsFunctionsItem>> item;
 };
 

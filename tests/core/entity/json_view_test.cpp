@@ -11,6 +11,7 @@
 
 #include "core/entity/json_stream.h"
 #include "core/entity/record_codec.h"
+#include "core/entity/record_setter.h"
 #include "core/enums/zelra.h"
 
 using namespace tallora;
@@ -157,6 +158,83 @@ std::string decoded(const JsonConvertClassCollection& registry, const QString& n
 }
 
 }  // namespace
+
+namespace {
+
+// An optional text beside a text with a default.
+struct TextPair {
+  TALLORA_RECORD(TextPair)
+  OptionalText t;
+  QString plain;
+};
+
+}  // namespace
+
+TALLORA_RECORD_CODEC(TextPair, c.field("t", &TextPair::t).field("plain", &TextPair::plain);)
+
+// An optional text in a QString's room: absent, empty and a text stay three values through
+// the decode (both roads), the encode and the setter, as std::optional<QString> keeps them.
+TEST(JsonViews, AnOptionalTextKeepsAbsentApartFromEmpty) {
+  struct Case {
+    const char* text;
+    bool present;
+    const char* value;
+    Json encoded;
+  };
+  const Case cases[] = {
+      {R"({})", false, "", nullptr},          {R"({"t":null})", false, "", nullptr},
+      {R"({"t":""})", true, "", ""},          {R"({"t":"会员"})", true, "会员", "会员"},
+      {R"({"t":5})", true, "5", "5"},         {R"({"t":[1]})", true, "[1]", "[1]"},
+      {R"({"t":"a","t":""})", true, "", ""},  // a repeated key: the last value
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TextPair fromTree = TextPair::fromJson(parseJsonLenient(c.text));
+    TextPair fromText;
+    withParsed(c.text, [&](JsonView v) { fromText = TextPair::fromView(v); });
+    const TextPair* const both[] = {&fromTree, &fromText};
+    for (const TextPair* r : both) {
+      EXPECT_EQ(r->t.has_value(), c.present);
+      EXPECT_EQ(r->t.value_or(QStringLiteral("-")), c.present ? QString::fromUtf8(c.value) : QStringLiteral("-"));
+      EXPECT_EQ(r->toJson()["t"], c.encoded);
+      EXPECT_EQ(TextPair::fromJson(r->toJson()).t, r->t);
+    }
+  }
+
+  // The optional's interface, absent never equal to "".
+  OptionalText t;
+  EXPECT_FALSE(t);
+  EXPECT_EQ(t, std::nullopt);
+  EXPECT_NE(t, QString());
+  EXPECT_NE(t, OptionalText(QString()));
+  t = QString();  // a null text given is present, as for optional
+  EXPECT_TRUE(t.has_value());
+  EXPECT_EQ(t, "");
+  EXPECT_TRUE(t->isEmpty());
+  EXPECT_EQ(std::optional<QString>(t), std::optional<QString>(QString()));
+  EXPECT_TRUE(OptionalText(std::optional<QString>(QString())).has_value());
+  EXPECT_FALSE(OptionalText(std::optional<QString>()).has_value());
+  EXPECT_FALSE(std::optional<QString>(OptionalText()).has_value());
+  t = std::nullopt;
+  EXPECT_FALSE(t.has_value());
+  EXPECT_THROW(t.value(), std::bad_optional_access);
+  t.emplace(QStringLiteral("甲"));
+  EXPECT_EQ(*t, QStringLiteral("甲"));
+  EXPECT_EQ(t, std::optional<QString>(QStringLiteral("甲")));
+  EXPECT_TRUE(OptionalText() < t);
+  EXPECT_FALSE(t < OptionalText());
+  EXPECT_TRUE(OptionalText(QString()) < t);
+  t.reset();
+  EXPECT_EQ(t, OptionalText());
+
+  TextPair r;
+  EXPECT_TRUE(setOptionalField(r.t, Json("")));
+  EXPECT_TRUE(r.t.has_value());
+  EXPECT_FALSE(setOptionalField(r.t, Json(3)));
+  EXPECT_TRUE(r.t.has_value());
+  EXPECT_TRUE(setOptionalField(r.t, Json(nullptr)));
+  EXPECT_FALSE(r.t.has_value());
+}
 
 TEST(JsonViews, EveryRegisteredRecordDecodesAlikeFromBothViews) {
   const auto& registry = JsonConvertClassCollection::instance();

@@ -9,7 +9,7 @@ struct AccountServer {
   TALLORA_RECORD(AccountServer)
   std::optional<qint64> id;
   std::optional<bool> vs;
-  std::optional<QString> url;
+  OptionalText url;
 };
 
 // The account as the account server knows it; also a row of the account login log.
@@ -17,20 +17,20 @@ struct AccountEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AccountEntity)
   // id, item and description are the base's fields.
   std::optional<bool> vs;
-  std::optional<QString> login;
-  std::optional<QString> name;
-  std::optional<QString> identity;
+  OptionalText login;
+  OptionalText name;
+  OptionalText identity;
   std::optional<bool> feedback;
   std::optional<qint64> loginPolicy;
   std::optional<qint64> bindMode;
-  std::optional<QString> token;
+  OptionalText token;
   Box<AccountServer> server;
   std::optional<bool> bindImeiNew;
-  std::optional<QString> emContact;
+  OptionalText emContact;
   std::optional<qint64> cdate;
-  std::optional<QString> signature;
-  std::optional<QString> notice;
-  std::optional<QString> sys_notice_title;
+  OptionalText signature;
+  OptionalText notice;
+  OptionalText sys_notice_title;
   std::optional<qint64> sys_notice_id;
 
   QString getItem() const override;

@@ -7,11 +7,11 @@ namespace tallora {
 // One contact of the service.
 struct ContractMeEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ContractMeEntity)
-  std::optional<QString> name;
-  std::optional<QString> tel;
+  OptionalText name;
+  OptionalText tel;
   std::optional<bool> vs;
   std::optional<qint64> type;
-  std::optional<QString> content;
+  OptionalText content;
 
   // The content, else the telephone number.
   QString getDescription() const override;

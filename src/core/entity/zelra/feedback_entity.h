@@ -15,7 +15,7 @@ struct FeedbackEntity : BaseItemEntity {
   qint64 cdate = 0;
   qint64 rdate = 0;
   bool unread = false;
-  std::optional<QString> type;
+  OptionalText type;
 
   bool isSummary() const { return type == QStringLiteral("summary"); }
 

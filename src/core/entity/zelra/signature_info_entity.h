@@ -9,13 +9,13 @@ struct SignatureInfoEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SignatureInfoEntity)
   enum Status : qint64 { kWaiting = 0, kApproved = 1, kRejected = 2 };
 
-  std::optional<QString> signature;
-  std::optional<QString> businessLicense;         // image of the business licence
-  std::optional<QString> legalPersonIdCardFront;  // images of the legal person's identity card
-  std::optional<QString> legalPersonIdCardBack;
+  OptionalText signature;
+  OptionalText businessLicense;         // image of the business licence
+  OptionalText legalPersonIdCardFront;  // images of the legal person's identity card
+  OptionalText legalPersonIdCardBack;
   std::optional<qint64> cdate;
   qint64 status = kWaiting;
-  std::optional<QString> failReason;
+  OptionalText failReason;
   // `id` absent or 0 while nothing was applied for.
 };
 

@@ -7,8 +7,8 @@ namespace tallora {
 // A notice of the service to all shops.
 struct SysNoticeEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SysNoticeEntity)
-  std::optional<QString> title;
-  std::optional<QString> content;
+  OptionalText title;
+  OptionalText content;
   std::optional<qint64> cdate;
   std::optional<qint64> expireTime;
   std::optional<bool> vs;

@@ -8,25 +8,25 @@ namespace tallora {
 
 struct UmengMessageBody {
   TALLORA_RECORD(UmengMessageBody)
-  std::optional<QString> title;
-  std::optional<QString> text;
-  std::optional<QString> after_open;
-  std::optional<QString> ticker;
-  std::optional<QString> custom;
+  OptionalText title;
+  OptionalText text;
+  OptionalText after_open;
+  OptionalText ticker;
+  OptionalText custom;
 };
 
 struct UmengMessageExtra {
   TALLORA_RECORD(UmengMessageExtra)
-  std::optional<QString> type;
+  OptionalText type;
 };
 
 struct UmengMessageEntity {
   TALLORA_RECORD(UmengMessageEntity)
-  std::optional<QString> display_type;
+  OptionalText display_type;
   Box<UmengMessageExtra> extra;
   Box<UmengMessageBody> body;
-  std::optional<QString> msg_id;
-  std::optional<QString> agoo_msg_id;
+  OptionalText msg_id;
+  OptionalText agoo_msg_id;
 };
 
 }  // namespace tallora

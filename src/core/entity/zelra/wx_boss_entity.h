@@ -11,29 +11,29 @@ struct WxBossEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WxBossEntity)
   bool vs = true;
   qint64 cloudId = 0;
-  std::optional<QString> wxid;
-  std::optional<QString> appId;
-  std::optional<QString> secret;
-  std::optional<QString> aes;
-  std::optional<QString> mchId;
-  std::optional<QString> menu;        // JSON text of a WxMenuEntity
-  std::optional<QString> extraInfos;  // JSON text of the preset WxMenuMenuButton list
-  std::optional<QString> chargeTemplate;
-  std::optional<QString> consumeTemplate;
-  std::optional<QString> reservationConfirmTemplate;
-  std::optional<QString> reservationCancelTemplate;
-  std::optional<QString> customerValidTemplate;
-  std::optional<QString> moneyChangeTemplate;
-  std::optional<QString> keshiConsumeTemplate;
-  std::optional<QString> qr;
-  std::optional<QString> welcome;
+  OptionalText wxid;
+  OptionalText appId;
+  OptionalText secret;
+  OptionalText aes;
+  OptionalText mchId;
+  OptionalText menu;        // JSON text of a WxMenuEntity
+  OptionalText extraInfos;  // JSON text of the preset WxMenuMenuButton list
+  OptionalText chargeTemplate;
+  OptionalText consumeTemplate;
+  OptionalText reservationConfirmTemplate;
+  OptionalText reservationCancelTemplate;
+  OptionalText customerValidTemplate;
+  OptionalText moneyChangeTemplate;
+  OptionalText keshiConsumeTemplate;
+  OptionalText qr;
+  OptionalText welcome;
   std::optional<bool> member;       // followers may create a membership; absent reads false
   std::optional<bool> showService;  // absent reads false
-  std::optional<QString> wxTitle;   // the share card
-  std::optional<QString> wxDesc;
-  std::optional<QString> wxImg;
+  OptionalText wxTitle;   // the share card
+  OptionalText wxDesc;
+  OptionalText wxImg;
   std::optional<qint64> wxNewTemplate;
-  std::optional<QString> wx;
+  OptionalText wx;
 };
 
 }  // namespace tallora

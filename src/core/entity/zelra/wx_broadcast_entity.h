@@ -9,10 +9,10 @@ struct WxBroadcastEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WxBroadcastEntity)
   std::optional<qint64> cloudId;
   std::optional<qint64> month;
-  std::optional<QString> msgId;
-  std::optional<QString> content;
+  OptionalText msgId;
+  OptionalText content;
   std::optional<qint64> cdate;  // time of sending
-  std::optional<QString> data;
+  OptionalText data;
   std::optional<bool> vs;
 
   QString getDescription() const override;

@@ -10,12 +10,12 @@ namespace tallora {
 struct WxKfUserEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WxKfUserEntity)
   std::optional<qint64> bossId;
-  std::optional<QString> wx;
-  std::optional<QString> openId;  // the chat page is opened with it
-  std::optional<QString> content;
+  OptionalText wx;
+  OptionalText openId;  // the chat page is opened with it
+  OptionalText content;
   std::optional<qint64> cdate;
   std::optional<bool> read;  // absent counts as unread
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<bool> vs;
 
   QString getItem() const override;
@@ -26,11 +26,11 @@ struct WxKfUserEntity : BaseItemEntity {
 struct WxKfMessageEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WxKfMessageEntity)
   std::optional<qint64> bossId;
-  std::optional<QString> wx;
-  std::optional<QString> openId;
-  std::optional<QString> content;
-  std::optional<QString> mediaId;  // image or voice media
-  std::optional<QString> type;     // "image", "voice", anything else is text
+  OptionalText wx;
+  OptionalText openId;
+  OptionalText content;
+  OptionalText mediaId;  // image or voice media
+  OptionalText type;     // "image", "voice", anything else is text
   std::optional<bool> read;
   std::optional<bool> sent;  // true: the shop sent it
   std::optional<qint64> cdate;

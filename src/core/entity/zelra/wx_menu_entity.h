@@ -9,12 +9,12 @@ namespace tallora {
 
 struct WxMenuMenuButton {
   TALLORA_RECORD(WxMenuMenuButton)
-  std::optional<QString> appid;     // mini program a "miniprogram" button opens
-  std::optional<QString> name;      // caption
-  std::optional<QString> p_type;    // WxMenuPTypeEnum name of a preset button's store page
-  std::optional<QString> pagepath;  // page inside the mini program
-  std::optional<QString> type;      // "view", "miniprogram", or a preset's kind
-  std::optional<QString> url;       // link of a "view" button
+  OptionalText appid;     // mini program a "miniprogram" button opens
+  OptionalText name;      // caption
+  OptionalText p_type;    // WxMenuPTypeEnum name of a preset button's store page
+  OptionalText pagepath;  // page inside the mini program
+  OptionalText type;      // "view", "miniprogram", or a preset's kind
+  OptionalText url;       // link of a "view" button
   std::optional<QList<WxMenuMenuButton>> sub_button;
 };
 

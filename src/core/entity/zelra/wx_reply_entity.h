@@ -9,8 +9,8 @@ struct WxReplyEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WxReplyEntity)
   std::optional<bool> vs;
   std::optional<qint64> cloudId;
-  std::optional<QString> content;
-  std::optional<QString> keyWord;
+  OptionalText content;
+  OptionalText keyWord;
 
   bool isUniversal() const { return !keyWord || keyWord->isEmpty(); }
 

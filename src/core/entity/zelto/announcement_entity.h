@@ -8,10 +8,10 @@ namespace tallora {
 struct AnnouncementEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AnnouncementEntity)
   std::optional<qint64> storeId;
-  std::optional<QString> title;
-  std::optional<QString> content;
+  OptionalText title;
+  OptionalText content;
   std::optional<qint64> cdate;
-  std::optional<QString> mdate;
+  OptionalText mdate;
 
   QHash<QString, QString> getTableColumns() const override;
   // "创建于" and the creation time when it is set, else the description.

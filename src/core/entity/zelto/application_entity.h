@@ -16,16 +16,16 @@ struct ApplicationEntity : BaseItemEntity {
 
   std::optional<qint64> cloudId;
   std::optional<qint64> storeId;
-  std::optional<QString> name;
-  std::optional<QString> tel;
-  std::optional<QString> identity;
+  OptionalText name;
+  OptionalText tel;
+  OptionalText identity;
   std::optional<Gender> gender;
-  std::optional<QString> location;
-  std::optional<QString> address;
-  std::optional<QString> remark;  // the verification message
+  OptionalText location;
+  OptionalText address;
+  OptionalText remark;  // the verification message
   std::optional<qint64> cdate;
   std::optional<ApplicationState> state;
-  std::optional<QString> bindEname;
+  OptionalText bindEname;
 
   QString getItem() const override;
   QString getDescription() const override;
@@ -34,7 +34,7 @@ struct ApplicationEntity : BaseItemEntity {
 
 // The store a person wants to join; passed between the join pages, never sent as JSON.
 struct ApplicationJoinBindData {
-  std::optional<QString> storeName;
+  OptionalText storeName;
   std::optional<qint64> storeId;
 };
 

@@ -20,7 +20,7 @@ using KeyedValues = QList<std::pair<QString, std::optional<V>>>;
 struct AttendanceEntity {
   TALLORA_RECORD(AttendanceEntity)
   std::optional<qint64> employeeId;
-  std::optional<QString> employeeName;
+  OptionalText employeeName;
   std::optional<qint64> arriveDate;
   std::optional<qint64> leaveDate;
   std::optional<qint64> lateSecond;
@@ -43,9 +43,9 @@ struct AttendanceEntity {
 struct AttendanceSignEntity {
   TALLORA_RECORD(AttendanceSignEntity)
   std::optional<qint64> employeeId;
-  std::optional<QString> employeeName;
+  OptionalText employeeName;
   std::optional<qint64> opId;
-  std::optional<QString> opName;
+  OptionalText opName;
   std::optional<qint64> day;
   std::optional<qint64> cdate;
 };
@@ -54,7 +54,7 @@ struct AttendanceStateEntity {
   TALLORA_RECORD(AttendanceStateEntity)
   std::optional<qint64> month;
   std::optional<qint64> employeeId;
-  std::optional<QString> employeeName;
+  OptionalText employeeName;
   std::optional<qint64> lateSecond;
   std::optional<qint64> retreatSecond;
   std::optional<qint64> extraSecond;

@@ -25,7 +25,7 @@ namespace tallora {
 struct AuditPaymentEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AuditPaymentEntity)
   std::optional<qint64> month;  // yyyyMM
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<qint64> paymentId;  // -2: a member's stored-value card
   std::optional<double> times;
   std::optional<Money> total;
@@ -169,8 +169,8 @@ struct AuditBusinessEntity : BaseItemEntity {
 struct StatusDayValueEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(StatusDayValueEntity)
   std::optional<qint64> storeId;
-  std::optional<QString> date;
-  std::optional<QString> time;
+  OptionalText date;
+  OptionalText time;
   std::optional<qint64> count;  // customer visits
   std::optional<Money> allSale;
   std::optional<Money> serviceSale;

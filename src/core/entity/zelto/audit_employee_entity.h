@@ -18,11 +18,11 @@ struct AuditEmployeeEntity : BaseItemEntity {
   // for another key or a value of another type.
   bool setByName(const QString& key, const Json& value);
 
-  std::optional<QString> shopName;
+  OptionalText shopName;
   std::optional<qint64> month;  // yyyyMM
   std::optional<qint64> employeeId;
   std::optional<qint64> refId;  // the same for one employee's rows in several stores
-  std::optional<QString> name;  // none: the total row
+  OptionalText name;  // none: the total row
   std::optional<Money> totalSalary;  // not yet paid or advanced
   std::optional<Money> addSalary;
   std::optional<Money> minusSalary;

@@ -11,11 +11,11 @@ namespace tallora {
 
 struct AuditRecommendCardEmployeeEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AuditRecommendCardEmployeeEntity)
-  std::optional<QString> shopName;
+  OptionalText shopName;
   std::optional<qint64> month;
   std::optional<qint64> employeeId;
   std::optional<qint64> refId;  // her id in her own store; another than employeeId: cross-store
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<Money> cardDeductSalary;
   std::optional<qint64> cardDeductCount;
   std::optional<Money> cardDeductMoney;

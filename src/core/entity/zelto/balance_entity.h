@@ -12,8 +12,8 @@ namespace tallora {
 struct BalanceItemEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BalanceItemEntity)
   std::optional<qint64> storeId;
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   std::optional<Money> money;
   std::optional<BalanceType> type;
 
@@ -44,20 +44,20 @@ struct BalanceSummaryBalanceItem {
   TALLORA_RECORD(BalanceSummaryBalanceItem)
   std::optional<qint64> id;
   std::optional<qint64> storeId;
-  std::optional<QString> name;
-  std::optional<QString> remark;
-  std::optional<QString> type;
+  OptionalText name;
+  OptionalText remark;
+  OptionalText type;
 };
 
 struct BalanceSummaryEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BalanceSummaryEntity)
   std::optional<qint64> storeId;
   Box<BalanceSummaryBalanceItem> balanceItem;
-  std::optional<QString> type;  // "RECEIPT", "EXPENSE" or "ALL"
+  OptionalText type;  // "RECEIPT", "EXPENSE" or "ALL"
   std::optional<Money> money;
   std::optional<qint64> paymentId;
   std::optional<qint64> index;  // 0: the total of all income or expenses
-  std::optional<QString> criteria;
+  OptionalText criteria;
 
   QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;

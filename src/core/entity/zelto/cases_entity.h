@@ -11,29 +11,29 @@ namespace tallora {
 
 struct CasesEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(CasesEntity)
-  std::optional<QString> serial;  // the customer's card number
-  std::optional<QString> name;
-  std::optional<QString> phone;
+  OptionalText serial;  // the customer's card number
+  OptionalText name;
+  OptionalText phone;
   std::optional<bool> sex;       // true male
   std::optional<qint64> age;
-  std::optional<QString> nation;
-  std::optional<QString> job;
+  OptionalText nation;
+  OptionalText job;
   std::optional<bool> marriage;  // true UNmarried
   std::optional<qint64> diseaseDate;
   std::optional<bool> heredity;
   std::optional<qint64> cdate;   // date of the visit
-  std::optional<QString> chiefComplaint;
-  std::optional<QString> preliminaryDiagnosis;
-  std::optional<QString> treatmentPrinciple;
-  std::optional<QString> presentIllnessHistory;
-  std::optional<QString> pastHistory;
-  std::optional<QString> treatmentPlan;
-  std::optional<QString> revisitComment;
-  std::optional<QString> prescription;
-  std::optional<QString> detailedCondition;
-  std::optional<QString> doctorComment;
-  std::optional<QString> creator;
-  std::optional<QString> modifier;
+  OptionalText chiefComplaint;
+  OptionalText preliminaryDiagnosis;
+  OptionalText treatmentPrinciple;
+  OptionalText presentIllnessHistory;
+  OptionalText pastHistory;
+  OptionalText treatmentPlan;
+  OptionalText revisitComment;
+  OptionalText prescription;
+  OptionalText detailedCondition;
+  OptionalText doctorComment;
+  OptionalText creator;
+  OptionalText modifier;
   std::optional<qint64> mdate;
 
   QHash<QString, QString> getTableColumns() const override;
@@ -46,10 +46,10 @@ struct CasesEntity : BaseItemEntity {
 struct CasesLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(CasesLogEntity)
   std::optional<qint64> caseId;
-  std::optional<QString> operator_;
+  OptionalText operator_;
   std::optional<qint64> operatorId;
   std::optional<qint64> cdate;
-  std::optional<QString> content;
+  OptionalText content;
   qint64 type = 0;  // 0 create, 1 change, 2 delete, 3 import, 4 export
 
   QString getItem() const override;

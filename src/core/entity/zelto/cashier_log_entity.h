@@ -16,10 +16,10 @@ struct CashierLogEntity : BaseItemEntity {
   std::optional<Money> cash2;
   std::optional<CashierAction> action;
   std::optional<qint64> employeeId;
-  std::optional<QString> name;  // the other employee
-  std::optional<QString> remark;
+  OptionalText name;  // the other employee
+  OptionalText remark;
   std::optional<qint64> cdate;
-  std::optional<QString> console;
+  OptionalText console;
   Box<EmployeeItemEntity> operator_;  // the employee on duty
 
   QString getItem() const override;

@@ -17,11 +17,11 @@ struct CommissionEntity : BaseItemEntity {
   std::optional<Money> money;  // the referral commission, yuan
   std::optional<qint64> cdate;
   std::optional<CommissionType> type;
-  std::optional<QString> shopName;
+  OptionalText shopName;
   Box<SecureLogEntity> secure;  // the member's recharge or card opening
   Box<SupplyExpenseEntity> expense;
   Box<EmployeeItemEntity> refer;  // who earns the commission
-  std::optional<QString> console;
+  OptionalText console;
 
   QString findPayInfo() const;
   QString getItem() const override;
@@ -36,8 +36,8 @@ struct SellCommisionEntity : BaseItemEntity {
   std::optional<qint64> employeeId;
   std::optional<qint64> goodCount;
   std::optional<Money> commission;
-  std::optional<QString> ename;
-  std::optional<QString> sn;
+  OptionalText ename;
+  OptionalText sn;
 
   QString getItem() const override;
   QString getDescription() const override;

@@ -18,12 +18,12 @@ struct ConsumeDetailEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ConsumeDetailEntity)
   std::optional<qint64> storeId;
   qint64 serviceId = 0;
-  std::optional<QString> sname;
-  std::optional<QString> person;
+  OptionalText sname;
+  OptionalText person;
   qint64 employeeId = 0;
-  std::optional<QString> ename;
+  OptionalText ename;
   std::optional<qint64> customerId;
-  std::optional<QString> cname;
+  OptionalText cname;
   double serviceCount = 0.0;
   std::optional<double> hours;
   std::optional<Money> fixDeduct;
@@ -36,21 +36,21 @@ struct ConsumeDetailEntity : BaseItemEntity {
   std::optional<qint64> cdate;
   std::optional<AssignType> assignType;
   std::optional<qint64> flag;
-  std::optional<QString> shopName;
+  OptionalText shopName;
   std::optional<Money> oncePrice;
   std::optional<Money> halfPrice;
   bool notUseOnceCard = false;
   std::optional<qint64> onceCardCount;  // tenths taken from once-card items
   std::optional<qint64> onceCardTime;
-  std::optional<QString> onceCardInfos;  // items text of the items the line used
-  std::optional<QString> payRemark;
+  OptionalText onceCardInfos;  // items text of the items the line used
+  OptionalText payRemark;
   std::optional<qint64> saleId;
   Box<EmployeeItemEntity> serviceEmployee;
   std::optional<QList<ServiceRecordAssigns>> assigns;
   Money stMoney;
   std::optional<qint64> boosId;
   std::optional<ValidState> vs;
-  std::optional<QString> type;  // "consume_detail": the full cells of the line grid
+  OptionalText type;  // "consume_detail": the full cells of the line grid
   std::optional<qint64> settleId;
   qint64 lastServiceId = 0;
 

@@ -17,21 +17,21 @@ namespace tallora {
 struct ConsumeEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ConsumeEntity)
   qint64 storeId = 0;
-  std::optional<QString> sn;
+  OptionalText sn;
   qint64 customerId = 0;
   qint64 customerBossId = 0;
   bool settled = false;
-  std::optional<QString> cname;
+  OptionalText cname;
   QString serial;
   qint64 operatorId = 0;
-  std::optional<QString> oname;
+  OptionalText oname;
   std::optional<qint64> cdate;
   std::optional<PaymentType> majorPaymentType;
   qint64 majorPaymentId = 0;
-  std::optional<QString> majorPaymentName;
+  OptionalText majorPaymentName;
   std::optional<Money> majorPaymentValue;
   qint64 secondaryPaymentId = 0;
-  std::optional<QString> secondaryPaymentName;
+  OptionalText secondaryPaymentName;
   std::optional<Money> secondaryPaymentValue;
   std::optional<qint64> pointPaymentValue;
   std::optional<Money> moneyAfterConsume;
@@ -42,24 +42,24 @@ struct ConsumeEntity : BaseItemEntity {
   Money csMoney;
   Money debt;
   qint64 points = 0;
-  std::optional<QString> remark;
-  std::optional<QString> voucher;
+  OptionalText remark;
+  OptionalText voucher;
   qint64 gradeId = 0;
   QString gradeName;
   qint64 temperory = 0;  // 1: a quick checkout by amount
-  std::optional<QString> console;
+  OptionalText console;
   std::optional<CardType> pointGrade;  // ONCE_CARD: a once-card bill
-  std::optional<QString> orderUuid;
+  OptionalText orderUuid;
   std::optional<WxhPayType> wxhPayType;
   std::optional<Money> wxhPayMoney;
   std::optional<qint64> rid;
   std::optional<Money> couponMoney;
-  std::optional<QString> useCoupon;
-  std::optional<QString> lastConsumeOnceCardInfo;
+  OptionalText useCoupon;
+  OptionalText lastConsumeOnceCardInfo;
   QList<ConsumeDetailEntity> consumeDetail;
   std::optional<ValidState> vs;
   QList<SupplyEntity> supplys;
-  std::optional<QString> type;
+  OptionalText type;
   std::optional<qint64> other;
   std::optional<Money> fixDeduct;
 
@@ -109,9 +109,9 @@ struct ConsumeRechargeGroupStoreEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ConsumeRechargeGroupStoreEntity)
   std::optional<qint64> cloudId;
   std::optional<qint64> storeId;
-  std::optional<QString> storeName;
+  OptionalText storeName;
   std::optional<qint64> storeFrom;
-  std::optional<QString> storeFromName;
+  OptionalText storeFromName;
   std::optional<Money> allConsume;
   std::optional<Money> allRecharge;
 

@@ -35,11 +35,11 @@ struct CustomerEntity : BaseItemEntity {
   std::optional<qint64> sn;
   std::optional<Gender> gender;
   QString name;
-  std::optional<QString> identity;
+  OptionalText identity;
   QString serial;
-  std::optional<QString> fingerprint;
-  std::optional<QString> passwd;    // MD5 digest of the card password; a secret
-  std::optional<QString> wxpasswd;  // a secret
+  OptionalText fingerprint;
+  OptionalText passwd;    // MD5 digest of the card password; a secret
+  OptionalText wxpasswd;  // a secret
   std::optional<Money> owCharge;
   std::optional<Money> owConsume;
   std::optional<Money> refund;
@@ -49,14 +49,14 @@ struct CustomerEntity : BaseItemEntity {
   std::optional<Money> bonus;
   std::optional<Money> totalMoney;
   std::optional<Money> totalBonus;
-  std::optional<QString> tel;
-  std::optional<QString> location;
-  std::optional<QString> address;
+  OptionalText tel;
+  OptionalText location;
+  OptionalText address;
   std::optional<qint64> cdate;
-  std::optional<QString> remark;
-  std::optional<QString> organization;
-  std::optional<QString> py;
-  std::optional<QString> pinyin;
+  OptionalText remark;
+  OptionalText organization;
+  OptionalText py;
+  OptionalText pinyin;
   std::optional<MemberState> vs;
   std::optional<qint64> points;
   std::optional<qint64> vdate;
@@ -66,30 +66,30 @@ struct CustomerEntity : BaseItemEntity {
   std::optional<bool> lunar;
   std::optional<bool> wx;
   std::optional<bool> frozen;
-  std::optional<QString> reason;
+  OptionalText reason;
   std::optional<bool> expired;
   std::optional<qint64> source;
   std::optional<qint64> mpUserId;
   std::optional<bool> binded;
   std::optional<qint64> serverId;
-  std::optional<QString> region;
+  OptionalText region;
   std::optional<bool> forcePassword;
   std::optional<qint64> ldate;
   std::optional<qint64> flag;
   std::optional<bool> canGetCardCommission;
   std::optional<bool> wxMainCard;
   std::optional<bool> wxhToStorePay;
-  std::optional<QString> onceCardInfos;
-  std::optional<QString> onceCardInfoDesc;
-  std::optional<QString> shopName;
+  OptionalText onceCardInfos;
+  OptionalText onceCardInfoDesc;
+  OptionalText shopName;
   std::optional<bool> customerExpiredConsume;
   std::optional<qint64> ddate;
-  std::optional<QString> dop;
+  OptionalText dop;
   Box<CustomerGradeEntity> grade;
-  std::optional<QString> supplyMoneyDesc;
+  OptionalText supplyMoneyDesc;
   std::optional<bool> noPassword;
   std::optional<bool> selected;
-  std::optional<QString> type;  // "points_exchange" switches the grid and finance texts
+  OptionalText type;  // "points_exchange" switches the grid and finance texts
   std::optional<qint64> todayConsumeCount;
   std::optional<QList<QString>> transInPrintData;
   std::optional<QList<QString>> transOutPrintData;
@@ -131,8 +131,8 @@ struct CustomerEntity : BaseItemEntity {
 
 // The argument of the member picker opened with a search.
 struct CustomerSearchParams {
-  std::optional<QString> searchText;
-  std::optional<QString> criteria;
+  OptionalText searchText;
+  OptionalText criteria;
 };
 
 }  // namespace tallora

@@ -16,8 +16,8 @@ struct ServiceItemEntity;
 
 struct CustomerGradeEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(CustomerGradeEntity)
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   std::optional<qint64> readonly;       // 1: the built-in grade of customers without a card
   std::optional<CardType> cardType;
   std::optional<CustomerTerm> termType;
@@ -27,17 +27,17 @@ struct CustomerGradeEntity : BaseItemEntity {
   std::optional<Money> fee;
   std::optional<qint64> sourceType;
   std::optional<Money> onceCardCommission;  // whole fen on the wire
-  std::optional<QString> onceCardInfos;      // items text
+  OptionalText onceCardInfos;      // items text
   std::optional<qint64> lv;
   std::optional<QList<Money>> nonVipPrices;
   std::optional<qint64> ddate;
-  std::optional<QString> dop;
+  OptionalText dop;
   std::optional<Money> minChargeMoney;
   std::optional<bool> allowDemotion;
-  std::optional<QString> benefit;
+  OptionalText benefit;
   std::optional<bool> onceCardRepeatBuy;
   std::optional<qint64> discountRate;
-  std::optional<QString> timeCardServices;   // service ids joined by ","
+  OptionalText timeCardServices;   // service ids joined by ","
   std::optional<qint64> oncePerDay;
 
   QHash<QString, QString> getTableColumns() const override;

@@ -28,24 +28,24 @@ struct EmployeeItemEntity : BaseItemEntity {
   std::optional<qint64> cloudId;
   std::optional<RoleEnum> role;
   std::optional<Gender> gender;
-  std::optional<QString> name;
-  std::optional<QString> identity;
-  std::optional<QString> tel;
-  std::optional<QString> location;
-  std::optional<QString> address;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText identity;
+  OptionalText tel;
+  OptionalText location;
+  OptionalText address;
+  OptionalText remark;
   std::optional<bool> leaved;
-  std::optional<QString> sn;
+  OptionalText sn;
   Box<CirlcleOrderEntity> circleOrder;
   Box<TitleEntity> title;
   std::optional<Money> cash;
   std::optional<bool> subscribable;
-  std::optional<QString> bindServices;  // JSON list of service ids
+  OptionalText bindServices;  // JSON list of service ids
   std::optional<qint64> queueState;     // 1 on leave, 2 queue stopped (chain edition)
-  std::optional<QString> icon;
-  std::optional<QString> note;
+  OptionalText icon;
+  OptionalText note;
   std::optional<bool> online;
-  std::optional<QString> tag;
+  OptionalText tag;
   std::optional<double> serviceCount;
   std::optional<qint64> prize;
   std::optional<double> longitude;
@@ -57,12 +57,12 @@ struct EmployeeItemEntity : BaseItemEntity {
   std::optional<qint64> turnCount;
   std::optional<qint64> index;
   std::optional<qint64> ddate;
-  std::optional<QString> dop;
-  std::optional<QString> login;
-  std::optional<QString> circleName;
-  std::optional<QString> bindStores;  // JSON list of store ids
+  OptionalText dop;
+  OptionalText login;
+  OptionalText circleName;
+  OptionalText bindStores;  // JSON list of store ids
   bool checked = false;
-  std::optional<QString> type;  // grid layout chosen by the list page
+  OptionalText type;  // grid layout chosen by the list page
   std::optional<bool> joinCircleQueue;
   std::optional<bool> extralLeaved;
   // Row colours set by the chain edition's queue page; never on the wire.

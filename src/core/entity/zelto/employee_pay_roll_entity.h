@@ -11,14 +11,14 @@ struct EmployeePayRollEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(EmployeePayRollEntity)
   std::optional<qint64> cdate;  // paid out
   std::optional<Money> money;  // whole fen on the wire
-  std::optional<QString> remark;
+  OptionalText remark;
   std::optional<qint64> month;  // yyyyMM
   std::optional<qint64> createTime;
   std::optional<qint64> paymentId;
-  std::optional<QString> paymentName;
+  OptionalText paymentName;
   std::optional<qint64> storeId;
   std::optional<qint64> employeeId;
-  std::optional<QString> employeeName;
+  OptionalText employeeName;
   Box<EmployeeItemEntity> employee;
 
   QString getItem() const override;

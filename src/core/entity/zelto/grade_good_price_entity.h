@@ -15,7 +15,7 @@ struct GradeGoodPricePriceGradeQueries : BaseItemEntity {
   std::optional<qint64> pid;
   std::optional<Money> price;
   std::optional<qint64> points;
-  std::optional<QString> pname;
+  OptionalText pname;
 
   QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
@@ -25,7 +25,7 @@ struct GradeGoodPricePriceGradeQueries : BaseItemEntity {
 struct GradeGoodPriceEntity {
   TALLORA_RECORD(GradeGoodPriceEntity)
   std::optional<qint64> gradeId;
-  std::optional<QString> gradeName;
+  OptionalText gradeName;
   std::optional<QList<GradeGoodPricePriceGradeQueries>> priceGradeQueries;
 
   // An entry for the grade holding exactly one row.

@@ -15,17 +15,17 @@ LeaveType leaveTypeFromWire(const QString& text);
 struct LeaveEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(LeaveEntity)
   std::optional<qint64> employeeId;
-  std::optional<QString> employeeName;
+  OptionalText employeeName;
   std::optional<qint64> startDate;
   std::optional<qint64> endDate;
   std::optional<qint64> day;
   std::optional<qint64> duration;  // effective length in seconds, from the server
   std::optional<qint64> opId;
-  std::optional<QString> opName;
-  std::optional<QString> reason;
+  OptionalText opName;
+  OptionalText reason;
   std::optional<LeaveType> type;
   std::optional<qint64> cdate;
-  std::optional<QString> remark;
+  OptionalText remark;
 
   QString getItem() const override;
   QString getDescription() const override;
@@ -35,13 +35,13 @@ struct LeaveEntity : BaseItemEntity {
 struct AttendanceLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AttendanceLogEntity)
   std::optional<qint64> opId;
-  std::optional<QString> opName;
-  std::optional<QString> action;  // the changed part; texts show "修改工作时段" when missing
+  OptionalText opName;
+  OptionalText action;  // the changed part; texts show "修改工作时段" when missing
   std::optional<qint64> employeeId;
-  std::optional<QString> origin;
-  std::optional<QString> params;
-  std::optional<QString> data;
-  std::optional<QString> remark;
+  OptionalText origin;
+  OptionalText params;
+  OptionalText data;
+  OptionalText remark;
   std::optional<qint64> cdate;
 
   QString actionText() const;

@@ -14,9 +14,9 @@ namespace tallora {
 struct AddMinusItemEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AddMinusItemEntity)
   std::optional<qint64> employeeId;
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<Money> value;  // above 0: an addition; else a deduction
-  std::optional<QString> remark;
+  OptionalText remark;
   std::optional<qint64> cdate;
   std::optional<qint64> udate;
   std::optional<AddminusType> type;
@@ -35,16 +35,16 @@ struct AddMinusItemEntity : BaseItemEntity {
 struct LoanEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(LoanEntity)
   std::optional<qint64> storeId;
-  std::optional<QString> remark;
+  OptionalText remark;
   std::optional<qint64> month;  // yyyyMM
   std::optional<Money> money;  // yuan; cents in the salary payment rows
   std::optional<qint64> paymentId;
   std::optional<ValidState> vs;
   std::optional<qint64> cdate;
   std::optional<qint64> createTime;
-  std::optional<QString> paymentName;
+  OptionalText paymentName;
   Box<EmployeeItemEntity> employee;
-  std::optional<QString> employeeName;
+  OptionalText employeeName;
 
   // The first day of `month` at 00:00 local time; now when the month is not six digits.
   QDateTime findDateByMonthDate() const;

@@ -12,7 +12,7 @@ namespace tallora {
 // `result` and `code` (not wrapped in the response envelope).
 struct LoginResponseEntity {
   TALLORA_RECORD(LoginResponseEntity)
-  std::optional<QString> result;
+  OptionalText result;
   std::optional<qint64> code;
   std::optional<QList<Store>> stores;
   std::optional<RoleEnum> role;

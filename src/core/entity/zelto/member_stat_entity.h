@@ -19,7 +19,7 @@ namespace tallora {
 // One card grade of the member summary (and the total row the page puts first).
 struct AuditGradeEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AuditGradeEntity)
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<qint64> count;
   std::optional<qint64> expiredCount;
   std::optional<qint64> persistCount;
@@ -31,7 +31,7 @@ struct AuditGradeEntity : BaseItemEntity {
   std::optional<qint64> points;
   std::optional<CardType> cardType;
   // JSON with bare service-id keys, values tenths of a use: { 12:25, 7:0}.
-  std::optional<QString> onceCardInfos;
+  OptionalText onceCardInfos;
 
   // "剩余足疗2.5次，…": the known services with uses left; empty when none.
   QString findOnceInfos() const;
@@ -63,9 +63,9 @@ struct AuditCustomerEntity : BaseItemEntity {
 struct BvAuditCustomerEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BvAuditCustomerEntity)
   std::optional<qint64> customerId;
-  std::optional<QString> customerName;
-  std::optional<QString> serial;
-  std::optional<QString> gradeName;
+  OptionalText customerName;
+  OptionalText serial;
+  OptionalText gradeName;
   std::optional<qint64> rechargeCount;
   std::optional<Money> rechargeMoney;
   std::optional<Money> rechargeBonus;
@@ -88,7 +88,7 @@ struct BvAuditServiceEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BvAuditServiceEntity)
   std::optional<qint64> month;
   std::optional<qint64> serviceId;
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<double> times;
   std::optional<double> hours;
   std::optional<Money> shouldPay;
@@ -115,7 +115,7 @@ struct BvAuditSupplyEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BvAuditSupplyEntity)
   std::optional<qint64> month;
   std::optional<qint64> goodId;
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<qint64> count;
   std::optional<Money> shouldPay;
   std::optional<Money> realPay;

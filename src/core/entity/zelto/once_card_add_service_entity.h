@@ -12,7 +12,7 @@ struct OnceCardAddServiceEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(OnceCardAddServiceEntity)
   std::optional<qint64> num;  // uses
   std::optional<qint64> serviceId;
-  std::optional<QString> serviceName;
+  OptionalText serviceName;
 };
 
 }  // namespace tallora

@@ -18,8 +18,8 @@ struct OnceCardInfoEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(OnceCardInfoEntity)
   std::optional<qint64> serviceId;
   std::optional<qint64> num;  // tenths of a time
-  std::optional<QString> shopName;
-  std::optional<QString> serviceName;
+  OptionalText shopName;
+  OptionalText serviceName;
   qint64 vDuration = 0;       // days of validity of a given or sold item
   qint64 vTime = 0;           // expiry of a held item; 0 means none
   std::optional<Money> newPrice;  // per time

@@ -14,11 +14,11 @@ struct OnceCardLogEntity : BaseItemEntity {
   // or a value of another type. Keys: `description`, `cdate`.
   bool setByName(const QString& key, const Json& value);
 
-  std::optional<QString> infos;  // JSON list of once-card items
+  OptionalText infos;  // JSON list of once-card items
   std::optional<qint64> cdate;
   std::optional<qint64> storeId;
-  std::optional<QString> action;  // "RECHARGE", else a creation
-  std::optional<QString> console;
+  OptionalText action;  // "RECHARGE", else a creation
+  OptionalText console;
   std::optional<qint64> consumeId;
   std::optional<bool> vs;
   std::optional<qint64> gradeId;

@@ -12,15 +12,15 @@ namespace tallora {
 
 struct PaymentEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(PaymentEntity)
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   std::optional<qint64> cdate;
   std::optional<double> ratio;   // percent of the amount due that is received; none reads 100
   std::optional<PaymentType> category;
-  std::optional<QString> prices;  // JSON text of the method's service prices
+  OptionalText prices;  // JSON text of the method's service prices
   std::optional<qint64> lv;      // sort order; none reads 1
   std::optional<qint64> ddate;
-  std::optional<QString> dop;
+  OptionalText dop;
   std::optional<qint64> storeId;
   std::optional<double> fee;     // handling fee in percent
 
@@ -39,7 +39,7 @@ struct ServiceSettlePriceEntity : BaseItemEntity {
   // `prices` reads as an object and writes back as a bare-key text.
   TALLORA_ITEM_RECORD(ServiceSettlePriceEntity)
   qint64 serviceId = 0;
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<QMap<qint64, Money>> prices;  // card-grade id → price of one time
   Money benefit;  // settled per time between the stores
   qint64 bossId = 0;

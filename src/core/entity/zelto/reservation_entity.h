@@ -19,9 +19,9 @@ struct ReservationDataEntity {
   bool setByName(const QString& key, const Json& value);
 
   std::optional<qint64> employeeId;  // below 1: no technician asked for
-  std::optional<QString> ename;
+  OptionalText ename;
   std::optional<qint64> serviceId;
-  std::optional<QString> sname;
+  OptionalText sname;
   std::optional<double> count;
   std::optional<qint64> startDate;
   std::optional<qint64> endDate;
@@ -44,56 +44,56 @@ struct ReservationEntity : BaseItemEntity {
   bool setByName(const QString& key, const Json& value);
 
 
-  std::optional<QString> name;
-  std::optional<QString> tel;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText tel;
+  OptionalText remark;
   std::optional<qint64> serviceId;
-  std::optional<QString> sname;
+  OptionalText sname;
   std::optional<qint64> customerId;
   std::optional<qint64> employeeId;
-  std::optional<QString> ename;
+  OptionalText ename;
   std::optional<qint64> cdate;
   qint64 vdate = 0;  // arrival time
   std::optional<double> times;
   std::optional<qint64> customerCount;
   std::optional<qint64> opId;
-  std::optional<QString> oper;
+  OptionalText oper;
   std::optional<ReservSrc> rs;
   std::optional<ReservState> state;
-  std::optional<QString> shopName;
-  std::optional<QString> shopImg;
+  OptionalText shopName;
+  OptionalText shopImg;
   std::optional<bool> remind;
-  std::optional<QString> statusNote;
-  std::optional<QString> dataJson;
-  std::optional<QString> md5Info;
+  OptionalText statusNote;
+  OptionalText dataJson;
+  OptionalText md5Info;
   std::optional<bool> addBusyTime;
   std::optional<qint64> addFreeTime;
   std::optional<bool> commentable;
   std::optional<bool> commented;
   std::optional<qint64> payId;
-  std::optional<QString> payRecordObj;
+  OptionalText payRecordObj;
   std::optional<bool> pay;
   std::optional<WxhPayType> payType;
   std::optional<Money> payMoney;
   std::optional<Money> realMoney;
   std::optional<Money> bonusMoney;
   std::optional<Money> couponMoney;
-  std::optional<QString> useCoupon;
-  std::optional<QString> payFailReason;
-  std::optional<QString> refundReason;
+  OptionalText useCoupon;
+  OptionalText payFailReason;
+  OptionalText refundReason;
   std::optional<bool> waitRefund;
-  std::optional<QString> refuseReason;
+  OptionalText refuseReason;
   std::optional<qint64> consumeId;
   std::optional<bool> forceState;
   std::optional<bool> onceCard;
-  std::optional<QString> address;
-  std::optional<QString> rsDesc;
-  std::optional<QString> payTypeDesc;
+  OptionalText address;
+  OptionalText rsDesc;
+  OptionalText payTypeDesc;
   std::optional<WxReservState> wxReservState;
   std::optional<qint64> storeId;
   QList<ReservationDataEntity> data;
-  std::optional<QString> stateDesc;
-  std::optional<QString> reservDataDescription;
+  OptionalText stateDesc;
+  OptionalText reservDataDescription;
 
   // Sets the state here and on the session's reminder copy of this reservation.
   void updateState(ReservState newState);

@@ -14,11 +14,11 @@ struct ReservationLogEntity : BaseItemEntity {
   // or a value of another type. Keys: `cdate`, `type`, `description`.
   bool setByName(const QString& key, const Json& value);
 
-  std::optional<QString> old_date;  // JSON text of the reservation before the change
-  std::optional<QString> new_date;  // and after it
+  OptionalText old_date;  // JSON text of the reservation before the change
+  OptionalText new_date;  // and after it
   std::optional<qint64> type;       // 1 is a deletion
   std::optional<qint64> cdate;
-  std::optional<QString> console;
+  OptionalText console;
   std::optional<qint64> storeId;
   Box<EmployeeItemEntity> operator_;
 
@@ -35,8 +35,8 @@ struct ReservationRecordEntity : BaseItemEntity {
   bool setByName(const QString& key, const Json& value);
 
   std::optional<qint64> rid;
-  std::optional<QString> title;
-  std::optional<QString> note;
+  OptionalText title;
+  OptionalText note;
   std::optional<qint64> cdate;
   std::optional<qint64> storeId;
 

@@ -19,8 +19,8 @@ struct WorkBedEntity : BaseItemEntity {
   bool setByName(const QString& key, const Json& value);
 
 
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   // The server's busy flag; the live status adds the running lines at each call
   // (RoomEntity::isBedBusy).
   std::optional<bool> busy;
@@ -44,14 +44,14 @@ struct RoomEntity : BaseItemEntity {
   bool setByName(const QString& key, const Json& value);
 
 
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   std::optional<qint64> storeId;
   std::optional<QList<WorkBedEntity>> bedList;
   // Client only: row colours and a status text a page may set instead of the computed one.
   std::optional<quint32> txColorValue;
   std::optional<quint32> bgColorValue;
-  std::optional<QString> status;
+  OptionalText status;
   // Client only: rebuilt by getBusyBed.
   QList<RoomBedService> bedServices;
 
@@ -102,11 +102,11 @@ struct WorkTokenEntity : BaseItemEntity {
   bool setByName(const QString& key, const Json& value);
 
   std::optional<qint64> storeId;
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   std::optional<bool> busy;
   std::optional<qint64> yuyueId;
-  std::optional<QString> data;
+  OptionalText data;
   std::optional<qint64> cdate;
   std::optional<qint64> tokenId;
   QList<AppointProEntity> details;

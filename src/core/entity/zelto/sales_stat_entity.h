@@ -22,9 +22,9 @@ namespace tallora {
 struct BvServiceCountEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BvServiceCountEntity)
   std::optional<qint64> employeeId;
-  std::optional<QString> ename;
+  OptionalText ename;
   std::optional<qint64> serviceId;
-  std::optional<QString> sname;
+  OptionalText sname;
   double totalCount = 0;
   double totalHour = 0;
   std::optional<KeyedMap<Json>> countAndHoursMap;
@@ -55,10 +55,10 @@ struct BvServiceCountEntity : BaseItemEntity {
 struct SoldServiceLine : BaseItemEntity {
   std::optional<qint64> consumeDetailId;
   std::optional<qint64> consumeId;
-  std::optional<QString> sn;  // the checkout's number
-  std::optional<QString> roomName;
+  OptionalText sn;  // the checkout's number
+  OptionalText roomName;
   std::optional<qint64> serviceId;
-  std::optional<QString> serviceName;
+  OptionalText serviceName;
   std::optional<double> serviceCount;
   std::optional<Money> servicePrice;
   std::optional<Money> shouldPay;
@@ -87,7 +87,7 @@ struct BvSellEntity : SoldServiceLine {
 struct BvSaleEntity : SoldServiceLine {
   TALLORA_ITEM_RECORD(BvSaleEntity)
   std::optional<qint64> storeId;
-  std::optional<QString> console;
+  OptionalText console;
 
   // "08，小王"; without a number "小王", without a name "08".
   QString getItem() const override;
@@ -100,9 +100,9 @@ struct BvSaleEntity : SoldServiceLine {
 struct AuditCashierEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(AuditCashierEntity)
   std::optional<qint64> operatorId;
-  std::optional<QString> operatorName;
+  OptionalText operatorName;
   std::optional<qint64> serviceId;
-  std::optional<QString> serviceName;
+  OptionalText serviceName;
   std::optional<double> serviceCount;
   std::optional<QList<AuditCashierEntity>> child;
 
@@ -120,15 +120,15 @@ struct AuditCashierEntity : BaseItemEntity {
 // What one cashier collected by one payment type: per day (isPerday) or over a period.
 struct BvAuditCashierEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BvAuditCashierEntity)
-  std::optional<QString> operatorName;
+  OptionalText operatorName;
   std::optional<qint64> operatorId;
   std::optional<qint64> paymentId;
-  std::optional<QString> paymentName;
-  std::optional<QString> reason;  // kind of revenue
+  OptionalText paymentName;
+  OptionalText reason;  // kind of revenue
   std::optional<qint64> count;
   std::optional<Money> money;
   Money realMoney;  // the principal part of money
-  std::optional<QString> date;
+  OptionalText date;
   std::optional<bool> isPerday;
 
   // Stably by operatorId ascending (none first), then money descending (none as 0).

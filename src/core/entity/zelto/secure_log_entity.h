@@ -15,10 +15,10 @@ struct SecureLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SecureLogEntity)
   std::optional<qint64> storeId;
   Box<EmployeeItemEntity> operator_;
-  std::optional<QString> operatorName;
+  OptionalText operatorName;
   Box<CustomerEntity> customer;  // none for a non-member
-  std::optional<QString> serialOld;
-  std::optional<QString> serialNew;
+  OptionalText serialOld;
+  OptionalText serialNew;
   std::optional<Money> fee0;
   std::optional<Money> fee1;
   std::optional<Money> fee2;
@@ -27,25 +27,25 @@ struct SecureLogEntity : BaseItemEntity {
   std::optional<Money> fee5;
   std::optional<qint64> fee6;
   std::optional<qint64> fee7;
-  std::optional<QString> fee8;
+  OptionalText fee8;
   std::optional<Money> transMoney;
-  std::optional<QString> targetSerial;
-  std::optional<QString> targetName;
+  OptionalText targetSerial;
+  OptionalText targetName;
   std::optional<qint64> consumeId;
   std::optional<qint64> sellId;
   std::optional<qint64> orderId;
   std::optional<CustomerActionType> action;
   std::optional<qint64> paymentId;
-  std::optional<QString> paymentName;
-  std::optional<QString> remark;
+  OptionalText paymentName;
+  OptionalText remark;
   std::optional<qint64> cdate;
-  std::optional<QString> shopName;
-  std::optional<QString> cdateDesc;
-  std::optional<QString> wxhDiaplayName;
-  std::optional<QString> console;
-  std::optional<QString> data;
-  std::optional<QString> consume;
-  std::optional<QString> type;  // view kind set by the list page
+  OptionalText shopName;
+  OptionalText cdateDesc;
+  OptionalText wxhDiaplayName;
+  OptionalText console;
+  OptionalText data;
+  OptionalText consume;
+  OptionalText type;  // view kind set by the list page
   std::optional<QList<QString>> transferPrintData;
   // Client only: how many entries the server's totals entry sums up.
   std::optional<qint64> entryCount;

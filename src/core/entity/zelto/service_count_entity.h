@@ -10,7 +10,7 @@ namespace tallora {
 
 struct ServiceCountEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ServiceCountEntity)
-  std::optional<QString> serviceName;
+  OptionalText serviceName;
   std::optional<Money> price;
   std::optional<qint64> points;  // points, or uses in tenths on once-card rows
 

@@ -14,9 +14,9 @@ namespace tallora {
 
 struct ServiceItemEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ServiceItemEntity)
-  std::optional<QString> name;
-  std::optional<QString> pinyin;
-  std::optional<QString> py;
+  OptionalText name;
+  OptionalText pinyin;
+  OptionalText py;
   std::optional<double> hours;
   std::optional<qint64> duration;
   std::optional<qint64> flag;          // 0 main item, else sub-item
@@ -26,11 +26,11 @@ struct ServiceItemEntity : BaseItemEntity {
   Money wxprice;
   std::optional<qint64> priority;
   std::optional<bool> hideInWechat;
-  std::optional<QString> remark;
-  std::optional<QString> halfPrice;    // JSON text of HalfPriceInfoEntity
+  OptionalText remark;
+  OptionalText halfPrice;    // JSON text of HalfPriceInfoEntity
   bool checked = false;
   std::optional<qint64> ddate;
-  std::optional<QString> dop;
+  OptionalText dop;
   std::optional<qint64> type;          // index of the DeductType whose service list shows it
 
   // The rules a title's service list was opened with; nothing until the first opening.

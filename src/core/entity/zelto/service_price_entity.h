@@ -13,7 +13,7 @@ struct ServicePriceEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ServicePriceEntity)
   std::optional<qint64> serviceId;
   std::optional<Money> price;  // whole fen on the wire
-  std::optional<QString> serviceName;
+  OptionalText serviceName;
 
   // The service's current name in the catalogue, else the name stored with the price.
   QString getItem() const override;

@@ -16,7 +16,7 @@ struct ServiceItemEntity;
 // One assign type's share of a service row (or of a bill line).
 struct ServiceRecordAssigns {
   TALLORA_RECORD(ServiceRecordAssigns)
-  std::optional<QString> assignType;  // an AssignType name
+  OptionalText assignType;  // an AssignType name
   std::optional<double> count;
   std::optional<double> hour;
 };
@@ -25,7 +25,7 @@ struct ServiceRecordEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ServiceRecordEntity)
   std::optional<qint64> storeId;
   std::optional<qint64> serviceId;
-  std::optional<QString> sname;
+  OptionalText sname;
   std::optional<qint64> employeeId;
   std::optional<qint64> customerId;
   double serviceCount = 0;
@@ -37,9 +37,9 @@ struct ServiceRecordEntity : BaseItemEntity {
   std::optional<Money> csMoney;
   std::optional<Money> benefit;
   std::optional<qint64> points;
-  std::optional<QString> assignType;
+  OptionalText assignType;
   std::optional<qint64> flag;       // 0 main item, else sub-item; none on the total rows
-  std::optional<QString> criteria;
+  OptionalText criteria;
   QList<ServiceRecordAssigns> assigns;
 
   // The times and clocks of one assign type: "3次3.5钟".

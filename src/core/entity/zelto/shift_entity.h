@@ -13,7 +13,7 @@ namespace tallora {
 // falls on the next day.
 struct ShiftEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(ShiftEntity)
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<qint64> arriveTime;
   std::optional<qint64> leaveTime;
   // Selection mark of the multi-select dialogs; not part of the period.
@@ -35,7 +35,7 @@ struct CircleDayEntity : BaseItemEntity {
 // A rotation (班次): N days, each with its periods or resting.
 struct CircleEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(CircleEntity)
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<QList<CircleDayEntity>> data;
 
   static QString getWorkTime(const std::optional<QList<CircleDayEntity>>& days);

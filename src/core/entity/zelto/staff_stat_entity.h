@@ -63,7 +63,7 @@ struct EmployeeAuditCashier : BaseItemEntity {
 struct RankDailyEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(RankDailyEntity)
   std::optional<qint64> month;
-  std::optional<QString> date;
+  OptionalText date;
   double serviceCount = 0;
   double serviceHour = 0;
   std::optional<double> appointServiceCount;

@@ -19,13 +19,13 @@ struct StoreEntity : BaseItemEntity {
   std::optional<qint64> cloudId;
   std::optional<bool> top;
   std::optional<qint64> ownerId;
-  std::optional<QString> shopName;
-  std::optional<QString> tel;
-  std::optional<QString> tel2;
-  std::optional<QString> location;
-  std::optional<QString> address;
-  std::optional<QString> mpAddress;
-  std::optional<QString> remark;
+  OptionalText shopName;
+  OptionalText tel;
+  OptionalText tel2;
+  OptionalText location;
+  OptionalText address;
+  OptionalText mpAddress;
+  OptionalText remark;
   std::optional<qint64> cdate;
   std::optional<qint64> vdate;
   std::optional<qint64> fdate;
@@ -33,25 +33,25 @@ struct StoreEntity : BaseItemEntity {
   std::optional<qint64> applicantCount;
   std::optional<qint64> leftDays;
   std::optional<qint64> chargeMonths;
-  std::optional<QString> pricePolicy;
+  OptionalText pricePolicy;
   std::optional<qint64> aliasId;
-  std::optional<QString> attendanceEnabled;
+  OptionalText attendanceEnabled;
   std::optional<JsonMap> extraInfo;
   std::optional<double> latitude;
   std::optional<double> longitude;
   std::optional<Money> price;
   std::optional<qint64> workStart;
   std::optional<qint64> workEnd;
-  std::optional<QString> icon;
+  OptionalText icon;
   std::optional<QList<Json>> images;
   std::optional<bool> online;
   std::optional<qint64> deliveryRange;
-  std::optional<QString> yuyueStart;
-  std::optional<QString> yuyueEnd;
+  OptionalText yuyueStart;
+  OptionalText yuyueEnd;
   std::optional<qint64> wxhStart;
   std::optional<qint64> wxhEnd;
-  std::optional<QString> py;
-  std::optional<QString> wxhPayTypes;
+  OptionalText py;
+  OptionalText wxhPayTypes;
   std::optional<qint64> wxhDays;
   std::optional<qint64> chargeWxhMonths;
 
@@ -69,9 +69,9 @@ struct StoreEntity : BaseItemEntity {
 struct StoreActionLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(StoreActionLogEntity)
   std::optional<qint64> opId;
-  std::optional<QString> opName;
+  OptionalText opName;
   std::optional<StoreAction> action;
-  std::optional<QString> info;
+  OptionalText info;
   std::optional<qint64> cdate;
   std::optional<qint64> type;  // 0 created, 1 changed, 2 deleted
   // id, item and description are the base's fields.
@@ -110,17 +110,17 @@ struct OperationLog : BaseItemEntity {
 struct SMSExamineLogEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SMSExamineLogEntity)
   std::optional<qint64> cloudId;
-  std::optional<QString> mobile;  // numbers separated by ","
-  std::optional<QString> content;
+  OptionalText mobile;  // numbers separated by ","
+  OptionalText content;
   std::optional<qint64> cdate;
   std::optional<ExamineState> examineStatus;
   std::optional<qint64> opId;
-  std::optional<QString> remark;
-  std::optional<QString> opName;
+  OptionalText remark;
+  OptionalText opName;
   std::optional<qint64> examineTime;
   std::optional<qint64> code;
-  std::optional<QString> status;
-  std::optional<QString> taskId;
+  OptionalText status;
+  OptionalText taskId;
   std::optional<qint64> backSmsCount;
   // id is the base's field.
   std::optional<bool> vs;

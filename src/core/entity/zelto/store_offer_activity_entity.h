@@ -41,16 +41,16 @@ struct StoreOfferRuleItemEntity : BaseItemEntity {
 
 struct StoreOfferActivityEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(StoreOfferActivityEntity)
-  std::optional<QString> name;
+  OptionalText name;
   bool enable = false;
   std::optional<bool> showInWechat;
   std::optional<PeriodLoopEnum> periodLoop;
-  std::optional<QString> weekDays;   // JSON list of day numbers, 1 Monday ... 7 Sunday
-  std::optional<QString> startDate;  // YEAR "MMdd"; MONTH "15" or counted back "-1"
-  std::optional<QString> endDate;
+  OptionalText weekDays;   // JSON list of day numbers, 1 Monday ... 7 Sunday
+  OptionalText startDate;  // YEAR "MMdd"; MONTH "15" or counted back "-1"
+  OptionalText endDate;
   std::optional<qint64> startTime;   // minute of the day
   std::optional<qint64> endTime;     // minute from the start day's midnight; 1440+ next day
-  std::optional<QString> rules;      // JSON list of StoreOfferRuleItemEntity
+  OptionalText rules;      // JSON list of StoreOfferRuleItemEntity
   std::optional<qint64> storeId;
 
   QHash<QString, QString> getTableColumns() const override;
@@ -94,9 +94,9 @@ class OfferWindow {
   // What the window was read from.
   bool enable_;
   std::optional<PeriodLoopEnum> periodLoop_;
-  std::optional<QString> weekDaysText_;
-  std::optional<QString> startDateText_;
-  std::optional<QString> endDateText_;
+  OptionalText weekDaysText_;
+  OptionalText startDateText_;
+  OptionalText endDateText_;
   std::optional<qint64> startTime_;
   std::optional<qint64> endTime_;
 
@@ -122,7 +122,7 @@ class OfferTerms {
 
  private:
   OfferWindow window_;
-  std::optional<QString> rulesText_;
+  OptionalText rulesText_;
   QList<StoreOfferRuleItemEntity> rules_;
 };
 

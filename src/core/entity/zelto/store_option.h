@@ -8,8 +8,8 @@ namespace tallora {
 // lists of it.
 struct StoreOption {
   TALLORA_RECORD(StoreOption)
-  std::optional<QString> key;
-  std::optional<QString> value;
+  OptionalText key;
+  OptionalText value;
   std::optional<qint64> cloudId;
 
   // Sets `value` from generic page code; false for another key or a non-text value.

@@ -20,22 +20,22 @@ struct SupplyDetailEntity : BaseItemEntity {
   Box<EmployeeItemEntity> operator_;
   std::optional<Money> benefit;
   qint64 goodId = 0;
-  std::optional<QString> gname;
+  OptionalText gname;
   qint64 goodCount = 0;
   std::optional<qint64> totalCount;
   std::optional<Money> price;
   std::optional<qint64> paymentId;
   qint64 employeeId = 0;
-  std::optional<QString> ename;
+  OptionalText ename;
   std::optional<Money> commission;
   std::optional<qint64> cdate;
-  std::optional<QString> remark;
+  OptionalText remark;
   std::optional<SupplyExpenseType> type;
   std::optional<Money> shouldPay;
   std::optional<Money> realPay;
   std::optional<Money> csMoney;
   std::optional<Money> debt;
-  std::optional<QString> payRemark;
+  OptionalText payRemark;
   qint64 points = 0;
 
   QString getItem() const override;
@@ -64,15 +64,15 @@ struct SupplyEntity : BaseItemEntity {
   Money debt;
   std::optional<Money> shouldPay;
   std::optional<CardType> pointGrade;
-  std::optional<QString> secondaryPaymentName;
+  OptionalText secondaryPaymentName;
   std::optional<qint64> customerId;
-  std::optional<QString> cname;
-  std::optional<QString> serial;
+  OptionalText cname;
+  OptionalText serial;
   std::optional<qint64> cdate;
-  std::optional<QString> remark;
-  std::optional<QString> console;
+  OptionalText remark;
+  OptionalText console;
   std::optional<qint64> gradeId;
-  std::optional<QString> gradeName;
+  OptionalText gradeName;
   std::optional<ValidState> vs;
   QList<SupplyDetailEntity> supplyExpenses;
 
@@ -94,8 +94,8 @@ struct SupplyExpenseEntity : BaseItemEntity {
   std::optional<qint64> storeId;
   Box<EmployeeItemEntity> operator_;
   std::optional<qint64> goodId;
-  std::optional<QString> gname;
-  std::optional<QString> console;
+  OptionalText gname;
+  OptionalText console;
   std::optional<qint64> goodCount;
   std::optional<qint64> totalCount;
   std::optional<Money> price;
@@ -104,7 +104,7 @@ struct SupplyExpenseEntity : BaseItemEntity {
   std::optional<qint64> gradeId;
   std::optional<double> commission;  // yuan, or percent by `commType`
   std::optional<qint64> cdate;
-  std::optional<QString> remark;
+  OptionalText remark;
   std::optional<Money> shouldPay;
   std::optional<Money> realPay;
   std::optional<Money> csMoney;

@@ -13,24 +13,24 @@ struct SupplyVendorEntity {
   TALLORA_RECORD(SupplyVendorEntity)
   std::optional<qint64> id;
   std::optional<qint64> bossId;
-  std::optional<QString> name;
-  std::optional<QString> remark;
-  std::optional<QString> tel;
-  std::optional<QString> location;
-  std::optional<QString> address;
-  std::optional<QString> cdate;
-  std::optional<QString> item;
-  std::optional<QString> description;
+  OptionalText name;
+  OptionalText remark;
+  OptionalText tel;
+  OptionalText location;
+  OptionalText address;
+  OptionalText cdate;
+  OptionalText item;
+  OptionalText description;
 };
 
 struct SupplyGoodEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(SupplyGoodEntity)
   std::optional<qint64> bossId;
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   std::optional<double> commission;  // yuan, or percent by `commType`
   qint64 commType = 0;               // 0 fixed amount, 1 percentage
-  std::optional<QString> cdate;
+  OptionalText cdate;
   Box<SupplyVendorEntity> supplier;
 
   QString findCommissionDesc() const;
@@ -43,8 +43,8 @@ struct SupplyGoodPriceEntity {
   std::optional<qint64> id;
   std::optional<Money> price;
   std::optional<qint64> points;
-  std::optional<QString> item;
-  std::optional<QString> description;
+  OptionalText item;
+  OptionalText description;
   Box<SupplyGoodEntity> good;
   Box<CustomerGradeEntity> grade;
 };

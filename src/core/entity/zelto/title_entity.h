@@ -101,8 +101,8 @@ struct DeductEntity : BaseItemEntity {
   std::optional<bool> ready;
 
   // In memory only: the service a per-service editor is working on.
-  std::optional<QString> editServiceId;
-  std::optional<QString> editServiceName;
+  OptionalText editServiceId;
+  OptionalText editServiceName;
 
   // The maps and amounts of one assign type.
   const MoneyMap& perServiceFixed(AssignType t) const;
@@ -143,15 +143,15 @@ struct DeductEntity : BaseItemEntity {
 // A job title with its guaranteed salary and commission scheme.
 struct TitleEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(TitleEntity)
-  std::optional<QString> name;
+  OptionalText name;
   std::optional<DeductType> deduct;
   std::optional<qint64> storeId;
   std::optional<Money> salary;
   std::optional<qint64> accumulation;
-  std::optional<QString> data;
+  OptionalText data;
   std::optional<ValidState> vs;
   std::optional<qint64> ddate;
-  std::optional<QString> dop;
+  OptionalText dop;
 
   // Not on the wire: the rules decoded from `data` by whoever loads the title.
   DeductEntity deductEntity;

@@ -15,11 +15,11 @@ struct WorkEntity : BaseItemEntity {
   bool setByName(const QString& key, const Json& value);
 
   std::optional<qint64> serviceId;
-  std::optional<QString> sname;
+  OptionalText sname;
   std::optional<qint64> employeeId;
-  std::optional<QString> ename;
+  OptionalText ename;
   std::optional<qint64> customerId;  // 0: not a member
-  std::optional<QString> cname;
+  OptionalText cname;
   double serviceCount = 0;
   double hours = 0;  // equivalent hours (折合钟数)
   std::optional<Money> fixDeduct;  // commission, yuan
@@ -27,10 +27,10 @@ struct WorkEntity : BaseItemEntity {
   std::optional<qint64> cdate;
   std::optional<AssignType> assignType;
   std::optional<qint64> flag;
-  std::optional<QString> shopName;
+  OptionalText shopName;
   std::optional<qint64> onceCardCount;  // tenths of a time
   std::optional<qint64> onceCardTime;
-  std::optional<QString> type;  // "service-detail" on the service detail page
+  OptionalText type;  // "service-detail" on the service detail page
 
   QString getItem() const override;
   QString getDescription() const override;
@@ -47,13 +47,13 @@ struct WorkAddtimeEntity : BaseItemEntity {
   bool setByName(const QString& key, const Json& value);
 
   std::optional<qint64> employeeId;
-  std::optional<QString> employeeName;
+  OptionalText employeeName;
   std::optional<qint64> startDate;
   std::optional<qint64> endDate;
   std::optional<qint64> day;
   std::optional<qint64> duration;
   std::optional<qint64> opId;
-  std::optional<QString> opName;
+  OptionalText opName;
   std::optional<qint64> cdate;
   QString remark;
 

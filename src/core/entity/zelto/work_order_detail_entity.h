@@ -22,7 +22,7 @@ struct WorkOrderDetailEntity : BaseItemEntity {
   std::optional<qint64> orderId;
   std::optional<qint64> storeId;
   qint64 goodId = 0;  // 0 on a service line
-  std::optional<QString> gname;
+  OptionalText gname;
   qint64 points = 0;
   double serviceCount = 0.0;
   Money price;
@@ -41,7 +41,7 @@ struct WorkOrderDetailEntity : BaseItemEntity {
   std::optional<qint64> tokenId;
 
   // Client only, never sent.
-  std::optional<QString> remark;
+  OptionalText remark;
   Money commission;
   qint64 addDuration = 0;  // minutes of added-time lines folded into this one
   double addCount = 0.0;

@@ -22,7 +22,7 @@ struct WorkOrderEntity : BaseItemEntity {
 
   std::optional<qint64> storeId;
   std::optional<qint64> cdate;
-  std::optional<QString> remark;
+  OptionalText remark;
   std::optional<WxhPayType> wxhPayType;  // null: nothing prepaid
   std::optional<Money> wxhPayMoney;
   std::optional<qint64> rid;  // the reservation the order came from
@@ -34,7 +34,7 @@ struct WorkOrderEntity : BaseItemEntity {
 
   // Client only, taken over from a reservation or set by the session's folding.
   std::optional<Money> couponMoney;
-  std::optional<QString> useCoupon;
+  OptionalText useCoupon;
   qint64 customerId = 0;
   qint64 addDuration = 0;
 
@@ -76,8 +76,8 @@ struct WorkOrderLogEntity : BaseItemEntity {
 
   std::optional<qint64> storeId;
   std::optional<qint64> cdate;
-  std::optional<QString> remark;
-  std::optional<QString> content;
+  OptionalText remark;
+  OptionalText content;
   std::optional<WorkOrderAction> action;
   std::optional<qint64> refId;  // the work order
   Box<EmployeeItemEntity> op;

@@ -31,12 +31,12 @@ struct WorkQueueLogEntity : BaseItemEntity {
 
   std::optional<qint64> storeId;
   std::optional<WorkQueueType> type;
-  std::optional<QString> queue;       // JSON text: the queue after the change
-  std::optional<QString> last_queue;  // JSON text: the queue before it
+  OptionalText queue;       // JSON text: the queue after the change
+  OptionalText last_queue;  // JSON text: the queue before it
   std::optional<qint64> cdate;
   std::optional<qint64> operatorId;
-  std::optional<QString> operatorName;
-  std::optional<QString> console;
+  OptionalText operatorName;
+  OptionalText console;
 
   // "12号张三(3圈)(停牌)，…"; empty without a queue.
   QString getQueue() const;

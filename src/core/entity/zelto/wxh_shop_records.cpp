@@ -184,7 +184,8 @@ std::optional<QString> maskedSerial(const std::optional<QString>& serial) {
 
 QString WxhOrderPayEntity::getTitle() const {
   QString out;
-  for (const auto& part : {customerName, maskedSerial(customerSerial), gradeName})
+  const std::optional<QString> parts[] = {customerName, maskedSerial(customerSerial), gradeName};
+  for (const auto& part : parts)
     if (present(part)) out += *part + QStringLiteral("，");
   if (out.isEmpty()) return QStringLiteral("匿名");
   out.chop(1);

@@ -17,7 +17,7 @@ struct WxhCouponEntity : BaseItemEntity {
   // id is the base's field.
   qint64 bossId = 0;
   qint64 storeId = 0;  // 0: every store
-  std::optional<QString> name;
+  OptionalText name;
   CouponType type = CouponType::Common;
   qint64 total = 0;  // 0, or 999991 and more: unlimited
   qint64 count = 0;
@@ -28,7 +28,7 @@ struct WxhCouponEntity : BaseItemEntity {
   qint64 days = 0;  // 0: `start` and `end` give the validity
   std::optional<qint64> start;
   std::optional<qint64> end;
-  std::optional<QString> remark;
+  OptionalText remark;
   std::optional<Money> chargeMoney;
   bool autoGet = true;
   std::optional<qint64> cdate;
@@ -38,7 +38,7 @@ struct WxhCouponEntity : BaseItemEntity {
   qint64 useEndTime = 0;
   qint64 recharge = 0;  // 0 consumption only, 1 recharge only, other both
   bool fullStar = false;
-  std::optional<QString> tags;
+  OptionalText tags;
 
   QString getItem() const override;
   QString getDescription() const override;
@@ -51,19 +51,19 @@ struct WxhCouponEntity : BaseItemEntity {
 struct WxhActivityEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(WxhActivityEntity)
   std::optional<qint64> bossId;
-  std::optional<QString> name;
-  std::optional<QString> remark;
+  OptionalText name;
+  OptionalText remark;
   std::optional<Money> chargeValue;
   std::optional<Money> addValue;
   std::optional<qint64> cdate;
   std::optional<ValidState> vs;
-  std::optional<QString> gradeIds;  // "[3,5]"
+  OptionalText gradeIds;  // "[3,5]"
   std::optional<bool> allGrade;
   CustomerTerm termType = CustomerTerm::NONE;
   std::optional<qint64> term;
   Box<CustomerGradeEntity> levelGrade;
   std::optional<bool> up;
-  std::optional<QString> addOnceCardInfos;
+  OptionalText addOnceCardInfos;
 
   // The card grades the activity applies to: "通用", or their names joined by "，".
   QString findGradeNameDesc() const;
@@ -83,15 +83,15 @@ struct WxhOrderPayEntity : BaseItemEntity {
   std::optional<qint64> customerId;
   std::optional<Money> payMoney;
   std::optional<qint64> cdate;
-  std::optional<QString> summary;
-  std::optional<QString> style;  // "Activity" or "Order"
+  OptionalText summary;
+  OptionalText style;  // "Activity" or "Order"
   std::optional<bool> cardPay;
-  std::optional<QString> gradeName;
-  std::optional<QString> customerName;
-  std::optional<QString> customerTel;
-  std::optional<QString> customerSerial;
+  OptionalText gradeName;
+  OptionalText customerName;
+  OptionalText customerTel;
+  OptionalText customerSerial;
   std::optional<qint64> gradeId;
-  std::optional<QString> customerVdate;
+  OptionalText customerVdate;
   // id, item and description are the base's fields.
   std::optional<bool> vs;
 
@@ -114,18 +114,18 @@ struct WxhStoreCommentEntity : BaseItemEntity {
   qint64 customerId = 0;
   qint64 userId = 0;
   qint64 source = 0;
-  std::optional<QString> comment;
+  OptionalText comment;
   bool anonymous = false;
   bool autoComment = false;
   bool deleteFlag = false;
-  std::optional<QString> reply;
+  OptionalText reply;
   std::optional<QList<QString>> images;
   qint64 zOrder = 0;
   bool hide = false;
   qint64 replyStyle = 0;
-  std::optional<QString> customerName;
-  std::optional<QString> customerTel;
-  std::optional<QString> zbName;
+  OptionalText customerName;
+  OptionalText customerTel;
+  OptionalText zbName;
 
   // 5 above 80, 4 above 60, 3 above 40, 2 above 20, else 1.
   static int starCount(qint64 prize);
@@ -140,9 +140,9 @@ struct WxhStoreCommentEntity : BaseItemEntity {
 struct WxhUserAgreementEntity {
   TALLORA_RECORD(WxhUserAgreementEntity)
   std::optional<qint64> id;
-  std::optional<QString> title;
-  std::optional<QString> content;
-  std::optional<QString> cdate;  // a text here
+  OptionalText title;
+  OptionalText content;
+  OptionalText cdate;  // a text here
   std::optional<bool> always;
   std::optional<qint64> cloudId;
   std::optional<AgreementType> type;
@@ -156,7 +156,7 @@ struct MpWheelEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(MpWheelEntity)
   // id is the base's field.
   std::optional<qint64> bossId;
-  std::optional<QString> urls;  // JSON list of addresses, in display order
+  OptionalText urls;  // JSON list of addresses, in display order
   std::optional<qint64> createDate;
 };
 

@@ -12,8 +12,8 @@ namespace tallora {
 
 // Whether a row of `rows` other than the one of `ownId` (0: a new record) holds `value` in
 // `field`, blanks around either ignored. An empty value is never taken.
-template <class T>
-bool takenInList(const QList<T>& rows, std::optional<QString> T::*field, const QString& value, qint64 ownId) {
+template <class T, class Text>
+bool takenInList(const QList<T>& rows, Text T::*field, const QString& value, qint64 ownId) {
   const QString wanted = value.trimmed();
   if (wanted.isEmpty()) return false;
   for (const T& r : rows)

@@ -45,8 +45,8 @@ const QList<std::pair<QString, QString>>& casesSectionLabels() {
   return kSections;
 }
 
-std::optional<QString>* casesSectionField(CasesEntity& r, const QString& key) {
-  static const QHash<QString, std::optional<QString> CasesEntity::*> kFields{
+OptionalText* casesSectionField(CasesEntity& r, const QString& key) {
+  static const QHash<QString, OptionalText CasesEntity::*> kFields{
       {QStringLiteral("chiefComplaint"), &CasesEntity::chiefComplaint},
       {QStringLiteral("preliminaryDiagnosis"), &CasesEntity::preliminaryDiagnosis},
       {QStringLiteral("treatmentPrinciple"), &CasesEntity::treatmentPrinciple},
@@ -57,8 +57,8 @@ std::optional<QString>* casesSectionField(CasesEntity& r, const QString& key) {
       {QStringLiteral("prescription"), &CasesEntity::prescription},
       {QStringLiteral("detailedCondition"), &CasesEntity::detailedCondition},
       {QStringLiteral("doctorComment"), &CasesEntity::doctorComment}};
-  const auto it = kFields.find(key);
-  return it == kFields.end() ? nullptr : &(r.*(it.value()));
+  OptionalText CasesEntity::*const field = kFields.value(key, nullptr);
+  return field ? &(r.*field) : nullptr;
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void CasesEditPage::initState() {
   choices_.insert(QStringLiteral("modifier"), {QStringLiteral("最后修改人"), item.modifier.value_or(QString()), {}, false});
   choices_.insert(QStringLiteral("mdate"), {QStringLiteral("最后修改时间"), casesTimeText(item.mdate), item.mdate.value_or(0), false});
   for (const auto& [key, label] : casesSectionLabels()) {
-    std::optional<QString>* text = casesSectionField(item, key);
+    OptionalText* text = casesSectionField(item, key);
     sections_.append({key, text ? text->value_or(QString()) : QString()});
   }
   bar_ = makeAppBar(pageTitle());
@@ -281,7 +281,7 @@ QCoro::Task<> CasesEditPage::saveOrUpdate() {
   r.diseaseDate = choices_[QStringLiteral("diseaseDate")].time.value_or(0);
   r.cdate = choices_[QStringLiteral("cdate")].time.value_or(0);
   for (const auto& [key, t] : sections_)
-    if (std::optional<QString>* f = casesSectionField(r, key)) *f = t;
+    if (OptionalText* f = casesSectionField(r, key)) *f = t;
   const bool adding = pageMode == kAdd;
   Json form{{"data", dumpJson(r.toJson())}};
   if (pageMode == kEditing) form["id"] = QString::number(r.id.value_or(0)).toStdString();

@@ -363,7 +363,7 @@ void WxCustomMenuEditPage::initState() {
   col->setSpacing(8);
   type_ = new ClickItem(QStringLiteral("类型"), wxmKindText(kind), [this] { selectType(); });
   col->addWidget(type_);
-  const std::optional<QString>* initial[] = {&button.name, &button.url, &button.appid, &button.pagepath};
+  const OptionalText* initial[] = {&button.name, &button.url, &button.appid, &button.pagepath};
   for (int i = 0; i < 4; ++i) {
     TextEditOptions o;
     o.maxLength = kWxmFields[i].max;
