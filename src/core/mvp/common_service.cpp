@@ -165,6 +165,8 @@ QCoro::Task<> discarding(QCoro::Task<LoadResult> task, const char* what) {
 
 }  // namespace
 
+void CommonService::refreshLater(QCoro::Task<LoadResult> load, const char* what) { start(std::move(load), what); }
+
 void CommonService::installHooks() {
   LoaderHooks& l = loaderHooks();
   l.queryBossOptions = [] { return discarding(CommonService::queryBossOptions(), "queryBossOptions"); };

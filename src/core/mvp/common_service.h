@@ -35,6 +35,10 @@ class CommonService {
   static QCoro::Task<LoadResult> init();
   // The current store's part of the load: at login and after a store switch.
   static QCoro::Task<LoadResult> initStore();
+  // Runs a loader below without anyone waiting: a session list brought up to date after a
+  // page changed it, the session's own task rather than the page's (its failure is logged;
+  // counted in loadsUnderWay).
+  static void refreshLater(QCoro::Task<LoadResult> load, const char* what);
 
   // --- the list loaders (store server unless noted) ---
   static QCoro::Task<LoadResult> queryOptions();            // waits

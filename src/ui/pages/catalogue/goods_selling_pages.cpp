@@ -704,7 +704,7 @@ QCoro::Task<> GoodsSellingPage::pointsSave() {
   // Accepted: what follows does not wait for the page. Goods paid with points leave the
   // stock as sold ones do, so the cached stock drops here too.
   lowerStock(sold);
-  runDetached(net_detail::withoutOutcome(CommonService::queryAllGoodPrice()), "goods prices after points");
+  CommonService::refreshLater(CommonService::queryAllGoodPrice(), "goods prices after points");
   if (!self) co_return;
   auto* presenter = sellingPresenter();
   NoticeKind notice;

@@ -632,7 +632,7 @@ QCoro::Task<> CustomerGradeEditPage::afterSave(CustomerGradeEntity saved, bool a
     }
   }
   if (pricesChanged)
-    runDetached(net_detail::withoutOutcome(CommonService::queryStoreAllPrices()), "prices after a card type");
+    CommonService::refreshLater(CommonService::queryStoreAllPrices(), "prices after a card type");
   auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("更新成功"));
   if (!co_await tip) co_return;
   saving_ = false;

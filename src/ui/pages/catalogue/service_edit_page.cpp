@@ -69,7 +69,7 @@ void replaceService(QList<ServiceItemEntity>& cache, const ServiceItemEntity& s)
 }
 
 void runLoader(QCoro::Task<LoadResult> load, const char* what) {
-  runDetached(net_detail::withoutOutcome(std::move(load)), what);
+  CommonService::refreshLater(std::move(load), what);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ QCoro::Task<std::optional<bool>> StoreGoodsMainPagePresenter::updateServiceList(
   auto saving = pageRequest<Json>(endpoints::kStoreUpdategoodlist.url(), std::move(form));
   const NetResult<BaseEntity<Json>> r = co_await saving;
   if (!r.ok()) co_return r.error().code == ExceptionHandle::kCancel ? std::nullopt : std::optional<bool>(false);
-  runDetached(net_detail::withoutOutcome(CommonService::queryGoodsList()), "store goods after the list");
+  CommonService::refreshLater(CommonService::queryGoodsList(), "store goods after the list");
   co_return true;
 }
 

@@ -853,7 +853,7 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
 
 QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, CheckoutRequest req) {
   QPointer<ConsumeEditPage> self(this);
-  if (!state_.supplyDetail.isEmpty()) runDetached(net_detail::withoutOutcome(CommonService::queryGoodsAllStatusList()), "goods stock");
+  if (!state_.supplyDetail.isEmpty()) CommonService::refreshLater(CommonService::queryGoodsAllStatusList(), "goods stock");
   if (kind == 1) {
     auto completing = sendWxOrSms(id, std::nullopt, 1, mode, std::move(req));
     co_await completing;
