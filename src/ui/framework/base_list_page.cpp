@@ -13,6 +13,7 @@
 #include "core/utils/device_utils.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/list_row_keys.h"
+#include "ui/framework/page_wait.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/row_focus_widget.h"
@@ -358,6 +359,13 @@ QCoro::Task<> BaseMainPageStateBase::_loadMore() {
 QCoro::Task<> BaseMainPageStateBase::onBaseRefresh() {
   if (!isRefreshEnabled()) co_return;
   if (ListPagePresenterBase* p = listPresenter()) p->onRefresh();
+}
+
+void BaseMainPageStateBase::searchThen(QCoro::Task<bool> search, std::function<void()> done) {
+  whileOpen(this, [](QCoro::Task<bool> s, std::function<void()> then) -> QCoro::Task<> {
+    // False as well once the page's presenter went with the page: nothing of it runs then.
+    if (co_await s && then) then();
+  }(std::move(search), std::move(done)));
 }
 
 QString BaseMainPageStateBase::withAction(const QString& route, int action) {

@@ -157,6 +157,9 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   QCoro::Task<> _loadMore();
   // Reloads from page 1 when refresh is enabled.
   QCoro::Task<> onBaseRefresh();
+  // Runs a search of the presenter (ListPagePresenterBase::searchOrRestore, searchCriteria)
+  // while the page is open; `done` runs once its rows came.
+  void searchThen(QCoro::Task<bool> search, std::function<void()> done = {});
   // Opens `route` with `action` appended ("?action=" or "&action=") and `arguments`;
   // `onResult` gets what the page closes with. Nothing for an empty route.
   void openEditRoute(const QString& route, int action, const QVariant& arguments,

@@ -2,6 +2,9 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <coroutine>
+#include <memory>
+#include <utility>
 
 #include "core/utils/criteria_utils.h"
 
@@ -29,6 +32,53 @@ void ListPagePresenterBase::requestDataWithCallback(int page, Callback onSuccess
 
 void ListPagePresenterBase::requestDataWithParamCallback(std::optional<Json> params, int page, Callback onSuccess) {
   requestDataWithParamCallbackWithErrorCallback(std::move(params), page, std::move(onSuccess), {});
+}
+
+namespace {
+
+// The outcome of one search, settled by its request's callbacks or by the presenter going;
+// the awaiting coroutine resumes inside the callback that settles it, as a callback did.
+struct SearchOutcome {
+  std::optional<bool> ok;
+  std::coroutine_handle<> waiter;
+  QMetaObject::Connection gone;
+
+  void settle(bool value) {
+    if (ok) return;
+    ok = value;
+    QObject::disconnect(gone);
+    if (const std::coroutine_handle<> h = std::exchange(waiter, {})) h.resume();
+  }
+};
+
+struct SearchSettled {
+  std::shared_ptr<SearchOutcome> outcome;
+  bool await_ready() const noexcept { return outcome->ok.has_value(); }
+  void await_suspend(std::coroutine_handle<> h) noexcept { outcome->waiter = h; }
+  bool await_resume() const noexcept { return outcome->ok.value_or(false); }
+};
+
+}  // namespace
+
+QCoro::Task<bool> ListPagePresenterBase::searchOrRestore(std::function<void()> restore, int page) {
+  auto outcome = std::make_shared<SearchOutcome>();
+  outcome->gone = connect(this, &QObject::destroyed, [outcome] { outcome->settle(false); });
+  requestDataWithParamCallbackWithErrorCallback(
+      std::nullopt, page, [outcome] { outcome->settle(true); },
+      [outcome, restore = std::move(restore)] {
+        if (restore) restore();
+        outcome->settle(false);
+      });
+  SearchSettled settled{std::move(outcome)};
+  const bool came = co_await settled;
+  co_return came;
+}
+
+QCoro::Task<bool> ListPagePresenterBase::searchCriteria(std::optional<QString> criteria) {
+  const std::optional<QString> before = std::exchange(this->criteria, std::move(criteria));
+  // The presenter runs the restore from its own request: it is there when it does.
+  auto searching = searchOrRestore([this, before] { this->criteria = before; });
+  co_return co_await searching;
 }
 
 Json ListPagePresenterBase::findMap(std::optional<Json> params, int page) {

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
 #include "core/entity/pagination.h"
 #include "core/net/base_entity.h"
@@ -71,6 +72,14 @@ class ListPagePresenterBase : public BasePagePresenter {
   void requestDataWithParamCallback(std::optional<Json> params, int page, Callback onSuccess);
   virtual void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
                                                              Callback onSuccess, Callback onError) = 0;
+
+  // A search, awaited: asks for page 1 (or -1, every row) with the search as the caller has just changed it; when
+  // that request fails, `restore` puts the previous search back (the rows shown stay). True
+  // once the rows came, before they are shown; false after a failure, or once the presenter
+  // (its page) has gone meanwhile.
+  QCoro::Task<bool> searchOrRestore(std::function<void()> restore, int page = 1);
+  // The search by `criteria`; a failure puts the previous criteria back.
+  QCoro::Task<bool> searchCriteria(std::optional<QString> criteria);
 
   // The form of a list request: `params` (else the page's own fields), `page` unless the map
   // already has one, then `criteria` and `order` when they are not empty.

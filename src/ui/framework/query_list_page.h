@@ -42,6 +42,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/list_columns.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -220,25 +221,35 @@ class QueryListPage : public BaseMainPageState<T> {
         o);
   }
   // Asks for the rows of a period; the label follows once they came, a failure puts the
-  // previous period back.
-  void searchPeriod(const QString& label, const DateSearchDialog::DateValue& value) {
-    QPointer<QueryListPage> self(this);
-    search([&value](QueryListPresenter<T>& p) { return p.setPeriod(value); },
-           [self, label] {
-             if (!self) return;
-             self->period_ = label;
-             self->updateSearchHint();
-           });
+  // previous period back. True once the rows came.
+  QCoro::Task<bool> searchPeriodAwait(QString label, DateSearchDialog::DateValue value) {
+    auto searching = search([&value](QueryListPresenter<T>& p) { return p.setPeriod(value); });
+    const bool came = co_await searching;
+    if (!came) co_return false;
+    period_ = label;
+    this->updateSearchHint();
+    co_return true;
   }
-  // Asks for the rows with these filters; `done` runs once they came, a failure puts the
-  // previous filters back.
+  void searchPeriod(const QString& label, const DateSearchDialog::DateValue& value) {
+    whileOpen(this, [](QueryListPage* page, QString l, DateSearchDialog::DateValue v) -> QCoro::Task<> {
+      auto searching = page->searchPeriodAwait(std::move(l), std::move(v));
+      co_await searching;
+    }(this, label, value));
+  }
+  // Asks for the rows with these filters; a failure puts the previous filters back. True
+  // once the rows came.
+  QCoro::Task<bool> searchFiltersAwait(Json filters) {
+    return search([&filters](QueryListPresenter<T>& p) {
+      p.setFilters(filters);
+      return true;
+    });
+  }
+  // The same, `done` running once the rows came.
   void searchFilters(const Json& filters, std::function<void()> done = {}) {
-    search(
-        [&filters](QueryListPresenter<T>& p) {
-          p.setFilters(filters);
-          return true;
-        },
-        std::move(done));
+    whileOpen(this, [](QueryListPage* page, Json f, std::function<void()> then) -> QCoro::Task<> {
+      auto searching = page->searchFiltersAwait(std::move(f));
+      if (co_await searching && then) then();
+    }(this, filters, std::move(done)));
   }
   // The menu of a row's offered actions (nothing without any).
   void showMenu(const T& row, int index) {
@@ -330,20 +341,17 @@ class QueryListPage : public BaseMainPageState<T> {
 
  private:
   // Changes the presenter's search (false: it cannot take the change, nothing is asked) and
-  // asks for page 1; `done` runs once the rows came, a failure puts the search back.
+  // asks for page 1; a failure puts the search back. The change runs before this returns.
   template <class Change>
-  void search(Change change, std::function<void()> done) {
+  QCoro::Task<bool> search(Change change) {
     QueryListPresenter<T>* p = queryPresenter();
-    if (!p) return;
+    if (!p) return falseTask();
     const auto before = p->searchState();
-    if (!change(*p)) return;
-    QPointer<QueryListPresenter<T>> presenter(p);
-    p->requestDataWithParamCallbackWithErrorCallback(
-        std::nullopt, 1, [done] { if (done) done(); },
-        [presenter, before] {
-          if (presenter) presenter->restore(before);
-        });
+    if (!change(*p)) return falseTask();
+    // The presenter runs the restore from its own request: it is there when it does.
+    return p->searchOrRestore([p, before] { p->restore(before); });
   }
+  static QCoro::Task<bool> falseTask() { co_return false; }
 
   QueryList<T> list_;
   QList<ListColumn<T>> shown_;  // the columns the session may see

@@ -1,12 +1,16 @@
 // A declared query list: its request and one-line columns (and the right that hides one),
-// the period search of "查询菜单" (kept when a search fails), the row menu, the totals line,
-// the answer hook and the export.
+// the period search of "查询菜单" (kept when a search fails), the awaited search, the row
+// menu, the totals line, the answer hook and the export.
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 
 #include "list_fixture.h"
 #include "support/ui/page_kit.h"
+#include "core/utils/when_called.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/widgets/routers/navigator_utils.h"
 #include "ui/framework/query_list_page.h"
 
 using namespace tallora;
@@ -146,4 +150,62 @@ TEST_F(QueryListPageTest, TheExportPostsTheListsFormForAllPages) {
   const RecordedRequest r = server.requestsTo("api/member/export.do").first();
   EXPECT_EQ(r.field("page"), "-1");
   EXPECT_EQ(r.field("storeType"), "1");
+}
+
+namespace {
+
+// What an awaited search gives once it has ended; none while it waits.
+std::shared_ptr<std::optional<bool>> outcomeOf(QCoro::Task<bool> search) {
+  auto out = std::make_shared<std::optional<bool>>();
+  runDetached([](QCoro::Task<bool> s, std::shared_ptr<std::optional<bool>> o) -> QCoro::Task<> {
+    const bool came = co_await s;
+    *o = came;
+  }(std::move(search), out),
+              "search");
+  return out;
+}
+
+}  // namespace
+
+TEST_F(QueryListPageTest, AnAwaitedSearchKeepsItsCriteriaOnceTheRowsCameAndPutsThePreviousBackOnFailure) {
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    bool came;
+    int rows;
+  };
+  const Case cases[] = {{"rows", rowsOf(3), true, 3}, {"failure", failAnswer(500, "服务器忙"), false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* page = openList();
+    ListPagePresenterBase* p = page->listPresenter();
+    p->criteria = QStringLiteral("before");
+    server.on(kUrl, Reply::json(c.answer));
+    const auto out = outcomeOf(p->searchCriteria(QStringLiteral("after")));
+    ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
+    EXPECT_EQ(**out, c.came);
+    EXPECT_EQ(server.requestsTo(kUrl).last().field("criteria"), "after");
+    EXPECT_EQ(server.requestsTo(kUrl).last().field("page"), "1");
+    EXPECT_EQ(p->criteria, c.came ? "after" : "before");
+    EXPECT_EQ(page->provider.size(), c.rows);
+    if (!c.came) EXPECT_EQ(toast(), "服务器忙");
+    NavigatorUtils::goBackWithParams(page, QVariant());
+    EXPECT_TRUE(closes(page));
+  }
+}
+
+TEST_F(QueryListPageTest, AnAwaitedSearchEndsWithoutRowsWhenItsPageClosesWhileItWaits) {
+  auto* page = openList();
+  server.on(kUrl, Reply::never());
+  const auto out = outcomeOf(page->searchFiltersAwait(Json{{"remark", "x"}}));
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kUrl).size() == 2; }));
+  EXPECT_FALSE(out->has_value());
+  QPointer<QueryListPage<Member>> held(page);
+  NavigatorUtils::goBackWithParams(page, QVariant());
+  ASSERT_TRUE(waitFor([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !held;
+  }));
+  ASSERT_TRUE(out->has_value());
+  EXPECT_FALSE(**out);
 }

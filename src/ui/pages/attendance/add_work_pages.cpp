@@ -1,5 +1,6 @@
 #include "ui/pages/attendance/add_work_pages.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "core/endpoints/attendance_endpoints.h"
@@ -81,17 +82,10 @@ void AddWorkPage::onSearch() {
 void AddWorkPage::applyDate(const QString& label, const QString& criteria) {
   ListPagePresenterBase* p = listPresenter();
   if (!p) return;
-  const std::optional<QString> old = p->criteria;
-  p->criteria = criteria;
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [this, label] {
-        dateText = label;
-        updateSubTitle();
-      },
-      [this, old] {
-        if (ListPagePresenterBase* q = listPresenter()) q->criteria = old;
-      });
+  searchThen(p->searchCriteria(criteria), [this, label] {
+    dateText = label;
+    updateSubTitle();
+  });
 }
 
 void AddWorkPage::onTapAdd() {

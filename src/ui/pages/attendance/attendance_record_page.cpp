@@ -1,5 +1,6 @@
 #include "ui/pages/attendance/attendance_record_page.h"
 
+#include <utility>
 #include <QPointer>
 
 #include "core/utils/criteria_utils.h"
@@ -79,16 +80,7 @@ void AttendanceRecordPage::onConfirmSearch() {
   const ObjectItemEntity* employee = searchMap.find(QStringLiteral("employeeId"));
   const qint64 employeeId = employee ? payloadAs<qint64>(employee->entity).value_or(0) : 0;
   if (employeeId != 0) criteria = CriterionUtils::and_({criteria, CriterionUtils::eq(QStringLiteral("employeeId"), employeeId)});
-  const std::optional<QString> old = p->criteria;
-  p->criteria = criteria;
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [this] {
-        updateMyBar();
-      },
-      [this, old] {
-        if (ListPagePresenterBase* q = listPresenter()) q->criteria = old;
-      });
+  searchThen(p->searchCriteria(criteria), [this] { updateMyBar(); });
 }
 
 void AttendanceRecordPage::onTapEdit(const AttendanceLogEntity& item, int index) {

@@ -1,5 +1,6 @@
 #include "ui/pages/attendance/leave_pages.h"
 
+#include <utility>
 #include <QPointer>
 
 #include "core/endpoints/attendance_endpoints.h"
@@ -133,18 +134,11 @@ void EmployeeAttendancePage::onConfirmSearch() {
   if (!p) return;
   QList<qint64> month = valueOf(searchMap, QStringLiteral("cdate"), QList<qint64>());
   if (month.size() != 2) month = DateTimeExUtils::monthCriteriaWithStamp(0, true);
-  const std::optional<QString> old = p->criteria;
-  p->criteria = EmpAttendancePresenter::beginSearchByValue(
-      valueOf(searchMap, QStringLiteral("employeeId"), qint64(0)), valueOf(searchMap, QStringLiteral("searchWay"), qint64(0)),
-      month.value(0), month.value(1), valueOf(searchMap, QStringLiteral("attendanceType"), qint64(0)));
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [this] {
-        updateMyBar();
-      },
-      [this, old] {
-        if (ListPagePresenterBase* q = listPresenter()) q->criteria = old;
-      });
+  searchThen(p->searchCriteria(EmpAttendancePresenter::beginSearchByValue(
+                 valueOf(searchMap, QStringLiteral("employeeId"), qint64(0)),
+                 valueOf(searchMap, QStringLiteral("searchWay"), qint64(0)), month.value(0), month.value(1),
+                 valueOf(searchMap, QStringLiteral("attendanceType"), qint64(0)))),
+             [this] { updateMyBar(); });
 }
 
 void EmployeeAttendancePage::onTapAdd() {

@@ -103,18 +103,14 @@ void QueueExchangeSettingPage::onConfirmSearch() {
   p->start = range[0];
   p->end = range[1];
   p->employeeId = employee ? payloadAs<qint64>(employee->entity).value_or(0) : 0;
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, -1,
-      [this] {
-        updateMyBar();
-      },
-      [this, oldStart, oldEnd, oldEmployee] {
-        QueueExchangePresenter* q = presenter();
-        if (!q) return;
-        q->start = oldStart;
-        q->end = oldEnd;
-        q->employeeId = oldEmployee;
-      });
+  searchThen(p->searchOrRestore(
+                 [p, oldStart, oldEnd, oldEmployee] {
+                   p->start = oldStart;
+                   p->end = oldEnd;
+                   p->employeeId = oldEmployee;
+                 },
+                 -1),
+             [this] { updateMyBar(); });
 }
 
 void QueueExchangeSettingPage::onTapEdit(const ScheduleEntity& item, int index) {

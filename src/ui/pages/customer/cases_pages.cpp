@@ -407,19 +407,12 @@ void CasesLogPage::onConfirmSearch() {
   };
   p->type = number("type");
   p->operatorId = number("employeeId");
-  QPointer<CasesLogPage> self(this);
-  QPointer<CasesLogPagePresenter> presenter(p);
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [self] {
-        if (self) self->updateMyBar();
-      },
-      [presenter, oldCriteria, oldType, oldOperator] {
-        if (!presenter) return;
-        presenter->criteria = oldCriteria;
-        presenter->type = oldType;
-        presenter->operatorId = oldOperator;
-      });
+  searchThen(p->searchOrRestore([p, oldCriteria, oldType, oldOperator] {
+    p->criteria = oldCriteria;
+    p->type = oldType;
+    p->operatorId = oldOperator;
+  }),
+             [this] { updateMyBar(); });
 }
 
 }  // namespace tallora

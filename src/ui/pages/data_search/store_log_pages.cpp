@@ -231,21 +231,16 @@ void StoreActionLogPage::onRequestDate() {
   const int action = int(logMapInt(searchMap, kLogActionKey, -1));
   p->beginSearchByValue(day, log, action);
   p->logType = log;
-  QPointer<StoreActionLogPresenter> presenter(p);
-  // The list's answer is handed over only while the page is open.
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [this, log] {
-        shownLog_ = log;
-        showSearched();
-        updateMyBar();
-        if (auto columns = findColumnEntity()) updateColumns(*columns);
-      },
-      [presenter, keptCriteria, keptLog] {
-        if (!presenter) return;
-        presenter->criteria = keptCriteria;
-        presenter->logType = keptLog;
-      });
+  searchThen(p->searchOrRestore([p, keptCriteria, keptLog] {
+    p->criteria = keptCriteria;
+    p->logType = keptLog;
+  }),
+             [this, log] {
+               shownLog_ = log;
+               showSearched();
+               updateMyBar();
+               if (auto columns = findColumnEntity()) updateColumns(*columns);
+             });
 }
 
 std::optional<QList<ColumnEntity>> StoreActionLogPage::findColumnEntity() {

@@ -1,5 +1,6 @@
 #include "ui/pages/employee/emp_record_pages.h"
 
+#include <utility>
 #include <QMap>
 
 #include "core/endpoints/reservation_endpoints.h"
@@ -260,21 +261,16 @@ void EmpSellingDeductPage::onSearch() {
 void EmpSellingDeductPage::searchPeriod(const QString& picked, const QList<qint64>& values) {
   auto* p = sellPresenter();
   if (!p || values.size() != 2) return;
-  const auto oldStart = p->start, oldEnd = p->end;
-  p->start = values[0];
-  p->end = values[1];
-  // The list answers an open page only.
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [this, picked] {
-        label = picked;
-        updateSearchHint();
-      },
-      [this, oldStart, oldEnd] {
-        if (!sellPresenter()) return;
-        sellPresenter()->start = oldStart;
-        sellPresenter()->end = oldEnd;
-      });
+  const auto oldStart = std::exchange(p->start, values[0]);
+  const auto oldEnd = std::exchange(p->end, values[1]);
+  searchThen(p->searchOrRestore([p, oldStart, oldEnd] {
+    p->start = oldStart;
+    p->end = oldEnd;
+  }),
+             [this, picked] {
+               label = picked;
+               updateSearchHint();
+             });
 }
 
 // ---- salary payments ----
@@ -310,18 +306,11 @@ void EmpPayRollPage::onSearch() {
 void EmpPayRollPage::searchMonth(const QString& picked, const QList<qint64>& values) {
   auto* p = payPresenter();
   if (!p || values.size() != 1) return;
-  const qint64 old = p->month;
-  p->month = values[0];
-  // The list answers an open page only.
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [this, picked] {
-        label = picked;
-        updateSearchHint();
-      },
-      [this, old] {
-        if (payPresenter()) payPresenter()->month = old;
-      });
+  const qint64 old = std::exchange(p->month, values[0]);
+  searchThen(p->searchOrRestore([p, old] { p->month = old; }), [this, picked] {
+    label = picked;
+    updateSearchHint();
+  });
 }
 
 // ---- reservations ----

@@ -1,5 +1,6 @@
 #include "ui/pages/payroll/payroll_main_page.h"
 
+#include <utility>
 #include <QPointer>
 #include <algorithm>
 #include <iterator>
@@ -153,18 +154,11 @@ void PayRollMainPage::onSearch() {
 void PayRollMainPage::searchMonth(const QString& picked, const QList<qint64>& values) {
   PayRollPresenter* p = payPresenter();
   if (!p || values.size() != 1) return;
-  const qint64 old = p->month;
-  p->month = values[0];
-  // The list's answer, or its failure, is handed over only while the page is open.
-  p->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1,
-      [this, picked] {
-        label_ = picked;
-        updateSearchHint();
-      },
-      [this, old] {
-        if (payPresenter()) payPresenter()->month = old;
-      });
+  const qint64 old = std::exchange(p->month, values[0]);
+  searchThen(p->searchOrRestore([p, old] { p->month = old; }), [this, picked] {
+    label_ = picked;
+    updateSearchHint();
+  });
 }
 
 void PayRollMainPage::onTapMenu(const AuditEmployeeEntity& item, int index) {

@@ -131,12 +131,7 @@ template <class T>
 void DataRecoveryListPage<T>::reloadWith(const QString& criteria, std::function<void()> onSuccess) {
   ListPagePresenterBase* p = this->listPresenter();
   if (!p) return;
-  const std::optional<QString> kept = p->criteria;
-  p->criteria = criteria;
-  QPointer<ListPagePresenterBase> presenter(p);
-  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, std::move(onSuccess), [presenter, kept] {
-    if (presenter) presenter->criteria = kept;
-  });
+  this->searchThen(p->searchCriteria(criteria), std::move(onSuccess));
 }
 
 template <class T>

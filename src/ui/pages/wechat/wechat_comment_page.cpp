@@ -1,5 +1,6 @@
 #include "ui/pages/wechat/wechat_comment_page.h"
 
+#include <utility>
 #include <QLabel>
 
 #include "core/endpoints/store_endpoints.h"
@@ -23,10 +24,6 @@ WechatCommentPagePresenter::WechatCommentPagePresenter() {
 
 std::optional<QString> WechatCommentPagePresenter::getExtraCriteria() {
   return CriterionUtils::le(QStringLiteral("prize"), scoreBound);
-}
-
-void WechatCommentPagePresenter::reload(Callback onSuccess, Callback onError) {
-  requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, std::move(onSuccess), std::move(onError));
 }
 
 QCoro::Task<bool> WechatCommentPagePresenter::showOrHide(bool hide, qint64 id) {
@@ -88,18 +85,10 @@ void WechatCommentPage::onSearch() {
 void WechatCommentPage::searchDate(const QString& label, const QString& criteria) {
   auto* p = presenterAs<WechatCommentPagePresenter>();
   if (!p) return;
-  const std::optional<QString> kept = p->criteria;
-  p->criteria = criteria;
-  // The list answers an open page only.
-  QPointer<WechatCommentPagePresenter> presenter(p);
-  p->reload(
-      [this, label] {
-        dateLabel = label;
-        updateSubTitle();
-      },
-      [presenter, kept] {
-        if (presenter) presenter->criteria = kept;
-      });
+  searchThen(p->searchCriteria(criteria), [this, label] {
+    dateLabel = label;
+    updateSubTitle();
+  });
 }
 
 void WechatCommentPage::onTapAdd() {
@@ -114,17 +103,11 @@ void WechatCommentPage::onTapAdd() {
 void WechatCommentPage::searchStars(int n) {
   auto* p = presenterAs<WechatCommentPagePresenter>();
   if (!p) return;
-  const qint64 kept = p->scoreBound;
-  p->scoreBound = qint64(n) * 20;
-  QPointer<WechatCommentPagePresenter> presenter(p);
-  p->reload(
-      [this, n] {
-        stars = n;
-        updateSubTitle();
-      },
-      [presenter, kept] {
-        if (presenter) presenter->scoreBound = kept;
-      });
+  const qint64 kept = std::exchange(p->scoreBound, qint64(n) * 20);
+  searchThen(p->searchOrRestore([p, kept] { p->scoreBound = kept; }), [this, n] {
+    stars = n;
+    updateSubTitle();
+  });
 }
 
 void WechatCommentPage::onTapEdit(const WxhStoreCommentEntity& item, int index) {

@@ -21,8 +21,6 @@ class WechatCommentPagePresenter
   std::optional<QString> getExtraCriteria() override;
 
   qint64 scoreBound = 100;
-  // Reloads page 1: `onSuccess` once an answer came (an empty one included), else `onError`.
-  void reload(Callback onSuccess, Callback onError);
   // Posts the new state of one comment; true once the server took it.
   QCoro::Task<bool> showOrHide(bool hide, qint64 id);
 };
