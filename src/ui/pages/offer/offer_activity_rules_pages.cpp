@@ -72,8 +72,8 @@ void OfferActivityRulesPresenter::requestData(int page) {
   loadData(e);
 }
 
-OfferActivityRulesMainPage::OfferActivityRulesMainPage(int action, OfferActivityRulesArguments args, QWidget* parent)
-    : BaseMainPageState(parent), action_(action), args_(std::move(args)) {
+OfferActivityRulesMainPage::OfferActivityRulesMainPage(OfferActivityRulesMainRoute route, QWidget* parent)
+    : BaseMainPageState(parent), action_(route.action), args_(std::move(route.args)) {
   for (int i = 0; i < args_.items.size(); ++i) origins_.append(i);
 }
 
