@@ -24,7 +24,7 @@ std::span<const PageArea> pageAreas() {
       {"recharge", registerRechargeRoutes, registerRechargePages},
       {"reservation", registerReservationRoutes, registerReservationPages},
       {"setting", registerSettingRoutes, registerSettingPages},
-      {"sms", registerSmsRoutes, registerSmsPages},
+      {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
       {"staff", registerStaffRoutes, registerStaffPages},
       {"statistics", registerStatisticsRoutes, registerStatisticsPages},
       {"wechat", registerWechatRoutes, registerWechatPages},

@@ -46,7 +46,6 @@ void registerReservationPages(PageFactories& f);
 void registerSettingRoutes(RouteTable& t);
 void registerSettingPages(PageFactories& f);
 void registerSmsRoutes(RouteTable& t);
-void registerSmsPages(PageFactories& f);
 void registerStaffRoutes(RouteTable& t);
 void registerStaffPages(PageFactories& f);
 void registerStatisticsRoutes(RouteTable& t);

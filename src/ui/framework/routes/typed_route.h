@@ -21,7 +21,9 @@
 // `pushRoute(this, OfferActivityEditRoute{.action = 2, .ids = ids})`: the query text holds the
 // keys whose value is not the struct's own, percent-encoded (but for ",:/", which the router
 // reads as they are), and the object goes as the
-// arguments. `object()` is optional; without it the route reads no arguments object.
+// arguments. `keys()` and `object()` are optional: without them the route reads no key, or no
+// arguments object. A page whose route carries nothing it reads (a bare route, or one with
+// only the purpose its rights are asked for, "from") keeps a constructor without the struct.
 
 #include <QList>
 #include <QString>
@@ -98,16 +100,33 @@ RouteObject<R> routeObject(T R::*m, RouteArgs rule = objectArgs<T>()) {
   o.write = [m](const R& r) { return QVariant::fromValue(r.*m); };
   return o;
 }
+// An optional member: none when no T is passed, and none is passed for none.
+template <class R, class T>
+RouteObject<R> routeObject(std::optional<T> R::*m, RouteArgs rule) {
+  RouteObject<R> o;
+  o.rule = std::move(rule);
+  o.read = [m](R& r, const RouteValues& v) { r.*m = v.argsIfAny<T>(); };
+  o.write = [m](const R& r) { return r.*m ? QVariant::fromValue(*(r.*m)) : QVariant(); };
+  return o;
+}
 
 template <class R>
+concept RouteWithKeys = requires { R::keys(); };
+template <class R>
 concept RouteWithObject = requires { R::object(); };
+
+template <class R>
+QList<RouteField<R>> routeKeysOf() {
+  if constexpr (RouteWithKeys<R>) return R::keys();
+  else return {};
+}
 
 // The route's text: its path and the keys whose value is not the struct's own.
 template <class R>
 QString routeText(const R& r) {
   QString text = QString::fromUtf8(R::path);
   QChar sep = u'?';
-  for (const RouteField<R>& f : R::keys()) {
+  for (const RouteField<R>& f : routeKeysOf<R>()) {
     const std::optional<QString> value = f.write(r);
     if (!value) continue;
     text += sep + f.key.key + u'=' + *value;
@@ -127,7 +146,7 @@ QVariant routeArguments(const R& r) {
 template <class R>
 R routeFrom(const RouteValues& v) {
   R r;
-  for (const RouteField<R>& f : R::keys()) f.read(r, v);
+  for (const RouteField<R>& f : routeKeysOf<R>()) f.read(r, v);
   if constexpr (RouteWithObject<R>) R::object().read(r, v);
   return r;
 }
@@ -145,12 +164,16 @@ QString routePageName() {
 template <class R>
 void addRoute(RouteTable& t, RouteAdjust adjust = {}) {
   QList<RouteKey> keys;
-  for (const RouteField<R>& f : R::keys()) keys << f.key;
+  for (const RouteField<R>& f : routeKeysOf<R>()) keys << f.key;
   RouteArgs args;
   if constexpr (RouteWithObject<R>) args = R::object().rule;
   const QString page = routePageName<R>();
   t.add(R::path, page.toUtf8().constData(), std::move(keys), std::move(args), std::move(adjust));
-  PageFactories::shared().add(page, [](const RouteValues& v) -> QWidget* { return new typename R::Page(routeFrom<R>(v)); });
+  PageFactories::shared().add(page, [](const RouteValues& v) -> QWidget* {
+    using Page = typename R::Page;
+    if constexpr (std::is_constructible_v<Page, R>) return new Page(routeFrom<R>(v));
+    else return new Page();  // the route carries nothing the page reads (a purpose at most)
+  });
 }
 
 // Opens the route from `context` (navigator_utils.h's push, pushResult).

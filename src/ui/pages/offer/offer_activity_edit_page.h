@@ -10,7 +10,7 @@
 
 #include "core/endpoints/offer_endpoints.h"
 #include "core/entity/zelto/store_offer_activity_entity.h"
-#include "ui/framework/routes/typed_route.h"
+#include "ui/pages/offer/offer_routes.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 class QVBoxLayout;
@@ -23,21 +23,6 @@ class DrawerItem;
 class MyAppBar;
 class TextEditController;
 class TextFieldItem;
-
-class OfferActivityEditPage;
-
-// The editor's route: its mode, the ids of the enabled offers ("12,18") and the offer.
-struct OfferActivityEditRoute {
-  static constexpr const char* path = "/OfferActivityEdit";
-  using Page = OfferActivityEditPage;
-  int action = 0;
-  QString ids;
-  StoreOfferActivityEntity offer;
-  static QList<RouteField<OfferActivityEditRoute>> keys() {
-    return {routeKey("action", &OfferActivityEditRoute::action), routeKey("ids", &OfferActivityEditRoute::ids)};
-  }
-  static RouteObject<OfferActivityEditRoute> object() { return routeObject(&OfferActivityEditRoute::offer); }
-};
 
 class OfferActivityEditPage : public BaseUpdateChangeState<StoreOfferActivityEntity> {
   Q_OBJECT

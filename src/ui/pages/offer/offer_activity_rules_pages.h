@@ -11,7 +11,7 @@
 #include "core/entity/zelto/store_offer_activity_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
-#include "ui/framework/routes/typed_route.h"
+#include "ui/pages/offer/offer_routes.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/offer/offer_activity_data.h"
 
@@ -31,20 +31,6 @@ class OfferActivityRulesPresenter
 
  private:
   QList<StoreOfferRuleItemEntity> rules_;
-};
-
-class OfferActivityRulesMainPage;
-
-// The rules list's route: its mode and the offer's rules with the editor's callback.
-struct OfferActivityRulesMainRoute {
-  static constexpr const char* path = "/OfferActivityRulesMain";
-  using Page = OfferActivityRulesMainPage;
-  int action = 0;
-  OfferActivityRulesArguments args;
-  static QList<RouteField<OfferActivityRulesMainRoute>> keys() {
-    return {routeKey("action", &OfferActivityRulesMainRoute::action)};
-  }
-  static RouteObject<OfferActivityRulesMainRoute> object() { return routeObject(&OfferActivityRulesMainRoute::args); }
 };
 
 class OfferActivityRulesMainPage : public BaseMainPageState<StoreOfferRuleItemEntity> {
