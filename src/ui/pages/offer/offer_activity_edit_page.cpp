@@ -324,18 +324,15 @@ void OfferActivityEditPage::_addRule() {
 
 void OfferActivityEditPage::_updateRuleItem(int index) {
   if (index < 0 || index >= rules.size()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/OfferActivityRulesEdit?action=1"),
-      [this, index](const QVariant& r) {
-        if (index >= rules.size()) return;
-        if (r.metaType() == QMetaType::fromType<OperationType>()) rules.removeAt(index);
-        else if (r.metaType() == QMetaType::fromType<StoreOfferRuleItemEntity>())
-          rules[index] = r.value<StoreOfferRuleItemEntity>();
-        else
-          return;
-        rebuildRules();
-      },
-      QVariant::fromValue(rules[index]));
+  pushRouteResult(this, OfferActivityRulesEditRoute{.rule = rules[index]}, [this, index](const QVariant& r) {
+    if (index >= rules.size()) return;
+    if (r.metaType() == QMetaType::fromType<OperationType>()) rules.removeAt(index);
+    else if (r.metaType() == QMetaType::fromType<StoreOfferRuleItemEntity>())
+      rules[index] = r.value<StoreOfferRuleItemEntity>();
+    else
+      return;
+    rebuildRules();
+  });
 }
 
 // ---- menu, toggle and delete ----

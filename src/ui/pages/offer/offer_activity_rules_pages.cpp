@@ -162,8 +162,8 @@ void OfferActivityRulesMainPage::onDeleteCallback(int index) {
 
 // ---- one rule ----
 
-OfferActivityRulesEditPage::OfferActivityRulesEditPage(StoreOfferRuleItemEntity rule, QWidget* parent)
-    : BaseUpdateChangeState(parent), rule_(std::move(rule)) {
+OfferActivityRulesEditPage::OfferActivityRulesEditPage(OfferActivityRulesEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), rule_(std::move(route.rule)) {
   serviceId = rule_.serviceId;
   gradeId = rule_.gradeId;
   type = rule_.type;

@@ -69,7 +69,7 @@ class OfferActivityRulesMainPage : public BaseMainPageState<StoreOfferRuleItemEn
 class OfferActivityRulesEditPage : public BaseUpdateChangeState<StoreOfferRuleItemEntity> {
   Q_OBJECT
  public:
-  explicit OfferActivityRulesEditPage(StoreOfferRuleItemEntity rule, QWidget* parent = nullptr);
+  explicit OfferActivityRulesEditPage(OfferActivityRulesEditRoute route, QWidget* parent = nullptr);
 
   qint64 serviceId = 0;
   qint64 gradeId = -1;

@@ -12,9 +12,6 @@ void registerOfferPages(PageFactories& f) {
   f.add(QStringLiteral("OfferActivityMainPage"), [](const RouteValues&) -> QWidget* { return new OfferActivityMainPage(); });
   f.add(QStringLiteral("OfferActivityEnableMainPage"),
         [](const RouteValues&) -> QWidget* { return new OfferActivityEnableMainPage(); });
-  f.add(QStringLiteral("OfferActivityRulesEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new OfferActivityRulesEditPage(v.args<StoreOfferRuleItemEntity>());
-  });
   f.add(QStringLiteral("OfferActivityRulesMultipleEditPage"),
         [](const RouteValues&) -> QWidget* { return new OfferActivityRulesMultipleEditPage(); });
   f.add(QStringLiteral("DeductModeSettingPage"), [](const RouteValues&) -> QWidget* { return new DeductModeSettingPage(); });

@@ -14,7 +14,7 @@ void registerOfferRoutes(RouteTable& t) {
   t.add("/OfferActivityMain", "OfferActivityMainPage");
   addRoute<OfferActivityEditRoute>(t);
   addRoute<OfferActivityRulesMainRoute>(t);
-  t.add("/OfferActivityRulesEdit", "OfferActivityRulesEditPage", {}, objectArgs<StoreOfferRuleItemEntity>());
+  addRoute<OfferActivityRulesEditRoute>(t);
   t.add("/OfferActivityRulesMultipleEdit", "OfferActivityRulesMultipleEditPage");
   t.add("/OfferActivityEnableMain", "OfferActivityEnableMainPage");
   t.add("/pointsManage", "PointsManagePage", viewModeKeys());

@@ -39,4 +39,14 @@ struct OfferActivityRulesMainRoute {
   static RouteObject<OfferActivityRulesMainRoute> object() { return routeObject(&OfferActivityRulesMainRoute::args); }
 };
 
+class OfferActivityRulesEditPage;
+
+// The rule editor's route: the rule (a new one when none is passed).
+struct OfferActivityRulesEditRoute {
+  static constexpr const char* path = "/OfferActivityRulesEdit";
+  using Page = OfferActivityRulesEditPage;
+  StoreOfferRuleItemEntity rule;
+  static RouteObject<OfferActivityRulesEditRoute> object() { return routeObject(&OfferActivityRulesEditRoute::rule); }
+};
+
 }  // namespace tallora

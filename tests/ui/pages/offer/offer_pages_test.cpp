@@ -200,7 +200,7 @@ TEST_F(OfferPagesTest, TheRuleEditorStoresTheCeilingAndRefusesRatesAbove100) {
                         {false, "89.1", 90}};
   for (const Case& c : cases) {
     std::optional<QVariant> result;
-    auto* p = push(new OfferActivityRulesEditPage(StoreOfferRuleItemEntity{}), [&](const QVariant& r) { result = r; });
+    auto* p = push(new OfferActivityRulesEditPage({}), [&](const QVariant& r) { result = r; });
     p->setType(c.priced ? 1 : 0);
     EXPECT_EQ(p->valueField()->title(), c.priced ? "指定价格" : "优惠折扣");
     p->valueField()->setText(QString::fromUtf8(c.text));
