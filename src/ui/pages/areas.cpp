@@ -16,7 +16,7 @@ std::span<const PageArea> pageAreas() {
       {"customer", registerCustomerRoutes, registerCustomerPages},
       {"data_search", registerDataSearchRoutes, registerDataSearchPages},
       {"default", registerDefaultRoutes, registerDefaultPages},
-      {"device", registerDeviceRoutes, registerDevicePages},
+      {"device", registerDeviceRoutes, nullptr},  // its routes make their factories
       {"employee", registerEmployeeRoutes, registerEmployeePages},
       {"main", registerMainRoutes, registerMainPages},
       {"offer", registerOfferRoutes, registerOfferPages},

@@ -30,7 +30,6 @@ void registerDataSearchPages(PageFactories& f);
 void registerDefaultRoutes(RouteTable& t);
 void registerDefaultPages(PageFactories& f);
 void registerDeviceRoutes(RouteTable& t);
-void registerDevicePages(PageFactories& f);
 void registerEmployeeRoutes(RouteTable& t);
 void registerEmployeePages(PageFactories& f);
 void registerMainRoutes(RouteTable& t);
