@@ -16,7 +16,7 @@ std::span<const PageArea> pageAreas() {
       {"customer", registerCustomerRoutes, registerCustomerPages},
       {"data_search", registerDataSearchRoutes, registerDataSearchPages},
       {"default", registerDefaultRoutes, registerDefaultPages},
-      {"device", registerDeviceRoutes, registerDevicePages},
+      {"device", registerDeviceRoutes, nullptr},  // its routes make their factories
       {"employee", registerEmployeeRoutes, registerEmployeePages},
       {"main", registerMainRoutes, registerMainPages},
       {"offer", registerOfferRoutes, registerOfferPages},
@@ -24,7 +24,7 @@ std::span<const PageArea> pageAreas() {
       {"recharge", registerRechargeRoutes, registerRechargePages},
       {"reservation", registerReservationRoutes, registerReservationPages},
       {"setting", registerSettingRoutes, registerSettingPages},
-      {"sms", registerSmsRoutes, registerSmsPages},
+      {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
       {"staff", registerStaffRoutes, registerStaffPages},
       {"statistics", registerStatisticsRoutes, registerStatisticsPages},
       {"wechat", registerWechatRoutes, registerWechatPages},

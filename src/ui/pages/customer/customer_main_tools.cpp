@@ -12,6 +12,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "platform/urls/url_launcher.h"
+#include "ui/pages/sms/sms_routes.h"
 #include "ui/framework/data_export.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_text.h"
@@ -118,7 +119,7 @@ void CustomerMainPage::runTool(qint64 action) {
       break;
     case 10:
       closeTools();
-      NavigatorUtils::push(this, s("/CustomerMassSms?from=tools"));  // the bare route is the boss's Ctrl+Q entry; from the menu every role that sees the entry opens it
+      pushRoute(this, CustomerMassSmsRoute{.from = s("tools")});  // the bare route is the boss's Ctrl+Q entry; from the menu every role that sees the entry opens it
       break;
     case 11: whileOpen(this, exportMembers(false)); break;
     case 12: whileOpen(this, exportMembers(true)); break;

@@ -1,3 +1,4 @@
+#include "ui/pages/sms/sms_routes.h"
 #include "ui/pages/customer/customer_today_page.h"
 
 #include <QPointer>
@@ -17,9 +18,7 @@ using TodayMember = CustomerEntity;
 
 // The SMS page with these members.
 void todayOpenSms(QWidget* page, const QList<TodayMember>& members) {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(members);
-  NavigatorUtils::push(page, QStringLiteral("/sendSmsToCustomer"), o);
+  pushRoute(page, SendSmsToCustomerRoute{.members = members});
 }
 
 QueryList<TodayMember> todayMembers() {

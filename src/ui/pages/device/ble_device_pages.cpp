@@ -11,7 +11,6 @@
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/prefs/voice_prefs.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/deer_list_view.h"
 #include "ui/widgets/state_layout.h"
@@ -186,14 +185,6 @@ void BlePrinterSettingPage::selectDevice(const BleDeviceInfo& device) {
 void BlePrinterSettingPage::closeBle() {
   SpUtil::remove(Prefs::printerAddress);
   BlePrinter::instance().setBluetoothDevice(std::nullopt);
-}
-
-// The store settings' Bluetooth device pages and the linked-mode phone page.
-void registerDevicePages(PageFactories& f) {
-  f.add(QStringLiteral("BleInputSettingPage"), [](const RouteValues&) -> QWidget* { return new BleInputSettingPage(); });
-  f.add(QStringLiteral("BlePrinterSettingPage"),
-        [](const RouteValues&) -> QWidget* { return new BlePrinterSettingPage(); });
-  f.add(QStringLiteral("RemoteMainPage"), [](const RouteValues&) -> QWidget* { return new RemoteMainPage(); });
 }
 
 }  // namespace tallora

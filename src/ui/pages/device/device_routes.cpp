@@ -2,14 +2,16 @@
 
 #include "ui/pages/areas.h"
 
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/device/ble_device_pages.h"
+#include "ui/pages/device/device_routes.h"
+#include "ui/pages/device/remote_main_page.h"
 
 namespace tallora {
 
 void registerDeviceRoutes(RouteTable& t) {
-  t.add("/RemoteMain", "RemoteMainPage");
-  t.add("BlePrinterSetting", "BlePrinterSettingPage");
-  t.add("BleInputSetting", "BleInputSettingPage");
+  addRoute<RemoteMainRoute>(t);
+  addRoute<BlePrinterSettingRoute>(t);
+  addRoute<BleInputSettingRoute>(t);
 }
 
 }  // namespace tallora

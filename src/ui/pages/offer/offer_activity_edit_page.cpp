@@ -10,6 +10,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "ui/pages/offer/offer_activity_rules_pages.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
@@ -37,10 +38,9 @@ QString yearDate(int month, int day) {
 
 }  // namespace
 
-OfferActivityEditPage::OfferActivityEditPage(int action, const QString& ids, StoreOfferActivityEntity offer,
-                                             QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), offer_(std::move(offer)) {
-  enabledIds = offer_form::parseEnabledIds(ids);
+OfferActivityEditPage::OfferActivityEditPage(OfferActivityEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), offer_(std::move(route.offer)) {
+  enabledIds = offer_form::parseEnabledIds(route.ids);
   rules = offer_.getRuleItems();
   period = offer_form::periodOf(offer_);
   description = offer_.description.value_or(QString());
@@ -315,30 +315,24 @@ void OfferActivityEditPage::_addRule() {
     self->rules[index] = rule;
     self->rebuildRules();
   };
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/OfferActivityRulesMain?action=1"),
-      [self](const QVariant& r) {
-        if (!self || r.metaType() != QMetaType::fromType<QList<StoreOfferRuleItemEntity>>()) return;
-        self->rules = r.value<QList<StoreOfferRuleItemEntity>>();
-        self->rebuildRules();
-      },
-      QVariant::fromValue(args));
+  pushRouteResult(this, OfferActivityRulesMainRoute{.action = 1, .args = args}, [self](const QVariant& r) {
+    if (!self || r.metaType() != QMetaType::fromType<QList<StoreOfferRuleItemEntity>>()) return;
+    self->rules = r.value<QList<StoreOfferRuleItemEntity>>();
+    self->rebuildRules();
+  });
 }
 
 void OfferActivityEditPage::_updateRuleItem(int index) {
   if (index < 0 || index >= rules.size()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/OfferActivityRulesEdit?action=1"),
-      [this, index](const QVariant& r) {
-        if (index >= rules.size()) return;
-        if (r.metaType() == QMetaType::fromType<OperationType>()) rules.removeAt(index);
-        else if (r.metaType() == QMetaType::fromType<StoreOfferRuleItemEntity>())
-          rules[index] = r.value<StoreOfferRuleItemEntity>();
-        else
-          return;
-        rebuildRules();
-      },
-      QVariant::fromValue(rules[index]));
+  pushRouteResult(this, OfferActivityRulesEditRoute{.rule = rules[index]}, [this, index](const QVariant& r) {
+    if (index >= rules.size()) return;
+    if (r.metaType() == QMetaType::fromType<OperationType>()) rules.removeAt(index);
+    else if (r.metaType() == QMetaType::fromType<StoreOfferRuleItemEntity>())
+      rules[index] = r.value<StoreOfferRuleItemEntity>();
+    else
+      return;
+    rebuildRules();
+  });
 }
 
 // ---- menu, toggle and delete ----

@@ -10,6 +10,7 @@
 
 #include "core/endpoints/offer_endpoints.h"
 #include "core/entity/zelto/store_offer_activity_entity.h"
+#include "ui/pages/offer/offer_routes.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 class QVBoxLayout;
@@ -26,7 +27,7 @@ class TextFieldItem;
 class OfferActivityEditPage : public BaseUpdateChangeState<StoreOfferActivityEntity> {
   Q_OBJECT
  public:
-  OfferActivityEditPage(int action, const QString& ids, StoreOfferActivityEntity offer, QWidget* parent = nullptr);
+  explicit OfferActivityEditPage(OfferActivityEditRoute route, QWidget* parent = nullptr);
 
   // The form's state, as the save reads it.
   QList<qint64> enabledIds;

@@ -157,11 +157,11 @@ QString enabledOfferIds(const ListRows<StoreOfferActivityEntity>* rows) {
 }  // namespace
 
 QString OfferActivityMainPage::editRouteFor() const {
-  return QStringLiteral("/OfferActivityEdit?action=2&ids=") + enabledOfferIds(provider.items);
+  return routeText(OfferActivityEditRoute{.action = 2, .ids = enabledOfferIds(provider.items)});
 }
 
 QString OfferActivityMainPage::addRoute() const {
-  return QStringLiteral("/OfferActivityEdit?ids=") + enabledOfferIds(provider.items);
+  return routeText(OfferActivityEditRoute{.ids = enabledOfferIds(provider.items)});
 }
 
 void OfferActivityMainPage::onTapEdit(const StoreOfferActivityEntity& item, int index) {

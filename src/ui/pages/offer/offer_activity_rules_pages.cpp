@@ -72,8 +72,8 @@ void OfferActivityRulesPresenter::requestData(int page) {
   loadData(e);
 }
 
-OfferActivityRulesMainPage::OfferActivityRulesMainPage(int action, OfferActivityRulesArguments args, QWidget* parent)
-    : BaseMainPageState(parent), action_(action), args_(std::move(args)) {
+OfferActivityRulesMainPage::OfferActivityRulesMainPage(OfferActivityRulesMainRoute route, QWidget* parent)
+    : BaseMainPageState(parent), action_(route.action), args_(std::move(route.args)) {
   for (int i = 0; i < args_.items.size(); ++i) origins_.append(i);
 }
 
@@ -162,8 +162,8 @@ void OfferActivityRulesMainPage::onDeleteCallback(int index) {
 
 // ---- one rule ----
 
-OfferActivityRulesEditPage::OfferActivityRulesEditPage(StoreOfferRuleItemEntity rule, QWidget* parent)
-    : BaseUpdateChangeState(parent), rule_(std::move(rule)) {
+OfferActivityRulesEditPage::OfferActivityRulesEditPage(OfferActivityRulesEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), rule_(std::move(route.rule)) {
   serviceId = rule_.serviceId;
   gradeId = rule_.gradeId;
   type = rule_.type;

@@ -11,6 +11,7 @@
 #include "core/entity/zelto/store_offer_activity_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
+#include "ui/pages/offer/offer_routes.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/offer/offer_activity_data.h"
 
@@ -35,7 +36,7 @@ class OfferActivityRulesPresenter
 class OfferActivityRulesMainPage : public BaseMainPageState<StoreOfferRuleItemEntity> {
   Q_OBJECT
  public:
-  OfferActivityRulesMainPage(int action, OfferActivityRulesArguments args, QWidget* parent = nullptr);
+  explicit OfferActivityRulesMainPage(OfferActivityRulesMainRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("优惠规则"); }
   QString getMenuTitle() override;
@@ -68,7 +69,7 @@ class OfferActivityRulesMainPage : public BaseMainPageState<StoreOfferRuleItemEn
 class OfferActivityRulesEditPage : public BaseUpdateChangeState<StoreOfferRuleItemEntity> {
   Q_OBJECT
  public:
-  explicit OfferActivityRulesEditPage(StoreOfferRuleItemEntity rule, QWidget* parent = nullptr);
+  explicit OfferActivityRulesEditPage(OfferActivityRulesEditRoute route, QWidget* parent = nullptr);
 
   qint64 serviceId = 0;
   qint64 gradeId = -1;

@@ -12,17 +12,6 @@ void registerOfferPages(PageFactories& f) {
   f.add(QStringLiteral("OfferActivityMainPage"), [](const RouteValues&) -> QWidget* { return new OfferActivityMainPage(); });
   f.add(QStringLiteral("OfferActivityEnableMainPage"),
         [](const RouteValues&) -> QWidget* { return new OfferActivityEnableMainPage(); });
-  f.add(QStringLiteral("OfferActivityEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new OfferActivityEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.text(QStringLiteral("ids")),
-                                     v.args<StoreOfferActivityEntity>());
-  });
-  f.add(QStringLiteral("OfferActivityRulesMainPage"), [](const RouteValues& v) -> QWidget* {
-    return new OfferActivityRulesMainPage(static_cast<int>(v.integer(QStringLiteral("action"))),
-                                          v.args<OfferActivityRulesArguments>());
-  });
-  f.add(QStringLiteral("OfferActivityRulesEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new OfferActivityRulesEditPage(v.args<StoreOfferRuleItemEntity>());
-  });
   f.add(QStringLiteral("OfferActivityRulesMultipleEditPage"),
         [](const RouteValues&) -> QWidget* { return new OfferActivityRulesMultipleEditPage(); });
   f.add(QStringLiteral("DeductModeSettingPage"), [](const RouteValues&) -> QWidget* { return new DeductModeSettingPage(); });

@@ -5,16 +5,16 @@
 #include "core/entity/zelto/store_offer_activity_entity.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/offer/offer_activity_data.h"
+#include "ui/pages/offer/offer_activity_edit_page.h"
+#include "ui/pages/offer/offer_activity_rules_pages.h"
 
 namespace tallora {
 
 void registerOfferRoutes(RouteTable& t) {
   t.add("/OfferActivityMain", "OfferActivityMainPage");
-  t.add("/OfferActivityEdit", "OfferActivityEditPage", {intKey("action"), textKey("ids")},
-        objectArgs<StoreOfferActivityEntity>());
-  t.add("/OfferActivityRulesMain", "OfferActivityRulesMainPage", {intKey("action")},
-        objectArgs<OfferActivityRulesArguments>());
-  t.add("/OfferActivityRulesEdit", "OfferActivityRulesEditPage", {}, objectArgs<StoreOfferRuleItemEntity>());
+  addRoute<OfferActivityEditRoute>(t);
+  addRoute<OfferActivityRulesMainRoute>(t);
+  addRoute<OfferActivityRulesEditRoute>(t);
   t.add("/OfferActivityRulesMultipleEdit", "OfferActivityRulesMultipleEditPage");
   t.add("/OfferActivityEnableMain", "OfferActivityEnableMainPage");
   t.add("/pointsManage", "PointsManagePage", viewModeKeys());

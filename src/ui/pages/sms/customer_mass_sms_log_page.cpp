@@ -2,6 +2,7 @@
 
 #include "core/endpoints/account/service_endpoints.h"
 #include "core/global/global_info.h"
+#include "ui/pages/sms/sms_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -25,12 +26,9 @@ QueryList<Log> broadcastLog() {
     if (!CustomerMassSmsLogPage::canResend(row)) return;
     QPointer<QueryListPage<Log>> self(&page);
     // With a query: the bare route is the catalogue's boss-only tile.
-    NavigatorUtils::pushResult(
-        &page, QStringLiteral("/CustomerMassSms?from=log"),
-        [self](const QVariant& r) {
-          if (self && r.isValid() && self->listPresenter()) self->listPresenter()->onRefresh();
-        },
-        QVariant::fromValue(row));
+    pushRouteResult(&page, CustomerMassSmsRoute{.from = QStringLiteral("log"), .broadcast = row}, [self](const QVariant& r) {
+      if (self && r.isValid() && self->listPresenter()) self->listPresenter()->onRefresh();
+    });
   };
   return d;
 }

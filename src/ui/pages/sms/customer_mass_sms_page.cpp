@@ -56,9 +56,8 @@ QCoro::Task<> CustomerMassSmsPresenter::sendMassSms(QWidget* context, QStringLis
 
 // ---- the page
 
-CustomerMassSmsPage::CustomerMassSmsPage(std::optional<SMSExamineLogEntity> broadcast, QWidget* parent)
-    : BasePage(parent) {
-  if (broadcast && broadcast->id.value_or(0) != 0) broadcast_ = std::move(broadcast);
+CustomerMassSmsPage::CustomerMassSmsPage(CustomerMassSmsRoute route, QWidget* parent) : BasePage(parent) {
+  if (route.broadcast && route.broadcast->id.value_or(0) != 0) broadcast_ = std::move(route.broadcast);
 }
 
 CustomerMassSmsPage::~CustomerMassSmsPage() = default;
@@ -158,7 +157,7 @@ void CustomerMassSmsPage::reviewSendList() {
 }
 
 // With a query: the bare route is the catalogue's boss-only tile; the row is every role's.
-void CustomerMassSmsPage::showHistory() { NavigatorUtils::push(this, s("/CustomerMassSmsLog?from=sms")); }
+void CustomerMassSmsPage::showHistory() { pushRoute(this, CustomerMassSmsLogRoute{.from = s("sms")}); }
 
 void CustomerMassSmsPage::saveOrUpdate() {
   if (sending_ || !form_) return;

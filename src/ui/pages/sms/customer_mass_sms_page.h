@@ -13,6 +13,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "ui/pages/sms/sms_routes.h"
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/store_admin_records.h"
 #include "ui/framework/base_page_presenter.h"
@@ -49,8 +50,8 @@ class CustomerMassSmsPresenter : public BasePagePresenter {
 class CustomerMassSmsPage : public BasePage, public CustomerMassSmsView {
   Q_OBJECT
  public:
-  // `broadcast`: a past broadcast to send again (ignored without an id).
-  explicit CustomerMassSmsPage(std::optional<SMSExamineLogEntity> broadcast, QWidget* parent = nullptr);
+  // The route's broadcast: a past broadcast to send again (ignored without an id).
+  explicit CustomerMassSmsPage(CustomerMassSmsRoute route, QWidget* parent = nullptr);
   ~CustomerMassSmsPage() override;
 
   bool fromBroadcast() const { return broadcast_.has_value(); }

@@ -21,8 +21,8 @@
 
 namespace tallora {
 
-SendSmsToCustomerPage::SendSmsToCustomerPage(QList<CustomerEntity> members, QWidget* parent)
-    : BasePage(parent), members_(std::move(members)) {
+SendSmsToCustomerPage::SendSmsToCustomerPage(SendSmsToCustomerRoute route, QWidget* parent)
+    : BasePage(parent), members_(std::move(route.members)) {
   setObjectName(QStringLiteral("SendSmsToCustomerPage"));
   for (CustomerEntity& m : members_) m.selected = true;
 }
@@ -122,7 +122,7 @@ QCoro::Task<> SendSmsToCustomerPage::send() {
   if (!signature) {
     const bool boss = GlobalInfo::role == RoleEnum::BOSS;
     auto asking = pageAsk(this, QStringLiteral("温馨提示"), sms::unapprovedText(boss));
-    if (co_await asking && boss) NavigatorUtils::push(this, QStringLiteral("/signatureMain"));
+    if (co_await asking && boss) pushRoute(this, SignatureEditRoute{});
     co_return;
   }
   const auto n = static_cast<int>(numbers.size());

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include "ui/pages/sms/sms_routes.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
@@ -22,7 +23,7 @@ namespace tallora {
 class SendSmsToCustomerPage : public BasePage {
   Q_OBJECT
  public:
-  explicit SendSmsToCustomerPage(QList<CustomerEntity> members, QWidget* parent = nullptr);
+  explicit SendSmsToCustomerPage(SendSmsToCustomerRoute route, QWidget* parent = nullptr);
 
   const QList<CustomerEntity>& members() const { return members_; }
   QString content() const { return content_; }

@@ -2,18 +2,21 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/customer_entity.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/sms/customer_mass_sms_log_page.h"
+#include "ui/pages/sms/customer_mass_sms_page.h"
+#include "ui/pages/sms/send_sms_to_customer_page.h"
+#include "ui/pages/sms/signature_edit_page.h"
+#include "ui/pages/sms/sms_routes.h"
+#include "ui/pages/sms/sms_template_page.h"
 
 namespace tallora {
 
 void registerSmsRoutes(RouteTable& t) {
-  t.add("/CustomerMassSmsLog", "CustomerMassSmsLogPage");
-  // The page gets the entry only when its id is set and not 0.
-  t.add("/CustomerMassSms", "CustomerMassSmsPage", {}, namedObject("SMSExamineLogEntity"));
-  t.add("/SmsTemplateMain", "SmsTemplatePage");
-  t.add("/sendSmsToCustomer", "SendSmsToCustomerPage", {}, requiredList<CustomerEntity>());
-  t.add("/signatureMain", "SignatureEditPage");
+  addRoute<CustomerMassSmsLogRoute>(t);
+  addRoute<CustomerMassSmsRoute>(t);
+  addRoute<SmsTemplateRoute>(t);
+  addRoute<SendSmsToCustomerRoute>(t);
+  addRoute<SignatureEditRoute>(t);
 }
 
 }  // namespace tallora

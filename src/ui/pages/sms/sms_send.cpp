@@ -10,6 +10,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/sms/sms_routes.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -26,10 +27,6 @@ const QString kSignature = QStringLiteral("sms_signature");
 const QString kTemplate = QStringLiteral("sms_template");
 const QString kContent = QStringLiteral("content");
 const QString kStatus = QStringLiteral("sms_status");
-
-// The template list as a picker. The bare route is the catalogue's tile, which only the
-// boss may open; the SMS rows of every role open it with a query.
-const QString kTemplatePicker = QStringLiteral("/SmsTemplateMain?from=sms");
 
 bool isBoss() { return GlobalInfo::role == RoleEnum::BOSS; }
 
@@ -296,7 +293,8 @@ void SmsForm::selectSmsStyle() {
 
 void SmsForm::selectSmsTemplate() {
   if (!page_) return;
-  NavigatorUtils::pushResult(page_, kTemplatePicker, [this](const QVariant& r) {
+  // As a picker: the bare route is the catalogue's tile, which only the boss may open.
+  pushRouteResult(page_, SmsTemplateRoute{.from = s("sms")}, [this](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<QString>()) setContent(r.toString());
   });
 }
@@ -313,7 +311,7 @@ void SmsForm::editContent() {
 
 void SmsForm::toSettingSignature() {
   if (!page_) return;
-  NavigatorUtils::pushResult(page_, s("/signatureMain"), [this](const QVariant& r) {
+  pushRouteResult(page_, SignatureEditRoute{}, [this](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<bool>() && r.toBool()) refreshSignature();
   });
 }

@@ -96,7 +96,7 @@ TEST_F(OfferPagesTest, AddingAWeeklyOfferPostsItsRecordAndEnablesItBesideTheEnab
 
 TEST_F(OfferPagesTest, ARefusedSaveKeepsTheEditorAndTheCache) {
   server.on("api/offer/update.do", Reply::json(R"({"code":500,"result":"保存失败"})"));
-  auto* p = push(new OfferActivityEditPage(1, QStringLiteral("12"), GlobalInfo::discounts[1]));
+  auto* p = push(new OfferActivityEditPage({.action = 1, .ids = QStringLiteral("12"), .offer = GlobalInfo::discounts[1]}));
   p->nameField()->setText(QStringLiteral("改名"));
   p->onTapMenu();
   ASSERT_TRUE(server.waitForRequests(1));
@@ -143,7 +143,7 @@ TEST_F(OfferPagesTest, EnablingFromTheEditorMenuChangesTheListRowWithoutAReload)
 TEST_F(OfferPagesTest, DeletingSendsTheSessionStoreAndDropsTheOfferFromTheCache) {
   server.on("api/offer/delete.do", Reply::json(R"({"code":200,"result":"删除成功"})"));
   std::optional<QVariant> result;
-  auto* p = push(new OfferActivityEditPage(2, QString(), GlobalInfo::discounts[0]), [&](const QVariant& r) { result = r; });
+  auto* p = push(new OfferActivityEditPage({.action = 2, .offer = GlobalInfo::discounts[0]}), [&](const QVariant& r) { result = r; });
   p->onTapMenu();
   chooseFromMenu(QStringLiteral("删除"));
   EXPECT_EQ(confirm(), "确定要删除优惠活动“午市特惠”吗？");
@@ -158,7 +158,7 @@ TEST_F(OfferPagesTest, DeletingSendsTheSessionStoreAndDropsTheOfferFromTheCache)
 TEST_F(OfferPagesTest, WithoutTheRightTheEditorAndTheListSayNoRight) {
   GlobalInfo::role = RoleEnum::CASHIER;
   GlobalInfo::myAuths.clear();
-  auto* p = push(new OfferActivityEditPage(2, QString(), GlobalInfo::discounts[0]));
+  auto* p = push(new OfferActivityEditPage({.action = 2, .offer = GlobalInfo::discounts[0]}));
   p->onTapMenu();
   EXPECT_EQ(toast(), "无此权限");
   EXPECT_EQ(server.count(), 0);
@@ -200,7 +200,7 @@ TEST_F(OfferPagesTest, TheRuleEditorStoresTheCeilingAndRefusesRatesAbove100) {
                         {false, "89.1", 90}};
   for (const Case& c : cases) {
     std::optional<QVariant> result;
-    auto* p = push(new OfferActivityRulesEditPage(StoreOfferRuleItemEntity{}), [&](const QVariant& r) { result = r; });
+    auto* p = push(new OfferActivityRulesEditPage({}), [&](const QVariant& r) { result = r; });
     p->setType(c.priced ? 1 : 0);
     EXPECT_EQ(p->valueField()->title(), c.priced ? "指定价格" : "优惠折扣");
     p->valueField()->setText(QString::fromUtf8(c.text));
@@ -239,7 +239,7 @@ TEST_F(OfferPagesTest, ABatchMakesOneRulePerServiceAndGradeServiceFirst) {
 }
 
 TEST_F(OfferPagesTest, ARuleEditReachesTheOfferAtOnceButAnAddedRuleOnlyBySave) {
-  auto* editor = push(new OfferActivityEditPage(1, QString(), GlobalInfo::discounts[0]));
+  auto* editor = push(new OfferActivityEditPage({.action = 1, .offer = GlobalInfo::discounts[0]}));
   ASSERT_EQ(editor->rules.size(), 1);
   editor->_addRule();
   auto* list = opened<OfferActivityRulesMainPage>();
@@ -258,8 +258,9 @@ TEST_F(OfferPagesTest, ARuleEditReachesTheOfferAtOnceButAnAddedRuleOnlyBySave) {
 }
 
 TEST_F(OfferPagesTest, CtrlEOnAnOfferOpenedFromTheListEditsItAndBackReturnsToViewing) {
-  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/OfferActivityEdit?action=2&ids=12"), [](const QVariant&) {},
-                             QVariant::fromValue(GlobalInfo::discounts[1]));
+  pushRouteResult(w->rootPage,
+                  OfferActivityEditRoute{.action = 2, .ids = QStringLiteral("12"), .offer = GlobalInfo::discounts[1]},
+                  [](const QVariant&) {});
   auto* editor = opened<OfferActivityEditPage>();
   ASSERT_TRUE(editor);
   editor->setFocus();

@@ -64,7 +64,7 @@ class SmsPageTest : public PageTest {
 
   // The page opened, with the signature's state asked for and applied.
   CustomerMassSmsPage* open(std::optional<SMSExamineLogEntity> broadcast = std::nullopt) {
-    auto* page = new CustomerMassSmsPage(std::move(broadcast));
+    auto* page = new CustomerMassSmsPage({.broadcast = std::move(broadcast)});
     w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     EXPECT_TRUE(waitFor([page] { return page->signatureChecked(); }));
@@ -231,7 +231,7 @@ TEST_F(SmsPageTest, APastBroadcastStartsWithItsNumbersAndTextAndHidesTheHistory)
   // Without an id the argument is no broadcast.
   SMSExamineLogEntity none;
   none.mobile = u("13900139001");
-  EXPECT_FALSE(CustomerMassSmsPage(none).fromBroadcast());
+  EXPECT_FALSE(CustomerMassSmsPage({.broadcast = none}).fromBroadcast());
 }
 
 TEST_F(SmsPageTest, TemplatesAreKeptInOrderAndAChosenOneReplacesTheText) {

@@ -1,0 +1,190 @@
+#pragma once
+
+// A route as a struct: its path, its page and its keys in one place, so a caller pushes the
+// struct, the page's constructor takes it and a test compares it.
+//
+//   struct OfferActivityEditRoute {
+//     static constexpr const char* path = "/OfferActivityEdit";
+//     using Page = OfferActivityEditPage;
+//     int action = 0;
+//     QString ids;
+//     StoreOfferActivityEntity offer;  // the arguments object
+//     static QList<RouteField<OfferActivityEditRoute>> keys() {
+//       return {routeKey("action", &OfferActivityEditRoute::action), routeKey("ids", &OfferActivityEditRoute::ids)};
+//     }
+//     static RouteObject<OfferActivityEditRoute> object() { return routeObject(&OfferActivityEditRoute::offer); }
+//   };
+//
+// The area's table adds it with one line, `addRoute<OfferActivityEditRoute>(t)`: the row reads
+// the keys as route_table.h does (an integer, "true"/"false", a text; the struct's own value
+// when absent) and the factory builds `Page(route)`. A caller pushes
+// `pushRoute(this, OfferActivityEditRoute{.action = 2, .ids = ids})`: the query text holds the
+// keys whose value is not the struct's own, percent-encoded (but for ",:/", which the router
+// reads as they are), and the object goes as the
+// arguments. `keys()` and `object()` are optional: without them the route reads no key, or no
+// arguments object. A page whose route carries nothing it reads (a bare route, or one with
+// only the purpose its rights are asked for, "from") keeps a constructor without the struct.
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+#include "ui/framework/routes/page_factories.h"
+#include "ui/framework/routes/route_table.h"
+#include "ui/widgets/routers/navigator_utils.h"
+
+namespace tallora {
+
+// One query key of the route struct R.
+template <class R>
+struct RouteField {
+  RouteKey key;                                      // how the table row reads it
+  std::function<void(R&, const RouteValues&)> read;  // the value read into the struct
+  std::function<std::optional<QString>(const R&)> write;  // its query text; none: left out
+};
+
+// The arguments object of R: how the row takes it and where it goes in the struct.
+template <class R>
+struct RouteObject {
+  RouteArgs rule;
+  std::function<void(R&, const RouteValues&)> read;
+  std::function<QVariant(const R&)> write;
+};
+
+// The key `name` of the member `m` (an int, a qint64, a bool or a QString); the struct's own
+// value stands for an absent key, and only another value is written.
+template <class R, class V>
+RouteField<R> routeKey(const char* name, V R::*m) {
+  const V def = R{}.*m;
+  const QString key = QString::fromUtf8(name);
+  RouteField<R> f;
+  if constexpr (std::is_same_v<V, bool>) {
+    f.key = boolKey(name, def);
+    f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.flag(key); };
+    f.write = [m, def](const R& r) -> std::optional<QString> {
+      if (r.*m == def) return std::nullopt;
+      return r.*m ? QStringLiteral("true") : QStringLiteral("false");
+    };
+  } else if constexpr (std::is_integral_v<V>) {
+    f.key = intKey(name, def);
+    f.read = [m, key](R& r, const RouteValues& v) { r.*m = static_cast<V>(v.integer(key)); };
+    f.write = [m, def](const R& r) -> std::optional<QString> {
+      if (r.*m == def) return std::nullopt;
+      return QString::number(r.*m);
+    };
+  } else {
+    static_assert(std::is_same_v<V, QString>, "a route key is an integer, a bool or a text");
+    f.key = textKey(name, "");
+    f.key.def = def;
+    f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.text(key); };
+    f.write = [m, def](const R& r) -> std::optional<QString> {
+      if (r.*m == def) return std::nullopt;
+      return QString::fromLatin1(QUrl::toPercentEncoding(r.*m, ",:/"));
+    };
+  }
+  return f;
+}
+
+// The member `m` as the arguments object: a new T when none is passed, unless `rule` says
+// otherwise (requiredObject<T>(), …).
+template <class R, class T>
+RouteObject<R> routeObject(T R::*m, RouteArgs rule = objectArgs<T>()) {
+  RouteObject<R> o;
+  o.rule = std::move(rule);
+  o.read = [m](R& r, const RouteValues& v) { r.*m = v.args<T>(); };
+  o.write = [m](const R& r) { return QVariant::fromValue(r.*m); };
+  return o;
+}
+// An optional member: none when no T is passed, and none is passed for none.
+template <class R, class T>
+RouteObject<R> routeObject(std::optional<T> R::*m, RouteArgs rule) {
+  RouteObject<R> o;
+  o.rule = std::move(rule);
+  o.read = [m](R& r, const RouteValues& v) { r.*m = v.argsIfAny<T>(); };
+  o.write = [m](const R& r) { return r.*m ? QVariant::fromValue(*(r.*m)) : QVariant(); };
+  return o;
+}
+
+template <class R>
+concept RouteWithKeys = requires { R::keys(); };
+template <class R>
+concept RouteWithObject = requires { R::object(); };
+
+template <class R>
+QList<RouteField<R>> routeKeysOf() {
+  if constexpr (RouteWithKeys<R>) return R::keys();
+  else return {};
+}
+
+// The route's text: its path and the keys whose value is not the struct's own.
+template <class R>
+QString routeText(const R& r) {
+  QString text = QString::fromUtf8(R::path);
+  QChar sep = u'?';
+  for (const RouteField<R>& f : routeKeysOf<R>()) {
+    const std::optional<QString> value = f.write(r);
+    if (!value) continue;
+    text += sep + f.key.key + u'=' + *value;
+    sep = u'&';
+  }
+  return text;
+}
+
+// The arguments object the route carries; none for a route without one.
+template <class R>
+QVariant routeArguments(const R& r) {
+  if constexpr (RouteWithObject<R>) return R::object().write(r);
+  else return {};
+}
+
+// The struct a table row read.
+template <class R>
+R routeFrom(const RouteValues& v) {
+  R r;
+  for (const RouteField<R>& f : routeKeysOf<R>()) f.read(r, v);
+  if constexpr (RouteWithObject<R>) R::object().read(r, v);
+  return r;
+}
+
+// The page class name the route builds (its class, without the namespace).
+template <class R>
+QString routePageName() {
+  static_assert(QtPrivate::HasQ_OBJECT_Macro<typename R::Page>::Value, "a routed page declares Q_OBJECT");
+  QString name = QString::fromLatin1(R::Page::staticMetaObject.className());
+  const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));
+  return colons < 0 ? name : name.mid(colons + 2);
+}
+
+// One line of an area's table: the row of R and the factory of its page.
+template <class R>
+void addRoute(RouteTable& t, RouteAdjust adjust = {}) {
+  QList<RouteKey> keys;
+  for (const RouteField<R>& f : routeKeysOf<R>()) keys << f.key;
+  RouteArgs args;
+  if constexpr (RouteWithObject<R>) args = R::object().rule;
+  const QString page = routePageName<R>();
+  t.add(R::path, page.toUtf8().constData(), std::move(keys), std::move(args), std::move(adjust));
+  PageFactories::shared().add(page, [](const RouteValues& v) -> QWidget* {
+    using Page = typename R::Page;
+    if constexpr (std::is_constructible_v<Page, R>) return new Page(routeFrom<R>(v));
+    else return new Page();  // the route carries nothing the page reads (a purpose at most)
+  });
+}
+
+// Opens the route from `context` (navigator_utils.h's push, pushResult).
+template <class R>
+QWidget* pushRoute(QWidget* context, const R& r, PushOptions options = {}, std::function<void()> onClosed = {}) {
+  options.arguments = routeArguments(r);
+  return NavigatorUtils::push(context, routeText(r), options, std::move(onClosed));
+}
+template <class R>
+void pushRouteResult(QWidget* context, const R& r, NavigatorUtils::ResultAction onResult) {
+  NavigatorUtils::pushResult(context, routeText(r), std::move(onResult), routeArguments(r));
+}
+
+}  // namespace tallora

@@ -1,0 +1,52 @@
+#pragma once
+
+// The routes of the time-slot offers that carry keys or an object (typed_route.h).
+
+#include <QString>
+
+#include "core/entity/zelto/store_offer_activity_entity.h"
+#include "ui/framework/routes/typed_route.h"
+#include "ui/pages/offer/offer_activity_data.h"
+
+namespace tallora {
+
+class OfferActivityEditPage;
+
+// The editor's route: its mode, the ids of the enabled offers ("12,18") and the offer.
+struct OfferActivityEditRoute {
+  static constexpr const char* path = "/OfferActivityEdit";
+  using Page = OfferActivityEditPage;
+  int action = 0;
+  QString ids;
+  StoreOfferActivityEntity offer;
+  static QList<RouteField<OfferActivityEditRoute>> keys() {
+    return {routeKey("action", &OfferActivityEditRoute::action), routeKey("ids", &OfferActivityEditRoute::ids)};
+  }
+  static RouteObject<OfferActivityEditRoute> object() { return routeObject(&OfferActivityEditRoute::offer); }
+};
+
+class OfferActivityRulesMainPage;
+
+// The rules list's route: its mode and the offer's rules with the editor's callback.
+struct OfferActivityRulesMainRoute {
+  static constexpr const char* path = "/OfferActivityRulesMain";
+  using Page = OfferActivityRulesMainPage;
+  int action = 0;
+  OfferActivityRulesArguments args;
+  static QList<RouteField<OfferActivityRulesMainRoute>> keys() {
+    return {routeKey("action", &OfferActivityRulesMainRoute::action)};
+  }
+  static RouteObject<OfferActivityRulesMainRoute> object() { return routeObject(&OfferActivityRulesMainRoute::args); }
+};
+
+class OfferActivityRulesEditPage;
+
+// The rule editor's route: the rule (a new one when none is passed).
+struct OfferActivityRulesEditRoute {
+  static constexpr const char* path = "/OfferActivityRulesEdit";
+  using Page = OfferActivityRulesEditPage;
+  StoreOfferRuleItemEntity rule;
+  static RouteObject<OfferActivityRulesEditRoute> object() { return routeObject(&OfferActivityRulesEditRoute::rule); }
+};
+
+}  // namespace tallora
