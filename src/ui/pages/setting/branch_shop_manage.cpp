@@ -104,12 +104,11 @@ void BranchShopManage::onTapAdd() {
 }
 
 void BranchShopManage::reload() {
-  ListPagePresenterBase* p = listPresenter();
+  auto* p = presenterAs<BranchShopPresenter>();
   if (!p) return;
-  QPointer<BranchShopManage> self(this);
-  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, {}, [self] {
-    if (self && self->provider.items) self->provider.items->clear();
-  });
+  // A failed reload shows no stores rather than ones that may be gone; the presenter clears
+  // its own rows from its own request.
+  searchThen(p->searchOrRestore([p] { p->items.clear(); }));
 }
 
 void BranchShopManage::afterStorePage(const QVariant& result) {

@@ -8,6 +8,7 @@
 #include "support/fake_folders.h"
 #include "support/fake_time.h"
 #include "support/test_util.h"
+#include "ui/framework/base_list_item.h"
 #include "ui/framework/file_names.h"
 #include "ui/pages/catalogue/add_minus_pages.h"
 #include "ui/pages/catalogue/room_pages.h"
@@ -205,6 +206,21 @@ TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokens
   EXPECT_EQ(TokenStatusMainPage::stateText(busy), "忙碌");
   busy.description = QStringLiteral("工单中");
   EXPECT_EQ(TokenStatusMainPage::stateText(busy), "工单中");
+}
+
+TEST_F(StoreListsTest, TheTokenStatesAreAskedWholeAndEachRowSaysItsState) {
+  server.on("api/token/querystatuslist.do",
+            Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"001","busy":true},{"id":2,"name":"002"}]})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/handCardStatus"));
+  auto* p = opened<TokenStatusMainPage>();
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
+  EXPECT_EQ(server.last().field("page"), "-1");
+  EXPECT_EQ(p->getTitle(), "手牌状态");
+  EXPECT_TRUE(p->getMenuTitle().isEmpty());
+  QStringList rows;
+  for (BaseListItem* row : p->findChildren<BaseListItem*>()) rows << row->accessibleName();
+  EXPECT_EQ(rows, (QStringList{u("001，忙碌"), u("002，空闲")}));
 }
 
 TEST_F(StoreListsTest, TheKindsOfItemsFollowTheirScopeAndSignInListFilterAndEditor) {
