@@ -268,6 +268,33 @@ TEST_F(StoreListsTest, TheKindsOfItemsFollowTheirScopeAndSignInListFilterAndEdit
   EXPECT_FALSE(server.last().textFields().contains({"criteria", "(({alias}.type = 1) and ({alias}.value > 0))"}));
 }
 
+TEST_F(StoreListsTest, TheItemListOpensItsEditorViewingARowAndAddingFromItsBarButNotForTheAccountant) {
+  server.on("api/addminus/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"全勤奖"}]})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemList"));
+  auto* list = opened<AddMinusItemPage>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
+  EXPECT_EQ(list->getMenuTitle(), "添加");
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    int mode;
+  } cases[] = {{"row", [list] { list->onTapMenu(*list->rowAt(0), 0); }, AddMinusItemsEditPage::kViewing},
+               {"add", [list] { list->onTapAdd(); }, AddMinusItemsEditPage::kAdd}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    auto* editor = opened<AddMinusItemsEditPage>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->pageMode, c.mode);
+    QPointer<BaseHotKeyPage> alive(editor);
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(closes(alive));
+  }
+  GlobalInfo::role = RoleEnum::ACCOUNTING;
+  EXPECT_TRUE(list->getMenuTitle().isEmpty());
+}
+
 TEST_F(StoreListsTest, AnItemIsAddedSignedByItsKindAndAnEditKeepsItsKind) {
   ScopedFixedClock clock{localTime(2026, 12, 16, 10, 30, 0)};
   clock.install();
