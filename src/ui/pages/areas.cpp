@@ -13,7 +13,7 @@ std::span<const PageArea> pageAreas() {
       {"catalogue", registerCatalogueRoutes, registerCataloguePages},
       {"checkout", registerCheckoutRoutes, registerCheckoutPages},
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
-      {"customer", registerCustomerRoutes, registerCustomerPages},
+      {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
       {"data_search", registerDataSearchRoutes, registerDataSearchPages},
       {"default", registerDefaultRoutes, registerDefaultPages},
       {"device", registerDeviceRoutes, nullptr},  // its routes make their factories

@@ -23,7 +23,6 @@ void registerCheckoutPages(PageFactories& f);
 void registerCommonViewRoutes(RouteTable& t);
 void registerCommonViewPages(PageFactories& f);
 void registerCustomerRoutes(RouteTable& t);
-void registerCustomerPages(PageFactories& f);
 void registerDataSearchRoutes(RouteTable& t);
 void registerDataSearchPages(PageFactories& f);
 void registerDefaultRoutes(RouteTable& t);
