@@ -368,20 +368,15 @@ void BaseMainPageStateBase::searchThen(QCoro::Task<bool> search, std::function<v
   }(std::move(search), std::move(done)));
 }
 
-QString BaseMainPageStateBase::withAction(const QString& route, int action) {
-  return route + (route.contains(QLatin1Char('?')) ? QStringLiteral("&action=") : QStringLiteral("?action=")) +
-         QString::number(action);
-}
-
-void BaseMainPageStateBase::openEditRoute(const QString& route, int action, const QVariant& arguments,
+void BaseMainPageStateBase::openEditRoute(const EditRoute& route, int action, const QVariant& arguments,
                                           std::function<void(const QVariant&)> onResult) {
   if (route.isEmpty()) return;
-  NavigatorUtils::pushResult(this, withAction(route, action), std::move(onResult), arguments);
+  NavigatorUtils::pushResult(this, route.text(action), std::move(onResult), arguments);
 }
 
 void BaseMainPageStateBase::onTapAdd() {
   QPointer<BaseMainPageStateBase> self(this);
-  openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
+  openEditRoute(getEditRoute(), 0, QVariant(), [self](const QVariant& result) {
     if (self && self->mounted()) self->onAddResult(result);
   });
 }

@@ -15,7 +15,6 @@ class PageFactories;
 class RouteTable;
 
 void registerAccountRoutes(RouteTable& t);
-void registerAccountPages(PageFactories& f);
 void registerAttendanceRoutes(RouteTable& t);
 void registerCatalogueRoutes(RouteTable& t);
 void registerCataloguePages(PageFactories& f);
@@ -24,7 +23,6 @@ void registerCheckoutPages(PageFactories& f);
 void registerCommonViewRoutes(RouteTable& t);
 void registerCommonViewPages(PageFactories& f);
 void registerCustomerRoutes(RouteTable& t);
-void registerCustomerPages(PageFactories& f);
 void registerDataSearchRoutes(RouteTable& t);
 void registerDataSearchPages(PageFactories& f);
 void registerDefaultRoutes(RouteTable& t);

@@ -5,6 +5,9 @@
 
 #include "support/test_util.h"
 #include "ui/framework/routes/typed_route.h"
+#include "ui/pages/customer/cases_pages.h"
+#include "ui/pages/customer/customer_info_page.h"
+#include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/shell/routers/routes.h"
 
@@ -22,6 +25,17 @@ class TypedRouteTest : public ::testing::Test {
     std::optional<OfferActivityEditRoute> got;
     ScopedPageFactory recorder(QStringLiteral("OfferActivityEditPage"), [&](const RouteValues& v) -> QWidget* {
       got = routeFrom<OfferActivityEditRoute>(v);
+      return nullptr;
+    });
+    delete Router::shared().buildPage(routeText(route), nullptr, routeArguments(route));
+    return got;
+  }
+  // The same for any route struct.
+  template <class R>
+  static std::optional<R> openedAs(const R& route) {
+    std::optional<R> got;
+    ScopedPageFactory recorder(routePageName<R>(), [&](const RouteValues& v) -> QWidget* {
+      got = routeFrom<R>(v);
       return nullptr;
     });
     delete Router::shared().buildPage(routeText(route), nullptr, routeArguments(route));
@@ -58,6 +72,57 @@ TEST_F(TypedRouteTest, APushedStructOpensThePageWithTheSameValues) {
     EXPECT_EQ(got->offer.id, c.route.offer.id);
     EXPECT_EQ(got->offer.description, c.route.offer.description);
   }
+}
+
+TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRoundTrip) {
+  // An absent case id is none, not 0.
+  for (const std::optional<qint64> id : {std::optional<qint64>(), std::optional<qint64>(0), std::optional<qint64>(7)}) {
+    const auto got = openedAs(CasesLogRoute{.caseId = id});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->caseId, id);
+  }
+  // A search carries its text and criteria, a pick the opener's bill, a multiple pick none.
+  ConsumeEntity bill;
+  bill.customerId = 7;
+  const struct {
+    CustomerMainRoute route;
+  } lists[] = {
+      {{.selectType = 1, .search = true, .keyword = QStringLiteral("a&b 王"), .criteria = QStringLiteral("(x = '1')")}},
+      {{.selectType = 1, .search = true}},
+      {{.selectType = 1, .consume = true, .orderId = 5, .bill = bill}},
+      {{.selectType = 2, .withoutId = 3, .bill = bill}},
+  };
+  for (const auto& c : lists) {
+    SCOPED_TRACE(routeText(c.route).toStdString());
+    const auto got = openedAs(c.route);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->selectType, c.route.selectType);
+    EXPECT_EQ(got->consume, c.route.consume);
+    EXPECT_EQ(got->orderId, c.route.orderId);
+    EXPECT_EQ(got->withoutId, c.route.withoutId);
+    EXPECT_EQ(got->keyword, c.route.keyword);
+    EXPECT_EQ(got->criteria, c.route.criteria);
+    EXPECT_EQ(got->bill.customerId, c.route.selectType == 2 ? 0 : c.route.bill.customerId);
+  }
+  // A transfer whose password the linked PC took keeps its digest.
+  CustomerEntity member;
+  member.id = 3;
+  for (const std::optional<QString> digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
+    const auto got = openedAs(CustomerInfoRoute{.action = 6, .member = member, .passwordDigest = digest});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->action, 6);
+    EXPECT_EQ(got->member.id, 3);
+    EXPECT_EQ(got->passwordDigest, digest);
+  }
+}
+
+TEST_F(TypedRouteTest, AListsEditRouteOpensInTheModeItIsGiven) {
+  EXPECT_EQ(EditRoute(CustomerEditRoute{.oldNew = true}).text(2), "/CustomerEdit?action=2&oldNew=true");
+  EXPECT_EQ(EditRoute(CustomerEditRoute{}).text(0), "/CustomerEdit");
+  // A page whose route is no struct yet: its path with the mode appended.
+  EXPECT_EQ(EditRoute(QStringLiteral("/X")).text(1), "/X?action=1");
+  EXPECT_EQ(EditRoute(QStringLiteral("/X?a=1")).text(0), "/X?a=1&action=0");
+  EXPECT_TRUE(EditRoute(QString()).isEmpty());
 }
 
 TEST_F(TypedRouteTest, OneLineMakesTheRowAndTheFactory) {

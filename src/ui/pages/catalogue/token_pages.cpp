@@ -261,22 +261,28 @@ QCoro::Task<> TokenMultipleEditPage::save() {
 
 // ---- the states ----
 
-TokenStatusMainPage::TokenStatusMainPage(QWidget* parent) : BaseMainPageState(parent) {
+namespace {
+
+QueryList<WorkTokenEntity> tokenStates() {
+  QueryList<WorkTokenEntity> d;
+  d.title = QStringLiteral("手牌状态");
+  d.url = endpoints::kTokenQuerystatuslist.url();
+  d.wholeList = true;
+  d.phoneRow = [](const WorkTokenEntity& t) {
+    return std::pair<QString, QString>(t.name.value_or(QString()), TokenStatusMainPage::stateText(t));
+  };
+  return d;
+}
+
+}  // namespace
+
+TokenStatusMainPage::TokenStatusMainPage(QWidget* parent) : QueryListPage(tokenStates(), parent) {
   setObjectName(QStringLiteral("TokenStatusMainPage"));
 }
 
 QString TokenStatusMainPage::stateText(const WorkTokenEntity& token) {
   if (token.description && !token.description->isEmpty()) return *token.description;
   return token.busy.value_or(false) ? QStringLiteral("忙碌") : QStringLiteral("空闲");
-}
-
-QWidget* TokenStatusMainPage::createBuildItem(int index) {
-  const WorkTokenEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.title = r->name.value_or(QString());
-  o.description = stateText(*r);
-  return new BaseListItem(std::move(o));
 }
 
 }  // namespace tallora

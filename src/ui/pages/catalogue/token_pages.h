@@ -11,6 +11,7 @@
 #include "core/entity/zelto/room_entity.h"
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 
 namespace tallora {
 
@@ -70,29 +71,12 @@ class TokenMultipleEditPage : public RequestingPage {
   bool saving_ = false;
 };
 
-class TokenStatusPresenter : public BaseListPagePresenter<ListIMvpView<WorkTokenEntity>, WorkTokenEntity> {
-  Q_OBJECT
- public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kTokenQuerystatuslist.url(); }
-  std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
-};
-
-class TokenStatusMainPage : public BaseMainPageState<WorkTokenEntity> {
+class TokenStatusMainPage : public QueryListPage<WorkTokenEntity> {
   Q_OBJECT
  public:
   explicit TokenStatusMainPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("手牌状态"); }
-  QString getMenuTitle() override { return QString(); }
-  QWidget* createBuildItem(int index) override;
-  void onTapEdit(const WorkTokenEntity&, int) override {}
   // The server's description, else "忙碌" or "空闲".
   static QString stateText(const WorkTokenEntity& token);
-
- protected:
-  BasePresenter* createPresenter() override { return new TokenStatusPresenter(); }
 };
 
 }  // namespace tallora

@@ -29,6 +29,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -565,10 +566,14 @@ void ConsumeEditPage::selectCustomer(bool toMemberPayment) {
   if (state_.args.reservationId > 0 && state_.bill.wxhPayMoney.value_or(Money()) > Money()) return;
   if (pageMode != kAdd) return;
   if (toMemberPayment) state_.bill.consumeDetail = state_.consumeDetail;
-  const QString route = QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=") +
-                        (state_.args.boss ? QStringLiteral("true") : QStringLiteral("false")) +
-                        q("&orderId=", state_.args.orderId) + q("&orderItemId=", state_.args.orderItemId);
-  NavigatorUtils::pushResult(
+  const CustomerMainRoute route{.selectType = 1,
+                                 .notOnceCard = true,
+                                 .consume = true,
+                                 .boss = state_.args.boss,
+                                 .orderId = state_.args.orderId,
+                                 .orderItemId = state_.args.orderItemId,
+                                 .bill = state_.bill};
+  pushRouteResult(
       this, route,
       [this](const QVariant& result) {
         if (result.metaType() == QMetaType::fromType<NavigatorBackAndGoEvent>()) {
@@ -589,8 +594,7 @@ void ConsumeEditPage::selectCustomer(bool toMemberPayment) {
         whileOpen(this, setCustomerInfo(result.value<CustomerEntity>()));
         if (!state_.splitForChosenMember()) Toast::show(QStringLiteral("请选择补差价支付方式"));
         redraw();
-      },
-      QVariant::fromValue(state_.bill));
+      });
 }
 
 void ConsumeEditPage::choosePayment(bool isMajor, bool report) {

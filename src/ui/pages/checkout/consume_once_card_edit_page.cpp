@@ -24,6 +24,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -273,7 +274,7 @@ void ConsumeOnceCardEditPage::editServiceLine(int index) {
 
 void ConsumeOnceCardEditPage::selectCustomer() {
   if (!state_.memberPickable()) return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&consume=true&onlyOnceCard=true"),
+  pushRouteResult(this, CustomerMainRoute{.selectType = 1, .consume = true, .onlyOnceCard = true},
                              [this](const QVariant& result) {
                                if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
                                setCustomerInfo(result.value<CustomerEntity>());

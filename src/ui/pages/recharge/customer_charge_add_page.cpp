@@ -21,6 +21,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/recharge/charge_choices.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -72,8 +73,8 @@ QPointer<QWidget> rootWindow() {
 QCoro::Task<> showMemberQr(CustomerEntity member) {
   QPointer<QWidget> overlay = rootWindow();
   if (!overlay) co_return;
-  auto showing = NavigatorUtils::pushAndWait(overlay, QStringLiteral("/CustomerInfo?action=1"),
-                                             {.arguments = QVariant::fromValue(member)});
+  const CustomerInfoRoute qr{.action = 1, .member = std::move(member)};
+  auto showing = NavigatorUtils::pushAndWait(overlay, routeText(qr), {.arguments = routeArguments(qr)});
   co_await showing;
 }
 
@@ -231,7 +232,7 @@ bool CustomerChargeAddPage::needMember() {
 }
 
 void CustomerChargeAddPage::selectCustomer() {
-  NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&charge=true"),
+  pushRouteResult(this, CustomerMainRoute{.selectType = 1, .charge = true},
                              [this](const QVariant& result) {
                                if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
                                setCustomerInfo(result.value<CustomerEntity>());
@@ -266,13 +267,11 @@ void CustomerChargeAddPage::settingOnceCardInfoDialog() {
 
 void CustomerChargeAddPage::updateCustomerGradeType() {
   if (!needMember()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/CustomerInfo?action=9&type=1"),
-      [this](const QVariant& result) {
-        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-        setCustomerInfo(result.value<CustomerEntity>());
-      },
-      QVariant::fromValue(*form_.customer));
+  pushRouteResult(this, CustomerInfoRoute{.action = 9, .type = 1, .member = *form_.customer},
+                  [this](const QVariant& result) {
+                    if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+                    setCustomerInfo(result.value<CustomerEntity>());
+                  });
 }
 
 void CustomerChargeAddPage::openRemark() {

@@ -20,6 +20,7 @@
 #include "ui/pages/checkout/consume_add_service_page.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/temp_consume_edit_page.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
@@ -95,8 +96,7 @@ TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFra
 TEST_F(ConsumeEditPageTest, TheFirstFrameOpensThePickerOrTheServiceLine) {
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit?type=1")));
   ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
-  EXPECT_EQ(recorded.routes().last(),
-            "/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=false&orderId=0&orderItemId=0");
+  EXPECT_EQ(recorded.routes().last(), routeText(CustomerMainRoute{.selectType = 1, .notOnceCard = true, .consume = true}));
   recorded.opened.clear();
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit")));
   ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));

@@ -19,6 +19,7 @@
 #include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/device/remote_main_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/routes.h"
@@ -242,10 +243,11 @@ TEST_F(RemoteMainPageTest, OnlyTheAwaitedKindOfAnswerCountsThenThePickerSearches
   OpenedPage* picker = waitOpened("CustomerMainPage");
   ASSERT_TRUE(picker);
   EXPECT_FALSE(p->isShowDialog());
-  EXPECT_TRUE(picker->values.flag(u("emptyBack")));
-  EXPECT_EQ(picker->values.integer(u("selectType")), 1);
-  EXPECT_EQ(picker->values.text(u("searchText")), u("8001"));
-  EXPECT_EQ(picker->values.integer(u("withoutId")), 0);
+  const CustomerMainRoute pick = routeFrom<CustomerMainRoute>(picker->values);
+  EXPECT_TRUE(pick.emptyBack);
+  EXPECT_EQ(pick.selectType, 1);
+  EXPECT_EQ(pick.keyword, u("8001"));
+  EXPECT_EQ(pick.withoutId, 0);
   const CustomerEntity m = member();
   NavigatorUtils::goBackWithParams(picker->widget, QVariant::fromValue(m));
   ASSERT_TRUE(waitFor([&] { return p->customer.has_value(); }));
