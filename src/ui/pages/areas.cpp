@@ -8,7 +8,7 @@ void registerAttendancePages(PageFactories& f);
 std::span<const PageArea> pageAreas() {
   // One row per area, in alphabetical order, so that parallel branches add one line each.
   static const PageArea kAreas[] = {
-      {"account", registerAccountRoutes, registerAccountPages},
+      {"account", registerAccountRoutes, nullptr},  // its routes make their factories
       {"attendance", registerAttendanceRoutes, registerAttendancePages},
       {"catalogue", registerCatalogueRoutes, registerCataloguePages},
       {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories

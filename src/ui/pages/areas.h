@@ -15,7 +15,6 @@ class PageFactories;
 class RouteTable;
 
 void registerAccountRoutes(RouteTable& t);
-void registerAccountPages(PageFactories& f);
 void registerAttendanceRoutes(RouteTable& t);
 void registerCatalogueRoutes(RouteTable& t);
 void registerCataloguePages(PageFactories& f);

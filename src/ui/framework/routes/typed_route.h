@@ -90,6 +90,15 @@ RouteField<R> routeKey(const char* name, V R::*m) {
   return f;
 }
 
+// The key of the member `m` read by the row's own rule (trueKey, requiredText, …) rather than
+// the one its type gives; it is written as routeKey writes it.
+template <class R, class V>
+RouteField<R> routeKey(RouteKey rule, V R::*m) {
+  RouteField<R> f = routeKey(rule.key.toUtf8().constData(), m);
+  f.key = std::move(rule);
+  return f;
+}
+
 // An optional integer key: none when absent (intOrNone), and none is written for none.
 template <class R, class V>
 RouteField<R> routeKey(const char* name, std::optional<V> R::*m) {

@@ -14,6 +14,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/print_all.h"
 #include "ui/pages/data_search/record_reprints.h"
@@ -132,7 +133,6 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
     if (!bills.isEmpty() && isTotalsRow(bills.first()))
       bills.first().entryCount =
           member ? qint64(bills.size() - 1) : (answer.page ? answer.page->total.value_or(0) : qint64(0));
-    for (ConsumeEntity& bill : bills) bill.type = QStringLiteral("consume");
   };
   d.columns = {keyColumn<ConsumeEntity>("会员姓名", "name"),    keyColumn<ConsumeEntity>("会员卡类型", "type"),
                keyColumn<ConsumeEntity>("消费内容", "content"), keyColumn<ConsumeEntity>("操作员", "operator"),
@@ -202,22 +202,7 @@ QueryList<ConsumeDetailEntity> consumeDetails() {
   d.url = endpoints::kExcelQueryconsumedetaillog.url();
   d.order = newestFirst();
   d.period = QueryPeriod{.bounds = true};
-  // The line's full cells are those of the tag.
-  d.arrived = [](BaseEntity<L>& answer) {
-    if (answer.items)
-      for (L& line : *answer.items) line.type = QStringLiteral("consume_detail");
-  };
-  d.columns = {keyColumn<L>("技师", "ename"),
-               keyColumn<L>("服务", "sname"),
-               keyColumn<L>("服务次数", "serviceCount"),
-               keyColumn<L>("折合钟数", "hours"),
-               keyColumn<L>("上钟类型", "assignType"),
-               shownIf(keyColumn<L>("提成", "deduct"), &DisplayMask::commissionVisible),
-               keyColumn<L>("应收", "shouldPay"),
-               keyColumn<L>("实收", "realPay"),
-               keyColumn<L>("本金", "realMoney"),
-               keyColumn<L>("顾客", "cname"),
-               keyColumn<L>("消费时间", "time")};
+  d.columns = data_search_cells::billLines();
   d.phoneRow = [](const L& line) {
     return std::pair<QString, QString>(line.consumeDetailItem(), line.consumeDetailItemDescription());
   };

@@ -109,9 +109,8 @@ TEST_F(ConsumeBillsTest, TheBillsStartWithTodaysFullBillsAndEachConditionShapesT
   EXPECT_EQ(page->getTitle(), "消费记录");
   EXPECT_EQ(page->getSearchHint(), "时间：今天");
   EXPECT_EQ(page->getSubTitle(), "所有消费记录");
-  // The totals row counts the answer's bills; the bills are tagged.
+  // The totals row counts the answer's bills.
   EXPECT_EQ(page->rowAt(0)->entryCount, 2);
-  EXPECT_EQ(page->rowAt(1)->type, "consume");
 
   struct Case {
     const char* condition;
