@@ -21,7 +21,7 @@ std::span<const PageArea> pageAreas() {
       {"main", registerMainRoutes, registerMainPages},
       {"offer", registerOfferRoutes, registerOfferPages},
       {"payroll", registerPayrollRoutes, registerPayrollPages},
-      {"recharge", registerRechargeRoutes, registerRechargePages},
+      {"recharge", registerRechargeRoutes, nullptr},  // its routes make their factories
       {"reservation", registerReservationRoutes, registerReservationPages},
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories

@@ -36,7 +36,6 @@ void registerOfferPages(PageFactories& f);
 void registerPayrollRoutes(RouteTable& t);
 void registerPayrollPages(PageFactories& f);
 void registerRechargeRoutes(RouteTable& t);
-void registerRechargePages(PageFactories& f);
 void registerReservationRoutes(RouteTable& t);
 void registerReservationPages(PageFactories& f);
 void registerSettingRoutes(RouteTable& t);

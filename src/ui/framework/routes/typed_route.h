@@ -204,8 +204,8 @@ void addRoute(RouteTable& t, RouteAdjust adjust = {}) {
 }
 
 // A list page's add and edit page (BaseMainPageStateBase::getEditRoute): the route struct,
-// whose `action` key the list sets to the mode it opens it in; a page whose route is no
-// struct yet gives its path, and the mode goes as "action".
+// whose `action` key the list sets to the mode it opens it in (a route without one reads no
+// mode); a page whose route is no struct yet gives its path, and the mode goes as "action".
 class EditRoute {
  public:
   EditRoute() = default;
@@ -213,11 +213,11 @@ class EditRoute {
     if (!path.isEmpty()) text_ = [path](int action) { return withAction(path, action); };
   }
   template <class R>
-    requires requires(R r) { r.action = 0; R::path; }
+    requires requires { R::path; }
   EditRoute(R route) {  // NOLINT: a route struct converts
     text_ = [route](int action) {
       R r = route;
-      r.action = action;
+      if constexpr (requires { r.action = action; }) r.action = action;
       return routeText(r);
     };
   }

@@ -26,6 +26,7 @@
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/customer/customer_routes.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -796,10 +797,8 @@ QCoro::Task<> GoodsSellingPage::customerPay(Json form, Json expense, Json receip
   switch (offer.choices[at]) {
     case ShortBalanceChoice::Recharge: {
       const CustomerEntity member = *customer;
-      const QString route = QStringLiteral("/ChargeActivityAdd?action=0&customerId=%1&tag=1&layer=1")
-                                .arg(member.id.value_or(0));
-      NavigatorUtils::pushResult(
-          this, route,
+      pushRouteResult(
+          this, ChargeActivityAddRoute{.customerId = member.id.value_or(0), .tag = 1},
           [this, member](const QVariant& r) {
             if (r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
             Toast::show(QStringLiteral("充值成功"));
@@ -808,8 +807,7 @@ QCoro::Task<> GoodsSellingPage::customerPay(Json form, Json expense, Json receip
             charged.grade = member.grade;
             customer = charged;
             getPrice();
-          },
-          QVariant::fromValue(member));
+          });
       co_return;
     }
     case ShortBalanceChoice::MakeUp: {
@@ -1147,10 +1145,7 @@ QCoro::Task<> GoodPointsExchangePage::choose(CustomerEntity member) {
     const bool yes = co_await asking;
     if (!self) co_return;
     if (yes) {
-      NavigatorUtils::pushResult(this,
-                                 QStringLiteral("/ChargeActivityAdd?action=0&customerId=%1&tag=1&layer=1")
-                                     .arg(member.id.value_or(0)),
-                                 {}, QVariant::fromValue(member));
+      pushRouteResult(this, ChargeActivityAddRoute{.customerId = member.id.value_or(0), .tag = 1}, {});
       co_return;
     }
   }

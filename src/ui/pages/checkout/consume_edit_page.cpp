@@ -30,6 +30,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
 #include "ui/pages/customer/customer_routes.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -976,9 +977,8 @@ void ConsumeEditPage::settleWorkOrders() {
 void ConsumeEditPage::openRecharge() {
   if (!state_.customer) return;
   const CustomerEntity member = *state_.customer;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/ChargeActivityAdd?action=0&customerId=") + QString::number(member.id.value_or(0)) +
-                QStringLiteral("&tag=1&layer=1"),
+  pushRouteResult(
+      this, ChargeActivityAddRoute{.customerId = member.id.value_or(0), .tag = 1},
       [this, member](const QVariant& result) {
         if (result.metaType() != QMetaType::fromType<CustomerEntity>()) {
           // A recharge may have happened all the same: the balance is read again first.
@@ -991,8 +991,7 @@ void ConsumeEditPage::openRecharge() {
         fresh.grade = member.grade;
         if (state_.customer) state_.customer->id = 0;  // the member counts as changed
         whileOpen(this, setCustomerInfo(std::move(fresh)));
-      },
-      QVariant::fromValue(member));
+      });
 }
 
 }  // namespace tallora

@@ -17,6 +17,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/customer/customer_routes.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -205,10 +206,8 @@ void TempConsumeAddPage::selectCustomer() {
 
 void TempConsumeAddPage::openRecharge() {
   const CustomerEntity member = *form_.customer;
-  NavigatorUtils::pushResult(
-      this,
-      QStringLiteral("/ChargeActivityAdd?action=0&customerId=") + QString::number(member.id.value_or(0)) +
-          QStringLiteral("&tag=1&layer=1"),
+  pushRouteResult(
+      this, ChargeActivityAddRoute{.customerId = member.id.value_or(0), .tag = 1},
       [this, member](const QVariant& result) {
         if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
         Toast::show(QStringLiteral("充值成功"));
@@ -218,8 +217,7 @@ void TempConsumeAddPage::openRecharge() {
         form_.customer = fresh;
         form_.split(form_.realPayText, false);
         redraw();
-      },
-      QVariant::fromValue(member));
+      });
 }
 
 void TempConsumeAddPage::onSaveOrUpdate() {

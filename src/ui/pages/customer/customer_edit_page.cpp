@@ -28,6 +28,7 @@
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/recharge/customer_charge_add_page.h"
 #include "ui/pages/recharge/customer_create_and_charge_page.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -832,7 +833,7 @@ QCoro::Task<> CustomerEditPage::afterCreate(CustomerEntity created) {
   auto asking = Utils::showConfirmDialogAwait(overlay, QString(), s("会员新建成功，是否立即充值？"));
   const bool yes = co_await asking;
   if (!yes || !overlay) co_return;
-  NavigatorUtils::push(overlay, QStringLiteral("/ChargeActivityAdd?customerId=%1&layer=1").arg(created.id.value_or(0)));
+  pushRoute(overlay, ChargeActivityAddRoute{.customerId = created.id.value_or(0)});
 }
 
 }  // namespace tallora

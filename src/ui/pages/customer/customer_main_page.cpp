@@ -22,6 +22,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_search.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/my_button.h"
@@ -732,9 +733,7 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
       const bool yes = co_await asking;
       if (!self) co_return;
       if (yes) {
-        PushOptions o;
-        o.arguments = QVariant::fromValue(member);
-        NavigatorUtils::push(this, QStringLiteral("/ChargeActivityAdd?action=0&customerId=%1&tag=1&layer=1").arg(member.id.value_or(0)), o);
+        pushRoute(this, ChargeActivityAddRoute{.customerId = member.id.value_or(0), .tag = 1});
         co_return;
       }
     } else if (positiveMoney(member.owCharge)) {
@@ -783,7 +782,7 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
     member.noPassword = result == 2;
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(member));
   } else if (options.charge) {
-    NavigatorUtils::push(this, QStringLiteral("/ChargeActivityAdd?customerId=%1&layer=1").arg(member.id.value_or(0)));
+    pushRoute(this, ChargeActivityAddRoute{.customerId = member.id.value_or(0)});
   } else {
     ConsumeEntity bill;
     bill.customerId = member.id.value_or(0);

@@ -12,6 +12,7 @@
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
 #include "platform/urls/url_launcher.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/pages/sms/sms_routes.h"
 #include "ui/framework/data_export.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -95,7 +96,7 @@ void CustomerMainPage::runTool(qint64 action) {
   switch (action) {
     case 1:
       closeTools();
-      NavigatorUtils::pushResult(this, s("/CustomerCreateAndCharge"), [this](const QVariant& r) {
+      pushRouteResult(this, CustomerCreateAndChargeRoute{}, [this](const QVariant& r) {
         if (mounted()) onAddResult(r);
       });
       break;

@@ -22,6 +22,7 @@
 #include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/customer/customer_routes.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -462,7 +463,7 @@ QCoro::Task<> RemoteMainPage::beginRecharge() {
   });
   const bool go = co_await checking;
   if (!self || !go) co_return;
-  NavigatorUtils::push(this, s("/ChargeActivityAdd?customerId=%1&layer=1").arg(member.id.value_or(0)));
+  pushRoute(this, ChargeActivityAddRoute{.customerId = member.id.value_or(0)});
 }
 
 void RemoteMainPage::beginTransfer(CustomerEntity target) {
@@ -500,6 +501,6 @@ void RemoteMainPage::beginOrderConsume() {
   NavigatorUtils::push(this, s("/WorkOrderMain?customerId=%1").arg(customer ? customer->id.value_or(0) : 0));
 }
 
-void RemoteMainPage::beginAddCustomer() { NavigatorUtils::push(this, s("/CustomerCreateAndCharge")); }
+void RemoteMainPage::beginAddCustomer() { pushRoute(this, CustomerCreateAndChargeRoute{}); }
 
 }  // namespace tallora

@@ -7,6 +7,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/recharge/recharge_activity_service_pages.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -144,13 +145,12 @@ void chooseReferrers(QWidget* page, ChargeForm* form, Redraw redraw) {
 void choosePackage(QWidget* page, ChargeForm* form, Redraw redraw) {
   if (form->activityChosen) return;
   QPointer<QWidget> self(page);
-  NavigatorUtils::pushResult(page, QStringLiteral("/RechargeActivityServiceList?action=1"),
-                             [self, form, redraw](const QVariant& result) {
-                               if (!self || !result.canConvert<QList<OnceCardInfoEntity>>()) return;
-                               form->setPackageServices(result.value<QList<OnceCardInfoEntity>>());
-                               redraw();
-                             },
-                             QVariant::fromValue(ChargeActivityServiceArguments{form->packageServices, form->onceCard, {}}));
+  pushRouteResult(page, RechargeActivityServiceListRoute{.action = 1, .args = {form->packageServices, form->onceCard, {}}},
+                  [self, form, redraw](const QVariant& result) {
+                    if (!self || !result.canConvert<QList<OnceCardInfoEntity>>()) return;
+                    form->setPackageServices(result.value<QList<OnceCardInfoEntity>>());
+                    redraw();
+                  });
 }
 
 }  // namespace tallora::charge_choices

@@ -118,8 +118,8 @@ QCoro::Task<> receiptAndOffer(Json receipt, QString onceCardText, CustomerEntity
 
 // ---------------------------------------------------------------------------------- the page
 
-CustomerChargeAddPage::CustomerChargeAddPage(qint64 customerId, qint64 tag, QWidget* parent)
-    : BasePage(parent), customerId_(customerId), tag_(tag) {
+CustomerChargeAddPage::CustomerChargeAddPage(ChargeActivityAddRoute route, QWidget* parent)
+    : BasePage(parent), customerId_(route.customerId), tag_(route.tag) {
   setObjectName(QStringLiteral("CustomerChargeAddPage"));
 }
 

@@ -15,6 +15,7 @@
 #include "ui/pages/base/bill_parts.h"
 #include "ui/pages/recharge/charge_fields.h"
 #include "ui/pages/recharge/charge_form.h"
+#include "ui/pages/recharge/recharge_routes.h"
 
 class QLabel;
 
@@ -71,7 +72,7 @@ QCoro::Task<> receiptAndOffer(Json receipt, QString onceCardText, CustomerEntity
 class CustomerChargeAddPage : public BasePage {
   Q_OBJECT
  public:
-  CustomerChargeAddPage(qint64 customerId, qint64 tag, QWidget* parent = nullptr);
+  explicit CustomerChargeAddPage(ChargeActivityAddRoute route, QWidget* parent = nullptr);
 
   ChargeForm& form() { return form_; }
   qint64 id() const { return customerId_; }

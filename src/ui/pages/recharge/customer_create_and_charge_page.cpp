@@ -21,6 +21,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/recharge/charge_choices.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -523,7 +524,7 @@ QCoro::Task<> CustomerCreateAndChargePage::handleChargeFailed(CustomerEntity mem
   const bool go = co_await asking;
   if (!self) co_return;
   if (go)
-    NavigatorUtils::push(this, QStringLiteral("/ChargeActivityAdd?customerId=%1&layer=1").arg(member.id.value_or(0)));
+    pushRoute(this, ChargeActivityAddRoute{.customerId = member.id.value_or(0)});
   else
     GlobalInfo::goHome();
 }

@@ -41,8 +41,8 @@ std::optional<double> amountOrNull(const QString& text) {
 
 }  // namespace
 
-RechargeActivityEditPage::RechargeActivityEditPage(int action, ChargeActivityEntity activity, QWidget* parent)
-    : BaseUpdateChangeState<ChargeActivityEntity>(parent), action_(action), activity_(std::move(activity)) {
+RechargeActivityEditPage::RechargeActivityEditPage(RechargeActivityEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<ChargeActivityEntity>(parent), action_(route.action), activity_(std::move(route.activity)) {
   setObjectName(QStringLiteral("RechargeActivityEditPage"));
 }
 
@@ -240,13 +240,13 @@ void RechargeActivityEditPage::chooseTerm() {
 }
 
 void RechargeActivityEditPage::chooseServices() {
-  const QString route = pageMode == kViewing ? QStringLiteral("/RechargeActivityServiceList?action=2")
-                                             : QStringLiteral("/RechargeActivityServiceList?action=1");
-  NavigatorUtils::pushResult(this, route, [this](const QVariant& result) {
+  const RechargeActivityServiceListRoute route{.action = pageMode == kViewing ? 2 : 1,
+                                               .args = {onceCardInfos, onceCard, {}}};
+  pushRouteResult(this, route, [this](const QVariant& result) {
     if (!result.canConvert<QList<OnceCardInfoEntity>>()) return;
     onceCardInfos = result.value<QList<OnceCardInfoEntity>>();
     redraw();
-  }, QVariant::fromValue(ChargeActivityServiceArguments{onceCardInfos, onceCard, {}}));
+  });
 }
 
 std::optional<QString> RechargeActivityEditPage::check() const {

@@ -14,6 +14,7 @@
 #include "core/entity/zelto/once_card_info_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/recharge/recharge_routes.h"
 
 namespace tallora {
 
@@ -26,7 +27,7 @@ class TextFieldItem;
 class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEntity> {
   Q_OBJECT
  public:
-  RechargeActivityEditPage(int action, ChargeActivityEntity activity, QWidget* parent = nullptr);
+  explicit RechargeActivityEditPage(RechargeActivityEditRoute route, QWidget* parent = nullptr);
 
   // The form's choices.
   bool onceCard = false;

@@ -69,8 +69,8 @@ QCoro::Task<bool> RechargeActivityPagePresenter::sort(QList<qint64> ids) {
 
 // ---- the page ----
 
-RechargeActivityMainPage::RechargeActivityMainPage(bool sortMode, QWidget* parent)
-    : BaseMainPageState(parent), sort_(sortMode) {
+RechargeActivityMainPage::RechargeActivityMainPage(RechargeActivityMainRoute route, QWidget* parent)
+    : BaseMainPageState(parent), sort_(route.sort) {
   setObjectName(QStringLiteral("RechargeActivityMainPage"));
 }
 
@@ -99,7 +99,7 @@ std::optional<QList<ColumnEntity>> RechargeActivityMainPage::findColumnEntity() 
                              ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
 }
 
-QString RechargeActivityMainPage::getEditRoutePage() { return QStringLiteral("/RechargeActivityEdit"); }
+EditRoute RechargeActivityMainPage::getEditRoute() { return RechargeActivityEditRoute{}; }
 
 void RechargeActivityMainPage::onTapAdd() {
   if (!mayManage()) return;
@@ -122,8 +122,8 @@ void RechargeActivityMainPage::onTapAdd() {
       [this, refreshOn](std::optional<qint64> v) {
         if (!v) return;
         if (*v == 0) BaseMainPageState::onTapAdd();
-        else if (*v == 1) NavigatorUtils::pushResult(this, QStringLiteral("/RechargeActivityCopy"), refreshOn);
-        else NavigatorUtils::pushResult(this, QStringLiteral("/RechargeActivityMain?sort=true"), refreshOn);
+        else if (*v == 1) pushRouteResult(this, RechargeActivityCopyRoute{}, refreshOn);
+        else pushRouteResult(this, RechargeActivityMainRoute{.sort = true}, refreshOn);
       },
       std::move(o));
 }

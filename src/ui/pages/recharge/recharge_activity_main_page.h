@@ -9,6 +9,7 @@
 
 #include "core/entity/zelto/charge_activity_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/recharge/recharge_routes.h"
 
 namespace tallora {
 
@@ -29,14 +30,14 @@ class RechargeActivityPagePresenter
 class RechargeActivityMainPage : public BaseMainPageState<ChargeActivityEntity> {
   Q_OBJECT
  public:
-  explicit RechargeActivityMainPage(bool sortMode, QWidget* parent = nullptr);
+  explicit RechargeActivityMainPage(RechargeActivityMainRoute route, QWidget* parent = nullptr);
 
   bool sortMode() const { return sort_; }
   bool saving() const { return saving_; }
   QString getTitle() override;
   QString getMenuTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override;
+  EditRoute getEditRoute() override;
   // Normal mode: the menu "操作菜单"; sort mode: saves the order.
   void onTapAdd() override;
   // Sort mode: "调整顺序" with "上移"/"下移"; normal mode: the editor in view mode.

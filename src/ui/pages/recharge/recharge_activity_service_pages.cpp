@@ -75,16 +75,16 @@ void RechargeActivityPageServicePresenter::requestData(int page) {
   loadData(e);
 }
 
-RechargeActivityServiceMainPage::RechargeActivityServiceMainPage(int action, ChargeActivityServiceArguments args,
-                                                                 QWidget* parent)
-    : BaseMainPageState(parent), action_(action), args_(std::move(args)) {
+RechargeActivityServiceMainPage::RechargeActivityServiceMainPage(RechargeActivityServiceListRoute route, QWidget* parent)
+    : BaseMainPageState(parent), action_(route.action), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("RechargeActivityServiceMainPage"));
 }
 
 QString RechargeActivityServiceMainPage::getMenuTitle() { return readOnly() ? QString() : QStringLiteral("添加"); }
 
-QString RechargeActivityServiceMainPage::getEditRoutePage() {
-  return readOnly() ? QString() : QStringLiteral("/RechargeActivityServiceEdit");
+EditRoute RechargeActivityServiceMainPage::getEditRoute() {
+  if (readOnly()) return {};
+  return RechargeActivityServiceEditRoute{};
 }
 
 std::optional<QList<ColumnEntity>> RechargeActivityServiceMainPage::findColumnEntity() {
@@ -136,7 +136,7 @@ void RechargeActivityServiceMainPage::onTapAdd() {
   OnceCardInfoEntity fresh;
   fresh.vDuration = 0;
   fresh.vTime = 0;
-  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(arguments(fresh)), [this](const QVariant& result) {
+  openEditRoute(getEditRoute(), 0, QVariant::fromValue(arguments(fresh)), [this](const QVariant& result) {
     if (mounted()) onAddResult(result);
   });
 }
@@ -152,8 +152,8 @@ std::optional<QVariant> RechargeActivityServiceMainPage::getEditRoutePageArgumen
 
 // ---- one line ----
 
-RechargeActivityServiceEditPage::RechargeActivityServiceEditPage(ChargeActivityServiceArguments args, QWidget* parent)
-    : BaseUpdateChangeState(parent), args_(std::move(args)) {
+RechargeActivityServiceEditPage::RechargeActivityServiceEditPage(RechargeActivityServiceEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("RechargeActivityServiceEditPage"));
   const qint64 own = args_.item.serviceId.value_or(0);
   for (const OnceCardInfoEntity& l : args_.infos) {

@@ -15,20 +15,12 @@
 #include "core/entity/zelto/once_card_info_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/recharge/recharge_routes.h"
 
 namespace tallora {
 
 class ClickItem;
 class TextEditController;
-
-// The argument of both pages.
-struct ChargeActivityServiceArguments {
-  QList<OnceCardInfoEntity> infos;
-  // A once-card package priced per line; else the gift services of a stored-value activity.
-  bool onceCard = false;
-  // The line the editor opens on.
-  OnceCardInfoEntity item;
-};
 
 namespace service_line {
 
@@ -60,12 +52,12 @@ class RechargeActivityPageServicePresenter
 class RechargeActivityServiceMainPage : public BaseMainPageState<OnceCardInfoEntity> {
   Q_OBJECT
  public:
-  RechargeActivityServiceMainPage(int action, ChargeActivityServiceArguments args, QWidget* parent = nullptr);
+  explicit RechargeActivityServiceMainPage(RechargeActivityServiceListRoute route, QWidget* parent = nullptr);
 
   bool readOnly() const { return action_ == 2; }
   QString getTitle() override { return QStringLiteral("服务项目次数"); }
   QString getMenuTitle() override;
-  QString getEditRoutePage() override;
+  EditRoute getEditRoute() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
@@ -93,7 +85,7 @@ class RechargeActivityServiceMainPage : public BaseMainPageState<OnceCardInfoEnt
 class RechargeActivityServiceEditPage : public BaseUpdateChangeState<OnceCardInfoEntity> {
   Q_OBJECT
  public:
-  explicit RechargeActivityServiceEditPage(ChargeActivityServiceArguments args, QWidget* parent = nullptr);
+  explicit RechargeActivityServiceEditPage(RechargeActivityServiceEditRoute route, QWidget* parent = nullptr);
 
   // The chosen service (id 0: none) and the services the other lines hold.
   qint64 serviceId = 0;
@@ -140,4 +132,3 @@ class RechargeActivityServiceEditPage : public BaseUpdateChangeState<OnceCardInf
 
 }  // namespace tallora
 
-Q_DECLARE_METATYPE(tallora::ChargeActivityServiceArguments)

@@ -2,23 +2,27 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/charge_activity_entity.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/recharge/card_deduct_edit_page.h"
+#include "ui/pages/recharge/customer_charge_add_page.h"
+#include "ui/pages/recharge/customer_create_and_charge_page.h"
+#include "ui/pages/recharge/recharge_activity_copy_page.h"
+#include "ui/pages/recharge/recharge_activity_edit_page.h"
+#include "ui/pages/recharge/recharge_activity_main_page.h"
+#include "ui/pages/recharge/recharge_activity_service_pages.h"
+#include "ui/pages/recharge/recharge_routes.h"
 
 namespace tallora {
 
 void registerRechargeRoutes(RouteTable& t) {
-  t.add("/CustomerCreateAndCharge", "CustomerCreateAndChargePage");
-  t.add("/ChargeActivityAdd", "CustomerChargeAddPage", {intKey("customerId"), intKey("tag")});
+  addRoute<CustomerCreateAndChargeRoute>(t);
+  addRoute<ChargeActivityAddRoute>(t);
   // Recharge activities and time-slot offers.
-  t.add("/RechargeActivityMain", "RechargeActivityMainPage", {boolKey("sort"), boolKey("select")});
-  t.add("/RechargeActivityEdit", "RechargeActivityEditPage", {intKey("action")}, objectArgs<ChargeActivityEntity>());
-  t.add("/RechargeActivityServiceList", "RechargeActivityServiceMainPage", {intKey("action")},
-        namedObject("ChargeActivityServiceArguments"));
-  t.add("/RechargeActivityServiceEdit", "RechargeActivityServiceEditPage", {},
-        namedObject("ChargeActivityServiceArguments"));
-  t.add("/RechargeActivityCopy", "RechargeActivityCopyPage");
-  t.add("/CardDeductEdit", "CardDeductEditPage");
+  addRoute<RechargeActivityMainRoute>(t);
+  addRoute<RechargeActivityEditRoute>(t);
+  addRoute<RechargeActivityServiceListRoute>(t);
+  addRoute<RechargeActivityServiceEditRoute>(t);
+  addRoute<RechargeActivityCopyRoute>(t);
+  addRoute<CardDeductEditRoute>(t);
 }
 
 }  // namespace tallora

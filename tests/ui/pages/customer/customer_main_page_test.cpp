@@ -17,6 +17,7 @@
 #include "support/wait.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/shell_fixture.h"
@@ -201,8 +202,9 @@ TEST_F(CustomerMainTest, TheCheckoutPickerAsksAboutDebtsFirst) {
   EXPECT_EQ(ask->contentText()->text(), u("该会员存在消费欠款30元，是否立即充值？"));
   ask->frame()->confirmButton()->click();
   ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.last().route, u("/ChargeActivityAdd?action=0&customerId=5&tag=1&layer=1"));
-  EXPECT_EQ(opened.last().arguments.value<CustomerEntity>().id, 5);
+  // The member goes as its id: the recharge's row reads no object.
+  EXPECT_EQ(opened.last().route, routeText(ChargeActivityAddRoute{.customerId = 5, .tag = 1}));
+  EXPECT_FALSE(opened.last().arguments.isValid());
 }
 
 TEST_F(CustomerMainTest, ThePasswordIsCheckedAgainstTheDigestAndRetried) {
