@@ -20,6 +20,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/entity/base_item_entity.h"
 #include "core/entity/column_entity.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
@@ -101,6 +102,14 @@ QHash<QString, QString> cells(const QList<ListColumn<T>>& shownColumns, const T&
     out.insert(keyAt(i), own->value(c.key));
   }
   return out;
+}
+
+// The cells of a row the grid hands over as its base record (a page's tableCells): none for a
+// row of another type.
+template <class T>
+QHash<QString, QString> cellsOf(const QList<ListColumn<T>>& shownColumns, const BaseItemEntity& row) {
+  const auto* r = dynamic_cast<const T*>(&row);
+  return r ? cells(shownColumns, *r) : QHash<QString, QString>();
 }
 
 }  // namespace list_columns

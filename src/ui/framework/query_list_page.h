@@ -311,8 +311,7 @@ class QueryListPage : public BaseMainPageState<T> {
     return list_columns::entities(shown_);
   }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
-    const auto* r = dynamic_cast<const T*>(&row);
-    return r ? list_columns::cells(shown_, *r) : QHash<QString, QString>();
+    return list_columns::cellsOf(shown_, row);
   }
   QWidget* createBuildItem(int index) override {
     const T* row = this->rowAt(index);

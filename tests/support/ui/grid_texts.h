@@ -1,11 +1,12 @@
 #pragma once
 
 // What a list page's grid shows: the titles of its columns and, row by row, the texts of one
-// column, as the page gives them to the grid.
+// column, as the page gives them to the grid; and what typed columns make of one record.
 
 #include <QStringList>
 
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/list_columns.h"
 
 namespace tallora::test {
 
@@ -20,6 +21,31 @@ QStringList gridTexts(const P* page, const QString& key) {
   QStringList out;
   for (int i = 0; i < page->provider.size(); ++i) out << page->tableCells(*page->rowAt(i)).value(key);
   return out;
+}
+
+// A record's cells under the columns the session may see, as "title=text" in the grid's order.
+template <class T>
+QStringList shownCells(const QList<ListColumn<T>>& all, const T& row) {
+  const QList<ListColumn<T>> shown = list_columns::shown(all);
+  const QHash<QString, QString> cells = list_columns::cells(shown, row);
+  QStringList out;
+  for (qsizetype i = 0; i < shown.size(); ++i) out << shown[i].title + "=" + cells.value(list_columns::keyAt(i));
+  return out;
+}
+
+// Expected cells written as UTF-8 literals.
+inline QStringList utf8List(std::initializer_list<const char*> texts) {
+  QStringList out;
+  for (const char* t : texts) out << QString::fromUtf8(t);
+  return out;
+}
+
+// The text a record shows under the column titled `title`; none without such a column.
+template <class T>
+QString cellUnder(const QList<ListColumn<T>>& all, const T& row, const QString& title) {
+  for (const QString& cell : shownCells(all, row))
+    if (cell.startsWith(title + "=")) return cell.mid(title.size() + 1);
+  return {};
 }
 
 }  // namespace tallora::test

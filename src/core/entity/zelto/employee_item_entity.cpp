@@ -182,10 +182,6 @@ QString EmployeeItemEntity::bossBindingShops() const {
 
 QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
   const QString t = orEmpty(type);
-  if (t == QStringLiteral("employee_shifts"))
-    return {{QStringLiteral("name"), getReferItem()},
-            {QStringLiteral("worktime"), findOrderName()},
-            {QStringLiteral("starttime"), getArriveTime()}};
   if (t == QStringLiteral("accountant_manage"))
     return {{QStringLiteral("name"), orEmpty(item)}, {QStringLiteral("shops"), getBindingShops()}};
   if (t == QStringLiteral("shopleader_manage"))

@@ -53,14 +53,6 @@ QString ShiftEntity::getDescription() const {
          QStringLiteral("，下班时间：") + getTime(leaveTime.value_or(0));
 }
 
-QHash<QString, QString> ShiftEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("arrivetime"), getTime(arriveTime.value_or(0))},
-      {QStringLiteral("leavetime"), getTime(leaveTime.value_or(0))},
-  };
-}
-
 QString CircleEntity::getWorkTime(const std::optional<QList<CircleDayEntity>>& days) {
   if (!days) return {};
   QString out;
@@ -75,15 +67,6 @@ QString CircleEntity::getWorkTime(const std::optional<QList<CircleDayEntity>>& d
   // The pieces are separated, the text does not end in one ("…，；" in a spoken row).
   if (out.endsWith(u'，')) out.chop(1);
   return out;
-}
-
-QHash<QString, QString> CircleEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("worksetting"), name.value_or(QString())},
-      {QStringLiteral("circleday"),
-       QString::number(data ? data->size() : 0) + QStringLiteral("天")},
-      {QStringLiteral("content"), getWorkTime(data)},
-  };
 }
 
 QString ScheduleEntity::dayText() const {
@@ -109,13 +92,6 @@ QString ScheduleEntity::markText() const {
 
 QString ScheduleEntity::getItem() const {
   return dayText() + QStringLiteral("，") + markText() + QStringLiteral(" ") + arrangementText();
-}
-
-QHash<QString, QString> ScheduleEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("datetime"), dayText()},
-      {QStringLiteral("arrangement"), markText() + QStringLiteral(" ") + arrangementText()},
-  };
 }
 
 }  // namespace tallora

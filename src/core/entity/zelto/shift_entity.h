@@ -22,7 +22,6 @@ struct ShiftEntity : BaseItemEntity {
   // "9时00分至18时00分"; a missing time reads as 0.
   QString span() const;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // One day of a rotation; a missing period list makes it a rest day.
@@ -39,7 +38,6 @@ struct CircleEntity : BaseItemEntity {
   std::optional<QList<CircleDayEntity>> data;
 
   static QString getWorkTime(const std::optional<QList<CircleDayEntity>>& days);
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // One calendar day of an employee's schedule.
@@ -58,7 +56,6 @@ struct ScheduleEntity : BaseItemEntity {
   // "工作安排：" for a day as the rotation gives it, "调换为：" otherwise.
   QString markText() const;
   QString getItem() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 struct CirlcleOrderCircleDatePairs {

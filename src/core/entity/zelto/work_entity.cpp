@@ -131,15 +131,6 @@ QString WorkAddtimeEntity::getItem() const {
   return out;
 }
 
-QHash<QString, QString> WorkAddtimeEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), employeeName.value_or(QString())},
-      {QStringLiteral("starttime"), timeText(startDate, kMinuteTime)},
-      {QStringLiteral("endtime"), timeText(endDate, kMinuteTime)},
-      {QStringLiteral("remark"), remark},
-  };
-}
-
 bool WorkEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
   if (key == QLatin1String("type")) return setOptionalField(type, value);

@@ -58,7 +58,6 @@ struct WorkAddtimeEntity : BaseItemEntity {
   QString remark;
 
   QString getItem() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -47,13 +47,6 @@ void AddworkPresenter::loadData(const std::optional<BaseEntity<WorkAddtimeEntity
 
 AddWorkPage::AddWorkPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("AddWorkPage")); }
 
-std::optional<QList<ColumnEntity>> AddWorkPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("员工"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("开始时间"), QStringLiteral("starttime")),
-                             ColumnEntity(QStringLiteral("结束时间"), QStringLiteral("endtime")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 QWidget* AddWorkPage::createBuildItem(int index) {
   const WorkAddtimeEntity* r = rowAt(index);
   if (!r) return nullptr;

@@ -15,6 +15,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/attendance/attendance_cells.h"
 
 namespace tallora {
 
@@ -41,7 +42,11 @@ class AddWorkPage : public BaseMainPageState<WorkAddtimeEntity> {
   QString getTitle() override { return QStringLiteral("员工加班管理"); }
   QString getSubTitle() override { return dateText; }
   QString getEditRoutePage() override { return QStringLiteral("/addWorkTimeEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<WorkAddtimeEntity>> cells_ = list_columns::shown(attendance_cells::overtimes());
   QWidget* createBuildItem(int index) override;
   bool isShowSearch() override { return true; }
   void onSearch() override;

@@ -56,11 +56,6 @@ QString QueueExchangeSettingPage::getSubTitle() {
   return row ? row->description.value_or(QString()) : QString();
 }
 
-std::optional<QList<ColumnEntity>> QueueExchangeSettingPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("自然日"), QStringLiteral("datetime")),
-                             ColumnEntity(QStringLiteral("工作安排"), QStringLiteral("arrangement"))};
-}
-
 QWidget* QueueExchangeSettingPage::createBuildItem(int index) {
   const ScheduleEntity* r = rowAt(index);
   if (!r) return nullptr;

@@ -11,6 +11,7 @@
 #include "core/entity/zelto/shift_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/pages/base/base_search_page.h"
+#include "ui/pages/attendance/attendance_cells.h"
 
 namespace tallora {
 
@@ -38,7 +39,11 @@ class QueueExchangeSettingPage : public BaseSearchPage<ScheduleEntity> {
 
   QString getTitle() override { return QStringLiteral("排班调班"); }
   QString getSubTitle() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ScheduleEntity>> cells_ = list_columns::shown(attendance_cells::scheduleDays());
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isShowSearch() override { return true; }

@@ -39,12 +39,6 @@ ObjectItemEntity routeRow(const char* title, const char* route) {
   return row;
 }
 
-QList<ColumnEntity> columnsOf(std::initializer_list<std::pair<const char*, const char*>> list) {
-  QList<ColumnEntity> out;
-  for (const auto& [title, key] : list) out << ColumnEntity(QString::fromUtf8(title), QString::fromLatin1(key));
-  return out;
-}
-
 // A phone row with the title given and the row's own action.
 template <class Page, class T>
 QWidget* titledRow(Page* page, int index, const QString& title, std::optional<QString> description) {
@@ -106,10 +100,6 @@ void TimeSettingPresenter::loadData(const std::optional<BaseEntity<ShiftEntity>>
 
 TimeSettingPage::TimeSettingPage(QWidget* parent) : ScheduleListPage(parent) {
   setObjectName(QStringLiteral("TimeSettingPage"));
-}
-
-std::optional<QList<ColumnEntity>> TimeSettingPage::findColumnEntity() {
-  return columnsOf({{"时间段名称", "name"}, {"上班时间", "arrivetime"}, {"下班时间", "leavetime"}});
 }
 
 QWidget* TimeSettingPage::createBuildItem(int index) {
@@ -243,10 +233,6 @@ void WorkQueueSettingPresenter::loadData(const std::optional<BaseEntity<CircleEn
 
 WorkQueueSettingPage::WorkQueueSettingPage(QWidget* parent) : ScheduleListPage(parent) {
   setObjectName(QStringLiteral("WorkQueueSettingPage"));
-}
-
-std::optional<QList<ColumnEntity>> WorkQueueSettingPage::findColumnEntity() {
-  return columnsOf({{"班次设置", "worksetting"}, {"循环周期（天）", "circleday"}, {"循环周期内每天上班时间", "content"}});
 }
 
 QWidget* WorkQueueSettingPage::createBuildItem(int index) {
@@ -393,9 +379,6 @@ QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
 void EmployeeQueueSettingPresenter::loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) {
   BaseEntity<EmployeeItemEntity> e = envelope.value_or(BaseEntity<EmployeeItemEntity>());
   if (!envelope) e.code = 200;
-  QList<EmployeeItemEntity> rows = e.items.value_or(QList<EmployeeItemEntity>());
-  for (EmployeeItemEntity& r : rows) r.type = QStringLiteral("employee_shifts");
-  e.items = rows;
   BaseListPagePresenter::loadData(e);
 }
 
@@ -405,10 +388,6 @@ EmpQueueSettingPage::EmpQueueSettingPage(QWidget* parent) : ScheduleListPage(par
 
 QString EmpQueueSettingPage::getMenuTitle() {
   return GlobalInfo::employees.isEmpty() ? QString() : QStringLiteral("添加");
-}
-
-std::optional<QList<ColumnEntity>> EmpQueueSettingPage::findColumnEntity() {
-  return columnsOf({{"员工", "name"}, {"班次", "worktime"}, {"开始时间", "starttime"}});
 }
 
 QWidget* EmpQueueSettingPage::createBuildItem(int index) {

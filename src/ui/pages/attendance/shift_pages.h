@@ -22,6 +22,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/attendance/attendance_cells.h"
 
 namespace tallora {
 
@@ -79,7 +80,11 @@ class TimeSettingPage : public ScheduleListPage<ShiftEntity> {
   explicit TimeSettingPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("时间段管理"); }
   QString getEditRoutePage() override { return QStringLiteral("/addTimeSettingEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ShiftEntity>> cells_ = list_columns::shown(attendance_cells::shifts());
   QWidget* createBuildItem(int index) override;
 
  protected:
@@ -143,7 +148,11 @@ class WorkQueueSettingPage : public ScheduleListPage<CircleEntity> {
   explicit WorkQueueSettingPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("班次设置"); }
   QString getEditRoutePage() override { return QStringLiteral("/workQueueEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<CircleEntity>> cells_ = list_columns::shown(attendance_cells::rotations());
   QWidget* createBuildItem(int index) override;
 
  protected:
@@ -210,7 +219,11 @@ class EmpQueueSettingPage : public ScheduleListPage<EmployeeItemEntity> {
   // "添加" while the session lists an employee, whatever the role.
   QString getMenuTitle() override;
   QString getEditRoutePage() override { return QStringLiteral("/empQueueEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(attendance_cells::employeeRotations());
   QWidget* createBuildItem(int index) override;
 
  protected:

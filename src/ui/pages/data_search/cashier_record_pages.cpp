@@ -298,8 +298,7 @@ std::optional<QList<ColumnEntity>> CashierExchangeRecordPage::findColumnEntity()
 }
 
 QHash<QString, QString> CashierExchangeRecordPage::tableCells(const BaseItemEntity& row) const {
-  const auto* r = dynamic_cast<const CashierLogEntity*>(&row);
-  return r ? list_columns::cells(formatColumnEntity(shownKind_), *r) : QHash<QString, QString>();
+  return list_columns::cellsOf(formatColumnEntity(shownKind_), row);
 }
 
 void CashierExchangeRecordPage::onSearch() { data_search::askPeriod(this, searchMap, [this] { onRequestData(); }); }

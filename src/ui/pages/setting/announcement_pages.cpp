@@ -13,6 +13,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/setting/setting_cells.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -37,7 +38,7 @@ QueryList<AnnouncementEntity> announcements() {
   QueryList<E> d;
   d.title = QStringLiteral("店内公告");
   d.url = endpoints::kAnnouncementQuerylist.url();
-  d.columns = {keyColumn<E>("标题", "title"), keyColumn<E>("内容", "content"), keyColumn<E>("时间", "time")};
+  d.columns = setting_cells::announcements();
   d.phoneRow = [](const E& a) { return std::pair<QString, QString>(a.title.value_or(QString()), a.getDescription()); };
   d.icon = ListItemIcon::circle;
   d.editPage = QStringLiteral("/AnnouncementEdit");

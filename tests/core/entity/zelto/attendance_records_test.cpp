@@ -67,10 +67,6 @@ TEST(WorkAddtimeEntity, RemarkNeverNull) {
   EXPECT_EQ(a.getItem(), u("李四，加班开始时间：2024年03月15日 18:00，加班结束时间：2024年03月15日 21:30"));
   a.remark = u("赶工");
   EXPECT_TRUE(a.getItem().endsWith(u("，备注：赶工")));
-  const auto cells = a.getTableColumns();
-  EXPECT_EQ(cells["starttime"], u("2024年03月15日 18:00"));
-  EXPECT_EQ(cells["endtime"], u("2024年03月15日 21:30"));
-  EXPECT_EQ(cells["remark"], u("赶工"));
 }
 
 TEST(EmployeePayRollEntity, CentsMonthAndStore) {

@@ -136,9 +136,6 @@ TEST(EmployeeItemEntity, GridLayoutsByType) {
   EXPECT_EQ(cells["extra_operation"], u("无"));
   EXPECT_EQ(cells["status"], u("空闲"));
 
-  e.type = u("employee_shifts");
-  EXPECT_EQ(e.getTableColumns()["worktime"], u("未设置"));
-  EXPECT_EQ(e.getTableColumns()["starttime"], u("未设置"));
   e.type = u("accountant_manage");
   EXPECT_EQ(e.getTableColumns()["shops"], u("无"));
   e.type = u("shopleader_manage");

@@ -35,19 +35,12 @@ TEST(ShiftEntity, PeriodTexts) {
   EXPECT_EQ(s.getDescription(), u("上班时间：9时00分，下班时间：18时00分"));
   s.leaveTime = 93600;
   EXPECT_EQ(s.getDescription(), u("上班时间：9时00分，下班时间：次日2时00分"));
-  const auto cells = s.getTableColumns();
-  EXPECT_EQ(cells["name"], u("早班"));
-  EXPECT_EQ(cells["arrivetime"], u("9时00分"));
-  EXPECT_EQ(cells["leavetime"], u("次日2时00分"));
-  EXPECT_EQ(ShiftEntity().getTableColumns()["name"], QString());
 }
 
 TEST(ScheduleEntity, DayArrangementAndMark) {
   const ScheduleEntity day = ScheduleEntity::fromJson(json(R"({"digitalDate":20240301,"adjust":false,
       "shiftList":[{"arriveTime":32400,"leaveTime":43200},{"arriveTime":50400,"leaveTime":64800}]})"));
   EXPECT_EQ(day.getItem(), u("2024年03月01日，工作安排： 9时00分至12时00分，14时00分至18时00分"));
-  EXPECT_EQ(day.getTableColumns()["datetime"], u("2024年03月01日"));
-  EXPECT_EQ(day.getTableColumns()["arrangement"], u("工作安排： 9时00分至12时00分，14时00分至18时00分"));
 
   struct Case {
     const char* json;
@@ -66,14 +59,10 @@ TEST(ScheduleEntity, DayArrangementAndMark) {
 TEST(CircleEntity, WorkTimeSeparatesItsPiecesAndMarksRestDays) {
   const CircleEntity c = CircleEntity::fromJson(json(R"({"name":"两班倒","id":1,"data":[
       {"idx":0,"shiftList":[{"arriveTime":32400,"leaveTime":64800}]},{"idx":1}]})"));
-  const auto cells = c.getTableColumns();
-  EXPECT_EQ(cells["worksetting"], u("两班倒"));
-  EXPECT_EQ(cells["circleday"], u("2天"));
-  EXPECT_EQ(cells["content"], u("第1天：9时00分至18时00分，第2天：休息日"));  // no comma after the last
+  EXPECT_EQ(CircleEntity::getWorkTime(c.data), u("第1天：9时00分至18时00分，第2天：休息日"));  // no comma after the last
   const CircleEntity emptyDay = CircleEntity::fromJson(json(R"({"data":[{"idx":2,"shiftList":[]}]})"));
-  EXPECT_EQ(emptyDay.getTableColumns()["content"], u("第3天："));
-  EXPECT_EQ(CircleEntity().getTableColumns()["circleday"], u("0天"));
-  EXPECT_EQ(CircleEntity().getTableColumns()["content"], QString());
+  EXPECT_EQ(CircleEntity::getWorkTime(emptyDay.data), u("第3天："));
+  EXPECT_EQ(CircleEntity::getWorkTime(std::nullopt), QString());
 }
 
 TEST(CircleEntity, ANullPeriodFailsTheWholeDay) {

@@ -5,6 +5,7 @@
 #include "attendance_fixture.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "support/fake_time.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/attendance/schedule_exchange_page.h"
 #include "ui/pages/attendance/shift_pages.h"
 #include "ui/widgets/base_dialog.h"
@@ -66,7 +67,7 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   };
   for (const Case& c : cases) EXPECT_EQ(segmentSeconds(c.start, c.end), (std::pair<qint64, qint64>{c.arrive, c.leave}));
   EXPECT_EQ(BaseItemEntity::getTime(108000), "次日6时00分");
-  EXPECT_EQ(segment(6, "夜班", 79200, 108000).getTableColumns().value(QStringLiteral("leavetime")), "次日6时00分");
+  EXPECT_EQ(cellUnder(attendance_cells::shifts(), segment(6, "夜班", 79200, 108000), u("下班时间")), "次日6时00分");
 
   server.on("api/shift/create.do", Reply::json(okAnswer()));
   NavigatorUtils::push(w->rootPage, QStringLiteral("/addTimeSettingEdit?action=0"));
@@ -139,7 +140,7 @@ TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
   EXPECT_EQ(posted("api/circle/create.do").value(0).field("circleday"),
             u(R"([{"idx":0,"shiftList":[{"name":"白班","arriveTime":32400,"leaveTime":64800,"id":5,"choosed":true}]},)"
               R"({"idx":1,"shiftList":null}])"));
-  EXPECT_EQ(shown.getTableColumns().value(QStringLiteral("content")), "第1天：9时00分至18时00分，第2天：休息日");
+  EXPECT_EQ(cellUnder(attendance_cells::rotations(), shown, u("循环周期内每天上班时间")), "第1天：9时00分至18时00分，第2天：休息日");
 
   // Stored places 3 and 7 go out as 0 and 1; an empty name is refused first.
   server.on("api/circle/update.do", Reply::json(okAnswer()));
@@ -192,9 +193,8 @@ TEST_F(ShiftPagesTest, AnAssignmentNeedsAStartAndARotation) {
   c.name = u("早晚轮换");
   GlobalInfo::circles = {c};
   EmployeeItemEntity e = staffMember(4, "刘芳");
-  e.type = QStringLiteral("employee_shifts");
   e.circleId = 8;
-  EXPECT_EQ(e.getTableColumns().value(QStringLiteral("worktime")), "未设置");
+  EXPECT_EQ(cellUnder(attendance_cells::employeeRotations(), e, u("班次")), "未设置");
 
   server.on("api/circle/assign.do", Reply::json(okAnswer()));
   NavigatorUtils::push(w->rootPage, QStringLiteral("/empQueueEdit?action=1"), {.arguments = QVariant::fromValue(staffMember(4, "刘芳"))});
@@ -251,7 +251,7 @@ TEST_F(ShiftPagesTest, ChangedDaysGoOutOncePerEmployeeInTheOrderChanged) {
   tickAndConfirm({0, 1});
   p->onTapEdit(*p->rowAt(0), 0);
   tickAndConfirm({});
-  EXPECT_EQ(p->rowAt(0)->getTableColumns().value(QStringLiteral("arrangement")), "调换为： 休息日");
+  EXPECT_EQ(cellUnder(attendance_cells::scheduleDays(), *p->rowAt(0), u("工作安排")), "调换为： 休息日");
   ASSERT_EQ(p->changed.size(), 1);
 
   // 陈静's month, a day of hers changed too.

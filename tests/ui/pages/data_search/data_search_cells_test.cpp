@@ -6,27 +6,13 @@
 #include "core/global/global_info.h"
 #include "support/fake_record_context.h"
 #include "support/test_util.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/data_search/data_search_cells.h"
 
 using namespace tallora;
 using namespace tallora::test;
 
 namespace {
-
-template <class T>
-QStringList shownCells(const QList<ListColumn<T>>& all, const T& row) {
-  const QList<ListColumn<T>> shown = list_columns::shown(all);
-  const QHash<QString, QString> cells = list_columns::cells(shown, row);
-  QStringList out;
-  for (qsizetype i = 0; i < shown.size(); ++i) out << shown[i].title + "=" + cells.value(list_columns::keyAt(i));
-  return out;
-}
-
-QStringList expected(std::initializer_list<const char*> texts) {
-  QStringList out;
-  for (const char* t : texts) out << QString::fromUtf8(t);
-  return out;
-}
 
 // 2024-03-15 09:30:05 in Shanghai.
 constexpr const char* kStamp = "1710466205000";
@@ -67,33 +53,33 @@ TEST_F(DataSearchCellsTest, MemberLogsShowTheEntryOrTheTotalsText) {
     QStringList cells;
   } cases[] = {
       {"an entry of the log", data_search_cells::memberLog(false), logOf(),
-       expected({"会员=王女士，金卡，888****1234，", "操作类型=开卡", "操作描述=备注：新客", "操作人=小王，PC设备",
+       utf8List({"会员=王女士，金卡，888****1234，", "操作类型=开卡", "操作描述=备注：新客", "操作人=小王，PC设备",
                  "操作时间=2024年03月15日 09:30:05", "操作店铺=总店"})},
       {"the totals row names no member or operator and shows its text", data_search_cells::memberLog(false), totals,
-       expected({"会员=", "操作类型=充值", "操作描述=合计：共3笔充值", "操作人=", "操作时间=2024年03月15日 09:30:05",
+       utf8List({"会员=", "操作类型=充值", "操作描述=合计：共3笔充值", "操作人=", "操作时间=2024年03月15日 09:30:05",
                  "操作店铺=总店"})},
       {"the recharges describe the totals row like an entry", data_search_cells::memberLog(true), totals,
-       expected({"会员=", "操作类型=充值", "操作描述=现金支付，总计：共0笔充值，总充值0元，备注：新客", "操作人=",
+       utf8List({"会员=", "操作类型=充值", "操作描述=现金支付，总计：共0笔充值，总充值0元，备注：新客", "操作人=",
                  "操作时间=2024年03月15日 09:30:05", "操作店铺=总店"})},
       {"a recharge record", data_search_cells::recharges(false), logOf(),
-       expected({"会员姓名=王女士，金卡，888****1234，", "会员卡类型=金卡", "充值内容=备注：新客", "支付方式=现金支付",
+       utf8List({"会员姓名=王女士，金卡，888****1234，", "会员卡类型=金卡", "充值内容=备注：新客", "支付方式=现金支付",
                  "操作员=小王，PC设备", "时间=2024年03月15日 09:30:05", "备注=新客"})},
       {"the renewals' totals row", data_search_cells::recharges(true), totals,
-       expected({"会员姓名=总计", "会员卡类型=", "续费内容=现金支付，总计：共0笔充值，总充值0元，备注：新客", "支付方式=现金支付", "操作员=小王，PC设备",
+       utf8List({"会员姓名=总计", "会员卡类型=", "续费内容=现金支付，总计：共0笔充值，总充值0元，备注：新客", "支付方式=现金支付", "操作员=小王，PC设备",
                  "时间=2024年03月15日 09:30:05", "备注=新客"})},
       {"the desk's record", data_search_cells::deskRecords(), logOf(),
-       expected({"客户姓名=王女士，金卡，888****1234，", "操作内容=开卡：，备注：新客", "操作员=王经理",
+       utf8List({"客户姓名=王女士，金卡，888****1234，", "操作内容=开卡：，备注：新客", "操作员=王经理",
                  "时间=2024年03月15日 09:30:05", "设备=PC"})},
       {"a transfer to a member without a name", data_search_cells::transfers(),
        logOf(R"(,"targetName":null,"targetSerial":"99990000","transMoney":100)"),
-       expected({"转出会员姓名=王女士", "转出会员卡号=888****1234", "转入会员姓名=匿名", "转入会员卡号=999****0000",
+       utf8List({"转出会员姓名=王女士", "转出会员卡号=888****1234", "转入会员姓名=匿名", "转入会员卡号=999****0000",
                  "转账金额=100元", "备注=新客", "操作员=王经理", "时间=2024年03月15日 09:30:05"})},
       {"a card opened", data_search_cells::openedCards(), logOf(),
-       expected({"会员姓名=王女士", "会员卡类型=金卡(储值)", "手机号码=138****1234", "操作类型=开卡",
+       utf8List({"会员姓名=王女士", "会员卡类型=金卡(储值)", "手机号码=138****1234", "操作类型=开卡",
                  "操作员=小王，PC设备", "时间=2024年03月15日 09:30:05", "备注=新客"})},
       {"a card changed", data_search_cells::changedCards(),
        logOf(R"(,"serialNew":"33334444","serialOld":"88881234")"),
-       expected({"会员姓名=王女士，金卡，888****1234，", "新卡号=333****4444", "旧卡号=888****1234",
+       utf8List({"会员姓名=王女士，金卡，888****1234，", "新卡号=333****4444", "旧卡号=888****1234",
                  "操作员=小王，PC设备", "时间=2024年03月15日 09:30:05", "备注=新客"})},
   };
   for (const Case& k : cases) {
@@ -107,12 +93,12 @@ TEST_F(DataSearchCellsTest, EntriesWithoutMemberOrTime) {
   bare.customer.reset();
   bare.cdate.reset();
   bare.targetName.reset();
-  EXPECT_EQ(shownCells(data_search_cells::memberLog(false), bare).mid(0, 1), expected({"会员=非会员"}));
+  EXPECT_EQ(shownCells(data_search_cells::memberLog(false), bare).mid(0, 1), utf8List({"会员=非会员"}));
   EXPECT_EQ(shownCells(data_search_cells::memberLog(false), bare).at(4), u("操作时间="));
   EXPECT_EQ(shownCells(data_search_cells::openedCards(), bare).mid(0, 3),
-            expected({"会员姓名=非会员", "会员卡类型=", "手机号码="}));
+            utf8List({"会员姓名=非会员", "会员卡类型=", "手机号码="}));
   EXPECT_EQ(shownCells(data_search_cells::transfers(), bare).mid(0, 3),
-            expected({"转出会员姓名=匿名", "转出会员卡号=", "转入会员姓名=匿名"}));
+            utf8List({"转出会员姓名=匿名", "转出会员卡号=", "转入会员姓名=匿名"}));
   // The desk's and the transfers' time is the epoch's without one.
   EXPECT_EQ(shownCells(data_search_cells::deskRecords(), bare).at(3), u("时间=1970年01月01日 08:00:00"));
 }
@@ -131,14 +117,14 @@ TEST_F(DataSearchCellsTest, CommissionColumnsOnlyForThoseWhoMaySeeThem) {
     QStringList work;
   } cases[] = {
       {false,
-       expected({"技师=小王", "服务=足疗", "服务次数=1", "折合钟数=1.5", "上钟类型=选钟", "应收=100元", "实收=90元",
+       utf8List({"技师=小王", "服务=足疗", "服务次数=1", "折合钟数=1.5", "上钟类型=选钟", "应收=100元", "实收=90元",
                  "本金=0元", "顾客=张三", "消费时间=1970年01月01日 08:00:00"}),
-       expected({"员工姓名=李四", "服务名称=足疗", "服务次数=1次", "折合钟数=1.5钟", "排钟方式=点钟", "客户姓名=王女士",
+       utf8List({"员工姓名=李四", "服务名称=足疗", "服务次数=1次", "折合钟数=1.5钟", "排钟方式=点钟", "客户姓名=王女士",
                  "时间=2024年03月15日 09:30:00"})},
       {true,
-       expected({"技师=小王", "服务=足疗", "服务次数=1", "折合钟数=1.5", "上钟类型=选钟", "提成=12元", "应收=100元",
+       utf8List({"技师=小王", "服务=足疗", "服务次数=1", "折合钟数=1.5", "上钟类型=选钟", "提成=12元", "应收=100元",
                  "实收=90元", "本金=0元", "顾客=张三", "消费时间=1970年01月01日 08:00:00"}),
-       expected({"员工姓名=李四", "服务名称=足疗", "服务次数=1次", "折合钟数=1.5钟", "排钟方式=点钟",
+       utf8List({"员工姓名=李四", "服务名称=足疗", "服务次数=1次", "折合钟数=1.5钟", "排钟方式=点钟",
                  "提成总额=提成金额12.5元", "客户姓名=王女士", "时间=2024年03月15日 09:30:00"})},
   };
   for (const Case& k : cases) {
@@ -162,8 +148,8 @@ TEST_F(DataSearchCellsTest, TakingsNameTheManagerShopLeader) {
   e.name = u("李店长");
   e.role = RoleEnum::MANAGER;
   e.storeId = 2;
-  EXPECT_EQ(shownCells(data_search_cells::takings(), e), expected({"姓名=李店长", "角色=店长", "剩余营业款=0元", "店面=总店"}));
+  EXPECT_EQ(shownCells(data_search_cells::takings(), e), utf8List({"姓名=李店长", "角色=店长", "剩余营业款=0元", "店面=总店"}));
   e.role = RoleEnum::CASHIER;
   e.cash = Money::fromYuan(300);
-  EXPECT_EQ(shownCells(data_search_cells::takings(), e).mid(1, 2), expected({"角色=收银员", "剩余营业款=300元"}));
+  EXPECT_EQ(shownCells(data_search_cells::takings(), e).mid(1, 2), utf8List({"角色=收银员", "剩余营业款=300元"}));
 }
