@@ -497,7 +497,7 @@ TEST(LoginWindowShape, TheWindowFirstShowsInTheLoginShape) {
   auto wm = std::make_unique<WindowManager>();
   QWidget* window = wm->window();
   HideCount count(window);
-  wm->window()->navigator()->setRootPage(new LoginPage(false, false));
+  wm->window()->navigator()->setRootPage(new LoginPage(LoginRoute{}));
   wm->show();
   ASSERT_TRUE(waitFor([&] { return window->isVisible(); }));
   drainEvents();
