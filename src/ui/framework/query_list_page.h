@@ -110,6 +110,7 @@ struct QueryList {
   // A phone row's title and description; none: the record's own (getItem, getDescription).
   std::function<std::pair<QString, QString>(const T&)> phoneRow{};
   ListItemIcon icon = ListItemIcon::accessTime;
+  bool rowTag = true;  // false: a phone row shows no tag (else the record's getItemTag)
 };
 
 template <class T>
@@ -320,6 +321,7 @@ class QueryListPage : public BaseMainPageState<T> {
     o.item = row;
     if (list_.phoneRow) std::tie(o.title, o.description) = list_.phoneRow(*row);
     o.iconData = list_.icon;
+    if (!list_.rowTag) o.tag = QString();
     o.onTapMenu = [this, index] { this->openRow(index); };
     return new BaseListItem(std::move(o));
   }

@@ -67,6 +67,7 @@ QueryList<WxhCouponEntity> coupons() {
                keyColumn<E>("使用范围", "recharge"), keyColumn<E>("可用时间", "time"),
                keyColumn<E>("创建时间", "cdate"),    keyColumn<E>("备注", "remark")};
   d.editPage = QStringLiteral("WechatCouponEdit");
+  d.rowTag = false;
   return d;
 }
 
@@ -74,18 +75,6 @@ QueryList<WxhCouponEntity> coupons() {
 
 WechatCouponMainPage::WechatCouponMainPage(QWidget* parent) : QueryListPage(coupons(), parent) {
   setObjectName(QStringLiteral("WechatCouponMainPage"));
-}
-
-QWidget* WechatCouponMainPage::createBuildItem(int index) {
-  const WxhCouponEntity* c = rowAt(index);
-  if (!c) return nullptr;
-  BaseListItem::Options o;
-  o.item = c;
-  o.title = c->getItem();
-  o.description = c->getDescription();
-  o.tag = QString();
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
 }
 
 // ---- one coupon ----

@@ -29,7 +29,6 @@ class WechatCouponMainPage : public QueryListPage<WxhCouponEntity> {
   explicit WechatCouponMainPage(QWidget* parent = nullptr);
   // Every role may try; the editor's route decides who comes in.
   QString getMenuTitle() override { return QStringLiteral("添加"); }
-  QWidget* createBuildItem(int index) override;
 };
 
 class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {

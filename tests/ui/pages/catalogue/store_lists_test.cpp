@@ -196,6 +196,11 @@ TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokens
   pressKey(Qt::Key_Escape);
   drainEvents();
 
+  p->onTapEdit(*p->rowAt(0), 0);
+  EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
+  pressKey(Qt::Key_Escape);
+  drainEvents();
+
   runDetached(p->saveName(*p->rowAt(0), QStringLiteral("003号")), "test");
   EXPECT_EQ(toast(), "更新成功！");
   EXPECT_EQ(pageForm(server.last()), (Form{{"id", "3"}, {"name", "003号"}}));
