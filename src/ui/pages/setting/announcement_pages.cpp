@@ -37,7 +37,9 @@ QueryList<AnnouncementEntity> announcements() {
   QueryList<E> d;
   d.title = QStringLiteral("店内公告");
   d.url = endpoints::kAnnouncementQuerylist.url();
-  d.columns = {keyColumn<E>("标题", "title"), keyColumn<E>("内容", "content"), keyColumn<E>("时间", "time")};
+  d.columns = {column<E>("标题", [](const E& a) { return a.title.value_or(QString()); }),
+               column<E>("内容", [](const E& a) { return a.content.value_or(QString()); }),
+               column<E>("时间", [](const E& a) { return a.getDescription(); })};
   d.phoneRow = [](const E& a) { return std::pair<QString, QString>(a.title.value_or(QString()), a.getDescription()); };
   d.icon = ListItemIcon::circle;
   d.editPage = QStringLiteral("/AnnouncementEdit");
