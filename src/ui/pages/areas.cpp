@@ -11,7 +11,7 @@ std::span<const PageArea> pageAreas() {
       {"account", registerAccountRoutes, nullptr},  // its routes make their factories
       {"attendance", registerAttendanceRoutes, registerAttendancePages},
       {"catalogue", registerCatalogueRoutes, registerCataloguePages},
-      {"checkout", registerCheckoutRoutes, registerCheckoutPages},
+      {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
       {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
       {"data_search", registerDataSearchRoutes, registerDataSearchPages},

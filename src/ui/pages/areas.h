@@ -19,7 +19,6 @@ void registerAttendanceRoutes(RouteTable& t);
 void registerCatalogueRoutes(RouteTable& t);
 void registerCataloguePages(PageFactories& f);
 void registerCheckoutRoutes(RouteTable& t);
-void registerCheckoutPages(PageFactories& f);
 void registerCommonViewRoutes(RouteTable& t);
 void registerCommonViewPages(PageFactories& f);
 void registerCustomerRoutes(RouteTable& t);

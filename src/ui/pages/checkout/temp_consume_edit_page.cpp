@@ -36,10 +36,10 @@ QString paymentTitle(const PaymentEntity& p) {
 
 }  // namespace
 
-TempConsumeEditPage::TempConsumeEditPage(int action, const ConsumeEntity& record, QWidget* parent)
+TempConsumeEditPage::TempConsumeEditPage(TempConsumeEditRoute route, QWidget* parent)
     : BaseUpdateChangeState<ConsumeEntity>(parent),
-      action_(action),
-      record_(ConsumeEntity::fromJson(record.toJson())),  // the opener's record stays as it was
+      action_(route.action),
+      record_(ConsumeEntity::fromJson(route.record.toJson())),  // the opener's record stays as it was
       edit_(TempConsumeEdit::of(record_)) {
   setObjectName(QStringLiteral("TempConsumeEditPage"));
 }

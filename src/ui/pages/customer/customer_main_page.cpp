@@ -1,4 +1,5 @@
 #include "ui/pages/customer/customer_main_page.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
 
 #include <QHBoxLayout>
@@ -704,19 +705,16 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
       result = co_await checking;
     }
     if (!self || result == 0) co_return;
-    const QString route = QStringLiteral("/ConsumeOnceCardEdit?action=0&orderId=%1&orderItemId=%2&boss=%3&reservationId=%4"
-                                         "&fromCustomerManager=%5")
-                              .arg(route_.orderId)
-                              .arg(route_.orderItemId)
-                              .arg(result == 2 ? s("true") : s("false"))
-                              .arg(bill.rid.value_or(0))
-                              .arg(options.fromCustomerManager ? s("true") : s("false"));
+    const ConsumeOnceCardEditRoute onceCard{.orderId = route_.orderId,
+                                            .reservationId = bill.rid.value_or(0),
+                                            .orderItemId = route_.orderItemId,
+                                            .boss = result == 2,
+                                            .fromCustomerManager = options.fromCustomerManager,
+                                            .bill = bill};
     if (options.needBackLayer) {
-      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(NavigatorBackAndGoEvent{route, bill}));
+      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(NavigatorBackAndGoEvent{routeText(onceCard), bill}));
     } else {
-      PushOptions o;
-      o.arguments = QVariant::fromValue(bill);
-      NavigatorUtils::push(this, route, o);
+      pushRoute(this, onceCard);
     }
     co_return;
   }
@@ -789,12 +787,9 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
   } else {
     ConsumeEntity bill;
     bill.customerId = member.id.value_or(0);
-    PushOptions o;
-    o.arguments = QVariant::fromValue(bill);
-    NavigatorUtils::push(this,
-                         QStringLiteral("/ConsumeEdit?action=0&fromCustomerManager=%1&noPassword=%2")
-                             .arg(options.fromCustomerManager ? s("true") : s("false"), result == 2 ? s("true") : s("false")),
-                         o);
+    pushRoute(this, ConsumeEditRoute{.fromCustomerManager = options.fromCustomerManager,
+                                     .noPassword = result == 2,
+                                     .bill = bill});
   }
 }
 

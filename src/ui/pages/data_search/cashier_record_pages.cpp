@@ -11,6 +11,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/period_search.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -231,10 +232,12 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
   if (!r.ok() || !r.value().object) co_return;
   const ConsumeEntity& bill = *r.value().object;
-  const QString route = bill.temperory == 1                   ? QStringLiteral("/TempConsumeEdit?action=2")
-                        : bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2")
-                                                                 : QStringLiteral("/ConsumeEdit?action=2");
-  NavigatorUtils::pushResult(this, route, reload, QVariant::fromValue(bill));
+  if (bill.temperory == 1)
+    pushRouteResult(this, TempConsumeEditRoute{.action = 2, .record = bill}, reload);
+  else if (bill.pointGrade == CardType::ONCE_CARD)
+    pushRouteResult(this, ConsumeOnceCardEditRoute{.action = 2, .bill = bill}, reload);
+  else
+    pushRouteResult(this, ConsumeEditRoute{.action = 2, .bill = bill}, reload);
 }
 
 // ---- 收银记录 (the picker) ----

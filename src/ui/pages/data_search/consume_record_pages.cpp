@@ -13,6 +13,7 @@
 #include "ui/framework/export_footer.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/print_all.h"
@@ -138,8 +139,8 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
                keyColumn<ConsumeEntity>("时间", "time"),        keyColumn<ConsumeEntity>("备注", "remark")};
   d.phoneRow = [payLabel](const ConsumeEntity& bill) { return billRow(bill, *payLabel); };
   d.editRoute = [](const ConsumeEntity& bill) {
-    return bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?model=1")
-                                                  : QStringLiteral("/ConsumeEdit?model=1");
+    return bill.pointGrade == CardType::ONCE_CARD ? routeText(ConsumeOnceCardEditRoute{.model = 1})
+                                                  : routeText(ConsumeEditRoute{.model = 1});
   };
   d.menuTitle = QStringLiteral("操作菜单");
   d.menu = {
@@ -175,7 +176,7 @@ QueryList<ConsumeEntity> quickBills() {
                keyColumn<ConsumeEntity>("操作员", "operator"), keyColumn<ConsumeEntity>("时间", "time"),
                keyColumn<ConsumeEntity>("操作店", "shopName"), keyColumn<ConsumeEntity>("备注", "remark")};
   d.phoneRow = [](const ConsumeEntity& bill) { return billRow(bill, QString()); };
-  d.editRoute = [](const ConsumeEntity&) { return QStringLiteral("/TempConsumeEdit"); };
+  d.editRoute = [](const ConsumeEntity&) { return routeText(TempConsumeEditRoute{}); };
   d.menuTitle = QStringLiteral("操作菜单");
   // A member's quick checkout (not a walk-in's) on an ordinary card.
   auto memberNotices = [](const ConsumeEntity& b) { return b.gradeId != 0 && ordinaryCard(b); };
@@ -183,11 +184,7 @@ QueryList<ConsumeEntity> quickBills() {
       {QStringLiteral("查看详情"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 2); }},
       {QStringLiteral("修改为完整账单"), mayChangeBills,
        [](Bills& p, const ConsumeEntity& b, int) {
-         PushOptions o;
-         o.arguments = QVariant::fromValue(b);
-         NavigatorUtils::push(&p,
-                              QStringLiteral("/ConsumeEdit?action=1&type=%1&hideDelete=true").arg(ordinaryCard(b) ? 1 : 0),
-                              o);
+         pushRoute(&p, ConsumeEditRoute{.action = 1, .hideDelete = true, .type = ordinaryCard(b) ? 1 : 0, .bill = b});
        }},
       resendAction("补发消费记录短信", false, memberNotices),
       resendAction("补发消费记录微信消息", true, memberNotices),

@@ -15,6 +15,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
@@ -427,11 +428,10 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
     const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
     if (!r.ok() || !r.value().object) co_return;
     const ConsumeEntity& bill = *r.value().object;
-    o.arguments = QVariant::fromValue(bill);
-    NavigatorUtils::push(this,
-                         bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2")
-                                                                : QStringLiteral("/ConsumeEdit?action=2"),
-                         o);
+    if (bill.pointGrade == CardType::ONCE_CARD)
+      pushRoute(this, ConsumeOnceCardEditRoute{.action = 2, .bill = bill}, o);
+    else
+      pushRoute(this, ConsumeEditRoute{.action = 2, .bill = bill}, o);
     co_return;
   }
   if (a == CustomerActionType::SELL || a == CustomerActionType::EDITSUPPLY) {

@@ -19,6 +19,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
@@ -40,7 +41,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcRemote, "tallora.ui.remote")
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-QString boolText(bool b) { return b ? s("true") : s("false"); }
 
 std::optional<CardType> cardTypeOf(const CustomerEntity& m) {
   return m.grade ? m.grade->cardType : std::nullopt;
@@ -485,17 +485,15 @@ void RemoteMainPage::beginCustomerConsume(bool noPassword) {
   if (!customer) return;
   ConsumeEntity bill;
   bill.customerId = customer->id.value_or(0);
-  PushOptions o;
-  o.arguments = QVariant::fromValue(bill);
   if (cardTypeOf(*customer) == CardType::ONCE_CARD) {
     if (customer->noOnceCard()) {
       Toast::show(s("次卡次数为0"));
       return;
     }
-    NavigatorUtils::push(this, s("/ConsumeOnceCardEdit?boss=") + boolText(noPassword), o);
+    pushRoute(this, ConsumeOnceCardEditRoute{.boss = noPassword, .bill = bill});
     return;
   }
-  NavigatorUtils::push(this, s("/ConsumeEdit?type=1&noPassword=") + boolText(noPassword), o);
+  pushRoute(this, ConsumeEditRoute{.noPassword = noPassword, .type = 1, .bill = bill});
 }
 
 void RemoteMainPage::beginOrderConsume() {

@@ -21,6 +21,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/recharge/charge_choices.h"
 #include "ui/widgets/base_scaffold.h"
@@ -89,7 +90,7 @@ QCoro::Task<> offerCheckout(CustomerEntity member) {
 
 QString checkoutRoute(const CustomerEntity& member) {
   const bool once = member.grade && member.grade->cardType == CardType::ONCE_CARD;
-  return once ? QStringLiteral("/ConsumeOnceCardEdit?action=0") : QStringLiteral("/ConsumeEdit?action=0&type=1");
+  return once ? routeText(ConsumeOnceCardEditRoute{}) : routeText(ConsumeEditRoute{.type = 1});
 }
 
 void openCheckout(QWidget* overlay, const CustomerEntity& member) {

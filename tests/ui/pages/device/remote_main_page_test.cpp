@@ -19,6 +19,7 @@
 #include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/device/remote_main_page.h"
 #include "ui/pc/pc_fixture.h"
@@ -298,7 +299,7 @@ TEST_F(RemoteMainPageTest, AWrongPasswordIsSpokenOnThePcAndAskedAgainThenTheChec
   answerPassword("123456");
   OpenedPage* checkout = waitOpened("ConsumeEditPage");
   ASSERT_TRUE(checkout);
-  EXPECT_EQ(checkout->values.route, u("/ConsumeEdit?type=1&noPassword=true"));
+  EXPECT_EQ(checkout->values.route, routeText(ConsumeEditRoute{.noPassword = true, .type = 1}));
   EXPECT_EQ(checkout->values.args<ConsumeEntity>().customerId, 1);
 }
 
@@ -310,7 +311,7 @@ TEST_F(RemoteMainPageTest, CheckoutWithoutThePcPasswordOptionAsksNothing) {
   static_cast<QAbstractButton*>(p->tiles()[0])->click();
   OpenedPage* checkout = waitOpened("ConsumeEditPage");
   ASSERT_TRUE(checkout);
-  EXPECT_EQ(checkout->values.route, u("/ConsumeEdit?type=1&noPassword=false"));
+  EXPECT_EQ(checkout->values.route, routeText(ConsumeEditRoute{.type = 1}));
   EXPECT_FALSE(relay.commands().contains(26));
 }
 
