@@ -48,7 +48,7 @@ QueryList<WorkTokenEntity> tokens() {
   QueryList<E> d;
   d.title = QStringLiteral("手牌管理");
   d.url = endpoints::kTokenQuerylist.url();
-  d.columns = {keyColumn<E>("手牌", "name")};
+  d.columns = {column<E>("手牌", [](const E& t) { return t.name.value_or(QString()); })};
   d.phoneRow = [](const E& t) { return std::pair<QString, QString>(t.getItem(), QString()); };
   d.rowTag = false;
   d.menuTitle = QStringLiteral("操作菜单");

@@ -271,6 +271,14 @@ TEST_F(StoreListsTest, TheKindsOfItemsFollowTheirScopeAndSignInListFilterAndEdit
   chooseFromMenu(QStringLiteral("全部"));
   ASSERT_TRUE(server.waitForRequests(3));
   EXPECT_FALSE(server.last().textFields().contains({"criteria", "(({alias}.type = 1) and ({alias}.value > 0))"}));
+
+  // A kind whose search failed is not the list's: the next load asks for every kind again.
+  server.onNext("api/addminus/querylist.do", Reply::json(R"({"code":500,"result":"服务器忙"})"));
+  list->filterBy(AddminusMoreType::ALL_STUFF_PER_MONTH_ADD);
+  EXPECT_EQ(toast(), "服务器忙");
+  list->listPresenter()->onRefresh();
+  ASSERT_TRUE(server.waitForRequests(5));
+  EXPECT_TRUE(server.last().field("criteria").isEmpty());
 }
 
 TEST_F(StoreListsTest, TheItemListOpensItsEditorViewingARowAndAddingFromItsBarButNotForTheAccountant) {

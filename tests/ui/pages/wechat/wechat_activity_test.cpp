@@ -115,3 +115,21 @@ TEST_F(WechatActivityTest, TheAddMenuOffersTheCopyOnlyWithOtherStoresAndTheCopyN
   EXPECT_EQ(copies.first().field(u("storeid")), u("3"));
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) && page->rowAt(0)->name == u("二店充值300送30"); }));
 }
+
+TEST_F(WechatActivityTest, TheListsCellsSayWhatTheRecordsOwnTextsSay) {
+  server.on(u("api/wxhactivity/querylist.do"),
+            Reply::json(rowsAnswer(Json::array({Json{{"id", 1}, {"name", "充值300送30"}, {"chargeValue", 300},
+                                                     {"addValue", 30.5}, {"allGrade", true}, {"termType", "MONTH"},
+                                                     {"term", 6}, {"remark", "春节"}, {"cdate", 1700000000000}}}))));
+  auto* page = open<WechatChargeActivityMainPage>(u("WechatChargeActivityMain"));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
+  const QHash<QString, QString> own = page->rowAt(0)->getTableColumns();
+  const QHash<QString, QString> cells = page->tableCells(*page->rowAt(0));
+  const char* keys[] = {"name", "chargeValue", "addValue", "gradeName", "termDesc", "remark", "cdate"};
+  ASSERT_EQ(page->columns.size(), 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_FALSE(own.value(u(keys[i])).isEmpty()) << keys[i];
+    EXPECT_EQ(cells.value(page->columns.at(i).column), own.value(u(keys[i]))) << keys[i];
+  }
+}
