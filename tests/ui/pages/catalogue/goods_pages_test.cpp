@@ -317,7 +317,8 @@ TEST_F(GoodsPagesTest, JoiningTheStoreTicksAtOnceAndARefusalPutsTheRowBack) {
   server.on("api/store/updategoodlist.do", Reply::json(kSaved));
   p->runMenu(2, rowOf(p, 4));
   ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(server.last().field("goods"), "[1,2,3,4]");
+  // The accepted save reloads the goods at once: the save need not be the last request.
+  EXPECT_EQ(server.requestsTo("api/store/updategoodlist.do").last().field("goods"), "[1,2,3,4]");
   EXPECT_EQ(toast(), "加入本店成功");
   EXPECT_EQ(entries(p->menuFor(*p->provider.at(rowOf(p, 4)))), (QStringList{"移出本店", "采购"}));
 }
