@@ -18,6 +18,7 @@
 #include "core/utils/when_called.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/pc/navigation_text_button.h"
 #include "ui/pc/quick_item_row.h"
 #include "ui/shell/window_manager.h"
@@ -152,7 +153,7 @@ MainBlindPcPage::MainBlindPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
   // The top bar: quick items, then the search button.
   QHBoxLayout* topLay = nullptr;
   QWidget* top = QuickItemRow::topBar(this, &quick_, &topLay);
-  auto* search = new NavigationTextButton([this] { NavigatorUtils::push(this, QStringLiteral("/QuickSearchMain")); },
+  auto* search = new NavigationTextButton([this] { pushRoute(this, QuickSearchMainRoute{}); },
                                           QStringLiteral("搜索"), QColor(), 16);
   Spoken::set(search, QStringLiteral("搜索"), QStringLiteral("搜索"));
   search_ = search;

@@ -13,6 +13,7 @@
 #include "core/utils/when_called.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/pc/main_body_view.h"
 #include "ui/pc/navigation_text_button.h"
 #include "ui/pc/quick_item_row.h"
@@ -285,7 +286,7 @@ void MainPcPage::refreshBossBody() {
   }
 }
 
-void MainPcPage::onSearch() { NavigatorUtils::push(this, QStringLiteral("/QuickSearchMain")); }
+void MainPcPage::onSearch() { pushRoute(this, QuickSearchMainRoute{}); }
 
 void MainPcPage::dispose() {
   keys_.clear();

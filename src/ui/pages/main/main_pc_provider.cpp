@@ -12,6 +12,7 @@
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/main/bv_export_entry.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -184,8 +185,8 @@ QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
       {"员工上下钟记录", "/workDetailOrder", {}, 0, {}, "main/员工"},
       {"商品销售", "/goodsSelling", {}, 1, {}, "main/商品销售"},
       {"病历管理", "/CasesMain", {}, 0, {}, "main/交接班管理"},
-      {"数据查询", "/data_search_page", {}, 2, {}, "search/消费记录"},
-      {"数据统计", "/data_statistics_page", {}, 2, {}, "statistic/营业状况统计"},
+      {"数据查询", DataSearchTabRoute::path, {}, 2, {}, "search/消费记录"},
+      {"数据统计", DataStatisticsTabRoute::path, {}, 2, {}, "statistic/营业状况统计"},
       {"Brevik数据导出", "bvExportData", [] { return bvExportOffered(); }, 2, {}, "statistic/会员统计"},
       {"查看店内公告", "/AnnouncementList", [] { return !isManagerOrBoss(); }, 3, {}, "setting/店内公告"},
       {"微信二维码", "WechatQrCode", {}, 3, 3.0, "main/微信二维码"},

@@ -28,6 +28,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/pages/main/phone_look.h"
 #include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/widgets/base_dialog.h"
@@ -250,7 +251,7 @@ QWidget* PhoneTabPage::barActions(const QColor& colour) {
   }
   if (SpUtil::get(Prefs::phoneMainSearchShow)) {
     icon(ImageUtils::getSearchIcon(30, colour), QStringLiteral("搜索"), [self] {
-      if (self) NavigatorUtils::push(self, QStringLiteral("/QuickSearchMain"));
+      if (self) pushRoute(self, QuickSearchMainRoute{});
     });
   }
   return row;
