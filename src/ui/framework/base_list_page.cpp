@@ -369,8 +369,13 @@ void BaseMainPageStateBase::searchThen(QCoro::Task<bool> search, std::function<v
 }
 
 QString BaseMainPageStateBase::withAction(const QString& route, int action) {
-  return route + (route.contains(QLatin1Char('?')) ? QStringLiteral("&action=") : QStringLiteral("?action=")) +
-         QString::number(action);
+  // A route struct's text may hold an action of its own (a required one is always written):
+  // the mode asked for takes its place, as the router reads a key's first value.
+  const qsizetype query = route.indexOf(QLatin1Char('?'));
+  QStringList pairs = query < 0 ? QStringList() : route.mid(query + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts);
+  pairs.removeIf([](const QString& p) { return p == u"action" || p.startsWith(u"action="); });
+  pairs << QStringLiteral("action=") + QString::number(action);
+  return (query < 0 ? route : route.left(query)) + QLatin1Char('?') + pairs.join(QLatin1Char('&'));
 }
 
 void BaseMainPageStateBase::openEditRoute(const QString& route, int action, const QVariant& arguments,

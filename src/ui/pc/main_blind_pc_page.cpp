@@ -19,6 +19,7 @@
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pages/main/main_routes.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/pc/navigation_text_button.h"
 #include "ui/pc/quick_item_row.h"
 #include "ui/shell/window_manager.h"
@@ -346,7 +347,7 @@ void MainBlindPcPage::onOperation(OperationType type) {
     case OperationType::SHOP_NAME: updateShopName(); break;
     case OperationType::REFRESH_MAIN_PAGE:
       // Every route goes; a fresh frame and catalogue for the new store.
-      NavigatorUtils::pushAndClear(this, QStringLiteral("/main_blind_pc_page"));
+      NavigatorUtils::pushAndClear(this, routeText(MainBlindPcRoute{}));
       break;
     case OperationType::REFRESH_MAIN_BOSS_BODY:
       provider_->setRefreshTag();

@@ -106,8 +106,8 @@ void AddMinusItemPage::filterBy(std::optional<AddminusMoreType> kind) {
 
 // ---- the editor ----
 
-AddMinusItemsEditPage::AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log, QWidget* parent)
-    : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(action), record_(std::move(item)), log_(log) {
+AddMinusItemsEditPage::AddMinusItemsEditPage(AddMinusItemEditRoute route, bool log, QWidget* parent)
+    : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(route.action), record_(std::move(route.item)), log_(log) {
   setObjectName(log ? QStringLiteral("AddMinusLogItemsEditPage") : QStringLiteral("AddMinusItemsEditPage"));
 }
 

@@ -13,6 +13,7 @@
 #include "core/enums/addminus_more_type.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -39,7 +40,7 @@ class AddMinusItemPage : public BaseMainPageState<AddMinusItemEntity> {
  public:
   explicit AddMinusItemPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("加减项管理"); }
-  QString getEditRoutePage() override { return QStringLiteral("/AddMinusItemEdit"); }
+  QString getEditRoutePage() override { return routeText(AddMinusItemEditRoute{}); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   bool isShowSearch() override { return true; }
@@ -56,7 +57,7 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
   Q_OBJECT
  public:
   // `log`: the data search's log entry page.
-  AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log = false, QWidget* parent = nullptr);
+  explicit AddMinusItemsEditPage(AddMinusItemEditRoute route, bool log = false, QWidget* parent = nullptr);
   ~AddMinusItemsEditPage() override;
 
   AddminusMoreType kind = AddminusMoreType::ALL_STUFF_PER_MONTH_ADD;

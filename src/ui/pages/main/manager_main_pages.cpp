@@ -5,6 +5,7 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/main/main_routes.h"
 
@@ -64,8 +65,8 @@ QList<ObjectItemEntity> GoodManagerMainPage::getItems() {
   using A = ManagerMenuAction;
   return {
       menuRow(A::switchStore, QStringLiteral("切换店铺"), QStringLiteral("/updateShop")),
-      menuRow(A::open, QStringLiteral("商品管理"), QStringLiteral("GoodsMain")),
-      menuRow(A::open, QStringLiteral("本店商品管理"), QStringLiteral("StoreGoodsMain")),
+      menuRow(A::open, QStringLiteral("商品管理"), routeText(GoodsMainRoute{})),
+      menuRow(A::open, QStringLiteral("本店商品管理"), routeText(StoreGoodsMainRoute{})),
       menuRow(A::open, QStringLiteral("商品销售提成查询"), QStringLiteral("/SellCommision")),
       menuRow(A::open, QStringLiteral("商品销售记录查询"), QStringLiteral("/SupplyConsumeRecord")),
       menuRow(A::open, QStringLiteral("商品入库记录查询"), QStringLiteral("/SupplyExpense")),

@@ -93,8 +93,6 @@ QWidget* StoreFinancePage::createBuildItem(int index) {
 }
 
 void registerAccountLogPages(PageFactories& f) {
-  f.add(QStringLiteral("AccountLogPage"), [](const RouteValues&) -> QWidget* { return new AccountLogPage(); });
-  f.add(QStringLiteral("StoreFinancePage"), [](const RouteValues&) -> QWidget* { return new StoreFinancePage(); });
 }
 
 }  // namespace tallora

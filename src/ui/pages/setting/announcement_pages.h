@@ -1,7 +1,7 @@
 #pragma once
 
 // The store's announcements: "/AnnouncementList" ("店内公告") lists them for every role;
-// "/AnnouncementEdit?action=<0 add, 1 edit, 2 view>" publishes, shows, edits and deletes
+// "/AnnouncementEdit" (`action` 0 add, 1 edit, 2 view) publishes, shows, edits and deletes
 // one. Publishing, editing and deleting (one or all) are a manager's or the boss's, with the
 // announcement right; every other role only reads. The texts are shown as plain text.
 
@@ -12,6 +12,7 @@
 #include "core/entity/zelto/announcement_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -38,7 +39,7 @@ class AnnouncementMainPage : public BaseMainPageState<AnnouncementEntity> {
   using BaseMainPageState::BaseMainPageState;
   QString getTitle() override { return QStringLiteral("店内公告"); }
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return QStringLiteral("/AnnouncementEdit"); }
+  QString getEditRoutePage() override { return routeText(AnnouncementEditRoute{}); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   // "菜单": "发布公告" and "删除所有公告".
@@ -53,7 +54,7 @@ class AnnouncementMainPage : public BaseMainPageState<AnnouncementEntity> {
 class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
   Q_OBJECT
  public:
-  AnnouncementEditPage(int action, AnnouncementEntity announcement, QWidget* parent = nullptr);
+  explicit AnnouncementEditPage(AnnouncementEditRoute route, QWidget* parent = nullptr);
 
   QString title() const;
   QString titleText() const { return title_; }
