@@ -368,25 +368,15 @@ void BaseMainPageStateBase::searchThen(QCoro::Task<bool> search, std::function<v
   }(std::move(search), std::move(done)));
 }
 
-QString BaseMainPageStateBase::withAction(const QString& route, int action) {
-  // A route struct's text may hold an action of its own (a required one is always written):
-  // the mode asked for takes its place, as the router reads a key's first value.
-  const qsizetype query = route.indexOf(QLatin1Char('?'));
-  QStringList pairs = query < 0 ? QStringList() : route.mid(query + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts);
-  pairs.removeIf([](const QString& p) { return p == u"action" || p.startsWith(u"action="); });
-  pairs << QStringLiteral("action=") + QString::number(action);
-  return (query < 0 ? route : route.left(query)) + QLatin1Char('?') + pairs.join(QLatin1Char('&'));
-}
-
-void BaseMainPageStateBase::openEditRoute(const QString& route, int action, const QVariant& arguments,
+void BaseMainPageStateBase::openEditRoute(const EditRoute& route, int action, const QVariant& arguments,
                                           std::function<void(const QVariant&)> onResult) {
   if (route.isEmpty()) return;
-  NavigatorUtils::pushResult(this, withAction(route, action), std::move(onResult), arguments);
+  NavigatorUtils::pushResult(this, route.text(action), std::move(onResult), arguments);
 }
 
 void BaseMainPageStateBase::onTapAdd() {
   QPointer<BaseMainPageStateBase> self(this);
-  openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
+  openEditRoute(getEditRoute(), 0, QVariant(), [self](const QVariant& result) {
     if (self && self->mounted()) self->onAddResult(result);
   });
 }

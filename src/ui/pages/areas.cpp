@@ -11,9 +11,9 @@ std::span<const PageArea> pageAreas() {
       {"account", registerAccountRoutes, nullptr},  // its routes make their factories
       {"attendance", registerAttendanceRoutes, registerAttendancePages},
       {"catalogue", registerCatalogueRoutes, nullptr},  // its routes make their factories
-      {"checkout", registerCheckoutRoutes, registerCheckoutPages},
+      {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
-      {"customer", registerCustomerRoutes, registerCustomerPages},
+      {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
       {"data_search", registerDataSearchRoutes, registerDataSearchPages},
       {"default", registerDefaultRoutes, registerDefaultPages},
       {"device", registerDeviceRoutes, nullptr},  // its routes make their factories

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "support/test_util.h"
-#include "ui/framework/base_list_page.h"
 #include "ui/framework/routes/typed_route.h"
 #include "ui/pages/account/address_pages.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/catalogue/goods_selling_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
+#include "ui/pages/customer/cases_pages.h"
+#include "ui/pages/customer/customer_info_page.h"
+#include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/shell/routers/routes.h"
 
@@ -66,6 +68,57 @@ TEST_F(TypedRouteTest, APushedStructOpensThePageWithTheSameValues) {
   }
 }
 
+TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRoundTrip) {
+  // An absent case id is none, not 0.
+  for (const std::optional<qint64> id : {std::optional<qint64>(), std::optional<qint64>(0), std::optional<qint64>(7)}) {
+    const auto got = opened(CasesLogRoute{.caseId = id});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->caseId, id);
+  }
+  // A search carries its text and criteria, a pick the opener's bill, a multiple pick none.
+  ConsumeEntity bill;
+  bill.customerId = 7;
+  const struct {
+    CustomerMainRoute route;
+  } lists[] = {
+      {{.selectType = 1, .search = true, .keyword = QStringLiteral("a&b 王"), .criteria = QStringLiteral("(x = '1')")}},
+      {{.selectType = 1, .search = true}},
+      {{.selectType = 1, .consume = true, .orderId = 5, .bill = bill}},
+      {{.selectType = 2, .withoutId = 3, .bill = bill}},
+  };
+  for (const auto& c : lists) {
+    SCOPED_TRACE(routeText(c.route).toStdString());
+    const auto got = opened(c.route);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->selectType, c.route.selectType);
+    EXPECT_EQ(got->consume, c.route.consume);
+    EXPECT_EQ(got->orderId, c.route.orderId);
+    EXPECT_EQ(got->withoutId, c.route.withoutId);
+    EXPECT_EQ(got->keyword, c.route.keyword);
+    EXPECT_EQ(got->criteria, c.route.criteria);
+    EXPECT_EQ(got->bill.customerId, c.route.selectType == 2 ? 0 : c.route.bill.customerId);
+  }
+  // A transfer whose password the linked PC took keeps its digest.
+  CustomerEntity member;
+  member.id = 3;
+  for (const std::optional<QString> digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
+    const auto got = opened(CustomerInfoRoute{.action = 6, .member = member, .passwordDigest = digest});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->action, 6);
+    EXPECT_EQ(got->member.id, 3);
+    EXPECT_EQ(got->passwordDigest, digest);
+  }
+}
+
+TEST_F(TypedRouteTest, AListsEditRouteOpensInTheModeItIsGiven) {
+  EXPECT_EQ(EditRoute(CustomerEditRoute{.oldNew = true}).text(2), "/CustomerEdit?action=2&oldNew=true");
+  EXPECT_EQ(EditRoute(CustomerEditRoute{}).text(0), "/CustomerEdit");
+  // A page whose route is no struct yet: its path with the mode appended.
+  EXPECT_EQ(EditRoute(QStringLiteral("/X")).text(1), "/X?action=1");
+  EXPECT_EQ(EditRoute(QStringLiteral("/X?a=1")).text(0), "/X?a=1&action=0");
+  EXPECT_TRUE(EditRoute(QString()).isEmpty());
+}
+
 TEST_F(TypedRouteTest, OneLineMakesTheRowAndTheFactory) {
   bool rowFound = false;
   for (const RouteTable::Row& r : RouteTable::rows())
@@ -73,11 +126,6 @@ TEST_F(TypedRouteTest, OneLineMakesTheRowAndTheFactory) {
   EXPECT_TRUE(rowFound);
   EXPECT_TRUE(PageFactories::shared().contains(QStringLiteral("OfferActivityEditPage")));
 }
-
-// The list base adds the mode to its edit route's text.
-struct ListBase : BaseMainPageStateBase {
-  using BaseMainPageStateBase::withAction;
-};
 
 TEST_F(TypedRouteTest, KeysWithTheirRowsOwnRulesKeepTheirValuesThroughTheRouter) {
   // The text the session's end writes itself, which the row reads only as "true".
@@ -105,28 +153,19 @@ TEST_F(TypedRouteTest, KeysWithTheirRowsOwnRulesKeepTheirValuesThroughTheRouter)
   EXPECT_EQ(area->type, 1);
 }
 
-TEST_F(TypedRouteTest, TheListsModeTakesThePlaceOfAnActionTheRouteTextHolds) {
-  const struct {
-    QString route;
-    int action;
-    const char* text;
-  } cases[] = {
-      {QStringLiteral("RoomEdit"), 0, "RoomEdit?action=0"},
-      {routeText(ServiceEditRoute{}), 2, "/ServiceEdit?action=2"},
-      {routeText(PriceEditRoute{.alongHalf = true}), 1, "/PriceEdit?alongHalf=true&action=1"},
-      {QStringLiteral("/X?actions=3"), 1, "/X?actions=3&action=1"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ListBase::withAction(c.route, c.action), c.text) << c.route.toStdString();
-  // The mode asked for is the one the page gets.
+TEST_F(TypedRouteTest, AListsEditRouteWithARequiredModeOpensInTheModeItIsGiven) {
+  // The required mode is the struct's own, set by the list: it is written once.
+  EXPECT_EQ(EditRoute(PriceEditRoute{.alongHalf = true}).text(2), "/PriceEdit?action=2&alongHalf=true");
+  EXPECT_EQ(EditRoute(ServiceEditRoute{}).text(0), "/ServiceEdit?action=0");
   std::optional<PriceEditRoute> got;
   ScopedPageFactory recorder(QStringLiteral("ServicePriceEditPage"), [&](const RouteValues& v) -> QWidget* {
     got = routeFrom<PriceEditRoute>(v);
     return nullptr;
   });
-  delete Router::shared().buildPage(ListBase::withAction(routeText(PriceEditRoute{.alongHalf = true}), 2), nullptr,
+  delete Router::shared().buildPage(EditRoute(PriceEditRoute{.alongHalf = true}).text(1), nullptr,
                                     QVariant::fromValue(PriceEditAllEntity()));
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->action, 2);
+  EXPECT_EQ(got->action, 1);
   EXPECT_TRUE(got->alongHalf);
 }
 

@@ -169,7 +169,9 @@ LoginPage::LoginPage(LoginRoute route, QWidget* parent)
   connect(reg, &QAbstractButton::clicked, this, [this] { _register(); });
   outer->addWidget(reg, 0, Qt::AlignHCenter);
   outer->addStretch(1);
-
+  // The window takes the login page's shape before it first shows: its flags changed on a
+  // shown window would hide it and make it anew.
+  _setWindowSize();
 }
 
 LoginPage::~LoginPage() = default;

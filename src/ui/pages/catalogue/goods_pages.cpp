@@ -148,7 +148,7 @@ void GoodsMainPage::onTapAdd() {
 
 void GoodsMainPage::runMenu(qint64 entry) {
   if (entry == 0) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
   } else if (entry == -1 && !switching_) {

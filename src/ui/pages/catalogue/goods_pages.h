@@ -63,7 +63,7 @@ class GoodsMainPage : public BaseMainPageState<SupplyGoodEntity> {
 
   QString getTitle() override { return QStringLiteral("商品管理"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return routeText(GoodsEditRoute{}); }
+  EditRoute getEditRoute() override { return GoodsEditRoute{}; }
   QWidget* createBuildItem(int index) override { return catalogue_rows::listRow(this, index); }
   // "操作菜单": "添加商品" and the switch with its state ("已开启" / "已关闭").
   void onTapAdd() override;
@@ -173,7 +173,7 @@ class GoodsPricePage : public BaseMainPageState<GradeGoodPricePriceGradeQueries>
   QString getTitle() override { return QStringLiteral("价格列表"); }
   QString getMenuTitle() override { return {}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return routeText(GoodsPriceEditRoute{}); }
+  QString getEditRoutePage() override { return QString::fromUtf8(GoodsPriceEditRoute::path); }
   QWidget* createBuildItem(int index) override { return catalogue_rows::listRow(this, index); }
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }

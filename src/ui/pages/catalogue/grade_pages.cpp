@@ -167,7 +167,7 @@ void CustomerCardMainPage::onTapAdd() {
 
 void CustomerCardMainPage::runMenu(const QString& entry) {
   if (entry == QStringLiteral("添加会员卡")) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
   } else if (entry == QStringLiteral("调整顺序和隐藏")) {

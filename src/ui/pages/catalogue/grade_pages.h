@@ -64,7 +64,7 @@ class CustomerCardMainPage : public BaseMainPageState<CustomerGradeEntity> {
 
   QString getTitle() override { return QStringLiteral("会员卡类型管理"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return routeText(CustomerTypeEditRoute{}); }
+  EditRoute getEditRoute() override { return CustomerTypeEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   // "操作菜单": "添加会员卡", "调整顺序和隐藏".
   void onTapAdd() override;

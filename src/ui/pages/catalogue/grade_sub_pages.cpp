@@ -77,7 +77,7 @@ QList<qint64> CustomerServiceCountPage::idsInUse() const {
 
 void CustomerServiceCountPage::onTapAdd() {
   if (viewing()) return;
-  openEditRoute(routeText(CustomerAddServiceEditRoute{}), 0,
+  openEditRoute(CustomerAddServiceEditRoute{}, 0,
                 QVariant::fromValue(GradeOnceCardWithArguments{ServiceCountEntity(), idsInUse()}),
                 [this](const QVariant& r) {
                   if (mounted() && r.metaType() == QMetaType::fromType<ServiceCountEntity>())
@@ -86,7 +86,7 @@ void CustomerServiceCountPage::onTapAdd() {
 }
 
 void CustomerServiceCountPage::onTapEdit(const ServiceCountEntity& item, int index) {
-  openEditRoute(routeText(CustomerAddServiceEditRoute{}), viewing() ? 2 : 1,
+  openEditRoute(CustomerAddServiceEditRoute{}, viewing() ? 2 : 1,
                 QVariant::fromValue(GradeOnceCardWithArguments{item, idsInUse()}), [this, index](const QVariant& r) {
                   if (!mounted()) return;
                   if (r.metaType() == QMetaType::fromType<ServiceCountEntity>())

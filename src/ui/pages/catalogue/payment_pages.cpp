@@ -124,7 +124,7 @@ void PayTypeMainPage::onTapAdd() {
 
 void PayTypeMainPage::runMenu(const QString& entry) {
   if (entry == QStringLiteral("添加支付方式")) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
     return;

@@ -52,7 +52,7 @@ class PayTypeMainPage : public BaseMainPageState<PaymentEntity> {
 
   QString getTitle() override { return QStringLiteral("支付方式管理"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return routeText(PaymentTypeEditRoute{}); }
+  EditRoute getEditRoute() override { return PaymentTypeEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   // "操作菜单": "添加支付方式", "从其他分店拷贝" (with another store), "默认顺序设置".
   void onTapAdd() override;
@@ -122,7 +122,7 @@ class PaymentPriceMainPage : public BaseMainPageState<ServicePriceEntity> {
   QString getTitle() override { return QStringLiteral("指定服务项目价格"); }
   QString getMenuTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return routeText(PaymentPriceEditRoute{}); }
+  QString getEditRoutePage() override { return QString::fromUtf8(PaymentPriceEditRoute::path); }
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }

@@ -43,7 +43,7 @@ class RoomMainPage : public BaseMainPageState<RoomEntity> {
  public:
   explicit RoomMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("房间管理"); }
-  QString getEditRoutePage() override { return routeText(RoomEditRoute{}); }
+  EditRoute getEditRoute() override { return RoomEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   // The menu: the switches of rooms and beds, "添加房间".

@@ -142,8 +142,8 @@ std::optional<QList<ColumnEntity>> ServicePriceMainEditPage::findColumnEntity() 
   return c;
 }
 
-QString ServicePriceMainEditPage::getEditRoutePage() {
-  return routeText(PriceEditRoute{.alongHalf = alongHalf_});
+EditRoute ServicePriceMainEditPage::getEditRoute() {
+  return PriceEditRoute{.alongHalf = alongHalf_};
 }
 
 QWidget* ServicePriceMainEditPage::createBuildItem(int index) {

@@ -72,7 +72,7 @@ class ServicePriceMainEditPage : public BaseMainPageState<PriceEditAllEntity> {
   // A row needs a card type of its own, so the page adds none.
   QString getMenuTitle() override { return {}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override;
+  EditRoute getEditRoute() override;
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }

@@ -91,7 +91,7 @@ void BranchShopManage::onTapEdit(const StoreEntity& item, int index) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
     return;
   }
-  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kViewing, QVariant::fromValue(item),
+  openEditRoute(getEditRoute(), BaseUpdateChangeDateState::kViewing, QVariant::fromValue(item),
                 [this](const QVariant& result) {
                   if (mounted()) afterStorePage(result);
                 });
@@ -99,18 +99,17 @@ void BranchShopManage::onTapEdit(const StoreEntity& item, int index) {
 
 void BranchShopManage::onTapAdd() {
   if (cloudId_ > 0) return;
-  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kAdd, QVariant(), [this](const QVariant& result) {
+  openEditRoute(getEditRoute(), BaseUpdateChangeDateState::kAdd, QVariant(), [this](const QVariant& result) {
     if (mounted() && result.metaType() == QMetaType::fromType<StoreEntity>()) reload();
   });
 }
 
 void BranchShopManage::reload() {
-  ListPagePresenterBase* p = listPresenter();
+  auto* p = presenterAs<BranchShopPresenter>();
   if (!p) return;
-  QPointer<BranchShopManage> self(this);
-  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, {}, [self] {
-    if (self && self->provider.items) self->provider.items->clear();
-  });
+  // A failed reload shows no stores rather than ones that may be gone; the presenter clears
+  // its own rows from its own request.
+  searchThen(p->searchOrRestore([p] { p->items.clear(); }));
 }
 
 void BranchShopManage::afterStorePage(const QVariant& result) {

@@ -47,7 +47,7 @@ class BranchShopManage : public BaseMainPageState<StoreEntity> {
 
   QString getTitle() override;
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return routeText(BranchManageEditRoute{}); }
+  EditRoute getEditRoute() override { return BranchManageEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   void onTapMenu(const StoreEntity& item, int index) override;

@@ -71,7 +71,7 @@ void registerSettingRoutes(RouteTable& t) {
   t.add("SettingWorkOrderMain", "SettingWorkOrderEditPage", {}, search, searchKey);
   t.add("SettingPrinterMain", "SettingPrintEditPage", {}, search, searchKey);
   t.add("SettingVoiceMain", "SettingVoiceEditPage", {}, search, searchKey);
-  t.add("SettingOtherMain", "SettingOtherEditPage");
+  t.add("SettingOtherMain", "SettingOtherEditPage", {}, search, searchKey);
   t.add("SettingKeyCodeMain", "SettingKeyCodeEditPage", {}, search, searchKey);
   t.add("SettingBaseMain", "SettingBasicEditPage", {}, search, searchKey);
   t.add("RemoteSettingMain", "SettingRemoteEditPage", {}, search, searchKey);
