@@ -10,7 +10,7 @@ std::span<const PageArea> pageAreas() {
   static const PageArea kAreas[] = {
       {"account", registerAccountRoutes, nullptr},  // its routes make their factories
       {"attendance", registerAttendanceRoutes, registerAttendancePages},
-      {"catalogue", registerCatalogueRoutes, registerCataloguePages},
+      {"catalogue", registerCatalogueRoutes, nullptr},  // its routes make their factories
       {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
       {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
@@ -18,7 +18,7 @@ std::span<const PageArea> pageAreas() {
       {"default", registerDefaultRoutes, registerDefaultPages},
       {"device", registerDeviceRoutes, nullptr},  // its routes make their factories
       {"employee", registerEmployeeRoutes, registerEmployeePages},
-      {"main", registerMainRoutes, registerMainPages},
+      {"main", registerMainRoutes, nullptr},  // its routes make their factories
       {"offer", registerOfferRoutes, registerOfferPages},
       {"payroll", registerPayrollRoutes, registerPayrollPages},
       {"recharge", registerRechargeRoutes, nullptr},  // its routes make their factories

@@ -18,6 +18,8 @@
 #include "core/utils/when_called.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/main/main_routes.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/pc/navigation_text_button.h"
 #include "ui/pc/quick_item_row.h"
 #include "ui/shell/window_manager.h"
@@ -152,7 +154,7 @@ MainBlindPcPage::MainBlindPcPage(QWidget* parent) : BaseHotKeyPage(parent) {
   // The top bar: quick items, then the search button.
   QHBoxLayout* topLay = nullptr;
   QWidget* top = QuickItemRow::topBar(this, &quick_, &topLay);
-  auto* search = new NavigationTextButton([this] { NavigatorUtils::push(this, QStringLiteral("/QuickSearchMain")); },
+  auto* search = new NavigationTextButton([this] { pushRoute(this, QuickSearchMainRoute{}); },
                                           QStringLiteral("搜索"), QColor(), 16);
   Spoken::set(search, QStringLiteral("搜索"), QStringLiteral("搜索"));
   search_ = search;
@@ -345,7 +347,7 @@ void MainBlindPcPage::onOperation(OperationType type) {
     case OperationType::SHOP_NAME: updateShopName(); break;
     case OperationType::REFRESH_MAIN_PAGE:
       // Every route goes; a fresh frame and catalogue for the new store.
-      NavigatorUtils::pushAndClear(this, QStringLiteral("/main_blind_pc_page"));
+      NavigatorUtils::pushAndClear(this, routeText(MainBlindPcRoute{}));
       break;
     case OperationType::REFRESH_MAIN_BOSS_BODY:
       provider_->setRefreshTag();

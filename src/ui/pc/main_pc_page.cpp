@@ -13,6 +13,8 @@
 #include "core/utils/when_called.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/main/main_routes.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/pc/main_body_view.h"
 #include "ui/pc/navigation_text_button.h"
 #include "ui/pc/quick_item_row.h"
@@ -219,7 +221,7 @@ void MainPcPage::onOperation(OperationType type) {
       break;
     case OperationType::REFRESH_MAIN_PAGE:
       // A fresh window and catalogue for the new store; this page goes.
-      NavigatorUtils::pushAndClear(this, QStringLiteral("/main_pc_page"));
+      NavigatorUtils::pushAndClear(this, routeText(MainPcRoute{}));
       break;
     case OperationType::REFRESH_MAIN_BOSS_BODY:
       provider_->setRefreshTag();
@@ -285,7 +287,7 @@ void MainPcPage::refreshBossBody() {
   }
 }
 
-void MainPcPage::onSearch() { NavigatorUtils::push(this, QStringLiteral("/QuickSearchMain")); }
+void MainPcPage::onSearch() { pushRoute(this, QuickSearchMainRoute{}); }
 
 void MainPcPage::dispose() {
   keys_.clear();

@@ -12,6 +12,7 @@
 #include "core/utils/prefs/look_prefs.h"
 #include "platform/single_instance/single_instance.h"
 #include "ui/framework/app_keys.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/base_hot_key_page.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -99,7 +100,7 @@ void KeyOptions::initMiniKey() {
 void KeyOptions::initSearchKey() {
   reRegisterChoice(searchHotKey(), Prefs::hotkeySearch, Qt::Key_Q, [](const HotKey&) {
     Navigator* nav = Navigator::root();
-    if (nav && nav->window()) NavigatorUtils::push(nav->window(), QStringLiteral("/QuickSearchMain"));
+    if (nav && nav->window()) pushRoute(nav->window(), QuickSearchMainRoute{});
   });
 }
 

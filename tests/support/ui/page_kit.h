@@ -38,6 +38,7 @@
 #include "support/ui/answers.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/framework/routes/typed_route.h"
 #include "ui/widgets/base_hot_key_page.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/test_window.h"
@@ -122,6 +123,11 @@ class PageTest : public ::testing::Test {
     o.arguments = arguments;
     NavigatorUtils::push(w->rootPage, route, o);
     return opened<P>();
+  }
+  // Opens a route struct (typed_route.h) from the root page and waits for its page.
+  template <class R, class P = typename R::Page>
+  P* open(const R& route) {
+    return open<P>(routeText(route), routeArguments(route));
   }
   // The open page of class P once it has mounted (in a box of its own or not), after the work
   // its mounting queued (its first rows) has run. A closed page of the class may linger until

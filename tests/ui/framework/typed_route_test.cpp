@@ -5,6 +5,10 @@
 
 #include "support/test_util.h"
 #include "ui/framework/routes/typed_route.h"
+#include "ui/pages/account/address_pages.h"
+#include "ui/pages/account/login_page.h"
+#include "ui/pages/catalogue/goods_selling_pages.h"
+#include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/pages/customer/cases_pages.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
@@ -21,18 +25,8 @@ class TypedRouteTest : public ::testing::Test {
   void TearDown() override { Routes::initRoutes(); }
 
   // What the page's factory would get for `route` pushed by a caller.
-  static std::optional<OfferActivityEditRoute> opened(const OfferActivityEditRoute& route) {
-    std::optional<OfferActivityEditRoute> got;
-    ScopedPageFactory recorder(QStringLiteral("OfferActivityEditPage"), [&](const RouteValues& v) -> QWidget* {
-      got = routeFrom<OfferActivityEditRoute>(v);
-      return nullptr;
-    });
-    delete Router::shared().buildPage(routeText(route), nullptr, routeArguments(route));
-    return got;
-  }
-  // The same for any route struct.
   template <class R>
-  static std::optional<R> openedAs(const R& route) {
+  static std::optional<R> opened(const R& route) {
     std::optional<R> got;
     ScopedPageFactory recorder(routePageName<R>(), [&](const RouteValues& v) -> QWidget* {
       got = routeFrom<R>(v);
@@ -77,7 +71,7 @@ TEST_F(TypedRouteTest, APushedStructOpensThePageWithTheSameValues) {
 TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRoundTrip) {
   // An absent case id is none, not 0.
   for (const std::optional<qint64> id : {std::optional<qint64>(), std::optional<qint64>(0), std::optional<qint64>(7)}) {
-    const auto got = openedAs(CasesLogRoute{.caseId = id});
+    const auto got = opened(CasesLogRoute{.caseId = id});
     ASSERT_TRUE(got);
     EXPECT_EQ(got->caseId, id);
   }
@@ -94,7 +88,7 @@ TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRound
   };
   for (const auto& c : lists) {
     SCOPED_TRACE(routeText(c.route).toStdString());
-    const auto got = openedAs(c.route);
+    const auto got = opened(c.route);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->selectType, c.route.selectType);
     EXPECT_EQ(got->consume, c.route.consume);
@@ -108,7 +102,7 @@ TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRound
   CustomerEntity member;
   member.id = 3;
   for (const std::optional<QString> digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
-    const auto got = openedAs(CustomerInfoRoute{.action = 6, .member = member, .passwordDigest = digest});
+    const auto got = opened(CustomerInfoRoute{.action = 6, .member = member, .passwordDigest = digest});
     ASSERT_TRUE(got);
     EXPECT_EQ(got->action, 6);
     EXPECT_EQ(got->member.id, 3);
@@ -131,6 +125,48 @@ TEST_F(TypedRouteTest, OneLineMakesTheRowAndTheFactory) {
     if (r.route == "/OfferActivityEdit") rowFound = r.page == "OfferActivityEditPage";
   EXPECT_TRUE(rowFound);
   EXPECT_TRUE(PageFactories::shared().contains(QStringLiteral("OfferActivityEditPage")));
+}
+
+TEST_F(TypedRouteTest, KeysWithTheirRowsOwnRulesKeepTheirValuesThroughTheRouter) {
+  // The text the session's end writes itself, which the row reads only as "true".
+  EXPECT_EQ(routeText(LoginRoute{.logoff = true}), "/login?logoff=true");
+  EXPECT_EQ(routeText(LoginRoute{.firstAutoLogin = true}), "/login?firstAutoLogin=true");
+  // A required key is written at its struct's own value too: the row stops without it.
+  EXPECT_EQ(routeText(ServiceEditRoute{}), "/ServiceEdit?action=0");
+  EXPECT_EQ(routeText(PriceEditRoute{.alongHalf = true}), "/PriceEdit?action=0&alongHalf=true");
+
+  const auto login = opened(LoginRoute{.logoff = true, .firstAutoLogin = true});
+  ASSERT_TRUE(login);
+  EXPECT_TRUE(login->logoff && login->firstAutoLogin);
+  const auto price = opened(PriceEditRoute{.alongHalf = true});
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->action, 0);
+  EXPECT_TRUE(price->alongHalf);
+  const auto line = opened(GoodDetailRoute{.pointsEx = true, .action = 2, .selectGradeId = 5});
+  ASSERT_TRUE(line);
+  EXPECT_TRUE(line->pointsEx);
+  EXPECT_EQ(line->action, 2);
+  EXPECT_EQ(line->selectGradeId, 5);
+  const auto area = opened(SelectAddressPccRoute{.id = 110000, .type = 1});
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->id, 110000);
+  EXPECT_EQ(area->type, 1);
+}
+
+TEST_F(TypedRouteTest, AListsEditRouteWithARequiredModeOpensInTheModeItIsGiven) {
+  // The required mode is the struct's own, set by the list: it is written once.
+  EXPECT_EQ(EditRoute(PriceEditRoute{.alongHalf = true}).text(2), "/PriceEdit?action=2&alongHalf=true");
+  EXPECT_EQ(EditRoute(ServiceEditRoute{}).text(0), "/ServiceEdit?action=0");
+  std::optional<PriceEditRoute> got;
+  ScopedPageFactory recorder(QStringLiteral("ServicePriceEditPage"), [&](const RouteValues& v) -> QWidget* {
+    got = routeFrom<PriceEditRoute>(v);
+    return nullptr;
+  });
+  delete Router::shared().buildPage(EditRoute(PriceEditRoute{.alongHalf = true}).text(1), nullptr,
+                                    QVariant::fromValue(PriceEditAllEntity()));
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->action, 1);
+  EXPECT_TRUE(got->alongHalf);
 }
 
 }  // namespace

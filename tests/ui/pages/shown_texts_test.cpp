@@ -19,6 +19,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/attendance/shift_pages.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/grade_pages.h"
 #include "ui/pages/catalogue/payment_pages.h"
 #include "ui/pages/catalogue/service_edit_page.h"
@@ -135,7 +136,7 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
   } cases[] = {
       {"the card type's price page opened as \"设置价格\"",
        [this] {
-         return push(new CustomerServiceMainPage(1, PriceEditEntity{u("设置价格"), 1, {}}))->title();
+         return push(new CustomerServiceMainPage(CustomerServiceEditRoute{.action = 1, .args = PriceEditEntity{u("设置价格"), 1, {}}}))->title();
        },
        "设置价格"},
       {"a new job title", [this] { return open<AddPositionEditPage>(u("/AddPosition?action=0"))->title(); },
@@ -189,7 +190,7 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        },
        "自动回复设置：点击设置"},
       {"a purchase's remark row",
-       [this] { return rowTitles(push(new StoreGoodsPurchasePage(SupplyExpenseEntity()))).join(QStringLiteral("|")); },
+       [this] { return rowTitles(push(new StoreGoodsPurchasePage(StoreGoodsPurchaseRoute{.row = SupplyExpenseEntity()}))).join(QStringLiteral("|")); },
        "采购备注"},
       {"the quick search's row of the store list, as the list is titled",
        []() -> QString {
@@ -220,7 +221,7 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
       {"a new service's switches while half services are off",
        [this] {
          QStringList shown;
-         for (CheckBoxButton* b : push(new ServiceEditPage(0, ServiceItemEntity()))->findChildren<CheckBoxButton*>())
+         for (CheckBoxButton* b : push(new ServiceEditPage(ServiceEditRoute{.service = ServiceItemEntity()}))->findChildren<CheckBoxButton*>())
            if (!b->isHidden()) shown << b->title();
          return shown.join(QStringLiteral("|"));
        },
@@ -238,15 +239,15 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        },
        "老板|李收银"},
       {"the delete question of a service, which names it",
-       [this] { return deleteQuestionOf([&] { return push(new ServiceEditPage(2, named<ServiceItemEntity>("足疗"))); }); },
+       [this] { return deleteQuestionOf([&] { return push(new ServiceEditPage(ServiceEditRoute{.action = 2, .service = named<ServiceItemEntity>("足疗")})); }); },
        "确定要删除服务项目“足疗”吗？"},
       {"the delete question of a card type",
        [this] {
-         return deleteQuestionOf([&] { return push(new CustomerGradeEditPage(2, named<CustomerGradeEntity>("金卡"))); });
+         return deleteQuestionOf([&] { return push(new CustomerGradeEditPage(CustomerTypeEditRoute{.action = 2, .grade = named<CustomerGradeEntity>("金卡")})); });
        },
        "确定要删除会员卡类型“金卡”吗？"},
       {"the delete question of a payment type",
-       [this] { return deleteQuestionOf([&] { return push(new PaymentEditPage(2, named<PaymentEntity>("美团"))); }); },
+       [this] { return deleteQuestionOf([&] { return push(new PaymentEditPage(PaymentTypeEditRoute{.action = 2, .payment = named<PaymentEntity>("美团")})); }); },
        "确定要删除支付方式“美团”吗？"},
       {"the delete question of a salary advance, a record without a name of its own",
        [this] {

@@ -56,6 +56,15 @@ struct RouteObject {
   std::function<QVariant(const R&)> write;
 };
 
+// The query text of a key's value: "true"/"false", a decimal, or the text percent-encoded
+// (but for ",:/", which the router reads as they are).
+inline QString routeValueText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString routeValueText(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v, ",:/")); }
+template <std::integral V>
+QString routeValueText(V v) {
+  return QString::number(v);
+}
+
 // The key `name` of the member `m` (an int, a qint64, a bool or a QString); the struct's own
 // value stands for an absent key, and only another value is written.
 template <class R, class V>
@@ -66,37 +75,38 @@ RouteField<R> routeKey(const char* name, V R::*m) {
   if constexpr (std::is_same_v<V, bool>) {
     f.key = boolKey(name, def);
     f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.flag(key); };
-    f.write = [m, def](const R& r) -> std::optional<QString> {
-      if (r.*m == def) return std::nullopt;
-      return r.*m ? QStringLiteral("true") : QStringLiteral("false");
-    };
   } else if constexpr (std::is_integral_v<V>) {
     f.key = intKey(name, def);
     f.read = [m, key](R& r, const RouteValues& v) { r.*m = static_cast<V>(v.integer(key)); };
-    f.write = [m, def](const R& r) -> std::optional<QString> {
-      if (r.*m == def) return std::nullopt;
-      return QString::number(r.*m);
-    };
   } else {
     static_assert(std::is_same_v<V, QString>, "a route key is an integer, a bool or a text");
     f.key = textKey(name, "");
     f.key.def = def;
     f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.text(key); };
-    f.write = [m, def](const R& r) -> std::optional<QString> {
-      if (r.*m == def) return std::nullopt;
-      return QString::fromLatin1(QUrl::toPercentEncoding(r.*m, ",:/"));
-    };
   }
+  f.write = [m, def](const R& r) -> std::optional<QString> {
+    if (r.*m == def) return std::nullopt;
+    return routeValueText(r.*m);
+  };
   return f;
 }
 
-// The key of the member `m` read by the row's own rule (trueKey, requiredText, …) rather than
-// the one its type gives; it is written as routeKey writes it.
+// The key of the member `m` read by the row's own rule (trueKey, requiredInt, …) rather than
+// the one its type gives; a required key is written whatever its value.
 template <class R, class V>
 RouteField<R> routeKey(RouteKey rule, V R::*m) {
   RouteField<R> f = routeKey(rule.key.toUtf8().constData(), m);
+  using Kind = RouteKey::Kind;
+  if (rule.kind == Kind::requiredInteger || rule.kind == Kind::requiredText || rule.kind == Kind::requiredJsonBool)
+    f.write = [m](const R& r) -> std::optional<QString> { return routeValueText(r.*m); };
   f.key = std::move(rule);
   return f;
+}
+
+// A key the row reads that the struct does not hold (a fixedValue the row always passes).
+template <class R>
+RouteField<R> routeRowKey(RouteKey rule) {
+  return {std::move(rule), [](R&, const RouteValues&) {}, [](const R&) -> std::optional<QString> { return std::nullopt; }};
 }
 
 // An optional integer key: none when absent (intOrNone), and none is written for none.
@@ -178,9 +188,14 @@ R routeFrom(const RouteValues& v) {
   return r;
 }
 
-// The page class name the route builds (its class, without the namespace).
+template <class R>
+concept RouteWithPageName = requires { R::pageName; };
+
+// The page class name the route builds (its class, without the namespace), unless the route
+// names its factory itself (`pageName`, where two areas' classes share a name).
 template <class R>
 QString routePageName() {
+  if constexpr (RouteWithPageName<R>) return QString::fromUtf8(R::pageName);
   static_assert(QtPrivate::HasQ_OBJECT_Macro<typename R::Page>::Value, "a routed page declares Q_OBJECT");
   QString name = QString::fromLatin1(R::Page::staticMetaObject.className());
   const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));

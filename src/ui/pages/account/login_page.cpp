@@ -30,6 +30,8 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_form_page.h"
 #include "ui/pages/account/account_presenter.h"
+#include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/widgets/blind_mode.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -82,13 +84,13 @@ QString LoginPage::testSwitchCode() {
 
 QString LoginPage::mainRoute(RoleEnum role, bool blindMode, bool largeWindow) {
   switch (role) {
-    case RoleEnum::EMPLOYEE: return QStringLiteral("/empMain");
-    case RoleEnum::ACCOUNTING: return QStringLiteral("/accountingMain");
-    case RoleEnum::GOODMANAGER: return QStringLiteral("/goodmanagerMain");
+    case RoleEnum::EMPLOYEE: return routeText(EmployeeHomeRoute{});
+    case RoleEnum::ACCOUNTING: return routeText(AccountingMainRoute{});
+    case RoleEnum::GOODMANAGER: return routeText(GoodManagerMainRoute{});
     default: break;
   }
-  if (!largeWindow) return QStringLiteral("/main_page");
-  return blindMode ? QStringLiteral("/main_blind_pc_page") : QStringLiteral("/main_pc_page");
+  if (!largeWindow) return routeText(PhoneMainRoute{});
+  return blindMode ? routeText(MainBlindPcRoute{}) : routeText(MainPcRoute{});
 }
 
 LoginPage::LoginPage(LoginRoute route, QWidget* parent)
@@ -385,8 +387,8 @@ void LoginPage::onAction(const ObjectItemEntity& row, const LoginResponseEntity&
 
 void LoginPage::openFirstStore() {
   // The store editor closes with the new store when one was created.
-  NavigatorUtils::pushResult(this, QStringLiteral("/branchManageEdit?action=0&firstCreate=true"),
-                             [this](const QVariant&) { whileOpen(this, loginAfterFirstStore()); });
+  pushRouteResult(this, BranchManageEditRoute{.firstCreate = true},
+                  [this](const QVariant&) { whileOpen(this, loginAfterFirstStore()); });
 }
 
 QCoro::Task<> LoginPage::loginAfterFirstStore() {
@@ -431,7 +433,7 @@ QCoro::Task<> LoginPage::applyToJoin() {
   closeProgress();
   closeActionList();
   if (id <= 0) co_return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/branchManage?cloudId=%1").arg(id), [this](const QVariant& result) {
+  pushRouteResult(this, BranchManageRoute{.cloudId = id}, [this](const QVariant& result) {
     // Backing out of the choice returns to the login page as it was.
     if (result.metaType() != QMetaType::fromType<StoreEntity>()) return;
     const StoreEntity store = result.value<StoreEntity>();
@@ -609,9 +611,7 @@ void LoginPage::_changeBlindModel(bool value) {
 void LoginPage::_register() { pushRoute(this, RegisterRoute{}); }
 
 void LoginPage::_forgetPassword() {
-  PushOptions o;
-  o.arguments = QVariant(accountText_->text());
-  NavigatorUtils::push(this, QStringLiteral("/forgetPassword"), o);
+  pushRoute(this, ForgetPasswordRoute{.phone = accountText_->text()});
 }
 
 }  // namespace tallora

@@ -70,7 +70,7 @@ QueryList<AddMinusItemEntity> addminusItems() {
     if (kind == filters.end() || !kind->is_number_integer()) return std::nullopt;
     return addminusKindCriteria(static_cast<AddminusMoreType>(kind->get<int>()));
   };
-  d.editPage = QStringLiteral("/AddMinusItemEdit");
+  d.editPage = QString::fromUtf8(AddMinusItemEditRoute::path);
   return d;
 }
 
@@ -105,8 +105,8 @@ void AddMinusItemPage::filterBy(std::optional<AddminusMoreType> kind) {
 
 // ---- the editor ----
 
-AddMinusItemsEditPage::AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log, QWidget* parent)
-    : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(action), record_(std::move(item)), log_(log) {
+AddMinusItemsEditPage::AddMinusItemsEditPage(AddMinusItemEditRoute route, bool log, QWidget* parent)
+    : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(route.action), record_(std::move(route.item)), log_(log) {
   setObjectName(log ? QStringLiteral("AddMinusLogItemsEditPage") : QStringLiteral("AddMinusItemsEditPage"));
 }
 

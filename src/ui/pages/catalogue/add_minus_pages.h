@@ -14,6 +14,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -41,7 +42,7 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
   Q_OBJECT
  public:
   // `log`: the data search's log entry page.
-  AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log = false, QWidget* parent = nullptr);
+  explicit AddMinusItemsEditPage(AddMinusItemEditRoute route, bool log = false, QWidget* parent = nullptr);
   ~AddMinusItemsEditPage() override;
 
   AddminusMoreType kind = AddminusMoreType::ALL_STUFF_PER_MONTH_ADD;

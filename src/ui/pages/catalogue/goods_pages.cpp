@@ -148,7 +148,7 @@ void GoodsMainPage::onTapAdd() {
 
 void GoodsMainPage::runMenu(qint64 entry) {
   if (entry == 0) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
   } else if (entry == -1 && !switching_) {
@@ -173,8 +173,8 @@ QCoro::Task<> GoodsMainPage::switchDeductRealPay() {
 
 // ---- the editor ----
 
-GoodsEditPage::GoodsEditPage(int action, SupplyGoodEntity goods, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), goods_(std::move(goods)) {
+GoodsEditPage::GoodsEditPage(GoodsEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), goods_(std::move(route.goods)) {
   setObjectName(QStringLiteral("GoodsEditPage"));
 }
 
@@ -282,14 +282,11 @@ void GoodsEditPage::_settingPrice(int type) {
   args.points = points;
   args.action = pageMode;
   args.id = item.id.value_or(0);
-  const QString route = QStringLiteral("GoodsGradePriceEdit?type=%1&action=%2").arg(type).arg(pageMode);
-  NavigatorUtils::pushResult(
-      this, route,
-      [this, type](const QVariant& r) {
-        if (type == 1 && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) points = r.value<GoodsPointsMap>();
-        if (type != 1 && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) prices = r.value<GoodsPriceMap>();
-      },
-      QVariant::fromValue(args));
+  pushRouteResult(this, GoodsGradePriceEditRoute{.action = pageMode, .type = type, .args = args},
+                  [this, type](const QVariant& r) {
+                    if (type == 1 && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) points = r.value<GoodsPointsMap>();
+                    if (type != 1 && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) prices = r.value<GoodsPriceMap>();
+                  });
 }
 
 void GoodsEditPage::onSaveOrUpdate() {
@@ -383,10 +380,10 @@ void GoodsEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> cal
 
 // ---- one field per card type ----
 
-GoodsGradePriceEditPage::GoodsGradePriceEditPage(int action, int type, GoodsPriceArguments args, QWidget* parent)
-    : PriceFieldsPage(type == 1 ? QStringLiteral("商品积分") : QStringLiteral("商品价格"), action == 2, parent),
-      type_(type),
-      args_(std::move(args)) {
+GoodsGradePriceEditPage::GoodsGradePriceEditPage(GoodsGradePriceEditRoute route, QWidget* parent)
+    : PriceFieldsPage(route.type == 1 ? QStringLiteral("商品积分") : QStringLiteral("商品价格"), route.action == 2, parent),
+      type_(route.type),
+      args_(std::move(route.args)) {
   setObjectName(QStringLiteral("GoodsGradePriceEditPage"));
 }
 
@@ -466,8 +463,8 @@ QList<GradeGoodPricePriceGradeQueries> GoodsPricePresenter::rowsOf(const GoodsPr
   return rows;
 }
 
-GoodsPricePage::GoodsPricePage(GoodsPriceArguments args, QWidget* parent)
-    : BaseMainPageState(parent), args_(std::move(args)) {
+GoodsPricePage::GoodsPricePage(GoodsPriceMainRoute route, QWidget* parent)
+    : BaseMainPageState(parent), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("GoodsPricePage"));
 }
 
@@ -495,8 +492,8 @@ void GoodsPricePage::keyCtrlS2SaveData() {
       this, QVariant::fromValue(provider.items ? provider.items->list() : QList<GradeGoodPricePriceGradeQueries>()));
 }
 
-GoodsPriceEditPage::GoodsPriceEditPage(GradeGoodPricePriceGradeQueries row, QWidget* parent)
-    : BaseUpdateChangeState(parent), row_(std::move(row)) {
+GoodsPriceEditPage::GoodsPriceEditPage(GoodsPriceEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), row_(std::move(route.row)) {
   setObjectName(QStringLiteral("GoodsPriceEditPage"));
 }
 

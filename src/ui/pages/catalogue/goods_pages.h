@@ -21,6 +21,7 @@
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/price_fields_page.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -62,7 +63,7 @@ class GoodsMainPage : public BaseMainPageState<SupplyGoodEntity> {
 
   QString getTitle() override { return QStringLiteral("商品管理"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return QStringLiteral("GoodsEdit"); }
+  EditRoute getEditRoute() override { return GoodsEditRoute{}; }
   QWidget* createBuildItem(int index) override { return catalogue_rows::listRow(this, index); }
   // "操作菜单": "添加商品" and the switch with its state ("已开启" / "已关闭").
   void onTapAdd() override;
@@ -84,7 +85,7 @@ class GoodsMainPage : public BaseMainPageState<SupplyGoodEntity> {
 class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
   Q_OBJECT
  public:
-  GoodsEditPage(int action, SupplyGoodEntity goods, QWidget* parent = nullptr);
+  explicit GoodsEditPage(GoodsEditRoute route, QWidget* parent = nullptr);
 
   // The form besides the text fields, as the save reads it.
   QString remark;
@@ -139,7 +140,7 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
 class GoodsGradePriceEditPage : public PriceFieldsPage {
   Q_OBJECT
  public:
-  GoodsGradePriceEditPage(int action, int type, GoodsPriceArguments args, QWidget* parent = nullptr);
+  explicit GoodsGradePriceEditPage(GoodsGradePriceEditRoute route, QWidget* parent = nullptr);
 
   bool isPoints() const { return type_ == 1; }
   GoodsPriceMap readPrices() const;
@@ -167,12 +168,12 @@ class GoodsPricePresenter : public catalogue_rows::WorkingRowsPresenter<GradeGoo
 class GoodsPricePage : public BaseMainPageState<GradeGoodPricePriceGradeQueries> {
   Q_OBJECT
  public:
-  explicit GoodsPricePage(GoodsPriceArguments args, QWidget* parent = nullptr);
+  explicit GoodsPricePage(GoodsPriceMainRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("价格列表"); }
   QString getMenuTitle() override { return {}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return QStringLiteral("GoodsPriceEdit"); }
+  QString getEditRoutePage() override { return QString::fromUtf8(GoodsPriceEditRoute::path); }
   QWidget* createBuildItem(int index) override { return catalogue_rows::listRow(this, index); }
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }
@@ -189,7 +190,7 @@ class GoodsPricePage : public BaseMainPageState<GradeGoodPricePriceGradeQueries>
 class GoodsPriceEditPage : public BaseUpdateChangeState<GradeGoodPricePriceGradeQueries> {
   Q_OBJECT
  public:
-  explicit GoodsPriceEditPage(GradeGoodPricePriceGradeQueries row, QWidget* parent = nullptr);
+  explicit GoodsPriceEditPage(GoodsPriceEditRoute route, QWidget* parent = nullptr);
 
   TextEditController* textField(const QString& key) const { return controller(key); }
   void saveOrUpdate();

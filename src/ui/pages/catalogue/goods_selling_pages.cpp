@@ -135,9 +135,8 @@ QCoro::Task<bool> GoodsSellingPresenter::getPriceStatus() {
 
 // ---- the line editor ----
 
-GoodDetailEditPage::GoodDetailEditPage(bool pointsEx, int action, qint64 selectGradeId, SupplyExpenseEntity line,
-                                       QWidget* parent)
-    : BasePage(parent), pointsEx_(pointsEx), action_(action), gradeId_(selectGradeId), line_(std::move(line)) {
+GoodDetailEditPage::GoodDetailEditPage(GoodDetailRoute route, QWidget* parent)
+    : BasePage(parent), pointsEx_(route.pointsEx), action_(route.action), gradeId_(route.selectGradeId), line_(std::move(route.line)) {
   setObjectName(QStringLiteral("GoodDetailEditPage"));
 }
 
@@ -363,20 +362,16 @@ void GoodsLinesPage::openLine(int index) {
 void GoodsLinesPage::editLine(SupplyExpenseEntity line, int index) {
   const bool adding = index < 0 || index >= lines.size();
   if (!adding && !pointsMode()) line.gradeId = customer ? gradeId() : goods_sale::walkInGradeId();
-  const QString route = QStringLiteral("/goodDetail?pointsEx=%1&action=%2&selectGradeId=%3")
-                            .arg(pointsMode() ? QStringLiteral("true") : QStringLiteral("false"))
-                            .arg(adding ? 2 : 1)
-                            .arg(gradeId());
+  const GoodDetailRoute route{.pointsEx = pointsMode(), .action = adding ? 2 : 1, .selectGradeId = gradeId(), .line = line};
   const int at = adding ? -1 : index;
-  NavigatorUtils::pushResult(
+  pushRouteResult(
       this, route,
       [this, at](const QVariant& r) {
         if (r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::DELETE)
           removeLine(at);
         else if (r.metaType() == QMetaType::fromType<SupplyExpenseEntity>())
           takeLine(r.value<SupplyExpenseEntity>(), at);
-      },
-      QVariant::fromValue(line));
+      });
 }
 
 void GoodsLinesPage::pickMember(const QString& route) {
@@ -961,8 +956,8 @@ QCoro::Task<> GoodsSellingPage::settle(Json form, Json expense, Json receipt, Mo
 
 // ---- the points exchange page ----
 
-GoodsPointsExchangePage1::GoodsPointsExchangePage1(CustomerEntity member, QWidget* parent)
-    : GoodsLinesPage(parent), routeMember_(std::move(member)) {
+GoodsPointsExchangePage1::GoodsPointsExchangePage1(PointsExchange2Route route, QWidget* parent)
+    : GoodsLinesPage(parent), routeMember_(std::move(route.member)) {
   setObjectName(QStringLiteral("GoodsPointsExchangePage1"));
 }
 
@@ -1086,8 +1081,8 @@ void GoodsPointsExPresenter::search(const QString& text) {
   requestData(1);
 }
 
-GoodPointsExchangePage::GoodPointsExchangePage(bool goodsSelling, QWidget* parent)
-    : BaseMainPageState(parent), goodsSelling_(goodsSelling) {
+GoodPointsExchangePage::GoodPointsExchangePage(PointsExchangeRoute route, QWidget* parent)
+    : BaseMainPageState(parent), goodsSelling_(route.goodsSelling) {
   setObjectName(QStringLiteral("GoodPointsExchangePage"));
 }
 

@@ -27,6 +27,7 @@
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/bill_parts.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -56,8 +57,7 @@ class GoodDetailEditPage : public BasePage {
  public:
   // `action` 2 a new line (of the goods the line names, as a refused line comes back; else
   // of the first goods in stock), 1 a line of the opener's; the line is edited on a copy.
-  GoodDetailEditPage(bool pointsEx, int action, qint64 selectGradeId, SupplyExpenseEntity line,
-                     QWidget* parent = nullptr);
+  explicit GoodDetailEditPage(GoodDetailRoute route, QWidget* parent = nullptr);
 
   std::optional<SupplyExpenseEntity> storeGood;
   QString goodsLabel = QStringLiteral("请选择");
@@ -218,7 +218,7 @@ class GoodsSellingPage : public GoodsLinesPage {
 class GoodsPointsExchangePage1 : public GoodsLinesPage {
   Q_OBJECT
  public:
-  explicit GoodsPointsExchangePage1(CustomerEntity member, QWidget* parent = nullptr);
+  explicit GoodsPointsExchangePage1(PointsExchange2Route route, QWidget* parent = nullptr);
 
   bool pointsMode() const override { return true; }
   void chooseMember(const CustomerEntity& member) override;
@@ -249,7 +249,7 @@ class GoodsPointsExPresenter : public BaseListPagePresenter<ListIMvpView<Custome
 class GoodPointsExchangePage : public BaseMainPageState<CustomerEntity> {
   Q_OBJECT
  public:
-  explicit GoodPointsExchangePage(bool goodsSelling, QWidget* parent = nullptr);
+  explicit GoodPointsExchangePage(PointsExchangeRoute route, QWidget* parent = nullptr);
 
   bool exactMode = false;
   QString getTitle() override { return QStringLiteral("会员管理"); }

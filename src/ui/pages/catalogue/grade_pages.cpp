@@ -167,11 +167,11 @@ void CustomerCardMainPage::onTapAdd() {
 
 void CustomerCardMainPage::runMenu(const QString& entry) {
   if (entry == QStringLiteral("添加会员卡")) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
   } else if (entry == QStringLiteral("调整顺序和隐藏")) {
-    NavigatorUtils::pushResult(this, QStringLiteral("/CustomerCardAllList"), [this](const QVariant&) {
+    pushRouteResult(this, CustomerCardAllListRoute{}, [this](const QVariant&) {
       if (mounted()) whileOpen(this, onBaseRefresh());
     });
   }
@@ -191,8 +191,8 @@ void CustomerGradeEditPresenter::requestPrices(qint64 gradeId) {
   page->setPrices(gradeId == 0 ? grade_form::defaultRows() : grade_form::storedRows(gradeId));
 }
 
-CustomerGradeEditPage::CustomerGradeEditPage(int action, CustomerGradeEntity grade, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), grade_(std::move(grade)) {
+CustomerGradeEditPage::CustomerGradeEditPage(CustomerTypeEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), grade_(std::move(route.grade)) {
   setObjectName(QStringLiteral("CustomerGradeEditPage"));
   prices = grade_form::defaultRows();
 }
@@ -416,8 +416,8 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
       r.points = e.num.value_or(0);
       rows.append(r);
     }
-    NavigatorUtils::pushResult(
-        this, QStringLiteral("/CustomerAddServiceList?action=") + QString::number(pageMode),
+    pushRouteResult(
+        this, CustomerAddServiceListRoute{.action = pageMode, .rows = rows},
         [this](const QVariant& r) {
           if (r.metaType() != QMetaType::fromType<QList<ServiceCountEntity>>()) return;
           pricesChanged = true;
@@ -425,8 +425,7 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
           for (const ServiceCountEntity& row : r.value<QList<ServiceCountEntity>>())
             onceCards.append(OnceCardInfoEntity::withServiceCount(row));
           refresh();
-        },
-        QVariant::fromValue(rows));
+        });
     return;
   }
   PriceEditEntity args;
@@ -438,8 +437,8 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
     else o.entity = r.points.value_or(0);
     args.list.append(o);
   }
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/CustomerServiceEdit?action=") + QString::number(pageMode),
+  pushRouteResult(
+      this, CustomerServiceEditRoute{.action = pageMode, .args = args},
       [this, type](const QVariant& r) {
         if (r.metaType() != QMetaType::fromType<Utils::IntKeyMap>()) return;
         pricesChanged = true;
@@ -450,20 +449,16 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
               else row.points = value.get<qint64>();
             }
         refresh();
-      },
-      QVariant::fromValue(args));
+      });
 }
 
 void CustomerGradeEditPage::_settingTimeCardService() {
   const QStringList ids = timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts);
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("CustomerTimeCardServiceList?action=") + QString::number(pageMode),
-      [this](const QVariant& r) {
-        if (r.metaType() != QMetaType::fromType<QStringList>()) return;
-        timeCardServices = r.toStringList().join(QLatin1Char(','));
-        refresh();
-      },
-      QVariant::fromValue(ids));
+  pushRouteResult(this, CustomerTimeCardServiceListRoute{.action = pageMode, .chosenIds = ids}, [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<QStringList>()) return;
+    timeCardServices = r.toStringList().join(QLatin1Char(','));
+    refresh();
+  });
 }
 
 QList<ObjectItemEntity> CustomerGradeEditPage::menuRows() const {
@@ -483,8 +478,7 @@ void CustomerGradeEditPage::onTapMenu() {
         if (r.id == 0) _onTapEdit();
         else if (r.id == 1) onTapDeleteWithCallback(entityId());
         else if (r.id == 2)
-          NavigatorUtils::pushResult(this, QStringLiteral("CustomerGradePaytypeList"), {},
-                                     QVariant::fromValue(item));
+          pushRouteResult(this, CustomerGradePaytypeListRoute{.grade = item}, {});
       });
 }
 
@@ -680,8 +674,8 @@ QList<ServiceCountEntity> ServicePricesPointPresenter::walkInPrices() {
   return rows;
 }
 
-CustomerServiceMainPage::CustomerServiceMainPage(int action, PriceEditEntity args, QWidget* parent)
-    : PriceFieldsPage(args.title, action == 2, parent), action_(action), args_(std::move(args)) {
+CustomerServiceMainPage::CustomerServiceMainPage(CustomerServiceEditRoute route, QWidget* parent)
+    : PriceFieldsPage(route.args.title, route.action == 2, parent), action_(route.action), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("CustomerServiceMainPage"));
 }
 

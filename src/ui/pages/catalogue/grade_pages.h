@@ -23,6 +23,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/catalogue/price_fields_page.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -63,7 +64,7 @@ class CustomerCardMainPage : public BaseMainPageState<CustomerGradeEntity> {
 
   QString getTitle() override { return QStringLiteral("会员卡类型管理"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return QStringLiteral("/CustomerTypeEdit"); }
+  EditRoute getEditRoute() override { return CustomerTypeEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   // "操作菜单": "添加会员卡", "调整顺序和隐藏".
   void onTapAdd() override;
@@ -92,7 +93,7 @@ class CustomerGradeEditPresenter : public BasePagePresenter {
 class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> {
   Q_OBJECT
  public:
-  CustomerGradeEditPage(int action, CustomerGradeEntity grade, QWidget* parent = nullptr);
+  explicit CustomerGradeEditPage(CustomerTypeEditRoute route, QWidget* parent = nullptr);
 
   // The settings besides the text fields, as the save reads them.
   CardType kind = CardType::NORMAL;
@@ -180,7 +181,7 @@ class ServicePricesPointPresenter : public BasePagePresenter {
 class CustomerServiceMainPage : public PriceFieldsPage {
   Q_OBJECT
  public:
-  CustomerServiceMainPage(int action, PriceEditEntity args, QWidget* parent = nullptr);
+  explicit CustomerServiceMainPage(CustomerServiceEditRoute route, QWidget* parent = nullptr);
 
   int type() const { return args_.type.value_or(1); }
   QList<ServiceCountEntity> referencePrices;

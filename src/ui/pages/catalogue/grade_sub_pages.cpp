@@ -39,8 +39,8 @@ QString shortSubDecimal(double v) { return doubleEx::toStrWithSuffix(std::option
 
 // ---- once-card services ----
 
-CustomerServiceCountPage::CustomerServiceCountPage(int action, QList<ServiceCountEntity> rows, QWidget* parent)
-    : BaseMainPageState(parent), action_(action), initial_(std::move(rows)) {
+CustomerServiceCountPage::CustomerServiceCountPage(CustomerAddServiceListRoute route, QWidget* parent)
+    : BaseMainPageState(parent), action_(route.action), initial_(std::move(route.rows)) {
   setObjectName(QStringLiteral("CustomerServiceCountPage"));
 }
 
@@ -77,7 +77,7 @@ QList<qint64> CustomerServiceCountPage::idsInUse() const {
 
 void CustomerServiceCountPage::onTapAdd() {
   if (viewing()) return;
-  openEditRoute(QStringLiteral("/CustomerAddServiceEdit"), 0,
+  openEditRoute(CustomerAddServiceEditRoute{}, 0,
                 QVariant::fromValue(GradeOnceCardWithArguments{ServiceCountEntity(), idsInUse()}),
                 [this](const QVariant& r) {
                   if (mounted() && r.metaType() == QMetaType::fromType<ServiceCountEntity>())
@@ -86,7 +86,7 @@ void CustomerServiceCountPage::onTapAdd() {
 }
 
 void CustomerServiceCountPage::onTapEdit(const ServiceCountEntity& item, int index) {
-  openEditRoute(QStringLiteral("/CustomerAddServiceEdit"), viewing() ? 2 : 1,
+  openEditRoute(CustomerAddServiceEditRoute{}, viewing() ? 2 : 1,
                 QVariant::fromValue(GradeOnceCardWithArguments{item, idsInUse()}), [this, index](const QVariant& r) {
                   if (!mounted()) return;
                   if (r.metaType() == QMetaType::fromType<ServiceCountEntity>())
@@ -100,8 +100,8 @@ void CustomerServiceCountPage::keyCtrlS2SaveData() {
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rows()));
 }
 
-CustomerServiceCountEditPage::CustomerServiceCountEditPage(int action, GradeOnceCardWithArguments args, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), args_(std::move(args)) {
+CustomerServiceCountEditPage::CustomerServiceCountEditPage(CustomerAddServiceEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("CustomerServiceCountEditPage"));
   serviceId = args_.item.id.value_or(0);
   serviceName = args_.item.serviceName.value_or(QString());
@@ -230,8 +230,8 @@ QCoro::Task<> CustomerServiceCountEditPage::askDelete() {
 
 // ---- time-card services ----
 
-CustomerTimeCardServicePage::CustomerTimeCardServicePage(int action, QStringList chosenIds, QWidget* parent)
-    : BasePage(parent), action_(action), chosenIds_(std::move(chosenIds)) {
+CustomerTimeCardServicePage::CustomerTimeCardServicePage(CustomerTimeCardServiceListRoute route, QWidget* parent)
+    : BasePage(parent), action_(route.action), chosenIds_(std::move(route.chosenIds)) {
   setObjectName(QStringLiteral("CustomerTimeCardServicePage"));
 }
 
@@ -311,8 +311,8 @@ QCoro::Task<bool> GradePayTypeRowsPresenter::save(QList<qint64> ids) {
   co_return self&& ok;
 }
 
-CustomerGradePayTypePage::CustomerGradePayTypePage(CustomerGradeEntity grade, QWidget* parent)
-    : BaseMainPageState(parent), grade_(std::move(grade)) {
+CustomerGradePayTypePage::CustomerGradePayTypePage(CustomerGradePaytypeListRoute route, QWidget* parent)
+    : BaseMainPageState(parent), grade_(std::move(route.grade)) {
   setObjectName(QStringLiteral("CustomerGradePayTypePage"));
 }
 

@@ -17,6 +17,7 @@
 #include "ui/framework/base_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -34,7 +35,7 @@ class ServiceCardPresenter : public catalogue_rows::WorkingRowsPresenter<Service
 class CustomerServiceCountPage : public BaseMainPageState<ServiceCountEntity> {
   Q_OBJECT
  public:
-  CustomerServiceCountPage(int action, QList<ServiceCountEntity> rows, QWidget* parent = nullptr);
+  explicit CustomerServiceCountPage(CustomerAddServiceListRoute route, QWidget* parent = nullptr);
 
   bool viewing() const { return action_ == 2; }
   bool loaded() const;
@@ -61,7 +62,7 @@ class CustomerServiceCountPage : public BaseMainPageState<ServiceCountEntity> {
 class CustomerServiceCountEditPage : public BaseUpdateChangeState<ServiceCountEntity> {
   Q_OBJECT
  public:
-  CustomerServiceCountEditPage(int action, GradeOnceCardWithArguments args, QWidget* parent = nullptr);
+  explicit CustomerServiceCountEditPage(CustomerAddServiceEditRoute route, QWidget* parent = nullptr);
 
   qint64 serviceId = 0;
   QString serviceName;
@@ -100,7 +101,7 @@ class CustomerServiceCountEditPage : public BaseUpdateChangeState<ServiceCountEn
 class CustomerTimeCardServicePage : public BasePage {
   Q_OBJECT
  public:
-  CustomerTimeCardServicePage(int action, QStringList chosenIds, QWidget* parent = nullptr);
+  explicit CustomerTimeCardServicePage(CustomerTimeCardServiceListRoute route, QWidget* parent = nullptr);
 
   bool viewing() const { return action_ == 2; }
   QList<CheckBoxButton*> boxes() const { return boxes_; }
@@ -139,7 +140,7 @@ class GradePayTypeRowsPresenter : public BaseListPagePresenter<ListIMvpView<Obje
 class CustomerGradePayTypePage : public BaseMainPageState<ObjectItemEntity> {
   Q_OBJECT
  public:
-  explicit CustomerGradePayTypePage(CustomerGradeEntity grade, QWidget* parent = nullptr);
+  explicit CustomerGradePayTypePage(CustomerGradePaytypeListRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("设置不支持的支付方式"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;

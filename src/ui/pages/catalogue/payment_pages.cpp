@@ -124,13 +124,13 @@ void PayTypeMainPage::onTapAdd() {
 
 void PayTypeMainPage::runMenu(const QString& entry) {
   if (entry == QStringLiteral("添加支付方式")) {
-    openEditRoute(getEditRoutePage(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
     return;
   }
-  const QString route = entry == QStringLiteral("从其他分店拷贝") ? QStringLiteral("PaymentCopy")
-                        : entry == QStringLiteral("默认顺序设置") ? QStringLiteral("PaymentSort")
+  const QString route = entry == QStringLiteral("从其他分店拷贝") ? routeText(PaymentCopyRoute{})
+                        : entry == QStringLiteral("默认顺序设置") ? routeText(PaymentSortRoute{})
                                                                   : QString();
   if (route.isEmpty()) return;
   NavigatorUtils::pushResult(this, route, [this](const QVariant& result) {
@@ -142,8 +142,8 @@ void PayTypeMainPage::runMenu(const QString& entry) {
 
 // ---- the editor ----
 
-PaymentEditPage::PaymentEditPage(int action, PaymentEntity payment, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), payment_(std::move(payment)) {
+PaymentEditPage::PaymentEditPage(PaymentTypeEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), payment_(std::move(route.payment)) {
   setObjectName(QStringLiteral("PaymentEditPage"));
 }
 
@@ -206,13 +206,9 @@ void PaymentEditPage::refresh() {
 void PaymentEditPage::onPageModeChanged() { refresh(); }
 
 void PaymentEditPage::_showPriceSetting() {
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("PaymentPriceMain?action=") + QString::number(pageMode),
-      [this](const QVariant& r) {
-        if (r.metaType() == QMetaType::fromType<QList<ServicePriceEntity>>())
-          prices = r.value<QList<ServicePriceEntity>>();
-      },
-      QVariant::fromValue(prices));
+  pushRouteResult(this, PaymentPriceMainRoute{.action = pageMode, .rows = prices}, [this](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<QList<ServicePriceEntity>>()) prices = r.value<QList<ServicePriceEntity>>();
+  });
 }
 
 void PaymentEditPage::inputRemark() {
@@ -297,8 +293,8 @@ void PaymentEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> c
 
 // ---- fixed service prices: the list ----
 
-PaymentPriceMainPage::PaymentPriceMainPage(int action, QList<ServicePriceEntity> rows, QWidget* parent)
-    : BaseMainPageState(parent), action_(action), initial_(std::move(rows)) {
+PaymentPriceMainPage::PaymentPriceMainPage(PaymentPriceMainRoute route, QWidget* parent)
+    : BaseMainPageState(parent), action_(route.action), initial_(std::move(route.rows)) {
   setObjectName(QStringLiteral("PaymentPriceMainPage"));
 }
 
@@ -359,8 +355,8 @@ void PaymentPriceMainPage::_onSave() {
 
 // ---- fixed service prices: one entry ----
 
-PaymentPriceEditPage::PaymentPriceEditPage(PaymentServicePriceArguments args, QWidget* parent)
-    : BaseUpdateChangeState(parent), args_(std::move(args)) {
+PaymentPriceEditPage::PaymentPriceEditPage(PaymentPriceEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("PaymentPriceEditPage"));
   const ServicePriceEntity own = args_.item.value_or(ServicePriceEntity());
   for (const ServicePriceEntity& e : args_.list)

@@ -18,6 +18,7 @@
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/base/store_copy_page.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -51,7 +52,7 @@ class PayTypeMainPage : public BaseMainPageState<PaymentEntity> {
 
   QString getTitle() override { return QStringLiteral("支付方式管理"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return QStringLiteral("PaymentTypeEdit"); }
+  EditRoute getEditRoute() override { return PaymentTypeEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   // "操作菜单": "添加支付方式", "从其他分店拷贝" (with another store), "默认顺序设置".
   void onTapAdd() override;
@@ -67,7 +68,7 @@ class PayTypeMainPage : public BaseMainPageState<PaymentEntity> {
 class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
   Q_OBJECT
  public:
-  PaymentEditPage(int action, PaymentEntity payment, QWidget* parent = nullptr);
+  explicit PaymentEditPage(PaymentTypeEditRoute route, QWidget* parent = nullptr);
 
   QList<ServicePriceEntity> prices;
   QString remark;
@@ -114,14 +115,14 @@ class PaymentPricePresenter : public catalogue_rows::WorkingRowsPresenter<Servic
 class PaymentPriceMainPage : public BaseMainPageState<ServicePriceEntity> {
   Q_OBJECT
  public:
-  PaymentPriceMainPage(int action, QList<ServicePriceEntity> rows, QWidget* parent = nullptr);
+  explicit PaymentPriceMainPage(PaymentPriceMainRoute route, QWidget* parent = nullptr);
 
   bool viewing() const { return action_ == 2; }
   bool loaded() const;
   QString getTitle() override { return QStringLiteral("指定服务项目价格"); }
   QString getMenuTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override { return QStringLiteral("PaymentPriceEdit"); }
+  QString getEditRoutePage() override { return QString::fromUtf8(PaymentPriceEditRoute::path); }
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }
@@ -144,7 +145,7 @@ class PaymentPriceMainPage : public BaseMainPageState<ServicePriceEntity> {
 class PaymentPriceEditPage : public BaseUpdateChangeState<ServicePriceEntity> {
   Q_OBJECT
  public:
-  explicit PaymentPriceEditPage(PaymentServicePriceArguments args, QWidget* parent = nullptr);
+  explicit PaymentPriceEditPage(PaymentPriceEditRoute route, QWidget* parent = nullptr);
 
   // The chosen service (id 0: none) and the services of the other entries.
   qint64 serviceId = 0;

@@ -95,8 +95,8 @@ void RoomMainPage::onTapAdd() {
 
 // ---- the room ----
 
-RoomEditPage::RoomEditPage(int action, RoomEntity room, QWidget* parent)
-    : BaseUpdateChangeState<RoomEntity>(parent), action_(action), room_(std::move(room)) {
+RoomEditPage::RoomEditPage(RoomEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<RoomEntity>(parent), action_(route.action), room_(std::move(route.room)) {
   setObjectName(QStringLiteral("RoomEditPage"));
 }
 
@@ -131,7 +131,7 @@ void RoomEditPage::redraw() {
   if (pageMode != kAdd)
     rows.row<ClickItem>(QStringLiteral("qr"), [&] {
       return new ClickItem(QStringLiteral("房间二维码"), QString(), [this] {
-        NavigatorUtils::push(this, QStringLiteral("RoomQr"), {.arguments = QVariant::fromValue(item)});
+        pushRoute(this, RoomQrRoute{.room = item});
       });
     });
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(field("name")); });
@@ -178,20 +178,17 @@ void RoomEditPage::editRemark() {
 }
 
 void RoomEditPage::addBed() {
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("BedEdit?action=0"),
-      [this](const QVariant& r) {
-        if (r.metaType() != QMetaType::fromType<WorkBedEntity>()) return;
-        beds.append(r.value<WorkBedEntity>());
-        redraw();
-      },
-      QVariant::fromValue(WorkBedEntity()));
+  pushRouteResult(this, BedEditRoute{}, [this](const QVariant& r) {
+    if (r.metaType() != QMetaType::fromType<WorkBedEntity>()) return;
+    beds.append(r.value<WorkBedEntity>());
+    redraw();
+  });
 }
 
 void RoomEditPage::openBed(int index) {
   if (pageMode == kViewing || index < 0 || index >= beds.size()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("BedEdit?action=%1").arg(pageMode),
+  pushRouteResult(
+      this, BedEditRoute{.action = pageMode, .bed = beds[index]},
       [this, index](const QVariant& r) {
         if (index >= beds.size()) return;
         if (r.metaType() == QMetaType::fromType<WorkBedEntity>()) {
@@ -203,8 +200,7 @@ void RoomEditPage::openBed(int index) {
           return;
         }
         redraw();
-      },
-      QVariant::fromValue(beds[index]));
+      });
 }
 
 void RoomEditPage::onSaveOrUpdate() { whileOpen(this, saveOrUpdate()); }
@@ -254,8 +250,8 @@ void RoomEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> call
 
 // ---- the bed ----
 
-BedEditPage::BedEditPage(int action, WorkBedEntity bed, QWidget* parent)
-    : BaseUpdateChangeState<WorkBedEntity>(parent), action_(action), bed_(std::move(bed)) {
+BedEditPage::BedEditPage(BedEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<WorkBedEntity>(parent), action_(route.action), bed_(std::move(route.bed)) {
   setObjectName(QStringLiteral("BedEditPage"));
 }
 
@@ -342,7 +338,7 @@ void QrCodeView::paintEvent(QPaintEvent*) {
       if (matrix_->at(x, y)) p.drawRect(QRectF((x + 4) * unit, (y + 4) * unit, unit, unit));
 }
 
-RoomQrPage::RoomQrPage(RoomEntity room, QWidget* parent) : RequestingPage(parent), room_(std::move(room)) {
+RoomQrPage::RoomQrPage(RoomQrRoute route, QWidget* parent) : RequestingPage(parent), room_(std::move(route.room)) {
   setObjectName(QStringLiteral("RoomQrPage"));
 }
 

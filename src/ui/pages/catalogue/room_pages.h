@@ -17,6 +17,7 @@
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -42,7 +43,7 @@ class RoomMainPage : public BaseMainPageState<RoomEntity> {
  public:
   explicit RoomMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("房间管理"); }
-  QString getEditRoutePage() override { return QStringLiteral("RoomEdit"); }
+  EditRoute getEditRoute() override { return RoomEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   // The menu: the switches of rooms and beds, "添加房间".
@@ -55,7 +56,7 @@ class RoomMainPage : public BaseMainPageState<RoomEntity> {
 class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
   Q_OBJECT
  public:
-  RoomEditPage(int action, RoomEntity room, QWidget* parent = nullptr);
+  explicit RoomEditPage(RoomEditRoute route, QWidget* parent = nullptr);
   ~RoomEditPage() override;
 
   QString remark;
@@ -94,7 +95,7 @@ class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
 class BedEditPage : public BaseUpdateChangeState<WorkBedEntity> {
   Q_OBJECT
  public:
-  BedEditPage(int action, WorkBedEntity bed, QWidget* parent = nullptr);
+  explicit BedEditPage(BedEditRoute route, QWidget* parent = nullptr);
   ~BedEditPage() override;
 
   QString remark;
@@ -143,7 +144,7 @@ class QrCodeView : public QWidget {
 class RoomQrPage : public RequestingPage {
   Q_OBJECT
  public:
-  explicit RoomQrPage(RoomEntity room, QWidget* parent = nullptr);
+  explicit RoomQrPage(RoomQrRoute route, QWidget* parent = nullptr);
 
   // "zelclient://" and the store, server and room ids as the technicians' pages read them.
   static QString qrText(qint64 storeId, qint64 serverId, qint64 roomId);

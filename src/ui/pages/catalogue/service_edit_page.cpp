@@ -180,8 +180,8 @@ void ServiceEditPresenter::requestPrices(qint64 serviceId) {
 
 // ---- the page ----
 
-ServiceEditPage::ServiceEditPage(int action, ServiceItemEntity service, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), service_(std::move(service)) {
+ServiceEditPage::ServiceEditPage(ServiceEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), service_(std::move(route.service)) {
   setObjectName(QStringLiteral("ServiceEditPage"));
 }
 
@@ -364,15 +364,12 @@ void ServiceEditPage::inputRemark() {
 }
 
 void ServiceEditPage::_getPriceEditPage(int type) {
-  const QString route = QStringLiteral("/CustomerGradePriceEdit?action=%1&type=%2").arg(pageMode).arg(type);
-  NavigatorUtils::pushResult(
-      this, route,
-      [this](const QVariant& r) {
-        if (r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
-        prices = r.value<QList<PriceEditAllEntity>>();
-        refresh();
-      },
-      QVariant::fromValue(prices));
+  pushRouteResult(this, CustomerGradePriceEditRoute{.action = pageMode, .type = type, .rows = prices},
+                  [this](const QVariant& r) {
+                    if (r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
+                    prices = r.value<QList<PriceEditAllEntity>>();
+                    refresh();
+                  });
 }
 
 void ServiceEditPage::onSaveOrUpdate() {

@@ -16,6 +16,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -64,7 +65,7 @@ class ServiceEditPresenter : public BasePagePresenter {
 class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public ServicePricesView {
   Q_OBJECT
  public:
-  ServiceEditPage(int action, ServiceItemEntity service, QWidget* parent = nullptr);
+  explicit ServiceEditPage(ServiceEditRoute route, QWidget* parent = nullptr);
 
   // The form's state besides the text fields, as the save reads it.
   bool mainItem = true;

@@ -12,6 +12,7 @@
 
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -117,7 +118,7 @@ class ServiceMainPage : public ServiceListPage {
   // "添加" only with the right to add services.
   QString getMenuTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return serviceColumns(false); }
-  QString getEditRoutePage() override { return QStringLiteral("/ServiceEdit"); }
+  EditRoute getEditRoute() override { return ServiceEditRoute{}; }
   void onTapAdd() override;
 
  protected:
@@ -132,7 +133,7 @@ class StoreServiceMainPage : public ServiceListPage {
 
   QString getTitle() override { return QStringLiteral("本店服务"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return serviceColumns(true); }
-  QString getEditRoutePage() override { return QStringLiteral("/ServiceEdit"); }
+  EditRoute getEditRoute() override { return ServiceEditRoute{}; }
   // The row menu "操作菜单": the moves and leaving for the store's services, joining for the
   // others, and "查看详情".
   void onTapEdit(const ServiceItemEntity& item, int index) override;

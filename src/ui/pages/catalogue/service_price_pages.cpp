@@ -30,9 +30,8 @@ QString gradeKey(qint64 gradeId) { return QStringLiteral("grade_") + QString::nu
 
 // ---- one value for every card type ----
 
-CustomerGradePriceEditPage::CustomerGradePriceEditPage(int action, int type, QList<PriceEditAllEntity> rows,
-                                                       QWidget* parent)
-    : PriceFieldsPage(kindTitle(type), action == 2, parent), type_(type), rows_(std::move(rows)) {
+CustomerGradePriceEditPage::CustomerGradePriceEditPage(CustomerGradePriceEditRoute route, QWidget* parent)
+    : PriceFieldsPage(kindTitle(route.type), route.action == 2, parent), type_(route.type), rows_(std::move(route.rows)) {
   setObjectName(QStringLiteral("CustomerGradePriceEditPage"));
 }
 
@@ -85,10 +84,10 @@ void CustomerGradePriceEditPage::savePrices() {
 
 // ---- the four values of one card type ----
 
-ServicePriceEditPage::ServicePriceEditPage(int action, bool alongHalf, PriceEditAllEntity row, QWidget* parent)
-    : PriceFieldsPage(QStringLiteral("积分和价格设置"), action == 2, parent),
-      alongHalf_(alongHalf),
-      row_(std::move(row)) {
+ServicePriceEditPage::ServicePriceEditPage(PriceEditRoute route, QWidget* parent)
+    : PriceFieldsPage(QStringLiteral("积分和价格设置"), route.action == 2, parent),
+      alongHalf_(route.alongHalf),
+      row_(std::move(route.row)) {
   setObjectName(QStringLiteral("ServicePriceEditPage"));
   keepPlainTitle();  // "积分和价格设置" already says it
 }
@@ -128,9 +127,8 @@ void ServicePriceEditMainPresenter::requestData(int page) {
   loadData(e);
 }
 
-ServicePriceMainEditPage::ServicePriceMainEditPage(int action, bool alongHalf, QList<PriceEditAllEntity> rows,
-                                                   QWidget* parent)
-    : BaseMainPageState(parent), action_(action), alongHalf_(alongHalf), rows_(std::move(rows)) {
+ServicePriceMainEditPage::ServicePriceMainEditPage(PriceMainEditRoute route, QWidget* parent)
+    : BaseMainPageState(parent), action_(route.action), alongHalf_(route.alongHalf), rows_(std::move(route.rows)) {
   setObjectName(QStringLiteral("ServicePriceMainEditPage"));
 }
 
@@ -144,8 +142,8 @@ std::optional<QList<ColumnEntity>> ServicePriceMainEditPage::findColumnEntity() 
   return c;
 }
 
-QString ServicePriceMainEditPage::getEditRoutePage() {
-  return QStringLiteral("/PriceEdit?alongHalf=") + (alongHalf_ ? QStringLiteral("true") : QStringLiteral("false"));
+EditRoute ServicePriceMainEditPage::getEditRoute() {
+  return PriceEditRoute{.alongHalf = alongHalf_};
 }
 
 QWidget* ServicePriceMainEditPage::createBuildItem(int index) {

@@ -12,13 +12,14 @@
 #include "core/entity/zelto/price_edit_all_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/catalogue/price_fields_page.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
 class CustomerGradePriceEditPage : public PriceFieldsPage {
   Q_OBJECT
  public:
-  CustomerGradePriceEditPage(int action, int type, QList<PriceEditAllEntity> rows, QWidget* parent = nullptr);
+  explicit CustomerGradePriceEditPage(CustomerGradePriceEditRoute route, QWidget* parent = nullptr);
 
   int type() const { return type_; }
   // The four kinds' titles; any other kind is the half points.
@@ -38,7 +39,7 @@ class CustomerGradePriceEditPage : public PriceFieldsPage {
 class ServicePriceEditPage : public PriceFieldsPage {
   Q_OBJECT
  public:
-  ServicePriceEditPage(int action, bool alongHalf, PriceEditAllEntity row, QWidget* parent = nullptr);
+  explicit ServicePriceEditPage(PriceEditRoute route, QWidget* parent = nullptr);
 
  protected:
   QList<PriceFieldSpec> fieldSpecs() const override;
@@ -64,14 +65,14 @@ class ServicePriceEditMainPresenter
 class ServicePriceMainEditPage : public BaseMainPageState<PriceEditAllEntity> {
   Q_OBJECT
  public:
-  ServicePriceMainEditPage(int action, bool alongHalf, QList<PriceEditAllEntity> rows, QWidget* parent = nullptr);
+  explicit ServicePriceMainEditPage(PriceMainEditRoute route, QWidget* parent = nullptr);
 
   bool viewing() const { return action_ == 2; }
   QString getTitle() override { return QStringLiteral("服务价格和积分"); }
   // A row needs a card type of its own, so the page adds none.
   QString getMenuTitle() override { return {}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override;
+  EditRoute getEditRoute() override;
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }

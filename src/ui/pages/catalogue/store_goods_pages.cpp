@@ -209,21 +209,20 @@ void StoreGoodsMainPage::purchase(int index) {
   const SupplyExpenseEntity* row = rowAt(index);
   if (!row) return;
   const qint64 goodId = row->goodId.value_or(0);
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("StoreGoodsPurchase"),
+  pushRouteResult(
+      this, StoreGoodsPurchaseRoute{.row = *row},
       [this, goodId](const QVariant& r) {
         if (!mounted() || r.metaType() != QMetaType::fromType<SupplyExpenseEntity>()) return;
         const int at = indexOfGood(goodId);
         if (at < 0 || !provider.items) return;
         provider.items->replace(at, store_goods::withPurchase(*provider.at(at), r.value<SupplyExpenseEntity>()));
-      },
-      QVariant::fromValue(*row));
+      });
 }
 
 // ---- the purchase ----
 
-StoreGoodsPurchasePage::StoreGoodsPurchasePage(SupplyExpenseEntity row, QWidget* parent)
-    : BaseUpdateChangeState(parent), row_(std::move(row)) {
+StoreGoodsPurchasePage::StoreGoodsPurchasePage(StoreGoodsPurchaseRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), row_(std::move(route.row)) {
   setObjectName(QStringLiteral("StoreGoodsPurchasePage"));
 }
 

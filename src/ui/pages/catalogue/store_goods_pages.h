@@ -17,6 +17,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
 
@@ -84,7 +85,7 @@ class StoreGoodsMainPage : public BaseMainPageState<SupplyExpenseEntity> {
 class StoreGoodsPurchasePage : public BaseUpdateChangeState<SupplyExpenseEntity> {
   Q_OBJECT
  public:
-  explicit StoreGoodsPurchasePage(SupplyExpenseEntity row, QWidget* parent = nullptr);
+  explicit StoreGoodsPurchasePage(StoreGoodsPurchaseRoute route, QWidget* parent = nullptr);
 
   qint64 paymentId = 0;
   QString paymentName;

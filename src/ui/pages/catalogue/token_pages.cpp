@@ -14,6 +14,7 @@
 #include "ui/framework/delete_question.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/option_switch_menu.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/layout_pieces.h"
@@ -82,7 +83,7 @@ void TokenMainPage::onTapAdd() {
                            askName();
                          }},
                         {QStringLiteral("批量生成手牌"), [this] {
-                           NavigatorUtils::pushResult(this, QStringLiteral("TokenMultipleAdd"), [this](const QVariant& r) {
+                           pushRouteResult(this, TokenMultipleAddRoute{}, [this](const QVariant& r) {
                              onAddResult(r);
                            });
                          }}});

@@ -3,7 +3,6 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/pages/common_view/address_select_page.h"
-#include "ui/pages/common_view/content_page.h"
 #include "ui/pages/common_view/image_page.h"
 #include "ui/pages/common_view/input_text_page.h"
 #include "ui/pages/common_view/multiple_select_page.h"
@@ -13,14 +12,8 @@ namespace tallora {
 
 void registerCommonViewPages(PageFactories& f) {
   f.add(QStringLiteral("AddressSelectPage"), [](const RouteValues&) -> QWidget* { return new AddressSelectPage(); });
-  f.add(QStringLiteral("ContentPage"), [](const RouteValues& v) -> QWidget* {
-    return new ContentPage(v.args<InputTextPageArgumentsData>());
-  });
   f.add(QStringLiteral("ImagePage"), [](const RouteValues& v) -> QWidget* {
     return new ImagePage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<ObjectItemEntity>());
-  });
-  f.add(QStringLiteral("InputTextPage"), [](const RouteValues& v) -> QWidget* {
-    return new InputTextPage(v.args<InputTextPageArgumentsData>());
   });
   f.add(QStringLiteral("InputTextActionPage"), [](const RouteValues& v) -> QWidget* {
     return new InputTextActionPage(v.args<InputTextPageArgumentsData>());

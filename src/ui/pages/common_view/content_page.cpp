@@ -9,7 +9,8 @@
 
 namespace tallora {
 
-ContentPage::ContentPage(const InputTextPageArgumentsData& args, QWidget* parent) : BasePage(parent) {
+ContentPage::ContentPage(const ContentRoute& route, QWidget* parent) : BasePage(parent) {
+  const InputTextPageArgumentsData& args = route.args;
   text_ = new FocusText(args.content.value_or(QString()));
   text_->setTextFormat(Qt::PlainText);  // outside text
   text_->setStyle(12);

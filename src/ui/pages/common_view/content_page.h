@@ -6,6 +6,7 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/shell_routes.h"
 
 namespace tallora {
 
@@ -14,7 +15,7 @@ class FocusText;
 class ContentPage : public BasePage {
   Q_OBJECT
  public:
-  explicit ContentPage(const InputTextPageArgumentsData& args, QWidget* parent = nullptr);
+  explicit ContentPage(const ContentRoute& route, QWidget* parent = nullptr);
   FocusText* text() const { return text_; }
 
  protected:

@@ -59,8 +59,9 @@ SemanticsTextField* textField(const InputTextPageArgumentsData& a, const QString
 
 // ---- InputTextPage ----
 
-InputTextPage::InputTextPage(const InputTextPageArgumentsData& args, QWidget* parent)
-    : BasePage(parent), text_(args.content.value_or(QString())) {
+InputTextPage::InputTextPage(const InputTextRoute& route, QWidget* parent)
+    : BasePage(parent), text_(route.args.content.value_or(QString())) {
+  const InputTextPageArgumentsData& args = route.args;
   field_ = textField(args, text_, [this](const QString& t) { text_ = t; });
   action_ = buildScaffold(this, args.title, StringEx::withCtrlS(QStringLiteral("完成")), [this] { done(); }, field_);
 }

@@ -12,6 +12,7 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/shell_routes.h"
 
 class QStackedWidget;
 
@@ -24,7 +25,7 @@ class SemanticsTextField;
 class InputTextPage : public BasePage {
   Q_OBJECT
  public:
-  explicit InputTextPage(const InputTextPageArgumentsData& args, QWidget* parent = nullptr);
+  explicit InputTextPage(const InputTextRoute& route, QWidget* parent = nullptr);
 
   QString text() const { return text_; }
   SemanticsTextField* field() const { return field_; }

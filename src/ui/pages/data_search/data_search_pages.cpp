@@ -68,8 +68,10 @@ void registerDataSearchPages(PageFactories& f) {
         [](const RouteValues& v) -> QWidget* { return new SalaryLoanRecordPage(v.flag(QStringLiteral("isEmp"))); });
   f.add(QStringLiteral("AddMinusPage"), [](const RouteValues&) -> QWidget* { return new AddMinusPage(); });
   f.add(QStringLiteral("AddMinusLogItemsEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new AddMinusItemsEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<AddMinusItemEntity>(),
-                                     true);
+    return new AddMinusItemsEditPage(
+        AddMinusItemEditRoute{.action = static_cast<int>(v.integer(QStringLiteral("action"))),
+                              .item = v.args<AddMinusItemEntity>()},
+        true);
   });
   // Service and clock records, employees' work, the store's logs, the business takings.
   f.add(QStringLiteral("ServiceRecordPage"), [](const RouteValues&) -> QWidget* { return new ServiceRecordPage(); });

@@ -8,6 +8,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora::employee {
 
@@ -73,14 +74,14 @@ QList<ObjectItemEntity> menuRows(const std::optional<ObjectItemEntity>& current,
        << routeRow(QStringLiteral("我的工资预提记录"), QStringLiteral("/salaryPrepay?isEmp=true"))
        << routeRow(QStringLiteral("我的工资发放记录查询"), QStringLiteral("/salaryPayRecord"))
        << routeRow(QStringLiteral("病历管理"), QStringLiteral("/CasesMain"));
-  if (mayAnnouncements) rows << routeRow(QStringLiteral("店内公告"), QStringLiteral("/AnnouncementList"));
-  rows << routeRow(QStringLiteral("系统公告"), QStringLiteral("/SysNoticeList"))
-       << routeRow(QStringLiteral("我的信息"), QStringLiteral("/myInfo"))
+  if (mayAnnouncements) rows << routeRow(QStringLiteral("店内公告"), routeText(AnnouncementListRoute{}));
+  rows << routeRow(QStringLiteral("系统公告"), routeText(SysNoticeListRoute{}))
+       << routeRow(QStringLiteral("我的信息"), routeText(MyInfoRoute{}))
        << routeRow(QStringLiteral("问题反馈"), QStringLiteral("/feedBackSummary"))
-       << routeRow(QStringLiteral("使用说明"), QStringLiteral("/useInstruction"))
+       << routeRow(QStringLiteral("使用说明"), routeText(UseInstructionRoute{}))
        << routeRow(QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"))
        << ObjectItemEntity(2, QStringLiteral("退出登录"))
-       << routeRow(QStringLiteral("关于"), QStringLiteral("/tlqInfo"))
+       << routeRow(QStringLiteral("关于"), routeText(TlqInfoRoute{}))
        << ObjectItemEntity(4, QStringLiteral("隐私政策"));
   return rows;
 }

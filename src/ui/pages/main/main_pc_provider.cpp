@@ -11,7 +11,10 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
+#include "ui/pages/main/main_routes.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -128,29 +131,29 @@ bool MainPcProvider::isListShown(const HomeItem& item) {
 QList<HomeItem> MainPcProvider::findStoreManagerItems() {
   return build({
       {"切换店铺", "/updateShop", &MainPcProvider::hasSelectShop, 0, {}, "goods/ellipsis"},
-      {"服务项目管理", "/ServiceMain", [] { return can(AllAuth::easm); }, 0, {}, "home/服务项目管理"},
-      {"本店服务项目管理", "/StoreServiceMain", [] { return can(AllAuth::sm); }, 0, {}, "home/本店服务项目管理"},
+      {"服务项目管理", ServiceMainRoute::path, [] { return can(AllAuth::easm); }, 0, {}, "home/服务项目管理"},
+      {"本店服务项目管理", StoreServiceMainRoute::path, [] { return can(AllAuth::sm); }, 0, {}, "home/本店服务项目管理"},
       {"员工职位管理", "/PositionSetting", [] { return can(AllAuth::etm); }, 0, {}, "home/员工职位管理"},
       {"员工管理", "/EmployeeMain", [] { return can(AllAuth::em); }, 0, {}, "home/员工管理"},
-      {"会员卡类型管理", "/CustomerMainList", [] { return can(AllAuth::cgm); }, 0, {}, "home/会员卡类型管理"},
-      {"加减项管理", "/AddMinusItemList", [] { return can(AllAuth::asm_); }, 0, {}, "main/加减项管理"},
+      {"会员卡类型管理", CustomerMainListRoute::path, [] { return can(AllAuth::cgm); }, 0, {}, "home/会员卡类型管理"},
+      {"加减项管理", AddMinusItemListRoute::path, [] { return can(AllAuth::asm_); }, 0, {}, "main/加减项管理"},
       {"充值活动管理", "/RechargeActivityMain", [] { return can(AllAuth::cam); }, 0, {}, "home/充值活动管理"},
-      {"支付方式管理", "/PaymentTypeMain", [] { return can(AllAuth::pm); }, 0, {}, "home/支付方式管理"},
+      {"支付方式管理", PaymentTypeMainRoute::path, [] { return can(AllAuth::pm); }, 0, {}, "home/支付方式管理"},
       {"办卡充值提成管理", "/CardDeductEdit", [] { return can(AllAuth::ccdm); }, 0, {}, "home/办卡充值提成管理"},
       {"时间段优惠管理", "/OfferActivityMain", [] { return can(AllAuth::dam); }, 0, {}, "home/时间段优惠管理"},
-      {"合作店面管理", "/AliasStoreMain",
+      {"合作店面管理", AliasStoreMainRoute::path,
        [] { return !GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0; }, 0, {}, "home/合作店面管理"},
       {"微信预约配置管理", "WechatAppointment", [] { return GlobalInfo::wxBoss.has_value() && isBoss(); }, 0, {},
        "setting/微信预约配置"},
       {"查看员工加入申请", "ApplicationMain", [] { return can(AllAuth::ea); }, 1, {}, "home/查看员工加入申请"},
       {"排钟管理", "TurnQueueMain", [] { return can(AllAuth::wqm); }, 2, {}, "home/排钟管理"},
-      {"手牌管理", "TokenMain", [] { return can(AllAuth::wts); }, 2, {}, "main/手牌类别", "main/手牌类型"},
-      {"房间管理", "RoomMain", [] { return can(AllAuth::rms); }, 2, {}, "home/房间管理"},
+      {"手牌管理", TokenMainRoute::path, [] { return can(AllAuth::wts); }, 2, {}, "main/手牌类别", "main/手牌类型"},
+      {"房间管理", RoomMainRoute::path, [] { return can(AllAuth::rms); }, 2, {}, "home/房间管理"},
       {"收支项管理", "/BalanceList", [] { return can(AllAuth::bm); }, 2, {}, "main/收支管理"},
-      {"商品管理", "GoodsMain", [] { return can(AllAuth::gm); }, 3, {}, "main/商品销售"},
-      {"本店商品管理", "StoreGoodsMain", [] { return can(AllAuth::sgm); }, 3, {}, "main/商品销售"},
-      {"数据恢复", "DataRecoveryMain", [] { return can(AllAuth::dr); }, 4, 2.0, "home/数据恢复"},
-      {"公告管理", "/AnnouncementList", {}, 4, {}, "setting/店内公告"},
+      {"商品管理", GoodsMainRoute::path, [] { return can(AllAuth::gm); }, 3, {}, "main/商品销售"},
+      {"本店商品管理", StoreGoodsMainRoute::path, [] { return can(AllAuth::sgm); }, 3, {}, "main/商品销售"},
+      {"数据恢复", DataRecoveryMainRoute::path, [] { return can(AllAuth::dr); }, 4, 2.0, "home/数据恢复"},
+      {"公告管理", AnnouncementListRoute::path, {}, 4, {}, "setting/店内公告"},
   });
 }
 
@@ -182,13 +185,13 @@ QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
       {"工资发放管理", "/PayrollMain", [] { return isFrontDeskRole() && can(AllAuth::epr); }, 0, {},
        "main/工资发放管理"},
       {"员工上下钟记录", "/workDetailOrder", {}, 0, {}, "main/员工"},
-      {"商品销售", "/goodsSelling", {}, 1, {}, "main/商品销售"},
+      {"商品销售", GoodsSellingRoute::path, {}, 1, {}, "main/商品销售"},
       {"病历管理", "/CasesMain", {}, 0, {}, "main/交接班管理"},
-      {"数据查询", "/data_search_page", {}, 2, {}, "search/消费记录"},
-      {"数据统计", "/data_statistics_page", {}, 2, {}, "statistic/营业状况统计"},
+      {"数据查询", DataSearchTabRoute::path, {}, 2, {}, "search/消费记录"},
+      {"数据统计", DataStatisticsTabRoute::path, {}, 2, {}, "statistic/营业状况统计"},
       {"Brevik数据导出", "bvExportData", [] { return bvExportOffered(); }, 2, {}, "statistic/会员统计"},
-      {"查看店内公告", "/AnnouncementList", [] { return !isManagerOrBoss(); }, 3, {}, "setting/店内公告"},
-      {"微信二维码", "WechatQrCode", {}, 3, 3.0, "main/微信二维码"},
+      {"查看店内公告", AnnouncementListRoute::path, [] { return !isManagerOrBoss(); }, 3, {}, "setting/店内公告"},
+      {"微信二维码", WechatQrCodeRoute::path, {}, 3, 3.0, "main/微信二维码"},
       {"群发短信", "/CustomerMassSms", {}, 2, {}, "main/群发短信"},
   });
   return out;
@@ -200,9 +203,9 @@ QList<HomeItem> MainPcProvider::findBossManagerItems() {
   return build({
       {"切换店铺", "/updateShop", {}, 0, {}, "goods/ellipsis"},
       {"Pravel", SettingUtils::kPravelRoute, [] { return can(AllAuth::prv); }, 1, {}, "main/微信营销"},
-      {"分店管理", "/branchManage", {}, 0, {}, "setting/店面管理"},
-      {"店铺财务记录", "/shopFinanceRecord", {}, 0, {}, "setting/店面管理"},
-      {"会员查询模式设置", "/searchMode", {}, 0, {}, "home/会员查询模式设置"},
+      {"分店管理", BranchManageRoute::path, {}, 0, {}, "setting/店面管理"},
+      {"店铺财务记录", ShopFinanceRecordRoute::path, {}, 0, {}, "setting/店面管理"},
+      {"会员查询模式设置", SearchModeRoute::path, {}, 0, {}, "home/会员查询模式设置"},
       {"老板结账", "/ConsumeEdit?type=1&boss=true", {}, 0, {}, "setting/我是老板"},
       {"店长管理", "/shopLeaderManage", {}, 1, {}, "home/店长管理"},
       {"会计管理", "/accountantManage", {}, 1, {}, "home/会计管理"},
@@ -212,8 +215,8 @@ QList<HomeItem> MainPcProvider::findBossManagerItems() {
       {"本金赠金扣除模式", "/deductMode", {}, 1, {}, "home/本金赠金扣除模式"},
       {"微信营销", "/WxMarketingList", {}, 1, {}, "main/微信营销"},
       {kfTitle.constData(), "/WxKfUserMain", {}, 1, {}, "main/微信客服"},
-      {"Tallora数据导出", "/exportTlqData", {}, 2, {}, "home/数据导出"},
-      {"Tallora数据导入", "/imporData", {}, 2, {}, "home/数据导入"},
+      {"Tallora数据导出", ExportTlqDataRoute::path, {}, 2, {}, "home/数据导出"},
+      {"Tallora数据导入", ImportDataRoute::path, {}, 2, {}, "home/数据导入"},
       {"短信签名审核", "/signatureMain", {}, 0, {}, "home/会员查询模式设置"},
   });
 }
@@ -223,7 +226,7 @@ QList<HomeItem> MainPcProvider::findSetttingManagerItems() {
   // rights for it, whatever the role.
   const auto hub = [](const char* route) { return storeSettingRoute(QString::fromLatin1(route)); };
   return build({
-      {"我的信息", "/myInfo", {}, 0, {}, "setting/我的信息"},
+      {"我的信息", MyInfoRoute::path, {}, 0, {}, "setting/我的信息"},
       {"会员有效期相关设置", hub("SettingCustomerValidMain"), {}, 1, 2.0, "setting/会员有效期相关设置"},
       {"会员操作相关设置", hub("SettingCustomerOperationMain"), {}, 1, 2.0, "setting/会员操作相关设置"},
       {"会员通知消息设置", hub("SettingCustomerNotifyMain"), {}, 1, 2.0, "setting/会员通知"},
@@ -242,12 +245,12 @@ QList<HomeItem> MainPcProvider::findSetttingManagerItems() {
 
 QList<HomeItem> MainPcProvider::findHelpManagerItems() {
   return build({
-      {"使用说明", "/useInstruction", {}, 0, 3.0, "setting/使用说明"},
-      {"系统公告", "/SysNoticeList", {}, 0, {}, "setting/系统公告"},
+      {"使用说明", UseInstructionRoute::path, {}, 0, 3.0, "setting/使用说明"},
+      {"系统公告", SysNoticeListRoute::path, {}, 0, {}, "setting/系统公告"},
       {"问题反馈", "/feedBackSummary", {}, 0, {}, "setting/问题反馈"},
-      {"联系我们", "/contactUs", {}, 0, 3.0, "setting/联系我们"},
+      {"联系我们", ContactUsRoute::path, {}, 0, 3.0, "setting/联系我们"},
       {"隐私政策", "/privacyPolicy", {}, 0, 3.0, "setting/隐私政策"},
-      {"关于Tallora", "/tlqInfo", {}, 0, 3.0, "setting/关于"},
+      {"关于Tallora", TlqInfoRoute::path, {}, 0, 3.0, "setting/关于"},
   });
 }
 

@@ -2,17 +2,20 @@
 
 #include "ui/pages/areas.h"
 
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/main/main_routes.h"
+#include "ui/pages/main/phone_main_page.h"
+#include "ui/pages/main/quick_search_main_page.h"
+#include "ui/pages/work_queue/work_queue_page.h"
 
 namespace tallora {
 
 void registerMainRoutes(RouteTable& t) {
-  t.add("/QuickSearchMain", "QuickSearchMainPage");
-  t.add("/home_page", "HomePage");
-  t.add("/work_queue_page", "WorkQueuePage");
-  t.add("/data_search_page", "DataSearchPage");
-  t.add("/data_statistics_page", "DataStatisticsPage");
-  t.add("/setting_page", "SettingPage");
+  addRoute<QuickSearchMainRoute>(t);
+  addRoute<HomeTabRoute>(t);
+  addRoute<WorkQueueTabRoute>(t);
+  addRoute<DataSearchTabRoute>(t);
+  addRoute<DataStatisticsTabRoute>(t);
+  addRoute<SettingTabRoute>(t);
 }
 
 }  // namespace tallora

@@ -5,7 +5,9 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
+#include "ui/pages/main/main_routes.h"
 
 namespace tallora {
 
@@ -47,11 +49,11 @@ QList<ObjectItemEntity> AccountingMainPage::getItems() {
   using A = ManagerMenuAction;
   QList<ObjectItemEntity> rows{
       menuRow(A::switchStore, QStringLiteral("切换店铺"), QStringLiteral("/updateShop")),
-      menuRow(A::open, QStringLiteral("数据查询"), QStringLiteral("/data_search_page")),
-      menuRow(A::open, QStringLiteral("数据统计"), QStringLiteral("/data_statistics_page")),
+      menuRow(A::open, QStringLiteral("数据查询"), routeText(DataSearchTabRoute{})),
+      menuRow(A::open, QStringLiteral("数据统计"), routeText(DataStatisticsTabRoute{})),
   };
   if (bvExportOffered()) rows << menuRow(A::open, QStringLiteral("Brevik数据导出"), QStringLiteral("bvExportData"));
-  rows << menuRow(A::logOff, QStringLiteral("退出登录"), QStringLiteral("/data_statistics_page"));
+  rows << menuRow(A::logOff, QStringLiteral("退出登录"), routeText(DataStatisticsTabRoute{}));
   return rows;
 }
 
@@ -63,13 +65,13 @@ QList<ObjectItemEntity> GoodManagerMainPage::getItems() {
   using A = ManagerMenuAction;
   return {
       menuRow(A::switchStore, QStringLiteral("切换店铺"), QStringLiteral("/updateShop")),
-      menuRow(A::open, QStringLiteral("商品管理"), QStringLiteral("GoodsMain")),
-      menuRow(A::open, QStringLiteral("本店商品管理"), QStringLiteral("StoreGoodsMain")),
+      menuRow(A::open, QStringLiteral("商品管理"), routeText(GoodsMainRoute{})),
+      menuRow(A::open, QStringLiteral("本店商品管理"), routeText(StoreGoodsMainRoute{})),
       menuRow(A::open, QStringLiteral("商品销售提成查询"), QStringLiteral("/SellCommision")),
       menuRow(A::open, QStringLiteral("商品销售记录查询"), QStringLiteral("/SupplyConsumeRecord")),
       menuRow(A::open, QStringLiteral("商品入库记录查询"), QStringLiteral("/SupplyExpense")),
       menuRow(A::open, QStringLiteral("商品综合统计"), QStringLiteral("/goodLog")),
-      menuRow(A::logOff, QStringLiteral("退出登录"), QStringLiteral("/data_statistics_page")),
+      menuRow(A::logOff, QStringLiteral("退出登录"), routeText(DataStatisticsTabRoute{})),
   };
 }
 

@@ -28,7 +28,10 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/pages/main/phone_look.h"
+#include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
@@ -244,13 +247,13 @@ QWidget* PhoneTabPage::barActions(const QColor& colour) {
     icon(ImageUtils::getChangeShopIcon(colour), QStringLiteral("切换店铺"), [self] {
       if (!self) return;
       DialogSelectUtils::updateShop(self, [self] {
-        if (self) NavigatorUtils::pushAndClear(self, QStringLiteral("/main_page"));
+        if (self) NavigatorUtils::pushAndClear(self, routeText(PhoneMainRoute{}));
       });
     });
   }
   if (SpUtil::get(Prefs::phoneMainSearchShow)) {
     icon(ImageUtils::getSearchIcon(30, colour), QStringLiteral("搜索"), [self] {
-      if (self) NavigatorUtils::push(self, QStringLiteral("/QuickSearchMain"));
+      if (self) pushRoute(self, QuickSearchMainRoute{});
     });
   }
   return row;
@@ -400,7 +403,7 @@ SettingPage::SettingPage(QWidget* parent) : PhoneTabPage(parent) {
   name_->setFont(f);
   nl->addWidget(name_);
   header_ = new SemanticsInkWell(nameBox, QString());
-  header_->setOnTap([this] { NavigatorUtils::push(this, QStringLiteral("/myInfo")); });
+  header_->setOnTap([this] { pushRoute(this, MyInfoRoute{}); });
   rl->addWidget(header_);
   refresh_ = new SemanticsIcon(new RefreshIcon(), [this] { whileOpen(this, getShopInfo()); },
                                QStringLiteral("刷新"), QMargins(4, 4, 4, 4));
@@ -437,7 +440,7 @@ bool SettingPage::eventFilter(QObject* watched, QEvent* e) {
   if (watched == rest_ && e->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
     if (rest_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-      NavigatorUtils::push(this, QStringLiteral("/myInfo"));
+      pushRoute(this, MyInfoRoute{});
     return true;
   }
   return PhoneTabPage::eventFilter(watched, e);

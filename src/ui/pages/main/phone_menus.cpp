@@ -6,6 +6,7 @@
 #include "core/utils/prefs/home_prefs.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/main/bv_export_entry.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora::phone_menus {
 
@@ -85,22 +86,22 @@ PhoneHomeTiles sessionHomeTiles() {
 QList<HomeItem> settingTiles() {
   const bool bossOrManager = hasRole({RoleEnum::BOSS, RoleEnum::MANAGER});
   QList<HomeItem> out;
-  if (bossOrManager) out << tile(QStringLiteral("店面管理"), QStringLiteral("/StoreManager"), QStringLiteral("setting/店面管理"));
+  if (bossOrManager) out << tile(QStringLiteral("店面管理"), routeText(StoreManagerRoute{}), QStringLiteral("setting/店面管理"));
   if (GlobalInfo::role == RoleEnum::BOSS)
-    out << tile(QStringLiteral("我是老板"), QStringLiteral("/IAmBoss"), QStringLiteral("setting/我是老板"));
-  out << tile(QStringLiteral("店内设置"), QStringLiteral("/StoreSetting"), QStringLiteral("setting/店内设置"));
+    out << tile(QStringLiteral("我是老板"), routeText(BossMainRoute{}), QStringLiteral("setting/我是老板"));
+  out << tile(QStringLiteral("店内设置"), routeText(StoreSettingRoute{}), QStringLiteral("setting/店内设置"));
   if (GlobalInfo::hasAuth(AllAuth::cwa))
     out << tile(QStringLiteral("考勤管理"), QStringLiteral("/AttendanceManage"), QStringLiteral("setting/考勤管理"));
   out << tile(QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"), QStringLiteral("setting/主功能设置"))
-      << tile(QStringLiteral("店内公告"), QStringLiteral("/AnnouncementList"), QStringLiteral("setting/店内公告"))
-      << tile(QStringLiteral("系统公告"), QStringLiteral("/SysNoticeList"), QStringLiteral("setting/系统公告"));
+      << tile(QStringLiteral("店内公告"), routeText(AnnouncementListRoute{}), QStringLiteral("setting/店内公告"))
+      << tile(QStringLiteral("系统公告"), routeText(SysNoticeListRoute{}), QStringLiteral("setting/系统公告"));
   if (GlobalInfo::wxBoss && bossOrManager)
     out << tile(QStringLiteral("微信预约配置"), QStringLiteral("WechatAppointment"), QStringLiteral("setting/微信预约配置"));
-  out << tile(QStringLiteral("使用说明"), QStringLiteral("/useInstruction"), QStringLiteral("setting/使用说明"))
+  out << tile(QStringLiteral("使用说明"), routeText(UseInstructionRoute{}), QStringLiteral("setting/使用说明"))
       << tile(QStringLiteral("问题反馈"), QStringLiteral("/feedBackSummary"), QStringLiteral("setting/问题反馈"))
-      << tile(QStringLiteral("联系我们"), QStringLiteral("/contactUs"), QStringLiteral("setting/联系我们"))
+      << tile(QStringLiteral("联系我们"), routeText(ContactUsRoute{}), QStringLiteral("setting/联系我们"))
       << tile(QStringLiteral("隐私政策"), QStringLiteral("/privacyPolicy"), QStringLiteral("setting/隐私政策"))
-      << tile(QStringLiteral("关于"), QStringLiteral("/tlqInfo"), QStringLiteral("setting/关于"))
+      << tile(QStringLiteral("关于"), routeText(TlqInfoRoute{}), QStringLiteral("setting/关于"))
       << tile(QStringLiteral("退出登录"), QStringLiteral("LogOff"), QStringLiteral("setting/退出登录"));
   // Only the tiles whose page opens for the user (the route's own right check).
   out.removeIf([](const HomeItem& h) { return h.routeName && !RouteTable::mayOpen(*h.routeName); });

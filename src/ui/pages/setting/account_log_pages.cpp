@@ -94,8 +94,6 @@ StoreFinancePage::StoreFinancePage(QWidget* parent) : QueryListPage(storeFinance
 }
 
 void registerAccountLogPages(PageFactories& f) {
-  f.add(QStringLiteral("AccountLogPage"), [](const RouteValues&) -> QWidget* { return new AccountLogPage(); });
-  f.add(QStringLiteral("StoreFinancePage"), [](const RouteValues&) -> QWidget* { return new StoreFinancePage(); });
 }
 
 }  // namespace tallora

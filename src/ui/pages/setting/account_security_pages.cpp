@@ -18,6 +18,8 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/account/account_routes.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -211,15 +213,13 @@ void MyInfoEditPage::redraw() {
     rows_->addWidget(new TextItem(QStringLiteral("职位"), title));
     titles_ << QStringLiteral("工号") << QStringLiteral("职位");
   }
-  const auto opens = [this](const char* route) {
-    return [this, route] {
-      NavigatorUtils::push(this, QString::fromLatin1(route));
-    };
+  const auto opens = [this](auto route) {
+    return [this, route] { pushRoute(this, route); };
   };
-  addRow(QStringLiteral("查看账户日志"), QString(), opens("/accountLog"));
-  addRow(QStringLiteral("修改登录密码"), QString(), opens("/changeLoginCode"));
-  addRow(QStringLiteral("忘记密码"), QString(), opens("/forgetPassword"));
-  addRow(QStringLiteral("注销账户"), QString(), opens("/logoff"));
+  addRow(QStringLiteral("查看账户日志"), QString(), opens(AccountLogRoute{}));
+  addRow(QStringLiteral("修改登录密码"), QString(), opens(ChangeLoginCodeRoute{}));
+  addRow(QStringLiteral("忘记密码"), QString(), opens(ForgetPasswordRoute{}));
+  addRow(QStringLiteral("注销账户"), QString(), opens(LogoutAccountRoute{}));
   if (!boss) {
     const QString shop = GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
     addRow(QStringLiteral("退出") + shop, QString(), [this] {
@@ -501,8 +501,8 @@ QCoro::Task<> ChangeLoginCodePage::save() {
 
 // ---- "忘记密码" ----
 
-ForgetPasswordPage::ForgetPasswordPage(QString phone, QWidget* parent)
-    : AccountFieldsPage(parent), phone_(std::move(phone)) {
+ForgetPasswordPage::ForgetPasswordPage(ForgetPasswordRoute route, QWidget* parent)
+    : AccountFieldsPage(parent), phone_(std::move(route.phone)) {
   setObjectName(QStringLiteral("ForgetPasswordPage"));
 }
 
@@ -720,10 +720,6 @@ QCoro::Task<> ChangeAuthPhoneCodePage::save() {
 }
 
 void registerAccountSecurityPages(PageFactories& f) {
-  f.add(QStringLiteral("MyInfoEditPage"), [](const RouteValues&) -> QWidget* { return new MyInfoEditPage(); });
-  f.add(QStringLiteral("ChangeLoginCodePage"), [](const RouteValues&) -> QWidget* { return new ChangeLoginCodePage(); });
-  f.add(QStringLiteral("ForgetPasswordPage"),
-        [](const RouteValues& v) -> QWidget* { return new ForgetPasswordPage(v.args<QString>()); });
   f.add(QStringLiteral("SetSecurePhonePage"),
         [](const RouteValues& v) -> QWidget* { return new SetSecurePhonePage(v.arguments); });
   f.add(QStringLiteral("ChangeAuthPhoneCodePage"),

@@ -23,6 +23,7 @@
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/my_text_field.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "ui/pages/setting/setting_routes.h"
 
 class QVBoxLayout;
 
@@ -157,7 +158,7 @@ class ChangeLoginCodePage : public AccountFieldsPage {
 class ForgetPasswordPage : public AccountFieldsPage {
   Q_OBJECT
  public:
-  explicit ForgetPasswordPage(QString phone, QWidget* parent = nullptr);
+  explicit ForgetPasswordPage(ForgetPasswordRoute route, QWidget* parent = nullptr);
   QCoro::Task<> save();
   QCoro::Task<bool> getVerifyCode();
 

@@ -12,6 +12,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/toast.h"
@@ -62,9 +63,7 @@ QWidget* AliasStoreMainPage::createBuildItem(int index) {
 
 void AliasStoreMainPage::onTapEdit(const Store& item, int index) {
   Q_UNUSED(index);
-  PushOptions o;
-  o.arguments = QVariant::fromValue(item.shopName.value_or(QString()));
-  NavigatorUtils::push(this, QStringLiteral("/AliasStoreServiceMain?aliasId=%1").arg(item.cloudId.value_or(0)), o);
+  pushRoute(this, AliasStoreServiceMainRoute{.aliasId = item.cloudId.value_or(0), .partnerName = item.shopName.value_or(QString())});
 }
 
 // ---- this store's services ----
@@ -95,8 +94,8 @@ void AliasStoreServicePricePresenter::requestGradesByBossId(qint64 bossId) {
       }(self, bossId));
 }
 
-AliasStoreServicePricePage::AliasStoreServicePricePage(qint64 aliasId, QString partnerName, QWidget* parent)
-    : BaseMainPageState<ServiceItemEntity>(parent), aliasId_(aliasId), partnerName_(std::move(partnerName)) {
+AliasStoreServicePricePage::AliasStoreServicePricePage(AliasStoreServiceMainRoute route, QWidget* parent)
+    : BaseMainPageState<ServiceItemEntity>(parent), aliasId_(route.aliasId), partnerName_(std::move(route.partnerName)) {
   setObjectName(QStringLiteral("AliasStoreServicePricePage"));
 }
 
@@ -146,16 +145,13 @@ void AliasStoreServicePricePage::onTapEdit(const ServiceItemEntity& item, int in
     Toast::show(QStringLiteral("他店会员卡为空！"));
     return;
   }
-  PushOptions o;
-  o.arguments = QVariant::fromValue(priceRows(item));
-  NavigatorUtils::push(
-      this, QStringLiteral("/AliasStorePriceEdit?serviceId=%1&bossId=%2").arg(item.id.value_or(0)).arg(aliasId_), o);
+  pushRoute(this, AliasStorePriceEditRoute{.serviceId = item.id.value_or(0), .bossId = aliasId_, .args = priceRows(item)});
 }
 
 // ---- the prices of one service ----
 
-AliasPriceEditPage::AliasPriceEditPage(qint64 serviceId, qint64 bossId, PriceEditEntity args, QWidget* parent)
-    : PriceFieldsPage(args.title, false, parent), serviceId_(serviceId), bossId_(bossId), args_(std::move(args)) {
+AliasPriceEditPage::AliasPriceEditPage(AliasStorePriceEditRoute route, QWidget* parent)
+    : PriceFieldsPage(route.args.title, false, parent), serviceId_(route.serviceId), bossId_(route.bossId), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("AliasPriceEditPage"));
   keepPlainTitle();
   for (const ObjectItemEntity& row : args_.list) {

@@ -18,6 +18,7 @@
 #include "core/utils/money.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/catalogue/price_fields_page.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -62,7 +63,7 @@ class AliasStoreServicePricePresenter
 class AliasStoreServicePricePage : public BaseMainPageState<ServiceItemEntity> {
   Q_OBJECT
  public:
-  AliasStoreServicePricePage(qint64 aliasId, QString partnerName, QWidget* parent = nullptr);
+  explicit AliasStoreServicePricePage(AliasStoreServiceMainRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("我店服务"); }
   QString getMenuTitle() override { return {}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
@@ -87,7 +88,7 @@ class AliasStoreServicePricePage : public BaseMainPageState<ServiceItemEntity> {
 class AliasPriceEditPage : public PriceFieldsPage {
   Q_OBJECT
  public:
-  AliasPriceEditPage(qint64 serviceId, qint64 bossId, PriceEditEntity args, QWidget* parent = nullptr);
+  explicit AliasPriceEditPage(AliasStorePriceEditRoute route, QWidget* parent = nullptr);
 
   // The first cached settle price of this service for the partner; none for a new one.
   static const ServiceSettlePriceEntity* cachedRow(qint64 serviceId, qint64 bossId);

@@ -41,7 +41,7 @@ QueryList<AnnouncementEntity> announcements() {
   d.columns = setting_cells::announcements();
   d.phoneRow = [](const E& a) { return std::pair<QString, QString>(a.title.value_or(QString()), a.getDescription()); };
   d.icon = ListItemIcon::circle;
-  d.editPage = QStringLiteral("/AnnouncementEdit");
+  d.editPage = QString::fromUtf8(AnnouncementEditRoute::path);
   return d;
 }
 
@@ -81,8 +81,8 @@ QCoro::Task<> AnnouncementMainPage::deleteAll() {
 
 // ---- one announcement ----
 
-AnnouncementEditPage::AnnouncementEditPage(int action, AnnouncementEntity announcement, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), announcement_(std::move(announcement)) {
+AnnouncementEditPage::AnnouncementEditPage(AnnouncementEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), announcement_(std::move(route.announcement)) {
   setObjectName(QStringLiteral("AnnouncementEditPage"));
 }
 
@@ -195,10 +195,6 @@ QCoro::Task<> AnnouncementEditPage::saveOrUpdate() {
 }
 
 void registerAnnouncementPages(PageFactories& f) {
-  f.add(QStringLiteral("AnnouncementMainPage"), [](const RouteValues&) -> QWidget* { return new AnnouncementMainPage(); });
-  f.add(QStringLiteral("AnnouncementEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new AnnouncementEditPage(static_cast<int>(v.integer(QStringLiteral("action"))), v.args<AnnouncementEntity>());
-  });
 }
 
 }  // namespace tallora

@@ -1,7 +1,7 @@
 #pragma once
 
 // The store's announcements: "/AnnouncementList" ("店内公告") lists them for every role;
-// "/AnnouncementEdit?action=<0 add, 1 edit, 2 view>" publishes, shows, edits and deletes
+// "/AnnouncementEdit" (`action` 0 add, 1 edit, 2 view) publishes, shows, edits and deletes
 // one. Publishing, editing and deleting (one or all) are a manager's or the boss's, with the
 // announcement right; every other role only reads. The texts are shown as plain text.
 
@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -36,7 +37,7 @@ class AnnouncementMainPage : public QueryListPage<AnnouncementEntity> {
 class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
   Q_OBJECT
  public:
-  AnnouncementEditPage(int action, AnnouncementEntity announcement, QWidget* parent = nullptr);
+  explicit AnnouncementEditPage(AnnouncementEditRoute route, QWidget* parent = nullptr);
 
   QString title() const;
   QString titleText() const { return title_; }

@@ -52,8 +52,8 @@ std::optional<Json> BranchShopPresenter::getBaseRequestParams() {
   return Json{{"nan_storeid", true}};
 }
 
-BranchShopManage::BranchShopManage(qint64 cloudId, QWidget* parent)
-    : BaseMainPageState<StoreEntity>(parent), cloudId_(cloudId) {
+BranchShopManage::BranchShopManage(BranchManageRoute route, QWidget* parent)
+    : BaseMainPageState<StoreEntity>(parent), cloudId_(route.cloudId) {
   setObjectName(QStringLiteral("BranchShopManage"));
 }
 
@@ -91,7 +91,7 @@ void BranchShopManage::onTapEdit(const StoreEntity& item, int index) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
     return;
   }
-  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kViewing, QVariant::fromValue(item),
+  openEditRoute(getEditRoute(), BaseUpdateChangeDateState::kViewing, QVariant::fromValue(item),
                 [this](const QVariant& result) {
                   if (mounted()) afterStorePage(result);
                 });
@@ -99,7 +99,7 @@ void BranchShopManage::onTapEdit(const StoreEntity& item, int index) {
 
 void BranchShopManage::onTapAdd() {
   if (cloudId_ > 0) return;
-  openEditRoute(getEditRoutePage(), BaseUpdateChangeDateState::kAdd, QVariant(), [this](const QVariant& result) {
+  openEditRoute(getEditRoute(), BaseUpdateChangeDateState::kAdd, QVariant(), [this](const QVariant& result) {
     if (mounted() && result.metaType() == QMetaType::fromType<StoreEntity>()) reload();
   });
 }
@@ -134,8 +134,8 @@ void BranchShopManage::afterStorePage(const QVariant& result) {
 
 // ---- the store page ----
 
-BranchShopEditPage::BranchShopEditPage(int action, bool firstCreate, StoreEntity store, QWidget* parent)
-    : BaseUpdateChangeState<StoreEntity>(parent), action_(action), firstCreate_(firstCreate), store_(std::move(store)) {
+BranchShopEditPage::BranchShopEditPage(BranchManageEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<StoreEntity>(parent), action_(route.action), firstCreate_(route.firstCreate), store_(std::move(route.store)) {
   setObjectName(QStringLiteral("BranchShopEditPage"));
 }
 
@@ -394,13 +394,6 @@ QCoro::Task<> BranchShopEditPage::deleteStore(qint64 storeId) {
 }
 
 void registerBranchPages(PageFactories& f) {
-  f.add(QStringLiteral("BranchShopManage"), [](const RouteValues& v) -> QWidget* {
-    return new BranchShopManage(v.integer(QStringLiteral("cloudId")));
-  });
-  f.add(QStringLiteral("BranchShopEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new BranchShopEditPage(static_cast<int>(v.integer(QStringLiteral("action"))),
-                                  v.flag(QStringLiteral("firstCreate")), v.args<StoreEntity>());
-  });
 }
 
 }  // namespace tallora

@@ -17,6 +17,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/widgets/form_items.h"
+#include "ui/pages/setting/setting_routes.h"
 
 class QVBoxLayout;
 
@@ -41,12 +42,12 @@ class BranchShopPresenter : public BaseListPagePresenter<ListIMvpView<StoreEntit
 class BranchShopManage : public BaseMainPageState<StoreEntity> {
   Q_OBJECT
  public:
-  explicit BranchShopManage(qint64 cloudId, QWidget* parent = nullptr);
+  explicit BranchShopManage(BranchManageRoute route, QWidget* parent = nullptr);
   qint64 cloudId() const { return cloudId_; }
 
   QString getTitle() override;
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return QStringLiteral("/branchManageEdit"); }
+  EditRoute getEditRoute() override { return BranchManageEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   void onTapMenu(const StoreEntity& item, int index) override;
@@ -69,7 +70,7 @@ class BranchShopManage : public BaseMainPageState<StoreEntity> {
 class BranchShopEditPage : public BaseUpdateChangeState<StoreEntity> {
   Q_OBJECT
  public:
-  BranchShopEditPage(int action, bool firstCreate, StoreEntity store, QWidget* parent = nullptr);
+  explicit BranchShopEditPage(BranchManageEditRoute route, QWidget* parent = nullptr);
   ~BranchShopEditPage() override;
 
   TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }

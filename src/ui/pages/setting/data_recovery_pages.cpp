@@ -240,7 +240,6 @@ template class DataRecoveryListPage<PaymentEntity>;
 template class DataRecoveryListPage<TitleEntity>;
 
 void registerRecoveryPages(PageFactories& f) {
-  f.add(QStringLiteral("DataRecoveryMainPage"), [](const RouteValues&) -> QWidget* { return new DataRecoveryMainPage(); });
   f.add(QStringLiteral("DataRecoveryListPage"), [](const RouteValues& v) -> QWidget* {
     const RecoveryKind& k = recoveryKind(static_cast<int>(v.integer(QStringLiteral("id"))));
     switch (k.id) {

@@ -20,6 +20,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -274,14 +275,9 @@ void UseInstructionsMainPage::addTopic() { openTopicEditor(std::nullopt); }
 
 void UseInstructionsMainPage::openTopicEditor(std::optional<int> sessionIndex) {
   const auto* topics = sessionTopics();
-  QVariant argument;
-  if (sessionIndex && topics && *sessionIndex < topics->size()) argument = QVariant::fromValue((*topics)[*sessionIndex]);
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/useInstructionEdit?action=") + (sessionIndex ? QStringLiteral("1") : QStringLiteral("0")),
-      [this, sessionIndex](const QVariant& r) {
-        onEditorResult(sessionIndex, r);
-      },
-      argument);
+  UseInstructionEditRoute route{.action = sessionIndex ? 1 : 0};
+  if (sessionIndex && topics && *sessionIndex < topics->size()) route.topic = (*topics)[*sessionIndex];
+  pushRouteResult(this, route, [this, sessionIndex](const QVariant& r) { onEditorResult(sessionIndex, r); });
 }
 
 void UseInstructionsMainPage::onEditorResult(std::optional<int> sessionIndex, const QVariant& result) {
@@ -332,8 +328,8 @@ QCoro::Task<> UseInstructionsMainPage::generateDocument() {
 
 // ---- the topic editor ----
 
-UseInstructionsEditPage::UseInstructionsEditPage(int action, UseInstructionsFunctionsItem topic, QWidget* parent)
-    : FormHostPage(parent), action_(action), topic_(std::move(topic)) {
+UseInstructionsEditPage::UseInstructionsEditPage(UseInstructionEditRoute route, QWidget* parent)
+    : FormHostPage(parent), action_(route.action), topic_(std::move(route.topic)) {
   setObjectName(QStringLiteral("UseInstructionsEditPage"));
 }
 
@@ -417,11 +413,6 @@ void UseInstructionsEditPage::deleteTopic() {
 }
 
 void registerHelpPages(PageFactories& f) {
-  f.add(QStringLiteral("UseInstructionsMainPage"), [](const RouteValues&) -> QWidget* { return new UseInstructionsMainPage(); });
-  f.add(QStringLiteral("UseInstructionsEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new UseInstructionsEditPage(static_cast<int>(v.integer(QStringLiteral("action"))),
-                                       v.args<UseInstructionsFunctionsItem>());
-  });
 }
 
 }  // namespace tallora

@@ -16,6 +16,7 @@
 #include "core/entity/use_instructions_entity.h"
 #include "core/enums/functions.h"
 #include "ui/pages/base/form_host_page.h"
+#include "ui/pages/setting/setting_routes.h"
 
 class QVBoxLayout;
 
@@ -79,7 +80,7 @@ class UseInstructionsMainPage : public FormHostPage {
 class UseInstructionsEditPage : public FormHostPage {
   Q_OBJECT
  public:
-  UseInstructionsEditPage(int action, UseInstructionsFunctionsItem topic, QWidget* parent = nullptr);
+  explicit UseInstructionsEditPage(UseInstructionEditRoute route, QWidget* parent = nullptr);
 
   QString title() const { return action_ == 1 ? QStringLiteral("编辑说明") : QStringLiteral("新增说明"); }
   TextEditController* titleField() const { return title_; }

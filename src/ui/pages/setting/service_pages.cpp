@@ -19,6 +19,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -139,7 +140,7 @@ void TlqInfoPage::initState() {
     whileOpen(this, checkUpdate());
   });
   auto* logRow = new ClickItem(QStringLiteral("更新日志"), QString(), [this] {
-    NavigatorUtils::push(this, QStringLiteral("/softwareUpdateLog"));
+    pushRoute(this, SoftwareUpdateLogRoute{});
   });
   for (QWidget* row : {static_cast<QWidget*>(versionRow_.data()), static_cast<QWidget*>(updateRow_.data()),
                        static_cast<QWidget*>(logRow)})
@@ -453,10 +454,6 @@ void FeedBackPage::onTapEdit(const FeedbackEntity& item, int index) {
 // ---- factories ----
 
 void registerServicePages(PageFactories& f) {
-  f.add(QStringLiteral("TlqInfoPage"), [](const RouteValues&) -> QWidget* { return new TlqInfoPage(); });
-  f.add(QStringLiteral("SoftWareUpdateLog"), [](const RouteValues&) -> QWidget* { return new SoftWareUpdateLog(); });
-  f.add(QStringLiteral("ContactUsPage"), [](const RouteValues&) -> QWidget* { return new ContactUsPage(); });
-  f.add(QStringLiteral("SysNoticeMainPage"), [](const RouteValues&) -> QWidget* { return new SysNoticeMainPage(); });
   f.add(QStringLiteral("SysNoticeChildPage"), [](const RouteValues& v) -> QWidget* {
     std::optional<SysNoticeEntity> notice;
     if (v.arguments.metaType() == QMetaType::fromType<SysNoticeEntity>()) notice = v.arguments.value<SysNoticeEntity>();

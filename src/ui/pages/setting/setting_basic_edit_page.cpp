@@ -15,6 +15,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -163,7 +164,7 @@ void SettingBasicEditPage::updateColor(int row) {
   editingRow_ = row;
   DateSearchDialog::chooseColor(this, [this](const ObjectItemEntity& entry) {
     editingBackground_ = entry.id.value_or(0) == 1;
-    NavigatorUtils::push(this, QStringLiteral("/updateBvBgColor"));
+    pushRoute(this, BgColorRoute{});
   });
 }
 

@@ -17,6 +17,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -47,7 +48,7 @@ void SettingDisplayMainPage::initRows() {
     return addValueRow(
         QString::fromUtf8(title), [] { return QString(); },
         [this, mode] {
-          NavigatorUtils::push(this, QStringLiteral("SettingDisplayEdit?type=%1").arg(mode));
+          pushRoute(this, SettingDisplayEditRoute{.type = mode});
         });
   };
   editorRows_ = {editor("主界面按钮显示设置", 0), editor("首页列表显示设置", 4), editor("新增会员窗口控件设置", 2),
@@ -59,7 +60,7 @@ void SettingDisplayMainPage::initRows() {
       addValueRow(
           QStringLiteral("主题设置"), [] { return QString(); },
           [this] {
-            NavigatorUtils::push(this, QStringLiteral("/ThemeMain"));
+            pushRoute(this, ThemeRoute{});
           }),
       addChoiceRow({.title = QStringLiteral("全局字体大小"),
                     .choices = sizeNames(),
@@ -137,8 +138,8 @@ Json readMode(int mode) {
 
 }  // namespace
 
-SettingDisplayEditPage::SettingDisplayEditPage(int mode, QWidget* parent)
-    : SettingBaseMixin(std::nullopt, parent), mode_(mode) {
+SettingDisplayEditPage::SettingDisplayEditPage(SettingDisplayEditRoute route, QWidget* parent)
+    : SettingBaseMixin(std::nullopt, parent), mode_(route.type) {
   setObjectName(QStringLiteral("SettingDisplayEditPage"));
 }
 

@@ -14,6 +14,7 @@
 #include "core/entity/json.h"
 #include "core/enums/setting.h"
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -46,7 +47,7 @@ class SettingDisplayMainPage : public SettingBaseMixin {
 class SettingDisplayEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingDisplayEditPage(int mode, QWidget* parent = nullptr);
+  explicit SettingDisplayEditPage(SettingDisplayEditRoute route, QWidget* parent = nullptr);
   QString title() const override;
   QString key() const override { return QStringLiteral("setting_display_edit_page"); }
   SettingItems buildBuildItem() override;

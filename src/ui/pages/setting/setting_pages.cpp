@@ -47,7 +47,6 @@ void addOptionPage(PageFactories& f, const QString& name) {
 }  // namespace
 
 void registerSettingPages(PageFactories& f) {
-  f.add(QStringLiteral("StoreSettingPage"), [](const RouteValues&) -> QWidget* { return new StoreSettingPage(); });
   addOptionPage<SettingBasicEditPage>(f, QStringLiteral("SettingBasicEditPage"));
   addOptionPage<SettingCustomerNotifyEditPage>(f, QStringLiteral("SettingCustomerNotifyEditPage"));
   addOptionPage<SettingCustomerOperationEditPage>(f, QStringLiteral("SettingCustomerOperationEditPage"));
@@ -55,19 +54,12 @@ void registerSettingPages(PageFactories& f) {
   addOptionPage<SettingCustomerValidEditPage>(f, QStringLiteral("SettingCustomerValidEditPage"));
   addOptionPage<SettingKeyCodeEditPage>(f, QStringLiteral("SettingKeyCodeEditPage"));
   addOptionPage<SettingDisplayMainPage>(f, QStringLiteral("SettingDisplayMainPage"));
-  f.add(QStringLiteral("SettingDisplayEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new SettingDisplayEditPage(static_cast<int>(v.integer(QStringLiteral("type"))));
-  });
   addOptionPage<SettingOtherEditPage>(f, QStringLiteral("SettingOtherEditPage"));
   addOptionPage<SettingPrintEditPage>(f, QStringLiteral("SettingPrintEditPage"));
   addOptionPage<SettingRemoteEditPage>(f, QStringLiteral("SettingRemoteEditPage"));
   addOptionPage<SettingVoiceEditPage>(f, QStringLiteral("SettingVoiceEditPage"));
   addOptionPage<SettingWorkOrderEditPage>(f, QStringLiteral("SettingWorkOrderEditPage"));
   addOptionPage<SettingWxEditPage>(f, QStringLiteral("SettingWxEditPage"));
-  f.add(QStringLiteral("SearchModeSettingPage"),
-        [](const RouteValues&) -> QWidget* { return new SearchModeSettingPage(); });
-  f.add(QStringLiteral("ThemePage"), [](const RouteValues&) -> QWidget* { return new ThemePage(); });
-  f.add(QStringLiteral("BgColorPage"), [](const RouteValues&) -> QWidget* { return new BgColorPage(); });
   registerAccountLogPages(f);
   registerAccountSecurityPages(f);
   registerBranchPages(f);
@@ -77,21 +69,6 @@ void registerSettingPages(PageFactories& f) {
   registerHelpPages(f);
   registerWxQrCodePage(f);
   // Store administration.
-  f.add(QStringLiteral("BossMainPage"), [](const RouteValues&) -> QWidget* { return new BossMainPage(); });
-  f.add(QStringLiteral("StoreManagerMainPage"), [](const RouteValues&) -> QWidget* { return new StoreManagerMainPage(); });
-  f.add(QStringLiteral("StoreMainPage"), [](const RouteValues& v) -> QWidget* {
-    return new StoreMainPage(v.flag(QStringLiteral("select")), v.flag(QStringLiteral("all")));
-  });
-  f.add(QStringLiteral("AliasStoreMainPage"), [](const RouteValues&) -> QWidget* { return new AliasStoreMainPage(); });
-  f.add(QStringLiteral("AliasStoreServicePricePage"), [](const RouteValues& v) -> QWidget* {
-    return new AliasStoreServicePricePage(v.integer(QStringLiteral("aliasId")), v.args<QString>());
-  });
-  f.add(QStringLiteral("AliasPriceEditPage"), [](const RouteValues& v) -> QWidget* {
-    return new AliasPriceEditPage(v.integer(QStringLiteral("serviceId")), v.integer(QStringLiteral("bossId")),
-                                  v.args<PriceEditEntity>());
-  });
-  f.add(QStringLiteral("ExportTlqPage"), [](const RouteValues&) -> QWidget* { return new ExportTlqPage(); });
-  f.add(QStringLiteral("ImportDataPage"), [](const RouteValues&) -> QWidget* { return new ImportDataPage(); });
 }
 
 }  // namespace tallora

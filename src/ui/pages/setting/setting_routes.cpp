@@ -12,6 +12,22 @@
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/setting/account_log_pages.h"
+#include "ui/pages/setting/account_security_pages.h"
+#include "ui/pages/setting/alias_store_pages.h"
+#include "ui/pages/setting/announcement_pages.h"
+#include "ui/pages/setting/branch_shop_manage.h"
+#include "ui/pages/setting/data_recovery_pages.h"
+#include "ui/pages/setting/data_transfer_pages.h"
+#include "ui/pages/setting/help_pages.h"
+#include "ui/pages/setting/search_mode_setting_page.h"
+#include "ui/pages/setting/service_pages.h"
+#include "ui/pages/setting/setting_display_pages.h"
+#include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/setting/store_admin_menus.h"
+#include "ui/pages/setting/store_setting_page.h"
+#include "ui/pages/setting/theme_pages.h"
+#include "ui/pages/setting/wx_qr_code_page.h"
 
 namespace tallora {
 namespace {
@@ -26,28 +42,27 @@ void searchKey(const RouteContext&, RouteValues& v) {
 }  // namespace
 
 void registerSettingRoutes(RouteTable& t) {
-  t.add("/updateBvBgColor", "BgColorPage");
-  t.add("/IAmBoss", "BossMainPage", {}, {}, onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; }));
+  addRoute<BgColorRoute>(t);
+  addRoute<BossMainRoute>(t, onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; }));
   // Store list, store management and notices.
-  t.add("/ThemeMain", "ThemePage");
-  t.add("StoreMain", "StoreMainPage", {boolKey("select"), boolKey("all", true)});
-  t.add("/StoreManager", "StoreManagerMainPage");
-  t.add("/AnnouncementList", "AnnouncementMainPage");
-  t.add("/AnnouncementEdit", "AnnouncementEditPage", {intKey("action")}, objectArgs<AnnouncementEntity>());
-  t.add("/SysNoticeList", "SysNoticeMainPage");
+  addRoute<ThemeRoute>(t);
+  addRoute<StoreMainRoute>(t);
+  addRoute<StoreManagerRoute>(t);
+  addRoute<AnnouncementListRoute>(t);
+  addRoute<AnnouncementEditRoute>(t);
+  addRoute<SysNoticeListRoute>(t);
   t.add("/SysNoticeContent", "SysNoticeChildPage", {},
         {RouteArgs::Rule::noneWhenAbsent, {routeTypeName<SysNoticeEntity>()}, {}});
   // Partner stores.
-  t.add("/AliasStoreMain", "AliasStoreMainPage");
-  t.add("/AliasStoreServiceMain", "AliasStoreServicePricePage", {intKey("aliasId")}, textArgs());
+  addRoute<AliasStoreMainRoute>(t);
+  addRoute<AliasStoreServiceMainRoute>(t);
   // The page takes the record's title and list besides the two ids.
-  t.add("/AliasStorePriceEdit", "AliasPriceEditPage", {intKey("serviceId"), intKey("bossId")},
-        requiredObject<PriceEditEntity>(), onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::s_fm_sp); }));
+  addRoute<AliasStorePriceEditRoute>(t, onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::s_fm_sp); }));
   // Data recovery.
-  t.add("DataRecoveryMain", "DataRecoveryMainPage");
+  addRoute<DataRecoveryMainRoute>(t);
   t.add("DataRecoveryList", "DataRecoveryListPage", {intKey("id")}, {},
         onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::dr); }));
-  t.add("WechatQrCode", "WxQrCodePage");
+  addRoute<WechatQrCodeRoute>(t);
   const RouteArgs search = objectArgs<SettingSearchData>();
   t.add("SettingCustomerTipMain", "SettingCustomerTipEditPage", {}, search, searchKey);
   t.add("SettingCustomerValidMain", "SettingCustomerValidEditPage", {}, search, searchKey);
@@ -56,39 +71,37 @@ void registerSettingRoutes(RouteTable& t) {
   t.add("SettingWorkOrderMain", "SettingWorkOrderEditPage", {}, search, searchKey);
   t.add("SettingPrinterMain", "SettingPrintEditPage", {}, search, searchKey);
   t.add("SettingVoiceMain", "SettingVoiceEditPage", {}, search, searchKey);
-  t.add("SettingOtherMain", "SettingOtherEditPage");
+  t.add("SettingOtherMain", "SettingOtherEditPage", {}, search, searchKey);
   t.add("SettingKeyCodeMain", "SettingKeyCodeEditPage", {}, search, searchKey);
   t.add("SettingBaseMain", "SettingBasicEditPage", {}, search, searchKey);
   t.add("RemoteSettingMain", "SettingRemoteEditPage", {}, search, searchKey);
   t.add("SettingDisplayMain", "SettingDisplayMainPage", {}, search, searchKey);
-  t.add("SettingDisplayEdit", "SettingDisplayEditPage", {intKey("type")});
+  addRoute<SettingDisplayEditRoute>(t);
   t.add("SettingWxMain", "SettingWxEditPage", {}, search, searchKey);
   // The store-settings hub, staff titles and commission schemes. The per-service schemes
   // take the record, the service id and name stored in it, and the mode.
-  t.add("/StoreSetting", "StoreSettingPage");
+  addRoute<StoreSettingRoute>(t);
   // Branch stores, accounts and permissions.
-  t.add("/branchManage", "BranchShopManage", {intKey("cloudId")});
-  t.add("/branchManageEdit", "BranchShopEditPage", {intKey("action"), boolKey("firstCreate")},
-        objectArgs<StoreEntity>());
-  t.add("/searchMode", "SearchModeSettingPage", viewModeKeys());
-  t.add("/exportTlqData", "ExportTlqPage", viewModeKeys());
-  t.add("/imporData", "ImportDataPage", viewModeKeys());
-  t.add("/softwareUpdateLog", "SoftWareUpdateLog");
-  t.add("/tlqInfo", "TlqInfoPage", viewModeKeys());
-  t.add("/contactUs", "ContactUsPage", viewModeKeys());
+  addRoute<BranchManageRoute>(t);
+  addRoute<BranchManageEditRoute>(t);
+  addRoute<SearchModeRoute>(t);
+  addRoute<ExportTlqDataRoute>(t);
+  addRoute<ImportDataRoute>(t);
+  addRoute<SoftwareUpdateLogRoute>(t);
+  addRoute<TlqInfoRoute>(t);
+  addRoute<ContactUsRoute>(t);
   t.add("/feedBackSummary", "FeedBackPage");
   t.add("/feedBackContinue", "FeedBackPage1", {}, objectArgs<FeedbackEntity>());
-  t.add("/myInfo", "MyInfoEditPage", viewModeKeys());
-  t.add("/accountLog", "AccountLogPage");
-  t.add("/changeLoginCode", "ChangeLoginCodePage", viewModeKeys());
-  t.add("/forgetPassword", "ForgetPasswordPage", viewModeKeys(), textArgs());  // the phone number typed so far
+  addRoute<MyInfoRoute>(t);
+  addRoute<AccountLogRoute>(t);
+  addRoute<ChangeLoginCodeRoute>(t);
+  addRoute<ForgetPasswordRoute>(t);  // the phone number typed so far
   t.add("/setAuthEmergency", "SetSecurePhonePage", viewModeKeys(), objectArgs<AccountEntity>());
   // Its callers pass the signed-in account, which the page does not take.
   t.add("/changLoginAuth", "ChangeAuthPhoneCodePage", viewModeKeys(), droppedArgs());
-  t.add("/useInstruction", "UseInstructionsMainPage");
-  t.add("/useInstructionEdit", "UseInstructionsEditPage", {intKey("action")},
-        objectArgs<UseInstructionsFunctionsItem>());
-  t.add("/shopFinanceRecord", "StoreFinancePage");
+  addRoute<UseInstructionRoute>(t);
+  addRoute<UseInstructionEditRoute>(t);
+  addRoute<ShopFinanceRecordRoute>(t);
 }
 
 }  // namespace tallora

@@ -6,7 +6,9 @@
 #include "core/utils/wx_mini_program_utils.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/routers/large_window.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -31,9 +33,9 @@ QList<ObjectItemEntity> BossMainPage::rows(bool largeWindow) {
   QList<ObjectItemEntity> out;
   if (GlobalInfo::hasAuth(AllAuth::prv))
     out << menuRow(QStringLiteral("Pravel"), QString::fromLatin1(SettingUtils::kPravelRoute));
-  out << menuRow(QStringLiteral("分店管理"), QStringLiteral("/branchManage"))
-      << menuRow(QStringLiteral("店铺财务记录"), QStringLiteral("/shopFinanceRecord"))
-      << menuRow(QStringLiteral("会员查询模式设置"), QStringLiteral("/searchMode"))
+  out << menuRow(QStringLiteral("分店管理"), routeText(BranchManageRoute{}))
+      << menuRow(QStringLiteral("店铺财务记录"), routeText(ShopFinanceRecordRoute{}))
+      << menuRow(QStringLiteral("会员查询模式设置"), routeText(SearchModeRoute{}))
       << menuRow(QStringLiteral("老板结账"), QStringLiteral("/ConsumeEdit?type=1&boss=true"))
       << menuRow(QStringLiteral("店长管理"), QStringLiteral("/shopLeaderManage"))
       << menuRow(QStringLiteral("会计管理"), QStringLiteral("/accountantManage"))
@@ -43,8 +45,8 @@ QList<ObjectItemEntity> BossMainPage::rows(bool largeWindow) {
       << menuRow(QStringLiteral("本金赠金扣除模式"), QStringLiteral("/deductMode"));
   // The exports save spreadsheets for a desktop; a phone-size window has no use for them.
   if (largeWindow)
-    out << menuRow(QStringLiteral("Tallora数据导出"), QStringLiteral("/exportTlqData"))
-        << menuRow(QStringLiteral("Tallora数据导入"), QStringLiteral("/imporData"));
+    out << menuRow(QStringLiteral("Tallora数据导出"), routeText(ExportTlqDataRoute{}))
+        << menuRow(QStringLiteral("Tallora数据导入"), routeText(ImportDataRoute{}));
   out << menuRow(QStringLiteral("短信签名审核"), QStringLiteral("/signatureMain"));
   return out;
 }
@@ -78,26 +80,26 @@ QList<ObjectItemEntity> StoreManagerMainPage::rows() {
     for (const Row& r : rows)
       if (GlobalInfo::hasAuth(r.right)) out << menuRow(QString::fromUtf8(r.title), QString::fromUtf8(r.route));
   };
-  add({{"服务项目管理", "/ServiceMain", AllAuth::easm},
-       {"本店服务项目管理", "/StoreServiceMain", AllAuth::sm},
+  add({{"服务项目管理", ServiceMainRoute::path, AllAuth::easm},
+       {"本店服务项目管理", StoreServiceMainRoute::path, AllAuth::sm},
        {"员工职位管理", "/PositionSetting", AllAuth::etm},
        {"员工管理", "/EmployeeMain", AllAuth::em},
-       {"会员卡类型管理", "/CustomerMainList", AllAuth::cgm},
-       {"加减项管理", "/AddMinusItemList", AllAuth::asm_},
+       {"会员卡类型管理", CustomerMainListRoute::path, AllAuth::cgm},
+       {"加减项管理", AddMinusItemListRoute::path, AllAuth::asm_},
        {"充值活动管理", "/RechargeActivityMain", AllAuth::cam},
-       {"支付方式管理", "/PaymentTypeMain", AllAuth::pm},
+       {"支付方式管理", PaymentTypeMainRoute::path, AllAuth::pm},
        {"办卡充值提成管理", "/CardDeductEdit", AllAuth::ccdm},
        {"时间段优惠管理", "/OfferActivityMain", AllAuth::dam}});
   if (!GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0)
-    out << menuRow(QStringLiteral("合作店面管理"), QStringLiteral("/AliasStoreMain"));
+    out << menuRow(QStringLiteral("合作店面管理"), routeText(AliasStoreMainRoute{}));
   add({{"查看员工加入申请", "ApplicationMain", AllAuth::ea},
        {"排钟管理", "TurnQueueMain", AllAuth::wqm},
-       {"手牌管理", "TokenMain", AllAuth::wts},
-       {"房间管理", "RoomMain", AllAuth::rms},
+       {"手牌管理", TokenMainRoute::path, AllAuth::wts},
+       {"房间管理", RoomMainRoute::path, AllAuth::rms},
        {"收支项管理", "/BalanceList", AllAuth::bm},
-       {"商品管理", "GoodsMain", AllAuth::gm},
-       {"本店商品管理", "StoreGoodsMain", AllAuth::sgm},
-       {"数据恢复", "DataRecoveryMain", AllAuth::dr}});
+       {"商品管理", GoodsMainRoute::path, AllAuth::gm},
+       {"本店商品管理", StoreGoodsMainRoute::path, AllAuth::sgm},
+       {"数据恢复", DataRecoveryMainRoute::path, AllAuth::dr}});
   return out;
 }
 
@@ -120,8 +122,8 @@ void StoreMainPresenter::requestData(int page) {
   loadData(e);
 }
 
-StoreMainPage::StoreMainPage(bool select, bool all, QWidget* parent)
-    : BaseMainPageState<Store>(parent), select_(select), all_(all) {
+StoreMainPage::StoreMainPage(StoreMainRoute route, QWidget* parent)
+    : BaseMainPageState<Store>(parent), select_(route.select), all_(route.all) {
   setObjectName(QStringLiteral("StoreMainPage"));
 }
 

@@ -9,6 +9,7 @@
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/store.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -53,7 +54,7 @@ class StoreMainPresenter : public BaseListPagePresenter<ListIMvpView<Store>, Sto
 class StoreMainPage : public BaseMainPageState<Store> {
   Q_OBJECT
  public:
-  StoreMainPage(bool select, bool all, QWidget* parent = nullptr);
+  explicit StoreMainPage(StoreMainRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("店铺列表"); }
   QString getMenuTitle() override { return {}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;

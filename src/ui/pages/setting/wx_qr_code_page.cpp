@@ -140,7 +140,6 @@ QCoro::Task<> WxQrCodePage::share() {
 }
 
 void registerWxQrCodePage(PageFactories& f) {
-  f.add(QStringLiteral("WxQrCodePage"), [](const RouteValues&) -> QWidget* { return new WxQrCodePage(); });
 }
 
 }  // namespace tallora

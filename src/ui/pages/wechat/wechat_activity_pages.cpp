@@ -14,6 +14,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -87,7 +88,7 @@ void WechatChargeActivityMainPage::onTapAdd() {
 }
 
 void WechatChargeActivityMainPage::copyFromStore() {
-  NavigatorUtils::pushResult(this, QStringLiteral("StoreMain?select=true&all=false"), [this](const QVariant& r) {
+  pushRouteResult(this, StoreMainRoute{.select = true, .all = false}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<Store>()) return;
     whileOpen(this, copyFrom(r.value<Store>()));
   });

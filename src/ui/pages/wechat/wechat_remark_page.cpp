@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -122,7 +123,7 @@ void WechatReservationRemarkPage::onTapAdd() {
       this, QStringLiteral("操作菜单"), rows,
       [this](const ObjectItemEntity& r) {
         if (r.id.value_or(0) == 0) return addRemark();
-        NavigatorUtils::pushResult(this, QStringLiteral("StoreMain?select=true&all=false"), [this](const QVariant& v) {
+        pushRouteResult(this, StoreMainRoute{.select = true, .all = false}, [this](const QVariant& v) {
           if (v.metaType() != QMetaType::fromType<Store>()) return;
           const Store s = v.value<Store>();
           whileOpen(this, copyFrom(s.id.value_or(0), s.shopName.value_or(QString())));

@@ -2,10 +2,15 @@
 
 #include <vector>
 
-#include "core/entity/page_arguments.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/areas.h"
+#include "ui/pages/common_view/content_page.h"
+#include "ui/pages/common_view/input_text_page.h"
+#include "ui/pages/employee/employee_main_page.h"
+#include "ui/pages/main/manager_main_pages.h"
+#include "ui/pages/main/phone_main_page.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/widgets/routers/not_found_page.h"
@@ -31,16 +36,9 @@ std::vector<std::unique_ptr<IRouterProvider>>& providers() {
   return list;
 }
 
-// The pages of the shell itself.
-void registerShellPages(PageFactories& f) {
-  f.add(QStringLiteral("MainPcPage"), [](const RouteValues&) -> QWidget* { return new MainPcPage(); });
-  f.add(QStringLiteral("MainBlindPcPage"), [](const RouteValues&) -> QWidget* { return new MainBlindPcPage(); });
-}
-
 }  // namespace
 
 void registerPageFactories(PageFactories& factories) {
-  registerShellPages(factories);
   for (const PageArea& area : pageAreas())
     if (area.pages) area.pages(factories);
 }
@@ -54,19 +52,18 @@ void Routes::initRoutes() {
 
   // The main frames, the role home pages, the web pages, the text input and content pages.
   RouteTable t(r);
-  t.add("/main_page", "MainPage");
-  t.add("/main_pc_page", "MainPcPage");
-  t.add("/main_blind_pc_page", "MainBlindPcPage");
-  // The technician's home; "EmployeeMainPage" is the staff list of "/EmployeeMain".
-  t.add("/empMain", "EmployeeRoleMainPage");
-  t.add("/accountingMain", "AccountingMainPage");
-  t.add("/goodmanagerMain", "GoodManagerMainPage");
+  addRoute<PhoneMainRoute>(t);
+  addRoute<MainPcRoute>(t);
+  addRoute<MainBlindPcRoute>(t);
+  addRoute<EmployeeHomeRoute>(t);
+  addRoute<AccountingMainRoute>(t);
+  addRoute<GoodManagerMainRoute>(t);
   t.add("/webView", "WebViewPage", {textKey("title"), textKey("url")});
   t.add("/webViewWindows", "WebViewWindowsPage", {textKey("title"), textKey("url")});
   t.add("/webViewWindows2", "WebViewWindowsPage2", {textKey("title"), textKey("url")});
   t.add("/webViewWindows3", "WebViewWindowsPage3", {textKey("title"), textKey("url")});
-  t.add("/inputTextPage", "InputTextPage", {}, requiredObject<InputTextPageArgumentsData>());
-  t.add("/contentPage", "ContentPage", {}, requiredObject<InputTextPageArgumentsData>());
+  addRoute<InputTextRoute>(t);
+  addRoute<ContentRoute>(t);
 
   auto& list = providers();
   list.clear();

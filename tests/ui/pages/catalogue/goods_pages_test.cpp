@@ -6,6 +6,7 @@
 #include "catalogue_fixture.h"
 #include "core/global/store_option_util.h"
 #include "ui/framework/money_request.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/store_goods_pages.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
@@ -64,7 +65,7 @@ class GoodsPagesTest : public CatalogueFixture {
     MoneyRequest::forgetPending();
   }
   GoodsEditPage* openEditor(int action, SupplyGoodEntity g = {}) {
-    return push(new GoodsEditPage(action, std::move(g)));
+    return push(new GoodsEditPage(GoodsEditRoute{.action = action, .goods = std::move(g)}));
   }
   // Every price of the editor through its price page.
   void setEveryPrice(GoodsEditPage* p, const char* price) {
@@ -238,7 +239,7 @@ TEST_F(GoodsPagesTest, ThePricePagesHandBackTheirMapsAndViewOnly) {
   args.prices = GoodsPriceMap{{1, Money::fromFen(3050)}, {99, Money::fromFen(100)}, {2, Money()}};
   args.points = GoodsPointsMap{{1, 3}, {2, 0}};
   // Viewing: no "设置", no save, fields read-only.
-  auto* view = push(new GoodsGradePriceEditPage(2, 0, args));
+  auto* view = push(new GoodsGradePriceEditPage(GoodsGradePriceEditRoute{.action = 2, .args = args}));
   EXPECT_EQ(view->title(), "商品价格");
   EXPECT_EQ(view->saveButton(), nullptr);
   ASSERT_EQ(view->fields().size(), 2);  // card type 99 is gone
@@ -248,7 +249,7 @@ TEST_F(GoodsPagesTest, ThePricePagesHandBackTheirMapsAndViewOnly) {
   drainEvents();
 
   QVariant back;
-  auto* points = push(new GoodsGradePriceEditPage(1, 1, args), [&](const QVariant& r) { back = r; });
+  auto* points = push(new GoodsGradePriceEditPage(GoodsGradePriceEditRoute{.action = 1, .type = 1, .args = args}), [&](const QVariant& r) { back = r; });
   EXPECT_EQ(points->title(), "商品积分设置");
   points->field(QStringLiteral("grade_2"))->setText(QString());
   points->field(QStringLiteral("grade_1"))->setText(QStringLiteral("7"));
@@ -270,7 +271,7 @@ TEST_F(GoodsPagesTest, TheRowEditorRefusesAnEmptyPriceAndKeepsTheWalkInPointsShu
   row.pid = 1;
   row.pname = QStringLiteral("散客");
   row.price = Money::fromFen(500);
-  auto* p = push(new GoodsPriceEditPage(row));
+  auto* p = push(new GoodsPriceEditPage(GoodsPriceEditRoute{.row = row}));
   EXPECT_EQ(p->textField(QStringLiteral("price"))->title(), "散客会员所需价格");
   EXPECT_FALSE(p->textField(QStringLiteral("points"))->enabled());
   EXPECT_TRUE(p->textField(QStringLiteral("price"))->enabled());
@@ -367,7 +368,7 @@ TEST_F(GoodsPagesTest, APurchaseShowsOnTheRowOnceAccepted) {
 
 TEST_F(GoodsPagesTest, APurchaseWhoseAnswerWasLostIsLookedForBeforeItGoesAgain) {
   SupplyExpenseEntity row = stockRow(4, "玫瑰精油", 0, 0);
-  auto* p = push(new StoreGoodsPurchasePage(row));
+  auto* p = push(new StoreGoodsPurchasePage(StoreGoodsPurchaseRoute{.row = row}));
   const QPointer<BaseHotKeyPage> alive(p);
   p->textField(QStringLiteral("count"))->setText(QStringLiteral("5"));
   p->textField(QStringLiteral("price"))->setText(QStringLiteral("50"));

@@ -9,6 +9,7 @@
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
 #include "ui/framework/money_request.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -201,7 +202,7 @@ TEST_F(GoodsSellingTest, OpeningLoadsAllTheStockThenOpensTheEditorAlsoAfterAFail
 TEST_F(GoodsSellingTest, TheEditorPricesAtTheCardTypeAndHandsBackACopy) {
   QVariant back;
   SupplyExpenseEntity given;
-  auto* e = push(new GoodDetailEditPage(false, 2, 2, given), [&](const QVariant& r) { back = r; });
+  auto* e = push(new GoodDetailEditPage(GoodDetailRoute{.action = 2, .selectGradeId = 2, .line = given}), [&](const QVariant& r) { back = r; });
   e->chooseGoods(stock(3, "草本足浴包", 30));
   e->setCount(3);
   EXPECT_EQ(e->amount, Money::fromFen(7500));
@@ -214,7 +215,7 @@ TEST_F(GoodsSellingTest, TheEditorPricesAtTheCardTypeAndHandsBackACopy) {
   EXPECT_EQ(l.points, 6);
   EXPECT_EQ(l.employeeId, 0);
 
-  auto* empty = push(new GoodDetailEditPage(false, 1, 0, line(9, 1, 1, 100)));
+  auto* empty = push(new GoodDetailEditPage(GoodDetailRoute{.action = 1, .line = line(9, 1, 1, 100)}));
   EXPECT_EQ(empty->goodsLabel, "(库存:0)");
   empty->save();
   EXPECT_EQ(toast(), "商品为空");
@@ -433,7 +434,7 @@ TEST_F(GoodsSellingTest, APointsLineWithoutPointsOrTooFewPointsIsRefused) {
   for (const Case& c : QList<Case>{{{line(1, 1, 12, 500, 0), line(3, 1, 30, 2500, 2)}, 120,
                                     "包含不允许使用积分消费的商品，无法进行积分消费！"},
                                    {{line(3, 1, 30, 2500, 2)}, 1, "会员积分余额不足，无法进行积分消费！"}}) {
-    auto* p = push(new GoodsPointsExchangePage1(CustomerEntity()));
+    auto* p = push(new GoodsPointsExchangePage1(PointsExchange2Route{}));
     p->keyCtrlS2SaveData();
     EXPECT_EQ(toast(), "请先选择会员");
     p->customer = member(1, "陈晓梅", "8001", 100000, c.points);
@@ -449,7 +450,7 @@ TEST_F(GoodsSellingTest, APointsLineWithoutPointsOrTooFewPointsIsRefused) {
 TEST_F(GoodsSellingTest, ThePointsPageAsksThePasswordClearsItsLinesAndLowersThePoints) {
   server.on("api/expense/sell.do", Reply::json(kSold));
   server.on("api/expense/sendsms.do", Reply::json(R"({"code":200,"result":"发送成功"})"));
-  auto* p = push(new GoodsPointsExchangePage1(CustomerEntity()));
+  auto* p = push(new GoodsPointsExchangePage1(PointsExchange2Route{}));
   p->chooseMember(member(1, "陈晓梅", "8001", 100000, 120, "123456"));
   ASSERT_TRUE(p->takeLine(line(2, 2, 2, 17600, 16), -1));
   ASSERT_TRUE(p->takeLine(line(3, 3, 30, 7500, 6), -1));
@@ -523,7 +524,7 @@ TEST_F(GoodsSellingTest, ThePointsMemberListSearchesFromPageOneAndWarnsOfAConsum
             Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"陈晓梅","serial":"8001","points":120},)"
                         R"({"id":5,"name":"黄丽","serial":"8005","points":10,"owConsume":30.0}]})"));
   QVariant back;
-  auto* p = push(new GoodPointsExchangePage(true), [&](const QVariant& r) { back = r; });
+  auto* p = push(new GoodPointsExchangePage(PointsExchangeRoute{.goodsSelling = true}), [&](const QVariant& r) { back = r; });
   ASSERT_TRUE(waitFor([&] { return p->provider.size() == 2; }));
   EXPECT_EQ(p->provider.at(0)->type, "points_exchange");  // the grid shows its points columns
 
@@ -549,7 +550,7 @@ TEST_F(GoodsSellingTest, TheEditorsCountListIsSpokenAndSetsTheCount) {
   const std::optional<bool> was = GlobalInfo::blindModeOn;
   const auto restore = qScopeGuard([was] { GlobalInfo::blindModeOn = was; });
   BlindMode::set(false);
-  auto* e = push(new GoodDetailEditPage(false, 2, 0, SupplyExpenseEntity()));
+  auto* e = push(new GoodDetailEditPage(GoodDetailRoute{.action = 2, .line = SupplyExpenseEntity()}));
   SemanticsInkWell* list = nullptr;
   for (auto* b : e->findChildren<SemanticsInkWell*>())
     if (b->accessibleName() == QStringLiteral("数量下拉列表")) list = b;

@@ -6,6 +6,7 @@
 #include "catalogue_fixture.h"
 #include "core/global/store_option_util.h"
 #include "support/ui/grid_texts.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/grade_sub_pages.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
@@ -27,14 +28,14 @@ constexpr const char* kOptionSaved = R"({"code":200,"result":"保存成功"})";
 class GradePagesTest : public CatalogueFixture {
  protected:
   CustomerGradeEditPage* openEditor(int action, CustomerGradeEntity g = {}) {
-    auto* p = push(new CustomerGradeEditPage(action, std::move(g)));
+    auto* p = push(new CustomerGradeEditPage(CustomerTypeEditRoute{.action = action, .grade = std::move(g)}));
     EXPECT_TRUE(waitFor([p] { return p->prices.size() == 6; }));
     return p;
   }
   // Opens `route` with `arguments`; what it hands back goes to `result`.
-  template <class P>
-  P* openFor(const QString& route, const QVariant& arguments = {}) {
-    NavigatorUtils::pushResult(w->rootPage, route, [this](const QVariant& r) { result = r; }, arguments);
+  template <class R, class P = typename R::Page>
+  P* openFor(const R& route) {
+    pushRouteResult(w->rootPage, route, [this](const QVariant& r) { result = r; });
     return opened<P>();
   }
   QVariant result;
@@ -167,7 +168,7 @@ TEST_F(GradePagesTest, ATimeCardIsNeverPermanent) {
 }
 
 TEST_F(GradePagesTest, TheDiscountSetsEveryServiceFromTheWalkInPrice) {
-  auto* p = push(new CustomerServiceMainPage(0, everyServiceAt(1, Money())));
+  auto* p = push(new CustomerServiceMainPage(CustomerServiceEditRoute{.args = everyServiceAt(1, Money())}));
   ASSERT_TRUE(waitFor([p] { return !p->referencePrices.isEmpty(); }));
   p->applyDiscount(80);
   EXPECT_EQ(p->field(QStringLiteral("element_1"))->getText(), "102.40");
@@ -192,7 +193,7 @@ TEST_F(GradePagesTest, TheDiscountStartsFromTheWalkInRowsEvenAtZeroAndFromZerosW
       o.entity = Money::fromFen(5000);
       args.list << o;
     }
-    auto* p = push(new CustomerServiceMainPage(0, args));
+    auto* p = push(new CustomerServiceMainPage(CustomerServiceEditRoute{.args = args}));
     ASSERT_TRUE(waitFor([p] { return !p->referencePrices.isEmpty(); })) << c.what;
     p->applyDiscount(80);
     EXPECT_EQ(p->field(QStringLiteral("element_1"))->getText(), "0.00") << c.what;
@@ -241,7 +242,7 @@ TEST_F(GradePagesTest, ABarredPaymentTypeIsSavedUnderItsCardTypeAndRemovedAfterT
   pay.name = QStringLiteral("抖音团购");
   GlobalInfo::payments = {pay};
   setOption("account_service_payment_unavailable", R"({"5":[2]})");
-  auto* p = push(new CustomerGradePayTypePage(GlobalInfo::grades[1]));
+  auto* p = push(new CustomerGradePayTypePage(CustomerGradePaytypeListRoute{.grade = GlobalInfo::grades[1]}));
   p->addUnSupportPayType(0);
   chooseFromMenu(QStringLiteral("抖音团购"));
   ASSERT_TRUE(server.waitForRequests(1));
@@ -259,7 +260,7 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
   // Once-card, gold card, walk-ins; the others are hidden, an unknown id is skipped.
   setOption("order_grade_arr", "[5,3,9,1]");
   PageRecorder pages({"CustomerGradeEditPage", "CustomerSortPage"});
-  auto* list = openFor<CustomerCardMainPage>("/CustomerMainList");
+  auto* list = openFor(CustomerMainListRoute{});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
   EXPECT_EQ(list->getTitle(), "会员卡类型管理");
@@ -302,8 +303,7 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
 
 TEST_F(GradePagesTest, TheTimeCardsServicesAreTickedByTheirIdTextsAndComeBackAsTexts) {
   // 中式推拿 is chosen; 99 names a service no longer offered.
-  auto* page = openFor<CustomerTimeCardServicePage>("CustomerTimeCardServiceList?action=1",
-                                                    QVariant::fromValue(QStringList{"2", "99"}));
+  auto* page = openFor(CustomerTimeCardServiceListRoute{.action = 1, .chosenIds = {"2", "99"}});
   ASSERT_TRUE(page);
   auto* bar = page->findChild<MyAppBar*>();
   ASSERT_TRUE(bar);
@@ -328,8 +328,7 @@ TEST_F(GradePagesTest, TheTimeCardsServicesAreTickedByTheirIdTextsAndComeBackAsT
 
   // Viewing: the ticks only.
   result = QVariant();
-  auto* viewed = openFor<CustomerTimeCardServicePage>("CustomerTimeCardServiceList?action=2",
-                                                      QVariant::fromValue(QStringList{"3"}));
+  auto* viewed = openFor(CustomerTimeCardServiceListRoute{.action = 2, .chosenIds = {"3"}});
   ASSERT_TRUE(viewed);
   auto* viewedBar = viewed->findChild<MyAppBar*>();
   EXPECT_EQ(viewedBar->titleText()->text(), "服务");
@@ -344,7 +343,7 @@ TEST_F(GradePagesTest, TheTimeCardsServicesAreTickedByTheirIdTextsAndComeBackAsT
 
 TEST_F(GradePagesTest, AOnceCardCountKeepsOneDecimalAsTypedAndSavesWhatItShows) {
   QVariant result;
-  auto* row = push(new CustomerServiceCountEditPage(0, GradeOnceCardWithArguments{ServiceCountEntity(), {}}),
+  auto* row = push(new CustomerServiceCountEditPage(CustomerAddServiceEditRoute{.args = GradeOnceCardWithArguments{ServiceCountEntity(), {}}}),
                    [&](const QVariant& r) { result = r; });
   TextEditController* count = row->textField(QStringLiteral("count"));
   TextFieldItem* field = nullptr;

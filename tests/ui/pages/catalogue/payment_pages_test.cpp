@@ -4,6 +4,7 @@
 #include "ui/pages/catalogue/payment_pages.h"
 #include "catalogue_fixture.h"
 #include "core/global/store_option_util.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -56,7 +57,7 @@ class PaymentPagesTest : public CatalogueFixture {
 
 TEST_F(PaymentPagesTest, ANewPaymentTypeStartsAtFullPriceWithoutFeeAndSavesItsRates) {
   server.on("api/paytype/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":9}})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/PaymentTypeMain"));
+  pushRoute(w->rootPage, PaymentTypeMainRoute{});
   auto* list = opened<PayTypeMainPage>();
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
@@ -103,7 +104,7 @@ TEST_F(PaymentPagesTest, TheEditorRefusesAMissingOrTakenNameARateOutsideOneToAHu
       {"美团团购", "100", "100", "修改成功"},  // its own name stays its own
   };
   for (const Case& c : cases) {
-    auto* p = push(new PaymentEditPage(1, GlobalInfo::payments[0]));
+    auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = 1, .payment = GlobalInfo::payments[0]}));
     p->textField(QStringLiteral("name"))->setText(QString::fromUtf8(c.name));
     p->textField(QStringLiteral("ratio"))->setText(QString::fromUtf8(c.ratio));
     p->textField(QStringLiteral("fee"))->setText(QString::fromUtf8(c.fee));
@@ -119,7 +120,7 @@ TEST_F(PaymentPagesTest, TheEditorRefusesAMissingOrTakenNameARateOutsideOneToAHu
 
 TEST_F(PaymentPagesTest, FixedPricesAreEditedOnCopiesAndReachTheEditorOnlyOnSave) {
   server.on("api/paytype/update.do", Reply::json(R"({"code":200,"result":"修改成功","object":{"id":1}})"));
-  auto* p = push(new PaymentEditPage(1, GlobalInfo::payments[0]));
+  auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = 1, .payment = GlobalInfo::payments[0]}));
   p->_showPriceSetting();
   auto* list = opened<PaymentPriceMainPage>();
   ASSERT_TRUE(list);
@@ -176,7 +177,7 @@ TEST_F(PaymentPagesTest, EntriesWithoutAServiceOrOfARemovedOneAreNotSent) {
   const PaymentEntity stored = payType(
       1, "美团团购",
       R"([{"serviceId":1,"price":5850,"serviceName":"足疗"},{"serviceId":99,"price":100,"serviceName":"已下架"}])");
-  auto* p = push(new PaymentEditPage(1, stored));
+  auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = 1, .payment = stored}));
   ASSERT_EQ(p->prices.size(), 1);  // the removed service's price is dropped at once
   ServicePriceEntity none;
   none.price = Money::fromFen(100);
@@ -270,7 +271,7 @@ TEST_F(PaymentPagesTest, WithoutAnotherStoreThereIsNoCopy) {
 
 TEST_F(PaymentPagesTest, ASavedPaymentTypeReachesTheSessionEvenWhenItsPageClosesOverTheTip) {
   server.on("api/paytype/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":9}})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/PaymentTypeEdit?action=0"));
+  pushRoute(w->rootPage, PaymentTypeEditRoute{});
   QPointer<PaymentEditPage> p = opened<PaymentEditPage>();
   ASSERT_TRUE(p);
   p->textField(QStringLiteral("name"))->setText(QStringLiteral("刷卡支付"));

@@ -5,6 +5,7 @@
 #include "catalogue_fixture.h"
 #include "core/entity/page_arguments.h"
 #include "support/ui/grid_texts.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/goods_pages.h"
 #include "ui/pages/catalogue/grade_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
@@ -38,9 +39,9 @@ MyButton* saveButtonOf(QWidget* page) {
 class PriceTablesTest : public CatalogueFixture {
  protected:
   // Opens `route` with `arguments`; what it hands back goes to `result`.
-  template <class P>
-  P* openFor(const QString& route, const QVariant& arguments) {
-    NavigatorUtils::pushResult(w->rootPage, route, [this](const QVariant& r) { result = r; }, arguments);
+  template <class R, class P = typename R::Page>
+  P* openFor(const R& route) {
+    pushRouteResult(w->rootPage, route, [this](const QVariant& r) { result = r; });
     return opened<P>();
   }
   QVariant result;
@@ -51,7 +52,7 @@ class PriceTablesTest : public CatalogueFixture {
 TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryRow) {
   const QList<PriceEditAllEntity> rows{priceRow(2, "普通会员卡", 10800, 10, 5400, 5),
                                        priceRow(3, "金卡", 9850, 9, 4925, 4)};
-  auto* table = openFor<ServicePriceMainEditPage>("/PriceMainEdit?action=1&alongHalf=true", QVariant::fromValue(rows));
+  auto* table = openFor(PriceMainEditRoute{.action = 1, .alongHalf = true, .rows = rows});
   ASSERT_TRUE(table);
   ASSERT_TRUE(waitFor([&] { return table->provider.size() == 2; }));
   EXPECT_EQ(table->getTitle(), "服务价格和积分");
@@ -93,7 +94,7 @@ TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryR
 
 TEST_F(PriceTablesTest, ViewingTheServiceTableOpensNoEditorAndSavesNothing) {
   const QList<PriceEditAllEntity> rows{priceRow(2, "普通会员卡", 10800, 10, 5400, 5)};
-  auto* table = openFor<ServicePriceMainEditPage>("/PriceMainEdit?action=2", QVariant::fromValue(rows));
+  auto* table = openFor(PriceMainEditRoute{.action = 2, .rows = rows});
   ASSERT_TRUE(table);
   ASSERT_TRUE(waitFor([&] { return table->provider.size() == 1; }));
   EXPECT_EQ(gridTitles(table), (QStringList{"卡类型", "单次价格", "单次积分"}));
@@ -105,7 +106,7 @@ TEST_F(PriceTablesTest, ViewingTheServiceTableOpensNoEditorAndSavesNothing) {
   EXPECT_FALSE(result.isValid());
 
   // One card type's editor, viewed: no half values, nothing to change or save.
-  auto* one = openFor<ServicePriceEditPage>("/PriceEdit?action=2", QVariant::fromValue(rows[0]));
+  auto* one = openFor(PriceEditRoute{.action = 2, .row = rows[0]});
   ASSERT_TRUE(one);
   EXPECT_EQ(one->findChildren<TextFieldItem*>().size(), 2);
   EXPECT_FALSE(one->saveButton());
@@ -122,7 +123,7 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
   args.points = QList<QPair<qint64, qint64>>{{2, 30}};
   args.action = 1;
   args.id = 7;
-  auto* list = openFor<GoodsPricePage>("GoodsPriceMain", QVariant::fromValue(args));
+  auto* list = openFor(GoodsPriceMainRoute{.args = args});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 6; }));
   EXPECT_EQ(list->getTitle(), "价格列表");
@@ -170,7 +171,7 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
 TEST_F(PriceTablesTest, AViewedGoodsPriceListOpensNoRowAndOffersNoSave) {
   GoodsPriceArguments args;
   args.action = 2;
-  auto* list = openFor<GoodsPricePage>("GoodsPriceMain", QVariant::fromValue(args));
+  auto* list = openFor(GoodsPriceMainRoute{.args = args});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 6; }));
   EXPECT_FALSE(saveButtonOf(list));
@@ -203,7 +204,7 @@ TEST_F(PriceTablesTest, ACardTypesServicePricesStartFromTheWalkInsAndTheDiscount
   };
   for (const Case& c : cases) {
     GlobalInfo::servicePrices = c.stored;
-    auto* page = openFor<CustomerServiceMainPage>("/CustomerServiceEdit?action=1", QVariant::fromValue(args));
+    auto* page = openFor(CustomerServiceEditRoute{.action = 1, .args = args});
     ASSERT_TRUE(page) << c.what;
     ASSERT_TRUE(waitFor([page] { return !page->referencePrices.isEmpty(); })) << c.what;
     QList<qint64> ids;
@@ -221,14 +222,14 @@ TEST_F(PriceTablesTest, ACardTypesServicePricesStartFromTheWalkInsAndTheDiscount
 
   // A viewed card type's prices, or points: no starting prices.
   struct Other {
-    const char* route;
+    int action;
     int type;
   };
-  for (const Other& o : {Other{"/CustomerServiceEdit?action=2", 1}, Other{"/CustomerServiceEdit?action=1", 2}}) {
-    auto* page = openFor<CustomerServiceMainPage>(o.route, QVariant::fromValue(everyServiceAt(o.type, Money())));
-    ASSERT_TRUE(page) << o.route;
+  for (const Other& o : {Other{2, 1}, Other{1, 2}}) {
+    auto* page = openFor(CustomerServiceEditRoute{.action = o.action, .args = everyServiceAt(o.type, Money())});
+    ASSERT_TRUE(page) << o.action;
     drainEvents();
-    EXPECT_TRUE(page->referencePrices.isEmpty()) << o.route;
+    EXPECT_TRUE(page->referencePrices.isEmpty()) << o.action;
     const QPointer<BaseHotKeyPage> alive(page);
     NavigatorUtils::goBack(page);
     ASSERT_TRUE(closes(alive));

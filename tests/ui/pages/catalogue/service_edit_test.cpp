@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "catalogue_fixture.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/widgets/check_box_button.h"
@@ -24,7 +25,7 @@ const QByteArray kHalfSaved =
 class ServiceEditTest : public CatalogueFixture {
  protected:
   ServiceEditPage* open(int action, const ServiceItemEntity& s = {}) {
-    auto* p = push(new ServiceEditPage(action, s));
+    auto* p = push(new ServiceEditPage(ServiceEditRoute{.action = action, .service = s}));
     EXPECT_TRUE(waitFor([p] { return !p->prices.isEmpty(); }));
     return p;
   }
@@ -265,7 +266,7 @@ TEST_F(ServiceEditTest, TheRowsOfTheEditorLeaveOutOnceAndTimeCardsAndHalveWhatHa
 TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
   QList<PriceEditAllEntity> rows = service_prices::rowsOf(service_prices::storedPrices(1), QString());
   // Viewing: the values without a save, the title without "设置".
-  auto* viewing = push(new CustomerGradePriceEditPage(2, 2, rows));
+  auto* viewing = push(new CustomerGradePriceEditPage(CustomerGradePriceEditRoute{.action = 2, .type = 2, .rows = rows}));
   EXPECT_EQ(viewing->title(), "半次价格");
   EXPECT_FALSE(viewing->saveButton());
   EXPECT_EQ(viewing->field(QStringLiteral("grade_2"))->getText(), "54");
@@ -275,7 +276,7 @@ TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
 
   // A discount card has points but no price; a cleared field saves 0.
   QVariant result;
-  auto* points = push(new CustomerGradePriceEditPage(1, 1, rows), [&](const QVariant& r) { result = r; });
+  auto* points = push(new CustomerGradePriceEditPage(CustomerGradePriceEditRoute{.action = 1, .type = 1, .rows = rows}), [&](const QVariant& r) { result = r; });
   EXPECT_TRUE(points->field(QStringLiteral("grade_4")));
   points->field(QStringLiteral("grade_1"))->clear();
   points->saveButton()->click();
@@ -288,7 +289,7 @@ TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
 
   // One card type's page keeps the half values it does not show.
   result = QVariant();
-  auto* one = push(new ServicePriceEditPage(1, false, rows[1]), [&](const QVariant& r) { result = r; });
+  auto* one = push(new ServicePriceEditPage(PriceEditRoute{.action = 1, .row = rows[1]}), [&](const QVariant& r) { result = r; });
   EXPECT_EQ(one->field(QStringLiteral("price"))->getText(), "108.0");
   one->field(QStringLiteral("price"))->setText(QStringLiteral("99.5"));
   one->keyCtrlS2SaveData();

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "catalogue_fixture.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_main_pages.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -17,9 +18,9 @@ namespace {
 
 class ServiceListsTest : public CatalogueFixture {
  protected:
-  template <class P>
-  P* openList(const char* route) {
-    NavigatorUtils::push(w->rootPage, QString::fromUtf8(route));
+  template <class R, class P = typename R::Page>
+  P* openList(const R& route) {
+    pushRoute(w->rootPage, route);
     P* p = opened<P>();
     EXPECT_TRUE(p && waitFor([p] { return p->provider.size() > 0; }));
     return p;
@@ -59,7 +60,7 @@ TEST_F(ServiceListsTest, TheSearchKeepsServicesByNameRemarkOrLowerCasePinyin) {
   for (const Case& c : cases)
     EXPECT_EQ(serviceNames(service_search::filter(GlobalInfo::services, QString::fromUtf8(c.text))), c.names) << c.text;
 
-  auto* p = openList<ServiceMainPage>("/ServiceMain");
+  auto* p = openList(ServiceMainRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->getMenuTitle(), "添加");
   p->searchField()->setText(QStringLiteral("xj"));
@@ -70,7 +71,7 @@ TEST_F(ServiceListsTest, TheSearchKeepsServicesByNameRemarkOrLowerCasePinyin) {
 TEST_F(ServiceListsTest, AddingNeedsTheRightToAddServices) {
   GlobalInfo::role = RoleEnum::MANAGER;
   GlobalInfo::myAuths = {QStringLiteral("m_easm")};
-  auto* p = openList<ServiceMainPage>("/ServiceMain");
+  auto* p = openList(ServiceMainRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->getMenuTitle(), "");
   GlobalInfo::myAuths << QStringLiteral("m_as");
@@ -79,7 +80,7 @@ TEST_F(ServiceListsTest, AddingNeedsTheRightToAddServices) {
 
 TEST_F(ServiceListsTest, TheRowMenuMovesOnlyWithinTheStoresServices) {
   GlobalInfo::store_services = {GlobalInfo::services[0], GlobalInfo::services[1], GlobalInfo::services[4]};
-  auto* p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  auto* p = openList(StoreServiceMainRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(rows(p), (QStringList{"足疗+", "中式推拿+", "修脚+", "泰式按摩", "精油SPA", "拔罐"}));
   struct Case {
@@ -108,7 +109,7 @@ TEST_F(ServiceListsTest, TheRowMenuMovesOnlyWithinTheStoresServices) {
 }
 
 TEST_F(ServiceListsTest, AMoveUnderASearchMovesTheTappedServiceAndShowsTheWholeList) {
-  auto* p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  auto* p = openList(StoreServiceMainRoute{});
   ASSERT_TRUE(p);
   p->searchField()->setText(QStringLiteral("修"));
   static_cast<StoreServiceMainPagePresenter*>(p->listPresenter())->onSearch(QStringLiteral("修"));
@@ -129,7 +130,7 @@ TEST_F(ServiceListsTest, AMoveUnderASearchMovesTheTappedServiceAndShowsTheWholeL
 
 TEST_F(ServiceListsTest, LeavingTheStoreAndSavingSendsTheOrderAndReplacesTheCache) {
   server.on("api/store/updateservicelist.do", Reply::json(R"({"code":200,"result":"保存成功"})"));
-  auto* p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  auto* p = openList(StoreServiceMainRoute{});
   ASSERT_TRUE(p);
   const QPointer<BaseHotKeyPage> alive(p);
   p->runMenu(QStringLiteral("移出本店"), named(p, "拔罐"), 5);
@@ -140,7 +141,7 @@ TEST_F(ServiceListsTest, LeavingTheStoreAndSavingSendsTheOrderAndReplacesTheCach
   ASSERT_TRUE(closes(alive));
   EXPECT_EQ(serviceNames(GlobalInfo::store_services), (QStringList{"足疗", "中式推拿", "泰式按摩", "精油SPA", "修脚"}));
 
-  auto* again = openList<StoreServiceMainPage>("/StoreServiceMain");
+  auto* again = openList(StoreServiceMainRoute{});
   ASSERT_TRUE(again);
   EXPECT_EQ(again->menuFor(named(again, "修脚")), (QStringList{"上移", "移出本店", "查看详情"}));
   // The cached records were never marked.
@@ -149,7 +150,7 @@ TEST_F(ServiceListsTest, LeavingTheStoreAndSavingSendsTheOrderAndReplacesTheCach
 
 TEST_F(ServiceListsTest, ARefusedSaveKeepsThePageAndTheCache) {
   server.on("api/store/updateservicelist.do", Reply::json(R"({"code":4003,"result":"无权使用"})"));
-  auto* p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  auto* p = openList(StoreServiceMainRoute{});
   ASSERT_TRUE(p);
   p->runMenu(QStringLiteral("移出本店"), named(p, "足疗"), 0);
   p->onTapAdd();
@@ -172,7 +173,7 @@ TEST_F(ServiceListsTest, TheServicePresenterListsCopiesOfTheStoresServicesInThei
 TEST_F(ServiceListsTest, AStoreServicesSaveEndsWithItsPageAndARefusedOneMayBeSentAgain) {
   // Closed while the save is out: the late answer changes neither the page nor the cache.
   server.on("api/store/updateservicelist.do", Reply::json(R"({"code":200,"result":"保存成功"})").delayed(300));
-  QPointer<StoreServiceMainPage> p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  QPointer<StoreServiceMainPage> p = openList(StoreServiceMainRoute{});
   ASSERT_TRUE(p);
   p->runMenu(QStringLiteral("移出本店"), named(p, "拔罐"), 5);
   p->onTapAdd();
@@ -186,7 +187,7 @@ TEST_F(ServiceListsTest, AStoreServicesSaveEndsWithItsPageAndARefusedOneMayBeSen
 
   // Refused: the page stays and its next save goes out.
   server.on("api/store/updateservicelist.do", Reply::json(R"({"code":4003,"result":"无权使用"})"));
-  p = openList<StoreServiceMainPage>("/StoreServiceMain");
+  p = openList(StoreServiceMainRoute{});
   ASSERT_TRUE(p);
   p->runMenu(QStringLiteral("移出本店"), named(p, "拔罐"), 5);
   p->onTapAdd();

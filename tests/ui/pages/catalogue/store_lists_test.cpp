@@ -11,6 +11,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/file_names.h"
 #include "ui/pages/catalogue/add_minus_pages.h"
+#include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/room_pages.h"
 #include "ui/pages/catalogue/token_pages.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -52,7 +53,7 @@ class StoreListsTest : public CatalogueFixture {
 TEST_F(StoreListsTest, TheRoomMenuSwitchesRoomsAndBedsWhileStayingOpen) {
   GlobalInfo::storeOptions = {storeOption("workorder_room_enabled", "true"), storeOption("workorder_bed_enable", "true")};
   server.on("api/room/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"101","remark":""}]})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomMain"));
+  pushRoute(w->rootPage, RoomMainRoute{});
   auto* p = opened<RoomMainPage>();
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
@@ -78,7 +79,7 @@ TEST_F(StoreListsTest, ARoomIsSavedWithItsNewBedsAndTheEmptyNamesAreRefused) {
   server.on("api/room/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":7,"name":"201",)"
                                               R"("item":"201房","description":"201",)"
                                               R"("bedList":[{"id":9,"name":"8号床","item":"床位：8号床"}]}})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=0"));
+  pushRoute(w->rootPage, RoomEditRoute{});
   auto* room = opened<RoomEditPage>();
   ASSERT_TRUE(room);
   EXPECT_EQ(room->pageTitle(), "添加房间");
@@ -115,13 +116,13 @@ TEST_F(StoreListsTest, ARoomIsSavedWithItsNewBedsAndTheEmptyNamesAreRefused) {
   EXPECT_EQ(GlobalInfo::rooms[0].bedList.value_or(QList<WorkBedEntity>()).value(0).item, QStringLiteral("床位：8号床"));
 
   // Reopened, the room has its code.
-  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=2"), {.arguments = QVariant::fromValue(GlobalInfo::rooms[0])});
+  pushRoute(w->rootPage, RoomEditRoute{.action = 2, .room = GlobalInfo::rooms[0]});
   room = opened<RoomEditPage>();
   ASSERT_TRUE(room);
   EXPECT_TRUE(room->findChild<QWidget*>(QStringLiteral("qr")));
 
   // A bed not stored yet cannot be deleted.
-  NavigatorUtils::push(w->rootPage, QStringLiteral("BedEdit?action=2"), {.arguments = QVariant::fromValue(WorkBedEntity())});
+  pushRoute(w->rootPage, BedEditRoute{.action = 2, .bed = WorkBedEntity()});
   bed = opened<BedEditPage>();
   ASSERT_TRUE(bed);
   bed->onTapDeleteWithCallback(0);
@@ -133,7 +134,7 @@ TEST_F(StoreListsTest, TheRoomCodeNamesItsStoreServerAndRoomAndItsFileStaysInIts
   RoomEntity room;
   room.id = 45;
   room.name = QStringLiteral("a/../b");
-  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomQr"), {.arguments = QVariant::fromValue(room)});
+  pushRoute(w->rootPage, RoomQrRoute{.room = room});
   auto* p = opened<RoomQrPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->text(), R"(zelclient://{"store":2, "server":0, "room":45})");
@@ -155,7 +156,7 @@ TEST_F(StoreListsTest, TheRoomCodeNamesItsStoreServerAndRoomAndItsFileStaysInIts
 TEST_F(StoreListsTest, ASeriesOfTokensSendsOnlyTheGivenPartsAndReloadsTheTokens) {
   server.on("api/token/createarray.do", Reply::json(R"({"code":200,"result":"ok"})"));
   server.on("api/token/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"A7"}]})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("TokenMultipleAdd"));
+  pushRoute(w->rootPage, TokenMultipleAddRoute{});
   auto* p = opened<TokenMultipleEditPage>();
   ASSERT_TRUE(p);
   p->field("start")->setText(QString());
@@ -183,7 +184,7 @@ TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokens
   EventBus::instance().subscribe<OperationType>(&owner, [&](const OperationType& t) {
     if (t == OperationType::REFRESH_MAIN_BOSS_BODY) ++redraws;
   });
-  NavigatorUtils::push(w->rootPage, QStringLiteral("TokenMain"));
+  pushRoute(w->rootPage, TokenMainRoute{});
   auto* p = opened<TokenMainPage>();
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
@@ -256,7 +257,7 @@ TEST_F(StoreListsTest, TheKindsOfItemsFollowTheirScopeAndSignInListFilterAndEdit
   EXPECT_EQ(addminusKindOf(AddMinusItemEntity{}), AddminusMoreType::ALL_STUFF_PER_MONTH_ADD);
 
   server.on("api/addminus/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"全勤奖"}]})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemList"));
+  pushRoute(w->rootPage, AddMinusItemListRoute{});
   auto* list = opened<AddMinusItemPage>();
   ASSERT_TRUE(list);
   ASSERT_TRUE(server.waitForRequests(1));
@@ -312,7 +313,7 @@ TEST_F(StoreListsTest, AnItemIsAddedSignedByItsKindAndAnEditKeepsItsKind) {
   ScopedFixedClock clock{localTime(2026, 12, 16, 10, 30, 0)};
   clock.install();
   server.on("api/addminus/create.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":9}})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemEdit?action=0"));
+  pushRoute(w->rootPage, AddMinusItemEditRoute{});
   auto* p = opened<AddMinusItemsEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->kind, AddminusMoreType::ALL_STUFF_PER_MONTH_ADD);
@@ -347,7 +348,7 @@ TEST_F(StoreListsTest, AnItemIsAddedSignedByItsKindAndAnEditKeepsItsKind) {
   const AddMinusItemEntity late = AddMinusItemEntity::fromJson(json(
       R"({"id":2,"name":"迟到扣款","value":-35.5,"type":"SINGLE_STUFF_CURRENT_MONTH","employeeId":4,)"
       R"("employee":{"id":4,"name":"刘芳"},"cdate":1797302400000})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemEdit?action=1"), {.arguments = QVariant::fromValue(late)});
+  pushRoute(w->rootPage, AddMinusItemEditRoute{.action = 1, .item = late});
   p = opened<AddMinusItemsEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(enumTitle(p->kind), "个别员工单月减项");
@@ -385,7 +386,7 @@ QWidget* editorOf(QWidget* page, const TextEditController* c) {
 }  // namespace
 
 TEST_F(StoreListsTest, ASeriesNamesItsLimitAndRefusesMoreTokensThanThatInsteadOfCuttingThem) {
-  NavigatorUtils::push(w->rootPage, QStringLiteral("TokenMultipleAdd"));
+  pushRoute(w->rootPage, TokenMultipleAddRoute{});
   auto* p = opened<TokenMultipleEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->field("number")->hintText(), "一次最多生成999个");
@@ -402,7 +403,7 @@ TEST_F(StoreListsTest, ASeriesNamesItsLimitAndRefusesMoreTokensThanThatInsteadOf
 
 TEST_F(StoreListsTest, AnAmountLongerThanItsFieldTakesIsRefusedByNameAndNotSaved) {
   server.on("api/addminus/create.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":9}})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemEdit?action=0"));
+  pushRoute(w->rootPage, AddMinusItemEditRoute{});
   auto* p = opened<AddMinusItemsEditPage>();
   ASSERT_TRUE(p);
   p->field("name")->setText(QStringLiteral("节日奖金"));
@@ -422,7 +423,7 @@ TEST_F(StoreListsTest, AnAmountLongerThanItsFieldTakesIsRefusedByNameAndNotSaved
 TEST_F(StoreListsTest, ARoomSaveEndsWithItsPageAndARefusedOneMayBeSentAgain) {
   // Closed while the save is out: the late answer runs none of the page's code.
   server.on("api/room/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":7}})").delayed(300));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=0"));
+  pushRoute(w->rootPage, RoomEditRoute{});
   QPointer<RoomEditPage> room = opened<RoomEditPage>();
   ASSERT_TRUE(room);
   room->field("name")->setText(QStringLiteral("201"));
@@ -437,7 +438,7 @@ TEST_F(StoreListsTest, ARoomSaveEndsWithItsPageAndARefusedOneMayBeSentAgain) {
 
   // Refused: the page stays open and its next save goes out.
   server.on("api/room/create.do", Reply::json(R"({"code":500,"result":"房间名称重复"})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("RoomEdit?action=0"));
+  pushRoute(w->rootPage, RoomEditRoute{});
   room = opened<RoomEditPage>();
   ASSERT_TRUE(room);
   room->field("name")->setText(QStringLiteral("201"));

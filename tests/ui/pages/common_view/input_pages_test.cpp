@@ -47,7 +47,7 @@ class InputPagesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(InputPagesTest, TextPageTakes300CharactersAndCtrlSReturnsLikeDone) {
-  auto* p = push(new InputTextPage(textArgs(QString())));
+  auto* p = push(new InputTextPage(InputTextRoute{textArgs(QString())}));
   EXPECT_EQ(p->field()->maxLength(), 300);
   EXPECT_EQ(p->actionButton()->text(), "完成(Ctrl+S)");
   p->field()->controller()->setText(QStringLiteral("常客，喜欢安静"));
@@ -57,7 +57,7 @@ TEST_F(InputPagesTest, TextPageTakes300CharactersAndCtrlSReturnsLikeDone) {
   EXPECT_FALSE(w.nav->contains(p));
 
   result.reset();
-  auto* q = push(new InputTextPage(textArgs(QStringLiteral("旧"), 0, 20)));
+  auto* q = push(new InputTextPage(InputTextRoute{textArgs(QStringLiteral("旧"), 0, 20)}));
   EXPECT_EQ(q->field()->maxLength(), 20);
   q->field()->controller()->setText(QString());
   q->actionButton()->click();

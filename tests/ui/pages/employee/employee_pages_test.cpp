@@ -11,6 +11,7 @@
 #include "ui/pages/employee/emp_svc_count_page.h"
 #include "ui/pages/employee/emp_work_order_main_page.h"
 #include "ui/pages/employee/employee_main_page.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
@@ -69,7 +70,7 @@ class EmployeePagesTest : public PageTest {
 TEST_F(EmployeePagesTest, HomeShowsHerRunningLineFirstAndPausesItForTheChosenMinutes) {
   server.on("api/order/querylist.do", Reply::json(rowsAnswer(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
   server.on("api/order/pauseorresume.do", Reply::json(okAnswer(Json::object())));
-  auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
+  auto* page = open(EmployeeHomeRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) && page->rowAt(0)->id == 3; }));
   const RecordedRequest load = to("api/order/querylist.do").first();
@@ -94,7 +95,7 @@ TEST_F(EmployeePagesTest, HomeShowsHerRunningLineFirstAndPausesItForTheChosenMin
 TEST_F(EmployeePagesTest, HomeWithoutAnOrderAnswerStillShowsTheMenu) {
   server.on("api/order/querylist.do", Reply::json(R"({"code":500,"result":"服务器错误"})"));
   GlobalInfo::orders = {WorkOrderEntity::fromJson(orderJson(9, Json::array()))};
-  auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
+  auto* page = open(EmployeeHomeRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   EXPECT_EQ(page->rowAt(0)->item, "我的工单信息");
@@ -270,7 +271,7 @@ TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLea
 
 TEST_F(EmployeePagesTest, TheHomeIsUsedWithArrowsAndEnterFromTheStart) {
   server.on("api/order/querylist.do", Reply::json(rowsAnswer(Json::array({orderJson(1, Json::array({line(11, 4, 1000)}))}))));
-  auto* page = open<EmployeeMainPage>(QStringLiteral("/empMain"));
+  auto* page = open(EmployeeHomeRoute{});
   ASSERT_TRUE(page);
   const auto focusedTitle = [] {
     auto* row = qobject_cast<BaseListItem*>(QApplication::focusWidget());

@@ -5,6 +5,7 @@
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/pages/main/phone_main_page.h"
 
 using namespace tallora;
@@ -17,7 +18,7 @@ using Sections = QList<QPair<QString, QStringList>>;
 
 TEST_F(DataSearchHubTest, ShowsWhatTheRightsAllowAndRebuildsOnAStoreChange) {
   signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::el_cd)});
-  auto* hub = open<DataSearchPage>("/data_search_page");
+  auto* hub = open(DataSearchTabRoute{});
   EXPECT_EQ(hub->sections(), (Sections{{"服务相关查询", {"消费详单"}}}));
 
   // The next store grants other rights: the menu follows without reopening the page.

@@ -3,6 +3,7 @@
 
 #include "core/enums/auth.h"
 #include "ui/pages/setting/announcement_pages.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/store_page_fixture.h"
 #include "support/scoped_prefs.h"
 #include "ui/widgets/form_items.h"
@@ -53,7 +54,7 @@ TEST_F(AnnouncementPagesTest, OnlyAManagerOrTheBossWithTheRightGetsTheActions) {
     signInWith(c.role, c.right);
     auto* list = openList();
     EXPECT_EQ(list->getMenuTitle(), u(c.menu));
-    auto* view = open<AnnouncementEditPage>(u("/AnnouncementEdit?action=2"), QVariant::fromValue(*list->rowAt(0)));
+    auto* view = open(AnnouncementEditRoute{.action = 2, .announcement = *list->rowAt(0)});
     EXPECT_EQ(view->getActionName(), u(c.menu));
     EXPECT_EQ(view->titleRow()->subTitle(), u("卫生检查"));
     // Ctrl+E edits only for those who may.

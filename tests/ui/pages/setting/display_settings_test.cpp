@@ -12,6 +12,7 @@
 #include "support/scoped_prefs.h"
 #include "ui/framework/app_text.h"
 #include "ui/pages/setting/setting_display_pages.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/store_page_fixture.h"
 #include "ui/shell/text_size_provider.h"
 #include "ui/widgets/check_box_button.h"
@@ -35,7 +36,7 @@ class DisplaySettingsTest : public PageTest {
   }
 
   SettingDisplayEditPage* openEditor(int mode) {
-    return open<SettingDisplayEditPage>(QStringLiteral("SettingDisplayEdit?type=%1").arg(mode));
+    return open(SettingDisplayEditRoute{.type = mode});
   }
 
   static QStringList titles(const SettingBaseMixin* page) {
@@ -87,16 +88,16 @@ TEST_F(DisplaySettingsTest, EachRoleSeesItsRowsAndTheEditorRowsOpenTheirModes) {
 
   const struct {
     const char* row;
-    const char* route;
-  } editors[] = {{"主界面按钮显示设置", "SettingDisplayEdit?type=0"},
-                 {"首页列表显示设置", "SettingDisplayEdit?type=4"},
-                 {"新增会员窗口控件设置", "SettingDisplayEdit?type=2"},
-                 {"会员信息显示设置", "SettingDisplayEdit?type=1"},
-                 {"主题设置", "/ThemeMain"}};
+    QString route;
+  } editors[] = {{"主界面按钮显示设置", routeText(SettingDisplayEditRoute{.type = 0})},
+                 {"首页列表显示设置", routeText(SettingDisplayEditRoute{.type = 4})},
+                 {"新增会员窗口控件设置", routeText(SettingDisplayEditRoute{.type = 2})},
+                 {"会员信息显示设置", routeText(SettingDisplayEditRoute{.type = 1})},
+                 {"主题设置", routeText(ThemeRoute{})}};
   PageRecorder recorder({u("SettingDisplayEditPage"), u("ThemePage")});
   for (const auto& e : editors) tap(page, u(e.row));
   QStringList expected;
-  for (const auto& e : editors) expected << u(e.route);
+  for (const auto& e : editors) expected << e.route;
   EXPECT_EQ(recorder.routes(), expected);
 
   signIn(RoleEnum::EMPLOYEE);

@@ -9,6 +9,7 @@
 #include "support/recording_voice.h"
 #include "support/scoped_prefs.h"
 #include "ui/pages/setting/help_pages.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/store_page_fixture.h"
 #include "core/utils/when_called.h"
 #include "ui/widgets/form_items.h"
@@ -151,7 +152,7 @@ TEST_F(HelpPagesTest, AnEditedTopicReplacesItsPlaceAndANewOneIsAppended) {
 }
 
 TEST_F(HelpPagesTest, TheEditorChecksItsTextsAndLinksTheTopicToAFunction) {
-  auto* page = open<UseInstructionsEditPage>(u("/useInstructionEdit?action=0"));
+  auto* page = open(UseInstructionEditRoute{});
   EXPECT_EQ(page->title(), u("新增说明"));
   EXPECT_EQ(page->typeRow()->content(), u("暂无"));
   page->saveOrUpdate();

@@ -14,6 +14,7 @@
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
 #include "ui/pages/setting/setting_pages.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
+#include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_voice_edit_page.h"
 #include "ui/pages/setting/store_setting_page.h"
 
@@ -106,6 +107,18 @@ TEST_F(OptionPageTest, TheHubListsEachRowByItsOwnRightsWhateverTheRole) {
   v.set(u("searchKey"), QVariant());
   std::unique_ptr<QWidget> plain(factories.find(u("SettingPrintEditPage"))(v));
   EXPECT_FALSE(qobject_cast<SettingPrintEditPage*>(plain.get())->searchKey());
+}
+
+TEST_F(OptionPageTest, TheQuickSearchsSettingReachesTheOptionPageItOpens) {
+  // The quick search opens a found setting's route with the setting's title to look for.
+  GlobalInfo::role = RoleEnum::BOSS;
+  for (const char* route : {"SettingPrinterMain", "SettingOtherMain", "SettingBaseMain"}) {
+    std::unique_ptr<QWidget> page(
+        Router::shared().buildPage(u(route), nullptr, QVariant::fromValue(SettingSearchData{u("票据")})));
+    auto* options = qobject_cast<SettingBaseMixin*>(page.get());
+    ASSERT_TRUE(options) << route;
+    EXPECT_EQ(options->searchKey(), u("票据")) << route;
+  }
 }
 
 TEST_F(OptionPageTest, AHubRowOpensItsRoute) {

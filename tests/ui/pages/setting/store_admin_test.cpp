@@ -14,6 +14,7 @@
 #include "ui/pages/setting/branch_shop_manage.h"
 #include "ui/pages/setting/data_recovery_pages.h"
 #include "ui/pages/setting/data_transfer_pages.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/setting/store_admin_menus.h"
 #include "ui/pages/staff/staff_fixture.h"
 #include "ui/widgets/input_dialog.h"
@@ -125,8 +126,8 @@ TEST_F(StoreAdminTest, TheStoreManagementMenuShowsWhatTheRightsAllow) {
 TEST_F(StoreAdminTest, TheStoreListToPickFromLeavesOutTheCurrentStoreAndReturnsTheChosenOne) {
   GlobalInfo::stores << store(4, "Tallora三店");
   QVariant picked;
-  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("StoreMain?select=true&all=false"),
-                             [&picked](const QVariant& r) { picked = r; });
+  pushRouteResult(w->rootPage, StoreMainRoute{.select = true, .all = false},
+                  [&picked](const QVariant& r) { picked = r; });
   auto* list = opened<StoreMainPage>();
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
@@ -258,7 +259,7 @@ TEST_F(StoreAdminTest, OnlyTheBossDeletesAStoreAndHisPasswordNeverLeavesTheCompu
 
   // A manager may open and edit the store, not delete it.
   GlobalInfo::role = RoleEnum::MANAGER;
-  auto* p = open<BranchShopEditPage>(QStringLiteral("/branchManageEdit?action=2"), QVariant::fromValue(s));
+  auto* p = open(BranchManageEditRoute{.action = 2, .store = s});
   ASSERT_TRUE(p);
   runDetached(p->deleteStore(2), "test");
   EXPECT_EQ(toast(), "您没有权限删除店面");
@@ -321,9 +322,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
       {"id":7,"serviceId":1,"bossId":8,"prices":{"201":30.0,"202":12.5},"benefit":0}})"));
   server.on("api/settleprice/update.do", Reply::json(R"({"code":200,"result":"","object":
       {"id":7,"serviceId":1,"bossId":8,"prices":{"201":28.0,"202":12.5},"benefit":0}})"));
-  PushOptions o;
-  o.arguments = QVariant::fromValue(u("合作足道馆"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/AliasStoreServiceMain?aliasId=8"), o);
+  pushRoute(w->rootPage, AliasStoreServiceMainRoute{.aliasId = 8, .partnerName = u("合作足道馆")});
   auto* services = opened<AliasStoreServicePricePage>();
   ASSERT_TRUE(services);
   ASSERT_TRUE(waitFor([services] { return services->pricePresenter()->grades.size() == 3; }));
@@ -376,9 +375,7 @@ TEST_F(StoreAdminTest, APartnerPriceIsCreatedOnceAndThenUpdatedByItsId) {
 TEST_F(StoreAdminTest, APartnerWithOnlyOnceAndTimeCardsHasNoPricesToSet) {
   server.on("api/grade/querylistbyboss.do", Reply::json(R"({"code":200,"result":"","items":[
       {"id":204,"name":"合作次卡","cardType":"ONCE_CARD"},{"id":205,"name":"合作月卡","cardType":"TIME_CARD"}]})"));
-  PushOptions o;
-  o.arguments = QVariant::fromValue(u("合作足道馆"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/AliasStoreServiceMain?aliasId=8"), o);
+  pushRoute(w->rootPage, AliasStoreServiceMainRoute{.aliasId = 8, .partnerName = u("合作足道馆")});
   auto* services = opened<AliasStoreServicePricePage>();
   ASSERT_TRUE(services);
   ASSERT_TRUE(waitFor([this] { return !server.requestsTo("api/grade/querylistbyboss.do").isEmpty(); }));

@@ -232,8 +232,8 @@ TEST_F(WechatLinkageTest, TheSearchModeSendsBothOptionsWithTheCloudId) {
 // ---- the hub's routes ----
 
 TEST_F(WechatLinkageTest, TheHubsOptionRoutesOpenTheirPages) {
-  PageFactories factories;
-  registerSettingPages(factories);
+  // The fixture's route tables made the factories, the moved rows' with their own lines.
+  const PageFactories& factories = PageFactories::shared();
   const struct {
     const char* route;
     const char* page;

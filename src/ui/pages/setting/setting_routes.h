@@ -1,0 +1,269 @@
+#pragma once
+
+// The routes of the store-settings hub, its pages and the store administration
+// (typed_route.h). `action` is a page's mode: 0 add, 1 edit, 2 view; the rows of the pages that
+// open in view mode pass it themselves.
+
+#include <QList>
+#include <QString>
+
+#include "core/entity/page_arguments.h"
+#include "core/entity/use_instructions_entity.h"
+#include "core/entity/zelto/announcement_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
+#include "ui/framework/routes/typed_route.h"
+
+namespace tallora {
+
+class AccountLogPage;
+class AliasPriceEditPage;
+class AliasStoreMainPage;
+class AliasStoreServicePricePage;
+class AnnouncementEditPage;
+class AnnouncementMainPage;
+class BgColorPage;
+class BossMainPage;
+class BranchShopEditPage;
+class BranchShopManage;
+class ChangeLoginCodePage;
+class ContactUsPage;
+class DataRecoveryMainPage;
+class ExportTlqPage;
+class ForgetPasswordPage;
+class ImportDataPage;
+class MyInfoEditPage;
+class SearchModeSettingPage;
+class SettingDisplayEditPage;
+class SoftWareUpdateLog;
+class StoreFinancePage;
+class StoreMainPage;
+class StoreManagerMainPage;
+class StoreSettingPage;
+class SysNoticeMainPage;
+class ThemePage;
+class TlqInfoPage;
+class UseInstructionsEditPage;
+class UseInstructionsMainPage;
+class WxQrCodePage;
+
+struct BgColorRoute {
+  static constexpr const char* path = "/updateBvBgColor";
+  using Page = BgColorPage;
+};
+
+struct BossMainRoute {
+  static constexpr const char* path = "/IAmBoss";
+  using Page = BossMainPage;
+};
+
+struct ThemeRoute {
+  static constexpr const char* path = "/ThemeMain";
+  using Page = ThemePage;
+};
+
+// The store list: to pick one (`select`), among every store or only the others (`all`).
+struct StoreMainRoute {
+  static constexpr const char* path = "StoreMain";
+  using Page = StoreMainPage;
+  bool select = false;
+  bool all = true;
+  static QList<RouteField<StoreMainRoute>> keys() {
+    return {routeKey("select", &StoreMainRoute::select),
+            routeKey("all", &StoreMainRoute::all)};
+  }
+};
+
+struct StoreManagerRoute {
+  static constexpr const char* path = "/StoreManager";
+  using Page = StoreManagerMainPage;
+};
+
+struct AnnouncementListRoute {
+  static constexpr const char* path = "/AnnouncementList";
+  using Page = AnnouncementMainPage;
+};
+
+struct AnnouncementEditRoute {
+  static constexpr const char* path = "/AnnouncementEdit";
+  using Page = AnnouncementEditPage;
+  int action = 0;
+  AnnouncementEntity announcement;
+  static QList<RouteField<AnnouncementEditRoute>> keys() {
+    return {routeKey("action", &AnnouncementEditRoute::action)};
+  }
+  static RouteObject<AnnouncementEditRoute> object() { return routeObject(&AnnouncementEditRoute::announcement); }
+};
+
+struct SysNoticeListRoute {
+  static constexpr const char* path = "/SysNoticeList";
+  using Page = SysNoticeMainPage;
+};
+
+struct AliasStoreMainRoute {
+  static constexpr const char* path = "/AliasStoreMain";
+  using Page = AliasStoreMainPage;
+};
+
+// A partner store's services: its id and its name.
+struct AliasStoreServiceMainRoute {
+  static constexpr const char* path = "/AliasStoreServiceMain";
+  using Page = AliasStoreServicePricePage;
+  qint64 aliasId = 0;
+  QString partnerName;
+  static QList<RouteField<AliasStoreServiceMainRoute>> keys() {
+    return {routeKey("aliasId", &AliasStoreServiceMainRoute::aliasId)};
+  }
+  static RouteObject<AliasStoreServiceMainRoute> object() {
+    return routeObject(&AliasStoreServiceMainRoute::partnerName, textArgs());
+  }
+};
+
+// A partner's price of one service: the record's title and list besides the two ids.
+struct AliasStorePriceEditRoute {
+  static constexpr const char* path = "/AliasStorePriceEdit";
+  using Page = AliasPriceEditPage;
+  qint64 serviceId = 0;
+  qint64 bossId = 0;
+  PriceEditEntity args;
+  static QList<RouteField<AliasStorePriceEditRoute>> keys() {
+    return {routeKey("serviceId", &AliasStorePriceEditRoute::serviceId),
+            routeKey("bossId", &AliasStorePriceEditRoute::bossId)};
+  }
+  static RouteObject<AliasStorePriceEditRoute> object() {
+    return routeObject(&AliasStorePriceEditRoute::args, requiredObject<PriceEditEntity>());
+  }
+};
+
+struct DataRecoveryMainRoute {
+  static constexpr const char* path = "DataRecoveryMain";
+  using Page = DataRecoveryMainPage;
+};
+
+struct WechatQrCodeRoute {
+  static constexpr const char* path = "WechatQrCode";
+  using Page = WxQrCodePage;
+};
+
+struct SettingDisplayEditRoute {
+  static constexpr const char* path = "SettingDisplayEdit";
+  using Page = SettingDisplayEditPage;
+  int type = 0;
+  static QList<RouteField<SettingDisplayEditRoute>> keys() {
+    return {routeKey("type", &SettingDisplayEditRoute::type)};
+  }
+};
+
+struct StoreSettingRoute {
+  static constexpr const char* path = "/StoreSetting";
+  using Page = StoreSettingPage;
+};
+
+struct BranchManageRoute {
+  static constexpr const char* path = "/branchManage";
+  using Page = BranchShopManage;
+  qint64 cloudId = 0;
+  static QList<RouteField<BranchManageRoute>> keys() { return {routeKey("cloudId", &BranchManageRoute::cloudId)}; }
+};
+
+struct BranchManageEditRoute {
+  static constexpr const char* path = "/branchManageEdit";
+  using Page = BranchShopEditPage;
+  int action = 0;
+  bool firstCreate = false;
+  StoreEntity store;
+  static QList<RouteField<BranchManageEditRoute>> keys() {
+    return {routeKey("action", &BranchManageEditRoute::action),
+            routeKey("firstCreate", &BranchManageEditRoute::firstCreate)};
+  }
+  static RouteObject<BranchManageEditRoute> object() { return routeObject(&BranchManageEditRoute::store); }
+};
+
+struct SearchModeRoute {
+  static constexpr const char* path = "/searchMode";
+  using Page = SearchModeSettingPage;
+  static QList<RouteField<SearchModeRoute>> keys() { return {routeRowKey<SearchModeRoute>(fixedValue("action", 2))}; }
+};
+
+struct ExportTlqDataRoute {
+  static constexpr const char* path = "/exportTlqData";
+  using Page = ExportTlqPage;
+  static QList<RouteField<ExportTlqDataRoute>> keys() {
+    return {routeRowKey<ExportTlqDataRoute>(fixedValue("action", 2))};
+  }
+};
+
+struct ImportDataRoute {
+  static constexpr const char* path = "/imporData";
+  using Page = ImportDataPage;
+  static QList<RouteField<ImportDataRoute>> keys() { return {routeRowKey<ImportDataRoute>(fixedValue("action", 2))}; }
+};
+
+struct SoftwareUpdateLogRoute {
+  static constexpr const char* path = "/softwareUpdateLog";
+  using Page = SoftWareUpdateLog;
+};
+
+struct TlqInfoRoute {
+  static constexpr const char* path = "/tlqInfo";
+  using Page = TlqInfoPage;
+  static QList<RouteField<TlqInfoRoute>> keys() { return {routeRowKey<TlqInfoRoute>(fixedValue("action", 2))}; }
+};
+
+struct ContactUsRoute {
+  static constexpr const char* path = "/contactUs";
+  using Page = ContactUsPage;
+  static QList<RouteField<ContactUsRoute>> keys() { return {routeRowKey<ContactUsRoute>(fixedValue("action", 2))}; }
+};
+
+struct MyInfoRoute {
+  static constexpr const char* path = "/myInfo";
+  using Page = MyInfoEditPage;
+  static QList<RouteField<MyInfoRoute>> keys() { return {routeRowKey<MyInfoRoute>(fixedValue("action", 2))}; }
+};
+
+struct AccountLogRoute {
+  static constexpr const char* path = "/accountLog";
+  using Page = AccountLogPage;
+};
+
+struct ChangeLoginCodeRoute {
+  static constexpr const char* path = "/changeLoginCode";
+  using Page = ChangeLoginCodePage;
+  static QList<RouteField<ChangeLoginCodeRoute>> keys() {
+    return {routeRowKey<ChangeLoginCodeRoute>(fixedValue("action", 2))};
+  }
+};
+
+// The phone number typed so far.
+struct ForgetPasswordRoute {
+  static constexpr const char* path = "/forgetPassword";
+  using Page = ForgetPasswordPage;
+  QString phone;
+  static QList<RouteField<ForgetPasswordRoute>> keys() {
+    return {routeRowKey<ForgetPasswordRoute>(fixedValue("action", 2))};
+  }
+  static RouteObject<ForgetPasswordRoute> object() { return routeObject(&ForgetPasswordRoute::phone, textArgs()); }
+};
+
+struct UseInstructionRoute {
+  static constexpr const char* path = "/useInstruction";
+  using Page = UseInstructionsMainPage;
+};
+
+struct UseInstructionEditRoute {
+  static constexpr const char* path = "/useInstructionEdit";
+  using Page = UseInstructionsEditPage;
+  int action = 0;
+  UseInstructionsFunctionsItem topic;
+  static QList<RouteField<UseInstructionEditRoute>> keys() {
+    return {routeKey("action", &UseInstructionEditRoute::action)};
+  }
+  static RouteObject<UseInstructionEditRoute> object() { return routeObject(&UseInstructionEditRoute::topic); }
+};
+
+struct ShopFinanceRecordRoute {
+  static constexpr const char* path = "/shopFinanceRecord";
+  using Page = StoreFinancePage;
+};
+
+}  // namespace tallora
