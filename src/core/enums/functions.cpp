@@ -212,6 +212,18 @@ constexpr RouteUse kRouteUses[] = {
 // clang-format on
 static_assert(rowsFollowEnum<Functions>(kFunctions));
 
+// The rows of a role's own home: they open for that role, which holds every right, though the
+// catalogue offers their functions to the boss (and the manager) alone.
+struct RoleHomeRoute {
+  RoleEnum role;
+  const char* path;
+};
+constexpr RoleHomeRoute kRoleHomeRoutes[] = {
+    {RoleEnum::GOODMANAGER, "GoodsMain"},           {RoleEnum::GOODMANAGER, "StoreGoodsMain"},
+    {RoleEnum::GOODMANAGER, "SellCommision"},       {RoleEnum::GOODMANAGER, "SupplyConsumeRecord"},
+    {RoleEnum::GOODMANAGER, "SupplyExpense"},       {RoleEnum::GOODMANAGER, "goodLog"},
+};
+
 // A route text without one leading "/" and without its query.
 QString routePath(const QString& route) {
   QString p = route.section(QLatin1Char('?'), 0, 0);
@@ -337,6 +349,8 @@ bool routeAllowed(const QString& path, const QMap<QString, QStringList>& query, 
     if (use.ownEmployee && (!access.employeeId || value != QString::number(*access.employeeId))) continue;
     return scopeAndRights(use.roleScope, use.rights, access);
   }
+  for (const RoleHomeRoute& home : kRoleHomeRoutes)
+    if (home.role == access.role && p == QLatin1String(home.path)) return true;
   // The function of this path; of several, the one whose own query the route carries.
   std::optional<Functions> found;
   for (Functions f : enumValues<Functions>()) {

@@ -110,6 +110,20 @@ TEST_F(ManagerHomeTest, TheGoodsManagerSeesHisEightRowsAndIsOfferedOnlyTheOtherS
   switchTo(home, {QStringLiteral("Tallora二店")}, QStringLiteral("Tallora二店"));
 }
 
+// Each of his home's rows opens its page: the role holds every right, though the catalogue
+// keeps these functions for the boss and the manager.
+TEST_F(ManagerHomeTest, EachOfTheGoodsManagersRowsOpensItsPage) {
+  auto* home = signIn<GoodManagerMainPage>(QStringLiteral("13800138005"));
+  ASSERT_TRUE(home);
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE(row(home, i)->title().toStdString());
+    row(home, i)->click();
+    ASSERT_TRUE(waitFor([&] { return w->nav()->entries().size() >= 2; }));
+    while (w->nav()->entries().size() > 1) w->nav()->close(w->nav()->top());
+    drainEvents();
+  }
+}
+
 TEST_F(ManagerHomeTest, LoggingOffAsksFirstAndConfirmedLeavesOnlyTheLoginPage) {
   auto* home = signIn<GoodManagerMainPage>(QStringLiteral("13800138005"));
   ASSERT_TRUE(home);
