@@ -369,8 +369,17 @@ void BaseMainPageStateBase::searchThen(QCoro::Task<bool> search, std::function<v
 }
 
 QString BaseMainPageStateBase::withAction(const QString& route, int action) {
-  return route + (route.contains(QLatin1Char('?')) ? QStringLiteral("&action=") : QStringLiteral("?action=")) +
-         QString::number(action);
+  // A route text that names a mode already (a route struct's required key) gets this one instead.
+  const qsizetype q = route.indexOf(QLatin1Char('?'));
+  QString text = q < 0 ? route : route.left(q);
+  QChar sep = u'?';
+  if (q >= 0)
+    for (const QString& pair : route.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+      if (pair == QLatin1String("action") || pair.startsWith(QLatin1String("action="))) continue;
+      text += sep + pair;
+      sep = u'&';
+    }
+  return text + sep + QStringLiteral("action=") + QString::number(action);
 }
 
 void BaseMainPageStateBase::openEditRoute(const QString& route, int action, const QVariant& arguments,

@@ -160,7 +160,7 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   // Runs a search of the presenter (ListPagePresenterBase::searchOrRestore, searchCriteria)
   // while the page is open; `done` runs once its rows came.
   void searchThen(QCoro::Task<bool> search, std::function<void()> done = {});
-  // Opens `route` with `action` appended ("?action=" or "&action=") and `arguments`;
+  // Opens `route` with `action` as its mode (withAction) and `arguments`;
   // `onResult` gets what the page closes with. Nothing for an empty route.
   void openEditRoute(const QString& route, int action, const QVariant& arguments,
                      std::function<void(const QVariant&)> onResult);
@@ -171,7 +171,8 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   // Jumps the phone list to its end.
   void scrollToBottom();
 
-  // The route with the page mode appended.
+  // The route with the page mode appended ("?action=" or "&action="), in place of a mode it
+  // names already.
   static QString withAction(const QString& route, int action);
 
   // --- what the page shows ---

@@ -14,19 +14,19 @@ std::span<const PageArea> pageAreas() {
       {"checkout", registerCheckoutRoutes, registerCheckoutPages},
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
       {"customer", registerCustomerRoutes, registerCustomerPages},
-      {"data_search", registerDataSearchRoutes, registerDataSearchPages},
-      {"default", registerDefaultRoutes, registerDefaultPages},
+      {"data_search", registerDataSearchRoutes, nullptr},  // its routes make their factories
+      {"default", registerDefaultRoutes, nullptr},  // its routes make their factories
       {"device", registerDeviceRoutes, nullptr},  // its routes make their factories
       {"employee", registerEmployeeRoutes, registerEmployeePages},
       {"main", registerMainRoutes, registerMainPages},
       {"offer", registerOfferRoutes, registerOfferPages},
-      {"payroll", registerPayrollRoutes, registerPayrollPages},
+      {"payroll", registerPayrollRoutes, nullptr},  // its routes make their factories
       {"recharge", registerRechargeRoutes, registerRechargePages},
       {"reservation", registerReservationRoutes, registerReservationPages},
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
       {"staff", registerStaffRoutes, registerStaffPages},
-      {"statistics", registerStatisticsRoutes, registerStatisticsPages},
+      {"statistics", registerStatisticsRoutes, nullptr},  // its routes make their factories
       {"wechat", registerWechatRoutes, registerWechatPages},
       {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
       {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},

@@ -38,6 +38,7 @@
 #include "support/ui/answers.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/framework/routes/typed_route.h"
 #include "ui/widgets/base_hot_key_page.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/test_window.h"
@@ -121,6 +122,13 @@ class PageTest : public ::testing::Test {
     PushOptions o;
     o.arguments = arguments;
     NavigatorUtils::push(w->rootPage, route, o);
+    return opened<P>();
+  }
+  // Opens a route struct from the root page (typed_route.h) and waits for its page of class P.
+  template <class P, class R>
+    requires requires { R::path; }
+  P* open(const R& route) {
+    pushRoute(w->rootPage, route);
     return opened<P>();
   }
   // The open page of class P once it has mounted (in a box of its own or not), after the work

@@ -106,6 +106,9 @@ void AddMinusItemPage::filterBy(std::optional<AddminusMoreType> kind) {
 
 // ---- the editor ----
 
+AddMinusItemsEditPage::AddMinusItemsEditPage(AddMinusEditRoute route, QWidget* parent)
+    : AddMinusItemsEditPage(route.action, std::move(route.item), true, parent) {}
+
 AddMinusItemsEditPage::AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log, QWidget* parent)
     : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(action), record_(std::move(item)), log_(log) {
   setObjectName(log ? QStringLiteral("AddMinusLogItemsEditPage") : QStringLiteral("AddMinusItemsEditPage"));

@@ -13,6 +13,7 @@
 #include "core/enums/addminus_more_type.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -57,6 +58,8 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
  public:
   // `log`: the data search's log entry page.
   AddMinusItemsEditPage(int action, AddMinusItemEntity item, bool log = false, QWidget* parent = nullptr);
+  // The data search's log entry page.
+  explicit AddMinusItemsEditPage(AddMinusEditRoute route, QWidget* parent = nullptr);
   ~AddMinusItemsEditPage() override;
 
   AddminusMoreType kind = AddminusMoreType::ALL_STUFF_PER_MONTH_ADD;

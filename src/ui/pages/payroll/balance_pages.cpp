@@ -40,7 +40,8 @@ bool balanceMayAct(const BaseUpdateChangeDateState::AuthMap& rights, int key) {
 
 // ---- the item list ----
 
-BalanceMainPage::BalanceMainPage(bool checkItem, QWidget* parent) : BaseMainPageState(parent), checkItem_(checkItem) {
+BalanceMainPage::BalanceMainPage(BalanceListRoute route, QWidget* parent)
+    : BaseMainPageState(parent), checkItem_(route.checkItem) {
   setObjectName(QStringLiteral("BalanceMainPage"));
 }
 
@@ -72,8 +73,8 @@ void BalanceMainPage::onTapMenu(const BalanceItemEntity& item, int index) {
 
 // ---- the item editor ----
 
-BalanceEditPage::BalanceEditPage(int action, BalanceItemEntity item, QWidget* parent)
-    : BaseUpdateChangeState<BalanceItemEntity>(parent), action_(action), record_(std::move(item)) {
+BalanceEditPage::BalanceEditPage(BalanceEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<BalanceItemEntity>(parent), action_(route.action), record_(std::move(route.item)) {
   setObjectName(QStringLiteral("BalanceEditPage"));
 }
 
@@ -212,7 +213,7 @@ QueryList<BalanceEntity> balanceManageList() {
                keyColumn<BalanceEntity>("备注", "remark")};
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.startCriteria = DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), true);
-  d.editRoute = [](const BalanceEntity&) { return QStringLiteral("/BalanceEdit1?isFromRecord=true"); };
+  d.editRoute = [](const BalanceEntity&) { return routeText(BalanceEntryRoute{.isFromRecord = true}); };
   d.onOpen = [](QueryListPage<BalanceEntity>& page, const BalanceEntity& row, int index) {
     page.onTapEditWithAction(row, index, 2);
   };
@@ -244,12 +245,9 @@ QString BalanceManagePage::getMenuTitle() {
 
 void BalanceManagePage::onTapAdd() {
   if (getMenuTitle().isEmpty()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/BalanceEdit1?action=0"),
-      [this](const QVariant&) {
-        if (queryPresenter()) queryPresenter()->requestData(1);
-      },
-      QVariant::fromValue(BalanceEntity{}));
+  pushRouteResult(this, BalanceEntryRoute{}, [this](const QVariant&) {
+    if (queryPresenter()) queryPresenter()->requestData(1);
+  });
 }
 
 void BalanceManagePage::onTapEditCallback(int, const BalanceEntity&) {
@@ -270,16 +268,16 @@ QString balanceLedgerRefusal(const BalanceEntryEditPage& p) {
 
 }  // namespace
 
-const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
-  static const BalanceEntryRoute route = [] {
-    BalanceEntryRoute r;
+const BalanceEntryKind& BalanceEntryKind::itemAdd() {
+  static const BalanceEntryKind route = [] {
+    BalanceEntryKind r;
     r.pageClass = QStringLiteral("BalanceItemAddPage");
     r.titles[0] = QStringLiteral("新增收支");
     r.titles[1] = QStringLiteral("编辑收支");
     r.itemTitle = QStringLiteral("类型");
     r.pickItem = [](BalanceEntryEditPage& p) {
       QPointer<BalanceEntryEditPage> self(&p);
-      NavigatorUtils::pushResult(&p, QStringLiteral("/BalanceList?checkItem=true"), [self](const QVariant& v) {
+      pushRouteResult(&p, BalanceListRoute{.checkItem = true}, [self](const QVariant& v) {
         if (self && v.metaType() == QMetaType::fromType<BalanceItemEntity>()) self->setItem(v.value<BalanceItemEntity>());
       });
     };
@@ -308,9 +306,9 @@ const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
   return route;
 }
 
-const BalanceEntryRoute& BalanceEntryRoute::ledgerEntry() {
-  static const BalanceEntryRoute route = [] {
-    BalanceEntryRoute r;
+const BalanceEntryKind& BalanceEntryKind::ledgerEntry() {
+  static const BalanceEntryKind route = [] {
+    BalanceEntryKind r;
     r.pageClass = QStringLiteral("BalanceEditPage1");
     r.titles[0] = QStringLiteral("添加收支详情");
     r.titles[1] = QStringLiteral("编辑收支");
@@ -368,7 +366,27 @@ MoneyLedger BalanceEntryEditPage::ledgerOf(qint64 itemId, std::optional<Money> a
   return l;
 }
 
-BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryRoute& route, int action, BalanceEntity entry,
+namespace {
+
+// The route carries an item; the page books an entry on it.
+BalanceEntity entryOn(const BalanceItemEntity& item) {
+  BalanceEntity entry;
+  entry.id = item.id;
+  entry.name = item.name;
+  entry.item = item.item;
+  return entry;
+}
+
+}  // namespace
+
+BalanceEntryEditPage::BalanceEntryEditPage(BalanceItemAddRoute route, QWidget* parent)
+    : BalanceEntryEditPage(BalanceEntryKind::itemAdd(), route.action, entryOn(route.item), false, parent) {}
+
+BalanceEntryEditPage::BalanceEntryEditPage(BalanceEntryRoute route, QWidget* parent)
+    : BalanceEntryEditPage(BalanceEntryKind::ledgerEntry(), route.action, std::move(route.entry), route.isFromRecord,
+                           parent) {}
+
+BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry,
                                            bool fromRecord, QWidget* parent)
     : BaseUpdateChangeState<BalanceEntity>(parent),
       route_(route),

@@ -68,6 +68,12 @@ QWidget* LoanMainPage::createBuildItem(int index) {
 
 // ---- the form ----
 
+LoanEditPage::LoanEditPage(LoanEditRoute route, QWidget* parent)
+    : LoanEditPage(route.action, std::move(route.loan), false, parent) {}
+
+LoanEditPage::LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent)
+    : LoanEditPage(route.action, std::move(route.loan), true, parent) {}
+
 LoanEditPage::LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent)
     : BaseUpdateChangeState<LoanEntity>(parent),
       action_(detail ? int(kViewing) : action),

@@ -14,6 +14,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
@@ -35,7 +36,7 @@ class LoanMainPage : public BaseMainPageState<LoanEntity> {
  public:
   explicit LoanMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("本月工资预提列表"); }
-  QString getEditRoutePage() override { return QStringLiteral("/LoanEdit"); }
+  QString getEditRoutePage() override { return routeText(LoanEditRoute{}); }
   QWidget* createBuildItem(int index) override;
 
  protected:
@@ -50,7 +51,9 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   Q_OBJECT
  public:
   // `detail`: the data search's read-only detail, which only deletes.
-  LoanEditPage(int action, LoanEntity loan, bool detail = false, QWidget* parent = nullptr);
+  explicit LoanEditPage(LoanEditRoute route, QWidget* parent = nullptr);
+  // The data search's advance detail: read only.
+  explicit LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent = nullptr);
   ~LoanEditPage() override;
 
   QString employeeText;
@@ -87,6 +90,8 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   BasePresenter* createPresenter() override;
 
  private:
+  LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent);
+
   void redraw();
   QCoro::Task<> finish(LoanEntity saved);
 
