@@ -288,3 +288,13 @@ function(tallora_add_module name define)
   target_compile_definitions(tallora_platform PRIVATE ${define}="$<TARGET_FILE_NAME:${name}>")
   set_property(GLOBAL APPEND PROPERTY TALLORA_MODULES ${name})
 endfunction()
+
+# An executable that runs the client's start-up names Qt's widget, GUI and core libraries and
+# the C++ runtime first among the libraries it needs, as a plain Qt program does. The dynamic
+# loader looks each symbol every library needs up in that order, and most are Qt's: with the
+# client's own libraries first, each such look-up tried them all before it reached Qt.
+function(tallora_qt_libraries_first target)
+  target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
+    "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>" "$<TARGET_LINKER_FILE:Qt6::Core>"
+    -lstdc++ "LINKER:--pop-state")
+endfunction()

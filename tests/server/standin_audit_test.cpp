@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include "core/entity/zelto/audit_business_entity.h"
+#include "ui/pages/statistics/statistics_cells.h"
 #include "server_test_text.h"
 #include "standin_fixture.h"
 #include "support/test_util.h"
@@ -206,7 +207,7 @@ TEST_F(StandinAuditTest, ADaysReportIsTheMoneyTakenByPaymentTypeAndAgreesWithThe
 
   // What the boss reads.
   QStringList lines;
-  for (const ObjectItemEntity& l : AuditBusinessEntity::fromJson(a).reportLines(true))
+  for (const ObjectItemEntity& l : stat_cells::businessLines(AuditBusinessEntity::fromJson(a), true))
     lines << l.item.value_or(QString()) + " / " + l.description.value_or(QString());
   for (const char* expected :
        {"会员卡支付金额140元 / 会员消费服务140元(其中本金140元，赠金0元)",

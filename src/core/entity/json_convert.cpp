@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcJson, "tallora.core.json")
 
@@ -153,15 +154,34 @@ std::string textFormStd(JsonView v) {
   }
 }
 
+namespace {
+
+bool isAscii(std::string_view s) {
+  const char* p = s.data();
+  size_t n = s.size();
+  std::uint64_t high = 0;
+  for (; n >= 8; n -= 8, p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    high |= w;
+  }
+  for (; n > 0; --n, ++p) high |= static_cast<unsigned char>(*p);
+  return (high & 0x8080808080808080ull) == 0;
+}
+
+}  // namespace
+
 QString textForm(JsonView v) {
   if (v.isString()) {
     const std::string_view s = v.string();
+    // Most texts (numbers, codes, phones) are ASCII: made at their size in one step.
+    if (isAscii(s)) return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
   }
   return QString::fromStdString(textFormStd(v));
 }
 
-std::optional<qint64> toInt(JsonView v, const char* key) {
+std::optional<qint64> toIntOther(const JsonView& v, const char* key) {
   using K = JsonView::Kind;
   switch (v.kind()) {
     case K::integer: return v.integer();
@@ -177,7 +197,7 @@ std::optional<qint64> toInt(JsonView v, const char* key) {
   }
 }
 
-std::optional<double> toDouble(JsonView v, const char* key) {
+std::optional<double> toDoubleOther(const JsonView& v, const char* key) {
   using K = JsonView::Kind;
   switch (v.kind()) {
     case K::integer: return static_cast<double>(v.integer());

@@ -201,8 +201,19 @@ void logFailure(const char* typeName, const char* key, const char* what);
 QString textForm(JsonView v);
 std::string textFormStd(JsonView v);
 
-std::optional<qint64> toInt(JsonView v, const char* key);
-std::optional<double> toDouble(JsonView v, const char* key);
+// The other kinds of toInt and toDouble; the plain number is read in line.
+std::optional<qint64> toIntOther(const JsonView& v, const char* key);
+std::optional<double> toDoubleOther(const JsonView& v, const char* key);
+
+inline std::optional<qint64> toInt(const JsonView& v, const char* key) {
+  if (v.kind() == JsonView::Kind::integer) return v.integer();
+  return toIntOther(v, key);
+}
+inline std::optional<double> toDouble(const JsonView& v, const char* key) {
+  if (v.kind() == JsonView::Kind::real) return v.real();
+  if (v.kind() == JsonView::Kind::integer) return static_cast<double>(v.integer());
+  return toDoubleOther(v, key);
+}
 std::optional<bool> toBool(JsonView v);
 // A text that reads as a number, of any size (not-a-number texts excepted).
 bool isNumberText(JsonView v);
@@ -243,6 +254,14 @@ concept Record = requires(const Json& j, const T& t) {
   { T::kTypeName } -> std::convertible_to<const char*>;
   { T::fromJson(j) } -> std::same_as<T>;
   { t.toJson() } -> std::same_as<Json>;
+};
+
+// A record that its decode fills where it lies (a list's slot), as fromView makes it,
+// rather than making it apart to be moved there; a type that only inherits its base's is
+// not one.
+template <class T>
+concept FilledInPlace = Record<T> && requires {
+  static_cast<void (*)(T&, JsonView)>(&T::fromViewInto);
 };
 
 // A record with a field table reads any view; one with its own fromJson reads a tree.
@@ -326,9 +345,24 @@ std::optional<T> convert(JsonView v, const char* key = nullptr) {
     if (!v.isArray()) throw JsonTypeError(std::string("list expected for ") + (key ? key : "?"));
     T out;
     out.reserve(static_cast<qsizetype>(v.size()));
+    const auto noValue = [key] {
+      return JsonTypeError(std::string("list element gives no value for ") + (key ? key : "?"));
+    };
     v.forEachElement([&](JsonView el) {
+      if constexpr (FilledInPlace<E>) {
+        if (el.isObject()) {
+          // As convert<E> reads it, in the list's own slot.
+          try {
+            E::fromViewInto(out.emplace_back(), el);
+          } catch (const std::exception& e) {
+            logFailure(E::kTypeName, key, e.what());
+            throw noValue();
+          }
+          return;
+        }
+      }
       auto c = convert<E>(el, key);
-      if (!c) throw JsonTypeError(std::string("list element gives no value for ") + (key ? key : "?"));
+      if (!c) throw noValue();
       out.push_back(std::move(*c));
     });
     return out;
@@ -382,7 +416,8 @@ std::optional<M> fromJsonAsT(JsonView j) {
       j.forEachElement([&](JsonView el) {
         if constexpr (Record<E>) {
           if (!el.isObject()) throw JsonTypeError("list element is not a map");
-          out.push_back(recordFrom<E>(el));
+          if constexpr (FilledInPlace<E>) E::fromViewInto(out.emplace_back(), el);
+          else out.push_back(recordFrom<E>(el));
         } else {
           auto c = convert<E>(el);
           if (!c) throw JsonTypeError("list element gives no value");

@@ -221,14 +221,18 @@ class ListStreamer {
   bool element(size_t from, size_t to) {
     const size_t len = to - from;
     simdjson::dom::element e;
-    simdjson::error_code err;
-    if (to + simdjson::SIMDJSON_PADDING <= t_.size()) {
-      // The text itself goes on far enough for the parser's reading ahead.
-      err = parser_.parse(t_.data() + from, len, false).get(e);
-    } else {
-      padded_.assign(t_.data() + from, len);
-      padded_.append(simdjson::SIMDJSON_PADDING, ' ');
-      err = parser_.parse(padded_.data(), len, false).get(e);
+    simdjson::error_code err = simdjson::CAPACITY;
+    // An element longer than the parser's room gets more room rather than our slower parser.
+    if (len <= parser_.capacity() ||
+        parser_.allocate(std::max(len, 2 * parser_.capacity()), kElementDepth) == simdjson::SUCCESS) {
+      if (to + simdjson::SIMDJSON_PADDING <= t_.size()) {
+        // The text itself goes on far enough for the parser's reading ahead.
+        err = parser_.parse(t_.data() + from, len, false).get(e);
+      } else {
+        padded_.assign(t_.data() + from, len);
+        padded_.append(simdjson::SIMDJSON_PADDING, ' ');
+        err = parser_.parse(padded_.data(), len, false).get(e);
+      }
     }
     if (err == simdjson::SUCCESS) {
       reader_.element(parsed_json::viewOf(e));

@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -39,12 +40,33 @@ struct StringViewHash {
   size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
-// Keys are short: compared in place rather than by a call.
-inline bool sameKey(const std::string& a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
+// Keys are short: compared in place, a word at a time (the last word overlapping the one
+// before it, so that nothing past either key is read), rather than by a call.
+[[gnu::always_inline]] inline bool sameKey(const std::string& a, std::string_view b) noexcept {
+  const size_t n = b.size();
+  if (a.size() != n) return false;
   const char* const p = a.data();
-  for (size_t k = 0; k < b.size(); ++k)
-    if (p[k] != b[k]) return false;
+  const char* const q = b.data();
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  if (n >= 8) {
+    for (size_t k = 0; k + 8 < n; k += 8)
+      if (word(p + k) != word(q + k)) return false;
+    return word(p + n - 8) == word(q + n - 8);
+  }
+  if (n >= 4) {
+    std::uint32_t x, y, u, v;
+    std::memcpy(&x, p, 4);
+    std::memcpy(&y, q, 4);
+    std::memcpy(&u, p + n - 4, 4);
+    std::memcpy(&v, q + n - 4, 4);
+    return x == y && u == v;
+  }
+  for (size_t k = 0; k < n; ++k)
+    if (p[k] != q[k]) return false;
   return true;
 }
 
@@ -182,8 +204,9 @@ class RecordCodec {
     });
   }
 
-  R fromJson(JsonView obj) const {
-    R r;
+  // Fills `r`, holding its defaults, as fromJson makes a record: where it lies (a list's
+  // slot), rather than made apart and moved there.
+  void fill(R& r, JsonView obj) const {
     try {
       decodeInto(r, obj);
     } catch (const JsonRepeatedKey&) {
@@ -193,6 +216,11 @@ class RecordCodec {
       if (obj.tree() || !repeatsAField(obj)) throw;
       fromTree(r, obj);
     }
+  }
+
+  R fromJson(JsonView obj) const {
+    R r;
+    fill(r, obj);
     return r;
   }
 
@@ -278,7 +306,9 @@ class JsonConvertClassCollection {
 
 // Declares the codec plumbing inside a record, and its copy, move and destruction: those
 // are defined with the codec, so a record's (often dozens of) members are copied by code
-// compiled once rather than in every file that copies the record.
+// compiled once rather than in every file that copies the record. decodeFieldsInto and
+// fromViewInto fill a record that holds its defaults where it lies (a list's slot), as
+// decodeFields and fromView make one.
 #define TALLORA_RECORD(Type) TALLORA_RECORD_DECLARATIONS(Type, )
 // The same for a record that is the base of others (its destructor is virtual).
 #define TALLORA_BASE_RECORD(Type) TALLORA_RECORD_DECLARATIONS(Type, virtual)
@@ -297,6 +327,8 @@ class JsonConvertClassCollection {
   static constexpr const char* kTypeName = #Type;                             \
   static const ::tallora::RecordCodec<Type>& codec();                         \
   static Type decodeFields(::tallora::JsonView v);                            \
+  static void decodeFieldsInto(Type& r, ::tallora::JsonView v);               \
+  static void fromViewInto(Type& r, ::tallora::JsonView v) { decodeFieldsInto(r, v); } \
   static Type fromView(::tallora::JsonView v) { return decodeFields(v); }     \
   static Type fromJson(const ::tallora::Json& j) { return decodeFields(j); }  \
   ::tallora::Json toJson() const;
@@ -317,6 +349,7 @@ class JsonConvertClassCollection {
   [[maybe_unused]] Type& Type::operator=(Type&&) noexcept = default;                      \
   [[maybe_unused]] Type::~Type() = default;                                               \
   Type Type::decodeFields(::tallora::JsonView v) { return codec().fromJson(v); }          \
+  void Type::decodeFieldsInto(Type& r, ::tallora::JsonView v) { codec().fill(r, v); }     \
   ::tallora::Json Type::toJson() const { return codec().toJson(*this); }                  \
   const ::tallora::RecordCodec<Type>& Type::codec() {                                     \
     static const ::tallora::RecordCodec<Type> instance = [] {                             \

@@ -88,6 +88,28 @@ struct BaseEntity : EnvelopeHead {
     }
   }
 
+  // Appends the record of one element of the items list, made in the list's own slot (as
+  // itemOf makes it); throws when it gives no value, leaving the list as it was.
+  static void appendItem(QList<T>& list, JsonView el) {
+    if constexpr (json_detail::FilledInPlace<T>) {
+      if (el.isObject()) {
+        T& slot = list.emplace_back();
+        try {
+          T::fromViewInto(slot, el);
+        } catch (const std::exception& e) {
+          list.removeLast();
+          json_detail::logFailure(T::kTypeName, nullptr, e.what());
+          throw JsonTypeError("item gives no value");
+        } catch (...) {
+          list.removeLast();
+          throw;
+        }
+        return;
+      }
+    }
+    list.push_back(itemOf(el));
+  }
+
   // Converts one element of the items list; throws when it gives no value.
   static T itemOf(JsonView el) {
     if constexpr (json_detail::Record<T> && requires { T::fromView(el); }) {
@@ -117,7 +139,7 @@ struct BaseEntity : EnvelopeHead {
       if (!it->is_array()) throw JsonTypeError("items is not a list");
       QList<T> list;
       list.reserve(static_cast<qsizetype>(it->size()));
-      for (const auto& el : *it) list.push_back(itemOf(el));
+      for (const auto& el : *it) appendItem(list, el);
       e.items = std::move(list);
     }
     return e;

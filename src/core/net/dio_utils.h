@@ -180,7 +180,7 @@ class EnvelopeSink final : public AnswerSink {
     try {
       // Equal nested records of the list's elements share one value.
       const BoxShares::Scope sharing(shares_);
-      streamed_->push_back(BaseEntity<T>::itemOf(element));
+      BaseEntity<T>::appendItem(*streamed_, element);
     } catch (...) {
       failure_ = std::current_exception();
     }

@@ -368,29 +368,15 @@ void BaseMainPageStateBase::searchThen(QCoro::Task<bool> search, std::function<v
   }(std::move(search), std::move(done)));
 }
 
-QString BaseMainPageStateBase::withAction(const QString& route, int action) {
-  // A route text that names a mode already (a route struct's required key) gets this one instead.
-  const qsizetype q = route.indexOf(QLatin1Char('?'));
-  QString text = q < 0 ? route : route.left(q);
-  QChar sep = u'?';
-  if (q >= 0)
-    for (const QString& pair : route.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-      if (pair == QLatin1String("action") || pair.startsWith(QLatin1String("action="))) continue;
-      text += sep + pair;
-      sep = u'&';
-    }
-  return text + sep + QStringLiteral("action=") + QString::number(action);
-}
-
-void BaseMainPageStateBase::openEditRoute(const QString& route, int action, const QVariant& arguments,
+void BaseMainPageStateBase::openEditRoute(const EditRoute& route, int action, const QVariant& arguments,
                                           std::function<void(const QVariant&)> onResult) {
   if (route.isEmpty()) return;
-  NavigatorUtils::pushResult(this, withAction(route, action), std::move(onResult), arguments);
+  NavigatorUtils::pushResult(this, route.text(action), std::move(onResult), arguments);
 }
 
 void BaseMainPageStateBase::onTapAdd() {
   QPointer<BaseMainPageStateBase> self(this);
-  openEditRoute(getEditRoutePage(), 0, QVariant(), [self](const QVariant& result) {
+  openEditRoute(getEditRoute(), 0, QVariant(), [self](const QVariant& result) {
     if (self && self->mounted()) self->onAddResult(result);
   });
 }

@@ -18,7 +18,7 @@
 //   class MemberListPage : public BaseMainPageState<CustomerEntity> {
 //     QString getTitle() override { return QStringLiteral("会员列表"); }
 //     std::optional<QList<ColumnEntity>> findColumnEntity() override { return columns_; }
-//     QString getEditRoutePage() override { return QStringLiteral("/CustomerEdit"); }
+//     EditRoute getEditRoute() override { return CustomerEditRoute{}; }
 //     QWidget* createBuildItem(int index) override;  // a phone row of rowAt(index)
 //     BasePresenter* createPresenter() override { return new MemberListPresenter(); }
 //   };
@@ -54,6 +54,7 @@
 #include "core/enums/others.h"
 #include "ui/framework/base_list_page_presenter.h"
 #include "ui/framework/base_page.h"
+#include "ui/framework/routes/typed_route.h"
 #include "ui/widgets/data_grid/datagrid_widget/helper/enums.h"
 #include "ui/widgets/list_rows.h"
 #include "ui/widgets/state_layout.h"
@@ -136,9 +137,11 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   virtual QWidget* createBuildItem(int index);
   // Subscribes to the page's events (through `listen`).
   virtual void initEventBus() {}
-  // Route of the add and edit page, e.g. "/CustomerEdit".
+  // Route of the add and edit page, e.g. "/PaymentEdit", for a page whose route is no struct yet.
   virtual QString getEditRoutePage() { return {}; }
-  // The app bar's action: opens the edit route with "action=0".
+  // The add and edit page's route, e.g. `CustomerEditRoute{}`; by default getEditRoutePage().
+  virtual EditRoute getEditRoute() { return getEditRoutePage(); }
+  // The app bar's action: opens the edit route in mode 0.
   virtual void onTapAdd();
   // The rows begin with one row that is no record of its own.
   virtual bool hasLeadingRow() { return false; }
@@ -160,20 +163,21 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   // Runs a search of the presenter (ListPagePresenterBase::searchOrRestore, searchCriteria)
   // while the page is open; `done` runs once its rows came.
   void searchThen(QCoro::Task<bool> search, std::function<void()> done = {});
-  // Opens `route` with `action` as its mode (withAction) and `arguments`;
-  // `onResult` gets what the page closes with. Nothing for an empty route.
-  void openEditRoute(const QString& route, int action, const QVariant& arguments,
+  // Opens `route` in mode `action` with `arguments`; `onResult` gets what the page closes
+  // with. Nothing for an empty route.
+  void openEditRoute(const EditRoute& route, int action, const QVariant& arguments,
                      std::function<void(const QVariant&)> onResult);
+  // A page whose route is no struct yet: its path, the mode going as "action".
+  void openEditRoute(const QString& path, int action, const QVariant& arguments,
+                     std::function<void(const QVariant&)> onResult) {
+    openEditRoute(EditRoute(path), action, arguments, std::move(onResult));
+  }
   void updateSubTitle();
   void updateSearchHint();
   void updateMyBar();
   void updateColumns(const QList<ColumnEntity>& list);
   // Jumps the phone list to its end.
   void scrollToBottom();
-
-  // The route with the page mode appended ("?action=" or "&action="), in place of a mode it
-  // names already.
-  static QString withAction(const QString& route, int action);
 
   // --- what the page shows ---
   MyAppBar* appBar() const;
@@ -337,8 +341,8 @@ class MainManagerPresenter
 
 template <class T, class V>
 void BaseMainPageState<T, V>::onTapEditWithAction(const T& item, int index, int action) {
-  QString route = getEditRoutePageByItemAndIndex(item, index);
-  if (route.isEmpty()) route = getEditRoutePage();
+  EditRoute route = getEditRoutePageByItemAndIndex(item, index);
+  if (route.isEmpty()) route = getEditRoute();
   const std::optional<QVariant> args = getEditRoutePageArguments(item);
   QPointer<BaseMainPageState> self(this);
   openEditRoute(route, action, args ? *args : QVariant::fromValue(item), [self, index](const QVariant& result) {

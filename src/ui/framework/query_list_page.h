@@ -89,6 +89,11 @@ struct QueryList {
   // The list's own loads (the first, a refresh, a further page) ask for every row at once
   // (page -1); a search asks for page 1.
   bool wholeList = false;
+  // The add and edit page: a row opens it viewing (action 2) when neither `onOpen` nor `menu`
+  // is given, "添加" in the app bar (unless the role is the accountant, or there is an
+  // export) opens it adding (0); its result changes the rows as the list base applies it.
+  // Empty: none.
+  QString editPage{};
   // What activating a row does; none: the menu of its offered actions (nothing without).
   std::function<void(QueryListPage<T>&, const T&, int index)> onOpen{};
   QList<RowAction<T>> menu{};
@@ -105,6 +110,7 @@ struct QueryList {
   // A phone row's title and description; none: the record's own (getItem, getDescription).
   std::function<std::pair<QString, QString>(const T&)> phoneRow{};
   ListItemIcon icon = ListItemIcon::accessTime;
+  bool rowTag = true;  // false: a phone row shows no tag (else the record's getItemTag)
 };
 
 template <class T>
@@ -283,13 +289,21 @@ class QueryListPage : public BaseMainPageState<T> {
     return QStringLiteral("时间：") + period_;
   }
   bool isHeaderInBarBottom() override { return list_.period.has_value(); }
-  QString getMenuTitle() override { return list_.exportUrl.isEmpty() ? QString() : QStringLiteral("导出"); }
+  QString getMenuTitle() override {
+    if (!list_.exportUrl.isEmpty()) return QStringLiteral("导出");
+    return list_.editPage.isEmpty() ? QString() : BaseMainPageState<T>::getMenuTitle();
+  }
   void onTapAdd() override {
+    if (list_.exportUrl.isEmpty()) {
+      if (!getMenuTitle().isEmpty()) BaseMainPageState<T>::onTapAdd();
+      return;
+    }
     auto* p = queryPresenter();
-    if (!p || list_.exportUrl.isEmpty()) return;
+    if (!p) return;
     Json fields = p->findMap(std::nullopt, 1);
     Export::dateExport(list_.exportUrl, list_.title, fields, p);
   }
+  QString getEditRoutePage() override { return list_.editPage; }
   bool isShowSearch() override { return list_.period.has_value(); }
   void onSearch() override { choosePeriod(); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override {
@@ -307,6 +321,7 @@ class QueryListPage : public BaseMainPageState<T> {
     o.item = row;
     if (list_.phoneRow) std::tie(o.title, o.description) = list_.phoneRow(*row);
     o.iconData = list_.icon;
+    if (!list_.rowTag) o.tag = QString();
     o.onTapMenu = [this, index] { this->openRow(index); };
     return new BaseListItem(std::move(o));
   }
@@ -320,6 +335,8 @@ class QueryListPage : public BaseMainPageState<T> {
   void onTapEdit(const T& row, int index) override {
     if (list_.onOpen)
       list_.onOpen(*this, row, index);
+    else if (list_.menu.isEmpty() && !list_.editPage.isEmpty())
+      this->onTapEditWithAction(row, index);
     else
       showMenu(row, index);
   }

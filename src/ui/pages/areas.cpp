@@ -8,12 +8,12 @@ void registerAttendancePages(PageFactories& f);
 std::span<const PageArea> pageAreas() {
   // One row per area, in alphabetical order, so that parallel branches add one line each.
   static const PageArea kAreas[] = {
-      {"account", registerAccountRoutes, registerAccountPages},
+      {"account", registerAccountRoutes, nullptr},  // its routes make their factories
       {"attendance", registerAttendanceRoutes, registerAttendancePages},
       {"catalogue", registerCatalogueRoutes, registerCataloguePages},
-      {"checkout", registerCheckoutRoutes, registerCheckoutPages},
+      {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
-      {"customer", registerCustomerRoutes, registerCustomerPages},
+      {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
       {"data_search", registerDataSearchRoutes, nullptr},  // its routes make their factories
       {"default", registerDefaultRoutes, nullptr},  // its routes make their factories
       {"device", registerDeviceRoutes, nullptr},  // its routes make their factories

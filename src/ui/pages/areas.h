@@ -15,16 +15,13 @@ class PageFactories;
 class RouteTable;
 
 void registerAccountRoutes(RouteTable& t);
-void registerAccountPages(PageFactories& f);
 void registerAttendanceRoutes(RouteTable& t);
 void registerCatalogueRoutes(RouteTable& t);
 void registerCataloguePages(PageFactories& f);
 void registerCheckoutRoutes(RouteTable& t);
-void registerCheckoutPages(PageFactories& f);
 void registerCommonViewRoutes(RouteTable& t);
 void registerCommonViewPages(PageFactories& f);
 void registerCustomerRoutes(RouteTable& t);
-void registerCustomerPages(PageFactories& f);
 void registerDataSearchRoutes(RouteTable& t);
 void registerDefaultRoutes(RouteTable& t);
 void registerDeviceRoutes(RouteTable& t);

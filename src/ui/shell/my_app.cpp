@@ -147,7 +147,7 @@ void MyApp::build(WindowManager& windowManager) {
   ThemeProvider::instance().rebuild();
   TextSizeProvider::instance().apply();
   if (Navigator* nav = windowManager.window() ? windowManager.window()->navigator() : nullptr)
-    nav->setRootPage(new LoginPage(false, false));
+    nav->setRootPage(new LoginPage(LoginRoute{}));
   windowManager.setReadyToShow();
 }
 

@@ -7,28 +7,55 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "ui/widgets/spoken.h"
 #include "ui/widgets/theme.h"
 
 namespace tallora {
 
-void paintSoftShadow(QPainter& p, const QRectF& box, qreal radius, const QColor& color, qreal blur,
-                     QPointF offset) {
-  if (!color.isValid() || color.alpha() == 0 || blur <= 0) return;
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
+namespace {
+
+// One rounded rectangle of a soft shadow: the shadow is its layers filled outermost first.
+struct ShadowLayer {
+  QRectF rect;
+  qreal radius;
+  QColor color;
+};
+
+std::vector<ShadowLayer> shadowLayers(const QRectF& box, qreal radius, const QColor& color, qreal blur,
+                                      QPointF offset) {
+  std::vector<ShadowLayer> out;
+  if (!color.isValid() || color.alpha() == 0 || blur <= 0) return out;
   const int steps = qMax(1, qRound(blur));
   for (int i = steps; i >= 1; --i) {
     const qreal grow = blur * i / steps / 2.0;
     QColor c = color;
     c.setAlphaF(color.alphaF() * (1.0 - qreal(i - 1) / steps) / steps * 1.5);
-    p.setBrush(c);
-    p.drawRoundedRect(box.translated(offset).adjusted(-grow, -grow, grow, grow), radius + grow,
-                      radius + grow);
+    out.push_back({box.translated(offset).adjusted(-grow, -grow, grow, grow), radius + grow, c});
   }
+  return out;
+}
+
+// Expects the painter antialiased and without a pen.
+void fillShadowLayer(QPainter& p, const ShadowLayer& l) {
+  p.setBrush(l.color);
+  p.drawRoundedRect(l.rect, l.radius, l.radius);
+}
+
+}  // namespace
+
+void paintSoftShadow(QPainter& p, const QRectF& box, qreal radius, const QColor& color, qreal blur,
+                     QPointF offset) {
+  const std::vector<ShadowLayer> layers = shadowLayers(box, radius, color, blur, offset);
+  if (layers.empty()) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  for (const ShadowLayer& l : layers) fillShadowLayer(p, l);
   p.restore();
 }
 
@@ -56,12 +83,167 @@ QWidget* paddedBox(QWidget* child, QMargins margins, QWidget* parent) {
 }
 
 namespace {
+
 constexpr int kShadowRoom = 8;
+constexpr qreal kCardRadius = 8;
+constexpr qreal kCardBlur = 8;
+constexpr QPointF kCardShadowOffset(0, 2);
+// The card's room around its box: the shadow falls down a little.
+constexpr QMargins kCardRoom(kShadowRoom, kShadowRoom, kShadowRoom, kShadowRoom + 2);
+
+QRectF cardBox(QSize size) { return QRectF(QRect(QPoint(), size)).marginsRemoved(QMarginsF(kCardRoom)); }
+
+void fillCardFace(QPainter& p, const QRectF& box, const QColor& face) {
+  QPainterPath path;
+  path.addRoundedRect(box, kCardRadius, kCardRadius);
+  p.fillPath(path, face);
 }
+
+// The card's paths filled as they are.
+void paintCardPaths(QPainter& p, QSize size, const QColor& shadow, const QColor& face) {
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = cardBox(size);
+  paintSoftShadow(p, box, kCardRadius, shadow, kCardBlur, kCardShadowOffset);
+  fillCardFace(p, box, face);
+}
+
+// The card's look drawn once on the smallest card that has all four corners and one straight
+// line of each edge, each layer (the shadow's, then the face) alone on a transparent tile. A
+// larger card takes the tiles' corners as they are and repeats their edge lines, layer over
+// layer, so each pixel is blended as filling the paths blends it and the card looks the same.
+// Filling the paths of a list's card took milliseconds: every layer covers the whole card,
+// and the raster engine hands each tall fill to its thread pool and waits for it.
+class CardTiles {
+ public:
+  CardTiles(const QColor& shadow, const QColor& face) : shadow_(shadow.rgba()), face_(face.rgba()) {
+    // Past these the arcs of every layer have ended (the shadow is offset).
+    left_ = kCardRoom.left() + int(kCardRadius) + qMax(0, int(kCardShadowOffset.x()));
+    right_ = kCardRoom.right() + int(kCardRadius) + qMax(0, -int(kCardShadowOffset.x()));
+    top_ = kCardRoom.top() + int(kCardRadius) + qMax(0, int(kCardShadowOffset.y()));
+    bottom_ = kCardRoom.bottom() + int(kCardRadius) + qMax(0, -int(kCardShadowOffset.y()));
+    const QSize size(left_ + 1 + right_, top_ + 1 + bottom_);
+    const QRectF box = cardBox(size);
+    auto tile = [&](auto fill) {
+      QImage t(size, QImage::Format_ARGB32_Premultiplied);
+      t.fill(Qt::transparent);
+      QPainter tp(&t);
+      tp.setRenderHint(QPainter::Antialiasing);
+      tp.setPen(Qt::NoPen);
+      fill(tp);
+      tp.end();
+      layers_.push_back(std::move(t));
+    };
+    for (const ShadowLayer& l : shadowLayers(box, kCardRadius, shadow, kCardBlur, kCardShadowOffset))
+      tile([&](QPainter& tp) { fillShadowLayer(tp, l); });
+    tile([&](QPainter& tp) { fillCardFace(tp, box, face); });
+  }
+
+  bool isFor(const QColor& shadow, const QColor& face) const {
+    return shadow.rgba() == shadow_ && face.rgba() == face_;
+  }
+  QSize minimum() const { return layers_.front().size(); }
+
+  // The card of `size` where `region` asks; the painter draws untransformed.
+  void paint(QPainter& p, QSize size, const QRegion& region) const {
+    const int xe = size.width() - right_, ye = size.height() - bottom_;  // the right and bottom parts
+    const int te = left_ + 1, tb = top_ + 1;                               // the same in the tiles
+    const QRect corners[] = {{0, 0, left_, top_}, {xe, 0, right_, top_}, {0, ye, left_, bottom_}, {xe, ye, right_, bottom_}};
+    const QPoint cornerTiles[] = {{0, 0}, {te, 0}, {0, tb}, {te, tb}};
+    for (int i = 0; i < 4; ++i)
+      piece(p, region, corners[i], [&](const QImage& tile, const QRect& part) {
+        return Drawn{tile, QRect(cornerTiles[i] + part.topLeft() - corners[i].topLeft(), part.size())};
+      });
+    // Each edge is its tiles' one straight line repeated across the part.
+    const int across = xe - left_, down = ye - top_;
+    piece(p, region, {left_, 0, across, top_}, [&](const QImage& tile, const QRect& part) {
+      return Drawn{rowsOf(tile, left_, part.top(), part.size()), {}};
+    });
+    piece(p, region, {left_, ye, across, bottom_}, [&](const QImage& tile, const QRect& part) {
+      return Drawn{rowsOf(tile, left_, tb + part.top() - ye, part.size()), {}};
+    });
+    piece(p, region, {0, top_, left_, down}, [&](const QImage& tile, const QRect& part) {
+      return Drawn{columnsOf(tile, part.left(), top_, part.size()), {}};
+    });
+    piece(p, region, {xe, top_, right_, down}, [&](const QImage& tile, const QRect& part) {
+      return Drawn{columnsOf(tile, te + part.left() - xe, top_, part.size()), {}};
+    });
+    // Inside the edges the face covers every layer, opaque.
+    const QColor face = QColor::fromRgba(face_);
+    for (const QRect& r : region & QRect(left_, top_, across, down)) {
+      p.setClipRect(r);
+      p.fillRect(r, face);
+    }
+    p.setClipping(false);
+  }
+
+ private:
+  // What a layer puts on a part: `source` of `image` (all of it when none).
+  struct Drawn {
+    QImage image;
+    QRect source;
+  };
+  // `image(tile, part)` is a layer's Drawn for `part`, the rectangle of the card the region
+  // asks of `at`. Each is drawn under a clip of one rectangle: under a clip of several the
+  // engine fills line by line, through the thread pool again.
+  template <class Image>
+  void piece(QPainter& p, const QRegion& region, const QRect& at, Image image) const {
+    const QRegion here = region & at;
+    if (here.isEmpty()) return;
+    const QRect part = here.boundingRect();
+    for (const QImage& tile : layers_) {
+      const Drawn d = image(tile, part);
+      const QRect source = d.source.isNull() ? d.image.rect() : d.source;
+      for (const QRect& r : here) {
+        p.setClipRect(r);
+        p.drawImage(part.topLeft(), d.image, source);
+      }
+    }
+  }
+  // `size` of the tile's pixels (x, y…) repeated down: the top and bottom edges.
+  static QImage rowsOf(const QImage& tile, int x, int y, QSize size) {
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < size.height(); ++row) {
+      const QRgb v = reinterpret_cast<const QRgb*>(tile.constScanLine(y + row))[x];
+      auto* line = reinterpret_cast<QRgb*>(out.scanLine(row));
+      std::fill(line, line + size.width(), v);
+    }
+    return out;
+  }
+  // `size` of the tile's row y from x on, repeated down: the left and right edges.
+  static QImage columnsOf(const QImage& tile, int x, int y, QSize size) {
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    const auto* from = reinterpret_cast<const QRgb*>(tile.constScanLine(y)) + x;
+    for (int row = 0; row < size.height(); ++row)
+      std::copy(from, from + size.width(), reinterpret_cast<QRgb*>(out.scanLine(row)));
+    return out;
+  }
+
+  QRgb shadow_, face_;
+  int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+  std::vector<QImage> layers_;
+};
+
+// The tiles of the colours, made once (the themes' few pairs).
+const CardTiles& cardTiles(const QColor& shadow, const QColor& face) {
+  static std::vector<std::unique_ptr<CardTiles>> made;
+  for (const auto& t : made)
+    if (t->isFor(shadow, face)) return *t;
+  if (made.size() == 8) made.erase(made.begin());
+  made.push_back(std::make_unique<CardTiles>(shadow, face));
+  return *made.back();
+}
+
+// Whether the painter puts a pixel on a pixel of its device.
+bool drawsPixelForPixel(const QPainter& p) {
+  const QTransform& t = p.deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+}  // namespace
 
 MyCard::MyCard(QWidget* child, QWidget* parent) : QWidget(parent) {
   auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(kShadowRoom, kShadowRoom, kShadowRoom, kShadowRoom + 2);
+  lay->setContentsMargins(kCardRoom);
   if (child) lay->addWidget(child);
   connect(&ThemeProvider::instance(), &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
 }
@@ -79,14 +261,18 @@ QColor MyCard::shadowColor() const {
   return ThemeUtils::isDark() ? QColor(Qt::transparent) : argb(0x80DCE7FA);
 }
 
-void MyCard::paintEvent(QPaintEvent*) {
+void MyCard::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF box = QRectF(rect()).adjusted(kShadowRoom, kShadowRoom, -kShadowRoom, -kShadowRoom - 2);
-  paintSoftShadow(p, box, 8, shadowColor(), 8, QPointF(0, 2));
-  QPainterPath path;
-  path.addRoundedRect(box, 8, 8);
-  p.fillPath(path, color());
+  const QColor face = color(), shadow = shadowColor();
+  // A see-through face shows the shadow under it: the tiles leave it out.
+  if (face.alpha() == 255 && drawsPixelForPixel(p)) {
+    const CardTiles& tiles = cardTiles(shadow, face);
+    if (width() >= tiles.minimum().width() && height() >= tiles.minimum().height()) {
+      tiles.paint(p, size(), e->region());
+      return;
+    }
+  }
+  paintCardPaths(p, size(), shadow, face);
 }
 
 MinimalGridCard::MinimalGridCard(QWidget* child, std::function<void()> onTap, qreal radius,

@@ -186,6 +186,11 @@ TEST(JsonViews, AnOptionalTextKeepsAbsentApartFromEmpty) {
       {R"({"t":""})", true, "", ""},          {R"({"t":"会员"})", true, "会员", "会员"},
       {R"({"t":5})", true, "5", "5"},         {R"({"t":[1]})", true, "[1]", "[1]"},
       {R"({"t":"a","t":""})", true, "", ""},  // a repeated key: the last value
+      // Wide characters past a word of ASCII, within one and in the last bytes.
+      {R"({"t":"abcdefgh会员"})", true, "abcdefgh会员", "abcdefgh会员"},
+      {R"({"t":"abc员defghij"})", true, "abc员defghij", "abc员defghij"},
+      {R"({"t":"abcdefghijk é"})", true, "abcdefghijk é", "abcdefghijk é"},
+      {R"({"t":"VIP880001"})", true, "VIP880001", "VIP880001"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -282,6 +287,8 @@ std::string nested(int depth) { return std::string(depth, '[') + std::string(dep
 }  // namespace
 
 TEST(AnswerListing, RefusesWhatOurParserRefusesAndHandsOverWhatItReads) {
+  std::string manyOnes;
+  for (int k = 0; k < 3000; ++k) manyOnes += "1,";
   const std::string answer =
       "{\"code\":200,\"result\":\"查询成功\",\"items\":[{\"id\":1,\"name\":\"会员\\\"甲\\\"\",\"tags\":[1,2]},"
       " {\"id\":2} ,\n\t{\"id\":3,\"x\":{\"y\":[]}}],\"page\":{\"total\":3}}";
@@ -313,6 +320,8 @@ TEST(AnswerListing, RefusesWhatOurParserRefusesAndHandsOverWhatItReads) {
       "{items:[1]}",
       "{\"items\":[tru]}",
       "{\"items\":[\"a\x01\"]}",
+      // Elements longer than the parser's first room, before and after short ones.
+      "{\"items\":[{\"b\":1},{\"a\":\"" + std::string(6000, 'x') + "\"},{\"b\":2},[" + manyOnes + "1]]}",
   };
   for (const std::string& text : cases) expectListingAgrees(text);
   // Long texts whose brackets, braces, quotes and backslashes fall anywhere in a run of
@@ -323,4 +332,117 @@ TEST(AnswerListing, RefusesWhatOurParserRefusesAndHandsOverWhatItReads) {
   // Cut anywhere, an answer is refused exactly as our parser refuses it.
   for (const std::string& whole : {answer, longTexts})
     for (size_t cut = 0; cut <= whole.size(); ++cut) expectListingAgrees(whole.substr(0, cut));
+}
+
+namespace {
+
+// Two fields of one record, for the matching of keys.
+struct KeyPair {
+  std::optional<qint64> first;
+  std::optional<qint64> second;
+};
+
+// The decode of a codec on both roads, written as "first,second" (a dash for none).
+std::vector<std::string> bothRoads(const RecordCodec<KeyPair>& codec, const std::string& text) {
+  const auto written = [](const KeyPair& r) {
+    const auto one = [](const std::optional<qint64>& v) { return v ? std::to_string(*v) : std::string("-"); };
+    return one(r.first) + "," + one(r.second);
+  };
+  std::vector<std::string> out{written(codec.fromJson(parseJsonLenient(text)))};
+  withParsed(text, [&](JsonView v) { out.push_back(written(codec.fromJson(v))); });
+  return out;
+}
+
+}  // namespace
+
+// The field after the last one found is tried first; a key that differs from that guess in
+// any one byte (first, middle, last, at every length the comparison treats apart) goes to
+// its own field, or to none, on both roads.
+TEST(JsonViews, AKeyIsMatchedToItsOwnFieldWhateverItsLengthAndOrder) {
+  const std::pair<std::string, std::string> keys[] = {
+      {"a", "b"},           {"ab", "ac"},           {"abc", "xbc"},          {"abcd", "abcx"},
+      {"abcde", "abxde"},   {"abcdefg", "xbcdefg"}, {"abcdefgh", "abcdefgx"}, {"abcdefghi", "abcdxfghi"},
+      {"abcdefghijklmno", "abcdefghijklmnx"},        {"abcdefghijklmnop", "abcdefghxjklmnop"},
+      {"abcdefghijklmnopq", "abcdefghijklmnopx"},
+  };
+  for (const auto& [k1, k2] : keys) {
+    SCOPED_TRACE(k1 + " / " + k2);
+    RecordCodec<KeyPair> codec("KeyPair");
+    codec.field(k1.c_str(), &KeyPair::first).field(k2.c_str(), &KeyPair::second);
+    const std::string q1 = '"' + k1 + '"', q2 = '"' + k2 + '"';
+    // One byte off the guess, where the guess is tried: the second key, or an unknown one.
+    std::string unknown = k2;
+    unknown[unknown.size() / 2] = 'Z';
+    struct Case {
+      std::string text;
+      const char* expected;
+    };
+    const Case cases[] = {
+        {"{" + q1 + ":1," + q2 + ":2}", "1,2"},
+        {"{" + q2 + ":2," + q1 + ":1}", "1,2"},                       // out of order
+        {"{" + q2 + ":2}", "-,2"},                                     // the guess is the first field
+        {"{" + q1 + ":1,\"" + unknown + "\":7}", "1,-"},              // unknown, the guess's length
+        {"{" + q1 + ":1," + q1 + ":3," + q2 + ":2}", "3,2"},          // repeated
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      for (const std::string& got : bothRoads(codec, c.text)) EXPECT_EQ(got, c.expected);
+    }
+  }
+}
+
+namespace {
+
+struct Row {
+  TALLORA_RECORD(Row)
+  std::optional<qint64> a;
+  std::optional<QList<qint64>> ids;
+};
+
+struct Rows {
+  TALLORA_RECORD(Rows)
+  std::optional<QList<Row>> rows;
+  OptionalText name;
+};
+
+}  // namespace
+
+TALLORA_RECORD_CODEC(Row, c.field("a", &Row::a).field("ids", &Row::ids);)
+TALLORA_RECORD_CODEC(Rows, c.field("rows", &Rows::rows).field("name", &Rows::name);)
+
+// The records of a list field are made in the list's own slots: a repeated key, an unknown
+// key, a number beyond 64 bits and a failing element give what they gave as records made
+// apart, on both roads.
+TEST(JsonViews, AListOfRecordsGivesEachElementsRecordOrFailsWhole) {
+  struct Case {
+    const char* text;
+    const char* expected;  // the record written back, or "throws"
+  };
+  const Case cases[] = {
+      {R"({"rows":[{"a":1},{"a":"2","ids":[3]}],"name":"x"})",
+       R"({"rows":[{"a":1,"ids":null},{"a":2,"ids":[3]}],"name":"x"})"},
+      {R"({"rows":[{"a":1,"a":4}]})", R"({"rows":[{"a":4,"ids":null}],"name":null})"},
+      {R"({"rows":[{"zz":{"a":9},"a":5}]})", R"({"rows":[{"a":5,"ids":null}],"name":null})"},
+      {R"({"rows":[{"a":18446744073709551616}]})", R"({"rows":[{"a":null,"ids":null}],"name":null})"},
+      {R"({"rows":[]})", R"({"rows":[],"name":null})"},
+      {R"({"rows":[{"a":1},{"ids":"x"}]})", "throws"},
+      {R"({"rows":[{"a":1},{"ids":"x"},{"ids":[2]}]})", "throws"},
+      {R"({"rows":[{"a":1},5]})", "throws"},
+      {R"({"rows":[{"a":1},null]})", "throws"},
+      {R"({"rows":[{"ids":"x"}],"rows":[{"a":6}]})", R"({"rows":[{"a":6,"ids":null}],"name":null})"},
+  };
+  const auto written = [](JsonView v) {
+    try {
+      return dumpJson(Rows::fromView(v).toJson());
+    } catch (const JsonTypeError&) {
+      return std::string("throws");
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Json tree = parseJsonLenient(c.text);
+    const std::string expected = c.expected;
+    EXPECT_EQ(written(tree), expected == "throws" ? expected : dumpJson(parseJsonLenient(expected)));
+    withParsed(c.text, [&](JsonView v) { EXPECT_EQ(written(v), written(tree)); });
+  }
 }

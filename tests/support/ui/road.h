@@ -51,7 +51,7 @@ class RoadStandin {
 // Signs `login` in with the demo password on a login page made the navigator's home page,
 // blind mode turned off first as the user does there; whether the login page gave way.
 inline bool signInOnLoginPage(Navigator* nav, const QString& login) {
-  QPointer<LoginPage> page = new LoginPage(false, false);
+  QPointer<LoginPage> page = new LoginPage(LoginRoute{});
   nav->setRootPage(page);
   if (!waitFor([&] { return page->entryDone(); })) return false;
   if (page->blindMode()) {

@@ -267,7 +267,9 @@ TEST_F(ListRequest, AServerOfferingMoreForEverIsAskedOnlyForPagesThatBringRowsUp
       ASSERT_TRUE(page->phoneList()->footer());
       EXPECT_EQ(page->phoneList()->footer()->text(), "已加载全部");
     }
-    // A refresh starts the paging again.
+    // A refresh starts the paging again. Further pages are held: the grid asks for one at once
+    // (its rows do not fill it), and its answer would end the paging before it was seen.
+    server.on(path, Reply::never());
     server.onNext(path, Reply::json(c.first));
     auto refresh = page->onBaseRefresh();
     ASSERT_TRUE(server.waitForRequests(c.requests + 1));

@@ -11,6 +11,9 @@
 #include "ui/pages/data_search/recharge_commission_pages.h"
 #include "ui/pages/employee/emp_order_edit_page.h"
 #include "ui/pages/employee/emp_record_pages.h"
+#include "ui/pages/customer/cases_pages.h"
+#include "ui/pages/customer/customer_info_page.h"
+#include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/pages/payroll/balance_pages.h"
 #include "ui/shell/routers/routes.h"
@@ -34,6 +37,17 @@ class TypedRouteTest : public ::testing::Test {
     delete Router::shared().buildPage(routeText(route), nullptr, routeArguments(route));
     return got;
   }
+  // The same for any route struct.
+  template <class R>
+  static std::optional<R> openedAs(const R& route) {
+    std::optional<R> got;
+    ScopedPageFactory recorder(routePageName<R>(), [&](const RouteValues& v) -> QWidget* {
+      got = routeFrom<R>(v);
+      return nullptr;
+    });
+    delete Router::shared().buildPage(routeText(route), nullptr, routeArguments(route));
+    return got;
+  }
   // What the factory of R's page gets for `text` and `arguments` as navigated; none when the
   // route does not reach it (the error page).
   template <class R>
@@ -45,10 +59,6 @@ class TypedRouteTest : public ::testing::Test {
     });
     delete Router::shared().buildPage(text, nullptr, arguments);
     return got;
-  }
-  template <class R>
-  static std::optional<R> reached(const R& route) {
-    return reached<R>(routeText(route), routeArguments(route));
   }
 };
 
@@ -87,43 +97,94 @@ TEST_F(TypedRouteTest, RequiredFixedAndStepKeysKeepTheirRowsRules) {
   // A required key goes even with the struct's own value; "-1" is every kind, read back as it.
   EXPECT_EQ(routeText(EmpOrderEditRoute{}), "/myWorkOrderEdit?id=0&action=0");
   EXPECT_EQ(routeText(EmpSvcDeductRoute{}), "/empSvcDeduct?assignType=-1");
-  const auto order = reached(EmpOrderEditRoute{});
+  const auto order = openedAs(EmpOrderEditRoute{});
   ASSERT_TRUE(order);
   EXPECT_EQ(order->action, 0);
   for (const qint64 kind : {qint64(-1), qint64(0), qint64(3)}) {
-    const auto deduct = reached(EmpSvcDeductRoute{.assignType = kind});
+    const auto deduct = openedAs(EmpSvcDeductRoute{.assignType = kind});
     ASSERT_TRUE(deduct) << kind;
     EXPECT_EQ(deduct->assignType, kind);
   }
   // A text the router would split or change comes back whole.
   const QString criteria = QStringLiteral("(({alias}.cdate > '2024-03-01 09:05:07') and ({alias}.name = 'a+b&c=d%25 店'))");
-  const auto detail = reached(EmployeeConsumeDetailRoute{.criteria = criteria});
+  const auto detail = openedAs(EmployeeConsumeDetailRoute{.criteria = criteria});
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->criteria, criteria);
   // The row's own step picks the commission from the list the struct carries.
   CommissionEntity first, second;
   first.id = 1;
   second.id = 2;
-  const auto refer = reached(AddRechargeReferRoute{.action = 1, .index = 1, .secureId = 61, .list = {first, second}});
+  const auto refer = openedAs(AddRechargeReferRoute{.action = 1, .index = 1, .secureId = 61, .list = {first, second}});
   ASSERT_TRUE(refer);
   EXPECT_EQ(refer->commission.id, 2);
   EXPECT_EQ(refer->secureId, 61);
-  EXPECT_FALSE(reached(AddRechargeReferRoute{.action = 1, .index = 5, .list = {first}}));
+  EXPECT_FALSE(openedAs(AddRechargeReferRoute{.action = 1, .index = 5, .list = {first}}));
   // A second route of one page class builds it under its own name.
-  const auto own = reached(SalaryPrepayRoute{.isEmp = true});
+  const auto own = openedAs(SalaryPrepayRoute{.isEmp = true});
   ASSERT_TRUE(own);
   EXPECT_TRUE(own->isEmp);
 }
 
 TEST_F(TypedRouteTest, AListsModeReplacesTheOneItsRouteTextNames) {
-  const QString text = BaseMainPageStateBase::withAction(routeText(BalanceEntryRoute{.isFromRecord = true}), 2);
+  const QString text = EditRoute::withAction(routeText(BalanceEntryRoute{.isFromRecord = true}), 2);
   EXPECT_EQ(text, "/BalanceEdit1?isFromRecord=true&action=2");
   const auto entry = reached<BalanceEntryRoute>(text, QVariant::fromValue(BalanceEntity{}));
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->action, 2);
   EXPECT_TRUE(entry->isFromRecord);
-  EXPECT_EQ(BaseMainPageStateBase::withAction(QStringLiteral("/X?type=1"), 0), "/X?type=1&action=0");
-  EXPECT_EQ(BaseMainPageStateBase::withAction(QStringLiteral("/X"), 1), "/X?action=1");
+  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X?type=1"), 0), "/X?type=1&action=0");
+  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X"), 1), "/X?action=1");
+}
+
+TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRoundTrip) {
+  // An absent case id is none, not 0.
+  for (const std::optional<qint64> id : {std::optional<qint64>(), std::optional<qint64>(0), std::optional<qint64>(7)}) {
+    const auto got = openedAs(CasesLogRoute{.caseId = id});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->caseId, id);
+  }
+  // A search carries its text and criteria, a pick the opener's bill, a multiple pick none.
+  ConsumeEntity bill;
+  bill.customerId = 7;
+  const struct {
+    CustomerMainRoute route;
+  } lists[] = {
+      {{.selectType = 1, .search = true, .keyword = QStringLiteral("a&b 王"), .criteria = QStringLiteral("(x = '1')")}},
+      {{.selectType = 1, .search = true}},
+      {{.selectType = 1, .consume = true, .orderId = 5, .bill = bill}},
+      {{.selectType = 2, .withoutId = 3, .bill = bill}},
+  };
+  for (const auto& c : lists) {
+    SCOPED_TRACE(routeText(c.route).toStdString());
+    const auto got = openedAs(c.route);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->selectType, c.route.selectType);
+    EXPECT_EQ(got->consume, c.route.consume);
+    EXPECT_EQ(got->orderId, c.route.orderId);
+    EXPECT_EQ(got->withoutId, c.route.withoutId);
+    EXPECT_EQ(got->keyword, c.route.keyword);
+    EXPECT_EQ(got->criteria, c.route.criteria);
+    EXPECT_EQ(got->bill.customerId, c.route.selectType == 2 ? 0 : c.route.bill.customerId);
+  }
+  // A transfer whose password the linked PC took keeps its digest.
+  CustomerEntity member;
+  member.id = 3;
+  for (const std::optional<QString> digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
+    const auto got = openedAs(CustomerInfoRoute{.action = 6, .member = member, .passwordDigest = digest});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->action, 6);
+    EXPECT_EQ(got->member.id, 3);
+    EXPECT_EQ(got->passwordDigest, digest);
+  }
+}
+
+TEST_F(TypedRouteTest, AListsEditRouteOpensInTheModeItIsGiven) {
+  EXPECT_EQ(EditRoute(CustomerEditRoute{.oldNew = true}).text(2), "/CustomerEdit?action=2&oldNew=true");
+  EXPECT_EQ(EditRoute(CustomerEditRoute{}).text(0), "/CustomerEdit");
+  // A page whose route is no struct yet: its path with the mode appended.
+  EXPECT_EQ(EditRoute(QStringLiteral("/X")).text(1), "/X?action=1");
+  EXPECT_EQ(EditRoute(QStringLiteral("/X?a=1")).text(0), "/X?a=1&action=0");
+  EXPECT_TRUE(EditRoute(QString()).isEmpty());
 }
 
 TEST_F(TypedRouteTest, OneLineMakesTheRowAndTheFactory) {

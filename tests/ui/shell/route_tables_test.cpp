@@ -19,6 +19,7 @@
 #include "support/scoped_prefs.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/default/developer_pages.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
@@ -217,9 +218,10 @@ TEST_F(RouteTablesTest, TheBillOfACheckoutAndOfTheMemberList) {
   search.searchText = QStringLiteral("138");
   v = open("CustomerMainPage", "/CustomerMain?search=true&selectType=1", arg(search));
   ASSERT_TRUE(v);
-  EXPECT_EQ(v->text("searchText"), "138");
-  EXPECT_FALSE(v->value("criteria").isValid());
-  EXPECT_FALSE(v->arguments.isValid());
+  const CustomerMainRoute found = routeFrom<CustomerMainRoute>(*v);
+  EXPECT_EQ(found.keyword, "138");
+  EXPECT_FALSE(found.criteria);
+  EXPECT_EQ(found.bill.toJson(), ConsumeEntity{}.toJson());
 }
 
 TEST_F(RouteTablesTest, WorkOrderRowsTokensAndCases) {
@@ -258,15 +260,19 @@ TEST_F(RouteTablesTest, WorkOrderRowsTokensAndCases) {
   kase.id = 8;
   v = open("CasesEditPage", "/CasesEdit", arg(customer));
   ASSERT_TRUE(v);
-  EXPECT_EQ(v->value("customer").value<CustomerEntity>().id, 5);
-  EXPECT_FALSE(v->args<CasesEntity>().id.has_value());
+  CasesEditRoute edit = routeFrom<CasesEditRoute>(*v);
+  ASSERT_TRUE(edit.member);
+  EXPECT_EQ(edit.member->id, 5);
+  EXPECT_FALSE(edit.record.id.has_value());
   v = open("CasesEditPage", "/CasesEdit?action=2", arg(kase));
   ASSERT_TRUE(v);
-  EXPECT_FALSE(v->value("customer").isValid());
-  EXPECT_EQ(v->args<CasesEntity>().id, 8);
+  edit = routeFrom<CasesEditRoute>(*v);
+  EXPECT_FALSE(edit.member);
+  EXPECT_EQ(edit.action, 2);
+  EXPECT_EQ(edit.record.id, 8);
   v = open("CasesEditPage", "/CasesEdit", arg(QStringLiteral("other")));
   ASSERT_TRUE(v);
-  EXPECT_FALSE(v->args<CasesEntity>().id.has_value());
+  EXPECT_FALSE(routeFrom<CasesEditRoute>(*v).record.id.has_value());
 }
 
 TEST_F(RouteTablesTest, TheCommissionOfARechargeReferral) {

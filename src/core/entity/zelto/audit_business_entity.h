@@ -53,11 +53,6 @@ struct AuditPaymentEntity : BaseItemEntity {
   std::optional<Money> wxhWxCardMoney;
   std::optional<Money> paymentFee;
   std::optional<qint64> storeId;
-
-  // "现金支付金额100元": the name, "支付" unless it ends so, "金额" and the total.
-  QString findItem() const;
-  // The consumption, goods and labelled amounts, each after "，", the first "，" dropped.
-  QString findDesc() const;
 };
 
 // The figures of one cashier.
@@ -71,8 +66,6 @@ struct CashierBusinessEntity {
   std::optional<Money> balance_money;
   std::optional<Money> profit_money;
   std::optional<qint64> storeId;
-
-  QString findItem() const;
 };
 
 // The figures of one once-card type.
@@ -88,9 +81,6 @@ struct OnceCardBusinessEntity {
   Money value() const;
   // Σ price × uses (tenths): ten times the value, unrounded.
   Money tenfoldValue() const;
-  QString findItem() const;
-  // The services used, or "无".
-  QString findDesc() const;
 };
 
 // The figures of one stored-value card type (kept and written back, not shown).
@@ -158,11 +148,6 @@ struct AuditBusinessEntity : BaseItemEntity {
   std::optional<Money> salaryTotalMoney;  // whole fen on the wire
   std::optional<Money> salaryPreTotalMoney;
   std::optional<qint64> storeId;
-
-  // The report's lines in their fixed order (title in `item`, second line in
-  // `description`, empty when none), lines without figures left out. The new-members
-  // line only `withNewMembers`.
-  QList<ObjectItemEntity> reportLines(bool withNewMembers) const;
 };
 
 // One business day of the money flow, or the total row the client puts first.

@@ -83,23 +83,7 @@ QString ConsumeDetailEntity::getDescription() const {
 }
 
 QHash<QString, QString> ConsumeDetailEntity::getTableColumns() const {
-  if (type != QStringLiteral("consume_detail"))
-    return {{QStringLiteral("name"), item.value_or(QString())},
-            {QStringLiteral("content"), getDescription()}};
-  return {
-      {QStringLiteral("ename"), ename.value_or(QString())},
-      {QStringLiteral("sname"), sname.value_or(QString())},
-      {QStringLiteral("serviceCount"), shortNumber(serviceCount)},
-      {QStringLiteral("hours"), shortNumber(hours.value_or(0))},
-      {QStringLiteral("assignType"), assignType ? enumTitle(*assignType) : QString()},
-      // Commission figures only for those who may see them.
-      {QStringLiteral("deduct"), commissionVisible() ? doubleEx::toMoney(fixDeduct) : QString()},
-      {QStringLiteral("shouldPay"), doubleEx::toMoney(shouldPay)},
-      {QStringLiteral("realPay"), doubleEx::toMoney(realPay)},
-      {QStringLiteral("realMoney"), doubleEx::toMoney(realMoney)},
-      {QStringLiteral("cname"), cname.value_or(QString())},
-      {QStringLiteral("time"), intEx::toTime(cdate.value_or(0), kFullTime)},
-  };
+  return {{QStringLiteral("name"), item.value_or(QString())}, {QStringLiteral("content"), getDescription()}};
 }
 
 QList<OnceCardInfoEntity> ConsumeDetailEntity::findOnceCardInfo() const {

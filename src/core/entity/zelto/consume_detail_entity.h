@@ -50,7 +50,7 @@ struct ConsumeDetailEntity : BaseItemEntity {
   Money stMoney;
   std::optional<qint64> boosId;
   std::optional<ValidState> vs;
-  OptionalText type;  // "consume_detail": the full cells of the line grid
+  OptionalText type;
   std::optional<qint64> settleId;
   qint64 lastServiceId = 0;
 

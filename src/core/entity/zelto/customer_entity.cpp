@@ -81,11 +81,16 @@ TALLORA_RECORD_CODEC(CustomerEntity,
    .field("transInLogId", &CustomerEntity::transInLogId);
 )
 
-CustomerEntity CustomerEntity::fromView(JsonView j) {
-  CustomerEntity c = decodeFields(j);
+void CustomerEntity::fromViewInto(CustomerEntity& c, JsonView j) {
+  decodeFieldsInto(c, j);
   if (auto t = j.member("transCustomer")) {
     if (auto m = convert<CustomerEntity>(*t, "transCustomer")) c.transCustomer = std::move(*m);
   }
+}
+
+CustomerEntity CustomerEntity::fromView(JsonView j) {
+  CustomerEntity c;
+  fromViewInto(c, j);
   return c;
 }
 

@@ -24,7 +24,9 @@ struct CustomerEntity : BaseItemEntity {
   static const RecordCodec<CustomerEntity>& codec();
   static CustomerEntity fromJson(const Json& j);
   static CustomerEntity fromView(JsonView j);
+  static void fromViewInto(CustomerEntity& c, JsonView j);  // c holding its defaults
   static CustomerEntity decodeFields(JsonView j);  // the field table alone
+  static void decodeFieldsInto(CustomerEntity& c, JsonView j);
   Json toJson() const;
   std::unique_ptr<BaseItemEntity> clone() const override { return std::make_unique<CustomerEntity>(*this); }
   Json encodeJson() const override { return toJson(); }

@@ -190,12 +190,6 @@ QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
     return {{QStringLiteral("name"), orEmpty(item)}, {QStringLiteral("shops"), getBindingShops()}};
   if (t == QStringLiteral("shopleader_manage"))
     return {{QStringLiteral("name"), orEmpty(name)}, {QStringLiteral("shop"), bossGetBindingShops()}};
-  if (t == QStringLiteral("business_search"))
-    return {{QStringLiteral("name"), orEmpty(name)},
-            {QStringLiteral("role"), titleOf(role)},
-            {QStringLiteral("left"), doubleEx::toMoney(cash)},
-            {QStringLiteral("shopName"),
-             RecordContext::instance().findStoreNameById(storeId.value_or(0))}};
   return {
       {QStringLiteral("lv"), lv ? QString::number(*lv) : QStringLiteral("1")},
       {QStringLiteral("sn"), orEmpty(sn)},

@@ -94,11 +94,6 @@ std::optional<QString> gradeItem(const S& s) {
   return g ? g->item : std::nullopt;
 }
 QString operatorNameOf(const S& s) { return s.operator_ ? orEmpty(s.operator_->name) : QString(); }
-QString operatorCell(const S& s) {
-  QString out = StringEx::toStrWithComma(s.operatorName);
-  if (filled(s.console)) out += *s.console + QStringLiteral("设备");
-  return out;
-}
 
 using recordText::dropTrailingComma;
 
@@ -208,10 +203,6 @@ Body bodyOf(const S& s, const std::optional<QString>& c) {
   }
 }
 
-QString descCell(const S& s, bool showAction) {
-  return s.findDescContent(showAction).remove(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 QString SecureLogEntity::findPaymentName() const {
@@ -257,7 +248,7 @@ QString SecureLogEntity::getCustomerRecharge() const {
 }
 
 QString SecureLogEntity::findFixDescription() const {
-  if (type == QStringLiteral("statistics") || id == 0) return {};
+  if (id == 0) return {};
   QString d = findDescContent(true) + store(storeId.value_or(0));
   if (is(*this, {Act::CONSUME, Act::SELL})) d += QStringLiteral("，\n消费时间：");
   else if (is(*this, {Act::RECHARGE})) d += QStringLiteral("，\n充值时间：");
@@ -273,7 +264,6 @@ QString SecureLogEntity::findFixDescription() const {
 }
 
 QString SecureLogEntity::getTitle() const {
-  if (type == QStringLiteral("statistics")) return QStringLiteral("总计：") + orEmpty(consume);
   if (!customer) return QStringLiteral("非会员");
   QString out = memberName(*this) + kComma + StringEx::toStrWithComma(gradeName(*this)) + memberSerial(*this);
   dropTrailingComma(out);
@@ -329,74 +319,6 @@ QHash<QString, QString> SecureLogEntity::crDetailCells() const {
       {QStringLiteral("paymentName"), findPaymentName()},
       {QStringLiteral("mark"), orEmpty(remark)},
   };
-}
-
-QHash<QString, QString> SecureLogEntity::getTableColumns() const {
-  const QString time = date(cdate, kFullTime);
-  const QString kind = orEmpty(type);
-  const QString memberOrNone = customer ? customer->findSimpleInfo() : QStringLiteral("非会员");
-  if (kind == QStringLiteral("transfer")) {
-    const QString name = memberName(*this);
-    return {
-        {QStringLiteral("inname"), name.isEmpty() ? QStringLiteral("匿名") : name},
-        {QStringLiteral("innumber"), memberSerial(*this)},
-        {QStringLiteral("outname"), targetName.value_or(QStringLiteral("匿名"))},
-        {QStringLiteral("outnumber"), DisplayMask::cardNumber(orEmpty(targetSerial))},
-        {QStringLiteral("money"), money(transMoney)},
-        {QStringLiteral("remark"), orEmpty(remark)},
-        {QStringLiteral("operator"), operatorNameOf(*this)},
-        {QStringLiteral("time"), time},
-    };
-  }
-  if (kind == QStringLiteral("cashier")) {
-    return {
-        {QStringLiteral("name"), memberOrNone},
-        {QStringLiteral("content"), descCell(*this, true)},
-        {QStringLiteral("operator"), operatorNameOf(*this)},
-        {QStringLiteral("time"), time},
-        {QStringLiteral("machine"), orEmpty(console)},
-    };
-  }
-  if (kind == QStringLiteral("createcard")) {
-    QString name = QStringLiteral("非会员");
-    if (customer) name = customer->name.isEmpty() ? QStringLiteral("匿名") : customer->name;
-    return {
-        {QStringLiteral("name"), name},
-        {QStringLiteral("type"), orEmpty(gradeItem(*this))},
-        {QStringLiteral("phone"), customer ? DisplayMask::memberPhone(orEmpty(customer->tel)) : QString()},
-        {QStringLiteral("otype"), actionTitle(*this)},
-        {QStringLiteral("operator"), operatorCell(*this)},
-        {QStringLiteral("time"), time},
-        {QStringLiteral("remark"), orEmpty(remark)},
-    };
-  }
-  if (kind == QStringLiteral("crDetail")) return crDetailCells();
-
-  QHash<QString, QString> cells;
-  if (kind == QStringLiteral("change_card")) {
-    cells[QStringLiteral("serialNew")] = DisplayMask::cardNumber(orEmpty(serialNew));
-    cells[QStringLiteral("serialOld")] = DisplayMask::cardNumber(orEmpty(serialOld));
-  } else if (kind == QStringLiteral("customer_log")) {
-    cells[QStringLiteral("serial")] = memberSerial(*this);
-    cells[QStringLiteral("action")] = actionTitle(*this);
-    cells[QStringLiteral("display")] = descCell(*this, false);
-  }
-  cells[QStringLiteral("name")] = id == 0 ? QStringLiteral("总计") : memberOrNone;
-  cells[QStringLiteral("type")] = orEmpty(gradeName(*this));
-  cells[QStringLiteral("content")] = descCell(*this, false);
-  cells[QStringLiteral("pay")] = findPaymentName();
-  cells[QStringLiteral("operator")] = operatorCell(*this);
-  cells[QStringLiteral("time")] = cdate ? time : QString();
-  cells[QStringLiteral("remark")] = orEmpty(remark);
-  cells[QStringLiteral("shopName")] = orEmpty(shopName);
-  if (kind == QStringLiteral("statistics")) {
-    cells[QStringLiteral("name")] = QString();
-    cells[QStringLiteral("serial")] = QString();
-    cells[QStringLiteral("action")] = actionTitle(*this);
-    cells[QStringLiteral("display")] = QStringLiteral("合计：") + orEmpty(consume);
-    cells[QStringLiteral("operator")] = QString();
-  }
-  return cells;
 }
 
 }  // namespace tallora

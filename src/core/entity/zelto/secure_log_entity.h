@@ -45,7 +45,7 @@ struct SecureLogEntity : BaseItemEntity {
   OptionalText console;
   OptionalText data;
   OptionalText consume;
-  OptionalText type;  // view kind set by the list page
+  OptionalText type;
   std::optional<QList<QString>> transferPrintData;
   // Client only: how many entries the server's totals entry sums up.
   std::optional<qint64> entryCount;
@@ -63,7 +63,6 @@ struct SecureLogEntity : BaseItemEntity {
   // The cells of a recharge-and-consumption detail row, whatever the view kind.
   QHash<QString, QString> crDetailCells() const;
   QString getItem() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

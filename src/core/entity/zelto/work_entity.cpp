@@ -117,20 +117,6 @@ QString WorkEntity::getEmpSvcDesc() const {
 
 QHash<QString, QString> WorkEntity::getTableColumns() const {
   const QString time = intEx::toTime(cdate.value_or(0), kFullTime);
-  if (type == QStringLiteral("service-detail")) {
-    QString money = labelledCommission(*this);
-    if (!money.isEmpty()) money.remove(0, 1);
-    return {
-        {QStringLiteral("ename"), ename.value_or(QString())},
-        {QStringLiteral("sname"), sname.value_or(QString())},
-        {QStringLiteral("scount"), doubleEx::toInteger(serviceCount) + QStringLiteral("次")},
-        {QStringLiteral("hours"), doubleEx::toInteger(hours) + QStringLiteral("钟")},
-        {QStringLiteral("pz"), assignTitle(*this).value_or(QString())},
-        {QStringLiteral("money"), money},
-        {QStringLiteral("cname"), cname.value_or(QString())},
-        {QStringLiteral("time"), time},
-    };
-  }
   return {
       {QStringLiteral("name"), time + QStringLiteral("，") + cname.value_or(QStringLiteral("匿名客户"))},
       {QStringLiteral("content"), getServiceDetailDescription()},

@@ -30,7 +30,7 @@ struct WorkEntity : BaseItemEntity {
   OptionalText shopName;
   std::optional<qint64> onceCardCount;  // tenths of a time
   std::optional<qint64> onceCardTime;
-  OptionalText type;  // "service-detail" on the service detail page
+  OptionalText type;
 
   QString getItem() const override;
   QString getDescription() const override;

@@ -150,6 +150,24 @@ RouteField<R> routeKey(const char* name, V R::*m) {
   }
 }
 
+// An optional integer key: none when absent (intOrNone), and none is written for none.
+template <class R, class V>
+RouteField<R> routeKey(const char* name, std::optional<V> R::*m) {
+  static_assert(std::is_integral_v<V> && !std::is_same_v<V, bool>, "an optional route key is an integer");
+  const QString key = QString::fromUtf8(name);
+  RouteField<R> f;
+  f.key = intOrNone(name);
+  f.read = [m, key](R& r, const RouteValues& v) {
+    const std::optional<qint64> n = v.optionalInteger(key);
+    r.*m = n ? std::optional<V>(static_cast<V>(*n)) : std::nullopt;
+  };
+  f.write = [m](const R& r) -> std::optional<QString> {
+    if (!(r.*m)) return std::nullopt;
+    return QString::number(*(r.*m));
+  };
+  return f;
+}
+
 // The member `m` as the arguments object: a new T when none is passed, unless `rule` says
 // otherwise (requiredObject<T>(), …).
 template <class R, class T>
@@ -244,6 +262,46 @@ void addRoute(RouteTable& t, RouteAdjust adjust = {}) {
     else return new Page();  // the route carries nothing the page reads (a purpose at most)
   });
 }
+
+// A list page's add and edit page (BaseMainPageStateBase::getEditRoute): the route struct,
+// whose `action` key the list sets to the mode it opens it in; a page whose route is no
+// struct yet gives its path, and the mode goes as "action".
+class EditRoute {
+ public:
+  EditRoute() = default;
+  EditRoute(const QString& path) {  // NOLINT: a path converts as the page's text did
+    if (!path.isEmpty()) text_ = [path](int action) { return withAction(path, action); };
+  }
+  template <class R>
+    requires requires(R r) { r.action = 0; R::path; }
+  EditRoute(R route) {  // NOLINT: a route struct converts
+    text_ = [route](int action) {
+      R r = route;
+      r.action = action;
+      return routeText(r);
+    };
+  }
+  bool isEmpty() const { return !text_; }
+  // The route's text in mode `action`.
+  QString text(int action) const { return text_ ? text_(action) : QString(); }
+  // `path` with "action=N" appended, in place of a mode the text names already (a route
+  // struct's required key).
+  static QString withAction(const QString& path, int action) {
+    const qsizetype q = path.indexOf(QLatin1Char('?'));
+    QString text = q < 0 ? path : path.left(q);
+    QChar sep = u'?';
+    if (q >= 0)
+      for (const QString& pair : path.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        if (pair == QLatin1String("action") || pair.startsWith(QLatin1String("action="))) continue;
+        text += sep + pair;
+        sep = u'&';
+      }
+    return text + sep + QStringLiteral("action=") + QString::number(action);
+  }
+
+ private:
+  std::function<QString(int)> text_;
+};
 
 // Opens the route from `context` (navigator_utils.h's push, pushResult).
 template <class R>

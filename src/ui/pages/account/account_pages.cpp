@@ -163,13 +163,13 @@ QCoro::Task<> LogoutAccountPage::logout() {
   SpUtil::set(Prefs::username, QString());
   SpUtil::set(Prefs::password, QString());
   GlobalInfo::clearData();
-  NavigatorUtils::pushAndClear(this, QStringLiteral("/login"));
+  NavigatorUtils::pushAndClear(this, routeText(LoginRoute{}));
 }
 
 // ---- joining a store ----
 
-ApplyJoinStorePage::ApplyJoinStorePage(ApplicationJoinBindData bind, QWidget* parent)
-    : AccountFormPage(QStringLiteral("申请加入店"), account_form::kCodeMessage, parent), bind_(std::move(bind)) {
+ApplyJoinStorePage::ApplyJoinStorePage(ApplyJoinStoreRoute route, QWidget* parent)
+    : AccountFormPage(QStringLiteral("申请加入店"), account_form::kCodeMessage, parent), bind_(std::move(route.bind)) {
   addAccountRow();
   MyTextField* code = addCodeField(
       9, [this] { return text(QStringLiteral("account"))->text(); },
@@ -198,15 +198,13 @@ QCoro::Task<> ApplyJoinStorePage::applyJoin() {
   const qint64 code = co_await binding;
   if (code == 0) {
     hooks::toastShow(QStringLiteral("验证成功"));
-    NavigatorUtils::pushAndClear(this, QStringLiteral("/login?firstAutoLogin=true"));
+    NavigatorUtils::pushAndClear(this, routeText(LoginRoute{.firstAutoLogin = true}));
     co_return;
   }
   if (code != 9003) co_return;
   // The store wants an application: the form takes this page's place.
   Navigator* nav = Navigator::of(this);
-  PushOptions po;
-  po.arguments = QVariant::fromValue(bind);
-  NavigatorUtils::push(this, QStringLiteral("/application"), po);
+  pushRoute(this, ApplicationStoreEditRoute{.bind = bind});
   if (nav) nav->close(nav->entryOf(this));
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/entity/zelto/application_entity.h"
 #include "ui/pages/account/account_form_page.h"
+#include "ui/pages/account/account_routes.h"
 
 namespace tallora {
 
@@ -49,7 +50,7 @@ class LogoutAccountPage : public AccountFormPage {
 class ApplyJoinStorePage : public AccountFormPage {
   Q_OBJECT
  public:
-  explicit ApplyJoinStorePage(ApplicationJoinBindData bind, QWidget* parent = nullptr);
+  explicit ApplyJoinStorePage(ApplyJoinStoreRoute route, QWidget* parent = nullptr);
   const ApplicationJoinBindData& bind() const { return bind_; }
 
  protected:

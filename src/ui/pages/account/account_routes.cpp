@@ -2,20 +2,22 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/address_info.h"
-#include "core/entity/zelto/application_entity.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/account/account_pages.h"
+#include "ui/pages/account/account_routes.h"
+#include "ui/pages/account/address_pages.h"
+#include "ui/pages/account/application_store_edit_page.h"
+#include "ui/pages/account/login_page.h"
 
 namespace tallora {
 
 void registerAccountRoutes(RouteTable& t) {
-  t.add("/register", "RegisterPage");
-  t.add("/login", "LoginPage", {trueKey("logoff"), trueKey("firstAutoLogin")});
-  t.add("/logoff", "LogoutAccountPage");
-  t.add("/apply", "ApplyJoinStorePage", {}, objectArgs<ApplicationJoinBindData>());
-  t.add("/application", "ApplicationStoreEditPage", {}, objectArgs<ApplicationJoinBindData>());
-  t.add("/selectAddress", "SelectAddressPage", {boolKey("requestGeocode")}, objectArgs<AddressInfo>());
-  t.add("/selectAddressPcc", "SelectAddressPccPage", {intKey("id"), intKey("type")}, objectArgs<AddressInfo>());
+  addRoute<RegisterRoute>(t);
+  addRoute<LoginRoute>(t);
+  addRoute<LogoutAccountRoute>(t);
+  addRoute<ApplyJoinStoreRoute>(t);
+  addRoute<ApplicationStoreEditRoute>(t);
+  addRoute<SelectAddressRoute>(t);
+  addRoute<SelectAddressPccRoute>(t);
 }
 
 }  // namespace tallora

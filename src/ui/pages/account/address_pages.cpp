@@ -6,7 +6,6 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/page_wait.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/account/address_service.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -55,8 +54,8 @@ std::optional<AddressInfo> addressOf(const QVariant& v) {
 
 // ---- the address page ----
 
-SelectAddressPage::SelectAddressPage(AddressInfo address, bool requestGeocode, QWidget* parent)
-    : BasePage(parent), address_(address_pages::copyOf(address)), geocode_(requestGeocode) {}
+SelectAddressPage::SelectAddressPage(SelectAddressRoute route, QWidget* parent)
+    : BasePage(parent), address_(address_pages::copyOf(route.address)), geocode_(route.requestGeocode) {}
 
 BasePresenter* SelectAddressPage::createPresenter() { return new BasePagePresenter(); }
 
@@ -101,7 +100,7 @@ void SelectAddressPage::setArea(const AddressInfo& chosen) {
 }
 
 void SelectAddressPage::onTapArea() {
-  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [this](const QVariant& r) {
+  pushRouteResult(this, SelectAddressPccRoute{}, [this](const QVariant& r) {
     // A walk that found no area at all (the service had none to offer) keeps the area
     // already entered rather than wiping it.
     if (const auto a = addressOf(r); a && a->findBasicInfo()) setArea(*a);
@@ -178,8 +177,11 @@ QCoro::Task<> SelectAddressPccPresenter::load() {
   loadData(e);
 }
 
-SelectAddressPccPage::SelectAddressPccPage(AddressInfo address, qint64 type, qint64 id, QWidget* parent)
-    : BaseMainPageState<ObjectItemEntity>(parent), address_(address_pages::copyOf(address)), type_(type), id_(id) {}
+SelectAddressPccPage::SelectAddressPccPage(SelectAddressPccRoute route, QWidget* parent)
+    : BaseMainPageState<ObjectItemEntity>(parent),
+      address_(address_pages::copyOf(route.address)),
+      type_(route.type),
+      id_(route.id) {}
 
 QString SelectAddressPccPage::getTitle() { return address_pages::levelTitle(type_); }
 
@@ -211,22 +213,10 @@ void SelectAddressPccPage::onTapEdit(const ObjectItemEntity& row, int index) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(address_));
     return;
   }
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/selectAddressPcc?type=%1&id=%2").arg(type_ + 1).arg(*id),
-      [this](const QVariant& r) {
-        if (const auto a = addressOf(r)) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(*a));
-      },
-      QVariant::fromValue(address_));
-}
-
-void registerAddressPages(PageFactories& f) {
-  f.add(QStringLiteral("SelectAddressPage"), [](const RouteValues& v) -> QWidget* {
-    return new SelectAddressPage(v.args<AddressInfo>(), v.flag(QStringLiteral("requestGeocode")));
-  });
-  f.add(QStringLiteral("SelectAddressPccPage"), [](const RouteValues& v) -> QWidget* {
-    return new SelectAddressPccPage(v.args<AddressInfo>(), v.integer(QStringLiteral("type")),
-                                    v.integer(QStringLiteral("id")));
-  });
+  pushRouteResult(this, SelectAddressPccRoute{.id = *id, .type = type_ + 1, .address = address_},
+                  [this](const QVariant& r) {
+                    if (const auto a = addressOf(r)) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(*a));
+                  });
 }
 
 }  // namespace tallora

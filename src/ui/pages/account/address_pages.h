@@ -12,6 +12,7 @@
 #include "core/entity/object_item.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
+#include "ui/pages/account/account_routes.h"
 
 namespace tallora {
 
@@ -22,7 +23,7 @@ class TextFieldItem;
 class SelectAddressPage : public BasePage {
   Q_OBJECT
  public:
-  SelectAddressPage(AddressInfo address, bool requestGeocode, QWidget* parent = nullptr);
+  explicit SelectAddressPage(SelectAddressRoute route, QWidget* parent = nullptr);
 
   const AddressInfo& address() const { return address_; }
   QString areaText() const { return area_; }
@@ -68,7 +69,7 @@ class SelectAddressPccPresenter
 class SelectAddressPccPage : public BaseMainPageState<ObjectItemEntity> {
   Q_OBJECT
  public:
-  SelectAddressPccPage(AddressInfo address, qint64 type, qint64 id, QWidget* parent = nullptr);
+  explicit SelectAddressPccPage(SelectAddressPccRoute route, QWidget* parent = nullptr);
 
   const AddressInfo& address() const { return address_; }
   QString getTitle() override;

@@ -18,8 +18,8 @@
 
 namespace tallora {
 
-ApplicationStoreEditPage::ApplicationStoreEditPage(ApplicationJoinBindData bind, QWidget* parent)
-    : bind_(std::move(bind)) {
+ApplicationStoreEditPage::ApplicationStoreEditPage(ApplicationStoreEditRoute route, QWidget* parent)
+    : bind_(std::move(route.bind)) {
   setParent(parent);
   new QVBoxLayout(this);
   layout()->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +133,7 @@ QCoro::Task<> ApplicationStoreEditPage::send() {
   if (!r.ok()) co_return;
   auto tip = hooks::showTipDialog(QStringLiteral("申请成功"));
   co_await tip;
-  if (self) NavigatorUtils::pushAndClear(self, QStringLiteral("/login?firstAutoLogin=true"));
+  if (self) NavigatorUtils::pushAndClear(self, routeText(LoginRoute{.firstAutoLogin = true}));
 }
 
 }  // namespace tallora

@@ -8,6 +8,7 @@
 #include "core/entity/zelto/application_entity.h"
 #include "core/enums/gender.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/pages/account/account_routes.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -18,7 +19,7 @@ class ClickMultipleItem;
 class ApplicationStoreEditPage : public BaseUpdateChangeState<ApplicationEntity> {
   Q_OBJECT
  public:
-  explicit ApplicationStoreEditPage(ApplicationJoinBindData bind, QWidget* parent = nullptr);
+  explicit ApplicationStoreEditPage(ApplicationStoreEditRoute route, QWidget* parent = nullptr);
 
   const ApplicationJoinBindData& bind() const { return bind_; }
   Gender gender() const { return gender_; }

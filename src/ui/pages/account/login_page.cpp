@@ -91,8 +91,8 @@ QString LoginPage::mainRoute(RoleEnum role, bool blindMode, bool largeWindow) {
   return blindMode ? QStringLiteral("/main_blind_pc_page") : QStringLiteral("/main_pc_page");
 }
 
-LoginPage::LoginPage(bool logoff, bool firstAutoLogin, QWidget* parent)
-    : BasePage(parent), logoff_(logoff), firstAutoLogin_(firstAutoLogin) {
+LoginPage::LoginPage(LoginRoute route, QWidget* parent)
+    : BasePage(parent), logoff_(route.logoff), firstAutoLogin_(route.firstAutoLogin) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(24, 24, 24, 16);
   outer->setSpacing(10);
@@ -167,7 +167,9 @@ LoginPage::LoginPage(bool logoff, bool firstAutoLogin, QWidget* parent)
   connect(reg, &QAbstractButton::clicked, this, [this] { _register(); });
   outer->addWidget(reg, 0, Qt::AlignHCenter);
   outer->addStretch(1);
-
+  // The window takes the login page's shape before it first shows: its flags changed on a
+  // shown window would hide it and make it anew.
+  _setWindowSize();
 }
 
 LoginPage::~LoginPage() = default;
@@ -436,9 +438,7 @@ QCoro::Task<> LoginPage::applyToJoin() {
     ApplicationJoinBindData bind;
     bind.storeId = store.id.value_or(0);
     bind.storeName = store.shopName;
-    PushOptions po;
-    po.arguments = QVariant::fromValue(bind);
-    NavigatorUtils::push(this, QStringLiteral("/apply"), po);
+    pushRoute(this, ApplyJoinStoreRoute{.bind = bind});
   });
 }
 
@@ -447,7 +447,7 @@ QCoro::Task<> LoginPage::askAccountLogoff() {
       "账号注销后，和本账号相关的个人数据将被删除，无法找回！注意：和本账号关联的员工服务记录数据和相关销售记录等，因"
       "不属于个人账号数据，不会移除。确认要注销吗？");
   auto asking = pageAsk(this, QStringLiteral("温馨提示"), content);
-  if (co_await asking) NavigatorUtils::push(this, QStringLiteral("/logoff"));
+  if (co_await asking) pushRoute(this, LogoutAccountRoute{});
 }
 
 QCoro::Task<> LoginPage::withdrawApplication(LoginResponseEntity answer) {
@@ -606,7 +606,7 @@ void LoginPage::_changeBlindModel(bool value) {
   BlindMode::set(value);
 }
 
-void LoginPage::_register() { NavigatorUtils::push(this, QStringLiteral("/register")); }
+void LoginPage::_register() { pushRoute(this, RegisterRoute{}); }
 
 void LoginPage::_forgetPassword() {
   PushOptions o;

@@ -16,6 +16,7 @@
 #include "core/entity/zelto/login_response_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
+#include "ui/pages/account/account_routes.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -36,7 +37,7 @@ struct ObjectItemEntity;
 class LoginPage : public BasePage {
   Q_OBJECT
  public:
-  LoginPage(bool logoff, bool firstAutoLogin, QWidget* parent = nullptr);
+  explicit LoginPage(LoginRoute route, QWidget* parent = nullptr);
   ~LoginPage() override;
 
   // Opened after a log-off ("/login?logoff=true").

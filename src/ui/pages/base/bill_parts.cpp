@@ -5,6 +5,7 @@
 
 #include "core/utils/number_ex.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -23,8 +24,7 @@ MemberLine MemberLine::build(QWidget* page, const QString& title, std::function<
   m.qr = new MyButton(QStringLiteral("会员微信二维码"));
   m.qr->setOnPressed([page, member = std::move(member), qrWidth] {
     if (const std::optional<CustomerEntity>& c = member())
-      NavigatorUtils::push(page, QStringLiteral("/CustomerInfo?action=1"),
-                           {.arguments = QVariant::fromValue(*c), .widthSize = qrWidth});
+      pushRoute(page, CustomerInfoRoute{.action = 1, .member = *c}, {.widthSize = qrWidth});
   });
   l->addWidget(m.qr);
   return m;

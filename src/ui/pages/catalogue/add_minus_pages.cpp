@@ -53,30 +53,31 @@ QString addminusKindCriteria(AddminusMoreType kind) {
 
 // ---- the list ----
 
-AddMinusItemPresenter::AddMinusItemPresenter() { order = CriterionUtils::order(QStringLiteral("udate"), false); }
+namespace {
 
-AddMinusItemPage::AddMinusItemPage(QWidget* parent) : BaseMainPageState(parent) {
-  setObjectName(QStringLiteral("AddMinusItemPage"));
-}
-
-std::optional<QList<ColumnEntity>> AddMinusItemPage::findColumnEntity() {
-  static const char* const kColumns[][2] = {{"名称", "name"},       {"类型", "type"}, {"日期", "month"},
-                                            {"金额", "value"},      {"员工姓名", "employee"},
-                                            {"记录时间", "time"}, {"备注", "remark"}};
-  QList<ColumnEntity> out;
-  for (const auto& c : kColumns) out << ColumnEntity(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
-  return out;
-}
-
-QWidget* AddMinusItemPage::createBuildItem(int index) {
-  const AddMinusItemEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.item = r;
-  o.onTapMenu = [this, index] {
-    if (const AddMinusItemEntity* row = rowAt(index)) onTapMenu(AddMinusItemEntity(*row), index);
+QueryList<AddMinusItemEntity> addminusItems() {
+  using E = AddMinusItemEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("加减项管理");
+  d.url = endpoints::kAddminusQuerylist.url();
+  d.order = CriterionUtils::order(QStringLiteral("udate"), false);
+  d.columns = {keyColumn<E>("名称", "name"),     keyColumn<E>("类型", "type"),     keyColumn<E>("日期", "month"),
+               keyColumn<E>("金额", "value"),    keyColumn<E>("员工姓名", "employee"),
+               keyColumn<E>("记录时间", "time"), keyColumn<E>("备注", "remark")};
+  // {"kind": an AddminusMoreType index}; without one every kind.
+  d.where = [](const std::optional<QString>&, const Json& filters) -> std::optional<QString> {
+    const auto kind = filters.find("kind");
+    if (kind == filters.end() || !kind->is_number_integer()) return std::nullopt;
+    return addminusKindCriteria(static_cast<AddminusMoreType>(kind->get<int>()));
   };
-  return new BaseListItem(std::move(o));
+  d.editPage = QStringLiteral("/AddMinusItemEdit");
+  return d;
+}
+
+}  // namespace
+
+AddMinusItemPage::AddMinusItemPage(QWidget* parent) : QueryListPage(addminusItems(), parent) {
+  setObjectName(QStringLiteral("AddMinusItemPage"));
 }
 
 void AddMinusItemPage::onSearch() {
@@ -97,11 +98,9 @@ void AddMinusItemPage::onSearch() {
 }
 
 void AddMinusItemPage::filterBy(std::optional<AddminusMoreType> kind) {
-  ListPagePresenterBase* p = listPresenter();
-  if (!p) return;
-  if (kind) p->criteria = addminusKindCriteria(*kind);
-  else p->criteria.reset();
-  p->requestData(1);
+  Json filters = Json::object();
+  if (kind) filters["kind"] = enumIndex(*kind);
+  searchFilters(filters);
 }
 
 // ---- the editor ----

@@ -12,6 +12,7 @@
 #include "core/entity/zelto/loan_entity.h"
 #include "core/enums/addminus_more_type.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/data_search/data_search_routes.h"
 
@@ -26,31 +27,15 @@ AddminusMoreType addminusKindOf(const AddMinusItemEntity& item);
 // The criteria of a kind: its scope's position and the sign of the value.
 QString addminusKindCriteria(AddminusMoreType kind);
 
-class AddMinusItemPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusItemEntity>, AddMinusItemEntity> {
-  Q_OBJECT
- public:
-  AddMinusItemPresenter();
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kAddminusQuerylist.url(); }
-};
-
-class AddMinusItemPage : public BaseMainPageState<AddMinusItemEntity> {
+class AddMinusItemPage : public QueryListPage<AddMinusItemEntity> {
   Q_OBJECT
  public:
   explicit AddMinusItemPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("加减项管理"); }
-  QString getEditRoutePage() override { return QStringLiteral("/AddMinusItemEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
   bool isShowSearch() override { return true; }
   // The kind filter: the eight kinds and "全部".
   void onSearch() override;
   // None: "全部".
   void filterBy(std::optional<AddminusMoreType> kind);
-
- protected:
-  BasePresenter* createPresenter() override { return new AddMinusItemPresenter(); }
 };
 
 class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {

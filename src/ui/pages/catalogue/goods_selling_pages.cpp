@@ -25,6 +25,7 @@
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -592,8 +593,8 @@ void GoodsSellingPage::choosePayment(const PaymentEntity& p) {
   const qint64 id = p.id.value_or(0);
   payment = p;
   if (id == kMemberCard) {
-    pickMember(QStringLiteral(
-        "/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true&goodsSelling=true"));
+    pickMember(routeText(CustomerMainRoute{
+        .selectType = 1, .notOnceCard = true, .consume = true, .removeOnceCard = true, .goodsSelling = true}));
   } else if (id == kPointsExchange) {
     mode = 1;
     initCtls();
@@ -648,8 +649,7 @@ void GoodsSellingPage::redraw() {
       auto* qr = new MyButton(QStringLiteral("会员微信二维码"));
       qr->setOnPressed([this] {
         if (customer)
-          NavigatorUtils::pushResult(this, QStringLiteral("/CustomerInfo?action=1"), {},
-                                     QVariant::fromValue(*customer));
+          pushRouteResult(this, CustomerInfoRoute{.action = 1, .member = *customer}, {});
       });
       return new RowSplitItem(info(), qr);
     });
@@ -657,8 +657,8 @@ void GoodsSellingPage::redraw() {
   if (pointsMode()) {
     rows.row<ClickItem>(QStringLiteral("member"), [this] {
           return new ClickItem(QStringLiteral("选择会员"), QString(), [this] {
-            pickMember(QStringLiteral(
-                  "/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true&goodsSelling=true"));
+            pickMember(routeText(CustomerMainRoute{
+                .selectType = 1, .notOnceCard = true, .consume = true, .removeOnceCard = true, .goodsSelling = true}));
           });
         })->setContent(customerText);
     memberInfo();
@@ -1012,8 +1012,8 @@ void GoodsPointsExchangePage1::redraw() {
   KeyedRows& rows = *rows_;
   rows.row<ClickItem>(QStringLiteral("member"), [this] {
         return new ClickItem(QStringLiteral("选择会员"), QString(), [this] {
-          pickMember(
-              QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&removeOnceCard=true"));
+          pickMember(routeText(
+              CustomerMainRoute{.selectType = 1, .notOnceCard = true, .consume = true, .removeOnceCard = true}));
         });
       })->setContent(customerText);
   lineRows(rows);

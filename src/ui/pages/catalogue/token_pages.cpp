@@ -39,55 +39,31 @@ bool mayKeepTokens() {
 
 }  // namespace
 
-// ---- the presenter ----
-
-QCoro::Task<std::optional<WorkTokenEntity>> TokenMainPresenter::addToken(QString name) {
-  auto sending = pageRequest<WorkTokenEntity>(endpoints::kTokenCreate.url(), Json{{"name", toStd(name)}});
-  const NetResult<BaseEntity<WorkTokenEntity>> done = co_await sending;
-  if (!done) co_return std::nullopt;
-  WorkTokenEntity token = done.value().object.value_or(WorkTokenEntity{});
-  token.name = name;
-  GlobalInfo::tokens.append(token);
-  co_return token;
-}
-
-QCoro::Task<bool> TokenMainPresenter::updateToken(WorkTokenEntity token, QString name) {
-  const qint64 id = token.id.value_or(0);
-  auto sending = pageRequest<Json>(endpoints::kTokenUpdate.url(), Json{{"id", id}, {"name", toStd(name)}});
-  const NetResult<BaseEntity<Json>> done = co_await sending;
-  if (!done) co_return false;
-  for (WorkTokenEntity& t : GlobalInfo::tokens)
-    if (t.id.value_or(0) == id) t.name = name;
-  co_return true;
-}
-
-QCoro::Task<bool> TokenMainPresenter::deleteToken(qint64 id) {
-  auto sending = pageRequest<Json>(endpoints::kTokenDelete.url(), Json{{"id", id}});
-  const NetResult<BaseEntity<Json>> done = co_await sending;
-  if (!done) co_return false;
-  GlobalInfo::tokens.removeIf([id](const WorkTokenEntity& t) { return t.id.value_or(0) == id; });
-  co_return true;
-}
-
 // ---- the list ----
 
-TokenMainPage::TokenMainPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("TokenMainPage")); }
+namespace {
 
-std::optional<QList<ColumnEntity>> TokenMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("手牌"), QStringLiteral("name"))};
+QueryList<WorkTokenEntity> tokens() {
+  using E = WorkTokenEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("手牌管理");
+  d.url = endpoints::kTokenQuerylist.url();
+  d.columns = {keyColumn<E>("手牌", "name")};
+  d.phoneRow = [](const E& t) { return std::pair<QString, QString>(t.getItem(), QString()); };
+  d.rowTag = false;
+  d.menuTitle = QStringLiteral("操作菜单");
+  d.menu = {{QStringLiteral("编辑"), {}, [](QueryListPage<E>& page, const E& t, int) {
+               if (mayKeepTokens()) static_cast<TokenMainPage&>(page).rename(t);
+             }},
+            {QStringLiteral("删除"), {}, [](QueryListPage<E>& page, const E& t, int) {
+               if (mayKeepTokens()) whileOpen(&page, static_cast<TokenMainPage&>(page).remove(t));
+             }}};
+  return d;
 }
 
-QWidget* TokenMainPage::createBuildItem(int index) {
-  const WorkTokenEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.title = r->getItem();
-  o.description = QString();
-  o.onTapMenu = [this, index] {
-    if (const WorkTokenEntity* row = rowAt(index)) onTapMenu(WorkTokenEntity(*row), index);
-  };
-  return new BaseListItem(std::move(o));
-}
+}  // namespace
+
+TokenMainPage::TokenMainPage(QWidget* parent) : QueryListPage(tokens(), parent) { setObjectName(QStringLiteral("TokenMainPage")); }
 
 int TokenMainPage::indexOf(qint64 id) const {
   for (int i = 0; i < provider.size(); ++i)
@@ -122,21 +98,16 @@ void TokenMainPage::askName() {
 }
 
 QCoro::Task<> TokenMainPage::add(QString name) {
-  auto adding = presenterAs<TokenMainPresenter>()->addToken(name);
-  const std::optional<WorkTokenEntity> token = co_await adding;
-  if (!token) co_return;
+  auto* p = queryPresenter();
+  if (!p) co_return;
+  auto sending = p->pageRequest<WorkTokenEntity>(endpoints::kTokenCreate.url(), Json{{"name", toStd(name)}});
+  const NetResult<BaseEntity<WorkTokenEntity>> done = co_await sending;
+  if (!done) co_return;
+  WorkTokenEntity token = done.value().object.value_or(WorkTokenEntity{});
+  token.name = name;
+  GlobalInfo::tokens.append(token);
   Toast::show(QStringLiteral("添加成功！"));
-  onAddCallback(*token);
-}
-
-void TokenMainPage::onTapEdit(const WorkTokenEntity& item, int) {
-  DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("操作菜单"), {ObjectItemEntity(0, QStringLiteral("编辑")), ObjectItemEntity(1, QStringLiteral("删除"))},
-      [this, item](const ObjectItemEntity& row) {
-        if (!mayKeepTokens()) return;
-        if (row.id == 0) rename(item);
-        else whileOpen(this, remove(item));
-      });
+  onAddCallback(token);
 }
 
 void TokenMainPage::rename(const WorkTokenEntity& token) {
@@ -151,9 +122,14 @@ void TokenMainPage::rename(const WorkTokenEntity& token) {
 }
 
 QCoro::Task<> TokenMainPage::saveName(WorkTokenEntity token, QString name) {
-  auto saving = presenterAs<TokenMainPresenter>()->updateToken(token, name);
-  const bool done = co_await saving;
+  auto* p = queryPresenter();
+  if (!p) co_return;
+  const qint64 id = token.id.value_or(0);
+  auto saving = p->pageRequest<Json>(endpoints::kTokenUpdate.url(), Json{{"id", id}, {"name", toStd(name)}});
+  const NetResult<BaseEntity<Json>> done = co_await saving;
   if (!done) co_return;
+  for (WorkTokenEntity& t : GlobalInfo::tokens)
+    if (t.id.value_or(0) == id) t.name = name;
   Toast::show(QStringLiteral("更新成功！"));
   const int i = indexOf(token.id.value_or(0));
   if (i < 0) co_return;
@@ -166,9 +142,13 @@ QCoro::Task<> TokenMainPage::remove(WorkTokenEntity token) {
   auto asking = pageAsk(this, QString(), deleteQuestion(QStringLiteral("手牌"), token.name.value_or(QString())));
   const bool yes = co_await asking;
   if (!yes) co_return;
-  auto deleting = presenterAs<TokenMainPresenter>()->deleteToken(token.id.value_or(0));
-  const bool done = co_await deleting;
+  auto* p = queryPresenter();
+  if (!p) co_return;
+  const qint64 id = token.id.value_or(0);
+  auto deleting = p->pageRequest<Json>(endpoints::kTokenDelete.url(), Json{{"id", id}});
+  const NetResult<BaseEntity<Json>> done = co_await deleting;
   if (!done) co_return;
+  GlobalInfo::tokens.removeIf([id](const WorkTokenEntity& t) { return t.id.value_or(0) == id; });
   Toast::show(QStringLiteral("删除成功！"));
   const int i = indexOf(token.id.value_or(0));
   if (i >= 0) onDeleteCallback(i);
@@ -261,22 +241,28 @@ QCoro::Task<> TokenMultipleEditPage::save() {
 
 // ---- the states ----
 
-TokenStatusMainPage::TokenStatusMainPage(QWidget* parent) : BaseMainPageState(parent) {
+namespace {
+
+QueryList<WorkTokenEntity> tokenStates() {
+  QueryList<WorkTokenEntity> d;
+  d.title = QStringLiteral("手牌状态");
+  d.url = endpoints::kTokenQuerystatuslist.url();
+  d.wholeList = true;
+  d.phoneRow = [](const WorkTokenEntity& t) {
+    return std::pair<QString, QString>(t.name.value_or(QString()), TokenStatusMainPage::stateText(t));
+  };
+  return d;
+}
+
+}  // namespace
+
+TokenStatusMainPage::TokenStatusMainPage(QWidget* parent) : QueryListPage(tokenStates(), parent) {
   setObjectName(QStringLiteral("TokenStatusMainPage"));
 }
 
 QString TokenStatusMainPage::stateText(const WorkTokenEntity& token) {
   if (token.description && !token.description->isEmpty()) return *token.description;
   return token.busy.value_or(false) ? QStringLiteral("忙碌") : QStringLiteral("空闲");
-}
-
-QWidget* TokenStatusMainPage::createBuildItem(int index) {
-  const WorkTokenEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.title = r->name.value_or(QString());
-  o.description = stateText(*r);
-  return new BaseListItem(std::move(o));
 }
 
 }  // namespace tallora

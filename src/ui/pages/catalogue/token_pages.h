@@ -11,43 +11,25 @@
 #include "core/entity/zelto/room_entity.h"
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 
 namespace tallora {
 
 class TextEditController;
 
-class TokenMainPresenter : public BaseListPagePresenter<ListIMvpView<WorkTokenEntity>, WorkTokenEntity> {
-  Q_OBJECT
- public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-  // Each the request, then the cache; the token accepted (none on a failure).
-  QCoro::Task<std::optional<WorkTokenEntity>> addToken(QString name);
-  QCoro::Task<bool> updateToken(WorkTokenEntity token, QString name);
-  QCoro::Task<bool> deleteToken(qint64 id);
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kTokenQuerylist.url(); }
-};
-
-class TokenMainPage : public BaseMainPageState<WorkTokenEntity> {
+class TokenMainPage : public QueryListPage<WorkTokenEntity> {
   Q_OBJECT
  public:
   explicit TokenMainPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("手牌管理"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
+  QString getMenuTitle() override { return BaseMainPageState::getMenuTitle(); }
   // The menu: the switch of tokens, "添加", "批量生成手牌".
   void onTapAdd() override;
-  // The row's menu: "编辑", "删除".
-  void onTapEdit(const WorkTokenEntity& item, int index) override;
   void askName();
+  // Each the request, then the session's token cache and the row, once the server accepted.
   QCoro::Task<> add(QString name);
   void rename(const WorkTokenEntity& token);
   QCoro::Task<> saveName(WorkTokenEntity token, QString name);
   QCoro::Task<> remove(WorkTokenEntity token);
-
- protected:
-  BasePresenter* createPresenter() override { return new TokenMainPresenter(); }
 
  private:
   int indexOf(qint64 id) const;
@@ -70,29 +52,12 @@ class TokenMultipleEditPage : public RequestingPage {
   bool saving_ = false;
 };
 
-class TokenStatusPresenter : public BaseListPagePresenter<ListIMvpView<WorkTokenEntity>, WorkTokenEntity> {
-  Q_OBJECT
- public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kTokenQuerystatuslist.url(); }
-  std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
-};
-
-class TokenStatusMainPage : public BaseMainPageState<WorkTokenEntity> {
+class TokenStatusMainPage : public QueryListPage<WorkTokenEntity> {
   Q_OBJECT
  public:
   explicit TokenStatusMainPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("手牌状态"); }
-  QString getMenuTitle() override { return QString(); }
-  QWidget* createBuildItem(int index) override;
-  void onTapEdit(const WorkTokenEntity&, int) override {}
   // The server's description, else "忙碌" or "空闲".
   static QString stateText(const WorkTokenEntity& token);
-
- protected:
-  BasePresenter* createPresenter() override { return new TokenStatusPresenter(); }
 };
 
 }  // namespace tallora

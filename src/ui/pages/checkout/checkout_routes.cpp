@@ -2,9 +2,13 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/consume_entity.h"
-#include "core/entity/zelto/supply_entity.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/checkout/consume_add_goods_page.h"
+#include "ui/pages/checkout/consume_add_service_page.h"
+#include "ui/pages/checkout/consume_edit_page.h"
+#include "ui/pages/checkout/consume_once_card_edit_page.h"
+#include "ui/pages/checkout/temp_consume_add_page.h"
+#include "ui/pages/checkout/temp_consume_edit_page.h"
 
 namespace tallora {
 namespace {
@@ -17,22 +21,12 @@ void consumeEditType(const RouteContext&, RouteValues& v) {
 }  // namespace
 
 void registerCheckoutRoutes(RouteTable& t) {
-  t.add("/TempConsumeEdit", "TempConsumeEditPage", {intKey("action")}, objectArgs<ConsumeEntity>());
-  t.add("/TempConsumeAdd", "TempConsumeAddPage");
-  t.add("/ConsumeEdit", "ConsumeEditPage",
-        {intKey("action"), intKey("model"), intKey("orderId"), intKey("orderItemId"), intKey("orderTime"),
-         intKey("reservationId"), boolKey("boss"), boolKey("fromCustomerManager"), boolKey("hideDelete"),
-         boolKey("noPassword"), intKey("type")},
-        objectArgs<ConsumeEntity>(), consumeEditType);
-  // Without arguments the page gets a new detail line and an empty list of ids.
-  t.add("/ConsumeAddService", "ConsumeAddServicePage",
-        {intKey("action"), boolKey("deletable", true), intKey("editType"), boolKey("onceCard")},
-        namedObject("AddServiceBindData"));
-  t.add("/ConsumeAddGoods", "ConsumeAddGoodsPage", {intKey("action")}, objectArgs<SupplyDetailEntity>());
-  t.add("/ConsumeOnceCardEdit", "ConsumeOnceCardEditPage",
-        {intKey("action"), intKey("orderId"), intKey("reservationId"), intKey("model"), intKey("orderItemId"),
-         boolKey("boss"), boolKey("fromCustomerManager"), boolKey("pay")},
-        objectArgs<ConsumeEntity>());
+  addRoute<TempConsumeEditRoute>(t);
+  addRoute<TempConsumeAddRoute>(t);
+  addRoute<ConsumeEditRoute>(t, consumeEditType);
+  addRoute<ConsumeAddServiceRoute>(t);
+  addRoute<ConsumeAddGoodsRoute>(t);
+  addRoute<ConsumeOnceCardEditRoute>(t);
 }
 
 }  // namespace tallora

@@ -60,10 +60,10 @@ std::variant<SupplyDetailEntity, QString> GoodsLineForm::save() const {
   return out;
 }
 
-ConsumeAddGoodsPage::ConsumeAddGoodsPage(int action, const SupplyDetailEntity& line, QWidget* parent)
-    : BasePage(parent) {
+ConsumeAddGoodsPage::ConsumeAddGoodsPage(ConsumeAddGoodsRoute route, QWidget* parent) : BasePage(parent) {
   setObjectName(QStringLiteral("ConsumeAddGoodsPage"));
-  form_.open(action, line);
+  const int action = route.action;
+  form_.open(action, route.line);
   const bool viewing = action == 2;
 
   auto* body = new QWidget();

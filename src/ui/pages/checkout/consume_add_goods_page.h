@@ -9,6 +9,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/checkout/checkout_routes.h"
 
 namespace tallora {
 
@@ -35,7 +36,7 @@ struct GoodsLineForm {
 class ConsumeAddGoodsPage : public BasePage {
   Q_OBJECT
  public:
-  ConsumeAddGoodsPage(int action, const SupplyDetailEntity& line, QWidget* parent = nullptr);
+  explicit ConsumeAddGoodsPage(ConsumeAddGoodsRoute route, QWidget* parent = nullptr);
   GoodsLineForm& form() { return form_; }
   void save();
   void keyCtrlS2SaveData() override { save(); }

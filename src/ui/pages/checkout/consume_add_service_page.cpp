@@ -219,11 +219,11 @@ ServiceLineForm::Result ServiceLineForm::save() const {
 
 // ---------------------------------------------------------------------------------- the page
 
-ConsumeAddServicePage::ConsumeAddServicePage(const ServiceLineArgs& args, const AddServiceBindData& data,
-                                             QWidget* parent)
-    : BasePage(parent) {
+ConsumeAddServicePage::ConsumeAddServicePage(ConsumeAddServiceRoute route, QWidget* parent) : BasePage(parent) {
   setObjectName(QStringLiteral("ConsumeAddServicePage"));
-  form_.open(args, data);
+  const ServiceLineArgs args{
+      .action = route.action, .deletable = route.deletable, .editType = route.editType, .onceCard = route.onceCard};
+  form_.open(args, route.data);
   const bool rowsOpen = args.editType == 0 && args.action != 2;
   const bool peopleOpen = (args.editType == 0 || args.editType == 1) && args.action != 2;
 

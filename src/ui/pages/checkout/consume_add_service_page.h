@@ -11,6 +11,7 @@
 #include "core/entity/object_item.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
 
 namespace tallora {
@@ -72,7 +73,7 @@ struct ServiceLineForm {
 class ConsumeAddServicePage : public BasePage {
   Q_OBJECT
  public:
-  ConsumeAddServicePage(const ServiceLineArgs& args, const AddServiceBindData& data, QWidget* parent = nullptr);
+  explicit ConsumeAddServicePage(ConsumeAddServiceRoute route, QWidget* parent = nullptr);
   ServiceLineForm& form() { return form_; }
   void save();
   void keyCtrlS2SaveData() override { save(); }

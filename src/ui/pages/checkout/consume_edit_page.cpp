@@ -29,6 +29,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -55,8 +56,6 @@ QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
   l->setFont(f);
   return l;
 }
-
-QString q(const char* k, qint64 v) { return QString::fromUtf8(k) + QString::number(v); }
 
 // The announcement runs beside the page; its sentence is the page's to show.
 QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
@@ -136,8 +135,21 @@ QCoro::Task<> ConsumeEditPresenter::deleteBill(QWidget* page, qint64 id, QString
 
 // ---------------------------------------------------------------------------------- the page
 
-ConsumeEditPage::ConsumeEditPage(const ConsumeEditArgs& args, ConsumeEntity bill, QWidget* parent)
-    : BaseUpdateChangeState<ConsumeEntity>(parent), args_(args), bill_(std::move(bill)) {
+ConsumeEditPage::ConsumeEditPage(ConsumeEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<ConsumeEntity>(parent),
+      args_{.action = route.action,
+            .type = route.type,
+            .model = route.model,
+            // A boss checkout is the signed-in boss's only.
+            .boss = route.boss && GlobalInfo::role == RoleEnum::BOSS,
+            .hideDelete = route.hideDelete,
+            .noPassword = route.noPassword,
+            .fromCustomerManager = route.fromCustomerManager,
+            .orderId = route.orderId,
+            .orderItemId = route.orderItemId,
+            .orderTime = route.orderTime,
+            .reservationId = route.reservationId},
+      bill_(std::move(route.bill)) {
   setObjectName(QStringLiteral("ConsumeEditPage"));
 }
 
@@ -475,8 +487,8 @@ void ConsumeEditPage::selectService() {
     if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
   if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
     data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/ConsumeAddService?action=0"),
+  pushRouteResult(
+      this, ConsumeAddServiceRoute{.data = data},
       [this](const QVariant& result) {
         QList<ConsumeDetailEntity> added;
         if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
@@ -488,8 +500,7 @@ void ConsumeEditPage::selectService() {
         state_.consumeDetail.append(ConsumeEditState::splitOnceCardLines(added));
         state_.updatePrice();
         redraw();
-      },
-      QVariant::fromValue(data));
+      });
 }
 
 void ConsumeEditPage::editServiceLine(int index) {
@@ -503,11 +514,11 @@ void ConsumeEditPage::editServiceLine(int index) {
     if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
   if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
     data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
-  const QString route = q("/ConsumeAddService?action=", state_.pointsPaid > 0 ? 2 : 1) + QStringLiteral("&deletable=") +
-                        (state_.lineDeletable() ? QStringLiteral("true") : QStringLiteral("false")) +
-                        QStringLiteral("&onceCard=") +
-                        (state_.reservationLinesUseOnceCard() ? QStringLiteral("true") : QStringLiteral("false"));
-  NavigatorUtils::pushResult(
+  const ConsumeAddServiceRoute route{.action = state_.pointsPaid > 0 ? 2 : 1,
+                                     .deletable = state_.lineDeletable(),
+                                     .onceCard = state_.reservationLinesUseOnceCard(),
+                                     .data = data};
+  pushRouteResult(
       this, route,
       [this, index](const QVariant& result) {
         if (index >= state_.consumeDetail.size()) return;
@@ -523,13 +534,12 @@ void ConsumeEditPage::editServiceLine(int index) {
         s.consumeDetail = ConsumeEditState::splitOnceCardLines(s.consumeDetail);
         s.updatePrice();
         redraw();
-      },
-      QVariant::fromValue(data));
+      });
 }
 
 void ConsumeEditPage::selectGoods() {
   if (state_.checkCustomerEmpty()) return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/ConsumeAddGoods?action=0"), [this](const QVariant& result) {
+  pushRouteResult(this, ConsumeAddGoodsRoute{}, [this](const QVariant& result) {
     if (result.metaType() != QMetaType::fromType<SupplyDetailEntity>()) return;
     state_.repriceEnabled = true;
     state_.supplyDetail.append(result.value<SupplyDetailEntity>());
@@ -540,8 +550,8 @@ void ConsumeEditPage::selectGoods() {
 
 void ConsumeEditPage::editGoodsLine(int index) {
   if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.supplyDetail.size()) return;
-  NavigatorUtils::pushResult(
-      this, q("/ConsumeAddGoods?action=", state_.pointsPaid > 0 ? 2 : 1),
+  pushRouteResult(
+      this, ConsumeAddGoodsRoute{.action = state_.pointsPaid > 0 ? 2 : 1, .line = state_.supplyDetail.at(index)},
       [this, index](const QVariant& result) {
         if (index >= state_.supplyDetail.size()) return;
         auto& s = state_;
@@ -555,8 +565,7 @@ void ConsumeEditPage::editGoodsLine(int index) {
         s.repriceEnabled = true;
         s.updatePrice();
         redraw();
-      },
-      QVariant::fromValue(state_.supplyDetail.at(index)));
+      });
 }
 
 // ------------------------------------------------------------------------ member, payments
@@ -565,10 +574,14 @@ void ConsumeEditPage::selectCustomer(bool toMemberPayment) {
   if (state_.args.reservationId > 0 && state_.bill.wxhPayMoney.value_or(Money()) > Money()) return;
   if (pageMode != kAdd) return;
   if (toMemberPayment) state_.bill.consumeDetail = state_.consumeDetail;
-  const QString route = QStringLiteral("/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=") +
-                        (state_.args.boss ? QStringLiteral("true") : QStringLiteral("false")) +
-                        q("&orderId=", state_.args.orderId) + q("&orderItemId=", state_.args.orderItemId);
-  NavigatorUtils::pushResult(
+  const CustomerMainRoute route{.selectType = 1,
+                                 .notOnceCard = true,
+                                 .consume = true,
+                                 .boss = state_.args.boss,
+                                 .orderId = state_.args.orderId,
+                                 .orderItemId = state_.args.orderItemId,
+                                 .bill = state_.bill};
+  pushRouteResult(
       this, route,
       [this](const QVariant& result) {
         if (result.metaType() == QMetaType::fromType<NavigatorBackAndGoEvent>()) {
@@ -589,8 +602,7 @@ void ConsumeEditPage::selectCustomer(bool toMemberPayment) {
         whileOpen(this, setCustomerInfo(result.value<CustomerEntity>()));
         if (!state_.splitForChosenMember()) Toast::show(QStringLiteral("请选择补差价支付方式"));
         redraw();
-      },
-      QVariant::fromValue(state_.bill));
+      });
 }
 
 void ConsumeEditPage::choosePayment(bool isMajor, bool report) {

@@ -13,6 +13,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/base/bill_parts.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/checkout/consume_edit_state.h"
 
@@ -49,7 +50,7 @@ class ConsumeEditPresenter : public BasePagePresenter {
 class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   Q_OBJECT
  public:
-  ConsumeEditPage(const ConsumeEditArgs& args, ConsumeEntity bill, QWidget* parent = nullptr);
+  explicit ConsumeEditPage(ConsumeEditRoute route, QWidget* parent = nullptr);
 
   ConsumeEditState& state() { return state_; }
   // Sets the member and reprices (also after the picker and a reload).

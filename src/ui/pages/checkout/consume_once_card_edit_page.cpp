@@ -24,6 +24,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -56,8 +57,18 @@ constexpr qint64 kWorkOrderChange = 512;
 
 }  // namespace
 
-ConsumeOnceCardEditPage::ConsumeOnceCardEditPage(const OnceCardEditArgs& args, ConsumeEntity bill, QWidget* parent)
-    : BaseUpdateChangeState<ConsumeEntity>(parent), args_(args), bill_(std::move(bill)) {
+ConsumeOnceCardEditPage::ConsumeOnceCardEditPage(ConsumeOnceCardEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<ConsumeEntity>(parent),
+      args_{.action = route.action,
+            .model = route.model,
+            // A boss checkout is the signed-in boss's only.
+            .boss = route.boss && GlobalInfo::role == RoleEnum::BOSS,
+            .pay = route.pay,
+            .fromCustomerManager = route.fromCustomerManager,
+            .orderId = route.orderId,
+            .orderItemId = route.orderItemId,
+            .reservationId = route.reservationId},
+      bill_(std::move(route.bill)) {
   setObjectName(QStringLiteral("ConsumeOnceCardEditPage"));
 }
 
@@ -224,8 +235,8 @@ void ConsumeOnceCardEditPage::selectService() {
   data.onceCardCounts = state_.findOnceCardCount(0, 0);
   for (const auto& l : state_.consumeDetail)
     if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/ConsumeAddService?action=0&onceCard=true"),
+  pushRouteResult(
+      this, ConsumeAddServiceRoute{.onceCard = true, .data = data},
       [this](const QVariant& result) {
         if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
           state_.consumeDetail << result.value<ConsumeDetailEntity>();
@@ -235,8 +246,7 @@ void ConsumeOnceCardEditPage::selectService() {
           return;
         state_.updatePrice();
         redraw();
-      },
-      QVariant::fromValue(data));
+      });
 }
 
 void ConsumeOnceCardEditPage::editServiceLine(int index) {
@@ -249,10 +259,9 @@ void ConsumeOnceCardEditPage::editServiceLine(int index) {
   for (const auto& l : state_.consumeDetail)
     if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
   const bool reservation = state_.args.reservationId > 0;
-  const QString route = QStringLiteral("/ConsumeAddService?action=1&deletable=") +
-                        (reservation ? QStringLiteral("false&editType=1") : QStringLiteral("true&editType=0")) +
-                        QStringLiteral("&onceCard=true");
-  NavigatorUtils::pushResult(
+  const ConsumeAddServiceRoute route{
+      .action = 1, .deletable = !reservation, .editType = reservation ? 1 : 0, .onceCard = true, .data = data};
+  pushRouteResult(
       this, route,
       [this, index](const QVariant& result) {
         if (index >= state_.consumeDetail.size()) return;
@@ -267,13 +276,12 @@ void ConsumeOnceCardEditPage::editServiceLine(int index) {
         }
         s.updatePrice();
         redraw();
-      },
-      QVariant::fromValue(data));
+      });
 }
 
 void ConsumeOnceCardEditPage::selectCustomer() {
   if (!state_.memberPickable()) return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&consume=true&onlyOnceCard=true"),
+  pushRouteResult(this, CustomerMainRoute{.selectType = 1, .consume = true, .onlyOnceCard = true},
                              [this](const QVariant& result) {
                                if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
                                setCustomerInfo(result.value<CustomerEntity>());

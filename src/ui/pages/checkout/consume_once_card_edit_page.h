@@ -12,6 +12,7 @@
 #include "core/endpoints/checkout_endpoints.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/base/bill_parts.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/checkout/consume_once_card_state.h"
 
 class QLabel;
@@ -26,7 +27,7 @@ class TextEditController;
 class ConsumeOnceCardEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   Q_OBJECT
  public:
-  ConsumeOnceCardEditPage(const OnceCardEditArgs& args, ConsumeEntity bill, QWidget* parent = nullptr);
+  explicit ConsumeOnceCardEditPage(ConsumeOnceCardEditRoute route, QWidget* parent = nullptr);
 
   ConsumeOnceCardState& state() { return state_; }
   void setCustomerInfo(CustomerEntity member);

@@ -16,6 +16,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_checkout.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -81,7 +82,7 @@ void TempConsumeAddPage::build() {
   memberQr_ = new MyButton(QStringLiteral("会员微信二维码"));
   memberQr_->setOnPressed([this] {
     if (form_.customer)
-      NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=1"), {.arguments = QVariant::fromValue(*form_.customer)});
+      pushRoute(this, CustomerInfoRoute{.action = 1, .member = *form_.customer});
   });
   ml->addWidget(memberQr_);
   col->addWidget(memberLine_);
@@ -189,9 +190,10 @@ void TempConsumeAddPage::selectSecondType() {
 }
 
 void TempConsumeAddPage::selectCustomer() {
-  NavigatorUtils::pushResult(
+  pushRouteResult(
       this,
-      QStringLiteral("/CustomerMain?selectType=1&needCheckPasswd=true&notOnceCard=true&removeOnceCard=true&consume=true"),
+      CustomerMainRoute{
+          .selectType = 1, .notOnceCard = true, .consume = true, .needCheckPasswd = true, .removeOnceCard = true},
       [this](const QVariant& result) {
         if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
         form_.customer = result.value<CustomerEntity>();

@@ -14,6 +14,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/consume_edit_page.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -35,10 +36,10 @@ QString paymentTitle(const PaymentEntity& p) {
 
 }  // namespace
 
-TempConsumeEditPage::TempConsumeEditPage(int action, const ConsumeEntity& record, QWidget* parent)
+TempConsumeEditPage::TempConsumeEditPage(TempConsumeEditRoute route, QWidget* parent)
     : BaseUpdateChangeState<ConsumeEntity>(parent),
-      action_(action),
-      record_(ConsumeEntity::fromJson(record.toJson())),  // the opener's record stays as it was
+      action_(route.action),
+      record_(ConsumeEntity::fromJson(route.record.toJson())),  // the opener's record stays as it was
       edit_(TempConsumeEdit::of(record_)) {
   setObjectName(QStringLiteral("TempConsumeEditPage"));
 }
@@ -96,7 +97,7 @@ void TempConsumeEditPage::build() {
   memberQr_ = new MyButton(QStringLiteral("会员微信二维码"));
   memberQr_->setOnPressed([this] {
     if (customer_)
-      NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=1"), {.arguments = QVariant::fromValue(*customer_)});
+      pushRoute(this, CustomerInfoRoute{.action = 1, .member = *customer_});
   });
   ml->addWidget(memberQr_);
   col->addWidget(memberLine);

@@ -9,6 +9,7 @@
 
 #include "core/endpoints/checkout_endpoints.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/checkout/temp_consume_form.h"
 
 namespace tallora {
@@ -21,7 +22,7 @@ class TextFieldItem;
 class TempConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   Q_OBJECT
  public:
-  TempConsumeEditPage(int action, const ConsumeEntity& record, QWidget* parent = nullptr);
+  explicit TempConsumeEditPage(TempConsumeEditRoute route, QWidget* parent = nullptr);
 
   TempConsumeEdit& edit() { return edit_; }
   using BaseUpdateChangeDateState::setPageMode;

@@ -63,11 +63,11 @@ OptionalText* casesSectionField(CasesEntity& r, const QString& key) {
 
 }  // namespace
 
-CasesEditPage::CasesEditPage(int action, CasesEntity record, std::optional<CustomerEntity> customer, QWidget* parent)
+CasesEditPage::CasesEditPage(CasesEditRoute route, QWidget* parent)
     : BaseUpdateChangeState<CasesEntity>(parent),
-      action_(action),
-      record_(std::move(record)),
-      customer_(std::move(customer)) {
+      action_(route.action),
+      record_(std::move(route.record)),
+      customer_(std::move(route.member)) {
   setObjectName(QStringLiteral("CasesEditPage"));
 }
 

@@ -116,8 +116,8 @@ void CasesMainPagePresenter::search(const QString& text) {
   requestData(1);
 }
 
-CasesMainPage::CasesMainPage(CustomerEntity customer, QWidget* parent)
-    : BaseMainPageState<CasesEntity>(parent), customer_(std::move(customer)) {
+CasesMainPage::CasesMainPage(CasesMainRoute route, QWidget* parent)
+    : BaseMainPageState<CasesEntity>(parent), customer_(std::move(route.member)) {
   setObjectName(QStringLiteral("CasesMainPage"));
 }
 
@@ -161,7 +161,7 @@ void CasesMainPage::onTapAdd() {
                                                       case 1: importRecords(); break;
                                                       case 2: exportRecords(); break;
                                                       case 3:
-                                                        NavigatorUtils::push(this, QStringLiteral("/CasesLog"));
+                                                        pushRoute(this, CasesLogRoute{});
                                                         break;
                                                       default: break;
                                                     }
@@ -169,7 +169,7 @@ void CasesMainPage::onTapAdd() {
 }
 
 void CasesMainPage::addRecord() {
-  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(customer_), [this](const QVariant& result) {
+  pushRouteResult(this, CasesEditRoute{.member = customer_}, [this](const QVariant& result) {
     if (mounted()) onAddResult(result);
   });
 }
@@ -220,7 +220,7 @@ void CasesMainPage::onTapMenu(const CasesEntity& item, int index) {
           case 0: onTapEditWithAction(item, index, 2); break;
           case 1: whileOpen(this, deleteItem(item, index)); break;
           case 2:
-            NavigatorUtils::push(this, QStringLiteral("/CasesLog?caseId=") + QString::number(item.id.value_or(0)));
+            pushRoute(this, CasesLogRoute{.caseId = item.id.value_or(0)});
             break;
           case 3: copyItemText(item); break;
           case 4: shareItemText(item); break;
@@ -316,7 +316,8 @@ std::optional<Json> CasesLogPagePresenter::getBaseRequestParams() {
   return form;
 }
 
-CasesLogPage::CasesLogPage(qint64 caseId, QWidget* parent) : BaseSearchPage(parent), caseId_(caseId) {
+CasesLogPage::CasesLogPage(CasesLogRoute route, QWidget* parent)
+    : BaseSearchPage(parent), caseId_(route.caseId.value_or(0)) {
   setObjectName(QStringLiteral("CasesLogPage"));
 }
 

@@ -21,6 +21,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_search_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/customer/customer_routes.h"
 
 namespace tallora {
 
@@ -57,12 +58,12 @@ class CasesMainPagePresenter : public BaseListPagePresenter<ListIMvpView<CasesEn
 class CasesMainPage : public BaseMainPageState<CasesEntity> {
   Q_OBJECT
  public:
-  explicit CasesMainPage(CustomerEntity customer, QWidget* parent = nullptr);
+  explicit CasesMainPage(CasesMainRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("病历管理"); }
   std::optional<QString> getSearchHint() override { return QStringLiteral("病历查询"); }
   bool isShowSearch() override { return true; }
-  QString getEditRoutePage() override { return QStringLiteral("/CasesEdit"); }
+  EditRoute getEditRoute() override { return CasesEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   const CustomerEntity& customer() const { return customer_; }
@@ -96,7 +97,7 @@ class CasesMainPage : public BaseMainPageState<CasesEntity> {
 class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
   Q_OBJECT
  public:
-  CasesEditPage(int action, CasesEntity record, std::optional<CustomerEntity> customer, QWidget* parent = nullptr);
+  explicit CasesEditPage(CasesEditRoute route, QWidget* parent = nullptr);
   ~CasesEditPage() override;
 
   // The choice rows' values and texts, and the sections' texts, by key.
@@ -164,7 +165,7 @@ class CasesLogPagePresenter : public BaseListPagePresenter<ListIMvpView<CasesLog
 class CasesLogPage : public BaseSearchPage<CasesLogEntity> {
   Q_OBJECT
  public:
-  explicit CasesLogPage(qint64 caseId, QWidget* parent = nullptr);
+  explicit CasesLogPage(CasesLogRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("病历日志"); }
   QString getSubTitle() override;
   std::optional<QString> getSearchHint() override;

@@ -23,6 +23,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/customer/customer_routes.h"
 
 class QLabel;
 
@@ -32,12 +33,6 @@ class CheckBoxButton;
 class ClickItem;
 class ClickMultipleItem;
 class TextFieldItem;
-
-struct CustomerEditRoute {
-  int action = 0;
-  bool oldNew = false;
-  std::optional<CustomerEntity> member;
-};
 
 class CustomerEditPresenter : public BasePagePresenter {
   Q_OBJECT

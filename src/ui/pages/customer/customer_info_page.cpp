@@ -698,8 +698,8 @@ void CustomerInfoPage::_selectRepaymentType() {
 void CustomerInfoPage::_selectCustomer() {
   const CustomerEntity& m = route_.member;
   if (m.transCustomer) return;
-  NavigatorUtils::pushResult(
-      this, s("/CustomerMain?selectType=1&withoutId=") + QString::number(m.id.value_or(0)) + s("&removeOnceCard=true"),
+  pushRouteResult(
+      this, CustomerMainRoute{.selectType = 1, .removeOnceCard = true, .withoutId = m.id.value_or(0)},
       [this](const QVariant& r) {
         if (!r.canConvert<CustomerEntity>()) return;
         const CustomerEntity picked = r.value<CustomerEntity>();

@@ -27,6 +27,7 @@
 #include "ui/framework/change_notifier.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/customer/customer_info_rules.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_button.h"
@@ -39,17 +40,6 @@ class TextFieldItem;
 namespace sms {
 class SmsForm;
 }
-
-// What the route "/CustomerInfo" read.
-struct CustomerInfoRoute {
-  int action = 0;
-  int type = 0;
-  bool onlyBackMoney = false;
-  CustomerEntity member;
-  // A transfer whose password was typed on the linked PC: the digest to send; the page asks
-  // for no password then.
-  std::optional<QString> passwordDigest;
-};
 
 // The URL of the member's QR code picture; empty until the answer came.
 class CustomerInfoProvider : public ChangeNotifier {

@@ -1,4 +1,5 @@
 #include "ui/pages/customer/customer_main_page.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
 
 #include <QHBoxLayout>
@@ -483,14 +484,6 @@ void CustomerMainPage::onTapItem(const CustomerEntity& member, int index) {
   menuOpen_ = true;
 }
 
-void CustomerMainPage::openWithMember(const QString& route, qint64 memberId, std::optional<double> widthSize) {
-  const int i = indexOfMember(memberId);
-  if (i < 0) return;
-  PushOptions o;
-  o.arguments = QVariant::fromValue(*rowAt(i));
-  o.widthSize = widthSize;
-  NavigatorUtils::push(this, route, o);
-}
 
 void CustomerMainPage::runMenuAction(qint64 action, qint64 memberId) {
   const int index = indexOfMember(memberId);
@@ -506,7 +499,7 @@ void CustomerMainPage::runMenuAction(qint64 action, qint64 memberId) {
     return;
   }
   switch (action) {
-    case 10: openWithMember(QStringLiteral("/CustomerInfo?action=10"), memberId); break;
+    case 10: openWithMember(CustomerInfoRoute{.action = 10}, memberId); break;
     case 2: {
       CustomerPickOptions o;
       o.consume = true;
@@ -524,12 +517,12 @@ void CustomerMainPage::runMenuAction(qint64 action, qint64 memberId) {
     case 4:
     case 5:
     case 6: whileOpen(this, openCustomerLog(static_cast<int>(action), member)); break;
-    case 7: openWithMember(QStringLiteral("/CustomerInfo?action=0"), memberId); break;
+    case 7: openWithMember(CustomerInfoRoute{.action = 0}, memberId); break;
     case 1: onTapEditWithAction(member, index, 2); break;
-    case 13: openWithMember(QStringLiteral("/CasesMain"), memberId); break;
-    case 14: openWithMember(QStringLiteral("/CasesEdit?action=0"), memberId); break;
-    case 8: openWithMember(QStringLiteral("/CustomerInfo?action=8"), memberId); break;
-    case 11: openWithMember(QStringLiteral("/CustomerInfo?action=1"), memberId, 3.0); break;
+    case 13: openWithMember(CasesMainRoute{}, memberId); break;
+    case 14: openWithMember(CasesEditRoute{}, memberId); break;
+    case 8: openWithMember(CustomerInfoRoute{.action = 8}, memberId); break;
+    case 11: openWithMember(CustomerInfoRoute{.action = 1}, memberId, 3.0); break;
     default: break;
   }
 }
@@ -537,31 +530,28 @@ void CustomerMainPage::runMenuAction(qint64 action, qint64 memberId) {
 void CustomerMainPage::onTapItemMoreAction(int action, const CustomerEntity& member) {
   const qint64 id = member.id.value_or(0);
   switch (action) {
-    case 26: openWithMember(QStringLiteral("/CustomerInfo?action=12&onlyBackMoney=true"), id); break;
-    case 23: openWithMember(QStringLiteral("/CustomerInfo?action=12"), id); break;
+    case 26: openWithMember(CustomerInfoRoute{.action = 12, .onlyBackMoney = true}, id); break;
+    case 23: openWithMember(CustomerInfoRoute{.action = 12}, id); break;
     case 25:
       if (isCard(member, {CardType::NORMAL, CardType::POINTS, CardType::DISCOUNT_CARD, CardType::EQUITY_CARD}))
-        openWithMember(QStringLiteral("/CustomerInfo?action=9"), id);
+        openWithMember(CustomerInfoRoute{.action = 9}, id);
       else
         Toast::show((member.grade && member.grade->cardType ? enumTitle(*member.grade->cardType) : QString()) +
                     QStringLiteral("不能修改会员卡类型！"));
       break;
-    case 8: openWithMember(QStringLiteral("/CustomerInfo?action=2"), id); break;
+    case 8: openWithMember(CustomerInfoRoute{.action = 2}, id); break;
     case 9: whileOpen(this, clearPasswordOf(0, member)); break;
-    case 12: openWithMember(QStringLiteral("/CustomerInfo?action=6"), id); break;
+    case 12: openWithMember(CustomerInfoRoute{.action = 6}, id); break;
     case 10:
-      openWithMember(isLoss(member) ? QStringLiteral("/CustomerInfo?action=4") : QStringLiteral("/CustomerInfo?action=3"),
-                     id);
+      openWithMember(CustomerInfoRoute{.action = isLoss(member) ? 4 : 3}, id);
       break;
-    case 11: openWithMember(QStringLiteral("/CustomerInfo?action=5"), id); break;
-    case 15: openWithMember(QStringLiteral("/CustomerInfo?action=7"), id); break;
+    case 11: openWithMember(CustomerInfoRoute{.action = 5}, id); break;
+    case 15: openWithMember(CustomerInfoRoute{.action = 7}, id); break;
     case 16: whileOpen(this, clearPasswordOf(1, member)); break;
-    case 17: openWithMember(QStringLiteral("/CustomerInfo?action=14"), id); break;
-    case 18: openWithMember(QStringLiteral("/CustomerInfo?action=13"), id); break;
+    case 17: openWithMember(CustomerInfoRoute{.action = 14}, id); break;
+    case 18: openWithMember(CustomerInfoRoute{.action = 13}, id); break;
     case 13: {
-      PushOptions o;
-      o.arguments = QVariant::fromValue(CustomerEntity::fromJson(member.toJson()));
-      NavigatorUtils::push(this, QStringLiteral("/CustomerEdit?action=0&oldNew=true"), o);
+      pushRoute(this, CustomerEditRoute{.oldNew = true, .member = CustomerEntity::fromJson(member.toJson())});
       break;
     }
     case 24: whileOpen(this, switchPayAtStore(member)); break;
@@ -711,19 +701,16 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
       result = co_await checking;
     }
     if (!self || result == 0) co_return;
-    const QString route = QStringLiteral("/ConsumeOnceCardEdit?action=0&orderId=%1&orderItemId=%2&boss=%3&reservationId=%4"
-                                         "&fromCustomerManager=%5")
-                              .arg(route_.orderId)
-                              .arg(route_.orderItemId)
-                              .arg(result == 2 ? s("true") : s("false"))
-                              .arg(bill.rid.value_or(0))
-                              .arg(options.fromCustomerManager ? s("true") : s("false"));
+    const ConsumeOnceCardEditRoute onceCard{.orderId = route_.orderId,
+                                            .reservationId = bill.rid.value_or(0),
+                                            .orderItemId = route_.orderItemId,
+                                            .boss = result == 2,
+                                            .fromCustomerManager = options.fromCustomerManager,
+                                            .bill = bill};
     if (options.needBackLayer) {
-      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(NavigatorBackAndGoEvent{route, bill}));
+      NavigatorUtils::goBackWithParams(this, QVariant::fromValue(NavigatorBackAndGoEvent{routeText(onceCard), bill}));
     } else {
-      PushOptions o;
-      o.arguments = QVariant::fromValue(bill);
-      NavigatorUtils::push(this, route, o);
+      pushRoute(this, onceCard);
     }
     co_return;
   }
@@ -753,9 +740,7 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
       const bool yes = co_await asking;
       if (!self) co_return;
       if (yes) {
-        PushOptions o;
-        o.arguments = QVariant::fromValue(member);
-        NavigatorUtils::push(this, QStringLiteral("/CustomerInfo?action=10&type=1"), o);
+        pushRoute(this, CustomerInfoRoute{.action = 10, .type = 1, .member = member});
         co_return;
       }
     }
@@ -798,12 +783,9 @@ QCoro::Task<> CustomerMainPage::selectCustomerWithMoreAction(CustomerEntity memb
   } else {
     ConsumeEntity bill;
     bill.customerId = member.id.value_or(0);
-    PushOptions o;
-    o.arguments = QVariant::fromValue(bill);
-    NavigatorUtils::push(this,
-                         QStringLiteral("/ConsumeEdit?action=0&fromCustomerManager=%1&noPassword=%2")
-                             .arg(options.fromCustomerManager ? s("true") : s("false"), result == 2 ? s("true") : s("false")),
-                         o);
+    pushRoute(this, ConsumeEditRoute{.fromCustomerManager = options.fromCustomerManager,
+                                     .noPassword = result == 2,
+                                     .bill = bill});
   }
 }
 

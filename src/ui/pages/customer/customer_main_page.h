@@ -28,6 +28,7 @@
 #include "core/eventbus/events.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/customer/customer_main_page_presenter.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
@@ -35,26 +36,6 @@
 namespace tallora {
 
 struct ListSelectDialogKey;
-
-// What the route "/CustomerMain" read.
-struct CustomerMainRoute {
-  int selectType = 0;
-  bool consume = false;
-  bool charge = false;
-  bool notOnceCard = false;
-  bool removeOnceCard = false;
-  bool onlyOnceCard = false;
-  bool goodsSelling = false;
-  bool needCheckPasswd = false;
-  bool boss = false;
-  bool emptyBack = false;
-  qint64 orderId = 0;
-  qint64 orderItemId = 0;
-  qint64 withoutId = 0;
-  QString keyword;                 // the search text of a `search` route
-  std::optional<QString> criteria;  // the criteria text of a `search` route
-  ConsumeEntity bill;               // the opener's bill (not for `search` or multi-select)
-};
 
 // The options of one pick (the row menu's entries pass their own).
 struct CustomerPickOptions {
@@ -76,7 +57,7 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
   void onSearch() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* buildHeader() override;
-  QString getEditRoutePage() override { return QStringLiteral("/CustomerEdit"); }
+  EditRoute getEditRoute() override { return CustomerEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   void initEventBus() override;
   void onTapEdit(const CustomerEntity& member, int index) override;
@@ -130,7 +111,16 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
  private:
   void onEvent(const CustomerInfoEvent& event);
   int indexOfMember(qint64 id) const;
-  void openWithMember(const QString& route, qint64 memberId, std::optional<double> widthSize = std::nullopt);
+  // Opens `route` with the member of the row `memberId`, if it is still listed.
+  template <class R>
+  void openWithMember(R route, qint64 memberId, std::optional<double> widthSize = std::nullopt) {
+    const int i = indexOfMember(memberId);
+    if (i < 0) return;
+    route.member = *rowAt(i);
+    PushOptions o;
+    o.widthSize = widthSize;
+    pushRoute(this, route, o);
+  }
   void onTapItemMoreAction(int action, const CustomerEntity& member);
   QCoro::Task<> openCustomerLog(int kind, CustomerEntity member);
   QCoro::Task<> clearPasswordOf(int kind, CustomerEntity member);

@@ -101,7 +101,7 @@ void CustomerMainPage::runTool(qint64 action) {
       break;
     case 2:
       closeTools();
-      NavigatorUtils::pushResult(this, s("/CustomerSeniorSearch"), [this](const QVariant& r) {
+      pushRouteResult(this, CustomerSeniorSearchRoute{}, [this](const QVariant& r) {
         if (!presenter() || !r.canConvert<QString>()) return;
         presenter()->criteria = r.toString();
         presenter()->requestData(1);
@@ -115,7 +115,7 @@ void CustomerMainPage::runTool(qint64 action) {
     case 5: whileOpen(this, clearPoints(true)); break;
     case 9:
       closeTools();
-      NavigatorUtils::push(this, s("/GroupCardAdd"));
+      pushRoute(this, GroupCardAddRoute{});
       break;
     case 10:
       closeTools();

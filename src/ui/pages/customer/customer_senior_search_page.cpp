@@ -24,7 +24,8 @@ enum Kind { kText, kPhone, kNumber, kDate };
 constexpr qint64 kNoRequirement = -1;
 }  // namespace
 
-CustomerSeniorSearchPage::CustomerSeniorSearchPage(bool search, QWidget* parent) : BasePage(parent), search_(search) {
+CustomerSeniorSearchPage::CustomerSeniorSearchPage(CustomerSeniorSearchRoute route, QWidget* parent)
+    : BasePage(parent), search_(route.search) {
   MyAppBar::Options bar;
   bar.title = QStringLiteral("会员高级查询");
   bar.actionName = QStringLiteral("查询");
@@ -255,12 +256,7 @@ QString CustomerSeniorSearchPage::criteria() const {
 void CustomerSeniorSearchPage::onReport() {
   const QString c = criteria();
   if (search_) {
-    CustomerSearchParams params;
-    params.searchText = QString();
-    params.criteria = c;
-    PushOptions o;
-    o.arguments = QVariant::fromValue(params);
-    NavigatorUtils::push(this, QStringLiteral("/CustomerMain?search=true"), o);
+    pushRoute(this, CustomerMainRoute{.search = true, .criteria = c});
     return;
   }
   NavigatorUtils::goBackWithParams(this, QVariant(c));

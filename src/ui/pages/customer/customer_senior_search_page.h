@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ui/framework/base_page.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/customer/customer_search.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -22,7 +23,7 @@ namespace tallora {
 class CustomerSeniorSearchPage : public BasePage {
   Q_OBJECT
  public:
-  explicit CustomerSeniorSearchPage(bool search, QWidget* parent = nullptr);
+  explicit CustomerSeniorSearchPage(CustomerSeniorSearchRoute route, QWidget* parent = nullptr);
 
   // "查询": builds the criteria and leaves the page.
   void onReport();

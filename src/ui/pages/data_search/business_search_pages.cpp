@@ -13,6 +13,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
@@ -25,12 +26,6 @@ namespace tallora {
 
 namespace {
 
-// The role's title, the manager's as "店长".
-QString takingsRoleTitle(const EmployeeItemEntity& e) {
-  const QString t = e.role ? enumTitle(*e.role) : QString();
-  return t == QStringLiteral("管理员") ? QStringLiteral("店长") : t;
-}
-
 QueryList<EmployeeItemEntity> takingsList() {
   using E = EmployeeItemEntity;
   QueryList<E> d;
@@ -38,16 +33,9 @@ QueryList<EmployeeItemEntity> takingsList() {
   d.url = endpoints::kEmployeeQuerylistbyboss.url();
   // Every role but the employee (0) and the boss (3).
   d.startCriteria = QStringLiteral("(({alias}.role != 0) and ({alias}.role != 3))");
-  d.arrived = [](BaseEntity<E>& answer) {
-    if (answer.items)
-      for (E& e : *answer.items) e.type = QStringLiteral("business_search");
-  };
-  d.columns = {column<E>("姓名", [](const E& e) { return e.name.value_or(QString()); }),
-               column<E>("角色", takingsRoleTitle),
-               column<E>("剩余营业款", [](const E& e) { return doubleEx::toMoney(e.cash); }),
-               column<E>("店面", [](const E& e) { return GlobalInfo::findStoreNameById(e.storeId); })};
+  d.columns = data_search_cells::takings();
   d.phoneRow = [](const E& e) {
-    return std::pair<QString, QString>(e.name.value_or(QString()) + QStringLiteral("，") + takingsRoleTitle(e),
+    return std::pair<QString, QString>(e.name.value_or(QString()) + QStringLiteral("，") + data_search_cells::takingsRole(e),
                                        QStringLiteral("剩余营业款：") + doubleEx::toMoney(e.cash) +
                                            QStringLiteral("，\n") + GlobalInfo::findStoreNameById(e.storeId));
   };

@@ -3,6 +3,7 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
 
 namespace tallora {
@@ -10,11 +11,6 @@ namespace tallora {
 namespace {
 
 using Log = SecureLogEntity;
-
-void tagAll(BaseEntity<Log>& answer, const QString& tag) {
-  if (answer.items)
-    for (Log& row : *answer.items) row.type = tag;
-}
 
 QueryList<Log> openedCards() {
   QueryList<Log> d;
@@ -28,11 +24,7 @@ QueryList<Log> openedCards() {
     return CriterionUtils::and_(
         {period.value_or(QString()), QStringLiteral("(({alias}.action = 20) or ({alias}.action = 0))"), sessionStoreTerm()});
   };
-  d.arrived = [](BaseEntity<Log>& answer) { tagAll(answer, QStringLiteral("createcard")); };
-  d.columns = {keyColumn<Log>("会员姓名", "name"), keyColumn<Log>("会员卡类型", "type"),
-               keyColumn<Log>("手机号码", "phone"), keyColumn<Log>("操作类型", "otype"),
-               keyColumn<Log>("操作员", "operator"), keyColumn<Log>("时间", "time"),
-               keyColumn<Log>("备注", "remark")};
+  d.columns = data_search_cells::openedCards();
   d.phoneRow = [](const Log& log) { return std::pair<QString, QString>(log.getCreateCardTitle(), log.findFixDescription()); };
   return d;
 }
@@ -49,10 +41,7 @@ QueryList<Log> changedCards() {
                                  remarkCriterion(f, QStringLiteral("({alias}.remark <> '')")),
                                  QStringLiteral("({alias}.action = 3)")});
   };
-  d.arrived = [](BaseEntity<Log>& answer) { tagAll(answer, QStringLiteral("change_card")); };
-  d.columns = {keyColumn<Log>("会员姓名", "name"),   keyColumn<Log>("新卡号", "serialNew"),
-               keyColumn<Log>("旧卡号", "serialOld"), keyColumn<Log>("操作员", "operator"),
-               keyColumn<Log>("时间", "time"),        keyColumn<Log>("备注", "remark")};
+  d.columns = data_search_cells::changedCards();
   d.phoneRow = [](const Log& log) { return std::pair<QString, QString>(log.getTitle(), log.findFixDescription()); };
   return d;
 }

@@ -11,6 +11,8 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/period_search.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -85,13 +87,7 @@ QueryList<DeskRow> deskDeclaration() {
       {today ? std::get<QString>(today->second) : QString(),
        CriterionUtils::eq(QStringLiteral("operatorId"), QString::number(CashierMainPage::signedInOperator()))});
   d.fields = [](const Json&) { return Json{{"nvm", 1}}; };
-  d.arrived = [](BaseEntity<DeskRow>& answer) {
-    if (answer.items)
-      for (DeskRow& r : *answer.items) r.type = QStringLiteral("cashier");
-  };
-  d.columns = {keyColumn<DeskRow>("客户姓名", "name"), keyColumn<DeskRow>("操作内容", "content"),
-               keyColumn<DeskRow>("操作员", "operator"), keyColumn<DeskRow>("时间", "time"),
-               keyColumn<DeskRow>("设备", "machine")};
+  d.columns = data_search_cells::deskRecords();
   d.phoneRow = [](const DeskRow& r) { return std::pair<QString, QString>(r.getTitle(), r.findFixDescription()); };
   d.onOpen = [](DeskList& page, const DeskRow& r, int) { whileOpen(&page, deskPage(page).openRecord(r)); };
   return d;
@@ -234,10 +230,12 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
   if (!r.ok() || !r.value().object) co_return;
   const ConsumeEntity& bill = *r.value().object;
-  const QString route = bill.temperory == 1                   ? QStringLiteral("/TempConsumeEdit?action=2")
-                        : bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2")
-                                                                 : QStringLiteral("/ConsumeEdit?action=2");
-  NavigatorUtils::pushResult(this, route, reload, QVariant::fromValue(bill));
+  if (bill.temperory == 1)
+    pushRouteResult(this, TempConsumeEditRoute{.action = 2, .record = bill}, reload);
+  else if (bill.pointGrade == CardType::ONCE_CARD)
+    pushRouteResult(this, ConsumeOnceCardEditRoute{.action = 2, .bill = bill}, reload);
+  else
+    pushRouteResult(this, ConsumeEditRoute{.action = 2, .bill = bill}, reload);
 }
 
 // ---- 收银记录 (the picker) ----

@@ -13,6 +13,8 @@
 #include "ui/framework/export_footer.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/print_all.h"
 #include "ui/pages/data_search/record_reprints.h"
@@ -131,15 +133,14 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
     if (!bills.isEmpty() && isTotalsRow(bills.first()))
       bills.first().entryCount =
           member ? qint64(bills.size() - 1) : (answer.page ? answer.page->total.value_or(0) : qint64(0));
-    for (ConsumeEntity& bill : bills) bill.type = QStringLiteral("consume");
   };
   d.columns = {keyColumn<ConsumeEntity>("会员姓名", "name"),    keyColumn<ConsumeEntity>("会员卡类型", "type"),
                keyColumn<ConsumeEntity>("消费内容", "content"), keyColumn<ConsumeEntity>("操作员", "operator"),
                keyColumn<ConsumeEntity>("时间", "time"),        keyColumn<ConsumeEntity>("备注", "remark")};
   d.phoneRow = [payLabel](const ConsumeEntity& bill) { return billRow(bill, *payLabel); };
   d.editRoute = [](const ConsumeEntity& bill) {
-    return bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?model=1")
-                                                  : QStringLiteral("/ConsumeEdit?model=1");
+    return bill.pointGrade == CardType::ONCE_CARD ? routeText(ConsumeOnceCardEditRoute{.model = 1})
+                                                  : routeText(ConsumeEditRoute{.model = 1});
   };
   d.menuTitle = QStringLiteral("操作菜单");
   d.menu = {
@@ -175,7 +176,7 @@ QueryList<ConsumeEntity> quickBills() {
                keyColumn<ConsumeEntity>("操作员", "operator"), keyColumn<ConsumeEntity>("时间", "time"),
                keyColumn<ConsumeEntity>("操作店", "shopName"), keyColumn<ConsumeEntity>("备注", "remark")};
   d.phoneRow = [](const ConsumeEntity& bill) { return billRow(bill, QString()); };
-  d.editRoute = [](const ConsumeEntity&) { return QStringLiteral("/TempConsumeEdit"); };
+  d.editRoute = [](const ConsumeEntity&) { return routeText(TempConsumeEditRoute{}); };
   d.menuTitle = QStringLiteral("操作菜单");
   // A member's quick checkout (not a walk-in's) on an ordinary card.
   auto memberNotices = [](const ConsumeEntity& b) { return b.gradeId != 0 && ordinaryCard(b); };
@@ -183,11 +184,7 @@ QueryList<ConsumeEntity> quickBills() {
       {QStringLiteral("查看详情"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 2); }},
       {QStringLiteral("修改为完整账单"), mayChangeBills,
        [](Bills& p, const ConsumeEntity& b, int) {
-         PushOptions o;
-         o.arguments = QVariant::fromValue(b);
-         NavigatorUtils::push(&p,
-                              QStringLiteral("/ConsumeEdit?action=1&type=%1&hideDelete=true").arg(ordinaryCard(b) ? 1 : 0),
-                              o);
+         pushRoute(&p, ConsumeEditRoute{.action = 1, .hideDelete = true, .type = ordinaryCard(b) ? 1 : 0, .bill = b});
        }},
       resendAction("补发消费记录短信", false, memberNotices),
       resendAction("补发消费记录微信消息", true, memberNotices),
@@ -205,22 +202,7 @@ QueryList<ConsumeDetailEntity> consumeDetails() {
   d.url = endpoints::kExcelQueryconsumedetaillog.url();
   d.order = newestFirst();
   d.period = QueryPeriod{.bounds = true};
-  // The line's full cells are those of the tag.
-  d.arrived = [](BaseEntity<L>& answer) {
-    if (answer.items)
-      for (L& line : *answer.items) line.type = QStringLiteral("consume_detail");
-  };
-  d.columns = {keyColumn<L>("技师", "ename"),
-               keyColumn<L>("服务", "sname"),
-               keyColumn<L>("服务次数", "serviceCount"),
-               keyColumn<L>("折合钟数", "hours"),
-               keyColumn<L>("上钟类型", "assignType"),
-               shownIf(keyColumn<L>("提成", "deduct"), &DisplayMask::commissionVisible),
-               keyColumn<L>("应收", "shouldPay"),
-               keyColumn<L>("实收", "realPay"),
-               keyColumn<L>("本金", "realMoney"),
-               keyColumn<L>("顾客", "cname"),
-               keyColumn<L>("消费时间", "time")};
+  d.columns = data_search_cells::billLines();
   d.phoneRow = [](const L& line) {
     return std::pair<QString, QString>(line.consumeDetailItem(), line.consumeDetailItemDescription());
   };

@@ -15,7 +15,9 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/print_all.h"
 #include "ui/pages/data_search/record_reprints.h"
@@ -72,7 +74,6 @@ CustomerLogPage1& clogPage(LogList& p) { return static_cast<CustomerLogPage1&>(p
 void clogTotals(BaseEntity<LogRow>& answer, bool all, int type) {
   if (!answer.items) answer.items = QList<LogRow>();
   QList<LogRow>& rows = *answer.items;
-  for (LogRow& r : rows) r.type = QStringLiteral("customer_log");
   const bool firstPage = !answer.page || answer.page->page.value_or(1) == 1;
   const auto zero = std::find_if(rows.begin(), rows.end(), [](const LogRow& r) { return r.id.value_or(-1) == 0; });
   if (!(firstPage && all && type != 0)) {
@@ -82,7 +83,6 @@ void clogTotals(BaseEntity<LogRow>& answer, bool all, int type) {
   if (zero != rows.end()) {
     LogRow totals = *zero;
     const qsizetype count = rows.size() - 1;
-    totals.type = QStringLiteral("statistics");
     if (type == 2)
       totals.consume = QStringLiteral("总应收") + doubleEx::toMoney(totals.fee1) + QStringLiteral("，总实收") +
                        doubleEx::toMoney(totals.fee2);
@@ -124,7 +124,6 @@ void clogTotals(BaseEntity<LogRow>& answer, bool all, int type) {
   totals.fee1 = due;
   totals.fee2 = paid;
   totals.fee4 = gift;
-  totals.type = QStringLiteral("statistics");
   totals.entryCount = qint64(rows.size());
   rows.prepend(std::move(totals));
 }
@@ -165,13 +164,12 @@ QueryList<LogRow> clogDeclaration(bool all, int type, qint64 customerId, const Q
     return form;
   };
   d.arrived = [all, type](BaseEntity<LogRow>& answer) { clogTotals(answer, all, type); };
-  d.columns = {keyColumn<LogRow>("会员", "name"),
-               keyColumn<LogRow>("操作类型", "action"),
-               keyColumn<LogRow>("操作描述", type == 1 ? "content" : "display"),
-               keyColumn<LogRow>("操作人", "operator"),
-               keyColumn<LogRow>("操作时间", "time"),
-               keyColumn<LogRow>("操作店铺", "shopName")};
-  d.phoneRow = [](const LogRow& r) { return std::pair<QString, QString>(r.getTitle(), r.findFixDescription()); };
+  d.columns = data_search_cells::memberLog(type == 1);
+  // The totals row (id 0) is titled by its text.
+  d.phoneRow = [](const LogRow& r) {
+    return std::pair<QString, QString>(r.id == 0 ? QStringLiteral("总计：") + r.consume.value_or(QString()) : r.getTitle(),
+                                       r.findFixDescription());
+  };
   d.menuTitle = QStringLiteral("操作菜单");
   auto detail = [](const QString& label) {
     return RowAction<LogRow>{label, {}, [](LogList& p, const LogRow& r, int) { clogOpenDetail(p, r); }};
@@ -426,11 +424,10 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
     const NetResult<BaseEntity<ConsumeEntity>> r = co_await loading;
     if (!r.ok() || !r.value().object) co_return;
     const ConsumeEntity& bill = *r.value().object;
-    o.arguments = QVariant::fromValue(bill);
-    NavigatorUtils::push(this,
-                         bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2")
-                                                                : QStringLiteral("/ConsumeEdit?action=2"),
-                         o);
+    if (bill.pointGrade == CardType::ONCE_CARD)
+      pushRoute(this, ConsumeOnceCardEditRoute{.action = 2, .bill = bill}, o);
+    else
+      pushRoute(this, ConsumeEditRoute{.action = 2, .bill = bill}, o);
     co_return;
   }
   if (a == CustomerActionType::SELL || a == CustomerActionType::EDITSUPPLY) {

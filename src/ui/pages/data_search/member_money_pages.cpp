@@ -11,6 +11,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/data_search/customer_log_pages.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/record_reprints.h"
 
@@ -38,14 +39,7 @@ QueryList<TransferRow> tmDeclaration() {
                                                      CriterionUtils::eq(QStringLiteral("action"), 9)),
                                  sessionStoreTerm()});
   };
-  d.arrived = [](BaseEntity<TransferRow>& answer) {
-    if (answer.items)
-      for (TransferRow& r : *answer.items) r.type = QStringLiteral("transfer");
-  };
-  d.columns = {keyColumn<TransferRow>("转出会员姓名", "inname"), keyColumn<TransferRow>("转出会员卡号", "innumber"),
-               keyColumn<TransferRow>("转入会员姓名", "outname"), keyColumn<TransferRow>("转入会员卡号", "outnumber"),
-               keyColumn<TransferRow>("转账金额", "money"),       keyColumn<TransferRow>("备注", "remark"),
-               keyColumn<TransferRow>("操作员", "operator"),      keyColumn<TransferRow>("时间", "time")};
+  d.columns = data_search_cells::transfers();
   d.phoneRow = [](const TransferRow& r) {
     return std::pair<QString, QString>(r.getTitle(), r.findFixDescription());
   };

@@ -8,6 +8,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/export_footer.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/record_reprints.h"
 #include "ui/pages/data_search/remark_search_page.h"
@@ -44,13 +45,7 @@ QueryList<Log> recharges(bool renew) {
     if (answer.items && !answer.items->isEmpty() && isTotalsRow(answer.items->first()))
       answer.items->first().entryCount = answer.page ? answer.page->total.value_or(0) : qint64(0);
   };
-  d.columns = {keyColumn<Log>("会员姓名", "name"),
-               keyColumn<Log>("会员卡类型", "type"),
-               keyColumn<Log>(renew ? "续费内容" : "充值内容", "content"),
-               keyColumn<Log>("支付方式", "pay"),
-               keyColumn<Log>("操作员", "operator"),
-               keyColumn<Log>("时间", "time"),
-               keyColumn<Log>("备注", "remark")};
+  d.columns = data_search_cells::recharges(renew);
   d.phoneRow = [](const Log& log) { return std::pair<QString, QString>(log.getCustomerRecharge(), log.findFixDescription()); };
   // Returned as a QString: a deduced return type would hand out a string builder that
   // refers to this lambda's own temporaries.

@@ -12,6 +12,7 @@
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/data_search/data_search_cells.h"
 
 namespace tallora {
 
@@ -92,15 +93,7 @@ QueryList<WorkEntity> svcWorkList(const ServiceRecordEntity& row) {
   d.order = svcNewestFirst();
   d.startCriteria = CriterionUtils::and_(
       {row.criteria.value_or(QString()), CriterionUtils::eq(QStringLiteral("serviceid"), row.serviceId.value_or(0))});
-  d.arrived = [](BaseEntity<W>& answer) {
-    if (answer.items)
-      for (W& w : *answer.items) w.type = QStringLiteral("service-detail");
-  };
-  d.columns = {keyColumn<W>("员工姓名", "ename"), keyColumn<W>("服务名称", "sname"),
-               keyColumn<W>("服务次数", "scount"), keyColumn<W>("折合钟数", "hours"),
-               keyColumn<W>("排钟方式", "pz"),
-               shownIf(keyColumn<W>("提成总额", "money"), &DisplayMask::commissionVisible),
-               keyColumn<W>("客户姓名", "cname"), keyColumn<W>("时间", "time")};
+  d.columns = data_search_cells::serviceWorks();
   d.phoneRow = [](const W& w) { return std::pair<QString, QString>(w.getItem(), w.getDescription()); };
   d.onOpen = [](QueryListPage<W>&, const W&, int) {};
   return d;

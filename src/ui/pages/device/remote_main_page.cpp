@@ -19,7 +19,9 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -39,7 +41,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcRemote, "tallora.ui.remote")
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-QString boolText(bool b) { return b ? s("true") : s("false"); }
 
 std::optional<CardType> cardTypeOf(const CustomerEntity& m) {
   return m.grade ? m.grade->cardType : std::nullopt;
@@ -380,12 +381,10 @@ void RemoteMainPage::checkCardNumber(const QString& text) {
     return;
   }
   const bool target = p->type == RemoteMainPresenter::kTransferCard;
-  QString route = s("/CustomerMain?search=true&selectType=1&emptyBack=true");
+  CustomerMainRoute route{.selectType = 1, .search = true, .emptyBack = true, .keyword = text};
   // A member cannot transfer to itself.
-  if (target && customer) route += s("&withoutId=") + QString::number(customer->id.value_or(0));
-  CustomerSearchParams params;
-  params.searchText = text;
-  NavigatorUtils::pushResult(
+  if (target && customer) route.withoutId = customer->id.value_or(0);
+  pushRouteResult(
       this, route,
       [this](const QVariant& r) {
         if (!mounted()) return;
@@ -400,8 +399,7 @@ void RemoteMainPage::checkCardNumber(const QString& text) {
           else
             setCustomer(r.value<CustomerEntity>());
         }
-      },
-      QVariant::fromValue(params));
+      });
 }
 
 void RemoteMainPage::checkPassword(const QString& text) {
@@ -478,30 +476,24 @@ void RemoteMainPage::beginTransfer(CustomerEntity target) {
     Toast::show(s("不能转入") + enumTitle(*card) + s("！"));
     return;
   }
-  CustomerTransferArguments args;
-  args.member = *customer;
-  args.member.transCustomer = std::move(target);
-  args.passwordDigest = typedDigest_.value_or(QString());
-  PushOptions o;
-  o.arguments = QVariant::fromValue(args);
-  NavigatorUtils::push(this, s("/CustomerInfo?action=6"), o);
+  CustomerInfoRoute transfer{.action = 6, .member = *customer, .passwordDigest = typedDigest_.value_or(QString())};
+  transfer.member.transCustomer = std::move(target);
+  pushRoute(this, transfer);
 }
 
 void RemoteMainPage::beginCustomerConsume(bool noPassword) {
   if (!customer) return;
   ConsumeEntity bill;
   bill.customerId = customer->id.value_or(0);
-  PushOptions o;
-  o.arguments = QVariant::fromValue(bill);
   if (cardTypeOf(*customer) == CardType::ONCE_CARD) {
     if (customer->noOnceCard()) {
       Toast::show(s("次卡次数为0"));
       return;
     }
-    NavigatorUtils::push(this, s("/ConsumeOnceCardEdit?boss=") + boolText(noPassword), o);
+    pushRoute(this, ConsumeOnceCardEditRoute{.boss = noPassword, .bill = bill});
     return;
   }
-  NavigatorUtils::push(this, s("/ConsumeEdit?type=1&noPassword=") + boolText(noPassword), o);
+  pushRoute(this, ConsumeEditRoute{.noPassword = noPassword, .type = 1, .bill = bill});
 }
 
 void RemoteMainPage::beginOrderConsume() {

@@ -40,27 +40,23 @@ bool balanceMayAct(const BaseUpdateChangeDateState::AuthMap& rights, int key) {
 
 // ---- the item list ----
 
+namespace {
+
+QueryList<BalanceItemEntity> balanceItems() {
+  using E = BalanceItemEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("收支项管理");
+  d.url = endpoints::kBalanceitemQuerylist.url();
+  d.columns = {keyColumn<E>("名称", "name"), keyColumn<E>("类型", "type"), keyColumn<E>("描述", "remark")};
+  d.editPage = routeText(BalanceEditRoute{});
+  return d;
+}
+
+}  // namespace
+
 BalanceMainPage::BalanceMainPage(BalanceListRoute route, QWidget* parent)
-    : BaseMainPageState(parent), checkItem_(route.checkItem) {
+    : QueryListPage(balanceItems(), parent), checkItem_(route.checkItem) {
   setObjectName(QStringLiteral("BalanceMainPage"));
-}
-
-std::optional<QList<ColumnEntity>> BalanceMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("类型"), QStringLiteral("type")),
-                             ColumnEntity(QStringLiteral("描述"), QStringLiteral("remark"))};
-}
-
-QWidget* BalanceMainPage::createBuildItem(int index) {
-  const BalanceItemEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.item = r;
-  o.showImg = false;
-  o.onTapMenu = [this, index] {
-    if (const BalanceItemEntity* row = rowAt(index)) onTapMenu(BalanceItemEntity(*row), index);
-  };
-  return new BaseListItem(std::move(o));
 }
 
 void BalanceMainPage::onTapMenu(const BalanceItemEntity& item, int index) {

@@ -26,25 +26,12 @@ class KeyedRows;
 class MyAppBar;
 class TextEditController;
 
-class BalancePresenter : public BaseListPagePresenter<ListIMvpView<BalanceItemEntity>, BalanceItemEntity> {
-  Q_OBJECT
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kBalanceitemQuerylist.url(); }
-};
-
-class BalanceMainPage : public BaseMainPageState<BalanceItemEntity> {
+class BalanceMainPage : public QueryListPage<BalanceItemEntity> {
   Q_OBJECT
  public:
   // `checkItem`: the list is a picker; an activated row closes it with the item.
   explicit BalanceMainPage(BalanceListRoute route, QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("收支项管理"); }
-  QString getEditRoutePage() override { return routeText(BalanceEditRoute{}); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
   void onTapMenu(const BalanceItemEntity& item, int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new BalancePresenter(); }
 
  private:
   bool checkItem_;

@@ -18,6 +18,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/account/account_routes.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/base_scaffold.h"
@@ -263,7 +264,7 @@ QCoro::Task<> DutyEditPage::signInSuccessor(qint64 successorId, QString password
   const bool kept = co_await keeping;
   if (!kept) sign_in_handover::hand(password);
   GlobalInfo::clearData();
-  NavigatorUtils::pushAndClear(host, QStringLiteral("/login?firstAutoLogin=true"));
+  NavigatorUtils::pushAndClear(host, routeText(LoginRoute{.firstAutoLogin = true}));
 }
 
 // ---- the page ----

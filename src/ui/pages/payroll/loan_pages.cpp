@@ -44,27 +44,23 @@ QString loanRowText(const LoanEntity& loan) {
 
 // ---- the list ----
 
-LoanMainPagePresenter::LoanMainPagePresenter() {
+namespace {
+
+QueryList<LoanEntity> loans() {
+  QueryList<LoanEntity> d;
+  d.title = QStringLiteral("本月工资预提列表");
+  d.url = endpoints::kLoanQuerylist.url();
   // The month of the page's opening, kept while it stays open.
-  criteria = CriterionUtils::eq(QStringLiteral("month"), Clock::now().toString(QStringLiteral("yyyyMM")));
-  order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.startCriteria = CriterionUtils::eq(QStringLiteral("month"), Clock::now().toString(QStringLiteral("yyyyMM")));
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.phoneRow = [](const LoanEntity& r) { return std::pair<QString, QString>(QString(), loanRowText(r)); };
+  d.editPage = routeText(LoanEditRoute{});
+  return d;
 }
 
-LoanMainPage::LoanMainPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("LoanMainPage")); }
+}  // namespace
 
-QWidget* LoanMainPage::createBuildItem(int index) {
-  const LoanEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.item = r;
-  o.description = loanRowText(*r);
-  o.iconData = ListItemIcon::accessTime;
-  o.iconSize = 20;
-  o.onTapMenu = [this, index] {
-    if (const LoanEntity* row = rowAt(index)) onTapMenu(LoanEntity(*row), index);
-  };
-  return new BaseListItem(std::move(o));
-}
+LoanMainPage::LoanMainPage(QWidget* parent) : QueryListPage(loans(), parent) { setObjectName(QStringLiteral("LoanMainPage")); }
 
 // ---- the form ----
 

@@ -12,6 +12,7 @@
 #include "core/endpoints/payroll_endpoints.h"
 #include "core/entity/zelto/loan_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/payroll/payroll_routes.h"
@@ -22,25 +23,10 @@ class KeyedRows;
 class MyAppBar;
 class TextEditController;
 
-class LoanMainPagePresenter : public BaseListPagePresenter<ListIMvpView<LoanEntity>, LoanEntity> {
-  Q_OBJECT
- public:
-  LoanMainPagePresenter();
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kLoanQuerylist.url(); }
-};
-
-class LoanMainPage : public BaseMainPageState<LoanEntity> {
+class LoanMainPage : public QueryListPage<LoanEntity> {
   Q_OBJECT
  public:
   explicit LoanMainPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("本月工资预提列表"); }
-  QString getEditRoutePage() override { return routeText(LoanEditRoute{}); }
-  QWidget* createBuildItem(int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new LoanMainPagePresenter(); }
 };
 
 // The row's detail line: the payment (LoanEntity::paymentText), the month

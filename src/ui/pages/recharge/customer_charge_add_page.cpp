@@ -21,6 +21,8 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/recharge/charge_choices.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -72,8 +74,8 @@ QPointer<QWidget> rootWindow() {
 QCoro::Task<> showMemberQr(CustomerEntity member) {
   QPointer<QWidget> overlay = rootWindow();
   if (!overlay) co_return;
-  auto showing = NavigatorUtils::pushAndWait(overlay, QStringLiteral("/CustomerInfo?action=1"),
-                                             {.arguments = QVariant::fromValue(member)});
+  const CustomerInfoRoute qr{.action = 1, .member = std::move(member)};
+  auto showing = NavigatorUtils::pushAndWait(overlay, routeText(qr), {.arguments = routeArguments(qr)});
   co_await showing;
 }
 
@@ -88,7 +90,7 @@ QCoro::Task<> offerCheckout(CustomerEntity member) {
 
 QString checkoutRoute(const CustomerEntity& member) {
   const bool once = member.grade && member.grade->cardType == CardType::ONCE_CARD;
-  return once ? QStringLiteral("/ConsumeOnceCardEdit?action=0") : QStringLiteral("/ConsumeEdit?action=0&type=1");
+  return once ? routeText(ConsumeOnceCardEditRoute{}) : routeText(ConsumeEditRoute{.type = 1});
 }
 
 void openCheckout(QWidget* overlay, const CustomerEntity& member) {
@@ -231,7 +233,7 @@ bool CustomerChargeAddPage::needMember() {
 }
 
 void CustomerChargeAddPage::selectCustomer() {
-  NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&charge=true"),
+  pushRouteResult(this, CustomerMainRoute{.selectType = 1, .charge = true},
                              [this](const QVariant& result) {
                                if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
                                setCustomerInfo(result.value<CustomerEntity>());
@@ -266,13 +268,11 @@ void CustomerChargeAddPage::settingOnceCardInfoDialog() {
 
 void CustomerChargeAddPage::updateCustomerGradeType() {
   if (!needMember()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/CustomerInfo?action=9&type=1"),
-      [this](const QVariant& result) {
-        if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-        setCustomerInfo(result.value<CustomerEntity>());
-      },
-      QVariant::fromValue(*form_.customer));
+  pushRouteResult(this, CustomerInfoRoute{.action = 9, .type = 1, .member = *form_.customer},
+                  [this](const QVariant& result) {
+                    if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+                    setCustomerInfo(result.value<CustomerEntity>());
+                  });
 }
 
 void CustomerChargeAddPage::openRemark() {

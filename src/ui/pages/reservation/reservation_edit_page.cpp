@@ -21,6 +21,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -236,8 +237,8 @@ void ReservationEditPage::build() {
   qrButton_ = new MyButton(QStringLiteral("会员微信二维码"));
   qrButton_->setOnPressed([this] {
     if (!provider_->customer()) return;
-    NavigatorUtils::pushDialog(this, QStringLiteral("/CustomerInfo?action=1"),
-                               QVariant::fromValue(*provider_->customer()), 3);
+    const CustomerInfoRoute qr{.action = 1, .member = *provider_->customer()};
+    NavigatorUtils::pushDialog(this, routeText(qr), routeArguments(qr), 3);
   });
   memberLine->addWidget(qrButton_);
   col->addLayout(memberLine);
@@ -395,13 +396,10 @@ void ReservationEditPage::_selectCustomer() {
     setCustomerInfo(c);
   };
   if (text.isEmpty()) {
-    NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&search=false"), onResult);
+    pushRouteResult(this, CustomerMainRoute{.selectType = 1}, onResult);
     return;
   }
-  CustomerSearchParams params;
-  params.searchText = text;
-  NavigatorUtils::pushResult(this, QStringLiteral("/CustomerMain?selectType=1&search=true"), onResult,
-                             QVariant::fromValue(params));
+  pushRouteResult(this, CustomerMainRoute{.selectType = 1, .search = true, .keyword = text}, onResult);
 }
 
 // ---- the day ----

@@ -20,6 +20,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
@@ -494,9 +495,10 @@ QCoro::Task<> ReservationMainPage::showConsume(ReservationEntity r) {
   const auto answer = co_await asking;
   if (!answer || !answer.value().object) co_return;
   const ConsumeEntity bill = *answer.value().object;
-  const QString route = bill.pointGrade == CardType::ONCE_CARD ? QStringLiteral("/ConsumeOnceCardEdit?action=2&model=1")
-                                                               : QStringLiteral("/ConsumeEdit?action=2&model=1");
-  NavigatorUtils::push(this, route, withArgument(QVariant::fromValue(bill)));
+  if (bill.pointGrade == CardType::ONCE_CARD)
+    pushRoute(this, ConsumeOnceCardEditRoute{.action = 2, .model = 1, .bill = bill});
+  else
+    pushRoute(this, ConsumeEditRoute{.action = 2, .model = 1, .bill = bill});
 }
 
 // ---- the hand-overs ----

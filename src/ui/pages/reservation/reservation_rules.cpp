@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/criteria_utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 
 namespace tallora::reservation {
 
@@ -271,11 +272,8 @@ ConsumeEntity billFrom(const ReservationEntity& r) {
 
 QString checkoutRoute(const ReservationEntity& r, const ConsumeEntity& bill) {
   const qint64 id = r.id.value_or(0);
-  if (r.onceCard == true)
-    return QStringLiteral("/ConsumeOnceCardEdit?action=0&reservationId=%1&pay=%2")
-        .arg(id)
-        .arg(r.pay == true ? QStringLiteral("true") : QStringLiteral("false"));
-  return QStringLiteral("/ConsumeEdit?action=0&reservationId=%1&type=%2").arg(id).arg(bill.customerId > 0 ? 1 : 0);
+  if (r.onceCard == true) return routeText(ConsumeOnceCardEditRoute{.reservationId = id, .pay = r.pay == true});
+  return routeText(ConsumeEditRoute{.reservationId = id, .type = bill.customerId > 0 ? 1 : 0});
 }
 
 }  // namespace tallora::reservation

@@ -76,20 +76,21 @@ QWidget* AccountLogPage::createBuildItem(int index) {
 
 // ---- "店铺财务记录" ----
 
-StoreFinancePage::StoreFinancePage(QWidget* parent) : BaseMainPageState<OperationLog>(parent) {
+namespace {
+
+QueryList<OperationLog> storeFinance() {
+  QueryList<OperationLog> d;
+  d.title = QStringLiteral("店铺财务记录");
+  d.url = endpoints::kOpQuerylist.url();
+  d.columns = {keyColumn<OperationLog>("操作", "action"), keyColumn<OperationLog>("描述", "value"),
+               keyColumn<OperationLog>("备注", "remark"), keyColumn<OperationLog>("时间", "time")};
+  return d;
+}
+
+}  // namespace
+
+StoreFinancePage::StoreFinancePage(QWidget* parent) : QueryListPage(storeFinance(), parent) {
   setObjectName(QStringLiteral("StoreFinancePage"));
-}
-
-std::optional<QList<ColumnEntity>> StoreFinancePage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("操作"), QStringLiteral("action")),
-                             ColumnEntity(QStringLiteral("描述"), QStringLiteral("value")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark")),
-                             ColumnEntity(QStringLiteral("时间"), QStringLiteral("time"))};
-}
-
-QWidget* StoreFinancePage::createBuildItem(int index) {
-  const OperationLog* row = rowAt(index);
-  return row ? logRow(row->getItem(), row->getDescription()) : nullptr;
 }
 
 void registerAccountLogPages(PageFactories& f) {

@@ -9,6 +9,7 @@
 #include "core/entity/zelra/account_entity.h"
 #include "core/entity/zelto/store_admin_records.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 
 namespace tallora {
 
@@ -39,27 +40,10 @@ class AccountLogPage : public BaseMainPageState<AccountEntity> {
   BasePresenter* createPresenter() override { return new AccountLogPresenter(); }
 };
 
-class StoreFinancePagePresenter : public BaseListPagePresenter<ListIMvpView<OperationLog>, OperationLog> {
-  Q_OBJECT
- public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kOpQuerylist.url(); }
-};
-
-class StoreFinancePage : public BaseMainPageState<OperationLog> {
+class StoreFinancePage : public QueryListPage<OperationLog> {
   Q_OBJECT
  public:
   explicit StoreFinancePage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("店铺财务记录"); }
-  QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
-  void onTapEdit(const OperationLog&, int) override {}
-
- protected:
-  BasePresenter* createPresenter() override { return new StoreFinancePagePresenter(); }
 };
 
 }  // namespace tallora

@@ -30,28 +30,25 @@ bool mayManageAnnouncements() {
 
 // ---- the list ----
 
-QCoro::Task<bool> AnnouncementPresenter::deleteAll() {
-  auto deleting = pageRequest<Json>(endpoints::kAnnouncementDeleteall.url());
-  const NetResult<BaseEntity<Json>> r = co_await deleting;
-  co_return r.ok();
+namespace {
+
+QueryList<AnnouncementEntity> announcements() {
+  using E = AnnouncementEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("店内公告");
+  d.url = endpoints::kAnnouncementQuerylist.url();
+  d.columns = {keyColumn<E>("标题", "title"), keyColumn<E>("内容", "content"), keyColumn<E>("时间", "time")};
+  d.phoneRow = [](const E& a) { return std::pair<QString, QString>(a.title.value_or(QString()), a.getDescription()); };
+  d.icon = ListItemIcon::circle;
+  d.editPage = QStringLiteral("/AnnouncementEdit");
+  return d;
 }
+
+}  // namespace
+
+AnnouncementMainPage::AnnouncementMainPage(QWidget* parent) : QueryListPage(announcements(), parent) {}
 
 QString AnnouncementMainPage::getMenuTitle() { return mayManageAnnouncements() ? QStringLiteral("菜单") : QString(); }
-
-std::optional<QList<ColumnEntity>> AnnouncementMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("标题"), QStringLiteral("title")),
-                             ColumnEntity(QStringLiteral("内容"), QStringLiteral("content")),
-                             ColumnEntity(QStringLiteral("时间"), QStringLiteral("time"))};
-}
-
-QWidget* AnnouncementMainPage::createBuildItem(int index) {
-  BaseListItem::Options o;
-  o.item = rowAt(index);
-  if (const AnnouncementEntity* row = rowAt(index)) o.title = row->title.value_or(QString());
-  o.iconData = ListItemIcon::circle;
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
 
 void AnnouncementMainPage::onTapAdd() {
   if (!mayManageAnnouncements()) return;
@@ -72,11 +69,11 @@ void AnnouncementMainPage::onTapAdd() {
 QCoro::Task<> AnnouncementMainPage::deleteAll() {
   auto asking = pageAsk(this, QString(), QStringLiteral("确定要删除所有的店内公告吗？"));
   if (!co_await asking) co_return;
-  auto* p = presenterAs<AnnouncementPresenter>();
+  auto* p = queryPresenter();
   if (!p) co_return;
-  auto deleting = p->deleteAll();
-  const bool deleted = co_await deleting;  // false for a page closed meanwhile
-  if (!deleted) co_return;
+  auto deleting = p->pageRequest<Json>(endpoints::kAnnouncementDeleteall.url());
+  const NetResult<BaseEntity<Json>> deleted = co_await deleting;  // a failure for a page closed meanwhile
+  if (!deleted.ok()) co_return;
   auto tip = pageTip(this, QStringLiteral("删除成功"));
   if (co_await tip) onDeleteAllCallback();
 }

@@ -11,6 +11,7 @@
 #include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/announcement_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -21,33 +22,15 @@ class PageFactories;
 // Whether the session may publish, edit and delete announcements.
 bool mayManageAnnouncements();
 
-class AnnouncementPresenter : public BaseListPagePresenter<ListIMvpView<AnnouncementEntity>, AnnouncementEntity> {
+class AnnouncementMainPage : public QueryListPage<AnnouncementEntity> {
   Q_OBJECT
  public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-  // Posts "api/announcement/deleteall.do"; true when the server deleted them.
-  QCoro::Task<bool> deleteAll();
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kAnnouncementQuerylist.url(); }
-};
-
-class AnnouncementMainPage : public BaseMainPageState<AnnouncementEntity> {
-  Q_OBJECT
- public:
-  using BaseMainPageState::BaseMainPageState;
-  QString getTitle() override { return QStringLiteral("店内公告"); }
+  explicit AnnouncementMainPage(QWidget* parent = nullptr);
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return QStringLiteral("/AnnouncementEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
   // "菜单": "发布公告" and "删除所有公告".
   void onTapAdd() override;
   // Asks, deletes every announcement of the store, then empties the list once the tip closes.
   QCoro::Task<> deleteAll();
-
- protected:
-  BasePresenter* createPresenter() override { return new AnnouncementPresenter(); }
 };
 
 class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {

@@ -18,6 +18,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/account/account_routes.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
@@ -104,12 +105,11 @@ void BranchShopManage::onTapAdd() {
 }
 
 void BranchShopManage::reload() {
-  ListPagePresenterBase* p = listPresenter();
+  auto* p = presenterAs<BranchShopPresenter>();
   if (!p) return;
-  QPointer<BranchShopManage> self(this);
-  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, {}, [self] {
-    if (self && self->provider.items) self->provider.items->clear();
-  });
+  // A failed reload shows no stores rather than ones that may be gone; the presenter clears
+  // its own rows from its own request.
+  searchThen(p->searchOrRestore([p] { p->items.clear(); }));
 }
 
 void BranchShopManage::afterStorePage(const QVariant& result) {
@@ -253,7 +253,7 @@ void BranchShopEditPage::setIntroduction(const QString& text) {
 
 void BranchShopEditPage::selectLocation() {
   if (pageMode == kViewing) return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [this](const QVariant& r) {
+  pushRouteResult(this, SelectAddressPccRoute{}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<AddressInfo>()) return;
     if (const auto text = r.value<AddressInfo>().findBasicInfo()) setLocation(*text);
   });

@@ -8,6 +8,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
 #include "ui/pages/common_view/common_view_routes.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/sms/sms_send.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -142,7 +143,7 @@ void CustomerMassSmsPage::initView() {
   if (form_) form_->refreshSignature();
 }
 
-void CustomerMassSmsPage::selectMembers() { NavigatorUtils::push(this, s("/CustomerMain?selectType=2")); }
+void CustomerMassSmsPage::selectMembers() { pushRoute(this, CustomerMainRoute{.selectType = 2}); }
 
 void CustomerMassSmsPage::reviewSendList() {
   if (sendList_.isEmpty()) {

@@ -23,6 +23,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/account/account_routes.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/base/taken_names.h"
 #include "ui/widgets/base_scaffold.h"
@@ -394,7 +395,7 @@ void EmployeeEditPage::showSexSelectDialog() {
 }
 
 void EmployeeEditPage::selectLocation() {
-  NavigatorUtils::pushResult(this, QStringLiteral("/selectAddressPcc"), [this](const QVariant& r) {
+  pushRouteResult(this, SelectAddressPccRoute{}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<AddressInfo>()) return;
     location = r.value<AddressInfo>().findBasicInfo().value_or(QString());
     redraw();

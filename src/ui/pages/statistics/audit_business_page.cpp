@@ -5,6 +5,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/statistics/statistics_cells.h"
 #include "ui/widgets/toast.h"
 
 namespace tallora {
@@ -42,7 +43,7 @@ QCoro::Task<> AuditBusinessMainPagePresenter::beginRequestDataWithCallback(Callb
   BaseEntity<ObjectItemEntity> lines;
   lines.code = 200;
   lines.result = QString();
-  lines.items = r.value().object->reportLines(showsNewMembers());
+  lines.items = stat_cells::businessLines(*r.value().object, showsNewMembers());
   // The page's callback may close the page and its presenter.
   QPointer<AuditBusinessMainPagePresenter> self(this);
   if (onSuccess) onSuccess();

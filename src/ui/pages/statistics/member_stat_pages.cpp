@@ -190,7 +190,7 @@ QHash<QString, QString> CustomerLogPage::tableCells(const BaseItemEntity& row) c
   // Read off the record as it came: marking every decoded row as a detail row would copy
   // each with its member and operator.
   const auto* log = dynamic_cast<const SecureLogEntity*>(&row);
-  return log ? log->crDetailCells() : row.getTableColumns();
+  return log ? log->crDetailCells() : QHash<QString, QString>();
 }
 
 QWidget* CustomerLogPage::createBuildItem(int index) {

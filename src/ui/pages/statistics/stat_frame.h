@@ -163,7 +163,6 @@ QWidget* textRow(const BaseItemEntity* row, const QString& title, const QString&
 template <class T>
 class StatPeriodPage : public BaseMainPageState<T> {
  public:
-  using Callback = ListPagePresenterBase::Callback;
   using BaseMainPageState<T>::BaseMainPageState;
 
   QString periodText = QStringLiteral("今天");
@@ -187,16 +186,16 @@ class StatPeriodPage : public BaseMainPageState<T> {
   // A chosen period: taken, searched, then the label on success or the old period back.
   void applyPeriod(const QString& label, const QList<qint64>& value) {
     StatPeriod* held = period();
-    if (!held || !acceptsPeriod(value) || !held->take(value)) return;
-    // The list's answer, or its failure, is handed over only while the page is open.
-    searchPeriod(
-        [this, label] {
-          periodText = label;
-          this->updateSearchHint();
-        },
-        [this] {
-          if (StatPeriod* p = period()) p->restore();
-        });
+    ListPagePresenterBase* p = this->listPresenter();
+    if (!held || !p || !acceptsPeriod(value) || !held->take(value)) return;
+    // The presenter runs the restore from its own request: the page is there when it does.
+    this->searchThen(p->searchOrRestore([this] {
+                       if (StatPeriod* back = period()) back->restore();
+                     }),
+                     [this, label] {
+                       periodText = label;
+                       this->updateSearchHint();
+                     });
   }
 
  protected:
@@ -206,11 +205,6 @@ class StatPeriodPage : public BaseMainPageState<T> {
   // Type 1 pages take only [start, end].
   virtual bool acceptsPeriod(const QList<qint64>& value) const {
     return periodCallbackType() == 1 ? value.size() == 2 : (value.size() == 1 || value.size() == 2);
-  }
-  // Page 1 with the period in force.
-  virtual void searchPeriod(Callback onSuccess, Callback onError) {
-    if (ListPagePresenterBase* p = this->listPresenter())
-      p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, std::move(onSuccess), std::move(onError));
   }
 };
 
@@ -246,14 +240,14 @@ class StatSearchPage : public BaseSearchPage<T> {
     StatPeriod* held = period();
     if (!held || !held->take(chosenValue())) return;
     takeConditions();
-    // The list's answer, or its failure, is handed over only while the page is open.
-    if (ListPagePresenterBase* p = this->listPresenter())
-      p->requestDataWithParamCallbackWithErrorCallback(
-          std::nullopt, 1, [this] { onSearched(); },
-          [this] {
-            if (StatPeriod* held = period()) held->restore();
-            restoreConditions();
-          });
+    ListPagePresenterBase* p = this->listPresenter();
+    if (!p) return;
+    // The presenter runs the restore from its own request: the page is there when it does.
+    this->searchThen(p->searchOrRestore([this] {
+                       if (StatPeriod* back = period()) back->restore();
+                       restoreConditions();
+                     }),
+                     [this] { onSearched(); });
   }
 
  protected:

@@ -43,38 +43,29 @@ QString wxaIdsText(const QList<qint64>& ids) {
 
 // ---- the list ----
 
-QCoro::Task<std::optional<bool>> WechatChargeActivityPagePresenter::copyFromStore(qint64 storeId) {
-  // The form's store id names the store to copy from; the session's is not added.
-  auto posting = pageRequest<Json>(endpoints::kWxhactivityCopybystore.url(), Json{{"storeid", storeId}});
-  const NetResult<BaseEntity<Json>> done = co_await posting;
-  if (!done && done.error().code == ExceptionHandle::kCancel) co_return std::nullopt;
-  co_return bool(done);
+namespace {
+
+QueryList<WxhActivityEntity> chargeActivities() {
+  using E = WxhActivityEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("充值活动设置");
+  d.url = endpoints::kWxhactivityQuerylist.url();
+  d.columns = {keyColumn<E>("名称", "name"),
+               keyColumn<E>("充值金额", "chargeValue"),
+               keyColumn<E>("赠送金额", "addValue"),
+               keyColumn<E>("可用会员卡类型", "gradeName"),
+               keyColumn<E>("充值后有效期", "termDesc"),
+               keyColumn<E>("备注", "remark"),
+               keyColumn<E>("创建时间", "cdate")};
+  d.editPage = QStringLiteral("WechatChargeActivityEdit");
+  d.rowTag = false;
+  return d;
 }
 
-WechatChargeActivityMainPage::WechatChargeActivityMainPage(QWidget* parent) : BaseMainPageState(parent) {
+}  // namespace
+
+WechatChargeActivityMainPage::WechatChargeActivityMainPage(QWidget* parent) : QueryListPage(chargeActivities(), parent) {
   setObjectName(QStringLiteral("WechatChargeActivityMainPage"));
-}
-
-std::optional<QList<ColumnEntity>> WechatChargeActivityMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("充值金额"), QStringLiteral("chargeValue")),
-                             ColumnEntity(QStringLiteral("赠送金额"), QStringLiteral("addValue")),
-                             ColumnEntity(QStringLiteral("可用会员卡类型"), QStringLiteral("gradeName")),
-                             ColumnEntity(QStringLiteral("充值后有效期"), QStringLiteral("termDesc")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark")),
-                             ColumnEntity(QStringLiteral("创建时间"), QStringLiteral("cdate"))};
-}
-
-QWidget* WechatChargeActivityMainPage::createBuildItem(int index) {
-  const WxhActivityEntity* a = rowAt(index);
-  if (!a) return nullptr;
-  BaseListItem::Options o;
-  o.item = a;
-  o.title = a->getItem();
-  o.description = a->getDescription();
-  o.tag = QString();
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
 }
 
 void WechatChargeActivityMainPage::onTapAdd() {
@@ -85,7 +76,7 @@ void WechatChargeActivityMainPage::onTapAdd() {
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"), rows,
       [this](const ObjectItemEntity& r) {
-        if (r.id.value_or(0) == 0) BaseMainPageState::onTapAdd();
+        if (r.id.value_or(0) == 0) QueryListPage::onTapAdd();
         else copyFromStore();
       },
       o);
@@ -105,14 +96,15 @@ QCoro::Task<> WechatChargeActivityMainPage::copyFrom(Store store) {
       QStringLiteral("充值活动内容将从") + store.shopName.value_or(QString()) +
           QStringLiteral("店铺内的充值活动进行拷贝操作，拷贝操作会将目前微信正在使用的充值活动覆盖，这代表目前微信的充值活动会丢失，是否进行拷贝操作？"));
   if (!co_await asking) co_return;
-  auto* p = presenterAs<WechatChargeActivityPagePresenter>();
+  auto* p = queryPresenter();
   if (!p) co_return;
   copying_ = true;
-  auto copying = p->copyFromStore(store.id.value_or(0));
-  const std::optional<bool> done = co_await copying;
-  if (!done) co_return;  // the page closed
+  // The form's store id names the store to copy from; the session's is not added.
+  auto copying = p->pageRequest<Json>(endpoints::kWxhactivityCopybystore.url(), Json{{"storeid", store.id.value_or(0)}});
+  const NetResult<BaseEntity<Json>> done = co_await copying;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   copying_ = false;
-  if (!*done) co_return;  // the failure is shown; the list stays as it was
+  if (!done) co_return;  // the failure is shown; the list stays as it was
   auto tip = pageTip(this, QStringLiteral("拷贝成功"));
   if (!co_await tip) co_return;
   auto reload = onBaseRefresh();

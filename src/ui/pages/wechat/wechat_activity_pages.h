@@ -12,6 +12,7 @@
 #include "core/entity/zelto/store.h"
 #include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -21,33 +22,15 @@ class ClickMultipleItem;
 class MyAppBar;
 class TextFieldItem;
 
-class WechatChargeActivityPagePresenter
-    : public BaseListPagePresenter<ListIMvpView<WxhActivityEntity>, WxhActivityEntity> {
-  Q_OBJECT
- public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-  QString getBaseRequestUrl() override { return endpoints::kWxhactivityQuerylist.url(); }
-  // The store's recharge activities replace the shop's; true once the server did it, none
-  // when the page closed meanwhile.
-  QCoro::Task<std::optional<bool>> copyFromStore(qint64 storeId);
-};
-
-class WechatChargeActivityMainPage : public BaseMainPageState<WxhActivityEntity> {
+class WechatChargeActivityMainPage : public QueryListPage<WxhActivityEntity> {
   Q_OBJECT
  public:
   explicit WechatChargeActivityMainPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("充值活动设置"); }
-  QString getEditRoutePage() override { return QStringLiteral("WechatChargeActivityEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
   // "操作菜单": "添加", and with other stores "从店铺充值活动中拷贝".
   void onTapAdd() override;
   // The store list to choose from, the question, the copy and the reload.
   void copyFromStore();
   QCoro::Task<> copyFrom(Store store);
-
- protected:
-  BasePresenter* createPresenter() override { return new WechatChargeActivityPagePresenter(); }
 
  private:
   bool copying_ = false;

@@ -54,31 +54,27 @@ Money wxcAmount(const TextEditController* c) {
 
 // ---- the list ----
 
-WechatCouponMainPage::WechatCouponMainPage(QWidget* parent) : BaseMainPageState(parent) {
+namespace {
+
+QueryList<WxhCouponEntity> coupons() {
+  using E = WxhCouponEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("优惠券设置");
+  d.url = endpoints::kWxhcouponQuerylist.url();
+  d.wholeList = true;
+  d.columns = {keyColumn<E>("名称", "name"),         keyColumn<E>("优惠券内容", "content"),
+               keyColumn<E>("类型", "type"),         keyColumn<E>("状态", "status"),
+               keyColumn<E>("使用范围", "recharge"), keyColumn<E>("可用时间", "time"),
+               keyColumn<E>("创建时间", "cdate"),    keyColumn<E>("备注", "remark")};
+  d.editPage = QStringLiteral("WechatCouponEdit");
+  d.rowTag = false;
+  return d;
+}
+
+}  // namespace
+
+WechatCouponMainPage::WechatCouponMainPage(QWidget* parent) : QueryListPage(coupons(), parent) {
   setObjectName(QStringLiteral("WechatCouponMainPage"));
-}
-
-std::optional<QList<ColumnEntity>> WechatCouponMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("优惠券内容"), QStringLiteral("content")),
-                             ColumnEntity(QStringLiteral("类型"), QStringLiteral("type")),
-                             ColumnEntity(QStringLiteral("状态"), QStringLiteral("status")),
-                             ColumnEntity(QStringLiteral("使用范围"), QStringLiteral("recharge")),
-                             ColumnEntity(QStringLiteral("可用时间"), QStringLiteral("time")),
-                             ColumnEntity(QStringLiteral("创建时间"), QStringLiteral("cdate")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
-QWidget* WechatCouponMainPage::createBuildItem(int index) {
-  const WxhCouponEntity* c = rowAt(index);
-  if (!c) return nullptr;
-  BaseListItem::Options o;
-  o.item = c;
-  o.title = c->getItem();
-  o.description = c->getDescription();
-  o.tag = QString();
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
 }
 
 // ---- one coupon ----

@@ -12,6 +12,7 @@
 #include "core/endpoints/wechat_endpoints.h"
 #include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -22,28 +23,12 @@ class ClickMultipleItem;
 class MyAppBar;
 class TextFieldItem;
 
-class WechatCouponPagePresenter
-    : public BaseListPagePresenter<ListIMvpView<WxhCouponEntity>, WxhCouponEntity> {
-  Q_OBJECT
- public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-  QString getBaseRequestUrl() override { return endpoints::kWxhcouponQuerylist.url(); }
-  std::optional<Json> getBaseRequestParams() override { return Json{{"page", -1}}; }
-};
-
-class WechatCouponMainPage : public BaseMainPageState<WxhCouponEntity> {
+class WechatCouponMainPage : public QueryListPage<WxhCouponEntity> {
   Q_OBJECT
  public:
   explicit WechatCouponMainPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("优惠券设置"); }
   // Every role may try; the editor's route decides who comes in.
   QString getMenuTitle() override { return QStringLiteral("添加"); }
-  QString getEditRoutePage() override { return QStringLiteral("WechatCouponEdit"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new WechatCouponPagePresenter(); }
 };
 
 class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {

@@ -16,6 +16,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/account/account_routes.h"
 #include "ui/pages/common_view/common_view_routes.h"
 #include "ui/pages/wechat/wechat_pictures.h"
 #include "ui/widgets/base_scaffold.h"
@@ -167,9 +168,7 @@ void WeChatStoreSettingEditPage::redraw() {
 }
 
 void WeChatStoreSettingEditPage::selectLocation() {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(address);
-  openForResult(this, QStringLiteral("/selectAddress?requestGeocode=true"), o.arguments, [this](const QVariant& r) {
+  pushRouteResult(this, SelectAddressRoute{.requestGeocode = true, .address = address}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<AddressInfo>()) return;
     address = r.value<AddressInfo>();
     redraw();

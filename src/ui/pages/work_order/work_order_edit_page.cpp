@@ -23,6 +23,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/money_request.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/work_order/work_order_rules.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -986,25 +987,19 @@ void WorkOrderEditPage::settleAccount(int kind) {
   }
   const qint64 orderId = item.id.value_or(0);
   const qint64 rid = item.rid.value_or(0);
-  QString route;
   if (onceCardOrder_ && kind == 11) {
-    route = QStringLiteral("/ConsumeOnceCardEdit?action=0&orderId=%1&reservationId=%2&pay=%3&noPassword=%4")
-                .arg(orderId)
-                .arg(rid)
-                .arg(b(item.statusColor == 1), b(noPassword));
-  } else {
-    const auto& list = rows();
-    const qint64 time = !list.isEmpty() && list.first().cdate ? *list.first().cdate : item.cdate.value_or(0);
-    route = QStringLiteral("/ConsumeEdit?action=0&orderId=%1&reservationId=%2&type=%3&orderTime=%4&noPassword=%5")
-                .arg(orderId)
-                .arg(rid)
-                .arg(kind == 10 ? 0 : 1)
-                .arg(time)
-                .arg(b(noPassword));
+    pushRoute(this, ConsumeOnceCardEditRoute{
+                        .orderId = orderId, .reservationId = rid, .pay = item.statusColor == 1, .bill = bill});
+    return;
   }
-  PushOptions o;
-  o.arguments = QVariant::fromValue(bill);
-  NavigatorUtils::push(this, route, o);
+  const auto& list = rows();
+  const qint64 time = !list.isEmpty() && list.first().cdate ? *list.first().cdate : item.cdate.value_or(0);
+  pushRoute(this, ConsumeEditRoute{.orderId = orderId,
+                                   .orderTime = time,
+                                   .reservationId = rid,
+                                   .noPassword = noPassword,
+                                   .type = kind == 10 ? 0 : 1,
+                                   .bill = bill});
 }
 
 void WorkOrderEditPage::settleAccountItem(const WorkOrderDetailEntity& row, int type) {
@@ -1017,14 +1012,10 @@ void WorkOrderEditPage::settleAccountItem(const WorkOrderDetailEntity& row, int 
     Toast::show(QStringLiteral("本条工单已经结账过了，不允许重复结账"));
     return;
   }
-  PushOptions o;
-  o.arguments = QVariant::fromValue(rowBill(item, row));
-  NavigatorUtils::push(this,
-                       QStringLiteral("/ConsumeEdit?action=0&orderId=%1&type=%2&orderItemId=%3&orderTime=0")
-                           .arg(item.id.value_or(0))
-                           .arg(type)
-                           .arg(row.id.value_or(0)),
-                       o);
+  pushRoute(this, ConsumeEditRoute{.orderId = item.id.value_or(0),
+                                   .orderItemId = row.id.value_or(0),
+                                   .type = type,
+                                   .bill = rowBill(item, row)});
 }
 
 }  // namespace tallora

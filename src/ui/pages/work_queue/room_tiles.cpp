@@ -9,6 +9,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -144,13 +145,11 @@ void settleRoomItem(RoomActions a, int kind, const WorkOrderEntity& order) {
     Toast::show(QStringLiteral("本条工单已经结账过了，不允许重复结账"));
     return;
   }
-  const QString route = QStringLiteral("/ConsumeEdit?action=0&orderId=%1&type=%2").arg(order.id.value_or(0)).arg(kind == 4 ? 1 : 0);
-  NavigatorUtils::pushResult(
-      a.context, route,
-      [](const QVariant& r) {
-        if (r.isValid() && !r.isNull()) ordersChanged();
-      },
-      QVariant::fromValue(roomBill(order)));
+  pushRouteResult(a.context,
+                  ConsumeEditRoute{.orderId = order.id.value_or(0), .type = kind == 4 ? 1 : 0, .bill = roomBill(order)},
+                  [](const QVariant& r) {
+                    if (r.isValid() && !r.isNull()) ordersChanged();
+                  });
 }
 
 void addWorkByRoom(RoomActions a, const RoomEntity& tile, bool service, std::optional<WorkOrderEntity> order) {

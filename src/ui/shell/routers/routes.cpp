@@ -5,7 +5,6 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/routes/route_table.h"
-#include "ui/pages/account/login_page.h"
 #include "ui/pages/areas.h"
 #include "ui/pc/main_blind_pc_page.h"
 #include "ui/pc/main_pc_page.h"
@@ -34,9 +33,6 @@ std::vector<std::unique_ptr<IRouterProvider>>& providers() {
 
 // The pages of the shell itself.
 void registerShellPages(PageFactories& f) {
-  f.add(QStringLiteral("LoginPage"), [](const RouteValues& v) -> QWidget* {
-    return new LoginPage(v.flag(QStringLiteral("logoff")), v.flag(QStringLiteral("firstAutoLogin")));
-  });
   f.add(QStringLiteral("MainPcPage"), [](const RouteValues&) -> QWidget* { return new MainPcPage(); });
   f.add(QStringLiteral("MainBlindPcPage"), [](const RouteValues&) -> QWidget* { return new MainBlindPcPage(); });
 }

@@ -134,14 +134,6 @@ TEST_F(AccountLogTest, ListTitlesAndDescriptions) {
   EXPECT_EQ(totals.getCustomerRecharge(), u("总计：共3笔充值，总充值300元"));
   EXPECT_EQ(totals.findRechargeRealContent(), u("总计：共3笔充值，总充值300元"));
   EXPECT_EQ(totals.getDescription(), QString());
-  EXPECT_EQ(totals.getTableColumns()["name"], u("总计"));
-  totals.type = u("statistics");
-  EXPECT_EQ(totals.getTitle(), u("总计：3笔"));
-  auto cells = totals.getTableColumns();
-  EXPECT_EQ(cells["name"], QString());
-  EXPECT_EQ(cells["display"], u("合计：3笔"));
-  EXPECT_EQ(cells["action"], u("充值"));
-  EXPECT_EQ(cells["operator"], QString());
 
   auto transfer = entry("TRANSFEROUT", R"(,"targetName":"李先生","transMoney":100,"remark":"代付")");
   transfer.customer = member();
@@ -153,58 +145,16 @@ TEST_F(AccountLogTest, ListTitlesAndDescriptions) {
                                       "\n支付方式：现金支付，备注：r，\n操作分店：二店，\n操作时间：2024年03月15日 09:30"));
 }
 
-TEST_F(AccountLogTest, GridCellsByViewKind) {
+TEST_F(AccountLogTest, RechargeAndConsumptionDetailCells) {
   auto e = entry("OPEN", R"(,"remark":"新客","operatorName":"小王","console":"PC","shopName":"总店",
       "operator":{"name":"王经理","storeId":2},"targetName":null,"targetSerial":"99990000")");
   e.cdate = stampMs();
   e.customer = member();
-  e.type = u("customer_log");
-  auto cells = e.getTableColumns();
-  EXPECT_EQ(cells["display"], cells["content"]);
-  EXPECT_EQ(cells["display"], u("备注：新客"));
-  EXPECT_EQ(cells["serial"], u("888****1234"));
-  EXPECT_EQ(cells["action"], u("开卡"));
-  EXPECT_EQ(cells["name"], u("王女士，金卡，888****1234，"));
-  EXPECT_EQ(cells["type"], u("金卡"));
-  EXPECT_EQ(cells["pay"], u("现金支付"));
-  EXPECT_EQ(cells["operator"], u("小王，PC设备"));
-  EXPECT_EQ(cells["time"], u("2024年03月15日 09:30:05"));
-  EXPECT_EQ(cells["shopName"], u("总店"));
-
-  e.type = u("transfer");
-  cells = e.getTableColumns();
-  EXPECT_EQ(cells.size(), 8);
-  EXPECT_EQ(cells["outname"], u("匿名"));
-  EXPECT_EQ(cells["outnumber"], u("999****0000"));
-  EXPECT_EQ(cells["operator"], u("王经理"));
-
-  e.type = u("cashier");
-  cells = e.getTableColumns();
-  EXPECT_EQ(cells["content"], u("开卡：，备注：新客"));
-  EXPECT_EQ(cells["machine"], u("PC"));
-
-  e.type = u("createcard");
-  cells = e.getTableColumns();
-  EXPECT_EQ(cells["phone"], u("138****1234"));
-  EXPECT_EQ(cells["type"], u("金卡(储值)"));
-  EXPECT_EQ(cells["otype"], u("开卡"));
-
-  e.type = u("crDetail");
-  cells = e.getTableColumns();
+  const auto cells = e.crDetailCells();
   EXPECT_EQ(cells["oShopName"], u("二店"));
   EXPECT_EQ(cells["shopName"], u("二店"));
   EXPECT_EQ(cells["cardType"], u("储值卡"));
   EXPECT_EQ(cells["fee1"], u("0元"));
-
-  e.type = u("change_card");
-  e.serialNew = u("33334444");
-  EXPECT_EQ(e.getTableColumns()["serialNew"], u("333****4444"));
-  e.customer.reset();
-  e.type.reset();
-  e.cdate.reset();
-  cells = e.getTableColumns();
-  EXPECT_EQ(cells["name"], u("非会员"));
-  EXPECT_EQ(cells["time"], QString());
 }
 
 TEST_F(AccountLogTest, OnceCardLogTexts) {

@@ -35,15 +35,7 @@ TEST(WorkEntity, TextsFollowTheCommissionRight) {
   auto cells = w.getTableColumns();
   EXPECT_EQ(cells["name"], u("2024年03月15日 09:30:00，王女士"));
   EXPECT_EQ(cells["content"], u("1次1.5钟，提成12.5元"));
-  w.type = u("service-detail");
-  cells = w.getTableColumns();
-  EXPECT_EQ(cells["scount"], u("1次"));
-  EXPECT_EQ(cells["hours"], u("1.5钟"));
-  EXPECT_EQ(cells["pz"], u("点钟"));
-  EXPECT_EQ(cells["money"], u("提成金额12.5元"));
-  EXPECT_EQ(cells["time"], u("2024年03月15日 09:30:00"));
   w.fixDeduct = Money();
-  EXPECT_EQ(w.getTableColumns()["money"], QString());
   EXPECT_EQ(w.getItem(), u("李四，足疗，点钟，1次1.5钟，客户姓名王女士"));
 
   WorkEntity anonymous;

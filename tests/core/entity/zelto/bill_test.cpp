@@ -78,15 +78,6 @@ TEST_F(Bill, LineCells) {
                    "fixDeduct":12,"shouldPay":100,"realPay":90,"cname":"张三","cdate":0})");
   const QHash<QString, QString> brief{{"name", u("足疗")}, {"content", u("1次1钟")}};
   EXPECT_EQ(l.getTableColumns(), brief);
-  l.type = QStringLiteral("consume_detail");
-  const QHash<QString, QString> cells{
-      {"ename", u("小王")},       {"sname", u("足疗")},     {"serviceCount", u("1")},
-      {"hours", u("1")},          {"assignType", u("选钟")}, {"deduct", QString()},
-      {"shouldPay", u("100元")},  {"realPay", u("90元")},  {"realMoney", u("0元")},
-      {"cname", u("张三")},       {"time", u("1970年01月01日 08:00:00")}};
-  EXPECT_EQ(l.getTableColumns(), cells);
-  ctx.commissionVisible = true;
-  EXPECT_EQ(l.getTableColumns().value("deduct"), u("12元"));
   for (const char* text : {"", "nonsense", "{}"}) {
     l.onceCardInfos = u(text);
     EXPECT_TRUE(l.findOnceCardInfo().isEmpty()) << text;

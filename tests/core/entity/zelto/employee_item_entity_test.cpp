@@ -136,11 +136,6 @@ TEST(EmployeeItemEntity, GridLayoutsByType) {
   EXPECT_EQ(cells["extra_operation"], u("无"));
   EXPECT_EQ(cells["status"], u("空闲"));
 
-  e.type = u("business_search");
-  cells = e.getTableColumns();
-  EXPECT_EQ(cells.size(), 4);
-  EXPECT_EQ(cells["left"], u("0元"));
-  EXPECT_EQ(cells["shopName"], u("总店"));
   e.type = u("employee_shifts");
   EXPECT_EQ(e.getTableColumns()["worktime"], u("未设置"));
   EXPECT_EQ(e.getTableColumns()["starttime"], u("未设置"));

@@ -31,12 +31,10 @@ class AccountPagesTest : public LoginFixture {
   }
 
   // Opens `route` over the login page and gives its page.
-  template <class P>
-  P* open(const QString& route, const QVariant& arguments = {}) {
+  template <class R, class P = typename R::Page>
+  P* open(const R& route) {
     openLogin();
-    PushOptions po;
-    po.arguments = arguments;
-    NavigatorUtils::push(page_, route, po);
+    pushRoute(page_, route);
     P* p = nullptr;
     waitFor([&] { return (p = qobject_cast<P*>(nav()->top())) != nullptr; });
     return p;
@@ -62,7 +60,7 @@ class AccountPagesTest : public LoginFixture {
 
 TEST_F(AccountPagesTest, RegistrationChecksItsFieldsInOrderAndWantsTheConsent) {
   prefs().putBool(QStringLiteral("is_agree_privacy_policy"), false);
-  auto* p = open<RegisterPage>(QStringLiteral("/register"));
+  auto* p = open(RegisterRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->checkMessage(), QStringLiteral("请输入手机号"));
   struct Case {
@@ -101,7 +99,7 @@ TEST_F(AccountPagesTest, RegistrationChecksItsFieldsInOrderAndWantsTheConsent) {
 TEST_F(AccountPagesTest, ARegistrationSendsTheDigestAndDeviceAndLeavesTheAccountForTheLogin) {
   prefs().putBool(QStringLiteral("is_agree_privacy_policy"), true);
   account.on(QStringLiteral("api/auth/register.do"), Reply::json(kOk));
-  auto* p = open<RegisterPage>(QStringLiteral("/register"));
+  auto* p = open(RegisterRoute{});
   ASSERT_TRUE(p);
   QPointer<RegisterPage> guard(p);
   // The code button refuses a number that is no mobile number without asking.
@@ -143,7 +141,7 @@ TEST_F(AccountPagesTest, ARegistrationSendsTheDigestAndDeviceAndLeavesTheAccount
 
 TEST_F(AccountPagesTest, LoggingOffChecksAtOnceAsksAndThenLeavesAFreshLoginAlone) {
   prefs().putString(QStringLiteral("username"), QString());
-  auto* p = open<LogoutAccountPage>(QStringLiteral("/logoff"));
+  auto* p = open(LogoutAccountRoute{});
   ASSERT_TRUE(p);
   // No account: no code.
   p->field(QStringLiteral("vcode"))->codeButton()->click();
@@ -158,7 +156,7 @@ TEST_F(AccountPagesTest, LoggingOffChecksAtOnceAsksAndThenLeavesAFreshLoginAlone
 
   prefs().putString(QStringLiteral("username"), QStringLiteral("13900139000"));
   account.on(QStringLiteral("api/auth/logoff.do"), Reply::json(kOk));
-  p = qobject_cast<LogoutAccountPage*>(NavigatorUtils::push(page_, QStringLiteral("/logoff")));
+  p = qobject_cast<LogoutAccountPage*>(pushRoute(page_, LogoutAccountRoute{}));
   ASSERT_TRUE(waitFor([&] { return (p = qobject_cast<LogoutAccountPage*>(nav()->top())) != nullptr; }));
   EXPECT_EQ(p->text(QStringLiteral("account"))->text(), QStringLiteral("13900139000"));
   p->field(QStringLiteral("vcode"))->codeButton()->click();
@@ -196,7 +194,7 @@ TEST_F(AccountPagesTest, ABindRefusedWith9003GivesWayToTheApplicationForTheSameS
   ApplicationJoinBindData bind;
   bind.storeId = 3;
   bind.storeName = QStringLiteral("Tallora二店");
-  auto* p = open<ApplyJoinStorePage>(QStringLiteral("/apply"), QVariant::fromValue(bind));
+  auto* p = open(ApplyJoinStoreRoute{.bind = bind});
   ASSERT_TRUE(p);
   set(p, "vcode", QStringLiteral("12345"));
   p->startButton()->click();

@@ -107,9 +107,8 @@ class AddressPagesTest : public ::testing::Test {
     return p;
   }
   void open(bool geocode, AddressInfo start = {}) {
-    NavigatorUtils::pushResult(
-        win.rootPage, geocode ? QStringLiteral("/selectAddress?requestGeocode=true") : QStringLiteral("/selectAddress"),
-        [this](const QVariant& r) { result = r.value<AddressInfo>(), closed = true; }, QVariant::fromValue(start));
+    pushRouteResult(win.rootPage, SelectAddressRoute{.requestGeocode = geocode, .address = start},
+                    [this](const QVariant& r) { result = r.value<AddressInfo>(), closed = true; });
     page = top<SelectAddressPage>();
   }
 

@@ -67,7 +67,7 @@ class LoginFixture : public ::testing::Test {
 
   // The login page as the window's home page, started and past its entry steps.
   LoginPage* openLogin(bool logoff = false, bool firstAutoLogin = false) {
-    auto* page = new LoginPage(logoff, firstAutoLogin);
+    auto* page = new LoginPage(LoginRoute{.logoff = logoff, .firstAutoLogin = firstAutoLogin});
     nav()->setRootPage(page);
     page_ = page;
     EXPECT_TRUE(waitFor([page] { return page->entryDone(); }));

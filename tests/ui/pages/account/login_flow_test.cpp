@@ -48,6 +48,19 @@ QStringList pageFields(const RecordedRequest& r) {
   return names;
 }
 
+// Counts the hide events a widget gets.
+class HideCount : public QObject {
+ public:
+  explicit HideCount(QWidget* w) { w->installEventFilter(this); }
+  int hides = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide) ++hides;
+    return false;
+  }
+};
+
 }  // namespace
 
 TEST_F(LoginFixture, TheBossSignsInOnBothServersAndReachesThePcMainWindow) {
@@ -473,4 +486,25 @@ TEST_F(LoginFixture, AnOfferedUpdateCanBePutOffButNotAForcedOne) {
   EXPECT_TRUE(ui.toasts.isEmpty());
   EXPECT_TRUE(logins(store).isEmpty());
   EXPECT_EQ(nav()->rootPage(), page);
+}
+
+// At start the login page is the window's first page: the window shows in the page's shape
+// at once, not shown and then hidden and made anew for the page's window flags.
+TEST(LoginWindowShape, TheWindowFirstShowsInTheLoginShape) {
+  ScopedMemoryPrefs prefs;
+  prefs.putBool(QStringLiteral("umeng_agree"), true);
+  Routes::initRoutes();
+  auto wm = std::make_unique<WindowManager>();
+  QWidget* window = wm->window();
+  HideCount count(window);
+  wm->window()->navigator()->setRootPage(new LoginPage(false, false));
+  wm->show();
+  ASSERT_TRUE(waitFor([&] { return window->isVisible(); }));
+  drainEvents();
+  EXPECT_EQ(count.hides, 0);
+  EXPECT_EQ(window->size(), QSize(400, 600));
+  EXPECT_FALSE(wm->isMaximizable());
+  EXPECT_FALSE(wm->isMinimizable());
+  wm.reset();
+  drainEvents();
 }

@@ -8,6 +8,7 @@
 #include "support/fake_folders.h"
 #include "support/fake_time.h"
 #include "support/test_util.h"
+#include "ui/framework/base_list_item.h"
 #include "ui/framework/file_names.h"
 #include "ui/pages/catalogue/add_minus_pages.h"
 #include "ui/pages/catalogue/room_pages.h"
@@ -195,6 +196,11 @@ TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokens
   pressKey(Qt::Key_Escape);
   drainEvents();
 
+  p->onTapEdit(*p->rowAt(0), 0);
+  EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
+  pressKey(Qt::Key_Escape);
+  drainEvents();
+
   runDetached(p->saveName(*p->rowAt(0), QStringLiteral("003号")), "test");
   EXPECT_EQ(toast(), "更新成功！");
   EXPECT_EQ(pageForm(server.last()), (Form{{"id", "3"}, {"name", "003号"}}));
@@ -205,6 +211,21 @@ TEST_F(StoreListsTest, TheTokenSwitchRedrawsTheHomeAndARenameStartsFromTheTokens
   EXPECT_EQ(TokenStatusMainPage::stateText(busy), "忙碌");
   busy.description = QStringLiteral("工单中");
   EXPECT_EQ(TokenStatusMainPage::stateText(busy), "工单中");
+}
+
+TEST_F(StoreListsTest, TheTokenStatesAreAskedWholeAndEachRowSaysItsState) {
+  server.on("api/token/querystatuslist.do",
+            Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"001","busy":true},{"id":2,"name":"002"}]})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/handCardStatus"));
+  auto* p = opened<TokenStatusMainPage>();
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
+  EXPECT_EQ(server.last().field("page"), "-1");
+  EXPECT_EQ(p->getTitle(), "手牌状态");
+  EXPECT_TRUE(p->getMenuTitle().isEmpty());
+  QStringList rows;
+  for (BaseListItem* row : p->findChildren<BaseListItem*>()) rows << row->accessibleName();
+  EXPECT_EQ(rows, (QStringList{u("001，忙碌"), u("002，空闲")}));
 }
 
 TEST_F(StoreListsTest, TheKindsOfItemsFollowTheirScopeAndSignInListFilterAndEditor) {
@@ -250,6 +271,33 @@ TEST_F(StoreListsTest, TheKindsOfItemsFollowTheirScopeAndSignInListFilterAndEdit
   chooseFromMenu(QStringLiteral("全部"));
   ASSERT_TRUE(server.waitForRequests(3));
   EXPECT_FALSE(server.last().textFields().contains({"criteria", "(({alias}.type = 1) and ({alias}.value > 0))"}));
+}
+
+TEST_F(StoreListsTest, TheItemListOpensItsEditorViewingARowAndAddingFromItsBarButNotForTheAccountant) {
+  server.on("api/addminus/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":1,"name":"全勤奖"}]})"));
+  NavigatorUtils::push(w->rootPage, QStringLiteral("/AddMinusItemList"));
+  auto* list = opened<AddMinusItemPage>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
+  EXPECT_EQ(list->getMenuTitle(), "添加");
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    int mode;
+  } cases[] = {{"row", [list] { list->onTapMenu(*list->rowAt(0), 0); }, AddMinusItemsEditPage::kViewing},
+               {"add", [list] { list->onTapAdd(); }, AddMinusItemsEditPage::kAdd}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    auto* editor = opened<AddMinusItemsEditPage>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->pageMode, c.mode);
+    QPointer<BaseHotKeyPage> alive(editor);
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(closes(alive));
+  }
+  GlobalInfo::role = RoleEnum::ACCOUNTING;
+  EXPECT_TRUE(list->getMenuTitle().isEmpty());
 }
 
 TEST_F(StoreListsTest, AnItemIsAddedSignedByItsKindAndAnEditKeepsItsKind) {

@@ -17,9 +17,11 @@
 #include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/checkout/consume_add_service_page.h"
 #include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/temp_consume_edit_page.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
@@ -95,12 +97,11 @@ TEST_F(ConsumeEditPageTest, ABillNamingAMemberLoadsItHalfASecondAfterTheFirstFra
 TEST_F(ConsumeEditPageTest, TheFirstFrameOpensThePickerOrTheServiceLine) {
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit?type=1")));
   ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
-  EXPECT_EQ(recorded.routes().last(),
-            "/CustomerMain?selectType=1&consume=true&notOnceCard=true&boss=false&orderId=0&orderItemId=0");
+  EXPECT_EQ(recorded.routes().last(), routeText(CustomerMainRoute{.selectType = 1, .notOnceCard = true, .consume = true}));
   recorded.opened.clear();
   ASSERT_TRUE(open(QStringLiteral("/ConsumeEdit")));
   ASSERT_TRUE(waitFor([this] { return !recorded.opened.isEmpty(); }));
-  EXPECT_EQ(recorded.routes().last(), "/ConsumeAddService?action=0");
+  EXPECT_EQ(recorded.routes().last(), routeText(ConsumeAddServiceRoute{}));
 }
 
 TEST_F(ConsumeEditPageTest, BossCheckoutIsTheBosssOnly) {
@@ -156,7 +157,7 @@ TEST_F(ConsumeEditPageTest, CtrlSSavesTheServiceLineAndItsDeleteAnswersAtOnce) {
   SpUtil::set(PrefKey<qint64>{QStringLiteral("menu_function_add_item_method_mode_1"), 1}, 0);
   KeyOptions::initCtrlSKey();
   QVariant result;
-  auto* page = new ConsumeAddServicePage({}, {});
+  auto* page = new ConsumeAddServicePage({});
   w->nav->pushPage(page, [&result](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   drainEvents();
@@ -168,7 +169,7 @@ TEST_F(ConsumeEditPageTest, CtrlSSavesTheServiceLineAndItsDeleteAnswersAtOnce) {
   result = {};
   AddServiceBindData data;
   data.item = ConsumeDetailEntity::fromJson(Json::parse(R"({"id":3,"serviceId":7,"serviceCount":1})"));
-  auto* edit = new ConsumeAddServicePage({.action = 1}, data);
+  auto* edit = new ConsumeAddServicePage({.action = 1, .data = data});
   w->nav->pushPage(edit, [&result](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([edit] { return edit->mounted(); }));
   edit->findChild<MyAppBar*>()->actionButton()->click();

@@ -65,7 +65,7 @@ TEST(QuickCheckoutStandin, AnAnswerLostAfterTheStandinBookedTheBillChargesTheCar
   ShellWindow& w = client.w;
 
   // The cashier signs in.
-  QPointer<LoginPage> login = new LoginPage(false, false);
+  QPointer<LoginPage> login = new LoginPage(LoginRoute{});
   w.nav()->setRootPage(login);
   ASSERT_TRUE(waitFor([&] { return login->entryDone(); }));
   login->accountText()->setText(QStringLiteral("13800138002"));

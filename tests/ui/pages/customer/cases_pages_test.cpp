@@ -95,14 +95,14 @@ TEST_F(CasesPagesTest, TheMenusOfferTheirActionsAndCopyReadsTheFilledParts) {
   EXPECT_EQ(menuRows(), (QStringList{"新增病历", "批量导入", "导出", "查看日志"}));
   chooseFromMenu("查看日志");
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(pages.routes().last(), "/CasesLog");
+  EXPECT_EQ(pages.routes().last(), routeText(CasesLogRoute{}));
   pages.answer({});
 
   page->onTapMenu(*page->rowAt(0), 0);
   EXPECT_EQ(menuRows(), (QStringList{"查看/修改病历", "删除病历", "查看病历日志", "复制", "分享", "打印", "打印全部"}));
   chooseFromMenu("查看病历日志");
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
-  EXPECT_EQ(pages.routes().last(), "/CasesLog?caseId=7");
+  EXPECT_EQ(pages.routes().last(), routeText(CasesLogRoute{.caseId = 7}));
   pages.answer({});
 
   page->onTapMenu(*page->rowAt(0), 0);
@@ -184,7 +184,7 @@ TEST_F(CasesPagesTest, ANewRecordForAFemaleMemberIsCheckedAndPostedWhole) {
   member.name = QStringLiteral("王芳");
   member.gender = Gender::FEMALE;
   std::optional<QVariant> result;
-  auto* page = push(new CasesEditPage(0, CasesEntity{}, member), [&](const QVariant& r) { result = r; });
+  auto* page = push(new CasesEditPage({.member = member}), [&](const QVariant& r) { result = r; });
   EXPECT_EQ(page->pageTitle(), "新增病历");
   EXPECT_EQ(page->choice("sex").text, "女");
   EXPECT_EQ(page->choice("marriage").text, "未婚");
@@ -228,7 +228,7 @@ TEST_F(CasesPagesTest, AViewedRecordIsEditedAndSentWithItsId) {
   CasesEntity record = CasesEntity::fromJson(json(
       R"({"id":7,"serial":"001","name":"张三","phone":"","sex":true,"cdate":1700000000000,"creator":"王老板","modifier":"王老板","mdate":1700000000000})"));
   std::optional<QVariant> result;
-  auto* page = push(new CasesEditPage(2, record, std::nullopt), [&](const QVariant& r) { result = r; });
+  auto* page = push(new CasesEditPage({.action = 2, .record = record}), [&](const QVariant& r) { result = r; });
   EXPECT_EQ(page->pageTitle(), "查看病历");
   EXPECT_TRUE(page->rowKeys().contains("cdate"));
   EXPECT_TRUE(page->rowKeys().contains("mdate"));

@@ -14,6 +14,7 @@
 #include "support/test_util.h"
 #include "support/ui/page_kit.h"
 #include "support/wait.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_edit_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/base_dialog.h"
@@ -194,7 +195,7 @@ TEST_F(CustomerEditTest, ATimeCardMemberIsOfferedTheMemberCheckout) {
   page->onSaveOrUpdate();
   EXPECT_EQ(confirm(), u("会员新建成功，是否立即结账？"));
   ASSERT_TRUE(waitFor([this] { return w->nav->routeNameOf(w->nav->top()) != QString(); }));
-  EXPECT_EQ(w->nav->routeNameOf(w->nav->top()), u("/ConsumeEdit?action=0&type=1"));
+  EXPECT_EQ(w->nav->routeNameOf(w->nav->top()), routeText(ConsumeEditRoute{.type = 1}));
 }
 
 TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMember) {

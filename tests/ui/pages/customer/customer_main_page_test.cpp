@@ -358,7 +358,7 @@ TEST_F(CustomerMainTest, TheConsumptionLogAsksForAPeriodFirst) {
 
 TEST_F(CustomerMainTest, TheAdvancedSearchOpensANewListWithItsCriteria) {
   signIn(RoleEnum::BOSS);
-  auto* page = new CustomerSeniorSearchPage(true);
+  auto* page = new CustomerSeniorSearchPage({.search = true});
   w->nav->pushPage(page);
   ASSERT_TRUE(waitFor([page] { return page->mounted(); }));
   EXPECT_EQ(page->criteria(), QString());
@@ -367,7 +367,7 @@ TEST_F(CustomerMainTest, TheAdvancedSearchOpensANewListWithItsCriteria) {
   EXPECT_EQ(page->choiceRow(u("性别"))->content(), u("女性"));
   page->onReport();
   ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.last().route, u("/CustomerMain?search=true"));
+  EXPECT_EQ(opened.last().route, routeText(CustomerMainRoute{.search = true}));
   const auto params = opened.last().arguments.value<CustomerSearchParams>();
   EXPECT_EQ(params.criteria.value_or(QString()), u("(({alias}.name like '?王?') and ({alias}.gender = 2))"));
   EXPECT_EQ(params.searchText.value_or(u("x")), QString());

@@ -57,7 +57,7 @@ TEST_F(BusinessSearchPagesTest, TheListAsksForTheStaffButEmployeesAndBossesAndNa
   const QHash<QString, QString> manager = page->tableCells(*page->rowAt(0));
   EXPECT_EQ(manager.value(page->columns.at(1).column), "店长");
   EXPECT_EQ(manager.value(page->columns.at(2).column), "0元");
-  EXPECT_EQ(page->rowAt(1)->type, "business_search");
+  EXPECT_EQ(page->tableCells(*page->rowAt(1)).value(page->columns.at(0).column), "张收银");
 
   // A take of 100 from the 300 she holds: 200 in her row, no new list.
   PageRecorder opened({"BusinessSearchEditPage"});

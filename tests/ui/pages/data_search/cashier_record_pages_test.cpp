@@ -5,6 +5,7 @@
 #include "core/utils/criteria_utils.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/data_search/cashier_record_pages.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
@@ -109,7 +110,7 @@ TEST_F(CashierRecordPagesTest, ARowOpensTheBillOrRechargeBehindItAndAResultReloa
                 Reply::json(okAnswer(Json{{"id", 1}, {"temperory", 1}, {"pointGrade", "ONCE_CARD"}})));
   page->onTapEdit(*page->rowAt(1), 1);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(pages.routes().last(), "/TempConsumeEdit?action=2");
+  EXPECT_EQ(pages.routes().last(), routeText(TempConsumeEditRoute{.action = 2}));
   EXPECT_EQ(server.requestsTo("api/consume/query.do").first().field("id"), "1");
   const qsizetype loads = server.requestsTo(kDeskLogs).size();
   pages.answer(true);

@@ -149,8 +149,9 @@ TEST_F(CustomerLogPagesTest, AMembersRechargesAskWithTheOpenersCriteriaAndStartW
   // Without the server's totals the client sums the recharges itself.
   page = openLog({.all = true, .type = 1, .customerid = 5}, memberRecharges(false), opener);
   ASSERT_EQ(page->provider.size(), 6);
-  EXPECT_EQ(page->rowAt(0)->type, "statistics");
+  EXPECT_EQ(page->rowAt(0)->id, 0);
   EXPECT_EQ(page->rowAt(0)->consume, "总充值500元，总实充450元，总赠送50元");
+  EXPECT_EQ(page->tableCells(*page->rowAt(0)).value(page->columns.at(0).column), "");
 }
 
 TEST_F(CustomerLogPagesTest, TheRowMenuFollowsTheActionTheCardTypeAndTheKind) {

@@ -102,7 +102,7 @@ TEST_F(ServiceRecordPagesTest, TheDetailSearchesTheRowsCriteriaAndItsServiceNewe
   const RecordedRequest r = server.requestsTo(kSvcWorks).first();
   EXPECT_EQ(r.field("criteria"), "(({alias}.cdate > '2024-05-01 03:00:00') and ({alias}.serviceid = 5))");
   EXPECT_EQ(r.field("order"), R"({"direction":1,"field":"cdate"})");
-  EXPECT_EQ(page->rowAt(0)->type, "service-detail");
+  EXPECT_EQ(page->tableCells(*page->rowAt(0)).value(page->columns.at(4).column), "点钟");
   EXPECT_EQ(page->tableCells(*page->rowAt(0)).value(page->columns.at(0).column), "刘芳");
   EXPECT_FALSE(page->getSearchHint());
 }

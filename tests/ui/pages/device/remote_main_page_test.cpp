@@ -19,6 +19,8 @@
 #include "support/ui/page_kit.h"
 #include "support/wait.h"
 #include "ui/framework/routes/page_factories.h"
+#include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/device/remote_main_page.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/routers/routes.h"
@@ -242,10 +244,11 @@ TEST_F(RemoteMainPageTest, OnlyTheAwaitedKindOfAnswerCountsThenThePickerSearches
   OpenedPage* picker = waitOpened("CustomerMainPage");
   ASSERT_TRUE(picker);
   EXPECT_FALSE(p->isShowDialog());
-  EXPECT_TRUE(picker->values.flag(u("emptyBack")));
-  EXPECT_EQ(picker->values.integer(u("selectType")), 1);
-  EXPECT_EQ(picker->values.text(u("searchText")), u("8001"));
-  EXPECT_EQ(picker->values.integer(u("withoutId")), 0);
+  const CustomerMainRoute pick = routeFrom<CustomerMainRoute>(picker->values);
+  EXPECT_TRUE(pick.emptyBack);
+  EXPECT_EQ(pick.selectType, 1);
+  EXPECT_EQ(pick.keyword, u("8001"));
+  EXPECT_EQ(pick.withoutId, 0);
   const CustomerEntity m = member();
   NavigatorUtils::goBackWithParams(picker->widget, QVariant::fromValue(m));
   ASSERT_TRUE(waitFor([&] { return p->customer.has_value(); }));
@@ -296,7 +299,7 @@ TEST_F(RemoteMainPageTest, AWrongPasswordIsSpokenOnThePcAndAskedAgainThenTheChec
   answerPassword("123456");
   OpenedPage* checkout = waitOpened("ConsumeEditPage");
   ASSERT_TRUE(checkout);
-  EXPECT_EQ(checkout->values.route, u("/ConsumeEdit?type=1&noPassword=true"));
+  EXPECT_EQ(checkout->values.route, routeText(ConsumeEditRoute{.noPassword = true, .type = 1}));
   EXPECT_EQ(checkout->values.args<ConsumeEntity>().customerId, 1);
 }
 
@@ -308,7 +311,7 @@ TEST_F(RemoteMainPageTest, CheckoutWithoutThePcPasswordOptionAsksNothing) {
   static_cast<QAbstractButton*>(p->tiles()[0])->click();
   OpenedPage* checkout = waitOpened("ConsumeEditPage");
   ASSERT_TRUE(checkout);
-  EXPECT_EQ(checkout->values.route, u("/ConsumeEdit?type=1&noPassword=false"));
+  EXPECT_EQ(checkout->values.route, routeText(ConsumeEditRoute{.type = 1}));
   EXPECT_FALSE(relay.commands().contains(26));
 }
 

@@ -132,7 +132,7 @@ TEST_F(BalancePagesTest, TheListNeedsItsRightExceptAsAPickerWhichReturnsTheActiv
   auto* list = opened<BalanceMainPage>();
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
   EXPECT_EQ(pageForm(server.last()), (QList<QPair<QString, QString>>{{"page", "1"}}));
-  EXPECT_EQ(list->tableCells(*list->rowAt(0)).value("type"), "支出");
+  EXPECT_EQ(list->tableCells(*list->rowAt(0)).value(list->columns.at(1).column), "支出");
   list->onTapMenu(*list->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return picked.has_value(); }));
   EXPECT_EQ(picked->id, 3);

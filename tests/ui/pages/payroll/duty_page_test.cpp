@@ -180,14 +180,14 @@ TEST_F(DutyPageTest, WithoutACredentialStoreTheSuccessorIsSignedInByWhatSheTyped
   // The login page that takes over signs her in at once, with the password she typed.
   prefs.putBool(QStringLiteral("umeng_agree"), true);
   server.on("api/auth/login.do", Reply::json(failAnswer(500, "登录失败！")));
-  auto* signIn = new LoginPage(false, true);
+  auto* signIn = new LoginPage(LoginRoute{.firstAutoLogin = true});
   w->nav->setRootPage(signIn);
   ASSERT_TRUE(waitFor([&] { return !server.requestsTo("api/auth/login.do").isEmpty(); }));
   const RecordedRequest first = server.requestsTo("api/auth/login.do").first();
   EXPECT_EQ(first.field("login"), "13800138009");
   EXPECT_EQ(first.field("password"), StringEx::md5String(QStringLiteral("secret1")));
   // It served that one sign-in: a later login page finds nothing.
-  auto* later = new LoginPage(false, false);
+  auto* later = new LoginPage(LoginRoute{});
   w->nav->setRootPage(later);
   ASSERT_TRUE(waitFor([&] { return later->entryDone(); }));
   EXPECT_TRUE(later->passwordText()->text().isEmpty());

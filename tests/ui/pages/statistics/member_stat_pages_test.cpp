@@ -160,9 +160,7 @@ TEST_F(MemberStatPagesTest, TheRechargeAndConsumptionDetailFiltersByOperatedStor
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   EXPECT_EQ(sentFields(server.requestsTo(url).last()).join("|"), today + "|storeType=2|page=1");
   // Shown as a detail row whatever kind the answer gave it.
-  SecureLogEntity detail = *page->rowAt(0);
-  detail.type = u("crDetail");
-  EXPECT_EQ(page->tableCells(*page->rowAt(0)), detail.getTableColumns());
+  EXPECT_EQ(page->tableCells(*page->rowAt(0)), page->rowAt(0)->crDetailCells());
   EXPECT_EQ(page->getSubTitle(), u("演示店"));
 
   page->onTapAdd();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/entity/zelto/audit_business_entity.h"
+#include "ui/pages/statistics/statistics_cells.h"
 #include "support/fake_time.h"
 #include "support/test_util.h"
 
@@ -45,22 +46,22 @@ TEST(AuditRecordTexts, PaymentCashierAndOnceCardLines) {
   for (const Case& k : payments) {
     SCOPED_TRACE(k.json);
     const AuditPaymentEntity p = AuditPaymentEntity::fromJson(json(k.json));
-    EXPECT_EQ(p.findItem(), u(k.item));
-    EXPECT_EQ(p.findDesc(), u(k.desc));
+    EXPECT_EQ(stat_cells::paymentTitle(p), u(k.item));
+    EXPECT_EQ(stat_cells::paymentDetail(p), u(k.desc));
   }
 
-  EXPECT_EQ(CashierBusinessEntity::fromJson(json(R"({"operator":{"name":"张收银"},"receipt_money":100.5,"income_money":3})"))
-                .findItem(),
+  EXPECT_EQ(stat_cells::cashierLine(
+                CashierBusinessEntity::fromJson(json(R"({"operator":{"name":"张收银"},"receipt_money":100.5,"income_money":3})"))),
             u("张收银，总收款100.5元，总消费0元，总收入3元"));
-  EXPECT_EQ(CashierBusinessEntity::fromJson(json("{}")).findItem(), u("，总收款0元，总消费0元，总收入0元"));
+  EXPECT_EQ(stat_cells::cashierLine(CashierBusinessEntity::fromJson(json("{}"))), u("，总收款0元，总消费0元，总收入0元"));
 
   // Recharges and prices in fen, uses in tenths: 5000 fen × 3.5 uses is 175 yuan.
   const OnceCardBusinessEntity card = OnceCardBusinessEntity::fromJson(
       json(R"({"grade":{"name":"足疗次卡"},"recharge_money":12345,"consume_infos":[{"num":35,"newPrice":5000}]})"));
-  EXPECT_EQ(card.findItem(), u("足疗次卡，会员充值123.45元，累计核销服务项目3.5次，折合175元"));
+  EXPECT_EQ(stat_cells::onceCardTitle(card), u("足疗次卡，会员充值123.45元，累计核销服务项目3.5次，折合175元"));
   const OnceCardBusinessEntity noUses = OnceCardBusinessEntity::fromJson(
       json(R"({"grade":{"name":"推拿卡"},"consume_infos":[{"newPrice":5000}]})"));
-  EXPECT_EQ(noUses.findItem(), u("推拿卡，会员充值0元，累计核销服务项目0次，折合0元"));
+  EXPECT_EQ(stat_cells::onceCardTitle(noUses), u("推拿卡，会员充值0元，累计核销服务项目0次，折合0元"));
 }
 
 TEST(AuditRecordTexts, NormalCardsRoundTripUnchanged) {
@@ -152,7 +153,7 @@ TEST(BusinessReportLines, EachFigureGivesItsLineInTheFixedOrder) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    EXPECT_EQ(both(AuditBusinessEntity::fromJson(json(k.json)).reportLines(k.newMembers)), k.lines);
+    EXPECT_EQ(both(stat_cells::businessLines(AuditBusinessEntity::fromJson(json(k.json)), k.newMembers)), k.lines);
   }
 }
 

@@ -202,7 +202,7 @@ TEST_F(WechatCouponTest, TheListAsksForEveryRowAndTakesBackWhatItsEditorReturns)
   GlobalInfo::role = RoleEnum::ACCOUNTING;
   EXPECT_EQ(page->getMenuTitle(), u("添加"));  // whoever the role; the editor's route decides
   GlobalInfo::role = RoleEnum::BOSS;
-  EXPECT_EQ(page->tableCells(*page->rowAt(0))[u("status")], u("未上线，发放总量不限制，已领取0张，全门店通用"));
+  EXPECT_EQ(page->tableCells(*page->rowAt(0)).value(page->columns.value(3).column), u("未上线，发放总量不限制，已领取0张，全门店通用"));
 
   PageRecorder rec({u("WechatCouponEditPage")});
   page->onTapEdit(*page->rowAt(0), 0);

@@ -4,8 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOption>
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "ui/widgets/data_grid/datagrid_widget/helper/datagrid_helper.h"
 #include "ui/widgets/data_grid/datagrid_widget/helper/scroll_controller.h"
@@ -35,6 +39,90 @@ bool sameColumns(const QList<GridColumnPtr>& a, const QList<GridColumnPtr>& b) {
   return true;
 }
 
+// The application's look of the grid's scroll bars, each picture kept for the next bar that
+// looks the same: every opening of a list shows bars of the same size at the top of it.
+// Drawing one costs the raster engine's thread pool several waits (the bar's gradients and
+// lines are fills of hundreds of lines or pixels, each handed to the pool), on a busy
+// machine a millisecond a bar. A picture that is not opaque all over would blend otherwise
+// than the bar drawn in place: such a bar is drawn in place every time.
+class KeptScrollBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
+                          const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    const QTransform& t = p->deviceTransform();
+    if (control != CC_ScrollBar || !bar || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy()) || option->rect.isEmpty()) {
+      QProxyStyle::drawComplexControl(control, option, p, widget);
+      return;
+    }
+    const Look look = lookOf(*bar, widget);
+    auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.look == look; });
+    if (kept == kept_.end()) {
+      QImage picture(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
+      picture.fill(Qt::transparent);
+      QPainter pp(&picture);
+      pp.translate(-option->rect.topLeft());
+      QProxyStyle::drawComplexControl(control, option, &pp, widget);
+      pp.end();
+      if (!opaque(picture)) picture = QImage();
+      if (kept_.size() == kKept) kept_.pop_back();
+      kept_.push_front({look, std::move(picture)});
+    } else if (kept != kept_.begin()) {
+      std::rotate(kept_.begin(), kept, std::next(kept));
+    }
+    if (kept_.front().picture.isNull())
+      QProxyStyle::drawComplexControl(control, option, p, widget);
+    else
+      p->drawImage(option->rect.topLeft(), kept_.front().picture);
+  }
+
+ private:
+  // What the bar's picture depends on.
+  struct Look {
+    QSize size;
+    Qt::Orientation orientation;
+    int minimum, maximum, position, value, singleStep, pageStep;
+    bool upsideDown;
+    int state, subControls, activeSubControls, direction;
+    QPalette palette;
+    QColor areaBase;  // the style picks the handle's colour by the scroll area's base
+    bool operator==(const Look&) const = default;
+  };
+  struct Kept {
+    Look look;
+    QImage picture;  // none: not opaque, drawn in place
+  };
+  static constexpr size_t kKept = 8;
+
+  static Look lookOf(const QStyleOptionSlider& o, const QWidget* widget) {
+    const QWidget* area = widget && widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr;
+    return {o.rect.size(), o.orientation, o.minimum, o.maximum, o.sliderPosition, o.sliderValue, o.singleStep,
+            o.pageStep, o.upsideDown, int(o.state), int(o.subControls), int(o.activeSubControls), int(o.direction),
+            o.palette, area ? area->palette().color(QPalette::Base) : o.palette.color(QPalette::Base)};
+  }
+  static bool opaque(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      if (!std::all_of(line, line + picture.width(), [](QRgb v) { return qAlpha(v) == 255; })) return false;
+    }
+    return true;
+  }
+
+  mutable std::deque<Kept> kept_;  // the last used first
+};
+
+QStyle* keptScrollBarStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new KeptScrollBarStyle(QApplication::style()->name());
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 }  // namespace
 
 DataGrid::DataGrid(DataGridSettings settings, QWidget* parent)
@@ -49,6 +137,8 @@ DataGrid::DataGrid(DataGridSettings settings, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   viewport()->setFocusPolicy(Qt::NoFocus);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  verticalScrollBar()->setStyle(keptScrollBarStyle());
+  horizontalScrollBar()->setStyle(keptScrollBarStyle());
   configuration_.ensureLayout = [this] { build(); };
   rowFocus_ = new RowFocusProxy(detailsGetter_, viewport());
   setUp();

@@ -159,5 +159,33 @@ TEST(DataGridRendering, HoverFollowsThePointer) {
   EXPECT_FALSE(g.grid->headerRow()->visibleColumns[1]->isHovered);
 }
 
+QImage barShot(QScrollBar* bar) {
+  QImage img(bar->size(), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  bar->render(&img);
+  return img;
+}
+
+// The grid's scroll bars keep their pictures for bars that look the same: each still looks as
+// the application's style draws it, at the top, scrolled (a picture not kept yet) and back at
+// the top (the kept one), both ways.
+TEST(DataGridRendering, ScrollBarsLookAsTheStyleDrawsThem) {
+  GridHarness g({"a", "b", "c", "d", "e", "f", "g", "h"}, 60, QSize(500, 300), ColumnWidthMode::none);
+  for (QScrollBar* bar : {g.grid->verticalScrollBar(), g.grid->horizontalScrollBar()}) {
+    ASSERT_GT(bar->maximum(), 0);
+    QStyle* kept = bar->style();
+    ASSERT_NE(kept, QApplication::style());
+    for (int value : {0, bar->maximum() / 2, 0}) {
+      bar->setValue(value);
+      g.settle();
+      const QImage shown = barShot(bar);
+      bar->setStyle(QApplication::style());
+      const QImage drawn = barShot(bar);
+      bar->setStyle(kept);
+      EXPECT_TRUE(shown == drawn) << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal") << " at " << value;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tallora::test

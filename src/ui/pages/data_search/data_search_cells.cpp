@@ -1,0 +1,185 @@
+#include "ui/pages/data_search/data_search_cells.h"
+
+#include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_text.h"
+#include "core/global/global_info.h"
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+
+namespace tallora::data_search_cells {
+
+namespace {
+
+using Log = SecureLogEntity;
+
+// The entry's time; none without one.
+QString logTime(const Log& r) { return recordText::timeText(r.cdate, recordText::kFullTime); }
+// The entry's time, the epoch's without one.
+QString logStamp(const Log& r) { return intEx::toTime(r.cdate.value_or(0), recordText::kFullTime); }
+QString logAction(const Log& r) { return r.action ? enumTitle(*r.action) : QString(); }
+// The member's short information, "非会员" without one.
+QString logMember(const Log& r) { return r.customer ? r.customer->findSimpleInfo() : QStringLiteral("非会员"); }
+QString logMemberName(const Log& r) { return r.customer ? r.customer->name : QString(); }
+QString logMemberSerial(const Log& r) { return r.customer ? DisplayMask::cardNumber(r.customer->serial) : QString(); }
+// The entry's description on one line.
+QString logContent(const Log& r, bool withAction) { return r.findDescContent(withAction).remove(QLatin1Char('\n')); }
+// Who did it on which device: "小王，PC设备".
+QString logOperator(const Log& r) {
+  QString out = StringEx::toStrWithComma(r.operatorName);
+  if (recordText::present(r.console)) out += *r.console + QStringLiteral("设备");
+  return out;
+}
+QString logOperatorName(const Log& r) { return r.operator_ ? recordText::orEmpty(r.operator_->name) : QString(); }
+bool logTotals(const Log& r) { return r.id == 0; }
+// The card type's full name, "金卡(储值)".
+QString logGradeItem(const Log& r) {
+  const CustomerGradeEntity* g = r.customer ? r.customer->grade.get() : nullptr;
+  return g ? recordText::orEmpty(g->item) : QString();
+}
+
+}  // namespace
+
+QList<ListColumn<SecureLogEntity>> memberLog(bool described) {
+  return {
+      column<Log>("会员", [](const Log& r) -> QString { return logTotals(r) ? QString() : logMember(r); }),
+      column<Log>("操作类型", logAction),
+      column<Log>("操作描述",
+                  [described](const Log& r) -> QString {
+                    if (!described && logTotals(r)) return QStringLiteral("合计：") + recordText::orEmpty(r.consume);
+                    return logContent(r, false);
+                  }),
+      column<Log>("操作人", [](const Log& r) -> QString { return logTotals(r) ? QString() : logOperator(r); }),
+      column<Log>("操作时间", logTime),
+      column<Log>("操作店铺", [](const Log& r) -> QString { return recordText::orEmpty(r.shopName); }),
+  };
+}
+
+QList<ListColumn<SecureLogEntity>> deskRecords() {
+  return {
+      column<Log>("客户姓名", logMember),
+      column<Log>("操作内容", [](const Log& r) -> QString { return logContent(r, true); }),
+      column<Log>("操作员", logOperatorName),
+      column<Log>("时间", logStamp),
+      column<Log>("设备", [](const Log& r) -> QString { return recordText::orEmpty(r.console); }),
+  };
+}
+
+QList<ListColumn<SecureLogEntity>> transfers() {
+  return {
+      column<Log>("转出会员姓名",
+                  [](const Log& r) -> QString {
+                    const QString name = logMemberName(r);
+                    return name.isEmpty() ? QStringLiteral("匿名") : name;
+                  }),
+      column<Log>("转出会员卡号", logMemberSerial),
+      column<Log>("转入会员姓名", [](const Log& r) -> QString { return r.targetName.value_or(QStringLiteral("匿名")); }),
+      column<Log>("转入会员卡号",
+                  [](const Log& r) -> QString { return DisplayMask::cardNumber(recordText::orEmpty(r.targetSerial)); }),
+      column<Log>("转账金额", [](const Log& r) -> QString { return recordText::money(r.transMoney); }),
+      column<Log>("备注", [](const Log& r) -> QString { return recordText::orEmpty(r.remark); }),
+      column<Log>("操作员", logOperatorName),
+      column<Log>("时间", logStamp),
+  };
+}
+
+QList<ListColumn<SecureLogEntity>> recharges(bool renewals) {
+  return {
+      column<Log>("会员姓名", [](const Log& r) -> QString { return r.id == 0 ? QStringLiteral("总计") : logMember(r); }),
+      column<Log>("会员卡类型",
+                  [](const Log& r) -> QString {
+                    const CustomerGradeEntity* g = r.customer ? r.customer->grade.get() : nullptr;
+                    return g ? recordText::orEmpty(g->name) : QString();
+                  }),
+      column<Log>(renewals ? "续费内容" : "充值内容", [](const Log& r) -> QString { return logContent(r, false); }),
+      column<Log>("支付方式", [](const Log& r) -> QString { return r.findPaymentName(); }),
+      column<Log>("操作员", logOperator),
+      column<Log>("时间", logTime),
+      column<Log>("备注", [](const Log& r) -> QString { return recordText::orEmpty(r.remark); }),
+  };
+}
+
+QList<ListColumn<SecureLogEntity>> openedCards() {
+  return {
+      column<Log>("会员姓名",
+                  [](const Log& r) -> QString {
+                    if (!r.customer) return QStringLiteral("非会员");
+                    return r.customer->name.isEmpty() ? QStringLiteral("匿名") : r.customer->name;
+                  }),
+      column<Log>("会员卡类型", logGradeItem),
+      column<Log>("手机号码",
+                  [](const Log& r) -> QString {
+                    return r.customer ? DisplayMask::memberPhone(recordText::orEmpty(r.customer->tel)) : QString();
+                  }),
+      column<Log>("操作类型", logAction),
+      column<Log>("操作员", logOperator),
+      column<Log>("时间", logStamp),
+      column<Log>("备注", [](const Log& r) -> QString { return recordText::orEmpty(r.remark); }),
+  };
+}
+
+QList<ListColumn<SecureLogEntity>> changedCards() {
+  const auto serial = [](const std::optional<QString>& s) { return DisplayMask::cardNumber(recordText::orEmpty(s)); };
+  return {
+      column<Log>("会员姓名", [](const Log& r) -> QString { return r.id == 0 ? QStringLiteral("总计") : logMember(r); }),
+      column<Log>("新卡号", [serial](const Log& r) -> QString { return serial(r.serialNew); }),
+      column<Log>("旧卡号", [serial](const Log& r) -> QString { return serial(r.serialOld); }),
+      column<Log>("操作员", logOperator),
+      column<Log>("时间", logTime),
+      column<Log>("备注", [](const Log& r) -> QString { return recordText::orEmpty(r.remark); }),
+  };
+}
+
+QString takingsRole(const EmployeeItemEntity& e) {
+  const QString t = e.role ? enumTitle(*e.role) : QString();
+  return t == QStringLiteral("管理员") ? QStringLiteral("店长") : t;
+}
+
+QList<ListColumn<EmployeeItemEntity>> takings() {
+  using E = EmployeeItemEntity;
+  return {column<E>("姓名", [](const E& e) -> QString { return e.name.value_or(QString()); }),
+          column<E>("角色", takingsRole),
+          column<E>("剩余营业款", [](const E& e) -> QString { return doubleEx::toMoney(e.cash); }),
+          column<E>("店面", [](const E& e) -> QString { return GlobalInfo::findStoreNameById(e.storeId); })};
+}
+
+QList<ListColumn<ConsumeDetailEntity>> billLines() {
+  using L = ConsumeDetailEntity;
+  const auto figure = [](const std::optional<double>& v) { return doubleEx::toStrWithSuffix(v); };
+  return {
+      column<L>("技师", [](const L& l) -> QString { return l.ename.value_or(QString()); }),
+      column<L>("服务", [](const L& l) -> QString { return l.sname.value_or(QString()); }),
+      column<L>("服务次数", [figure](const L& l) -> QString { return figure(l.serviceCount); }),
+      column<L>("折合钟数", [figure](const L& l) -> QString { return figure(l.hours.value_or(0)); }),
+      column<L>("上钟类型", [](const L& l) -> QString { return l.assignType ? enumTitle(*l.assignType) : QString(); }),
+      shownIf(column<L>("提成", [](const L& l) -> QString { return doubleEx::toMoney(l.fixDeduct); }),
+              &DisplayMask::commissionVisible),
+      column<L>("应收", [](const L& l) -> QString { return doubleEx::toMoney(l.shouldPay); }),
+      column<L>("实收", [](const L& l) -> QString { return doubleEx::toMoney(l.realPay); }),
+      column<L>("本金", [](const L& l) -> QString { return doubleEx::toMoney(l.realMoney); }),
+      column<L>("顾客", [](const L& l) -> QString { return l.cname.value_or(QString()); }),
+      column<L>("消费时间", [](const L& l) -> QString { return intEx::toTime(l.cdate.value_or(0), recordText::kFullTime); }),
+  };
+}
+
+QList<ListColumn<WorkEntity>> serviceWorks() {
+  using W = WorkEntity;
+  return {
+      column<W>("员工姓名", [](const W& w) -> QString { return w.ename.value_or(QString()); }),
+      column<W>("服务名称", [](const W& w) -> QString { return w.sname.value_or(QString()); }),
+      column<W>("服务次数", [](const W& w) -> QString { return doubleEx::toInteger(w.serviceCount) + QStringLiteral("次"); }),
+      column<W>("折合钟数", [](const W& w) -> QString { return doubleEx::toInteger(w.hours) + QStringLiteral("钟"); }),
+      column<W>("排钟方式", [](const W& w) -> QString { return w.assignType ? enumTitle(*w.assignType) : QString(); }),
+      shownIf(column<W>("提成总额",
+                        [](const W& w) -> QString {
+                          QString money = StringEx::toStringWithValue(QStringLiteral("提成金额"),
+                                                                      doubleEx::toMoney(w.fixDeduct));
+                          if (!money.isEmpty()) money.remove(0, 1);
+                          return money;
+                        }),
+              &DisplayMask::commissionVisible),
+      column<W>("客户姓名", [](const W& w) -> QString { return w.cname.value_or(QString()); }),
+      column<W>("时间", [](const W& w) -> QString { return intEx::toTime(w.cdate.value_or(0), recordText::kFullTime); }),
+  };
+}
+
+}  // namespace tallora::data_search_cells

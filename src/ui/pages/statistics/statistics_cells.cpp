@@ -1,0 +1,280 @@
+#include "ui/pages/statistics/statistics_cells.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/utils/number_ex.h"
+#include "core/utils/string_ex.h"
+
+namespace tallora::stat_cells {
+
+namespace {
+
+Money auditOrZero(const std::optional<Money>& m) { return m.value_or(Money()); }
+
+// ，{payer}{what}{amount}{split}: the service or goods part of one payment type.
+QString auditPaymentPart(const AuditPaymentEntity& p, Money amount, Money principal, const QString& what) {
+  if (amount <= Money()) return {};
+  QString payer;
+  QString split;
+  if (p.paymentId == -2) {
+    payer = QStringLiteral("会员");
+    split = QStringLiteral("(其中本金") + doubleEx::toMoney(principal) + QStringLiteral("，赠金") +
+            doubleEx::toMoney(amount - principal) + QStringLiteral(")");
+  } else if (auditOrZero(p.mpWxCardMoney) + auditOrZero(p.mpWxPayMoney) > Money()) {
+    split = QStringLiteral("(其中微信支付") + doubleEx::toMoney(auditOrZero(p.mpWxPayMoney)) + QStringLiteral("，会员卡支付") +
+            doubleEx::toMoney(auditOrZero(p.mpWxCardMoney)) + QStringLiteral(")");
+  } else {
+    payer = QStringLiteral("非会员");
+  }
+  return QStringLiteral("，") + payer + what + doubleEx::toMoney(amount) + split;
+}
+
+// The parts of a line without their trailing "，", behind `lead` ("其中"); empty without parts.
+QString auditParts(const QString& parts, const QString& lead = QStringLiteral("其中")) {
+  return parts.isEmpty() ? QString() : lead + StringEx::toStrWithoutSubComma(parts);
+}
+
+// The ledger entries of one kind: their total, and one part per item in first-seen order
+// with the item's sum, "收入"/"支出" after the name unless the name already ends with it
+// ("商品销售收入380元"). An entry without an item counts in the total only.
+struct LedgerParts {
+  explicit LedgerParts(QString kindWord) : word(std::move(kindWord)) {}
+  void add(const BalanceEntity& b) {
+    const Money amount = auditOrZero(b.money);
+    total += amount;
+    if (!b.balanceItem) return;
+    const QString name = b.balanceItem->name.value_or(QString());
+    const QString key = b.balanceItem->id ? QString::number(*b.balanceItem->id) : QStringLiteral("name:") + name;
+    auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.key == key; });
+    if (it == items.end()) items.append({key, name, amount});
+    else it->amount += amount;
+  }
+  QString text() const {
+    QString out;
+    for (const Item& i : items)
+      out += i.name + (i.name.endsWith(word) ? QString() : word) + doubleEx::toMoney(i.amount) + QStringLiteral("，");
+    return out;
+  }
+  struct Item {
+    QString key;
+    QString name;
+    Money amount;
+  };
+  QString word;
+  Money total;
+  QList<Item> items;
+};
+
+QString auditCount(std::optional<double> v, const QString& suffix = {}) {
+  return doubleEx::toStrWithSuffix(v.value_or(0), suffix);
+}
+
+}  // namespace
+
+QString paymentTitle(const AuditPaymentEntity& p) {
+  const QString n = p.name.value_or(QString());
+  return n + (n.endsWith(QStringLiteral("支付")) ? QString() : QStringLiteral("支付")) + QStringLiteral("金额") +
+         doubleEx::toMoney(auditOrZero(p.total));
+}
+
+QString paymentDetail(const AuditPaymentEntity& p) {
+  QString out = auditPaymentPart(p, p.consume, p.realMoney, QStringLiteral("消费服务")) +
+                auditPaymentPart(p, p.sell, p.realSell, QStringLiteral("购买商品"));
+  const std::pair<const char*, const std::optional<Money>*> labelled[] = {
+      {"积分卡会员消费服务", &p.pointConsume}, {"积分卡会员购买商品", &p.pointSell},
+      {"充值", &p.charge},                     {"服务补差价", &p.secondaryConsume},
+      {"商品补差价", &p.secondarySell},        {"换卡费", &p.change},
+      {"主动还充值欠款", &p.repayCharge},      {"主动还消费欠款", &p.repayConsume},
+      {"充值还消费欠款", &p.consumeBack},      {"会员缴纳会费", &p.memberFee},
+      {"手续费", &p.paymentFee},               {"公众号会员余额支付", &p.wxhWxCardMoney},
+  };
+  for (const auto& [label, amount] : labelled)
+    out += StringEx::toStringWithValue(QString::fromUtf8(label), doubleEx::toMoney(*amount));
+  return out.isEmpty() ? out : out.mid(1);
+}
+
+QString cashierLine(const CashierBusinessEntity& c) {
+  const QString n = c.operator_ ? c.operator_->name.value_or(QString()) : QString();
+  return n + QStringLiteral("，总收款") + doubleEx::toMoney(auditOrZero(c.receipt_money)) + QStringLiteral("，总消费") +
+         doubleEx::toMoney(auditOrZero(c.consume_money)) + QStringLiteral("，总收入") + doubleEx::toMoney(auditOrZero(c.income_money));
+}
+
+QString onceCardTitle(const OnceCardBusinessEntity& o) {
+  const QString n = o.grade ? o.grade->name.value_or(QString()) : QString();
+  return n + QStringLiteral("，会员充值") + doubleEx::toMoney(auditOrZero(o.recharge_money)) +
+         QStringLiteral("，累计核销服务项目") + doubleEx::toStrWithSuffix(o.uses() / 10.0, QStringLiteral("次")) +
+         QStringLiteral("，折合") + doubleEx::toMoney(o.value());
+}
+
+QString onceCardDetail(const OnceCardBusinessEntity& o) {
+  Json list = Json::array();
+  for (const OnceCardInfoEntity& i : o.consume_infos.value_or(QList<OnceCardInfoEntity>())) list.push_back(i.toJson());
+  return OnceCardInfoEntity::getOnceInfoDesc(QString::fromStdString(dumpJson(list)));
+}
+
+QList<ObjectItemEntity> businessLines(const AuditBusinessEntity& a, bool withNewMembers) {
+  QList<ObjectItemEntity> lines;
+  const auto line = [&lines](const QString& title, const QString& description = QString()) {
+    lines.append(ObjectItemEntity(std::nullopt, title, description));
+  };
+
+  // 1. payment types; the card bonus and the refunds are gathered on the way.
+  Money bonus;
+  Money refunds;
+  for (const AuditPaymentEntity& p : a.payments.value_or(QList<AuditPaymentEntity>())) {
+    refunds += auditOrZero(p.deleted).abs();
+    if (auditOrZero(p.total) <= Money()) continue;
+    if (p.paymentId == -2) bonus += p.consume + p.sell - p.realMoney - p.realSell;
+    line(paymentTitle(p), paymentDetail(p));
+  }
+
+  // 2. consumption.
+  const Money received = a.realPay + a.sellRealPay;
+  line(QStringLiteral("消费总应收") + doubleEx::toMoney(a.shouldPay + a.sellShouldPay) + QStringLiteral("，总实收") +
+       doubleEx::toMoney(received) + QStringLiteral("，除去赠金后总实收") + doubleEx::toMoney(received - bonus));
+
+  // 3. points.
+  const qint64 servicePoints = a.consumePayPoints.value_or(0);
+  const qint64 goodsPoints = a.changePayPoints.value_or(0);
+  if (servicePoints + goodsPoints > 0) {
+    QString parts;
+    if (servicePoints >= 1) parts += QStringLiteral("会员消费服务%1积分，").arg(servicePoints);
+    if (goodsPoints > 0) parts += QStringLiteral("会员购买商品%1积分，").arg(goodsPoints);
+    line(QStringLiteral("积分总消耗%1积分").arg(servicePoints + goodsPoints), auditParts(parts));
+  }
+
+  // 4. recharges.
+  if (a.chargeCount.value_or(0) > 0)
+    line(QStringLiteral("会员充值%1次").arg(*a.chargeCount),
+         QStringLiteral("累计充值金额") + doubleEx::toMoney(auditOrZero(a.chargeMoney)) + QStringLiteral("，累计赠送金额") +
+             doubleEx::toMoney(auditOrZero(a.chargeBonus)));
+
+  // 5. once cards, one line each and their summary.
+  if (a.onceCardBusinesses && !a.onceCardBusinesses->isEmpty()) {
+    Money recharged;
+    qint64 uses = 0;
+    Money tenfold;
+    for (const OnceCardBusinessEntity& o : *a.onceCardBusinesses) {
+      recharged += auditOrZero(o.recharge_money);
+      uses += o.uses();
+      tenfold += o.tenfoldValue();
+      line(onceCardTitle(o), QStringLiteral("其中") + onceCardDetail(o));
+    }
+    const Money value = uses / 10.0 == 0 ? Money() : tenfold.scaled(1, 10);
+    line(QStringLiteral("次卡总充值") + doubleEx::toMoney(recharged) + QStringLiteral("，累计核销服务项目") +
+         doubleEx::toStrWithSuffix(uses / 10.0, QStringLiteral("次")) + QStringLiteral("，折合") +
+         doubleEx::toMoney(value));
+  }
+
+  // 6. member fees.
+  if (a.memberFeeCount.value_or(0) > 0)
+    line(QStringLiteral("会员会费缴纳%1次").arg(*a.memberFeeCount),
+         QStringLiteral("累计缴纳会费") + doubleEx::toMoney(auditOrZero(a.memberFee)));
+
+  // 7. debts.
+  const Money owed = auditOrZero(a.chargeOwe) + auditOrZero(a.consumeOwe);
+  if (owed > Money()) {
+    QString parts;
+    if (auditOrZero(a.chargeOwe) > Money()) parts += QStringLiteral("充值欠款") + doubleEx::toMoney(*a.chargeOwe) + QStringLiteral("，");
+    if (auditOrZero(a.consumeOwe) > Money()) parts += QStringLiteral("消费欠款") + doubleEx::toMoney(*a.consumeOwe) + QStringLiteral("，");
+    line(QStringLiteral("会员总欠款") + doubleEx::toMoney(owed), auditParts(parts));
+  }
+
+  // 8. repayments.
+  const Money chargeRepaid = auditOrZero(a.chargeback) + auditOrZero(a.customerchargeback);
+  const Money consumeRepaid = auditOrZero(a.consumeback) + auditOrZero(a.customerconsumeback);
+  if (chargeRepaid + consumeRepaid > Money()) {
+    QString parts;
+    if (chargeRepaid > Money()) parts += QStringLiteral("充值还款") + doubleEx::toMoney(chargeRepaid) + QStringLiteral("，");
+    if (consumeRepaid > Money()) parts += QStringLiteral("消费还款") + doubleEx::toMoney(consumeRepaid) + QStringLiteral("，");
+    line(QStringLiteral("会员总还款") + doubleEx::toMoney(chargeRepaid + consumeRepaid), auditParts(parts));
+  }
+
+  // 9. new members.
+  if (withNewMembers) {
+    QString parts;
+    for (const IdNameValueEntity& g : a.gradeCount.value_or(QList<IdNameValueEntity>()))
+      parts += g.name.value_or(QString()) + doubleEx::toStrWithSuffix(g.value, QStringLiteral("人")) + QStringLiteral("，");
+    line(QStringLiteral("新增会员%1人").arg(a.newCustomerCount.value_or(0)), auditParts(parts));
+  }
+
+  // 10. services by assign type.
+  {
+    const std::tuple<const char*, const std::optional<double>*, const std::optional<double>*> kinds[] = {
+        {"点钟", &a.appointServiceCount, &a.appointServiceHour}, {"轮钟", &a.queueServiceCount, &a.queueServiceHour},
+        {"选钟", &a.conditionServiceCount, &a.conditionServiceHour}, {"不排钟", &a.tempServiceCount, &a.tempServiceHour},
+        {"加钟", &a.addServiceCount, &a.addServiceHour},         {"加班钟", &a.addWorkCount, &a.addWorkHour},
+    };
+    QString parts;
+    for (const auto& [label, count, hours] : kinds)
+      if (count->value_or(0) > 0)
+        parts += QString::fromUtf8(label) + auditCount(*count) + QStringLiteral("次") + auditCount(*hours) +
+                 QStringLiteral("钟，");
+    line(QStringLiteral("总服务") + auditCount(a.serviceCount) + QStringLiteral("次，总服务") + auditCount(a.serviceHour) +
+             QStringLiteral("钟"),
+         auditParts(parts));
+  }
+
+  // 11. commissions.
+  {
+    QString parts;
+    if (auditOrZero(a.sellDeductSalary) > Money())
+      parts += QStringLiteral("商品销售总提成") + doubleEx::toMoney(a.sellDeductSalary) + QStringLiteral("，");
+    if (auditOrZero(a.cardDeduct) > Money())
+      parts += QStringLiteral("推荐办卡总提成") + doubleEx::toMoney(a.cardDeduct) + QStringLiteral("，");
+    if (auditOrZero(a.chargeDeduct) > Money())
+      parts += QStringLiteral("推荐充值总提成") + doubleEx::toMoney(a.chargeDeduct) + QStringLiteral("，");
+    line(QStringLiteral("员工服务总提成") + doubleEx::toMoney(auditOrZero(a.deduct)), auditParts(parts, QString()));
+  }
+
+  // 12. card actions.
+  if (a.actionCount && !a.actionCount->isEmpty()) {
+    double returned = 0;
+    double refundOnly = 0;
+    for (const IdNameValueEntity& act : *a.actionCount) {
+      const QString n = act.name.value_or(QString());
+      if (n == QLatin1String("DELETE")) returned += act.value.value_or(0);
+      else if (n == QLatin1String("BACKMONEY")) refundOnly += act.value.value_or(0);
+      else if (n == QLatin1String("UNLOSS")) line(QStringLiteral("会员解挂") + doubleEx::toStrWithSuffix(act.value, QStringLiteral("次")));
+      else if (n == QLatin1String("LOSS")) line(QStringLiteral("会员挂失") + doubleEx::toStrWithSuffix(act.value, QStringLiteral("次")));
+    }
+    if (returned > 0 || refundOnly > 0) {
+      QString title;
+      if (returned > 0) title = QStringLiteral("会员退卡") + doubleEx::toStrWithSuffix(returned, QStringLiteral("次"));
+      if (refundOnly > 0) {
+        if (!title.isEmpty()) title += QStringLiteral("，");
+        title += QStringLiteral("会员仅退费") + doubleEx::toStrWithSuffix(refundOnly, QStringLiteral("次"));
+      }
+      line(title, QStringLiteral("总金额") + doubleEx::toMoney(refunds));
+    }
+  }
+
+  // 13. income and expense: one part per item with its sum.
+  if (a.balances && !a.balances->isEmpty()) {
+    LedgerParts income(QStringLiteral("收入"));
+    LedgerParts expense(QStringLiteral("支出"));
+    for (const BalanceEntity& b : *a.balances) {
+      const std::optional<BalanceType> kind = b.balanceItem ? b.balanceItem->type : b.type;
+      if (kind == BalanceType::EXPENSE) expense.add(b);
+      else if (kind == BalanceType::RECEIPT) income.add(b);
+    }
+    line(QStringLiteral("收支总收入") + doubleEx::toMoney(income.total),
+         auditParts(income.text(), QStringLiteral("包括：")));
+    line(QStringLiteral("收支总支出") + doubleEx::toMoney(expense.total),
+         auditParts(expense.text(), QStringLiteral("包括：")));
+  }
+
+  // 14.–16. purchases, salaries paid, salary advances.
+  if (auditOrZero(a.expreseBuyTotalMoney) > Money()) line(QStringLiteral("商品采购金额") + doubleEx::toMoney(a.expreseBuyTotalMoney));
+  if (auditOrZero(a.salaryTotalMoney) > Money()) line(QStringLiteral("工资发放金额") + doubleEx::toMoney(a.salaryTotalMoney));
+  if (auditOrZero(a.salaryPreTotalMoney) > Money()) line(QStringLiteral("工资预提金额") + doubleEx::toMoney(a.salaryPreTotalMoney));
+
+  // 17. the server's own summary lines; 18. the cashiers.
+  for (const FinalListItemEntity& s : a.totalSums.value_or(QList<FinalListItemEntity>()))
+    line(s.item.value_or(QString()) + QStringLiteral("元"), s.description.value_or(QString()));
+  for (const CashierBusinessEntity& c : a.cashierBuinesses.value_or(QList<CashierBusinessEntity>())) line(cashierLine(c));
+  return lines;
+}
+
+}  // namespace tallora::stat_cells
