@@ -14,19 +14,19 @@ std::span<const PageArea> pageAreas() {
       {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
       {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
-      {"data_search", registerDataSearchRoutes, registerDataSearchPages},
-      {"default", registerDefaultRoutes, registerDefaultPages},
+      {"data_search", registerDataSearchRoutes, nullptr},  // its routes make their factories
+      {"default", registerDefaultRoutes, nullptr},  // its routes make their factories
       {"device", registerDeviceRoutes, nullptr},  // its routes make their factories
       {"employee", registerEmployeeRoutes, registerEmployeePages},
       {"main", registerMainRoutes, nullptr},  // its routes make their factories
       {"offer", registerOfferRoutes, registerOfferPages},
-      {"payroll", registerPayrollRoutes, registerPayrollPages},
+      {"payroll", registerPayrollRoutes, nullptr},  // its routes make their factories
       {"recharge", registerRechargeRoutes, nullptr},  // its routes make their factories
       {"reservation", registerReservationRoutes, registerReservationPages},
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
       {"staff", registerStaffRoutes, registerStaffPages},
-      {"statistics", registerStatisticsRoutes, registerStatisticsPages},
+      {"statistics", registerStatisticsRoutes, nullptr},  // its routes make their factories
       {"wechat", registerWechatRoutes, registerWechatPages},
       {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
       {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},

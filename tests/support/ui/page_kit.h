@@ -124,10 +124,13 @@ class PageTest : public ::testing::Test {
     NavigatorUtils::push(w->rootPage, route, o);
     return opened<P>();
   }
-  // Opens a route struct (typed_route.h) from the root page and waits for its page.
-  template <class R, class P = typename R::Page>
-  P* open(const R& route) {
-    return open<P>(routeText(route), routeArguments(route));
+  // Opens a route struct (typed_route.h) from the root page and waits for its page: the route's
+  // own page class, or P when given.
+  template <class P = void, class R>
+    requires requires { R::path; }
+  auto* open(const R& route) {
+    using Page = std::conditional_t<std::is_void_v<P>, typename R::Page, P>;
+    return open<Page>(routeText(route), routeArguments(route));
   }
   // The open page of class P once it has mounted (in a box of its own or not), after the work
   // its mounting queued (its first rows) has run. A closed page of the class may linger until

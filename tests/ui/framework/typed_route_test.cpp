@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "support/test_util.h"
+#include "ui/framework/base_list_page.h"
 #include "ui/framework/routes/typed_route.h"
 #include "ui/pages/account/address_pages.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/catalogue/goods_selling_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
+#include "ui/pages/data_search/employee_service_pages.h"
+#include "ui/pages/data_search/payroll_record_searches.h"
+#include "ui/pages/data_search/recharge_commission_pages.h"
+#include "ui/pages/employee/emp_order_edit_page.h"
+#include "ui/pages/employee/emp_record_pages.h"
 #include "ui/pages/customer/cases_pages.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
+#include "ui/pages/payroll/balance_pages.h"
 #include "ui/shell/routers/routes.h"
 
 using namespace tallora;
@@ -33,6 +40,18 @@ class TypedRouteTest : public ::testing::Test {
       return nullptr;
     });
     delete Router::shared().buildPage(routeText(route), nullptr, routeArguments(route));
+    return got;
+  }
+  // What the factory of R's page gets for `text` and `arguments` as navigated; none when the
+  // route does not reach it (the error page).
+  template <class R>
+  static std::optional<R> reached(const QString& text, const QVariant& arguments = {}) {
+    std::optional<R> got;
+    ScopedPageFactory recorder(routePageName<R>(), [&](const RouteValues& v) -> QWidget* {
+      got = routeFrom<R>(v);
+      return nullptr;
+    });
+    delete Router::shared().buildPage(text, nullptr, arguments);
     return got;
   }
 };
@@ -66,6 +85,49 @@ TEST_F(TypedRouteTest, APushedStructOpensThePageWithTheSameValues) {
     EXPECT_EQ(got->offer.id, c.route.offer.id);
     EXPECT_EQ(got->offer.description, c.route.offer.description);
   }
+}
+
+TEST_F(TypedRouteTest, RequiredFixedAndStepKeysKeepTheirRowsRules) {
+  // A required key goes even with the struct's own value; "-1" is every kind, read back as it.
+  EXPECT_EQ(routeText(EmpOrderEditRoute{}), "/myWorkOrderEdit?id=0&action=0");
+  EXPECT_EQ(routeText(EmpSvcDeductRoute{}), "/empSvcDeduct?assignType=-1");
+  const auto order = openedAs(EmpOrderEditRoute{});
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->action, 0);
+  for (const qint64 kind : {qint64(-1), qint64(0), qint64(3)}) {
+    const auto deduct = openedAs(EmpSvcDeductRoute{.assignType = kind});
+    ASSERT_TRUE(deduct) << kind;
+    EXPECT_EQ(deduct->assignType, kind);
+  }
+  // A text the router would split or change comes back whole.
+  const QString criteria = QStringLiteral("(({alias}.cdate > '2024-03-01 09:05:07') and ({alias}.name = 'a+b&c=d%25 店'))");
+  const auto detail = openedAs(EmployeeConsumeDetailRoute{.criteria = criteria});
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->criteria, criteria);
+  // The row's own step picks the commission from the list the struct carries.
+  CommissionEntity first, second;
+  first.id = 1;
+  second.id = 2;
+  const auto refer = openedAs(AddRechargeReferRoute{.action = 1, .index = 1, .secureId = 61, .list = {first, second}});
+  ASSERT_TRUE(refer);
+  EXPECT_EQ(refer->commission.id, 2);
+  EXPECT_EQ(refer->secureId, 61);
+  EXPECT_FALSE(openedAs(AddRechargeReferRoute{.action = 1, .index = 5, .list = {first}}));
+  // A second route of one page class builds it under its own name.
+  const auto own = openedAs(SalaryPrepayRoute{.isEmp = true});
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->isEmp);
+}
+
+TEST_F(TypedRouteTest, AListsModeReplacesTheOneItsRouteTextNames) {
+  const QString text = EditRoute::withAction(routeText(BalanceEntryRoute{.isFromRecord = true}), 2);
+  EXPECT_EQ(text, "/BalanceEdit1?isFromRecord=true&action=2");
+  const auto entry = reached<BalanceEntryRoute>(text, QVariant::fromValue(BalanceEntity{}));
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->action, 2);
+  EXPECT_TRUE(entry->isFromRecord);
+  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X?type=1"), 0), "/X?type=1&action=0");
+  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X"), 1), "/X?action=1");
 }
 
 TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRoundTrip) {

@@ -24,6 +24,9 @@
 // arguments. `keys()` and `object()` are optional: without them the route reads no key, or no
 // arguments object. A page whose route carries nothing it reads (a bare route, or one with
 // only the purpose its rights are asked for, "from") keeps a constructor without the struct.
+// A key read by another rule of the row names it (`routeKey(requiredInt("id"), &R::id)`); a
+// value the row's own step derives is `routeStepValue`; two routes that build one class
+// differently name their factories (`static constexpr const char* pageName`).
 
 #include <QList>
 #include <QString>
@@ -46,6 +49,7 @@ struct RouteField {
   RouteKey key;                                      // how the table row reads it
   std::function<void(R&, const RouteValues&)> read;  // the value read into the struct
   std::function<std::optional<QString>(const R&)> write;  // its query text; none: left out
+  bool fromStep = false;  // set by the row's own step (RouteAdjust), never in the query
 };
 
 // The arguments object of R: how the row takes it and where it goes in the struct.
@@ -56,13 +60,77 @@ struct RouteObject {
   std::function<QVariant(const R&)> write;
 };
 
-// The query text of a key's value: "true"/"false", a decimal, or the text percent-encoded
-// (but for ",:/", which the router reads as they are).
-inline QString routeValueText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-inline QString routeValueText(const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v, ",:/")); }
-template <std::integral V>
-QString routeValueText(V v) {
-  return QString::number(v);
+// The member `m` read by the row's rule `rule` (route_table.h: intKey, requiredInt, intOrNone,
+// boolKey, jsonBool, textKey, fixedValue, …; an int, a qint64, a bool, a QString, or an
+// optional int or bool for a rule that may give no value). A required key is always written, a
+// fixed one never (the row gives it), an optional member only when it holds a value, any
+// other only when it is not the struct's own.
+template <class R, class V>
+RouteField<R> routeKey(RouteKey rule, V R::*m) {
+  using Kind = RouteKey::Kind;
+  const V def = R{}.*m;
+  const QString key = rule.key;
+  const bool always = rule.kind == Kind::requiredInteger || rule.kind == Kind::requiredJsonBool ||
+                      rule.kind == Kind::requiredText;
+  const bool never = rule.kind == Kind::fixed;
+  auto text = [](const auto& value) -> QString {
+    using T = std::decay_t<decltype(value)>;
+    if constexpr (std::is_same_v<T, bool>) return value ? QStringLiteral("true") : QStringLiteral("false");
+    else if constexpr (std::is_integral_v<T>) return QString::number(value);
+    else return QString::fromLatin1(QUrl::toPercentEncoding(value, ",:/"));
+  };
+  RouteField<R> f;
+  f.key = std::move(rule);
+  if constexpr (std::is_same_v<V, bool>) {
+    f.read = [m, key, def](R& r, const RouteValues& v) { r.*m = v.optionalFlag(key).value_or(def); };
+  } else if constexpr (std::is_same_v<V, std::optional<bool>>) {
+    f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.optionalFlag(key); };
+  } else if constexpr (std::is_integral_v<V>) {
+    // No value (a step took it away) reads as the struct's own.
+    f.read = [m, key, def](R& r, const RouteValues& v) {
+      r.*m = static_cast<V>(v.optionalInteger(key).value_or(def));
+    };
+  } else if constexpr (requires { typename V::value_type; requires std::is_integral_v<typename V::value_type>; }) {
+    f.read = [m, key](R& r, const RouteValues& v) {
+      const std::optional<qint64> n = v.optionalInteger(key);
+      r.*m = n ? V(static_cast<typename V::value_type>(*n)) : V();
+    };
+  } else {
+    static_assert(std::is_same_v<V, QString>, "a route key is an integer, a bool or a text");
+    f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.text(key); };
+  }
+  f.write = [m, def, always, never, text](const R& r) -> std::optional<QString> {
+    if (never || (!always && r.*m == def)) return std::nullopt;
+    if constexpr (requires { (r.*m).has_value(); }) {
+      if (!(r.*m)) return std::nullopt;
+      return text(*(r.*m));
+    } else {
+      return text(r.*m);
+    }
+  };
+  return f;
+}
+
+// A key of the query that the row's own step reads (the RouteAdjust of addRoute), not the row:
+// written as routeKey(rule, m) writes it, the member read from what the step set.
+template <class R, class V>
+RouteField<R> routeStepKey(RouteKey rule, V R::*m) {
+  RouteField<R> f = routeKey(std::move(rule), m);
+  f.fromStep = true;
+  return f;
+}
+
+// The value `name` the row's own step (the RouteAdjust of addRoute) sets, as the member `m`;
+// a caller never writes it.
+template <class R, class V>
+RouteField<R> routeStepValue(const char* name, V R::*m) {
+  RouteField<R> f;
+  f.key = RouteKey{QString::fromUtf8(name), RouteKey::Kind::fixed, {}};
+  f.fromStep = true;
+  const QString key = f.key.key;
+  f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.value(key).template value<V>(); };
+  f.write = [](const R&) -> std::optional<QString> { return std::nullopt; };
+  return f;
 }
 
 // The key `name` of the member `m` (an int, a qint64, a bool or a QString); the struct's own
@@ -70,37 +138,16 @@ QString routeValueText(V v) {
 template <class R, class V>
 RouteField<R> routeKey(const char* name, V R::*m) {
   const V def = R{}.*m;
-  const QString key = QString::fromUtf8(name);
-  RouteField<R> f;
   if constexpr (std::is_same_v<V, bool>) {
-    f.key = boolKey(name, def);
-    f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.flag(key); };
+    return routeKey(boolKey(name, def), m);
   } else if constexpr (std::is_integral_v<V>) {
-    f.key = intKey(name, def);
-    f.read = [m, key](R& r, const RouteValues& v) { r.*m = static_cast<V>(v.integer(key)); };
+    return routeKey(intKey(name, def), m);
   } else {
     static_assert(std::is_same_v<V, QString>, "a route key is an integer, a bool or a text");
-    f.key = textKey(name, "");
-    f.key.def = def;
-    f.read = [m, key](R& r, const RouteValues& v) { r.*m = v.text(key); };
+    RouteKey k = textKey(name, "");
+    k.def = def;
+    return routeKey(std::move(k), m);
   }
-  f.write = [m, def](const R& r) -> std::optional<QString> {
-    if (r.*m == def) return std::nullopt;
-    return routeValueText(r.*m);
-  };
-  return f;
-}
-
-// The key of the member `m` read by the row's own rule (trueKey, requiredInt, …) rather than
-// the one its type gives; a required key is written whatever its value.
-template <class R, class V>
-RouteField<R> routeKey(RouteKey rule, V R::*m) {
-  RouteField<R> f = routeKey(rule.key.toUtf8().constData(), m);
-  using Kind = RouteKey::Kind;
-  if (rule.kind == Kind::requiredInteger || rule.kind == Kind::requiredText || rule.kind == Kind::requiredJsonBool)
-    f.write = [m](const R& r) -> std::optional<QString> { return routeValueText(r.*m); };
-  f.key = std::move(rule);
-  return f;
 }
 
 // A key the row reads that the struct does not hold (a fixedValue the row always passes).
@@ -191,22 +238,26 @@ R routeFrom(const RouteValues& v) {
 template <class R>
 concept RouteWithPageName = requires { R::pageName; };
 
-// The page class name the route builds (its class, without the namespace), unless the route
-// names its factory itself (`pageName`, where two areas' classes share a name).
+// The page class name the route builds (its class, without the namespace), or the struct's own
+// `pageName` where two routes build one class differently.
 template <class R>
 QString routePageName() {
-  if constexpr (RouteWithPageName<R>) return QString::fromUtf8(R::pageName);
-  static_assert(QtPrivate::HasQ_OBJECT_Macro<typename R::Page>::Value, "a routed page declares Q_OBJECT");
-  QString name = QString::fromLatin1(R::Page::staticMetaObject.className());
-  const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));
-  return colons < 0 ? name : name.mid(colons + 2);
+  if constexpr (RouteWithPageName<R>) {
+    return QString::fromUtf8(R::pageName);
+  } else {
+    static_assert(QtPrivate::HasQ_OBJECT_Macro<typename R::Page>::Value, "a routed page declares Q_OBJECT");
+    QString name = QString::fromLatin1(R::Page::staticMetaObject.className());
+    const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));
+    return colons < 0 ? name : name.mid(colons + 2);
+  }
 }
 
 // One line of an area's table: the row of R and the factory of its page.
 template <class R>
 void addRoute(RouteTable& t, RouteAdjust adjust = {}) {
   QList<RouteKey> keys;
-  for (const RouteField<R>& f : routeKeysOf<R>()) keys << f.key;
+  for (const RouteField<R>& f : routeKeysOf<R>())
+    if (!f.fromStep) keys << f.key;
   RouteArgs args;
   if constexpr (RouteWithObject<R>) args = R::object().rule;
   const QString page = routePageName<R>();
@@ -239,10 +290,19 @@ class EditRoute {
   bool isEmpty() const { return !text_; }
   // The route's text in mode `action`.
   QString text(int action) const { return text_ ? text_(action) : QString(); }
-  // `path` with "action=N" appended.
+  // `path` with "action=N" appended, in place of a mode the text names already (a route
+  // struct's required key).
   static QString withAction(const QString& path, int action) {
-    return path + (path.contains(QLatin1Char('?')) ? QStringLiteral("&action=") : QStringLiteral("?action=")) +
-           QString::number(action);
+    const qsizetype q = path.indexOf(QLatin1Char('?'));
+    QString text = q < 0 ? path : path.left(q);
+    QChar sep = u'?';
+    if (q >= 0)
+      for (const QString& pair : path.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        if (pair == QLatin1String("action") || pair.startsWith(QLatin1String("action="))) continue;
+        text += sep + pair;
+        sep = u'&';
+      }
+    return text + sep + QStringLiteral("action=") + QString::number(action);
   }
 
  private:

@@ -105,6 +105,9 @@ void AddMinusItemPage::filterBy(std::optional<AddminusMoreType> kind) {
 
 // ---- the editor ----
 
+AddMinusItemsEditPage::AddMinusItemsEditPage(AddMinusEditRoute route, QWidget* parent)
+    : AddMinusItemsEditPage(AddMinusItemEditRoute{.action = route.action, .item = std::move(route.item)}, true, parent) {}
+
 AddMinusItemsEditPage::AddMinusItemsEditPage(AddMinusItemEditRoute route, bool log, QWidget* parent)
     : BaseUpdateChangeState<AddMinusItemEntity>(parent), action_(route.action), record_(std::move(route.item)), log_(log) {
   setObjectName(log ? QStringLiteral("AddMinusLogItemsEditPage") : QStringLiteral("AddMinusItemsEditPage"));

@@ -15,6 +15,7 @@
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -43,6 +44,8 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
  public:
   // `log`: the data search's log entry page.
   explicit AddMinusItemsEditPage(AddMinusItemEditRoute route, bool log = false, QWidget* parent = nullptr);
+  // The data search's log entry page.
+  explicit AddMinusItemsEditPage(AddMinusEditRoute route, QWidget* parent = nullptr);
   ~AddMinusItemsEditPage() override;
 
   AddminusMoreType kind = AddminusMoreType::ALL_STUFF_PER_MONTH_ADD;

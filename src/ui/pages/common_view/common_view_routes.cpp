@@ -2,17 +2,19 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/object_item.h"
-#include "core/entity/page_arguments.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/common_view/address_select_page.h"
+#include "ui/pages/common_view/common_view_routes.h"
+#include "ui/pages/common_view/image_page.h"
+#include "ui/pages/common_view/input_text_page.h"
+#include "ui/pages/common_view/multiple_select_page.h"
 
 namespace tallora {
 
 void registerCommonViewRoutes(RouteTable& t) {
-  t.add("/InputTextAction", "InputTextActionPage", {}, requiredObject<InputTextPageArgumentsData>());
-  t.add("/MultipleSelect", "MultipleSelectPage", {}, requiredObject<MultipleSelectPageArgumentsData>());
-  t.add("/AddressSelect", "AddressSelectPage");
-  t.add("ImageShow", "ImagePage", {intKey("action")}, objectArgs<ObjectItemEntity>());
+  addRoute<InputTextActionRoute>(t);
+  addRoute<MultipleSelectRoute>(t);
+  addRoute<AddressSelectRoute>(t);
+  addRoute<ImageShowRoute>(t);
 }
 
 }  // namespace tallora

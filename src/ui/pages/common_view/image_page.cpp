@@ -29,8 +29,8 @@ QString textOf(const std::any& value) {
 
 }  // namespace
 
-ImagePage::ImagePage(int action, const ObjectItemEntity& entity, QWidget* parent)
-    : BasePage(parent), action_(action) {
+ImagePage::ImagePage(ImageShowRoute route, QWidget* parent) : BasePage(parent), action_(route.action) {
+  const ObjectItemEntity& entity = route.picture;
   title_ = entity.item.value_or(QString());
   if (title_.isEmpty()) title_ = QStringLiteral("查看图片");
   folder_ = entity.item.value_or(QStringLiteral("照片"));

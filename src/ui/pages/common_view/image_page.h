@@ -8,6 +8,7 @@
 #include "core/entity/object_item.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
+#include "ui/pages/common_view/common_view_routes.h"
 
 namespace tallora {
 
@@ -17,7 +18,7 @@ class PictureBox;
 class ImagePage : public BasePage {
   Q_OBJECT
  public:
-  ImagePage(int action, const ObjectItemEntity& entity, QWidget* parent = nullptr);
+  explicit ImagePage(ImageShowRoute route, QWidget* parent = nullptr);
 
   bool editing() const { return action_ != 0; }
   QString title() const { return title_; }

@@ -73,8 +73,12 @@ void InputTextPage::done() {
 
 // ---- InputTextActionPage ----
 
-InputTextActionPage::InputTextActionPage(const InputTextPageArgumentsData& args, QWidget* parent)
-    : BasePage(parent), args_(args), action_(static_cast<int>(args.action)), text_(args.content.value_or(QString())) {
+InputTextActionPage::InputTextActionPage(InputTextActionRoute route, QWidget* parent)
+    : BasePage(parent),
+      args_(route.args),
+      action_(static_cast<int>(route.args.action)),
+      text_(route.args.content.value_or(QString())) {
+  const InputTextPageArgumentsData& args = args_;
   body_ = new QStackedWidget();
   if (viewing()) {
     viewer_ = new FocusText(text_);

@@ -12,6 +12,7 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/common_view/common_view_routes.h"
 #include "ui/pages/shell_routes.h"
 
 class QStackedWidget;
@@ -46,7 +47,7 @@ class InputTextPage : public BasePage {
 class InputTextActionPage : public BasePage {
   Q_OBJECT
  public:
-  explicit InputTextActionPage(const InputTextPageArgumentsData& args, QWidget* parent = nullptr);
+  explicit InputTextActionPage(InputTextActionRoute route, QWidget* parent = nullptr);
 
   int action() const { return action_; }
   bool viewing() const { return action_ == 2; }

@@ -99,8 +99,9 @@ void MultipleSelectModel::toggle(int shown) {
 
 // ---- page ----
 
-MultipleSelectPage::MultipleSelectPage(const MultipleSelectPageArgumentsData& args, QWidget* parent)
-    : BasePage(parent), model_(new MultipleSelectModel(args.items, this)) {
+MultipleSelectPage::MultipleSelectPage(MultipleSelectRoute route, QWidget* parent)
+    : BasePage(parent), model_(new MultipleSelectModel(route.args.items, this)) {
+  const MultipleSelectPageArgumentsData& args = route.args;
   MyAppBar::Options bar;
   bar.title = args.title;
   bar.actionName = QStringLiteral("全选");

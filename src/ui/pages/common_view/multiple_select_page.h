@@ -11,6 +11,7 @@
 #include "core/entity/page_arguments.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/common_view/common_view_routes.h"
 
 class QListView;
 
@@ -55,7 +56,7 @@ class MultipleSelectModel : public QAbstractListModel {
 class MultipleSelectPage : public BasePage {
   Q_OBJECT
  public:
-  explicit MultipleSelectPage(const MultipleSelectPageArgumentsData& args, QWidget* parent = nullptr);
+  explicit MultipleSelectPage(MultipleSelectRoute route, QWidget* parent = nullptr);
   ~MultipleSelectPage() override;
 
   MultipleSelectModel* model() const { return model_; }

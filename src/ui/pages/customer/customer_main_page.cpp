@@ -32,6 +32,7 @@
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/pages/data_search/data_search_routes.h"
 #include "ui/framework/page_text.h"
 
 namespace tallora {
@@ -624,27 +625,22 @@ QCoro::Task<> CustomerMainPage::openCustomerLog(int kind, CustomerEntity member)
   co_await asking;
   if (!self || !*chosen) co_return;
   const qint64 id = member.id.value_or(0);
-  const QString idText = QString::number(id);
   const QString byMember = CriterionUtils::eq(QStringLiteral("customerId"), id);
-  QString route;
+  CustomerLogRoute route{.all = true, .customerid = id};
   QStringList items;
   if (kind == 4) {
-    route = QStringLiteral("/CustomerLog?all=true&type=2&customerid=") + idText;
+    route.type = 2;
     items = {QStringLiteral("(({alias}.action = 4) or ({alias}.action = 24))"), byMember, **chosen};
   } else if (kind == 5) {
     const bool renew = isTimeOrEquity(member);
-    route = (renew ? QStringLiteral("/CustomerLog?all=true&type=3&customerid=")
-                   : QStringLiteral("/CustomerLog?all=true&type=1&customerid=")) +
-            idText;
+    route.type = renew ? 3 : 1;
     items = {byMember, renew ? QStringLiteral("({alias}.action = 37)") : QStringLiteral("({alias}.action = 5)"),
              **chosen};
   } else {
-    route = QStringLiteral("/CustomerLog?all=true&customerid=") + idText;
     items = {byMember, **chosen};
   }
-  PushOptions o;
-  o.arguments = QVariant::fromValue(CriterionUtils::and_(items));
-  NavigatorUtils::push(self, route, o);
+  route.criteria = CriterionUtils::and_(items);
+  pushRoute(self, route);
 }
 
 // ---- the picker

@@ -7,6 +7,7 @@
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/data_search/data_search_parts.h"
+#include "ui/pages/payroll/payroll_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -35,9 +36,7 @@ QueryList<BalanceSummaryEntity> balanceSummaryList() {
     if (index == 0) return;
     BalanceSummaryEntity opened = row;
     if (auto* p = page.queryPresenter()) opened.criteria = p->criteria;
-    PushOptions o;
-    o.arguments = QVariant::fromValue(opened);
-    NavigatorUtils::push(&page, QStringLiteral("/BalanceQuery"), o);
+    pushRoute(&page, BalanceQueryRoute{.total = opened});
   };
   return d;
 }
@@ -55,7 +54,7 @@ QueryList<BalanceEntity> balanceEntriesList(const BalanceSummaryEntity& total) {
   const qint64 itemId = total.balanceItem ? total.balanceItem->id.value_or(0) : 0;
   d.startCriteria = CriterionUtils::and_(
       {total.criteria.value_or(QString()), CriterionUtils::eq(QStringLiteral("itemId"), itemId)});
-  d.editRoute = [](const BalanceEntity&) { return QStringLiteral("/BalanceEdit1?isFromRecord=true"); };
+  d.editRoute = [](const BalanceEntity&) { return routeText(BalanceEntryRoute{.isFromRecord = true}); };
   d.onOpen = [](QueryListPage<BalanceEntity>& page, const BalanceEntity& row, int index) {
     page.onTapEditWithAction(row, index, 2);
   };
@@ -113,8 +112,8 @@ void BalanceRecordPage::exportRecords() {
   exportList(*this, endpoints::kBalanceQuerylist.url(), QStringLiteral("收支记录"), false);
 }
 
-BalanceQueryPage::BalanceQueryPage(BalanceSummaryEntity total, QWidget* parent)
-    : QueryListPage(balanceEntriesList(total), parent) {
+BalanceQueryPage::BalanceQueryPage(BalanceQueryRoute route, QWidget* parent)
+    : QueryListPage(balanceEntriesList(route.total), parent) {
   setObjectName(QStringLiteral("BalanceQueryPage"));
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/entity/zelto/balance_entity.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -45,7 +46,7 @@ class BalanceRecordPage : public QueryListPage<BalanceSummaryEntity> {
 class BalanceQueryPage : public QueryListPage<BalanceEntity> {
   Q_OBJECT
  public:
-  explicit BalanceQueryPage(BalanceSummaryEntity total, QWidget* parent = nullptr);
+  explicit BalanceQueryPage(BalanceQueryRoute route, QWidget* parent = nullptr);
 
   // Whatever the entry page returns, the list is asked again from its first page.
   void onTapEditCallback(int index, const BalanceEntity& item) override;

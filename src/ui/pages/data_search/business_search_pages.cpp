@@ -42,12 +42,9 @@ QueryList<EmployeeItemEntity> takingsList() {
   d.onOpen = [](QueryListPage<E>& base, const E& row, int index) {
     QPointer<BusinessSearchPage> page(static_cast<BusinessSearchPage*>(&base));
     const qint64 id = row.id.value_or(0);
-    NavigatorUtils::pushResult(
-        &base, QStringLiteral("/businessSearchExtract"),
-        [page, index, id](const QVariant& result) {
-          if (page && result.metaType() == QMetaType::fromType<Money>()) page->applyTake(index, id, result.value<Money>());
-        },
-        QVariant::fromValue(row));
+    pushRouteResult(&base, BusinessSearchExtractRoute{.person = row}, [page, index, id](const QVariant& result) {
+      if (page && result.metaType() == QMetaType::fromType<Money>()) page->applyTake(index, id, result.value<Money>());
+    });
   };
   return d;
 }
@@ -69,8 +66,8 @@ void BusinessSearchPage::applyTake(int index, qint64 employeeId, Money taken) {
 
 // ---- 提取营业款 ----
 
-BusinessSearchEditPage::BusinessSearchEditPage(const EmployeeItemEntity& person, QWidget* parent)
-    : FormHostPage(parent), person_(person) {
+BusinessSearchEditPage::BusinessSearchEditPage(BusinessSearchExtractRoute route, QWidget* parent)
+    : FormHostPage(parent), person_(std::move(route.person)) {
   setObjectName(QStringLiteral("BusinessSearchEditPage"));
 }
 

@@ -17,6 +17,7 @@
 #include "ui/framework/money_request.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/form_host_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -36,7 +37,7 @@ class BusinessSearchPage : public QueryListPage<EmployeeItemEntity> {
 class BusinessSearchEditPage : public FormHostPage {
   Q_OBJECT
  public:
-  explicit BusinessSearchEditPage(const EmployeeItemEntity& person, QWidget* parent = nullptr);
+  explicit BusinessSearchEditPage(BusinessSearchExtractRoute route, QWidget* parent = nullptr);
   ~BusinessSearchEditPage() override;
 
   TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }

@@ -216,10 +216,8 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   };
   const CustomerActionType a = *record.action;
   if (a == CustomerActionType::RECHARGE || a == CustomerActionType::RENEW) {
-    NavigatorUtils::pushResult(this,
-                               a == CustomerActionType::RENEW ? QStringLiteral("/CustomerRechargeEdit?action=2&renew=1")
-                                                              : QStringLiteral("/CustomerRechargeEdit?action=2"),
-                               reload, QVariant::fromValue(record));
+    pushRouteResult(this, CustomerRechargeEditRoute{.action = 2, .renew = a == CustomerActionType::RENEW ? 1 : 0, .record = record},
+                    reload);
     co_return;
   }
   if (a != CustomerActionType::CONSUME) co_return;
@@ -242,8 +240,8 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
 
 // ---- 收银记录 (the picker) ----
 
-CashierTypePage::CashierTypePage(ObjectItemEntity item, QWidget* parent)
-    : QueryListPage(deskTypeDeclaration(), parent), item_(std::move(item)) {}
+CashierTypePage::CashierTypePage(CashierTypeRoute route, QWidget* parent)
+    : QueryListPage(deskTypeDeclaration(), parent), item_(std::move(route.item)) {}
 
 BasePresenter* CashierTypePage::createPresenter() { return new DeskTypePresenter(deskTypeDeclaration()); }
 

@@ -15,6 +15,7 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -50,7 +51,7 @@ class CashierTypePage : public QueryListPage<ObjectItemEntity> {
   Q_OBJECT
  public:
   // `item` gets the chosen action's text (`description`) and code (`index`).
-  explicit CashierTypePage(ObjectItemEntity item, QWidget* parent = nullptr);
+  explicit CashierTypePage(CashierTypeRoute route, QWidget* parent = nullptr);
 
   // Closes the page with the argument holding the tapped action.
   void onTapEdit(const ObjectItemEntity& row, int index) override;

@@ -228,8 +228,8 @@ QueryList<ConsumeEntity> employeeBills(const QString& start, const QString& end,
 
 // ---- 消费记录 ----
 
-ConsumeRecordPage::ConsumeRecordPage(qint64 customerId, const QString& criteria, QWidget* parent)
-    : ConsumeRecordPage(customerId, criteria, std::make_shared<QString>(), parent) {}
+ConsumeRecordPage::ConsumeRecordPage(ConsumeRecordRoute route, QWidget* parent)
+    : ConsumeRecordPage(route.customerId, route.criteria, std::make_shared<QString>(), parent) {}
 
 ConsumeRecordPage::ConsumeRecordPage(qint64 customerId, const QString& criteria, std::shared_ptr<QString> payLabel,
                                      QWidget* parent)
@@ -316,8 +316,7 @@ QuickConsumePage::QuickConsumePage(QWidget* parent) : RemarkSearchPage(quickBill
 
 ConsumeDetailPage::ConsumeDetailPage(QWidget* parent) : QueryListPage(consumeDetails(), parent) {}
 
-EmployeeConsumeRecordPage::EmployeeConsumeRecordPage(const QString& start, const QString& end,
-                                                     const QString& employeeId, QWidget* parent)
-    : QueryListPage(employeeBills(start, end, employeeId), parent) {}
+EmployeeConsumeRecordPage::EmployeeConsumeRecordPage(EmployeeConsumeRecordRoute route, QWidget* parent)
+    : QueryListPage(employeeBills(route.start, route.end, route.employeeid), parent) {}
 
 }  // namespace tallora

@@ -16,6 +16,7 @@
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
 #include "ui/pages/data_search/remark_search_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -24,7 +25,7 @@ class ConsumeRecordPage : public QueryListPage<ConsumeEntity> {
  public:
   // A member's id above 0 with the opener's criteria: that member's bills ("会员消费记录"),
   // loaded whole, whose search action prints them all.
-  explicit ConsumeRecordPage(qint64 customerId = 0, const QString& criteria = QString(), QWidget* parent = nullptr);
+  explicit ConsumeRecordPage(ConsumeRecordRoute route = {}, QWidget* parent = nullptr);
 
   bool memberMode() const { return customerId_ > 0; }
   // The choices of "更多条件"; a failed search keeps them, the list keeps its last search.
@@ -67,8 +68,7 @@ class EmployeeConsumeRecordPage : public QueryListPage<ConsumeEntity> {
   Q_OBJECT
  public:
   // The route's texts, sent as they came.
-  EmployeeConsumeRecordPage(const QString& start, const QString& end, const QString& employeeId,
-                            QWidget* parent = nullptr);
+  explicit EmployeeConsumeRecordPage(EmployeeConsumeRecordRoute route, QWidget* parent = nullptr);
 };
 
 }  // namespace tallora

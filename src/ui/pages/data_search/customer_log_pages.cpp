@@ -64,9 +64,7 @@ QString clogStores() {
 }
 
 void clogOpenDetail(LogList& page, const LogRow& r) {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(r);
-  NavigatorUtils::push(&page, QStringLiteral("/CustomerLogDetail"), o);
+  pushRoute(&page, CustomerLogDetailRoute{.record = r});
 }
 
 CustomerLogPage1& clogPage(LogList& p) { return static_cast<CustomerLogPage1&>(p); }
@@ -248,8 +246,10 @@ bool CustomerLogPage1::messageable(const SecureLogEntity& r) {
   return true;
 }
 
-CustomerLogPage1::CustomerLogPage1(bool all, int type, qint64 customerId, const QString& criteria, QWidget* parent)
-    : QueryListPage(clogDeclaration(all, type, customerId, criteria), parent), all_(all), type_(type) {
+CustomerLogPage1::CustomerLogPage1(CustomerLogRoute route, QWidget* parent)
+    : QueryListPage(clogDeclaration(route.all, route.type, route.customerid, route.criteria), parent),
+      all_(route.all),
+      type_(route.type) {
   const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, QStringLiteral("cdate"), true);
   const QString day = today ? std::get<QString>(today->second) : QString();
   searchMap.insert(QStringLiteral("cdate"), clogSearchRow(0, QStringLiteral("按日期查"), QStringLiteral("今天"), day));
@@ -360,8 +360,8 @@ QCoro::Task<> CustomerLogPage1::printRefund(SecureLogEntity record) {
 
 // ---- 会员日志详情 ----
 
-CustomerLogLookPage::CustomerLogLookPage(SecureLogEntity record, QWidget* parent)
-    : FormHostPage(parent), record_(std::move(record)) {}
+CustomerLogLookPage::CustomerLogLookPage(CustomerLogDetailRoute route, QWidget* parent)
+    : FormHostPage(parent), record_(std::move(route.record)) {}
 
 CustomerLogLookPage::~CustomerLogLookPage() = default;
 
@@ -414,11 +414,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
   const CustomerActionType a = *record_.action;
   PushOptions o;
   if (a == CustomerActionType::RECHARGE || a == CustomerActionType::RENEW) {
-    o.arguments = QVariant::fromValue(record_);
-    NavigatorUtils::push(this,
-                         a == CustomerActionType::RENEW ? QStringLiteral("/CustomerRechargeEdit?action=2&renew=1")
-                                                        : QStringLiteral("/CustomerRechargeEdit?action=2"),
-                         o);
+    pushRoute(this, CustomerRechargeEditRoute{.action = 2, .renew = a == CustomerActionType::RENEW ? 1 : 0, .record = record_});
     co_return;
   }
   if (a == CustomerActionType::CONSUME || a == CustomerActionType::EDITCONSUME) {
@@ -440,8 +436,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
     auto loading = p->pageRequest<SupplyEntity>(endpoints::kExpenseQuerysell.url(), Json{{"id", id}});
     const NetResult<BaseEntity<SupplyEntity>> r = co_await loading;
     if (!r.ok() || !r.value().object) co_return;
-    o.arguments = QVariant::fromValue(*r.value().object);
-    NavigatorUtils::push(this, QStringLiteral("/EditSupplyConsume?action=2"), o);
+    pushRoute(this, EditSupplyConsumeRoute{.action = 2, .sale = *r.value().object});
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
 #include "ui/pages/base/form_host_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -25,8 +26,7 @@ class CustomerLogPage1 : public QueryListPage<SecureLogEntity> {
  public:
   // `type`: 0 the log, 1 recharges, 2 consumptions, 3 renewals. `criteria`: the opener's,
   // naming the member; it is searched as it is.
-  explicit CustomerLogPage1(bool all = false, int type = 0, qint64 customerId = 0, const QString& criteria = QString(),
-                            QWidget* parent = nullptr);
+  explicit CustomerLogPage1(CustomerLogRoute route = {}, QWidget* parent = nullptr);
 
   // "cdate" (the period) and "log_type" (the action, -2 all); a failed search keeps the
   // choices, the rows and the bar their last search.
@@ -67,7 +67,7 @@ class CustomerLogPage1 : public QueryListPage<SecureLogEntity> {
 class CustomerLogLookPage : public FormHostPage {
   Q_OBJECT
  public:
-  explicit CustomerLogLookPage(SecureLogEntity record, QWidget* parent = nullptr);
+  explicit CustomerLogLookPage(CustomerLogDetailRoute route, QWidget* parent = nullptr);
   ~CustomerLogLookPage() override;
 
   // The label of a money or points row for the record's action; empty: the row is hidden.

@@ -2,19 +2,31 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/date_entity.h"
-#include "core/entity/object_item.h"
-#include "core/entity/zelto/audit_recommend_card_employee_entity.h"
-#include "core/entity/zelto/balance_entity.h"
-#include "core/entity/zelto/commission_entity.h"
-#include "core/entity/zelto/employee_item_entity.h"
-#include "core/entity/zelto/loan_entity.h"
-#include "core/entity/zelto/secure_log_entity.h"
-#include "core/entity/zelto/service_record_entity.h"
-#include "core/entity/zelto/supply_entity.h"
 #include "core/global/global_info.h"
 #include "ui/framework/routes/route_rights.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/catalogue/add_minus_pages.h"
+#include "ui/pages/data_search/balance_record_pages.h"
+#include "ui/pages/data_search/business_search_pages.h"
+#include "ui/pages/data_search/card_log_pages.h"
+#include "ui/pages/data_search/cashier_record_pages.h"
+#include "ui/pages/data_search/consume_record_pages.h"
+#include "ui/pages/data_search/customer_log_pages.h"
+#include "ui/pages/data_search/data_search_routes.h"
+#include "ui/pages/data_search/employee_service_pages.h"
+#include "ui/pages/data_search/goods_sale_pages.h"
+#include "ui/pages/data_search/jump_consume_page.h"
+#include "ui/pages/data_search/member_money_pages.h"
+#include "ui/pages/data_search/payroll_record_searches.h"
+#include "ui/pages/data_search/recharge_commission_pages.h"
+#include "ui/pages/data_search/recharge_edit_page.h"
+#include "ui/pages/data_search/recharge_record_pages.h"
+#include "ui/pages/data_search/sale_commission_pages.h"
+#include "ui/pages/data_search/service_record_pages.h"
+#include "ui/pages/data_search/stock_in_pages.h"
+#include "ui/pages/data_search/store_log_pages.h"
+#include "ui/pages/payroll/balance_pages.h"
+#include "ui/pages/payroll/loan_pages.h"
+#include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 namespace {
@@ -65,70 +77,58 @@ void customerLogRight(const RouteContext& c, RouteValues& v) {
 }  // namespace
 
 void registerDataSearchRoutes(RouteTable& t) {
-  t.add("/balanceManage", "BalanceManagePage");
+  addRoute<BalanceManageRoute>(t);
   // Business money, export and import, help, the account and the goods-sale counter.
-  t.add("/businessSearch", "BusinessSearchPage");
+  addRoute<BusinessSearchRoute>(t);
   // The take moves the staff's money: the boss's alone, as the search that leads to it.
-  t.add("/businessSearchExtract", "BusinessSearchEditPage", {}, objectArgs<EmployeeItemEntity>(),
-        onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; }));
-  t.add("/workDetailOrder", "WorkOrderPage");
-  t.add("/QuickConsume", "QuickConsumePage");
-  t.add("/ConsumeRecord", "ConsumeRecordPage", {intKey("customerId")}, textArgs());  // the extra criteria
-  t.add("/SupplyExpense", "ExpenseStorePage");
-  t.add("/ServiceRecord", "ServiceRecordPage");
-  t.add("/RechargeCreateCard", "RechargeCreatePage");
-  t.add("/CashierMain", "CashierMainPage");
-  t.add("/SupplyConsumeRecord", "SupplyConsumeRecordPage");
-  t.add("/EmployeeService", "EmployeeServiceRecordPage", {}, namedList("AuditEmployeeEntity"), employeeServicePeriod);
-  t.add("/ReservationLog", "ReservationLogPage");
-  t.add("/CustomerRecharge", "CustomerRechargePage", {boolKey("isRenew")});
-  t.add("/SalaryLoanRecord", "SalaryLoanRecordPage", {}, {}, needsRight(AllAuth::wppm));
-  t.add("/CreatCardRecord", "CreateCardRecordPage");
-  t.add("/ExchangeCashier", "CashierExchangeRecordPage");
-  t.add("/RecommentBvSale", "BvSaleRecordPage", {intKey("employeeId")}, objectArgs<DateEntity>());
-  t.add("/StoreAction", "StoreActionLogPage");
-  t.add("/ChangeCard", "ExchangeCardPage", {}, {}, needsRight(AllAuth::el_tc));
-  t.add("/ConsumeDetail", "ConsumeDetailPage");
-  t.add("/finishedServices", "FinishedWorkOrderPage");
-  t.add("/CustomerLog", "CustomerLogPage1", {boolKey("all"), intKey("type"), intKey("customerid")}, textArgs(),
-        customerLogRight);
-  t.add("/CustomerLogDetail", "CustomerLogLookPage", {}, objectArgs<SecureLogEntity>());
-  t.add("/JumpConsume", "JumpShopConsumePage", {fixedValue("type", 0)}, {}, partnerBillsRoute(AllAuth::e_fs));
-  t.add("/OtherJumpConsume", "JumpShopConsumePage", {fixedValue("type", 1)}, {}, partnerBillsRoute(AllAuth::e_fm));
-  t.add("/SalaryLoanDetail", "SalaryLoanEditPage", {fixedValue("action", 1)}, objectArgs<LoanEntity>());
-  t.add("/CustomerRechargeEdit", "CustomerRechargeEditPage", {intKey("action"), intKey("model"), intKey("renew")},
-        requiredObject<SecureLogEntity>());
-  t.add("/WxhRecharge", "WXHRechargePage", {fixedValue("kind", QStringLiteral("Activity"))});
-  t.add("/WxhConsume", "WXHRechargePage", {fixedValue("kind", QStringLiteral("Order"))});
-  t.add("/OnceCardLog", "OnceCardLogPage");
-  t.add("/CashierType", "CashierTypePage", {}, objectArgs<ObjectItemEntity>());
-  // Values: "action", "index", "secureId", then "commission"; the arguments are the list.
-  t.add("/AddRechargeRefer", "AddRechargeReferPage", {requiredInt("action"), intKey("index"), intKey("secureId")},
-        listArgs<CommissionEntity>(), rechargeReferCommission);
-  t.add("/RechargeRefer", "RechargeCommisionPage", {requiredText("secureId")});
-  // The page takes the row's employeeId as decimal text.
-  t.add("/EmployeeWorkSumary", "WorkSummaryPage", {requiredText("start"), requiredText("end")},
-        namedObject("AuditEmployeeEntity", RouteArgs::Rule::required));
-  t.add("/EmployeeConsumeRecord", "EmployeeConsumeRecordPage",
-        {requiredText("start"), requiredText("end"), requiredText("employeeid")});
-  t.add("/EmployeeConsumeDetail", "EmployeeServiceDetailPage", {requiredText("criteria")});
-  t.add("/EditSupplyConsume", "SupplyConsumeEditPage", {intKey("action")}, objectArgs<SupplyEntity>());
-  t.add("/EditRechargeDetail", "RechargeCreateCardEditPage", {requiredText("referId"), fixedValue("action", 2)},
-        objectArgs<CommissionEntity>());
-  t.add("/BalanceEdit1", "BalanceEditPage1", {requiredInt("action"), boolKey("isFromRecord")},
-        objectArgs<BalanceEntity>());
-  t.add("/AddMinus", "AddMinusPage");
-  t.add("/AddMinusEdit", "AddMinusLogItemsEditPage", {requiredInt("action")}, objectArgs<AddMinusItemEntity>());
-  t.add("/BalanceSummary", "BalanceRecordPage", {}, {}, needsRight(AllAuth::el_bl));
-  t.add("/SellCommision", "SellCommisionPage");
-  t.add("/TranslateMoney", "TranslateMoneyPage");
-  t.add("/SellCommisionDetail", "SupplySellCommissionDetailPage", {intKey("employeeid")}, objectArgs<DateEntity>());
-  // The page takes the row's employeeId.
-  t.add("/RechargeDetail", "RechargeCreateDetailPage", {intKey("start"), intKey("end")},
-        objectArgs<AuditRecommendCardEmployeeEntity>());
-  t.add("/BalanceQuery", "BalanceQueryPage", {}, objectArgs<BalanceSummaryEntity>());
-  t.add("/SupplyExpenseDetail", "ExpenseStoreDetailPage", {fixedValue("action", 2)}, objectArgs<SupplyExpenseEntity>());
-  t.add("/WorkRecord", "WorkPage", {}, objectArgs<ServiceRecordEntity>());
+  addRoute<BusinessSearchExtractRoute>(t, onlyWhen([] { return GlobalInfo::role == RoleEnum::BOSS; }));
+  addRoute<WorkDetailOrderRoute>(t);
+  addRoute<QuickConsumeRoute>(t);
+  addRoute<ConsumeRecordRoute>(t);
+  addRoute<SupplyExpenseRoute>(t);
+  addRoute<ServiceRecordRoute>(t);
+  addRoute<RechargeCreateCardRoute>(t);
+  addRoute<CashierMainRoute>(t);
+  addRoute<SupplyConsumeRecordRoute>(t);
+  addRoute<EmployeeServiceRoute>(t, employeeServicePeriod);
+  addRoute<ReservationLogRoute>(t);
+  addRoute<CustomerRechargeRoute>(t);
+  addRoute<SalaryLoanRecordRoute>(t, needsRight(AllAuth::wppm));
+  addRoute<CreatCardRecordRoute>(t);
+  addRoute<ExchangeCashierRoute>(t);
+  addRoute<RecommentBvSaleRoute>(t);
+  addRoute<StoreActionRoute>(t);
+  addRoute<ChangeCardRoute>(t, needsRight(AllAuth::el_tc));
+  addRoute<ConsumeDetailRoute>(t);
+  addRoute<FinishedServicesRoute>(t);
+  addRoute<CustomerLogRoute>(t, customerLogRight);
+  addRoute<CustomerLogDetailRoute>(t);
+  addRoute<JumpConsumeRoute>(t, partnerBillsRoute(AllAuth::e_fs));
+  addRoute<OtherJumpConsumeRoute>(t, partnerBillsRoute(AllAuth::e_fm));
+  addRoute<SalaryLoanDetailRoute>(t);
+  addRoute<CustomerRechargeEditRoute>(t);
+  addRoute<WxhRechargeRoute>(t);
+  addRoute<WxhConsumeRoute>(t);
+  addRoute<OnceCardLogRoute>(t);
+  addRoute<CashierTypeRoute>(t);
+  addRoute<AddRechargeReferRoute>(t, rechargeReferCommission);
+  addRoute<RechargeReferRoute>(t);
+  addRoute<EmployeeWorkSumaryRoute>(t);
+  addRoute<EmployeeConsumeRecordRoute>(t);
+  addRoute<EmployeeConsumeDetailRoute>(t);
+  addRoute<EditSupplyConsumeRoute>(t);
+  addRoute<EditRechargeDetailRoute>(t);
+  addRoute<BalanceEntryRoute>(t);
+  addRoute<AddMinusRoute>(t);
+  addRoute<AddMinusEditRoute>(t);
+  addRoute<BalanceSummaryRoute>(t, needsRight(AllAuth::el_bl));
+  addRoute<SellCommisionRoute>(t);
+  addRoute<TranslateMoneyRoute>(t);
+  addRoute<SellCommisionDetailRoute>(t);
+  addRoute<RechargeDetailRoute>(t);
+  addRoute<BalanceQueryRoute>(t);
+  addRoute<SupplyExpenseDetailRoute>(t);
+  addRoute<WorkRecordRoute>(t);
 }
 
 }  // namespace tallora

@@ -56,10 +56,6 @@ QString empSvcCurrentShop() {
   return GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
 }
 
-QString empSvcPeriodQuery(qint64 start, qint64 end) {
-  return QStringLiteral("?start=%1&end=%2").arg(start).arg(end);
-}
-
 QueryList<AuditEmployeeEntity> empSvcList(bool drillDown) {
   using A = AuditEmployeeEntity;
   QueryList<A> d;
@@ -79,9 +75,8 @@ QueryList<AuditEmployeeEntity> empSvcList(bool drillDown) {
       return;
     }
     PushOptions o;
-    o.arguments = QVariant::fromValue(row.storeRows);
     o.widthSize = 2.0;
-    NavigatorUtils::push(&page, QStringLiteral("/EmployeeService") + empSvcPeriodQuery(page.start(), page.end()), o);
+    pushRoute(&page, EmployeeServiceRoute{.start = page.start(), .end = page.end(), .rows = row.storeRows}, o);
   };
   return d;
 }
@@ -212,9 +207,11 @@ QueryList<WorkEntity> empSvcDetailList(const QString& criteria) {
 
 // ---- 员工服务记录 ----
 
-EmployeeServiceRecordPage::EmployeeServiceRecordPage(qint64 start, qint64 end, const QList<AuditEmployeeEntity>& rows,
-                                                     QWidget* parent)
-    : QueryListPage(empSvcList(!rows.isEmpty()), parent), start_(start), end_(end), rows_(rows) {}
+EmployeeServiceRecordPage::EmployeeServiceRecordPage(EmployeeServiceRoute route, QWidget* parent)
+    : QueryListPage(empSvcList(!route.rows.isEmpty()), parent),
+      start_(route.start),
+      end_(route.end),
+      rows_(std::move(route.rows)) {}
 
 qint64 EmployeeServiceRecordPage::start() const {
   if (drillDown()) return start_;
@@ -231,7 +228,7 @@ qint64 EmployeeServiceRecordPage::end() const {
 }
 
 QString EmployeeServiceRecordPage::getEditRoutePage() {
-  return QStringLiteral("/EmployeeWorkSumary") + empSvcPeriodQuery(start(), end());
+  return routeText(EmployeeWorkSumaryRoute{.start = QString::number(start()), .end = QString::number(end())});
 }
 
 BasePresenter* EmployeeServiceRecordPage::createPresenter() {
@@ -240,12 +237,11 @@ BasePresenter* EmployeeServiceRecordPage::createPresenter() {
 
 // ---- 服务记录详情 ----
 
-WorkSummaryPage::WorkSummaryPage(const QString& start, const QString& end, const AuditEmployeeEntity& row,
-                                 QWidget* parent)
-    : QueryListPage(empSvcSummaryList(start, end, QString::number(row.employeeId.value_or(0))), parent),
-      start_(start),
-      end_(end),
-      employeeId_(QString::number(row.employeeId.value_or(0))) {}
+WorkSummaryPage::WorkSummaryPage(EmployeeWorkSumaryRoute route, QWidget* parent)
+    : QueryListPage(empSvcSummaryList(route.start, route.end, QString::number(route.row.employeeId.value_or(0))), parent),
+      start_(route.start),
+      end_(route.end),
+      employeeId_(QString::number(route.row.employeeId.value_or(0))) {}
 
 QString WorkSummaryPage::detailRoute(const ConsumeDetailEntity& row) const {
   if (empSvcIsTotal(row)) return {};
@@ -257,14 +253,11 @@ QString WorkSummaryPage::detailRoute(const ConsumeDetailEntity& row) const {
   const QString service = CriterionUtils::and_({period, CriterionUtils::eq(QStringLiteral("serviceid"), *row.id)});
   const QString criteria =
       CriterionUtils::and_({service, CriterionUtils::eq(QStringLiteral("employeeid"), employeeId_.toLongLong())});
-  // Encoded whole ("+" too): the router decodes it back unchanged.
-  return QStringLiteral("/EmployeeConsumeDetail?criteria=") + QString::fromLatin1(QUrl::toPercentEncoding(criteria));
+  return routeText(EmployeeConsumeDetailRoute{.criteria = criteria});
 }
 
 void WorkSummaryPage::openBills() {
-  NavigatorUtils::push(this, QStringLiteral("/EmployeeConsumeRecord?start=%1&end=%2&employeeid=%3")
-                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(start_)),
-                                      QString::fromLatin1(QUrl::toPercentEncoding(end_)), employeeId_));
+  pushRoute(this, EmployeeConsumeRecordRoute{.start = start_, .end = end_, .employeeid = employeeId_});
 }
 
 QWidget* WorkSummaryPage::buildFooter() {
@@ -287,7 +280,7 @@ BasePresenter* WorkSummaryPage::createPresenter() {
 
 // ---- 服务记录明细 ----
 
-EmployeeServiceDetailPage::EmployeeServiceDetailPage(const QString& criteria, QWidget* parent)
-    : QueryListPage(empSvcDetailList(criteria), parent) {}
+EmployeeServiceDetailPage::EmployeeServiceDetailPage(EmployeeConsumeDetailRoute route, QWidget* parent)
+    : QueryListPage(empSvcDetailList(route.criteria), parent) {}
 
 }  // namespace tallora

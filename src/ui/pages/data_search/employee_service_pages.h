@@ -12,6 +12,7 @@
 #include "core/entity/zelto/consume_detail_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -25,8 +26,7 @@ class EmployeeServiceRecordPage : public QueryListPage<AuditEmployeeEntity> {
  public:
   // With no rows: today's business day, searched by period. With rows (a folded row's
   // store rows): those rows as they are, no request, for the period `start`–`end` (ms).
-  EmployeeServiceRecordPage(qint64 start = 0, qint64 end = 0, const QList<AuditEmployeeEntity>& rows = {},
-                            QWidget* parent = nullptr);
+  explicit EmployeeServiceRecordPage(EmployeeServiceRoute route = {}, QWidget* parent = nullptr);
 
   bool drillDown() const { return !rows_.isEmpty(); }
   // The period the rows are of (ms), as their onward routes carry it.
@@ -48,8 +48,7 @@ class WorkSummaryPage : public QueryListPage<ConsumeDetailEntity> {
   Q_OBJECT
  public:
   // The route's texts, sent as they came; the employee is the row's.
-  WorkSummaryPage(const QString& start, const QString& end, const AuditEmployeeEntity& row,
-                  QWidget* parent = nullptr);
+  explicit WorkSummaryPage(EmployeeWorkSumaryRoute route, QWidget* parent = nullptr);
 
   QString employeeId() const { return employeeId_; }
   // "/EmployeeConsumeDetail?criteria=…" of a service row; empty for a totals row.
@@ -70,7 +69,7 @@ class WorkSummaryPage : public QueryListPage<ConsumeDetailEntity> {
 class EmployeeServiceDetailPage : public QueryListPage<WorkEntity> {
   Q_OBJECT
  public:
-  explicit EmployeeServiceDetailPage(const QString& criteria, QWidget* parent = nullptr);
+  explicit EmployeeServiceDetailPage(EmployeeConsumeDetailRoute route, QWidget* parent = nullptr);
 };
 
 }  // namespace tallora

@@ -101,12 +101,9 @@ void changeSaleTime(GoodsSales& page, const SupplyEntity& sale, int index) {
 
 void openSaleBill(GoodsSales& page, const SupplyEntity& sale) {
   // Whatever the bill page did (a correction, a delete), the list is asked again from page 1.
-  NavigatorUtils::pushResult(
-      &page, QStringLiteral("/EditSupplyConsume?action=2"),
-      [page = &page](const QVariant&) {
-        if (page->queryPresenter()) page->queryPresenter()->requestData(1);
-      },
-      QVariant::fromValue(sale));
+  pushRouteResult(&page, EditSupplyConsumeRoute{.action = 2, .sale = sale}, [page = &page](const QVariant&) {
+    if (page->queryPresenter()) page->queryPresenter()->requestData(1);
+  });
 }
 
 QCoro::Task<> printSale(SupplyEntity sale) {
@@ -415,8 +412,8 @@ QString SupplySaleForm::payText() const {
 
 // ---- the bill page ----
 
-SupplyConsumeEditPage::SupplyConsumeEditPage(int action, SupplyEntity sale, QWidget* parent)
-    : BaseUpdateChangeState<SupplyEntity>(parent), form(sale), action_(action), record_(std::move(sale)) {
+SupplyConsumeEditPage::SupplyConsumeEditPage(EditSupplyConsumeRoute route, QWidget* parent)
+    : BaseUpdateChangeState<SupplyEntity>(parent), form(route.sale), action_(route.action), record_(std::move(route.sale)) {
   setObjectName(QStringLiteral("SupplyConsumeEditPage"));
 }
 

@@ -24,6 +24,7 @@
 #include "ui/pages/base/base_search_page.h"
 #include "ui/pages/base/bill_parts.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -108,7 +109,7 @@ struct SupplySaleForm {
 class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
   Q_OBJECT
  public:
-  SupplyConsumeEditPage(int action, SupplyEntity sale, QWidget* parent = nullptr);
+  explicit SupplyConsumeEditPage(EditSupplyConsumeRoute route, QWidget* parent = nullptr);
   ~SupplyConsumeEditPage() override;
 
   SupplySaleForm form;

@@ -102,8 +102,8 @@ QString jumpCountText(double count) {
 
 }  // namespace
 
-JumpShopConsumePage::JumpShopConsumePage(int type, QWidget* parent)
-    : QueryListPage(jumpBills(type), parent), type_(type) {
+JumpShopConsumePage::JumpShopConsumePage(JumpConsumeRoute route, QWidget* parent)
+    : QueryListPage(jumpBills(route.type), parent), type_(route.type) {
   setObjectName(QStringLiteral("JumpShopConsumePage"));
   ObjectItemEntity state(1, QStringLiteral("消费记录"), QStringLiteral("全部"));
   state.entity = qint64(0);

@@ -17,13 +17,15 @@
 #include "core/entity/zelto/payment_entity.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
 class JumpShopConsumePage : public QueryListPage<ConsumeEntity> {
   Q_OBJECT
  public:
-  explicit JumpShopConsumePage(int type, QWidget* parent = nullptr);
+  // `type` 0: our members in partner stores; 1: theirs in ours.
+  explicit JumpShopConsumePage(JumpConsumeRoute route, QWidget* parent = nullptr);
 
   int type() const { return type_; }
   // "search" (0 all, 1 unsettled, 2 settled) and, with partners, "shop"; a failed search

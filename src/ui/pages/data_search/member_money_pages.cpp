@@ -159,8 +159,8 @@ PayTotals wxhNoTotals() { return std::make_shared<std::optional<PayRow>>(); }
 
 TranslateMoneyPage::TranslateMoneyPage(QWidget* parent) : QueryListPage(tmDeclaration(), parent) {}
 
-WXHRechargePage::WXHRechargePage(const QString& kind, QWidget* parent)
-    : QueryListPage(wxhDeclaration(kind, wxhNoTotals()), parent), kind_(kind) {}
+WXHRechargePage::WXHRechargePage(WxhRechargeRoute route, QWidget* parent)
+    : QueryListPage(wxhDeclaration(route.kind, wxhNoTotals()), parent), kind_(route.kind) {}
 
 BasePresenter* WXHRechargePage::createPresenter() {
   PayTotals totals = wxhNoTotals();

@@ -10,6 +10,7 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -23,7 +24,7 @@ class WXHRechargePage : public QueryListPage<WxhOrderPayEntity> {
   Q_OBJECT
  public:
   // `kind`: "Activity" (recharges) or "Order" (consumption).
-  explicit WXHRechargePage(const QString& kind, QWidget* parent = nullptr);
+  explicit WXHRechargePage(WxhRechargeRoute route, QWidget* parent = nullptr);
 
   QString kind() const { return kind_; }
 

@@ -1,6 +1,7 @@
 #include "ui/pages/data_search/payroll_record_searches.h"
 
 #include "core/endpoints/catalogue_endpoints.h"
+#include "ui/pages/payroll/payroll_routes.h"
 #include "core/endpoints/payroll_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -32,7 +33,7 @@ QueryList<LoanEntity> salaryLoanList(bool isEmp) {
     if (terms.isEmpty()) return std::nullopt;
     return CriterionUtils::and_(terms);
   };
-  d.editRoute = [](const LoanEntity&) { return QStringLiteral("/SalaryLoanDetail"); };
+  d.editRoute = [](const LoanEntity&) { return routeText(SalaryLoanDetailRoute{}); };
   d.onOpen = [](QueryListPage<LoanEntity>& page, const LoanEntity& row, int index) {
     page.onTapEditWithAction(row, index, 2);
   };
@@ -54,7 +55,7 @@ QueryList<AddMinusItemEntity> addMinusLogList() {
     const qint64 month = filterInt(f, "month");
     return month != 0 ? Json{{"month", month}} : Json{{"all", 1}};
   };
-  d.editRoute = [](const AddMinusItemEntity&) { return QStringLiteral("/AddMinusEdit"); };
+  d.editRoute = [](const AddMinusItemEntity&) { return routeText(AddMinusEditRoute{}); };
   d.onOpen = [](QueryListPage<AddMinusItemEntity>& page, const AddMinusItemEntity& row, int index) {
     page.onTapEditWithAction(row, index, 2);
   };
@@ -63,8 +64,8 @@ QueryList<AddMinusItemEntity> addMinusLogList() {
 
 }  // namespace
 
-SalaryLoanRecordPage::SalaryLoanRecordPage(bool isEmp, QWidget* parent)
-    : MonthSearchListPage(salaryLoanList(isEmp), false, parent) {
+SalaryLoanRecordPage::SalaryLoanRecordPage(SalaryPrepayRoute route, QWidget* parent)
+    : MonthSearchListPage(salaryLoanList(route.isEmp), false, parent) {
   setObjectName(QStringLiteral("SalaryLoanRecordPage"));
 }
 

@@ -7,13 +7,14 @@
 
 #include "core/entity/zelto/loan_entity.h"
 #include "ui/pages/data_search/month_search_list.h"
+#include "ui/pages/employee/employee_routes.h"
 
 namespace tallora {
 
 class SalaryLoanRecordPage : public MonthSearchListPage<LoanEntity> {
   Q_OBJECT
  public:
-  explicit SalaryLoanRecordPage(bool isEmp = false, QWidget* parent = nullptr);
+  explicit SalaryLoanRecordPage(SalaryPrepayRoute route = {}, QWidget* parent = nullptr);
 };
 
 class AddMinusPage : public MonthSearchListPage<AddMinusItemEntity> {

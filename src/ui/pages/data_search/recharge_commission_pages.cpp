@@ -86,13 +86,10 @@ QueryList<RechargeReferTotals> referTotalsList() {
     if (row.employeeId.value_or(0) <= 0) return;
     auto* self = static_cast<RechargeCreatePage*>(&page);
     const auto [start, end] = self->span();
-    PushOptions o;
-    o.arguments = QVariant::fromValue(row);
     // The navigator tells the closing only to a page still open.
-    NavigatorUtils::push(&page,
-                         QStringLiteral("/RechargeDetail?start=%1&end=%2").arg(start).arg(end), o, [self] {
-                           if (self->mounted()) whileOpen(self, self->onBaseRefresh());
-                         });
+    pushRoute(&page, RechargeDetailRoute{.start = start, .end = end, .employee = row}, {}, [self] {
+      if (self->mounted()) whileOpen(self, self->onBaseRefresh());
+    });
   };
   return d;
 }
@@ -113,7 +110,7 @@ QueryList<RechargeReferRow> referDetailList(qint64 referId, qint64 start, qint64
                keyColumn<RechargeReferRow>("推荐提成", "dedect"),    keyColumn<RechargeReferRow>("操作员", "operator"),
                keyColumn<RechargeReferRow>("时间", "time"),          keyColumn<RechargeReferRow>("店名", "shopname")};
   d.onOpen = [referId](QueryListPage<RechargeReferRow>& page, const RechargeReferRow& row, int) {
-    page.openEditRoute(QStringLiteral("/EditRechargeDetail?referId=") + QString::number(referId), 2,
+    page.openEditRoute(routeText(EditRechargeDetailRoute{.referId = QString::number(referId)}), 2,
                        QVariant::fromValue(row), [self = &page](const QVariant&) {
                          if (self->mounted()) whileOpen(self, self->onBaseRefresh());
                        });
@@ -125,8 +122,8 @@ QueryList<RechargeReferRow> referDetailList(qint64 referId, qint64 start, qint64
 
 // ---- 查看员工提成 ----
 
-RechargeCommisionPage::RechargeCommisionPage(QString secureId, QWidget* parent)
-    : QueryListPage(rechargeReferList(secureId), parent), secureId_(std::move(secureId)) {
+RechargeCommisionPage::RechargeCommisionPage(RechargeReferRoute route, QWidget* parent)
+    : QueryListPage(rechargeReferList(route.secureId), parent), secureId_(std::move(route.secureId)) {
   setObjectName(QStringLiteral("RechargeCommisionPage"));
 }
 
@@ -137,16 +134,15 @@ QList<CommissionEntity> RechargeCommisionPage::rows() const {
 }
 
 void RechargeCommisionPage::onTapAdd() {
-  openEditRoute(QStringLiteral("/AddRechargeRefer?secureId=") + secureId_, 0, QVariant::fromValue(rows()),
-                [this](const QVariant& result) {
-                  if (mounted() && result.metaType() == QMetaType::fromType<OperationType>() &&
-                      result.value<OperationType>() == OperationType::REFRESH)
-                    whileOpen(this, onBaseRefresh());
-                });
+  pushRouteResult(this, AddRechargeReferRoute{.secureId = secureId_.toLongLong(), .list = rows()}, [this](const QVariant& result) {
+    if (mounted() && result.metaType() == QMetaType::fromType<OperationType>() &&
+        result.value<OperationType>() == OperationType::REFRESH)
+      whileOpen(this, onBaseRefresh());
+  });
 }
 
 QString RechargeCommisionPage::getEditRoutePageByItemAndIndex(const CommissionEntity&, int index) {
-  return QStringLiteral("/AddRechargeRefer?index=%1&secureId=%2").arg(index).arg(secureId_);
+  return routeText(AddRechargeReferRoute{.index = index, .secureId = secureId_.toLongLong()});
 }
 
 std::optional<QVariant> RechargeCommisionPage::getEditRoutePageArguments(const CommissionEntity&) {
@@ -155,14 +151,13 @@ std::optional<QVariant> RechargeCommisionPage::getEditRoutePageArguments(const C
 
 // ---- 添加/编辑充值提成 ----
 
-AddRechargeReferPage::AddRechargeReferPage(int action, int index, qint64 secureId, QList<CommissionEntity> list,
-                                           CommissionEntity commission, QWidget* parent)
+AddRechargeReferPage::AddRechargeReferPage(AddRechargeReferRoute route, QWidget* parent)
     : RequestingPage(parent),
-      action_(action),
-      index_(index),
-      secureId_(secureId),
-      list_(std::move(list)),
-      commission_(std::move(commission)) {
+      action_(route.action),
+      index_(route.index),
+      secureId_(route.secureId),
+      list_(std::move(route.list)),
+      commission_(std::move(route.commission)) {
   setObjectName(QStringLiteral("AddRechargeReferPage"));
 }
 
@@ -321,17 +316,18 @@ std::pair<qint64, qint64> RechargeCreatePage::span() const {
 
 // ---- 充值办卡提成详情 ----
 
-RechargeCreateDetailPage::RechargeCreateDetailPage(qint64 start, qint64 end, AuditRecommendCardEmployeeEntity employee,
-                                                   QWidget* parent)
-    : QueryListPage(referDetailList(employee.employeeId.value_or(0), start, end), parent),
-      referId_(employee.employeeId.value_or(0)) {
+RechargeCreateDetailPage::RechargeCreateDetailPage(RechargeDetailRoute route, QWidget* parent)
+    : QueryListPage(referDetailList(route.employee.employeeId.value_or(0), route.start, route.end), parent),
+      referId_(route.employee.employeeId.value_or(0)) {
   setObjectName(QStringLiteral("RechargeCreateDetailPage"));
 }
 
 // ---- 充值办卡提成的查看与修改 ----
 
-RechargeCreateCardEditPage::RechargeCreateCardEditPage(QString referId, CommissionEntity commission, QWidget* parent)
-    : BaseUpdateChangeState<CommissionEntity>(parent), referId_(std::move(referId)), record_(std::move(commission)) {
+RechargeCreateCardEditPage::RechargeCreateCardEditPage(EditRechargeDetailRoute route, QWidget* parent)
+    : BaseUpdateChangeState<CommissionEntity>(parent),
+      referId_(std::move(route.referId)),
+      record_(std::move(route.commission)) {
   setObjectName(QStringLiteral("RechargeCreateCardEditPage"));
 }
 

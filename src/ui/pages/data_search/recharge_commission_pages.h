@@ -15,6 +15,7 @@
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -26,7 +27,7 @@ class TextEditController;
 class RechargeCommisionPage : public QueryListPage<CommissionEntity> {
   Q_OBJECT
  public:
-  explicit RechargeCommisionPage(QString secureId, QWidget* parent = nullptr);
+  explicit RechargeCommisionPage(RechargeReferRoute route, QWidget* parent = nullptr);
 
   QString secureId() const { return secureId_; }
   // "添加": a new commission of this recharge.
@@ -46,8 +47,7 @@ class RechargeCommisionPage : public QueryListPage<CommissionEntity> {
 class AddRechargeReferPage : public RequestingPage {
   Q_OBJECT
  public:
-  AddRechargeReferPage(int action, int index, qint64 secureId, QList<CommissionEntity> list,
-                       CommissionEntity commission, QWidget* parent = nullptr);
+  explicit AddRechargeReferPage(AddRechargeReferRoute route, QWidget* parent = nullptr);
   ~AddRechargeReferPage() override;
 
   std::optional<EmployeeItemEntity> refer;
@@ -93,7 +93,7 @@ class RechargeCreatePage : public QueryListPage<AuditRecommendCardEmployeeEntity
 class RechargeCreateDetailPage : public QueryListPage<CommissionEntity> {
   Q_OBJECT
  public:
-  RechargeCreateDetailPage(qint64 start, qint64 end, AuditRecommendCardEmployeeEntity employee,
+  explicit RechargeCreateDetailPage(RechargeDetailRoute route,
                            QWidget* parent = nullptr);
   qint64 referId() const { return referId_; }
 
@@ -104,7 +104,7 @@ class RechargeCreateDetailPage : public QueryListPage<CommissionEntity> {
 class RechargeCreateCardEditPage : public BaseUpdateChangeState<CommissionEntity> {
   Q_OBJECT
  public:
-  RechargeCreateCardEditPage(QString referId, CommissionEntity commission, QWidget* parent = nullptr);
+  explicit RechargeCreateCardEditPage(EditRechargeDetailRoute route, QWidget* parent = nullptr);
   ~RechargeCreateCardEditPage() override;
 
   QString employeeName;

@@ -33,13 +33,12 @@ std::optional<CustomerEntity> rechargeEditMember(const SecureLogEntity& r) {
 
 }  // namespace
 
-CustomerRechargeEditPage::CustomerRechargeEditPage(int model, int action, int renew, SecureLogEntity record,
-                                                   QWidget* parent)
+CustomerRechargeEditPage::CustomerRechargeEditPage(CustomerRechargeEditRoute route, QWidget* parent)
     : BaseUpdateChangeState<SecureLogEntity>(parent),
-      model_(model),
-      action_(action),
-      renew_(renew),
-      record_(std::move(record)) {
+      model_(route.model),
+      action_(route.action),
+      renew_(route.renew),
+      record_(std::move(route.record)) {
   setObjectName(QStringLiteral("CustomerRechargeEditPage"));
 }
 

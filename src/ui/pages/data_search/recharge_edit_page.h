@@ -11,6 +11,7 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/utils/money.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -21,7 +22,7 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
   Q_OBJECT
  public:
   // `model` 1: opened from the recharge list; `renew` 1: a renewal, never deleted from here.
-  CustomerRechargeEditPage(int model, int action, int renew, SecureLogEntity record, QWidget* parent = nullptr);
+  explicit CustomerRechargeEditPage(CustomerRechargeEditRoute route, QWidget* parent = nullptr);
   ~CustomerRechargeEditPage() override;
 
   Money amount;

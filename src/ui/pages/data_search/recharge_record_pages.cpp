@@ -49,9 +49,7 @@ QueryList<Log> recharges(bool renew) {
   d.phoneRow = [](const Log& log) { return std::pair<QString, QString>(log.getCustomerRecharge(), log.findFixDescription()); };
   // Returned as a QString: a deduced return type would hand out a string builder that
   // refers to this lambda's own temporaries.
-  d.editRoute = [renew](const Log&) -> QString {
-    return QStringLiteral("/CustomerRechargeEdit?model=1&renew=") + (renew ? QStringLiteral("1") : QStringLiteral("0"));
-  };
+  d.editRoute = [renew](const Log&) { return routeText(CustomerRechargeEditRoute{.model = 1, .renew = renew ? 1 : 0}); };
   d.menuTitle = QStringLiteral("操作菜单");
   auto resend = [](bool wx) {
     return [wx](Logs& page, const Log& log, int) {
@@ -72,7 +70,7 @@ QueryList<Log> recharges(bool renew) {
        [](Logs& p, const Log& r, int i) { p.onTapEditWithAction(r, i, 1); }},
       {QStringLiteral("查看员工提成"), {},
        [](Logs& p, const Log& r, int) {
-         NavigatorUtils::push(&p, QStringLiteral("/RechargeRefer?secureId=") + QString::number(r.id.value_or(0)));
+         pushRoute(&p, RechargeReferRoute{.secureId = QString::number(r.id.value_or(0))});
        }},
       {QStringLiteral("补发") + kind + QStringLiteral("记录短信"), {}, resend(false)},
       {QStringLiteral("补发") + kind + QStringLiteral("记录微信消息"), {}, resend(true)},
@@ -85,8 +83,8 @@ QueryList<Log> recharges(bool renew) {
 
 }  // namespace
 
-CustomerRechargePage::CustomerRechargePage(bool isRenew, QWidget* parent)
-    : QueryListPage(recharges(isRenew), parent), isRenew_(isRenew) {
+CustomerRechargePage::CustomerRechargePage(CustomerRechargeRoute route, QWidget* parent)
+    : QueryListPage(recharges(route.isRenew), parent), isRenew_(route.isRenew) {
   ObjectItemEntity grade(9, QStringLiteral("按会员卡查"), QStringLiteral("所有卡"));
   grade.entity = qint64(0);
   searchMap.insert(QStringLiteral("gradeId"), std::move(grade));

@@ -6,13 +6,14 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
 class CustomerRechargePage : public QueryListPage<SecureLogEntity> {
   Q_OBJECT
  public:
-  explicit CustomerRechargePage(bool isRenew = false, QWidget* parent = nullptr);
+  explicit CustomerRechargePage(CustomerRechargeRoute route = {}, QWidget* parent = nullptr);
 
   // "按会员卡查" and "按备注查"; a failed search keeps the choices, the list its last search.
   SearchMap searchMap;

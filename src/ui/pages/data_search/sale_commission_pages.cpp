@@ -37,10 +37,8 @@ QueryList<SellCommisionEntity> sellGroups() {
   d.columns = {keyColumn<L>("销售人员", "s-name"), keyColumn<L>("累积销售数量", "s-count"),
                keyColumn<L>("销售提成金额", "s-money")};
   d.onOpen = [](SellGroups& page, const L& row, int) {
-    PushOptions o;
-    o.arguments = QVariant::fromValue(static_cast<SellCommisionPage&>(page).searchedRange());
-    NavigatorUtils::push(&page, QStringLiteral("/SellCommisionDetail?employeeid=%1").arg(row.employeeId.value_or(0)),
-                         o);
+    pushRoute(&page, SellCommisionDetailRoute{.employeeid = row.employeeId.value_or(0),
+                                              .range = static_cast<SellCommisionPage&>(page).searchedRange()});
   };
   return d;
 }
@@ -111,8 +109,8 @@ void SupplySellCommissionDetailPresenter::loadData(const std::optional<BaseEntit
   loadDataWithOther(linesOf(sales), envelope ? envelope->page : std::nullopt);
 }
 
-SupplySellCommissionDetailPage::SupplySellCommissionDetailPage(qint64 employeeId, DateEntity range, QWidget* parent)
-    : BaseMainPageState(parent), employeeId_(employeeId), range_(std::move(range)) {
+SupplySellCommissionDetailPage::SupplySellCommissionDetailPage(SellCommisionDetailRoute route, QWidget* parent)
+    : BaseMainPageState(parent), employeeId_(route.employeeid), range_(std::move(route.range)) {
   setObjectName(QStringLiteral("SupplySellCommissionDetailPage"));
 }
 
@@ -142,8 +140,8 @@ BasePresenter* SupplySellCommissionDetailPage::createPresenter() {
 
 // ---- 推荐服务销售提成 ----
 
-BvSaleRecordPage::BvSaleRecordPage(qint64 employeeId, const DateEntity& range, QWidget* parent)
-    : QueryListPage(bvSales(employeeId, range), parent), employeeId_(employeeId) {
+BvSaleRecordPage::BvSaleRecordPage(RecommentBvSaleRoute route, QWidget* parent)
+    : QueryListPage(bvSales(route.employeeId, route.range), parent), employeeId_(route.employeeId) {
   setObjectName(QStringLiteral("BvSaleRecordPage"));
 }
 

@@ -15,6 +15,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -46,7 +47,7 @@ class SupplySellCommissionDetailPresenter
 class SupplySellCommissionDetailPage : public BaseMainPageState<SupplyDetailEntity> {
   Q_OBJECT
  public:
-  SupplySellCommissionDetailPage(qint64 employeeId, DateEntity range, QWidget* parent = nullptr);
+  explicit SupplySellCommissionDetailPage(SellCommisionDetailRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("商品销售提成查询"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
@@ -64,7 +65,7 @@ class BvSaleRecordPage : public QueryListPage<BvSaleEntity> {
  public:
   // An employee id above 0 lists that employee's sales of the range (a settlement month
   // first, else the bounds, else today) and offers no period search.
-  BvSaleRecordPage(qint64 employeeId, const DateEntity& range, QWidget* parent = nullptr);
+  explicit BvSaleRecordPage(RecommentBvSaleRoute route, QWidget* parent = nullptr);
   std::optional<QString> getSearchHint() override;
   bool isShowSearch() override { return employeeId_ == 0; }
 

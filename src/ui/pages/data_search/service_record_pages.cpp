@@ -35,7 +35,7 @@ QueryList<ServiceRecordEntity> svcRecordList() {
                keyColumn<R>("点钟", "dz"),         keyColumn<R>("选钟", "xz"),
                keyColumn<R>("加钟", "jz"),         keyColumn<R>("不排钟", "bpz")};
   d.phoneRow = [](const R& r) { return std::pair<QString, QString>(r.getItem(), r.getDescription()); };
-  d.editRoute = [](const R&) { return QStringLiteral("/WorkRecord"); };
+  d.editRoute = [](const R&) { return routeText(WorkRecordRoute{}); };
   // The totals rows carry no flag: they open nothing.
   d.onOpen = [](QueryListPage<R>& page, const R& row, int index) {
     if (row.flag) page.onTapEditWithAction(row, index, 2);
@@ -170,7 +170,7 @@ ServiceRecordPage::ServiceRecordPage(QWidget* parent) : QueryListPage(svcRecordL
 
 BasePresenter* ServiceRecordPage::createPresenter() { return new ServiceRecordPresenter(svcRecordList()); }
 
-WorkPage::WorkPage(const ServiceRecordEntity& row, QWidget* parent) : QueryListPage(svcWorkList(row), parent) {}
+WorkPage::WorkPage(WorkRecordRoute route, QWidget* parent) : QueryListPage(svcWorkList(route.row), parent) {}
 
 WorkOrderPage::WorkOrderPage(QWidget* parent) : QueryListPage(svcClockList(), parent) {}
 

@@ -12,6 +12,7 @@
 #include "core/entity/zelto/work_entity.h"
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -28,7 +29,7 @@ class WorkPage : public QueryListPage<WorkEntity> {
   Q_OBJECT
  public:
   // The service row it was opened from: its criteria and service.
-  explicit WorkPage(const ServiceRecordEntity& row, QWidget* parent = nullptr);
+  explicit WorkPage(WorkRecordRoute route, QWidget* parent = nullptr);
 };
 
 class WorkOrderPage : public QueryListPage<WorkOrderDetailEntity> {

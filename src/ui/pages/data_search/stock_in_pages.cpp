@@ -44,7 +44,7 @@ QueryList<SupplyExpenseEntity> stockIns() {
   d.columns = {keyColumn<L>("商品名称", "g-name"), keyColumn<L>("采购数量", "count"), keyColumn<L>("采购金额", "money"),
                keyColumn<L>("支付方式", "pay"),    keyColumn<L>("操作员", "operator"), keyColumn<L>("入库时间", "time"),
                keyColumn<L>("备注", "remark")};
-  d.editRoute = [](const L&) { return QStringLiteral("/SupplyExpenseDetail"); };
+  d.editRoute = [](const L&) { return routeText(SupplyExpenseDetailRoute{}); };
   d.onOpen = [](StockIns& page, const L& row, int index) { page.onTapEditWithAction(row, index, 2); };
   return d;
 }
@@ -57,8 +57,8 @@ ExpenseStorePage::ExpenseStorePage(QWidget* parent) : QueryListPage(stockIns(), 
 
 // ---- the line ----
 
-ExpenseStoreDetailPage::ExpenseStoreDetailPage(SupplyExpenseEntity line, QWidget* parent)
-    : BaseUpdateChangeState<SupplyExpenseEntity>(parent), record_(std::move(line)) {
+ExpenseStoreDetailPage::ExpenseStoreDetailPage(SupplyExpenseDetailRoute route, QWidget* parent)
+    : BaseUpdateChangeState<SupplyExpenseEntity>(parent), record_(std::move(route.line)) {
   setObjectName(QStringLiteral("ExpenseStoreDetailPage"));
 }
 

@@ -15,6 +15,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
 
@@ -31,7 +32,7 @@ class ExpenseStorePage : public QueryListPage<SupplyExpenseEntity> {
 class ExpenseStoreDetailPage : public BaseUpdateChangeState<SupplyExpenseEntity> {
   Q_OBJECT
  public:
-  explicit ExpenseStoreDetailPage(SupplyExpenseEntity line, QWidget* parent = nullptr);
+  explicit ExpenseStoreDetailPage(SupplyExpenseDetailRoute route, QWidget* parent = nullptr);
   ~ExpenseStoreDetailPage() override;
 
   QString paymentText;

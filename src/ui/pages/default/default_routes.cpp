@@ -2,16 +2,17 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/service_item_entity.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/default/default_routes.h"
 #include "ui/pages/default/developer_pages.h"
+#include "ui/pages/default/template_edit_page.h"
+#include "ui/pages/default/template_main_page.h"
 
 namespace tallora {
 
 void registerDefaultRoutes(RouteTable& t) {
   if (developerPagesBuilt()) {
-    t.add("/TemplateMain", "TemplateMainPage");
-    t.add("/TemplateEdit", "TemplateEditPage", {intKey("action")}, objectArgs<ServiceItemEntity>());
+    addRoute<TemplateMainRoute>(t);
+    addRoute<TemplateEditRoute>(t);
   }
 }
 

@@ -46,8 +46,8 @@ const QString kHouseRules = QStringLiteral(
 
 }  // namespace
 
-TemplateEditPage::TemplateEditPage(int action, std::optional<ServiceItemEntity> entity, QWidget* parent)
-    : action_(action), entity_(entity.value_or(ServiceItemEntity{})) {
+TemplateEditPage::TemplateEditPage(TemplateEditRoute route, QWidget* parent)
+    : action_(route.action), entity_(route.service.value_or(ServiceItemEntity{})) {
   setParent(parent);
   new QVBoxLayout(this);
   layout()->setContentsMargins(0, 0, 0, 0);

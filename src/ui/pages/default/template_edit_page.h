@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include "ui/pages/default/default_routes.h"
 #include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_page_presenter.h"
@@ -32,7 +33,7 @@ class TemplateEditPresenter : public BasePagePresenter {
 class TemplateEditPage : public BaseUpdateChangeState<ServiceItemEntity> {
   Q_OBJECT
  public:
-  TemplateEditPage(int action, std::optional<ServiceItemEntity> entity, QWidget* parent = nullptr);
+  explicit TemplateEditPage(TemplateEditRoute route, QWidget* parent = nullptr);
 
   qint64 serviceId() const { return item.id.value_or(0); }
   QString titleText() const;

@@ -6,6 +6,7 @@
 #include "core/endpoints/catalogue_endpoints.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/default/default_routes.h"
 
 namespace tallora {
 
@@ -20,7 +21,7 @@ class TemplateMainPage : public BaseMainPageState<ServiceItemEntity> {
   using BaseMainPageState::BaseMainPageState;
 
   QString getTitle() override { return QStringLiteral("模板界面"); }
-  QString getEditRoutePage() override { return QStringLiteral("/TemplateEdit"); }
+  QString getEditRoutePage() override { return routeText(TemplateEditRoute{}); }
   bool isShowSearch() override { return true; }
   // The member search dialog of the pattern; its text is not used.
   void onSearch() override;

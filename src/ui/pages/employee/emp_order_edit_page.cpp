@@ -24,8 +24,8 @@
 
 namespace tallora {
 
-EmpOrderEditPage::EmpOrderEditPage(int action, qint64 lineId, WorkOrderEntity order, QWidget* parent)
-    : BaseUpdateChangeState<WorkOrderEntity>(parent), action_(action), lineId_(lineId), start_(std::move(order)) {}
+EmpOrderEditPage::EmpOrderEditPage(EmpOrderEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<WorkOrderEntity>(parent), action_(route.action), lineId_(route.id), start_(std::move(route.order)) {}
 
 ClickItem* EmpOrderEditPage::serviceRow() const { return serviceRow_; }
 ClickItem* EmpOrderEditPage::assignRow() const { return assignRow_; }

@@ -10,6 +10,7 @@
 #include "core/entity/zelto/work_order_entity.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/employee/employee_rules.h"
+#include "ui/pages/employee/employee_routes.h"
 
 namespace tallora {
 
@@ -20,7 +21,7 @@ class TextFieldItem;
 class EmpOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   Q_OBJECT
  public:
-  EmpOrderEditPage(int action, qint64 lineId, WorkOrderEntity order, QWidget* parent = nullptr);
+  explicit EmpOrderEditPage(EmpOrderEditRoute route, QWidget* parent = nullptr);
 
   QString getActionName() const override;
   void onTapMenu() override;

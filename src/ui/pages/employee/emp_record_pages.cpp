@@ -144,8 +144,10 @@ QCoro::Task<> EmpSvcDeductPresenter::load() {
   loadData(e);
 }
 
-EmplyeeSvcDeductPage::EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent)
-    : BaseMainPageState<WorkEntity>(parent), assignType_(assignType), period_(period) {}
+EmplyeeSvcDeductPage::EmplyeeSvcDeductPage(EmpSvcDeductRoute route, QWidget* parent)
+    : BaseMainPageState<WorkEntity>(parent),
+      assignType_(route.assignType == -1 ? std::nullopt : std::optional<qint64>(route.assignType)),
+      period_(route.period) {}
 
 QWidget* EmplyeeSvcDeductPage::createBuildItem(int index) {
   const WorkEntity* w = rowAt(index);
@@ -166,8 +168,8 @@ std::optional<Json> EmpAddMinusPresenter::getBaseRequestParams() {
   return form;
 }
 
-EmpAddMinusPage::EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<AddMinusItemEntity>(parent), add_(add), title_(std::move(title)), period_(period) {
+EmpAddMinusPage::EmpAddMinusPage(EmpAddMinusRoute route, QWidget* parent)
+    : BaseMainPageState<AddMinusItemEntity>(parent), add_(route.add), title_(std::move(route.title)), period_(route.period) {
 }
 
 QWidget* EmpAddMinusPage::createBuildItem(int index) {
@@ -191,8 +193,8 @@ std::optional<Json> EmpCommisionPresenter::getBaseRequestParams() {
   return Json{{"referid", employee::signedInEmployeeId()}};
 }
 
-EmpCommisionPage::EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent)
-    : BaseMainPageState<CommissionEntity>(parent), type_(type), title_(std::move(title)), period_(period) {
+EmpCommisionPage::EmpCommisionPage(EmpCommisionRoute route, QWidget* parent)
+    : BaseMainPageState<CommissionEntity>(parent), type_(route.type), title_(std::move(route.title)), period_(route.period) {
 }
 
 QWidget* EmpCommisionPage::createBuildItem(int index) {

@@ -19,6 +19,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/employee/employee_routes.h"
 
 namespace tallora {
 
@@ -54,7 +55,7 @@ class EmpSvcDeductPresenter : public BaseListPagePresenter<ListIMvpView<WorkEnti
 class EmplyeeSvcDeductPage : public BaseMainPageState<WorkEntity> {
   Q_OBJECT
  public:
-  EmplyeeSvcDeductPage(std::optional<qint64> assignType, DateEntity period, QWidget* parent = nullptr);
+  explicit EmplyeeSvcDeductPage(EmpSvcDeductRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("我的服务提成"); }
   QString getMenuTitle() override { return {}; }
   bool hasLeadingRow() override { return true; }
@@ -88,7 +89,7 @@ class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusI
 class EmpAddMinusPage : public BaseMainPageState<AddMinusItemEntity> {
   Q_OBJECT
  public:
-  EmpAddMinusPage(bool add, QString title, DateEntity period, QWidget* parent = nullptr);
+  explicit EmpAddMinusPage(EmpAddMinusRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return title_; }
   QString getMenuTitle() override { return {}; }
   QWidget* createBuildItem(int index) override;
@@ -123,7 +124,7 @@ class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<Commissi
 class EmpCommisionPage : public BaseMainPageState<CommissionEntity> {
   Q_OBJECT
  public:
-  EmpCommisionPage(qint64 type, QString title, DateEntity period, QWidget* parent = nullptr);
+  explicit EmpCommisionPage(EmpCommisionRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return title_; }
   QString getMenuTitle() override { return {}; }
   QWidget* createBuildItem(int index) override;

@@ -17,6 +17,7 @@
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/pages/data_search/data_search_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -65,7 +66,8 @@ QString countText(const std::optional<double>& count, const std::optional<double
 
 }  // namespace
 
-EmpSvcCountPage::EmpSvcCountPage(int action, QWidget* parent) : BaseUpdateChangeState<AuditEmployeeEntity>(parent), action_(action) {}
+EmpSvcCountPage::EmpSvcCountPage(EmpSvcCountRoute route, QWidget* parent)
+    : BaseUpdateChangeState<AuditEmployeeEntity>(parent), action_(route.action) {}
 
 MyAppBar* EmpSvcCountPage::bar() const { return bar_; }
 
@@ -73,24 +75,24 @@ const QList<EmpSvcRow>& EmpSvcCountPage::monthRows() {
   static const QList<EmpSvcRow> rows = [] {
     const QString money = QStringLiteral("0元");
     const QString count = QStringLiteral("0次0钟");
-    const QString deduct = QStringLiteral("/empSvcDeduct?assignType=");
+    auto deduct = [](qint64 kind) { return routeText(EmpSvcDeductRoute{.assignType = kind}); };
     return QList<EmpSvcRow>{
         {QStringLiteral("总工资"), money, QStringLiteral("totalSalary"), {}},
         {QStringLiteral("基本工资"), money, QStringLiteral("baseSalary"), {}},
         {QStringLiteral("总钟数"), count, QStringLiteral("totalCount"), {}},
-        {QStringLiteral("服务提成"), money, QStringLiteral("deductSalary"), deduct + QStringLiteral("-1")},
-        {QStringLiteral("点钟"), count, QStringLiteral("APPOINT"), deduct + QStringLiteral("1")},
-        {QStringLiteral("轮钟"), count, QStringLiteral("QUEUE"), deduct + QStringLiteral("0")},
-        {QStringLiteral("选钟"), count, QStringLiteral("CONDITION"), deduct + QStringLiteral("2")},
-        {QStringLiteral("加钟"), count, QStringLiteral("ADD"), deduct + QStringLiteral("4")},
-        {QStringLiteral("不排钟"), count, QStringLiteral("TEMP"), deduct + QStringLiteral("3")},
-        {QStringLiteral("加班钟"), count, QStringLiteral("ADDWORK"), deduct + QStringLiteral("5")},
-        {QStringLiteral("加项总额"), money, QStringLiteral("addSalary"), QStringLiteral("/empAddMinus?add=true")},
-        {QStringLiteral("减项总额"), money, QStringLiteral("minusSalary"), QStringLiteral("/empAddMinus?add=false")},
-        {QStringLiteral("推荐办卡提成"), money, QStringLiteral("cardDeductSalary"), QStringLiteral("/empCommision?type=1")},
-        {QStringLiteral("推荐充值提成"), money, QStringLiteral("chargeDeductSalary"), QStringLiteral("/empCommision?type=0")},
+        {QStringLiteral("服务提成"), money, QStringLiteral("deductSalary"), deduct(-1)},
+        {QStringLiteral("点钟"), count, QStringLiteral("APPOINT"), deduct(1)},
+        {QStringLiteral("轮钟"), count, QStringLiteral("QUEUE"), deduct(0)},
+        {QStringLiteral("选钟"), count, QStringLiteral("CONDITION"), deduct(2)},
+        {QStringLiteral("加钟"), count, QStringLiteral("ADD"), deduct(4)},
+        {QStringLiteral("不排钟"), count, QStringLiteral("TEMP"), deduct(3)},
+        {QStringLiteral("加班钟"), count, QStringLiteral("ADDWORK"), deduct(5)},
+        {QStringLiteral("加项总额"), money, QStringLiteral("addSalary"), routeText(EmpAddMinusRoute{.add = true})},
+        {QStringLiteral("减项总额"), money, QStringLiteral("minusSalary"), routeText(EmpAddMinusRoute{.add = false})},
+        {QStringLiteral("推荐办卡提成"), money, QStringLiteral("cardDeductSalary"), routeText(EmpCommisionRoute{.type = 1})},
+        {QStringLiteral("推荐充值提成"), money, QStringLiteral("chargeDeductSalary"), routeText(EmpCommisionRoute{.type = 0})},
         // The signed-in employee's id is added when the row is tapped.
-        {QStringLiteral("服务推荐提成"), money, QStringLiteral("sale"), QStringLiteral("/RecommentBvSale?employeeId=")},
+        {QStringLiteral("服务推荐提成"), money, QStringLiteral("sale"), routeText(RecommentBvSaleRoute{})},
     };
   }();
   return rows;
@@ -182,7 +184,8 @@ void EmpSvcCountPage::showRows() {
 void EmpSvcCountPage::onTapRow(const EmpSvcRow& row) {
   if (row.route.isEmpty() || !svcPresenter()) return;
   QString route = row.route;
-  if (row.type == QLatin1String("sale")) route += QString::number(employee::signedInEmployeeId());
+  if (row.type == QLatin1String("sale"))
+    route = routeText(RecommentBvSaleRoute{.employeeId = employee::signedInEmployeeId()});
   PushOptions o;
   o.arguments = QVariant::fromValue(svcPresenter()->period());
   NavigatorUtils::push(this, route, o);

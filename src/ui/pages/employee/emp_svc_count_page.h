@@ -14,6 +14,7 @@
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/employee/employee_routes.h"
 
 class QVBoxLayout;
 
@@ -46,7 +47,7 @@ struct EmpSvcRow {
 class EmpSvcCountPage : public BaseUpdateChangeState<AuditEmployeeEntity> {
   Q_OBJECT
  public:
-  explicit EmpSvcCountPage(int action = 2, QWidget* parent = nullptr);
+  explicit EmpSvcCountPage(EmpSvcCountRoute route = {}, QWidget* parent = nullptr);
 
   static const QList<EmpSvcRow>& monthRows();
   static const QList<EmpSvcRow>& dayRows();

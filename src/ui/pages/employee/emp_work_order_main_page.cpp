@@ -2,6 +2,7 @@
 
 #include "core/endpoints/work_order_endpoints.h"
 #include "core/enums/zelki_option.h"
+#include "ui/pages/employee/employee_routes.h"
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
@@ -106,10 +107,8 @@ void EmpWorkOrderMainPage::doAction(const WorkOrderDetailEntity& row) {
         } else if (id == 3) {
           whileOpen(this, addService(row, found));
         } else if (id == 0 || id == 2) {
-          PushOptions o;
-          o.arguments = QVariant::fromValue(found);
-          NavigatorUtils::push(this, QStringLiteral("/myWorkOrderEdit?action=%1&id=%2").arg(id).arg(row.id.value_or(0)), o,
-                               [this] { reload(); });
+          pushRoute(this, EmpOrderEditRoute{.id = row.id.value_or(0), .action = int(id), .order = found}, {},
+                    [this] { reload(); });
         }
       },
       notStarted);

@@ -2,39 +2,36 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/date_entity.h"
-#include "core/entity/zelto/work_order_entity.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/data_search/payroll_record_searches.h"
+#include "ui/pages/employee/emp_order_edit_page.h"
+#include "ui/pages/employee/emp_record_pages.h"
+#include "ui/pages/employee/emp_svc_count_page.h"
+#include "ui/pages/employee/emp_work_order_main_page.h"
+#include "ui/pages/employee/employee_routes.h"
+#include "ui/pages/employee/queue_state_page.h"
 
 namespace tallora {
 
 void registerEmployeeRoutes(RouteTable& t) {
-  t.add("/myWorkOrder", "EmpWorkOrderMainPage");
-  t.add("/myWorkOrderEdit", "EmpOrderEditPage", {requiredInt("id"), requiredInt("action")},
-        objectArgs<WorkOrderEntity>());
-  t.add("/myQueue", "QueueStatePage");
-  t.add("/myAppointMent", "EmplyeeReservePage");
-  t.add("/myServices", "EmpSvcCountPage", {fixedValue("action", 2)});
+  addRoute<EmpWorkOrderRoute>(t);
+  addRoute<EmpOrderEditRoute>(t);
+  addRoute<QueueStateRoute>(t);
+  addRoute<EmployeeReserveRoute>(t);
+  addRoute<EmpSvcCountRoute>(t);
   // "assignType" -1: every kind (no value).
-  t.add("/empSvcDeduct", "EmplyeeSvcDeductPage", {requiredInt("assignType")}, objectArgs<DateEntity>(),
-        [](const RouteContext&, RouteValues& v) {
-          if (v.integer(QStringLiteral("assignType")) == -1) v.set(QStringLiteral("assignType"), QVariant());
-        });
-  // Values: "add", and "title" after it.
-  t.add("/empAddMinus", "EmpAddMinusPage", {requiredJsonBool("add")}, objectArgs<DateEntity>(),
-        [](const RouteContext&, RouteValues& v) {
-          v.set(QStringLiteral("title"),
-                v.flag(QStringLiteral("add")) ? QStringLiteral("加项总额") : QStringLiteral("减项总额"));
-        });
-  // Values: "type", and "title" after it.
-  t.add("/empCommision", "EmpCommisionPage", {requiredInt("type")}, objectArgs<DateEntity>(),
-        [](const RouteContext&, RouteValues& v) {
-          v.set(QStringLiteral("title"), v.integer(QStringLiteral("type")) != 0 ? QStringLiteral("推荐办卡提成")
-                                                                                : QStringLiteral("推荐充值提成"));
-        });
-  t.add("/goodsSellingDeduct", "EmpSellingDeductPage");
-  t.add("/salaryPrepay", "SalaryLoanRecordPage", {jsonBool("isEmp")});
-  t.add("/salaryPayRecord", "EmpPayRollPage");
+  addRoute<EmpSvcDeductRoute>(t, [](const RouteContext&, RouteValues& v) {
+    if (v.integer(QStringLiteral("assignType")) == -1) v.set(QStringLiteral("assignType"), QVariant());
+  });
+  addRoute<EmpAddMinusRoute>(t, [](const RouteContext&, RouteValues& v) {
+    v.set(QStringLiteral("title"), v.flag(QStringLiteral("add")) ? QStringLiteral("加项总额") : QStringLiteral("减项总额"));
+  });
+  addRoute<EmpCommisionRoute>(t, [](const RouteContext&, RouteValues& v) {
+    v.set(QStringLiteral("title"), v.integer(QStringLiteral("type")) != 0 ? QStringLiteral("推荐办卡提成")
+                                                                          : QStringLiteral("推荐充值提成"));
+  });
+  addRoute<EmpSellingDeductRoute>(t);
+  addRoute<SalaryPrepayRoute>(t);
+  addRoute<EmpPayRollRoute>(t);
 }
 
 }  // namespace tallora

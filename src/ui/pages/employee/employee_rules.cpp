@@ -8,6 +8,7 @@
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
+#include "ui/pages/employee/employee_routes.h"
 #include "ui/pages/setting/setting_routes.h"
 
 namespace tallora::employee {
@@ -71,7 +72,7 @@ QList<ObjectItemEntity> menuRows(const std::optional<ObjectItemEntity>& current,
   rows << routeRow(QStringLiteral("我的预约信息"), QStringLiteral("/myAppointMent"))
        << routeRow(QStringLiteral("我的服务统计"), QStringLiteral("/myServices"))
        << routeRow(QStringLiteral("商品销售提成统计"), QStringLiteral("/goodsSellingDeduct"))
-       << routeRow(QStringLiteral("我的工资预提记录"), QStringLiteral("/salaryPrepay?isEmp=true"))
+       << routeRow(QStringLiteral("我的工资预提记录"), routeText(SalaryPrepayRoute{.isEmp = true}))
        << routeRow(QStringLiteral("我的工资发放记录查询"), QStringLiteral("/salaryPayRecord"))
        << routeRow(QStringLiteral("病历管理"), QStringLiteral("/CasesMain"));
   if (mayAnnouncements) rows << routeRow(QStringLiteral("店内公告"), routeText(AnnouncementListRoute{}));

@@ -48,14 +48,14 @@ QueryList<BalanceItemEntity> balanceItems() {
   d.title = QStringLiteral("收支项管理");
   d.url = endpoints::kBalanceitemQuerylist.url();
   d.columns = {keyColumn<E>("名称", "name"), keyColumn<E>("类型", "type"), keyColumn<E>("描述", "remark")};
-  d.editPage = QStringLiteral("/BalanceEdit");
+  d.editPage = routeText(BalanceEditRoute{});
   return d;
 }
 
 }  // namespace
 
-BalanceMainPage::BalanceMainPage(bool checkItem, QWidget* parent)
-    : QueryListPage(balanceItems(), parent), checkItem_(checkItem) {
+BalanceMainPage::BalanceMainPage(BalanceListRoute route, QWidget* parent)
+    : QueryListPage(balanceItems(), parent), checkItem_(route.checkItem) {
   setObjectName(QStringLiteral("BalanceMainPage"));
 }
 
@@ -69,8 +69,8 @@ void BalanceMainPage::onTapMenu(const BalanceItemEntity& item, int index) {
 
 // ---- the item editor ----
 
-BalanceEditPage::BalanceEditPage(int action, BalanceItemEntity item, QWidget* parent)
-    : BaseUpdateChangeState<BalanceItemEntity>(parent), action_(action), record_(std::move(item)) {
+BalanceEditPage::BalanceEditPage(BalanceEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<BalanceItemEntity>(parent), action_(route.action), record_(std::move(route.item)) {
   setObjectName(QStringLiteral("BalanceEditPage"));
 }
 
@@ -209,7 +209,7 @@ QueryList<BalanceEntity> balanceManageList() {
                keyColumn<BalanceEntity>("备注", "remark")};
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.startCriteria = DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), true);
-  d.editRoute = [](const BalanceEntity&) { return QStringLiteral("/BalanceEdit1?isFromRecord=true"); };
+  d.editRoute = [](const BalanceEntity&) { return routeText(BalanceEntryRoute{.isFromRecord = true}); };
   d.onOpen = [](QueryListPage<BalanceEntity>& page, const BalanceEntity& row, int index) {
     page.onTapEditWithAction(row, index, 2);
   };
@@ -241,12 +241,9 @@ QString BalanceManagePage::getMenuTitle() {
 
 void BalanceManagePage::onTapAdd() {
   if (getMenuTitle().isEmpty()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/BalanceEdit1?action=0"),
-      [this](const QVariant&) {
-        if (queryPresenter()) queryPresenter()->requestData(1);
-      },
-      QVariant::fromValue(BalanceEntity{}));
+  pushRouteResult(this, BalanceEntryRoute{}, [this](const QVariant&) {
+    if (queryPresenter()) queryPresenter()->requestData(1);
+  });
 }
 
 void BalanceManagePage::onTapEditCallback(int, const BalanceEntity&) {
@@ -267,16 +264,16 @@ QString balanceLedgerRefusal(const BalanceEntryEditPage& p) {
 
 }  // namespace
 
-const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
-  static const BalanceEntryRoute route = [] {
-    BalanceEntryRoute r;
+const BalanceEntryKind& BalanceEntryKind::itemAdd() {
+  static const BalanceEntryKind route = [] {
+    BalanceEntryKind r;
     r.pageClass = QStringLiteral("BalanceItemAddPage");
     r.titles[0] = QStringLiteral("新增收支");
     r.titles[1] = QStringLiteral("编辑收支");
     r.itemTitle = QStringLiteral("类型");
     r.pickItem = [](BalanceEntryEditPage& p) {
       QPointer<BalanceEntryEditPage> self(&p);
-      NavigatorUtils::pushResult(&p, QStringLiteral("/BalanceList?checkItem=true"), [self](const QVariant& v) {
+      pushRouteResult(&p, BalanceListRoute{.checkItem = true}, [self](const QVariant& v) {
         if (self && v.metaType() == QMetaType::fromType<BalanceItemEntity>()) self->setItem(v.value<BalanceItemEntity>());
       });
     };
@@ -305,9 +302,9 @@ const BalanceEntryRoute& BalanceEntryRoute::itemAdd() {
   return route;
 }
 
-const BalanceEntryRoute& BalanceEntryRoute::ledgerEntry() {
-  static const BalanceEntryRoute route = [] {
-    BalanceEntryRoute r;
+const BalanceEntryKind& BalanceEntryKind::ledgerEntry() {
+  static const BalanceEntryKind route = [] {
+    BalanceEntryKind r;
     r.pageClass = QStringLiteral("BalanceEditPage1");
     r.titles[0] = QStringLiteral("添加收支详情");
     r.titles[1] = QStringLiteral("编辑收支");
@@ -365,7 +362,27 @@ MoneyLedger BalanceEntryEditPage::ledgerOf(qint64 itemId, std::optional<Money> a
   return l;
 }
 
-BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryRoute& route, int action, BalanceEntity entry,
+namespace {
+
+// The route carries an item; the page books an entry on it.
+BalanceEntity entryOn(const BalanceItemEntity& item) {
+  BalanceEntity entry;
+  entry.id = item.id;
+  entry.name = item.name;
+  entry.item = item.item;
+  return entry;
+}
+
+}  // namespace
+
+BalanceEntryEditPage::BalanceEntryEditPage(BalanceItemAddRoute route, QWidget* parent)
+    : BalanceEntryEditPage(BalanceEntryKind::itemAdd(), route.action, entryOn(route.item), false, parent) {}
+
+BalanceEntryEditPage::BalanceEntryEditPage(BalanceEntryRoute route, QWidget* parent)
+    : BalanceEntryEditPage(BalanceEntryKind::ledgerEntry(), route.action, std::move(route.entry), route.isFromRecord,
+                           parent) {}
+
+BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry,
                                            bool fromRecord, QWidget* parent)
     : BaseUpdateChangeState<BalanceEntity>(parent),
       route_(route),

@@ -4,7 +4,7 @@
 // the entry pages with `checkItem`) and the item editor ("/BalanceEdit"), which keep the
 // session's cached items (GlobalInfo::balances) in step with what the server accepted; and
 // the one entry page that books an income or expense entry, under a settings record per
-// route (BalanceEntryRoute); and "收支管理" ("/balanceManage"), the entries of the current
+// route (BalanceEntryKind); and "收支管理" ("/balanceManage"), the entries of the current
 // settlement month.
 
 #include <qcoro/qcorotask.h>
@@ -18,6 +18,7 @@
 #include "ui/framework/money_request.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
@@ -29,7 +30,7 @@ class BalanceMainPage : public QueryListPage<BalanceItemEntity> {
   Q_OBJECT
  public:
   // `checkItem`: the list is a picker; an activated row closes it with the item.
-  explicit BalanceMainPage(bool checkItem, QWidget* parent = nullptr);
+  explicit BalanceMainPage(BalanceListRoute route, QWidget* parent = nullptr);
   void onTapMenu(const BalanceItemEntity& item, int index) override;
 
  private:
@@ -39,7 +40,7 @@ class BalanceMainPage : public QueryListPage<BalanceItemEntity> {
 class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
   Q_OBJECT
  public:
-  BalanceEditPage(int action, BalanceItemEntity item, QWidget* parent = nullptr);
+  explicit BalanceEditPage(BalanceEditRoute route, QWidget* parent = nullptr);
   ~BalanceEditPage() override;
 
   BalanceType type = BalanceType::EXPENSE;
@@ -103,7 +104,7 @@ class BalanceEntryEditPage;
 
 // What one route of the entry page makes of it: its titles, how the item is picked, its
 // checks and its requests, its rights and whether it deletes.
-struct BalanceEntryRoute {
+struct BalanceEntryKind {
   QString pageClass;  // the factory name the route's row gives
   QString titles[3];  // by mode; an empty one: the entry's item name, else "查看"
   bool appBarAction = false;  // the mixin's save, edit and delete action in the app bar
@@ -129,17 +130,18 @@ struct BalanceEntryRoute {
   bool returnsEntry = false;  // the page closes with the entry (else with nothing)
 
   // "/BalanceItemAdd": "新增收支" with the item picked from "/BalanceList?checkItem=true".
-  static const BalanceEntryRoute& itemAdd();
+  static const BalanceEntryKind& itemAdd();
   // "/BalanceEdit1": the ledger's entry page, which books, shows, corrects and deletes.
-  static const BalanceEntryRoute& ledgerEntry();
+  static const BalanceEntryKind& ledgerEntry();
 };
 
 class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
   Q_OBJECT
  public:
-  // `fromRecord`: opened from a list of booked entries (it shows the operator).
-  BalanceEntryEditPage(const BalanceEntryRoute& route, int action, BalanceEntity entry, bool fromRecord = false,
-                       QWidget* parent = nullptr);
+  // "新增收支" on the route's item.
+  explicit BalanceEntryEditPage(BalanceItemAddRoute route, QWidget* parent = nullptr);
+  // The ledger's entry; `isFromRecord`: opened from a list of booked entries (it shows the operator).
+  explicit BalanceEntryEditPage(BalanceEntryRoute route, QWidget* parent = nullptr);
   ~BalanceEntryEditPage() override;
 
   // The picked item: its display text and id.
@@ -150,7 +152,7 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
   QString remark;
   qint64 cdate = 0;  // the entry's time (ms) while shown or changed
 
-  const BalanceEntryRoute& route() const { return route_; }
+  const BalanceEntryKind& route() const { return route_; }
   TextEditController* moneyField() const { return controller(QStringLiteral("money")); }
   QString pageTitle() const;
   // Adding only: the route's item picker.
@@ -184,7 +186,10 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
   void redraw();
   QCoro::Task<> finish(BalanceEntity saved);
 
-  const BalanceEntryRoute& route_;
+  BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry, bool fromRecord,
+                       QWidget* parent);
+
+  const BalanceEntryKind& route_;
   int action_;
   BalanceEntity record_;
   bool fromRecord_;

@@ -54,7 +54,7 @@ QueryList<LoanEntity> loans() {
   d.startCriteria = CriterionUtils::eq(QStringLiteral("month"), Clock::now().toString(QStringLiteral("yyyyMM")));
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.phoneRow = [](const LoanEntity& r) { return std::pair<QString, QString>(QString(), loanRowText(r)); };
-  d.editPage = QStringLiteral("/LoanEdit");
+  d.editPage = routeText(LoanEditRoute{});
   return d;
 }
 
@@ -63,6 +63,12 @@ QueryList<LoanEntity> loans() {
 LoanMainPage::LoanMainPage(QWidget* parent) : QueryListPage(loans(), parent) { setObjectName(QStringLiteral("LoanMainPage")); }
 
 // ---- the form ----
+
+LoanEditPage::LoanEditPage(LoanEditRoute route, QWidget* parent)
+    : LoanEditPage(route.action, std::move(route.loan), false, parent) {}
+
+LoanEditPage::LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent)
+    : LoanEditPage(route.action, std::move(route.loan), true, parent) {}
 
 LoanEditPage::LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent)
     : BaseUpdateChangeState<LoanEntity>(parent),

@@ -15,6 +15,7 @@
 #include "ui/framework/query_list_page.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
@@ -36,7 +37,9 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   Q_OBJECT
  public:
   // `detail`: the data search's read-only detail, which only deletes.
-  LoanEditPage(int action, LoanEntity loan, bool detail = false, QWidget* parent = nullptr);
+  explicit LoanEditPage(LoanEditRoute route, QWidget* parent = nullptr);
+  // The data search's advance detail: read only.
+  explicit LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent = nullptr);
   ~LoanEditPage() override;
 
   QString employeeText;
@@ -73,6 +76,8 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   BasePresenter* createPresenter() override;
 
  private:
+  LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent);
+
   void redraw();
   QCoro::Task<> finish(LoanEntity saved);
 

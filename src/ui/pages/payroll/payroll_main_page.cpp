@@ -23,12 +23,6 @@ enum RowAct : qint64 { kPay = 0, kDetail = 1, kRecords = 2 };
 
 qint64 currentStoreId() { return GlobalInfo::store ? GlobalInfo::store->id.value_or(0) : 0; }
 
-void pushWith(QWidget* from, const QString& route, const QVariant& arguments) {
-  PushOptions o;
-  o.arguments = arguments;
-  NavigatorUtils::push(from, route, o);
-}
-
 }  // namespace
 
 // ---- the presenter ----
@@ -111,8 +105,8 @@ void PayRollPresenter::followPayment(const PayRollInfoEvent& e) {
 
 // ---- the page ----
 
-PayRollMainPage::PayRollMainPage(qint64 month, QList<AuditEmployeeEntity> given, QWidget* parent)
-    : BaseMainPageState(parent), month_(month), given_(std::move(given)) {
+PayRollMainPage::PayRollMainPage(PayrollMainRoute route, QWidget* parent)
+    : BaseMainPageState(parent), month_(route.month), given_(std::move(route.rows)) {
   setObjectName(QStringLiteral("PayRollMainPage"));
 }
 
@@ -165,8 +159,7 @@ void PayRollMainPage::onTapMenu(const AuditEmployeeEntity& item, int index) {
   PayRollPresenter* p = payPresenter();
   if (!p) return;
   if (!p->branchList() && index == 0 && payroll::isTotal(item)) {
-    pushWith(this, QStringLiteral("/PayrollDetail?total=true&month=%1&index=0").arg(p->month),
-             QVariant::fromValue(item));
+    pushRoute(this, PayrollDetailRoute{.total = true, .month = p->month, .row = item});
     return;
   }
   const AuditEmployeeEntity row = item;
@@ -198,26 +191,24 @@ void PayRollMainPage::payRow(const AuditEmployeeEntity& row) {
   d.employeeInfo = payroll::rowInfo(row);
   d.branchRows = row.storeRows;
   // The payment reaches this list through PayRollInfoEvent.
-  pushWith(this, QStringLiteral("/PayrollRecordEdit?action=0"), QVariant::fromValue(d));
+  pushRoute(this, PayrollRecordEditRoute{.data = d});
 }
 
 void PayRollMainPage::openDetail(const AuditEmployeeEntity& row, int index) {
   PayRollPresenter* p = payPresenter();
   if (!p) return;
   if (row.storeRows.size() > 1) {
-    pushWith(this, QStringLiteral("/PayrollMain?month=%1").arg(p->month), QVariant::fromValue(row.storeRows));
+    pushRoute(this, PayrollMainRoute{.month = p->month, .rows = row.storeRows});
     return;
   }
-  pushWith(this, QStringLiteral("/PayrollDetail?total=false&month=%1&index=%2").arg(p->month).arg(index),
-           QVariant::fromValue(row));
+  pushRoute(this, PayrollDetailRoute{.month = p->month, .index = index, .row = row});
 }
 
 void PayRollMainPage::openRecords(const AuditEmployeeEntity& row, int index) {
   PayRollPresenter* p = payPresenter();
   if (!p) return;
   const int type = row.storeRows.isEmpty() ? 1 : 0;
-  pushWith(this, QStringLiteral("/PayrollRecord?month=%1&index=%2&type=%3").arg(p->month).arg(index).arg(type),
-           QVariant::fromValue(PayRollItemData{row, row.storeRows}));
+  pushRoute(this, PayrollRecordRoute{.month = p->month, .index = index, .type = type, .data = {row, row.storeRows}});
 }
 
 void PayRollMainPage::initEventBus() {

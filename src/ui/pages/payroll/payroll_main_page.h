@@ -10,6 +10,7 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
@@ -58,7 +59,7 @@ class PayRollPresenter : public BaseListPagePresenter<ListIMvpView<AuditEmployee
 class PayRollMainPage : public BaseMainPageState<AuditEmployeeEntity> {
   Q_OBJECT
  public:
-  PayRollMainPage(qint64 month, QList<AuditEmployeeEntity> given, QWidget* parent = nullptr);
+  explicit PayRollMainPage(PayrollMainRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("工资发放"); }
   // No page adds a payroll row.

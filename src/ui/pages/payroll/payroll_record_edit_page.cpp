@@ -58,8 +58,8 @@ void reloadDutyCash() {
 
 }  // namespace
 
-PayRollRecordEditPage::PayRollRecordEditPage(int action, PayRollRecordEditData data, QWidget* parent)
-    : BaseUpdateChangeState<EmployeePayRollEntity>(parent), action_(action), data_(std::move(data)) {
+PayRollRecordEditPage::PayRollRecordEditPage(PayrollRecordEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<EmployeePayRollEntity>(parent), action_(route.action), data_(std::move(route.data)) {
   setObjectName(QStringLiteral("PayRollRecordEditPage"));
 }
 

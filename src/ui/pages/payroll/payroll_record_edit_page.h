@@ -13,6 +13,7 @@
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/payroll/payroll_rows.h"
+#include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
@@ -23,7 +24,7 @@ class TextEditController;
 class PayRollRecordEditPage : public BaseUpdateChangeState<EmployeePayRollEntity> {
   Q_OBJECT
  public:
-  PayRollRecordEditPage(int action, PayRollRecordEditData data, QWidget* parent = nullptr);
+  explicit PayRollRecordEditPage(PayrollRecordEditRoute route, QWidget* parent = nullptr);
   ~PayRollRecordEditPage() override;
 
   qint64 paymentId = 0;

@@ -75,8 +75,8 @@ QCoro::Task<> PayRollRecordPresenter::loadWhole(Json form, int page, quint64 gen
   if (self) loadData(e);
 }
 
-PayRollRecordPage::PayRollRecordPage(qint64 month, qint64 type, PayRollItemData data, QWidget* parent)
-    : BaseMainPageState(parent), month_(month), type_(type), data_(std::move(data)) {
+PayRollRecordPage::PayRollRecordPage(PayrollRecordRoute route, QWidget* parent)
+    : BaseMainPageState(parent), month_(route.month), type_(route.type), data_(std::move(route.data)) {
   setObjectName(QStringLiteral("PayRollRecordPage"));
 }
 
@@ -111,7 +111,7 @@ void PayRollRecordPage::onTapAdd() {
   d.supplySalary = row.findSupplySalary();
   d.paidSalary = row.paidSalary.value_or(Money());
   d.employeeInfo = payroll::rowInfo(row);
-  openEditRoute(QStringLiteral("/PayrollRecordEdit"), 0, QVariant::fromValue(d), [this](const QVariant& result) {
+  pushRouteResult(this, PayrollRecordEditRoute{.data = d}, [this](const QVariant& result) {
     if (mounted()) onAddResult(result);
   });
 }
@@ -127,7 +127,7 @@ void PayRollRecordPage::onTapMenu(const EmployeePayRollEntity& item, int index) 
   d.paidSalary = row.paidSalary.value_or(Money());
   d.employeeInfo = payroll::rowInfo(row);
   d.record = item;
-  openEditRoute(QStringLiteral("/PayrollRecordEdit"), 2, QVariant::fromValue(d), [this, index](const QVariant& result) {
+  pushRouteResult(this, PayrollRecordEditRoute{.action = 2, .data = d}, [this, index](const QVariant& result) {
     if (!mounted()) return;
     if (result.metaType() == QMetaType::fromType<EmployeePayRollEntity>())
       onTapEditCallback(index, result.value<EmployeePayRollEntity>());
@@ -139,8 +139,8 @@ void PayRollRecordPage::onTapMenu(const EmployeePayRollEntity& item, int index) 
 
 // ---- the detail ----
 
-PayRollLookPage::PayRollLookPage(bool total, qint64 month, qint64 index, AuditEmployeeEntity row, QWidget* parent)
-    : BasePage(parent), total_(total), month_(month), index_(index), row_(std::move(row)) {
+PayRollLookPage::PayRollLookPage(PayrollDetailRoute route, QWidget* parent)
+    : BasePage(parent), total_(route.total), month_(route.month), index_(route.index), row_(std::move(route.row)) {
   setObjectName(QStringLiteral("PayRollLookPage"));
 }
 

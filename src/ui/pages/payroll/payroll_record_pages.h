@@ -9,6 +9,7 @@
 #include "core/entity/zelto/employee_pay_roll_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/payroll/payroll_rows.h"
+#include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
@@ -39,7 +40,7 @@ class PayRollRecordPresenter
 class PayRollRecordPage : public BaseMainPageState<EmployeePayRollEntity> {
   Q_OBJECT
  public:
-  PayRollRecordPage(qint64 month, qint64 type, PayRollItemData data, QWidget* parent = nullptr);
+  explicit PayRollRecordPage(PayrollRecordRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("工资发放记录"); }
   QWidget* createBuildItem(int index) override;
@@ -63,7 +64,7 @@ class PayRollRecordPage : public BaseMainPageState<EmployeePayRollEntity> {
 class PayRollLookPage : public BasePage {
   Q_OBJECT
  public:
-  PayRollLookPage(bool total, qint64 month, qint64 index, AuditEmployeeEntity row, QWidget* parent = nullptr);
+  explicit PayRollLookPage(PayrollDetailRoute route, QWidget* parent = nullptr);
   ~PayRollLookPage() override;
 
   // One line of the detail: a section title has no value.

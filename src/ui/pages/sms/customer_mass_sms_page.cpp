@@ -7,6 +7,7 @@
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
+#include "ui/pages/common_view/common_view_routes.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/sms/sms_send.h"
 #include "ui/widgets/base_scaffold.h"
@@ -152,9 +153,7 @@ void CustomerMassSmsPage::reviewSendList() {
   MultipleSelectPageArgumentsData a;
   a.title = s("群发短信号码选择");
   a.items = sendList_;
-  PushOptions o;
-  o.arguments = QVariant::fromValue(a);
-  NavigatorUtils::push(this, s("/MultipleSelect"), o);
+  pushRoute(this, MultipleSelectRoute{.args = a});
 }
 
 // With a query: the bare route is the catalogue's boss-only tile; the row is every role's.

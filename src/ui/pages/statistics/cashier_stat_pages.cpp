@@ -38,13 +38,11 @@ QWidget* CashierCountPage::createBuildItem(int index) {
 }
 
 void CashierCountPage::onTapEdit(const AuditCashierEntity& row, int) {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(row.child.value_or(QList<AuditCashierEntity>()));
-  NavigatorUtils::push(this, QStringLiteral("/cashierCountDetail"), o);
+  pushRoute(this, CashierCountDetailRoute{.rows = row.child.value_or(QList<AuditCashierEntity>())});
 }
 
-CashierCountDetailPage::CashierCountDetailPage(QList<AuditCashierEntity> rows, QWidget* parent)
-    : BaseMainPageState<AuditCashierEntity>(parent), rows_(std::move(rows)) {}
+CashierCountDetailPage::CashierCountDetailPage(CashierCountDetailRoute route, QWidget* parent)
+    : BaseMainPageState<AuditCashierEntity>(parent), rows_(std::move(route.rows)) {}
 
 std::optional<QList<ColumnEntity>> CashierCountDetailPage::findColumnEntity() {
   return QList<ColumnEntity>{ColumnEntity(QStringLiteral("员工"), QStringLiteral("employee")),
@@ -94,8 +92,8 @@ void BvCashierAuditPagePresenter::regroupMore(QList<BvAuditCashierEntity>& shown
     BvAuditCashierEntity::mergeByCashierAndAmount(shown, std::move(rows));
 }
 
-CashierAuditPage::CashierAuditPage(bool daily, QWidget* parent)
-    : StatSearchPage<BvAuditCashierEntity>(parent), daily_(daily) {}
+CashierAuditPage::CashierAuditPage(CashierStatRoute route, QWidget* parent)
+    : StatSearchPage<BvAuditCashierEntity>(parent), daily_(route.daily) {}
 
 QString CashierAuditPage::getTitle() {
   return daily_ ? QStringLiteral("收银员每日收款统计") : QStringLiteral("收银员收款方式统计");

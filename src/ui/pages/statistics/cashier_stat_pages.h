@@ -10,6 +10,7 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/sales_stat_entity.h"
 #include "ui/pages/statistics/stat_frame.h"
+#include "ui/pages/statistics/statistics_routes.h"
 
 namespace tallora {
 
@@ -47,7 +48,7 @@ class CashierCountPage : public StatPeriodPage<AuditCashierEntity> {
 class CashierCountDetailPage : public BaseMainPageState<AuditCashierEntity> {
   Q_OBJECT
  public:
-  explicit CashierCountDetailPage(QList<AuditCashierEntity> rows, QWidget* parent = nullptr);
+  explicit CashierCountDetailPage(CashierCountDetailRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("收银状况详情"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
@@ -84,7 +85,7 @@ class BvCashierAuditPagePresenter : public StatRegroupPresenter<BvAuditCashierEn
 class CashierAuditPage : public StatSearchPage<BvAuditCashierEntity> {
   Q_OBJECT
  public:
-  explicit CashierAuditPage(bool daily, QWidget* parent = nullptr);
+  explicit CashierAuditPage(CashierStatRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;

@@ -5,7 +5,6 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/page_wait.h"
-#include "ui/framework/routes/page_factories.h"
 
 namespace tallora {
 
@@ -255,15 +254,5 @@ std::optional<QList<ColumnEntity>> ConsumeRechargeGroupStorePage::findColumnEnti
 }
 
 QWidget* ConsumeRechargeGroupStorePage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
-
-void registerMemberStatPages(PageFactories& f) {
-  f.add(QStringLiteral("CustomerCountPage"), [](const RouteValues&) -> QWidget* { return new CustomerCountPage(); });
-  f.add(QStringLiteral("BvAuditCustomerPage"), [](const RouteValues&) -> QWidget* { return new BvAuditCustomerPage(); });
-  f.add(QStringLiteral("BvAuditServicePage"), [](const RouteValues&) -> QWidget* { return new BvAuditServicePage(); });
-  f.add(QStringLiteral("BvAuditSupplyPage"), [](const RouteValues&) -> QWidget* { return new BvAuditSupplyPage(); });
-  f.add(QStringLiteral("CustomerLogPage"), [](const RouteValues&) -> QWidget* { return new CustomerLogPage(); });
-  f.add(QStringLiteral("ConsumeRechargeGroupStorePage"),
-        [](const RouteValues&) -> QWidget* { return new ConsumeRechargeGroupStorePage(); });
-}
 
 }  // namespace tallora

@@ -18,8 +18,6 @@
 
 namespace tallora {
 
-class PageFactories;
-
 // ---- 会员统计
 
 class CustomerCountPagePresenter : public BaseListPagePresenter<ListIMvpView<AuditGradeEntity>, AuditGradeEntity> {
@@ -212,7 +210,5 @@ class ConsumeRechargeGroupStorePage : public StatPeriodPage<ConsumeRechargeGroup
   int periodCallbackType() const override { return 1; }
   StatPeriod* period() override;
 };
-
-void registerMemberStatPages(PageFactories& f);
 
 }  // namespace tallora

@@ -44,13 +44,11 @@ QWidget* BvServiceCountPage::createBuildItem(int index) {
 }
 
 void BvServiceCountPage::onTapEdit(const BvServiceCountEntity& row, int) {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(row.employeeRows);
-  NavigatorUtils::push(this, QStringLiteral("/serviceCountDetail"), o);
+  pushRoute(this, ServiceCountDetailRoute{.rows = row.employeeRows});
 }
 
-BvServiceCountDetailPage::BvServiceCountDetailPage(QList<BvServiceCountEntity> rows, QWidget* parent)
-    : BaseMainPageState<BvServiceCountEntity>(parent), rows_(std::move(rows)) {}
+BvServiceCountDetailPage::BvServiceCountDetailPage(ServiceCountDetailRoute route, QWidget* parent)
+    : BaseMainPageState<BvServiceCountEntity>(parent), rows_(std::move(route.rows)) {}
 
 BasePresenter* BvServiceCountDetailPage::createPresenter() {
   return new StatRowsPresenter<BvServiceCountEntity>(BvServiceCountEntity::groupByEmployee(

@@ -9,6 +9,7 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/sales_stat_entity.h"
 #include "ui/pages/statistics/stat_frame.h"
+#include "ui/pages/statistics/statistics_routes.h"
 
 namespace tallora {
 
@@ -48,7 +49,7 @@ class BvServiceCountDetailPage : public BaseMainPageState<BvServiceCountEntity> 
   Q_OBJECT
  public:
   // The server rows of one service, summed here per employee.
-  explicit BvServiceCountDetailPage(QList<BvServiceCountEntity> rows, QWidget* parent = nullptr);
+  explicit BvServiceCountDetailPage(ServiceCountDetailRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("服务次数统计明细"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;

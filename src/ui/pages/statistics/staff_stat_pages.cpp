@@ -9,7 +9,6 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/export_footer.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -19,7 +18,6 @@ namespace {
 // Names of their own: the unity build shares a batch's anonymous namespace.
 const QString kStaffStatAllStores = QStringLiteral("所有分店");
 
-QString staffStatQuery(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
 QList<ColumnEntity> staffStatColumns(std::initializer_list<std::pair<const char*, const char*>> columns) {
   QList<ColumnEntity> out;
@@ -27,11 +25,11 @@ QList<ColumnEntity> staffStatColumns(std::initializer_list<std::pair<const char*
   return out;
 }
 
-void staffStatPush(QWidget* from, const QString& route, QVariant arguments) {
+template <class R>
+void staffStatPush(QWidget* from, const R& route) {
   PushOptions o;
-  o.arguments = std::move(arguments);
   o.widthSize = 2.0;
-  NavigatorUtils::push(from, route, o);
+  pushRoute(from, route, o);
 }
 
 // The merged row's name: the cached employee's display name, else the row's own.
@@ -104,13 +102,12 @@ void EmployeeFlowPagePresenter::regroupMore(QList<AuditEmployeeEntity>& shown, c
     addStores(shown, page, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
 }
 
-EmployeeFlowPage::EmployeeFlowPage(QString timeStr, qint64 start, qint64 end, QList<AuditEmployeeEntity> rows,
-                                   QWidget* parent)
+EmployeeFlowPage::EmployeeFlowPage(EmployeeFlowRoute route, QWidget* parent)
     : StatSearchPage<AuditEmployeeEntity>(parent),
-      timeStr_(std::move(timeStr)),
-      start_(start),
-      end_(end),
-      rows_(std::move(rows)) {}
+      timeStr_(std::move(route.timeStr)),
+      start_(route.start),
+      end_(route.end),
+      rows_(std::move(route.rows)) {}
 
 StatPeriod* EmployeeFlowPage::period() {
   EmployeeFlowPagePresenter* p = flowPresenter();
@@ -191,19 +188,15 @@ void EmployeeFlowPage::onTapEdit(const AuditEmployeeEntity& row, int) {
   if (row.shopName != kStaffStatAllStores) {
     const qint64 employee = row.employeeId.value_or(0);
     if (employee == 0) return;
-    staffStatPush(this,
-                  QStringLiteral("/employeeFlowCashier?employeeId=") + QString::number(employee) +
-                      QStringLiteral("&start=") + QString::number(start) + QStringLiteral("&end=") +
-                      QString::number(end) + QStringLiteral("&timeStr=") + staffStatQuery(text) +
-                      QStringLiteral("&employeeName=") + staffStatQuery(row.name.value_or(QString())),
-                  {});
+    staffStatPush(this, EmployeeFlowCashierRoute{.employeeId = employee,
+                                                 .timeStr = text,
+                                                 .start = start,
+                                                 .end = end,
+                                                 .employeeName = row.name.value_or(QString())});
     return;
   }
   if (row.storeRows.isEmpty()) return;
-  staffStatPush(this,
-                QStringLiteral("/employeeFlow?start=") + QString::number(start) + QStringLiteral("&end=") +
-                    QString::number(end) + QStringLiteral("&timeStr=") + staffStatQuery(text),
-                QVariant::fromValue(row.storeRows));
+  staffStatPush(this, EmployeeFlowRoute{.timeStr = text, .start = start, .end = end, .rows = row.storeRows});
 }
 
 // ---- 员工每日流量统计
@@ -223,16 +216,14 @@ std::optional<Json> EmployeeFlowCashierPagePresenter::getBaseRequestParams() {
               {"employeeid", QString::number(employeeId).toStdString()}};
 }
 
-EmployeeFlowCashierPage::EmployeeFlowCashierPage(qint64 employeeId, qint64 start, qint64 end, QString timeStr,
-                                                 QString employeeName,
-                                                 std::optional<QList<EmployeeAuditCashier>> services, QWidget* parent)
+EmployeeFlowCashierPage::EmployeeFlowCashierPage(EmployeeFlowCashierRoute route, QWidget* parent)
     : BaseMainPageState<EmployeeAuditCashier>(parent),
-      employeeId_(employeeId),
-      start_(start),
-      end_(end),
-      timeStr_(std::move(timeStr)),
-      employeeName_(std::move(employeeName)),
-      services_(std::move(services)) {}
+      employeeId_(route.employeeId),
+      start_(route.start),
+      end_(route.end),
+      timeStr_(std::move(route.timeStr)),
+      employeeName_(std::move(route.employeeName)),
+      services_(std::move(route.services)) {}
 
 BasePresenter* EmployeeFlowCashierPage::createPresenter() {
   return new EmployeeFlowCashierPagePresenter(employeeId_, start_, end_, services_);
@@ -263,11 +254,10 @@ QWidget* EmployeeFlowCashierPage::createBuildItem(int index) {
 
 void EmployeeFlowCashierPage::onTapEdit(const EmployeeAuditCashier& row, int) {
   if (!row.services || row.services->isEmpty()) return;
-  staffStatPush(this,
-                QStringLiteral("/employeeFlowCashier?timeStr=") + staffStatQuery(row.dayText()) +
-                    QStringLiteral("&employeeId=") + QString::number(employeeId_) + QStringLiteral("&employeeName=") +
-                    staffStatQuery(employeeName_),
-                QVariant::fromValue(*row.services));
+  staffStatPush(this, EmployeeFlowCashierRoute{.employeeId = employeeId_,
+                                               .timeStr = row.dayText(),
+                                               .employeeName = employeeName_,
+                                               .services = *row.services});
 }
 
 // ---- 流量统计排行
@@ -413,23 +403,6 @@ QWidget* EmployeeIncomePage::createBuildItem(int index) {
   const IncomeCountEntity* row = rowAt(index);
   if (!row) return new QWidget();
   return stat_detail::textRow(row, row->employeeItem(), row->getDescription(), [this, index] { openRow(index); });
-}
-
-// ---- factories
-
-void registerStaffStatPages(PageFactories& f) {
-  f.add(QStringLiteral("EmployeeFlowPage"), [](const RouteValues& v) -> QWidget* {
-    return new EmployeeFlowPage(v.text(QStringLiteral("timeStr")), v.integer(QStringLiteral("start")),
-                                v.integer(QStringLiteral("end")), v.args<QList<AuditEmployeeEntity>>());
-  });
-  f.add(QStringLiteral("EmployeeFlowCashierPage"), [](const RouteValues& v) -> QWidget* {
-    return new EmployeeFlowCashierPage(v.integer(QStringLiteral("employeeId")), v.integer(QStringLiteral("start")),
-                                       v.integer(QStringLiteral("end")), v.text(QStringLiteral("timeStr")),
-                                       v.text(QStringLiteral("employeeName")),
-                                       v.argsIfAny<QList<EmployeeAuditCashier>>());
-  });
-  f.add(QStringLiteral("RankDailyPage"), [](const RouteValues&) -> QWidget* { return new RankDailyPage(); });
-  f.add(QStringLiteral("EmployeeIncomePage"), [](const RouteValues&) -> QWidget* { return new EmployeeIncomePage(); });
 }
 
 }  // namespace tallora

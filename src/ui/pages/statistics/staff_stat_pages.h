@@ -15,10 +15,9 @@
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/staff_stat_entity.h"
 #include "ui/pages/statistics/stat_frame.h"
+#include "ui/pages/statistics/statistics_routes.h"
 
 namespace tallora {
-
-class PageFactories;
 
 // ---- 员工流量统计
 
@@ -50,9 +49,7 @@ class EmployeeFlowPagePresenter
 class EmployeeFlowPage : public StatSearchPage<AuditEmployeeEntity> {
   Q_OBJECT
  public:
-  EmployeeFlowPage(QString timeStr, qint64 start, qint64 end, QList<AuditEmployeeEntity> rows,
-                   QWidget* parent = nullptr);
-  explicit EmployeeFlowPage(QWidget* parent = nullptr) : EmployeeFlowPage({}, 0, 0, {}, parent) {}
+  explicit EmployeeFlowPage(EmployeeFlowRoute route = {}, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("员工流量统计"); }
   std::optional<QString> getSearchHint() override;
@@ -102,8 +99,7 @@ class EmployeeFlowCashierPagePresenter : public StatRowsPresenter<EmployeeAuditC
 class EmployeeFlowCashierPage : public BaseMainPageState<EmployeeAuditCashier> {
   Q_OBJECT
  public:
-  EmployeeFlowCashierPage(qint64 employeeId, qint64 start, qint64 end, QString timeStr, QString employeeName,
-                          std::optional<QList<EmployeeAuditCashier>> services, QWidget* parent = nullptr);
+  explicit EmployeeFlowCashierPage(EmployeeFlowCashierRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("员工每日流量统计"); }
   QString getSubTitle() override { return employeeName_ + QStringLiteral("，") + timeStr_; }
@@ -212,7 +208,5 @@ class EmployeeIncomePage : public StatPeriodPage<IncomeCountEntity> {
   int periodCallbackType() const override { return 1; }
   StatPeriod* period() override;
 };
-
-void registerStaffStatPages(PageFactories& f);
 
 }  // namespace tallora

@@ -17,6 +17,7 @@
 #include "ui/framework/picked_picture.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_routes.h"
+#include "ui/pages/common_view/common_view_routes.h"
 #include "ui/pages/wechat/wechat_pictures.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -184,7 +185,7 @@ void WeChatStoreSettingEditPage::_settingIcon() {
   PushOptions o;
   o.arguments = QVariant::fromValue(
       pictureRow(QStringLiteral("店铺图标"), item.shopName.value_or(QStringLiteral("图标")), iconValue));
-  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments,
+  openForResult(this, routeText(ImageShowRoute{.action = 1}), o.arguments,
                 [this](const QVariant& r) { applyPicture(-1, r); });
 }
 
@@ -192,7 +193,7 @@ void WeChatStoreSettingEditPage::_settingImage(int slot) {
   PushOptions o;
   o.arguments = QVariant::fromValue(pictureRow(
       QStringLiteral("店铺轮播图"), QStringLiteral("%1_图片%2").arg(item.id.value_or(0)).arg(slot + 1), pictures.value(slot)));
-  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments,
+  openForResult(this, routeText(ImageShowRoute{.action = 1}), o.arguments,
                 [this, slot](const QVariant& r) { applyPicture(slot, r); });
 }
 
@@ -366,7 +367,7 @@ void WeChatEmployeeSettingEditPage::_settingTags() {
 void WeChatEmployeeSettingEditPage::_settingIcon() {
   PushOptions o;
   o.arguments = QVariant::fromValue(pictureRow(QStringLiteral("技师头像"), item.name.value_or(QString()), iconValue));
-  openForResult(this, QStringLiteral("ImageShow?action=1"), o.arguments, [this](const QVariant& r) {
+  openForResult(this, routeText(ImageShowRoute{.action = 1}), o.arguments, [this](const QVariant& r) {
     iconValue = pictureAfterImagePage(iconValue, r);
     redraw();
   });

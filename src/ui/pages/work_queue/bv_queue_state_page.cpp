@@ -198,9 +198,7 @@ QList<EmployeeItemEntity> BvQueueStateUpdatePage::qemps() const {
 }
 
 void BvQueueStateUpdatePage::details() {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(qemps());
-  NavigatorUtils::push(this, QStringLiteral("/updateBvQueueDetail"), o);
+  pushRoute(this, UpdateBvQueueDetailRoute{.plan = qemps()});
 }
 
 void BvQueueStateUpdatePage::keyCtrlS2SaveData() { whileOpen(this, save()); }
@@ -268,8 +266,8 @@ void BvQueueUpdateDetailPagePresenter::requestData(int page) {
   loadData(e);
 }
 
-BvQueueUpdateDetailPage::BvQueueUpdateDetailPage(QList<EmployeeItemEntity> plan, QWidget* parent)
-    : BaseMainPageState<EmployeeItemEntity>(parent), plan_(std::move(plan)) {}
+BvQueueUpdateDetailPage::BvQueueUpdateDetailPage(UpdateBvQueueDetailRoute route, QWidget* parent)
+    : BaseMainPageState<EmployeeItemEntity>(parent), plan_(std::move(route.plan)) {}
 
 std::optional<QList<ColumnEntity>> BvQueueUpdateDetailPage::findColumnEntity() {
   return QList<ColumnEntity>{

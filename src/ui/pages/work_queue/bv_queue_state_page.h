@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
 #include "ui/pages/work_queue/bv_queue_plan.h"
+#include "ui/pages/work_queue/work_queue_routes.h"
 
 namespace tallora {
 
@@ -103,7 +104,7 @@ class BvQueueUpdateDetailPagePresenter
 class BvQueueUpdateDetailPage : public BaseMainPageState<EmployeeItemEntity> {
   Q_OBJECT
  public:
-  explicit BvQueueUpdateDetailPage(QList<EmployeeItemEntity> plan, QWidget* parent = nullptr);
+  explicit BvQueueUpdateDetailPage(UpdateBvQueueDetailRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("调整后排钟状态"); }
   QString getMenuTitle() override { return {}; }

@@ -17,6 +17,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_search.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/pages/work_queue/work_queue_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -467,7 +468,7 @@ QCoro::Task<> runQueueAction(QueueActions a, EmployeeItemEntity tapped, qint64 a
     }
     case 9: {
       QueueActions held = a;
-      NavigatorUtils::pushResult(a.context, QStringLiteral("/updateBvQueue"), [held](const QVariant& result) {
+      pushRouteResult(a.context, UpdateBvQueueRoute{}, [held](const QVariant& result) {
         if (result.isValid() && !result.isNull() && held.reload) held.reload();
       });
       co_return;

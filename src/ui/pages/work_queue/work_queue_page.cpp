@@ -140,11 +140,6 @@ void WorkQueuePage::refreshData() {
 }
 
 void registerWorkQueuePages(PageFactories& f) {
-  f.add(QStringLiteral("BvQueueStateUpdatePage"), [](const RouteValues&) -> QWidget* { return new BvQueueStateUpdatePage(); });
-  f.add(QStringLiteral("BvQueueUpdateDetailPage"), [](const RouteValues& v) -> QWidget* {
-    return new BvQueueUpdateDetailPage(v.args<QList<EmployeeItemEntity>>());
-  });
-  f.add(QStringLiteral("RoomStatusMainPage"), [](const RouteValues&) -> QWidget* { return new RoomStatusMainPage(); });
   f.add(QStringLiteral("WorkQueuePage"), [](const RouteValues&) -> QWidget* { return new WorkQueuePage(); });
 }
 

@@ -2,15 +2,16 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/employee_item_entity.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/work_queue/bv_queue_state_page.h"
+#include "ui/pages/work_queue/room_status_main_page.h"
+#include "ui/pages/work_queue/work_queue_routes.h"
 
 namespace tallora {
 
 void registerWorkQueueRoutes(RouteTable& t) {
-  t.add("/updateBvQueue", "BvQueueStateUpdatePage");
-  t.add("/updateBvQueueDetail", "BvQueueUpdateDetailPage", {}, listArgs<EmployeeItemEntity>());
-  t.add("RoomStatusMain", "RoomStatusMainPage");
+  addRoute<UpdateBvQueueRoute>(t);
+  addRoute<UpdateBvQueueDetailRoute>(t);
+  addRoute<RoomStatusMainRoute>(t);
 }
 
 }  // namespace tallora

@@ -148,7 +148,7 @@ TEST_F(CommonPagesTest, ImagePageInViewModeSavesTheDrawnPictureAndOffersToOpenIt
 TEST_F(CommonPagesTest, ImagePageInEditModeReturnsThePictureKeptOrDelete) {
   ObjectItemEntity e(std::nullopt, QStringLiteral("门头照"), QStringLiteral("门店"));
   e.entity = QStringLiteral("assets/images/shop/txzh.png");
-  auto* p = open<ImagePage>(QStringLiteral("ImageShow?action=1"), QVariant::fromValue(e));
+  auto* p = open<ImagePage>(routeText(ImageShowRoute{.action = 1}), QVariant::fromValue(e));
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->editing());
   EXPECT_EQ(barTitle(p), QStringLiteral("门头照"));
@@ -176,7 +176,7 @@ TEST_F(CommonPagesTest, ImagePageInEditModeReturnsThePictureKeptOrDelete) {
   EXPECT_EQ(result->toString(), QStringLiteral("assets/images/shop/txzh.png"));
 
   result.reset();
-  auto* q = open<ImagePage>(QStringLiteral("ImageShow?action=1"), QVariant::fromValue(e));
+  auto* q = open<ImagePage>(routeText(ImageShowRoute{.action = 1}), QVariant::fromValue(e));
   q->findChild<MyAppBar*>()->actionButton()->click();
   ASSERT_TRUE(waitFor([&] { return topContent<ListSelectDialog>(w) != nullptr; }));
   topContent<ListSelectDialog>(w)->activate(1);
@@ -187,7 +187,7 @@ TEST_F(CommonPagesTest, ImagePageInEditModeReturnsThePictureKeptOrDelete) {
 TEST_F(CommonPagesTest, ImagePageOpensNoFileThePickerDidNotGive) {
   ObjectItemEntity e;
   e.entity = QStringLiteral("/etc/hostname");
-  auto* p = push(new ImagePage(0, e));
+  auto* p = push(new ImagePage({.picture = e}));
   EXPECT_TRUE(p->picture()->picture().isNull());
 }
 

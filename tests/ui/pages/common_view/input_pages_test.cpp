@@ -66,7 +66,7 @@ TEST_F(InputPagesTest, TextPageTakes300CharactersAndCtrlSReturnsLikeDone) {
 }
 
 TEST_F(InputPagesTest, ActionPageRefusesLineBreaksOnlyAndKeepsSpaces) {
-  auto* p = push(new InputTextActionPage(textArgs(QString())));
+  auto* p = push(new InputTextActionPage({.args = textArgs(QString())}));
   EXPECT_EQ(p->actionButton()->text(), "完成");
   p->field()->controller()->setText(QStringLiteral("\n\n\n"));
   p->onAction();
@@ -80,7 +80,7 @@ TEST_F(InputPagesTest, ActionPageRefusesLineBreaksOnlyAndKeepsSpaces) {
 }
 
 TEST_F(InputPagesTest, ActionPageViewingEditsOrDeletesAfterConfirming) {
-  auto* p = push(new InputTextActionPage(textArgs(QStringLiteral("生日快乐"), 2)));
+  auto* p = push(new InputTextActionPage({.args = textArgs(QStringLiteral("生日快乐"), 2)}));
   EXPECT_EQ(p->actionButton()->text(), "菜单");
   ASSERT_NE(p->viewer(), nullptr);
   EXPECT_EQ(p->field(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(InputPagesTest, ActionPageViewingEditsOrDeletesAfterConfirming) {
   EXPECT_FALSE(p->viewing());
 
   result.reset();
-  auto* q = push(new InputTextActionPage(textArgs(QStringLiteral("模板"), 2)));
+  auto* q = push(new InputTextActionPage({.args = textArgs(QStringLiteral("模板"), 2)}));
   q->onAction();
   topContent<ListSelectDialog>(w)->activate(1);
   ASSERT_TRUE(waitFor([&] { return topContent<ConfirmDialog>(w) != nullptr; }));
@@ -135,7 +135,7 @@ TEST_F(InputPagesTest, NoRowsReadsDeselectAllAndBackStillFiresTheEvent) {
   QObject receiver;
   auto sub = EventBus::instance().subscribe<CustomerMassSmsSelectEvent>(
       &receiver, [&](const CustomerMassSmsSelectEvent& e) { got = e; });
-  auto* p = push(new MultipleSelectPage(numbers({})));
+  auto* p = push(new MultipleSelectPage({.args = numbers({})}));
   EXPECT_EQ(p->actionButton()->text(), "取消全选");
   pressKey(Qt::Key_Escape);
   EXPECT_FALSE(w.nav->contains(p));
@@ -150,7 +150,7 @@ TEST_F(InputPagesTest, SelectAllShowsEveryRowAndTheEventCarriesACopysFlags) {
   auto sub = EventBus::instance().subscribe<CustomerMassSmsSelectEvent>(
       &receiver, [&](const CustomerMassSmsSelectEvent& e) { got = e; });
   const auto args = numbers({{"13800001111", true}, {"13900002222", false}, {"13800003333", false}});
-  auto* p = push(new MultipleSelectPage(args));
+  auto* p = push(new MultipleSelectPage({.args = args}));
   EXPECT_EQ(p->actionButton()->text(), "全选");
   typeInto(p->searchRow(), "138");
   EXPECT_EQ(p->model()->rowCount(), 2);

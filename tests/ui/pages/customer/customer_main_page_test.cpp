@@ -348,7 +348,12 @@ TEST_F(CustomerMainTest, TheConsumptionLogAsksForAPeriodFirst) {
   EXPECT_EQ(menu->visibleRows().at(0)->item, u("全部"));
   menu->activate(0);
   ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  EXPECT_EQ(opened.last().route, u("/CustomerLog?all=true&type=2&customerid=1"));
+  {
+    const auto log = routeFrom<CustomerLogRoute>(opened.last().values);
+    EXPECT_TRUE(log.all);
+    EXPECT_EQ(log.type, 2);
+    EXPECT_EQ(log.customerid, 1);
+  }
   EXPECT_EQ(opened.last().arguments.toString(),
             u("((({alias}.action = 4) or ({alias}.action = 24)) and ({alias}.customerId = 1))"));
 }

@@ -119,7 +119,7 @@ TEST_F(BusinessSearchPagesTest, ATakePostsTheDigestOnceAndClosesWithTheAmountAft
   server.on(kTakingsBooked, Reply::json(failAnswer(9004, "没有数据")));
   server.on(kTakingsTake, Reply::json(okAnswer()));
   QVariant result;
-  auto* page = push(new BusinessSearchEditPage(takingsHolder(300)), [&](const QVariant& r) { result = r; });
+  auto* page = push(new BusinessSearchEditPage({.person = takingsHolder(300)}), [&](const QVariant& r) { result = r; });
   QPointer<BaseHotKeyPage> held(page);
   fill(page, "100", "secret1");
   runDetached(page->take(), "test take");

@@ -118,7 +118,11 @@ TEST_F(CashierRecordPagesTest, ARowOpensTheBillOrRechargeBehindItAndAResultReloa
 
   page->onTapEdit(*page->rowAt(2), 2);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
-  EXPECT_EQ(pages.routes().last(), "/CustomerRechargeEdit?action=2&renew=1");
+  {
+    const auto edit = routeFrom<CustomerRechargeEditRoute>(pages.opened.last().values);
+    EXPECT_EQ(edit.action, 2);
+    EXPECT_EQ(edit.renew, 1);
+  }
 
   // A bill that cannot be fetched opens nothing and says nothing.
   server.onNext("api/consume/query.do", Reply::json(failAnswer(500, "账单不存在")));
@@ -136,7 +140,7 @@ TEST_F(CashierRecordPagesTest, ThePickerReturnsTheActionsCode) {
   for (const Case& c : {Case{"全部", -2}, Case{"应收实收差异", -1}, Case{"开卡", 0}, Case{"修改消费记录时间", 39}}) {
     std::optional<ObjectItemEntity> result;
     ObjectItemEntity item(1, QStringLiteral("收银记录"));
-    auto* page = push(new CashierTypePage(item), [&](const QVariant& r) { result = r.value<ObjectItemEntity>(); });
+    auto* page = push(new CashierTypePage({.item = item}), [&](const QVariant& r) { result = r.value<ObjectItemEntity>(); });
     ASSERT_TRUE(waitFor([page] { return page->provider.size() == 42; }));
     EXPECT_EQ(page->getTitle(), "收银记录");
     for (int i = 0; i < page->provider.size(); ++i)

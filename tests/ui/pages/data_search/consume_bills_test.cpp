@@ -163,7 +163,7 @@ TEST_F(ConsumeBillsTest, AMembersBillsLoadWholeWithTheOpenersCriteriaAndPrintOne
   SheetPrinter spooler;
   const QString member = QStringLiteral("({alias}.customerId = 12)");
   server.on(kBills, Reply::json(bills(99, true)));
-  auto* page = open<ConsumeRecordPage>("/ConsumeRecord?customerId=12", member);
+  auto* page = open<ConsumeRecordPage>(ConsumeRecordRoute{.customerId = 12, .criteria = member});
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 4 && !page->isShowDialog(); }));
   const RecordedRequest first = server.requestsTo(kBills).first();
   EXPECT_EQ(first.field("page"), "-1");

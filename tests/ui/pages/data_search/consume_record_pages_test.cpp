@@ -84,7 +84,7 @@ TEST_F(ConsumeRecordPagesTest, TheEmployeesBillsAreAskedWithTheTextsTheRouteGave
   server.on(kByEmployee, Reply::json(rowsAnswer(json(R"([{"id":3,"customerId":5,"cname":"陈晓梅","serial":"8001",
       "realPay":98,"cdate":1714532400000,"consumeDetail":[]}])"))));
   auto* page = open<EmployeeConsumeRecordPage>(
-      "/EmployeeConsumeRecord?start=1714500000000&end=1714586400000&employeeid=07");
+      EmployeeConsumeRecordRoute{.start = "1714500000000", .end = "1714586400000", .employeeid = "07"});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   const RecordedRequest r = server.requestsTo(kByEmployee).first();
   EXPECT_EQ(r.field("start"), "1714500000000");

@@ -65,9 +65,10 @@ class CustomerLogPagesTest : public PageTest {
   // Grade 1 the walk-ins' (read-only), 5 a member's card.
   static void cacheGrades() { GlobalInfo::grades = QList<CustomerGradeEntity>{logGrade(1, 1), logGrade(5, 0)}; }
 
-  CustomerLogPage1* openLog(const QString& route, const Json& items, const QString& criteria = QString()) {
+  CustomerLogPage1* openLog(CustomerLogRoute route, const Json& items, const QString& criteria = QString()) {
     server.on(kMemberLogs, Reply::json(logAnswer(items)));
-    auto* page = open<CustomerLogPage1>(route, criteria);
+    route.criteria = criteria;
+    auto* page = open<CustomerLogPage1>(route);
     EXPECT_TRUE(waitFor([page] { return page->provider.size() > 0 && !page->isShowDialog(); }));
     return page;
   }
@@ -76,7 +77,7 @@ class CustomerLogPagesTest : public PageTest {
 }  // namespace
 
 TEST_F(CustomerLogPagesTest, TheHubsLogIsTodaysOfTheStoresMembersAndTheActionChoiceNarrowsIt) {
-  auto* page = openLog("/CustomerLog", Json::array({Json{{"id", 1}, {"action", "OPEN"}}}));
+  auto* page = openLog({}, Json::array({Json{{"id", 1}, {"action", "OPEN"}}}));
   EXPECT_EQ(page->getTitle(), "会员日志");
   EXPECT_EQ(page->getMenuTitle(), "");
   EXPECT_EQ(page->getSubTitle(), "全部");
@@ -112,15 +113,15 @@ TEST_F(CustomerLogPagesTest, TheStoresLogNeedsItsRightAMembersListDoesNot) {
   NavigatorUtils::push(w->rootPage, QStringLiteral("/CustomerLog"));
   EXPECT_EQ(toast(), "无此权限");
   signIn(RoleEnum::MANAGER, 1, {grantedName(RoleEnum::MANAGER, AllAuth::el_vl)});
-  EXPECT_EQ(openLog("/CustomerLog", Json::array({Json{{"id", 1}}}))->getTitle(), "会员日志");
+  EXPECT_EQ(openLog({}, Json::array({Json{{"id", 1}}}))->getTitle(), "会员日志");
   signIn(RoleEnum::MANAGER, 1, {});
-  EXPECT_EQ(openLog("/CustomerLog?all=true&type=2&customerid=5", Json::array({Json{{"id", 1}}}), "c")->getTitle(),
+  EXPECT_EQ(openLog({.all = true, .type = 2, .customerid = 5}, Json::array({Json{{"id", 1}}}), "c")->getTitle(),
             "会员消费记录");
 }
 
 TEST_F(CustomerLogPagesTest, AMembersRechargesAskWithTheOpenersCriteriaAndStartWithTheirTotals) {
   const QString opener = QStringLiteral("(({alias}.customerId = 5) and ({alias}.action = 5))");
-  auto* page = openLog("/CustomerLog?all=true&type=1&customerid=5", memberRecharges(true), opener);
+  auto* page = openLog({.all = true, .type = 1, .customerid = 5}, memberRecharges(true), opener);
   const RecordedRequest first = server.requestsTo(kMemberLogs).first();
   EXPECT_EQ(first.field("customerid"), "5");
   EXPECT_EQ(first.field("total"), "1");
@@ -146,7 +147,7 @@ TEST_F(CustomerLogPagesTest, AMembersRechargesAskWithTheOpenersCriteriaAndStartW
   EXPECT_EQ(toast(), "会员未绑定微信，无法补发微信消息");
 
   // Without the server's totals the client sums the recharges itself.
-  page = openLog("/CustomerLog?all=true&type=1&customerid=5", memberRecharges(false), opener);
+  page = openLog({.all = true, .type = 1, .customerid = 5}, memberRecharges(false), opener);
   ASSERT_EQ(page->provider.size(), 6);
   EXPECT_EQ(page->rowAt(0)->id, 0);
   EXPECT_EQ(page->rowAt(0)->consume, "总充值500元，总实充450元，总赠送50元");
@@ -159,7 +160,7 @@ TEST_F(CustomerLogPagesTest, TheRowMenuFollowsTheActionTheCardTypeAndTheKind) {
                                  Json{{"id", 2}, {"action", "OPEN"}, {"customer", logMember(5)}},
                                  Json{{"id", 3}, {"action", "POINTS"}, {"customer", logMember(1)}},
                                  Json{{"id", 4}, {"action", "BACKMONEY"}}});
-  auto* page = openLog("/CustomerLog", logs);
+  auto* page = openLog({}, logs);
   page->onTapEdit(*page->rowAt(0), 0);
   EXPECT_EQ(menuRows(), (QStringList{"查看明细", "补发赠送积分短信"}));
   pressKey(Qt::Key_Escape);
@@ -176,7 +177,7 @@ TEST_F(CustomerLogPagesTest, TheRowMenuFollowsTheActionTheCardTypeAndTheKind) {
   EXPECT_EQ(toast(), "会员不存在，无法打印");
 
   // A sale among a member's consumptions: no notices to send again.
-  page = openLog("/CustomerLog?all=true&type=2&customerid=5",
+  page = openLog({.all = true, .type = 2, .customerid = 5},
                  Json::array({Json{{"id", 0}, {"fee1", 30}}, Json{{"id", 9}, {"action", "SELL"}, {"sellId", 21}}}), "c");
   page->onTapEdit(*page->rowAt(1), 1);
   EXPECT_EQ(menuRows(), (QStringList{"查看消费记录", "打印票据"}));
@@ -185,7 +186,7 @@ TEST_F(CustomerLogPagesTest, TheRowMenuFollowsTheActionTheCardTypeAndTheKind) {
   // The accountant sees the detail at once.
   signIn(RoleEnum::ACCOUNTING, 1, {grantedName(RoleEnum::ACCOUNTING, AllAuth::el_vl)});
   cacheGrades();
-  page = openLog("/CustomerLog", logs);
+  page = openLog({}, logs);
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 3; }));
 }
@@ -198,7 +199,7 @@ TEST_F(CustomerLogPagesTest, PrintAllPrintsTheConsumptionsOneAfterTheOtherSkippi
                                  Json{{"id", 11}, {"action", "CONSUME"}, {"consumeId", 1}, {"cdate", 1714532400000}},
                                  Json{{"id", 12}, {"action", "CONSUME"}, {"consumeId", 2}, {"cdate", 1714532400000}},
                                  Json{{"id", 13}, {"action", "CONSUME"}, {"consumeId", 3}, {"cdate", 1714532400000}}});
-  auto* page = openLog("/CustomerLog?all=true&type=2&customerid=5", logs, "c");
+  auto* page = openLog({.all = true, .type = 2, .customerid = 5}, logs, "c");
   const Json bill{{"id", 1}, {"cname", "孙倩"}, {"gradeId", 5}, {"realPay", 30}, {"shouldPay", 30},
                   {"moneyAfterConsume", 70}, {"consumeDetail", Json::array()}};
   server.onNext("api/consume/query.do", Reply::json(okAnswer(bill)));
@@ -245,7 +246,9 @@ TEST_F(CustomerLogPagesTest, TheDetailLabelsTheMoneyByActionAndOpensTheRecordBeh
     if (QString(c.action) == "RENEW") {
       page->onTapMenu();
       ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-      EXPECT_EQ(pages.routes().first(), "/CustomerRechargeEdit?action=2&renew=1");
+      const auto edit = routeFrom<CustomerRechargeEditRoute>(pages.opened.first().values);
+      EXPECT_EQ(edit.action, 2);
+      EXPECT_EQ(edit.renew, 1);
     }
   }
   // A bill record without a bill asks nothing.

@@ -72,12 +72,16 @@ TEST_F(EmployeeServicePagesTest, AFoldedRowOpensItsStoreRowsWithoutARequestAndAS
   PageRecorder opened({"EmployeeServiceRecordPage"});
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_EQ(opened.opened.size(), 1);
-  EXPECT_EQ(opened.routes().value(0), QStringLiteral("/EmployeeService?start=%1&end=%2").arg(bounds[0]).arg(bounds[1]));
+  {
+    const auto rows = routeFrom<EmployeeServiceRoute>(opened.opened.value(0).values);
+    EXPECT_EQ(rows.start, bounds[0]);
+    EXPECT_EQ(rows.end, bounds[1]);
+  }
   const auto handed = opened.opened[0].values.args<QList<AuditEmployeeEntity>>();
   ASSERT_EQ(handed.size(), 2);
 
   // The drill-down: the rows as handed over, no search, no request.
-  auto* rowsPage = push(new EmployeeServiceRecordPage(bounds[0], bounds[1], handed));
+  auto* rowsPage = push(new EmployeeServiceRecordPage({.start = bounds[0], .end = bounds[1], .rows = handed}));
   ASSERT_TRUE(waitFor([&] { return rowsPage->provider.size() == 2; }));
   EXPECT_EQ(server.requestsTo(kEmpSvcEmployees).size(), 1);
   EXPECT_FALSE(rowsPage->getSearchHint());
@@ -85,8 +89,7 @@ TEST_F(EmployeeServicePagesTest, AFoldedRowOpensItsStoreRowsWithoutARequestAndAS
   PageRecorder summary({"WorkSummaryPage"});
   rowsPage->onTapEdit(*rowsPage->rowAt(1), 1);
   ASSERT_EQ(summary.opened.size(), 1);
-  EXPECT_TRUE(summary.routes().value(0).startsWith(
-      QStringLiteral("/EmployeeWorkSumary?start=%1&end=%2").arg(bounds[0]).arg(bounds[1])));
+  EXPECT_EQ(routeFrom<EmployeeWorkSumaryRoute>(summary.opened[0].values).end, QString::number(bounds[1]));
   EXPECT_EQ(summary.opened[0].values.text("start"), QString::number(bounds[0]));
   EXPECT_EQ(summary.opened[0].values.args<AuditEmployeeEntity>().employeeId, 9);
 }
@@ -107,8 +110,8 @@ TEST_F(EmployeeServicePagesTest, TheSummaryTotalsByCachedServiceAndAServiceRowCa
   AuditEmployeeEntity who = empSvcRow(4, 4, "刘芳", "演示店", 3);
   const qint64 start = QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)).toMSecsSinceEpoch();
   const qint64 end = QDateTime(QDate(2024, 3, 2), QTime(3, 0)).toMSecsSinceEpoch();
-  auto* page = open<WorkSummaryPage>(QStringLiteral("/EmployeeWorkSumary?start=%1&end=%2&action=2").arg(start).arg(end),
-                                     QVariant::fromValue(who));
+  auto* page = open<WorkSummaryPage>(
+      EmployeeWorkSumaryRoute{.start = QString::number(start), .end = QString::number(end), .row = who});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 5; }));
   const RecordedRequest r = server.requestsTo(kEmpSvcSummary).first();
   EXPECT_EQ(r.field("employeeid"), "4");
@@ -134,11 +137,11 @@ TEST_F(EmployeeServicePagesTest, TheSummaryTotalsByCachedServiceAndAServiceRowCa
   const QString expected = QStringLiteral(
       "(((({alias}.cdate > '2024-03-01 09:05:07') and ({alias}.cdate <= '2024-03-02 03:00:00')) and "
       "({alias}.serviceid = 3)) and ({alias}.employeeid = 4))");
-  EXPECT_EQ(opened.opened[0].values.text("criteria"), expected);
+  EXPECT_EQ(routeFrom<EmployeeConsumeDetailRoute>(opened.opened[0].values).criteria, expected);
 
   // The page itself sends it as it came, newest first.
   server.on(kEmpSvcWorks, Reply::json(rowsAnswer(json(R"([{"id":1,"sname":"泰式按摩","serviceCount":1}])"))));
-  auto* detail = push(new EmployeeServiceDetailPage(expected));
+  auto* detail = push(new EmployeeServiceDetailPage({.criteria = expected}));
   ASSERT_TRUE(waitFor([&] { return detail->provider.size() == 1; }));
   EXPECT_EQ(server.requestsTo(kEmpSvcWorks).first().field("criteria"), expected);
   EXPECT_EQ(server.requestsTo(kEmpSvcWorks).first().field("order"), R"({"direction":1,"field":"cdate"})");
@@ -147,10 +150,13 @@ TEST_F(EmployeeServicePagesTest, TheSummaryTotalsByCachedServiceAndAServiceRowCa
 
 TEST_F(EmployeeServicePagesTest, TheBillsButtonPassesThePeriodTheSummaryReceived) {
   server.on(kEmpSvcSummary, Reply::json(failAnswer(9004, "没有数据")));
-  auto* page = open<WorkSummaryPage>("/EmployeeWorkSumary?start=100&end=200", QVariant::fromValue(empSvcRow(4, 4, "刘芳", "", 0)));
+  auto* page = open<WorkSummaryPage>(EmployeeWorkSumaryRoute{.start = "100", .end = "200", .row = empSvcRow(4, 4, "刘芳", "", 0)});
   ASSERT_TRUE(server.waitForRequests(1));
   PageRecorder opened({"EmployeeConsumeRecordPage"});
   page->openBills();
   ASSERT_EQ(opened.opened.size(), 1);
-  EXPECT_EQ(opened.routes().value(0), "/EmployeeConsumeRecord?start=100&end=200&employeeid=4");
+  {
+    const auto bills = routeFrom<EmployeeConsumeRecordRoute>(opened.opened.value(0).values);
+    EXPECT_EQ(QStringList({bills.start, bills.end, bills.employeeid}), QStringList({"100", "200", "4"}));
+  }
 }

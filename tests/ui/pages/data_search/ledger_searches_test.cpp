@@ -15,6 +15,7 @@
 #include "ui/pages/data_search/balance_record_pages.h"
 #include "ui/pages/data_search/payroll_record_searches.h"
 #include "ui/pages/payroll/loan_pages.h"
+#include "ui/pages/payroll/payroll_routes.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -93,7 +94,7 @@ TEST_F(LedgerSearchesTest, TheTotalIsIncomeLessExpenseAndAnItemsTotalOpensItsEnt
 
   server.on(kLedgerEntries, Reply::json(rowsAnswer(json(R"([
       {"id":41,"balanceItem":{"id":3,"name":"水电费","type":"EXPENSE"},"money":30.0,"paymentId":-1,"cdate":1721008800000}])"))));
-  auto* entries = push(new BalanceQueryPage(opened));
+  auto* entries = push(new BalanceQueryPage({.total = opened}));
   ASSERT_TRUE(waitFor([entries] { return entries->provider.size() == 1; }));
   EXPECT_EQ(entries->getTitle(), "收支查询");
   const RecordedRequest asked = server.requestsTo(kLedgerEntries).first();
@@ -104,7 +105,9 @@ TEST_F(LedgerSearchesTest, TheTotalIsIncomeLessExpenseAndAnItemsTotalOpensItsEnt
   PageRecorder entry({"BalanceEditPage1"});
   entries->onTapEdit(*entries->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return entry.opened.size() == 1; }));
-  EXPECT_EQ(entry.routes(), QStringList{"/BalanceEdit1?isFromRecord=true&action=2"});
+  const BalanceEntryRoute edit = routeFrom<BalanceEntryRoute>(entry.opened[0].values);
+  EXPECT_EQ(edit.action, 2);
+  EXPECT_TRUE(edit.isFromRecord);
   entry.answer(QVariant::fromValue(*entries->rowAt(0)));
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kLedgerEntries).size() == 2; }));
   EXPECT_EQ(server.requestsTo(kLedgerEntries).last().field("page"), "1");
@@ -135,7 +138,7 @@ TEST_F(LedgerSearchesTest, TheEmployeesAdvancesKeepHerInEveryRequestAndAllMonths
   GlobalInfo::employee = me;
   server.on("api/loan/querylist.do", Reply::json(rowsAnswer(json(R"([
       {"id":7,"employee":{"id":4,"name":"刘芳"},"month":202403,"money":500.0,"paymentId":-1,"cdate":1709258700000}])"))));
-  auto* page = openLoaded<SalaryLoanRecordPage>("/salaryPrepay?isEmp=true", 1);
+  auto* page = openLoaded<SalaryLoanRecordPage>(routeText(SalaryPrepayRoute{.isEmp = true}), 1);
   EXPECT_EQ(page->getTitle(), "工资预提记录");
   EXPECT_EQ(page->getSearchHint(), "时间：本月");
   EXPECT_EQ(server.requestsTo("api/loan/querylist.do").first().field("criteria"),
@@ -216,12 +219,9 @@ TEST_F(LedgerSearchesTest, TheLogEntryPageChecksInOrderAndAnAnswerWithoutItemRet
   her.item = QStringLiteral("01 刘芳");
   stored.employee = her;
   std::optional<AddMinusItemEntity> returned;
-  NavigatorUtils::pushResult(
-      w->rootPage, QStringLiteral("/AddMinusEdit?action=1"),
-      [&](const QVariant& r) {
-        if (r.metaType() == QMetaType::fromType<AddMinusItemEntity>()) returned = r.value<AddMinusItemEntity>();
-      },
-      QVariant::fromValue(stored));
+  pushRouteResult(w->rootPage, AddMinusEditRoute{.action = 1, .item = stored}, [&](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<AddMinusItemEntity>()) returned = r.value<AddMinusItemEntity>();
+  });
   auto* p = opened<AddMinusItemsEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "编辑加减项记录");

@@ -76,7 +76,9 @@ TEST_F(RechargeCommissionPagesTest, TheTotalsKeepEmployeesWithReferralsAndMarkTh
   PageRecorder detail({"RechargeCreateDetailPage"});
   page->onTapEdit(*page->rowAt(1), 1);
   ASSERT_TRUE(waitFor([&] { return detail.opened.size() == 1; }));
-  EXPECT_EQ(detail.routes(), QStringList{QStringLiteral("/RechargeDetail?start=%1&end=%2").arg(bounds.at(0)).arg(bounds.at(1))});
+  ASSERT_EQ(detail.opened.size(), 1);
+  EXPECT_EQ(routeFrom<RechargeDetailRoute>(detail.opened[0].values).start, bounds.at(0));
+  EXPECT_EQ(routeFrom<RechargeDetailRoute>(detail.opened[0].values).end, bounds.at(1));
   EXPECT_EQ(detail.opened.first().values.args<AuditRecommendCardEmployeeEntity>().employeeId, 5);
 
   // A cashier without the right to see commissions sees the names and counts alone.
@@ -97,13 +99,12 @@ TEST_F(RechargeCommissionPagesTest, TheDetailAsksForTheEmployeeWithinAPeriodWhen
   server.on(kReferListUrl, Reply::json(rowsAnswer(json(kReferTwo))));
   AuditRecommendCardEmployeeEntity who;
   who.employeeId = 3;
-  auto* all = open<RechargeCreateDetailPage>("/RechargeDetail?start=0&end=0", QVariant::fromValue(who));
+  auto* all = open<RechargeCreateDetailPage>(RechargeDetailRoute{.employee = who});
   ASSERT_TRUE(waitFor([&] { return all->provider.size() == 2; }));
   EXPECT_EQ(server.requestsTo(kReferListUrl).value(0).field("criteria"), "({alias}.referId = 3)");
   EXPECT_EQ(server.requestsTo(kReferListUrl).value(0).field("order"), CriterionUtils::order("cdate", false));
   const qint64 start = 1714492800000, end = 1714579199999;
-  auto* period = open<RechargeCreateDetailPage>(QStringLiteral("/RechargeDetail?start=%1&end=%2").arg(start).arg(end),
-                                                QVariant::fromValue(who));
+  auto* period = open<RechargeCreateDetailPage>(RechargeDetailRoute{.start = start, .end = end, .employee = who});
   ASSERT_TRUE(waitFor([&] { return period->provider.size() == 2 && server.requestsTo(kReferListUrl).size() == 2; }));
   EXPECT_EQ(server.requestsTo(kReferListUrl).value(1).field("criteria"),
             CriterionUtils::and_({"({alias}.referId = 3)",
@@ -112,12 +113,13 @@ TEST_F(RechargeCommissionPagesTest, TheDetailAsksForTheEmployeeWithinAPeriodWhen
   PageRecorder edit({"RechargeCreateCardEditPage"});
   period->onTapEdit(*period->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return edit.opened.size() == 1; }));
-  EXPECT_EQ(edit.routes(), QStringList{"/EditRechargeDetail?referId=3&action=2"});
+  ASSERT_EQ(edit.opened.size(), 1);
+  EXPECT_EQ(routeFrom<EditRechargeDetailRoute>(edit.opened[0].values).referId, "3");
 }
 
 TEST_F(RechargeCommissionPagesTest, ACommissionIsViewedThenEditedAndSaved) {
   server.on("api/commission/update.do", Reply::json(okAnswer()));
-  auto* page = push(new RechargeCreateCardEditPage("4", referRecords(kReferTwo).first()),
+  auto* page = push(new RechargeCreateCardEditPage({.referId = "4", .commission = referRecords(kReferTwo).first()}),
                     [this](const QVariant& r) { result = r; });
   EXPECT_EQ(page->pageTitle(), "充值办卡提成详情");
   EXPECT_EQ(page->actionButton()->text(), "菜单");
@@ -156,14 +158,14 @@ TEST_F(RechargeCommissionPagesTest, ACommissionIsViewedThenEditedAndSaved) {
 
 TEST_F(RechargeCommissionPagesTest, AnAccountantOnlyLooksAtACommission) {
   signIn(RoleEnum::ACCOUNTING);
-  auto* page = push(new RechargeCreateCardEditPage("4", referRecords(kReferTwo).first()));
+  auto* page = push(new RechargeCreateCardEditPage({.referId = "4", .commission = referRecords(kReferTwo).first()}));
   EXPECT_FALSE(page->actionButton()->isVisible());
 }
 
 TEST_F(RechargeCommissionPagesTest, ANewCommissionIsSentWithTheOthersAndCountedOnceAfterARetry) {
   server.onNext("api/commission/updaterecharge.do", Reply::json(failAnswer(5000, "服务器繁忙")));
   server.on("api/commission/updaterecharge.do", Reply::json(okAnswer()));
-  auto* page = open<AddRechargeReferPage>("/AddRechargeRefer?action=0&secureId=61", QVariant::fromValue(referRecords(kReferTwo)));
+  auto* page = open<AddRechargeReferPage>(AddRechargeReferRoute{.secureId = 61, .list = referRecords(kReferTwo)});
   QPointer<BaseHotKeyPage> held(page);
   EXPECT_EQ(page->pageTitle(), "添加充值提成");
   page->save();
@@ -197,14 +199,20 @@ TEST_F(RechargeCommissionPagesTest, ANewCommissionIsSentWithTheOthersAndCountedO
 
 TEST_F(RechargeCommissionPagesTest, TheRechargesCommissionsOpenTheirEditorAndADeleteTakesTheRowAway) {
   server.on(kReferListUrl, Reply::json(rowsAnswer(json(kReferTwo))));
-  auto* list = open<RechargeCommisionPage>("/RechargeRefer?secureId=61");
+  auto* list = open<RechargeCommisionPage>(RechargeReferRoute{.secureId = "61"});
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 2 && !list->isShowDialog(); }));
   EXPECT_EQ(server.requestsTo(kReferListUrl).value(0).field("criteria"), "({alias}.secureId = '61')");
   EXPECT_EQ(list->getMenuTitle(), "添加");
   PageRecorder editor({"AddRechargeReferPage"});
   list->onTapMenu(*list->rowAt(1), 1);
   ASSERT_TRUE(waitFor([&] { return editor.opened.size() == 1; }));
-  EXPECT_EQ(editor.routes(), QStringList{"/AddRechargeRefer?index=1&secureId=61&action=1"});
+  ASSERT_EQ(editor.opened.size(), 1);
+  {
+    const auto edit = routeFrom<AddRechargeReferRoute>(editor.opened[0].values);
+    EXPECT_EQ(edit.action, 1);
+    EXPECT_EQ(edit.index, 1);
+    EXPECT_EQ(edit.secureId, 61);
+  }
   EXPECT_EQ(editor.opened.first().values.value("commission").value<CommissionEntity>().id, 72);
   EXPECT_EQ(editor.opened.first().values.args<QList<CommissionEntity>>().size(), 2);
   editor.answer(QVariant::fromValue(OperationType::DELETE));
@@ -214,7 +222,7 @@ TEST_F(RechargeCommissionPagesTest, TheRechargesCommissionsOpenTheirEditorAndADe
 
 TEST_F(RechargeCommissionPagesTest, DeletingACommissionAsksAndReturnsTheDelete) {
   server.on("api/commission/delete.do", Reply::json(okAnswer()));
-  auto* page = push(new AddRechargeReferPage(1, 1, 61, referRecords(kReferTwo), referRecords(kReferTwo).at(1)),
+  auto* page = push(new AddRechargeReferPage({.action = 1, .index = 1, .secureId = 61, .commission = referRecords(kReferTwo).at(1), .list = referRecords(kReferTwo)}),
                     [this](const QVariant& r) { result = r; });
   EXPECT_EQ(page->pageTitle(), "编辑充值提成");
   page->remove();

@@ -28,7 +28,7 @@ const char* kEditRenewal = R"({"id":63,"action":"RENEW","fee1":300,"paymentId":-
 class RechargeEditPageTest : public PageTest {
  protected:
   CustomerRechargeEditPage* openRecord(const char* record, int action, int renew = 0, int model = 1) {
-    return push(new CustomerRechargeEditPage(model, action, renew, editedRechargeLog(record)),
+    return push(new CustomerRechargeEditPage({.action = action, .model = model, .renew = renew, .record = editedRechargeLog(record)}),
                 [this](const QVariant& r) { result = r; });
   }
   static ClickItem* row(QWidget* page, const char* key) { return page->findChild<ClickItem*>(QString::fromUtf8(key)); }
@@ -180,7 +180,7 @@ TEST_F(RechargeEditPageTest, ARenewalRowOpensItsRecordAndItsCommissions) {
   server.on("api/query/querylist.do", Reply::json(R"({"code":200,"result":"","items":[{"id":0,"action":"RENEW","fee1":300},
       {"id":63,"action":"RENEW","fee1":300,"customer":{"id":9,"name":"马超","serial":"8009"}}],
       "page":{"page":1,"hasNext":false,"total":1,"pages":1}})"));
-  auto* list = open<CustomerRechargePage>("/CustomerRecharge?isRenew=true");
+  auto* list = open<CustomerRechargePage>(CustomerRechargeRoute{.isRenew = true});
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 2 && !list->isShowDialog(); }));
   PageRecorder opened({"CustomerRechargeEditPage", "RechargeCommisionPage"});
   list->onTapEdit(*list->rowAt(1), 1);
@@ -190,6 +190,7 @@ TEST_F(RechargeEditPageTest, ARenewalRowOpensItsRecordAndItsCommissions) {
   list->onTapEdit(*list->rowAt(1), 1);
   chooseFromMenu("查看员工提成");
   ASSERT_TRUE(waitFor([&] { return opened.opened.size() == 2; }));
-  EXPECT_EQ(opened.routes(),
-            (QStringList{"/CustomerRechargeEdit?model=1&renew=1&action=2", "/RechargeRefer?secureId=63"}));
+  const auto edit = routeFrom<CustomerRechargeEditRoute>(opened.opened[0].values);
+  EXPECT_EQ(QList<int>({edit.model, edit.renew, edit.action}), QList<int>({1, 1, 2}));
+  EXPECT_EQ(routeFrom<RechargeReferRoute>(opened.opened[1].values).secureId, "63");
 }

@@ -40,7 +40,7 @@ class RechargeRecordsTest : public PageTest {
  protected:
   CustomerRechargePage* openRenewals() {
     server.on(kRechargeLogs, Reply::json(renewals()));
-    auto* page = open<CustomerRechargePage>("/CustomerRecharge?isRenew=true");
+    auto* page = open<CustomerRechargePage>(CustomerRechargeRoute{.isRenew = true});
     EXPECT_TRUE(waitFor([page] { return page->provider.size() == 3 && !page->isShowDialog(); }));
     return page;
   }
@@ -61,7 +61,7 @@ TEST_F(RechargeRecordsTest, RenewalsAreTheStoresActionThirtySevenWithTheirMenu) 
   EXPECT_EQ(first.field("criteria"), CriterionUtils::and_({rechargeDay(), QStringLiteral("({alias}.action = 37)"), kRechargeStore}));
   EXPECT_EQ(page->rowAt(0)->entryCount, 2);
 
-  page = push(new CustomerRechargePage(true));
+  page = push(new CustomerRechargePage({.isRenew = true}));
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 3 && !page->isShowDialog(); }));
   page->onTapEdit(*page->rowAt(0), 0);  // the totals row
   drainEvents();
@@ -82,7 +82,7 @@ TEST_F(RechargeRecordsTest, TheCardTypeAndRemarkShapeTheSearchAndTheExportNamesT
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
   server.on(kRechargeLogs, Reply::json(renewals()));
-  auto* page = push(new CustomerRechargePage(false));
+  auto* page = push(new CustomerRechargePage());
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 3 && !page->isShowDialog(); }));
   EXPECT_EQ(page->getTitle(), "会员充值记录");
   page->searchMap.set("gradeId", "金卡", qint64(5));

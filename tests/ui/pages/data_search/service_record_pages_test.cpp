@@ -97,7 +97,7 @@ TEST_F(ServiceRecordPagesTest, TheDetailSearchesTheRowsCriteriaAndItsServiceNewe
   row.serviceId = 5;
   row.flag = 0;
   row.criteria = QStringLiteral("({alias}.cdate > '2024-05-01 03:00:00')");
-  auto* page = open<WorkPage>("/WorkRecord?action=2", QVariant::fromValue(row));
+  auto* page = open<WorkPage>(WorkRecordRoute{.row = row});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   const RecordedRequest r = server.requestsTo(kSvcWorks).first();
   EXPECT_EQ(r.field("criteria"), "(({alias}.cdate > '2024-05-01 03:00:00') and ({alias}.serviceid = 5))");

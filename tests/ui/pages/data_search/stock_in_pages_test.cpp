@@ -44,7 +44,7 @@ class StockInPagesTest : public PageTest {
     signIn(RoleEnum::MANAGER, 1,
            mayManage ? QStringList{grantedName(RoleEnum::MANAGER, AllAuth::gbr_m)} : QStringList{});
     GlobalInfo::payments = {paymentType(-1, "现金"), paymentType(11, "微信")};
-    return open<ExpenseStoreDetailPage>("/SupplyExpenseDetail?action=1", QVariant::fromValue(line));
+    return open<ExpenseStoreDetailPage>(SupplyExpenseDetailRoute{.line = line});
   }
 };
 

@@ -31,8 +31,8 @@ class TemplatePagesTest : public PageTest {
     PageTest::SetUp();
     server.on("api/service/querylist.do", Reply::json(R"({"code":9004,"result":"没有数据"})"));
   }
-  TemplateEditPage* openEdit(const QString& route, QVariant args = {}) {
-    NavigatorUtils::pushResult(w->rootPage, route, [this](const QVariant& r) { result = r; }, std::move(args));
+  TemplateEditPage* openEdit(const TemplateEditRoute& route = {}) {
+    pushRouteResult(w->rootPage, route, [this](const QVariant& r) { result = r; });
     TemplateEditPage* p = nullptr;
     EXPECT_TRUE(waitFor([&] { return (p = topPage<TemplateEditPage>(*w)) && p->saveButton(); }));
     return p;
@@ -42,7 +42,7 @@ class TemplatePagesTest : public PageTest {
 };
 
 TEST_F(TemplatePagesTest, AnEmptyEditPageSavesThroughItsButtonTheAppBarAndCtrlS) {
-  auto* p = openEdit(QStringLiteral("/TemplateEdit"));
+  auto* p = openEdit();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->titleText(), QStringLiteral("模板页面"));
   EXPECT_EQ(p->findChild<MyAppBar*>()->titleText()->text(), QStringLiteral("模板页面"));
@@ -57,7 +57,7 @@ TEST_F(TemplatePagesTest, AnEmptyEditPageSavesThroughItsButtonTheAppBarAndCtrlS)
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     EXPECT_EQ(topPage<TemplateEditPage>(*w), nullptr);
     result.reset();
-    if (how < 2) p = openEdit(QStringLiteral("/TemplateEdit"));
+    if (how < 2) p = openEdit();
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(TemplatePagesTest, ViewingHidesSaveAndDisabledRowsDoNothing) {
   ServiceItemEntity s;
   s.id = 9;
   s.name = QStringLiteral("足疗");
-  auto* p = openEdit(QStringLiteral("/TemplateEdit?action=2"), QVariant::fromValue(s));
+  auto* p = openEdit({.action = 2, .service = s});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->titleText(), QStringLiteral("足疗"));
   EXPECT_EQ(p->serviceId(), 9);
@@ -81,7 +81,7 @@ TEST_F(TemplatePagesTest, ViewingHidesSaveAndDisabledRowsDoNothing) {
 }
 
 TEST_F(TemplatePagesTest, EveryDateRowShowsMonthAndDay) {
-  auto* p = openEdit(QStringLiteral("/TemplateEdit"));
+  auto* p = openEdit();
   ASSERT_TRUE(p);
   // The year-month date is the 1st of the month; each row shows its month and day.
   const QList<std::pair<const char*, QString>> dates = {

@@ -175,8 +175,7 @@ TEST_F(EmployeePagesTest, ChangingALineOpensReadOnlyUntilEditAndSavesTheWholeOrd
   GlobalInfo::store_services = {s};
   const Json o = orderJson(1, Json::array({line(11, 4, 1000)}));
   server.on("api/order/update.do", Reply::json(okAnswer(o)));
-  auto* page = open<EmpOrderEditPage>(QStringLiteral("/myWorkOrderEdit?action=2&id=11"),
-                                      QVariant::fromValue(WorkOrderEntity::fromJson(o)));
+  auto* page = open<EmpOrderEditPage>(EmpOrderEditRoute{.id = 11, .action = 2, .order = WorkOrderEntity::fromJson(o)});
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "服务详情");
   EXPECT_EQ(page->getActionName(), "编辑");
@@ -201,8 +200,7 @@ TEST_F(EmployeePagesTest, ChangingALineOpensReadOnlyUntilEditAndSavesTheWholeOrd
 
 TEST_F(EmployeePagesTest, AddingWithoutStoreServicesSaysSoAndRefusesTheSave) {
   const Json o = orderJson(1, Json::array({line(11, 4, 1000)}));
-  auto* page = open<EmpOrderEditPage>(QStringLiteral("/myWorkOrderEdit?action=0&id=11"),
-                                      QVariant::fromValue(WorkOrderEntity::fromJson(o)));
+  auto* page = open<EmpOrderEditPage>(EmpOrderEditRoute{.id = 11, .order = WorkOrderEntity::fromJson(o)});
   ASSERT_TRUE(page);
   EXPECT_EQ(toast(), "没有可用的服务项目");
   EXPECT_EQ(page->title(), "增加服务");
@@ -255,7 +253,7 @@ TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLea
   const Json rows = Json::array({Json{{"serviceId", 1}, {"sname", "足疗"}, {"serviceCount", 1}, {"hours", 1}, {"fixDeduct", 10}}});
   server.on("api/query/queryemployeeworklist.do", Reply::json(rowsAnswer(rows)));
   const DateEntity period{1000, 2000, std::nullopt};
-  auto* kind = open<EmplyeeSvcDeductPage>(QStringLiteral("/empSvcDeduct?assignType=1"), QVariant::fromValue(period));
+  auto* kind = open<EmplyeeSvcDeductPage>(EmpSvcDeductRoute{.assignType = 1, .period = period});
   ASSERT_TRUE(kind);
   ASSERT_TRUE(waitFor([&] { return kind->rowAt(1) != nullptr; }));
   EXPECT_EQ(kind->rowAt(0)->item, "总计：足疗1次1钟提成10元，总提成10元");
@@ -263,7 +261,7 @@ TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLea
   EXPECT_EQ(fields(sent, {"start", "end", "employeeid", "criteria", "page"}),
             (QList<QPair<QString, QString>>{{"start", "1000"}, {"end", "2000"}, {"employeeid", "4"},
                                             {"criteria", "({alias}.assignType = 1)"}, {"page", "-1"}}));
-  auto* all = open<EmplyeeSvcDeductPage>(QStringLiteral("/empSvcDeduct?assignType=-1"), QVariant::fromValue(period));
+  auto* all = open<EmplyeeSvcDeductPage>(EmpSvcDeductRoute{.period = period});
   ASSERT_TRUE(all);
   ASSERT_TRUE(waitFor([&] { return to("api/query/queryemployeeworklist.do").size() == 2; }));
   EXPECT_FALSE(to("api/query/queryemployeeworklist.do").last().hasField("criteria"));

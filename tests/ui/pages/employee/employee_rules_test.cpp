@@ -55,7 +55,7 @@ TEST(EmployeeHomeRows, TheMenuKeepsItsOrderAndShowsQueueAndAnnouncementsOnlyWith
   EXPECT_EQ(titles(with).first(), "当前服务工单");
   EXPECT_EQ(titles(with)[2], "当前排钟状态");
   EXPECT_EQ(titles(with)[9], "店内公告");
-  EXPECT_EQ(*with[6].entityAs<QString>(), "/salaryPrepay?isEmp=true");
+  EXPECT_EQ(*with[6].entityAs<QString>(), routeText(SalaryPrepayRoute{.isEmp = true}));
   EXPECT_EQ(*with[14].entityAs<QString>(), "SettingDisplayMain");
   EXPECT_EQ(with[15].id, 2);
   EXPECT_EQ(with.last().id, 4);

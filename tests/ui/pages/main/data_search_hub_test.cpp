@@ -30,5 +30,6 @@ TEST_F(DataSearchHubTest, ShowsWhatTheRightsAllowAndRebuildsOnAStoreChange) {
   PageRecorder recharge({"CustomerRechargePage"});
   hub->grids().at(0)->tiles().at(1)->click();
   ASSERT_TRUE(waitFor([&] { return recharge.opened.size() == 1; }));
-  EXPECT_EQ(recharge.routes(), QStringList{"/CustomerRecharge?isRenew=true"});
+  ASSERT_EQ(recharge.opened.size(), 1);
+  EXPECT_TRUE(routeFrom<CustomerRechargeRoute>(recharge.opened[0].values).isRenew);
 }

@@ -47,7 +47,7 @@ class BalancePagesTest : public PageTest {
 
 TEST_F(BalancePagesTest, ANewItemIsSentAsTypedOnceItsNameIsNewAndJoinsTheCache) {
   server.on("api/balanceitem/create.do", Reply::json(okAnswer(Json{{"id", 9}, {"item", "房租"}})));
-  auto* p = open<BalanceEditPage>("/BalanceEdit?action=0");
+  auto* p = open<BalanceEditPage>(BalanceEditRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "添加收支项");
   p->keyCtrlS2SaveData();
@@ -64,7 +64,7 @@ TEST_F(BalancePagesTest, ANewItemIsSentAsTypedOnceItsNameIsNewAndJoinsTheCache) 
   p->nameField()->setText(QStringLiteral("水电费 "));  // not trimmed: another name
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "添加成功！");
-  auto* again = open<BalanceEditPage>("/BalanceEdit?action=0");
+  auto* again = open<BalanceEditPage>(BalanceEditRoute{});
   again->nameField()->setText(QStringLiteral("房租"));
   again->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "添加成功！");
@@ -77,7 +77,7 @@ TEST_F(BalancePagesTest, ANewItemIsSentAsTypedOnceItsNameIsNewAndJoinsTheCache) 
 
 TEST_F(BalancePagesTest, AnEditSendsRemarkNameAndIdAndReplacesTheCachedItem) {
   server.on("api/balanceitem/update.do", Reply::json(okAnswer(Json{{"id", 3}, {"item", "电费"}})));
-  auto* p = open<BalanceEditPage>("/BalanceEdit?action=2", QVariant::fromValue(GlobalInfo::balances[1]));
+  auto* p = open<BalanceEditPage>(BalanceEditRoute{.action = 2, .item = GlobalInfo::balances[1]});
   EXPECT_EQ(p->pageTitle(), "查看");
   p->keyCtrlS2SaveData();  // viewing: nothing to save
   p->onTapMenu();
@@ -97,7 +97,7 @@ TEST_F(BalancePagesTest, AnEditSendsRemarkNameAndIdAndReplacesTheCachedItem) {
 
 TEST_F(BalancePagesTest, ADeleteSendsTheSessionsStoreAndDropsTheItemOnceAccepted) {
   server.onNext("api/balanceitem/delete.do", Reply::json(failAnswer(4000, QStringLiteral("收支项已被使用"))));
-  auto* p = open<BalanceEditPage>("/BalanceEdit?action=2", QVariant::fromValue(GlobalInfo::balances[1]));
+  auto* p = open<BalanceEditPage>(BalanceEditRoute{.action = 2, .item = GlobalInfo::balances[1]});
   p->onTapMenu();
   chooseFromMenu(QStringLiteral("删除"));
   EXPECT_EQ(confirm(), "确定要删除收支项“水电费”吗？");
@@ -117,16 +117,16 @@ TEST_F(BalancePagesTest, ADeleteSendsTheSessionsStoreAndDropsTheItemOnceAccepted
 
 TEST_F(BalancePagesTest, TheListNeedsItsRightExceptAsAPickerWhichReturnsTheActivatedItem) {
   signIn(RoleEnum::CASHIER);
-  for (const char* route : {"/BalanceList", "/BalanceEdit?action=0"}) {
-    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
-    EXPECT_EQ(toast(), "无此权限") << route;
+  for (const QString& route : {routeText(BalanceListRoute{}), routeText(BalanceEditRoute{})}) {
+    NavigatorUtils::push(w->rootPage, route);
+    EXPECT_EQ(toast(), "无此权限") << route.toStdString();
   }
   EXPECT_EQ(server.count(), 0);
 
   server.on("api/balanceitem/querylist.do",
             Reply::json(rowsAnswer(json(R"([{"id":3,"name":"水电费","item":"水电费","type":"EXPENSE","remark":"每月"}])"))));
   std::optional<BalanceItemEntity> picked;
-  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/BalanceList?checkItem=true"), [&](const QVariant& r) {
+  pushRouteResult(w->rootPage, BalanceListRoute{.checkItem = true}, [&](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<BalanceItemEntity>()) picked = r.value<BalanceItemEntity>();
   });
   auto* list = opened<BalanceMainPage>();
@@ -141,7 +141,7 @@ TEST_F(BalancePagesTest, TheListNeedsItsRightExceptAsAPickerWhichReturnsTheActiv
 TEST_F(BalancePagesTest, TheEntryFormChecksInOrderAndSendsTheAmountAsTyped) {
   server.on("api/balance/create.do", Reply::json(okAnswer(Json{{"id", 40}})));
   PageRecorder picker({"BalanceMainPage"});
-  auto* p = open<BalanceEntryEditPage>("/BalanceItemAdd");
+  auto* p = open<BalanceEntryEditPage>(BalanceItemAddRoute{});
   QPointer<BaseHotKeyPage> held(p);
   EXPECT_EQ(p->pageTitle(), "新增收支");
   EXPECT_FALSE(p->actionButton() && p->actionButton()->isVisible());
@@ -153,7 +153,7 @@ TEST_F(BalancePagesTest, TheEntryFormChecksInOrderAndSendsTheAmountAsTyped) {
       [&] {
         p->chooseItem();
         ASSERT_TRUE(waitFor([&] { return picker.opened.size() == 1; }));
-        EXPECT_EQ(picker.routes(), QStringList{"/BalanceList?checkItem=true"});
+        EXPECT_TRUE(routeFrom<BalanceListRoute>(picker.opened[0].values).checkItem);
         picker.answer(QVariant::fromValue(GlobalInfo::balances[1]));
       },
       [&] { p->moneyField()->setText(QStringLiteral("0")); },
@@ -178,7 +178,7 @@ TEST_F(BalancePagesTest, TheEntryFormChecksInOrderAndSendsTheAmountAsTyped) {
 
 TEST_F(BalancePagesTest, AViewedEntryFormPicksNoItemAndDeletesNothing) {
   BalanceItemEntity shown = GlobalInfo::balances[1];
-  auto* p = open<BalanceEntryEditPage>("/BalanceItemAdd?action=2", QVariant::fromValue(shown));
+  auto* p = open<BalanceEntryEditPage>(BalanceItemAddRoute{.action = 2, .item = shown});
   EXPECT_EQ(p->pageTitle(), "水电费");
   PageRecorder picker({"BalanceMainPage"});
   p->chooseItem();
@@ -203,7 +203,7 @@ TEST_F(BalancePagesTest, AnEntryWhoseAnswerWasLostIsReadBackOnTheNextFormAndNotB
   };
   // The connection drops once the entry went out.
   server.onNext(QStringLiteral("api/balance/create.do"), Reply::close());
-  auto* first = open<BalanceEntryEditPage>("/BalanceItemAdd");
+  auto* first = open<BalanceEntryEditPage>(BalanceItemAddRoute{});
   fill(first);
   first->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "新增收支结果未知，请核对后再试");
@@ -217,7 +217,7 @@ TEST_F(BalancePagesTest, AnEntryWhoseAnswerWasLostIsReadBackOnTheNextFormAndNotB
       {"id":41,"balanceItem":{"id":3},"money":12.5,"paymentId":-1},
       {"id":30,"balanceItem":{"id":3},"money":12.5,"paymentId":-1}])"))));
   server.clearRequests();
-  auto* again = open<BalanceEntryEditPage>("/BalanceItemAdd");
+  auto* again = open<BalanceEntryEditPage>(BalanceItemAddRoute{});
   fill(again);
   const QPointer<BaseHotKeyPage> alive(again);
   again->keyCtrlS2SaveData();
@@ -257,12 +257,9 @@ TEST_F(BalancePagesTest, TheLedgerEntryRefusesWhatIsNoAmountAndBooksTheAmountAsT
   GlobalInfo::payments = {cash};
   server.on("api/balance/create.do", Reply::json(okAnswer(Json{{"id", 42}})));
   std::optional<BalanceEntity> returned;
-  NavigatorUtils::pushResult(
-      w->rootPage, QStringLiteral("/BalanceEdit1?action=0"),
-      [&](const QVariant& r) {
-        if (r.metaType() == QMetaType::fromType<BalanceEntity>()) returned = r.value<BalanceEntity>();
-      },
-      QVariant::fromValue(BalanceEntity{}));
+  pushRouteResult(w->rootPage, BalanceEntryRoute{}, [&](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<BalanceEntity>()) returned = r.value<BalanceEntity>();
+  });
   auto* p = opened<BalanceEntryEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "添加收支详情");
@@ -298,12 +295,9 @@ TEST_F(BalancePagesTest, ABookedEntryIsOnlyEditedWithoutTheDeleteRightAndSendsIt
       "paymentId":-1,"balanceItem":{"id":3,"name":"水电费","type":"EXPENSE"},"operator":{"id":3,"name":"张收银"}})"));
   server.on("api/balance/update.do", Reply::json(okAnswer()));
   std::optional<BalanceEntity> returned;
-  NavigatorUtils::pushResult(
-      w->rootPage, QStringLiteral("/BalanceEdit1?action=2&isFromRecord=true"),
-      [&](const QVariant& r) {
-        if (r.metaType() == QMetaType::fromType<BalanceEntity>()) returned = r.value<BalanceEntity>();
-      },
-      QVariant::fromValue(booked));
+  pushRouteResult(w->rootPage, BalanceEntryRoute{.action = 2, .isFromRecord = true, .entry = booked}, [&](const QVariant& r) {
+    if (r.metaType() == QMetaType::fromType<BalanceEntity>()) returned = r.value<BalanceEntity>();
+  });
   auto* p = opened<BalanceEntryEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "收支详情");

@@ -52,7 +52,7 @@ TEST_F(LoanPagesTest, TheListAsksForTheMonthItOpenedInNewestFirst) {
 TEST_F(LoanPagesTest, AnAdvanceIsCheckedThenSentOnceWithItsMonthAsText) {
   server.on("api/loan/create.do", Reply::json(okAnswer(Json{{"id", 9}, {"money", 500.0}})));
   std::optional<LoanEntity> returned;
-  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/LoanEdit?action=0"), [&](const QVariant& r) {
+  pushRouteResult(w->rootPage, LoanEditRoute{}, [&](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<LoanEntity>()) returned = r.value<LoanEntity>();
   });
   auto* p = opened<LoanEditPage>();
@@ -81,7 +81,7 @@ TEST_F(LoanPagesTest, AnAdvanceIsCheckedThenSentOnceWithItsMonthAsText) {
 
 TEST_F(LoanPagesTest, AFormWithoutEmployeesOrPaymentsAsksForThemFirst) {
   GlobalInfo::employees.clear();
-  auto* p = open<LoanEditPage>("/LoanEdit?action=0");
+  auto* p = open<LoanEditPage>(LoanEditRoute{});
   p->moneyField()->setText(QStringLiteral("100"));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请选择员工");
@@ -98,7 +98,7 @@ TEST_F(LoanPagesTest, AFormWithoutEmployeesOrPaymentsAsksForThemFirst) {
 TEST_F(LoanPagesTest, AStoredAdvanceIsOnlyDeletedAndOnlyWithTheRight) {
   const LoanEntity stored = LoanEntity::fromJson(json(R"({"id":7,"employee":{"id":4,"item":"01 刘芳"},"month":202406,"money":12.5})"));
   server.on("api/loan/delete.do", Reply::json(okAnswer()));
-  auto* p = open<LoanEditPage>("/LoanEdit?action=2", QVariant::fromValue(stored));
+  auto* p = open<LoanEditPage>(LoanEditRoute{.action = 2, .loan = stored});
   EXPECT_EQ(p->pageTitle(), "查看工资预提");
   EXPECT_EQ(p->moneyField()->getText(), "12.5");
   EXPECT_EQ(p->actionButton()->text(), "删除");
@@ -110,16 +110,16 @@ TEST_F(LoanPagesTest, AStoredAdvanceIsOnlyDeletedAndOnlyWithTheRight) {
   EXPECT_EQ(server.last().textFields(), (QList<QPair<QString, QString>>{{"id", "7"}, {"storeid", "2"}}));
 
   signIn(RoleEnum::MANAGER);
-  for (const char* route : {"/LoanMain", "/LoanEdit?action=0"}) {
-    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
-    EXPECT_EQ(toast(), "无此权限") << route;
+  for (const QString& route : {routeText(LoanMainRoute{}), routeText(LoanEditRoute{})}) {
+    NavigatorUtils::push(w->rootPage, route);
+    EXPECT_EQ(toast(), "无此权限") << route.toStdString();
   }
   EXPECT_EQ(server.requestsTo("api/loan/querylist.do").size(), 0);
 }
 
 TEST_F(LoanPagesTest, AnAdvanceWhoseAnswerWasLostIsReadBackOnTheNextFormAndNotPaidTwice) {
   server.onNext(QStringLiteral("api/loan/create.do"), Reply::close());
-  auto* first = open<LoanEditPage>("/LoanEdit?action=0");
+  auto* first = open<LoanEditPage>(LoanEditRoute{});
   const qint64 payment = first->paymentId;
   first->moneyField()->setText(QStringLiteral("500"));
   first->keyCtrlS2SaveData();
@@ -134,7 +134,7 @@ TEST_F(LoanPagesTest, AnAdvanceWhoseAnswerWasLostIsReadBackOnTheNextFormAndNotPa
             Reply::json(rowsAnswer(Json::array({Json{{"id", 12}, {"employee", Json{{"id", 4}}}, {"month", 202407},
                                                      {"money", 500.0}, {"paymentId", payment}}}))));
   std::optional<LoanEntity> returned;
-  NavigatorUtils::pushResult(w->rootPage, QStringLiteral("/LoanEdit?action=0"), [&](const QVariant& r) {
+  pushRouteResult(w->rootPage, LoanEditRoute{}, [&](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<LoanEntity>()) returned = r.value<LoanEntity>();
   });
   auto* again = opened<LoanEditPage>();

@@ -82,7 +82,7 @@ class PayrollPagesTest : public PageTest {
     GlobalInfo::employee = me;
   }
   PayRollRecordEditPage* openEditor(int action, const PayRollRecordEditData& d) {
-    return open<PayRollRecordEditPage>(QStringLiteral("/PayrollRecordEdit?action=%1").arg(action), QVariant::fromValue(d));
+    return open<PayRollRecordEditPage>(PayrollRecordEditRoute{.action = action, .data = d});
   }
   QList<RecordedRequest> sends() const { return server.requestsTo(QStringLiteral("api/employeePayRoll/send.do")); }
 
@@ -117,7 +117,7 @@ TEST_F(PayrollPagesTest, AHugeMonthShowsTheRowsGroupingThemAtOnceGives) {
   QList<AuditEmployeeEntity> all;
   for (const Json& r : rows) all << AuditEmployeeEntity::fromJson(r);
   const QList<AuditEmployeeEntity> want = payroll::groupRows(all, 202401, 2);
-  auto* list = open<PayRollMainPage>(QStringLiteral("/PayrollMain?month=202401"));
+  auto* list = open<PayRollMainPage>(PayrollMainRoute{.month = 202401});
   ASSERT_TRUE(waitFor([&] { return list->provider.size() > 0; }, 60000));
   ASSERT_EQ(list->provider.size(), want.size());
   for (int i = 0; i < want.size(); ++i) {
@@ -141,7 +141,7 @@ TEST_F(PayrollPagesTest, EscClosesTheListWhileAHugeMonthIsGrouped) {
     pressKey(Qt::Key_Escape);
   });
   watch.start(0);
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/PayrollMain?month=202401"), PushOptions{});
+  pushRoute(w->rootPage, PayrollMainRoute{.month = 202401});
   ASSERT_TRUE(waitFor([&] { return !list.isNull(); }, 60000)) << "the rows were shown before Esc was heard";
   EXPECT_TRUE(closed<PayRollMainPage>());
   watch.stop();
@@ -152,7 +152,7 @@ TEST_F(PayrollPagesTest, EscClosesTheListWhileAHugeMonthIsGrouped) {
 
 TEST_F(PayrollPagesTest, TheMonthListCombinesAnEmployeeOfTwoStoresAndOpensItsBranchList) {
   server.on("api/audit2/queryemployeeaudit.do", Reply::json(rowsAnswer(json(kMonthAnswer))));
-  auto* list = open<PayRollMainPage>(QStringLiteral("/PayrollMain?month=202401"));
+  auto* list = open<PayRollMainPage>(PayrollMainRoute{.month = 202401});
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
   const RecordedRequest asked = server.requestsTo(QStringLiteral("api/audit2/queryemployeeaudit.do")).first();
   EXPECT_EQ(asked.field("month"), "202401");
@@ -176,7 +176,7 @@ TEST_F(PayrollPagesTest, TheMonthListCombinesAnEmployeeOfTwoStoresAndOpensItsBra
 TEST_F(PayrollPagesTest, PayingARowWithNothingLeftOpensNothing) {
   server.on("api/audit2/queryemployeeaudit.do",
             Reply::json(rowsAnswer(json(R"([{"employeeId":0,"totalSalary":0},{"employeeId":5,"totalSalary":0,"paidSalary":80}])"))));
-  auto* list = open<PayRollMainPage>(QStringLiteral("/PayrollMain"));
+  auto* list = open<PayRollMainPage>(PayrollMainRoute{});
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 2; }));
   PageRecorder recorder({QStringLiteral("PayRollRecordEditPage")});
   list->onTapMenu(*list->rowAt(1), 1);
@@ -188,7 +188,7 @@ TEST_F(PayrollPagesTest, PayingARowWithNothingLeftOpensNothing) {
 TEST_F(PayrollPagesTest, APaymentIsSentInFenOnceAndFollowedOnTheList) {
   server.on("api/audit2/queryemployeeaudit.do", Reply::json(rowsAnswer(json(kMonthAnswer))));
   server.on("api/employeePayRoll/send.do", Reply::json(okAnswer(Json{{"id", 11}, {"money", 1999}, {"employeeId", 5}})));
-  auto* list = open<PayRollMainPage>(QStringLiteral("/PayrollMain?month=202401"));
+  auto* list = open<PayRollMainPage>(PayrollMainRoute{.month = 202401});
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
   list->onTapMenu(*list->rowAt(2), 2);
   chooseFromMenu(QStringLiteral("发放工资"));
@@ -289,7 +289,7 @@ TEST_F(PayrollPagesTest, PayingEveryStorePaysTheRowsWithSomethingLeftOneAfterAno
   const QList<AuditEmployeeEntity> branches = {auditRow(9, 9, 2, 200), auditRow(3, 9, 3, 0), auditRow(4, 9, 4, 150)};
   server.on("api/employeePayRoll/send.do", Reply::json(okAnswer(Json{{"id", 11}})));
   server.on("api/employeePayRoll/querylist2.do", Reply::json(rowsAnswer(json(R"([{"id":1,"employeeId":77,"money":1}])"))));
-  auto* under = open<PayRollRecordPage>(QStringLiteral("/PayrollRecord?type=0"), QVariant::fromValue(PayRollItemData{}));
+  auto* under = open<PayRollRecordPage>(PayrollRecordRoute{});
   ASSERT_TRUE(under);
   const QPointer<BaseHotKeyPage> underAlive(under);
   auto* editor = openEditor(0, payData(9, 350, branches));
@@ -398,7 +398,7 @@ TEST_F(PayrollPagesTest, TheRecordsAddUnderTheRefIdAndFollowTheEditor) {
   server.on("api/employeePayRoll/querylist.do",
             Reply::json(okAnswer(json(R"([{"id":21,"employeeId":3,"money":5000,"month":202401}])"))));
   PayRollItemData data{auditRow(3, 9, 3, 300), {}};
-  auto* records = open<PayRollRecordPage>(QStringLiteral("/PayrollRecord?month=202401&type=1"), QVariant::fromValue(data));
+  auto* records = open<PayRollRecordPage>(PayrollRecordRoute{.month = 202401, .type = 1, .data = data});
   ASSERT_TRUE(waitFor([&] { return records->provider.size() == 1; }));
   const auto asked = server.requestsTo(QStringLiteral("api/employeePayRoll/querylist.do")).first();
   EXPECT_EQ(asked.field("month"), "202401");
@@ -422,7 +422,7 @@ TEST_F(PayrollPagesTest, ARecordAddedWhileMorePagesFollowIsNotAppended) {
   server.on("api/employeePayRoll/querylist2.do",
             Reply::json(rowsAnswer(json(R"([{"id":21,"employeeId":5,"money":5000}])"), 1, true)));
   PayRollItemData data{auditRow(5, std::nullopt, 2, 300), {auditRow(5, std::nullopt, 2, 300)}};
-  auto* records = open<PayRollRecordPage>(QStringLiteral("/PayrollRecord?month=202401&type=0"), QVariant::fromValue(data));
+  auto* records = open<PayRollRecordPage>(PayrollRecordRoute{.month = 202401, .data = data});
   ASSERT_TRUE(waitFor([&] { return records->provider.size() == 1; }));
   PageRecorder recorder({QStringLiteral("PayRollRecordEditPage")});
   records->onTapAdd();
@@ -442,7 +442,7 @@ TEST_F(PayrollPagesTest, TheDetailShowsWhatTheRightsAllowAndFollowsItsOwnEmploye
     return out;
   };
   // The boss sees the commissions; the total has no name or shop.
-  auto* detail = open<PayRollLookPage>(QStringLiteral("/PayrollDetail?total=false&month=202401"), QVariant::fromValue(r));
+  auto* detail = open<PayRollLookPage>(PayrollDetailRoute{.month = 202401, .row = r});
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->title(), "查看明细");
   EXPECT_TRUE(detail->lines().contains(Line{"减项总额", QStringLiteral("150元")}));
@@ -470,7 +470,7 @@ TEST_F(PayrollPagesTest, ThePayrollPagesNeedThePayrollRight) {
   signInFrontDesk(RoleEnum::CASHIER);
   GlobalInfo::myAuths.clear();
   PageRecorder recorder({QStringLiteral("PayRollRecordPage")});
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/PayrollRecord?type=1"));
+  pushRoute(w->rootPage, PayrollRecordRoute{.type = 1});
   EXPECT_EQ(toast(), "无此权限");
   EXPECT_TRUE(recorder.opened.isEmpty());
 }

@@ -207,8 +207,10 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
   staffEnterOnRow(page, 2);
   ASSERT_TRUE(waitFor([&] { return recorder.opened.size() == 1; }));
   const RouteValues& v = recorder.opened[0].values;
-  EXPECT_EQ(v.route, "/employeeFlow?start=" + staffMs(at(2024, 3, 5, 3)) + "&end=" + staffMs(at(2024, 3, 6, 3)) +
-                         "&timeStr=%E4%BB%8A%E5%A4%A9");
+  const EmployeeFlowRoute flow = routeFrom<EmployeeFlowRoute>(v);
+  EXPECT_EQ(flow.start, at(2024, 3, 5, 3));
+  EXPECT_EQ(flow.end, at(2024, 3, 6, 3));
+  EXPECT_EQ(flow.timeStr, QStringLiteral("今天"));
   const auto stores = v.args<QList<AuditEmployeeEntity>>();
   ASSERT_EQ(stores.size(), 2);
   EXPECT_EQ(stores[0].storeId, 2);
@@ -217,7 +219,7 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
 
   // The breakdown shows them as they are: no request, no search, no footer.
   const int before = server.count();
-  auto* breakdown = push(new EmployeeFlowPage(QStringLiteral("今天"), at(2024, 3, 5, 3), at(2024, 3, 6, 3), stores));
+  auto* breakdown = push(new EmployeeFlowPage({.timeStr = QStringLiteral("今天"), .start = at(2024, 3, 5, 3), .end = at(2024, 3, 6, 3), .rows = stores}));
   ASSERT_TRUE(waitFor([&] { return breakdown->provider.size() == 2; }));
   EXPECT_EQ(gridTexts(breakdown, "shopName"), (QStringList{"一店", "二店"}));
   EXPECT_FALSE(breakdown->findChild<ExportFooter*>());
@@ -237,11 +239,12 @@ TEST_F(StaffStatPageTest, FlowOpensAStoreRowsDaysWithItsPeriodAndEncodedTexts) {
   page->onTapEdit(*page->rowAt(1), 1);  // no employee: nothing
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return recorder.opened.size() == 1; }));
-  EXPECT_EQ(recorder.opened[0].values.route, "/employeeFlowCashier?employeeId=7&start=" + staffMs(at(2024, 3, 5, 3)) +
-                                                 "&end=" + staffMs(at(2024, 3, 6, 3)) +
-                                                 "&timeStr=%E4%BB%8A%E5%A4%A9&employeeName=%E6%9D%8E%26%E5%9B%9B");
-  EXPECT_EQ(recorder.opened[0].values.text("employeeName"), QStringLiteral("李&四"));
-  EXPECT_EQ(recorder.opened[0].values.text("timeStr"), QStringLiteral("今天"));
+  const EmployeeFlowCashierRoute days = routeFrom<EmployeeFlowCashierRoute>(recorder.opened[0].values);
+  EXPECT_EQ(days.employeeId, 7);
+  EXPECT_EQ(days.start, at(2024, 3, 5, 3));
+  EXPECT_EQ(days.end, at(2024, 3, 6, 3));
+  EXPECT_EQ(days.employeeName, QStringLiteral("李&四"));
+  EXPECT_EQ(days.timeStr, QStringLiteral("今天"));
   recorder.answer({});
 
   // Under 本月: the settlement month's bounds.
@@ -261,9 +264,11 @@ TEST_F(StaffStatPageTest, FlowOpensAStoreRowsDaysWithItsPeriodAndEncodedTexts) {
 TEST_F(StaffStatPageTest, DaysOfAnEmployeeAndTheServicesOfADay) {
   server.on(kDays, Reply::json(rowsAnswer(json(R"([{"day":20240105,"employeeId":7,"queueCount":2.7,"queueHour":1.5,
       "queueCommission":30,"services":[{"serviceId":3,"queueCount":2.7,"queueHour":1.5}]},{"day":20240106,"services":[]}])"))));
-  const QString route = "/employeeFlowCashier?employeeId=7&start=" + staffMs(at(2024, 1, 1, 3)) + "&end=" + staffMs(at(2024, 2, 1, 3)) +
-                        "&timeStr=%E4%BB%8A%E5%A4%A9&employeeName=%E6%9D%8E%26%E5%9B%9B";
-  auto* page = open<EmployeeFlowCashierPage>(route);
+  auto* page = open<EmployeeFlowCashierPage>(EmployeeFlowCashierRoute{.employeeId = 7,
+                                                                      .timeStr = QStringLiteral("今天"),
+                                                                      .start = at(2024, 1, 1, 3),
+                                                                      .end = at(2024, 2, 1, 3),
+                                                                      .employeeName = QStringLiteral("李&四")});
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(staffSentFields(server.last()), (QStringList{"start=" + staffMs(at(2024, 1, 1, 3)), "end=" + staffMs(at(2024, 2, 1, 3)),
                                                     "employeeid=7", "page=1", R"(order={"direction":0,"field":"cdate"})"}));
@@ -280,8 +285,11 @@ TEST_F(StaffStatPageTest, DaysOfAnEmployeeAndTheServicesOfADay) {
   page->onTapEdit(*page->rowAt(1), 1);
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return recorder.opened.size() == 1; }));
-  EXPECT_EQ(recorder.routes(),
-            QStringList{"/employeeFlowCashier?timeStr=2024-01-05&employeeId=7&employeeName=%E6%9D%8E%26%E5%9B%9B"});
+  const EmployeeFlowCashierRoute day = routeFrom<EmployeeFlowCashierRoute>(recorder.opened[0].values);
+  EXPECT_EQ(day.timeStr, QStringLiteral("2024-01-05"));
+  EXPECT_EQ(day.employeeId, 7);
+  EXPECT_EQ(day.employeeName, QStringLiteral("李&四"));
+  EXPECT_EQ(day.start, 0);
   const auto services = recorder.opened[0].values.argsIfAny<QList<EmployeeAuditCashier>>();
   ASSERT_TRUE(services);
   ASSERT_EQ(services->size(), 1);
@@ -292,8 +300,10 @@ TEST_F(StaffStatPageTest, ADaysServicesShowWithoutARequest) {
   EmployeeAuditCashier service;
   service.serviceId = 3;
   service.queueCount = 1;
-  auto* page = push(new EmployeeFlowCashierPage(7, 0, 0, QStringLiteral("2024-01-05"), QStringLiteral("李四"),
-                                                QList<EmployeeAuditCashier>{service}));
+  auto* page = push(new EmployeeFlowCashierPage({.employeeId = 7,
+                                                 .timeStr = QStringLiteral("2024-01-05"),
+                                                 .employeeName = QStringLiteral("李四"),
+                                                 .services = QList<EmployeeAuditCashier>{service}}));
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
   EXPECT_EQ(gridTitles(page).first(), QStringLiteral("服务"));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("李四，2024-01-05"));
@@ -303,12 +313,12 @@ TEST_F(StaffStatPageTest, ADaysServicesShowWithoutARequest) {
 TEST_F(StaffStatPageTest, DaysHideCommissionsAndNeedTheStatisticsRight) {
   server.on(kDays, Reply::json(rowsAnswer(json(R"([{"day":20240105,"queueCount":2,"queueHour":1.5,"queueCommission":30}])"))));
   signIn(RoleEnum::CASHIER, 1, {});
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/employeeFlowCashier?employeeId=7"));
+  pushRoute(w->rootPage, EmployeeFlowCashierRoute{.employeeId = 7});
   EXPECT_EQ(toast(), QStringLiteral("无此权限"));
   EXPECT_EQ(server.count(), 0);
 
   signInCashier();
-  auto* page = open<EmployeeFlowCashierPage>("/employeeFlowCashier?employeeId=7");
+  auto* page = open<EmployeeFlowCashierPage>(EmployeeFlowCashierRoute{.employeeId = 7});
   ASSERT_TRUE(server.waitForRequests(1));
   // Without a period: today's business day.
   EXPECT_EQ(staffSentFields(server.last()).mid(0, 3), today + QStringList{"employeeid=7"});

@@ -80,9 +80,9 @@ TEST_F(WorkQueuePageTest, TheRouteOpensFourTabsBuildingEachListWhenFirstShown) {
 }
 
 TEST_F(WorkQueuePageTest, TheRoomStatusPageListsOneTilePerBedAndATapOpensNothing) {
-  PageFactories factories;
-  registerPageFactories(factories);
-  auto* page = dynamic_cast<RoomStatusMainPage*>(factories.find(QStringLiteral("RoomStatusMainPage"))(RouteValues{}));
+  // The route's own line registers the factory on the client's registry.
+  auto* page =
+      dynamic_cast<RoomStatusMainPage*>(PageFactories::shared().find(QStringLiteral("RoomStatusMainPage"))(RouteValues{}));
   ASSERT_TRUE(page);
   w->nav->pushPage(page);
   EXPECT_EQ(page->getTitle(), "房间状态");
