@@ -169,7 +169,7 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
          off.idx = 1;
          CircleEntity c;
          c.data = QList<CircleDayEntity>{work, off};
-         return c.getTableColumns().value(u("content"));
+         return cellUnder(attendance_cells::rotations(), c, u("循环周期内每天上班时间"));
        },
        "第1天：9时00分至18时00分，第2天：休息日"},
       {"a leave of hours in the leave list",
