@@ -36,7 +36,7 @@ MultipleSelectPageArgumentsData rows(int n) {
 }
 
 std::unique_ptr<MultipleSelectPage> openPage(const MultipleSelectPageArgumentsData& a) {
-  auto page = std::make_unique<MultipleSelectPage>(a);
+  auto page = std::make_unique<MultipleSelectPage>(MultipleSelectRoute{.args = a});
   page->resize(900, 800);
   page->show();
   QApplication::processEvents();

@@ -160,7 +160,7 @@ void BM_RankDaysToGridRows(benchmark::State& state) {
 void BM_EmployeeDaysToGridRows(benchmark::State& state) {
   toGrid<EmployeeAuditCashier>(
       state, employeeDays(),
-      [] { return new EmployeeFlowCashierPage(7, 0, 0, QStringLiteral("本月"), QStringLiteral("技师7"), std::nullopt); },
+      [] { return new EmployeeFlowCashierPage(EmployeeFlowCashierRoute{.employeeId = 7, .timeStr = QStringLiteral("本月"), .employeeName = QStringLiteral("技师7")}); },
       [](EmployeeFlowCashierPage* page) { return page->cashierPresenter(); });
 }
 
@@ -170,12 +170,12 @@ void BM_ReferrersToGridRows(benchmark::State& state) {
 }
 
 void BM_OurMembersElsewhereToGridRows(benchmark::State& state) {
-  toGrid<ConsumeEntity>(state, partnerBills(), [] { return new JumpShopConsumePage(0); },
+  toGrid<ConsumeEntity>(state, partnerBills(), [] { return new JumpShopConsumePage(JumpConsumeRoute{.type = 0}); },
                         [](JumpShopConsumePage* page) { return page->queryPresenter(); });
 }
 
 void BM_OtherMembersHereToGridRows(benchmark::State& state) {
-  toGrid<ConsumeEntity>(state, partnerBills(), [] { return new JumpShopConsumePage(1); },
+  toGrid<ConsumeEntity>(state, partnerBills(), [] { return new JumpShopConsumePage(JumpConsumeRoute{.type = 1}); },
                         [](JumpShopConsumePage* page) { return page->queryPresenter(); });
 }
 

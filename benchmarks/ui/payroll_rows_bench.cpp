@@ -146,7 +146,7 @@ void BM_ThreeHundredThousandRowsLongestUiHold(benchmark::State& state) {
   double longestNs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto* page = new PayRollMainPage(202401, {});
+    auto* page = new PayRollMainPage(PayrollMainRoute{.month = 202401});
     w.nav->pushPage(page);
     for (int i = 0; i < 20 && !page->payPresenter(); ++i) QApplication::processEvents();
     state.ResumeTiming();

@@ -88,7 +88,7 @@ void BM_CashierCountsToGridRows(benchmark::State& state) {
 void BM_CollectionsByPaymentToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<BvAuditCashierEntity>(
-      state, w, collections(), kRows, [] { return new CashierAuditPage(false); },
+      state, w, collections(), kRows, [] { return new CashierAuditPage(CashierStatRoute{.daily = false}); },
       [](CashierAuditPage* page, auto& e) { page->auditPresenter()->loadData(e); });
 }
 

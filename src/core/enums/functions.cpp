@@ -219,9 +219,8 @@ struct RoleHomeRoute {
   const char* path;
 };
 constexpr RoleHomeRoute kRoleHomeRoutes[] = {
-    {RoleEnum::GOODMANAGER, "GoodsMain"},           {RoleEnum::GOODMANAGER, "StoreGoodsMain"},
-    {RoleEnum::GOODMANAGER, "SellCommision"},       {RoleEnum::GOODMANAGER, "SupplyConsumeRecord"},
-    {RoleEnum::GOODMANAGER, "SupplyExpense"},       {RoleEnum::GOODMANAGER, "goodLog"},
+    {RoleEnum::GOODMANAGER, "GoodsMain"},
+    {RoleEnum::GOODMANAGER, "StoreGoodsMain"},
 };
 
 // A route text without one leading "/" and without its query.

@@ -94,14 +94,13 @@ TEST(FunctionsCatalogue, RoutesAreJudgedByThePathOfTheirFunction) {
   EXPECT_TRUE(routeAllowed(QStringLiteral("/StoreSetting"), none, accessFor(RoleEnum::EMPLOYEE, false, {}, false)));
 }
 
-// The goods manager's home rows open for him, though the catalogue keeps their functions for
-// the boss and the manager; another role without the boss's scope is still refused them.
+// The goods manager's home opens the two goods catalogues for him, though the catalogue keeps
+// them for the boss and the manager; another role outside that scope is still refused them.
 TEST(FunctionsCatalogue, TheGoodsManagersHomeRowsOpenForHim) {
   const QMap<QString, QStringList> none;
   const CatalogueAccess goodsManager = accessFor(RoleEnum::GOODMANAGER);
   const CatalogueAccess accountant = accessFor(RoleEnum::ACCOUNTING);
-  for (const char* route : {"GoodsMain", "StoreGoodsMain", "/SellCommision", "/SupplyConsumeRecord", "/SupplyExpense",
-                            "/goodLog"}) {
+  for (const char* route : {"GoodsMain", "StoreGoodsMain"}) {
     SCOPED_TRACE(route);
     EXPECT_TRUE(routeAllowed(QString::fromLatin1(route), none, goodsManager));
     EXPECT_FALSE(routeAllowed(QString::fromLatin1(route), none, accountant));

@@ -91,30 +91,30 @@ TEST_F(TypedRouteTest, RequiredFixedAndStepKeysKeepTheirRowsRules) {
   // A required key goes even with the struct's own value; "-1" is every kind, read back as it.
   EXPECT_EQ(routeText(EmpOrderEditRoute{}), "/myWorkOrderEdit?id=0&action=0");
   EXPECT_EQ(routeText(EmpSvcDeductRoute{}), "/empSvcDeduct?assignType=-1");
-  const auto order = openedAs(EmpOrderEditRoute{});
+  const auto order = opened(EmpOrderEditRoute{});
   ASSERT_TRUE(order);
   EXPECT_EQ(order->action, 0);
   for (const qint64 kind : {qint64(-1), qint64(0), qint64(3)}) {
-    const auto deduct = openedAs(EmpSvcDeductRoute{.assignType = kind});
+    const auto deduct = opened(EmpSvcDeductRoute{.assignType = kind});
     ASSERT_TRUE(deduct) << kind;
     EXPECT_EQ(deduct->assignType, kind);
   }
   // A text the router would split or change comes back whole.
   const QString criteria = QStringLiteral("(({alias}.cdate > '2024-03-01 09:05:07') and ({alias}.name = 'a+b&c=d%25 店'))");
-  const auto detail = openedAs(EmployeeConsumeDetailRoute{.criteria = criteria});
+  const auto detail = opened(EmployeeConsumeDetailRoute{.criteria = criteria});
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->criteria, criteria);
   // The row's own step picks the commission from the list the struct carries.
   CommissionEntity first, second;
   first.id = 1;
   second.id = 2;
-  const auto refer = openedAs(AddRechargeReferRoute{.action = 1, .index = 1, .secureId = 61, .list = {first, second}});
+  const auto refer = opened(AddRechargeReferRoute{.action = 1, .index = 1, .secureId = 61, .list = {first, second}});
   ASSERT_TRUE(refer);
   EXPECT_EQ(refer->commission.id, 2);
   EXPECT_EQ(refer->secureId, 61);
-  EXPECT_FALSE(openedAs(AddRechargeReferRoute{.action = 1, .index = 5, .list = {first}}));
+  EXPECT_FALSE(opened(AddRechargeReferRoute{.action = 1, .index = 5, .list = {first}}));
   // A second route of one page class builds it under its own name.
-  const auto own = openedAs(SalaryPrepayRoute{.isEmp = true});
+  const auto own = opened(SalaryPrepayRoute{.isEmp = true});
   ASSERT_TRUE(own);
   EXPECT_TRUE(own->isEmp);
 }

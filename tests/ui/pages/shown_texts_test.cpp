@@ -253,7 +253,7 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        [this] {
          LoanEntity l;
          l.id = 5;
-         return deleteQuestionOf([&] { return push(new LoanEditPage(2, l)); });
+         return deleteQuestionOf([&] { return push(new LoanEditPage(LoanEditRoute{.action = 2, .loan = l})); });
        },
        "确定要删除此工资预提记录吗？"},
       {"the coupon list's columns: its validity is when a coupon may be used, its creation is no validity",

@@ -17,6 +17,7 @@
 #include "support/wait.h"
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/customer/customer_senior_search_page.h"
+#include "ui/pages/data_search/data_search_routes.h"
 #include "ui/pages/recharge/recharge_routes.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/shell/key_options.h"
@@ -348,12 +349,7 @@ TEST_F(CustomerMainTest, TheConsumptionLogAsksForAPeriodFirst) {
   EXPECT_EQ(menu->visibleRows().at(0)->item, u("全部"));
   menu->activate(0);
   ASSERT_TRUE(waitFor([this] { return !opened.isEmpty(); }));
-  {
-    const auto log = routeFrom<CustomerLogRoute>(opened.last().values);
-    EXPECT_TRUE(log.all);
-    EXPECT_EQ(log.type, 2);
-    EXPECT_EQ(log.customerid, 1);
-  }
+  EXPECT_EQ(opened.last().route, routeText(CustomerLogRoute{.all = true, .type = 2, .customerid = 1}));
   EXPECT_EQ(opened.last().arguments.toString(),
             u("((({alias}.action = 4) or ({alias}.action = 24)) and ({alias}.customerId = 1))"));
 }

@@ -5,6 +5,7 @@
 #include "core/eventbus/events.h"
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
+#include "ui/pages/data_search/data_search_routes.h"
 #include "ui/pages/main/main_routes.h"
 #include "ui/pages/main/phone_main_page.h"
 
